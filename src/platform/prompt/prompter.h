@@ -1,0 +1,87 @@
+#pragma once
+// Every question, message box, modal dialog, file/folder/font dialog and progress window goes
+// through one Prompter. Core code (optimizer, table openers) asks through it without knowing
+// Qt; the program installs the Qt prompter, a test installs a ScriptedPrompter that answers
+// from a queue and records everything it was shown. No test ever blocks on a modal loop.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexa {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Information, Warning, Error, Question, Stop };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// One file dialog. Filters are (label, patterns) pairs, e.g. {"Problem files", "*.RVD *.rvd"}.
+struct FileRequest {
+  std::string caption;
+  std::string folder;
+  std::string fileName;
+  std::vector<std::pair<std::string, std::string>> filters;
+};
+
+struct FontChoice {
+  std::string family;
+  double pointSize = 10.0;
+  bool bold = false;
+  bool italic = false;
+};
+
+// A modeless progress window: counts steps and offers Stop while the work goes on.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  // Shows the step counter and lets the event loop run once.
+  virtual void step(long count) = 0;
+  // True once the user pressed Stop.
+  virtual bool stopRequested() const = 0;
+  virtual void close() = 0;
+};
+
+// A dialog that can be run modally. Qt dialogs implement it; a scripted answer receives it and
+// fills it in the way a user would, then returns the dialog's result.
+class ModalDialog {
+ public:
+  virtual ~ModalDialog() = default;
+  virtual std::string dialogName() const = 0;
+  // Runs the dialog's own modal loop and returns its result (the Qt prompter calls this).
+  virtual int execModal() = 0;
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  virtual Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
+                         MsgIcon icon) = 0;
+  virtual int runModal(ModalDialog& dialog) = 0;
+  virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
+  virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
+  virtual std::optional<std::string> chooseFolder(const std::string& caption,
+                                                  const std::string& startFolder) = 0;
+  virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
+  virtual std::unique_ptr<Progress> startProgress(const std::string& caption,
+                                                  const std::string& text) = 0;
+  // A short notice that closes itself after the given time ("Allready open!").
+  virtual void notice(const std::string& text, int milliseconds) = 0;
+  // A text for the main window's status bar.
+  virtual void status(const std::string& text) = 0;
+};
+
+// The prompter in use. Until one is installed, a prompter that answers Cancel/No to every
+// question and shows nothing is in place, so core code never dereferences null.
+Prompter& prompter();
+// Installs a prompter (not owned) and returns the previous one; nullptr restores the silent one.
+Prompter* setPrompter(Prompter* p);
+
+// Shorthands for the usual boxes with the program's captions.
+void errorBox(const std::string& text, const std::string& caption = "Error...");
+void warningBox(const std::string& text, const std::string& caption = "Warning...");
+void infoBox(const std::string& text, const std::string& caption = "Info...");
+bool askYesNo(const std::string& text, const std::string& caption = "Warning...");
+
+}  // namespace vexa

@@ -1,0 +1,144 @@
+#include "platform/prompt/scripted_prompter.h"
+
+namespace vexa {
+
+namespace {
+
+class ScriptedProgress final : public Progress {
+ public:
+  ScriptedProgress(long stopAfter, long& counter) : stopAfter_(stopAfter), counter_(counter) {}
+  void step(long count) override {
+    counter_ = count;
+    ++steps_;
+  }
+  bool stopRequested() const override { return stopAfter_ >= 0 && steps_ >= stopAfter_; }
+  void close() override {}
+
+ private:
+  long stopAfter_;
+  long steps_ = 0;
+  long& counter_;
+};
+
+}  // namespace
+
+ScriptedPrompter::ScriptedPrompter() { previous_ = setPrompter(this); }
+
+ScriptedPrompter::~ScriptedPrompter() { setPrompter(previous_); }
+
+ScriptedPrompter& ScriptedPrompter::answer(Answer a) {
+  answers_.push_back(a);
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::modal(ModalAction action) {
+  modals_.push_back(std::move(action));
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::path(std::optional<std::string> p) {
+  paths_.push_back(std::move(p));
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::font(std::optional<FontChoice> f) {
+  fonts_.push_back(std::move(f));
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::stopProgressAfter(long steps) {
+  progressStops_.push_back(steps);
+  return *this;
+}
+
+std::vector<std::string> ScriptedPrompter::messages() const {
+  std::vector<std::string> out;
+  for (const auto& s : shown_) {
+    if (s.kind == "message") out.push_back(s.text);
+  }
+  return out;
+}
+
+bool ScriptedPrompter::exhausted() const {
+  return answers_.empty() && modals_.empty() && paths_.empty() && fonts_.empty();
+}
+
+Answer ScriptedPrompter::message(const std::string& caption, const std::string& text,
+                                 MsgButtons buttons, MsgIcon icon) {
+  shown_.push_back({"message", caption, text, buttons, icon});
+  if (buttons == MsgButtons::Ok) return Answer::Ok;
+  if (answers_.empty()) {
+    ++unanswered_;
+    return buttons == MsgButtons::YesNo ? Answer::No : Answer::Cancel;
+  }
+  const Answer a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+int ScriptedPrompter::runModal(ModalDialog& dialog) {
+  shown_.push_back({"modal", dialog.dialogName(), "", MsgButtons::Ok, MsgIcon::None});
+  if (modals_.empty()) {
+    ++unanswered_;
+    return 0;
+  }
+  ModalAction action = std::move(modals_.front());
+  modals_.pop_front();
+  return action(dialog);
+}
+
+std::optional<std::string> ScriptedPrompter::nextPath(const char* kind, const std::string& caption) {
+  shown_.push_back({kind, caption, "", MsgButtons::Ok, MsgIcon::None});
+  if (paths_.empty()) {
+    ++unanswered_;
+    return std::nullopt;
+  }
+  auto p = std::move(paths_.front());
+  paths_.pop_front();
+  return p;
+}
+
+std::optional<std::string> ScriptedPrompter::openFile(const FileRequest& request) {
+  return nextPath("open", request.caption);
+}
+
+std::optional<std::string> ScriptedPrompter::saveFile(const FileRequest& request) {
+  return nextPath("save", request.caption);
+}
+
+std::optional<std::string> ScriptedPrompter::chooseFolder(const std::string& caption,
+                                                          const std::string&) {
+  return nextPath("folder", caption);
+}
+
+std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&) {
+  shown_.push_back({"font", "", "", MsgButtons::Ok, MsgIcon::None});
+  if (fonts_.empty()) {
+    ++unanswered_;
+    return std::nullopt;
+  }
+  auto f = fonts_.front();
+  fonts_.pop_front();
+  return f;
+}
+
+std::unique_ptr<Progress> ScriptedPrompter::startProgress(const std::string& caption,
+                                                          const std::string& text) {
+  shown_.push_back({"progress", caption, text, MsgButtons::Ok, MsgIcon::None});
+  long stopAfter = -1;
+  if (!progressStops_.empty()) {
+    stopAfter = progressStops_.front();
+    progressStops_.pop_front();
+  }
+  return std::make_unique<ScriptedProgress>(stopAfter, progressSteps_);
+}
+
+void ScriptedPrompter::notice(const std::string& text, int) {
+  shown_.push_back({"notice", "", text, MsgButtons::Ok, MsgIcon::None});
+}
+
+void ScriptedPrompter::status(const std::string& text) {
+  shown_.push_back({"status", "", text, MsgButtons::Ok, MsgIcon::None});
+}
+
+}  // namespace vexa

@@ -1,0 +1,76 @@
+#pragma once
+// A Prompter for tests: answers from queues set up in advance and records everything shown.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/prompt/prompter.h"
+
+namespace vexa {
+
+class ScriptedPrompter final : public Prompter {
+ public:
+  struct Shown {
+    std::string kind;  // "message", "modal", "open", "save", "folder", "font", "progress", "notice", "status"
+    std::string caption;
+    std::string text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+  };
+  using ModalAction = std::function<int(ModalDialog&)>;
+
+  // Installs itself as the prompter; the destructor puts the previous one back.
+  ScriptedPrompter();
+  ~ScriptedPrompter() override;
+  ScriptedPrompter(const ScriptedPrompter&) = delete;
+  ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+
+  // Answers to boxes with more than an OK button, in order. A box with only OK is answered
+  // OK without using this queue.
+  ScriptedPrompter& answer(Answer a);
+  // Actions for modal dialogs, in order; each fills the dialog and returns its result.
+  ScriptedPrompter& modal(ModalAction action);
+  // Paths chosen in file-open, file-save and folder dialogs, in order; nullopt = Cancel.
+  ScriptedPrompter& path(std::optional<std::string> p);
+  ScriptedPrompter& font(std::optional<FontChoice> f);
+  // The next progress window reports Stop after this many steps (-1: never).
+  ScriptedPrompter& stopProgressAfter(long steps);
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  // Texts of all message boxes shown, in order.
+  std::vector<std::string> messages() const;
+  // Number of questions that found no scripted answer (answered Cancel/No).
+  int unanswered() const { return unanswered_; }
+  // True when every scripted answer has been used.
+  bool exhausted() const;
+  long progressSteps() const { return progressSteps_; }
+
+  Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
+                 MsgIcon icon) override;
+  int runModal(ModalDialog& dialog) override;
+  std::optional<std::string> openFile(const FileRequest& request) override;
+  std::optional<std::string> saveFile(const FileRequest& request) override;
+  std::optional<std::string> chooseFolder(const std::string& caption,
+                                          const std::string& startFolder) override;
+  std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+  std::unique_ptr<Progress> startProgress(const std::string& caption,
+                                          const std::string& text) override;
+  void notice(const std::string& text, int milliseconds) override;
+  void status(const std::string& text) override;
+
+ private:
+  std::optional<std::string> nextPath(const char* kind, const std::string& caption);
+
+  Prompter* previous_ = nullptr;
+  std::deque<Answer> answers_;
+  std::deque<ModalAction> modals_;
+  std::deque<std::optional<std::string>> paths_;
+  std::deque<std::optional<FontChoice>> fonts_;
+  std::deque<long> progressStops_;
+  std::vector<Shown> shown_;
+  int unanswered_ = 0;
+  long progressSteps_ = 0;
+};
+
+}  // namespace vexa

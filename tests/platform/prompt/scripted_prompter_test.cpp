@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+
+using namespace vexa;
+
+TEST(ScriptedPrompter, AnswersQuestionsInOrderAndRecordsThem) {
+  ScriptedPrompter p;
+  p.answer(Answer::Yes).answer(Answer::No);
+  infoBox("Saved.");  // an OK box uses no scripted answer
+  EXPECT_TRUE(askYesNo("Overwrite?"));
+  EXPECT_FALSE(askYesNo("Do you want to save?"));
+  EXPECT_FALSE(askYesNo("Unexpected?"));
+  EXPECT_EQ(p.unanswered(), 1);
+  const std::vector<std::string> expected = {"Saved.", "Overwrite?", "Do you want to save?",
+                                             "Unexpected?"};
+  EXPECT_EQ(p.messages(), expected);
+  EXPECT_EQ(p.shown()[0].caption, "Info...");
+}
+
+TEST(ScriptedPrompter, RestoresThePreviousPrompterWhenDone) {
+  {
+    ScriptedPrompter outer;
+    {
+      ScriptedPrompter inner;
+      EXPECT_EQ(&prompter(), &inner);
+    }
+    EXPECT_EQ(&prompter(), &outer);
+  }
+  // The silent prompter answers No and never blocks.
+  EXPECT_FALSE(askYesNo("Anything?"));
+}
+
+TEST(ScriptedPrompter, ProgressReportsStopAfterTheScriptedSteps) {
+  ScriptedPrompter p;
+  p.stopProgressAfter(3);
+  auto progress = prompter().startProgress("Message...", "Process are being carried out. Please wait!");
+  int steps = 0;
+  while (!progress->stopRequested()) progress->step(++steps);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(p.progressSteps(), 3);
+}
+
+TEST(ManualClock, SleepingAdvancesTimeWithoutWaiting) {
+  ManualClock c;
+  const auto t0 = appClock().now();
+  appClock().sleepFor(std::chrono::seconds(5));
+  EXPECT_EQ(appClock().now() - t0, std::chrono::seconds(5));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Shared helpers for tests: a temporary folder that is removed afterwards and that VEXA_HOME
+// points at while it lives, so every place the program uses lies inside it.
+#include <filesystem>
+#include <string>
+
+namespace vexa::test {
+
+class TempHome {
+ public:
+  TempHome();
+  ~TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::string previousHome_;
+  bool hadHome_ = false;
+};
+
+// Reads a whole file as bytes.
+std::string readFile(const std::filesystem::path& p);
+// Writes bytes to a file, creating folders on the way.
+void writeFile(const std::filesystem::path& p, const std::string& bytes);
+// Runs a shell command and returns its standard output; exit code in *status when given.
+std::string runCommand(const std::string& command, int* status = nullptr);
+// Debian's own interpreter, where python3-dbfread lives.
+inline const char* kSystemPython = "/usr/bin/python3";
+// Folder build/artifacts, where tests leave files for people to look at (screenshots).
+std::filesystem::path artifactDir();
+
+}  // namespace vexa::test
