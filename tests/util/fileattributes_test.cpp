@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "util/fileattributes.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "support/test_support.h"
-#include "util/fileattributes.h"
 
 using namespace vexa;
 using vexa::test::TempHome;
@@ -13,10 +13,11 @@ TEST(FILEATTRIBUTES, LettersToNumber) {
   const struct {
     const char* letters;
     std::uint32_t number;
-  } cases[] = {{"RH", 0x3},   {"rs", 0x600}, {"OR", 0x401}, {"N", 0x80}, {"NR", 0x1},
-               {"n", 0},      {"", 0},       {"xyz", 0},    {"RRR", 0x1}, {"E", 0x40},
-               {"TCAOSHDRrsE", 0xF77}};
-  for (const auto& c : cases) EXPECT_EQ(FILEATTRIBUTES::STRING2DW(c.letters), c.number) << c.letters;
+  } cases[] = {
+      {"RH", 0x3}, {"rs", 0x600}, {"OR", 0x401}, {"N", 0x80}, {"NR", 0x1},           {"n", 0},
+      {"", 0},     {"xyz", 0},    {"RRR", 0x1},  {"E", 0x40}, {"TCAOSHDRrsE", 0xF77}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FILEATTRIBUTES::STRING2DW(c.letters), c.number) << c.letters;
 }
 
 TEST(FILEATTRIBUTES, NumberToLetters) {

@@ -1,3 +1,5 @@
+#include "util/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "util/helpers.h"
 
 namespace fs = std::filesystem;
 using namespace vexa;

@@ -1,10 +1,11 @@
+#include "util/inifile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/win/places.h"
 #include "support/test_support.h"
-#include "util/inifile.h"
 
 namespace fs = std::filesystem;
 using namespace vexa;
@@ -20,10 +21,10 @@ class IniFile : public ::testing::Test {
 };
 
 TEST_F(IniFile, ReadsLogicalValues) {
-  writeFile(path,
-            "[S]\na=  Yes  \nb=on\nc=TRUE\nd=true\ne=1\nf=Y\ng=\nh=no\ni=  \"yes\" \n");
+  writeFile(path, "[S]\na=  Yes  \nb=on\nc=TRUE\nd=true\ne=1\nf=Y\ng=\nh=no\ni=  \"yes\" \n");
   for (const char* key : {"a", "b", "c", "d", "i"}) EXPECT_TRUE(ini.GETLOGIC("S", key)) << key;
-  for (const char* key : {"e", "f", "g", "h", "missing"}) EXPECT_FALSE(ini.GETLOGIC("S", key)) << key;
+  for (const char* key : {"e", "f", "g", "h", "missing"})
+    EXPECT_FALSE(ini.GETLOGIC("S", key)) << key;
   EXPECT_FALSE(ini.GETLOGIC("Missing", "a"));
 }
 

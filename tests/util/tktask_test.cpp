@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "util/tktask.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <filesystem>
 
 #include "support/test_support.h"
-#include "util/tktask.h"
 
 namespace fs = std::filesystem;
 using namespace vexa;

@@ -1,9 +1,9 @@
+#include "util/wildcard.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "util/wildcard.h"
 
 using namespace vexa;
 
@@ -13,17 +13,33 @@ TEST(WILDMATCH, Patterns) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"ABCD", "ABCD", true},   {"ABCD", "A?CD", true},   {"ABCD", "A*", true},
-      {"ABCD", "*D", true},     {"ABCD", "A*D", true},    {"ABCD", "A**D", true},
-      {"ABCD", "*", true},      {"ABCD", "????", true},   {"ABCD", "ABC", false},
-      {"ABCD", "A?D", false},   {"ABCD", "?????", false}, {"ABCD", "a*", false},
-      {"ABCD", "AB*X", false},  {"", "*", true},          {"", "?", false},
-      {"", "*?", false},        {"", "", true},           {"ABXCD", "AB*CD", true},
-      {"ABXCD   ", "AB*CD", false}, {"ABXCD   ", "AB*CD*", true},
-      {"A*C", "A?C", true},     {"MISSISSIPPI", "*SIP*", true}, {"MISSISSIPPI", "M*S*S*I", true},
+      {"ABCD", "ABCD", true},
+      {"ABCD", "A?CD", true},
+      {"ABCD", "A*", true},
+      {"ABCD", "*D", true},
+      {"ABCD", "A*D", true},
+      {"ABCD", "A**D", true},
+      {"ABCD", "*", true},
+      {"ABCD", "????", true},
+      {"ABCD", "ABC", false},
+      {"ABCD", "A?D", false},
+      {"ABCD", "?????", false},
+      {"ABCD", "a*", false},
+      {"ABCD", "AB*X", false},
+      {"", "*", true},
+      {"", "?", false},
+      {"", "*?", false},
+      {"", "", true},
+      {"ABXCD", "AB*CD", true},
+      {"ABXCD   ", "AB*CD", false},
+      {"ABXCD   ", "AB*CD*", true},
+      {"A*C", "A?C", true},
+      {"MISSISSIPPI", "*SIP*", true},
+      {"MISSISSIPPI", "M*S*S*I", true},
       {"MISSISSIPPI", "M*SS*X", false},
       // "?" stands for one character, a Turkish letter included.
-      {"ŞEKER", "?EKER", true}, {"ŞEKER", "??EKER", false},
+      {"ŞEKER", "?EKER", true},
+      {"ŞEKER", "??EKER", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WILDMATCH(c.text, c.pattern), c.match) << '"' << c.text << "\" ~ " << c.pattern;

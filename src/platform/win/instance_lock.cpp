@@ -20,7 +20,8 @@ fs::path InstanceLock::lockFilePath(std::string_view name) {
   if (!homeOverridden()) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ec;
-    if (runtime && runtime[0] == '/' && fs::is_directory(runtime, ec)) return fs::path(runtime) / file;
+    if (runtime && runtime[0] == '/' && fs::is_directory(runtime, ec))
+      return fs::path(runtime) / file;
   }
   return programFolder() / file;
 }

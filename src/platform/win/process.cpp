@@ -34,7 +34,9 @@ bool isExecutableFile(const fs::path& p) {
 Process::~Process() { letGo(); }
 
 Process::Process(Process&& other) noexcept
-    : pid_(other.pid_), ended_(other.ended_), exitCode_(other.exitCode_),
+    : pid_(other.pid_),
+      ended_(other.ended_),
+      exitCode_(other.exitCode_),
       error_(std::move(other.error_)) {
   other.pid_ = -1;
 }
@@ -91,8 +93,8 @@ bool Process::start(const std::vector<std::string>& argv) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
   posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
-                                      POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   pid_t pid = -1;
   const int rc = ::posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
   posix_spawnattr_destroy(&attr);

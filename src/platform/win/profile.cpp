@@ -28,8 +28,8 @@ std::string_view trim(std::string_view s) {
 
 struct Line {
   enum Kind { Other, Section, Entry } kind = Other;
-  std::string text;  // the line as it stands in the file, without its line end
-  std::string name;  // section or key name, trimmed
+  std::string text;   // the line as it stands in the file, without its line end
+  std::string name;   // section or key name, trimmed
   std::string value;  // entry value, trimmed
 };
 

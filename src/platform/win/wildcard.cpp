@@ -9,8 +9,8 @@ char32_t foldCase(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   if (c == 0x130 || c == 0x131) return U'i';
   if (c == 0x178) return 0xFF;
-  const bool evenUpper = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) ||
-                         (c >= 0x14A && c <= 0x177);
+  const bool evenUpper =
+      (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
   if (evenUpper) return c | 1;
   const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
   if (oddUpper && (c & 1)) return c + 1;

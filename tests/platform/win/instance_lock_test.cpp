@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/win/instance_lock.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "env_guard.h"
-#include "platform/win/instance_lock.h"
 #include "platform/win/places.h"
 #include "platform/win/process.h"
 #include "support/test_support.h"
@@ -79,8 +79,8 @@ TEST(InstanceLock, HeldByAnotherProcess) {
   EXPECT_EQ(win::InstanceLock::acquire().status(), Status::HeldByOther);
   // The lock file is an ordinary flock: the shell's flock sees it taken too.
   int status = 0;
-  vexa::test::runCommand(
-      "flock -n '" + win::InstanceLock::lockFilePath().string() + "' true", &status);
+  vexa::test::runCommand("flock -n '" + win::InstanceLock::lockFilePath().string() + "' true",
+                         &status);
   EXPECT_NE(status, 0);
   other.end();
   EXPECT_TRUE(win::InstanceLock::acquire().acquired());
@@ -120,4 +120,18 @@ TEST(InstanceLock, FailsCleanlyWhenTheFolderCannotBeMade) {
   auto lock = win::InstanceLock::acquire();
   EXPECT_EQ(lock.status(), Status::Failed);
   EXPECT_NE(lock.error().find("Vexa_Qlv27E.lock"), std::string::npos);
+}
+
+TEST(InstanceLock, UsesTheRuntimeFolderOutsideATestHome) {
+  TempHome home;  // a temporary folder; VEXA_HOME is cleared below
+  vexa::test::EnvGuard env;
+  env.unset("VEXA_HOME")
+      .set("HOME", home.path().string())
+      .set("XDG_RUNTIME_DIR", home.path().string());
+  EXPECT_EQ(win::InstanceLock::lockFilePath(), home.path() / "Vexa_Qlv27E.lock");
+  auto lock = win::InstanceLock::acquire();
+  EXPECT_TRUE(lock.acquired()) << lock.error();
+  env.set("XDG_RUNTIME_DIR", (home.path() / "missing").string());
+  EXPECT_EQ(win::InstanceLock::lockFilePath(),
+            home.path() / ".local/share/Vexa_Qlv27E/Vexa_Qlv27E.lock");
 }

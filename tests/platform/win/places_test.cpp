@@ -1,9 +1,10 @@
+#include "platform/win/places.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "env_guard.h"
-#include "platform/win/places.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/win/process.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -8,7 +9,6 @@
 #include "env_guard.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/external_programs.h"
-#include "platform/win/process.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/win/profile.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/win/places.h"
-#include "platform/win/profile.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -118,7 +118,9 @@ TEST_F(Profile, KeepsWindowsLineEndsAndByteOrderMark) {
 }
 
 TEST_F(Profile, ReadsAFileInTheTurkishCodePage) {
-  writeFile(file, "[A]\nName=\xDE" "eker\n");  // "Şeker" in Windows-1254
+  writeFile(file,
+            "[A]\nName=\xDE"
+            "eker\n");  // "Şeker" in Windows-1254
   EXPECT_EQ(win::getProfileString("A", "Name", "", file), "Şeker");
 }
 
