@@ -536,6 +536,7 @@ struct Table::Impl {
   bool bofFlag = false;
   bool eofFlag = true;
   std::string rec;     // the current record, flag byte first
+  std::string spare;   // read buffer of the next record
   bool dirty = false;  // rec differs from the disk
   bool modified = false;  // something was written since the last header date stamp
   std::optional<Index> index;
@@ -615,12 +616,13 @@ struct Table::Impl {
   }
 
   void load(long r) {
-    std::string buf(recordLength(), ' ');
-    if (readAt(fd, buf.data(), buf.size(), recordOffset(r), path) != buf.size()) {
+    // Read into a spare buffer so that a failed read leaves the current record as it was.
+    spare.resize(recordLength());
+    if (readAt(fd, spare.data(), spare.size(), recordOffset(r), path) != spare.size()) {
       fail("record " + std::to_string(r) + " is truncated");
     }
-    if (buf[0] != ' ' && buf[0] != '*') fail("record " + std::to_string(r) + " is damaged");
-    rec = std::move(buf);
+    if (spare[0] != ' ' && spare[0] != '*') fail("record " + std::to_string(r) + " is damaged");
+    rec.swap(spare);
     recno = r;
     dirty = false;
     eofFlag = false;
@@ -712,25 +714,26 @@ struct Table::Impl {
     return {static_cast<long>(it - o.begin()), it != o.end() && *it == e};
   }
 
-  void goEdge(bool top) {
+  // Writes the pending record and gives the number of records in the order; with none the
+  // table stands at BOF and EOF at once.
+  long beginMove() {
     flush();
     const long n = orderSize();
     if (n == 0) {
       toEof();
       bofFlag = true;
-      return;
     }
-    load(recAt(top ? 0 : n - 1));
+    return n;
+  }
+
+  void goEdge(bool top) {
+    const long n = beginMove();
+    if (n > 0) load(recAt(top ? 0 : n - 1));
   }
 
   void skip(long by) {
-    flush();
-    const long n = orderSize();
-    if (n == 0) {
-      toEof();
-      bofFlag = true;
-      return;
-    }
+    const long n = beginMove();
+    if (n == 0) return;
     if (by == 0) {
       if (!eofFlag) load(recno);
       return;
@@ -762,12 +765,12 @@ struct Table::Impl {
     dirty = true;
   }
 
-  void appendRecords(const std::string& records, long n) {
+  // `records` holds n whole records; the end-of-file mark is added behind them.
+  void appendRecords(std::string records, long n) {
     // Records first, then the count in the header, so that a failure never leaves the header
     // counting a record that is not wholly on disk.
-    std::string bytes = records;
-    bytes.push_back(kEndOfFile);
-    writeAt(fd, bytes.data(), bytes.size(), recordOffset(count + 1), path);
+    records.push_back(kEndOfFile);
+    writeAt(fd, records.data(), records.size(), recordOffset(count + 1), path);
     const long first = count + 1;
     count += n;
     try {
@@ -983,8 +986,7 @@ void Table::appendBlank() {
   m.requireWritable();
   m.flush();
   m.refreshCount();
-  const std::string blank = blankRecord(m.recordLength());
-  m.appendRecords(blank, 1);
+  m.appendRecords(blankRecord(m.recordLength()), 1);
   m.load(m.count);
 }
 
@@ -1085,7 +1087,7 @@ void Table::appendFrom(const fs::path& other) {
   });
   if (s.count == 0) return;
   m.refreshCount();
-  m.appendRecords(records, s.count);
+  m.appendRecords(std::move(records), s.count);
   m.load(m.count);
 }
 

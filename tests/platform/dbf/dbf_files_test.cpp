@@ -1,6 +1,9 @@
 // Tables as files: damaged or foreign files are refused untouched, and what we write is read
 // by an independent dBASE reader.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <functional>
 #include <sstream>
@@ -103,6 +106,56 @@ TEST(DbfFiles, ALostHeaderUpdateLosesOnlyTheLastRecord) {
   t.commit();
   t.goTo(3);
   EXPECT_EQ(t.getString("NAME"), "yeni    ");
+}
+
+// Limits the size of files this process may write, so that writes fail as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit l = old_;
+    l.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &l);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+TEST(DbfFiles, FailedWritesLeaveTheTableReadable) {
+  TempHome home;
+  const auto file = home.path() / "FULL.DBF";
+  Table::create(file, {{"NAME", FieldType::Character, 10, 0}});
+  Table t = Table::open(file, OpenMode::Exclusive);
+  for (int i = 0; i < 50; ++i) {
+    t.appendBlank();
+    t.put("NAME", "kayıt" + std::to_string(i));
+  }
+  t.goTo(1);
+  t.deleteRecord();
+  t.commit();
+  const std::string before = readFile(file);
+  {
+    FileSizeLimit limit(before.size() - 100);  // the packed copy cannot be written whole
+    EXPECT_THROW(t.pack(), DbfError);
+  }
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+  EXPECT_EQ(t.recCount(), 50);
+  {
+    FileSizeLimit limit(before.size() + 5);  // room for part of one more record only
+    EXPECT_THROW(t.appendBlank(), DbfError);
+  }
+  EXPECT_EQ(t.recCount(), 50);
+  EXPECT_EQ(readFile(file).substr(0, 8), before.substr(0, 8));  // the header still counts 50
+  t.goTo(50);
+  t.put("NAME", "son");
+  t.pack();
+  EXPECT_EQ(t.recCount(), 49);
+  t.goBottom();
+  EXPECT_EQ(t.getString("NAME"), "son       ");
 }
 
 TEST(DbfFiles, IndependentReaderReadsOurTable) {
