@@ -189,7 +189,9 @@ struct Layout {
   std::size_t recordLength = 1;
 };
 
-std::optional<std::string> checkField(const Field& f) {
+// Why a field description cannot be used, if it cannot. Reading accepts numeric fields with
+// one decimal more than we create (width-1, as some writers allow).
+std::optional<std::string> checkField(const Field& f, bool reading = false) {
   if (f.name.empty() || f.name.size() > 10) return "field name \"" + f.name + "\" must have 1 to 10 characters";
   for (char c : f.name) {
     const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -203,7 +205,7 @@ std::optional<std::string> checkField(const Field& f) {
       break;
     case FieldType::Numeric:
       if (f.width < 1 || f.width > 255) return "field " + n + ": a numeric field has a width of 1 to 255";
-      if (f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2)) {
+      if (f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - (reading ? 1 : 2))) {
         return "field " + n + ": " + std::to_string(f.decimals) + " decimals do not fit a width of " +
                std::to_string(f.width);
       }
@@ -260,11 +262,11 @@ std::string buildHeader(const Layout& l, std::uint32_t count) {
 
 bool knownVersion(unsigned char v) {
   switch (v) {
-    case 0x03:  // dBASE III and later, no memo
-    case 0x83:  // with a memo file
+    case 0x03:  // no memo file
+    case 0x83:  // memo variants: accepted here, their memo fields are refused by type
     case 0x8B:
     case 0xF5:
-    case 0x30:  // Visual FoxPro
+    case 0x30:
     case 0x31:
       return true;
     default:
@@ -316,17 +318,7 @@ Layout parseHeader(const fs::path& file, const std::string& header, std::uint64_
                   ", which this program does not read");
       }
     }
-    if (f.type == FieldType::Numeric && f.decimals > 0 && f.decimals >= f.width) {
-      throw bad("field " + f.name + " has more decimals than width");
-    }
-    if (f.type == FieldType::Numeric) {
-      // Some writers allow decimals of width-1; accept what can be read.
-      Field probe = f;
-      probe.decimals = 0;
-      if (auto why = checkField(probe)) throw bad(*why);
-    } else if (auto why = checkField(f)) {
-      throw bad(*why);
-    }
+    if (auto why = checkField(f, /*reading=*/true)) throw bad(*why);
     fields.push_back(std::move(f));
     pos += kDescriptorSize;
   }
