@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+#include "util/table_wildseek.h"
+
 using namespace vexa;
 
 TEST(WILDMATCH, Patterns) {
@@ -139,4 +142,32 @@ TEST(WILDSEEK, AKeyWithoutWildcardIsAPlainSeek) {
   EXPECT_TRUE(WILDSEEK(s, "OA"));
   EXPECT_EQ(s.current(), "OATS    ");
   EXPECT_EQ(s.log[2], "seek OA");
+}
+
+TEST(WILDSEEK, OnADbaseTableInNameOrder) {
+  vexa::test::TempHome home;
+  const auto file = home.path() / "FEEDS.DBF";
+  dbf::Table::create(file, {{"NAME", dbf::FieldType::Character, 8, 0}});
+  auto table = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+  for (const char* name : {"OATS", "MILLET", "MAZE", "MILK"}) {
+    table.appendBlank();
+    table.put("NAME", name);
+  }
+  TableWildSeek order(table, {"NAME", {}, false});
+  const struct {
+    const char* pattern;
+    bool found;
+    const char* standsOn;  // nullptr: end of file
+  } cases[] = {{"MIL*", true, "MILK    "},    {"MI?LET*", true, "MILLET  "},
+               {"*ET*", true, "MILLET  "},    {"MIX*", false, nullptr},
+               {"MI?LET", false, "OATS    "}, {"OATS", true, "OATS    "},
+               {"*Z", false, nullptr}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(WILDSEEK(order, c.pattern), c.found) << c.pattern;
+    if (c.standsOn) {
+      EXPECT_EQ(table.getString("NAME"), c.standsOn) << c.pattern;
+    } else {
+      EXPECT_TRUE(table.eof()) << c.pattern;
+    }
+  }
 }
