@@ -78,6 +78,13 @@ ItemRange drawnItems(const OUTLOOKBARHEADER& open) {
   return {open.FIRSTVISIBLEITEM(), std::min(open.LASTVISIBLEITEM(), open.ITEMCOUNT())};
 }
 
+GradientEnds newLookGradient(const OUTLOOKBAR& bar, Rgb gradient, bool emphasised, bool pressed) {
+  const Rgb base = emphasised || pressed ? bar.HILITEBACKGROUNDCOLOR()
+                                         : bar.ITEMSBACKGROUNDCOLOR().value_or(bar.BACKGROUNDCOLOR());
+  if (pressed) return {base, gradient};
+  return {gradient, base};
+}
+
 std::vector<WRECT> polylinePixels(const std::vector<Point>& points) {
   std::vector<WRECT> runs;
   for (std::size_t i = 1; i < points.size(); ++i) {

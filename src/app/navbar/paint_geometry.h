@@ -47,6 +47,15 @@ struct ItemRange {
 };
 ItemRange drawnItems(const OUTLOOKBARHEADER& open);
 
+// End colours of the new look's gradient (left to right on headers, top to bottom on items):
+// from the element's gradient colour to the items background, or to the hilite background for
+// the open header or a hilited item and for a pressed element; pressing swaps the two ends.
+struct GradientEnds {
+  Rgb from;
+  Rgb to;
+};
+GradientEnds newLookGradient(const OUTLOOKBAR& bar, Rgb gradient, bool emphasised, bool pressed);
+
 // Pixels that a polyline sets, as inclusive one-pixel-wide runs: every vertex but the last is
 // drawn, the end point is not. Only horizontal and vertical segments occur.
 std::vector<WRECT> polylinePixels(const std::vector<Point>& points);

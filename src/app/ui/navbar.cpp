@@ -43,12 +43,12 @@ void drawPolyline(QPainter& p, const std::vector<navbar::Point>& points, const Q
   for (const WRECT& run : navbar::polylinePixels(points)) p.fillRect(inclusiveRect(run), color);
 }
 
-void fillGradient(QPainter& p, const WRECT& r, const QColor& from, const QColor& to, bool horizontal) {
+void fillGradient(QPainter& p, const WRECT& r, navbar::GradientEnds ends, bool horizontal) {
   const QRect area = fillRect(r);
   if (area.isEmpty()) return;
   QLinearGradient g(QPointF(r.LEFT, r.TOP), horizontal ? QPointF(r.RIGHT, r.TOP) : QPointF(r.LEFT, r.BOTTOM));
-  g.setColorAt(0, from);
-  g.setColorAt(1, to);
+  g.setColorAt(0, qc(ends.from));
+  g.setColorAt(1, qc(ends.to));
   p.fillRect(area, g);
 }
 
@@ -269,16 +269,8 @@ void NavigationBar::paintHeader(QPainter& p, const OUTLOOKBARHEADER& h) const {
   const WRECT r = h.AREA();
   const Style style = h.STYLE();
   p.fillRect(fillRect(r), qc(systemColor(SysColor::BtnFace)));
-  if (style == Style::NEWSTYLE) {
-    const navbar::OUTLOOKBAR& bar = *bar_;
-    const QColor base = qc(h.isActive() || h.isPressed() ? bar.HILITEBACKGROUNDCOLOR()
-                                                         : bar.ITEMSBACKGROUNDCOLOR().value_or(bar.BACKGROUNDCOLOR()));
-    const QColor gradient = qc(h.GRADIENTCOLOR());
-    if (h.isPressed())
-      fillGradient(p, r, base, gradient, true);
-    else
-      fillGradient(p, r, gradient, base, true);
-  }
+  if (style == Style::NEWSTYLE)
+    fillGradient(p, r, navbar::newLookGradient(*bar_, h.GRADIENTCOLOR(), h.isActive(), h.isPressed()), true);
   const QColor light = qc(systemColor(SysColor::BtnHighlight));
   const QColor dark = qc(systemColor(SysColor::BtnShadow));
   const navbar::EdgeLines edges = navbar::headerEdges(r);
@@ -369,13 +361,7 @@ void NavigationBar::paintItemStd(QPainter& p, const OUTLOOKBARITEM& item, bool h
 void NavigationBar::paintItemNew(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
   const navbar::OUTLOOKBAR& bar = *bar_;
   const WRECT b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
-  const QColor base = qc(hilite || item.isPressed() ? bar.HILITEBACKGROUNDCOLOR()
-                                                    : bar.ITEMSBACKGROUNDCOLOR().value_or(bar.BACKGROUNDCOLOR()));
-  const QColor gradient = qc(item.GRADIENTCOLOR());
-  if (item.isPressed())
-    fillGradient(p, b, base, gradient, false);
-  else
-    fillGradient(p, b, gradient, base, false);
+  fillGradient(p, b, navbar::newLookGradient(bar, item.GRADIENTCOLOR(), hilite, item.isPressed()), false);
   if (bar.ISITEMSBOXED()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
 
   const navbar::Point at = navbar::itemImagePos(item, Style::NEWSTYLE);

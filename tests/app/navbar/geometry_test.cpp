@@ -78,6 +78,28 @@ TEST(GeometryTest, HeaderTextRectangle) {
   EXPECT_EQ(headerTextRect(pictured).LEFT, b.LEFT + 18);
 }
 
+TEST(GeometryTest, NewLookGradientEnds) {
+  FakeHost host;
+  OUTLOOKBAR bar(&host);
+  bar.STYLE(Style::NEWSTYLE);  // items (20, 144, 255), hilite (238, 149, 21)
+  const Rgb white{255, 255, 255}, items{20, 144, 255}, hilite{238, 149, 21};
+  struct Case {
+    bool emphasised, pressed;
+    Rgb from, to;
+  };
+  const Case cases[] = {
+      {false, false, white, items},
+      {true, false, white, hilite},
+      {false, true, hilite, white},
+      {true, true, hilite, white},
+  };
+  for (const Case& c : cases) {
+    const GradientEnds e = newLookGradient(bar, white, c.emphasised, c.pressed);
+    EXPECT_EQ(e.from, c.from) << c.emphasised << c.pressed;
+    EXPECT_EQ(e.to, c.to) << c.emphasised << c.pressed;
+  }
+}
+
 class ItemGeometryTest : public ::testing::Test {
  protected:
   void build(Style style) {

@@ -37,7 +37,6 @@ void click(QWidget& w, QPoint at) {
 }
 
 QColor pixel(const QImage& img, QPoint p) { return img.pixelColor(p); }
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 class NavigationBarTest : public ::testing::Test {
  protected:
