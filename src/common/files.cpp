@@ -1,11 +1,13 @@
 #include "common/files.h"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "common/trtext.h"
 #include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "util/fileattributes.h"
+#include "util/helpers.h"
 
 namespace vexa {
 
@@ -62,9 +64,7 @@ std::string PROBFILENAME(std::string_view problemFile) {
 }
 
 void FACLEARRO(const fs::path& file) {
-  std::error_code ec;
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                  ec);
+  if (present(file)) FILEATTRIBUTES(file.string()).CLEARRO();
 }
 
 bool SFDELETEX(const fs::path& file) {
@@ -79,39 +79,41 @@ bool SFDELETE(const fs::path& file) { return !present(file) || SFDELETEX(file); 
 bool SFCOPY(const fs::path& source, const fs::path& target) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return false;
-  fs::path temp = target;
-  temp += ".copy~" + std::to_string(::getpid());
-  fs::remove(temp, ec);
-  if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec) || ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  FACLEARRO(temp);
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
-  }
-  return true;
+  return win::copyFileAtomic(source, target);
 }
 
 bool ISDRIVEREADY(const fs::path& folder) {
   if (folder.empty()) return false;
+  if (ISDIR(folder.string())) return true;
   std::error_code ec;
-  fs::path p = folder;
-  if (!fs::is_directory(p, ec)) {
-    p = fs::absolute(folder, ec).lexically_normal();
-    if (p.filename().empty()) p = p.parent_path();  // a closing separator
-    p = p.parent_path();
-    if (!fs::is_directory(p, ec)) return false;
-  }
-  return ::access(p.c_str(), X_OK) == 0;
+  fs::path p = fs::absolute(folder, ec).lexically_normal();
+  if (p.filename().empty()) p = p.parent_path();  // a closing separator
+  return ISDIR(p.parent_path().string());
 }
 
 bool ISSAMEFILE(std::string_view a, std::string_view b) {
   return rt::Upper(rt::Right(a, 4)) == rt::Upper(rt::Right(b, 4)) &&
          rt::Left(a, rt::Len(a) - 4) == rt::Left(b, rt::Len(b) - 4);
+}
+
+std::string GETWINDOWSDIR() { return win::windowsFolder().string(); }
+
+std::string MYDOCUMENTJQ() { return win::myDocumentsFolder().string(); }
+
+std::string VLTGETFOLDERPATH(int csidl) {
+  switch (csidl) {
+    case 0x05: return MYDOCUMENTJQ();
+    case 0x24: return GETWINDOWSDIR();
+    case 0x28: return win::homeFolder().string();
+    default: return {};
+  }
+}
+
+void ORDEFAULTS() {
+  const fs::path program = win::programFolder();
+  std::error_code ec;
+  if (!fs::is_directory(program, ec)) return;
+  if (fs::current_path(ec) != program) fs::current_path(program, ec);
 }
 
 }  // namespace vexa

@@ -33,12 +33,12 @@ std::string PROBFILENAME(std::string_view problemFile);
 bool SFDELETE(const std::filesystem::path& file);
 // The same, but false when the file does not exist.
 bool SFDELETEX(const std::filesystem::path& file);
-// Makes a file writable again (the owner gets read and write permission); nothing happens,
-// and nothing is reported, when the file is missing or cannot be changed.
+// Makes a file's attributes normal, that is writable for its owner again (FILEATTRIBUTES);
+// nothing happens, and nothing is reported, when the file is missing or cannot be changed.
 void FACLEARRO(const std::filesystem::path& file);
 // Copies a table file over the target: the copy is written beside the target and moved over
 // it only when complete, so a failure leaves the old target as it was. False when the source
-// is not found or the copy fails.
+// is not found or the copy fails; a read-only target is refused, as a Windows copy refuses it.
 bool SFCOPY(const std::filesystem::path& source, const std::filesystem::path& target);
 // Whether a folder can be used: it exists, or the folder that would hold it exists, and can
 // be entered. (Stands in for "is the drive of this path ready"; a removable medium that is
@@ -47,5 +47,19 @@ bool ISDRIVEREADY(const std::filesystem::path& folder);
 // True when the two paths have the same extension (compared in capitals) and the same text
 // before it.
 bool ISSAMEFILE(std::string_view a, std::string_view b);
+
+// Folders of the system (see platform/win/places.h for where each one lies):
+// the folder that stands for the Windows folder (where VEXA.INI is kept), without a closing
+// separator;
+std::string GETWINDOWSDIR();
+// the user's My Documents folder;
+std::string MYDOCUMENTJQ();
+// a special folder by its Windows number: 5 (personal documents) gives My Documents,
+// 0x24 (the Windows folder) GETWINDOWSDIR, 0x28 (the user's profile) the home folder; any
+// other number gives "".
+std::string VLTGETFOLDERPATH(int csidl);
+// Puts the current folder back on the program folder (after a file dialog or an external
+// program has run); nothing happens when that folder does not exist.
+void ORDEFAULTS();
 
 }  // namespace vexa

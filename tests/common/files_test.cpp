@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "common/files.h"
+#include "platform/win/places.h"
 #include "support/test_support.h"
 
 using namespace vexa;
@@ -70,18 +68,17 @@ TEST(Files, CopyReplacesTheTargetOnlyWhenComplete) {
   EXPECT_FALSE(fs::exists(dst));
   test::writeFile(src, "new contents");
   test::writeFile(dst, "old");
-  fs::permissions(dst, fs::perms::owner_read);
   EXPECT_TRUE(SFCOPY(src, dst));
   EXPECT_EQ(test::readFile(dst), "new contents");
   EXPECT_EQ(std::distance(fs::directory_iterator(dst.parent_path()), fs::directory_iterator()), 1);
-  // A target folder that cannot be written keeps the old file and reports failure.
-  if (geteuid() != 0) {
-    test::writeFile(src, "newer");
-    fs::permissions(dst.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(SFCOPY(src, dst));
-    fs::permissions(dst.parent_path(), fs::perms::owner_all);
-    EXPECT_EQ(test::readFile(dst), "new contents");
-  }
+  // A read-only target is refused and kept, as a Windows copy does; cleared, it is replaced.
+  test::writeFile(src, "newer");
+  fs::permissions(dst, fs::perms::owner_read);
+  EXPECT_FALSE(SFCOPY(src, dst));
+  EXPECT_EQ(test::readFile(dst), "new contents");
+  FACLEARRO(dst);
+  EXPECT_TRUE(SFCOPY(src, dst));
+  EXPECT_EQ(test::readFile(dst), "newer");
 }
 
 TEST(Files, DriveReadyMeansTheFolderOrItsParentExists) {
@@ -91,4 +88,25 @@ TEST(Files, DriveReadyMeansTheFolderOrItsParentExists) {
   EXPECT_TRUE(ISDRIVEREADY(home.path().string() + "/RMD_YedE/"));
   EXPECT_FALSE(ISDRIVEREADY(home.path() / "no" / "such"));
   EXPECT_FALSE(ISDRIVEREADY(""));
+}
+
+TEST(Files, SystemFoldersLieUnderTheHome) {
+  test::TempHome home;
+  const std::string docs = MYDOCUMENTJQ();
+  EXPECT_EQ(docs.rfind(home.path().string(), 0), 0u) << docs;
+  EXPECT_EQ(VLTGETFOLDERPATH(5), docs);
+  EXPECT_EQ(VLTGETFOLDERPATH(0x24), GETWINDOWSDIR());
+  EXPECT_EQ(GETWINDOWSDIR().rfind(home.path().string(), 0), 0u);
+  EXPECT_EQ(VLTGETFOLDERPATH(12345), "");
+}
+
+TEST(Files, OrdefaultsReturnsToTheProgramFolder) {
+  test::TempHome home;
+  const fs::path before = fs::current_path();
+  ORDEFAULTS();  // no program folder yet: stays
+  EXPECT_EQ(fs::current_path(), before);
+  fs::create_directories(vexa::win::programFolder());
+  ORDEFAULTS();
+  EXPECT_EQ(fs::current_path(), fs::canonical(vexa::win::programFolder()));
+  fs::current_path(before);
 }
