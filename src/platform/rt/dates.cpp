@@ -133,6 +133,22 @@ Date CToD(std::string_view text) {
 int Year(Date d) { return d.year(); }
 int Month(Date d) { return d.month(); }
 int Day(Date d) { return d.day(); }
+int DoW(Date d) { return d.dow(); }
+
+std::string CDoW(Date d) {
+  static const char* const kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                       "Thursday", "Friday", "Saturday"};
+  return d.isEmpty() ? std::string() : kNames[d.dow() - 1];
+}
+
+std::string NToCMonth(int month) {
+  static const char* const kNames[] = {"January", "February", "March",     "April",
+                                       "May",     "June",     "July",      "August",
+                                       "September", "October", "November", "December"};
+  return (month < 1 || month > 12) ? std::string() : kNames[month - 1];
+}
+
+std::string CMonth(Date d) { return NToCMonth(d.month()); }
 
 std::string TimeOf(std::chrono::system_clock::time_point t) {
   const std::tm tm = localTm(t);
@@ -140,5 +156,13 @@ std::string TimeOf(std::chrono::system_clock::time_point t) {
 }
 
 std::string Time() { return TimeOf(std::chrono::system_clock::now()); }
+
+double Seconds() {
+  const auto now = std::chrono::system_clock::now();
+  const std::tm tm = localTm(now);
+  const double sub =
+      std::chrono::duration<double>(now - std::chrono::floor<std::chrono::seconds>(now)).count();
+  return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec + sub;
+}
 
 }  // namespace vexa::rt

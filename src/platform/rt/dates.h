@@ -61,9 +61,18 @@ Date CToD(std::string_view text);
 int Year(Date d);
 int Month(Date d);
 int Day(Date d);
+// 1 = Sunday ... 7 = Saturday; 0 for the empty date.
+int DoW(Date d);
+// English names of the weekday and the month ("Sunday", "January"); "" for the empty date
+// or a month number outside 1..12.
+std::string CDoW(Date d);
+std::string CMonth(Date d);
+std::string NToCMonth(int month);
 
 // The local time of day as "HH:MM:SS", now or of a given moment.
 std::string Time();
 std::string TimeOf(std::chrono::system_clock::time_point t);
+// Seconds since local midnight, with fractions.
+double Seconds();
 
 }  // namespace vexa::rt

@@ -78,6 +78,16 @@ std::string Str(double value, int width, int decimals) {
   return PadL(text, width);
 }
 
+std::string StrZero(double value, int width, int decimals) {
+  const std::string text = Str(value, width, decimals);
+  const auto first = text.find_first_not_of(' ');
+  if (first == 0 || first == std::string::npos) return text;  // full width, or asterisks
+  const bool negative = text[first] == '-';
+  const std::string digits = text.substr(first + (negative ? 1 : 0));
+  const std::size_t zeros = text.size() - digits.size() - (negative ? 1 : 0);
+  return (negative ? "-" : "") + std::string(zeros, '0') + digits;
+}
+
 double Val(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -13,6 +13,10 @@ namespace vexa::rt {
 // rounds to zero carries no minus sign.
 std::string Str(double value, int width = 10, int decimals = 0);
 
+// Str with leading zeros instead of blanks: StrZero(-5, 5) is "-0005", StrZero(3.14159, 7, 2)
+// is "0003.14". A number that does not fit gives asterisks, as Str.
+std::string StrZero(double value, int width = 10, int decimals = 0);
+
 // The number at the start of a text: leading blanks and tabs skipped, an optional sign,
 // digits, an optional point and digits ("12abc" gives 12, " -.5" gives -0.5, "1,5" gives 1).
 // A text that does not start with a number gives 0.

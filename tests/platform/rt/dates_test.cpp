@@ -40,7 +40,11 @@ TEST(RtDates, ArithmeticInDays) {
   EXPECT_EQ(d + 1, Date::fromYmd(2024, 1, 1));
   EXPECT_EQ(d - 365, Date::fromYmd(2022, 12, 31));
   EXPECT_EQ(Date::fromYmd(2024, 3, 1) - Date::fromYmd(2024, 2, 1), 29);
-  EXPECT_EQ(Date::fromYmd(2024, 1, 7).dow(), 1);  // a Sunday
+  EXPECT_EQ(DoW(Date::fromYmd(2024, 1, 7)), 1);  // a Sunday
+  EXPECT_EQ(CDoW(Date::fromYmd(1996, 10, 20)), "Sunday");
+  EXPECT_EQ(CMonth(Date::fromYmd(1996, 10, 20)), "October");
+  EXPECT_EQ(NToCMonth(13), "");
+  EXPECT_EQ(CDoW(Date()), "");
   Date e = d;
   e += 60;
   EXPECT_EQ(DToC(e), "29/02/2024");
@@ -48,5 +52,7 @@ TEST(RtDates, ArithmeticInDays) {
 
 TEST(RtDates, TodayAndTimeHaveTheirForms) {
   EXPECT_FALSE(Today().isEmpty());
+  EXPECT_GE(Seconds(), 0.0);
+  EXPECT_LT(Seconds(), 86401.0);
   EXPECT_TRUE(std::regex_match(Time(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")));
 }

@@ -49,3 +49,11 @@ TEST(RtNumbers, ValReadsTheLeadingNumber) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
 }
+
+TEST(RtNumbers, StrZeroPadsWithZeros) {
+  EXPECT_EQ(StrZero(-5, 5), "-0005");
+  EXPECT_EQ(StrZero(3.14159, 7, 2), "0003.14");
+  EXPECT_EQ(StrZero(12345, 5), "12345");
+  EXPECT_EQ(StrZero(123456, 5), "*****");
+  EXPECT_EQ(StrZero(7, 2), "07");
+}
