@@ -794,12 +794,14 @@ void BARRAYSERVER::endImport() {
   notify(ArrayNotify::FileChange);
 }
 
-// Exports write every row as it stands, the current row's pending buffer included.
+// Exports write every row as it stands, the current row's pending buffer included (a grid
+// stores its open cell editor when it hears of the move).
 void BARRAYSERVER::beginExport() {
   syncShape();
-  writeBack();
+  lastError_.clear();
   notify(ArrayNotify::IntentToMove);
   suspendNotification();
+  writeBack();
 }
 
 void BARRAYSERVER::endExport() {
@@ -1018,8 +1020,6 @@ bool BARRAYSERVER::appendDelimited(const std::filesystem::path& file, std::strin
 }
 
 bool BARRAYSERVER::checkExportable(const std::filesystem::path& file) {
-  lastError_.clear();
-  syncShape();
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const long recno = static_cast<long>(r + 1);
     for (int i = 1; i <= fieldCount(); ++i) {
@@ -1038,8 +1038,11 @@ bool BARRAYSERVER::checkExportable(const std::filesystem::path& file) {
 
 bool BARRAYSERVER::writeText(const std::filesystem::path& file, std::string_view delimiter,
                              bool sdf) {
-  if (!checkExportable(file)) return false;
   beginExport();
+  if (!checkExportable(file)) {
+    resetNotification();  // nothing was written
+    return false;
+  }
   std::string text;
   for (const ArrayRow& row : rows_) {
     for (int i = 1; i <= fieldCount(); ++i) {
@@ -1066,25 +1069,32 @@ bool BARRAYSERVER::copyDelimited(const std::filesystem::path& file, std::string_
 
 // ---- dBASE tables
 
-bool BARRAYSERVER::appendDb(const std::filesystem::path& table) {
-  lastError_.clear();
+namespace {
+
+// Runs a step of the table layer; a failure (which names the file) becomes the error text.
+template <class Step>
+bool guarded(std::string& error, Step&& step) {
   try {
-    dbf::Table source = dbf::Table::open(table, dbf::OpenMode::ReadOnly);
-    return appendDb(source);
+    return step();
   } catch (const std::exception& e) {
-    return fail(e.what());
+    error = e.what();
+    return false;
   }
 }
 
-bool BARRAYSERVER::appendDb(dbf::Table& source) {
+}  // namespace
+
+bool BARRAYSERVER::appendDb(const std::filesystem::path& table) {
   lastError_.clear();
+  return guarded(lastError_, [&] {
+    dbf::Table source = dbf::Table::open(table, dbf::OpenMode::ReadOnly);
+    return appendDb(source);
+  });
+}
+
+bool BARRAYSERVER::appendDb(dbf::Table& source) {
   beginImport();
-  bool ok = true;
-  try {
-    ok = importDbRows(source);
-  } catch (const std::exception& e) {
-    ok = fail(e.what());
-  }
+  const bool ok = guarded(lastError_, [&] { return importDbRows(source); });
   endImport();
   return ok;
 }
@@ -1122,7 +1132,7 @@ bool BARRAYSERVER::importDbRows(dbf::Table& source) {
 
 bool BARRAYSERVER::copyDb(const std::filesystem::path& table) {
   lastError_.clear();
-  try {
+  return guarded(lastError_, [&] {
     std::error_code ec;
     if (!std::filesystem::exists(table, ec)) {
       std::vector<dbf::Field> fields;
@@ -1160,20 +1170,12 @@ bool BARRAYSERVER::copyDb(const std::filesystem::path& table) {
     }
     dbf::Table target = dbf::Table::open(table, dbf::OpenMode::Exclusive);
     return copyDb(target);
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
+  });
 }
 
 bool BARRAYSERVER::copyDb(dbf::Table& target) {
-  lastError_.clear();
   beginExport();
-  bool ok = true;
-  try {
-    ok = exportDbRows(target);
-  } catch (const std::exception& e) {
-    ok = fail(e.what());
-  }
+  const bool ok = guarded(lastError_, [&] { return exportDbRows(target); });
   endExport();
   return ok;
 }

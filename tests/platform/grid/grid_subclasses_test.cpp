@@ -36,6 +36,13 @@ std::shared_ptr<BARRAYSERVER> checkServer(int rows) {
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NAME", 'C', 12, 0}}, data);
 }
 
+// Shows a grid over a server, large enough for a few rows.
+void show(grid::Grid& g, std::shared_ptr<BARRAYSERVER> server) {
+  g.use(std::move(server));
+  g.resize(400, 260);
+  g.show();
+}
+
 template <class G>
 std::unique_ptr<grid::Grid> make(GridOwner* owner) {
   return std::make_unique<G>(owner);
@@ -122,9 +129,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
       FakeOwner owner;
       owner.stock = c.stock;
       auto g = factory(&owner);
-      g->use(feedServer());
-      g->resize(400, 200);
-      g->show();
+      show(*g, feedServer());
       clickCell(*g, c.row, 1, c.button);
       std::vector<std::string> statuses;
       for (const auto& s : prompter.shown()) {
@@ -140,9 +145,7 @@ TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
   FakeOwner owner;
   GRPBELIRLE_BBROWSER g(&owner);
   auto server = checkServer(3);
-  g.use(server);
-  g.resize(400, 200);
-  g.show();
+  show(g, server);
   long lockedWhileStored = -1;
   server->registerClient([&](ArrayNotify code, const std::string&) -> std::optional<bool> {
     if (code == ArrayNotify::FieldChange) lockedWhileStored = server->lockedRecord();
@@ -166,9 +169,7 @@ TEST(GridSubclasses, TopBottomListTogglesWithoutMarking) {
   FakeOwner owner;
   MTBOT_BBROWSER g(&owner);
   auto server = checkServer(2);
-  g.use(server);
-  g.resize(400, 200);
-  g.show();
+  show(g, server);
   clickCell(g, 0, 2);
   EXPECT_EQ(server->data()[0][0], ArrayValue(true));
   EXPECT_TRUE(owner.flags.empty());
@@ -181,9 +182,7 @@ TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"CODE", 'C', 4, 0}, {"NAME", 'C', 12, 0}},
       std::vector<ArrayRow>{{false, std::string("1"), std::string("Barley")},
                             {false, std::string("2"), std::string("Hay")}});
-  g.use(server);
-  g.resize(400, 200);
-  g.show();
+  show(g, server);
   clickCell(g, 1, 1, Qt::RightButton);
   EXPECT_EQ(g.currentColumn(), 3);
   EXPECT_EQ(server->data()[1][0], ArrayValue(false));
@@ -196,9 +195,7 @@ TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
   for (Factory factory : {Factory(make<JQY_BBROWSER>), Factory(make<REKLE_BBROWSER>)}) {
     FakeOwner owner;
     auto g = factory(&owner);
-    g->use(feedServer());
-    g->resize(400, 200);
-    g->show();
+    show(*g, feedServer());
     QApplication::setActiveWindow(g.get());
     clickCell(*g, 0, 1);  // the press gives the grid the focus
     EXPECT_FALSE(owner.enterNavigation);
@@ -212,13 +209,11 @@ TEST(GridSubclasses, ChoiceListKeepsOneCheckedRow) {
       std::vector<ArrayField>{{"NAME", 'C', 12, 0}},
       std::vector<ArrayRow>{{std::string("A")}, {std::string("B")}, {std::string("C")},
                             {std::string("D")}, {std::string("E")}});
-  g.use(server);
+  show(g, server);
   grid::Column chk;
   chk.kind = grid::ColumnKind::Check;
   chk.name = "CHK";
   g.openColumn(chk, 1);
-  g.resize(400, 260);
-  g.show();
   g.setChecked(1, 5, true);
   clickCell(g, 1, 2);
   EXPECT_TRUE(g.checked(1, 2));
