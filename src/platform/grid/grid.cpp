@@ -76,9 +76,18 @@ class GridDelegate : public QStyledItemDelegate {
 
 class GridView : public QTableView {
  public:
-  GridView(Grid* grid, GridDelegate* delegate) : QTableView(grid), grid_(grid), delegate_(delegate) {
-    delegate_->setParent(this);
+  GridView(Grid* grid, GridDelegate* delegate, QWidget* parent)
+      : QTableView(parent), grid_(grid), delegate_(delegate) {
     setItemDelegate(delegate_);
+  }
+
+  // The overlay that shows the first `count` columns of this view while the rest scrolls.
+  void setOverlay(GridView* overlay, int count) {
+    overlay_ = overlay;
+    frozenCount_ = overlay ? count : 0;
+  }
+  bool frozen(int column) const {
+    return overlay_ && overlay_->isVisible() && column < frozenCount_;
   }
 
   bool editing() const { return state() == QAbstractItemView::EditingState; }
@@ -127,9 +136,39 @@ class GridView : public QTableView {
     grid_->viewCurrentChanged(current);
   }
 
+  // A cell of a frozen column is edited in the overlay, where it can be seen.
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    if (index.isValid() && frozen(index.column())) return overlay_->edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
+  }
+
+  // Moving left onto a column hidden under the frozen ones scrolls it into sight.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (overlay_ && overlay_->isVisible() && next.isValid() && !frozen(next.column())) {
+      const int frozenWidth = overlay_->width();
+      const int x = visualRect(next).left();
+      if (x < frozenWidth) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - frozenWidth);
+    }
+    return next;
+  }
+
+  // A frozen cell is always in sight sideways: only scroll up or down to it.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+    if (!index.isValid() || !frozen(index.column())) {
+      QTableView::scrollTo(index, hint);
+      return;
+    }
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
+  }
+
  private:
   Grid* grid_;
   GridDelegate* delegate_;
+  GridView* overlay_ = nullptr;
+  int frozenCount_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -152,23 +191,35 @@ class FooterBar : public QWidget {
     p.setFont(style->font);
     const int rowHeight = height() / rows;
     const QHeaderView* header = view_->horizontalHeader();
-    for (int col = 0; col < grid_->columnCount(); ++col) {
+    // Frozen columns stand still at the left; the others scroll with the table under them.
+    const int frozen = std::min(grid_->frozenColumns(), grid_->columnCount());
+    int frozenWidth = 0;
+    for (int col = 0; col < frozen; ++col) frozenWidth += header->sectionSize(col);
+    p.setClipRect(QRect(left + frozenWidth, 0, vp.width() - frozenWidth, height()));
+    for (int col = frozen; col < grid_->columnCount(); ++col) {
       if (header->isSectionHidden(col)) continue;
-      const int cx = left + header->sectionViewportPosition(col);
-      const int cw = header->sectionSize(col);
-      for (int r = 0; r < rows; ++r) {
-        const QRect cell(cx, r * rowHeight, cw, rowHeight);
-        if (style->background.isValid()) p.fillRect(cell, style->background);
-        p.setPen(style->border.isValid() ? style->border : palette().mid().color());
-        p.drawRect(cell.adjusted(0, 0, -1, -1));
-        p.setPen(style->foreground);
-        p.drawText(cell.adjusted(4, 0, -4, 0), static_cast<int>(style->alignment),
-                   QString::fromStdString(grid_->footer(col + 1, r + 1)));
-      }
+      paintColumn(p, col, left + header->sectionViewportPosition(col), rowHeight);
+    }
+    p.setClipRect(QRect(left, 0, vp.width(), height()));
+    for (int col = 0, cx = left; col < frozen; cx += header->sectionSize(col), ++col) {
+      paintColumn(p, col, cx, rowHeight);
     }
   }
 
  private:
+  void paintColumn(QPainter& p, int col, int cx, int rowHeight) {
+    const int cw = view_->horizontalHeader()->sectionSize(col);
+    for (int r = 0; r < grid_->footerRows(); ++r) {
+      const QRect cell(cx, r * rowHeight, cw, rowHeight);
+      if (style->background.isValid()) p.fillRect(cell, style->background);
+      p.setPen(style->border.isValid() ? style->border : palette().mid().color());
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+      p.setPen(style->foreground);
+        p.drawText(cell.adjusted(4, 0, -4, 0), static_cast<int>(style->alignment),
+                 QString::fromStdString(grid_->footer(col + 1, r + 1)));
+    }
+  }
+
   Grid* grid_;
   QTableView* view_;
 };
@@ -181,7 +232,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   model_ = new GridModel(this);
-  view_ = new GridView(this, new GridDelegate(this));
+  delegate_ = new GridDelegate(this);
+  view_ = new GridView(this, delegate_, this);
   view_->setModel(model_);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -204,13 +256,81 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
   connect(view_->horizontalHeader(), &QHeaderView::sectionResized, footer_, repaintFooter);
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaintFooter);
   connect(view_->horizontalHeader(), &QHeaderView::geometriesChanged, footer_, repaintFooter);
+  connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeOverlay(); });
+  connect(view_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { placeOverlay(); });
+  view_->installEventFilter(this);
   setFocusProxy(view_);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Resize) placeOverlay();
+  return QWidget::eventFilter(watched, event);
+}
+
+void Grid::setFrozenColumns(int count) {
+  frozenCount_ = std::max(count, 0);
+  if (frozenCount_ > 0 && !overlay_) {
+    // The frozen columns are a second view of the same rows laid over the left of the table.
+    overlay_ = new GridView(this, delegate_, view_);
+    overlay_->setModel(model_);
+    overlay_->setSelectionModel(view_->selectionModel());
+    overlay_->setFocusPolicy(Qt::NoFocus);
+    overlay_->setFrameShape(QFrame::NoFrame);
+    overlay_->setEditTriggers(view_->editTriggers());
+    overlay_->setWordWrap(false);
+    overlay_->verticalHeader()->hide();
+    overlay_->horizontalHeader()->setSectionsMovable(false);
+    overlay_->horizontalHeader()->setHighlightSections(false);
+    overlay_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    overlay_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->viewport()->stackUnder(overlay_);
+    connect(overlay_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, overlay_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { placeOverlay(); });
+    connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { placeOverlay(); });
+    connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { placeOverlay(); });
+  }
+  view_->setOverlay(overlay_, frozenCount_);
+  applyStyle();
+  applyLayout();
+}
+
+// Lays the overlay over the frozen columns, with their widths and the table's caption height.
+void Grid::placeOverlay() {
+  if (!overlay_) return;
+  const int frozen = std::min(frozenCount_, columnCount());
+  if (frozen == 0 || columnCount() == frozen) {
+    overlay_->hide();
+    footer_->update();
+    return;
+  }
+  int width = 0;
+  for (int col = 0; col < columnCount(); ++col) {
+    overlay_->setColumnHidden(col, col >= frozen);
+    if (col < frozen) {
+      overlay_->setColumnWidth(col, view_->columnWidth(col));
+      width += view_->columnWidth(col);
+    }
+  }
+  overlay_->horizontalHeader()->setFixedHeight(view_->horizontalHeader()->height());
+  overlay_->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
+  overlay_->setGeometry(view_->frameWidth() + view_->verticalHeader()->width(), view_->frameWidth(),
+                        width, view_->viewport()->height() + view_->horizontalHeader()->height());
+  overlay_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+  overlay_->show();
+  footer_->update();
 }
 
 Grid::~Grid() {
   // Nothing more reaches the owner's rules once the grid goes: an open editor is dropped
   // (owners store pending edits before they close) and the server is let go.
   view_->dropEditor();
+  if (overlay_) overlay_->dropEditor();
   if (server_ && clientId_) server_->unregisterClient(clientId_);
   model_->setServer(nullptr);
 }
@@ -325,8 +445,14 @@ void Grid::applyStyle() {
   if (gridLineColor_.isValid()) {
     sheet += QStringLiteral("QTableView { gridline-color: %1; }").arg(gridLineColor_.name());
   }
-  view_->setStyleSheet(sheet);
-  QHeaderView* header = view_->horizontalHeader();
+  for (GridView* v : {view_, overlay_}) {
+    if (v) applyStyleTo(v, sheet);
+  }
+}
+
+void Grid::applyStyleTo(QTableView* v, const QString& sheet) {
+  v->setStyleSheet(sheet);
+  QHeaderView* header = v->horizontalHeader();
   if (captionStyle_) {
     QString section = QStringLiteral("QHeaderView::section { color: %1; padding: 1px;")
                           .arg(captionStyle_->foreground.name());
@@ -372,6 +498,7 @@ void Grid::applyLayout() {
       footerHeight_ > 0 ? footerHeight_ : QFontMetrics(footerStyle_.font).height() + 6;
   footer_->setFixedHeight(footerRows_ * rowHeight);
   footer_->setVisible(footerRows_ > 0);
+  placeOverlay();
   footer_->update();
 }
 
@@ -446,11 +573,16 @@ bool Grid::startEdit(long recno, int pos) {
   const QModelIndex index = model_->index(model_->rowOf(recno), pos - 1);
   if (!index.isValid()) return false;
   view_->setCurrentIndex(index);
-  return view_->openEditor(index);
+  view_->openEditor(index);
+  return isEditing();
 }
 
-bool Grid::isEditing() const { return view_->editing(); }
-void Grid::commitEdit() { view_->commitEditor(); }
+bool Grid::isEditing() const { return view_->editing() || (overlay_ && overlay_->editing()); }
+
+void Grid::commitEdit() {
+  view_->commitEditor();
+  if (overlay_) overlay_->commitEditor();
+}
 
 bool Grid::editCell(long recno, int pos, const std::string& typed) {
   const QModelIndex index = model_->index(model_->rowOf(recno), pos - 1);

@@ -23,6 +23,7 @@ namespace vexa::grid {
 
 class GridModel;
 class GridView;
+class GridDelegate;
 class FooterBar;
 
 // Look of the caption row or the footer rows.
@@ -82,6 +83,9 @@ class Grid : public QWidget {
   void setCaptionHeight(int pixels);  // 0: fit the caption lines
   void setFooterHeight(int pixels);   // height of one footer row; 0: fit the font
   void setGridLineColor(const QColor& color);
+  // The first `count` columns stay in place while the others scroll sideways.
+  void setFrozenColumns(int count);
+  int frozenColumns() const { return frozenCount_; }
 
   // ---- keys: a key (with exactly these modifiers) pressed in the grid runs the handler
   // instead of its usual meaning; not while a cell editor is open.
@@ -117,10 +121,15 @@ class Grid : public QWidget {
   // A mouse press in the data area, after the grid made the clicked row current.
   virtual void mouseButtonDown(const MouseInfo& info);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   friend class GridView;
   void applyLayout();
   void applyStyle();
+  void applyStyleTo(QTableView* view, const QString& sheet);
+  void placeOverlay();
   void followServer();
   void viewCurrentChanged(const QModelIndex& current);
   bool runKey(int key, Qt::KeyboardModifiers modifiers);
@@ -134,7 +143,10 @@ class Grid : public QWidget {
   std::shared_ptr<BARRAYSERVER> server_;
   int clientId_ = 0;
   GridModel* model_ = nullptr;
+  GridDelegate* delegate_ = nullptr;
   GridView* view_ = nullptr;
+  GridView* overlay_ = nullptr;  // the frozen columns
+  int frozenCount_ = 0;
   FooterBar* footer_ = nullptr;
   int footerRows_ = 0;
   int footerHeight_ = 0;

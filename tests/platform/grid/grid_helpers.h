@@ -43,9 +43,8 @@ inline QLineEdit* openEditor(grid::Grid& g) {
   return nullptr;
 }
 
-// A mouse press (and release) at the centre of a cell, or at a point of the viewport.
-inline void clickAt(grid::Grid& g, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  QWidget* vp = g.view()->viewport();
+// A mouse press (and release) at a point of a viewport.
+inline void clickAt(QWidget* vp, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF local(at);
   const QPointF global(vp->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
@@ -53,6 +52,10 @@ inline void clickAt(grid::Grid& g, QPoint at, Qt::MouseButton button = Qt::LeftB
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(vp, &release);
+}
+
+inline void clickAt(grid::Grid& g, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  clickAt(g.view()->viewport(), at, button);
 }
 
 inline void clickCell(grid::Grid& g, int row, int column, Qt::MouseButton button = Qt::LeftButton) {

@@ -321,5 +321,51 @@ TEST(Grid, ScreenshotWithFooterAndColours) {
   EXPECT_EQ(g.footer(3), "# 16.750");
 }
 
+TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {
+  std::vector<ArrayField> fields = {{"NAME", 'C', 12, 0}};
+  for (int i = 1; i <= 8; ++i) fields.push_back({"V" + std::to_string(i), 'N', 9, 2});
+  std::vector<ArrayRow> rows(4);
+  for (int r = 1; r <= 4; ++r) {
+    ArrayRow& row = rows[static_cast<std::size_t>(r - 1)];
+    row.emplace_back(std::in_place_type<std::string>, "Feed " + std::to_string(r));
+    for (int i = 1; i <= 8; ++i) row.emplace_back(r * 10.0 + i);
+  }
+  auto server = std::make_shared<BARRAYSERVER>(fields, rows);
+  Grid g;
+  g.use(server);
+  g.column(1).editable = true;
+  g.setFrozenColumns(1);
+  g.setFooterRows(1);
+  g.setFooter(1, 1, "Total");
+  g.setFooter(9, 1, "# 1");
+  g.resize(360, 200);
+  g.show();
+  QScrollBar* sideways = g.view()->horizontalScrollBar();
+  sideways->setValue(sideways->maximum());
+  ASSERT_GT(sideways->value(), 0);
+
+  // The overlay over the table shows the name column and nothing else.
+  QTableView* overlay = nullptr;
+  for (QTableView* v : g.view()->findChildren<QTableView*>()) {
+    if (v->isVisible()) overlay = v;
+  }
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_FALSE(overlay->isColumnHidden(0));
+  EXPECT_TRUE(overlay->isColumnHidden(1));
+  EXPECT_EQ(overlay->width(), g.view()->columnWidth(0));
+
+  // A press on a frozen cell moves the server; its editor opens where it can be seen.
+  test::clickAt(overlay->viewport(), overlay->visualRect(g.model()->index(2, 0)).center());
+  EXPECT_EQ(server->recNo(), 3);
+  ASSERT_TRUE(g.startEdit(3, 1));
+  EXPECT_TRUE(overlay->viewport()->findChild<QLineEdit*>() != nullptr);
+  g.commitEdit();
+
+  const QImage shot = g.grab().toImage();
+  const auto file = test::artifactDir() / "grid_frozen_column.png";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+}
+
 }  // namespace
 }  // namespace vexa::grid
