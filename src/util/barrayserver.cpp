@@ -156,6 +156,12 @@ std::string looseText(const ArrayValue& v, int decimals) {
 
 bool isBlank(std::string_view s) { return trim(s).empty(); }
 
+// Value `i` of a row; no value for a row that a caller left short.
+const ArrayValue& cellOf(const ArrayRow& row, std::size_t i) {
+  static const ArrayValue nil;
+  return i < row.size() ? row[i] : nil;
+}
+
 std::string fileMessage(const std::filesystem::path& file, const std::string& what) {
   return file.string() + ": " + what;
 }
@@ -169,7 +175,6 @@ BARRAYSERVER::BARRAYSERVER(std::vector<ArrayField> structure, std::vector<ArrayR
     : structure_(std::move(structure)), rows_(std::move(rows)) {
   for (int i = 1; i <= fieldCount(); ++i) defaults_.push_back(defaultValue(i));
   validators_.resize(structure_.size());
-  deleted_.assign(rows_.size(), false);
   syncShape();
   recNo_ = 1;
   if (!rows_.empty()) {
@@ -179,10 +184,15 @@ BARRAYSERVER::BARRAYSERVER(std::vector<ArrayField> structure, std::vector<ArrayR
   }
 }
 
+// Takes in rows that a caller added or removed through data(): new rows are filled up with
+// default values and carry no deletion mark; the pointer stays inside the table.
 void BARRAYSERVER::syncShape() {
-  deleted_.resize(rows_.size(), false);
-  for (ArrayRow& row : rows_) {
-    for (std::size_t i = row.size(); i < defaults_.size(); ++i) row.push_back(defaults_[i]);
+  if (deleted_.size() != rows_.size()) {
+    for (std::size_t r = std::min(deleted_.size(), rows_.size()); r < rows_.size(); ++r) {
+      ArrayRow& row = rows_[r];
+      for (std::size_t i = row.size(); i < defaults_.size(); ++i) row.push_back(defaults_[i]);
+    }
+    deleted_.resize(rows_.size(), false);
   }
   const long count = recCount();
   if (count == 0) {
@@ -745,7 +755,7 @@ bool BARRAYSERVER::sort(int pos) {
   std::vector<std::size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return rows_[a][idx] < rows_[b][idx];
+    return cellOf(rows_[a], idx) < cellOf(rows_[b], idx);
   });
   std::vector<ArrayRow> rows;
   std::vector<bool> marks;
@@ -1046,7 +1056,7 @@ bool BARRAYSERVER::writeText(const std::filesystem::path& file, std::string_view
   std::string text;
   for (const ArrayRow& row : rows_) {
     for (int i = 1; i <= fieldCount(); ++i) {
-      std::string piece = *exportText(row[static_cast<std::size_t>(i - 1)], i);
+      std::string piece = *exportText(cellOf(row, static_cast<std::size_t>(i - 1)), i);
       const char type = structure_[static_cast<std::size_t>(i - 1)].type;
       if (!sdf) {
         if (i > 1) text += delimiter;
@@ -1188,7 +1198,7 @@ bool BARRAYSERVER::exportDbRows(dbf::Table& target) {
     try {
       for (std::size_t j = 0; j < structure_.size(); ++j) {
         const int tp = to[j];
-        const ArrayValue& v = rows_[r][j];
+        const ArrayValue& v = cellOf(rows_[r], j);
         if (!tp || std::holds_alternative<std::monostate>(v)) continue;
         const dbf::Field& tf = target.fields()[static_cast<std::size_t>(tp - 1)];
         auto wrongType = [&] {
