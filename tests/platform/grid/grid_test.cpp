@@ -207,7 +207,6 @@ TEST(Grid, ModelPassesTheItemModelTester) {
   auto server = feedServer();
   Grid g;
   test::ModelTester tester(g.model());
-  if (!tester.available()) GTEST_SKIP() << tester.error();
   g.use(server);
   Column pic;
   pic.kind = ColumnKind::Picture;

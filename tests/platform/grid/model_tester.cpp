@@ -2,8 +2,6 @@
 
 #include <QtTest/QAbstractItemModelTester>
 
-#include <dlfcn.h>
-
 #include <mutex>
 
 namespace vexa::test {
@@ -26,24 +24,9 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (gPrevious) gPrevious(type, context, message);
 }
 
-using Constructor = void (*)(void* self, QAbstractItemModel* model,
-                             QAbstractItemModelTester::FailureReportingMode mode, QObject* parent);
-
 }  // namespace
 
 ModelTester::ModelTester(QAbstractItemModel* model) {
-  void* lib = dlopen("libQt6Test.so.6", RTLD_NOW | RTLD_GLOBAL);
-  if (!lib) {
-    error_ = dlerror();
-    return;
-  }
-  auto construct = reinterpret_cast<Constructor>(dlsym(
-      lib,
-      "_ZN24QAbstractItemModelTesterC1EP18QAbstractItemModelNS_20FailureReportingModeEP7QObject"));
-  if (!construct) {
-    error_ = "QAbstractItemModelTester constructor not found";
-    return;
-  }
   {
     std::lock_guard lock(gMutex);
     if (gActive++ == 0) {
@@ -51,14 +34,13 @@ ModelTester::ModelTester(QAbstractItemModel* model) {
       gPrevious = qInstallMessageHandler(collect);
     }
   }
-  void* memory = ::operator new(sizeof(QAbstractItemModelTester));
-  construct(memory, model, QAbstractItemModelTester::FailureReportingMode::Warning, nullptr);
-  tester_ = static_cast<QAbstractItemModelTester*>(memory);
+  tester_ = new QAbstractItemModelTester(
+      model, QAbstractItemModelTester::FailureReportingMode::Warning, nullptr);
 }
 
 ModelTester::~ModelTester() {
   if (!tester_) return;
-  delete tester_;  // the library's own virtual destructor
+  delete tester_;
   std::lock_guard lock(gMutex);
   if (--gActive == 0) qInstallMessageHandler(gPrevious);
 }
