@@ -4,6 +4,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "problem/active_problem.h"
+
 namespace vexa::problem {
 
 namespace {
@@ -31,6 +33,42 @@ const Field* findField(const std::vector<Field>& fields, const std::string& name
 }
 
 }  // namespace
+
+std::vector<const char*> ListSection::fields() const {
+  std::vector<const char*> out;
+  for (const auto& c : cells) out.push_back(c.field);
+  out.push_back(savedField);
+  return out;
+}
+
+const ListSection& nutrientSection() {
+  static const ListSection s{{{fld::BMADI, bm::NAME},
+                              {fld::BMBIRIM, bm::UNIT},
+                              {fld::BMSABIT, bm::FIXED},
+                              {fld::BMALTLIM, bm::LOWER},
+                              {fld::BMUSTLIM, bm::UPPER}},
+                             fld::BMKCOZUM, bm::SOLUTION, bm::SAVED};
+  return s;
+}
+
+const ListSection& ratioSection() {
+  static const ListSection s{{{fld::BMADIA, bmo::NUMERATOR},
+                              {fld::BMADIB, bmo::DENOMINATOR},
+                              {fld::OSABIT, bmo::FIXED},
+                              {fld::OALTLIM, bmo::LOWER},
+                              {fld::OUSTLIM, bmo::UPPER}},
+                             fld::OKCOZUM, bmo::SOLUTION, bmo::SAVED};
+  return s;
+}
+
+const ListSection& groupSection() {
+  static const ListSection s{{{fld::GADI, grp::NAME},
+                              {fld::GSABIT, grp::FIXED},
+                              {fld::GALTLIM, grp::LOWER},
+                              {fld::GUSTLIM, grp::UPPER}},
+                             fld::GKCOZUM, grp::SOLUTION, grp::SAVED};
+  return s;
+}
 
 std::vector<dbf::Field> DATAFILESTRUCT() {
   return {

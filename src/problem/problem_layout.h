@@ -48,6 +48,24 @@ inline constexpr const char* kBitMarker = "BIT_Bilgileri_Kaydi";
 // Width of the matrix column: the longest matrix row, group row or parameter record.
 inline constexpr int kColumnWidth = 1024;
 
+// How the rows of the nutrient, ratio and group lists map onto the fields of a record: the
+// cells stored as they are, and the field of the saved solution (written from the current
+// solution after a solve, else from the saved cell the row was loaded with).
+struct CellField {
+  const char* field;
+  int cell;
+};
+struct ListSection {
+  std::vector<CellField> cells;
+  const char* savedField;
+  int solutionCell;
+  int savedCell;
+  std::vector<const char*> fields() const;  // every field of the section
+};
+const ListSection& nutrientSection();
+const ListSection& ratioSection();
+const ListSection& groupSection();
+
 // Field list of the ".RVD" layout (28 fields).
 std::vector<dbf::Field> DATAFILESTRUCT();
 // Field list of the ".OVD" layout: the same without INRAFKOD (27 fields).

@@ -157,12 +157,20 @@ void APRODIZOLUSTUR::YMGIROKU() {
   }
 }
 
+Row APRODIZOLUSTUR::listRow(long rec, const ListSection& section) const {
+  Row row(bm::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
+  for (const auto& c : section.cells) row[static_cast<std::size_t>(c.cell)] = value(rec, c.field);
+  if (image_->hasField(section.savedField)) {
+    row[static_cast<std::size_t>(section.savedCell)] = value(rec, section.savedField);
+  }
+  return row;
+}
+
 void APRODIZOLUSTUR::BMGIROKU() {
   ActiveProblem& p = *p_;
   p.G_BMGIR.clear();
   p.G_BMADLAR.clear();
   p.G_BMBIRIM.clear();
-  const bool hasSaved = image_->hasField(fld::BMKCOZUM);
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::BMADI);
     if (isBlank(name)) continue;
@@ -172,13 +180,8 @@ void APRODIZOLUSTUR::BMGIROKU() {
     const auto slash = unit.find('/');
     if (!endsWith(unit, "Day") && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
     p.G_BMBIRIM.push_back(unit);
-    Row row(bm::READ_CELLS, kBlank11);
-    row[bm::NAME] = padRight(rtrimmed(name), kNutrientNameWidth);
+    Row row = listRow(r, nutrientSection());
     row[bm::UNIT] = padRight(unit, kNumberWidth);
-    row[bm::FIXED] = value(r, fld::BMSABIT);
-    row[bm::LOWER] = value(r, fld::BMALTLIM);
-    row[bm::UPPER] = value(r, fld::BMUSTLIM);
-    if (hasSaved) row[bm::SAVED] = value(r, fld::BMKCOZUM);
     p.G_BMGIR.push_back(std::move(row));
   }
   if (p.G_BMSISTEM == kStandardSystem) KMOCONTROL();
@@ -203,40 +206,21 @@ void APRODIZOLUSTUR::KMOCONTROL() {
 }
 
 void APRODIZOLUSTUR::BMOGIROKU() {
-  ActiveProblem& p = *p_;
-  p.G_BMOGIR.clear();
-  const bool hasSaved = image_->hasField(fld::OKCOZUM);
+  p_->G_BMOGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    const std::string& a = value(r, fld::BMADIA);
-    const std::string& b = value(r, fld::BMADIB);
-    if (isBlank(a) || isBlank(b)) continue;
-    Row row(bmo::READ_CELLS, kBlank11);
-    row[bmo::NUMERATOR] = padRight(rtrimmed(a), kNutrientNameWidth);
-    row[bmo::DENOMINATOR] = padRight(rtrimmed(b), kNutrientNameWidth);
-    row[bmo::FIXED] = value(r, fld::OSABIT);
-    row[bmo::LOWER] = value(r, fld::OALTLIM);
-    row[bmo::UPPER] = value(r, fld::OUSTLIM);
-    if (hasSaved) row[bmo::SAVED] = value(r, fld::OKCOZUM);
-    p.G_BMOGIR.push_back(std::move(row));
+    if (isBlank(value(r, fld::BMADIA)) || isBlank(value(r, fld::BMADIB))) continue;
+    p_->G_BMOGIR.push_back(listRow(r, ratioSection()));
   }
 }
 
 void APRODIZOLUSTUR::GRPGIROKU() {
-  ActiveProblem& p = *p_;
-  p.G_GRPADLAR.clear();
-  p.G_GRPGIR.clear();
-  const bool hasSaved = image_->hasField(fld::GKCOZUM);
+  p_->G_GRPADLAR.clear();
+  p_->G_GRPGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::GADI);
     if (isBlank(name)) continue;
-    p.G_GRPADLAR.push_back(trimmed(name));
-    Row row(grp::READ_CELLS, kBlank11);
-    row[grp::NAME] = padRight(rtrimmed(name), kGroupNameWidth);
-    row[grp::FIXED] = value(r, fld::GSABIT);
-    row[grp::LOWER] = value(r, fld::GALTLIM);
-    row[grp::UPPER] = value(r, fld::GUSTLIM);
-    if (hasSaved) row[grp::SAVED] = value(r, fld::GKCOZUM);
-    p.G_GRPGIR.push_back(std::move(row));
+    p_->G_GRPADLAR.push_back(trimmed(name));
+    p_->G_GRPGIR.push_back(listRow(r, groupSection()));
   }
 }
 

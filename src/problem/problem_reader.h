@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "problem/active_problem.h"
+#include "problem/problem_layout.h"
 #include "problem/record_image.h"
 
 namespace vexa::problem {
@@ -70,6 +71,8 @@ class APRODIZOLUSTUR {
   void read();
   const std::string& value(long rec, const char* field) const { return image_->get(rec, field); }
   std::vector<std::string> column() const;
+  // A nutrient, ratio or group row from record `rec`.
+  Row listRow(long rec, const ListSection& section) const;
 
   const RecordImage* image_ = nullptr;
   ActiveProblem* p_ = nullptr;

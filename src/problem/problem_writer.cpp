@@ -18,6 +18,11 @@ const std::string& cell(const Row& row, int i) {
 
 std::string inQuotes(const std::string& s) { return "\"" + trimmed(s) + "\""; }
 
+// Parameters of a problem that holds none.
+std::vector<std::string> defaultParameters() {
+  return {"G", "1.000", "Krş", "Kg", std::string(kNumberWidth, ' '), std::string(kNumberWidth, ' ')};
+}
+
 }  // namespace
 
 PDBFUPDATE::PDBFUPDATE(const ActiveProblem& problem, RecordImage image)
@@ -120,54 +125,36 @@ void PDBFUPDATE::YMMIKKAYDI() {
   work_.G_YMMIKDEG = false;
 }
 
-void PDBFUPDATE::BMKAYDI() {
+void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& section,
+                           const std::function<std::string(const Row&)>& describe) {
   const bool solved = work_.G_COZSAY > 0;
-  writeSection(work_.G_BMGIR.size(),
-               {fld::BMADI, fld::BMBIRIM, fld::BMSABIT, fld::BMALTLIM, fld::BMUSTLIM,
-                fld::BMKCOZUM},
-               [&](long rec) {
-                 const Row& row = work_.G_BMGIR[static_cast<std::size_t>(rec)];
-                 const std::string what = "Nutrient " + inQuotes(cell(row, bm::NAME));
-                 put(rec, fld::BMADI, cell(row, bm::NAME), what);
-                 put(rec, fld::BMBIRIM, cell(row, bm::UNIT), what);
-                 put(rec, fld::BMSABIT, cell(row, bm::FIXED), what);
-                 put(rec, fld::BMALTLIM, cell(row, bm::LOWER), what);
-                 put(rec, fld::BMUSTLIM, cell(row, bm::UPPER), what);
-                 put(rec, fld::BMKCOZUM, cell(row, solved ? bm::SOLUTION : bm::SAVED), what);
-               });
+  writeSection(rows.size(), section.fields(), [&](long rec) {
+    const Row& row = rows[static_cast<std::size_t>(rec)];
+    const std::string what = describe(row);
+    for (const auto& c : section.cells) put(rec, c.field, cell(row, c.cell), what);
+    // The saved solution: the new one after a solve, else the one loaded with this row.
+    put(rec, section.savedField, cell(row, solved ? section.solutionCell : section.savedCell),
+        what);
+  });
+}
+
+void PDBFUPDATE::BMKAYDI() {
+  writeList(work_.G_BMGIR, nutrientSection(),
+            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, bm::NAME)); });
   work_.G_BMDEG = false;
 }
 
 void PDBFUPDATE::BMOKAYDI() {
-  const bool solved = work_.G_COZSAY > 0;
-  writeSection(work_.G_BMOGIR.size(),
-               {fld::BMADIA, fld::BMADIB, fld::OSABIT, fld::OALTLIM, fld::OUSTLIM, fld::OKCOZUM},
-               [&](long rec) {
-                 const Row& row = work_.G_BMOGIR[static_cast<std::size_t>(rec)];
-                 const std::string what = "Nutrient ratio " + inQuotes(cell(row, bmo::NUMERATOR)) +
-                                          "/" + inQuotes(cell(row, bmo::DENOMINATOR));
-                 put(rec, fld::BMADIA, cell(row, bmo::NUMERATOR), what);
-                 put(rec, fld::BMADIB, cell(row, bmo::DENOMINATOR), what);
-                 put(rec, fld::OSABIT, cell(row, bmo::FIXED), what);
-                 put(rec, fld::OALTLIM, cell(row, bmo::LOWER), what);
-                 put(rec, fld::OUSTLIM, cell(row, bmo::UPPER), what);
-                 put(rec, fld::OKCOZUM, cell(row, solved ? bmo::SOLUTION : bmo::SAVED), what);
-               });
+  writeList(work_.G_BMOGIR, ratioSection(), [](const Row& r) {
+    return "Nutrient ratio " + inQuotes(cell(r, bmo::NUMERATOR)) + "/" +
+           inQuotes(cell(r, bmo::DENOMINATOR));
+  });
   work_.G_BMODEG = false;
 }
 
 void PDBFUPDATE::GRUPKAYDI() {
-  const bool solved = work_.G_COZSAY > 0;
-  writeSection(work_.G_GRPGIR.size(),
-               {fld::GADI, fld::GSABIT, fld::GALTLIM, fld::GUSTLIM, fld::GKCOZUM}, [&](long rec) {
-                 const Row& row = work_.G_GRPGIR[static_cast<std::size_t>(rec)];
-                 const std::string what = "Feed group " + inQuotes(cell(row, grp::NAME));
-                 put(rec, fld::GADI, cell(row, grp::NAME), what);
-                 put(rec, fld::GSABIT, cell(row, grp::FIXED), what);
-                 put(rec, fld::GALTLIM, cell(row, grp::LOWER), what);
-                 put(rec, fld::GUSTLIM, cell(row, grp::UPPER), what);
-                 put(rec, fld::GKCOZUM, cell(row, solved ? grp::SOLUTION : grp::SAVED), what);
-               });
+  writeList(work_.G_GRPGIR, groupSection(),
+            [](const Row& r) { return "Feed group " + inQuotes(cell(r, grp::NAME)); });
   // G_GRPDEG is cleared by the column writer, which stores the membership matrix.
 }
 
@@ -197,36 +184,34 @@ std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const 
 
 void PDBFUPDATE::PARMARRANGE() {
   if (!work_.G_PRMS.empty()) return;
-  work_.G_PRMS = {"G", "1.000", "Krş", "Kg", std::string(kNumberWidth, ' '),
-                  std::string(kNumberWidth, ' ')};
+  work_.G_PRMS = defaultParameters();
   work_.G_PRMDEG = true;
+}
+
+void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
+                            const std::string& what, std::vector<std::string>& texts) {
+  if (rows.empty()) return;
+  const std::size_t cells = rows.front().size();  // as many cells as the first row has
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Cells row = rows[i];
+    row.resize(cells);
+    const std::string rowWhat =
+        what + inQuotes(i < names.size() ? names[i] : std::to_string(i + 1));
+    texts.push_back(columnText(checkedItems(std::move(row), true, rowWhat), rowWhat,
+                               "At most 85 feed ingredients fit."));
+  }
 }
 
 void PDBFUPDATE::MATRIXKAYDI() {
   std::vector<std::string> texts;
-  // Active matrix: one row per nutrient, as many cells as the first row has.
-  if (!work_.G_AKTMAT.empty()) {
-    const std::size_t cells = work_.G_AKTMAT.front().size();
-    for (std::size_t i = 0; i < work_.G_AKTMAT.size(); ++i) {
-      Cells row = work_.G_AKTMAT[i];
-      row.resize(cells);
-      const std::string name = i < work_.G_BMADLAR.size() ? work_.G_BMADLAR[i] : std::to_string(i + 1);
-      const std::string what = "The active-matrix row of nutrient " + inQuotes(name);
-      texts.push_back(columnText(checkedItems(std::move(row), true, what), what,
-                                 "At most 85 feed ingredients fit."));
-    }
-  }
+  // Active matrix: one row per nutrient.
+  matrixRows(work_.G_AKTMAT, work_.G_BMADLAR, "The active-matrix row of nutrient ", texts);
   texts.emplace_back(kPrmMarker);
 
   // Parameter record.
   PARMARRANGE();
   auto& prms = work_.G_PRMS;
-  if (prms.size() < 6) {
-    const std::vector<std::string> defaults{"G", "1.000", "Krş", "Kg",
-                                            std::string(kNumberWidth, ' '),
-                                            std::string(kNumberWidth, ' ')};
-    for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaults[i]);
-  }
+  for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
   if (work_.G_COZMAL != 0) prms[4] = numberText(work_.G_COZMAL, kNumberWidth, 3);
   if (work_.G_ACOZTOP != 0) prms[5] = numberText(work_.G_ACOZTOP, kNumberWidth, 3);
   std::vector<std::string> items = checkedItems({prms[0]}, false, "The problem kind");
@@ -244,18 +229,8 @@ void PDBFUPDATE::MATRIXKAYDI() {
   texts.push_back(params);
   texts.emplace_back(kGrupMarker);
 
-  // Group-membership matrix.
-  if (!work_.G_GRPMAT.empty()) {
-    const std::size_t cells = work_.G_GRPMAT.front().size();
-    for (std::size_t j = 0; j < work_.G_GRPMAT.size(); ++j) {
-      Cells row = work_.G_GRPMAT[j];
-      row.resize(cells);
-      const std::string name = j < work_.G_GRPADLAR.size() ? work_.G_GRPADLAR[j] : std::to_string(j + 1);
-      const std::string what = "The membership row of feed group " + inQuotes(name);
-      texts.push_back(columnText(checkedItems(std::move(row), true, what), what,
-                                 "At most 85 feed ingredients fit."));
-    }
-  }
+  // Group-membership matrix: one row per group.
+  matrixRows(work_.G_GRPMAT, work_.G_GRPADLAR, "The membership row of feed group ", texts);
 
   // Animal-requirement block (standard system only).
   if (work_.G_BMSISTEM != kInraSystem) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "problem/active_problem.h"
+#include "problem/problem_layout.h"
 #include "problem/record_image.h"
 
 namespace vexa::problem {
@@ -51,6 +52,12 @@ class PDBFUPDATE {
   // every later record; `fill` puts row i into record i.
   void writeSection(std::size_t rows, const std::vector<const char*>& fields,
                     const std::function<void(long)>& fill);
+  // Writes the rows of a nutrient, ratio or group list.
+  void writeList(const std::vector<Row>& rows, const ListSection& section,
+                 const std::function<std::string(const Row&)>& describe);
+  // The records of a matrix (active or group membership), one per row.
+  void matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
+                  const std::string& what, std::vector<std::string>& texts);
   // Items of a list checked for the matrix column: numbers turn "," into ".", free texts with
   // a comma are refused.
   std::vector<std::string> checkedItems(std::vector<std::string> items, bool numeric,
