@@ -2,7 +2,10 @@
 
 #include <system_error>
 
+#include "app/version.h"
 #include "platform/prompt/prompter.h"
+#include "platform/win/file_attributes.h"
+#include "platform/win/places.h"
 #include "problem/data_servers.h"
 #include "problem/item_list.h"
 #include "problem/record_image.h"
@@ -17,12 +20,6 @@ using problem::trimmed;
 
 void storeError(const std::string& text) {
   prompter().message("Error...", text, MsgButtons::Ok, MsgIcon::Stop);
-}
-
-void clearReadOnly(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add, ec);
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ bool REGFREECONTROL::DATAFILEOPEN() {
     storeError(path_.filename().string() + " file is not found..!");
     return false;
   }
-  clearReadOnly(path_);
+  win::setReadOnly(path_, false);
   server_ = std::make_unique<problem::DBSERVERR>(path_, /*shared=*/false);
   if (!server_->isOpen()) {
     storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
@@ -175,8 +172,14 @@ void REGFREECONTROL::KAPAT() {
   server_.reset();
 }
 
+bool loadSettings() {
+  std::error_code ec;
+  std::filesystem::create_directories(win::programFolder(), ec);
+  return loadSettings(win::programFolder());
+}
+
 bool loadSettings(const std::filesystem::path& programFolder) {
-  REGFREECONTROL store(programFolder, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolder, kProgramId);
   if (!store.RESULT()) return false;
   AppSettings& s = settings();
   s.G_HAZIRMAT = store.GETSTR("ORrmdo") == "1";

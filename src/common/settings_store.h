@@ -77,8 +77,9 @@ class REGFREECONTROL {
   std::unique_ptr<problem::DBSERVERR> server_;
 };
 
-// Loads the settings at start from the store in `programFolder`; false when the store cannot
-// be opened (the start cannot go on).
+// Loads the settings at start from the store "Vexa_Qlv27E.OSF" in the program folder (or in
+// `programFolder`); false when the store cannot be opened (the start cannot go on).
+bool loadSettings();
 bool loadSettings(const std::filesystem::path& programFolder);
 
 }  // namespace vexa

@@ -7,6 +7,7 @@
 
 #include "common/settings_store.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
 #include "support/test_support.h"
 
 namespace vexa {
@@ -113,6 +114,12 @@ TEST_F(SettingsStore, OldLayoutIsRebuiltKeepingItsSettings) {
   t.goTop();
   EXPECT_EQ(t.getString("ORScrPos").substr(0, 11), "0,0,800,600");
   EXPECT_FALSE(fs::exists(file().string() + ".new"));
+}
+
+TEST_F(SettingsStore, StartUpLoadUsesTheProgramFolder) {
+  ASSERT_TRUE(loadSettings());
+  EXPECT_TRUE(fs::exists(win::programFolder() / "Vexa_Qlv27E.OSF"));
+  EXPECT_EQ(win::programFolder().string().rfind(home_.path().string(), 0), 0u);
 }
 
 TEST_F(SettingsStore, StoreWithoutRecordGetsOne) {

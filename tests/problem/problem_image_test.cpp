@@ -424,3 +424,60 @@ TEST(AnimalBlock, EachTagRoundTrips) {
 
 }  // namespace
 }  // namespace vexa::problem
+
+namespace vexa::problem {
+namespace {
+
+TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
+  ActiveProblem p = fixture::sampleProblem(3, 4, 1, 1, kInraSystem);
+  p.G_COZSAY = 2;
+  p.G_OPTDURUM = "E";
+  p.reset();
+  EXPECT_TRUE(p.G_YMADLAR.empty() && p.G_BMGIR.empty() && p.G_AKTMAT.empty() &&
+              p.G_GRPMAT.empty() && p.G_PRMS.empty() && p.G_ADESC.empty());
+  EXPECT_FALSE(p.anyChanged());
+  EXPECT_EQ(p.G_COZSAY, 0);
+  EXPECT_EQ(p.G_OPTDURUM, "");
+  EXPECT_EQ(p.G_BITTIP, "");
+  EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
+  EXPECT_EQ(p.G_GIRMOD, kDryMatter);
+}
+
+TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"Arpa", "Yonca İnce kıyılmış", "Mısır"};
+  p.G_BMADLAR = {"DM", "DMI"};
+  p.G_GRPADLAR = {"Kaba yem"};
+  EXPECT_EQ(p.findFeed("  yonca ince KIYILMIŞ "), 1);
+  EXPECT_EQ(p.findFeed("MISIR"), 2);
+  EXPECT_EQ(p.findFeed("Mısır silajı"), -1);
+  EXPECT_EQ(p.findNutrient("dmi"), 1);
+  EXPECT_EQ(p.findGroup("KABA YEM"), 0);
+}
+
+TEST(ActiveProblemState, RemovingAFeedKeepsTheTablesInStep) {
+  ActiveProblem p = fixture::sampleProblem(5, 3, 1, 2);
+  const Cells before = p.G_AKTMAT[1];
+  p.G_YMDEG = p.G_MATDEG = p.G_GRPDEG = false;
+  p.removeFeedAt(2);
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  EXPECT_EQ(p.G_YMGIR.size(), 4u);
+  EXPECT_EQ(p.G_YMSTOKVY.size(), 4u);
+  EXPECT_EQ(p.G_YMMANMIK.size(), 4u);
+  EXPECT_EQ(p.G_AKTMAT[1], (Cells{before[0], before[1], before[3], before[4]}));
+  EXPECT_EQ(p.G_GRPMAT[0].size(), 4u);
+  EXPECT_TRUE(p.G_YMDEG && p.G_MATDEG && p.G_GRPDEG);
+  p.G_MATDEG = false;
+  p.removeFeedAt(9);  // outside the table: nothing changes
+  EXPECT_FALSE(p.G_MATDEG);
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+
+  p.removeNutrientAt(2);
+  EXPECT_EQ(p.G_BMADLAR.size(), 2u);
+  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
+  p.ORANIDASIL2("BM3");
+  EXPECT_TRUE(p.G_BMOGIR.empty());
+}
+
+}  // namespace
+}  // namespace vexa::problem
