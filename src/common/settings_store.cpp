@@ -56,27 +56,16 @@ REGFREECONTROL::~REGFREECONTROL() = default;
 bool REGFREECONTROL::rebuild() {
   // The store of another layout: its settings go into a table of the current layout, written
   // beside the old one and moved over it once complete.
-  problem::RecordImage image;
-  image.fields = GETDBFSTRUCT();
-  image.appendBlank();
-  dbf::Table& old = server_->table();
-  if (old.recCount() > 0) {
-    old.goTop();
-    for (int pos = 1; pos <= old.fieldCount(); ++pos) {
-      const std::string& field = old.fields()[static_cast<std::size_t>(pos - 1)].name;
-      const int i = image.fieldIndex(field);
-      if (i < 0) continue;
-      const std::string value = problem::rtrimmed(old.getString(pos));
-      if (charWidth(value) <= image.fields[static_cast<std::size_t>(i)].width) {
-        image.put(0, field, value);
-      }
-    }
-  }
-  server_->close();
-  server_.reset();
   try {
+    problem::RecordImage image =
+        problem::withFields(problem::loadImage(server_->table()), GETDBFSTRUCT());
+    if (image.records.empty()) image.appendBlank();
+    image.records.resize(1);
+    server_->close();
+    server_.reset();
     problem::storeImage(path_, image);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
+    server_.reset();
     storeError(path_.filename().string() + " file could not be created...");
     return false;
   }

@@ -104,6 +104,11 @@ PDBFUPDATE::PDBFUPDATE() {
   }
   work_ = active;
   work_.G_DATASRV.reset();
+  if (checkLayout(image_.fields).kind == LayoutKind::Old) {
+    // A file of an earlier layout is stored in the current one, every section anew.
+    image_ = withFields(image_, DATAFILESTRUCT());
+    work_.setAllChanged();
+  }
   build();
   if (!error_.empty()) {
     errorBox("Could not save " + name + ":\r\n\r\n" + error_ + "\r\n\r\nNothing was written.");

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "problem/item_list.h"
 #include "problem/text_keys.h"
 
 namespace vexa::problem {
@@ -34,7 +35,7 @@ void RecordImage::put(long rec, std::string_view name, std::string_view value) {
 void RecordImage::putLogical(long rec, std::string_view name, bool value) {
   const int i = fieldIndex(name);
   if (i < 0 || rec < 0 || rec >= count()) return;
-  records[static_cast<std::size_t>(rec)][static_cast<std::size_t>(i)] = value ? "T" : "F";
+  records[static_cast<std::size_t>(rec)][static_cast<std::size_t>(i)].assign(1, value ? 'T' : 'F');
 }
 
 std::string RecordImage::blankValue(int index) const {
@@ -48,6 +49,22 @@ void RecordImage::appendBlank() {
   rec.reserve(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) rec.push_back(blankValue(static_cast<int>(i)));
   records.push_back(std::move(rec));
+}
+
+RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields) {
+  RecordImage out;
+  out.fields = std::move(fields);
+  for (long r = 0; r < image.count(); ++r) {
+    out.appendBlank();
+    for (std::size_t i = 0; i < out.fields.size(); ++i) {
+      const auto& f = out.fields[i];
+      const int from = image.fieldIndex(f.name);
+      if (from < 0 || image.fields[static_cast<std::size_t>(from)].type != f.type) continue;
+      const std::string value = rtrimmed(image.records[static_cast<std::size_t>(r)][static_cast<std::size_t>(from)]);
+      if (charWidth(value) <= f.width) out.put(r, f.name, value);
+    }
+  }
+  return out;
 }
 
 }  // namespace vexa::problem

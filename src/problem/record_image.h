@@ -35,6 +35,10 @@ struct RecordImage {
   std::string blankValue(int index) const;
 };
 
+// The same records in another layout: each value goes to the field of the same name and kind;
+// a value too wide for its new field, and a field the new layout lacks, are left out.
+RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields);
+
 // Reads every record of an open table.
 RecordImage loadImage(dbf::Table& table);
 RecordImage loadImage(const std::filesystem::path& file);

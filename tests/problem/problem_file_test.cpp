@@ -231,3 +231,35 @@ TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
 
 }  // namespace
 }  // namespace vexa::problem
+
+namespace vexa::problem {
+namespace {
+
+TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  const auto file = home.path() / "ESKİ2.RVD";
+  auto fields = DATAFILESTRUCT();
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  fields[0].width = 20;
+  dbf::Table::create(file, fields);
+  ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);
+  p.G_YMGIR[2][ym::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
+  p.G_YMADLAR[2] = "Yirmi beş karakterlik ad";
+  p.setAllChanged();
+  p.G_YMDEG = p.G_YMLSTDEG = false;  // only the feed list is unchanged: it is written anyway
+  activeProblem() = p;
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
+  activeProblem().reset();
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  APRODIZOLUSTUR reader;
+  EXPECT_EQ(activeProblem().G_YMADLAR, p.G_YMADLAR);
+  EXPECT_EQ(activeProblem().G_YMSTOKVY, p.G_YMSTOKVY);
+  activeProblem() = ActiveProblem{};
+}
+
+}  // namespace
+}  // namespace vexa::problem
