@@ -3,20 +3,18 @@
 #include <system_error>
 
 #include "app/version.h"
+#include "common/files.h"
+#include "common/strlists.h"
 #include "platform/prompt/prompter.h"
-#include "platform/win/file_attributes.h"
+#include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/data_servers.h"
-#include "problem/item_list.h"
 #include "problem/record_image.h"
-#include "problem/text_keys.h"
 
 namespace vexa {
 
 namespace {
 
-using problem::charWidth;
-using problem::trimmed;
 
 void storeError(const std::string& text) {
   prompter().message("Error...", text, MsgButtons::Ok, MsgIcon::Stop);
@@ -99,7 +97,7 @@ bool REGFREECONTROL::DATAFILEOPEN() {
     storeError(path_.filename().string() + " file is not found..!");
     return false;
   }
-  win::setReadOnly(path_, false);
+  FACLEARRO(path_);
   server_ = std::make_unique<problem::DBSERVERR>(path_, /*shared=*/false);
   if (!server_->isOpen()) {
     storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
@@ -115,7 +113,7 @@ std::string REGFREECONTROL::GETSTR(std::string_view field) {
   const int pos = t.fieldPos(field);
   if (pos == 0 || t.recCount() == 0) return {};
   t.goTop();
-  return trimmed(t.getString(pos));
+  return rt::AllTrim(t.getString(pos));
 }
 
 bool REGFREECONTROL::PUTSTR(std::string_view field, std::string_view value) {
@@ -124,7 +122,7 @@ bool REGFREECONTROL::PUTSTR(std::string_view field, std::string_view value) {
   const int pos = t.fieldPos(field);
   if (pos == 0 || t.recCount() == 0) return false;
   const int width = t.fields()[static_cast<std::size_t>(pos - 1)].width;
-  if (charWidth(value) > width) {
+  if (rt::Len(value) > width) {
     storeError("The setting " + std::string(field) + " holds at most " + std::to_string(width) +
                " characters: \"" + std::string(value) + "\" was not saved.");
     return false;
@@ -184,14 +182,9 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   }
   bool* sections[] = {&s.G_RF_SECYM, &s.G_RF_SECMYM, &s.G_RF_BMLIM,
                       &s.G_RF_BMOLIM, &s.G_RF_YMLIM, &s.G_RF_GRPLIM};
-  std::string pieces = store.GETSTR("ORRapFor");
-  std::size_t start = 0;
-  while (start <= pieces.size()) {
-    const auto comma = pieces.find(',', start);
-    const std::string piece = trimmed(pieces.substr(start, comma - start));
-    if (piece.size() == 1 && piece[0] >= '1' && piece[0] <= '6') *sections[piece[0] - '1'] = true;
-    if (comma == std::string::npos) break;
-    start = comma + 1;
+  for (const auto& piece : JQSTRING2ARRAY(store.GETSTR("ORRapFor"), ",")) {
+    const std::string n = rt::AllTrim(piece);
+    if (n.size() == 1 && n[0] >= '1' && n[0] <= '6') *sections[n[0] - '1'] = true;
   }
   s.G_PRGUPD = store.GETSTR("ORPrgUpd") == "1";
   store.KAPAT();

@@ -1,11 +1,14 @@
 #include "problem/active_problem.h"
 
-#include "problem/item_list.h"
-#include "problem/text_keys.h"
+#include "common/trtext.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::problem {
 
 namespace {
+
+// Keys compare trimmed and upper-cased the Turkish way.
+std::string keyForm(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
 
 template <typename T>
 void eraseAt(std::vector<T>& v, int pos) {
@@ -98,11 +101,11 @@ void ActiveProblem::DELGMATCOL(int pos) {
 }
 
 void ActiveProblem::ORANIDASIL2(std::string_view nutrient) {
-  const std::string name = trimmed(nutrient);
+  const std::string name = rt::AllTrim(nutrient);
   for (std::size_t i = 0; i < G_BMOGIR.size();) {
     const Row& r = G_BMOGIR[i];
-    const bool uses = (r.size() > bmo::NUMERATOR && trimmed(r[bmo::NUMERATOR]) == name) ||
-                      (r.size() > bmo::DENOMINATOR && trimmed(r[bmo::DENOMINATOR]) == name);
+    const bool uses = (r.size() > bmo::NUMERATOR && rt::AllTrim(r[bmo::NUMERATOR]) == name) ||
+                      (r.size() > bmo::DENOMINATOR && rt::AllTrim(r[bmo::DENOMINATOR]) == name);
     if (uses) {
       G_BMOGIR.erase(G_BMOGIR.begin() + static_cast<long>(i));
       G_BMODEG = true;

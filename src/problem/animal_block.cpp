@@ -1,8 +1,9 @@
 #include "problem/animal_block.h"
 
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 #include "problem/item_list.h"
 #include "problem/problem_layout.h"
-#include "problem/text_keys.h"
 
 namespace vexa::problem {
 
@@ -30,7 +31,7 @@ const std::vector<std::string>* nrc89List(const ActiveProblem& p, int type) {
 void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p) {
   std::size_t at = marker + 1;
   if (marker >= column.size() || at >= column.size()) return;
-  const std::string text = trimmed(column[at]);
+  const std::string text = rt::AllTrim(column[at]);
   if (text.empty()) return;
   const auto comma = text.find(',');
   const std::string tag = text.substr(0, comma);
@@ -48,7 +49,7 @@ void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, Activ
         if (c != ',') digits += c;
       }
     }
-    p.G_NRCBC_TIP = static_cast<int>(numericValue(digits));
+    p.G_NRCBC_TIP = static_cast<int>(rt::Val(digits));
     p.G_NRCBC_P1 = splitAt(column, at + 1);
     p.G_NRCBC_P2 = splitAt(column, at + 2);
     p.G_NRCBC_P3 = splitAt(column, at + 3);
@@ -58,7 +59,7 @@ void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, Activ
     if (items.empty()) return;
     p.G_BITTIP = items.front();
     items.erase(items.begin());
-    p.G_NRC89_TIP = items.empty() ? 0 : static_cast<int>(numericValue(items.front()));
+    p.G_NRC89_TIP = items.empty() ? 0 : static_cast<int>(rt::Val(items.front()));
     if (!items.empty()) items.erase(items.begin());
     if (auto* list = nrc89List(p, p.G_NRC89_TIP)) *list = std::move(items);
   }

@@ -2,13 +2,8 @@
 
 #include <strings.h>
 
-#include "problem/item_list.h"
-#include "problem/text_keys.h"
-#if __has_include("platform/rt/crypt.h")
 #include "platform/rt/crypt.h"
-#else
-namespace vexa::rt { std::string Crypt(std::string_view text, std::string_view key); }  // GAP: run-time cipher not merged yet
-#endif
+#include "platform/rt/strings.h"
 
 namespace vexa::problem {
 
@@ -66,7 +61,7 @@ bool CRYPTDBSERVER::enciphers(int pos, std::string_view value) const {
   const auto& fields = table().fields();
   if (pos < 1 || pos > static_cast<int>(fields.size())) return false;
   const auto& f = fields[static_cast<std::size_t>(pos - 1)];
-  if (f.type != dbf::FieldType::Character || isBlank(value)) return false;
+  if (f.type != dbf::FieldType::Character || rt::IsBlank(value)) return false;
   for (const auto& p : plain_) {
     if (strcasecmp(p.c_str(), f.name.c_str()) == 0) return false;
   }
@@ -97,11 +92,11 @@ bool CRYPTDBSERVER::FIELDPUT(int pos, std::string_view value) {
   // Enciphered at the field's full width: the padding is part of the cipher text, so reading
   // deciphers it back to blanks.
   const int width = table().fields()[static_cast<std::size_t>(pos - 1)].width;
-  if (charWidth(value) > width) {
+  if (rt::Len(value) > width) {
     table().put(pos, value);  // refused by the table, naming the file
     return false;
   }
-  table().put(pos, rt::Crypt(padRight(value, width), key_));
+  table().put(pos, rt::Crypt(rt::PadR(value, width), key_));
   return true;
 }
 

@@ -18,10 +18,4 @@ std::vector<std::string> splitItems(std::string_view text);
 // True when the text can be stored as one item (it holds no comma).
 inline bool isSafeItem(std::string_view text) { return text.find(',') == std::string_view::npos; }
 
-// Blanks, tabs and line breaks at both ends removed.
-std::string trimmed(std::string_view text);
-// Trailing blanks removed.
-std::string rtrimmed(std::string_view text);
-bool isBlank(std::string_view text);
-
 }  // namespace vexa::problem

@@ -4,7 +4,6 @@
 
 #include "platform/prompt/prompter.h"
 #include "problem/data_servers.h"
-#include "problem/item_list.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"

@@ -1,10 +1,11 @@
 #include "problem/problem_reader.h"
 
 #include "common/settings_store.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 #include "problem/animal_block.h"
 #include "problem/item_list.h"
 #include "problem/problem_layout.h"
-#include "problem/text_keys.h"
 
 namespace vexa::problem {
 
@@ -71,7 +72,7 @@ void APRODIZOLUSTUR::read() {
 void APRODIZOLUSTUR::PRMSOKU() {
   std::vector<std::string> items;
   for (long r = 0; r < image_->count(); ++r) {
-    if (trimmed(value(r, fld::YMBMAT)) == kPrmMarker) {
+    if (rt::AllTrim(value(r, fld::YMBMAT)) == kPrmMarker) {
       if (r + 1 < image_->count()) items = splitItems(value(r + 1, fld::YMBMAT));
       break;
     }
@@ -86,11 +87,11 @@ void APRODIZOLUSTUR::GETPRMSADESC(const std::vector<std::string>& items) {
   p_->G_KCOZMAL = 0;
   p_->G_KCOZTOP = 0;
   if (p_->G_PRMS.size() >= 6) {
-    if (!isBlank(p_->G_PRMS[4])) p_->G_KCOZMAL = numericValue(p_->G_PRMS[4]);
-    if (!isBlank(p_->G_PRMS[5])) p_->G_KCOZTOP = numericValue(p_->G_PRMS[5]);
+    if (!rt::IsBlank(p_->G_PRMS[4])) p_->G_KCOZMAL = rt::Val(p_->G_PRMS[4]);
+    if (!rt::IsBlank(p_->G_PRMS[5])) p_->G_KCOZTOP = rt::Val(p_->G_PRMS[5]);
   }
   if (n >= 7) {
-    const std::string mode = trimmed(items[6]);
+    const std::string mode = rt::AllTrim(items[6]);
     if (mode == "1" || mode == "2") {
       p_->G_GIRMOD = mode == "1" ? kAirDry : kDryMatter;
     } else {
@@ -99,18 +100,18 @@ void APRODIZOLUSTUR::GETPRMSADESC(const std::vector<std::string>& items) {
     }
   }
   if (n >= 8) {
-    const std::string system = trimmed(items[7]);
+    const std::string system = rt::AllTrim(items[7]);
     std::size_t descFrom = 0;
     if (system == "1" || system == "2") {
       p_->G_BMSISTEM = system == "1" ? kStandardSystem : kInraSystem;
       if (n >= 9 && p_->G_BMSISTEM == kStandardSystem) {
-        p_->G_NRCBC_NE = static_cast<float>(numericValue(items[8]));
+        p_->G_NRCBC_NE = static_cast<float>(rt::Val(items[8]));
       }
       descFrom = 9;
     } else {
       // Earlier layout: item 8 is the NE value and there is no nutrient-system item.
       p_->G_BMSISTEM = kStandardSystem;
-      const double ne = numericValue(items[7]);
+      const double ne = rt::Val(items[7]);
       if (ne != 1.0 && ne != 2.0) p_->G_NRCBC_NE = static_cast<float>(ne);
       descFrom = 8;
     }
@@ -125,7 +126,7 @@ void APRODIZOLUSTUR::YMGIROKU() {
   p.G_YMADLAR.clear();
   p.G_YMMANMIK.clear();
   const bool hasCode = image_->hasField(fld::INRAFKOD);
-  if (hasCode && image_->count() > 0 && !isBlank(value(0, fld::INRAFKOD)) &&
+  if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::INRAFKOD)) &&
       p.G_BMSISTEM == kStandardSystem) {
     p.G_BMSISTEM = kInraSystem;
     p.G_PRMDEG = true;
@@ -135,15 +136,15 @@ void APRODIZOLUSTUR::YMGIROKU() {
   const bool hasAvailable = image_->hasField(fld::YMMCOZUM);
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::YMADI);
-    if (isBlank(name)) continue;
+    if (rt::IsBlank(name)) continue;
     Row row(ym::CELLS, kBlank11);
     if (p.G_BMSISTEM == kInraSystem && hasCode) {
-      const std::string code = trimmed(value(r, fld::INRAFKOD));
+      const std::string code = rt::AllTrim(value(r, fld::INRAFKOD));
       p.G_YMADLAR.push_back(code);
-      row[ym::NAME] = code + "-" + trimmed(name);
+      row[ym::NAME] = code + "-" + rt::AllTrim(name);
     } else {
-      p.G_YMADLAR.push_back(trimmed(name));
-      row[ym::NAME] = padRight(rtrimmed(name), kFeedNameWidth);
+      p.G_YMADLAR.push_back(rt::AllTrim(name));
+      row[ym::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
     }
     p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::YMSTOKVY) == "T" : true);
     row[ym::PRICE] = value(r, fld::YMFIAT);
@@ -173,15 +174,15 @@ void APRODIZOLUSTUR::BMGIROKU() {
   p.G_BMBIRIM.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::BMADI);
-    if (isBlank(name)) continue;
-    p.G_BMADLAR.push_back(trimmed(name));
+    if (rt::IsBlank(name)) continue;
+    p.G_BMADLAR.push_back(rt::AllTrim(name));
     // A unit per kilogram is held per day ("g/kg" becomes "g/Day").
-    std::string unit = trimmed(value(r, fld::BMBIRIM));
+    std::string unit = rt::AllTrim(value(r, fld::BMBIRIM));
     const auto slash = unit.find('/');
     if (!endsWith(unit, "Day") && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
     p.G_BMBIRIM.push_back(unit);
     Row row = listRow(r, nutrientSection());
-    row[bm::UNIT] = padRight(unit, kNumberWidth);
+    row[bm::UNIT] = padToWidth(unit, kNumberWidth);
     p.G_BMGIR.push_back(std::move(row));
   }
   if (p.G_BMSISTEM == kStandardSystem) KMOCONTROL();
@@ -198,7 +199,7 @@ void APRODIZOLUSTUR::KMOCONTROL() {
   auto rename = [&](int i, const char* name) {
     if (i < 0) return;
     p.G_BMADLAR[static_cast<std::size_t>(i)] = name;
-    p.G_BMGIR[static_cast<std::size_t>(i)][bm::NAME] = padRight(name, kNutrientNameWidth);
+    p.G_BMGIR[static_cast<std::size_t>(i)][bm::NAME] = padToWidth(name, kNutrientNameWidth);
   };
   // Only a missing reserved name is taken over from its old one, so no name appears twice.
   if (find("DM") < 0) rename(find("KMO") >= 0 ? find("KMO") : find("KM"), "DM");
@@ -208,7 +209,7 @@ void APRODIZOLUSTUR::KMOCONTROL() {
 void APRODIZOLUSTUR::BMOGIROKU() {
   p_->G_BMOGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    if (isBlank(value(r, fld::BMADIA)) || isBlank(value(r, fld::BMADIB))) continue;
+    if (rt::IsBlank(value(r, fld::BMADIA)) || rt::IsBlank(value(r, fld::BMADIB))) continue;
     p_->G_BMOGIR.push_back(listRow(r, ratioSection()));
   }
 }
@@ -218,8 +219,8 @@ void APRODIZOLUSTUR::GRPGIROKU() {
   p_->G_GRPGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::GADI);
-    if (isBlank(name)) continue;
-    p_->G_GRPADLAR.push_back(trimmed(name));
+    if (rt::IsBlank(name)) continue;
+    p_->G_GRPADLAR.push_back(rt::AllTrim(name));
     p_->G_GRPGIR.push_back(listRow(r, groupSection()));
   }
 }
@@ -229,8 +230,8 @@ bool APRODIZOLUSTUR::AKTMATOKU() {
   p_->G_AKTMAT.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& text = value(r, fld::YMBMAT);
-    if (isBlank(text)) continue;
-    if (trimmed(text) == kPrmMarker) break;
+    if (rt::IsBlank(text)) continue;
+    if (rt::AllTrim(text) == kPrmMarker) break;
     p_->G_AKTMAT.push_back(splitItems(text));
   }
   return true;
@@ -239,11 +240,11 @@ bool APRODIZOLUSTUR::AKTMATOKU() {
 void APRODIZOLUSTUR::GRPMATOKU() {
   p_->G_GRPMAT.clear();
   long r = 0;
-  while (r < image_->count() && trimmed(value(r, fld::YMBMAT)) != kGrupMarker) ++r;
+  while (r < image_->count() && rt::AllTrim(value(r, fld::YMBMAT)) != kGrupMarker) ++r;
   for (++r; r < image_->count(); ++r) {
     const std::string& text = value(r, fld::YMBMAT);
-    if (isBlank(text)) continue;
-    if (trimmed(text) == kBitMarker) break;
+    if (rt::IsBlank(text)) continue;
+    if (rt::AllTrim(text) == kBitMarker) break;
     p_->G_GRPMAT.push_back(splitItems(text));
   }
   bitMarker_ = static_cast<std::size_t>(std::min(r, image_->count()));
@@ -274,7 +275,7 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
   const auto f = static_cast<std::size_t>(feed);
   p.G_YMADLAR[f] = refKeys[k];
   p.G_YMGIR[f][ym::NAME] =
-      inra ? padRight(inraLabels_[k], kInraFeedNameWidth) : padRight(refKeys[k], kFeedNameWidth);
+      inra ? padToWidth(inraLabels_[k], kInraFeedNameWidth) : padToWidth(refKeys[k], kFeedNameWidth);
   p.G_YMDEG = true;
   return 1;
 }
@@ -297,13 +298,13 @@ int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
   }
   const std::string& newName = refNames[static_cast<std::size_t>(answer.selected)];
   p.G_BMADLAR[static_cast<std::size_t>(nutrient)] = newName;
-  p.G_BMGIR[static_cast<std::size_t>(nutrient)][bm::NAME] = padRight(newName, kNutrientNameWidth);
-  const std::string old = trimmed(name);
+  p.G_BMGIR[static_cast<std::size_t>(nutrient)][bm::NAME] = padToWidth(newName, kNutrientNameWidth);
+  const std::string old = rt::AllTrim(name);
   for (Row& r : p.G_BMOGIR) {
-    if (trimmed(r[bmo::NUMERATOR]) == old) {
-      r[bmo::NUMERATOR] = padRight(newName, kNutrientNameWidth);
-    } else if (trimmed(r[bmo::DENOMINATOR]) == old) {
-      r[bmo::DENOMINATOR] = padRight(newName, kNutrientNameWidth);
+    if (rt::AllTrim(r[bmo::NUMERATOR]) == old) {
+      r[bmo::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
+    } else if (rt::AllTrim(r[bmo::DENOMINATOR]) == old) {
+      r[bmo::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
     }
   }
   p.G_BMDEG = p.G_BMODEG = true;

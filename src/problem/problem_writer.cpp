@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 #include "problem/animal_block.h"
 #include "problem/item_list.h"
 #include "problem/problem_layout.h"
-#include "problem/text_keys.h"
 
 namespace vexa::problem {
 
@@ -16,7 +17,7 @@ const std::string& cell(const Row& row, int i) {
   return i < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(i)] : empty;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + trimmed(s) + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + rt::AllTrim(s) + "\""; }
 
 // Parameters of a problem that holds none.
 std::vector<std::string> defaultParameters() {
@@ -51,8 +52,8 @@ void PDBFUPDATE::put(long rec, const char* field, const std::string& value,
   const int i = image_.fieldIndex(field);
   if (i < 0) return;  // a field of the current layout that an older file lacks
   const auto& f = image_.fields[static_cast<std::size_t>(i)];
-  const std::string text = rtrimmed(value);
-  if (charWidth(text) > f.width) {
+  const std::string text = rt::RTrim(value);
+  if (rt::Len(text) > f.width) {
     fail(what + ": " + inQuotes(value) + " does not fit the field " + f.name + " (" +
          std::to_string(f.width) + " characters).");
     return;
@@ -174,8 +175,8 @@ std::vector<std::string> PDBFUPDATE::checkedItems(std::vector<std::string> items
 std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const std::string& what,
                                    const std::string& hint) {
   std::string text = joinItems(items);
-  if (charWidth(text) > kColumnWidth) {
-    fail(what + " needs " + std::to_string(charWidth(text)) +
+  if (rt::Len(text) > kColumnWidth) {
+    fail(what + " needs " + std::to_string(rt::Len(text)) +
          " characters; the problem file holds at most " + std::to_string(kColumnWidth) + ". " +
          hint);
   }
@@ -212,15 +213,15 @@ void PDBFUPDATE::MATRIXKAYDI() {
   PARMARRANGE();
   auto& prms = work_.G_PRMS;
   for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
-  if (work_.G_COZMAL != 0) prms[4] = numberText(work_.G_COZMAL, kNumberWidth, 3);
-  if (work_.G_ACOZTOP != 0) prms[5] = numberText(work_.G_ACOZTOP, kNumberWidth, 3);
+  if (work_.G_COZMAL != 0) prms[4] = rt::Str(work_.G_COZMAL, kNumberWidth, 3);
+  if (work_.G_ACOZTOP != 0) prms[5] = rt::Str(work_.G_ACOZTOP, kNumberWidth, 3);
   std::vector<std::string> items = checkedItems({prms[0]}, false, "The problem kind");
   for (auto& part : {checkedItems({prms[1]}, true, "The number of animals"),
                      checkedItems({prms[2], prms[3]}, false, "The currency or weight unit"),
                      checkedItems({prms[4], prms[5]}, true, "The saved cost or total"),
                      std::vector<std::string>{work_.G_GIRMOD == kAirDry ? "1" : "2",
                                               std::to_string(work_.G_BMSISTEM),
-                                              numberText(work_.G_NRCBC_NE, kNumberWidth, 4)},
+                                              rt::Str(work_.G_NRCBC_NE, kNumberWidth, 4)},
                      checkedItems(work_.G_ADESC, false, "An animal-description line")}) {
     items.insert(items.end(), part.begin(), part.end());
   }
@@ -238,7 +239,7 @@ void PDBFUPDATE::MATRIXKAYDI() {
       checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_BITTIP);
     }
     for (auto& text : NRCTBKAYDI(work_)) {
-      if (charWidth(text) > kColumnWidth) {
+      if (rt::Len(text) > kColumnWidth) {
         fail("The remembered inputs of the requirement model " + work_.G_BITTIP +
              " need more than " + std::to_string(kColumnWidth) + " characters.");
       }

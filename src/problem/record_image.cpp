@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include "problem/item_list.h"
-#include "problem/text_keys.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::problem {
 
@@ -29,7 +28,7 @@ void RecordImage::put(long rec, std::string_view name, std::string_view value) {
   if (i < 0 || rec < 0 || rec >= count()) return;
   const auto& f = fields[static_cast<std::size_t>(i)];
   records[static_cast<std::size_t>(rec)][static_cast<std::size_t>(i)] =
-      f.type == dbf::FieldType::Character ? padRight(value, f.width) : std::string(value);
+      f.type == dbf::FieldType::Character ? padToWidth(value, f.width) : std::string(value);
 }
 
 void RecordImage::putLogical(long rec, std::string_view name, bool value) {
@@ -51,6 +50,10 @@ void RecordImage::appendBlank() {
   records.push_back(std::move(rec));
 }
 
+std::string padToWidth(std::string_view text, int width) {
+  return rt::Len(text) >= width ? std::string(text) : rt::PadR(text, width);
+}
+
 RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields) {
   RecordImage out;
   out.fields = std::move(fields);
@@ -60,8 +63,8 @@ RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields)
       const auto& f = out.fields[i];
       const int from = image.fieldIndex(f.name);
       if (from < 0 || image.fields[static_cast<std::size_t>(from)].type != f.type) continue;
-      const std::string value = rtrimmed(image.records[static_cast<std::size_t>(r)][static_cast<std::size_t>(from)]);
-      if (charWidth(value) <= f.width) out.put(r, f.name, value);
+      const std::string value = rt::RTrim(image.records[static_cast<std::size_t>(r)][static_cast<std::size_t>(from)]);
+      if (rt::Len(value) <= f.width) out.put(r, f.name, value);
     }
   }
   return out;

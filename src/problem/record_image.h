@@ -26,7 +26,7 @@ struct RecordImage {
 
   // Value of a field in record `rec` (0-based); empty for a missing field.
   const std::string& get(long rec, std::string_view name) const;
-  // Puts a value (padded to the field's width); a missing field is ignored.
+  // Puts a value (padded to the field's width, never cut); a missing field is ignored.
   void put(long rec, std::string_view name, std::string_view value);
   void putLogical(long rec, std::string_view name, bool value);
   // Appends a record whose fields are all blank (logicals "F").
@@ -34,6 +34,10 @@ struct RecordImage {
   // The blank value of a field.
   std::string blankValue(int index) const;
 };
+
+// Blank-padded on the right to `width` characters; a longer text is kept whole (so that a
+// table refuses it rather than a value being cut without notice).
+std::string padToWidth(std::string_view text, int width);
 
 // The same records in another layout: each value goes to the field of the same name and kind;
 // a value too wide for its new field, and a field the new layout lacks, are left out.

@@ -1,7 +1,7 @@
 // Loading and storing record images through the dbf layer.
 #include <system_error>
 
-#include "problem/item_list.h"
+#include "platform/rt/strings.h"
 #include "problem/record_image.h"
 
 namespace vexa::problem {
@@ -46,8 +46,8 @@ void storeImage(const std::filesystem::path& file, const RecordImage& image,
           const auto& value = rec[static_cast<std::size_t>(f)];
           if (field.type == dbf::FieldType::Logical) {
             table.putLogical(field.name, value == "T");
-          } else if (!isBlank(value)) {
-            table.put(f + 1, rtrimmed(value));
+          } else if (!rt::IsBlank(value)) {
+            table.put(f + 1, rt::RTrim(value));
           }
         }
         if (afterRecord) afterRecord(r + 1);

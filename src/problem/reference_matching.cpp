@@ -2,8 +2,8 @@
 // problem's feeds and nutrients.
 #include <algorithm>
 
+#include "platform/rt/strings.h"
 #include "problem/data_servers.h"
-#include "problem/item_list.h"
 #include "problem/problem_reader.h"
 
 namespace vexa::problem {
@@ -16,12 +16,12 @@ void APRODIZOLUSTUR::GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& r
   const bool inra = p_ && p_->G_BMSISTEM == kInraSystem;
   dbf::Table& t = refMatrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
-    const std::string name = trimmed(refMatrix.FIELDGET("YM_ADI").value_or(""));
+    const std::string name = rt::AllTrim(refMatrix.FIELDGET("YM_ADI").value_or(""));
     if (!inra) {
       if (name.empty()) continue;
       keys.push_back(name);
     } else {
-      const std::string code = trimmed(refMatrix.FIELDGET("INR_FKOD").value_or(""));
+      const std::string code = rt::AllTrim(refMatrix.FIELDGET("INR_FKOD").value_or(""));
       if (code.empty()) continue;
       keys.push_back(code);
       inraLabels_.push_back(code + "-" + name);

@@ -3,6 +3,7 @@
 
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
 #include "problem/data_servers.h"
 #include "support/test_support.h"
 
@@ -79,10 +80,6 @@ TEST_F(DataServers, AppendAsksAfterFiveSecondsUntilCancel) {
   EXPECT_EQ(server->recCount(), 0);
 }
 
-std::string fixturePad(const std::string& s, int width) {
-  return s + std::string(static_cast<std::size_t>(width) - 6, ' ');  // "Buğday": 6 characters
-}
-
 std::vector<dbf::Field> matrixFields() {
   return {{"KOD", FieldType::Numeric, 6, 0},  {"YM_ADI", FieldType::Character, 30, 0},
           {"GRUBU", FieldType::Character, 20, 0}, {"FIATI", FieldType::Character, 11, 0},
@@ -128,7 +125,7 @@ TEST_F(DataServers, MatrixValuesAreStoredEncipheredAndReadPlain) {
   server.NOENCRYPT({});
   EXPECT_TRUE(server.FIELDPUT("YM_ADI", "Buğday"));
   EXPECT_NE(server->getString("YM_ADI").substr(0, 7), "Buğday");
-  EXPECT_EQ(server.FIELDGET("YM_ADI"), fixturePad("Buğday", 30));
+  EXPECT_EQ(server.FIELDGET("YM_ADI"), rt::PadR("Buğday", 30));
 }
 
 TEST_F(DataServers, EachMatrixHasItsKeyAndPlainFields) {

@@ -1,27 +1,18 @@
 #pragma once
 // A problem built in memory with every section filled, for the tests and the benchmark.
-#include <cstdio>
 #include <string>
 
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
 #include "problem/record_image.h"
 
 namespace vexa::problem::fixture {
 
-inline std::string num(double v, int decimals = 3) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%11.*f", decimals, v);
-  return buf;
-}
-
-inline std::string pad(const std::string& s, std::size_t width) {
-  std::string out = s;
-  std::size_t chars = 0;
-  for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-  if (chars < width) out.append(width - chars, ' ');
-  return out;
-}
+// A number as the problem holds it: right-aligned in 11 characters.
+inline std::string num(double v, int decimals = 3) { return rt::Str(v, 11, decimals); }
+inline std::string pad(const std::string& s, int width) { return rt::PadR(s, width); }
 
 inline const std::string kBlank(11, ' ');
 

@@ -2,6 +2,8 @@
 // and the checks that refuse a save before anything is written.
 #include <gtest/gtest.h>
 
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 #include "problem/item_list.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
@@ -16,7 +18,7 @@ using fixture::sampleProblem;
 
 std::vector<std::string> trimmedCells(const Cells& row) {
   std::vector<std::string> out;
-  for (const auto& c : row) out.push_back(trimmed(c));
+  for (const auto& c : row) out.push_back(rt::AllTrim(c));
   return out;
 }
 
@@ -91,9 +93,9 @@ TEST(ProblemImage, InraProblemRoundTripsWithoutAnimalBlock) {
   const ActiveProblem back = roundTrip(p, emptyImage(), &image);
   expectSameProblem(p, back);
   EXPECT_EQ(image.get(0, fld::INRAFKOD), fixture::pad("FV1000", 11));
-  EXPECT_EQ(rtrimmed(image.get(0, fld::YMADI)), "Buğday kepeği");
+  EXPECT_EQ(rt::RTrim(image.get(0, fld::YMADI)), "Buğday kepeği");
   for (long r = 0; r < image.count(); ++r) {
-    EXPECT_NE(trimmed(image.get(r, fld::YMBMAT)), kBitMarker);
+    EXPECT_NE(rt::AllTrim(image.get(r, fld::YMBMAT)), kBitMarker);
   }
 }
 
@@ -106,7 +108,7 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   roundTrip(p, emptyImage(), &image);
 
   ASSERT_EQ(image.count(), 14);  // 9 column records, the marker and four block records
-  auto col = [&](long r) { return rtrimmed(image.get(r, fld::YMBMAT)); };
+  auto col = [&](long r) { return rt::RTrim(image.get(r, fld::YMBMAT)); };
   for (long r = 0; r < 5; ++r) EXPECT_EQ(col(r), joinItems(p.G_AKTMAT[static_cast<std::size_t>(r)]));
   EXPECT_EQ(col(5), "Prm_Bilgileri_Kaydi");
   EXPECT_EQ(col(6), "G,12.000,TL,Kg," + num(123.456) + "," + num(18.75) + ",2,1," +
@@ -120,10 +122,10 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   EXPECT_EQ(col(13), "");
   // Lists from record 1 on, blank after their last row.
   for (long r = 0; r < image.count(); ++r) {
-    EXPECT_EQ(isBlank(image.get(r, fld::YMADI)), r >= 3) << r;
-    EXPECT_EQ(isBlank(image.get(r, fld::BMADI)), r >= 5) << r;
-    EXPECT_EQ(isBlank(image.get(r, fld::BMADIA)), r >= 2) << r;
-    EXPECT_EQ(isBlank(image.get(r, fld::GADI)), r >= 1) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::YMADI)), r >= 3) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADI)), r >= 5) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADIA)), r >= 2) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::GADI)), r >= 1) << r;
   }
   EXPECT_EQ(image.get(0, fld::YMSTOKVY), "T");
   EXPECT_EQ(image.get(1, fld::YMSTOKVY), "F");
@@ -139,11 +141,11 @@ TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
     ASSERT_TRUE(writer.RESULT());
     const RecordImage& image = writer.image();
     ASSERT_EQ(image.count(), system == kStandardSystem ? 4 : 3);
-    EXPECT_EQ(rtrimmed(image.get(0, fld::YMBMAT)), kPrmMarker);
+    EXPECT_EQ(rt::RTrim(image.get(0, fld::YMBMAT)), kPrmMarker);
     EXPECT_EQ(splitItems(image.get(1, fld::YMBMAT)),
               (std::vector<std::string>{"G", "1.000", "Krş", "Kg", fixture::kBlank, fixture::kBlank,
                                         "2", std::to_string(system), num(0, 4)}));
-    EXPECT_EQ(rtrimmed(image.get(2, fld::YMBMAT)), kGrupMarker);
+    EXPECT_EQ(rt::RTrim(image.get(2, fld::YMBMAT)), kGrupMarker);
     EXPECT_FALSE(writer.problemAfter().anyChanged());
   }
 }
@@ -255,9 +257,9 @@ TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
   p.G_AKTMAT[1][2] = "1,25";
   p.G_GRPMAT[0][0] = "1,0000";
   const ActiveProblem back = roundTrip(p);
-  EXPECT_EQ(trimmed(back.G_AKTMAT[1][2]), "1.25");
+  EXPECT_EQ(rt::AllTrim(back.G_AKTMAT[1][2]), "1.25");
   EXPECT_EQ(back.G_AKTMAT[1].size(), 3u);
-  EXPECT_EQ(trimmed(back.G_GRPMAT[0][0]), "1.0000");
+  EXPECT_EQ(rt::AllTrim(back.G_GRPMAT[0][0]), "1.0000");
 }
 
 // An image in the layout of an earlier version: no INRAFKOD, stock flags, saved or available
@@ -372,7 +374,7 @@ TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
   ActiveProblem p;
   p.G_BMSISTEM = kStandardSystem;
   for (long r = 0; r < image.count(); ++r) {
-    if (trimmed(image.get(r, fld::YMBMAT)) == kPrmMarker) {
+    if (rt::AllTrim(image.get(r, fld::YMBMAT)) == kPrmMarker) {
       auto items = splitItems(image.get(r + 1, fld::YMBMAT));
       items[7] = "1";
       image.put(r + 1, fld::YMBMAT, joinItems(items));
@@ -451,7 +453,8 @@ TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
   EXPECT_EQ(p.findFeed("  yonca ince KIYILMIŞ "), 1);
   EXPECT_EQ(p.findFeed("MISIR"), 2);
   EXPECT_EQ(p.findFeed("Mısır silajı"), -1);
-  EXPECT_EQ(p.findNutrient("dmi"), 1);
+  EXPECT_EQ(p.findNutrient(" DMI"), 1);
+  EXPECT_EQ(p.findNutrient("dmi"), -1);  // Turkish: "i" is the capital "İ"
   EXPECT_EQ(p.findGroup("KABA YEM"), 0);
 }
 
