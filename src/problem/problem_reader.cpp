@@ -23,10 +23,6 @@ ReadyMatrixRebuild& matrixRebuild() {
 
 const std::string kBlank11(kNumberWidth, ' ');
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 void APRODIZOLUSTUR::setNameMatchDialog(NameMatchDialog dialog) {
@@ -179,7 +175,7 @@ void APRODIZOLUSTUR::BMGIROKU() {
     // A unit per kilogram is held per day ("g/kg" becomes "g/Day").
     std::string unit = rt::AllTrim(value(r, fld::BMBIRIM));
     const auto slash = unit.find('/');
-    if (!endsWith(unit, "Day") && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
+    if (rt::Right(unit, 3) != "Day" && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
     p.G_BMBIRIM.push_back(unit);
     Row row = listRow(r, nutrientSection());
     row[bm::UNIT] = padToWidth(unit, kNumberWidth);

@@ -120,8 +120,10 @@ void PDBFUPDATE::YMKAYDI() {
 
 void PDBFUPDATE::YMMIKKAYDI() {
   writeSection(work_.G_YMMANMIK.size(), {fld::YMMANMIK}, [&](long rec) {
-    put(rec, fld::YMMANMIK, work_.G_YMMANMIK[static_cast<std::size_t>(rec)],
-        "Manual amount of feed ingredient " + std::to_string(rec + 1));
+    const auto i = static_cast<std::size_t>(rec);
+    put(rec, fld::YMMANMIK, work_.G_YMMANMIK[i],
+        "Manual amount of feed ingredient " +
+            inQuotes(i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : std::to_string(rec + 1)));
   });
   work_.G_YMMIKDEG = false;
 }
