@@ -46,6 +46,11 @@ ScriptedPrompter& ScriptedPrompter::font(std::optional<FontChoice> f) {
   return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::printer(std::optional<PrintSetup> p) {
+  printers_.push_back(std::move(p));
+  return *this;
+}
+
 ScriptedPrompter& ScriptedPrompter::stopProgressAfter(long steps) {
   progressStops_.push_back(steps);
   return *this;
@@ -60,7 +65,8 @@ std::vector<std::string> ScriptedPrompter::messages() const {
 }
 
 bool ScriptedPrompter::exhausted() const {
-  return answers_.empty() && modals_.empty() && paths_.empty() && fonts_.empty();
+  return answers_.empty() && modals_.empty() && paths_.empty() && fonts_.empty() &&
+         printers_.empty();
 }
 
 Answer ScriptedPrompter::message(const std::string& caption, const std::string& text,
@@ -139,6 +145,23 @@ void ScriptedPrompter::notice(const std::string& text, int) {
 
 void ScriptedPrompter::status(const std::string& text) {
   shown_.push_back({"status", "", text, MsgButtons::Ok, MsgIcon::None});
+}
+
+std::optional<PrintSetup> ScriptedPrompter::choosePrinter(const std::string& caption,
+                                                          const PrintSetup&) {
+  shown_.push_back({"printer", caption, "", MsgButtons::Ok, MsgIcon::None});
+  if (printers_.empty()) {
+    ++unanswered_;
+    return std::nullopt;
+  }
+  auto p = std::move(printers_.front());
+  printers_.pop_front();
+  return p;
+}
+
+void ScriptedPrompter::beep() {
+  shown_.push_back({"beep", "", "", MsgButtons::Ok, MsgIcon::None});
+  ++beeps_;
 }
 
 }  // namespace vexa
