@@ -67,7 +67,11 @@ void ControlHost::build(std::span<const ControlSpec> controls, QWidget* parent) 
   for (const ControlSpec& spec : controls) {
     QWidget* w = create(spec, parent);
     if (previous && w->focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(previous, w);
-    if (w->focusPolicy() != Qt::NoFocus) previous = w;
+    if (w->focusPolicy() != Qt::NoFocus) {
+      // A control with a companion (a path edit's browse button) ends the chain with it.
+      auto* tail = w->property("tabTail").value<QWidget*>();
+      previous = tail ? tail : w;
+    }
   }
 }
 
@@ -155,6 +159,7 @@ QWidget* ControlHost::create(const ControlSpec& spec, QWidget* parent) {
   if (!name.isEmpty()) byName_[name] = w;
   if (spec.id != 0) byId_[spec.id] = w;
   wire(w, spec);
+  if (auto* placed = dynamic_cast<PlacedControl*>(w)) placed->afterPlacement();
   return w;
 }
 

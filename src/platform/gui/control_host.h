@@ -28,6 +28,14 @@ struct ControlEvent {
   bool gained = false;
 };
 
+// A control that finishes itself once the layout has placed it (a path edit puts its browse
+// button beside itself).
+class PlacedControl {
+ public:
+  virtual ~PlacedControl() = default;
+  virtual void afterPlacement() = 0;
+};
+
 class ControlHost : public QObject {
   Q_OBJECT
 
