@@ -30,7 +30,7 @@ class ControlAccess {
   void setControlFont(const QString& name, const QFont& font) {
     if (QWidget* w = control(name)) w->setFont(font);
   }
-  void setToolTip(const QString& name, const QString& tip) {
+  void setControlToolTip(const QString& name, const QString& tip) {
     if (QWidget* w = control(name)) w->setToolTip(tip);
   }
   // Gives a control a hyper label: its description is the control's tooltip when it has no

@@ -1,7 +1,5 @@
 #include "platform/gui/progress_window.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,10 +21,7 @@ constexpr ControlSpec kControls[] = {
 }  // namespace
 
 ProgressWindow::ProgressWindow(QWidget* owner, const QString& caption, const QString& line)
-    : Dialog(owner, kLayout) {
-  // A pop-up with a caption and no system menu or close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(false);
+    : WorkWindow(owner, kLayout) {
   build(kControls);
   setControlFont("FT_COUNTER", windowsFont("Microsoft Sans Serif", 11));
   setControlFont("PBDURDUR", windowsFont("Microsoft Sans Serif", 8, true));
@@ -58,26 +53,5 @@ void ProgressWindow::removeStop() {
 void ProgressWindow::setLine(const QString& text) { setText("FT_COUNTER", text); }
 
 QString ProgressWindow::line() const { return text("FT_COUNTER"); }
-
-void ProgressWindow::start() {
-  show();
-  letEventsRun();
-}
-
-void ProgressWindow::finish() {
-  finishing_ = true;
-  hide();
-  deleteLater();
-}
-
-void ProgressWindow::letEventsRun() { QApplication::processEvents(QEventLoop::AllEvents); }
-
-void ProgressWindow::closeEvent(QCloseEvent* event) {
-  if (!finishing_) {
-    event->ignore();
-    return;
-  }
-  Dialog::closeEvent(event);
-}
 
 }  // namespace vexa::gui

@@ -5,11 +5,11 @@
 // reaches it. The window never closes itself; the caller closes it.
 #include <QString>
 
-#include "platform/gui/dialog.h"
+#include "platform/gui/work_window.h"
 
 namespace vexa::gui {
 
-class ProgressWindow : public Dialog {
+class ProgressWindow : public WorkWindow {
   Q_OBJECT
 
  public:
@@ -31,24 +31,9 @@ class ProgressWindow : public Dialog {
   void setLine(const QString& text);
   QString line() const;
 
-  // Shows the window and lets pending events run once, so that it is drawn before the work.
-  void start();
-  // Hides the window and drops it.
-  void finish();
-
-  // Runs every pending event, then returns.
-  static void letEventsRun();
-
-  // The window offers no way to close it: Escape and the title bar do nothing.
-  void reject() override {}
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   long count_ = 0;
   bool stopped_ = false;
-  bool finishing_ = false;
 };
 
 }  // namespace vexa::gui

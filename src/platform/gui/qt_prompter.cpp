@@ -84,7 +84,9 @@ QWidget* ownerWindow() {
 
 QString caseInsensitivePatterns(const QString& patterns) {
   QStringList out;
-  for (const QString& p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+  for (QString p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    // "*.*" meant every file on Windows; names without an extension count here too.
+    if (p == QLatin1String("*.*")) p = QStringLiteral("*");
     for (const QString& variant : {p, p.toUpper(), p.toLower()}) {
       if (!out.contains(variant)) out << variant;
     }

@@ -51,7 +51,8 @@ class QtPrompter final : public vexa::Prompter {
 QWidget* ownerWindow();
 
 // The Qt file-dialog filter of a request: "label (patterns)" entries joined by ";;". Patterns
-// are matched without regard to case, as the Windows dialogs did: "*.DBF" also finds "x.dbf".
+// are matched without regard to case, as the Windows dialogs did: "*.DBF" also finds "x.dbf";
+// "*.*" is every file.
 QString fileDialogFilter(const FileRequest& request);
 QString caseInsensitivePatterns(const QString& patterns);
 

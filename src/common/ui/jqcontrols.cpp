@@ -1,0 +1,148 @@
+#include "common/ui/jqcontrols.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include "platform/gui/commands.h"
+#include "platform/gui/control_access.h"
+
+namespace vexa {
+
+bool callOwnerCancel(QWidget* control) {
+  for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (auto* owner = dynamic_cast<gui::ControlAccess*>(w)) {
+      return owner->callHandler(QStringLiteral("PBIPTAL"));
+    }
+  }
+  return false;
+}
+
+void JQSLE::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && callOwnerCancel(this)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void JQLISTBOX::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && callOwnerCancel(this)) {
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+_LSTVIEW::_LSTVIEW(QWidget* parent) : QTreeWidget(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+}
+
+void _LSTVIEW::setCheckBoxes(bool on) {
+  checkBoxes_ = on;
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = topLevelItem(i);
+    if (on) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      if (item->data(0, Qt::CheckStateRole).isNull()) item->setCheckState(0, Qt::Unchecked);
+    } else {
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+      item->setData(0, Qt::CheckStateRole, QVariant());
+    }
+  }
+}
+
+QTreeWidgetItem* _LSTVIEW::addRow(const QStringList& texts, bool checked) {
+  auto* item = new QTreeWidgetItem(this, texts);
+  if (checkBoxes_) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  }
+  return item;
+}
+
+bool _LSTVIEW::_GETCHECKBOXATPOSITION(const QPoint& point) const {
+  if (!checkBoxes_) return false;
+  QTreeWidgetItem* item = itemAt(point);
+  if (!item) return false;
+  const QModelIndex index = indexFromItem(item, 0);
+  QStyleOptionViewItem option;
+  option.initFrom(this);
+  option.rect = visualRect(index);
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  option.checkState = item->checkState(0);
+  const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+  return box.contains(point);
+}
+
+void _LSTVIEW::toggleAt(const QPoint& point) {
+  if (!_GETCHECKBOXATPOSITION(point)) return;
+  if (QTreeWidgetItem* item = itemAt(point)) {
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  }
+}
+
+// The click on the check box toggles it here, once per press and once per double click, and
+// is kept from the view's own handling so that it does not toggle twice.
+void _LSTVIEW::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
+    toggleAt(event->position().toPoint());
+    event->accept();
+    return;
+  }
+  QTreeWidget::mousePressEvent(event);
+}
+
+void _LSTVIEW::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
+    event->accept();
+    return;
+  }
+  QTreeWidget::mouseReleaseEvent(event);
+}
+
+void _LSTVIEW::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
+    toggleAt(event->position().toPoint());
+    event->accept();
+    return;
+  }
+  QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void AUTOSIZE(QTreeWidget* view) {
+  if (!view) return;
+  for (int c = 0; c < view->columnCount(); ++c) AUTOSIZE(view, c);
+}
+
+void AUTOSIZE(QTreeWidget* view, int column) {
+  if (!view || column < 0 || column >= view->columnCount()) return;
+  // The view measures both the contents and the header caption and takes the wider.
+  view->resizeColumnToContents(column);
+}
+
+bool ISCHECKED(const gui::CommandSet& commands, int commandId) {
+  return commands.isChecked(commandId);
+}
+
+bool ISCHECKED(const QMenu* menu, int commandId) {
+  if (!menu) return false;
+  for (QAction* a : menu->actions()) {
+    if (a->menu() && ISCHECKED(a->menu(), commandId)) return true;
+    if (a->property("ctlId").toInt() == commandId && !a->menu()) {
+      return a->isCheckable() && a->isChecked();
+    }
+  }
+  return false;
+}
+
+JQTOOLBAR::JQTOOLBAR(int) : QToolBar(nullptr) {
+  setMovable(false);
+  setFloatable(false);
+}
+
+}  // namespace vexa

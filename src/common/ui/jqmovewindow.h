@@ -1,0 +1,16 @@
+#pragma once
+// JQMOVEWINDOW: moves a window inside its owner (an MDI child inside the MDI area, a dialog
+// inside its owner window, a window without owner on the screen) by the rules of
+// common/window_placement.h, and returns its new origin in the area.
+#include <QPoint>
+#include <optional>
+
+class QWidget;
+
+namespace vexa {
+
+QPoint JQMOVEWINDOW(QWidget* window, std::optional<int> mode = std::nullopt,
+                    std::optional<double> horizontalOffset = std::nullopt,
+                    std::optional<double> verticalOffset = std::nullopt);
+
+}  // namespace vexa
