@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+// The bundled pictures live in a static library, whose resources are registered by hand.
+static void registerBundledPictures() { Q_INIT_RESOURCE(icons); }
+
 namespace vexa::gui {
 
 namespace {
@@ -92,6 +95,8 @@ const Picture* find(const QString& name) {
 }
 
 QIcon baseIcon(const Picture& p) {
+  static const bool registered = (registerBundledPictures(), true);
+  (void)registered;
   QIcon bundled(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(p.file)));
   if (*p.theme && QIcon::hasThemeIcon(QLatin1String(p.theme))) {
     return QIcon::fromTheme(QLatin1String(p.theme), bundled);
