@@ -81,12 +81,14 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
   std::string newText;
   bool produced = false;
 
-  // Text that does not hold the separator yet (never formatted) is replaced as a whole.
-  if (n > 0 && text.find(sep) == std::string::npos) st.replaceAll = true;
+  // Text that does not hold the separator yet (never formatted) is replaced as a whole, with
+  // the caret in the integer part.
+  const bool unformatted = n > 0 && text.find(sep) == std::string::npos;
+  if (unformatted) st.replaceAll = true;
 
   // 1. Is the caret in the decimals (the separator stands before it)?
   bool inDecimals = false;
-  if (n > 0) {
+  if (n > 0 && !unformatted) {
     const auto p = text.find(sep);
     const int sepIndex1 = p == std::string::npos ? 0 : static_cast<int>(p) + 1;
     inDecimals = sepIndex1 < selStart + 1;

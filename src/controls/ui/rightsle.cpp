@@ -41,8 +41,9 @@ void RIGHTSLE::setValue(double v) {
 QString RIGHTSLE::ZEROPAD() const {
   const int width = static_cast<int>(text().size());
   const int decimals = field_ ? field_->decimals : 0;
-  QString digits = QString::number(std::abs(value()), 'f', decimals);
-  if (value() < 0) digits.prepend(QLatin1Char('-'));
+  const QString digits = QString::number(std::abs(value()), 'f', decimals);
+  // The zeros go between the sign and the digits.
+  if (value() < 0) return QLatin1Char('-') + digits.rightJustified(width - 1, QLatin1Char('0'));
   return digits.rightJustified(width, QLatin1Char('0'));
 }
 
