@@ -17,7 +17,7 @@ namespace {
 constexpr TemplateSpec kAbout{"FenqHakkinda", "About...", 248, 196};
 
 constexpr ControlSpec kAboutControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "", 55, 3, 133, 26, kVCentered},
+    {100, "FIXEDTEXT1", Kind::FixedText, "", 55, 3, 133, 26, kCentered | kVCentered},
     {101, "FIXEDTEXT2", Kind::FixedText, "OPTIMAL and MANUAL RATION FORMULA", 32, 36, 184, 12,
      kCentered},
     {107, "FIXEDTEXT9", Kind::FixedText, "PREPARATION PROGRAM", 66, 51, 116, 11, kCentered},
@@ -77,10 +77,15 @@ FENQHAKKINDA::FENQHAKKINDA(QWidget* owner) : Dialog(owner, kAbout) {
   setText("FIXEDTEXT8", termsOfUse());
   if (auto* terms = control<QLabel>("FIXEDTEXT8")) {
     terms->setWordWrap(false);
-    terms->setFont(windowsFont("MS Sans Serif", 7));
+    terms->setFont(windowsFont("MS Sans Serif", 8));
+    terms->setMargin(2);
     paint(terms, QColor(0x33, 0x33, 0x33), QColor(0xff, 0xf8, 0xdc));
   }
   setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  // The lines of the information block stand centred under the title.
+  for (const char* name : {"FIXEDTEXT3", "FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT7"}) {
+    if (QWidget* line = control(name)) line->move((width() - line->width()) / 2, line->y());
+  }
   setControlToolTip("PBTAMAM", "Okey");
   setStatusTip(QStringLiteral("About %1 Program...").arg(version));
   bind("PBTAMAM", &FENQHAKKINDA::PBTAMAM);

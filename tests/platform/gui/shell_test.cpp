@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -191,4 +192,32 @@ TEST(Shell, AChildWindowCanRefuseToClose) {
   EXPECT_EQ(shell.childWindows().size(), 1u);
   child->allow = true;
   EXPECT_TRUE(child->close());
+}
+
+TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
+  static constexpr TemplateSpec kLayout{"YM_GIRIS_WIN", "Feed Ingredient Data", 300, 150};
+  static constexpr ControlSpec kControls[] = {
+      {100, "FTSTATE", Kind::FixedText, "No solution made", 4, 4, 100, 10},
+      {101, "PBCOZUM", Kind::PushButton, "Solve", 4, 20, 50, 14},
+  };
+  class EntryWindow : public ChildWindow {
+   public:
+    EntryWindow() : ChildWindow(kLayout) {
+      build(kControls);
+      bind("PBCOZUM", &EntryWindow::PBCOZUM);
+    }
+    void PBCOZUM() { ++solved; }
+    int solved = 0;
+  };
+  ShellWindow shell;
+  auto* w = new EntryWindow;
+  shell.addChild(w);
+  w->show();
+  EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data");
+  EXPECT_EQ(w->windowName(), "YM_GIRIS_WIN");
+  EXPECT_EQ(w->findChild<QLabel*>("FTSTATE")->text(), "No solution made");
+  EXPECT_EQ(w->control("PBCOZUM")->geometry(), w->units().toPixels(4, 20, 50, 14));
+  static_cast<QAbstractButton*>(w->control("PBCOZUM"))->click();
+  EXPECT_EQ(w->solved, 1);
+  EXPECT_GE(w->surface()->width(), w->units().toPixelsX(300));
 }
