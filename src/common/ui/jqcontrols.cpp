@@ -1,7 +1,6 @@
 #include "common/ui/jqcontrols.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -19,22 +18,6 @@ bool callOwnerCancel(QWidget* control) {
     }
   }
   return false;
-}
-
-void JQSLE::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && callOwnerCancel(this)) {
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
-}
-
-void JQLISTBOX::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && callOwnerCancel(this)) {
-    event->accept();
-    return;
-  }
-  QListWidget::keyPressEvent(event);
 }
 
 _LSTVIEW::_LSTVIEW(QWidget* parent) : QTreeWidget(parent) {
@@ -79,39 +62,28 @@ bool _LSTVIEW::_GETCHECKBOXATPOSITION(const QPoint& point) const {
   return box.contains(point);
 }
 
-void _LSTVIEW::toggleAt(const QPoint& point) {
-  if (!_GETCHECKBOXATPOSITION(point)) return;
-  if (QTreeWidgetItem* item = itemAt(point)) {
+bool _LSTVIEW::checkBoxClick(QMouseEvent* event, bool toggle) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() != Qt::LeftButton || !_GETCHECKBOXATPOSITION(at)) return false;
+  if (QTreeWidgetItem* item = itemAt(at); item && toggle) {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   }
+  event->accept();
+  return true;
 }
 
 // The click on the check box toggles it here, once per press and once per double click, and
 // is kept from the view's own handling so that it does not toggle twice.
 void _LSTVIEW::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
-    toggleAt(event->position().toPoint());
-    event->accept();
-    return;
-  }
-  QTreeWidget::mousePressEvent(event);
+  if (!checkBoxClick(event, true)) QTreeWidget::mousePressEvent(event);
 }
 
 void _LSTVIEW::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
-    event->accept();
-    return;
-  }
-  QTreeWidget::mouseReleaseEvent(event);
+  if (!checkBoxClick(event, false)) QTreeWidget::mouseReleaseEvent(event);
 }
 
 void _LSTVIEW::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && _GETCHECKBOXATPOSITION(event->position().toPoint())) {
-    toggleAt(event->position().toPoint());
-    event->accept();
-    return;
-  }
-  QTreeWidget::mouseDoubleClickEvent(event);
+  if (!checkBoxClick(event, true)) QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void AUTOSIZE(QTreeWidget* view) {

@@ -7,6 +7,7 @@
 //   ISCHECKED         whether a menu command carries a check mark
 //   JQTOOLBAR         a toolbar without owner or bands
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolBar>
@@ -23,24 +24,34 @@ namespace vexa {
 // Sends PBIPTAL to the window that owns the control; true when the window has that handler.
 bool callOwnerCancel(QWidget* control);
 
-class JQSLE : public QLineEdit {
-  Q_OBJECT
-
+// A control on which Escape calls the owner's PBIPTAL; other keys reach the control unchanged.
+template <class Base>
+class EscapeCancels : public Base {
  public:
-  explicit JQSLE(QWidget* parent = nullptr) : QLineEdit(parent) {}
+  explicit EscapeCancels(QWidget* parent = nullptr) : Base(parent) {}
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && callOwnerCancel(this)) {
+      event->accept();
+      return;
+    }
+    Base::keyPressEvent(event);
+  }
 };
 
-class JQLISTBOX : public QListWidget {
+class JQSLE : public EscapeCancels<QLineEdit> {
   Q_OBJECT
 
  public:
-  explicit JQLISTBOX(QWidget* parent = nullptr) : QListWidget(parent) {}
+  explicit JQSLE(QWidget* parent = nullptr) : EscapeCancels(parent) {}
+};
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+class JQLISTBOX : public EscapeCancels<QListWidget> {
+  Q_OBJECT
+
+ public:
+  explicit JQLISTBOX(QWidget* parent = nullptr) : EscapeCancels(parent) {}
 };
 
 // Escape in it reaches the dialog like any other key it does not use (the dialog's Escape
@@ -72,7 +83,8 @@ class _LSTVIEW : public QTreeWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void toggleAt(const QPoint& point);
+  // A left click on a check box: toggles it when asked; true when the click was on one.
+  bool checkBoxClick(QMouseEvent* event, bool toggle);
   bool checkBoxes_ = false;
 };
 

@@ -329,13 +329,19 @@ void ControlHost::detach() {
   }
 }
 
-bool ControlHost::call(const QString& name) {
-  auto it = clickHandlers_.find(name);
-  if (it == clickHandlers_.end() || !it->second) return false;
-  Handler h = it->second;  // the handler may rebind or close the window
+namespace {
+// Runs the handler bound to the name in the map; a copy runs, since the handler may rebind or
+// close the window.
+bool runHandler(const std::map<QString, ControlHost::Handler>& handlers, const QString& name) {
+  auto it = handlers.find(name);
+  if (it == handlers.end() || !it->second) return false;
+  ControlHost::Handler h = it->second;
   h();
   return true;
 }
+}  // namespace
+
+bool ControlHost::call(const QString& name) { return runHandler(clickHandlers_, name); }
 
 bool ControlHost::hasHandler(const QString& name) const {
   auto it = clickHandlers_.find(name);
@@ -350,29 +356,15 @@ void ControlHost::clicked(QWidget* w) {
 void ControlHost::changed(QWidget* w) {
   changedMarks_[w] = true;
   if (editAll_) editAll_({w, w->objectName(), false});
-  auto it = changeHandlers_.find(w->objectName());
-  if (it != changeHandlers_.end() && it->second) {
-    Handler h = it->second;
-    h();
-  }
+  runHandler(changeHandlers_, w->objectName());
 }
 
 void ControlHost::selected(QWidget* w) {
   if (selectAll_) selectAll_({w, w->objectName(), false});
-  auto it = changeHandlers_.find(w->objectName());
-  if (it != changeHandlers_.end() && it->second) {
-    Handler h = it->second;
-    h();
-  }
+  runHandler(changeHandlers_, w->objectName());
 }
 
-void ControlHost::doubleClicked(QWidget* w) {
-  auto it = doubleClickHandlers_.find(w->objectName());
-  if (it != doubleClickHandlers_.end() && it->second) {
-    Handler h = it->second;
-    h();
-  }
-}
+void ControlHost::doubleClicked(QWidget* w) { runHandler(doubleClickHandlers_, w->objectName()); }
 
 void ControlHost::focused(QWidget* w, bool gained) {
   QPointer<QWidget> guard(w);

@@ -93,39 +93,21 @@ int ScriptedPrompter::runModal(ModalDialog& dialog) {
   return action(dialog);
 }
 
-std::optional<std::string> ScriptedPrompter::nextPath(const char* kind, const std::string& caption) {
-  shown_.push_back({kind, caption, "", MsgButtons::Ok, MsgIcon::None});
-  if (paths_.empty()) {
-    ++unanswered_;
-    return std::nullopt;
-  }
-  auto p = std::move(paths_.front());
-  paths_.pop_front();
-  return p;
-}
-
 std::optional<std::string> ScriptedPrompter::openFile(const FileRequest& request) {
-  return nextPath("open", request.caption);
+  return next(paths_, "open", request.caption);
 }
 
 std::optional<std::string> ScriptedPrompter::saveFile(const FileRequest& request) {
-  return nextPath("save", request.caption);
+  return next(paths_, "save", request.caption);
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFolder(const std::string& caption,
                                                           const std::string&) {
-  return nextPath("folder", caption);
+  return next(paths_, "folder", caption);
 }
 
 std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&) {
-  shown_.push_back({"font", "", "", MsgButtons::Ok, MsgIcon::None});
-  if (fonts_.empty()) {
-    ++unanswered_;
-    return std::nullopt;
-  }
-  auto f = fonts_.front();
-  fonts_.pop_front();
-  return f;
+  return next(fonts_, "font", "");
 }
 
 std::unique_ptr<Progress> ScriptedPrompter::startProgress(const std::string& caption,
@@ -149,14 +131,7 @@ void ScriptedPrompter::status(const std::string& text) {
 
 std::optional<PrintSetup> ScriptedPrompter::choosePrinter(const std::string& caption,
                                                           const PrintSetup&) {
-  shown_.push_back({"printer", caption, "", MsgButtons::Ok, MsgIcon::None});
-  if (printers_.empty()) {
-    ++unanswered_;
-    return std::nullopt;
-  }
-  auto p = std::move(printers_.front());
-  printers_.pop_front();
-  return p;
+  return next(printers_, "printer", caption);
 }
 
 void ScriptedPrompter::beep() {

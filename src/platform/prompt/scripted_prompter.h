@@ -69,7 +69,19 @@ class ScriptedPrompter final : public Prompter {
   void beep() override;
 
  private:
-  std::optional<std::string> nextPath(const char* kind, const std::string& caption);
+  // Records the dialog and takes the next scripted choice (nullopt when none is left).
+  template <class T>
+  std::optional<T> next(std::deque<std::optional<T>>& queue, const char* kind,
+                        const std::string& caption) {
+    shown_.push_back({kind, caption, "", MsgButtons::Ok, MsgIcon::None});
+    if (queue.empty()) {
+      ++unanswered_;
+      return std::nullopt;
+    }
+    auto choice = std::move(queue.front());
+    queue.pop_front();
+    return choice;
+  }
 
   Prompter* previous_ = nullptr;
   std::deque<Answer> answers_;
