@@ -1,18 +1,13 @@
 #include "common/colonmaths.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "common/typed_number.h"
+#include "common/numtext.h"
+#include "platform/rt/strings.h"
 
 namespace vexa {
 
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool startsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
@@ -23,7 +18,7 @@ bool startsWith(const std::string& s, const std::string& prefix) {
 std::vector<std::string> arithmeticColumns(const std::string& selectedMatrix,
                                            const std::vector<std::string>& fieldNames) {
   std::vector<std::string> excluded;
-  const std::string id = upper(selectedMatrix);
+  const std::string id = rt::Upper(selectedMatrix);
   if (startsWith(id, "FENQ")) {
     excluded = {"KOD", "YM_ADI", "FIATI", "GRUBU"};
   } else if (startsWith(id, "INRA2018")) {
@@ -37,7 +32,7 @@ std::vector<std::string> arithmeticColumns(const std::string& selectedMatrix,
   }
   std::vector<std::string> out;
   for (const std::string& name : fieldNames) {
-    const std::string u = upper(name);
+    const std::string u = rt::Upper(name);
     const bool left = std::any_of(excluded.begin(), excluded.end(),
                                   [&](const std::string& e) { return startsWith(u, e); });
     if (!left) out.push_back(name);
@@ -58,14 +53,14 @@ bool ColumnArithmeticChoice::ISFLDNAME(const std::string& text) {
 }
 
 std::string ColumnArithmeticChoice::focusLost(const std::string& boxText) {
-  const std::string t = detail::trimBlanks(boxText);
+  const std::string t = rt::AllTrim(boxText);
   if (t.empty() || ISFLDNAME(t)) return boxText;
-  return detail::typedNumberText(t, 4);
+  return SDAYA(t, 4);
 }
 
 bool ColumnArithmeticChoice::operate(const std::string& button, const std::string& boxText,
                                      bool changed) {
-  const std::string text = detail::trimBlanks(changed ? focusLost(boxText) : boxText);
+  const std::string text = rt::AllTrim(changed ? focusLost(boxText) : boxText);
   if (text.empty()) return false;
   CVALUEX = text;
   COPERAT = button == "--" ? "-" : button;

@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-#include "common/typed_number.h"
+#include "common/numtext.h"
+#include "platform/rt/strings.h"
 #include "common/ui/jqcontrols.h"
 #include "platform/gui/fonts.h"
 
@@ -57,7 +58,7 @@ void MBM_WIND::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
   if (!host().valueChanged(event.control)) return;
   setText("MBM_EDIT", QString::fromStdString(
-                          detail::typedNumberText(text("MBM_EDIT").toStdString(), 4)));
+                          SDAYA(text("MBM_EDIT").toStdString(), 4)));
 }
 
 void MBM_WIND::PBTAMAM() {
@@ -78,7 +79,7 @@ YENIDOSYAWINDOW::YENIDOSYAWINDOW(QWidget* owner) : Dialog(owner, kNew) {
 }
 
 void YENIDOSYAWINDOW::PBTAMAM() {
-  CDOSYA = detail::trimBlanks(text("DOSYAADILINE").toStdString());
+  CDOSYA = rt::AllTrim(text("DOSYAADILINE").toStdString());
   endDialog(1);
 }
 
