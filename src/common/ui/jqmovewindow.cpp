@@ -33,4 +33,22 @@ QPoint JQMOVEWINDOW(QWidget* window, std::optional<int> mode,
   return {o.x, o.y};
 }
 
+void MDITODIALOG(QWidget* window, bool removeClose) {
+  if (!window) return;
+  const bool visible = window->isVisible();
+  window->setWindowFlag(Qt::CustomizeWindowHint, true);
+  window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (removeClose) {
+    window->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    window->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  }
+  if (visible) window->show();  // changing the flags hides a window
+}
+
+QSize FULLWINSIZE() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize();
+}
+
 }  // namespace vexa

@@ -101,6 +101,19 @@ TEST(WindowPlacement, JQMOVEWINDOWPlacesAChildInTheMdiArea) {
   EXPECT_EQ(child->pos(), p);
 }
 
+TEST(WindowPlacement, FrameBoxesAndScreenSize) {
+  QWidget w;
+  w.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  MDITODIALOG(&w);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  MDITODIALOG(&w, true);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(FULLWINSIZE().isEmpty());
+}
+
 TEST(JQSLE, EscapeCallsTheOwnersCancelHandlerOnce) {
   static constexpr gui::TemplateSpec kLayout{"ESCDLG", "Escape", 100, 40};
   static constexpr gui::ControlSpec kControls[] = {
