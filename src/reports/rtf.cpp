@@ -30,6 +30,10 @@ std::string escapeText(std::string_view utf8) {
       out += static_cast<char>(cp);
     } else if (cp == U'\t') {
       out += "\\tab ";
+    } else if (cp == U'\n') {
+      out += "\\line ";
+    } else if (cp == U'\r') {
+      continue;
     } else if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (int b = rt::cp1254FromCodePoint(cp); b >= 0) {
