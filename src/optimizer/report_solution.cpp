@@ -91,4 +91,15 @@ bool SONUCOZET(const SolvedRun& run, const ReportContext& context) {
   return writeReport(context, summaryReportText(run, context));
 }
 
+bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
+                        std::vector<std::string> heading,
+                        std::optional<std::vector<std::string>> roughages) {
+  ReportContext context = makeReportContext(params, std::move(heading));
+  if (roughages) {
+    context.split = true;
+    context.roughages = std::move(*roughages);
+  }
+  return params.NRTIPI == kSummaryReport ? SONUCOZET(run, context) : SONUCDOSYA(run, context);
+}
+
 }  // namespace vexa::optimizer

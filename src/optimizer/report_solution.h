@@ -102,4 +102,13 @@ std::string summaryReportText(const SolvedRun& run, const ReportContext& context
 bool SONUCDOSYA(const SolvedRun& run, const ReportContext& context);
 bool SONUCOZET(const SolvedRun& run, const ReportContext& context);
 
+// The report a run asks for once the parameters are confirmed: the summary when the
+// parameters say so, else the detail report, on the active problem. `heading` is what
+// URETICIDETAYI returned; `roughages` is the roughage list when the problem file is in the
+// current operation's ration register (the selected feeds are then split into roughages and
+// concentrates), nothing otherwise. True when the report file was written.
+bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
+                        std::vector<std::string> heading,
+                        std::optional<std::vector<std::string>> roughages);
+
 }  // namespace vexa::optimizer

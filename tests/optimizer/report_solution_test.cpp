@@ -13,6 +13,8 @@
 #include "optimizer/report_solution.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
 #include "support/test_support.h"
@@ -271,6 +273,20 @@ TEST(ReportTables, DengeKmtCountsLikeEveryOtherFeed) {
   EXPECT_EQ(rt::AllTrim(t.G_HR_YMLIM[3][3]), "5.500");
 }
 
+TEST(ReportTables, DetailWithoutDryMatterNutrient) {
+  SolvedRun run = solvedRun();
+  run.NKMPOS = 0;
+  run.AKMORAN.clear();
+  detailReportText(run, context(true, false));
+  const auto& t = reportTables();
+  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "0.00", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "0.00", "0.000"}));
+  // The reduced cost itself is the marginal price change: 1.200 - 0.950.
+  EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.950", "0.250"}));
+  EXPECT_EQ(rt::AllTrim(t.G_HR_BMLIM[0][3]), "0.000");  // DM % of the ration
+}
+
 TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
   detailReportText(solvedRun(), context(true, true));  // fills every table first
   summaryReportText(solvedRun(), context(true, true));
@@ -398,6 +414,35 @@ TEST(ReportFile, ReportGoesBesideTheProblemFileAndBecomesCurrent) {
   const std::string text = test::readFile(home.path() / "Vexa_TData" / "My_Ration.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-DETAIL"), std::string::npos);
   EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  const fs::path file = home.path() / "Active.RVD";
+  test::writeFile(file, "");
+  auto& problem = problem::activeProblem();
+  problem.G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem.G_ADESC = {"Beef cattle"};
+  ReportParameters params;
+  params.CHAYSAX = "4";
+  params.CPBIRIX = "TL";
+  params.CABIRIX = "Kg";
+  params.NRTIPI = kSummaryReport;
+  ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::vector<std::string>{"Barley"}));
+  const std::string text = test::readFile(home.path() / "Active.TXT");
+  EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
+  EXPECT_NE(text.find("       Beef cattle"), std::string::npos);
+  EXPECT_NE(text.find("4 Ani."), std::string::npos);
+  EXPECT_TRUE(reportTables().G_RAPKABA);
+  EXPECT_EQ(rt::AllTrim(reportTables().G_HR_SECYM[1][0]), "Barley");
+  params.NRTIPI = kDetailReport;
+  ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::nullopt));
+  EXPECT_NE(test::readFile(home.path() / "Active.TXT").find("OPTIMAL SOLUTION REPORT-DETAIL"),
+            std::string::npos);
+  EXPECT_FALSE(reportTables().G_RAPKABA);
+  problem.G_DATASRV.reset();
+  problem.G_ADESC.clear();
 }
 
 TEST(ReportFile, UnwritableFileIsReportedAndTablesStayFilled) {

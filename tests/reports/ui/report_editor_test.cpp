@@ -90,6 +90,18 @@ TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   // Page edge on the ruler: 10 inches of this screen times the ruler factor.
   EXPECT_EQ(w->NWIDTH, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
   EXPECT_EQ(w->size(), shell_.mdiArea()->viewport()->size());
+}
+
+TEST_F(ReportEditorTest, ScreenshotOfASolutionReport) {
+  const fs::path golden =
+      fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden/detail_percent_split.txt";
+  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Dairy Ration.TXT", test::readFile(golden)));
+  shell_.resize(1200, 800);
+  shell_.show();
+  flush();
+  editors_->REPORTPAD();
+  const std::string shown = only()->plainText();
+  EXPECT_EQ(toFileText(shown), test::readFile(golden));
   flush();
   shell_.grab().save(QString::fromStdString((test::artifactDir() / "report_editor.png").string()));
 }
