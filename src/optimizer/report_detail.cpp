@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/version.h"
 #include "common/files.h"
 #include "common/numtext.h"
 #include "optimizer/report_solution.h"
@@ -19,8 +18,6 @@ using reports::Cells;
 using reports::ReportText;
 
 namespace {
-
-double M(double x, int d) { return MROUND(x, d); }
 
 // What the report works out of the final basis, feed by feed.
 struct FeedPass {
@@ -74,8 +71,8 @@ FeedPass passOverFeeds(const SolvedRun& run, double animals) {
       // A feed in the basis at level zero: listed first among the unselected feeds.
       const double cost = j <= run.AMALIYET.size() ? run.AMALIYET[j - 1] : 0.0;
       const double v = -RDIV(cost, 100) * dmPercent(run, j);
-      f.zeroLevelLines.push_back(B(7) + L(key(run, j), 30) + B(1) + N(std::fabs(v), 10, 3) +
-                                 B(1) + R(N(v, 15, 3), 15) + B(1) + R("< 0.000", 11));
+      f.zeroLevelLines.push_back(B(7) + L(key(run, j), 30) + B(1) + N(std::fabs(v), 10, 3) + B(1) +
+                                 R(N(v, 15, 3), 15) + B(1) + R("< 0.000", 11));
     }
     f.amount.push_back(amount);
     f.basic.push_back(p != 0);
@@ -126,8 +123,7 @@ class DetailReport {
 
  private:
   void heading() {
-    const std::string program = std::string(kProgramName) + " V " + kProgramVersion;
-    out_.raw(C(program, 100));
+    out_.raw(C(programTitle(), 100));
     out_.raw(C("OPTIMAL & MANUAL RATION FORMULATION PROGRAM", 100));
     out_.raw(C("Date: " + c_.date + B(2) + "Time: " + c_.time, 100));
     out_.blank();
@@ -153,8 +149,7 @@ class DetailReport {
       out_.line(B(7) + "Check the limits and data...");
     }
     out_.blank();
-    const std::string cost =
-        "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day";
+    const std::string cost = "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day";
     out_.line(B(5) + "§ COST STATUS: " + cost);
     t_.G_HR_MALDURUM = cost;
     c_.CPBIRI = rt::Left(c_.CPBIRI, 4);
@@ -173,8 +168,8 @@ class DetailReport {
               C("DM,", 11) + B(1) + C(mix_[1], 11) + B(1) + C("GPD,", 12));
     out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + "---Kg/Kg---" + B(1) +
               "-----%-----" + B(1) + C(mix_[2], 11) + B(1) + "---Kg/Kg----");
-    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11),
-                             C("in Total", 11), C(mix_[0], 11), C(herd, 12)});
+    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
+                             C(mix_[0], 11), C(herd, 12)});
     t_.G_HB_SECYM.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
                              C(mix_[1], 11), C("GPD,", 12)});
     t_.G_HB_SECYM.push_back({B(30), C(units_, 10), C("Kg/Kg", 11), C("%", 11),
@@ -195,7 +190,7 @@ class DetailReport {
       shareTotal += share;
       const std::string shareText = N(M(share, 2), 11, 2);
       Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), R(N(M(amount, 3), 11, 3), 11),
-                   R(shareText, 11),    R(mixText, 11),            N(M(a, 3), 11, 3)};
+                   R(shareText, 11),    R(mixText, 11),           N(M(a, 3), 11, 3)};
       std::string line = B(7) + row[0];
       for (std::size_t i = 1; i < row.size(); ++i) line += B(1) + row[i];
       ListedFeed feed{std::move(line), std::move(row), a};
@@ -218,8 +213,8 @@ class DetailReport {
     }
     shareTotal = M(shareTotal, 2);
     mixTotal = M(mixTotal, 2);
-    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 10) + B(1) + D(U'-', 11) + B(1) +
-              D(U'-', 11) + B(1) + D(U'-', 11) + B(1) + D(U'-', 12));
+    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 10) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
+              B(1) + D(U'-', 11) + B(1) + D(U'-', 12));
     const int d = percent_ ? 2 : 0;
     const std::string total = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
     out_.line(B(7) + L(total, 30) + R("-", 8) + B(4) + R(N(f_.dmTotal, 11, 3), 11) + B(1) +
@@ -438,8 +433,8 @@ class DetailReport {
     for (std::size_t k = 1; k <= run_.groupRows(); ++k) {
       const std::size_t r = before + k;
       const double calculated = weightedSum(matrixRow(run_.AGRPMAT, k), 1.0, 14);
-      limitRow(r, Section::Group, run_.AKISITADLAR[r - 1], calculated,
-               N(M(calculated, 3), 11, 3), t_.G_HR_GRPLIM);
+      limitRow(r, Section::Group, run_.AKISITADLAR[r - 1], calculated, N(M(calculated, 3), 11, 3),
+               t_.G_HR_GRPLIM);
     }
   }
 

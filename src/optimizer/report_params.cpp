@@ -27,9 +27,9 @@ ReportParameterAsker& installedAsker() {
 }  // namespace
 
 const std::vector<std::string>& mixerCapacityEntries() {
-  static const std::vector<std::string> entries = {
-      "----Kg/Kg----", " 1000", " 2000", " 3000", " 4000", " 5000",
-      " 6000",         " 7000", " 8000", " 9000", "10000"};
+  static const std::vector<std::string> entries = {"----Kg/Kg----", " 1000", " 2000", " 3000",
+                                                   " 4000",         " 5000", " 6000", " 7000",
+                                                   " 8000",         " 9000", "10000"};
   return entries;
 }
 
@@ -49,10 +49,10 @@ ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
                                            const AppSettings& settings)
     : problem_(problem), changedBefore_(problem.G_PRMDEG) {
   animals = item(problem.G_PRMS, kAnimalsItem);
-  currency = settings.G_PARBIRIM.empty() ? item(problem.G_PRMS, kCurrencyItem)
-                                         : settings.G_PARBIRIM;
-  weightUnit = settings.G_AGRBIRIM.empty() ? item(problem.G_PRMS, kWeightItem)
-                                           : settings.G_AGRBIRIM;
+  currency =
+      settings.G_PARBIRIM.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.G_PARBIRIM;
+  weightUnit =
+      settings.G_AGRBIRIM.empty() ? item(problem.G_PRMS, kWeightItem) : settings.G_AGRBIRIM;
   capacity = mixerCapacityEntries().front();
 }
 
@@ -85,9 +85,7 @@ std::optional<ReportParameters> ReportParameterEntry::ok() {
 
 void ReportParameterEntry::cancel() { problem_.G_PRMDEG = changedBefore_; }
 
-void setReportParameterAsker(ReportParameterAsker asker) {
-  installedAsker() = std::move(asker);
-}
+void setReportParameterAsker(ReportParameterAsker asker) { installedAsker() = std::move(asker); }
 
 std::optional<ReportParameters> PARMGIR() {
   if (installedAsker()) return installedAsker()();

@@ -56,8 +56,7 @@ double nutrientScale(const std::string& name) {
   return 1.0;
 }
 
-ReportContext makeReportContext(const ReportParameters& params,
-                                std::vector<std::string> heading) {
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading) {
   const problem::ActiveProblem& problem = problem::activeProblem();
   const AppSettings& s = settings();
   ReportContext c;

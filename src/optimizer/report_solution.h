@@ -25,12 +25,12 @@ struct RowLimits {
 };
 
 struct SolvedRun {
-  std::size_t NYMSAY = 0;              // feed columns
-  std::vector<std::string> AYMADLAR;   // feed key of each feed column
-  std::vector<double> AYMFIAT;         // price per kg as fed of each feed column
-  std::vector<double> AKMORAN;         // DM % of each feed column (empty without "DM")
-  std::size_t NKMPOS = 0;              // position of the nutrient "DM", 0 when there is none
-  std::vector<double> AMALIYET;        // cost of each column in use at the end of the run
+  std::size_t NYMSAY = 0;             // feed columns
+  std::vector<std::string> AYMADLAR;  // feed key of each feed column
+  std::vector<double> AYMFIAT;        // price per kg as fed of each feed column
+  std::vector<double> AKMORAN;        // DM % of each feed column (empty without "DM")
+  std::size_t NKMPOS = 0;             // position of the nutrient "DM", 0 when there is none
+  std::vector<double> AMALIYET;       // cost of each column in use at the end of the run
   // Final basis: the column (1-based) of the basic variable of each row, its value and cost.
   std::vector<std::size_t> ATEMEL;
   std::vector<double> ATEMELDEG, ATEMELMAL;
@@ -55,8 +55,7 @@ struct SolvedRun {
   // The limit mark of row r, 7 characters: blanks with an optimum; otherwise "      *" when
   // the calculated value, rounded to `decimals` like the requested one, misses the row's first
   // limit (fixed: differs; lower: below; upper: above).
-  std::string ISARETVARMI(std::size_t r, double calculated, double requested,
-                          int decimals) const;
+  std::string ISARETVARMI(std::size_t r, double calculated, double requested, int decimals) const;
   std::size_t ratioRows() const { return numeratorRow.size(); }
   std::size_t groupRows() const { return AGRPADLAR.size(); }
 };
@@ -65,8 +64,8 @@ struct ReportContext {
   // Report parameters, under the optimizer's names.
   std::string CHAYSA, CPBIRI, CABIRI;
   double NKKAPA = kPercentMode;
-  std::vector<std::string> AURETICI;  // heading lines of the operation and the ration
-  std::vector<std::string> G_ADESC;   // animal description
+  std::vector<std::string> AURETICI;              // heading lines of the operation and the ration
+  std::vector<std::string> G_ADESC;               // animal description
   std::vector<std::string> G_BMADLAR, G_BMBIRIM;  // nutrient names and units
   // Split the selected feeds into roughages (keys in the roughage list) and concentrates;
   // set when the problem file is in the current operation's ration register.
@@ -78,15 +77,14 @@ struct ReportContext {
        RF_GRPLIM = true;
   bool readyMatrix = false;  // formula data source "Ready Matrix"
   bool wordpadViewer = false;
-  std::string problemFile;   // full path of the open problem file
-  std::string date, time;    // "DD/MM/YYYY" and "HH:MM:SS" of the report
+  std::string problemFile;  // full path of the open problem file
+  std::string date, time;   // "DD/MM/YYYY" and "HH:MM:SS" of the report
 };
 
 // The context of a report on the active problem: the parameters given, the heading lines,
 // and the rest from the active problem, the settings in use and the wall clock. The roughage
 // split is left off; the caller sets it when the problem file is registered.
-ReportContext makeReportContext(const ReportParameters& params,
-                                std::vector<std::string> heading);
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading);
 
 // Scale with which the solver holds a nutrient: 1000 for "VIT-A" and "VIT-D", 100 for "CP",
 // "RDP" and "RUP", 1 otherwise.

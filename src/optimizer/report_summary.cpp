@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/version.h"
 #include "common/numtext.h"
 #include "optimizer/report_solution.h"
 #include "platform/rt/numbers.h"
@@ -17,8 +16,6 @@ using reports::Cells;
 using reports::ReportText;
 
 namespace {
-
-double M(double x, int d) { return MROUND(x, d); }
 
 // N(x, k) of the summary: x right-aligned in 11 characters with k decimals.
 std::string N11(double x, int k) { return N(x, 11, k); }
@@ -106,8 +103,7 @@ class SummaryReport {
       listedM_ += f.m;
       if (!c_.split) {
         all_.add(std::move(f));
-      } else if (std::find(c_.roughages.begin(), c_.roughages.end(), f.key) !=
-                 c_.roughages.end()) {
+      } else if (std::find(c_.roughages.begin(), c_.roughages.end(), f.key) != c_.roughages.end()) {
         roughages_.add(std::move(f));
       } else {
         concentrates_.add(std::move(f));
@@ -117,7 +113,7 @@ class SummaryReport {
   }
 
   void heading() {
-    out_.raw(C(std::string(kProgramName) + " V " + kProgramVersion, 100));
+    out_.raw(C(programTitle(), 100));
     out_.raw(C("Date: " + c_.date + B(2) + "Time: " + c_.time, 100));
     out_.blank();
     out_.raw(C("OPTIMAL SOLUTION REPORT-SUMMARY", 100));
@@ -129,8 +125,7 @@ class SummaryReport {
     out_.line(B(5) + "§ ANIMAL DESCRIPTION: ");
     for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
     out_.blank();
-    const std::string cost =
-        "Daily Cost = " + NT(cost_, 3) + " per Animal " + c_.CPBIRI + "/Day";
+    const std::string cost = "Daily Cost = " + NT(cost_, 3) + " per Animal " + c_.CPBIRI + "/Day";
     out_.line(B(5) + "§ COST STATUS: " + cost);
     t_.G_HR_MALDURUM = cost;
     out_.blank();
@@ -152,18 +147,17 @@ class SummaryReport {
   void feedTable() {
     const bool wide = c_.split || !percent_;  // a sixth column of shares
     const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
-    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) +
-              C("in Total", 11) + B(1) + C(captions_[0], 11) + B(1) + C(herd, 11) + B(1) +
+    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
+              B(1) + C(captions_[0], 11) + B(1) + C(herd, 11) + B(1) +
               (c_.split ? C("Sub", 11) : ""));
     out_.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
               C(captions_[1], 11) + B(1) + C("GPD,", 11) + B(1) + (wide ? C("GPD,", 11) : ""));
     out_.line(B(7) + D(U'-', 30) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" + B(1) +
-              C(captions_[2], 11) + B(1) + "---Kg/Kg---" + B(1) +
-              (wide ? "-----%-----" : ""));
+              C(captions_[2], 11) + B(1) + "---Kg/Kg---" + B(1) + (wide ? "-----%-----" : ""));
     t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 11),
                              C(captions_[0], 11), C(herd, 11), c_.split ? C("Sub", 11) : B(11)});
-    t_.G_HB_SECYM.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11),
-                             C(captions_[1], 11), C("GPD,", 11), wide ? C("GPD,", 11) : B(11)});
+    t_.G_HB_SECYM.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_[1], 11),
+                             C("GPD,", 11), wide ? C("GPD,", 11) : B(11)});
     t_.G_HB_SECYM.push_back({B(30), C("Kg/Kg", 11), C("%", 11),
                              C(rt::StrTran(captions_[2], "-"), 11), C("Kg/Kg", 11),
                              wide ? C("%", 11) : B(11)});
@@ -186,14 +180,13 @@ class SummaryReport {
     const std::string x4 = c_.split ? R("-  ", 11) : percent_ ? "" : N11(all_.shareSum(), 2);
     out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(N11(listedP_, 2), 11) +
               B(1) + R(N11(listedM_, dm_), 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
-    t_.G_HR_SECYM.push_back({L(label, 30), N11(total_, 3), N11(listedP_, 2),
-                             N11(listedM_, dm_), N11(g1_, 3), x4});
+    t_.G_HR_SECYM.push_back(
+        {L(label, 30), N11(total_, 3), N11(listedP_, 2), N11(listedM_, dm_), N11(g1_, 3), x4});
     out_.line(shortSeparator);
   }
 
   Cells feedCells(const Feed& f, std::string sixth) const {
-    return {L(f.key, 30), N11(f.d, 3), N11(f.p, 2), N11(f.m, dm_), N11(f.g, 3),
-            std::move(sixth)};
+    return {L(f.key, 30), N11(f.d, 3), N11(f.p, 2), N11(f.m, dm_), N11(f.g, 3), std::move(sixth)};
   }
 
   // The text row of a feed: the indented cells joined by single blanks.

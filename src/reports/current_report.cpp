@@ -88,13 +88,26 @@ void SETACTVIEWER(unsigned viewer) {
 void CURRENTVIEWER(const ViewerActions& actions) {
   const bool fresh = currentReport().G_YENISONUC;
   switch (GETACTVIEWER()) {
-    case kViewerPad: run(actions.REPORTPAD); break;
-    case kViewerNotepad: WNOTEPAD(); break;
-    case kViewerWordpad: WWORDPAD(); break;
-    case kViewerHtml: run(fresh ? actions.HTML_REPORT : actions.FILEOPEN_HTML); break;
-    case kViewerPdf: run(fresh ? actions.PDF_REPORT : actions.FILEOPEN_PDF); break;
-    case kViewerExcel: run(fresh ? actions.EXCEL_REPORT : actions.FILEOPEN_XLS); break;
-    default: break;
+    case kViewerPad:
+      run(actions.REPORTPAD);
+      break;
+    case kViewerNotepad:
+      WNOTEPAD();
+      break;
+    case kViewerWordpad:
+      WWORDPAD();
+      break;
+    case kViewerHtml:
+      run(fresh ? actions.HTML_REPORT : actions.FILEOPEN_HTML);
+      break;
+    case kViewerPdf:
+      run(fresh ? actions.PDF_REPORT : actions.FILEOPEN_PDF);
+      break;
+    case kViewerExcel:
+      run(fresh ? actions.EXCEL_REPORT : actions.FILEOPEN_XLS);
+      break;
+    default:
+      break;
   }
 }
 

@@ -14,8 +14,8 @@ namespace vexa::reports {
 
 // The current report and the two fresh-report flags.
 struct CurrentReport {
-  std::string G_RAPFILE;  // path of the last report file written ("" before the first)
-  std::string G_RAPTEXT;  // its text, or the text last saved as plain text in the editor
+  std::string G_RAPFILE;     // path of the last report file written ("" before the first)
+  std::string G_RAPTEXT;     // its text, or the text last saved as plain text in the editor
   bool G_YENISONUC = false;  // a solution report was just written: the exports may build files
   bool G_MANRAPOR = false;   // that fresh report is a manual-solution report
 };

@@ -104,7 +104,8 @@ bool EditorDocument::isUntitled() const { return startsUntitled(name_); }
 bool EditorDocument::write(const fs::path& file, const EditorText& text, bool rich) {
   const std::string bytes = rich ? writeRtf(text.richText()) : toFileText(text.plainText());
   if (!win::writeFileAtomic(file, bytes)) {
-    errorBox("The file " + file.filename().string() + " could not be saved.\n\nCheck the "
+    errorBox("The file " + file.filename().string() +
+             " could not be saved.\n\nCheck the "
              "folder and the rights to it, then try again...");
     return false;
   }
@@ -126,9 +127,8 @@ bool EditorDocument::RTFSAVE(const EditorText& text) {
     target = dataFolder_ / name_;
     std::error_code ec;
     if (fs::exists(target, ec) &&
-        prompter().message("Warning...",
-                           name_ + " The file is available.\n\nOverwrite?", MsgButtons::YesNo,
-                           MsgIcon::Question) != Answer::Yes) {
+        prompter().message("Warning...", name_ + " The file is available.\n\nOverwrite?",
+                           MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
       return false;
     }
   }

@@ -1,5 +1,7 @@
 #include "reports/report_text.h"
 
+#include "app/version.h"
+#include "common/numtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
@@ -21,6 +23,8 @@ std::string R(std::string_view t, int n) { return rt::PadL(t, n); }
 std::string C(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
 std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
 std::string NT(double x, int d) { return rt::LTrim(rt::Str(x, 11, d)); }
+double M(double x, int d) { return MROUND(x, d); }
+std::string programTitle() { return std::string(kProgramName) + " V " + kProgramVersion; }
 
 }  // namespace text
 

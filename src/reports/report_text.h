@@ -9,6 +9,7 @@
 //   C(t, n)     t centred in n characters, the odd fill character on the right
 //   N(x, w, d)  x rounded to d decimals (half away from zero), written with d decimals (no
 //               point for 0), right-aligned in w; a number too wide fills the field with "*"
+//   M(x, d)     MROUND(x, d)
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::string C(std::string_view t, int n, char32_t fill = U' ');
 std::string N(double x, int w, int d);
 // N(x, 11, d) without the blanks in front of it.
 std::string NT(double x, int d);
+double M(double x, int d);
+// The program's name and version as the first line of a report shows it ("Vexa_Qlv V 2.7E").
+std::string programTitle();
 }  // namespace text
 
 // A report text built line by line.

@@ -49,8 +49,8 @@ std::string escapeText(std::string_view utf8) {
 }
 
 bool sameFormat(const RtfRun& a, const RtfRun& b) {
-  return a.family == b.family && a.points == b.points && a.bold == b.bold &&
-         a.italic == b.italic && a.underline == b.underline && a.color == b.color;
+  return a.family == b.family && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+         a.underline == b.underline && a.color == b.color;
 }
 
 template <class T>
@@ -71,7 +71,9 @@ std::string writeRtf(const RtfDocument& doc) {
   for (std::size_t p = 0; p < doc.paragraphs.size(); ++p) {
     const RtfParagraph& para = doc.paragraphs[p];
     body += "\\pard";
-    body += para.align == RtfAlign::Right ? "\\qr" : para.align == RtfAlign::Center ? "\\qc" : "\\ql";
+    body += para.align == RtfAlign::Right    ? "\\qr"
+            : para.align == RtfAlign::Center ? "\\qc"
+                                             : "\\ql";
     body += "\\li" + std::to_string(para.leftIndent) + "\\ri" + std::to_string(para.rightIndent);
     for (const RtfRun& run : para.runs) {
       body += "{\\f" + std::to_string(indexOf(fonts, run.family));
@@ -90,8 +92,8 @@ std::string writeRtf(const RtfDocument& doc) {
   }
   out += "}\r\n{\\colortbl;";
   for (std::uint32_t c : colors) {
-    out += "\\red" + std::to_string((c >> 16) & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
-           "\\blue" + std::to_string(c & 0xFF) + ";";
+    out += "\\red" + std::to_string((c >> 16) & 0xFF) + "\\green" +
+           std::to_string((c >> 8) & 0xFF) + "\\blue" + std::to_string(c & 0xFF) + ";";
   }
   out += "}\r\n" + body + "}\r\n";
   return out;
@@ -160,20 +162,31 @@ class Reader {
           }
           break;
         }
-        case '*': state_.dest = Dest::Skip; break;
-        case '~': text(U'\u00A0'); break;
+        case '*':
+          state_.dest = Dest::Skip;
+          break;
+        case '~':
+          text(U'\u00A0');
+          break;
         case '\r':
-        case '\n': paragraphBreak(); break;
-        case '-': break;
-        default: text(static_cast<unsigned char>(c)); break;
+        case '\n':
+          paragraphBreak();
+          break;
+        case '-':
+          break;
+        default:
+          text(static_cast<unsigned char>(c));
+          break;
       }
       return;
     }
     std::string word;
-    while (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_]))) word += s_[pos_++];
+    while (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])))
+      word += s_[pos_++];
     std::optional<int> param;
     std::size_t start = pos_;
-    if (pos_ < s_.size() && (s_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(s_[pos_])))) {
+    if (pos_ < s_.size() &&
+        (s_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(s_[pos_])))) {
       ++pos_;
       while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
       param = std::stoi(std::string(s_.substr(start, pos_ - start)));
@@ -184,13 +197,24 @@ class Reader {
 
   void word_(const std::string& w, std::optional<int> param) {
     const int n = param.value_or(1);
-    static const std::map<std::string, Dest> destinations = {
-        {"fonttbl", Dest::FontTable}, {"colortbl", Dest::ColorTable}, {"stylesheet", Dest::Skip},
-        {"info", Dest::Skip},         {"pict", Dest::Skip},           {"header", Dest::Skip},
-        {"footer", Dest::Skip},       {"object", Dest::Skip},         {"themedata", Dest::Skip},
-        {"listtable", Dest::Skip},    {"listoverridetable", Dest::Skip}, {"generator", Dest::Skip},
-        {"rsidtbl", Dest::Skip},      {"latentstyles", Dest::Skip},   {"xmlnstbl", Dest::Skip},
-        {"datastore", Dest::Skip},    {"filetbl", Dest::Skip},        {"revtbl", Dest::Skip}};
+    static const std::map<std::string, Dest> destinations = {{"fonttbl", Dest::FontTable},
+                                                             {"colortbl", Dest::ColorTable},
+                                                             {"stylesheet", Dest::Skip},
+                                                             {"info", Dest::Skip},
+                                                             {"pict", Dest::Skip},
+                                                             {"header", Dest::Skip},
+                                                             {"footer", Dest::Skip},
+                                                             {"object", Dest::Skip},
+                                                             {"themedata", Dest::Skip},
+                                                             {"listtable", Dest::Skip},
+                                                             {"listoverridetable", Dest::Skip},
+                                                             {"generator", Dest::Skip},
+                                                             {"rsidtbl", Dest::Skip},
+                                                             {"latentstyles", Dest::Skip},
+                                                             {"xmlnstbl", Dest::Skip},
+                                                             {"datastore", Dest::Skip},
+                                                             {"filetbl", Dest::Skip},
+                                                             {"revtbl", Dest::Skip}};
     if (auto it = destinations.find(w); it != destinations.end()) {
       if (state_.dest != Dest::Skip) state_.dest = it->second;
       return;
@@ -211,34 +235,58 @@ class Reader {
       return;
     }
     CharState& ch = state_.chars;
-    if (w == "par" || w == "line") paragraphBreak();
-    else if (w == "pard") { para_.align = RtfAlign::Left; para_.leftIndent = para_.rightIndent = 0; }
-    else if (w == "ql" || w == "qj") para_.align = RtfAlign::Left;
-    else if (w == "qr") para_.align = RtfAlign::Right;
-    else if (w == "qc") para_.align = RtfAlign::Center;
-    else if (w == "li") para_.leftIndent = n;
-    else if (w == "ri") para_.rightIndent = n;
-    else if (w == "plain") ch = CharState{};
-    else if (w == "b") ch.bold = n != 0;
-    else if (w == "i") ch.italic = n != 0;
-    else if (w == "ul") ch.underline = n != 0;
-    else if (w == "ulnone") ch.underline = false;
-    else if (w == "f") ch.font = n;
-    else if (w == "fs") ch.points = n / 2.0;
-    else if (w == "cf") ch.color = n;
-    else if (w == "uc") state_.uc = n;
+    if (w == "par" || w == "line")
+      paragraphBreak();
+    else if (w == "pard") {
+      para_.align = RtfAlign::Left;
+      para_.leftIndent = para_.rightIndent = 0;
+    } else if (w == "ql" || w == "qj")
+      para_.align = RtfAlign::Left;
+    else if (w == "qr")
+      para_.align = RtfAlign::Right;
+    else if (w == "qc")
+      para_.align = RtfAlign::Center;
+    else if (w == "li")
+      para_.leftIndent = n;
+    else if (w == "ri")
+      para_.rightIndent = n;
+    else if (w == "plain")
+      ch = CharState{};
+    else if (w == "b")
+      ch.bold = n != 0;
+    else if (w == "i")
+      ch.italic = n != 0;
+    else if (w == "ul")
+      ch.underline = n != 0;
+    else if (w == "ulnone")
+      ch.underline = false;
+    else if (w == "f")
+      ch.font = n;
+    else if (w == "fs")
+      ch.points = n / 2.0;
+    else if (w == "cf")
+      ch.color = n;
+    else if (w == "uc")
+      state_.uc = n;
     else if (w == "u") {
       text(static_cast<char32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(n))));
       skipFallback();
-    }
-    else if (w == "tab") text(U'\t');
-    else if (w == "emdash") text(U'\u2014');
-    else if (w == "endash") text(U'\u2013');
-    else if (w == "bullet") text(U'\u2022');
-    else if (w == "lquote") text(U'\u2018');
-    else if (w == "rquote") text(U'\u2019');
-    else if (w == "ldblquote") text(U'\u201C');
-    else if (w == "rdblquote") text(U'\u201D');
+    } else if (w == "tab")
+      text(U'\t');
+    else if (w == "emdash")
+      text(U'\u2014');
+    else if (w == "endash")
+      text(U'\u2013');
+    else if (w == "bullet")
+      text(U'\u2022');
+    else if (w == "lquote")
+      text(U'\u2018');
+    else if (w == "rquote")
+      text(U'\u2019');
+    else if (w == "ldblquote")
+      text(U'\u201C');
+    else if (w == "rdblquote")
+      text(U'\u201D');
   }
 
   // The characters that stand in for a \u character in readers without Unicode.

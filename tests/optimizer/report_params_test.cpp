@@ -1,7 +1,8 @@
+#include "optimizer/report_params.h"
+
 #include <gtest/gtest.h>
 
 #include "common/settings_store.h"
-#include "optimizer/report_params.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "problem/active_problem.h"
 

@@ -5,12 +5,13 @@
 // To regenerate the golden files after an intended change of the layout, run the test program
 // with VEXA_UPDATE_GOLDEN=1 set (build/tests/test_optimizer --gtest_filter='ReportGolden*'),
 // then read the diff of tests/optimizer/golden/ before committing it.
+#include "optimizer/report_solution.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "optimizer/report_solution.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -46,16 +47,16 @@ SolvedRun solvedRun() {
   r.ATEMELMAL = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   r.AINDMAL = {0.95, 0.12, 0.0};
   r.ASIMPLEKS = {0.0, 0.0, 0.0123, 0.0, 0.0, 0.39, 0.0, 0.0, 0.0, 0.0, 0.0, -0.0457, 0.0, 0.0};
-  r.AKISITADLAR = {"DM",           "DMI",         "CP",          "NEL",        "CA",
-                   "DMI",          "NEL/DMI",     "CA/CP",       "Soybean meal",
-                   "Alfalfa hay",  "Corn silage", "Barley",      "Fish meal",  "Wheat bran",
-                   "Alfalfa hay",  "Roughage",    "Concentrate", "Roughage"};
-  r.AKISITTIP = {"No",    "Lower", "Lower", "Lower", "No",    "Upper", "Lower", "No",  "Fix",
+  r.AKISITADLAR = {"DM",          "DMI",         "CP",        "NEL",          "CA",
+                   "DMI",         "NEL/DMI",     "CA/CP",     "Soybean meal", "Alfalfa hay",
+                   "Corn silage", "Barley",      "Fish meal", "Wheat bran",   "Alfalfa hay",
+                   "Roughage",    "Concentrate", "Roughage"};
+  r.AKISITTIP = {"No",    "Lower", "Lower", "Lower", "No",    "Upper", "Lower", "No", "Fix",
                  "Lower", "Lower", "Lower", "Lower", "Lower", "Upper", "Lower", "No", "Upper"};
   r.AKISITLIM2.fixed = {none, none, none, none, none, none, none, none, 1.0,
                         none, none, none, none, none, none, none, none, none};
-  r.AKISITLIM2.lower = {none, 18.0, 2.5,  30.0, none, none, 1.55, none, none,
-                        0.0,  0.0,  0.0,  0.0,  0.0,  none, 10.0, none, none};
+  r.AKISITLIM2.lower = {none, 18.0, 2.5, 30.0, none, none, 1.55, none, none,
+                        0.0,  0.0,  0.0, 0.0,  0.0,  none, 10.0, none, none};
   r.AKISITLIM2.upper = {none, none, none, none, none, 22.0, none, none, none,
                         none, none, none, none, none, 4.0,  none, none, 14.0};
   r.NBMSATIR = 6;
@@ -179,19 +180,25 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_EQ(t.G_HR_YMSAY, 6);
 
   ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]), (Row{"Feed Ingredient", "", "Actual", "in Total", "Air", "25 Ani."}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "", "Actual", "in Total", "Air", "25 Ani."}));
   EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"}));
   EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "EUR/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}));
   // GPD: 4/90*100*25 = 111.111, 8.5/35*100*25 = 607.143, 5.5/88*100*25 = 156.25,
   // 1/89*100*25 = 28.090; total 902.594. Roughages by GPD first, then the concentrates.
   ASSERT_EQ(t.G_HR_SECYM.size(), 7u);
   EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGE:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]), (Row{"Corn silage", "0.080", "8.500", "44.74", "67.27", "607.143"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]), (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "12.31", "111.111"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+            (Row{"Corn silage", "0.080", "8.500", "44.74", "67.27", "607.143"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "12.31", "111.111"}));
   EXPECT_EQ(trimmed(t.G_HR_SECYM[3]), (Row{"CONCENTRATE FEEDS", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"Barley", "0.250", "5.500", "28.95", "17.31", "156.250"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]), (Row{"Soybean meal", "0.550", "1.000", "5.26", "3.11", "28.090"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]), (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "100.00", "902.594"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"Barley", "0.250", "5.500", "28.95", "17.31", "156.250"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+            (Row{"Soybean meal", "0.550", "1.000", "5.26", "3.11", "28.090"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+            (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "100.00", "902.594"}));
   EXPECT_EQ(t.G_HR_SECYM[6][0], rt::PadR("TOTAL (Kg)", 30));
   EXPECT_EQ(t.G_HR_SECYM[1][2], "      8.500");
 
@@ -202,7 +209,8 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
 
   ASSERT_EQ(t.G_HB_BMLIM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]), (Row{"Limit", "Limit", "Requested", "Calculated", "Shadow***"}));
+  EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]),
+            (Row{"Limit", "Limit", "Requested", "Calculated", "Shadow***"}));
   ASSERT_EQ(t.G_HR_BMLIM.size(), 6u);
   // DM % of the ration as fed: 19 / (4/.9 + 8.5/.35 + 5.5/.88 + 1/.89) = 52.626.
   EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"DM,%", "No", "-", "52.626", "-"}));
@@ -280,8 +288,10 @@ TEST(ReportTables, DetailWithoutDryMatterNutrient) {
   detailReportText(run, context(true, false));
   const auto& t = reportTables();
   ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "0.00", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "0.00", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+            (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "0.00", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "0.00", "0.000"}));
   // The reduced cost itself is the marginal price change: 1.200 - 0.950.
   EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.950", "0.250"}));
   EXPECT_EQ(rt::AllTrim(t.G_HR_BMLIM[0][3]), "0.000");  // DM % of the ration
@@ -297,33 +307,44 @@ TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
               t.G_HR_GRPLIM.empty());
   EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
   ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]), (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
   EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
   EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "%", "Kg/Kg", "%"}));
   // g1 rounded to 3: 111.111 + 607.143 + 156.25 + 28.09 = 902.594; g to 2 decimals, printed
   // with 3.
   ASSERT_EQ(t.G_HR_SECYM.size(), 9u);
   EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGES:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]), (Row{"Corn silage", "8.500", "44.74", "67.27", "607.140", "84.53"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]), (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.110", "15.47"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]), (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.250", "100.00"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+            (Row{"Corn silage", "8.500", "44.74", "67.27", "607.140", "84.53"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.110", "15.47"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]),
+            (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.250", "100.00"}));
   EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"CONCENTRATE FEED:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]), (Row{"Barley", "5.500", "28.95", "17.31", "156.250", "84.76"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]), (Row{"Soybean meal", "1.000", "5.26", "3.11", "28.090", "15.24"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[7]), (Row{"Sub Total:", "6.500", "34.21", "20.42", "184.340", "100.00"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[8]), (Row{"TOTAL (Kg)", "19.000", "100.00", "100.00", "902.594", "-"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+            (Row{"Barley", "5.500", "28.95", "17.31", "156.250", "84.76"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+            (Row{"Soybean meal", "1.000", "5.26", "3.11", "28.090", "15.24"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[7]),
+            (Row{"Sub Total:", "6.500", "34.21", "20.42", "184.340", "100.00"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[8]),
+            (Row{"TOTAL (Kg)", "19.000", "100.00", "100.00", "902.594", "-"}));
 }
 
 TEST(ReportTables, SummaryMixerModeWithoutSplit) {
   summaryReportText(solvedRun(), context(false, false));
   const auto& t = reportTables();
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]), (Row{"Feed Ingredient", "Actual", "in Total", "In The", "25 Ani.", ""}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "Actual", "in Total", "In The", "25 Ani.", ""}));
   EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}));
   ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
   // Mixer of 5000 kg: 607.14 / 902.594 x 5000 = 3363 kg, and the share of the whole ration;
   // the total adds the whole kilograms as printed (3363 + 616 + 866 + 156).
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"TOTAL (Kg)", "19.000", "100.00", "5001", "902.594", "100.00"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+            (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"TOTAL (Kg)", "19.000", "100.00", "5001", "902.594", "100.00"}));
 }
 
 // The worked example: two feeds of 6 and 4 kg DM with 50 % and 80 % DM, 10 animals.
@@ -349,7 +370,8 @@ TEST(ReportTables, SummaryWorkedExample) {
   ASSERT_EQ(t.G_HR_SECYM.size(), 3u);
   EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Hay", "6.000", "60.00", "70.59", "120.000", ""}));
   EXPECT_EQ(trimmed(t.G_HR_SECYM[1]), (Row{"Maize", "4.000", "40.00", "29.41", "50.000", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]), (Row{"TOTAL (Kg)", "10.000", "100.00", "100.00", "170.000", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"TOTAL (Kg)", "10.000", "100.00", "100.00", "170.000", ""}));
   EXPECT_EQ(t.G_HR_SECYM[2][5], "");
   EXPECT_NE(text.find("10 Ani."), std::string::npos);
 
@@ -367,7 +389,8 @@ TEST(ReportTables, EmptyNumberOfAnimalsGivesZeros) {
   const std::string text = summaryReportText(twoFeeds(), c);
   EXPECT_NE(text.find(" 0 Ani."), std::string::npos);
   // Nothing to sort by: the feeds keep their order.
-  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]), (Row{"Maize", "4.000", "40.00", "0.00", "0.000", ""}));
+  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]),
+            (Row{"Maize", "4.000", "40.00", "0.00", "0.000", ""}));
 }
 
 TEST(ReportTables, SummaryRationCodeNeedsTwoColons) {
@@ -389,7 +412,7 @@ TEST(SolvedRunMarks, MarksFollowTheFirstLimitAfterRounding) {
   EXPECT_EQ(r.ISARETVARMI(6, 22.0004, 22.0, 3), rt::Space(7));  // at most 22
   EXPECT_EQ(r.ISARETVARMI(6, 22.001, 22.0, 3), "      *");
   EXPECT_EQ(r.ISARETVARMI(9, 1.001, 1.0, 3), "      *");  // fixed
-  EXPECT_EQ(r.ISARETVARMI(1, 5, 7, 3), rt::Space(7));       // no limit
+  EXPECT_EQ(r.ISARETVARMI(1, 5, 7, 3), rt::Space(7));     // no limit
   r._LOPTI = true;
   EXPECT_EQ(r.ISARETVARMI(4, 1.0, 30.0, 3), rt::Space(7));
   EXPECT_EQ(r.ACTSINVALUE(9), 1.0);

@@ -1,3 +1,5 @@
+#include "reports/current_report.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include "common/settings_store.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/env_guard.h"
-#include "reports/current_report.h"
 #include "reports/report_tables.h"
 #include "support/test_support.h"
 

@@ -1,10 +1,11 @@
+#include "reports/editor_document.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/prompt/scripted_prompter.h"
 #include "reports/current_report.h"
-#include "reports/editor_document.h"
 #include "support/test_support.h"
 
 namespace vexa::reports {
@@ -101,8 +102,9 @@ TEST_F(EditorDocumentTest, SaveAsCases) {
     std::string written;
     bool rich;
   };
-  for (const Case& c : {Case{"Plain.TXT", "Plain.TXT", false}, Case{"NoExt", "NoExt.RTF", true},
-                        Case{"lower.rtf", "lower.rtf", false}, Case{"Rich.RTF", "Rich.RTF", true}}) {
+  for (const Case& c :
+       {Case{"Plain.TXT", "Plain.TXT", false}, Case{"NoExt", "NoExt.RTF", true},
+        Case{"lower.rtf", "lower.rtf", false}, Case{"Rich.RTF", "Rich.RTF", true}}) {
     SCOPED_TRACE(c.typed);
     EditorDocument doc("Untitled1", data_);
     doc.setLCHANGE(true);
@@ -177,10 +179,9 @@ TEST_F(EditorDocumentTest, LoadingDocuments) {
   EXPECT_FALSE(loadEditorText((home_.path() / "missing.TXT").string()));
   test::writeFile(home_.path() / "bad.RTF", "not rich text");
   EXPECT_FALSE(loadEditorText((home_.path() / "bad.RTF").string()));
-  EXPECT_EQ(prompter_.messages(),
-            (std::vector<std::string>{"empty.TXT file cannot be read...",
-                                      "missing.TXT file cannot be read...",
-                                      "bad.RTF file cannot be read..."}));
+  EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"empty.TXT file cannot be read...",
+                                                            "missing.TXT file cannot be read...",
+                                                            "bad.RTF file cannot be read..."}));
 }
 
 }  // namespace

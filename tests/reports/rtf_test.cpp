@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "reports/rtf.h"
+
+#include <gtest/gtest.h>
 
 namespace vexa::reports {
 namespace {
@@ -25,7 +25,7 @@ TEST(Rtf, WhatIsWrittenReadsBackTheSame) {
   const RtfDocument d = sample();
   const std::string rtf = writeRtf(d);
   EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1254", 0), 0u);
-  EXPECT_NE(rtf.find("\\'c7"), std::string::npos);  // Ç in code page 1254
+  EXPECT_NE(rtf.find("\\'c7"), std::string::npos);      // Ç in code page 1254
   EXPECT_NE(rtf.find("\\u10003?"), std::string::npos);  // ✓ is outside it
   const auto back = readRtf(rtf);
   ASSERT_TRUE(back);

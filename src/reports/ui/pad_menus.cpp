@@ -106,10 +106,14 @@ struct ThemePicture {
   const char* text;
 };
 constexpr ThemePicture kThemePictures[] = {
-    {9245, "preferences-desktop-font", "Font"}, {9241, "edit-cut", "Cut"},
-    {9242, "edit-copy", "Copy"},                {9243, "edit-paste", "Paste"},
-    {9249, "format-justify-left", "Left"},      {9250, "format-justify-center", "Center"},
-    {9251, "format-justify-right", "Right"},    {9259, "accessories-calculator", "Calc"},
+    {9245, "preferences-desktop-font", "Font"},
+    {9241, "edit-cut", "Cut"},
+    {9242, "edit-copy", "Copy"},
+    {9243, "edit-paste", "Paste"},
+    {9249, "format-justify-left", "Left"},
+    {9250, "format-justify-center", "Center"},
+    {9251, "format-justify-right", "Right"},
+    {9259, "accessories-calculator", "Calc"},
 };
 
 }  // namespace

@@ -200,7 +200,8 @@ void PADWIN::setText(const LoadedText& text) {
       }
       for (const RtfRun& run : para.runs) {
         QTextCharFormat cf;
-        QFont f(run.family.empty() ? ODCRICHEDIT->font().family() : gui::mapFontFamily(q(run.family)));
+        QFont f(run.family.empty() ? ODCRICHEDIT->font().family()
+                                   : gui::mapFontFamily(q(run.family)));
         f.setPointSizeF(run.points > 0 ? run.points : 10);
         f.setBold(run.bold);
         f.setItalic(run.italic);
@@ -263,10 +264,14 @@ void PADWIN::EDITCHANGE() {
 
 bool PADWIN::runCommand(const std::string& symbol) {
   static const std::map<std::string, void (PADWIN::*)()> plain = {
-      {"CUT", &PADWIN::CUT},           {"COPY", &PADWIN::COPY},
-      {"PASTE", &PADWIN::PASTE},       {"SELECTALL", &PADWIN::SELECTALL},
-      {"SETFONT", &PADWIN::SETFONT},   {"SETMARGINS", &PADWIN::SETMARGINS},
-      {"FILEPRINT", &PADWIN::FILEPRINT}, {"WIN_HESMAK", &PADWIN::WIN_HESMAK},
+      {"CUT", &PADWIN::CUT},
+      {"COPY", &PADWIN::COPY},
+      {"PASTE", &PADWIN::PASTE},
+      {"SELECTALL", &PADWIN::SELECTALL},
+      {"SETFONT", &PADWIN::SETFONT},
+      {"SETMARGINS", &PADWIN::SETMARGINS},
+      {"FILEPRINT", &PADWIN::FILEPRINT},
+      {"WIN_HESMAK", &PADWIN::WIN_HESMAK},
       {"CLOSEALL", &PADWIN::CLOSEALL}};
   if (auto it = plain.find(symbol); it != plain.end()) {
     (this->*(it->second))();
@@ -307,8 +312,8 @@ void PADWIN::SETFONT() {
   const QFont current = ODCRICHEDIT->font();
   FontChoice now;
   now.family = s(current.family());
-  now.pointSize = current.pointSizeF() > 0 ? current.pointSizeF()
-                                            : current.pixelSize() * 72.0 / logicalDpiY();
+  now.pointSize =
+      current.pointSizeF() > 0 ? current.pointSizeF() : current.pixelSize() * 72.0 / logicalDpiY();
   now.bold = current.bold();
   now.italic = current.italic();
   const auto chosen = prompter().chooseFont(now);

@@ -84,9 +84,8 @@ bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
   connect(window, &PADWIN::closing, this, [this](PADWIN* w) { RE_REMOVECHILD(w); });
   // A window that goes without its closing step (the main window ends) leaves the list too.
   connect(window, &QObject::destroyed, this, [this, window] { std::erase(windows_, window); });
-  connect(window, &PADWIN::closeAllRequested, this, [this] {
-    QTimer::singleShot(0, this, [this] { closeAll(); });
-  });
+  connect(window, &PADWIN::closeAllRequested, this,
+          [this] { QTimer::singleShot(0, this, [this] { closeAll(); }); });
   RE_ADDCHILD(window);
   window->setText(*text);
   if (!G_NASRAPOR()) {

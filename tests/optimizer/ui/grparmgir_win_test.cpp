@@ -1,3 +1,5 @@
+#include "optimizer/ui/grparmgir_win.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -6,7 +8,6 @@
 #include <QRadioButton>
 
 #include "common/settings_store.h"
-#include "optimizer/ui/grparmgir_win.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "problem/active_problem.h"

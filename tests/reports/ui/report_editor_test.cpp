@@ -146,8 +146,8 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
   EXPECT_EQ(mainMenus_, 1);
   EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
   EXPECT_EQ(editors_->G_YENIBELGESAY(), 0);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE",
-                                              "POSTMENUEXDUZENLE"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXDUZENLE"}));
 }
 
 TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {
@@ -178,7 +178,8 @@ TEST_F(ReportEditorTest, DroppedFilesOpenOnlyReports) {
                   (home_.path() / "missing.TXT").string(), (home_.path() / "b.rtf").string()});
   ASSERT_EQ(editors_->CHILDWINDOWS().size(), 2u);
   EXPECT_EQ(editors_->CHILDWINDOWS()[1]->ODCRICHEDIT->toPlainText(), "bold b");
-  EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"c.DBF not an Vexa_Qlv report file..."}));
+  EXPECT_EQ(prompter_.messages(),
+            (std::vector<std::string>{"c.DBF not an Vexa_Qlv report file..."}));
   EXPECT_FALSE(editors_->editorMenuShown());  // a drop leaves the main menu in place
 }
 
