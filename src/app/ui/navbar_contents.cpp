@@ -34,12 +34,12 @@ const Picture kPictures[] = {
     {"", "NRC", 0x3f6f9f},                        // NRC-2001 dairy window
     {"", "NRQ", 0x5f5f9f},                        // NRC requirement estimates
     {"", "R5", 0x6f6f6f},
-    {"", "INRA", 0x9f3f5f},  // INRA requirement estimates
+    {"", "INRA", 0x9f3f5f},                       // INRA requirement estimates
     {"", "R7", 0x6f6f6f},
-    {"x-office-document", "AMr", 0x4f7f8f},  // active matrix report
-    {"", "Pr", 0xaf5f2f},                    // price list
+    {"x-office-document", "AMr", 0x4f7f8f},       // active matrix report
+    {"", "Pr", 0xaf5f2f},                         // price list
     {"", "R3", 0x6f6f6f},
-    {"", "4W", 0x3f5f7f},  // four-pane window
+    {"", "4W", 0x3f5f7f},                         // four-pane window
 };
 
 QPixmap drawnPicture(const Picture& pic) {
@@ -88,8 +88,7 @@ void fillNavigationBar(NavigationBar& widget) {
   for (const navbar::NavigationGroup& group : navbar::navigationGroups()) {
     auto header = std::make_unique<navbar::OUTLOOKBARHEADER>(group.name, group.caption);
     for (const navbar::NavigationItem& entry : group.items) {
-      auto item =
-          std::make_unique<navbar::OUTLOOKBARITEM>(entry.name, entry.caption, entry.imageIndex);
+      auto item = std::make_unique<navbar::OUTLOOKBARITEM>(entry.name, entry.caption, entry.imageIndex);
       if (entry.enabledAtStart)
         item->ENABLE();
       else
