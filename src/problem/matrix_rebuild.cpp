@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"
@@ -59,10 +60,8 @@ bool checkEntries(const std::vector<std::string>& entries, int skip, Known&& kno
   return true;
 }
 
-}  // namespace
-
-bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
-  if (p.G_BMADLAR.empty() || p.G_YMADLAR.empty()) return true;
+// The rebuild proper, for a problem with feeds and nutrients.
+bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
   const SystemTables sys = systemTables(p.G_BMSISTEM);
   blankMatrix(p, sys);
   if (!openMatrixTable(sys.kind)) return false;
@@ -130,6 +129,21 @@ bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
   closeServer(G_BMDESCSRV);
   p.G_YMDEG = p.G_BMDEG = p.G_MATDEG = true;
   return true;
+}
+
+}  // namespace
+
+bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
+  if (p.G_BMADLAR.empty() || p.G_YMADLAR.empty()) return true;
+  try {
+    return rebuild(reader, p);
+  } catch (const dbf::DbfError& e) {
+    // A reference table of a foreign layout: said with the file's name, nothing left open.
+    closeServer(G_RMSRV);
+    closeServer(G_BMDESCSRV);
+    errorBox(e.what());
+    return false;
+  }
 }
 
 void installReadyMatrixRebuild() { APRODIZOLUSTUR::setReadyMatrixRebuild(RMATRISDENOKU); }

@@ -134,7 +134,7 @@ std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std:
   const std::string stored = matrix.FIELDGET(fieldName).value_or(std::string());
   std::string matrixUnit;
   dbf::Table& defs = G_BMDESCSRV->table();
-  if (defs.goTo(matrix.table().fieldPos(fieldName) - G_RMBMOFS)) {
+  if (defs.fieldPos("UNIT") > 0 && defs.goTo(matrix.table().fieldPos(fieldName) - G_RMBMOFS)) {
     matrixUnit = rt::Upper(rt::StrTran(rt::AllTrim(defs.getString("UNIT")), " "));
   }
   return convertMatrixValue(stored, matrixUnit, code, fieldNumber(matrix, "DM"), fieldNumber(matrix, "CP"),

@@ -160,5 +160,21 @@ TEST_F(MatrixRebuild, MissingDefinitionTableFailsAfterClosingTheMatrix) {
   EXPECT_FALSE(problem::G_RMSRV);
 }
 
+TEST_F(MatrixRebuild, DefinitionTableOfAForeignLayoutIsReportedByName) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}, {"CP", "     11.500"}}}, {"%"});
+  fs::remove(root() / "FENQBMDESC7.DBF");
+  dbf::Table::create(root() / "FENQBMDESC7.DBF", {{"NUM", dbf::FieldType::Numeric, 3, 0}});
+  {
+    dbf::Table defs = dbf::Table::open(root() / "FENQBMDESC7.DBF", dbf::OpenMode::Exclusive);
+    for (int i = 0; i < 10; ++i) defs.appendBlank();
+  }
+  problemOf(problem::kStandardSystem, {"Arpa"}, {{"CP", "g/Day"}});
+  EXPECT_FALSE(rebuild());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("FENQBMDESC7.DBF"), std::string::npos) << prompter_.messages()[0];
+  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::G_BMDESCSRV);
+}
+
 }  // namespace
 }  // namespace vexa::test
