@@ -208,15 +208,16 @@ bool checkUserPassword(std::string_view name, std::string_view password) {
 
 UserChange addUser(std::string_view name, std::string_view password) {
   if (auto bad = checkNewName(name)) return *bad;
-  const std::string hash = hashPassword(password);
-  if (hash.empty()) return UserChange::EmptyPassword;
+  if (rt::IsBlank(password)) return UserChange::EmptyPassword;
   UserChange result = UserChange::Failed;
   withUsersTable([&](problem::DBSERVERR& server) {
     if (seekUser(server.table(), name)) {
       result = UserChange::NameTaken;
       return false;
     }
-    if (!server.APPEND()) return false;
+    // Hashing takes a noticeable moment, so it comes after the cheap checks.
+    const std::string hash = hashPassword(password);
+    if (hash.empty() || !server.APPEND()) return false;
     server->put("KULL_ID", normalise(name));
     server->put("PASSWORD", hash);
     server->commit();
@@ -228,8 +229,7 @@ UserChange addUser(std::string_view name, std::string_view password) {
 
 UserChange changeUser(std::string_view currentName, std::string_view newName, std::string_view newPassword) {
   if (auto bad = checkNewName(newName)) return *bad;
-  const std::string hash = hashPassword(newPassword);
-  if (hash.empty()) return UserChange::EmptyPassword;
+  if (rt::IsBlank(newPassword)) return UserChange::EmptyPassword;
   UserChange result = UserChange::Failed;
   withUsersTable([&](problem::DBSERVERR& server) {
     dbf::Table& t = server.table();
@@ -241,6 +241,8 @@ UserChange changeUser(std::string_view currentName, std::string_view newName, st
       result = UserChange::NoSuchUser;
       return false;
     }
+    const std::string hash = hashPassword(newPassword);
+    if (hash.empty()) return false;
     t.put("KULL_ID", normalise(newName));
     t.put("PASSWORD", hash);
     t.commit();

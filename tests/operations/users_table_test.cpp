@@ -31,7 +31,7 @@ class UsersTable : public TablesTest {
 };
 
 TEST_F(UsersTable, OldTableIsConvertedWithEveryPasswordHashed) {
-  oldTable({{"KWOB", "MV57"}, {"AYŞE", "GİZLİ"}, {"EMPTY", ""}});
+  oldTable({{"KWOB", "MV57"}, {"AYŞE", "GİZLİ"}, {"EMPTY", ""}, {"KWOB", "SECOND"}});
   ASSERT_TRUE(operations::KONTPWDBF());
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(fs::path(file()) += ".converting"));
@@ -39,7 +39,7 @@ TEST_F(UsersTable, OldTableIsConvertedWithEveryPasswordHashed) {
   {
     dbf::Table t = dbf::Table::open(file(), dbf::OpenMode::ReadOnly);
     ASSERT_EQ(t.fields(), operations::usersTableFields());
-    ASSERT_EQ(t.recCount(), 3);
+    ASSERT_EQ(t.recCount(), 4);
     for (t.goTop(); !t.eof(); t.skip()) {
       const std::string pw = rt::AllTrim(t.getString("PASSWORD"));
       EXPECT_TRUE(pw.empty() || pw.rfind("$argon2id$", 0) == 0) << pw;
@@ -50,6 +50,9 @@ TEST_F(UsersTable, OldTableIsConvertedWithEveryPasswordHashed) {
   EXPECT_FALSE(operations::checkUserPassword("AYŞE", "GIZLI"));
   EXPECT_FALSE(operations::checkUserPassword("EMPTY", ""));
   EXPECT_FALSE(operations::checkUserPassword("NOBODY", "MV57"));
+  // The index reaches only the first record of a name.
+  EXPECT_FALSE(operations::checkUserPassword("KWOB", "SECOND"));
+  EXPECT_EQ(operations::userNames(), (std::vector<std::string>{"AYŞE", "EMPTY", "KWOB"}));
 }
 
 TEST_F(UsersTable, ConvertedTableIsLeftAloneAtTheNextStart) {
@@ -86,14 +89,6 @@ TEST_F(UsersTable, UsersAreAddedAndChangedWithUniqueNames) {
   EXPECT_TRUE(operations::checkUserPassword("KWOB", "NEW"));
   EXPECT_EQ(operations::changeUser("KWOB", "BOSS", "new2"), UserChange::Done);
   EXPECT_EQ(operations::userNames(), (std::vector<std::string>{"ALİ", "BOSS"}));
-}
-
-TEST_F(UsersTable, IndexReachesOnlyTheFirstRecordOfAName) {
-  oldTable({{"ZED", "A1"}, {"KWOB", "FIRST"}, {"KWOB", "SECOND"}});
-  ASSERT_TRUE(operations::KONTPWDBF());
-  EXPECT_EQ(operations::userNames(), (std::vector<std::string>{"KWOB", "ZED"}));
-  EXPECT_TRUE(operations::checkUserPassword("KWOB", "FIRST"));
-  EXPECT_FALSE(operations::checkUserPassword("KWOB", "SECOND"));
 }
 
 TEST(PasswordHash, SaltedAndCheckedOnTheNormalisedText) {
