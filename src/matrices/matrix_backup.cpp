@@ -2,13 +2,17 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <system_error>
 
 #include "common/files.h"
+#include "operations/operation_state.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
+#include "problem/matrix_tables.h"
+#include "problem/openers.h"
 
 namespace vexa::matrices {
 
@@ -123,6 +127,8 @@ SelectionChange MatrixSelection::select(std::string_view command) {
   const MatrixChoice* previous = selected();
   change.checks.emplace_back(choice->menuId, true);
   tag_ = choice->tag;
+  problem::G_RMBMOFS =
+      static_cast<std::uint16_t>(problem::matrixInfoByTag(tag_)->descriptiveFields);
   for (int id : kOperationEntries) change.enables.emplace_back(id, true);
   if (previous) change.checks.emplace_back(previous->menuId, false);
   return change;
@@ -133,6 +139,11 @@ void MatrixSelection::reset() { tag_.clear(); }
 MatrixSelection& matrixSelection() {
   static MatrixSelection selection;
   return selection;
+}
+
+std::vector<std::string> matrixTables(const MatrixChoice& choice) {
+  const problem::MatrixInfo* info = problem::matrixInfoByTag(choice.tag);
+  return {info->matrixFile, info->definitionFile};
 }
 
 fs::path backupFolder() { return win::tDataFolder() / "RMD_YedE"; }
@@ -224,6 +235,28 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
   wait.close();
   ORDEFAULTS();
   return true;
+}
+
+bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
+  const MatrixChoice* choice = matrixSelection().selected();
+  return choice && RM_YEDEKLE(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+}
+
+bool restoreSelectedMatrix(const FolderChooser& chooseFolder) {
+  const MatrixChoice* choice = matrixSelection().selected();
+  return choice &&
+         RM_YEDEKTEN_AL(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+}
+
+bool prepareMatrixEditor() {
+  const MatrixChoice* choice = matrixSelection().selected();
+  if (!choice) return false;
+  const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
+  std::error_code ec;
+  if (fs::is_regular_file(problem::tablePath(operations::currentFolder(), info->matrixFile), ec)) {
+    return true;
+  }
+  return problem::createMatrixTable(info->kind);
 }
 
 }  // namespace vexa::matrices

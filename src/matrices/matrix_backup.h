@@ -61,8 +61,9 @@ class MatrixSelection {
 
   // A Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA): a checked entry is
   // unchecked and the matrix operations switched off; otherwise the entry is checked, the
-  // others unchecked and the operations switched on. Nothing else happens: no table is
-  // opened. An unknown command changes nothing.
+  // others unchecked, the operations switched on and G_RMBMOFS set to the matrix's number of
+  // descriptive fields (a deselection leaves G_RMBMOFS as it was). Nothing else happens: no
+  // table is opened. An unknown command changes nothing.
   SelectionChange select(std::string_view command);
   // Back to the state at start (no matrix selected).
   void reset();
@@ -73,6 +74,10 @@ class MatrixSelection {
 
 // The program's one selection.
 MatrixSelection& matrixSelection();
+
+// The tables of a matrix, in the order they are copied: the matrix table, then its
+// nutrient-definition table.
+std::vector<std::string> matrixTables(const MatrixChoice& choice);
 
 // Asks for a folder; nullopt (or an empty text) when the user cancelled. The argument is the
 // folder proposed. The default asks through the prompter's folder dialog.
@@ -97,5 +102,15 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables,
 bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
                     const std::filesystem::path& operationFolder,
                     const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// The commands on the selected matrix in the current operation's folder; false (and nothing
+// done) while no matrix is selected.
+bool backupSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
+bool restoreSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// RM_YAZIM before the editor opens: the selected matrix's table is created in the operation
+// folder when it is missing. False when no matrix is selected or the table cannot be created
+// (the creator has said why).
+bool prepareMatrixEditor();
 
 }  // namespace vexa::matrices

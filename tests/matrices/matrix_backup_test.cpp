@@ -4,8 +4,11 @@
 
 #include <filesystem>
 
+#include "operations/operation_state.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "problem/openers.h"
 #include "support/test_support.h"
 
 namespace vexa::matrices {
@@ -42,6 +45,13 @@ TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
   EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
   EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{kMenuInra, true}, {kMenuNrc, false}}));
   EXPECT_STREQ(s.selected()->editorCaption, "INRA-2018 Matrix Writing");
+  EXPECT_EQ(problem::G_RMBMOFS, 8);
+  s.select("RMSEC_INRA");
+  EXPECT_EQ(problem::G_RMBMOFS, 8);  // a deselection leaves the count as it was
+  s.select("RMSEC_NASEM");
+  EXPECT_EQ(problem::G_RMBMOFS, 7);
+  EXPECT_EQ(matrixTables(*s.selected()),
+            (std::vector<std::string>{"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}));
 
   EXPECT_TRUE(s.select("NOT_A_COMMAND").checks.empty());
   EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
@@ -156,6 +166,27 @@ TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
   local.path(operation.string());
   EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
   EXPECT_EQ(local.messages(), std::vector<std::string>{"No different drive/folder selected..."});
+}
+
+TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
+  operations::resetOperationState();
+  operations::operation().G_ISLPATH = operation;
+  matrixSelection().reset();
+  EXPECT_FALSE(backupSelectedMatrix());  // nothing selected: nothing asked
+  EXPECT_TRUE(prompts.shown().empty());
+
+  matrixSelection().select("RMSEC_PRG");
+  prompts.path(backupFolder().string());
+  EXPECT_TRUE(backupSelectedMatrix());
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");
+
+  // The editor of a matrix whose table is missing gets a new table first.
+  matrixSelection().select("RMSEC_NRC");
+  ASSERT_FALSE(fs::exists(operation / "ONRC01KUMAD.DBF"));
+  EXPECT_TRUE(prepareMatrixEditor());
+  EXPECT_TRUE(fs::exists(operation / "ONRC01KUMAD.DBF"));
+  matrixSelection().reset();
+  operations::resetOperationState();
 }
 
 }  // namespace
