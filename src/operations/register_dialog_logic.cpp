@@ -47,6 +47,31 @@ void putRow(problem::RecordImage& image, long rec, const RegisterRow& r) {
   image.put(rec, "FILENAME", r.RAS_FNAME);
 }
 
+// The current register as it stands: its path, its fields and its live records. False when it
+// cannot be opened or read (said why).
+struct RegisterContents {
+  fs::path file;
+  std::vector<dbf::Field> fields;
+  std::vector<RegisterRow> records;
+};
+bool readRegister(RegisterContents& out) {
+  if (!problem::IRASDSOPEN()) return false;
+  bool ok = true;
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    out.file = G_IRASSRV->path();
+    out.fields = t.fields();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted()) out.records.push_back(readRow(t));
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+    ok = false;
+  }
+  problem::closeServer(G_IRASSRV);
+  return ok;
+}
+
 // Deletes a problem file; true when no file is left at its place.
 bool deleteProblemFile(const fs::path& file) {
   std::error_code ec;
@@ -88,30 +113,19 @@ bool RationRegisterLogic::start() {
   order_.clear();
   deleted_.clear();
   changed_ = false;
-  if (!problem::IRASDSOPEN()) {
+  RegisterContents contents;
+  if (!readRegister(contents)) {
     RESULT = false;
     return false;
   }
-  std::vector<RegisterRow> records;
+  std::vector<RegisterRow>& records = contents.records;
   std::vector<std::string> registeredFiles;
-  try {
-    dbf::Table& t = G_IRASSRV->table();
-    for (t.goTop(); !t.eof(); t.skip()) {
-      if (t.deleted()) continue;
-      records.push_back(readRow(t));
-      const RegisterRow& r = records.back();
-      if (!r.RAS_FNAME.empty() && !r.RAS_KODU.empty()) {
-        G_RASKODLST.push_back(r.RAS_KODU);
-        registeredFiles.push_back(foldCase(r.RAS_FNAME));
-      }
+  for (const RegisterRow& r : records) {
+    if (!r.RAS_FNAME.empty() && !r.RAS_KODU.empty()) {
+      G_RASKODLST.push_back(r.RAS_KODU);
+      registeredFiles.push_back(foldCase(r.RAS_FNAME));
     }
-  } catch (const dbf::DbfError& e) {
-    problem::closeServer(G_IRASSRV);
-    errorBox(e.what());
-    RESULT = false;
-    return false;
   }
-  problem::closeServer(G_IRASSRV);
 
   if (mode_ == Mode::List) {
     rows_ = std::move(records);
@@ -168,26 +182,15 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     infoBox("No changes were made!", "Warning...");
     return SaveOutcome::NoChanges;
   }
-  if (!problem::IRASDSOPEN()) {
+  RegisterContents contents;
+  if (!readRegister(contents)) {
     RESULT = false;
     return SaveOutcome::Failed;
   }
-  const fs::path registerFile = G_IRASSRV->path();
+  const fs::path& registerFile = contents.file;
   problem::RecordImage image;
-  std::vector<RegisterRow> kept;  // the register's records that stay as they are
-  try {
-    dbf::Table& t = G_IRASSRV->table();
-    image.fields = t.fields();
-    for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.deleted()) kept.push_back(readRow(t));
-    }
-  } catch (const dbf::DbfError& e) {
-    problem::closeServer(G_IRASSRV);
-    errorBox(e.what());
-    RESULT = false;
-    return SaveOutcome::Failed;
-  }
-  problem::closeServer(G_IRASSRV);
+  image.fields = contents.fields;
+  std::vector<RegisterRow>& kept = contents.records;  // the records that stay as they are
 
   std::vector<RegisterRow> next;
   if (mode_ == Mode::Add) {

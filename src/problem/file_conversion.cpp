@@ -6,12 +6,15 @@
 
 namespace vexa::problem {
 
-bool ESKIDDONUSTUR(const std::filesystem::path& file) {
+void closeProblemFile() {
   ActiveProblem& p = activeProblem();
-  if (p.G_DATASRV) {
-    p.G_DATASRV->close();
-    p.G_DATASRV.reset();
-  }
+  if (!p.G_DATASRV) return;
+  p.G_DATASRV->close();
+  p.G_DATASRV.reset();
+}
+
+bool ESKIDDONUSTUR(const std::filesystem::path& file) {
+  closeProblemFile();
   return convertOldProblemFile(file);
 }
 

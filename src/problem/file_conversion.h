@@ -6,6 +6,9 @@
 
 namespace vexa::problem {
 
+// Closes the open problem file and empties G_DATASRV (nothing when no file is open).
+void closeProblemFile();
+
 // Converts the problem file, which the caller holds open as the active problem's file: the
 // file is closed first (no problem is open afterwards) and converted in place. False, with a
 // message naming the file, when it could not be read or written; the original is then

@@ -189,17 +189,13 @@ fs::path ProblemCommands::openFile() {
 }
 
 bool ProblemCommands::DATAFOPEN(const fs::path& file) {
-  ActiveProblem& p = active();
-  if (p.G_DATASRV) {
-    p.G_DATASRV->close();
-    p.G_DATASRV.reset();
-  }
+  closeProblemFile();
   auto server = std::make_shared<DBSERVERR>(file, /*shared=*/true);
   if (!server->isOpen()) {
     errorBox("Could not open " + GETFILENAME2(file) + " data file! : " + server->status());
     return false;
   }
-  p.G_DATASRV = std::move(server);
+  active().G_DATASRV = std::move(server);
   return true;
 }
 
@@ -214,11 +210,7 @@ bool ProblemCommands::DATAFILECREATE(const fs::path& file, int layout) {
 }
 
 void ProblemCommands::CLOSEDATA() {
-  ActiveProblem& p = active();
-  if (p.G_DATASRV) {
-    p.G_DATASRV->close();
-    p.G_DATASRV.reset();
-  }
+  closeProblemFile();
   if (resetCombo_) {
     box_.select(1);
   } else {

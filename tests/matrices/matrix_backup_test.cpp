@@ -54,7 +54,7 @@ TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
             (std::vector<std::string>{"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}));
 
   EXPECT_TRUE(s.select("NOT_A_COMMAND").checks.empty());
-  EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
+  EXPECT_EQ(s.G_RMSECILI(), "NASEM21");
 }
 
 // An operation folder holding a matrix and its definitions, and the backup tests' clock and
