@@ -10,6 +10,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
+#include "problem/matrix_tables.h"
 #include "problem/openers.h"
 
 namespace vexa::operations {
@@ -80,12 +81,22 @@ OperationDetailsLogic::OkStep OperationDetailsLogic::ok(const OperationDetails& 
 
 void DOSERRMESS(const std::string& systemText) { errorBox(systemText); }
 
+std::vector<std::string> referenceTables() {
+  std::vector<std::string> names;
+  for (problem::MatrixKind kind : problem::kAllMatrixKinds) {
+    const problem::MatrixInfo& info = problem::matrixInfo(kind);
+    names.emplace_back(info.matrixFile);
+    names.emplace_back(info.definitionFile);
+  }
+  return names;
+}
+
 void VTCOPYTONEWOP() {
   const fs::path root = sysDataPath();
   const fs::path folder = currentFolder();
-  for (const char* name : kReferenceTables) {
+  for (const std::string& name : referenceTables()) {
     if (!SFCOPY(problem::tablePath(root, name), folder / name)) {
-      infoBox(std::string(name) + " Failed to transfer database to new operation!" + kTwoBreaks +
+      infoBox(name + " Failed to transfer database to new operation!" + kTwoBreaks +
                   "Take advantage of the backup service...",
               "Warning...");
     }

@@ -8,11 +8,11 @@
 //   Base Operation Info (TEMELISLBILDEG) edits the base operation's record.
 // An operation code names a folder, so a code that is not a plain folder name is refused, and
 // codes that differ only in letter case are one code (a Windows disk does not tell them apart).
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "operations/operations_table.h"
 
@@ -22,10 +22,10 @@ namespace vexa::operations {
 // SFAX, SEMAIL in the order of the table's fields), each text without trailing blanks.
 using OperationDetails = OperationRecord;
 
-// The reference tables copied from the data root into a new operation's folder, in order.
-inline constexpr std::array<const char*, 8> kReferenceTables = {
-    "MATKUMAD7.DBF",  "FENQBMDESC7.DBF", "IFUSKUMAD.DBF",   "IFUSBMDESC.DBF",
-    "NASEMKUMAD.DBF", "NASEMBMDESC.DBF", "ONRC01KUMAD.DBF", "ONRC01BMDESC.DBF"};
+// The reference tables copied from the data root into a new operation's folder, in order:
+// each matrix table followed by its nutrient-definition table (program, INRA-2018, NASEM-2021,
+// NRC-2001).
+std::vector<std::string> referenceTables();
 
 class OperationDetailsLogic {
  public:

@@ -20,9 +20,7 @@ class OperationCommands : public TablesTest {
  protected:
   OperationCommands() {
     EXPECT_TRUE(operations::ISISLETMEEXIST());
-    for (const char* name : operations::kReferenceTables) {
-      writeFile(root() / name, std::string("table ") + name);
-    }
+    for (const std::string& name : operations::referenceTables()) writeFile(root() / name, "table " + name);
   }
 
   static OperationDetails typed(const std::string& code, const std::string& producer = "Farm") {
@@ -56,8 +54,12 @@ TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent
   const fs::path folder = root() / "Isletme" / "F1";
   EXPECT_TRUE(fs::is_directory(folder / "Data"));
   EXPECT_TRUE(fs::exists(folder / "F1.DBF"));
-  for (const char* name : operations::kReferenceTables) {
-    EXPECT_EQ(readFile(folder / name), std::string("table ") + name) << name;
+  EXPECT_EQ(operations::referenceTables(),
+            (std::vector<std::string>{"MATKUMAD7.DBF", "FENQBMDESC7.DBF", "IFUSKUMAD.DBF",
+                                      "IFUSBMDESC.DBF", "NASEMKUMAD.DBF", "NASEMBMDESC.DBF",
+                                      "ONRC01KUMAD.DBF", "ONRC01BMDESC.DBF"}));
+  for (const std::string& name : operations::referenceTables()) {
+    EXPECT_EQ(readFile(folder / name), "table " + name) << name;
   }
   const auto& op = operations::operation();
   EXPECT_EQ(op.G_ISLKOD, "F1");
