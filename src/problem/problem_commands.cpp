@@ -334,6 +334,9 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
       PDBFUPDATE writer;
     }
   } else {
+    // The file brings its own entry mode: a change of the mode left unsaved in the problem
+    // closed before is no change of this one.
+    p.G_GMODDEG = false;
     APRODIZOLUSTUR reader;
     if (reader.IRET == 0) {
       resetCombo_ = true;

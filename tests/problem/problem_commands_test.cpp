@@ -305,6 +305,18 @@ TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
   EXPECT_TRUE(commands.FILECLOSE());
   EXPECT_EQ(prompts.messages().size(), 1u);
+
+  // A mode change left unsaved (No) does not follow the next file, which brings its own mode.
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  activeProblem().G_GIRMOD = kAirDry;
+  activeProblem().G_GMODDEG = true;
+  prompts.answer(Answer::No);
+  EXPECT_TRUE(commands.FILECLOSE());
+  activeProblem().G_GMODDEG = true;  // the menu state keeps the flag with no problem open
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_EQ(activeProblem().G_GIRMOD, kDryMatter);
+  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_EQ(prompts.messages().size(), 2u);
 }
 
 TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
