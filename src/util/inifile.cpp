@@ -1,27 +1,18 @@
 #include "util/inifile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <system_error>
 
 #include "platform/win/folders.h"
 #include "platform/win/profile.h"
+#include "platform/rt/strings.h"
 
 namespace vexa {
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
+std::string trimmed(std::string_view s) { return rt::AllTrim(s); }
 
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
+std::string upper(std::string_view s) { return rt::Upper(s); }
 
 }  // namespace
 
