@@ -21,8 +21,6 @@ const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
       {"YENIDOSYAGIR", "File > New..."},
       {"FILEOPEN", "File > Open"},
-      {"FILECLOSE", "File > Close"},
-      {"KAYDET", "File > Save"},
       {"FKAYDET", "File > Save As"},
       {"YENIISLETMEAC", "File > New Operation"},
       {"TEMELISLBILDEG", "File > Base Operation Info"},
