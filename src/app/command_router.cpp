@@ -41,7 +41,7 @@ const std::vector<LaterCommand>& laterCommands() {
       {"AMATREPORT", "Report > Active Matrix"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
-      {"CURRENTVIEWER", "Results > Observe in Editor/Viewer"},
+      {"CURRENTVIEWER", "Results > Observe in Editor/Viewer, with the Html, PDF or Excel viewer"},
       {"RMSEC_PRG", "Reference Matrices > Select a Matrix > Program"},
       {"RMSEC_NRC", "Reference Matrices > Select a Matrix > NRC-2001"},
       {"RMSEC_NASEM", "Reference Matrices > Select a Matrix > NASEM-2021"},

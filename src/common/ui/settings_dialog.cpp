@@ -9,7 +9,7 @@
 #include "common/settings_store.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
-#include "platform/win/external_programs.h"
+#include "reports/current_report.h"
 
 namespace vexa {
 
@@ -87,9 +87,6 @@ constexpr const char* kExplanation =
     "\n  - If Data File is selected as Formula Data Source, a formula file\n"
     "    obtained externally can be entered to the solution.\n\n"
     "  - Changes need to be saved in order to take effect.";
-
-// The WordPad viewer stands for the desktop's text editor.
-bool hasWordPad() { return win::findExternal(win::ExternalProgram::TextEditor).found(); }
 
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries, const std::string& current) {
@@ -172,7 +169,7 @@ void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {
 
 void AYARLAR_DLG_WIND::chooseViewer(const char* name) {
   const char* chosen = name;
-  if (std::string_view(name) == "RB_WWORDPAD" && !hasWordPad()) {
+  if (std::string_view(name) == "RB_WWORDPAD" && !reports::HASWORDPAD()) {
     MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
     chosen = "RB_OEDITOR";
   }
@@ -206,7 +203,7 @@ void AYARLAR_DLG_WIND::PBTAMAM() {
     // The field may still hold what was typed when Save is pressed without leaving it.
     const std::string typed = text(QStringLiteral("CBE_MIXCAPA")).toStdString();
     setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(mixerCapacityText(typed)));
-    saveChoices(choices(), hasWordPad());
+    saveChoices(choices(), reports::HASWORDPAD());
   }
   saving_ = true;
   endDialog(1);

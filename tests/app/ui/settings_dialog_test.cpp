@@ -68,6 +68,9 @@ TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
   EXPECT_EQ(combo(d, "CB_PARABIR")->count(), 4);
   EXPECT_EQ(combo(d, "CB_PARABIR")->itemText(0), "Krş");
   EXPECT_EQ(combo(d, "CBE_MIXCAPA")->count(), 10);
+  const auto shot = test::artifactDir() / "settings_dialog.png";
+  std::filesystem::create_directories(shot.parent_path());
+  EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
 }
 
 TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
