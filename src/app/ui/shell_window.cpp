@@ -17,7 +17,6 @@
 #include "app/shell_commands.h"
 #include "app/ui/navbar.h"
 #include "app/ui/navigation_pane.h"
-#include "app/version.h"
 #include "common/settings_store.h"
 #include "common/ui/about_folder.h"
 #include "common/ui/jqmovewindow.h"
