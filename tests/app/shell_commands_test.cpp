@@ -97,10 +97,13 @@ TEST(CommandRouter, NotAvailableIsAPlainInfoBox) {
   EXPECT_EQ(p.shown()[0].buttons, MsgButtons::Ok);
 }
 
-// The list in docs/NOT_YET.md is the list the program uses, line by line.
-TEST(CommandRouter, NotYetFileMatchesTheList) {
-  const std::string doc =
-      test::readFile(std::filesystem::path(VEXA_SOURCE_DIR) / "docs" / "NOT_YET.md");
+// The README's list of commands not available yet is the list the program uses, line by line.
+TEST(CommandRouter, ReadmeListsTheCommandsNotAvailableYet) {
+  const std::string readme = test::readFile(std::filesystem::path(VEXA_SOURCE_DIR) / "README.md");
+  const std::size_t start = readme.find("### Commands not available in this version");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = readme.find("\n#", start + 1);
+  const std::string doc = readme.substr(start, end == std::string::npos ? end : end - start + 1);
   for (const LaterCommand& c : laterCommands()) {
     const std::string line = std::string("- ") + c.menuPath + " (`" + c.symbol + "`)\n";
     EXPECT_NE(doc.find(line), std::string::npos) << line;
