@@ -49,6 +49,22 @@ TEST_F(Startup, EmptyHomeGetsEveryTableWithItsDefaultRecords) {
   EXPECT_EQ(operations::userNames(), std::vector<std::string>{"KWOB"});
 }
 
+TEST_F(Startup, EmptyHomeGetsTheReferenceTablesAndAnExistingOneIsKept) {
+  // A matrix copied over from a Windows data folder, in lower case, must not be replaced.
+  const std::string copied = "not touched";
+  writeFile(root() / "matkumad7.dbf", copied);
+  operations::startupTableChecks();
+  EXPECT_TRUE(prompter_.messages().empty()) << prompter_.messages().front();
+  EXPECT_EQ(readFile(root() / "matkumad7.dbf"), copied);
+  for (const char* name : {"IFUSKUMAD.DBF", "NASEMKUMAD.DBF", "ONRC01KUMAD.DBF", "FENQBMDESC7.DBF",
+                           "IFUSBMDESC.DBF", "NASEMBMDESC.DBF", "ONRC01BMDESC.DBF"}) {
+    const fs::path file = root() / name;
+    ASSERT_TRUE(fs::exists(file)) << name;
+    dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+    EXPECT_EQ(t.recCount(), 1) << name;
+  }
+}
+
 TEST_F(Startup, SecondStartChangesNothing) {
   operations::startupTableChecks();
   const std::string ops = readFile(root() / "FENQ_ISLETME.DBF");
