@@ -32,7 +32,8 @@ std::vector<NutrientDefinition> G_BMDESC;
 namespace {
 
 constexpr const char* kTwoBreaks = "\r\n\r\n";
-constexpr const char* kDataFileFilter = "Vexa_Qlv Data File (*.RVD)";
+// The file dialogs show a filter as its label followed by its patterns in brackets.
+constexpr const char* kDataFileFilter = "Vexa_Qlv Data File";
 
 std::string programTitle() { return std::string(kProgramName) + " " + kProgramVersion; }
 
@@ -274,7 +275,6 @@ bool ProblemCommands::FILEOPEN() {
   FileRequest request;
   request.caption = "Open...";
   request.folder = folder.string();
-  request.fileName = (folder / "*.RVD").string();
   request.filters = {{kDataFileFilter, "*.RVD"}};
   const std::optional<std::string> chosen = prompter().openFile(request);
   ORDEFAULTS();
@@ -489,7 +489,7 @@ bool ProblemCommands::FKAYDET() {
   request.caption = "Save As";
   request.folder = operations::currentDataFolder().string();
   request.fileName = former.string();
-  request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File (*.OVD)", "*.OVD"}};
+  request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File", "*.OVD"}};
   const std::optional<std::string> chosen = prompter().saveFile(request);
   ORDEFAULTS();
 
