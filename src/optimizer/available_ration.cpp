@@ -1,0 +1,195 @@
+#include "optimizer/available_ration.h"
+
+#include "common/numtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "reports/report_text.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+
+const std::string kBlank(11, ' ');
+
+double M3(double x) { return MROUND(x, 3); }
+std::string N3(double x) { return reports::text::N(x, 11, 3); }
+
+const std::string& cellOf(const Row& row, int k) {
+  static const std::string none;
+  return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)]
+                                                             : none;
+}
+
+double number(const Row& row, int k) { return rt::Val(cellOf(row, k)); }
+
+int positionOf(const std::vector<std::string>& names, const char* name) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+// Rows read from an older file have 11 cells: they get the available and change cells.
+void widen(std::vector<Row>& rows) {
+  for (auto& row : rows)
+    if (row.size() < static_cast<std::size_t>(problem::bm::CELLS)) row.resize(problem::bm::CELLS, kBlank);
+}
+
+// The available ration feed by feed: the amount as fed and its dry matter.
+struct Available {
+  std::vector<int> feeds;      // feeds with an available amount
+  std::vector<double> asFed;   // their amounts, kg as fed
+  std::vector<double> dm;      // their dry matter, kg (0 without a dry-matter nutrient)
+  double asFedTotal = 0, dmTotal = 0;
+  int dmRow = -1;              // the "DM" (else "Fd_DM") nutrient
+};
+
+Available availableRation(const ActiveProblem& p) {
+  Available a;
+  a.dmRow = positionOf(p.G_BMADLAR, "DM");
+  if (a.dmRow < 0) a.dmRow = positionOf(p.G_BMADLAR, "Fd_DM");
+  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
+    const std::string& cell = cellOf(p.G_YMGIR[i], problem::ym::AVAILABLE);
+    if (rt::IsBlank(cell)) continue;
+    const double amount = rt::Val(cell);
+    double dmPercent = 0;
+    if (a.dmRow >= 0 && static_cast<std::size_t>(a.dmRow) < p.G_AKTMAT.size())
+      dmPercent = number(p.G_AKTMAT[static_cast<std::size_t>(a.dmRow)], static_cast<int>(i));
+    a.feeds.push_back(static_cast<int>(i));
+    a.asFed.push_back(amount);
+    a.dm.push_back(amount * (dmPercent / 100));
+    a.asFedTotal += amount;
+    a.dmTotal += a.dm.back();
+  }
+  return a;
+}
+
+// Sum over the available feeds of (the value of matrix row r in the feed) x (its dry matter),
+// each term rounded to 3 decimals.
+double supplyOf(const ActiveProblem& p, const Available& a, int r) {
+  if (r < 0 || static_cast<std::size_t>(r) >= p.G_AKTMAT.size()) return 0.0;
+  const auto& row = p.G_AKTMAT[static_cast<std::size_t>(r)];
+  double s = 0;
+  for (std::size_t k = 0; k < a.feeds.size(); ++k) s += M3(number(row, a.feeds[k]) * a.dm[k]);
+  return s;
+}
+
+// The "DMI" row, or null.
+const Row* intakeRow(const ActiveProblem& p) {
+  const int r = positionOf(p.G_BMADLAR, "DMI");
+  return r >= 0 && static_cast<std::size_t>(r) < p.G_BMGIR.size()
+             ? &p.G_BMGIR[static_cast<std::size_t>(r)]
+             : nullptr;
+}
+
+}  // namespace
+
+std::vector<double> MC_MEVRASBESINLERI(const ActiveProblem& p) {
+  const Available a = availableRation(p);
+  const int dmi = positionOf(p.G_BMADLAR, "DMI");
+  std::vector<double> s(p.G_BMADLAR.size(), 0.0);
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    const std::string& name = p.G_BMADLAR[j];
+    if (name == "DMI" || name == "DM" || name == "Fd_DM") continue;
+    s[j] = supplyOf(p, a, static_cast<int>(j));
+  }
+  if (dmi >= 0) s[static_cast<std::size_t>(dmi)] = a.dmTotal;
+  double dmPercent = 0;
+  if (a.asFedTotal > 0) dmPercent = M3(a.dmTotal / a.asFedTotal * 100);
+  if (a.dmRow >= 0) s[static_cast<std::size_t>(a.dmRow)] = dmPercent;
+  const int water = positionOf(p.G_BMADLAR, "WATER");
+  if (water >= 0 && p.G_BMSISTEM != problem::kInraSystem)
+    s[static_cast<std::size_t>(water)] = dmPercent != 0 ? M3(100 - dmPercent) : 0.0;
+  return s;
+}
+
+void MC_BMHESABI(ActiveProblem& p) {
+  if (p.G_BMGIR.empty()) return;
+  widen(p.G_BMGIR);
+  const std::vector<double> s = MC_MEVRASBESINLERI(p);
+  for (std::size_t j = 0; j < p.G_BMGIR.size() && j < s.size(); ++j) {
+    Row& row = p.G_BMGIR[j];
+    row[problem::bm::AVAILABLE] = N3(s[j]);
+    const double v = number(row, problem::bm::SOLUTION);
+    row[problem::bm::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
+  }
+}
+
+void MC_BMOHESABI(ActiveProblem& p) {
+  if (p.G_BMOGIR.empty()) return;
+  widen(p.G_BMOGIR);
+  const Available a = availableRation(p);
+  for (Row& row : p.G_BMOGIR) {
+    const int num = p.findNutrient(rt::AllTrim(row[problem::bmo::NUMERATOR]));
+    const int den = p.findNutrient(rt::AllTrim(row[problem::bmo::DENOMINATOR]));
+    if (num < 0 || den < 0) {
+      row[problem::bmo::AVAILABLE] = kBlank;
+      row[problem::bmo::AVAILABLE_CHANGE] = kBlank;
+      continue;
+    }
+    const double n = supplyOf(p, a, num);
+    const double d = supplyOf(p, a, den);
+    const double r = d > 0 ? M3(n / d) : 0.0;
+    row[problem::bmo::AVAILABLE] = N3(r);
+    const double v = rt::Val(rt::AllTrim(row[problem::bmo::SOLUTION]));
+    if (v != 0) row[problem::bmo::AVAILABLE_CHANGE] = N3(M3(v - r));
+  }
+  p.G_BMODEG = true;
+}
+
+void MC_GRPHESABI(ActiveProblem& p) {
+  if (p.G_GRPMAT.empty()) return;
+  widen(p.G_GRPGIR);
+  const Available a = availableRation(p);
+  for (std::size_t g = 0; g < p.G_GRPGIR.size(); ++g) {
+    double t = 0;
+    if (g < p.G_GRPMAT.size()) {
+      for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.G_GRPMAT[g], a.feeds[k]) * a.dm[k];
+    }
+    Row& row = p.G_GRPGIR[g];
+    row[problem::grp::AVAILABLE] = N3(t);
+    const double v = number(row, problem::grp::SOLUTION);
+    row[problem::grp::AVAILABLE_CHANGE] = v == 0 && t == 0 ? kBlank : N3(v - t);
+  }
+}
+
+void MC_MEVRASMALIYETI(ActiveProblem& p) {
+  p.G_MCOZMAL = 0;
+  for (const Row& row : p.G_YMGIR) {
+    const std::string& cell = cellOf(row, problem::ym::AVAILABLE);
+    if (rt::IsBlank(cell)) continue;
+    p.G_MCOZMAL += M3(rt::Val(cell) * number(row, problem::ym::PRICE));
+  }
+}
+
+double ACTKMTDEGERI3(const ActiveProblem& p) {
+  const Row* row = intakeRow(p);
+  if (!row) return 0.0;
+  namespace bm = problem::bm;
+  if (const double fixed = number(*row, bm::FIXED); fixed != 0) return fixed;
+  const bool lower = !rt::IsBlank(cellOf(*row, bm::LOWER));
+  const bool upper = !rt::IsBlank(cellOf(*row, bm::UPPER));
+  if (lower && !upper) return number(*row, bm::LOWER);
+  if (lower && upper) return (number(*row, bm::LOWER) + number(*row, bm::UPPER)) / 2;
+  return 0.0;
+}
+
+double ACTKMTDEGERI(const ActiveProblem& p) {
+  const Row* row = intakeRow(p);
+  if (!row) return 0.0;
+  namespace bm = problem::bm;
+  for (int k : {bm::FIXED, bm::LOWER, bm::SAVED})
+    if (const double v = number(*row, k); v != 0) return v;
+  return p.G_COZSAY > 0 ? number(*row, bm::SOLUTION) : 0.0;
+}
+
+double ACTKMTDEGERI2(const ActiveProblem& p) {
+  const Row* row = intakeRow(p);
+  if (!row) return 0.0;
+  const double fixed = number(*row, problem::bm::FIXED);
+  return fixed != 0 ? fixed : number(*row, problem::bm::LOWER);
+}
+
+}  // namespace vexa::optimizer

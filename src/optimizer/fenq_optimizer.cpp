@@ -1,0 +1,130 @@
+#include "optimizer/fenq_optimizer.h"
+
+#include "app/command_router.h"
+#include "common/files.h"
+#include "common/message_boxes.h"
+#include "operations/ration_register.h"
+#include "operations/report_heading.h"
+#include "optimizer/lp_kernel.h"
+#include "optimizer/problem_intake.h"
+#include "optimizer/solution_tables.h"
+#include "platform/prompt/prompter.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/matrix_edits.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+// Passes since the progress counter last advanced; kept over the runs of the program.
+long& passCounter() {
+  static long passes = 0;
+  return passes;
+}
+
+// The roughage list when the open problem file is in the current operation's ration register:
+// the report then lists the roughages and the concentrates apart.
+std::optional<std::vector<std::string>> registeredRoughages() {
+  const auto& problem = problem::activeProblem();
+  if (!problem.G_DATASRV) return std::nullopt;
+  const std::string file = PROBFILENAME(problem.G_DATASRV->path().string()) + ".RVD";
+  if (!operations::ISRFKAYITLI(file)) return std::nullopt;
+  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  return problem::G_KABAYEM;
+}
+
+// The box that tells why a run ended without an optimum, when it has one.
+const char* endText(LpStatus status) {
+  switch (status) {
+    case LpStatus::Unbounded: return kUnboundedText;
+    case LpStatus::IterationCap: return kIterationCapText;
+    case LpStatus::Unstable: return kUnstableText;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+FENQ_OPTIMIZER::FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
+  app::BusyScope busy;
+  run(lAuto);
+  MESSAGEEND();
+}
+
+FENQ_OPTIMIZER::~FENQ_OPTIMIZER() = default;
+
+void FENQ_OPTIMIZER::run(bool lAuto) {
+  problem::ActiveProblem& problem = problem::activeProblem();
+  ProblemIntake intake = SINDIZOLUSUMU(problem, *profile_.model.scaling);
+  if (!STKKONTROL(intake) || !FIATSIZYEM(intake, profile_.priceMessage)) {
+    FALSEDON();
+    return;
+  }
+  KMOKONTROL(intake, profile_.dryMatterMessage);
+  reportUnknownRatios(intake);
+  const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
+  if (!DELBMSINSIZ(model)) {
+    FALSEDON();
+    return;
+  }
+  const StandardForm form = toStandardForm(model.lp);
+
+  AALERT();
+  const LpResult result = solveLp(form, {}, [this](long) { return DOCOUNT(); });
+  if (result.status == LpStatus::Stopped) return;  // DOCOUNT has closed the window
+  MESSAGEEND();
+  if (const char* text = endText(result.status)) MESS(text);
+  _LOPTI = result.optimum();
+
+  const FinishedRun finished{intake, model, form, result, profile_};
+  if (lAuto) {
+    GETGLOBARRAYS(AUTOSOLUTION(problem, finished));
+    NSONUC = 1;
+    return;
+  }
+  const auto params = PARMGIR();
+  if (!params) return;
+  AUTOSOLUTION(problem, finished);
+  if (profile_.writeReport &&
+      profile_.writeReport(solvedRunOf(finished), *params, operations::URETICIDETAYI(),
+                           registeredRoughages()))
+    NSONUC = 1;
+}
+
+bool FENQ_OPTIMIZER::DOCOUNT() {
+  if (OALERT && OALERT->stopRequested()) {
+    MESSAGEEND();
+    FALSEDON();
+    return false;
+  }
+  if (++passCounter() >= 2) {
+    passCounter() = 0;
+    if (OALERT) OALERT->step(++windowCount_);
+  }
+  return true;
+}
+
+void FENQ_OPTIMIZER::AALERT() {
+  windowCount_ = 0;
+  OALERT = prompter().startProgress(kProgressCaption, kProgressText);
+}
+
+void FENQ_OPTIMIZER::MESSAGEEND() {
+  if (!OALERT) return;
+  OALERT->close();
+  OALERT.reset();
+}
+
+void FENQ_OPTIMIZER::FALSEDON() {
+  _LOPTI = false;
+  problem::activeProblem().G_OPTDURUM = "H";
+}
+
+int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
+  const FENQ_OPTIMIZER run(lAuto, profile);
+  if (run.RESULT() == 1) problem::activeProblem().G_OPTDURUM = run._LOPTI ? "E" : "H";
+  return run.RESULT();
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,58 @@
+#pragma once
+// FENQ_OPTIMIZER: one least-cost run on the active problem, done in its constructor. It copies
+// and checks the problem, builds the linear program, solves it under the progress window (whose
+// Stop button ends the run) and then, with the automatic flag on, writes the solution into the
+// problem and publishes the four result tables for the entry window that asked; with it off it
+// asks for the report parameters and, once they are confirmed, writes the solution into the
+// problem and the detail or summary report. The caller reads RESULT and _LOPTI.
+//
+// While the run goes on the program is marked busy, so no command can close or change the
+// problem under it. Message boxes and the progress window belong to the window the prompter
+// finds active (the caller's).
+//
+// The run is configured by an OptimizerProfile (nutrient scaling, messages, report): the INRA
+// twin is the same run with the INRA profile.
+#include <memory>
+
+#include "optimizer/optimizer_profile.h"
+
+namespace vexa {
+class Progress;
+}
+
+namespace vexa::optimizer {
+
+class FENQ_OPTIMIZER {
+ public:
+  explicit FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile = OptimizerProfile::standard());
+  ~FENQ_OPTIMIZER();
+  FENQ_OPTIMIZER(const FENQ_OPTIMIZER&) = delete;
+  FENQ_OPTIMIZER& operator=(const FENQ_OPTIMIZER&) = delete;
+
+  // 1 when result tables were published or a report was written, else 0.
+  int RESULT() const { return NSONUC; }
+  // True when the run reached an optimum.
+  bool _LOPTI = false;
+
+ private:
+  void run(bool lAuto);
+  bool DOCOUNT();
+  void AALERT();
+  void MESSAGEEND();
+  void FALSEDON();
+
+  const OptimizerProfile& profile_;
+  std::unique_ptr<Progress> OALERT;
+  long windowCount_ = 0;
+  int NSONUC = 0;
+};
+
+// What a caller does with a run: creates it and, when it produced something, records the
+// optimality status ("E" optimum, "H" none) in the active problem. Returns RESULT.
+int runLeastCost(bool lAuto, const OptimizerProfile& profile = OptimizerProfile::standard());
+
+// The texts of the progress window.
+inline constexpr const char* kProgressCaption = "Process are being carried out. Please wait!";
+inline constexpr const char* kProgressText = "Getting ready...";
+
+}  // namespace vexa::optimizer

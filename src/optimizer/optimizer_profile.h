@@ -1,0 +1,44 @@
+#pragma once
+// What a least-cost run does differently by the problem's nutrient system. The least-cost
+// optimizer and its INRA twin share one run (intake, model, kernel, solution extraction); they
+// differ in the nutrients the model holds scaled, the kind word of a fixed nutrient or ratio
+// row, the texts of two messages, the "WATER" row and the report they write.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "optimizer/lp_model.h"
+#include "optimizer/report_params.h"
+
+namespace vexa::optimizer {
+
+struct SolvedRun;
+
+// Writes the solution report once the report parameters are confirmed: the finished run, the
+// parameters, the heading lines (URETICIDETAYI) and the roughage list when the problem file is
+// registered. True when the report file was written.
+using SolutionReportWriter =
+    std::function<bool(const SolvedRun&, const ReportParameters&, std::vector<std::string>,
+                       std::optional<std::vector<std::string>>)>;
+
+struct OptimizerProfile {
+  ModelProfile model;
+  // "WATER" is reported as 100 minus the dry-matter percent of the ration, not summed.
+  bool waterFromDryMatter = true;
+  // Shown when fewer than two feeds are priced, and when the problem has no "DM" nutrient.
+  std::string priceMessage;
+  std::string dryMatterMessage;
+  SolutionReportWriter writeReport;
+
+  // The standard nutrient system: the detail or summary report of the least-cost optimizer.
+  static const OptimizerProfile& standard();
+};
+
+// Shown when fewer than two feeds are in stock.
+inline constexpr const char* kStockMessage =
+    "At least two feed items must be in stock for the solution!";
+// Shown when no nutrient row has a limit.
+std::string noNutrientLimitMessage();
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,240 @@
+#include "optimizer/problem_intake.h"
+
+#include "common/message_boxes.h"
+#include "optimizer/optimizer_profile.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+
+const std::string& cellOf(const Row& row, int k) {
+  static const std::string none;
+  return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)]
+                                                             : none;
+}
+
+template <class T>
+const T* at(const std::vector<T>& list, int k) {
+  return k >= 0 && static_cast<std::size_t>(k) < list.size() ? &list[static_cast<std::size_t>(k)]
+                                                             : nullptr;
+}
+
+Limits limitsOf(const Row& row, int fixed, int lower, int upper) {
+  return {cellNumber(cellOf(row, fixed)), cellNumber(cellOf(row, lower)),
+          cellNumber(cellOf(row, upper))};
+}
+
+// The name of row k of a table whose names are also kept trimmed in a list beside it.
+std::string nameOf(const std::vector<std::string>& names, const Row& row, int k) {
+  if (const auto* n = at(names, k)) return *n;
+  return rt::AllTrim(cellOf(row, 0));
+}
+
+int positionOf(const std::vector<std::string>& names, const char* name) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The cells of a matrix row at the given columns: 0.0 for a blank or missing cell.
+std::vector<double> cellsAt(const problem::Cells* row, const std::vector<int>& columns) {
+  std::vector<double> out;
+  out.reserve(columns.size());
+  for (int c : columns) {
+    const std::string* cell = row ? at(*row, c) : nullptr;
+    out.push_back(cell ? cellNumber(*cell).value_or(0.0) : 0.0);
+  }
+  return out;
+}
+
+void fail(const std::string& text, bool owned) {
+  ERRBEEP();
+  if (owned) {
+    ERRMESS(text);
+  } else {
+    MESS2(text);
+  }
+}
+
+int activityGroup(const ActiveProblem& p, const char* name) {
+  for (std::size_t i = 0; i < p.G_GRPADLAR.size(); ++i)
+    if (problem::sameKey(p.G_GRPADLAR[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::optional<double> cellNumber(const std::string& cell) {
+  if (rt::IsBlank(cell)) return std::nullopt;
+  return rt::Val(cell);
+}
+
+void ProblemIntake::removeFeed(int n) {
+  if (n < 0 || n >= feedCount()) return;
+  auto erase = [n](auto& list) {
+    if (static_cast<std::size_t>(n) < list.size()) list.erase(list.begin() + n);
+  };
+  erase(input.feeds);
+  erase(feedRow);
+  erase(price);
+  erase(inStock);
+  for (auto& nutrient : input.nutrients) erase(nutrient.contents);
+  for (auto& group : input.groups) erase(group.membership);
+}
+
+std::vector<RatioSource> ProblemIntake::unknownRatios() const {
+  std::vector<RatioSource> out;
+  for (const auto& r : ratioRows)
+    if (r.input < 0) out.push_back(r);
+  return out;
+}
+
+ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scaling) {
+  ProblemIntake in;
+  in.input.entryMode = p.G_GIRMOD == problem::kDryMatter ? EntryMode::DryMatter : EntryMode::AsFed;
+
+  // Feeds: the named rows; their limits in kg DM.
+  const problem::Cells* dmCells = at(p.G_AKTMAT, positionOf(p.G_BMADLAR, "DM"));
+  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
+    const Row& row = p.G_YMGIR[i];
+    if (rt::IsBlank(cellOf(row, problem::ym::NAME))) continue;
+    const int k = static_cast<int>(i);
+    std::optional<double> dm;
+    if (dmCells) {
+      if (const auto* c = at(*dmCells, k)) dm = cellNumber(*c);
+    }
+    FeedInput feed;
+    feed.key = nameOf(p.G_YMADLAR, row, k);
+    feed.limits = feedLimitsInDryMatter(
+        limitsOf(row, problem::ym::FIXED, problem::ym::LOWER, problem::ym::UPPER), dm,
+        in.input.entryMode);
+    in.price.push_back(cellNumber(cellOf(row, problem::ym::PRICE)));
+    feed.price = in.price.back().value_or(0.0);
+    in.inStock.push_back(i < p.G_YMSTOKVY.size() && p.G_YMSTOKVY[i]);
+    in.feedRow.push_back(k);
+    in.input.feeds.push_back(std::move(feed));
+  }
+
+  // Nutrients: the named rows, their limits and matrix rows in model units.
+  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+    const Row& row = p.G_BMGIR[i];
+    if (rt::IsBlank(cellOf(row, problem::bm::NAME))) continue;
+    const int k = static_cast<int>(i);
+    NutrientInput n;
+    n.name = nameOf(p.G_BMADLAR, row, k);
+    n.limits = nutrientLimitsForModel(
+        n.name, limitsOf(row, problem::bm::FIXED, problem::bm::LOWER, problem::bm::UPPER),
+        scaling);
+    n.contents = cellsAt(at(p.G_AKTMAT, k), in.feedRow);
+    for (double& v : n.contents) v = scaling.toModel(v, n.name);
+    in.nutrientRow.push_back(k);
+    in.input.nutrients.push_back(std::move(n));
+  }
+
+  // Ratios: both names matched to nutrients of the problem.
+  auto nutrientName = [&in](const std::string& typed) -> const std::string* {
+    for (const auto& n : in.input.nutrients)
+      if (problem::sameKey(n.name, typed)) return &n.name;
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < p.G_BMOGIR.size(); ++i) {
+    const Row& row = p.G_BMOGIR[i];
+    RatioSource source;
+    source.problemRow = static_cast<int>(i);
+    source.numerator = rt::AllTrim(cellOf(row, problem::bmo::NUMERATOR));
+    source.denominator = rt::AllTrim(cellOf(row, problem::bmo::DENOMINATOR));
+    if (source.numerator.empty() || source.denominator.empty()) continue;
+    const std::string* num = nutrientName(source.numerator);
+    const std::string* den = nutrientName(source.denominator);
+    if (num && den) {
+      source.input = static_cast<int>(in.input.ratios.size());
+      in.input.ratios.push_back(
+          {*num, *den, limitsOf(row, problem::bmo::FIXED, problem::bmo::LOWER, problem::bmo::UPPER)});
+    }
+    in.ratioRows.push_back(std::move(source));
+  }
+
+  // Groups: only with a group matrix; limits in kg DM as typed.
+  if (!p.G_GRPMAT.empty()) {
+    for (std::size_t g = 0; g < p.G_GRPGIR.size(); ++g) {
+      const Row& row = p.G_GRPGIR[g];
+      if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
+      const int k = static_cast<int>(g);
+      GroupInput group;
+      group.name = nameOf(p.G_GRPADLAR, row, k);
+      group.limits = limitsOf(row, problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER);
+      group.membership = cellsAt(at(p.G_GRPMAT, k), in.feedRow);
+      in.groupRow.push_back(k);
+      in.input.groups.push_back(std::move(group));
+    }
+  }
+  return in;
+}
+
+bool STKKONTROL(ProblemIntake& intake) {
+  for (int n = intake.feedCount() - 1; n >= 0; --n)
+    if (!intake.inStock[static_cast<std::size_t>(n)]) intake.removeFeed(n);
+  if (intake.feedCount() < 2) {
+    fail(kStockMessage, false);
+    return false;
+  }
+  return true;
+}
+
+bool FIATSIZYEM(ProblemIntake& intake, const std::string& message) {
+  for (int n = intake.feedCount() - 1; n >= 0; --n)
+    if (!intake.price[static_cast<std::size_t>(n)]) intake.removeFeed(n);
+  if (intake.feedCount() < 2) {
+    fail(message, true);
+    return false;
+  }
+  return true;
+}
+
+void KMOKONTROL(ProblemIntake& intake, const std::string& message) {
+  OptimizerInput& in = intake.input;
+  const NutrientInput* dm = nullptr;
+  for (const auto& n : in.nutrients)
+    if (n.name == "DM") {
+      dm = &n;
+      break;
+    }
+  in.hasDryMatter = dm != nullptr;
+  if (!dm) fail(message, true);
+  for (std::size_t j = 0; j < in.feeds.size(); ++j) {
+    FeedInput& feed = in.feeds[j];
+    feed.dryMatterPercent = dm && j < dm->contents.size() ? dm->contents[j] : 0.0;
+    feed.cost = dm ? dryMatterCost(feed.price, feed.dryMatterPercent) : feed.price;
+  }
+}
+
+void reportUnknownRatios(const ProblemIntake& intake) {
+  const auto unknown = intake.unknownRatios();
+  if (unknown.empty()) return;
+  std::string text = "These nutrient ratios name a nutrient that is not in the nutrient list.\n"
+                     "They are left out of the solution:\n";
+  for (const auto& r : unknown) text += "\n" + r.numerator + "/" + r.denominator;
+  UYARI(text);
+}
+
+bool DELBMSINSIZ(const LeastCostModel& model) {
+  if (model.limitedNutrientRows > 0) return true;
+  fail(noNutrientLimitMessage(), true);
+  return false;
+}
+
+bool ISKABYEM(const ActiveProblem& problem, int g) {
+  return g >= 0 && activityGroup(problem, "Roughage Act.") == g;
+}
+
+bool ISKESYEM(const ActiveProblem& problem, int g) {
+  return g >= 0 && activityGroup(problem, "Concentrate Act.") == g;
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,437 @@
+#include "optimizer/solution_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "reports/report_text.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+using reports::text::N;
+using reports::text::R;
+
+const std::string kBlank(11, ' ');
+
+std::string below0() { return R("< 0.000", 11); }
+std::string zero() { return R("0.000", 11); }
+
+// The shadow price of a row with a limit.
+std::string shadowText(double multiplier) {
+  if (multiplier < 0) return below0();
+  if (multiplier == 0) return zero();
+  return N(multiplier, 11, 3);
+}
+
+std::string valueText(double value) { return N(MROUND(value, 3), 11, 3); }
+
+// The number a solution cell holds, without its violation marks.
+double cellValue(const std::string& cell) { return rt::Val(rt::StrTran(cell, "*")); }
+
+// "Solution minus other", blank when both are 0.
+std::string changeText(double current, double other) {
+  if (current == 0 && other == 0) return kBlank;
+  return N(MROUND(current - other, 3), 11, 3);
+}
+
+void widen(Row& row, int cells) {
+  if (row.size() < static_cast<std::size_t>(cells)) row.resize(static_cast<std::size_t>(cells), kBlank);
+}
+
+std::string& cell(Row& row, int k) { return row[static_cast<std::size_t>(k)]; }
+
+// The ration of the final basis.
+struct Ration {
+  std::vector<double> x;      // kg DM per feed column
+  std::vector<int> position;  // basis position of each feed column, -1 outside the basis
+  double dm = 0, asFed = 0, cost = 0;
+};
+
+Ration rationOf(const FinishedRun& run, bool solved) {
+  const int f = run.intake.feedCount();
+  Ration r;
+  r.x.assign(static_cast<std::size_t>(f), 0.0);
+  r.position.assign(static_cast<std::size_t>(f), -1);
+  if (!solved) return r;
+  const auto& res = run.result;
+  for (std::size_t p = 0; p < res.basis.size(); ++p) {
+    const int column = res.basis[p];
+    if (column < 0 || column >= f) continue;
+    r.position[static_cast<std::size_t>(column)] = static_cast<int>(p);
+    const double x = res.basicValues[p];
+    r.x[static_cast<std::size_t>(column)] = x;
+    r.dm += x;
+    r.cost += res.basicCosts[p] * x;
+  }
+  return r;
+}
+
+// kg as fed of an amount of DM: 0 without a "DM" nutrient or with a DM % of 0.
+double asFed(const FeedInput& feed, bool hasDryMatter, double x) {
+  if (!hasDryMatter) return 0.0;
+  const double a = RDIV(100.0, feed.dryMatterPercent);
+  return a != 0 ? a * x : 0.0;
+}
+
+double multiplierOf(const FinishedRun& run, const ReportRow& row) {
+  const auto& m = run.result.multipliers;
+  return row.lpRow >= 0 && static_cast<std::size_t>(row.lpRow) < m.size()
+             ? m[static_cast<std::size_t>(row.lpRow)]
+             : 0.0;
+}
+
+// The {value, shadow price} row of a report row; the requested value decides whether the row
+// has a shadow price.
+ResultRow limitRow(const FinishedRun& run, const ReportRow& row, double value) {
+  return {valueText(value), row.limits.any() ? shadowText(multiplierOf(run, row)) : kBlank};
+}
+
+const ResultRow& blankPair() {
+  static const ResultRow row{kBlank, kBlank};
+  return row;
+}
+
+// Sum of coefficient x scale x amount over the feeds in the ration, each term rounded to 12.
+double supply(const std::vector<double>& coefficients, double scale, const Ration& r) {
+  double s = 0;
+  const std::size_t n = std::min(coefficients.size(), r.x.size());
+  for (std::size_t j = 0; j < n; ++j)
+    if (r.x[j] != 0 && coefficients[j] != 0) s += MROUND(coefficients[j] * scale * r.x[j], 12);
+  return s;
+}
+
+class Extraction {
+ public:
+  Extraction(ActiveProblem& p, const FinishedRun& run)
+      : p_(p), run_(run), model_(run.model), solved_(run.result.optimum()),
+        ration_(rationOf(run, solved_)) {}
+
+  ResultTables build() {
+    feeds();
+    totals();
+    nutrients();
+    ADDRESULTS2(p_, t_, run_.intake, solved_);
+    ratios();
+    ADDRESULTS3(p_, t_, run_.intake, solved_);
+    ADDRESULTS1(p_, t_, run_.intake, solved_);
+    groups();
+    ADDRESULTS4(p_, t_, run_.intake, solved_);
+    return std::move(t_);
+  }
+
+ private:
+  double scale(const std::string& name) const { return run_.profile.model.scaling->divisor(name); }
+
+  void feeds() {
+    const auto& in = run_.intake.input;
+    for (std::size_t j = 0; j < in.feeds.size(); ++j) {
+      ResultRow row(4, kBlank);
+      if (solved_ && ration_.position[j] >= 0) {
+        const double x = ration_.x[j];
+        const double a = asFed(in.feeds[j], in.hasDryMatter, x);
+        ration_.asFed += a;
+        row[0] = valueText(x);
+        row[2] = valueText(a);
+      } else if (solved_) {
+        row[3] = maximumPrice(j);
+      }
+      t_.AYMSONUC.push_back(std::move(row));
+    }
+  }
+
+  // The price at which a feed left out would enter: its price less its reduced cost per kg
+  // as fed.
+  std::string maximumPrice(std::size_t j) const {
+    const auto& feed = run_.intake.input.feeds[j];
+    const auto& cand = run_.result.candidates;
+    const auto it = std::find(cand.begin(), cand.end(), static_cast<int>(j));
+    double d = it == cand.end() ? 0.0
+                                : run_.result.candidateReducedCosts[static_cast<std::size_t>(
+                                      it - cand.begin())];
+    if (run_.intake.input.hasDryMatter) d = RDIV(d, 100.0) * feed.dryMatterPercent;
+    const double q = feed.price - std::fabs(d);
+    if (q > 0) return valueText(q);
+    return q == 0 ? zero() : below0();
+  }
+
+  void totals() {
+    if (p_.G_ACOZTOP != 0) p_.G_OCOZTOP = p_.G_ACOZTOP;
+    p_.G_ACOZTOP = MROUND(ration_.dm, 3);
+    p_.G_GVERTOP = MROUND(ration_.asFed, 3);
+    double sum = 0;
+    for (auto& row : t_.AYMSONUC) {
+      if (rt::IsBlank(row[0])) continue;
+      double share = 0;
+      if (ration_.dm > 0) share = RDIV(rt::Val(row[0]), ration_.dm) * 100;
+      sum += share;
+      row[1] = N(MROUND(share, 2), 11, 2);
+    }
+    p_.G_YUZDETOP = MROUND(sum, 3);
+    if (p_.G_COZMAL != 0) p_.G_OCOZMAL = p_.G_COZMAL;
+    p_.G_COZSAY += 1;
+    p_.G_COZMAL = MROUND(ration_.cost, 3);
+    p_.G_PRMDEG = true;
+  }
+
+  void nutrients() {
+    for (int i = 0; i < model_.nutrientReportRows; ++i) {
+      const ReportRow& row = model_.reportRows[static_cast<std::size_t>(i)];
+      if (!solved_) {
+        t_.ABMSONUC.push_back(blankPair());
+        continue;
+      }
+      double value;
+      const double dmShare = RDIV(ration_.dm, ration_.asFed);
+      if (row.name == "DM") {
+        value = dmShare != 0 ? dmShare * 100 : 0.0;
+      } else if (row.name == "WATER" && run_.profile.waterFromDryMatter) {
+        value = dmShare != 0 ? 100 - dmShare * 100 : 0.0;
+      } else {
+        value = supply(model_.nutrientMatrix[static_cast<std::size_t>(i)], scale(row.name), ration_);
+      }
+      t_.ABMSONUC.push_back(limitRow(run_, row, value));
+    }
+  }
+
+  // One row per ratio row of the problem that has both names, then the extra at-most rows.
+  void ratios() {
+    const std::size_t count = model_.ratioNumeratorRow.size();
+    if (count == 0 && run_.intake.ratioRows.empty()) return;
+    std::vector<ResultRow> rows;
+    for (std::size_t k = 0; k < count; ++k) rows.push_back(ratioRow(k));
+    const std::size_t given = run_.intake.input.ratios.size();
+    for (const auto& source : run_.intake.ratioRows)
+      t_.ABMOSONUC.push_back(source.input >= 0 ? rows[static_cast<std::size_t>(source.input)]
+                                               : blankPair());
+    for (std::size_t k = given; k < count; ++k) t_.ABMOSONUC.push_back(rows[k]);
+  }
+
+  ResultRow ratioRow(std::size_t k) const {
+    if (!solved_) return blankPair();
+    const std::size_t pn = static_cast<std::size_t>(model_.ratioNumeratorRow[k]);
+    const std::size_t pd = static_cast<std::size_t>(model_.ratioDenominatorRow[k]);
+    const ReportRow& row =
+        model_.reportRows[static_cast<std::size_t>(model_.nutrientReportRows) + k];
+    const double n = supply(model_.nutrientMatrix[pn], scale(model_.reportRows[pn].name), ration_);
+    const double d = supply(model_.nutrientMatrix[pd], scale(model_.reportRows[pd].name), ration_);
+    double value = RDIV(n, d);
+    if (value != 0) value = MROUND(value, 3);
+    return limitRow(run_, row, value);
+  }
+
+  void groups() {
+    std::size_t g = 0;
+    for (const ReportRow& row : model_.reportRows) {
+      if (row.section != ReportSection::Group) continue;
+      if (!solved_) {
+        t_.AGRPSONUC.push_back(blankPair());
+      } else {
+        t_.AGRPSONUC.push_back(limitRow(run_, row, supply(model_.groupMatrix[g], 1.0, ration_)));
+      }
+      ++g;
+    }
+  }
+
+  ActiveProblem& p_;
+  const FinishedRun& run_;
+  const LeastCostModel& model_;
+  bool solved_;
+  Ration ration_;
+  ResultTables t_;
+};
+
+// Where a table keeps a row's solution, the previous solution with its change and the change
+// against the saved solution.
+struct SolutionCells {
+  int solution, previous, previousChange, saved, savedChange;
+};
+
+// Writes a row's new result cells (the first is the solution). From the second optimisation on
+// the solution goes into the previous cell first; the changes against the previous and the
+// saved solution follow, blank for a row without a result.
+void writeSolution(const ActiveProblem& p, Row& row, const SolutionCells& c,
+                   const std::vector<std::pair<int, std::string>>& cells, bool savedFlag,
+                   bool hasResult) {
+  widen(row, c.savedChange + 1);
+  const bool again = p.G_COZSAY >= 2;
+  if (again) cell(row, c.previous) = cell(row, c.solution);
+  for (const auto& [k, text] : cells) cell(row, k) = text;
+  const double current = cellValue(cell(row, c.solution));
+  if (again)
+    cell(row, c.previousChange) =
+        hasResult ? changeText(current, cellValue(cell(row, c.previous))) : kBlank;
+  if (savedFlag)
+    cell(row, c.savedChange) =
+        hasResult ? changeText(current, cellValue(cell(row, c.saved))) : kBlank;
+}
+
+void blankUnnamed(std::vector<Row>& rows, const std::vector<int>& named, int first, int count) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (std::find(named.begin(), named.end(), static_cast<int>(r)) != named.end()) continue;
+    widen(rows[r], first + count);
+    for (int k = first; k < first + count; ++k) cell(rows[r], k) = kBlank;
+  }
+}
+
+}  // namespace
+
+PublishedTables& publishedTables() {
+  static PublishedTables tables;
+  return tables;
+}
+
+void GETGLOBARRAYS(const ResultTables& t) {
+  auto& g = publishedTables();
+  g.G_YMSONUC = t.AYMSONUC;
+  g.G_BMSONUC = t.ABMSONUC;
+  g.G_BMOSONUC = t.ABMOSONUC;
+  g.G_GRPSONUC = t.AGRPSONUC;
+}
+
+ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
+  return Extraction(problem, run).build();
+}
+
+void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+  namespace ym = problem::ym;
+  p.G_MCFARKTOP = 0;
+  p.G_MCOZTOP = 0;
+  const auto available = std::count_if(p.G_YMGIR.begin(), p.G_YMGIR.end(), [](const Row& r) {
+    return r.size() > static_cast<std::size_t>(ym::AVAILABLE) && !rt::IsBlank(r[ym::AVAILABLE]);
+  });
+  p.G_MCOZVAR = available >= 2;
+  if (t.AYMSONUC.empty()) return;
+  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
+    Row& row = p.G_YMGIR[i];
+    widen(row, ym::CELLS);
+    const auto it = std::find(in.feedRow.begin(), in.feedRow.end(), static_cast<int>(i));
+    if (it == in.feedRow.end() || static_cast<std::size_t>(it - in.feedRow.begin()) >= t.AYMSONUC.size()) {
+      for (int k : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}) cell(row, k) = kBlank;
+      continue;
+    }
+    const ResultRow& result = t.AYMSONUC[static_cast<std::size_t>(it - in.feedRow.begin())];
+    writeSolution(p, row, {ym::SOLUTION, ym::PREVIOUS, ym::PREVIOUS_CHANGE, ym::SAVED, ym::SAVED_CHANGE},
+                  {{ym::SOLUTION, result[0]}, {ym::DM_PERCENT, result[1]}, {ym::AS_FED, result[2]},
+                   {ym::MAX_PRICE, result[3]}},
+                  p.G_YMKCOZVAR, solved);
+    if (p.G_COZSAY > 0 && p.G_MCOZVAR) {
+      const double fed = cellValue(cell(row, ym::AS_FED));
+      const double av = cellValue(cell(row, ym::AVAILABLE));
+      p.G_MCOZTOP += av;
+      if (!solved || (fed == 0 && av == 0)) {
+        cell(row, ym::AVAILABLE_CHANGE) = kBlank;
+      } else {
+        cell(row, ym::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
+        p.G_MCFARKTOP += fed - av;
+      }
+    }
+  }
+  p.G_YMDEG = true;
+}
+
+void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+  namespace bm = problem::bm;
+  if (t.ABMSONUC.empty()) return;
+  const SolutionCells c{bm::SOLUTION, bm::PREVIOUS, bm::PREVIOUS_CHANGE, bm::SAVED,
+                        bm::SAVED_CHANGE};
+  for (std::size_t k = 0; k < in.nutrientRow.size() && k < t.ABMSONUC.size(); ++k)
+    writeSolution(p, p.G_BMGIR[static_cast<std::size_t>(in.nutrientRow[k])], c,
+                  {{bm::SOLUTION, t.ABMSONUC[k][0]}, {bm::SHADOW, t.ABMSONUC[k][1]}},
+                  p.G_BMKCOZVAR, solved);
+  blankUnnamed(p.G_BMGIR, in.nutrientRow, bm::SOLUTION, 2);
+  p.G_BMDEG = true;
+}
+
+void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+  namespace bmo = problem::bmo;
+  if (t.ABMOSONUC.empty()) return;
+  const SolutionCells c{bmo::SOLUTION, bmo::PREVIOUS, bmo::PREVIOUS_CHANGE, bmo::SAVED,
+                        bmo::SAVED_CHANGE};
+  std::vector<int> named;
+  for (std::size_t k = 0; k < in.ratioRows.size() && k < t.ABMOSONUC.size(); ++k) {
+    const RatioSource& source = in.ratioRows[k];
+    named.push_back(source.problemRow);
+    writeSolution(p, p.G_BMOGIR[static_cast<std::size_t>(source.problemRow)], c,
+                  {{bmo::SOLUTION, t.ABMOSONUC[k][0]}, {bmo::SHADOW, t.ABMOSONUC[k][1]}},
+                  p.G_BMOKCOZVAR, solved && source.input >= 0);
+  }
+  blankUnnamed(p.G_BMOGIR, named, bmo::SOLUTION, 2);
+  p.G_BMODEG = true;
+}
+
+void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+  namespace grp = problem::grp;
+  if (t.AGRPSONUC.empty()) return;
+  for (std::size_t k = 0; k < in.groupRow.size() && k < t.AGRPSONUC.size(); ++k) {
+    const int g = in.groupRow[k];
+    const ResultRow& result = t.AGRPSONUC[k];
+    double share = 0;
+    const double amount = cellValue(result[0]);
+    if (p.G_ACOZTOP > 0 && amount != 0) share = MROUND(RDIV(amount, p.G_ACOZTOP) * 100, 2);
+    if (ISKABYEM(p, g)) {
+      p.G_KABAYUZDE = share;
+    } else if (ISKESYEM(p, g)) {
+      p.G_KESIFYUZDE = share;
+    }
+    writeSolution(p, p.G_GRPGIR[static_cast<std::size_t>(g)],
+                  {grp::SOLUTION, grp::PREVIOUS, grp::PREVIOUS_CHANGE, grp::SAVED, grp::SAVED_CHANGE},
+                  {{grp::SOLUTION, result[0]},
+                   {grp::DMI_PERCENT, solved ? N(share, 11, 2) : kBlank},
+                   {grp::SHADOW, result[1]}},
+                  p.G_GRPKCOZVAR, solved);
+  }
+  blankUnnamed(p.G_GRPGIR, in.groupRow, grp::SOLUTION, 3);
+  p.G_GRPDEG = true;
+}
+
+SolvedRun solvedRunOf(const FinishedRun& run) {
+  const auto& in = run.intake.input;
+  const auto& m = run.model;
+  const auto& res = run.result;
+  SolvedRun s;
+  s.NYMSAY = in.feeds.size();
+  for (const auto& feed : in.feeds) {
+    s.AYMADLAR.push_back(feed.key);
+    s.AYMFIAT.push_back(feed.price);
+    if (in.hasDryMatter) s.AKMORAN.push_back(feed.dryMatterPercent);
+  }
+  for (std::size_t i = 0; i < in.nutrients.size(); ++i)
+    if (in.nutrients[i].name == "DM") {
+      s.NKMPOS = i + 1;
+      break;
+    }
+  s.AMALIYET = res.phase == 1 ? run.form.phase1Cost : run.form.phase2Cost;
+  for (int column : res.basis) s.ATEMEL.push_back(static_cast<std::size_t>(column) + 1);
+  s.ATEMELDEG = res.basicValues;
+  s.ATEMELMAL = res.basicCosts;
+  s.AINDMAL = res.candidateReducedCosts;
+  s.ASIMPLEKS = res.multipliers;
+  for (const auto& row : m.reportRows) {
+    s.AKISITADLAR.push_back(row.name);
+    s.AKISITTIP.push_back(row.kindText);
+    s.AKISITLIM2.fixed.push_back(row.limits.fixed);
+    s.AKISITLIM2.lower.push_back(row.limits.lower);
+    s.AKISITLIM2.upper.push_back(row.limits.upper);
+  }
+  s.NBMSATIR = static_cast<std::size_t>(m.nutrientReportRows);
+  for (int r : m.ratioNumeratorRow) s.numeratorRow.push_back(static_cast<std::size_t>(r) + 1);
+  for (int r : m.ratioDenominatorRow) s.denominatorRow.push_back(static_cast<std::size_t>(r) + 1);
+  s.ABMMAT = m.nutrientMatrix;
+  for (const auto& row : m.reportRows)
+    if (row.section == ReportSection::Group) s.AGRPADLAR.push_back(row.name);
+  for (auto membership : m.groupMatrix) {
+    membership.resize(s.NYMSAY, 0.0);
+    s.AGRPMAT.push_back(std::move(membership));
+  }
+  s._LOPTI = res.optimum();
+  return s;
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,75 @@
+#pragma once
+// The solution of a finished least-cost run (AUTOSOLUTION): the ration read from the final
+// basis, the four result tables (feeds, nutrients, ratios, groups; every cell text of 11
+// characters), the solution state of the active problem and the solution cells of its feed,
+// nutrient, ratio and group rows (ADDRESULTS1 to ADDRESULTS4). The same run data, in the shape
+// the reports read, is SolvedRun (solvedRunOf).
+//
+// Only an optimum is a ration. A run that ends without one (no feasible ration, unbounded, or
+// the kernel gave up) counts as an optimisation, but every solution cell and result cell is
+// blank, the cost and totals are 0 and the change cells that compare with it are blank: the
+// last basis of such a run is never shown as a solution.
+//
+// Rows of the result tables pair with the named rows of the problem's tables in order (the
+// feed table: the feeds of the run, that is the named feeds in stock with a price), then hold
+// the extra at-most rows of the double-bounded nutrients, ratios and groups. A ratio naming a
+// nutrient the problem lacks keeps its place with blank cells.
+#include <string>
+#include <vector>
+
+#include "optimizer/lp_kernel.h"
+#include "optimizer/lp_model.h"
+#include "optimizer/lp_problem.h"
+#include "optimizer/optimizer_profile.h"
+#include "optimizer/problem_intake.h"
+#include "optimizer/report_solution.h"
+
+namespace vexa::problem {
+struct ActiveProblem;
+}
+
+namespace vexa::optimizer {
+
+using ResultRow = std::vector<std::string>;
+
+struct ResultTables {
+  std::vector<ResultRow> AYMSONUC;   // per feed: kg DM, % of DM, kg as fed, maximum price
+  std::vector<ResultRow> ABMSONUC;   // per nutrient row: calculated value, shadow price
+  std::vector<ResultRow> ABMOSONUC;  // per ratio row: calculated value, shadow price
+  std::vector<ResultRow> AGRPSONUC;  // per group row: kg DM of the members, shadow price
+};
+
+// The tables of the last automatic run, for the entry window that asked for it. They stay until
+// the next automatic run.
+struct PublishedTables {
+  std::vector<ResultRow> G_YMSONUC, G_BMSONUC, G_BMOSONUC, G_GRPSONUC;
+};
+PublishedTables& publishedTables();
+void GETGLOBARRAYS(const ResultTables& tables);
+
+// Everything of a finished run (the simplex loop ended, not stopped).
+struct FinishedRun {
+  const ProblemIntake& intake;
+  const LeastCostModel& model;
+  const StandardForm& form;
+  const LpResult& result;
+  const OptimizerProfile& profile;
+};
+
+// Builds the result tables, updates the solution state and writes the solution cells.
+ResultTables AUTOSOLUTION(problem::ActiveProblem& problem, const FinishedRun& run);
+
+// The cell writers AUTOSOLUTION calls; `solved` is false for a run without an optimum.
+void ADDRESULTS1(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+                 bool solved);
+void ADDRESULTS2(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+                 bool solved);
+void ADDRESULTS3(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+                 bool solved);
+void ADDRESULTS4(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+                 bool solved);
+
+// The run as the reports read it.
+SolvedRun solvedRunOf(const FinishedRun& run);
+
+}  // namespace vexa::optimizer

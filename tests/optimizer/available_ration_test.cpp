@@ -1,0 +1,154 @@
+// Evaluation of the available ration against the problem, and the current dry-matter intake.
+#include "optimizer/available_ration.h"
+
+#include <gtest/gtest.h>
+
+#include "small_ration.h"
+
+namespace vexa::optimizer {
+namespace {
+
+namespace bm = problem::bm;
+namespace bmo = problem::bmo;
+namespace grp = problem::grp;
+using testing::addFeed;
+using testing::addGroup;
+using testing::addNutrient;
+using testing::addRatio;
+using testing::kBlank11;
+using testing::num;
+
+// 10 kg of Silage (40 % DM) and 5 kg of Barley (90 % DM) fed today: 4 + 4.5 = 8.5 kg DM.
+problem::ActiveProblem fedToday() {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  addNutrient(p, "DM", {}, {}, {});
+  addNutrient(p, "DMI", {}, 18.0, {});
+  addNutrient(p, "CP", {}, {}, {});
+  addNutrient(p, "NEL", {}, {}, {});
+  addNutrient(p, "WATER", {}, {}, {});
+  addFeed(p, {"Silage", 0.05, {40, 1, 8, 1.5, 0}});
+  addFeed(p, {"Barley", 0.25, {90, 1, 12, 2.0, 0}});
+  addFeed(p, {"Soybean meal", 0.60, {89, 1, 50, 2.0, 0}});  // not fed today
+  p.G_YMGIR[0][problem::ym::AVAILABLE] = num(10);
+  p.G_YMGIR[1][problem::ym::AVAILABLE] = num(5);
+  addRatio(p, "cp", "NEL", {}, {});
+  addRatio(p, "CP", "ZN", {}, {});
+  addGroup(p, "Roughage Act.", {}, {0});
+  addGroup(p, "Concentrate Act.", {}, {1, 2});
+  return p;
+}
+
+TEST(AvailableRation, NutrientSupplyIsOnDryMatter) {
+  const problem::ActiveProblem p = fedToday();
+  const std::vector<double> s = MC_MEVRASBESINLERI(p);
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_DOUBLE_EQ(s[1], 8.5);                   // DMI: the dry matter
+  EXPECT_DOUBLE_EQ(s[0], 56.667);                // DM % of 15 kg as fed
+  EXPECT_DOUBLE_EQ(s[2], 8 * 4.0 + 12 * 4.5);    // CP
+  EXPECT_DOUBLE_EQ(s[3], 1.5 * 4.0 + 2.0 * 4.5); // NEL
+  EXPECT_DOUBLE_EQ(s[4], 43.333);                // WATER as the solution reports it
+}
+
+TEST(AvailableRation, NutrientRowsGetSupplyAndChange) {
+  problem::ActiveProblem p = fedToday();
+  p.G_BMGIR[3][bm::SOLUTION] = num(20);  // NEL solution
+  MC_BMHESABI(p);
+  ASSERT_EQ(p.G_BMGIR[0].size(), static_cast<std::size_t>(bm::CELLS));  // widened from 11 cells
+  EXPECT_EQ(p.G_BMGIR[1][bm::AVAILABLE], num(8.5));
+  EXPECT_EQ(p.G_BMGIR[0][bm::AVAILABLE], num(56.667));
+  EXPECT_EQ(p.G_BMGIR[3][bm::AVAILABLE_CHANGE], num(5));   // 20 - 15
+  EXPECT_EQ(p.G_BMGIR[2][bm::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
+  p.G_YMGIR[0][problem::ym::AVAILABLE] = kBlank11;
+  p.G_YMGIR[1][problem::ym::AVAILABLE] = kBlank11;
+  MC_BMHESABI(p);
+  EXPECT_EQ(p.G_BMGIR[2][bm::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
+}
+
+TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
+  problem::ActiveProblem p = fedToday();
+  p.G_BMOGIR[0][bmo::SOLUTION] = num(6);
+  MC_BMOHESABI(p);
+  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE], num(5.733));  // 86 / 15
+  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE], num(0.267));
+  EXPECT_EQ(p.G_BMOGIR[1][bmo::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
+  EXPECT_TRUE(p.G_BMODEG);
+
+  // Without a solution the change cell keeps what it held; a zero denominator gives 0.
+  p.G_BMOGIR[0][bmo::SOLUTION] = kBlank11;
+  p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE] = "old";
+  p.G_AKTMAT[3] = {"", "", ""};
+  MC_BMOHESABI(p);
+  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE], num(0));
+  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE], "old");
+}
+
+TEST(AvailableRation, GroupTotalsAreKgDryMatterLikeTheSolution) {
+  problem::ActiveProblem p = fedToday();
+  p.G_GRPGIR[0][grp::SOLUTION] = num(5);
+  MC_GRPHESABI(p);
+  EXPECT_EQ(p.G_GRPGIR[0][grp::AVAILABLE], num(4));    // 10 kg at 40 % DM
+  EXPECT_EQ(p.G_GRPGIR[0][grp::AVAILABLE_CHANGE], num(1));
+  EXPECT_EQ(p.G_GRPGIR[1][grp::AVAILABLE], num(4.5));  // 5 kg at 90 %
+  EXPECT_EQ(p.G_GRPGIR[1][grp::AVAILABLE_CHANGE], num(-4.5));
+}
+
+TEST(AvailableRation, WithoutDryMatterNutrientNothingIsSupplied) {
+  problem::ActiveProblem p = fedToday();
+  p.G_BMADLAR[0] = "Fd_DM";  // takes the place of "DM"
+  EXPECT_DOUBLE_EQ(MC_MEVRASBESINLERI(p)[1], 8.5);
+  p.G_BMADLAR[0] = "ASH";
+  const std::vector<double> s = MC_MEVRASBESINLERI(p);
+  EXPECT_EQ(s[1], 0.0);
+  EXPECT_EQ(s[2], 0.0);
+}
+
+TEST(AvailableRation, CostOfTheAvailableRation) {
+  problem::ActiveProblem p = fedToday();
+  MC_MEVRASMALIYETI(p);
+  EXPECT_DOUBLE_EQ(p.G_MCOZMAL, 10 * 0.05 + 5 * 0.25);
+}
+
+struct IntakeCase {
+  std::optional<double> fixed, lower, upper, saved, solution;
+  int optimisations;
+  double rule3, rule1, rule2;
+};
+
+class CurrentIntake : public ::testing::TestWithParam<IntakeCase> {};
+
+TEST_P(CurrentIntake, FromTheDmiRow) {
+  const IntakeCase& c = GetParam();
+  problem::ActiveProblem p = fedToday();
+  auto& row = p.G_BMGIR[1];
+  row[bm::FIXED] = num(c.fixed);
+  row[bm::LOWER] = num(c.lower);
+  row[bm::UPPER] = num(c.upper);
+  row[bm::SAVED] = num(c.saved);
+  row[bm::SOLUTION] = num(c.solution);
+  p.G_COZSAY = c.optimisations;
+  EXPECT_DOUBLE_EQ(ACTKMTDEGERI3(p), c.rule3);
+  EXPECT_DOUBLE_EQ(ACTKMTDEGERI(p), c.rule1);
+  EXPECT_DOUBLE_EQ(ACTKMTDEGERI2(p), c.rule2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrentIntake,
+    ::testing::Values(IntakeCase{{}, 18.0, {}, {}, {}, 0, 18, 18, 18},
+                      IntakeCase{{}, 18.0, 22.0, {}, {}, 0, 20, 18, 18},
+                      IntakeCase{{}, {}, 22.0, {}, {}, 0, 0, 0, 0},
+                      IntakeCase{21.0, 18.0, 22.0, {}, {}, 0, 21, 21, 21},
+                      IntakeCase{{}, {}, {}, 19.0, 17.0, 1, 0, 19, 0},
+                      IntakeCase{{}, {}, {}, {}, 17.0, 0, 0, 0, 0},
+                      IntakeCase{{}, {}, {}, {}, 17.0, 1, 0, 17, 0}));
+
+TEST(CurrentIntakeRow, WithoutDmiEveryRuleGivesZero) {
+  problem::ActiveProblem p = fedToday();
+  p.G_BMADLAR[1] = "DMX";
+  EXPECT_EQ(ACTKMTDEGERI3(p), 0.0);
+  EXPECT_EQ(ACTKMTDEGERI(p), 0.0);
+  EXPECT_EQ(ACTKMTDEGERI2(p), 0.0);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer

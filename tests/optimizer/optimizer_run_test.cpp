@@ -1,0 +1,215 @@
+// Least-cost runs on a small active problem built in memory: the solution cells, the published
+// result tables and the solution state; runs that end without an optimum, are stopped, or
+// fail their checks; the run from the main menu with its report.
+#include "optimizer/fenq_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/command_router.h"
+#include "optimizer/solution_tables.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/data_servers.h"
+#include "small_ration.h"
+#include "support/test_support.h"
+
+namespace vexa::optimizer {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ym = problem::ym;
+namespace bm = problem::bm;
+namespace bmo = problem::bmo;
+namespace grp = problem::grp;
+using testing::kBlank11;
+using testing::num;
+
+const std::string& B = kBlank11;
+
+class OptimizerRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    problem() = testing::smallRation();
+    publishedTables() = {};
+  }
+  void TearDown() override { problem().reset(); }
+
+  static problem::ActiveProblem& problem() { return problem::activeProblem(); }
+  static const std::string& feedCell(int feed, int cell) {
+    return problem().G_YMGIR[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
+  }
+
+  ScriptedPrompter prompter_;
+};
+
+using Table = std::vector<ResultRow>;
+
+TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_FALSE(app::shellBusy());
+
+  const PublishedTables& t = publishedTables();
+  EXPECT_EQ(t.G_YMSONUC, (Table{{num(10), num(50, 2), num(11.111), B},
+                                {num(8), num(40, 2), num(9.091), B},
+                                {num(2), num(10, 2), num(2.247), B},
+                                {B, B, B, num(0.121)}}));  // 0.18 - 0.0658 / 100 x 90
+  // DM % of the ration as fed; DMI; CP in its own units (296, held as 2.96); NEL and its extra
+  // at-most row; CA without a limit has no shadow price.
+  const std::string below = rt::PadL("< 0.000", 11);
+  EXPECT_EQ(t.G_BMSONUC, (Table{{num(89.090), B},
+                                {num(20), num(0.092)},
+                                {num(296), below},
+                                {num(32), below},
+                                {num(11.4), B},
+                                {num(32), num(0)}}));
+  // CP/NEL 296 / 32; "ca"/"cp" 11.4 / 296; ZN/CP keeps its place, blank.
+  EXPECT_EQ(t.G_BMOSONUC, (Table{{num(9.25), B}, {num(0.039), num(0)}, {B, B}}));
+  EXPECT_EQ(t.G_GRPSONUC, (Table{{num(10), num(0)}, {num(10), B}}));
+
+  // The same results in the problem's rows.
+  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(10));
+  EXPECT_EQ(feedCell(0, ym::DM_PERCENT), num(50, 2));
+  EXPECT_EQ(feedCell(0, ym::AS_FED), num(11.111));
+  EXPECT_EQ(feedCell(3, ym::SOLUTION), B);
+  EXPECT_EQ(feedCell(3, ym::MAX_PRICE), num(0.121));
+  EXPECT_EQ(problem().G_BMGIR[2][bm::SOLUTION], num(296));
+  EXPECT_EQ(problem().G_BMGIR[3][bm::SHADOW], below);  // the first of NEL's two rows
+  EXPECT_EQ(problem().G_BMOGIR[0][bmo::SOLUTION], num(9.25));
+  EXPECT_EQ(problem().G_BMOGIR[2][bmo::SOLUTION], B);
+  EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], num(10));
+  EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], num(50, 2));
+
+  EXPECT_EQ(problem().G_COZSAY, 1);
+  EXPECT_DOUBLE_EQ(problem().G_COZMAL, 9.0);
+  EXPECT_DOUBLE_EQ(problem().G_ACOZTOP, 20.0);
+  EXPECT_DOUBLE_EQ(problem().G_GVERTOP, 22.449);
+  EXPECT_DOUBLE_EQ(problem().G_YUZDETOP, 100.0);
+  EXPECT_DOUBLE_EQ(problem().G_KABAYUZDE, 50.0);
+  EXPECT_DOUBLE_EQ(problem().G_KESIFYUZDE, 50.0);
+  EXPECT_TRUE(problem().G_PRMDEG && problem().G_YMDEG && problem().G_BMDEG &&
+              problem().G_BMODEG && problem().G_GRPDEG);
+
+  // The progress window, and the warning about the ratio on a nutrient the problem lacks.
+  ASSERT_FALSE(prompter_.shown().empty());
+  EXPECT_EQ(prompter_.shown().back().kind, "progress");
+  EXPECT_EQ(prompter_.shown().back().caption, kProgressCaption);
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("ZN/CP"), std::string::npos);
+}
+
+TEST_F(OptimizerRun, SecondRunKeepsTheFirstAsThePreviousSolution) {
+  ASSERT_EQ(runLeastCost(true), 1);
+  problem().G_YMGIR[0][ym::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(problem().G_COZSAY, 2);
+  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
+  EXPECT_DOUBLE_EQ(problem().G_OCOZTOP, 20.0);
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
+  EXPECT_EQ(feedCell(3, ym::PREVIOUS), B);
+  const double hay = rt::Val(feedCell(0, ym::SOLUTION));
+  EXPECT_LT(hay, 10.0);
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), num(hay - 10));
+  EXPECT_EQ(problem().G_BMGIR[2][bm::PREVIOUS], num(296));
+}
+
+TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
+  ASSERT_EQ(runLeastCost(true), 1);
+  // NEL at least 45 from 20 kg DM of feeds with at most 2.0 each: no feasible ration.
+  problem().G_BMGIR[3][bm::LOWER] = num(45);
+  problem().G_BMGIR[3][bm::UPPER] = B;
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  const PublishedTables& t = publishedTables();
+  ASSERT_EQ(t.G_YMSONUC.size(), 4u);
+  for (const auto* table : {&t.G_YMSONUC, &t.G_BMSONUC, &t.G_BMOSONUC, &t.G_GRPSONUC})
+    for (const auto& row : *table)
+      for (const auto& cell : row) EXPECT_EQ(cell, B);
+  for (int f = 0; f < 4; ++f)
+    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE, ym::PREVIOUS_CHANGE})
+      EXPECT_EQ(feedCell(f, c), B) << f << " " << c;
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));  // the last ration stays as the previous one
+  for (const auto& row : problem().G_BMGIR) EXPECT_EQ(row[bm::SOLUTION], B);
+  EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], B);
+  EXPECT_EQ(problem().G_COZMAL, 0.0);
+  EXPECT_EQ(problem().G_ACOZTOP, 0.0);
+  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
+}
+
+TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
+  // Without "DMI" nothing bounds the ration, and a feed of negative price pays for itself.
+  problem().G_BMADLAR[1] = "DMX";
+  problem().G_BMGIR[1][bm::FIXED] = B;
+  problem().G_YMGIR[3][ym::PRICE] = num(-0.5);
+  problem().G_BMGIR[3][bm::UPPER] = B;
+  problem().G_GRPGIR[0][grp::UPPER] = B;
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
+                      "Unbounded solution..."),
+            prompter_.messages().end());
+  EXPECT_EQ(feedCell(3, ym::SOLUTION), B);
+}
+
+TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
+  publishedTables().G_YMSONUC = {{"earlier"}};
+  const auto before = problem().G_YMGIR;
+  prompter_.stopProgressAfter(1);  // pressed once the counter showed its first count
+  FENQ_OPTIMIZER run(true);
+  EXPECT_EQ(prompter_.progressSteps(), 1);
+  EXPECT_EQ(run.RESULT(), 0);
+  EXPECT_FALSE(run._LOPTI);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().G_COZSAY, 0);
+  EXPECT_EQ(problem().G_YMGIR, before);
+  EXPECT_EQ(publishedTables().G_YMSONUC, (Table{{"earlier"}}));
+  EXPECT_FALSE(problem().G_YMDEG);
+  EXPECT_FALSE(app::shellBusy());
+}
+
+TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
+  problem().G_YMSTOKVY = {true, false, false, false};
+  FENQ_OPTIMIZER run(true);
+  EXPECT_EQ(run.RESULT(), 0);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
+  for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
+  EXPECT_EQ(problem().G_COZSAY, 0);
+}
+
+TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
+  test::TempHome home;
+  const fs::path file = home.path() / "Dairy.RVD";
+  test::writeFile(file, "");
+  problem().G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  bool busyDuringDialog = false;
+  prompter_.modal([&](ModalDialog& d) {
+    busyDuringDialog = app::shellBusy();
+    dynamic_cast<ReportParameterEntry&>(d).summary = true;
+    return 1;
+  });
+  ASSERT_EQ(runLeastCost(false), 1);
+  EXPECT_TRUE(busyDuringDialog);
+  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem().G_COZSAY, 1);
+  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(10));
+  const std::string text = test::readFile(home.path() / "Dairy.TXT");
+  EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
+  EXPECT_NE(text.find("Soybean meal"), std::string::npos);
+  EXPECT_TRUE(publishedTables().G_YMSONUC.empty());  // only automatic runs publish
+  problem().G_DATASRV.reset();
+}
+
+TEST_F(OptimizerRun, CancelledReportDialogLeavesTheProblemAsItWas) {
+  prompter_.modal([](ModalDialog&) { return 0; });
+  const auto before = problem().G_BMGIR;
+  EXPECT_EQ(runLeastCost(false), 0);
+  EXPECT_EQ(problem().G_OPTDURUM, "");
+  EXPECT_EQ(problem().G_COZSAY, 0);
+  EXPECT_EQ(problem().G_BMGIR, before);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer

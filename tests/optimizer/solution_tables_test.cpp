@@ -1,0 +1,166 @@
+// The solution read from a final basis given by hand: the feed, nutrient and group cells of the
+// result tables, the totals, and what is written into the problem's rows.
+#include "optimizer/solution_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "common/numtext.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "small_ration.h"
+
+namespace vexa::optimizer {
+namespace {
+
+namespace ym = problem::ym;
+using testing::addFeed;
+using testing::addGroup;
+using testing::addNutrient;
+using testing::kBlank11;
+using testing::num;
+
+const std::string& B = kBlank11;
+const std::string kBelow = rt::PadL("< 0.000", 11);
+
+// Feeds A (1.00 per kg as fed, 90 % DM, CP 18.5 %) and B (2.00, 80 %, CP 10 %); rows of the
+// program: CP at least 16, NEL at least 1, CA at most 5, then A >= 0 and B >= 0.
+struct Solved {
+  explicit Solved(bool withDryMatter = true) {
+    ScriptedPrompter quiet;
+    addNutrient(p, withDryMatter ? "DM" : "XX", {}, {}, {});
+    addNutrient(p, "CP", {}, 16.0, {});
+    addNutrient(p, "NEL", {}, 1.0, {});
+    addNutrient(p, "CA", {}, {}, 5.0);
+    addFeed(p, {"A", 1.0, {90, 18.5, 1, 1}});
+    addFeed(p, {"B", 2.0, {80, 10, 1, 1}});
+    addGroup(p, "Roughage Act.", 4.0, {0});
+    intake = SINDIZOLUSUMU(p, NutrientProfile::standard());
+    KMOKONTROL(intake, "no DM");
+    model = buildLeastCostModel(intake.input);
+    form = toStandardForm(model.lp);
+    result.status = LpStatus::Optimal;
+    result.phase = 2;
+    result.multipliers = {-0.5, 0.0, 0.1234, 0.0, 0.0, 0.25};
+  }
+
+  // Feed amounts in the basis (nothing: the feed is left out), the other positions slack.
+  void basis(std::vector<std::optional<double>> amounts, std::vector<double> reduced = {}) {
+    for (std::size_t j = 0; j < amounts.size(); ++j) {
+      if (amounts[j]) {
+        result.basis.push_back(static_cast<int>(j));
+        result.basicValues.push_back(*amounts[j]);
+        result.basicCosts.push_back(intake.input.feeds[j].cost);
+      } else {
+        result.candidates.push_back(static_cast<int>(j));
+      }
+    }
+    result.candidateReducedCosts = std::move(reduced);
+    while (result.basis.size() < model.lp.rows.size()) {
+      result.basis.push_back(form.structural + static_cast<int>(result.basis.size()));
+      result.basicValues.push_back(0.0);
+      result.basicCosts.push_back(0.0);
+    }
+  }
+
+  ResultTables solve() {
+    return AUTOSOLUTION(p, {intake, model, form, result, OptimizerProfile::standard()});
+  }
+
+  problem::ActiveProblem p;
+  ProblemIntake intake;
+  LeastCostModel model;
+  StandardForm form;
+  LpResult result;
+};
+
+TEST(SolutionTables, AmountsSharesAndTotals) {
+  Solved s;
+  s.basis({4.5, 1.5});
+  const ResultTables t = s.solve();
+  EXPECT_EQ(t.AYMSONUC, (std::vector<ResultRow>{{num(4.5), num(75, 2), num(5), B},
+                                                 {num(1.5), num(25, 2), num(1.875), B}}));
+  EXPECT_DOUBLE_EQ(s.p.G_ACOZTOP, 6.0);
+  EXPECT_DOUBLE_EQ(s.p.G_GVERTOP, 6.875);
+  EXPECT_DOUBLE_EQ(s.p.G_YUZDETOP, 100.0);
+  EXPECT_DOUBLE_EQ(s.p.G_COZMAL, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
+  // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).
+  ASSERT_EQ(t.ABMSONUC.size(), 4u);
+  EXPECT_EQ(t.ABMSONUC[1], (ResultRow{num(98.25), kBelow}));   // negative multiplier
+  EXPECT_EQ(t.ABMSONUC[2], (ResultRow{num(6), num(0)}));       // multiplier exactly 0
+  EXPECT_EQ(t.ABMSONUC[3], (ResultRow{num(6), num(0.123)}));
+  EXPECT_EQ(t.ABMSONUC[0], (ResultRow{num(87.273), B}));  // DM % of the ration, no limit
+  // The group's multiplier comes after those of the nutrient and feed rows.
+  EXPECT_EQ(t.AGRPSONUC, (std::vector<ResultRow>{{num(4.5), num(0.25)}}));
+  EXPECT_EQ(s.p.G_GRPGIR[0][problem::grp::DMI_PERCENT], num(75, 2));
+  EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, 75.0);
+}
+
+TEST(SolutionTables, FeedInTheBasisAtZeroAndTheOnlyFeedOfTheRation) {
+  Solved s;
+  s.basis({10.0, 0.0});
+  const ResultTables t = s.solve();
+  EXPECT_EQ(t.AYMSONUC[1], (ResultRow{num(0), num(0, 2), num(0), B}));
+  EXPECT_EQ(t.ABMSONUC[1][0], num(185));  // 0.185 x 100 x 10
+}
+
+struct MaxPriceCase {
+  bool dryMatter;
+  double reducedCost;
+  std::string expected;
+};
+
+class MaximumPrice : public ::testing::TestWithParam<MaxPriceCase> {};
+
+TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
+  const MaxPriceCase& c = GetParam();
+  Solved s(c.dryMatter);
+  s.basis({10.0, std::nullopt}, {c.reducedCost});
+  const ResultTables t = s.solve();
+  EXPECT_EQ(t.AYMSONUC[1], (ResultRow{B, B, B, c.expected}));
+  EXPECT_EQ(t.AYMSONUC[0][2], c.dryMatter ? num(11.111) : num(0));
+  EXPECT_EQ(s.p.G_YMGIR[1][ym::MAX_PRICE], c.expected);
+  EXPECT_EQ(s.p.G_YMGIR[1][ym::SOLUTION], B);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
+                         ::testing::Values(MaxPriceCase{true, 1.5, num(0.8)},  // 2 - 1.5 / 100 x 80
+                                           MaxPriceCase{true, 2.5, rt::PadL("0.000", 11)},
+                                           MaxPriceCase{true, 3.0, kBelow},
+                                           MaxPriceCase{false, 1.5, num(0.5)}));
+
+TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
+  Solved s;
+  s.p.G_YMKCOZVAR = true;
+  s.p.G_YMGIR[0][ym::SAVED] = num(4);
+  s.p.G_YMGIR[0][ym::AVAILABLE] = num(5.5);
+  s.p.G_YMGIR[1][ym::AVAILABLE] = num(2);
+  s.basis({4.5, 1.5});
+  s.solve();
+  EXPECT_EQ(s.p.G_YMGIR[0][ym::SAVED_CHANGE], num(0.5));
+  EXPECT_EQ(s.p.G_YMGIR[1][ym::SAVED_CHANGE], num(1.5));
+  EXPECT_EQ(s.p.G_YMGIR[0][ym::PREVIOUS_CHANGE], B);  // first optimisation: no previous
+  EXPECT_TRUE(s.p.G_MCOZVAR);
+  EXPECT_EQ(s.p.G_YMGIR[0][ym::AVAILABLE_CHANGE], num(-0.5));
+  EXPECT_DOUBLE_EQ(s.p.G_MCOZTOP, 7.5);
+  EXPECT_DOUBLE_EQ(s.p.G_MCFARKTOP, -0.625);
+}
+
+TEST(SolutionTables, SolvedRunCarriesTheFinalBasisForTheReports) {
+  Solved s;
+  s.basis({4.5, std::nullopt}, {0.7});
+  const SolvedRun r = solvedRunOf({s.intake, s.model, s.form, s.result, OptimizerProfile::standard()});
+  EXPECT_EQ(r.NYMSAY, 2u);
+  EXPECT_EQ(r.NKMPOS, 1u);
+  EXPECT_EQ(r.AKMORAN, (std::vector<double>{90, 80}));
+  EXPECT_EQ(r.ATEMEL.front(), 1u);  // columns counted from 1
+  EXPECT_EQ(r.AINDMAL, (std::vector<double>{0.7}));
+  EXPECT_EQ(r.NBMSATIR, 4u);
+  EXPECT_EQ(r.AKISITTIP, (std::vector<std::string>{"No", "Lower", "Lower", "Upper", "Lower", "Lower", "Upper"}));
+  EXPECT_EQ(r.ACTSINVALUE(2), 0.16);
+  EXPECT_EQ(r.AGRPADLAR, (std::vector<std::string>{"Roughage Act."}));
+  EXPECT_EQ(r.AMALIYET.size(), static_cast<std::size_t>(s.form.columns));
+  EXPECT_TRUE(r._LOPTI);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer
