@@ -177,24 +177,27 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
   return in;
 }
 
-bool STKKONTROL(ProblemIntake& intake) {
+namespace {
+
+// Removes the feeds that `drop` names; false (after the tone and the message) when fewer than
+// two are left.
+template <class Drop>
+bool keepFeeds(ProblemIntake& intake, Drop drop, const std::string& message, bool owned) {
   for (int n = intake.feedCount() - 1; n >= 0; --n)
-    if (!intake.inStock[static_cast<std::size_t>(n)]) intake.removeFeed(n);
-  if (intake.feedCount() < 2) {
-    fail(kStockMessage, false);
-    return false;
-  }
-  return true;
+    if (drop(static_cast<std::size_t>(n))) intake.removeFeed(n);
+  if (intake.feedCount() >= 2) return true;
+  fail(message, owned);
+  return false;
+}
+
+}  // namespace
+
+bool STKKONTROL(ProblemIntake& intake) {
+  return keepFeeds(intake, [&](std::size_t n) { return !intake.inStock[n]; }, kStockMessage, false);
 }
 
 bool FIATSIZYEM(ProblemIntake& intake, const std::string& message) {
-  for (int n = intake.feedCount() - 1; n >= 0; --n)
-    if (!intake.price[static_cast<std::size_t>(n)]) intake.removeFeed(n);
-  if (intake.feedCount() < 2) {
-    fail(message, true);
-    return false;
-  }
-  return true;
+  return keepFeeds(intake, [&](std::size_t n) { return !intake.price[n]; }, message, true);
 }
 
 void KMOKONTROL(ProblemIntake& intake, const std::string& message) {
