@@ -1,18 +1,30 @@
+// The program's entry: the Qt application, the prompter and the tooltip supply, then the start
+// of the application object; the event loop runs until the main window has closed.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QLocale>
+#include <string>
+#include <vector>
 
+#include "app/startup.h"
+#include "app/ui/shell_window.h"
+#include "app/ui/startup_host.h"
 #include "app/version.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/gui/tooltips.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(vexa::kProgramId);
-  QMainWindow window;
-  window.setWindowTitle(QString("%1 %2").arg(vexa::kProgramName, vexa::kProgramVersion));
-  auto* label = new QLabel("This program is under construction.", &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(800, 600);
-  window.show();
+  QLocale::setDefault(QLocale::c());
+  vexa::gui::QtPrompter prompter;
+  vexa::gui::TooltipSupply::install();
+
+  vexa::QtStartupHost host;
+  prompter.setStatusSink([&host](const std::string& text) {
+    if (vexa::SSHELLWINDOW* w = host.window()) w->statusMessage(QString::fromStdString(text));
+  });
+  vexa::app::JQAPP application;
+  const std::vector<std::string> args(argv, argv + argc);
+  if (application.START(host, args) != vexa::app::JQAPP::Result::Started) return 0;
   return app.exec();
 }

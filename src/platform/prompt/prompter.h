@@ -31,6 +31,17 @@ struct FontChoice {
   bool italic = false;
 };
 
+// The outcome of a printer dialog: which printer (or PDF file) and how. Pages count from 1;
+// 0 and 0 mean every page.
+struct PrintSetup {
+  std::string printerName;
+  std::string outputFile;  // not empty: print into this PDF file instead of a printer
+  int copies = 1;
+  int fromPage = 0;
+  int toPage = 0;
+  bool landscape = false;
+};
+
 // A modeless progress window: counts steps and offers Stop while the work goes on.
 class Progress {
  public:
@@ -70,6 +81,15 @@ class Prompter {
   virtual void notice(const std::string& text, int milliseconds) = 0;
   // A text for the main window's status bar.
   virtual void status(const std::string& text) = 0;
+  // The printer dialog; nullopt when the user cancelled.
+  virtual std::optional<PrintSetup> choosePrinter(const std::string& caption,
+                                                  const PrintSetup& current) {
+    (void)caption;
+    (void)current;
+    return std::nullopt;
+  }
+  // A short tone that tells the user a typed value or a check was refused.
+  virtual void beep() {}
 };
 
 // The prompter in use. Until one is installed, a prompter that answers Cancel/No to every

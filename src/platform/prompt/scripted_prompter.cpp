@@ -46,6 +46,11 @@ ScriptedPrompter& ScriptedPrompter::font(std::optional<FontChoice> f) {
   return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::printer(std::optional<PrintSetup> p) {
+  printers_.push_back(std::move(p));
+  return *this;
+}
+
 ScriptedPrompter& ScriptedPrompter::stopProgressAfter(long steps) {
   progressStops_.push_back(steps);
   return *this;
@@ -60,7 +65,8 @@ std::vector<std::string> ScriptedPrompter::messages() const {
 }
 
 bool ScriptedPrompter::exhausted() const {
-  return answers_.empty() && modals_.empty() && paths_.empty() && fonts_.empty();
+  return answers_.empty() && modals_.empty() && paths_.empty() && fonts_.empty() &&
+         printers_.empty();
 }
 
 Answer ScriptedPrompter::message(const std::string& caption, const std::string& text,
@@ -87,39 +93,21 @@ int ScriptedPrompter::runModal(ModalDialog& dialog) {
   return action(dialog);
 }
 
-std::optional<std::string> ScriptedPrompter::nextPath(const char* kind, const std::string& caption) {
-  shown_.push_back({kind, caption, "", MsgButtons::Ok, MsgIcon::None});
-  if (paths_.empty()) {
-    ++unanswered_;
-    return std::nullopt;
-  }
-  auto p = std::move(paths_.front());
-  paths_.pop_front();
-  return p;
-}
-
 std::optional<std::string> ScriptedPrompter::openFile(const FileRequest& request) {
-  return nextPath("open", request.caption);
+  return next(paths_, "open", request.caption);
 }
 
 std::optional<std::string> ScriptedPrompter::saveFile(const FileRequest& request) {
-  return nextPath("save", request.caption);
+  return next(paths_, "save", request.caption);
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFolder(const std::string& caption,
                                                           const std::string&) {
-  return nextPath("folder", caption);
+  return next(paths_, "folder", caption);
 }
 
 std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&) {
-  shown_.push_back({"font", "", "", MsgButtons::Ok, MsgIcon::None});
-  if (fonts_.empty()) {
-    ++unanswered_;
-    return std::nullopt;
-  }
-  auto f = fonts_.front();
-  fonts_.pop_front();
-  return f;
+  return next(fonts_, "font", "");
 }
 
 std::unique_ptr<Progress> ScriptedPrompter::startProgress(const std::string& caption,
@@ -139,6 +127,16 @@ void ScriptedPrompter::notice(const std::string& text, int) {
 
 void ScriptedPrompter::status(const std::string& text) {
   shown_.push_back({"status", "", text, MsgButtons::Ok, MsgIcon::None});
+}
+
+std::optional<PrintSetup> ScriptedPrompter::choosePrinter(const std::string& caption,
+                                                          const PrintSetup&) {
+  return next(printers_, "printer", caption);
+}
+
+void ScriptedPrompter::beep() {
+  shown_.push_back({"beep", "", "", MsgButtons::Ok, MsgIcon::None});
+  ++beeps_;
 }
 
 }  // namespace vexa

@@ -12,7 +12,9 @@ namespace vexa {
 class ScriptedPrompter final : public Prompter {
  public:
   struct Shown {
-    std::string kind;  // "message", "modal", "open", "save", "folder", "font", "progress", "notice", "status"
+    // "message", "modal", "open", "save", "folder", "font", "printer", "progress", "notice",
+    // "status", "beep"
+    std::string kind;
     std::string caption;
     std::string text;
     MsgButtons buttons = MsgButtons::Ok;
@@ -34,6 +36,8 @@ class ScriptedPrompter final : public Prompter {
   // Paths chosen in file-open, file-save and folder dialogs, in order; nullopt = Cancel.
   ScriptedPrompter& path(std::optional<std::string> p);
   ScriptedPrompter& font(std::optional<FontChoice> f);
+  // Choices made in printer dialogs, in order; nullopt = Cancel.
+  ScriptedPrompter& printer(std::optional<PrintSetup> p);
   // The next progress window reports Stop after this many steps (-1: never).
   ScriptedPrompter& stopProgressAfter(long steps);
 
@@ -45,6 +49,8 @@ class ScriptedPrompter final : public Prompter {
   // True when every scripted answer has been used.
   bool exhausted() const;
   long progressSteps() const { return progressSteps_; }
+  // Number of tones given.
+  int beeps() const { return beeps_; }
 
   Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
                  MsgIcon icon) override;
@@ -58,19 +64,36 @@ class ScriptedPrompter final : public Prompter {
                                           const std::string& text) override;
   void notice(const std::string& text, int milliseconds) override;
   void status(const std::string& text) override;
+  std::optional<PrintSetup> choosePrinter(const std::string& caption,
+                                          const PrintSetup& current) override;
+  void beep() override;
 
  private:
-  std::optional<std::string> nextPath(const char* kind, const std::string& caption);
+  // Records the dialog and takes the next scripted choice (nullopt when none is left).
+  template <class T>
+  std::optional<T> next(std::deque<std::optional<T>>& queue, const char* kind,
+                        const std::string& caption) {
+    shown_.push_back({kind, caption, "", MsgButtons::Ok, MsgIcon::None});
+    if (queue.empty()) {
+      ++unanswered_;
+      return std::nullopt;
+    }
+    auto choice = std::move(queue.front());
+    queue.pop_front();
+    return choice;
+  }
 
   Prompter* previous_ = nullptr;
   std::deque<Answer> answers_;
   std::deque<ModalAction> modals_;
   std::deque<std::optional<std::string>> paths_;
   std::deque<std::optional<FontChoice>> fonts_;
+  std::deque<std::optional<PrintSetup>> printers_;
   std::deque<long> progressStops_;
   std::vector<Shown> shown_;
   int unanswered_ = 0;
   long progressSteps_ = 0;
+  int beeps_ = 0;
 };
 
 }  // namespace vexa

@@ -84,16 +84,25 @@ std::string toUtf8(std::u32string_view text) {
   return out;
 }
 
+std::size_t nextChar(std::string_view utf8, std::size_t i) {
+  char32_t cp = 0;
+  const std::size_t n = decodeOne(utf8, i, cp);
+  return i + (n == 0 ? 1 : n);
+}
+
 std::size_t charCount(std::string_view utf8) {
   std::size_t count = 0;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    char32_t cp = 0;
-    const std::size_t n = decodeOne(utf8, i, cp);
-    i += (n == 0 ? 1 : n);
-    ++count;
-  }
+  for (std::size_t i = 0; i < utf8.size(); i = nextChar(utf8, i)) ++count;
   return count;
+}
+
+std::size_t byteOffset(std::string_view utf8, std::size_t n) {
+  std::size_t i = 0;
+  while (n > 0 && i < utf8.size()) {
+    i = nextChar(utf8, i);
+    --n;
+  }
+  return i;
 }
 
 }  // namespace vexa::rt

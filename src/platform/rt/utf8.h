@@ -17,4 +17,12 @@ void appendUtf8(std::string& out, char32_t cp);
 // Number of code points (characters) in a UTF-8 text.
 std::size_t charCount(std::string_view utf8);
 
+// Byte index just past the character that starts at byte i (i < size). A byte that does not
+// start a valid sequence counts as one character, as in toU32 and charCount.
+std::size_t nextChar(std::string_view utf8, std::size_t i);
+
+// Byte index where character number n (0-based) starts; the size of the text when it has n
+// characters or fewer.
+std::size_t byteOffset(std::string_view utf8, std::size_t n);
+
 }  // namespace vexa::rt

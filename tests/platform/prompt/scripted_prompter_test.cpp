@@ -48,3 +48,20 @@ TEST(ManualClock, SleepingAdvancesTimeWithoutWaiting) {
   appClock().sleepFor(std::chrono::seconds(5));
   EXPECT_EQ(appClock().now() - t0, std::chrono::seconds(5));
 }
+
+TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {
+  ScriptedPrompter p;
+  PrintSetup pdf;
+  pdf.outputFile = "/tmp/report.pdf";
+  p.printer(pdf).printer(std::nullopt);
+  auto first = prompter().choosePrinter("Print", {});
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->outputFile, "/tmp/report.pdf");
+  EXPECT_FALSE(prompter().choosePrinter("Print", {}).has_value());
+  EXPECT_FALSE(prompter().choosePrinter("Print", {}).has_value());  // nothing scripted
+  EXPECT_EQ(p.unanswered(), 1);
+  prompter().beep();
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_EQ(p.shown().back().kind, "beep");
+  EXPECT_TRUE(p.exhausted());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The program folder and the search path that the start settles (the current operation, its
+// folders and the logged-on user are the operation state of operations/operation_state.h).
+#include <filesystem>
+#include <string>
+
+namespace vexa::app {
+
+struct ProgramFolders {
+  std::filesystem::path G_PRGPATH;      // program folder: users table, settings store, help
+  std::string G_PRGDRIVE;               // its drive: the text up to the first ":" (none here)
+  std::string G_ENVPATH;                // PATH of the process at start
+  // Where files named without a folder are looked for: set at start, replaced by the login.
+  std::string searchPath;
+};
+
+ProgramFolders& programFolders();
+
+}  // namespace vexa::app

@@ -1,0 +1,41 @@
+#include "app/screen_position.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace vexa::app {
+
+namespace {
+
+std::optional<int> parseInt(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<Rect> parseScreenPosition(std::string_view text) {
+  std::vector<int> numbers;
+  while (true) {
+    const auto comma = text.find(',');
+    const auto n = parseInt(text.substr(0, comma));
+    if (!n) return std::nullopt;
+    numbers.push_back(*n);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+  return Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+std::string formatScreenPosition(const Rect& r) {
+  return std::to_string(std::max(r.left, 0)) + "," + std::to_string(std::max(r.top, 0)) + "," +
+         std::to_string(r.width) + "," + std::to_string(r.height);
+}
+
+}  // namespace vexa::app

@@ -1,0 +1,89 @@
+#pragma once
+// The split frame of the main window (VLTSPLITSHELLWINDOW) as plain arithmetic: a left pane
+// beside the MDI client and a bottom pane below both, each with a splitter bar, sized in pixels
+// or in percent of the client area. The window layer feeds it the client rectangle and the
+// bars' drags and places its widgets where the layout says.
+#include <optional>
+
+namespace vexa::app {
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// A toolbar or status bar that takes part in the layout: its height and whether it sits at
+// the top of the client area (else at the bottom).
+struct Band {
+  int height = 0;
+  bool top = true;
+};
+
+struct SplitLayout {
+  Rect leftPane;
+  Rect bottomPane;
+  Rect vertBar;
+  Rect horzBar;
+  Rect mdiClient;
+};
+
+enum class PosType { PERCENT, PIXEL };
+
+class SplitFrame {
+ public:
+  // Thickness of a splitter bar in pixels (the fixed frame metric plus 2).
+  static constexpr int kBarThickness = 5;
+
+  explicit SplitFrame(int leftPercent = 20, int bottomPercent = 20)
+      : LEFTSIZEPERCENT(leftPercent), BOTTOMSIZEPERCENT(bottomPercent) {}
+
+  // Whether a pane window is set (the frame only knows that one exists).
+  void setHasLeftPane(bool has);
+  void setHasBottomPane(bool has);
+  bool hasLeftPane() const { return hasLeft_; }
+  bool hasBottomPane() const { return hasBottom_; }
+
+  // Forced false while there is no pane.
+  void SHOWLEFTPANE(bool on) { showLeft_ = on && hasLeft_; }
+  bool SHOWLEFTPANE() const { return showLeft_; }
+  void SHOWBOTTOMPANE(bool on) { showBottom_ = on && hasBottom_; }
+  bool SHOWBOTTOMPANE() const { return showBottom_; }
+
+  void POSTYPE(PosType t) { posType_ = t; }
+  PosType POSTYPE() const { return posType_; }
+
+  int LEFTSIZEPERCENT = 20;
+  int BOTTOMSIZEPERCENT = 20;
+  int LEFTSIZEPIXEL = 0;
+  int BOTTOMSIZEPIXEL = 0;
+  bool CANRESIZELEFTPANE = true;
+  bool CANRESIZEBOTTOMPANE = true;
+
+  // The sizes in force for a client area of that width and height.
+  int leftSize(int clientWidth) const;
+  int bottomSize(int clientHeight) const;
+
+  // The client layout (__ADJUSTCLIENT): `client` is the whole client rectangle; the toolbar
+  // and status bar, when present, are taken off it first.
+  SplitLayout layout(const Rect& client, std::optional<Band> statusBar = std::nullopt,
+                     std::optional<Band> toolBar = std::nullopt) const;
+
+  // A drag of the vertical bar ended with this displacement (positive to the right). The pane
+  // keeps its size when the new one would be 0 or less or wider than the client area; else
+  // both the pixel and the percent size take the new one. True when the size changed.
+  bool ONVERTSPLITBARMOVE(int displacement, int clientWidth);
+  // The same for the horizontal bar (positive downward, which makes the bottom pane smaller).
+  bool ONHORZSPLITBARMOVE(int displacement, int clientHeight);
+
+ private:
+  bool hasLeft_ = false;
+  bool hasBottom_ = false;
+  bool showLeft_ = false;
+  bool showBottom_ = false;
+  PosType posType_ = PosType::PERCENT;
+};
+
+}  // namespace vexa::app

@@ -1,0 +1,119 @@
+#include "app/startup.h"
+
+#include <clocale>
+#include <cstdlib>
+
+#include "app/program_folders.h"
+#include "app/version.h"
+#include "common/settings_store.h"
+#include "operations/operation_state.h"
+#include "operations/startup_checks.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "problem/matrix_rebuild.h"
+#include "util/helpers.h"
+
+namespace vexa::app {
+
+namespace fs = std::filesystem;
+
+std::string commandLineFile(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string name = rt::AllTrim(args[i]);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+      name = rt::AllTrim(name.substr(1, name.size() - 2));
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+FileKind fileKindOf(std::string_view path) {
+  const std::string ending = rt::Upper(rt::Right(path, 4));
+  if (ending == ".RVD") return FileKind::Problem;
+  if (ending == ".MAK") return FileKind::NrcSample;
+  if (ending == ".NSM") return FileKind::NasemSample;
+  return FileKind::None;
+}
+
+bool JQAPP::CHECKSINGLEINSTANCE(std::string_view name) {
+  win::InstanceLock lock = win::InstanceLock::acquire(name);
+  switch (lock.status()) {
+    case win::InstanceLock::Status::Acquired:
+      lock_.emplace(std::move(lock));
+      return true;
+    case win::InstanceLock::Status::HeldByOther:
+      prompter().message("Warning...", kSecondCopyText, MsgButtons::Ok, MsgIcon::Warning);
+      return false;
+    case win::InstanceLock::Status::Failed:
+      break;
+  }
+  // Without a lock the program cannot tell whether another copy works on the same tables.
+  errorBox("The program could not make sure that it is the only running copy:\n" +
+           lock.error());
+  return false;
+}
+
+bool JQAPP::settleFolders() {
+  ProgramFolders& f = programFolders();
+  f.G_PRGPATH = win::programFolder();
+  f.G_PRGDRIVE.clear();  // no drive letters: the text before the first ":" is empty
+  operations::OperationState& op = operations::operation();
+  op.G_SYSDATAPATH = win::dataRoot();
+  op.G_DATAPATH = win::dataFolder();
+  std::string error;
+  if (!win::createFolderTree(f.G_PRGPATH, &error)) {
+    errorBox("The program folder could not be created:\n" + error);
+    return false;
+  }
+  // The installer made the data root and its fixed folders; a fresh home gets them here.
+  for (const fs::path& folder :
+       {win::dataFolder(), win::tempDataFolder(), win::htmlOutFolder(), win::excelOutFolder(),
+        win::pdfOutFolder(), win::logoInFolder(), win::isletmeFolder()}) {
+    if (!win::createFolderTree(folder, &error)) {
+      errorBox("The data folder could not be created:\n" + error);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool JQAPP::loadSettings() { return vexa::loadSettings(programFolders().G_PRGPATH); }
+
+void JQAPP::INITIALIZE() {
+  ProgramFolders& f = programFolders();
+  const char* path = std::getenv("PATH");
+  f.G_ENVPATH = path ? path : "";
+  const operations::OperationState& op = operations::operation();
+  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
+                 op.G_SYSDATAPATH.string() + ";";
+  // The update check of the start comes with the update window of a later version; until then
+  // the start goes on as after a check that found nothing.
+  operations::startupTableChecks();
+  // Under the "Ready Matrix" setting a problem that is read takes its matrix from the
+  // reference matrix.
+  problem::installReadyMatrixRebuild();
+  const fs::path tdata = win::tDataFolder();
+  if (!ISDIR(tdata.string())) win::createFolderTree(tdata);
+}
+
+JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& args) {
+  // Numbers are written and read with "." whatever the desktop's language says.
+  std::setlocale(LC_NUMERIC, "C");
+  if (!CHECKSINGLEINSTANCE(kProgramId)) return Result::SecondCopy;
+  if (!settleFolders() || !loadSettings()) return Result::NoSettings;
+  INITIALIZE();
+  std::string logonId;
+  if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
+  operations::operation().G_KULLID = logonId;
+  const std::string file = commandLineFile(args);
+  host.showMainWindow();
+  if (!file.empty()) {
+    const FileKind kind = fileKindOf(file);
+    if (kind != FileKind::None) host.openFile(kind, file);
+  }
+  return Result::Started;
+}
+
+}  // namespace vexa::app

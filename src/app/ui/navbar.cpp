@@ -1,0 +1,466 @@
+#include "app/ui/navbar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "app/navbar/paint_geometry.h"
+
+namespace vexa {
+
+using navbar::OUTLOOKBARARROW;
+using navbar::OUTLOOKBARHEADER;
+using navbar::OUTLOOKBARITEM;
+using navbar::Rgb;
+using navbar::Style;
+using navbar::SysColor;
+using navbar::WRECT;
+
+namespace {
+
+constexpr int kThemeDelayMs = 1000;
+
+QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+Rgb rgbOf(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+// The pixels a fill covers: right and bottom edges are left out.
+QRect fillRect(const WRECT& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP); }
+
+// The pixels of a rectangle with all four edges included.
+QRect inclusiveRect(const WRECT& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT + 1, r.BOTTOM - r.TOP + 1); }
+
+void drawPolyline(QPainter& p, const std::vector<navbar::Point>& points, const QColor& color) {
+  for (const WRECT& run : navbar::polylinePixels(points)) p.fillRect(inclusiveRect(run), color);
+}
+
+void fillGradient(QPainter& p, const WRECT& r, navbar::GradientEnds ends, bool horizontal) {
+  const QRect area = fillRect(r);
+  if (area.isEmpty()) return;
+  QLinearGradient g(QPointF(r.LEFT, r.TOP), horizontal ? QPointF(r.RIGHT, r.TOP) : QPointF(r.LEFT, r.BOTTOM));
+  g.setColorAt(0, qc(ends.from));
+  g.setColorAt(1, qc(ends.to));
+  p.fillRect(area, g);
+}
+
+// A picture blended half with the selection colour, as a selected icon is shown.
+QPixmap selectedPixmap(const QIcon& icon, QSize size, qreal dpr, const QColor& highlight) {
+  QPixmap pm = icon.pixmap(size, dpr, QIcon::Normal);
+  QPainter p(&pm);
+  p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  QColor c = highlight;
+  c.setAlpha(128);
+  p.fillRect(QRect(QPoint(0, 0), pm.size()), c);
+  return pm;
+}
+
+}  // namespace
+
+NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  // The paint covers every pixel; nothing is erased first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  themeTimer_.setSingleShot(true);
+  themeTimer_.setInterval(kThemeDelayMs);
+  connect(&themeTimer_, &QTimer::timeout, this, &NavigationBar::TIMER);
+  bar_ = std::make_unique<navbar::OUTLOOKBAR>(static_cast<navbar::BarHost*>(this));
+  appliedPalette_ = paletteKey();
+}
+
+NavigationBar::~NavigationBar() = default;
+
+void NavigationBar::setImageList(QList<QIcon> icons, QSize size) {
+  images_ = std::move(icons);
+  imageSize_ = size;
+  bar_->IMAGELIST(navbar::ImageListInfo{size.width(), size.height()});
+}
+
+void NavigationBar::setSmallImageList(QList<QIcon> icons, QSize size) {
+  smallImages_ = std::move(icons);
+  smallImageSize_ = size;
+  bar_->SMALLIMAGELIST(navbar::ImageListInfo{size.width(), size.height()});
+}
+
+bool NavigationBar::setItemEnabled(const std::string& name, bool enabled) {
+  return bar_->setItemEnabled(name, enabled);
+}
+
+void NavigationBar::setItemClickedHandler(std::function<void(const std::string&)> handler) {
+  clickHandler_ = std::move(handler);
+}
+
+void NavigationBar::TIMER() {
+  themeTimer_.stop();
+  appliedPalette_ = paletteKey();
+  bar_->TIMER();
+}
+
+QSize NavigationBar::sizeHint() const { return QSize(166, 380); }
+
+QString NavigationBar::paletteKey() const {
+  QString key;
+  for (SysColor c : {SysColor::Highlight, SysColor::BtnFace, SysColor::BtnShadow, SysColor::GrayText,
+                     SysColor::BtnText, SysColor::BtnHighlight, SysColor::MenuHilight})
+    key += qc(systemColor(c)).name();
+  return key;
+}
+
+bool NavigationBar::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+      // The desktop's colours settle a moment after a theme change; apply the style a second
+      // later. A palette event that changes none of the colours the style reads changes nothing.
+      if (paletteKey() != appliedPalette_) themeTimer_.start();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(e);
+}
+
+// ---- BarHost ----------------------------------------------------------------------------------
+
+navbar::Size NavigationBar::clientSize() const { return {width(), height()}; }
+
+void NavigationBar::invalidate() { update(); }
+
+void NavigationBar::drawHeader(const OUTLOOKBARHEADER& h) { update(inclusiveRect(h.AREA().grown(1))); }
+
+void NavigationBar::drawItem(const OUTLOOKBARITEM& item, bool) {
+  update(inclusiveRect(navbar::itemRedrawRect(item)));
+}
+
+void NavigationBar::drawArrow(const OUTLOOKBARARROW& arrow) { update(inclusiveRect(arrow.AREA().grown(1))); }
+
+navbar::Size NavigationBar::measureLabel(const std::string& caption, int width) const {
+  const QFontMetrics fm(font());
+  const QRect r = fm.boundingRect(QRect(0, 0, width, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                                  QString::fromStdString(caption));
+  return {r.width(), r.height()};
+}
+
+navbar::Rgb NavigationBar::systemColor(SysColor c) const {
+  const QPalette& pal = palette();
+  switch (c) {
+    case SysColor::Highlight: return rgbOf(pal.color(QPalette::Active, QPalette::Highlight));
+    case SysColor::BtnFace: return rgbOf(pal.color(QPalette::Active, QPalette::Button));
+    case SysColor::BtnShadow: return rgbOf(pal.color(QPalette::Active, QPalette::Dark));
+    case SysColor::GrayText: return rgbOf(pal.color(QPalette::Disabled, QPalette::ButtonText));
+    case SysColor::BtnText: return rgbOf(pal.color(QPalette::Active, QPalette::ButtonText));
+    case SysColor::BtnHighlight: return rgbOf(pal.color(QPalette::Active, QPalette::Light));
+    case SysColor::MenuHilight: return rgbOf(pal.color(QPalette::Active, QPalette::Highlight));
+  }
+  return navbar::defaultSystemColor(c);
+}
+
+navbar::Size NavigationBar::arrowSize() const {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return {extent, extent};
+}
+
+void NavigationBar::notifyHeaderChanged(OUTLOOKBARHEADER& h) {
+  emit headerChanged(QString::fromStdString(h.NAMESYM()));
+}
+
+void NavigationBar::notifyItemClicked(OUTLOOKBARITEM& item) {
+  const std::string name = item.NAMESYM();
+  emit itemClicked(QString::fromStdString(name));
+  if (clickHandler_) clickHandler_(name);
+}
+
+void NavigationBar::notifyItemChanged(OUTLOOKBARITEM& item) {
+  emit itemChanged(QString::fromStdString(item.NAMESYM()));
+}
+
+// ---- mouse ------------------------------------------------------------------------------------
+
+namespace {
+
+navbar::Point pointOf(const QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+navbar::MouseButton buttonOf(const QMouseEvent* e) {
+  switch (e->button()) {
+    case Qt::LeftButton: return navbar::MouseButton::Left;
+    case Qt::RightButton: return navbar::MouseButton::Right;
+    default: return navbar::MouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+void NavigationBar::mousePressEvent(QMouseEvent* e) {
+  bar_->MOUSEBUTTONDOWN(pointOf(e), buttonOf(e), e->modifiers() & Qt::ShiftModifier,
+                        e->modifiers() & Qt::ControlModifier);
+  e->accept();
+}
+
+void NavigationBar::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() != Qt::NoButton)
+    bar_->MOUSEDRAG(pointOf(e));
+  else
+    bar_->MOUSEMOVE(pointOf(e));
+  e->accept();
+}
+
+void NavigationBar::mouseReleaseEvent(QMouseEvent* e) {
+  bar_->MOUSEBUTTONUP(pointOf(e), buttonOf(e));
+  e->accept();
+}
+
+void NavigationBar::leaveEvent(QEvent* e) {
+  bar_->mouseLeave();
+  QWidget::leaveEvent(e);
+}
+
+void NavigationBar::wheelEvent(QWheelEvent* e) {
+  const int dy = e->angleDelta().y();
+  if (dy > 0)
+    bar_->SCROLLUP();
+  else if (dy < 0)
+    bar_->SCROLLDOWN();
+  e->accept();
+}
+
+// ---- painting ---------------------------------------------------------------------------------
+
+QIcon NavigationBar::imageAt(int index) const {
+  if (index < 1 || index > images_.size()) return QIcon();
+  return images_[index - 1];
+}
+
+void NavigationBar::paintEvent(QPaintEvent*) {
+  navbar::OUTLOOKBAR& bar = *bar_;
+  bar.RECALC();
+  QPainter p(this);
+  p.fillRect(rect(), qc(bar.BACKGROUNDCOLOR()));
+
+  if (bar.HEADERHEIGHT() != 0)
+    for (int i = 0; i < bar.headerCount(); ++i) paintHeader(p, bar.header(i));
+
+  const OUTLOOKBARHEADER* open = bar.GETACTIVEHEADER();
+  if (!open || open->FIRSTVISIBLEITEM() < 1) return;
+  p.save();
+  p.setClipRect(fillRect(bar.GETINSIDERECT()), Qt::IntersectClip);
+  const navbar::ItemRange range = navbar::drawnItems(*open);
+  for (int i = range.first; i <= range.last; ++i) {
+    const OUTLOOKBARITEM& item = *open->GETITEM(static_cast<std::uint32_t>(i));
+    paintItem(p, item, item.NAMESYM() == bar.hotItem());
+  }
+  p.restore();
+  if (open->ISUPARROW()) paintArrow(p, open->UPARROW());
+  if (open->ISDOWNARROW()) paintArrow(p, open->DOWNARROW());
+}
+
+void NavigationBar::paintHeader(QPainter& p, const OUTLOOKBARHEADER& h) const {
+  const WRECT r = h.AREA();
+  const Style style = h.STYLE();
+  p.fillRect(fillRect(r), qc(systemColor(SysColor::BtnFace)));
+  if (style == Style::NEWSTYLE)
+    fillGradient(p, r, navbar::newLookGradient(*bar_, h.GRADIENTCOLOR(), h.isActive(), h.isPressed()), true);
+  const QColor light = qc(systemColor(SysColor::BtnHighlight));
+  const QColor dark = qc(systemColor(SysColor::BtnShadow));
+  const navbar::EdgeLines edges = navbar::headerEdges(r);
+  drawPolyline(p, edges.upperLeft, h.isPressed() ? dark : light);
+  drawPolyline(p, edges.lowerRight, h.isPressed() ? light : dark);
+
+  if (style == Style::STDSTYLE) {
+    p.setFont(font());
+    p.setPen(Qt::black);
+    const QRect tr = fillRect(navbar::headerTextRect(h));
+    const QString text = QFontMetrics(font()).elidedText(QString::fromStdString(h.CAPTION()), Qt::ElideRight,
+                                                         tr.width());
+    p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
+    return;
+  }
+  paintHeaderImage(p, h);
+  paintHeaderText(p, h);
+}
+
+void NavigationBar::paintHeaderImage(QPainter& p, const OUTLOOKBARHEADER& h) const {
+  const navbar::HeaderImageSource source = navbar::headerImageSource(h);
+  if (source == navbar::HeaderImageSource::None) return;
+  const QList<QIcon>& list = source == navbar::HeaderImageSource::Small ? smallImages_ : images_;
+  const QSize size = source == navbar::HeaderImageSource::Small ? smallImageSize_ : imageSize_;
+  const int index = h.IMAGEINDEX();
+  if (index < 1 || index > list.size()) return;
+  const navbar::Point at = navbar::headerImagePos(h);
+  list[index - 1].paint(&p, QRect(QPoint(at.x, at.y), size), Qt::AlignCenter,
+                        h.ISENABLED() ? QIcon::Normal : QIcon::Disabled);
+}
+
+void NavigationBar::paintHeaderText(QPainter& p, const OUTLOOKBARHEADER& h) const {
+  QFont f = font();
+  if (h.isActive()) f.setWeight(QFont::ExtraBold);
+  p.setFont(f);
+  p.setPen(qc(h.ISENABLED() ? h.TEXTCOLOR() : systemColor(SysColor::GrayText)));
+  const QRect tr = fillRect(navbar::headerTextRect(h));
+  const QString text = QFontMetrics(f).elidedText(QString::fromStdString(h.CAPTION()), Qt::ElideRight, tr.width());
+  p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+void NavigationBar::paintItem(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
+  p.save();
+  p.setClipRect(fillRect(bar_->GETINSIDERECT()), Qt::IntersectClip);
+  switch (item.HEADER() ? item.HEADER()->STYLE() : Style::STDSTYLE) {
+    case Style::VLTSTYLE: paintItemVlt(p, item, hilite); break;
+    case Style::NEWSTYLE: paintItemNew(p, item, hilite); break;
+    case Style::STDSTYLE: paintItemStd(p, item, hilite); break;
+  }
+  p.restore();
+}
+
+namespace {
+
+// Caption rectangle of an item's label; one pixel of slack on both sides keeps the wrapping of
+// the measurement.
+QRect labelRect(const OUTLOOKBARITEM& item) { return fillRect(item.LABELAREA()).adjusted(-1, 0, 1, 0); }
+
+}  // namespace
+
+void NavigationBar::paintItemStd(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
+  const navbar::OUTLOOKBAR& bar = *bar_;
+  QColor upperLeft = qc(bar.BACKGROUNDCOLOR());
+  QColor lowerRight = upperLeft;
+  if (item.isPressed()) {
+    upperLeft = Qt::black;
+    lowerRight = qc(systemColor(SysColor::BtnHighlight));
+  } else if (hilite) {
+    upperLeft = qc(systemColor(SysColor::BtnHighlight));
+    lowerRight = Qt::black;
+  }
+  const navbar::EdgeLines frame = navbar::itemFrameEdges(navbar::itemFrameRect(item));
+  drawPolyline(p, frame.upperLeft, upperLeft);
+  drawPolyline(p, frame.lowerRight, lowerRight);
+
+  const navbar::Point at = navbar::itemImagePos(item, Style::STDSTYLE);
+  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull())
+    icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter, QIcon::Normal);
+
+  if (item.hasCaption()) {
+    p.setFont(font());
+    p.setPen(Qt::white);
+    p.drawText(labelRect(item), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(item.CAPTION()));
+  }
+}
+
+void NavigationBar::paintItemNew(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
+  const navbar::OUTLOOKBAR& bar = *bar_;
+  const WRECT b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
+  fillGradient(p, b, navbar::newLookGradient(bar, item.GRADIENTCOLOR(), hilite, item.isPressed()), false);
+  if (bar.ISITEMSBOXED()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
+
+  const navbar::Point at = navbar::itemImagePos(item, Style::NEWSTYLE);
+  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull())
+    icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter,
+               item.ISENABLED() ? QIcon::Normal : QIcon::Disabled);
+
+  if (item.hasCaption()) {
+    QFont f = font();
+    f.setWeight(QFont::Bold);
+    p.setFont(f);
+    const OUTLOOKBARHEADER& h = *item.HEADER();
+    Rgb color = h.TEXTCOLOR();
+    if (!item.ISENABLED())
+      color = systemColor(SysColor::GrayText);
+    else if (hilite)
+      color = h.HILITECOLOR();
+    p.setPen(qc(color));
+    p.drawText(fillRect(item.LABELAREA()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromStdString(item.CAPTION()));
+  }
+}
+
+void NavigationBar::paintItemVlt(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
+  const navbar::OUTLOOKBAR& bar = *bar_;
+  const WRECT b = navbar::itemBackgroundRect(item, Style::VLTSTYLE);
+  p.fillRect(fillRect(b), qc(hilite ? bar.HILITEBACKGROUNDCOLOR() : bar.BACKGROUNDCOLOR()));
+
+  const navbar::Point at = navbar::itemImagePos(item, Style::VLTSTYLE);
+  const QRect iconRect(QPoint(at.x, at.y), imageSize_);
+  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull()) {
+    if (!item.ISENABLED())
+      icon.paint(&p, iconRect, Qt::AlignCenter, QIcon::Disabled);
+    else if (hilite)
+      p.drawPixmap(iconRect, selectedPixmap(icon, imageSize_, devicePixelRatioF(),
+                                            qc(systemColor(SysColor::Highlight))));
+    else
+      icon.paint(&p, iconRect, Qt::AlignCenter, QIcon::Normal);
+  }
+
+  if (item.hasCaption()) {
+    const OUTLOOKBARHEADER& h = *item.HEADER();
+    QFont f = font();
+    Rgb color = h.TEXTCOLOR();
+    if (!item.ISENABLED()) {
+      color = systemColor(SysColor::GrayText);
+    } else if (hilite) {
+      f.setUnderline(true);
+      color = h.HILITECOLOR();
+    }
+    p.setFont(f);
+    p.setPen(qc(color));
+    p.drawText(labelRect(item), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(item.CAPTION()));
+  }
+}
+
+void NavigationBar::paintArrow(QPainter& p, const OUTLOOKBARARROW& arrow) const {
+  const QRect r = fillRect(arrow.AREA());
+  if (r.isEmpty()) return;
+  const bool flat = bar_->STYLE() == Style::VLTSTYLE;
+  const bool pushed = arrow.isPressed();
+  const QColor face = qc(systemColor(SysColor::BtnFace));
+  const QColor light = qc(systemColor(SysColor::BtnHighlight));
+  const QColor shadow = qc(systemColor(SysColor::BtnShadow));
+  p.fillRect(r, face);
+  const WRECT edge(r.left(), r.top(), r.right(), r.bottom());
+  if (flat || pushed) {
+    // A flat button, and a pushed one, show a single shadow-coloured border.
+    drawPolyline(p, {{edge.LEFT, edge.TOP}, {edge.RIGHT, edge.TOP}, {edge.RIGHT, edge.BOTTOM},
+                     {edge.LEFT, edge.BOTTOM}, {edge.LEFT, edge.TOP}}, shadow);
+  } else {
+    const navbar::EdgeLines edges = navbar::itemFrameEdges(edge);
+    drawPolyline(p, edges.upperLeft, light);
+    drawPolyline(p, edges.lowerRight, Qt::black);
+    const navbar::EdgeLines inner = navbar::itemFrameEdges(edge.grown(-1));
+    drawPolyline(p, inner.lowerRight, shadow);
+  }
+  // The arrow glyph, moved one pixel down and right while pushed.
+  const int d = pushed ? 1 : 0;
+  const QPointF c(r.left() + r.width() / 2.0 + d, r.top() + r.height() / 2.0 + d);
+  const qreal half = std::max(2.0, r.width() / 4.0);
+  QPainterPath tri;
+  if (arrow.isUp()) {
+    tri.moveTo(c.x() - half, c.y() + half / 2);
+    tri.lineTo(c.x() + half, c.y() + half / 2);
+    tri.lineTo(c.x(), c.y() - half / 2);
+  } else {
+    tri.moveTo(c.x() - half, c.y() - half / 2);
+    tri.lineTo(c.x() + half, c.y() - half / 2);
+    tri.lineTo(c.x(), c.y() + half / 2);
+  }
+  tri.closeSubpath();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(qc(systemColor(SysColor::BtnText)));
+  p.drawPath(tri);
+  p.restore();
+}
+
+}  // namespace vexa

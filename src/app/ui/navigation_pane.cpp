@@ -1,0 +1,36 @@
+#include "app/ui/navigation_pane.h"
+
+#include "app/ui/navbar.h"
+#include "app/ui/navbar_contents.h"
+
+namespace vexa {
+
+OKOLBARDLG::OKOLBARDLG(QWidget* owner, Command command)
+    : QWidget(owner), command_(std::move(command)) {
+  setObjectName(QStringLiteral("OKOLBarDlg"));
+  bar_ = new NavigationBar(this);
+  bar_->setObjectName(QStringLiteral("OOBAR"));
+  bar_->setItemClickedHandler([this](const std::string& name) { OLBITEMCLICKED(name); });
+  CREATEOUTLOOKBAR();
+}
+
+void OKOLBARDLG::CREATEOUTLOOKBAR() {
+  fillNavigationBar(*bar_);
+  UPDATEBAR();
+}
+
+void OKOLBARDLG::UPDATEBAR() {
+  bar_->setGeometry(2, 2, std::max(0, width() - 4), std::max(0, height() - 4));
+  bar_->update();
+}
+
+void OKOLBARDLG::OLBITEMCLICKED(const std::string& name) {
+  if (command_) command_(name);
+}
+
+void OKOLBARDLG::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UPDATEBAR();
+}
+
+}  // namespace vexa

@@ -1,0 +1,675 @@
+#include "app/ui/shell_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/menu_state.h"
+#include "app/program_folders.h"
+#include "app/screen_position.h"
+#include "app/shell_commands.h"
+#include "app/ui/navbar.h"
+#include "app/ui/navigation_pane.h"
+#include "common/settings_store.h"
+#include "common/ui/about_folder.h"
+#include "common/ui/jqmovewindow.h"
+#include "common/ui/settings_dialog.h"
+#include "matrices/matrix_backup.h"
+#include "operations/operation_commands.h"
+#include "operations/operation_state.h"
+#include "operations/ration_codes.h"
+#include "operations/ration_register.h"
+#include "operations/ui/operation_details_dlg.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/register_dlg.h"
+#include "operations/ui/user_dialog.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+#include "platform/win/external_programs.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/file_conversion.h"
+#include "problem/problem_commands.h"
+#include "reports/current_report.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+
+namespace vexa {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMainCaption = "Vexa_Qlv 2.7E - Optimal & Manual Ration Formulation Program";
+constexpr int kPaneWidth = 158;
+constexpr const char* kStartGroup = "AKTIF_PROBLEM_GIRISLERI";
+constexpr const char* kNoRationCode = operations::kNoRationEntry;
+
+// The menu tables of the shell in the window layer's form.
+std::vector<gui::MenuItemSpec> menuSpecs() {
+  std::vector<gui::MenuItemSpec> out;
+  for (const app::MenuEntry& e : app::shellMenu()) {
+    const gui::MenuKind kind = e.kind == app::EntryKind::Popup  ? gui::MenuKind::Popup
+                               : e.kind == app::EntryKind::Item ? gui::MenuKind::Item
+                                                                : gui::MenuKind::Separator;
+    out.push_back({kind, e.depth, e.id, e.caption, e.shortcut, e.symbol, e.description, e.off});
+  }
+  return out;
+}
+
+std::vector<gui::ToolbarButtonSpec> toolbarSpecs() {
+  std::vector<gui::ToolbarButtonSpec> out;
+  for (const app::ToolButton& b : app::shellToolbar()) {
+    out.push_back({b.commandId, b.picture, b.tooltip});
+  }
+  return out;
+}
+
+std::vector<gui::AcceleratorSpec> acceleratorSpecs() {
+  std::vector<gui::AcceleratorSpec> out;
+  for (const app::Accelerator& a : app::shellAccelerators()) out.push_back({a.key, a.commandId});
+  return out;
+}
+
+app::ProblemShape shapeOf(const problem::ActiveProblem& p) {
+  app::ProblemShape s;
+  s.open = p.G_DATASRV != nullptr;
+  s.feeds = p.G_YMADLAR.size();
+  s.nutrients = p.G_BMADLAR.size();
+  s.matrixRows = p.G_AKTMAT.size();
+  s.matrixCells = p.G_AKTMAT.empty() ? 0 : p.G_AKTMAT.front().size();
+  return s;
+}
+
+// The problem file's name with its extension.
+std::string openFileName() {
+  const auto& srv = problem::activeProblem().G_DATASRV;
+  return srv ? srv->path().filename().string() : std::string();
+}
+
+// The help pages: the program's HTML help beside the executable or in the program folder.
+fs::path helpFile() {
+  const fs::path name = fs::path("help") / "index.html";
+  for (const fs::path& folder : {win::resourceFolder(), app::programFolders().G_PRGPATH}) {
+    std::error_code ec;
+    if (!folder.empty() && fs::is_regular_file(folder / name, ec)) return folder / name;
+  }
+  return {};
+}
+
+// The operation details dialog owned by the main window.
+operations::OperationDetailsAsker operationAsker(QWidget* owner) {
+  return [owner](bool editBase) { return operations::askOperationDetails(owner, editBase); };
+}
+
+}  // namespace
+
+// What the problem-file commands ask of the main window.
+class SSHELLWINDOW::FileShell final : public problem::ProblemShell {
+ public:
+  explicit FileShell(SSHELLWINDOW& window) : w_(window) {}
+  void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
+  void commitChildWindows() override {
+    if (!w_.GETDATAWINDOWS().empty()) w_.WHOCHANGES();
+  }
+  void updateMenuState() override { w_.MI_ENADISABLE(); }
+  void setCaption(const std::string& caption) override {
+    w_.setWindowTitle(QString::fromStdString(caption));
+  }
+  void openFirstEntryWindow(bool nutrients) override {
+    const char* symbol = nutrients ? "BM_GIRIS" : "YM_GIRIS";
+    // The entry window opens once the command that opened the problem has ended.
+    if (!app::isLaterCommand(symbol)) {
+      QMetaObject::invokeMethod(&w_, [this, symbol] { w_.command(symbol); }, Qt::QueuedConnection);
+    }
+    w_.OBFIRST();
+  }
+
+ private:
+  SSHELLWINDOW& w_;
+};
+
+SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
+    : VLTSPLITSHELLWINDOW(owner),
+      rationBox_(std::make_unique<problem::RationCodeBox>()),
+      fileShell_(std::make_unique<FileShell>(*this)),
+      files_(std::make_unique<problem::ProblemCommands>(*fileShell_, *rationBox_)) {
+  rationBox_->changed = [this] { showRationBox(); };
+  setObjectName(QStringLiteral("SSHELLWINDOW"));
+  setWindowTitle(QString::fromUtf8(kMainCaption));
+  setWindowIcon(gui::ZQVTOD());
+  // Default place: the lower-left corner 13 pixels from the left and 212 pixels above the
+  // bottom of the screen, 950 by 520 pixels.
+  resize(950, 520);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(13, std::max(0, screen->geometry().height() - 212 - 520));
+  }
+  registerCommands();
+  POSTINIT();
+  // The nutrient definitions of the selected reference matrix (none is selected at start).
+  files_->GETBMDESC();
+}
+
+SSHELLWINDOW::~SSHELLWINDOW() = default;
+
+void SSHELLWINDOW::POSTINIT() {
+  POSTYPE(app::PosType::PIXEL);
+  LEFTSIZEPIXEL(kPaneWidth);
+  CANRESIZELEFTPANE(true);
+  LEFTPANE(new OKOLBARDLG(this, [this](const std::string& name) { command(name); }));
+  showClock(true);
+  reports::ReportEditors::Hooks hooks;
+  hooks.closeDataWindows = [this] {
+    if (!GETDATAWINDOWS().empty()) CLOSECHILDREN();
+  };
+  hooks.mainMenu = [this] { return EMPTYSHELLMENU(); };
+  hooks.MI_ENADISABLE = [this] { MI_ENADISABLE(); };
+  hooks.POSTMENUEXDUZENLE = [this] { POSTMENUEXDUZENLE(); };
+  hooks.rationItem = [this] { return ocb_ ? ocb_->currentIndex() + 1 : 0; };
+  hooks.mainCommand = [this](const std::string& symbol) {
+    return command(symbol) != app::CommandRouter::Outcome::Unknown;
+  };
+  hooks.showHelp = [this](const std::string& topic) { showHelpTopic(topic.c_str()); };
+  hooks.dataFolder = [] { return operations::currentDataFolder(); };
+  editors_ = new reports::ReportEditors(this, std::move(hooks));
+  setCommands(EMPTYSHELLMENU());
+  POSTMENUEXDUZENLE();
+  MI_ENADISABLE();
+}
+
+std::unique_ptr<gui::CommandSet> SSHELLWINDOW::EMPTYSHELLMENU() {
+  auto menu =
+      std::make_unique<gui::CommandSet>(this, menuSpecs(), toolbarSpecs(), acceleratorSpecs());
+  menu->setDispatcher([this](const std::string& symbol) { command(symbol); });
+  // A menu built anew (back from the report editor) shows the matrix chosen before.
+  showMatrixSelection(*menu);
+  return menu;
+}
+
+void SSHELLWINDOW::registerCommands() {
+  const std::vector<std::pair<const char*, void (SSHELLWINDOW::*)()>> own = {
+      {"FILEEXIT", &SSHELLWINDOW::FILEEXIT},     {"DOSETTINGS", &SSHELLWINDOW::DOSETTINGS},
+      {"OHAKKINDA", &SSHELLWINDOW::OHAKKINDA},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
+      {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
+      {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
+      {"CURRENTVIEWER", &SSHELLWINDOW::CURRENTVIEWER},
+      {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
+      {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
+      {"YENIDOSYAGIR", &SSHELLWINDOW::YENIDOSYAGIR}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
+      {"FKAYDET", &SSHELLWINDOW::FKAYDET},       {"YENIISLETMEAC", &SSHELLWINDOW::YENIISLETMEAC},
+      {"TEMELISLBILDEG", &SSHELLWINDOW::TEMELISLBILDEG},
+      {"EXDOKODEKLE", &SSHELLWINDOW::EXDOKODEKLE}, {"EXDORASBILGOR", &SSHELLWINDOW::EXDORASBILGOR},
+  };
+  for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
+  router_.add("KAYDET", [this] { KAYDET(); });
+  router_.add("FILECLOSE", [this] { FILECLOSE(); });
+  router_.add("RM_YEDEKLE", [this] { RM_YEDEKLE(); });
+  router_.add("RM_YEDEKTEN_AL", [this] { RM_YEDEKTEN_AL(); });
+  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
+    router_.add(c.command, [this, name = c.command] { selectMatrix(name); });
+  }
+  for (const app::LaterCommand& c : app::laterCommands()) {
+    if (!router_.has(c.symbol)) router_.add(c.symbol, &app::showNotAvailable);
+  }
+  // The NASEM animal dialog is a command of the window that no menu item sends.
+  router_.add("NASEMSIMULAT", &app::showNotAvailable);
+}
+
+app::CommandRouter::Outcome SSHELLWINDOW::command(std::string_view symbol) {
+  return router_.dispatch(symbol);
+}
+
+OKOLBARDLG* SSHELLWINDOW::navigationPane() const { return qobject_cast<OKOLBARDLG*>(GETOBDLG()); }
+
+NavigationBar* SSHELLWINDOW::navigationBar() const {
+  OKOLBARDLG* pane = navigationPane();
+  return pane ? pane->ODCOOBAR() : nullptr;
+}
+
+// --- menu state ------------------------------------------------------------------------------
+
+void SSHELLWINDOW::MI_ENADISABLE() {
+  problem::ActiveProblem& p = problem::activeProblem();
+  const app::MenuStep step = app::menuStep(shapeOf(p));
+  // While the report editor's menu is in place the main menu is set when it comes back.
+  gui::CommandSet* set = commands();
+  if (set && !editors_->editorMenuShown()) {
+    for (const auto& [id, on] : step.switches) set->setEnabled(id, on);
+  }
+  p.G_VERIYETER = step.veriYeter;
+  if (step.resetProblem) {
+    setWindowTitle(QString::fromStdString(app::closedCaption(operations::operation().G_ISLKOD)));
+    // The entry mode, its changed flag and the nutrient system outlive the problem.
+    const bool modeChanged = p.G_GMODDEG;
+    p.reset();
+    p.G_GMODDEG = modeChanged;
+    rationBox_->select(1);
+  }
+  MI_ENADISABAR();
+}
+
+void SSHELLWINDOW::MI_ENADISABAR() {
+  NavigationBar* bar = navigationBar();
+  if (!bar) return;
+  for (const auto& [name, on] : app::navigationStep(shapeOf(problem::activeProblem()))) {
+    bar->setItemEnabled(name, on);
+  }
+  navigationPane()->UPDATEBAR();
+}
+
+// --- child windows ---------------------------------------------------------------------------
+
+void SSHELLWINDOW::ADDCHILD(gui::ChildWindow* window) {
+  if (!window) return;
+  const auto list = childWindows();
+  if (std::find(list.begin(), list.end(), window) == list.end()) addChild(window);
+}
+
+void SSHELLWINDOW::DELETECHILD(gui::ChildWindow* window) {
+  const auto list = GETDATAWINDOWS();
+  if (std::find(list.begin(), list.end(), window) == list.end()) return;
+  window->hide();
+  mdiArea()->removeSubWindow(window);
+}
+
+std::vector<gui::ChildWindow*> SSHELLWINDOW::GETDATAWINDOWS() const {
+  // A window that has closed has left the MDI area, though it may not be destroyed yet; the
+  // report editors are listed apart.
+  const QList<QMdiSubWindow*> inArea = mdiArea()->subWindowList();
+  const auto& editors = editors_->CHILDWINDOWS();
+  std::vector<gui::ChildWindow*> out;
+  for (gui::ChildWindow* w : childWindows()) {
+    const bool editor = std::find(editors.begin(), editors.end(), w) != editors.end();
+    if (inArea.contains(w) && !editor) out.push_back(w);
+  }
+  return out;
+}
+
+gui::ChildWindow* SSHELLWINDOW::GETDATAWINDOW(std::string_view className) const {
+  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+    if (w->windowName() == className) return w;
+  }
+  return nullptr;
+}
+
+void SSHELLWINDOW::CLOSECHILDREN() {
+  std::vector<QPointer<gui::ChildWindow>> list;
+  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+    w->hide();
+    list.emplace_back(w);
+  }
+  // Each window commits its rows as it closes and leaves the list.
+  for (const auto& w : list) {
+    if (w) w->close();
+    if (w) DELETECHILD(w);
+  }
+}
+
+void SSHELLWINDOW::CLOSEWINDOWSEXIST() {
+  if (!GETDATAWINDOWS().empty()) CLOSECHILDREN();
+  CLOSINGCHILD2();
+}
+
+void SSHELLWINDOW::WHOCHANGES() {
+  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+    if (auto* committer = dynamic_cast<RowCommitter*>(w)) committer->SONKONT2();
+  }
+}
+
+void SSHELLWINDOW::CLOSINGCHILD2() {
+  if (!editors_->CHILDWINDOWS().empty()) editors_->CLOSINGCHILD2();
+}
+
+void SSHELLWINDOW::placeChild(gui::ChildWindow* window, Opening how) {
+  QMdiArea* area = mdiArea();
+  switch (how) {
+    case Opening::Single:
+      window->resize(area->viewport()->size());
+      JQMOVEWINDOW(window, 1);
+      window->showNormal();
+      WINDOWTILE();
+      break;
+    case Opening::TwoPane:
+      window->resize(area->viewport()->size());
+      JQMOVEWINDOW(window, 1);
+      window->showMaximized();
+      break;
+    case Opening::Maximised:
+    case Opening::FullWidth:
+      window->showMaximized();
+      break;
+  }
+}
+
+gui::ChildWindow* SSHELLWINDOW::openDataWindow(std::string_view className, Opening how,
+                                               const std::function<gui::ChildWindow*()>& make) {
+  if (gui::ChildWindow* open = GETDATAWINDOW(className)) {
+    if (how == Opening::FullWidth)
+      open->showMaximized();
+    else
+      open->showNormal();
+    ACIK();
+    return open;
+  }
+  CLOSEWINDOWSEXIST();
+  // The four-pane window needs the full width; it switches the pane on again as it closes.
+  if (how == Opening::FullWidth) SHOWLEFTPANE(false);
+  gui::ChildWindow* window = make();
+  if (!window) return nullptr;
+  ADDCHILD(window);
+  placeChild(window, how);
+  return window;
+}
+
+// --- notices, panes and arrangement ------------------------------------------------------------
+
+void SSHELLWINDOW::ACIK() { prompter().notice("Allready open!", 500); }
+
+void SSHELLWINDOW::OBFIRST() {
+  NavigationBar* bar = navigationBar();
+  if (!bar || bar->bar().ACTIVEHEADER() == kStartGroup) return;
+  bar->bar().ACTIVEHEADER(kStartGroup);
+  navigationPane()->UPDATEBAR();
+}
+
+void SSHELLWINDOW::POSTMENUEXDUZENLE() {
+  gui::CommandSet* set = commands();
+  QToolBar* toolbar = set ? set->toolBar() : nullptr;
+  if (!toolbar) return;
+  operations::BASERKCONTROL();
+  ocb_ = new QComboBox(this);
+  ocb_->setObjectName(QStringLiteral("OCB"));
+  ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
+  ocb_->setMinimumWidth(200);
+  rationBox_->REFILLCB();
+  // Back from the report editor the box shows the entry it showed before.
+  const int remembered = editors_->rememberedRationItem();
+  if (remembered > 0) rationBox_->select(remembered);
+  showRationBox();
+  connect(ocb_, &QComboBox::activated, this, [this](int index) { LISTBOXSELECT(index + 1); });
+  auto* band = new QWidget(toolbar);
+  band->setObjectName(QStringLiteral("FFIND"));
+  auto* layout = new QHBoxLayout(band);
+  layout->setContentsMargins(6, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Registered Rations:"), band));
+  layout->addWidget(ocb_);
+  band->setMinimumHeight(22);
+  toolbar->addSeparator();
+  toolbar->addWidget(band);
+}
+
+void SSHELLWINDOW::showRationBox() {
+  if (!ocb_) return;
+  const auto& list = rationBox_->G_RASKODCB();
+  const QSignalBlocker quiet(ocb_);
+  ocb_->clear();
+  for (const auto& [shown, file] : list) {
+    ocb_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
+  }
+  // A register that cannot be read still leaves the header entry to show.
+  if (list.empty()) {
+    ocb_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
+  }
+  ocb_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
+  ocb_->update();
+}
+
+void SSHELLWINDOW::LISTBOXSELECT(int item) {
+  // Opening a problem from the box replaces the active problem: not while a step runs.
+  if (app::shellBusy()) {
+    prompter().status(app::kBusyText);
+    showRationBox();
+    return;
+  }
+  app::BusyScope busy;
+  files_->LISTBOXSELECT(item);
+  // Whatever the pick led to, the box shows the entry of the problem that is open now (the
+  // pick itself when it could not be opened and nothing else is open).
+  showRationBox();
+}
+
+void SSHELLWINDOW::refillRationBox() {
+  rationBox_->REFILLCB();
+  rationBox_->select(1);
+  if (problem::activeProblem().G_DATASRV) {
+    rationBox_->SETFCODETOCB(problem::ProblemCommands::openFile());
+  }
+}
+
+void SSHELLWINDOW::WINDOWCASCADE() { mdiArea()->cascadeSubWindows(); }
+
+void SSHELLWINDOW::WINDOWICON() {
+  // Minimised children line up at the bottom of the MDI area.
+  for (QMdiSubWindow* w : mdiArea()->subWindowList()) {
+    if (w->isMinimized()) w->showMinimized();
+  }
+}
+
+void SSHELLWINDOW::WINDOWTILE() { mdiArea()->tileSubWindows(); }
+
+// --- help --------------------------------------------------------------------------------------
+
+void SSHELLWINDOW::showHelpTopic(const char* topic) {
+  const fs::path file = helpFile();
+  if (file.empty()) {
+    errorBox("The help pages of Vexa_Qlv 2.7E (help/index.html) could not be found.");
+    return;
+  }
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
+  win::startExternal(win::ExternalProgram::ShellOpen,
+                     {url.toString().toStdString() + "#" + topic});
+}
+
+void SSHELLWINDOW::HELPINDEX() { showHelpTopic("HelpIndex"); }
+void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic("HelpContents"); }
+
+// --- position ------------------------------------------------------------------------------------
+
+void SSHELLWINDOW::RESETSHELLPOSITION() {
+  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  if (!store.RESULT()) return;
+  const std::string text = store.GETSTR("ORScrPos");
+  store.KAPAT();
+  const auto pos = app::parseScreenPosition(text);
+  if (!pos) return;
+  // The saved size is the outer size; the frame's share (known once the window is shown) is
+  // taken off for the client area.
+  showNormal();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  move(pos->left, pos->top);
+  resize(std::max(1, pos->width - frame.width()), std::max(1, pos->height - frame.height()));
+  raise();
+}
+
+void SSHELLWINDOW::SAVESCREENSIZEPOS() {
+  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  if (!store.RESULT()) return;
+  const QRect outer = frameGeometry();
+  store.PUTSTR("ORScrPos", app::formatScreenPosition(
+                               {outer.left(), outer.top(), outer.width(), outer.height()}));
+  store.KAPAT();
+  prompter().status("Window sizes saved...");
+}
+
+// --- commands ------------------------------------------------------------------------------------
+
+void SSHELLWINDOW::FILEEXIT() {
+  // The close query runs after the command has ended, so that it does not find the program
+  // busy with this very command.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SSHELLWINDOW::CURRENTVIEWER() {
+  reports::ViewerActions actions;
+  actions.REPORTPAD = [this] { editors_->REPORTPAD(); };
+  // The HTML, PDF and spreadsheet exports come with a later version.
+  actions.HTML_REPORT = actions.FILEOPEN_HTML = &app::showNotAvailable;
+  actions.PDF_REPORT = actions.FILEOPEN_PDF = &app::showNotAvailable;
+  actions.EXCEL_REPORT = actions.FILEOPEN_XLS = &app::showNotAvailable;
+  reports::CURRENTVIEWER(actions);
+}
+
+void SSHELLWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void SSHELLWINDOW::DOSETTINGS() {
+  AYARLAR_DLG_WIND dialog(this);
+  prompter().runModal(dialog);
+}
+
+void SSHELLWINDOW::OHAKKINDA() {
+  FENQHAKKINDA dialog(this);
+  prompter().runModal(dialog);
+}
+
+void SSHELLWINDOW::ADDNEWUSER() {
+  NEWPASSWORDDIALOG dialog(this, "Add New User", true);
+  prompter().runModal(dialog);
+}
+
+void SSHELLWINDOW::CHANGEUANDP() {
+  NEWPASSWORDDIALOG dialog(this, "Change Name-Password", false);
+  prompter().runModal(dialog);
+}
+
+void SSHELLWINDOW::YENIDOSYAGIR() {
+  files_->YENIDOSYAGIR([this] { return operations::askNewRationDetails(this); });
+}
+
+void SSHELLWINDOW::FILEOPEN() { files_->FILEOPEN(); }
+
+bool SSHELLWINDOW::FILECLOSE() { return files_->FILECLOSE(); }
+
+bool SSHELLWINDOW::KAYDET() { return files_->KAYDET(); }
+
+void SSHELLWINDOW::FKAYDET() { files_->FKAYDET(); }
+
+bool SSHELLWINDOW::DOOPENFILE(const std::string& path, std::string_view mode) {
+  return files_->DOOPENFILE(path, mode);
+}
+
+void SSHELLWINDOW::YENIISLETMEAC() {
+  if (!operations::YENIISLETMEAC(operationAsker(this))) return;
+  // The new operation is current with its own register and problem-file folder: the box
+  // lists its rations, and an open problem, which stays where it was, is named by its path.
+  refillRationBox();
+  if (problem::activeProblem().G_DATASRV) {
+    setWindowTitle(QString::fromStdString(
+        problem::openCaption(problem::ProblemCommands::openFile())));
+  }
+  MI_ENADISABLE();
+}
+
+void SSHELLWINDOW::TEMELISLBILDEG() {
+  operations::TEMELISLBILDEG(operationAsker(this));
+}
+
+void SSHELLWINDOW::showRegister(bool listMode) {
+  using Mode = operations::RationRegisterLogic::Mode;
+  if (!operations::showRationRegister(this, listMode ? Mode::List : Mode::Add)) return;
+  std::error_code ec;
+  if (problem::activeProblem().G_DATASRV &&
+      !fs::exists(problem::ProblemCommands::openFile(), ec)) {
+    // Saved Rations deleted the open problem's file with its ration: the problem has no file
+    // left to be saved into, so it is closed rather than kept as if it could still be saved.
+    const std::string name = openFileName();
+    CLOSEWINDOWSEXIST();
+    files_->CLOSEDATA();
+    infoBox("The " + name + " file of the open problem was deleted with its ration record.\n\n"
+            "The problem has been closed.",
+            "Warning...");
+  }
+  refillRationBox();
+}
+
+void SSHELLWINDOW::EXDOKODEKLE() { showRegister(false); }
+
+void SSHELLWINDOW::EXDORASBILGOR() { showRegister(true); }
+
+void SSHELLWINDOW::showMatrixSelection(gui::CommandSet& menu) const {
+  const matrices::MatrixChoice* selected = matrices::matrixSelection().selected();
+  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
+    menu.setChecked(c.menuId, selected == &c);
+  }
+  for (int id : {matrices::kMenuFromBackup, matrices::kMenuBackup, matrices::kMenuEditMatrix,
+                 matrices::kMenuAddDeleteNutrients}) {
+    menu.setEnabled(id, selected != nullptr);
+  }
+}
+
+void SSHELLWINDOW::selectMatrix(std::string_view command) {
+  const matrices::SelectionChange change = matrices::matrixSelection().select(command);
+  gui::CommandSet* menu = commands();
+  if (!menu) return;
+  for (const auto& [id, on] : change.checks) menu->setChecked(id, on);
+  for (const auto& [id, on] : change.enables) menu->setEnabled(id, on);
+}
+
+bool SSHELLWINDOW::RM_YEDEKLE() {
+  CLOSEWINDOWSEXIST();
+  return matrices::backupSelectedMatrix();
+}
+
+bool SSHELLWINDOW::RM_YEDEKTEN_AL() {
+  CLOSEWINDOWSEXIST();
+  return matrices::restoreSelectedMatrix();
+}
+
+void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
+  (void)path;
+  app::showNotAvailable();
+}
+
+void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
+  (void)path;
+  app::showNotAvailable();
+}
+
+// --- closing -------------------------------------------------------------------------------------
+
+bool SSHELLWINDOW::QUERYCLOSE() {
+  // A solve or a modal step still runs: ending the program now would pull the problem away
+  // from under it.
+  if (app::shellBusy()) {
+    prompter().status(app::kBusyText);
+    return false;
+  }
+  app::BusyScope busy;
+  CLOSEWINDOWSEXIST();
+  if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
+  if (prompter().message("Exit...", "Are you sure you want to exit Vexa_Qlv 2.7E?",
+                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+    return false;
+  }
+  problem::ActiveProblem& p = problem::activeProblem();
+  if (p.G_DATASRV && p.anyChanged()) {
+    if (prompter().message("Warning...",
+                           "The data in " + openFileName() +
+                               " file has changed!\n\nDo you want to save the changes?",
+                           MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
+      // A save that failed has told why; the program stays so that the data is not lost.
+      if (!KAYDET() || p.anyChanged()) return false;
+    }
+  }
+  problem::closeProblemFile();
+  return true;
+}
+
+void SSHELLWINDOW::closeEvent(QCloseEvent* event) {
+  if (QUERYCLOSE()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace vexa

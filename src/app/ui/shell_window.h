@@ -1,0 +1,173 @@
+#pragma once
+// SSHELLWINDOW, the MDI main window: menu, toolbar with the ration-code box, status bar with
+// the time of day, the navigation pane on the left and the child windows in the MDI area. It
+// keeps the list of its child windows, runs every command of the menu, the toolbar, the
+// accelerators and the navigation bar by name, keeps the menus in step with the active
+// problem, remembers its position between runs and decides with the user whether the program
+// may end.
+#include <QComboBox>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_router.h"
+#include "app/ui/split_shell_window.h"
+
+namespace vexa {
+
+class NavigationBar;
+class OKOLBARDLG;
+
+namespace reports {
+class ReportEditors;
+}
+
+namespace problem {
+class ProblemCommands;
+class ProblemShell;
+class RationCodeBox;
+}
+
+// A child window that writes its grid rows back into the active problem when asked (before a
+// save).
+class RowCommitter {
+ public:
+  virtual ~RowCommitter() = default;
+  virtual void SONKONT2() = 0;
+};
+
+class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
+  Q_OBJECT
+
+ public:
+  explicit SSHELLWINDOW(QWidget* owner = nullptr);
+  ~SSHELLWINDOW() override;
+
+  // Runs a command by its method name, as a menu item, button, key or navigation item does.
+  app::CommandRouter::Outcome command(std::string_view symbol);
+  app::CommandRouter& router() { return router_; }
+
+  OKOLBARDLG* navigationPane() const;
+  NavigationBar* navigationBar() const;
+  QComboBox* OCB() const { return ocb_; }
+
+  // Menu state.
+  void MI_ENADISABLE();
+  void MI_ENADISABAR();
+
+  // Child windows.
+  void ADDCHILD(gui::ChildWindow* window);
+  void DELETECHILD(gui::ChildWindow* window);
+  std::vector<gui::ChildWindow*> GETDATAWINDOWS() const;
+  gui::ChildWindow* GETDATAWINDOW(std::string_view className) const;
+  void CLOSECHILDREN();
+  void CLOSEWINDOWSEXIST();
+  void WHOCHANGES();
+  // The report-editor windows, listed apart from the data windows.
+  reports::ReportEditors& reportEditors() const { return *editors_; }
+  // Ends every report-editor window, each with its own save question.
+  void CLOSINGCHILD2();
+
+  // How a data window opened by a command is placed.
+  enum class Opening { Single, TwoPane, Maximised, FullWidth };
+  // The discipline of the window commands: a window of that class already open comes forward
+  // with the notice "Allready open!"; otherwise every child window closes (committing its
+  // rows) and `make` creates the new one, which is listed and placed as `how` says.
+  gui::ChildWindow* openDataWindow(std::string_view className, Opening how,
+                                   const std::function<gui::ChildWindow*()>& make);
+
+  // Notices, panes and arrangement.
+  void ACIK();
+  void OBFIRST();
+  void POSTMENUEXDUZENLE();
+  void WINDOWCASCADE();
+  void WINDOWICON();
+  void WINDOWTILE();
+
+  // Help.
+  void HELPINDEX();
+  void HELPCONTENTS();
+
+  // Position.
+  void RESETSHELLPOSITION();
+  void SAVESCREENSIZEPOS();
+
+  // Commands of this window.
+  void FILEEXIT();
+  void CURRENTVIEWER();
+  void WIN_HESMAK();
+  void DOSETTINGS();
+  void OHAKKINDA();
+  void ADDNEWUSER();
+  void CHANGEUANDP();
+
+  // The File commands on problem files: New, Open, Close (false when the problem stays open
+  // because saving it failed), Save (false when the writer refused or failed) and Save As.
+  void YENIDOSYAGIR();
+  void FILEOPEN();
+  bool FILECLOSE();
+  bool KAYDET();
+  void FKAYDET();
+  // The operation commands: New Operation and Base Operation Info.
+  void YENIISLETMEAC();
+  void TEMELISLBILDEG();
+  // The ration register dialogs: Add Ration Information and Saved Rations.
+  void EXDOKODEKLE();
+  void EXDORASBILGOR();
+  // Reference Matrices: a Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA), Backup
+  // and Get From Backup of the selected matrix.
+  void selectMatrix(std::string_view command);
+  bool RM_YEDEKLE();
+  bool RM_YEDEKTEN_AL();
+
+  // The problem-file commands behind the File menu and the ration-code box they keep.
+  problem::ProblemCommands& problemCommands() const { return *files_; }
+  problem::RationCodeBox& rationCodeBox() const { return *rationBox_; }
+
+  // Opens a problem file: from the command line (no mode), the ration-code box ("E") or an
+  // entry window passing a pick on ("H": the box stays as it is).
+  bool DOOPENFILE(const std::string& path, std::string_view mode = {});
+  // Openers of the sample files named on the command line.
+  void NRCSAMPLEFEED2(const std::string& path);
+  void NASEMSAMPLEFEED2(const std::string& path);
+
+  // The close query: true lets the window close.
+  bool QUERYCLOSE();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void POSTINIT();
+  void registerCommands();
+  // The main menu EMPTYSHELLMENU with its toolbar and accelerators, dispatching to this window.
+  std::unique_ptr<gui::CommandSet> EMPTYSHELLMENU();
+  void LISTBOXSELECT(int item);
+  // The ration-register dialog in one of its modes; the box is refilled after a save.
+  void showRegister(bool listMode);
+  // The box lists the current register again and shows the open problem's entry (entry 1
+  // with no problem open).
+  void refillRationBox();
+  // Shows the ration-code box's list and entry in OCB.
+  void showRationBox();
+  // Check marks and switches of "Reference Matrices" as the selection stands.
+  void showMatrixSelection(gui::CommandSet& menu) const;
+  void showHelpTopic(const char* topic);
+  void placeChild(gui::ChildWindow* window, Opening how);
+
+  app::CommandRouter router_;
+  // Lives in the main menu's toolbar: gone while the report editor's menu is in place.
+  QPointer<QComboBox> ocb_;
+  reports::ReportEditors* editors_ = nullptr;
+  // The problem-file commands, which reach this window through FileShell, and the list of the
+  // ration-code box (G_RASKODCB) they keep; OCB shows it.
+  class FileShell;
+  std::unique_ptr<problem::RationCodeBox> rationBox_;
+  std::unique_ptr<FileShell> fileShell_;
+  std::unique_ptr<problem::ProblemCommands> files_;
+};
+
+}  // namespace vexa

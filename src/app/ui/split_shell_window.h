@@ -1,0 +1,59 @@
+#pragma once
+// VLTSPLITSHELLWINDOW: the MDI shell window with a left pane beside the MDI area and a
+// splitter bar between them. The pane's width is kept in pixels and in percent of the client
+// width (SplitFrame); which of the two is in force follows POSTYPE. A drag of the bar that would
+// make the pane 0 pixels or less, or wider than the client area, leaves it as it was.
+#include <QToolBar>  // the shell keeps a guarded pointer to its toolbar
+
+#include "app/split_frame.h"
+#include "platform/gui/shell.h"
+
+class QSplitter;
+
+namespace vexa {
+
+class VLTSPLITSHELLWINDOW : public gui::ShellWindow {
+  Q_OBJECT
+
+ public:
+  explicit VLTSPLITSHELLWINDOW(QWidget* owner = nullptr, int leftPercent = 20);
+
+  // The left pane (owned by the window once set); setting one shows it.
+  void LEFTPANE(QWidget* pane);
+  QWidget* LEFTPANE() const { return leftPane(); }
+  // The navigation pane, when it is the left pane.
+  QWidget* GETOBDLG() const { return leftPane(); }
+
+  // Whether the left pane takes part in the layout; forced off while there is no pane.
+  void SHOWLEFTPANE(bool on);
+  bool SHOWLEFTPANE() const { return frame_.SHOWLEFTPANE(); }
+
+  void POSTYPE(app::PosType type);
+  app::PosType POSTYPE() const { return frame_.POSTYPE(); }
+  void LEFTSIZEPIXEL(int pixels);
+  int LEFTSIZEPIXEL() const { return frame_.LEFTSIZEPIXEL; }
+  void LEFTSIZEPERCENT(int percent);
+  int LEFTSIZEPERCENT() const { return frame_.LEFTSIZEPERCENT; }
+  void CANRESIZELEFTPANE(bool on);
+  bool CANRESIZELEFTPANE() const { return frame_.CANRESIZELEFTPANE; }
+  // The width in force.
+  int leftSize() const;
+
+  // The end of a drag of the splitter bar (positive: to the right).
+  void ONVERTSPLITBARMOVE(int displacement);
+  // Lays the pane out again.
+  void REFRESH();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int clientWidth() const;
+  void splitterMoved(int pos);
+
+  app::SplitFrame frame_;
+  QSplitter* splitter_ = nullptr;
+  bool applying_ = false;
+};
+
+}  // namespace vexa

@@ -1,0 +1,38 @@
+#include "app/ui/startup_host.h"
+
+#include "app/ui/shell_window.h"
+#include "operations/ui/login_dialog.h"
+#include "optimizer/ui/grparmgir_win.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa {
+
+QtStartupHost::QtStartupHost() = default;
+QtStartupHost::~QtStartupHost() = default;
+
+int QtStartupHost::showLogin(std::string& logonId) {
+  ISLETMEGIRDLG dialog;
+  const int result = prompter().runModal(dialog);
+  if (result != 0 && dialog.LOGONOK()) logonId = dialog.LOGONID();
+  return dialog.LOGONOK() ? result : 0;
+}
+
+void QtStartupHost::showMainWindow() {
+  // Every solution report asks for its parameters in the windowed dialog.
+  optimizer::installReportParameterDialog();
+  window_ = std::make_unique<SSHELLWINDOW>();
+  window_->RESETSHELLPOSITION();
+  window_->show();
+}
+
+void QtStartupHost::openFile(app::FileKind kind, const std::string& path) {
+  if (!window_) return;
+  switch (kind) {
+    case app::FileKind::Problem: window_->DOOPENFILE(path); break;
+    case app::FileKind::NrcSample: window_->NRCSAMPLEFEED2(path); break;
+    case app::FileKind::NasemSample: window_->NASEMSAMPLEFEED2(path); break;
+    case app::FileKind::None: break;
+  }
+}
+
+}  // namespace vexa

@@ -1,0 +1,119 @@
+#include "common/files.h"
+
+#include <system_error>
+
+#include "common/trtext.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "util/fileattributes.h"
+#include "util/helpers.h"
+
+namespace vexa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Byte index of the last folder separator, or npos.
+std::size_t lastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+bool present(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+}  // namespace
+
+std::string SFILEEXT(std::string_view path) {
+  const std::string last4 = rt::Right(rt::AllTrim(path), 4);
+  return (rt::Len(last4) == 4 && last4[0] == '.') ? last4 : std::string();
+}
+
+std::string SFILEBASE(std::string_view path) {
+  if (SFILEEXT(path).empty()) return std::string(path);
+  const std::string t = rt::AllTrim(path);
+  return rt::Left(t, rt::Len(t) - 4);
+}
+
+std::string GETFILENAME(std::string_view path) {
+  const auto p = lastSeparator(path);
+  return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
+}
+
+std::string GETFILENAME2(const fs::path& file) { return file.filename().string(); }
+
+std::string SCHARFROMBASE(std::string_view path) {
+  const std::string ext = SFILEEXT(path);
+  const std::string base = SFILEBASE(path);
+  const auto p = lastSeparator(base);
+  const std::string folder = p == std::string::npos ? std::string() : base.substr(0, p + 1);
+  const std::string name = p == std::string::npos ? base : base.substr(p + 1);
+  return folder + TRUPPERJQ(CHRCONT(name)) + ext;
+}
+
+std::string PROBFILEDIR(std::string_view problemFile) {
+  const auto p = lastSeparator(problemFile);
+  return p == std::string_view::npos ? std::string() : std::string(problemFile.substr(0, p));
+}
+
+std::string PROBFILEBASE(std::string_view problemFile) { return SFILEBASE(problemFile); }
+
+std::string PROBFILENAME(std::string_view problemFile) {
+  return GETFILENAME(SFILEBASE(problemFile));
+}
+
+void FACLEARRO(const fs::path& file) {
+  if (present(file)) FILEATTRIBUTES(file.string()).CLEARRO();
+}
+
+bool SFDELETEX(const fs::path& file) {
+  if (!present(file)) return false;
+  FACLEARRO(file);
+  std::error_code ec;
+  return fs::remove(file, ec) && !ec;
+}
+
+bool SFDELETE(const fs::path& file) { return !present(file) || SFDELETEX(file); }
+
+bool SFCOPY(const fs::path& source, const fs::path& target) {
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return false;
+  return win::copyFileAtomic(source, target);
+}
+
+bool ISDRIVEREADY(const fs::path& folder) {
+  if (folder.empty()) return false;
+  if (ISDIR(folder.string())) return true;
+  std::error_code ec;
+  fs::path p = fs::absolute(folder, ec).lexically_normal();
+  if (p.filename().empty()) p = p.parent_path();  // a closing separator
+  return ISDIR(p.parent_path().string());
+}
+
+bool ISSAMEFILE(std::string_view a, std::string_view b) {
+  return rt::Upper(rt::Right(a, 4)) == rt::Upper(rt::Right(b, 4)) &&
+         rt::Left(a, rt::Len(a) - 4) == rt::Left(b, rt::Len(b) - 4);
+}
+
+std::string GETWINDOWSDIR() { return win::windowsFolder().string(); }
+
+std::string MYDOCUMENTJQ() { return win::myDocumentsFolder().string(); }
+
+std::string VLTGETFOLDERPATH(int csidl) {
+  switch (csidl) {
+    case 0x05: return MYDOCUMENTJQ();
+    case 0x24: return GETWINDOWSDIR();
+    case 0x28: return win::homeFolder().string();
+    default: return {};
+  }
+}
+
+void ORDEFAULTS() {
+  const fs::path program = win::programFolder();
+  std::error_code ec;
+  if (!fs::is_directory(program, ec)) return;
+  if (fs::current_path(ec) != program) fs::current_path(program, ec);
+}
+
+}  // namespace vexa

@@ -1,0 +1,37 @@
+#pragma once
+// The message boxes of the whole program, each a modal box with one OK button, a fixed icon
+// and a caption, shown through the prompter; and the two tones.
+//   ERRMESS   "Error..."    stop icon          MESS2   "Error..."    stop icon
+//   UYARI     "Warning..."  exclamation icon   UYARI2  "Warning..."  exclamation icon
+//   MESS      "Message..."  information icon
+// Only an absent caption takes the default; an empty caption stays empty.
+#include <charconv>
+#include <string>
+#include <type_traits>
+
+namespace vexa {
+
+void ERRMESS(const std::string& text);
+void ERRMESS(const std::string& caption, const std::string& text);
+void UYARI(const std::string& text);
+void UYARI(const std::string& caption, const std::string& text);
+void MESS(const std::string& text);
+void MESS2(const std::string& text);
+void UYARI2(const std::string& text);
+
+// The decimal text of a number as MESS shows it: 5 -> "5", 2.5 -> "2.5".
+std::string numberAsText(double value);
+
+// MESS of a number shows its decimal text.
+template <class T>
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+void MESS(T value) {
+  MESS(numberAsText(static_cast<double>(value)));
+}
+
+// The tone of a refused value or a failed check.
+void ERRBEEP();
+// The tone of a finished job.
+void DONEBEEP();
+
+}  // namespace vexa

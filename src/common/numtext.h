@@ -1,0 +1,64 @@
+#pragma once
+// Number text and arithmetic helpers used all over the program.
+//
+// Number text is how every number is stored (in the active problem, the grids and the tables):
+// exactly 11 characters, the number right-aligned, "." as the decimal point, an optional
+// leading "-", with a non-zero count of decimals at least one digit before the point and
+// exactly that many after it. 11 blanks mean "no value".
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+// Width of a number text.
+inline constexpr int kNumWidth = 11;
+
+// Normalises a typed number into number text with `decimals` digits after the point:
+// blanks around are trimmed, "," becomes ".", a "-" in front makes the number negative (one
+// further on is dropped), every character other than "-.0123456789" is dropped, leading zeros
+// of a positive number go, the first point is the decimal point and the fraction is cut (not
+// rounded) or padded with zeros; "" or a text without digits or point gives 11 blanks.
+// Examples (trimmed): "00012,5" -> "12.50", "1.234,5" -> "1.23", "-1-2" -> "-12.00",
+// "-007" -> "-007.00", "-" -> "-0.00", "12.7" with 0 decimals -> "12".
+// A text that would not fit 11 characters first loses the zeros after a leading minus, then
+// digits at the end of its fraction; when even its integer part does not fit it becomes 11
+// asterisks (the number is never cut at the front).
+std::string SDAYA(std::string_view value, unsigned decimals);
+// The same for quantities that cannot be negative: every "-" is dropped ("-4,25" -> "4.250").
+std::string SDAYA2(std::string_view value, unsigned decimals);
+// Normalises like SDAYA with `decimals`, then rounds the value (MROUND) to
+// min(decimals, maxDecimals) and writes it with exactly `maxDecimals` digits after the point:
+// "1.23456" with 6 -> "1.2346", "2,5" with 2 -> "2.5000", "1.239" with 2 -> "1.2300" (the
+// text is cut before it is rounded). An empty value gives 11 blanks; a value that does not fit
+// with `maxDecimals` digits loses fraction digits, then becomes 11 asterisks.
+std::string SDAYA3(std::string_view value, unsigned decimals, unsigned maxDecimals = 4);
+
+// Rounds half away from zero at `decimals` digits (a negative count rounds to tens, hundreds),
+// treating a value within 1e-10 below a half as the half, on both sides of zero:
+// MROUND(1.005, 2) == 1.01 (1.005 is held as 1.00499999...), MROUND(-0.125, 2) == -0.13,
+// MROUND(-2.5, 0) == -3, MROUND(1234.5, -1) == 1230.
+double MROUND(double value, int decimals);
+// Rounds half away from zero with no tolerance: MROUND2(1.005, 2) == 1.0.
+double MROUND2(double value, int decimals);
+
+// a / b; 0 when a or b is 0.
+double RDIV(double a, double b);
+
+// Raised by POWER when the power has no real value, or when it does not fit a double.
+class PowerDomainError : public std::domain_error {
+ public:
+  using std::domain_error::domain_error;
+};
+
+// base raised to exponent, with a real answer for odd roots of negative numbers:
+// POWER(-8, 1.0/3) == -2. Throws PowerDomainError for 0 raised to a negative exponent, an
+// even root of a negative base (POWER(-4, 0.5)), any other power of a negative base that is
+// not real, and an overflow to infinity. Never returns NaN or infinity.
+double POWER(double base, double exponent);
+
+// Whether a and b are equal at `decimals` digits: MROUND(|a - b|, decimals) is below one unit
+// of the last digit. FLOATEQUAL(1.004, 1.0, 2) is true, FLOATEQUAL(1.005, 1.0, 2) false.
+bool FLOATEQUAL(double a, double b, int decimals);
+
+}  // namespace vexa

@@ -1,0 +1,194 @@
+#include "common/settings_store.h"
+
+#include <system_error>
+
+#include "app/version.h"
+#include "common/files.h"
+#include "common/strlists.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/data_servers.h"
+#include "problem/record_image.h"
+
+namespace vexa {
+
+namespace {
+
+
+void storeError(const std::string& text) {
+  prompter().message("Error...", text, MsgButtons::Ok, MsgIcon::Stop);
+}
+
+}  // namespace
+
+AppSettings& settings() {
+  static AppSettings s;
+  return s;
+}
+
+REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::string& name)
+    : path_(folder / (name + ".OSF")) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec) && !DBFFILECREATE()) {
+    result_ = false;
+    return;
+  }
+  if (!DATAFILEOPEN()) {
+    result_ = false;
+    return;
+  }
+  if (server_->table().fieldCount() != static_cast<int>(GETDBFSTRUCT().size()) && !rebuild()) {
+    result_ = false;
+    return;
+  }
+  if (server_->table().recCount() == 0) server_->APPEND();
+  if (server_->table().recCount() == 0) {
+    result_ = false;
+    KAPAT();
+  }
+}
+
+REGFREECONTROL::~REGFREECONTROL() = default;
+
+bool REGFREECONTROL::rebuild() {
+  // The store of another layout: its settings go into a table of the current layout, written
+  // beside the old one and moved over it once complete.
+  try {
+    problem::RecordImage image =
+        problem::withFields(problem::loadImage(server_->table()), GETDBFSTRUCT());
+    if (image.records.empty()) image.appendBlank();
+    image.records.resize(1);
+    server_->close();
+    server_.reset();
+    problem::storeImage(path_, image);
+  } catch (const std::exception&) {
+    server_.reset();
+    storeError(path_.filename().string() + " file could not be created...");
+    return false;
+  }
+  return DATAFILEOPEN();
+}
+
+std::vector<dbf::Field> REGFREECONTROL::GETDBFSTRUCT() {
+  using dbf::FieldType;
+  return {
+      {"ORpath", FieldType::Character, 100, 0},  {"ORrmdo", FieldType::Character, 1, 0},
+      {"ORScrPos", FieldType::Character, 20, 0}, {"ORSakla", FieldType::Character, 1, 0},
+      {"ORRapEd", FieldType::Character, 1, 0},   {"ORRapFor", FieldType::Character, 13, 0},
+      {"ORPrgUpd", FieldType::Character, 1, 0},  {"ORParBir", FieldType::Character, 8, 0},
+      {"ORAgrBir", FieldType::Character, 8, 0},  {"ORMixCapa", FieldType::Character, 8, 0},
+  };
+}
+
+bool REGFREECONTROL::DBFFILECREATE() {
+  try {
+    dbf::Table::create(path_, GETDBFSTRUCT());
+    return true;
+  } catch (const std::exception&) {
+    storeError(path_.filename().string() + " file could not be created...");
+    return false;
+  }
+}
+
+bool REGFREECONTROL::DATAFILEOPEN() {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) {
+    storeError(path_.filename().string() + " file is not found..!");
+    return false;
+  }
+  FACLEARRO(path_);
+  server_ = std::make_unique<problem::DBSERVERR>(path_, /*shared=*/false);
+  if (!server_->isOpen()) {
+    storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
+    server_.reset();
+    return false;
+  }
+  return true;
+}
+
+std::string REGFREECONTROL::GETSTR(std::string_view field) {
+  if (!server_ || !server_->isOpen()) return {};
+  dbf::Table& t = server_->table();
+  const int pos = t.fieldPos(field);
+  if (pos == 0 || t.recCount() == 0) return {};
+  t.goTop();
+  return rt::AllTrim(t.getString(pos));
+}
+
+bool REGFREECONTROL::PUTSTR(std::string_view field, std::string_view value) {
+  if (!server_ || !server_->isOpen()) return false;
+  dbf::Table& t = server_->table();
+  const int pos = t.fieldPos(field);
+  if (pos == 0 || t.recCount() == 0) return false;
+  const int width = t.fields()[static_cast<std::size_t>(pos - 1)].width;
+  if (rt::Len(value) > width) {
+    storeError("The setting " + std::string(field) + " holds at most " + std::to_string(width) +
+               " characters: \"" + std::string(value) + "\" was not saved.");
+    return false;
+  }
+  t.goTop();
+  t.put(pos, value);
+  return true;
+}
+
+std::vector<std::string> REGFREECONTROL::GETSTRS(const std::vector<std::string>& fields) {
+  std::vector<std::string> values;
+  values.reserve(fields.size());
+  for (const auto& f : fields) values.push_back(GETSTR(f));
+  return values;
+}
+
+bool REGFREECONTROL::PUTSTRS(const std::vector<std::string>& fields,
+                             const std::vector<std::string>& values) {
+  bool ok = true;
+  for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+    ok = PUTSTR(fields[i], values[i]) && ok;
+  }
+  return ok;
+}
+
+std::vector<std::pair<std::string, std::string>> REGFREECONTROL::GETVTABLE() {
+  std::vector<std::pair<std::string, std::string>> table;
+  for (const auto& f : GETDBFSTRUCT()) table.emplace_back(f.name, GETSTR(f.name));
+  return table;
+}
+
+void REGFREECONTROL::KAPAT() {
+  if (server_) server_->close();
+  server_.reset();
+}
+
+bool loadSettings() {
+  std::error_code ec;
+  std::filesystem::create_directories(win::programFolder(), ec);
+  return loadSettings(win::programFolder());
+}
+
+bool loadSettings(const std::filesystem::path& programFolder) {
+  REGFREECONTROL store(programFolder, kProgramId);
+  if (!store.RESULT()) return false;
+  AppSettings& s = settings();
+  s.G_HAZIRMAT = store.GETSTR("ORrmdo") == "1";
+  s.G_EBSAKLA = store.GETSTR("ORSakla") == "1";
+  s.G_PARBIRIM = store.GETSTR("ORParBir");
+  s.G_AGRBIRIM = store.GETSTR("ORAgrBir");
+  s.G_MIXCAPA = store.GETSTR("ORMixCapa");
+  bool* viewers[] = {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
+                     &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+  const std::string viewer = store.GETSTR("ORRapEd");
+  if (viewer.size() == 1 && viewer[0] >= '1' && viewer[0] <= '6') {
+    for (int i = 0; i < 6; ++i) *viewers[i] = (i == viewer[0] - '1');
+  }
+  bool* sections[] = {&s.G_RF_SECYM, &s.G_RF_SECMYM, &s.G_RF_BMLIM,
+                      &s.G_RF_BMOLIM, &s.G_RF_YMLIM, &s.G_RF_GRPLIM};
+  for (const auto& piece : JQSTRING2ARRAY(store.GETSTR("ORRapFor"), ",")) {
+    const std::string n = rt::AllTrim(piece);
+    if (n.size() == 1 && n[0] >= '1' && n[0] <= '6') *sections[n[0] - '1'] = true;
+  }
+  s.G_PRGUPD = store.GETSTR("ORPrgUpd") == "1";
+  store.KAPAT();
+  return true;
+}
+
+}  // namespace vexa

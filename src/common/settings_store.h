@@ -1,0 +1,85 @@
+#pragma once
+// The settings store "Vexa_Qlv27E.OSF": a one-record table in the program folder, one text
+// field per setting, values in plain text. REGFREECONTROL creates, opens, rebuilds, reads and
+// writes it; a store object lives for one user action and is closed with KAPAT.
+//
+// While the program runs the settings live in settings(), loaded once at start (loadSettings)
+// and changed by the settings dialog.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/dbf/dbf.h"
+
+namespace vexa::problem {
+class DBSERVERR;
+}
+
+namespace vexa {
+
+// The settings in use.
+struct AppSettings {
+  bool G_HAZIRMAT = false;  // formula data source: true "Ready Matrix", false "Data File"
+  bool G_EBSAKLA = false;   // save the main-window position on exit
+  std::string G_PARBIRIM;   // currency
+  std::string G_AGRBIRIM;   // weight unit
+  std::string G_MIXCAPA;    // mixer capacity
+  // Report viewer: at most one is true.
+  bool G_RAPED_PAD = false, G_RAPED_NOTEPAD = false, G_RAPED_WORDPAD = false,
+       G_RAPED_HTML = false, G_RAPED_PDF = false, G_RAPED_EXCEL = false;
+  // Report sections: selected feeds, unselected feeds, nutrient, ratio, feed and group limits.
+  bool G_RF_SECYM = false, G_RF_SECMYM = false, G_RF_BMLIM = false, G_RF_BMOLIM = false,
+       G_RF_YMLIM = false, G_RF_GRPLIM = false;
+  bool G_PRGUPD = false;  // check for a program update at start
+};
+
+AppSettings& settings();
+
+class REGFREECONTROL {
+ public:
+  // Opens the store `name`.OSF in `folder`, creating it when missing and rebuilding it when its
+  // number of fields differs from the layout (settings whose field survives are kept).
+  REGFREECONTROL(const std::filesystem::path& folder, const std::string& name);
+  ~REGFREECONTROL();
+  REGFREECONTROL(const REGFREECONTROL&) = delete;
+  REGFREECONTROL& operator=(const REGFREECONTROL&) = delete;
+
+  // True when the table is open with its record.
+  bool RESULT() const { return result_; }
+
+  // The value of a field, trimmed; "" when empty or when the table has no such field.
+  std::string GETSTR(std::string_view field);
+  // Puts a value into a field of the record; a field the table lacks is ignored. A value longer
+  // than its field is refused with a message and changes nothing (false). The value reaches
+  // the disk with KAPAT.
+  bool PUTSTR(std::string_view field, std::string_view value);
+  std::vector<std::string> GETSTRS(const std::vector<std::string>& fields);
+  bool PUTSTRS(const std::vector<std::string>& fields, const std::vector<std::string>& values);
+  // (field name, value) of every field of the layout, in layout order.
+  std::vector<std::pair<std::string, std::string>> GETVTABLE();
+  // Commits and closes the table.
+  void KAPAT();
+
+  static std::vector<dbf::Field> GETDBFSTRUCT();
+  bool DBFFILECREATE();
+  bool DATAFILEOPEN();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  bool rebuild();
+
+  bool result_ = true;
+  std::filesystem::path path_;
+  std::unique_ptr<problem::DBSERVERR> server_;
+};
+
+// Loads the settings at start from the store "Vexa_Qlv27E.OSF" in the program folder (or in
+// `programFolder`); false when the store cannot be opened (the start cannot go on).
+bool loadSettings();
+bool loadSettings(const std::filesystem::path& programFolder);
+
+}  // namespace vexa

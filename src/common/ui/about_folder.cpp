@@ -1,0 +1,147 @@
+#include "common/ui/about_folder.h"
+
+#include <QLabel>
+
+#include "app/version.h"
+#include "controls/file_path.h"
+#include "controls/ui/filesle.h"
+#include "platform/gui/fonts.h"
+#include "platform/win/places.h"
+
+namespace vexa {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kAbout{"FenqHakkinda", "About...", 248, 196};
+
+constexpr ControlSpec kAboutControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "", 55, 3, 133, 26, kCentered | kVCentered},
+    {101, "FIXEDTEXT2", Kind::FixedText, "OPTIMAL and MANUAL RATION FORMULA", 32, 36, 184, 12,
+     kCentered},
+    {107, "FIXEDTEXT9", Kind::FixedText, "PREPARATION PROGRAM", 66, 51, 116, 11, kCentered},
+    {102, "FIXEDTEXT3", Kind::FixedText, "Least-cost and manual rations", 64, 70, 120, 11,
+     kCentered},
+    {103, "FIXEDTEXT4", Kind::FixedText, "for dairy and beef cattle, sheep and goats", 42, 84, 182,
+     10, kCentered},
+    {104, "FIXEDTEXT5", Kind::FixedText, "", 100, 96, 52, 11, kCentered},
+    {105, "FIXEDTEXT7", Kind::FixedText, "NRC, NASEM and INRA feeding systems", 63, 110, 157, 11,
+     kCentered},
+    {108, "FIXEDTEXT10", Kind::FixedText, "Terms of use:", 12, 118, 48, 11},
+    {106, "FIXEDTEXT8", Kind::FixedText, "", 8, 129, 232, 40, kSunken},
+    {109, "PBTAMAM", Kind::DefaultButton, "&Ok", 100, 173, 50, 16},
+};
+
+constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Import", 268, 52};
+
+constexpr ControlSpec kFolderControls[] = {
+    {103, "FIXEDTEXT1", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
+    {100, "SLEYEDDIZ", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PBFILESLE>},
+    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
+    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
+};
+
+void paint(QWidget* w, const QColor& text, const QColor& background) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Window, background);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QString FENQHAKKINDA::termsOfUse() {
+  return QStringLiteral(
+      " There are many variables in this program, the selection of inputs and\n"
+      " the interpretation of the results are needs basic information; In it's \n"
+      " use; the author does not claim that this program is completely correct.\n"
+      " Each user bears own risk.");
+}
+
+FENQHAKKINDA::FENQHAKKINDA(QWidget* owner) : Dialog(owner, kAbout) {
+  build(kAboutControls);
+  const QString version = QStringLiteral("%1 %2").arg(kProgramName, kProgramVersion);
+  setText("FIXEDTEXT1", QStringLiteral("  ") + version);
+  setText("FIXEDTEXT5", QStringLiteral("Version %1").arg(kProgramVersion));
+  setControlFont("FIXEDTEXT1", windowsFont("Arial", 16, true));
+  paint(control("FIXEDTEXT1"), QColor(0x00, 0x33, 0x80), QColor(0xe8, 0xf0, 0xfa));
+  const QFont subtitle = windowsFont("Arial", 10, true);
+  setControlFont("FIXEDTEXT2", subtitle);
+  setControlFont("FIXEDTEXT9", subtitle);
+  paint(control("FIXEDTEXT2"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
+  paint(control("FIXEDTEXT9"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
+  setControlFont("FIXEDTEXT10", windowsFont("MS Sans Serif", 8, true));
+  setText("FIXEDTEXT8", termsOfUse());
+  if (auto* terms = control<QLabel>("FIXEDTEXT8")) {
+    terms->setWordWrap(false);
+    terms->setFont(windowsFont("MS Sans Serif", 8));
+    terms->setMargin(2);
+    paint(terms, QColor(0x33, 0x33, 0x33), QColor(0xff, 0xf8, 0xdc));
+  }
+  setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  // The lines of the information block stand centred under the title.
+  for (const char* name : {"FIXEDTEXT3", "FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT7"}) {
+    if (QWidget* line = control(name)) line->move((width() - line->width()) / 2, line->y());
+  }
+  setControlToolTip("PBTAMAM", "Okey");
+  setStatusTip(QStringLiteral("About %1 Program...").arg(version));
+  bind("PBTAMAM", &FENQHAKKINDA::PBTAMAM);
+}
+
+std::string JQFOLDERDIALOGWINDOW::backupFolder() {
+  return (win::tDataFolder() / "RMD_YedE").string();
+}
+
+void JQFOLDERDIALOGWINDOW::buildDialog() {
+  build(kFolderControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("PBTAMAM", bold);
+  setControlFont("PBIPTAL", bold);
+  bind("PBTAMAM", &JQFOLDERDIALOGWINDOW::PBTAMAM);
+  bind("PBIPTAL", &JQFOLDERDIALOGWINDOW::PBIPTAL);
+  if (auto* edit = control<controls::PBFILESLE>("SLEYEDDIZ")) edit->NDIALOGTYPE = 2;
+}
+
+void JQFOLDERDIALOGWINDOW::setUp(const std::string& subFolder, const char* browserCaption,
+                                 bool described) {
+  auto* edit = control<controls::PBFILESLE>("SLEYEDDIZ");
+  if (!edit) return;
+  edit->setText(QString::fromStdString(controls::joinFolderAndName(backupFolder(), subFolder)));
+  edit->SDBFNAME = subFolder;
+  edit->XFILTER = "*.DBF *.*";
+  if (described) edit->XFILTERDESC = "Database files";
+  edit->SFDIALOGCAPTION = browserCaption;
+}
+
+JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner) : Dialog(owner, kFolder) {
+  buildDialog();
+}
+
+JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder)
+    : Dialog(owner, kFolder) {
+  buildDialog();
+  setUp(subFolder, "Select RM File Backup/Import Directory:", false);
+}
+
+JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder,
+                                           const std::string& caption)
+    : Dialog(owner, kFolder) {
+  buildDialog();
+  setUp(subFolder, "Select RM File Backup Directory", true);
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void JQFOLDERDIALOGWINDOW::PBTAMAM() {
+  const QString entered = text("SLEYEDDIZ");
+  if (entered.trimmed().isEmpty()) {
+    if (QWidget* edit = control("SLEYEDDIZ")) edit->setFocus();
+    return;
+  }
+  SFFTXTVAL = entered.toStdString();
+  endDialog(1);
+}
+
+}  // namespace vexa

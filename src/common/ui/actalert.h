@@ -1,0 +1,58 @@
+#pragma once
+// The windows shown while a long step runs:
+//   ACTALERT  the progress window: counts steps ("iteration: " and the count) and offers Stop,
+//             which sets LDURDUR; the caller reads it before each further step.
+//   ALERT     the wait window: one line of text, no button.
+// Both are modeless and never close themselves: the caller shows them (start), works, and
+// closes them (finish). NEWDIALOGWINDOW is the dialog base that tells the control under the
+// pointer when the pointer enters or leaves it.
+#include <QString>
+
+#include "platform/gui/progress_window.h"
+#include "platform/gui/work_window.h"
+
+namespace vexa {
+
+class NEWDIALOGWINDOW : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  NEWDIALOGWINDOW(QWidget* owner, const gui::TemplateSpec& layout);
+};
+
+class ACTALERT : public gui::ProgressWindow {
+  Q_OBJECT
+
+ public:
+  explicit ACTALERT(QWidget* owner);
+
+  // One more step: shows the count and lets pending events run (a waiting press of Stop is
+  // seen before it returns).
+  void COUNTER() { step(); }
+  // Runs every pending event, then returns.
+  static bool YIELD() {
+    letEventsRun();
+    return true;
+  }
+  // The Stop button's handler.
+  void PBDURDUR() { pressStop(); }
+  // For reading a file: caption "Process message...", line "File data is being read. Please
+  // wait!"; the count and the Stop button stay.
+  void CAPANDMESSCHANGE();
+  // Removes the Stop button: the work can no longer be stopped.
+  void DDESTROY() { removeStop(); }
+  // True once Stop was pressed.
+  bool LDURDUR() const { return stopped(); }
+};
+
+class ALERT : public gui::WorkWindow {
+  Q_OBJECT
+
+ public:
+  explicit ALERT(QWidget* owner);
+  // Puts the text into the message line; returns it.
+  QString AMESS(const QString& text);
+  QString message() const;
+};
+
+}  // namespace vexa

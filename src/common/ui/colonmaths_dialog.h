@@ -1,0 +1,47 @@
+#pragma once
+// COLONMATHS, "Column Arithmetic": asks how to change the selected column of the matrix grid:
+// an operation (+, -, *, / or K copy) and its operand, a typed number or another column picked
+// from the list. The matrix editor reads CVTYPE, COPERAT and CVALUEX afterwards (see
+// common/colonmaths.h).
+#include <string>
+#include <vector>
+
+#include "common/colonmaths.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+
+class COLONMATHS : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  // The columns offered are the grid's fields less the key and text fields of the selected
+  // reference matrix ("" when none is selected: no columns).
+  COLONMATHS(QWidget* owner, const std::string& selectedMatrix,
+             const std::vector<std::string>& fieldNames);
+
+  void PBARTI() { operate("+"); }
+  void PBEKSI() { operate("--"); }
+  void PBCARPI() { operate("*"); }
+  void PBBOLU() { operate("/"); }
+  void PBKOP() { operate("K"); }
+  void PBIPTAL();
+
+  bool ISFLDNAME(const std::string& text) { return choice_.ISFLDNAME(text); }
+  const ColumnArithmeticChoice& choice() const { return choice_; }
+
+  const std::string& CVTYPE() const { return choice_.CVTYPE; }
+  const std::string& COPERAT() const { return choice_.COPERAT; }
+  const std::string& CVALUEX() const { return choice_.CVALUEX; }
+
+ protected:
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void operate(const char* button);
+
+  ColumnArithmeticChoice choice_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,84 @@
+#include "common/ui/grid_subclasses.h"
+
+#include "platform/prompt/prompter.h"
+
+namespace vexa {
+
+OwnedGrid::OwnedGrid(GridOwner* owner, QWidget* parent) : grid::Grid(parent), owner_(owner) {}
+
+bool OwnedGrid::isDataChange(ArrayNotify code) {
+  return code == ArrayNotify::FieldChange || code == ArrayNotify::Delete ||
+         code == ArrayNotify::Append || code == ArrayNotify::FileChange;
+}
+
+void OwnedGrid::markOwner(GridFlag flag) {
+  if (owner_) owner_->setGridFlag(flag);
+}
+
+void OwnedGrid::stockNotice(const grid::MouseInfo& info) {
+  if (info.button != Qt::LeftButton || !owner_ || !server()) return;
+  const std::vector<bool>* inStock = owner_->inStockFlags();
+  if (!inStock || inStock->empty()) return;
+  const long n = server()->recNo();
+  // A record without a flag (appended after the flags were built) shows no notice.
+  if (n < 1 || n > static_cast<long>(inStock->size())) return;
+  if (!(*inStock)[static_cast<std::size_t>(n - 1)]) prompter().status(kOutOfStockNotice);
+}
+
+void OwnedGrid::toggleCheck(const grid::MouseInfo& info) {
+  BARRAYSERVER* s = server();
+  if (info.button != Qt::LeftButton || !info.dataCell() || !s) return;
+  // The press made the clicked row current; a client that refused the move leaves it alone.
+  if (s->recNo() != info.recno || s->eof()) return;
+  const int chk = s->fieldPos("CHK");
+  if (!chk) return;
+  s->rLock();
+  const ArrayValue v = s->fieldGet(chk);
+  s->fieldPut(chk, !(std::holds_alternative<bool>(v) && std::get<bool>(v)));
+  s->commit();
+  s->unlock();
+  notify(ArrayNotify::FieldChange, "CHK");
+}
+
+void OwnedGrid::keyboardModeOff() {
+  if (owner_ && isActive()) owner_->setEnterNavigation(false);
+}
+
+std::optional<bool> MAN_BBROWSER::notify(ArrayNotify code, const std::string& description) {
+  if (isDataChange(code) && currentColumn() == 2) markOwner(GridFlag::GIRDEG);
+  return Grid::notify(code, description);
+}
+
+std::optional<bool> BMS_BBROWSER::notify(ArrayNotify code, const std::string& description) {
+  if (code == ArrayNotify::FieldChange || code == ArrayNotify::Delete ||
+      code == ArrayNotify::FileChange) {
+    markOwner(GridFlag::BMCHANGE);
+    if (code == ArrayNotify::Delete || currentColumn() == 3) markOwner(GridFlag::ALAN3DEG);
+  }
+  return Grid::notify(code, description);
+}
+
+void SSEARCH_BBROWSER::mouseButtonDown(const grid::MouseInfo& info) {
+  toggleCheck(info);
+  setCurrentColumn(3);
+  setFocus();
+}
+
+void CHOICE_BBROWSER::mouseButtonDown(const grid::MouseInfo& info) {
+  if (info.button == Qt::LeftButton && info.dataCell()) cellClicked();
+}
+
+void CHOICE_BBROWSER::cellClicked() {
+  const int pos = columnPos("CHK");
+  if (!pos || column(pos).kind != grid::ColumnKind::Check) return;
+  const long rec = currentRecord();
+  if (!rec) return;
+  if (checked(pos, rec)) {
+    setChecked(pos, rec, false);
+    return;
+  }
+  if (checkedCount(pos) > 0) uncheckAll(pos);
+  setChecked(pos, rec, true);
+}
+
+}  // namespace vexa

@@ -1,0 +1,187 @@
+#pragma once
+// The grids of the program, one class per grid role. On top of the data grid they tell the
+// owner window that its data changed (by setting one of its flags on every data-change
+// notification from the array server), show the out-of-stock notice in the feed grids, toggle
+// the check mark of a row in the check lists, keep a single choice in the choice list, and
+// switch the owner's Enter-key navigation off in the feed forms and the ration register.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/grid/grid.h"
+
+namespace vexa {
+
+// The logical properties of an owner window that a grid sets to TRUE (never to FALSE).
+enum class GridFlag {
+  GIRDEG,    // the rows of the grid differ from what the owner loaded
+  RMCHANGE,  // the reference matrix held in the matrix editor changed
+  BMCHANGE,  // the nutrient definitions changed
+  ALAN3DEG,  // the structure of the nutrient definitions changed
+  YYCHANGE,  // the values of the feed form changed
+  RCHANGE,   // the ration register list changed
+  CHKDEG,    // a check mark of the pick list changed
+};
+
+// What a window that holds one of these grids provides.
+class GridOwner {
+ public:
+  virtual ~GridOwner() = default;
+  // Sets the owner's property to TRUE.
+  virtual void setGridFlag(GridFlag flag) = 0;
+  // The in-stock flags that the feed grids read for their notice: element n - 1 belongs to
+  // record n of the grid's server (TRUE = in stock). The feed entry windows answer with their
+  // flags in grid-row order, the manual formulation window with the problem's feed order.
+  virtual const std::vector<bool>* inStockFlags() const { return nullptr; }
+  // The window's Enter-key navigation mode (Enter moves the focus to the next control).
+  virtual void setEnterNavigation(bool on) { (void)on; }
+};
+
+inline constexpr const char* kOutOfStockNotice = "The feed ingredient is out of stock!";
+
+class OwnedGrid : public grid::Grid {
+  Q_OBJECT
+
+ public:
+  explicit OwnedGrid(GridOwner* owner, QWidget* parent = nullptr);
+  GridOwner* owner() const { return owner_; }
+
+ protected:
+  // Notification codes of a data change: a field stored, a row deleted, appended, or all.
+  static bool isDataChange(ArrayNotify code);
+  void markOwner(GridFlag flag);
+  // Left press: "The feed ingredient is out of stock!" in the status bar when the current
+  // record's in-stock flag is FALSE.
+  void stockNotice(const grid::MouseInfo& info);
+  // Left press on a data cell: inverts the logical field CHK of the clicked row under the
+  // server's record lock, then tells the grid itself that a field changed.
+  void toggleCheck(const grid::MouseInfo& info);
+  // Switches the owner's Enter-key navigation off while the grid is active.
+  void keyboardModeOff();
+
+ private:
+  GridOwner* owner_;
+};
+
+// Marks `Flag` on every data change.
+template <GridFlag Flag>
+class MarkingGrid : public OwnedGrid {
+ public:
+  using OwnedGrid::OwnedGrid;
+  std::optional<bool> notify(ArrayNotify code, const std::string& description) override {
+    if (isDataChange(code)) markOwner(Flag);
+    return Grid::notify(code, description);
+  }
+};
+
+// Feed grid of the feed entry window and of the four-pane window's feed pane.
+class YM_BBROWSER : public MarkingGrid<GridFlag::GIRDEG> {
+ public:
+  using MarkingGrid::MarkingGrid;
+  void mouseButtonDown(const grid::MouseInfo& info) override { stockNotice(info); }
+};
+// Feed panes of the two-pane windows.
+class SUB_YM_BBROWSER final : public YM_BBROWSER {
+ public:
+  using YM_BBROWSER::YM_BBROWSER;
+};
+
+// Manual formulation window: marks GIRDEG only for changes while the amount column (2) is
+// the current column.
+class MAN_BBROWSER final : public OwnedGrid {
+ public:
+  using OwnedGrid::OwnedGrid;
+  std::optional<bool> notify(ArrayNotify code, const std::string& description) override;
+  void mouseButtonDown(const grid::MouseInfo& info) override { stockNotice(info); }
+};
+
+#define VEXA_MARKING_GRID(Name, Flag)                 \
+  class Name final : public MarkingGrid<GridFlag::Flag> { \
+   public:                                            \
+    using MarkingGrid::MarkingGrid;                   \
+  }
+
+VEXA_MARKING_GRID(BM_BBROWSER, GIRDEG);      // nutrient entry window, four-pane nutrient pane
+VEXA_MARKING_GRID(SUB_BM_BBROWSER, GIRDEG);  // nutrient panes of the two-pane windows
+VEXA_MARKING_GRID(BMO_BBROWSER, GIRDEG);     // nutrient-ratio window and panes
+VEXA_MARKING_GRID(YMG_BBROWSER, GIRDEG);     // feed-group window and panes
+VEXA_MARKING_GRID(AMAT_BBROWSER, GIRDEG);    // active-matrix window
+VEXA_MARKING_GRID(ORNMAT_BBROWSER, GIRDEG);  // ration grids of the evaluation windows
+VEXA_MARKING_GRID(RMAT_BBROWSER, RMCHANGE);  // reference-matrix editor
+#undef VEXA_MARKING_GRID
+
+// Nutrient-definition editor: BMCHANGE on a stored field, a deletion or a whole change (an
+// append alone marks nothing); ALAN3DEG on a deletion, and on the others only while the
+// third column is current.
+class BMS_BBROWSER : public OwnedGrid {
+ public:
+  using OwnedGrid::OwnedGrid;
+  std::optional<bool> notify(ArrayNotify code, const std::string& description) override;
+};
+class BM2_BBROWSER final : public BMS_BBROWSER {
+ public:
+  using BMS_BBROWSER::BMS_BBROWSER;
+};
+
+// Feed forms and the ration register: mark their flag and switch Enter navigation off.
+template <GridFlag Flag>
+class KeyboardOffGrid : public MarkingGrid<Flag> {
+ public:
+  using MarkingGrid<Flag>::MarkingGrid;
+  void mouseButtonDown(const grid::MouseInfo&) override { this->keyboardModeOff(); }
+};
+class JQY_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // new-feed form
+ public:
+  using KeyboardOffGrid::KeyboardOffGrid;
+};
+class JQY2_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // feed forms
+ public:
+  using KeyboardOffGrid::KeyboardOffGrid;
+};
+class JQYFK_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // feed forms
+ public:
+  using KeyboardOffGrid::KeyboardOffGrid;
+};
+class REKLE_BBROWSER final : public KeyboardOffGrid<GridFlag::RCHANGE> {  // ration register
+ public:
+  using KeyboardOffGrid::KeyboardOffGrid;
+};
+
+// Check lists: a left press on a row toggles its CHK field.
+template <GridFlag Flag>
+class CheckListGrid : public MarkingGrid<Flag> {
+ public:
+  using MarkingGrid<Flag>::MarkingGrid;
+  void mouseButtonDown(const grid::MouseInfo& info) override { this->toggleCheck(info); }
+};
+class GRPBELIRLE_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {  // group members
+ public:
+  using CheckListGrid::CheckListGrid;
+};
+class BMEKLE_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {  // nutrient pickers
+ public:
+  using CheckListGrid::CheckListGrid;
+};
+// Feed pickers: the toggle, then every press moves to column 3 and takes the focus.
+class SSEARCH_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {
+ public:
+  using CheckListGrid::CheckListGrid;
+  void mouseButtonDown(const grid::MouseInfo& info) override;
+};
+// Top/bottom check list: toggles, marks nothing.
+class MTBOT_BBROWSER final : public OwnedGrid {
+ public:
+  using OwnedGrid::OwnedGrid;
+  void mouseButtonDown(const grid::MouseInfo& info) override { toggleCheck(info); }
+};
+
+// Choice list: the check column named CHK holds at most one checked row.
+class CHOICE_BBROWSER final : public OwnedGrid {
+ public:
+  using OwnedGrid::OwnedGrid;
+  void mouseButtonDown(const grid::MouseInfo& info) override;
+  // The current row becomes the only checked row; a checked current row is unchecked.
+  void cellClicked();
+};
+
+}  // namespace vexa

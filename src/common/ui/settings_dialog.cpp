@@ -1,0 +1,233 @@
+#include "common/ui/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "common/message_boxes.h"
+#include "common/settings_store.h"
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+#include "reports/current_report.h"
+
+namespace vexa {
+
+namespace {
+
+using gui::Kind;
+
+constexpr gui::TemplateSpec kTemplate{"Ayarlar_Dlg_Wind", "Settings Dialog", 301, 387};
+
+constexpr gui::ControlSpec kControls[] = {
+    {132, "GB_BASLARKEN", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
+    {133, "CB_GUNCELLE", Kind::CheckBox, "Update", 16, 25, 44, 11},
+    {134, "CB_GUNCELLEME", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
+    {102, "GBVKAYN", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
+    {103, "CB_RMATRIS", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
+    {104, "CB_VDOSYASI", Kind::CheckBox, "Data File", 20, 84, 56, 13},
+    {105, "GB_BRIMLER", Kind::GroupBox, "Units:", 8, 114, 144, 89},
+    {109, "FT_AGRBIR", Kind::FixedText, "Weight Unit:", 20, 132, 44, 14},
+    {106, "CB_AGRBIR", Kind::ComboList, "", 68, 132, 53, 41},
+    {110, "FT_PARA_BIRIMI", Kind::FixedText, "Currency:", 20, 155, 36, 14},
+    {107, "CB_PARABIR", Kind::ComboList, "", 68, 155, 53, 51},
+    {111, "FT_MIXKAPA", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
+    {108, "CBE_MIXCAPA", Kind::ComboEdit, "", 68, 177, 64, 65},
+    {112, "GBUPENBOY", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
+    {113, "CBSAKLA", Kind::CheckBox, "Save", 176, 25, 64, 11},
+    {114, "CBSAKMA", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
+    // One frame holds the six viewer buttons, so that they form one group.
+    {115, "GB_VIEWER", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
+    {116, "RB_OEDITOR", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
+    {117, "RB_WNOTEPAD", Kind::RadioButton, "Windows NotePad", 172, 107, 80, 11},
+    {118, "RB_WWORDPAD", Kind::RadioButton, "Windows WordPad", 172, 121, 80, 11},
+    {122, "RB_HTML", Kind::RadioButton, "Html", 172, 136, 80, 11},
+    {121, "RB_PDF", Kind::RadioButton, "PDF", 172, 151, 80, 11},
+    {120, "RB_EXCEL", Kind::RadioButton, "Excel", 172, 166, 80, 11},
+    {123, "GB_RAPFORMBELIRLE", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
+    {124, "CB_CGIRYM", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
+    {125, "CB_GMEYENYM", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
+    {126, "CB_CBMAD", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
+    {127, "CB_BMADOR", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
+    {128, "CB_YMSINIR", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
+    {129, "CB_YMGRUP", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
+    {130, "PB_HSEC", Kind::PushButton, "Select All", 156, 258, 80, 16},
+    {131, "PB_HKALDIR", Kind::PushButton, "Deselect All", 156, 280, 80, 16},
+    {119, "FT_ACIKLAMA", Kind::FixedText, "", 8, 317, 232, 59, gui::kSunken},
+    {100, "PBTAMAM", Kind::PushButton, "Save", 248, 336, 44, 18},
+    {101, "PBIPTAL", Kind::PushButton, "Cancel", 248, 358, 44, 18},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr Tip kTips[] = {
+    {"PBTAMAM", "Kaydet"},
+    {"PBIPTAL", "İptal"},
+    {"CB_RMATRIS", "Retrieve the data, including the price, from the ready-to-use matrix"},
+    {"CB_VDOSYASI", "Get the formula data from the open data file"},
+    {"CB_AGRBIR", "Ağırlık birimi"},
+    {"CB_PARABIR", "Para birimi"},
+    {"CBE_MIXCAPA", "Mikser kapasitesi"},
+    {"CBSAKLA", "Save the window size on exit"},
+    {"CBSAKMA", "Don't ave the window size on exit"},
+    {"PB_HSEC", "Tüm rapor unsurlarını seç."},
+    {"PB_HKALDIR", "Tüm rapor unsurlarında seçimi kaldır."},
+    {"CB_GUNCELLE", "Download the latest setup file from the internet."},
+    {"CB_GUNCELLEME", "Pause downloading the current setup file."},
+};
+
+constexpr const char* kViewers[] = {"RB_OEDITOR", "RB_WNOTEPAD", "RB_WWORDPAD",
+                                    "RB_HTML",    "RB_PDF",      "RB_EXCEL"};
+constexpr const char* kSections[] = {"CB_CGIRYM", "CB_GMEYENYM", "CB_CBMAD",
+                                     "CB_BMADOR", "CB_YMSINIR",  "CB_YMGRUP"};
+
+constexpr const char* kExplanation =
+    "\n  - If Data File is selected as Formula Data Source, a formula file\n"
+    "    obtained externally can be entered to the solution.\n\n"
+    "  - Changes need to be saved in order to take effect.";
+
+template <std::size_t N>
+void fill(QComboBox* box, const std::array<const char*, N>& entries, const std::string& current) {
+  for (const char* e : entries) box->addItem(QString::fromUtf8(e));
+  box->setCurrentIndex(box->findText(QString::fromStdString(current), Qt::MatchExactly));
+}
+
+}  // namespace
+
+AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner) : Dialog(owner, kTemplate) {
+  build(kControls);
+  for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont(QStringLiteral("PBTAMAM"), bold);
+  setControlFont(QStringLiteral("PBIPTAL"), bold);
+  setEnterNavigation(true);
+
+  bind("PBTAMAM", &AYARLAR_DLG_WIND::PBTAMAM);
+  bind("PBIPTAL", &AYARLAR_DLG_WIND::PBIPTAL);
+  bind("PB_HSEC", &AYARLAR_DLG_WIND::PB_HSEC);
+  bind("PB_HKALDIR", &AYARLAR_DLG_WIND::PB_HKALDIR);
+  bind(QStringLiteral("CB_RMATRIS"), [this] { choosePair("CB_RMATRIS", "CB_VDOSYASI"); });
+  bind(QStringLiteral("CB_VDOSYASI"), [this] { choosePair("CB_VDOSYASI", "CB_RMATRIS"); });
+  bind(QStringLiteral("CBSAKLA"), [this] { choosePair("CBSAKLA", "CBSAKMA"); });
+  bind(QStringLiteral("CBSAKMA"), [this] { choosePair("CBSAKMA", "CBSAKLA"); });
+  bind(QStringLiteral("CB_GUNCELLE"), [this] { choosePair("CB_GUNCELLE", "CB_GUNCELLEME"); });
+  bind(QStringLiteral("CB_GUNCELLEME"), [this] { choosePair("CB_GUNCELLEME", "CB_GUNCELLE"); });
+  for (const char* v : kViewers) bind(QString::fromUtf8(v), [this, v] { chooseViewer(v); });
+  for (const char* s : kSections) bind(QString::fromUtf8(s), [this] { changed_ = true; });
+  POSTINIT();
+}
+
+void AYARLAR_DLG_WIND::POSTINIT() {
+  const SettingsChoices c = choicesFromSettings(settings());
+  auto tick = [this](const char* name, bool on) {
+    if (auto* box = control<QAbstractButton>(QString::fromUtf8(name))) box->setChecked(on);
+  };
+  tick("CB_GUNCELLE", c.update);
+  tick("CB_GUNCELLEME", !c.update);
+  tick("CB_RMATRIS", c.readyMatrix);
+  tick("CB_VDOSYASI", !c.readyMatrix);
+  tick("CBSAKLA", c.saveOnExit);
+  tick("CBSAKMA", !c.saveOnExit);
+  fill(control<QComboBox>(QStringLiteral("CB_AGRBIR")), kWeightUnits, c.weightUnit);
+  fill(control<QComboBox>(QStringLiteral("CB_PARABIR")), kCurrencies, c.currency);
+  auto* mixer = control<QComboBox>(QStringLiteral("CBE_MIXCAPA"));
+  fill(mixer, kMixerCapacities, c.mixerCapacity);
+  // A capacity typed earlier is not in the list: it stays in the field, so that a later Save
+  // keeps it instead of writing an empty text.
+  setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(c.mixerCapacity));
+  for (int v = 1; v <= 6; ++v) tick(kViewers[v - 1], c.viewer == v);
+  for (std::size_t i = 0; i < c.sections.size(); ++i) tick(kSections[i], c.sections[i]);
+  setText(QStringLiteral("FT_ACIKLAMA"), QString::fromUtf8(kExplanation));
+}
+
+SettingsChoices AYARLAR_DLG_WIND::choices() const {
+  auto ticked = [this](const char* name) {
+    auto* b = control<QAbstractButton>(QString::fromUtf8(name));
+    return b && b->isChecked();
+  };
+  SettingsChoices c;
+  c.readyMatrix = ticked("CB_RMATRIS");
+  c.saveOnExit = ticked("CBSAKLA");
+  c.update = ticked("CB_GUNCELLE");
+  c.weightUnit = text(QStringLiteral("CB_AGRBIR")).trimmed().toStdString();
+  c.currency = text(QStringLiteral("CB_PARABIR")).trimmed().toStdString();
+  c.mixerCapacity = text(QStringLiteral("CBE_MIXCAPA")).trimmed().toStdString();
+  for (int v = 1; v <= 6 && c.viewer == 0; ++v) {
+    if (ticked(kViewers[v - 1])) c.viewer = v;
+  }
+  for (std::size_t i = 0; i < c.sections.size(); ++i) c.sections[i] = ticked(kSections[i]);
+  return c;
+}
+
+void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {
+  control<QAbstractButton>(QString::fromUtf8(ticked))->setChecked(true);
+  control<QAbstractButton>(QString::fromUtf8(cleared))->setChecked(false);
+  changed_ = true;
+}
+
+void AYARLAR_DLG_WIND::chooseViewer(const char* name) {
+  const char* chosen = name;
+  if (std::string_view(name) == "RB_WWORDPAD" && !reports::HASWORDPAD()) {
+    MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
+    chosen = "RB_OEDITOR";
+  }
+  control<QAbstractButton>(QString::fromUtf8(chosen))->setChecked(true);
+  changed_ = true;
+}
+
+void AYARLAR_DLG_WIND::setSections(bool on) {
+  for (const char* s : kSections) control<QAbstractButton>(QString::fromUtf8(s))->setChecked(on);
+  changed_ = true;
+}
+
+void AYARLAR_DLG_WIND::PB_HSEC() { setSections(true); }
+void AYARLAR_DLG_WIND::PB_HKALDIR() { setSections(false); }
+
+void AYARLAR_DLG_WIND::LISTBOXSELECT(const gui::ControlEvent& event) {
+  if (event.name == QLatin1String("CB_AGRBIR") || event.name == QLatin1String("CB_PARABIR") ||
+      event.name == QLatin1String("CBE_MIXCAPA")) {
+    changed_ = true;
+  }
+}
+
+void AYARLAR_DLG_WIND::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+  if (event.gained || event.name != QLatin1String("CBE_MIXCAPA")) return;
+  const std::string typed = text(event.name).toStdString();
+  setText(event.name, QString::fromStdString(mixerCapacityText(typed)));
+}
+
+void AYARLAR_DLG_WIND::PBTAMAM() {
+  if (changed_) {
+    // The field may still hold what was typed when Save is pressed without leaving it.
+    const std::string typed = text(QStringLiteral("CBE_MIXCAPA")).toStdString();
+    setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(mixerCapacityText(typed)));
+    saveChoices(choices(), reports::HASWORDPAD());
+  }
+  saving_ = true;
+  endDialog(1);
+}
+
+void AYARLAR_DLG_WIND::PBIPTAL() {
+  saving_ = true;
+  endDialog(0);
+}
+
+void AYARLAR_DLG_WIND::SONKONT() {
+  if (!changed_) return;
+  const Answer a = prompter().message(
+      "Warning...", "The selection has been made..!\n\nDo you want to save?", MsgButtons::YesNo,
+      MsgIcon::Question);
+  if (a == Answer::Yes) PBTAMAM();
+}
+
+void AYARLAR_DLG_WIND::closeEvent(QCloseEvent* event) {
+  if (!saving_) {
+    saving_ = true;
+    SONKONT();
+  }
+  Dialog::closeEvent(event);
+}
+
+}  // namespace vexa

@@ -1,0 +1,43 @@
+#pragma once
+// AYARLAR_DLG_WIND, "Settings Dialog": the formula data source, units and mixer capacity, the
+// saving of the main-window position, the report viewer, the sections of the detail report and
+// the update check at start. Save writes each group to the settings store and the program.
+#include "common/ui/settings_dialog_model.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+
+class AYARLAR_DLG_WIND : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit AYARLAR_DLG_WIND(QWidget* owner);
+
+  // The choices the controls show now.
+  SettingsChoices choices() const;
+  bool changed() const { return changed_; }
+
+  void PBTAMAM();
+  void PBIPTAL();
+  void PB_HSEC();
+  void PB_HKALDIR();
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void POSTINIT();
+  // A click on one box of a two-way pair ticks it and clears the other.
+  void choosePair(const char* ticked, const char* cleared);
+  void chooseViewer(const char* name);
+  void setSections(bool on);
+  // The closing check of the title-bar close: offers to save a change.
+  void SONKONT();
+
+  bool changed_ = false;
+  bool saving_ = false;
+};
+
+}  // namespace vexa

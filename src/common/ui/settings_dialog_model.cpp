@@ -1,0 +1,122 @@
+#include "common/ui/settings_dialog_model.h"
+
+#include <functional>
+
+#include "app/program_folders.h"
+#include "common/numtext.h"
+#include "common/settings_store.h"
+#include "platform/rt/strings.h"
+
+namespace vexa {
+
+namespace {
+
+bool* viewerFlag(AppSettings& s, int viewer) {
+  bool* flags[] = {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
+                   &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+  return viewer >= 1 && viewer <= 6 ? flags[viewer - 1] : nullptr;
+}
+
+std::array<bool*, 6> sectionFlags(AppSettings& s) {
+  return {&s.G_RF_SECYM, &s.G_RF_SECMYM, &s.G_RF_BMLIM,
+          &s.G_RF_BMOLIM, &s.G_RF_YMLIM, &s.G_RF_GRPLIM};
+}
+
+// Opens the store, runs the writes and closes it; false when the store cannot be opened.
+bool withStore(const std::function<void(REGFREECONTROL&)>& write) {
+  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  if (!store.RESULT()) return false;
+  write(store);
+  store.KAPAT();
+  return true;
+}
+
+const char* flagText(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+SettingsChoices choicesFromSettings(const AppSettings& s) {
+  SettingsChoices c;
+  c.readyMatrix = s.G_HAZIRMAT;
+  c.saveOnExit = s.G_EBSAKLA;
+  c.update = s.G_PRGUPD;
+  c.weightUnit = s.G_AGRBIRIM;
+  c.currency = s.G_PARBIRIM;
+  c.mixerCapacity = s.G_MIXCAPA;
+  AppSettings copy = s;
+  for (int v = 1; v <= 6; ++v) {
+    if (*viewerFlag(copy, v)) {
+      c.viewer = v;
+      break;
+    }
+  }
+  const auto flags = sectionFlags(copy);
+  for (std::size_t i = 0; i < flags.size(); ++i) c.sections[i] = *flags[i];
+  return c;
+}
+
+std::string mixerCapacityText(std::string_view typed) {
+  if (rt::IsBlank(typed)) return {};
+  return rt::AllTrim(SDAYA(typed, 2));
+}
+
+bool ACTMATKAYCONT(bool readyMatrix) {
+  return withStore([&](REGFREECONTROL& st) { st.PUTSTR("ORrmdo", flagText(readyMatrix)); });
+}
+
+bool CIKISEBSAKLA(bool saveOnExit) {
+  return withStore([&](REGFREECONTROL& st) {
+    if (st.PUTSTR("ORSakla", flagText(saveOnExit))) settings().G_EBSAKLA = saveOnExit;
+  });
+}
+
+bool SETREPORTVIEWER(int viewer) {
+  return withStore(
+      [&](REGFREECONTROL& st) { st.PUTSTR("ORRapEd", std::to_string(viewer)); });
+}
+
+bool RAPFORMATKAYDET(std::string_view sections) {
+  return withStore([&](REGFREECONTROL& st) { st.PUTSTR("ORRapFor", sections); });
+}
+
+bool UNITSSAKLA(std::string_view currency, std::string_view weightUnit,
+                std::string_view mixerCapacity) {
+  return withStore([&](REGFREECONTROL& st) {
+    AppSettings& s = settings();
+    if (st.PUTSTR("ORParBir", currency)) s.G_PARBIRIM = currency;
+    if (st.PUTSTR("ORAgrBir", weightUnit)) s.G_AGRBIRIM = weightUnit;
+    if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.G_MIXCAPA = mixerCapacity;
+  });
+}
+
+bool GUNCELLESAKLA(bool update) {
+  return withStore([&](REGFREECONTROL& st) {
+    if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().G_PRGUPD = update;
+  });
+}
+
+std::string RFORMATKONTROL(const std::array<bool, 6>& sections) {
+  std::string text;
+  const auto flags = sectionFlags(settings());
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    *flags[i] = sections[i];
+    if (sections[i]) text += std::to_string(i + 1) + ",";
+  }
+  return text;
+}
+
+void saveChoices(const SettingsChoices& c, bool hasWordPad) {
+  ACTMATKAYCONT(c.readyMatrix);
+  CIKISEBSAKLA(c.saveOnExit);
+  if (c.viewer >= 1 && c.viewer <= 6) {
+    const int viewer = (c.viewer == 3 && !hasWordPad) ? 1 : c.viewer;
+    SETREPORTVIEWER(viewer);
+    AppSettings& s = settings();
+    for (int v = 1; v <= 6; ++v) *viewerFlag(s, v) = (v == viewer);
+  }
+  RAPFORMATKAYDET(RFORMATKONTROL(c.sections));
+  UNITSSAKLA(rt::AllTrim(c.currency), rt::AllTrim(c.weightUnit), rt::AllTrim(c.mixerCapacity));
+  GUNCELLESAKLA(c.update);
+}
+
+}  // namespace vexa

@@ -1,0 +1,62 @@
+#pragma once
+// What the settings dialog shows and what its Save writes, without the dialog: the choices
+// read from the program-wide settings, and the writers that put each group of settings into
+// the settings store and the program-wide values.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+struct AppSettings;
+
+// The lists of the three combo boxes.
+inline constexpr std::array<const char*, 2> kWeightUnits = {"Kg", "Ton"};
+inline constexpr std::array<const char*, 4> kCurrencies = {"Krş", "TL", "Cent", "$"};
+inline constexpr std::array<const char*, 10> kMixerCapacities = {
+    "1000.00", "2000.00", "3000.00", "4000.00", "5000.00",
+    "6000.00", "7000.00", "8000.00", "9000.00", "10000.00"};
+
+// The dialog's choices.
+struct SettingsChoices {
+  bool readyMatrix = false;  // "Ready Matrix" (else "Data File")
+  bool saveOnExit = false;   // "Save" (else "Don't Save")
+  bool update = false;       // "Update" (else "Don't Update")
+  std::string weightUnit;
+  std::string currency;
+  std::string mixerCapacity;
+  int viewer = 0;  // 1 Vexa Editor, 2 NotePad, 3 WordPad, 4 Html, 5 PDF, 6 Excel; 0 none
+  // Feeds in the solution, feeds not in it, nutrient limits, nutrient ratios, feed limits,
+  // feed groups.
+  std::array<bool, 6> sections{};
+
+  bool operator==(const SettingsChoices&) const = default;
+};
+
+SettingsChoices choicesFromSettings(const AppSettings& s);
+
+// A typed mixer capacity as the field keeps it: two decimals, without blanks; empty stays
+// empty ("4500" -> "4500.00", "2,5" -> "2.50").
+std::string mixerCapacityText(std::string_view typed);
+
+// The store writers. Each opens the settings store in the program folder, stops at once when
+// it cannot be opened (after the store's own message), writes its fields and closes it.
+bool ACTMATKAYCONT(bool readyMatrix);    // ORrmdo; G_HAZIRMAT keeps its value until restart
+bool CIKISEBSAKLA(bool saveOnExit);      // ORSakla and G_EBSAKLA
+bool SETREPORTVIEWER(int viewer);        // ORRapEd
+bool RAPFORMATKAYDET(std::string_view sections);  // ORRapFor
+// ORParBir, ORAgrBir, ORMixCapa and G_PARBIRIM, G_AGRBIRIM, G_MIXCAPA. A value that the store
+// refuses (too wide for its field) is not taken over in the program either.
+bool UNITSSAKLA(std::string_view currency, std::string_view weightUnit,
+                std::string_view mixerCapacity);
+bool GUNCELLESAKLA(bool update);  // ORPrgUpd and G_PRGUPD
+
+// The report-section text of the six choices ("1,2,...," of the chosen ones) after setting the
+// six program-wide section values.
+std::string RFORMATKONTROL(const std::array<bool, 6>& sections);
+
+// Save of the dialog: the groups in order, each with its own writer. `hasWordPad` tells
+// whether the WordPad viewer exists; without it viewer 3 is saved as 1.
+void saveChoices(const SettingsChoices& c, bool hasWordPad);
+
+}  // namespace vexa

@@ -1,0 +1,88 @@
+#include "common/ui/value_dialogs.h"
+
+#include <QLineEdit>
+
+#include "common/numtext.h"
+#include "platform/rt/strings.h"
+#include "common/ui/jqcontrols.h"
+#include "platform/gui/fonts.h"
+
+namespace vexa {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kMbm{"MBM_WIND", "Macro Nutrient New Value Entry", 224, 52};
+
+constexpr ControlSpec kMbmControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
+    {101, "MBM_EDIT", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<JQSLE>},
+    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
+    {103, "PBIPTAL", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
+};
+
+constexpr TemplateSpec kNew{"YENIDOSYAWINDOW", "New...", 263, 59};
+
+constexpr ControlSpec kNewControls[] = {
+    {100, "DOSYAADILINE", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<JQSLE>},
+    {101, "FIXEDTEXT1", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
+    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
+    {103, "PBIPTAL", Kind::PushButton, "&Cancel", 208, 36, 48, 15},
+};
+
+void okCancelButtons(Dialog& d) {
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  d.setControlFont("PBTAMAM", bold);
+  d.setControlFont("PBIPTAL", bold);
+  d.setControlToolTip("PBTAMAM", "Okey");
+  d.setControlToolTip("PBIPTAL", "Cancel");
+}
+
+}  // namespace
+
+MBM_WIND::MBM_WIND(QWidget* owner, const std::string& prompt, const std::string& currentValue)
+    : Dialog(owner, kMbm) {
+  build(kMbmControls);
+  setControlFont("FIXEDTEXT1", windowsFont("Arial", 10));
+  okCancelButtons(*this);
+  bind("PBTAMAM", &MBM_WIND::PBTAMAM);
+  bind("PBIPTAL", &MBM_WIND::PBIPTAL);
+  setEnterNavigation(true);
+  setText("FIXEDTEXT1", QString::fromStdString(prompt));
+  setText("MBM_EDIT", QString::fromStdString(currentValue));
+  CTXTVAL = currentValue;
+}
+
+void MBM_WIND::EDITFOCUSCHANGE(const ControlEvent& event) {
+  if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
+  if (!host().valueChanged(event.control)) return;
+  setText("MBM_EDIT", QString::fromStdString(
+                          SDAYA(text("MBM_EDIT").toStdString(), 4)));
+}
+
+void MBM_WIND::PBTAMAM() {
+  CTXTVAL = text("MBM_EDIT").toStdString();
+  endDialog(1);
+}
+
+void MBM_WIND::PBIPTAL() { endDialog(0); }
+
+YENIDOSYAWINDOW::YENIDOSYAWINDOW(QWidget* owner) : Dialog(owner, kNew) {
+  build(kNewControls);
+  setControlFont("FIXEDTEXT1", windowsFont("Microsoft Sans Serif", 9, true));
+  okCancelButtons(*this);
+  if (auto* edit = control<QLineEdit>("DOSYAADILINE")) edit->setMaxLength(65);
+  bind("PBTAMAM", &YENIDOSYAWINDOW::PBTAMAM);
+  bind("PBIPTAL", &YENIDOSYAWINDOW::PBIPTAL);
+  setEnterNavigation(true);
+}
+
+void YENIDOSYAWINDOW::PBTAMAM() {
+  CDOSYA = rt::AllTrim(text("DOSYAADILINE").toStdString());
+  endDialog(1);
+}
+
+void YENIDOSYAWINDOW::PBIPTAL() { endDialog(0); }
+
+}  // namespace vexa

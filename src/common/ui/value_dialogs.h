@@ -1,0 +1,42 @@
+#pragma once
+// Two small modal dialogs that ask for one line of text:
+//   MBM_WIND          a prompt and the current value; the typed number is normalised when the
+//                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
+//                     value that was passed in).
+//   YENIDOSYAWINDOW   "Enter a new data file name:"; OK hands the name back without blanks
+//                     around it in CDOSYA and ends with 1, Cancel ends with 0.
+// Escape in their edit cancels them.
+#include <string>
+
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+
+class MBM_WIND : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  MBM_WIND(QWidget* owner, const std::string& prompt, const std::string& currentValue);
+
+  void PBTAMAM();
+  void PBIPTAL();
+
+  std::string CTXTVAL;
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+};
+
+class YENIDOSYAWINDOW : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit YENIDOSYAWINDOW(QWidget* owner);
+
+  void PBTAMAM();
+  void PBIPTAL();
+
+  std::string CDOSYA;
+};
+
+}  // namespace vexa

@@ -1,0 +1,69 @@
+#include "controls/ui/filesle.h"
+
+#include <QMouseEvent>
+
+#include "controls/file_path.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa::controls {
+
+FILESLE::FILESLE(QWidget* parent) : RIGHTSLE(parent) {}
+
+void FILESLE::MOUSEBUTTONDOUBLECLICK() {
+  const std::string current = text().toStdString();
+  if (NDIALOGTYPE == 2) {
+    auto folder = prompter().chooseFolder(SFDIALOGCAPTION, current);
+    if (folder && !folder->empty()) {
+      setText(QString::fromStdString(joinFolderAndName(*folder, SDBFNAME)));
+      setModified(true);
+    }
+    return;
+  }
+  FileRequest request;
+  request.fileName = current;
+  if (XFILTER) {
+    request.filters.push_back({XFILTERDESC.value_or(std::string()), *XFILTER});
+  } else {
+    request.filters.push_back({"All FIles", "*.*"});
+  }
+  auto path = NDIALOGTYPE == 1 ? prompter().openFile(request) : prompter().saveFile(request);
+  if (path && !path->empty()) {
+    setText(QString::fromStdString(*path));
+    setModified(true);
+  }
+}
+
+void FILESLE::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  MOUSEBUTTONDOUBLECLICK();
+}
+
+FILEPB::FILEPB(QWidget* parent, FILESLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
+  setObjectName(QStringLiteral("FILEPB"));
+  setProperty("ctlId", 10102);
+  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
+  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OSLE && !OSLE->isReadOnly()) OSLE->MOUSEBUTTONDOUBLECLICK();
+  });
+}
+
+PBFILESLE::PBFILESLE(QWidget* parent) : FILESLE(parent) {}
+
+FILEPB* PBFILESLE::button() const { return qobject_cast<FILEPB*>(OBUTTON.data()); }
+
+void PBFILESLE::attachButton() {
+  if (OBUTTON) return;
+  const QRect r = geometry();
+  auto* pb = new FILEPB(parentWidget(), this);
+  pb->setGeometry(r.x() + r.width() - 28, r.y(), 30, r.height() + 1);
+  OBUTTON = pb;
+  resize(std::max(0, r.width() - 30), r.height());
+  pb->setVisible(!isHidden());
+  QWidget::setTabOrder(this, pb);
+  setProperty("tabTail", QVariant::fromValue<QWidget*>(pb));
+}
+
+}  // namespace vexa::controls

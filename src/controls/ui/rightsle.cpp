@@ -1,0 +1,137 @@
+#include "controls/ui/rightsle.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "platform/prompt/prompter.h"
+
+namespace vexa::controls {
+
+RIGHTSLE::RIGHTSLE(QWidget* parent) : QLineEdit(parent) {
+  const Qt::DayOfWeek first = QLocale::system().firstDayOfWeek();
+  FIRSTDAYOFTHEWEEK = first == Qt::Monday ? 2u : first == Qt::Sunday ? 1u : 0u;
+}
+
+void RIGHTSLE::setNumericField(std::optional<NumericField> field) {
+  field_ = std::move(field);
+  if (field_) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Text reaches a numeric edit only through its filter: no pasting or dropping.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setText(QString::fromStdString(field_->setField(text().toStdString())));
+  } else {
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setAcceptDrops(true);
+  }
+}
+
+double RIGHTSLE::value() const {
+  return field_ ? field_->value(text().toStdString()) : text().trimmed().toDouble();
+}
+
+void RIGHTSLE::setValue(double v) {
+  if (field_) {
+    setText(QString::fromStdString(field_->transform(v)));
+  } else {
+    setText(QString::number(v));
+  }
+}
+
+QString RIGHTSLE::ZEROPAD() const {
+  const int width = static_cast<int>(text().size());
+  const int decimals = field_ ? field_->decimals : 0;
+  const QString digits = QString::number(std::abs(value()), 'f', decimals);
+  // The zeros go between the sign and the digits.
+  if (value() < 0) return QLatin1Char('-') + digits.rightJustified(width - 1, QLatin1Char('0'));
+  return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+void RIGHTSLE::ENABLE() {
+  setReadOnly(false);
+  setEnabled(true);
+}
+
+void RIGHTSLE::DISABLE() {
+  setReadOnly(true);
+  setEnabled(false);
+}
+
+void RIGHTSLE::INVALIDACTION() { prompter().beep(); }
+
+bool RIGHTSLE::filter(int code, bool keyDown) {
+  NumericEditState st;
+  st.text = text().toStdString();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  st.selStart = start;
+  st.selFinish = start + static_cast<int>(selectedText().size());
+  st.replaceAll = LREPLACEALL;
+  st.minusPending = LMINUSPENDING;
+  st.readOnly = isReadOnly();
+  const bool passOn = processNumericKey(*field_, st, code, keyDown);
+  LREPLACEALL = st.replaceAll;
+  LMINUSPENDING = st.minusPending;
+  const QString newText = QString::fromStdString(st.text);
+  if (newText != text()) setText(newText);
+  setCursorPosition(st.selStart);
+  if (st.valueChanged && !isReadOnly()) {
+    setModified(true);
+    emit valueEdited();
+  }
+  if (st.beeped) INVALIDACTION();
+  return passOn;
+}
+
+void RIGHTSLE::keyPressEvent(QKeyEvent* event) {
+  if (!field_) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  int key = 0;
+  switch (event->key()) {
+    case Qt::Key_Backspace: key = kKeyBackspace; break;
+    case Qt::Key_Delete: key = kKeyDelete; break;
+    case Qt::Key_End: key = kKeyEnd; break;
+    case Qt::Key_Home: key = kKeyHome; break;
+    case Qt::Key_Left: key = kKeyLeft; break;
+    case Qt::Key_Right: key = kKeyRight; break;
+    default: break;
+  }
+  if (key != 0 && !(event->modifiers() & Qt::ControlModifier)) {
+    if (filter(key, true)) QLineEdit::keyPressEvent(event);
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const QString typed = event->text();
+  const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (typed.size() == 1 && !control && typed.at(0).isPrint()) {
+    const char16_t c = typed.at(0).unicode();
+    filter(c < 128 ? static_cast<int>(c) : '?', false);
+    event->accept();
+    return;
+  }
+  // Pasting, cutting and undoing would put text past the filter: they do nothing here.
+  if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+      event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void RIGHTSLE::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!field_) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  selectAll();
+  LREPLACEALL = true;
+  event->accept();
+}
+
+}  // namespace vexa::controls

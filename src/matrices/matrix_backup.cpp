@@ -1,0 +1,262 @@
+#include "matrices/matrix_backup.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <system_error>
+
+#include "common/files.h"
+#include "operations/operation_state.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/prompter.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "problem/matrix_tables.h"
+#include "problem/openers.h"
+
+namespace vexa::matrices {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<MatrixChoice, 4> kChoices = {{
+    {"RMSEC_PRG", kMenuProgram, "FENQ27", "Dry Matter Based Reference Matrix Writing",
+     "Program RM Nutrient Definitions Writing "},
+    {"RMSEC_NRC", kMenuNrc, "NRC2001", "NRC-2001 Matrix Writing",
+     "NRC-2001 RM Nutrient Definitions Writing"},
+    {"RMSEC_NASEM", kMenuNasem, "NASEM21", "NASEM-2021 Matrix Writing",
+     "NASEM-2021 RM Nutrient Definitions Writing"},
+    {"RMSEC_INRA", kMenuInra, "INRA2018", "INRA-2018 Matrix Writing",
+     "INRA-2018 RM Nutrient Definitions Writing"},
+}};
+
+// The entries that act on the selected matrix, in the order the menu switches them.
+constexpr std::array<int, 4> kOperationEntries = {kMenuFromBackup, kMenuBackup, kMenuEditMatrix,
+                                                  kMenuAddDeleteNutrients};
+
+constexpr const char* kWaitCaption = "Transaction Message...";
+constexpr const char* kWaitText = "Process are being carried out. Please wait!.";
+constexpr const char* kSameFolder = "No different drive/folder selected...";
+
+// The wait window stands while the tables are copied; it is drawn before the copying starts.
+class WaitWindow {
+ public:
+  WaitWindow() : progress_(prompter().startProgress(kWaitCaption, kWaitText)) {
+    appClock().sleepFor(std::chrono::milliseconds(500));
+  }
+  ~WaitWindow() { close(); }
+  WaitWindow(const WaitWindow&) = delete;
+  WaitWindow& operator=(const WaitWindow&) = delete;
+  void close() {
+    if (progress_) progress_->close();
+    progress_.reset();
+  }
+
+ private:
+  std::unique_ptr<Progress> progress_;
+};
+
+// The folder of the dialog, or nullopt when it was cancelled or names no absolute folder
+// (a folder without a drive part, which the command leaves silently).
+std::optional<fs::path> askFolder(const FolderChooser& chooseFolder) {
+  const std::optional<std::string> answer = chooseFolder(backupFolder().string());
+  ORDEFAULTS();
+  if (!answer || answer->empty()) return std::nullopt;
+  fs::path folder(*answer);
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder.lexically_normal();
+}
+
+// Whether the chosen folder is the operation's own folder.
+bool isOperationFolder(const fs::path& folder, const fs::path& operationFolder) {
+  std::error_code ec;
+  if (fs::equivalent(folder, operationFolder, ec)) return true;
+  const auto strip = [](const fs::path& p) {
+    fs::path n = fs::weakly_canonical(p).lexically_normal();
+    if (!n.has_filename()) n = n.parent_path();
+    return n;
+  };
+  return strip(folder) == strip(operationFolder);
+}
+
+void sameFolderNotice() {
+  infoBox(kSameFolder, "Warning...");
+}
+
+// Copies one table over its target; a read-only target is made writable first, as every file
+// the program writes is.
+bool copyTable(const fs::path& source, const fs::path& target) {
+  FACLEARRO(target);
+  return SFCOPY(source, target);
+}
+
+bool isFile(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec);
+}
+
+}  // namespace
+
+std::span<const MatrixChoice> matrixChoices() { return kChoices; }
+
+const MatrixChoice* choiceByTag(std::string_view tag) {
+  for (const auto& c : kChoices) {
+    if (tag == c.tag) return &c;
+  }
+  return nullptr;
+}
+
+const MatrixChoice* choiceByCommand(std::string_view command) {
+  for (const auto& c : kChoices) {
+    if (command == c.command) return &c;
+  }
+  return nullptr;
+}
+
+SelectionChange MatrixSelection::select(std::string_view command) {
+  SelectionChange change;
+  const MatrixChoice* choice = choiceByCommand(command);
+  if (!choice) return change;
+  if (tag_ == choice->tag) {
+    change.checks.emplace_back(choice->menuId, false);
+    for (int id : kOperationEntries) change.enables.emplace_back(id, false);
+    tag_.clear();
+    return change;
+  }
+  const MatrixChoice* previous = selected();
+  change.checks.emplace_back(choice->menuId, true);
+  tag_ = choice->tag;
+  problem::G_RMBMOFS =
+      static_cast<std::uint16_t>(problem::matrixInfoByTag(tag_)->descriptiveFields);
+  for (int id : kOperationEntries) change.enables.emplace_back(id, true);
+  if (previous) change.checks.emplace_back(previous->menuId, false);
+  return change;
+}
+
+void MatrixSelection::reset() { tag_.clear(); }
+
+MatrixSelection& matrixSelection() {
+  static MatrixSelection selection;
+  return selection;
+}
+
+std::vector<std::string> matrixTables(const MatrixChoice& choice) {
+  const problem::MatrixInfo* info = problem::matrixInfoByTag(choice.tag);
+  return {info->matrixFile, info->definitionFile};
+}
+
+fs::path backupFolder() { return win::tDataFolder() / "RMD_YedE"; }
+
+FolderChooser defaultFolderChooser() {
+  return [](const std::string& proposal) {
+    return prompter().chooseFolder("Select Folder", proposal);
+  };
+}
+
+bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operationFolder,
+                const FolderChooser& chooseFolder) {
+  // The proposed backup folders; a failure shows later as a failed copy.
+  win::createFolderTree(backupFolder());
+
+  const std::optional<fs::path> folder = askFolder(chooseFolder);
+  if (!folder) return false;
+  if (!ISDRIVEREADY(*folder)) {
+    errorBox(folder->string() + ": driver not ready!\r\rPrepare and try again.");
+    return false;
+  }
+  if (isOperationFolder(*folder, operationFolder)) {
+    sameFolderNotice();
+    return false;
+  }
+
+  WaitWindow wait;
+  win::createFolderTree(*folder);
+  for (const std::string& name : tables) {
+    const fs::path source = win::findFileNoCase(operationFolder, name);
+    if (!isFile(source)) {
+      wait.close();
+      errorBox(name + " database file not found...");
+      ORDEFAULTS();
+      return false;
+    }
+    if (!copyTable(source, win::findFileNoCase(*folder, name))) {
+      wait.close();
+      errorBox("Failed to copy " + name + " database File...");
+      ORDEFAULTS();
+      return false;
+    }
+  }
+  wait.close();
+  ORDEFAULTS();
+  return true;
+}
+
+bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& operationFolder,
+                    const FolderChooser& chooseFolder) {
+  const std::optional<fs::path> folder = askFolder(chooseFolder);
+  if (!folder) return false;
+  if (isOperationFolder(*folder, operationFolder)) {
+    sameFolderNotice();
+    return false;
+  }
+
+  // Every table must be there before anything is replaced.
+  std::vector<fs::path> sources;
+  for (const std::string& name : tables) {
+    sources.push_back(win::findFileNoCase(*folder, name));
+    if (!isFile(sources.back())) {
+      errorBox(name + " database file does not exist in the selected directory...");
+      ORDEFAULTS();
+      return false;
+    }
+  }
+
+  std::string names;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) names += i + 1 == tables.size() ? " and " : ", ";
+    names += tables[i];
+  }
+  if (!askYesNo("The operation's " + names + " will be replaced by the copies in " +
+                folder->string() + "\r\n\r\nOverwrite?")) {
+    ORDEFAULTS();
+    return false;
+  }
+
+  WaitWindow wait;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (!copyTable(sources[i], win::findFileNoCase(operationFolder, tables[i]))) {
+      wait.close();
+      errorBox("Failed to copy " + tables[i] + " database file...");
+      ORDEFAULTS();
+      return false;
+    }
+  }
+  wait.close();
+  ORDEFAULTS();
+  return true;
+}
+
+bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
+  const MatrixChoice* choice = matrixSelection().selected();
+  return choice && RM_YEDEKLE(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+}
+
+bool restoreSelectedMatrix(const FolderChooser& chooseFolder) {
+  const MatrixChoice* choice = matrixSelection().selected();
+  return choice &&
+         RM_YEDEKTEN_AL(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+}
+
+bool prepareMatrixEditor() {
+  const MatrixChoice* choice = matrixSelection().selected();
+  if (!choice) return false;
+  const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
+  std::error_code ec;
+  if (fs::is_regular_file(problem::tablePath(operations::currentFolder(), info->matrixFile), ec)) {
+    return true;
+  }
+  return problem::createMatrixTable(info->kind);
+}
+
+}  // namespace vexa::matrices

@@ -1,0 +1,116 @@
+#pragma once
+// The "Reference Matrices" menu of the main window: which of the four reference matrices is
+// selected (a check mark in "Select a Matrix"), and the Backup and Get From Backup commands
+// that copy the selected matrix table and its nutrient-definition table between the current
+// operation's folder and a folder of the user's choice.
+//
+// Every copy is written beside its target and moved over it when complete (SFCOPY), so a copy
+// that fails half-way leaves the previous table as it was.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vexa::matrices {
+
+// Menu ids of the four matrix entries and of the entries that act on the selected matrix.
+inline constexpr int kMenuProgram = 10547;
+inline constexpr int kMenuNrc = 10549;
+inline constexpr int kMenuNasem = 10550;
+inline constexpr int kMenuInra = 10552;
+inline constexpr int kMenuAddDeleteNutrients = 10554;
+inline constexpr int kMenuEditMatrix = 10555;
+inline constexpr int kMenuBackup = 10557;
+inline constexpr int kMenuFromBackup = 10558;
+
+// One entry of "Select a Matrix".
+struct MatrixChoice {
+  const char* command;            // the main-window method: "RMSEC_PRG"
+  int menuId;                     // its menu entry
+  const char* tag;                // the selected-matrix tag: "FENQ27"
+  const char* editorCaption;      // caption of the matrix editor
+  const char* definitionsCaption; // caption of the nutrient-definition editor
+};
+
+// The four entries in menu order: program, NRC-2001, NASEM-2021, INRA-2018.
+std::span<const MatrixChoice> matrixChoices();
+// The entry of a tag or of a command name; nullptr for none.
+const MatrixChoice* choiceByTag(std::string_view tag);
+const MatrixChoice* choiceByCommand(std::string_view command);
+
+// A menu change the main window applies: (menu id, on).
+using MenuSwitch = std::pair<int, bool>;
+
+struct SelectionChange {
+  std::vector<MenuSwitch> checks;   // check marks, in the order they are set
+  std::vector<MenuSwitch> enables;  // enabled/disabled entries, in the order they are set
+};
+
+// The selected reference matrix: empty at start, else one of the four tags. The matrix
+// editor, the nutrient-definition editor and the feed forms read it when they are created.
+class MatrixSelection {
+ public:
+  // G_RMSECILI: the selected tag, "" when none.
+  const std::string& G_RMSECILI() const { return tag_; }
+  // The selected entry, nullptr when none.
+  const MatrixChoice* selected() const { return choiceByTag(tag_); }
+
+  // A Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA): a checked entry is
+  // unchecked and the matrix operations switched off; otherwise the entry is checked, the
+  // others unchecked, the operations switched on and G_RMBMOFS set to the matrix's number of
+  // descriptive fields (a deselection leaves G_RMBMOFS as it was). Nothing else happens: no
+  // table is opened. An unknown command changes nothing.
+  SelectionChange select(std::string_view command);
+  // Back to the state at start (no matrix selected).
+  void reset();
+
+ private:
+  std::string tag_;
+};
+
+// The program's one selection.
+MatrixSelection& matrixSelection();
+
+// The tables of a matrix, in the order they are copied: the matrix table, then its
+// nutrient-definition table.
+std::vector<std::string> matrixTables(const MatrixChoice& choice);
+
+// Asks for a folder; nullopt (or an empty text) when the user cancelled. The argument is the
+// folder proposed. The default asks through the prompter's folder dialog.
+using FolderChooser = std::function<std::optional<std::string>(const std::string& proposal)>;
+FolderChooser defaultFolderChooser();
+
+// Folder proposed for backups: the "RMD_YedE" folder in the report/backup folder
+// (C:\Vexa_TData\RMD_YedE).
+std::filesystem::path backupFolder();
+
+// RM_YEDEKLE: copies the tables from the operation folder into a chosen folder, replacing
+// the copies there. False when cancelled or when a table is missing or cannot be copied
+// (with a message); tables copied before a failure stay copied.
+bool RM_YEDEKLE(const std::vector<std::string>& tables,
+                const std::filesystem::path& operationFolder,
+                const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// RM_YEDEKTEN_AL: copies the tables from a chosen folder back into the operation folder.
+// Every table must be in the chosen folder before anything is copied, and the user confirms
+// that the operation's tables are to be replaced. Each table is replaced only once its copy
+// is complete.
+bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
+                    const std::filesystem::path& operationFolder,
+                    const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// The commands on the selected matrix in the current operation's folder; false (and nothing
+// done) while no matrix is selected.
+bool backupSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
+bool restoreSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// RM_YAZIM before the editor opens: the selected matrix's table is created in the operation
+// folder when it is missing. False when no matrix is selected or the table cannot be created
+// (the creator has said why).
+bool prepareMatrixEditor();
+
+}  // namespace vexa::matrices

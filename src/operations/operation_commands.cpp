@@ -1,0 +1,178 @@
+#include "operations/operation_commands.h"
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "common/files.h"
+#include "operations/operation_state.h"
+#include "operations/ration_register.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "problem/matrix_tables.h"
+#include "problem/openers.h"
+
+namespace vexa::operations {
+
+namespace fs = std::filesystem;
+using problem::G_ISLSRV;
+
+namespace {
+
+constexpr const char* kTwoBreaks = "\r\n\r\n";
+
+// The fields of the operations table and the member each one fills, OPERCODE first.
+const std::vector<std::pair<const char*, std::string OperationRecord::*>>& fieldMap() {
+  static const std::vector<std::pair<const char*, std::string OperationRecord::*>> map = {
+      {"OPERCODE", &OperationRecord::code},         {"PRODUCER", &OperationRecord::producer},
+      {"ADRESS1", &OperationRecord::adress1},       {"ADRESS2", &OperationRecord::adress2},
+      {"ADRESS3", &OperationRecord::adress3},       {"POSTCODE", &OperationRecord::postcode},
+      {"TELNUMBR", &OperationRecord::telnumbr},     {"FAXNUMBR", &OperationRecord::faxnumbr},
+      {"EMAIL", &OperationRecord::email}};
+  return map;
+}
+
+// Writes the details into the current record; the code too unless `withCode` is false.
+void writeRecord(dbf::Table& t, const OperationDetails& d, bool withCode) {
+  for (const auto& [field, member] : fieldMap()) {
+    if (!withCode && member == &OperationRecord::code) continue;
+    t.put(field, d.*member);
+  }
+}
+
+}  // namespace
+
+std::optional<OperationDetails> OperationDetailsLogic::baseRecord() const {
+  if (!problem::IDSERVEROPEN()) return std::nullopt;
+  std::optional<OperationDetails> record;
+  try {
+    dbf::Table& t = G_ISLSRV->table();
+    t.goTop();
+    record = t.eof() ? OperationDetails{} : readOperation(t);
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(G_ISLSRV);
+  return record;
+}
+
+OperationDetailsLogic::OkStep OperationDetailsLogic::ok(const OperationDetails& typed,
+                                                        OperationDetails& out) const {
+  if (rt::IsBlank(typed.code)) return OkStep::FocusCode;
+  if (rt::IsBlank(typed.producer)) return OkStep::FocusProducer;
+  OperationDetails details;
+  for (const auto& [field, member] : fieldMap()) details.*member = rt::RTrim(typed.*member);
+  if (!editBase_) {
+    if (!isSafeOperationCode(details.code)) {
+      infoBox(std::string("The operation code names the operation's folder:") + kTwoBreaks +
+                  "it may not be \".\" or \"..\" and may not hold any of \\ / : * ? \" < > |",
+              "Warning...");
+      return OkStep::FocusCode;
+    }
+    if (findOperation(details.code)) {
+      infoBox("The entered operation code is available!", "Warning...");
+      return OkStep::FocusCode;
+    }
+  }
+  out = std::move(details);
+  return OkStep::Done;
+}
+
+void DOSERRMESS(const std::string& systemText) { errorBox(systemText); }
+
+std::vector<std::string> referenceTables() {
+  std::vector<std::string> names;
+  for (problem::MatrixKind kind : problem::kAllMatrixKinds) {
+    const problem::MatrixInfo& info = problem::matrixInfo(kind);
+    names.emplace_back(info.matrixFile);
+    names.emplace_back(info.definitionFile);
+  }
+  return names;
+}
+
+void VTCOPYTONEWOP() {
+  const fs::path root = sysDataPath();
+  const fs::path folder = currentFolder();
+  for (const std::string& name : referenceTables()) {
+    if (!SFCOPY(problem::tablePath(root, name), folder / name)) {
+      infoBox(name + " Failed to transfer database to new operation!" + kTwoBreaks +
+                  "Take advantage of the backup service...",
+              "Warning...");
+    }
+  }
+}
+
+bool YENIISLETMEAC(const OperationDetailsAsker& askDetails) {
+  const std::optional<OperationDetails> details = askDetails ? askDetails(false) : std::nullopt;
+  if (!details) return false;
+  const std::string code = rt::AllTrim(details->code);
+  const std::optional<OperationFolders> folders = operationFolders(code);
+  if (!folders) return false;
+
+  // The folders come first: an operation is recorded only once it has a place for its files.
+  std::string error;
+  if (!win::createFolderTree(folders->dataFolder, &error)) {
+    DOSERRMESS(error);
+    return false;
+  }
+
+  if (!problem::IDSERVEROPEN()) return false;
+  try {
+    dbf::Table& t = G_ISLSRV->table();
+    if (!G_ISLSRV->APPEND()) {
+      problem::closeServer(G_ISLSRV);
+      errorBox(std::string("Operation registration failed!") + kTwoBreaks + "Try again later...");
+      return false;
+    }
+    try {
+      writeRecord(t, *details, true);
+    } catch (const dbf::DbfError&) {
+      t.deleteRecord();  // no record of the operation without its code
+      throw;
+    }
+    t.commit();
+  } catch (const dbf::DbfError& e) {
+    problem::closeServer(G_ISLSRV);
+    errorBox(std::string("Operation registration failed!") + kTwoBreaks + e.what());
+    return false;
+  }
+  problem::closeServer(G_ISLSRV);
+
+  // The new operation becomes current with all its folders, so that its problem files land in
+  // its own "Data" folder beside its register.
+  setCurrentOperation(code);
+  operation().G_ISLVAR = true;
+
+  const std::string registerName = code + ".DBF";
+  if (!CREATEISLRKDBF(folders->folder / registerName)) {
+    infoBox(registerName + "  Failed to create operation database!" + kTwoBreaks +
+                "Try again later...",
+            "Warning...");
+    return true;
+  }
+  VTCOPYTONEWOP();
+  return true;
+}
+
+bool TEMELISLBILDEG(const OperationDetailsAsker& askDetails) {
+  const std::optional<OperationDetails> details = askDetails ? askDetails(true) : std::nullopt;
+  if (!details) return false;
+  if (!problem::IDSERVEROPEN()) return false;
+  bool written = false;
+  try {
+    dbf::Table& t = G_ISLSRV->table();
+    t.goTop();
+    if (!t.eof()) {
+      writeRecord(t, *details, false);  // the base operation keeps its code
+      t.commit();
+      written = true;
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(G_ISLSRV);
+  return written;
+}
+
+}  // namespace vexa::operations

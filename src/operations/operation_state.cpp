@@ -1,0 +1,76 @@
+#include "operations/operation_state.h"
+
+#include "platform/rt/strings.h"
+#include "platform/rt/utf8.h"
+#include "platform/win/places.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::operations {
+
+namespace {
+
+OperationState& state() {
+  static OperationState s;
+  return s;
+}
+
+}  // namespace
+
+OperationState& operation() { return state(); }
+
+std::string foldCase(std::string_view text) { return rt::Upper(rt::Lower(rt::AllTrim(text))); }
+
+void resetOperationState() { state() = OperationState{}; }
+
+fs::path sysDataPath() {
+  const OperationState& s = state();
+  return s.G_SYSDATAPATH.empty() ? win::dataRoot() : s.G_SYSDATAPATH;
+}
+
+fs::path currentFolder() {
+  const OperationState& s = state();
+  return s.G_ISLPATH.empty() ? sysDataPath() : s.G_ISLPATH;
+}
+
+fs::path currentDataFolder() {
+  const OperationState& s = state();
+  return s.G_DATAPATH.empty() ? win::findFileNoCase(sysDataPath(), "Data") : s.G_DATAPATH;
+}
+
+fs::path programPath() { return win::programFolder(); }
+
+bool isSafeOperationCode(std::string_view code) {
+  const std::string t = rt::AllTrim(code);
+  if (t.empty() || t == "." || t == ".." || rt::Len(t) > kOperationCodeWidth) return false;
+  for (char32_t c : rt::toU32(t)) {
+    if (c < 0x20 || c == 0x7F || c == 0xFFFD) return false;
+    if (std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos) return false;
+  }
+  return true;
+}
+
+bool sameOperationCode(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+
+bool isBaseCode(std::string_view code) { return sameOperationCode(code, kBaseCode); }
+
+std::optional<OperationFolders> operationFolders(std::string_view code) {
+  if (!isSafeOperationCode(code)) return std::nullopt;
+  const fs::path root = sysDataPath();
+  OperationFolders f;
+  f.folder = isBaseCode(code) ? root : win::findFileNoCase(root, fs::path("Isletme") / rt::AllTrim(code));
+  f.dataFolder = win::findFileNoCase(f.folder, "Data");
+  return f;
+}
+
+bool setCurrentOperation(std::string_view code) {
+  const auto folders = operationFolders(code);
+  if (!folders) return false;
+  OperationState& s = state();
+  s.G_ISLKOD = rt::AllTrim(code);
+  s.G_ISLPATH = folders->folder;
+  s.G_DATAPATH = folders->dataFolder;
+  return true;
+}
+
+}  // namespace vexa::operations

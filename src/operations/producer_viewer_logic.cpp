@@ -1,0 +1,69 @@
+#include "operations/producer_viewer_logic.h"
+
+#include <algorithm>
+
+#include "operations/operation_state.h"
+#include "operations/operations_table.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
+#include "problem/openers.h"
+
+namespace vexa::operations {
+
+std::vector<std::string> operationLines() {
+  if (!problem::IDSERVEROPEN()) return {};
+  OperationRecord r;
+  try {
+    dbf::Table& t = problem::G_ISLSRV->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted() && rt::AllTrim(t.getString("OPERCODE")) == operation().G_ISLKOD) {
+        r = readOperation(t);
+        break;
+      }
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(problem::G_ISLSRV);
+  return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.adress1,
+          "Adress-2: " + r.adress2,    "Adress-3: " + r.adress3,  "Post Code: " + r.postcode,
+          "GSM: " + r.telnumbr,        "Fax: " + r.faxnumbr,      "E-Mail: " + r.email};
+}
+
+std::vector<std::string> rationLines(const std::filesystem::path& problemFile) {
+  std::vector<std::string> lines;
+  if (!problem::IRASDSOPEN()) return lines;
+  const std::string name = problemFile.filename().string();
+  try {
+    dbf::Table& t = problem::G_IRASSRV->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.deleted() || rt::AllTrim(t.getString("FILENAME")) != name) continue;
+      lines.push_back("Ration Code: " + rt::AllTrim(t.getString("RASCODE")));
+      lines.push_back("Ration Name: " + rt::AllTrim(t.getString("RASNAME")));
+      lines.push_back("Start Date: " + rt::DToC(rt::SToD(t.getString("STRTDATE"))));
+      lines.push_back("Finish Date: " + rt::DToC(rt::SToD(t.getString("FINIDATE"))));
+      lines.push_back("File Name: " + rt::AllTrim(t.getString("FILENAME")));
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(problem::G_IRASSRV);
+  return lines;
+}
+
+std::vector<ProducerRationLine> producerRationLines(const std::filesystem::path& problemFile) {
+  const std::vector<std::string> left = operationLines();
+  std::vector<std::string> right = rationLines(problemFile);
+  if (right.empty()) right.emplace_back(kNoRationRecord);
+  const std::string blank(kViewerColumnWidth, ' ');
+  std::vector<ProducerRationLine> lines;
+  for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+    lines.push_back({rt::PadL(std::to_string(i + 1), 2), i < left.size() ? left[i] : blank,
+                     i < right.size() ? right[i] : blank});
+  }
+  return lines;
+}
+
+}  // namespace vexa::operations

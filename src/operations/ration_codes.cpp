@@ -1,0 +1,117 @@
+#include "operations/ration_codes.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/files.h"
+#include "operations/operation_state.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/openers.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::operations {
+
+using problem::G_IRASSRV;
+
+namespace {
+
+std::string trimmedField(const dbf::Table& t, const char* field) { return rt::AllTrim(t.getString(field)); }
+
+// Marks the live records for which `drop` holds and packs the table when any was marked.
+template <class Drop>
+void dropRecords(dbf::Table& t, Drop&& drop) {
+  long marked = 0;
+  for (t.goTop(); !t.eof(); t.skip()) {
+    if (!t.deleted() && drop(t)) {
+      t.deleteRecord();
+      ++marked;
+    }
+  }
+  if (marked > 0) t.pack();
+}
+
+}  // namespace
+
+std::string rationEntryText(int number, std::string_view code) {
+  return "   " + rt::PadL(std::to_string(number), std::max(2, static_cast<int>(std::to_string(number).size()))) +
+         ".- " + std::string(code);
+}
+
+int nextRationNumber(const std::vector<RationEntry>& list) {
+  if (list.size() <= 1) return 1;
+  const std::string& text = list.back().first;
+  return static_cast<int>(rt::Val(rt::Left(text, rt::At(".", text) - 1))) + 1;
+}
+
+std::vector<RationEntry> GETRASKODLIST() {
+  std::vector<RationEntry> list;
+  if (!problem::IRASDSOPEN()) return list;
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    dropRecords(t, [](const dbf::Table& r) {
+      return trimmedField(r, "RASCODE").empty() || trimmedField(r, "FILENAME").empty();
+    });
+    // A problem-file folder that is not there at all (an unmounted disk) says nothing about the
+    // single files, so no record is dropped for it.
+    const fs::path folder = currentDataFolder();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+      dropRecords(t, [&folder](const dbf::Table& r) {
+        std::error_code e;
+        return !fs::exists(problem::tablePath(folder, trimmedField(r, "FILENAME")), e);
+      });
+    }
+    list.emplace_back(kNoRationEntry, kNoRationEntry);
+    std::vector<std::string> listed;
+    int number = 0;
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.deleted()) continue;
+      const std::string code = trimmedField(t, "RASCODE");
+      const std::string file = trimmedField(t, "FILENAME");
+      if (code.empty() || file.empty() || std::find(listed.begin(), listed.end(), code) != listed.end()) continue;
+      list.emplace_back(rationEntryText(++number, code), file);
+      listed.push_back(code);
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+    list.clear();
+  }
+  problem::closeServer(G_IRASSRV);
+  return list;
+}
+
+std::string KODBUL(std::string_view problemFile) {
+  std::string code;
+  if (!problem::IRASDSOPEN()) return code;
+  const std::string wanted = foldCase(GETFILENAME(problemFile));
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted() && foldCase(trimmedField(t, "FILENAME")) == wanted) {
+        code = trimmedField(t, "RASCODE");
+        break;
+      }
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(G_IRASSRV);
+  return code;
+}
+
+int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile) {
+  const std::string code = KODBUL(problemFile);
+  if (code.empty()) return 1;
+  const std::string wanted = foldCase(code);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string text = rt::AllTrim(list[i].first);
+    const int dash = rt::At("-", text);
+    if (dash > 0 && foldCase(rt::SubStr(text, dash + 2)) == wanted) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace vexa::operations

@@ -1,0 +1,34 @@
+#pragma once
+// The ration-code list of the main window: the rations of the current operation's register as
+// (display text, problem-file name) pairs, "< Ration code >" first, and the look-ups that go
+// with it. The combo box that shows the list belongs to the main window.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vexa::operations {
+
+// (display text, value): the value is the problem file's name without folder.
+using RationEntry = std::pair<std::string, std::string>;
+inline constexpr const char* kNoRationEntry = "< Ration code >";
+
+// Builds the list from the current register. On the way it removes, for good, the records
+// without code or file name and those whose problem file is missing from the current
+// problem-file folder (when that folder exists at all). Each code is listed once. Empty when
+// the register cannot be opened.
+std::vector<RationEntry> GETRASKODLIST();
+// Display text of entry n: three blanks, n right-aligned in two characters, ".- ", the code.
+std::string rationEntryText(int number, std::string_view code);
+// The number the next appended entry gets: one above the last entry's, 1 for a list holding
+// only the "< Ration code >" entry.
+int nextRationNumber(const std::vector<RationEntry>& list);
+
+// The ration code registered for a problem file (path or bare name; file names compared without
+// regard to letter case, foldCase); empty when there is none or the register cannot be opened.
+std::string KODBUL(std::string_view problemFile);
+// Which entry of `list` (1-based) shows the ration of a problem file: 1 when the file has no
+// ration code, 0 when no entry carries its code (the combo then stays as it is).
+int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile);
+
+}  // namespace vexa::operations

@@ -1,0 +1,118 @@
+#include "operations/ration_details.h"
+
+#include <algorithm>
+
+#include "common/trtext.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/prompter.h"
+#include "operations/operation_state.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+
+namespace vexa::operations {
+
+std::vector<std::string> G_RASKODLST;
+
+namespace {
+
+constexpr const char* kCodeTaken =
+    "There is a ration available that receives this code!\r\n\r\nPlease change this code...";
+constexpr const char* kFileTaken =
+    "There is a file with the same name...\r\n\r\nPlease change this file name...";
+
+using Key = std::string (*)(std::string_view);
+
+// Codes compare trimmed and upper-cased the Turkish way.
+std::string codeKey(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
+
+// Whether a record of the current register holds `value` in `field` (both sides compared
+// through `key`). The register is opened for this one look-up.
+bool registerHas(const char* field, std::string_view value, Key key) {
+  if (!problem::IRASDSOPEN()) return false;
+  bool found = false;
+  try {
+    dbf::Table& t = problem::G_IRASSRV->table();
+    const std::string wanted = key(value);
+    for (t.goTop(); !t.eof() && !found; t.skip()) {
+      found = !t.deleted() && key(t.getString(field)) == wanted;
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  problem::closeServer(problem::G_IRASSRV);
+  return found;
+}
+
+int& nutrientSystem() { return problem::activeProblem().G_BMSISTEM; }
+
+}  // namespace
+
+bool ISKODEXIST(std::string_view code) { return registerHas("RASCODE", code, codeKey); }
+
+// File names compare as the disk compares them: without regard to letter case.
+bool ISDADIMEVCUT(std::string_view fileName) {
+  return registerHas("FILENAME", fileName, foldCase);
+}
+
+std::string lookupFileName(std::string_view typed) {
+  const std::string safe = CHRCONT(typed);
+  return safe.empty() ? std::string() : safe + ".RVD";
+}
+
+int nutrientSystemOf(std::string_view database) {
+  return rt::AllTrim(database) == kDatabaseNrc ? problem::kStandardSystem : problem::kInraSystem;
+}
+
+RationDetailsLogic::RationDetailsLogic() : systemAtStart_(nutrientSystem()) {}
+
+bool RationDetailsLogic::codeLeft(std::string_view text) {
+  const std::string code = rt::AllTrim(text);
+  if (code.empty()) return false;
+  if (registerMode_) {
+    if (std::find(G_RASKODLST.begin(), G_RASKODLST.end(), code) != G_RASKODLST.end()) {
+      infoBox(kCodeTaken, "Warning...");
+      return true;
+    }
+    G_RASKODLST.push_back(code);
+    return false;
+  }
+  if (!ISKODEXIST(code)) return false;
+  infoBox(kCodeTaken, "Uyarı...");
+  return true;
+}
+
+bool RationDetailsLogic::fileNameLeft(std::string_view text) {
+  if (registerMode_) return false;
+  const std::string name = lookupFileName(text);
+  if (name.empty() || !ISDADIMEVCUT(name)) return false;
+  infoBox(kFileTaken, "Warning...");
+  return true;
+}
+
+void RationDetailsLogic::databaseChosen(std::string_view text) {
+  // The file of the register mode is not the open problem: its database leaves the nutrient
+  // system in force alone.
+  if (!registerMode_) nutrientSystem() = nutrientSystemOf(text);
+}
+
+RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, RationDetails& out) {
+  if (rt::IsBlank(typed.SRKODU)) return OkStep::FocusCode;
+  if (rt::IsBlank(typed.SDATAFILE)) return OkStep::FocusFile;
+  out.SRKODU = rt::AllTrim(typed.SRKODU);
+  out.SRADI = rt::AllTrim(typed.SRADI);
+  out.SVTYPE = rt::AllTrim(typed.SVTYPE);
+  out.SBATARIH = rt::AllTrim(typed.SBATARIH);
+  out.SBITARIH = rt::AllTrim(typed.SBITARIH);
+  out.SDATAFILE = rt::AllTrim(typed.SDATAFILE);
+  databaseChosen(out.SVTYPE);
+  return OkStep::Done;
+}
+
+void RationDetailsLogic::cancel(RationDetails& out) {
+  out.SRKODU.clear();
+  out.SRADI.clear();
+  nutrientSystem() = systemAtStart_;
+}
+
+}  // namespace vexa::operations

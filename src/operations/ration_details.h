@@ -1,0 +1,86 @@
+#pragma once
+// The ration details that go with a problem file (code, name, database, feeding period, file
+// name) and the rules of the dialog that collects them (DATAFILE_DETAY), kept apart from its
+// widgets:
+//   new-file mode   the New command asks for the details of a problem file still to be made;
+//                   code and file name must not be in the current ration register yet;
+//   register mode   the ration register dialog asks for the details of a file that has no
+//                   register record; the file name is fixed and the code is checked against
+//                   the codes that dialog collected (G_RASKODLST).
+// The dialog itself writes nothing to the register.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::operations {
+
+// What the dialog hands back, each text trimmed.
+struct RationDetails {
+  std::string SRKODU;     // ration code (RASCODE)
+  std::string SRADI;      // ration name (RASNAME)
+  std::string SVTYPE;     // database: "NRC" (standard nutrient system) or "INRA"
+  std::string SBATARIH;   // start date as typed (STRTDATE)
+  std::string SBITARIH;   // finish date as typed (FINIDATE)
+  std::string SDATAFILE;  // problem file name as typed (FILENAME)
+};
+
+inline constexpr const char* kDatabaseNrc = "NRC";
+inline constexpr const char* kDatabaseInra = "INRA";
+inline constexpr int kRationCodeLimit = 15;
+inline constexpr int kRationNameLimit = 20;
+
+// Ration codes of the current register as the ration register dialog collected them (trimmed,
+// otherwise as stored); the register mode checks a typed code against it and adds it.
+extern std::vector<std::string> G_RASKODLST;
+
+// Whether the current register has a record with this code (both sides trimmed and
+// upper-cased the Turkish way) / this file name (without regard to letter case, as the disk
+// compares names). False when the register cannot be opened (the opener has said why).
+bool ISKODEXIST(std::string_view code);
+bool ISDADIMEVCUT(std::string_view fileName);
+
+// The file name a typed name is looked up as: trimmed, made safe (CHRCONT) and ".RVD"
+// appended; "" when nothing is left. "a:b" gives "a_b.RVD", "ABC.RVD" gives "ABC_RVD.RVD".
+std::string lookupFileName(std::string_view typed);
+
+// The nutrient system a database text stands for: 1 for "NRC", 2 otherwise.
+int nutrientSystemOf(std::string_view database);
+
+class RationDetailsLogic {
+ public:
+  // Remembers the nutrient system in force, which Cancel puts back.
+  RationDetailsLogic();
+
+  // SETDFILE: the register mode (file name fixed, code checked against G_RASKODLST).
+  void setRegisterMode() { registerMode_ = true; }
+  bool registerMode() const { return registerMode_; }
+
+  // The code edit lost the focus holding `text`. True when the code is refused: the warning
+  // has been shown and the edit is to be blanked (kBlankCode) and given the focus. In the
+  // register mode an accepted code joins G_RASKODLST at once.
+  bool codeLeft(std::string_view text);
+  // The file-name edit (new-file mode) lost the focus holding `text`. True when a register
+  // record has that file name: the warning has been shown and the edit is to be blanked
+  // (kBlankFile) and given the focus.
+  bool fileNameLeft(std::string_view text);
+  // The database box shows `text`: the nutrient system follows it at once (new-file mode).
+  void databaseChosen(std::string_view text);
+
+  enum class OkStep { Done, FocusCode, FocusFile };
+  // OK with the edits' texts: a blank code or file name keeps the dialog open with the focus
+  // there; otherwise `out` receives the trimmed texts, and in the new-file mode the nutrient
+  // system follows the database.
+  OkStep ok(const RationDetails& typed, RationDetails& out);
+  // Cancel: code and name emptied; the nutrient system is put back as it was when the dialog
+  // opened.
+  void cancel(RationDetails& out);
+
+  static constexpr int kBlankCode = 15;
+  static constexpr int kBlankFile = 25;
+
+ private:
+  bool registerMode_ = false;
+  int systemAtStart_ = 0;
+};
+
+}  // namespace vexa::operations

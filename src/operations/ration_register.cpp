@@ -1,0 +1,175 @@
+#include "operations/ration_register.h"
+
+#include <system_error>
+
+#include "operations/operation_state.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
+#include "problem/openers.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::operations {
+
+using problem::G_IRASSRV;
+
+namespace {
+
+struct ExampleRation {
+  const char* code;
+  const char* name;
+  const char* file;
+};
+
+constexpr ExampleRation kExamples[] = {
+    {"EXAMPLE BEEF", "EXAMPLE BEEF RATION", "EXAMPLE BEEF RATION.RVD"},
+    {"EXAMPLE BULL", "EXAMPLE BULL RATION", "EXAMPLE BULL RATION.RVD"},
+    {"EXAMPLE HEIFER", "EXAMPLE HEIFER RATION", "EXAMPLE HEIFER RATION.RVD"},
+    {"EXAMPLE MILK", "EXAMPLE MILK RATION", "EXAMPLE MILK RATION.RVD"},
+};
+
+void writeExample(dbf::Table& t, const ExampleRation& e) {
+  t.put("RASCODE", e.code);
+  t.put("RASNAME", e.name);
+  t.put("RASVTYPE", "NRC");
+  t.put("STRTDATE", rt::DToS(rt::CToD("05/05/98")));
+  t.put("FINIDATE", rt::DToS(rt::CToD("19/05/98")));
+  t.put("FILENAME", e.file);
+}
+
+}  // namespace
+
+fs::path baseRegisterPath() { return problem::tablePath(sysDataPath(), kBaseRegisterFile); }
+
+std::optional<fs::path> currentRegisterPath() {
+  const OperationState& s = operation();
+  if (!s.G_ISLVAR || s.G_ISLKOD.empty() || isBaseCode(s.G_ISLKOD)) return baseRegisterPath();
+  if (!isSafeOperationCode(s.G_ISLKOD)) return std::nullopt;
+  return problem::tablePath(currentFolder(), rt::AllTrim(s.G_ISLKOD) + ".DBF");
+}
+
+std::vector<dbf::Field> IRASKDBFSTRUCT() {
+  using dbf::FieldType;
+  return {{"RASCODE", FieldType::Character, 20, 0}, {"RASNAME", FieldType::Character, 25, 0},
+          {"RASVTYPE", FieldType::Character, 10, 0}, {"STRTDATE", FieldType::Date, 8, 0},
+          {"FINIDATE", FieldType::Date, 8, 0},       {"FILENAME", FieldType::Character, 50, 0}};
+}
+
+bool hasRegisterLayout(const dbf::Table& table) {
+  const auto wanted = IRASKDBFSTRUCT();
+  if (table.fieldCount() != static_cast<int>(wanted.size())) return false;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const dbf::Field& f = table.fields()[i];
+    if (f.type != wanted[i].type || rt::Upper(f.name) != wanted[i].name) return false;
+  }
+  return true;
+}
+
+bool CREATEISLRKDBF(const fs::path& file) {
+  std::error_code ec;
+  try {
+    if (fs::exists(problem::tablePath(file.parent_path(), file.filename().string()), ec)) {
+      throw dbf::DbfError(file, "a file of that name exists");
+    }
+    dbf::Table::create(file, IRASKDBFSTRUCT());
+  } catch (const dbf::DbfError&) {
+    errorBox("Base Ration Codes Database creation failed...");
+    return false;
+  }
+  return true;
+}
+
+bool FILLTDATAKONDBF() {
+  OperationState& s = operation();
+  s.G_ISLKOD = kBaseCode;
+  s.G_ISLPATH = sysDataPath();
+  if (!problem::IRASDSOPEN()) return false;
+  dbf::Table& t = G_IRASSRV->table();
+  if (t.recCount() == 0) {
+    for (const ExampleRation& e : kExamples) {
+      if (!G_IRASSRV->APPEND()) continue;
+      try {
+        writeExample(t, e);
+      } catch (const dbf::DbfError&) {
+        // A register whose fields cannot take the example is left with what it got.
+      }
+    }
+  }
+  problem::closeServer(G_IRASSRV);
+  return true;
+}
+
+bool TEMRASDBFKONT() {
+  const fs::path path = baseRegisterPath();
+  std::error_code ec;
+  if (!fs::exists(path, ec) && !CREATEISLRKDBF(path)) return false;
+  return FILLTDATAKONDBF();
+}
+
+bool RASKKONTROL() {
+  const auto path = currentRegisterPath();
+  if (!path) return false;
+  std::error_code ec;
+  if (fs::exists(*path, ec)) return true;
+  if (!CREATEISLRKDBF(*path)) return false;
+  if (*path == baseRegisterPath()) return FILLTDATAKONDBF();
+  return true;
+}
+
+void BASERKCONTROL() {
+  // One re-creation at most: a register set aside and created anew has the right layout, and
+  // one that cannot be set aside stops the check with a message.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!RASKKONTROL()) return;
+    if (!problem::IRASDSOPEN()) return;
+    const bool valid = hasRegisterLayout(G_IRASSRV->table());
+    problem::closeServer(G_IRASSRV);
+    if (valid || !RASKDBFSIL()) return;
+  }
+}
+
+bool RASKDBFSIL() {
+  const auto path = currentRegisterPath();
+  if (!path) return false;
+  std::error_code ec;
+  if (!fs::exists(*path, ec)) return true;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path aside = *path;
+    aside += ".wrong-layout-" + std::to_string(n);
+    if (fs::exists(aside, ec)) continue;
+    fs::rename(*path, aside, ec);
+    if (!ec) return true;
+    break;
+  }
+  errorBox(path->filename().string() + " has a wrong layout and could not be set aside" +
+           (ec ? ": " + ec.message() : std::string()));
+  return false;
+}
+
+std::vector<std::pair<std::string, std::string>> GETRASCFILE() {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (!problem::IRASDSOPEN()) return pairs;
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.deleted()) continue;
+      pairs.emplace_back(rt::AllTrim(t.getString("RASCODE")), rt::AllTrim(t.getString("FILENAME")));
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+    pairs.clear();
+  }
+  problem::closeServer(G_IRASSRV);
+  return pairs;
+}
+
+bool ISRFKAYITLI(std::string_view fileName) {
+  const std::string wanted = foldCase(fileName);
+  for (const auto& [code, file] : GETRASCFILE()) {
+    if (foldCase(file) == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace vexa::operations

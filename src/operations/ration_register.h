@@ -1,0 +1,57 @@
+#pragma once
+// The ration register: one table per operation listing the rations made for it, a record per
+// problem file (code, name, database, feeding period, file name).
+//
+// The base operation's register is TEMELRAS.DBF in the data root, and so is the register of
+// whatever operation is current while no operation besides the base one exists. Every other
+// operation keeps <code>.DBF in its own folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/dbf/dbf.h"
+
+namespace vexa::operations {
+
+inline constexpr const char* kBaseRegisterFile = "TEMELRAS.DBF";
+
+// The base register's path (found ignoring letter case).
+std::filesystem::path baseRegisterPath();
+// The current operation's register by the location rule; nullopt when the current code cannot
+// name a file.
+std::optional<std::filesystem::path> currentRegisterPath();
+
+// Field list of a register: RASCODE C20, RASNAME C25, RASVTYPE C10, STRTDATE D, FINIDATE D,
+// FILENAME C50.
+std::vector<dbf::Field> IRASKDBFSTRUCT();
+// Whether an open table has the register's layout (the six fields by name and type).
+bool hasRegisterLayout(const dbf::Table& table);
+
+// Creates an empty register at `file`; shows "Base Ration Codes Database creation failed..."
+// and returns false on failure (also when a file is already there).
+bool CREATEISLRKDBF(const std::filesystem::path& file);
+// Makes the base operation current and writes the four example rations into the base
+// register when it holds no record.
+bool FILLTDATAKONDBF();
+// Start-up check of the base register: created when missing, examples when empty.
+bool TEMRASDBFKONT();
+// Creates the current register when missing (the base one with its examples).
+bool RASKKONTROL();
+// Check of the current register after login: created when missing; a register of a wrong
+// layout is set aside under a new name (never deleted) and created anew. Runs at most one
+// re-creation, so it cannot loop.
+void BASERKCONTROL();
+// Sets the current register aside: renamed to "<name>.wrong-layout-<n>" beside it. True when
+// no register is left at its path afterwards; false with a message naming the file otherwise.
+bool RASKDBFSIL();
+
+// (trimmed RASCODE, trimmed FILENAME) of every record in record order; empty when the register
+// cannot be opened.
+std::vector<std::pair<std::string, std::string>> GETRASCFILE();
+// Whether a record's file name equals `fileName`, without regard to letter case (foldCase).
+bool ISRFKAYITLI(std::string_view fileName);
+
+}  // namespace vexa::operations

@@ -1,0 +1,247 @@
+#include "operations/register_dialog_logic.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "common/files.h"
+#include "operations/operation_state.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "problem/data_servers.h"
+#include "problem/item_list.h"
+#include "problem/openers.h"
+#include "problem/problem_layout.h"
+#include "problem/record_image.h"
+
+namespace vexa::operations {
+
+namespace fs = std::filesystem;
+using problem::G_IRASSRV;
+
+namespace {
+
+std::string trimmed(const dbf::Table& t, const char* field) { return rt::AllTrim(t.getString(field)); }
+
+RegisterRow readRow(const dbf::Table& t) {
+  return {trimmed(t, "RASCODE"), trimmed(t, "RASVTYPE"), trimmed(t, "RASNAME"),
+          rt::SToD(t.getString("STRTDATE")), rt::SToD(t.getString("FINIDATE")),
+          trimmed(t, "FILENAME")};
+}
+
+// The date as the dialog's date edits show it; an empty date gives an empty text.
+std::string dateText(rt::Date d) { return d.isEmpty() ? std::string() : rt::DToC(d); }
+
+// A row is written to the register only with both a code and a name.
+bool writable(const RegisterRow& r) { return !rt::IsBlank(r.RAS_KODU) && !rt::IsBlank(r.RAS_ADI); }
+
+void putRow(problem::RecordImage& image, long rec, const RegisterRow& r) {
+  image.put(rec, "RASCODE", r.RAS_KODU);
+  image.put(rec, "RASNAME", r.RAS_ADI);
+  image.put(rec, "RASVTYPE", r.RAS_VTYPE);
+  image.put(rec, "STRTDATE", rt::DToS(r.BAS_TARIH));
+  image.put(rec, "FINIDATE", rt::DToS(r.BIT_TARIH));
+  image.put(rec, "FILENAME", r.RAS_FNAME);
+}
+
+// The current register as it stands: its path, its fields and its live records. False when it
+// cannot be opened or read (said why).
+struct RegisterContents {
+  fs::path file;
+  std::vector<dbf::Field> fields;
+  std::vector<RegisterRow> records;
+};
+bool readRegister(RegisterContents& out) {
+  if (!problem::IRASDSOPEN()) return false;
+  bool ok = true;
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    out.file = G_IRASSRV->path();
+    out.fields = t.fields();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted()) out.records.push_back(readRow(t));
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+    ok = false;
+  }
+  problem::closeServer(G_IRASSRV);
+  return ok;
+}
+
+// Deletes a problem file; true when no file is left at its place.
+bool deleteProblemFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  SFDELETE(file);
+  if (fs::exists(file, ec)) fs::remove(file, ec);
+  return !fs::exists(file, ec);
+}
+
+}  // namespace
+
+std::string GETVTYPE(const fs::path& problemFile) {
+  problem::DBSERVERR server(problemFile, /*shared=*/false, /*readOnly=*/true);
+  if (!server.isOpen()) return {};
+  std::vector<std::string> items;
+  try {
+    dbf::Table& t = server.table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (rt::AllTrim(t.getString(problem::fld::YMBMAT)) != problem::kPrmMarker) continue;
+      t.skip();
+      if (!t.eof()) items = problem::splitItems(t.getString(problem::fld::YMBMAT));
+      break;
+    }
+  } catch (const dbf::DbfError&) {
+    return {};  // a table without the matrix column is no problem file
+  }
+  const bool standard = items.size() >= 8 && rt::AllTrim(items[7]) != "2";
+  return standard ? kDatabaseNrc : kDatabaseInra;
+}
+
+const char* RationRegisterLogic::caption() const {
+  return mode_ == Mode::List ? "Registered Ration Informations"
+                             : "Add Missing Ration Information Dialog";
+}
+
+bool RationRegisterLogic::start() {
+  G_RASKODLST.clear();
+  rows_.clear();
+  order_.clear();
+  deleted_.clear();
+  changed_ = false;
+  RegisterContents contents;
+  if (!readRegister(contents)) {
+    RESULT = false;
+    return false;
+  }
+  std::vector<RegisterRow>& records = contents.records;
+  std::vector<std::string> registeredFiles;
+  for (const RegisterRow& r : records) {
+    if (!r.RAS_FNAME.empty() && !r.RAS_KODU.empty()) {
+      G_RASKODLST.push_back(r.RAS_KODU);
+      registeredFiles.push_back(foldCase(r.RAS_FNAME));
+    }
+  }
+
+  if (mode_ == Mode::List) {
+    rows_ = std::move(records);
+    for (std::size_t i = 0; i < rows_.size(); ++i) order_.push_back(i);
+    return true;
+  }
+  const fs::path folder = currentDataFolder();
+  for (const fs::path& file : win::listFiles(folder, "*.RVD")) {
+    const std::string name = file.filename().string();
+    if (std::find(registeredFiles.begin(), registeredFiles.end(), foldCase(name)) !=
+        registeredFiles.end()) {
+      continue;
+    }
+    RegisterRow row;
+    row.RAS_FNAME = name;
+    rows_.push_back(std::move(row));
+  }
+  if (rows_.empty()) {
+    infoBox("There is no ration file with missing information!", "Warning...");
+    return false;
+  }
+  for (RegisterRow& r : rows_) r.RAS_VTYPE = GETVTYPE(folder / r.RAS_FNAME);
+  return true;
+}
+
+RationDetails RationRegisterLogic::detailsOf(std::size_t row) const {
+  const RegisterRow& r = rows_.at(row);
+  return {rt::AllTrim(r.RAS_KODU), rt::AllTrim(r.RAS_ADI),  rt::AllTrim(r.RAS_VTYPE),
+          dateText(r.BAS_TARIH),   dateText(r.BIT_TARIH), rt::AllTrim(r.RAS_FNAME)};
+}
+
+void RationRegisterLogic::complete(std::size_t row, const RationDetails& d) {
+  RegisterRow& r = rows_.at(row);
+  r.RAS_KODU = d.SRKODU;
+  r.RAS_ADI = d.SRADI;
+  r.RAS_VTYPE = d.SVTYPE;
+  r.BAS_TARIH = rt::CToD(d.SBATARIH);
+  r.BIT_TARIH = rt::CToD(d.SBITARIH);
+  changed_ = true;
+}
+
+bool RationRegisterLogic::deleteRow(std::size_t row) {
+  if (row >= rows_.size()) return false;
+  if (!askYesNo("The selected ration record is being deleted!")) return false;
+  deleted_.push_back({rows_[row], row < order_.size() ? order_[row] : row});
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+  if (row < order_.size()) order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(row));
+  changed_ = true;
+  return true;
+}
+
+RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
+  if (!changed_) {
+    infoBox("No changes were made!", "Warning...");
+    return SaveOutcome::NoChanges;
+  }
+  RegisterContents contents;
+  if (!readRegister(contents)) {
+    RESULT = false;
+    return SaveOutcome::Failed;
+  }
+  const fs::path& registerFile = contents.file;
+  problem::RecordImage image;
+  image.fields = contents.fields;
+  std::vector<RegisterRow>& kept = contents.records;  // the records that stay as they are
+
+  std::vector<RegisterRow> next;
+  if (mode_ == Mode::Add) {
+    next = std::move(kept);
+    for (const RegisterRow& r : rows_) {
+      if (writable(r)) next.push_back(r);
+    }
+  } else {
+    // The rows left, and the deleted rows whose problem file could not be deleted, in the
+    // register's order.
+    std::vector<Slot> slots;
+    for (std::size_t i = 0; i < rows_.size(); ++i) slots.push_back({rows_[i], order_[i]});
+    std::string undeleted;
+    for (const Slot& s : deleted_) {
+      const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.RAS_FNAME));
+      if (deleteProblemFile(file)) continue;
+      slots.push_back(s);
+      undeleted += "\r\n" + file.string();
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const Slot& a, const Slot& b) { return a.order < b.order; });
+    for (const Slot& s : slots) {
+      if (writable(s.row)) next.push_back(s.row);
+    }
+    if (!undeleted.empty()) {
+      errorBox("These problem files could not be deleted; their rations stay registered:" +
+               undeleted);
+    }
+  }
+
+  for (const RegisterRow& r : next) {
+    image.appendBlank();
+    putRow(image, image.count() - 1, r);
+  }
+  try {
+    problem::storeImage(registerFile, image);
+  } catch (const std::exception& e) {
+    errorBox(GETFILENAME2(registerFile) + " could not be written:\r\n\r\n" + e.what() +
+             "\r\n\r\nThe register keeps its previous contents.");
+    RESULT = false;
+    return SaveOutcome::Failed;
+  }
+  deleted_.clear();
+  changed_ = false;
+  RESULT = true;
+  return SaveOutcome::Saved;
+}
+
+void RationRegisterLogic::closeCheck() {
+  RESULT = false;
+  if (changed_ && askYesNo("There is a change in ration data.\n\nDo you want to save?")) save();
+}
+
+}  // namespace vexa::operations

@@ -1,0 +1,85 @@
+#pragma once
+// The ration register dialog (IRASKODAD_EKLE_DLG) without its widgets. Two modes:
+//   add mode    one row per problem file of the current problem-file folder that no register
+//               record names together with a code; each row is completed through the ration
+//               details dialog and Save adds the completed rows to the register;
+//   list mode   one row per register record; rows can be deleted, and Save deletes their
+//               problem files and writes the register anew from the rows left.
+// The register is rewritten as a whole: the new table is written beside it and moved over it
+// when complete. A record leaves the register only when its problem file is gone.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "operations/ration_details.h"
+#include "platform/rt/dates.h"
+
+namespace vexa::operations {
+
+// One grid row; KOD is its position from 1.
+struct RegisterRow {
+  std::string RAS_KODU;   // ration code
+  std::string RAS_VTYPE;  // database, "NRC" or "INRA" ("" when the file could not be read)
+  std::string RAS_ADI;    // ration name
+  rt::Date BAS_TARIH;     // start date
+  rt::Date BIT_TARIH;     // finish date
+  std::string RAS_FNAME;  // problem file name without folder
+  bool operator==(const RegisterRow&) const = default;
+};
+
+// GETVTYPE: the database of a problem file by the nutrient system in its parameter record:
+// "NRC" for item 8 other than "2", "INRA" for "2" and for a record of fewer than 8 items (or
+// none); "" when the file cannot be opened.
+std::string GETVTYPE(const std::filesystem::path& problemFile);
+
+class RationRegisterLogic {
+ public:
+  enum class Mode { Add, List };
+  explicit RationRegisterLogic(Mode mode) : mode_(mode) {}
+
+  Mode mode() const { return mode_; }
+  const char* caption() const;
+
+  // POSTINIT: reads the register (refilling G_RASKODLST) and builds the rows. False when the
+  // dialog is to close at once: the register cannot be opened (the opener has said why), or
+  // the add mode finds no file without ration information (said here).
+  bool start();
+
+  const std::vector<RegisterRow>& rows() const { return rows_; }
+
+  // FORMDAEKLE, add mode only: the details that prefill the ration details dialog for row
+  // `row`, and the completed details written back into the row.
+  RationDetails detailsOf(std::size_t row) const;
+  void complete(std::size_t row, const RationDetails& details);
+
+  // PB_DELETE: asks, then removes row `row` from the grid and notes its problem file for
+  // deletion at Save. True when the row was removed.
+  bool deleteRow(std::size_t row);
+
+  bool changed() const { return changed_; }
+  // RCHANGE: the grid reports a change of its data.
+  void RCHANGE(bool value) { changed_ = value; }
+
+  enum class SaveOutcome { NoChanges, Saved, Failed };
+  // PBKAYDET. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is
+  // true. Failed: the register could not be opened or written (said why); the dialog closes.
+  SaveOutcome save();
+  // SONKONT, the closing check of Cancel and of closing the window: RESULT false, and a
+  // change is offered for saving.
+  void closeCheck();
+
+  bool RESULT = false;
+
+ private:
+  struct Slot {
+    RegisterRow row;
+    std::size_t order;  // position among the register's records (list mode)
+  };
+  Mode mode_;
+  std::vector<RegisterRow> rows_;
+  std::vector<std::size_t> order_;  // register position of each row (list mode)
+  std::vector<Slot> deleted_;       // rows deleted from the grid, with their files to delete
+  bool changed_ = false;
+};
+
+}  // namespace vexa::operations

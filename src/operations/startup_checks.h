@@ -1,0 +1,16 @@
+#pragma once
+// The table checks of the program's start, before the login: the users table, the operations
+// table, the base ration register and the reference tables, each created with its default
+// records when missing.
+namespace vexa::operations {
+
+// Runs KONTPWDBF, ISISLETMEEXIST and TEMRASDBFKONT in this order, then creates the reference
+// tables that are missing; a failure of one (already shown to the user) does not stop the others.
+void startupTableChecks();
+
+// Creates, in the current operation's folder, each reference matrix and nutrient-definition
+// table that is missing, with its starting record, so a first start finds every table the
+// program opens. Existing tables (in any letter case) are left as they are.
+void createMissingReferenceTables();
+
+}  // namespace vexa::operations

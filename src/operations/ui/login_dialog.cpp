@@ -1,0 +1,182 @@
+#include "operations/ui/login_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include "app/program_folders.h"
+#include "common/message_boxes.h"
+#include "common/trtext.h"
+#include "operations/operation_state.h"
+#include "operations/operations_table.h"
+#include "operations/ui/padlock.h"
+#include "operations/users_table.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/progress_window.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/data_servers.h"
+#include "problem/encipher_matrices.h"
+
+namespace vexa {
+
+namespace {
+
+using gui::Kind;
+
+constexpr gui::TemplateSpec kTemplate{"IsletmeGirDlg", "", 555, 410};
+
+constexpr gui::ControlSpec kControls[] = {
+    {101, "FBMP_MAIN", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
+    {100, "GB_ISLGIR", Kind::GroupBox, "", 8, 299, 540, 103},
+    {112, "FT_BASLıK", Kind::FixedText, "Vexa_Qlv 2.7E -Least Cost Ration Formulation Program", 20,
+     313, 264, 56},
+    {102, "FT_ISLSEC", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
+    {103, "CB_ISLSEC", Kind::ComboList, "", 364, 313, 100, 52},
+    {114, "GB_AUTENT", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
+    {104, "FT_KADI", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
+    {105, "CB_UNAME", Kind::ComboList, "", 364, 339, 104, 41},
+    {106, "FT_PARBAS", Kind::FixedText, "Pasword:", 324, 358, 36, 14, gui::kRight},
+    {107, "SLE_PWORD", Kind::Edit, "", 364, 358, 76, 11, gui::kPassword},
+    {108, "UNLOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
+    {109, "LOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
+    {110, "PBTAMAM", Kind::PushButton, "&Ok", 488, 343, 48, 15},
+    {111, "PBIPTAL", Kind::PushButton, "&Cancel", 488, 361, 48, 15},
+};
+
+constexpr int kAttemptsBeforeEnd = 3;
+
+std::string trimmedText(const QString& s) { return rt::AllTrim(s.toStdString()); }
+
+// The operations of the table; a table left without any record gets the base operation's.
+std::vector<std::string> loadOperationCodes() {
+  problem::DBSERVERR server(operations::operationsTablePath(), false);
+  if (server.isOpen() && server->recCount() == 0) {
+    if (server.APPEND()) {
+      operations::writeBaseOperation(server.table());
+      server->commit();
+    } else {
+      MESS2("Adding records to the Base Operation database failed...");
+    }
+  }
+  server.close();
+  std::vector<std::string> codes;
+  for (const operations::OperationRecord& r : operations::readOperations()) {
+    if (!r.code.empty()) codes.push_back(r.code);
+  }
+  return codes;
+}
+
+}  // namespace
+
+void SETISLPATH() {
+  app::ProgramFolders& f = app::programFolders();
+  const operations::OperationState& op = operations::operation();
+  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_ISLPATH.string() + ";" +
+                 op.G_DATAPATH.string();
+}
+
+ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+  build(kControls);
+  setControlToolTip(QStringLiteral("PBTAMAM"), QStringLiteral("Okey"));
+  setControlToolTip(QStringLiteral("PBIPTAL"), QStringLiteral("Cancel"));
+  const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont(QStringLiteral("PBTAMAM"), bold);
+  setControlFont(QStringLiteral("PBIPTAL"), bold);
+  if (auto* title = control<QLabel>(QStringLiteral("FT_BASLıK"))) {
+    title->setFont(gui::windowsFont(QStringLiteral("Brush Script MT"), 20, true, true));
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 128, 64));
+    title->setPalette(pal);
+  }
+  if (auto* picture = control<QLabel>(QStringLiteral("FBMP_MAIN"))) {
+    picture->setPixmap(loginPicture(picture->size()));
+  }
+  installPadlocks(*this);
+  if (auto* pw = control<QLineEdit>(QStringLiteral("SLE_PWORD"))) {
+    pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
+  }
+  bind("PBTAMAM", &ISLETMEGIRDLG::PBTAMAM);
+  bind("PBIPTAL", &ISLETMEGIRDLG::PBIPTAL);
+  POSTINIT();
+}
+
+void ISLETMEGIRDLG::POSTINIT() {
+  attempts_ = 0;
+  operationCodes_ = loadOperationCodes();
+  auto* ops = control<QComboBox>(QStringLiteral("CB_ISLSEC"));
+  for (const std::string& c : operationCodes_) ops->addItem(QString::fromStdString(c));
+  ops->setCurrentIndex(operationCodes_.empty() ? -1 : 0);
+  // Without operations the users table is not read: no logon can succeed.
+  if (!operationCodes_.empty()) {
+    auto* users = control<QComboBox>(QStringLiteral("CB_UNAME"));
+    for (const std::string& u : operations::userNames()) users->addItem(QString::fromStdString(u));
+    users->setCurrentIndex(users->count() > 0 ? 0 : -1);
+  }
+  showPadlock(*this, false);
+  if (QWidget* pw = control(QStringLiteral("SLE_PWORD"))) pw->setFocus();
+}
+
+bool ISLETMEGIRDLG::unlocked() const { return padlockOpen(*this); }
+
+void ISLETMEGIRDLG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+  if (event.gained || event.name != QLatin1String("SLE_PWORD")) return;
+  if (!rt::IsBlank(text(event.name).toStdString())) return;
+  const QWidget* edit = event.control;
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                     QStringLiteral("Enter the password!"), event.control);
+}
+
+void ISLETMEGIRDLG::PBTAMAM() {
+  const QString pwName = QStringLiteral("SLE_PWORD");
+  const std::string password = trimmedText(text(pwName));
+  if (password.empty()) {
+    control(pwName)->setFocus();
+    return;
+  }
+  const std::string user = trimmedText(text(QStringLiteral("CB_UNAME")));
+  const std::string code = trimmedText(text(QStringLiteral("CB_ISLSEC")));
+  logonOk_ = !operationCodes_.empty() && !user.empty() &&
+             operations::checkUserPassword(user, password);
+  showPadlock(*this, logonOk_);
+  if (!logonOk_) {
+    if (attempts_ < kAttemptsBeforeEnd) {
+      ERRMESS("Invalid password!");
+      ++attempts_;
+      auto* edit = control<QLineEdit>(pwName);
+      edit->setText(QString(15, QLatin1Char(' ')));
+      edit->setFocus();
+      edit->selectAll();
+      return;
+    }
+    endDialog(0);
+    return;
+  }
+  if (!operations::setCurrentOperation(code)) {
+    errorBox("The operation code " + code + " cannot name a folder.");
+    logonOk_ = false;
+    showPadlock(*this, false);
+    return;
+  }
+  logonId_ = user;
+  SETISLPATH();
+  CRYPTCONTROL();
+  endDialog(1);
+}
+
+void ISLETMEGIRDLG::PBIPTAL() { endDialog(0); }
+
+void ISLETMEGIRDLG::CRYPTCONTROL() {
+  gui::ProgressWindow progress(this);
+  progress.removeStop();
+  progress.start();
+  problem::REFMATCRYPT();
+  problem::REFMATCRYPT2();
+  problem::REFMATCRYPT3();
+  problem::REFMATCRYPT4();
+  progress.finish();
+}
+
+}  // namespace vexa

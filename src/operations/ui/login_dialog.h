@@ -1,0 +1,52 @@
+#pragma once
+// ISLETMEGIRDLG, the login at start: the user chooses the operation (farm) to work on and a
+// user name and types the password. A good logon makes the operation current (code, folders,
+// search path) and enciphers, once, the reference matrices of its folder that still hold plain
+// values. Cancel ends the program; so does the fourth wrong password.
+//
+// The password is checked against its stored hash when OK is pressed, never while it is typed;
+// the padlock shows the outcome of that check.
+#include <string>
+#include <vector>
+
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+
+class ISLETMEGIRDLG : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit ISLETMEGIRDLG(QWidget* owner = nullptr);
+
+  // The last OK found the password right.
+  bool LOGONOK() const { return logonOk_; }
+  // The user who logged on, as the users table stores the name.
+  const std::string& LOGONID() const { return logonId_; }
+  // Wrong passwords so far.
+  int attempts() const { return attempts_; }
+  // Whether the open padlock shows.
+  bool unlocked() const;
+
+  void PBTAMAM();
+  void PBIPTAL();
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void POSTINIT();
+  // Enciphers the chosen operation's reference matrices that still hold plain values.
+  void CRYPTCONTROL();
+
+  std::vector<std::string> operationCodes_;
+  int attempts_ = 0;
+  bool logonOk_ = false;
+  std::string logonId_;
+};
+
+// The search path after a logon: PATH at start, the program folder, the operation's folder
+// and its problem-file folder.
+void SETISLPATH();
+
+}  // namespace vexa

@@ -1,0 +1,129 @@
+#include "operations/ui/operation_details_dlg.h"
+
+#include <QLineEdit>
+
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa::operations {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"ISLETME_DETAY_DLG", "Open a New Operation", 376, 125};
+
+// The group boxes come first so that the edits inside them lie on top.
+constexpr ControlSpec kControls[] = {
+    {118, "GROUPBOX1", Kind::GroupBox, "", 4, 1, 368, 80},
+    {119, "GROUPBOX2", Kind::GroupBox, "", 4, 82, 282, 40},
+    {100, "FT_ISLKOD", Kind::FixedText, "Operation code:", 10, 11, 60, 10},
+    {117, "SLE_ISL_KODU", Kind::Edit, "", 74, 10, 76, 11},
+    {101, "FT_AD_SOYAD", Kind::FixedText, "Producer name:", 10, 25, 60, 10},
+    {102, "SLE_ADSOYAD", Kind::Edit, "", 74, 24, 160, 11},
+    {103, "FT_ADRES", Kind::FixedText, "Adress:", 10, 39, 60, 10},
+    {104, "SLE_ADRES1", Kind::Edit, "", 74, 38, 292, 11},
+    {105, "SLE_ADRES2", Kind::Edit, "", 74, 52, 292, 11},
+    {106, "SLE_ADRES3", Kind::Edit, "", 74, 66, 292, 11},
+    {107, "FT_PKODU", Kind::FixedText, "Post  code:", 10, 92, 40, 10},
+    {108, "SLE_PKODU", Kind::Edit, "", 52, 91, 56, 11},
+    {109, "FT_TELEFON", Kind::FixedText, "GSM:", 114, 92, 20, 10},
+    {110, "SLE_TELEFON", Kind::Edit, "", 136, 91, 64, 11},
+    {111, "FT_FAX", Kind::FixedText, "Fax:", 206, 92, 16, 10},
+    {112, "SLE_FAX", Kind::Edit, "", 222, 91, 60, 11},
+    {113, "FT_MAIL", Kind::FixedText, "E-Mail:", 10, 107, 40, 10},
+    {114, "SLE_EMAIL", Kind::Edit, "", 52, 106, 230, 11},
+    {115, "PBTAMAM", Kind::DefaultButton, "&Ok", 296, 88, 72, 15},
+    {116, "PBIPTAL", Kind::PushButton, "&Cancel", 296, 106, 72, 15},
+};
+
+// Each edit, the member of the details it shows and the width of its table field.
+struct EditField {
+  const char* edit;
+  std::string OperationRecord::*member;
+  int width;
+};
+constexpr EditField kEdits[] = {
+    {"SLE_ISL_KODU", &OperationRecord::code, 15},     {"SLE_ADSOYAD", &OperationRecord::producer, 35},
+    {"SLE_ADRES1", &OperationRecord::adress1, 35},    {"SLE_ADRES2", &OperationRecord::adress2, 35},
+    {"SLE_ADRES3", &OperationRecord::adress3, 35},    {"SLE_PKODU", &OperationRecord::postcode, 15},
+    {"SLE_TELEFON", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
+    {"SLE_EMAIL", &OperationRecord::email, 35},
+};
+
+}  // namespace
+
+ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
+    : Dialog(owner, kTemplate), logic_(editBase) {
+  build(kControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("PBTAMAM", bold);
+  setControlFont("PBIPTAL", bold);
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  bind("PBTAMAM", &ISLETME_DETAY_DLG::PBTAMAM);
+  bind("PBIPTAL", &ISLETME_DETAY_DLG::PBIPTAL);
+  setEnterNavigation(true);
+  // The code names the operation's folder and register: it may not be longer than its field.
+  for (const EditField& f : kEdits) {
+    if (auto* e = control<QLineEdit>(f.edit)) e->setMaxLength(f.width);
+  }
+
+  // POSTINIT
+  QWidget* focus = control("SLE_ISL_KODU");
+  if (editBase) {
+    if (const auto base = logic_.baseRecord()) {
+      setWindowTitle(QStringLiteral("Base Operation Info"));
+      showDetails(*base);
+      if (auto* e = control<QLineEdit>("SLE_ISL_KODU")) e->setReadOnly(true);
+      focus = control("SLE_ADSOYAD");
+    }
+  }
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void ISLETME_DETAY_DLG::showDetails(const OperationDetails& d) {
+  for (const EditField& f : kEdits) setText(f.edit, QString::fromStdString(d.*f.member));
+}
+
+OperationDetails ISLETME_DETAY_DLG::typed() const {
+  OperationDetails d;
+  for (const EditField& f : kEdits) d.*f.member = text(f.edit).toStdString();
+  return d;
+}
+
+OperationDetails ISLETME_DETAY_DLG::details() const {
+  return {SISL_KODU, SADSOYAD, SADRES1, SADRES2, SADRES3, SPKODU, STELEFON, SFAX, SEMAIL};
+}
+
+void ISLETME_DETAY_DLG::PBTAMAM() {
+  OperationDetails out;
+  switch (logic_.ok(typed(), out)) {
+    case OperationDetailsLogic::OkStep::FocusCode:
+      if (QWidget* w = control("SLE_ISL_KODU")) w->setFocus(Qt::OtherFocusReason);
+      return;
+    case OperationDetailsLogic::OkStep::FocusProducer:
+      if (QWidget* w = control("SLE_ADSOYAD")) w->setFocus(Qt::OtherFocusReason);
+      return;
+    case OperationDetailsLogic::OkStep::Done:
+      break;
+  }
+  SISL_KODU = out.code;
+  SADSOYAD = out.producer;
+  SADRES1 = out.adress1;
+  SADRES2 = out.adress2;
+  SADRES3 = out.adress3;
+  SPKODU = out.postcode;
+  STELEFON = out.telnumbr;
+  SFAX = out.faxnumbr;
+  SEMAIL = out.email;
+  endDialog(1);
+}
+
+std::optional<OperationDetails> askOperationDetails(QWidget* owner, bool editBase) {
+  ISLETME_DETAY_DLG dialog(owner, editBase);
+  if (prompter().runModal(dialog) == 0) return std::nullopt;
+  return dialog.details();
+}
+
+}  // namespace vexa::operations

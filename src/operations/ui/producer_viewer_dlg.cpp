@@ -1,0 +1,61 @@
+#include "operations/ui/producer_viewer_dlg.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTreeWidget>
+
+#include "common/ui/jqcontrols.h"
+#include "operations/producer_viewer_logic.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+
+namespace vexa::operations {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"ISLETME_RASYON_DETAY", "Producer-Ration Details", 312, 174};
+
+constexpr ControlSpec kControls[] = {
+    {100, "LV_ISLRDETAY", Kind::ListView, "", 8, 7, 296, 140},
+    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 128, 151, 54, 15},
+};
+
+std::filesystem::path activeProblemFile() {
+  const auto& server = problem::activeProblem().G_DATASRV;
+  return server ? server->path() : std::filesystem::path();
+}
+
+}  // namespace
+
+ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::filesystem::path& problemFile)
+    : Dialog(owner, kTemplate) {
+  build(kControls);
+  setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  bind("PBTAMAM", &ISLETME_RASYON_DETAY::PBTAMAM);
+
+  auto* list = control<QTreeWidget>("LV_ISLRDETAY");
+  if (!list) return;
+  list->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Operation"), QStringLiteral("Ration")});
+  list->header()->setSectionsClickable(false);
+  list->setRootIsDecorated(false);
+  const auto file = problemFile.empty() ? activeProblemFile() : problemFile;
+  for (const ProducerRationLine& line : producerRationLines(file)) {
+    auto* item = new QTreeWidgetItem(list);
+    item->setText(0, QString::fromStdString(line.NUM));
+    item->setText(1, QString::fromStdString(line.ISLDESC));
+    item->setText(2, QString::fromStdString(line.RASDESC));
+    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  QPalette palette = list->viewport()->palette();
+  palette.setBrush(QPalette::Base, QBrush(BMPBACK()));
+  list->viewport()->setPalette(palette);
+  list->viewport()->setAutoFillBackground(true);
+  AUTOSIZE(list);
+}
+
+}  // namespace vexa::operations

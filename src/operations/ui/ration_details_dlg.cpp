@@ -1,0 +1,163 @@
+#include "operations/ui/ration_details_dlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "operations/operation_state.h"
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::operations {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"DATAFILE_DETAY", "Open New Data File", 320, 147};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FT_ISLCODE", Kind::FixedText, "Operation Code:", 12, 7, 57, 12},
+    {101, "SLE_ISLKODU", Kind::Edit, "", 76, 7, 92, 12, kReadOnly},
+    {102, "GB_RASBIL", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
+    {103, "FT_RKODU", Kind::FixedText, "Code:", 20, 40, 56, 12},
+    {104, "SLE_RKODU", Kind::Edit, "", 84, 40, 76, 11},
+    {105, "FT_VTK", Kind::FixedText, "Database:", 172, 36, 40, 19},
+    {106, "CB_VTK", Kind::ComboList, "", 216, 40, 52, 67},
+    {107, "FT_RADI", Kind::FixedText, "Name:", 20, 59, 56, 12},
+    {108, "SLE_RADI", Kind::Edit, "", 84, 59, 136, 11},
+    {109, "FT_BATARIH", Kind::FixedText, "Start (date):", 20, 77, 56, 11},
+    {110, "SLE_BATARIH", Kind::Edit, "", 84, 77, 64, 11},
+    {111, "FT_BITARIH", Kind::FixedText, "Finish (date):", 20, 96, 56, 12},
+    {112, "SLE_BITARIH", Kind::Edit, "", 84, 96, 64, 11},
+    {113, "FT_VDADI", Kind::FixedText, "File name:", 8, 125, 36, 12},
+    {114, "SLE_VDADI", Kind::Edit, "", 48, 125, 156, 11},
+    {115, "PBTAMAM", Kind::PushButton, "&Ok", 212, 124, 49, 16},
+    {116, "PBIPTAL", Kind::PushButton, "&Cancel", 264, 124, 49, 16},
+    {117, "FT_YARDIM", Kind::FixedText, "Enter the date information as '25/05/15'.", 160, 81, 144,
+     26, kCentered | kWordWrap},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Puts the focus on a control once the event that is being handled has ended.
+void focusLater(QWidget* w) {
+  if (w) QMetaObject::invokeMethod(w, [w] { w->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
+    : Dialog(owner, kTemplate) {
+  build(kControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("PBTAMAM", bold);
+  setControlFont("PBIPTAL", bold);
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  setControlToolTip("CB_VTK", "Database selection - Program (NRC/INRA)");
+  bind("PBTAMAM", &DATAFILE_DETAY::PBTAMAM);
+  bind("PBIPTAL", &DATAFILE_DETAY::PBIPTAL);
+  setEnterNavigation(true);
+
+  // POSTINIT
+  if (!caption.empty()) setWindowTitle(q(caption));
+  setText("SLE_ISLKODU", q(operation().G_ISLKOD));
+  if (auto* box = control<QComboBox>("CB_VTK")) {
+    box->addItems({kDatabaseNrc, kDatabaseInra});
+    box->setCurrentIndex(0);
+  }
+  if (auto* e = control<QLineEdit>("SLE_RADI")) e->setMaxLength(kRationNameLimit);
+  if (auto* e = control<QLineEdit>("SLE_RKODU")) e->setMaxLength(kRationCodeLimit);
+  // Dates are typed as day/month/year.
+  for (const char* name : {"SLE_BATARIH", "SLE_BITARIH"}) {
+    if (auto* e = control<QLineEdit>(name)) e->setMaxLength(10);
+  }
+  focusLater(control("SLE_RKODU"));
+}
+
+void DATAFILE_DETAY::setDetails(const RationDetails& d) {
+  SRKODU = d.SRKODU;
+  SRADI = d.SRADI;
+  SVTYPE = d.SVTYPE;
+  SBATARIH = d.SBATARIH;
+  SBITARIH = d.SBITARIH;
+  SDATAFILE = d.SDATAFILE;
+}
+
+void DATAFILE_DETAY::SETDFILE() {
+  logic_.setRegisterMode();
+  setText("SLE_RKODU", q(SRKODU));
+  setText("SLE_RADI", q(SRADI));
+  if (auto* box = control<QComboBox>("CB_VTK")) {
+    box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
+    box->setEnabled(false);
+  }
+  setText("SLE_BATARIH", q(SBATARIH));
+  setText("SLE_BITARIH", q(SBITARIH));
+  setText("SLE_VDADI", q(SDATAFILE));
+  if (auto* e = control<QLineEdit>("SLE_VDADI")) e->setReadOnly(true);
+  focusLater(control("SLE_RKODU"));
+}
+
+void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
+  if (event.gained) {
+    if (event.name == QLatin1String("SLE_ISLKODU")) focusLater(control("SLE_RKODU"));
+    return;
+  }
+  if (event.name == QLatin1String("SLE_RKODU")) {
+    if (logic_.codeLeft(text("SLE_RKODU").toStdString())) {
+      setText("SLE_RKODU", QString(RationDetailsLogic::kBlankCode, ' '));
+      focusLater(control("SLE_RKODU"));
+    }
+  } else if (event.name == QLatin1String("SLE_VDADI")) {
+    if (logic_.fileNameLeft(text("SLE_VDADI").toStdString())) {
+      setText("SLE_VDADI", QString(RationDetailsLogic::kBlankFile, ' '));
+      focusLater(control("SLE_VDADI"));
+    }
+  }
+}
+
+void DATAFILE_DETAY::LISTBOXSELECT(const ControlEvent& event) {
+  if (event.name == QLatin1String("CB_VTK")) logic_.databaseChosen(text("CB_VTK").toStdString());
+}
+
+void DATAFILE_DETAY::PBTAMAM() {
+  const auto typed = [this](const char* name) { return text(name).toStdString(); };
+  // A date edit without a digit holds no date.
+  const auto date = [&](const char* name) {
+    const std::string t = typed(name);
+    return t.find_first_of("0123456789") == std::string::npos ? std::string() : t;
+  };
+  RationDetails out;
+  switch (logic_.ok({typed("SLE_RKODU"), typed("SLE_RADI"), typed("CB_VTK"),
+                     date("SLE_BATARIH"), date("SLE_BITARIH"), typed("SLE_VDADI")},
+                    out)) {
+    case RationDetailsLogic::OkStep::FocusCode:
+      focusLater(control("SLE_RKODU"));
+      return;
+    case RationDetailsLogic::OkStep::FocusFile:
+      focusLater(control("SLE_VDADI"));
+      return;
+    case RationDetailsLogic::OkStep::Done:
+      break;
+  }
+  setDetails(out);
+  endDialog(1);
+}
+
+void DATAFILE_DETAY::PBIPTAL() {
+  RationDetails out = details();
+  logic_.cancel(out);
+  setDetails(out);
+  endDialog(0);
+}
+
+std::optional<RationDetails> askNewRationDetails(QWidget* owner) {
+  DATAFILE_DETAY dialog(owner);
+  if (prompter().runModal(dialog) == 0 || dialog.SDATAFILE.empty()) return std::nullopt;
+  return dialog.details();
+}
+
+}  // namespace vexa::operations

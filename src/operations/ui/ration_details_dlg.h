@@ -1,0 +1,44 @@
+#pragma once
+// DATAFILE_DETAY, "Open New Data File": the ration details of a problem file (code, name,
+// database, feeding period, file name). The New command shows it before a new problem file is
+// made; the ration register dialog shows it in the register mode (SETDFILE) for a file that has
+// no register record. Its rules are RationDetailsLogic; it writes nothing to the register.
+#include <optional>
+#include <string>
+
+#include "operations/ration_details.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::operations {
+
+class DATAFILE_DETAY : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  // A caption replaces "Open New Data File".
+  explicit DATAFILE_DETAY(QWidget* owner, const std::string& caption = {});
+
+  // Register mode: shows the exported fields set by the creator, fixes the file name and the
+  // database.
+  void SETDFILE();
+  void PBTAMAM();
+  void PBIPTAL();
+
+  // Exported fields.
+  std::string SRKODU, SRADI, SVTYPE, SBATARIH, SBITARIH, SDATAFILE;
+  RationDetails details() const { return {SRKODU, SRADI, SVTYPE, SBATARIH, SBITARIH, SDATAFILE}; }
+  void setDetails(const RationDetails& d);
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  RationDetailsLogic logic_;
+};
+
+// The New command's question: the dialog owned by `owner`, shown through the prompter; the
+// details after OK with a file name, nullopt otherwise.
+std::optional<RationDetails> askNewRationDetails(QWidget* owner);
+
+}  // namespace vexa::operations

@@ -1,0 +1,189 @@
+#include "operations/ui/register_dlg.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "operations/ui/ration_details_dlg.h"
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+#include "util/barrayserver.h"
+
+namespace vexa::operations {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"IRASKODAD_EKLE_DLG", "Add Missing Ration Information Dialog", 476,
+                                 219};
+
+constexpr ControlSpec kControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 468, 192},
+    {101, "PBKAYDET", Kind::PushButton, "&Save", 188, 199, 49, 15, kDisabled},
+    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 240, 199, 48, 15},
+    {103, "PB_DELETE", Kind::PushButton, "Delete", 132, 199, 53, 15},
+};
+
+struct GridField {
+  ArrayField field;
+  const char* caption;
+  const char* hint;
+};
+
+const std::vector<GridField>& gridFields() {
+  static const std::vector<GridField> fields = {
+      {{"KOD", 'N', 3, 0}, "No", "No"},
+      {{"RAS_KODU", 'C', 18, 0}, "Ration Code", "Ration code"},
+      {{"RAS_VTYPE", 'C', 10, 0}, "DBF Type", "Database type"},
+      {{"RAS_ADI", 'C', 30, 0}, "Ration Name", "Ration name"},
+      {{"BAS_TARIH", 'D', 8, 0}, "Start Date", "Start date"},
+      {{"BIT_TARIH", 'D', 8, 0}, "Finish Date", "Finish date"},
+      {{"RAS_FNAME", 'C', 50, 0}, "Data File", "Data file"},
+  };
+  return fields;
+}
+
+ArrayValue dateValue(rt::Date d) {
+  if (d.isEmpty()) return ArrayDate{};
+  return ArrayDate{d.year(), d.month(), d.day()};
+}
+
+}  // namespace
+
+IRASKODAD_EKLE_DLG::IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode mode)
+    : Dialog(owner, kTemplate), logic_(mode) {
+  build(kControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  for (const char* b : {"PBKAYDET", "PBIPTAL", "PB_DELETE"}) setControlFont(b, bold);
+  setControlToolTip("PBKAYDET", "Save");
+  setControlToolTip("PBIPTAL", "Cancel");
+  setControlToolTip("PB_DELETE", "Delete selected record");
+  bind("PBKAYDET", &IRASKODAD_EKLE_DLG::PBKAYDET);
+  bind("PBIPTAL", &IRASKODAD_EKLE_DLG::PBIPTAL);
+  bind("PB_DELETE", &IRASKODAD_EKLE_DLG::PB_DELETE);
+  setEnterNavigation(false);
+  setWindowTitle(QString::fromUtf8(logic_.caption()));
+
+  // The grid fills the place the layout keeps for it.
+  QWidget* place = control("BROWSER");
+  grid_ = new REKLE_BBROWSER(this, place);
+  auto* layout = new QVBoxLayout(place);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid_);
+
+  // POSTINIT
+  started_ = logic_.start();
+  if (!started_) return;
+  std::vector<ArrayField> structure;
+  for (const GridField& f : gridFields()) structure.push_back(f.field);
+  server_ = std::make_shared<BARRAYSERVER>(structure);
+  fillServer();
+  grid_->use(server_);
+  std::vector<grid::Column> columns;
+  for (const GridField& f : gridFields()) {
+    grid::Column c = grid::Column::data(f.field.name, f.caption);
+    c.description = f.hint;
+    columns.push_back(std::move(c));
+  }
+  grid_->setColumns(std::move(columns));
+  grid_->addRowColor({[](const grid::RowContext& r) { return r.recno % 2 > 0; }, std::nullopt,
+                      QColor(236, 244, 252)});
+  grid_->setGridLineColor(QColor(192, 192, 192));
+  grid::CellStyle caption;
+  caption.font = windowsFont("Arial", 8, true);
+  grid_->setCaptionStyle(caption);
+  // No column is edited in the grid: the Delete key has nothing to clear.
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [] {});
+  grid_->bindKey(Qt::Key_Return, Qt::NoModifier, [this] { FORMDAEKLE(); });
+  grid_->bindKey(Qt::Key_Enter, Qt::KeypadModifier, [this] { FORMDAEKLE(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { FORMDAEKLE(); });
+  connect(grid_->view(), &QTableView::doubleClicked, this, [this] { FORMDAEKLE(); });
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+IRASKODAD_EKLE_DLG::~IRASKODAD_EKLE_DLG() {
+  if (grid_) grid_->use(nullptr);
+}
+
+int IRASKODAD_EKLE_DLG::execModal() { return started_ ? Dialog::execModal() : 0; }
+
+void IRASKODAD_EKLE_DLG::fillServer() {
+  // The row buffer goes back first, so that no copy of an old row is written over the new rows.
+  server_->commit();
+  std::vector<ArrayRow>& data = server_->data();
+  data.clear();
+  long kod = 0;
+  for (const RegisterRow& r : logic_.rows()) {
+    data.push_back({static_cast<double>(++kod), r.RAS_KODU, r.RAS_VTYPE, r.RAS_ADI,
+                    dateValue(r.BAS_TARIH), dateValue(r.BIT_TARIH), r.RAS_FNAME});
+  }
+  server_->refresh();
+}
+
+long IRASKODAD_EKLE_DLG::currentRow() const {
+  return grid_ && server_ ? grid_->currentRecord() : 0;
+}
+
+void IRASKODAD_EKLE_DLG::changedNow() {
+  if (QWidget* save = control("PBKAYDET")) save->setEnabled(true);
+}
+
+void IRASKODAD_EKLE_DLG::setGridFlag(GridFlag flag) {
+  if (flag != GridFlag::RCHANGE) return;
+  logic_.RCHANGE(true);
+  changedNow();
+}
+
+void IRASKODAD_EKLE_DLG::FORMDAEKLE() {
+  if (logic_.mode() != RationRegisterLogic::Mode::Add) return;
+  const long row = currentRow();
+  if (row < 1 || row > static_cast<long>(logic_.rows().size())) return;
+  DATAFILE_DETAY details(this, "Ration Information Intro");
+  details.setDetails(logic_.detailsOf(static_cast<std::size_t>(row - 1)));
+  details.SETDFILE();
+  if (prompter().runModal(details) != 1) return;
+  logic_.complete(static_cast<std::size_t>(row - 1), details.details());
+  fillServer();
+  grid_->refresh();
+  server_->goTo(row);
+  changedNow();
+}
+
+void IRASKODAD_EKLE_DLG::PB_DELETE() {
+  if (!server_ || logic_.rows().empty()) {
+    if (QWidget* del = control("PB_DELETE")) del->setEnabled(false);
+    return;
+  }
+  const long row = currentRow();
+  if (row < 1 || !logic_.deleteRow(static_cast<std::size_t>(row - 1))) return;
+  fillServer();
+  grid_->refresh();
+  const long count = static_cast<long>(logic_.rows().size());
+  if (count > 0) server_->goTo(std::min(row, count));
+  changedNow();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void IRASKODAD_EKLE_DLG::PBKAYDET() {
+  if (logic_.save() == RationRegisterLogic::SaveOutcome::NoChanges) {
+    grid_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  endDialog(logic_.RESULT ? 1 : 0);
+}
+
+void IRASKODAD_EKLE_DLG::PBIPTAL() {
+  logic_.closeCheck();
+  endDialog(logic_.RESULT ? 1 : 0);
+}
+
+bool showRationRegister(QWidget* owner, RationRegisterLogic::Mode mode) {
+  IRASKODAD_EKLE_DLG dialog(owner, mode);
+  if (!dialog.started()) return false;
+  prompter().runModal(dialog);
+  return dialog.RESULT();
+}
+
+}  // namespace vexa::operations

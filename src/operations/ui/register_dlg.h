@@ -1,0 +1,62 @@
+#pragma once
+// IRASKODAD_EKLE_DLG, the ration register dialog over the current operation's register:
+//   add mode  "Add Missing Ration Information Dialog": the problem files without ration
+//             information; Enter, Space or a double click opens the ration details dialog of
+//             the current row, Save adds the completed rows to the register;
+//   list mode "Registered Ration Informations": every register record; Delete removes rows,
+//             Save deletes their problem files and writes the register anew.
+// Its rules are RationRegisterLogic.
+#include <memory>
+
+#include "common/ui/grid_subclasses.h"
+#include "operations/register_dialog_logic.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::operations {
+
+class IRASKODAD_EKLE_DLG : public gui::Dialog, public GridOwner {
+  Q_OBJECT
+
+ public:
+  IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode mode);
+  ~IRASKODAD_EKLE_DLG() override;
+
+  // False when the dialog could not start (register not openable, no file to register); it
+  // then ends at once without showing itself.
+  bool started() const { return started_; }
+  int execModal() override;
+
+  void PBKAYDET();
+  void PBIPTAL();
+  void PB_DELETE();
+  void FORMDAEKLE();
+
+  bool RESULT() const { return logic_.RESULT; }
+  const RationRegisterLogic& logic() const { return logic_; }
+  REKLE_BBROWSER* grid() const { return grid_; }
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+  void setEnterNavigation(bool on) override { Dialog::setEnterNavigation(on); }
+
+ private:
+  void fillServer();
+  void changedNow();
+  long currentRow() const;
+
+  RationRegisterLogic logic_;
+  std::shared_ptr<BARRAYSERVER> server_;
+  REKLE_BBROWSER* grid_ = nullptr;
+  bool started_ = false;
+};
+
+// EXDOKODEKLE (add mode) and EXDORASBILGOR (list mode): shows the dialog through the
+// prompter; true when it saved the register (the main window then rebuilds its ration-code
+// list).
+bool showRationRegister(QWidget* owner, RationRegisterLogic::Mode mode);
+
+}  // namespace vexa::operations

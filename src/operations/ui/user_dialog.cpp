@@ -1,0 +1,197 @@
+#include "operations/ui/user_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include "common/trtext.h"
+#include "operations/operation_state.h"
+#include "operations/ui/padlock.h"
+#include "operations/users_table.h"
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+
+namespace vexa {
+
+namespace {
+
+using gui::Kind;
+
+constexpr gui::TemplateSpec kTemplate{"NewPasswordDialog", "Username and Password Change", 288,
+                                      110};
+
+constexpr gui::ControlSpec kControls[] = {
+    {110, "GB_KAPDEG", Kind::GroupBox, "", 8, 7, 216, 96},
+    {100, "THEFIXEDTEXT1", Kind::FixedText, "Enter current password:", 12, 25, 80, 13},
+    {101, "CURRENTPASSWORDSLE", Kind::Edit, "", 100, 25, 75, 11, gui::kPassword},
+    {102, "THEFIXEDTEXT2", Kind::FixedText, "Enter new password:", 12, 44, 72, 11},
+    {103, "NEWPASSWORDSLE", Kind::Edit, "", 100, 44, 111, 11, gui::kPassword},
+    {104, "THEFIXEDTEXT3", Kind::FixedText, "Re-enter new password:", 12, 62, 81, 11},
+    {105, "RETYPEPASSWORDSLE", Kind::Edit, "", 100, 62, 111, 11, gui::kPassword},
+    {107, "FIXEDTEXT3", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
+    {106, "SLENEWUSER", Kind::Edit, "", 100, 81, 111, 11},
+    {108, "PBTAMAM", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
+    {109, "PBIPTAL", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
+    {111, "LOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
+    {112, "UNLOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
+};
+
+const QString kCurrent = QStringLiteral("CURRENTPASSWORDSLE");
+const QString kNew = QStringLiteral("NEWPASSWORDSLE");
+const QString kRetype = QStringLiteral("RETYPEPASSWORDSLE");
+const QString kUser = QStringLiteral("SLENEWUSER");
+
+// Letters of the new passwords are upper-cased as they are typed.
+void upperCaseAsTyped(QLineEdit* edit) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+    const QString upper = QString::fromStdString(TRUPPERJQ(typed.toStdString()));
+    if (upper == typed) return;
+    const int cursor = edit->cursorPosition();
+    edit->setText(upper);
+    edit->setCursorPosition(cursor);
+  });
+}
+
+}  // namespace
+
+NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption, bool addUser)
+    : Dialog(owner, kTemplate) {
+  build(kControls);
+  const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont(QStringLiteral("PBTAMAM"), bold);
+  setControlFont(QStringLiteral("PBIPTAL"), bold);
+  setControlToolTip(QStringLiteral("PBIPTAL"), QStringLiteral("Cancel"));
+  setHyperLabel(kCurrent, QStringLiteral("Aktif parolayı gir"), false);
+  setHyperLabel(kNew, QStringLiteral("Yeni kullanıcı parolasını gir"), false);
+  setHyperLabel(kRetype, QStringLiteral("Yeni kullanıcı parolasını tekrar gir"), false);
+  setHyperLabel(kUser, QStringLiteral("Yeni kullanıcı adını gir"), false);
+  installPadlocks(*this);
+  upperCaseAsTyped(control<QLineEdit>(kNew));
+  upperCaseAsTyped(control<QLineEdit>(kRetype));
+  bind("PBTAMAM", &NEWPASSWORDDIALOG::PBTAMAM);
+  bind("PBIPTAL", &NEWPASSWORDDIALOG::PBIPTAL);
+  POSTINIT(caption, addUser);
+}
+
+void NEWPASSWORDDIALOG::POSTINIT(const std::string& caption, bool addUser) {
+  setWindowTitle(QString::fromStdString(caption));
+  addUser_ = addUser;
+  for (const QString& f : {kCurrent, kNew, kRetype}) setText(f, QString());
+  showPadlock(*this, false);
+  control(kCurrent)->setFocus();
+}
+
+bool NEWPASSWORDDIALOG::unlocked() const { return padlockOpen(*this); }
+
+bool NEWPASSWORDDIALOG::blank(const QString& field) const {
+  return rt::IsBlank(text(field).toStdString());
+}
+
+void NEWPASSWORDDIALOG::balloon(const QString& field, const QString& tip) {
+  const QWidget* edit = control(field);
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), tip, control(field));
+}
+
+void NEWPASSWORDDIALOG::focusField(const QString& field) {
+  if (field == kCurrent) {
+    restart();
+    return;
+  }
+  control(field)->setFocus();
+}
+
+void NEWPASSWORDDIALOG::restart() {
+  restarting_ = true;
+  for (const QString& f : {kCurrent, kNew, kRetype, kUser}) setText(f, QString());
+  showPadlock(*this, false);
+  control(kCurrent)->setFocus();
+  balloon(kCurrent, QStringLiteral("Enter the current password!"));
+  restarting_ = false;
+}
+
+void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+  if (!event.gained || restarting_) return;
+  // The fields are filled in order: a field whose predecessor is empty sends the focus back.
+  if (event.name == kCurrent) {
+    restart();
+  } else if (event.name == kNew) {
+    if (blank(kCurrent))
+      focusField(kCurrent);
+    else
+      balloon(kNew, QStringLiteral("Enter the new password!"));
+  } else if (event.name == kRetype) {
+    if (text(kNew).isEmpty())
+      focusField(kNew);
+    else
+      balloon(kRetype, QStringLiteral("Enter the new password again!"));
+  } else if (event.name == kUser) {
+    if (text(kRetype).isEmpty())
+      focusField(kRetype);
+    else
+      balloon(kUser, QStringLiteral("Enter new username!"));
+  }
+}
+
+void NEWPASSWORDDIALOG::PBTAMAM() {
+  operations::OperationState& op = operations::operation();
+  const bool current = !blank(kCurrent) &&
+                       operations::checkUserPassword(op.G_KULLID, text(kCurrent).toStdString());
+  showPadlock(*this, current);
+  if (!current) {
+    focusField(kCurrent);
+    return;
+  }
+  if (blank(kNew)) {
+    focusField(kNew);
+    return;
+  }
+  const std::string newPassword = text(kNew).toStdString();
+  if (TRUPPERJQ(rt::RTrim(newPassword)) != TRUPPERJQ(rt::RTrim(text(kRetype).toStdString()))) {
+    focusField(kNew);
+    return;
+  }
+  // Change mode refuses an empty name as add mode does: a user without a name could never log
+  // on again.
+  if (blank(kUser)) {
+    focusField(kUser);
+    return;
+  }
+  const std::string name = text(kUser).toStdString();
+  const operations::UserChange result =
+      addUser_ ? operations::addUser(name, newPassword)
+               : operations::changeUser(op.G_KULLID, name, newPassword);
+  switch (result) {
+    case operations::UserChange::Done:
+      if (!addUser_) op.G_KULLID = TRUPPERJQ(rt::AllTrim(name));
+      endDialog(1);
+      return;
+    case operations::UserChange::NameTaken:
+      prompter().message("Warning...", "There is a user with the same name!", MsgButtons::Ok,
+                         MsgIcon::Information);
+      focusField(kUser);
+      return;
+    case operations::UserChange::NameTooLong:
+      prompter().message("Warning...",
+                         "A user name holds at most " +
+                             std::to_string(operations::kUserNameWidth) + " characters.",
+                         MsgButtons::Ok, MsgIcon::Information);
+      focusField(kUser);
+      return;
+    case operations::UserChange::EmptyName:
+      focusField(kUser);
+      return;
+    case operations::UserChange::EmptyPassword:
+      focusField(kNew);
+      return;
+    case operations::UserChange::NoSuchUser:
+    case operations::UserChange::Failed:
+      errorBox(addUser_ ? "The new user could not be saved in the users table."
+                        : "The user name and password could not be changed.");
+      return;
+  }
+}
+
+void NEWPASSWORDDIALOG::PBIPTAL() { endDialog(0); }
+
+}  // namespace vexa

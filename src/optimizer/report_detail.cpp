@@ -1,0 +1,475 @@
+// The optimal-solution detail report.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/files.h"
+#include "common/numtext.h"
+#include "optimizer/report_solution.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "reports/report_tables.h"
+#include "reports/report_text.h"
+
+namespace vexa::optimizer {
+
+using namespace reports::text;
+using reports::Cells;
+using reports::ReportText;
+
+namespace {
+
+// What the report works out of the final basis, feed by feed.
+struct FeedPass {
+  std::vector<double> amount;  // kg DM per animal; 0 for a feed out of the ration
+  std::vector<bool> basic;     // the feed's column is in the final basis (at any level)
+  std::vector<std::string> zeroLevelLines;
+  double dmTotal = 0, cost = 0, gpdTotal = 0, asFedTotal = 0;
+  std::size_t basicCount = 0;
+};
+
+std::size_t basisPosition(const SolvedRun& run, std::size_t column) {
+  const auto it = std::find(run.ATEMEL.begin(), run.ATEMEL.end(), column);
+  return it == run.ATEMEL.end() ? 0 : static_cast<std::size_t>(it - run.ATEMEL.begin()) + 1;
+}
+
+double dmPercent(const SolvedRun& run, std::size_t j) {
+  return j >= 1 && j <= run.AKMORAN.size() ? run.AKMORAN[j - 1] : 0.0;
+}
+
+double price(const SolvedRun& run, std::size_t j) {
+  return j >= 1 && j <= run.AYMFIAT.size() ? run.AYMFIAT[j - 1] : 0.0;
+}
+
+std::string key(const SolvedRun& run, std::size_t j) {
+  return j >= 1 && j <= run.AYMADLAR.size() ? run.AYMADLAR[j - 1] : std::string();
+}
+
+// Kg as fed for the whole herd of an amount of DM per animal.
+double givenPerDay(const SolvedRun& run, std::size_t j, double amount, double animals) {
+  if (run.NKMPOS == 0) return 0.0;
+  double a = RDIV(amount, dmPercent(run, j));
+  if (a != 0) a = a * 100 * animals;
+  return a;
+}
+
+FeedPass passOverFeeds(const SolvedRun& run, double animals) {
+  FeedPass f;
+  for (std::size_t j = 1; j <= run.NYMSAY; ++j) {
+    const std::size_t p = basisPosition(run, j);
+    double amount = 0.0;
+    if (p != 0 && run.ATEMELDEG[p - 1] != 0) {
+      amount = run.ATEMELDEG[p - 1];
+      f.dmTotal += amount;
+      f.cost += run.ATEMELMAL[p - 1] * amount;
+      f.gpdTotal += givenPerDay(run, j, amount, animals);
+      if (run.NKMPOS != 0) {
+        const double asFed = RDIV(amount, dmPercent(run, j));
+        if (asFed != 0) f.asFedTotal += asFed * 100;
+      }
+    } else if (p != 0) {
+      // A feed in the basis at level zero: listed first among the unselected feeds.
+      const double cost = j <= run.AMALIYET.size() ? run.AMALIYET[j - 1] : 0.0;
+      const double v = -RDIV(cost, 100) * dmPercent(run, j);
+      f.zeroLevelLines.push_back(B(7) + L(key(run, j), 30) + B(1) + N(std::fabs(v), 10, 3) + B(1) +
+                                 R(N(v, 15, 3), 15) + B(1) + R("< 0.000", 11));
+    }
+    f.amount.push_back(amount);
+    f.basic.push_back(p != 0);
+    if (p != 0) ++f.basicCount;
+  }
+  return f;
+}
+
+struct ListedFeed {
+  std::string line;
+  Cells row;
+  double sortKey;
+};
+
+void sortLargestFirst(std::vector<ListedFeed>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const ListedFeed& a, const ListedFeed& b) { return a.sortKey > b.sortKey; });
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+class DetailReport {
+ public:
+  DetailReport(const SolvedRun& run, ReportContext& c)
+      : run_(run), c_(c), t_(reports::reportTables()) {}
+
+  std::string build() {
+    reports::SETOZET(false);
+    t_.G_RAPKABA = c_.split;
+    percent_ = c_.NKKAPA == kPercentMode;
+    if (percent_) {
+      mix_ = {"Air", "Dry,", "-----%-----"};
+    } else {
+      mix_ = {"In the", "Mixer,", "---Kg/Kg---"};
+    }
+    animals_ = rt::Val(c_.CHAYSA);
+    f_ = passOverFeeds(run_, animals_);
+    heading();
+    if (c_.RF_SECYM) selectedFeeds();
+    if (c_.RF_SECMYM && f_.basicCount != run_.NYMSAY) unselectedFeeds();
+    out_.blank();
+    limitations();
+    footnotes();
+    return out_.str();
+  }
+
+ private:
+  void heading() {
+    out_.raw(C(programTitle(), 100));
+    out_.raw(C("OPTIMAL & MANUAL RATION FORMULATION PROGRAM", 100));
+    out_.raw(C("Date: " + c_.date + B(2) + "Time: " + c_.time, 100));
+    out_.blank();
+    out_.raw(C("OPTIMAL SOLUTION REPORT-DETAIL", 100));
+    out_.blank();
+    if (!c_.AURETICI.empty()) {
+      out_.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
+      for (const auto& l : c_.AURETICI) out_.line(B(7) + l);
+    } else {
+      const std::string name = PROBFILENAME(c_.problemFile);
+      out_.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
+      out_.line(B(14) + "Report File.: " + name + ".TXT");
+      out_.line(B(14) + "Data/Report File Directory: " + PROBFILEDIR(c_.problemFile));
+    }
+    out_.blank();
+    out_.line(B(5) + "§ ANIMAL DESCRIPTION: ");
+    for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
+    out_.blank();
+    if (run_._LOPTI) {
+      out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
+    } else {
+      out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
+      out_.line(B(7) + "Check the limits and data...");
+    }
+    out_.blank();
+    const std::string cost = "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day";
+    out_.line(B(5) + "§ COST STATUS: " + cost);
+    t_.G_HR_MALDURUM = cost;
+    c_.CPBIRI = rt::Left(c_.CPBIRI, 4);
+    c_.CABIRI = rt::Left(c_.CABIRI, 4);
+    units_ = c_.CPBIRI + "/" + c_.CABIRI;
+    out_.blank();
+    out_.line(B(5) + "§ CURRENT SOLUTION:");
+  }
+
+  void selectedFeeds() {
+    out_.line(B(7) + "a) Selected Feed Ingredients:");
+    const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
+    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + B(10) + B(1) + C("Actual", 11) + B(1) +
+              C("in Total", 11) + B(1) + C(mix_[0], 11) + B(1) + C(herd, 12));
+    out_.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
+              C("DM,", 11) + B(1) + C(mix_[1], 11) + B(1) + C("GPD,", 12));
+    out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + "---Kg/Kg---" + B(1) +
+              "-----%-----" + B(1) + C(mix_[2], 11) + B(1) + "---Kg/Kg----");
+    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
+                             C(mix_[0], 11), C(herd, 12)});
+    t_.G_HB_SECYM.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
+                             C(mix_[1], 11), C("GPD,", 12)});
+    t_.G_HB_SECYM.push_back({B(30), C(units_, 10), C("Kg/Kg", 11), C("%", 11),
+                             C(rt::StrTran(mix_[2], "-"), 11), C("Kg/Kg", 11)});
+
+    std::vector<ListedFeed> roughages, concentrates, all;
+    double shareTotal = 0, mixTotal = 0;
+    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+      const double amount = f_.amount[j - 1];
+      if (!(amount > 0)) continue;
+      const double a = givenPerDay(run_, j, amount, animals_);
+      double mix = RDIV(a, f_.gpdTotal);
+      if (mix != 0) mix *= c_.NKKAPA;
+      const std::string mixText = percent_ ? N(M(mix, 2), 11, 2) : N(M(mix, 0), 11, 0);
+      mixTotal += mix;
+      double share = RDIV(amount, f_.dmTotal);
+      if (share != 0) share *= 100;
+      shareTotal += share;
+      const std::string shareText = N(M(share, 2), 11, 2);
+      Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), R(N(M(amount, 3), 11, 3), 11),
+                   R(shareText, 11),    R(mixText, 11),           N(M(a, 3), 11, 3)};
+      std::string line = B(7) + row[0];
+      for (std::size_t i = 1; i < row.size(); ++i) line += B(1) + row[i];
+      ListedFeed feed{std::move(line), std::move(row), a};
+      if (!c_.split) {
+        all.push_back(std::move(feed));
+      } else if (contains(c_.roughages, key(run_, j))) {
+        roughages.push_back(std::move(feed));
+      } else {
+        concentrates.push_back(std::move(feed));
+      }
+    }
+    for (auto* list : {&roughages, &concentrates, &all}) sortLargestFirst(*list);
+    if (c_.split) {
+      group("ROUGHAGE:", roughages);
+      out_.blank();
+      group("CONCENTRATE FEEDS", concentrates);
+    } else {
+      for (const auto& feed : all) out_.line(feed.line);
+      for (const auto& feed : all) t_.G_HR_SECYM.push_back(feed.row);
+    }
+    shareTotal = M(shareTotal, 2);
+    mixTotal = M(mixTotal, 2);
+    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 10) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
+              B(1) + D(U'-', 11) + B(1) + D(U'-', 12));
+    const int d = percent_ ? 2 : 0;
+    const std::string total = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
+    out_.line(B(7) + L(total, 30) + R("-", 8) + B(4) + R(N(f_.dmTotal, 11, 3), 11) + B(1) +
+              R(N(shareTotal, 11, 2), 11) + B(1) + R(N(mixTotal, 11, d), 11) + B(1) +
+              R(N(M(f_.gpdTotal, 3), 11, 3), 11));
+    t_.G_HR_SECYM.push_back({L(total, 30), C("-", 10), R(N(f_.dmTotal, 11, 3), 11),
+                             R(N(shareTotal, 11, 2), 11), R(N(mixTotal, 11, d), 11),
+                             R(N(f_.gpdTotal, 11, 3), 11)});
+  }
+
+  // A group of the split: its heading line (not cut) and marker row, then its feeds. The
+  // roughage rows go into the table before the concentrate heading, as the text has them.
+  void group(const std::string& marker, const std::vector<ListedFeed>& feeds) {
+    out_.raw(B(7) + L(marker, 100));
+    t_.G_HR_SECYM.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
+    for (const auto& feed : feeds) out_.line(feed.line);
+    for (const auto& feed : feeds) t_.G_HR_SECYM.push_back(feed.row);
+  }
+
+  void unselectedFeeds() {
+    out_.blank();
+    out_.line(B(7) + "b) Unselected Feed Ingredients:");
+    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + B(10) + B(17) + C("Max**", 11));
+    out_.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("MPCFU*", 15) + B(1) +
+              C("Price", 11));
+    out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + D(U'-', 15) + B(1) +
+              D(U'-', 11));
+    for (const auto& l : f_.zeroLevelLines) out_.line(l);
+    t_.G_HB_SECMYM.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
+    t_.G_HB_SECMYM.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
+    std::vector<ListedFeed> feeds;
+    std::size_t k = 0;
+    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+      if (f_.basic[j - 1]) continue;
+      ++k;
+      const double reduced = k <= run_.AINDMAL.size() ? run_.AINDMAL[k - 1] : 0.0;
+      const double u = run_.NKMPOS > 0 ? RDIV(reduced, 100) * dmPercent(run_, j) : reduced;
+      const std::string mpcfu = R(N(u, 15, 3), 15);
+      const double maxPrice = price(run_, j) - std::fabs(u);
+      const std::string maxText = maxPrice > 0    ? R(N(maxPrice, 11, 3), 11)
+                                  : maxPrice == 0 ? R("0.000", 11)
+                                                  : R("< 0.000", 11);
+      Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), mpcfu, maxText};
+      std::string line = B(7) + row[0] + B(1) + row[1] + B(1) + mpcfu + B(1) + maxText;
+      feeds.push_back({std::move(line), std::move(row), maxPrice});
+    }
+    sortLargestFirst(feeds);
+    for (const auto& feed : feeds) out_.line(feed.line);
+    for (const auto& feed : feeds) t_.G_HR_SECMYM.push_back(feed.row);
+  }
+
+  enum class Section { Nutrient, Ratio, Feed, Group };
+
+  // One limitation row of report row r (1-based).
+  void limitRow(std::size_t r, Section section, const std::string& name, double calculated,
+                const std::string& calculatedText, reports::CellTable& table) {
+    std::optional<double> req = run_.ACTSINVALUE(r);
+    if (section == Section::Nutrient && req) {
+      const double s = nutrientScale(run_.AKISITADLAR[r - 1]);
+      if (s != 1) *req *= s;
+    }
+    std::string reqText, shadow, mark;
+    if (req) {
+      reqText = N(*req, 11, 3);
+      const std::size_t k = multiplierIndex_[r - 1];
+      const double y = k >= 1 && k <= run_.ASIMPLEKS.size() ? run_.ASIMPLEKS[k - 1] : 0.0;
+      shadow = R(y < 0 ? "< 0.000" : y == 0 ? "0.000" : N(y, 11, 3), 11);
+      mark = run_.ISARETVARMI(r, calculated, *req, 3);
+    } else if (section == Section::Feed) {
+      reqText = B(11);
+      shadow = B(11);
+      mark = B(5);
+    } else {
+      reqText = R("-" + B(3), 11);
+      shadow = R("-" + B(section == Section::Group ? 4 : 3), 11);
+      mark = B(7);
+    }
+    const std::string kind = r <= run_.AKISITTIP.size() ? run_.AKISITTIP[r - 1] : std::string();
+    Cells row = {mark + L(name, 30), C(kind, 8), R(reqText, 11), R(calculatedText, 11), shadow};
+    out_.line(row[0] + B(1) + row[1] + B(1) + row[2] + B(1) + row[3] + B(1) + row[4]);
+    table.push_back(std::move(row));
+  }
+
+  static Cells limitCaptions1() {
+    return {C("Limit", 30), C("Limit", 8), C("Requested", 11), C("Calculated", 11),
+            C("Shadow***", 11)};
+  }
+  static Cells limitCaptions2() {
+    return {C("Name", 30), C("Type", 8), C("Value", 11), C("Value", 11), C("Price", 11)};
+  }
+  void limitCaptions(reports::CellTable& captions) {
+    captions.push_back(limitCaptions1());
+    captions.push_back(limitCaptions2());
+  }
+
+  double amountOf(std::size_t j) const { return f_.amount[j - 1]; }
+
+  // Sum over the feeds in the ration of coefficient x factor x amount, each product rounded.
+  double weightedSum(const std::vector<double>& coefficients, double factor, int decimals) const {
+    double sum = 0;
+    const std::size_t n = std::min(coefficients.size(), f_.amount.size());
+    for (std::size_t j = 1; j <= n; ++j) {
+      if (amountOf(j) != 0 && coefficients[j - 1] != 0) {
+        sum += M(coefficients[j - 1] * factor * amountOf(j), decimals);
+      }
+    }
+    return sum;
+  }
+
+  const std::vector<double>& matrixRow(const std::vector<std::vector<double>>& m,
+                                       std::size_t r) const {
+    static const std::vector<double> none;
+    return r >= 1 && r <= m.size() ? m[r - 1] : none;
+  }
+
+  void limitations() {
+    const std::size_t rows = run_.AKISITADLAR.size();
+    // The multiplier of a row with a requested value is the one of its own row of the linear
+    // program: count the rows with a requested value up to it.
+    multiplierIndex_.assign(rows, 0);
+    for (std::size_t r = 1, k = 0; r <= rows; ++r) {
+      if (run_.ACTSINVALUE(r)) multiplierIndex_[r - 1] = ++k;
+    }
+    if (c_.RF_BMLIM || c_.RF_BMOLIM || c_.RF_YMLIM || c_.RF_GRPLIM) {
+      out_.line(B(5) + "§ LIMITATIONS:");
+    }
+    const std::size_t ratios = run_.ratioRows();
+    const std::size_t groups = run_.groupRows();
+    if (c_.RF_BMLIM) nutrients();
+    if (c_.RF_BMOLIM && ratios > 0) ratioLimits();
+    const std::size_t firstFeedRow = run_.NBMSATIR + ratios + 1;
+    const std::size_t lastFeedRow = rows >= groups ? rows - groups : 0;
+    if (c_.RF_YMLIM && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
+    if (c_.RF_GRPLIM && groups > 0) groupLimits(rows - groups);
+    t_.G_HR_SECSAY = static_cast<int>(f_.basicCount);
+    t_.G_HR_YMSAY = static_cast<int>(run_.NYMSAY);
+  }
+
+  void nutrients() {
+    out_.line(B(7) + C("Limit", 30) + B(1) + C("Limit", 8) + B(1) + C("Requested", 11) + B(1) +
+              C("Calculated", 11) + B(1) + C("Shadow***", 11));
+    out_.line(B(7) + C("Name", 30) + B(1) + C("Type", 8) + B(1) + C("Value", 11) + B(1) +
+              C("Value", 11) + B(1) + C("Price", 11));
+    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 8) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
+              B(1) + D(U'-', 11));
+    limitCaptions(t_.G_HB_BMLIM);
+    out_.line(B(7) + "Nutrients:");
+    double dm = RDIV(f_.dmTotal, f_.asFedTotal);
+    if (dm != 0) dm *= 100;
+    const std::size_t feedColumns = run_.ABMMAT.empty() ? 0 : run_.ABMMAT.front().size();
+    for (std::size_t r = 1; r <= run_.NBMSATIR && r <= run_.AKISITADLAR.size(); ++r) {
+      const std::string& n = run_.AKISITADLAR[r - 1];
+      double calculated = 0;
+      if (n == "DM") {
+        calculated = dm;
+      } else if (n == "WATER") {
+        calculated = dm != 0 ? 100 - dm : 0;
+      } else {
+        std::vector<double> row = matrixRow(run_.ABMMAT, r);
+        row.resize(std::min(row.size(), feedColumns));
+        calculated = weightedSum(row, nutrientScale(n), 12);
+      }
+      std::string printed = n;
+      const auto it = std::find(c_.G_BMADLAR.begin(), c_.G_BMADLAR.end(), n);
+      if (it != c_.G_BMADLAR.end()) {
+        const auto i = static_cast<std::size_t>(it - c_.G_BMADLAR.begin());
+        printed += "," + (i < c_.G_BMBIRIM.size() ? c_.G_BMBIRIM[i] : std::string());
+      }
+      limitRow(r, Section::Nutrient, printed, calculated, N(M(calculated, 3), 11, 3),
+               t_.G_HR_BMLIM);
+    }
+  }
+
+  void ratioLimits() {
+    limitCaptions(t_.G_HB_BMOLIM);
+    out_.raw("");
+    out_.raw(B(7) + "Nutrient Ratio:");
+    for (std::size_t k = 1; k <= run_.ratioRows(); ++k) {
+      const std::size_t r = run_.NBMSATIR + k;
+      if (r > run_.AKISITADLAR.size()) break;
+      const std::size_t i = run_.numeratorRow[k - 1];
+      const std::size_t h = run_.denominatorRow[k - 1];
+      // The scale of each side follows the nutrient of its own row.
+      const auto name = [&](std::size_t row) {
+        return row >= 1 && row <= run_.AKISITADLAR.size() ? rt::AllTrim(run_.AKISITADLAR[row - 1])
+                                                          : std::string();
+      };
+      const double num = weightedSum(matrixRow(run_.ABMMAT, i), nutrientScale(name(i)), 12);
+      const double den = weightedSum(matrixRow(run_.ABMMAT, h), nutrientScale(name(h)), 12);
+      double calculated = RDIV(num, den);
+      if (calculated != 0) calculated = M(calculated, 3);
+      limitRow(r, Section::Ratio, run_.AKISITADLAR[r - 1], calculated, N(calculated, 11, 3),
+               t_.G_HR_BMOLIM);
+    }
+  }
+
+  void feedLimits(std::size_t first, std::size_t last) {
+    out_.blank();
+    limitCaptions(t_.G_HB_YMLIM);
+    out_.line(B(7) + "Feed Ingredients:");
+    for (std::size_t r = first; r <= last; ++r) {
+      const std::string& name = run_.AKISITADLAR[r - 1];
+      const auto it = std::find(run_.AYMADLAR.begin(), run_.AYMADLAR.end(), name);
+      if (it == run_.AYMADLAR.end()) continue;
+      const auto j = static_cast<std::size_t>(it - run_.AYMADLAR.begin()) + 1;
+      if (j > run_.NYMSAY) continue;
+      const double calculated = amountOf(j);
+      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM);
+    }
+  }
+
+  void groupLimits(std::size_t before) {
+    out_.blank();
+    limitCaptions(t_.G_HB_GRPLIM);
+    out_.line(B(7) + "Feed Ingredient Group:");
+    for (std::size_t k = 1; k <= run_.groupRows(); ++k) {
+      const std::size_t r = before + k;
+      const double calculated = weightedSum(matrixRow(run_.AGRPMAT, k), 1.0, 14);
+      limitRow(r, Section::Group, run_.AKISITADLAR[r - 1], calculated, N(M(calculated, 3), 11, 3),
+               t_.G_HR_GRPLIM);
+    }
+  }
+
+  void footnotes() {
+    if (f_.basicCount != run_.NYMSAY) {
+      out_.blank();
+      out_.line(B(7) + "*Marginal Price Change for Use.");
+      out_.line(B(7) +
+                "**The maximum price at which a feed ingredient can be purchased to be included "
+                "in the formula.");
+    } else {
+      out_.blank();
+    }
+    out_.line(B(7) + "***The change in formula cost for a unit change in the limit value.");
+    out_.raw(B(7) + L("GPD: Given per Day", 100));
+    out_.blank();
+    out_.raw(C("<>", 100));
+  }
+
+  const SolvedRun& run_;
+  ReportContext& c_;
+  reports::ReportTables& t_;
+  ReportText out_;
+  FeedPass f_;
+  bool percent_ = true;
+  std::array<std::string, 3> mix_;
+  double animals_ = 0;
+  std::string units_;
+  std::vector<std::size_t> multiplierIndex_;
+};
+
+}  // namespace
+
+std::string detailReportText(const SolvedRun& run, ReportContext context) {
+  return DetailReport(run, context).build();
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,102 @@
+#include "optimizer/report_params.h"
+
+#include "common/numtext.h"
+#include "common/settings_store.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+// Positions of the items in the problem parameters.
+constexpr std::size_t kAnimalsItem = 1;
+constexpr std::size_t kCurrencyItem = 2;
+constexpr std::size_t kWeightItem = 3;
+
+std::string item(const std::vector<std::string>& items, std::size_t i) {
+  return i < items.size() ? items[i] : std::string();
+}
+
+ReportParameterAsker& installedAsker() {
+  static ReportParameterAsker asker;
+  return asker;
+}
+
+}  // namespace
+
+const std::vector<std::string>& mixerCapacityEntries() {
+  static const std::vector<std::string> entries = {"----Kg/Kg----", " 1000", " 2000", " 3000",
+                                                   " 4000",         " 5000", " 6000", " 7000",
+                                                   " 8000",         " 9000", "10000"};
+  return entries;
+}
+
+std::vector<std::string> newProblemParameters(const AppSettings& settings, int nutrientSystem) {
+  const std::string blank(kNumWidth, ' ');
+  return {"G",
+          "1.000",
+          settings.G_PARBIRIM.empty() ? "TL" : settings.G_PARBIRIM,
+          settings.G_AGRBIRIM.empty() ? "Kg" : settings.G_AGRBIRIM,
+          blank,
+          blank,
+          "1",
+          std::to_string(nutrientSystem)};
+}
+
+ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
+                                           const AppSettings& settings)
+    : problem_(problem), changedBefore_(problem.G_PRMDEG) {
+  animals = item(problem.G_PRMS, kAnimalsItem);
+  currency =
+      settings.G_PARBIRIM.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.G_PARBIRIM;
+  weightUnit =
+      settings.G_AGRBIRIM.empty() ? item(problem.G_PRMS, kWeightItem) : settings.G_AGRBIRIM;
+  capacity = mixerCapacityEntries().front();
+}
+
+void ReportParameterEntry::edited() { problem_.G_PRMDEG = true; }
+
+void ReportParameterEntry::animalsLeft() { animals = SDAYA(animals, 3); }
+
+std::optional<ReportParameters> ReportParameterEntry::ok() {
+  ReportParameters p;
+  p.CHAYSAX = rt::AllTrim(animals);
+  p.CPBIRIX = rt::AllTrim(currency);
+  p.CABIRIX = rt::AllTrim(weightUnit);
+  p.NRTIPI = summary ? kSummaryReport : kDetailReport;
+  if (percent) {
+    p.NKKAPAX = kPercentMode;
+  } else {
+    const std::string kg = rt::AllTrim(capacity);
+    if (kg.empty() || kg.find_first_not_of("0123456789") != std::string::npos) return {};
+    p.NKKAPAX = rt::Val(kg);
+  }
+  if (problem_.G_PRMDEG) {
+    auto& items = problem_.G_PRMS;
+    if (items.size() <= kWeightItem) items.resize(kWeightItem + 1);
+    items[kAnimalsItem] = p.CHAYSAX;
+    items[kCurrencyItem] = p.CPBIRIX;
+    items[kWeightItem] = p.CABIRIX;
+  }
+  return p;
+}
+
+void ReportParameterEntry::cancel() { problem_.G_PRMDEG = changedBefore_; }
+
+void setReportParameterAsker(ReportParameterAsker asker) { installedAsker() = std::move(asker); }
+
+std::optional<ReportParameters> PARMGIR() {
+  if (installedAsker()) return installedAsker()();
+  ReportParameterEntry entry(problem::activeProblem(), settings());
+  if (prompter().runModal(entry) != 1) {
+    entry.cancel();
+    return {};
+  }
+  auto result = entry.ok();
+  if (!result) entry.cancel();
+  return result;
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,104 @@
+#include "optimizer/report_solution.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/numtext.h"
+#include "common/settings_store.h"
+#include "platform/rt/dates.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "reports/current_report.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+const std::optional<double>& at(const std::vector<std::optional<double>>& list, std::size_t r) {
+  static const std::optional<double> none;
+  return r >= 1 && r <= list.size() ? list[r - 1] : none;
+}
+
+bool writeReport(const ReportContext& context, const std::string& text) {
+  const auto file = reports::solutionReportPath(context.problemFile, context.wordpadViewer);
+  if (context.wordpadViewer) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+  }
+  return reports::RFILEANDTEXT(file, text);
+}
+
+}  // namespace
+
+std::optional<double> SolvedRun::ACTSINVALUE(std::size_t r) const {
+  if (const auto& f = at(AKISITLIM2.fixed, r)) return f;
+  if (const auto& l = at(AKISITLIM2.lower, r)) return l;
+  return at(AKISITLIM2.upper, r);
+}
+
+std::string SolvedRun::ISARETVARMI(std::size_t r, double calculated, double requested,
+                                   int decimals) const {
+  static const std::string none(7, ' ');
+  static const std::string mark = "      *";
+  if (_LOPTI) return none;
+  const double c = MROUND(calculated, decimals);
+  const double q = MROUND(requested, decimals);
+  if (at(AKISITLIM2.fixed, r)) return c == q ? none : mark;
+  if (at(AKISITLIM2.lower, r)) return c >= q ? none : mark;
+  if (at(AKISITLIM2.upper, r)) return c <= q ? none : mark;
+  return none;
+}
+
+double nutrientScale(const std::string& name) {
+  if (name == "VIT-A" || name == "VIT-D") return 1000.0;
+  if (name == "CP" || name == "RDP" || name == "RUP") return 100.0;
+  return 1.0;
+}
+
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading) {
+  const problem::ActiveProblem& problem = problem::activeProblem();
+  const AppSettings& s = settings();
+  ReportContext c;
+  c.CHAYSA = params.CHAYSAX;
+  c.CPBIRI = params.CPBIRIX;
+  c.CABIRI = params.CABIRIX;
+  c.NKKAPA = params.NKKAPAX;
+  c.AURETICI = std::move(heading);
+  c.G_ADESC = problem.G_ADESC;
+  c.G_BMADLAR = problem.G_BMADLAR;
+  c.G_BMBIRIM = problem.G_BMBIRIM;
+  c.RF_SECYM = s.G_RF_SECYM;
+  c.RF_SECMYM = s.G_RF_SECMYM;
+  c.RF_BMLIM = s.G_RF_BMLIM;
+  c.RF_BMOLIM = s.G_RF_BMOLIM;
+  c.RF_YMLIM = s.G_RF_YMLIM;
+  c.RF_GRPLIM = s.G_RF_GRPLIM;
+  c.readyMatrix = s.G_HAZIRMAT;
+  c.wordpadViewer = s.G_RAPED_WORDPAD;
+  if (problem.G_DATASRV) c.problemFile = problem.G_DATASRV->path().string();
+  c.date = rt::DToC(rt::Today());
+  c.time = rt::Time();
+  return c;
+}
+
+bool SONUCDOSYA(const SolvedRun& run, const ReportContext& context) {
+  return writeReport(context, detailReportText(run, context));
+}
+
+bool SONUCOZET(const SolvedRun& run, const ReportContext& context) {
+  return writeReport(context, summaryReportText(run, context));
+}
+
+bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
+                        std::vector<std::string> heading,
+                        std::optional<std::vector<std::string>> roughages) {
+  ReportContext context = makeReportContext(params, std::move(heading));
+  if (roughages) {
+    context.split = true;
+    context.roughages = std::move(*roughages);
+  }
+  return params.NRTIPI == kSummaryReport ? SONUCOZET(run, context) : SONUCDOSYA(run, context);
+}
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,112 @@
+#pragma once
+// The optimal-solution reports of the least-cost optimizer: the detail report (SONUCDOSYA) and
+// the summary report (SONUCOZET). Both recompute what they print from the final basis of the
+// run and the solver's copies of the matrix, write one fixed-width text (lines counted in
+// characters, each ended by CR LF) to the file named after the problem file, make it the
+// current report, and fill the global report tables that the HTML, spreadsheet and PDF export
+// read.
+//
+// SolvedRun holds what the reports read of a finished run, under the names the optimizer gives
+// its fields; ReportContext holds what they read of the program (report parameters, heading
+// lines, animal description, settings, the problem file).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "optimizer/report_params.h"
+
+namespace vexa::optimizer {
+
+// Limits of the report rows as three parallel lists; in a row of the linear program exactly
+// one of the three is set, in a row that never reached it none is.
+struct RowLimits {
+  std::vector<std::optional<double>> fixed, lower, upper;
+};
+
+struct SolvedRun {
+  std::size_t NYMSAY = 0;             // feed columns
+  std::vector<std::string> AYMADLAR;  // feed key of each feed column
+  std::vector<double> AYMFIAT;        // price per kg as fed of each feed column
+  std::vector<double> AKMORAN;        // DM % of each feed column (empty without "DM")
+  std::size_t NKMPOS = 0;             // position of the nutrient "DM", 0 when there is none
+  std::vector<double> AMALIYET;       // cost of each column in use at the end of the run
+  // Final basis: the column (1-based) of the basic variable of each row, its value and cost.
+  std::vector<std::size_t> ATEMEL;
+  std::vector<double> ATEMELDEG, ATEMELMAL;
+  // Reduced costs of the candidate columns in ascending column order (the non-basic feed
+  // columns first), and the simplex multiplier of each row of the linear program.
+  std::vector<double> AINDMAL, ASIMPLEKS;
+  // Report rows: nutrients (NBMSATIR rows), ratios, feed amounts, groups.
+  std::vector<std::string> AKISITADLAR;
+  std::vector<std::string> AKISITTIP;  // "Fixed"/"Fix", "Lower", "Upper", "No"
+  RowLimits AKISITLIM2;
+  std::size_t NBMSATIR = 0;
+  // Per ratio report row: the nutrient report rows (1-based) of its numerator and denominator.
+  std::vector<std::size_t> numeratorRow, denominatorRow;
+  std::vector<std::vector<double>> ABMMAT;   // nutrient rows of the matrix, a cell per feed
+  std::vector<std::string> AGRPADLAR;        // a name per group report row
+  std::vector<std::vector<double>> AGRPMAT;  // membership per group report row (1.0 / 0.0)
+  bool _LOPTI = false;
+
+  // The requested value of report row r (1-based): its fixed value, else lower, else upper
+  // limit; nothing when it has none.
+  std::optional<double> ACTSINVALUE(std::size_t r) const;
+  // The limit mark of row r, 7 characters: blanks with an optimum; otherwise "      *" when
+  // the calculated value, rounded to `decimals` like the requested one, misses the row's first
+  // limit (fixed: differs; lower: below; upper: above).
+  std::string ISARETVARMI(std::size_t r, double calculated, double requested, int decimals) const;
+  std::size_t ratioRows() const { return numeratorRow.size(); }
+  std::size_t groupRows() const { return AGRPADLAR.size(); }
+};
+
+struct ReportContext {
+  // Report parameters, under the optimizer's names.
+  std::string CHAYSA, CPBIRI, CABIRI;
+  double NKKAPA = kPercentMode;
+  std::vector<std::string> AURETICI;              // heading lines of the operation and the ration
+  std::vector<std::string> G_ADESC;               // animal description
+  std::vector<std::string> G_BMADLAR, G_BMBIRIM;  // nutrient names and units
+  // Split the selected feeds into roughages (keys in the roughage list) and concentrates;
+  // set when the problem file is in the current operation's ration register.
+  bool split = false;
+  std::vector<std::string> roughages;
+  // Report-format settings: selected feeds, unselected feeds, nutrient, ratio, feed and
+  // group limitations (the detail report prints only these sections).
+  bool RF_SECYM = true, RF_SECMYM = true, RF_BMLIM = true, RF_BMOLIM = true, RF_YMLIM = true,
+       RF_GRPLIM = true;
+  bool readyMatrix = false;  // formula data source "Ready Matrix"
+  bool wordpadViewer = false;
+  std::string problemFile;  // full path of the open problem file
+  std::string date, time;   // "DD/MM/YYYY" and "HH:MM:SS" of the report
+};
+
+// The context of a report on the active problem: the parameters given, the heading lines,
+// and the rest from the active problem, the settings in use and the wall clock. The roughage
+// split is left off; the caller sets it when the problem file is registered.
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading);
+
+// Scale with which the solver holds a nutrient: 1000 for "VIT-A" and "VIT-D", 100 for "CP",
+// "RDP" and "RUP", 1 otherwise.
+double nutrientScale(const std::string& name);
+
+// The report texts. Each resets and fills the global report tables and sets their roughage
+// split flag.
+std::string detailReportText(const SolvedRun& run, ReportContext context);
+std::string summaryReportText(const SolvedRun& run, const ReportContext& context);
+
+// Build the report and write it to the report file of the problem (RFILEANDTEXT, which makes
+// it the current report or tells the user it could not be written). True when written.
+bool SONUCDOSYA(const SolvedRun& run, const ReportContext& context);
+bool SONUCOZET(const SolvedRun& run, const ReportContext& context);
+
+// The report a run asks for once the parameters are confirmed: the summary when the
+// parameters say so, else the detail report, on the active problem. `heading` is what
+// URETICIDETAYI returned; `roughages` is the roughage list when the problem file is in the
+// current operation's ration register (the selected feeds are then split into roughages and
+// concentrates), nothing otherwise. True when the report file was written.
+bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
+                        std::vector<std::string> heading,
+                        std::optional<std::vector<std::string>> roughages);
+
+}  // namespace vexa::optimizer

@@ -1,0 +1,233 @@
+// The optimal-solution summary report.
+#include <algorithm>
+#include <array>
+
+#include "common/numtext.h"
+#include "optimizer/report_solution.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "reports/report_tables.h"
+#include "reports/report_text.h"
+
+namespace vexa::optimizer {
+
+using namespace reports::text;
+using reports::Cells;
+using reports::ReportText;
+
+namespace {
+
+// N(x, k) of the summary: x right-aligned in 11 characters with k decimals.
+std::string N11(double x, int k) { return N(x, 11, k); }
+
+struct Feed {
+  std::string key;
+  double d, p, m, g;
+};
+
+// The feeds of one list (roughages, concentrates, or all listed feeds) and their sums.
+struct FeedList {
+  std::vector<Feed> feeds;
+  double sumD = 0, sumP = 0, sumM = 0, sumG = 0;
+
+  void add(Feed f) {
+    sumD += f.d;
+    sumP += f.p;
+    sumM += f.m;
+    sumG += f.g;
+    feeds.push_back(std::move(f));
+  }
+  void sort() {
+    std::stable_sort(feeds.begin(), feeds.end(),
+                     [](const Feed& a, const Feed& b) { return a.g > b.g; });
+  }
+  // Share of a feed in the amount given per day of its list, in %.
+  double share(const Feed& f) const { return RDIV(f.g, sumG) * 100; }
+  double shareSum() const {
+    double s = 0;
+    for (const auto& f : feeds) s += share(f);
+    return s;
+  }
+};
+
+class SummaryReport {
+ public:
+  SummaryReport(const SolvedRun& run, const ReportContext& c)
+      : run_(run), c_(c), t_(reports::reportTables()) {}
+
+  std::string build() {
+    reports::SETOZET(true);
+    t_.G_RAPKABA = c_.split;
+    percent_ = c_.NKKAPA == kPercentMode;
+    dm_ = percent_ ? 2 : 0;
+    captions_ = percent_ ? std::array<std::string, 3>{"Air", "Dry,", "-----%-----"}
+                         : std::array<std::string, 3>{"In The", "Mixer,", "---Kg/Kg---"};
+    animals_ = rt::Val(c_.CHAYSA);
+    collectFeeds();
+    heading();
+    feedTable();
+    out_.raw(B(7) + L("GPD: Given per Day", 100));
+    out_.blank();
+    out_.raw(C("<>", 100));
+    return out_.str();
+  }
+
+ private:
+  // Kg as fed given per day to the herd, rounded to `decimals`.
+  double givenPerDay(std::size_t j, double d, int decimals) const {
+    if (run_.NKMPOS == 0) return 0.0;
+    const double dmPercent = j <= run_.AKMORAN.size() ? run_.AKMORAN[j - 1] : 0.0;
+    return M(RDIV(d, dmPercent) * 100 * animals_, decimals);
+  }
+
+  void collectFeeds() {
+    std::vector<double> d(run_.NYMSAY, 0.0);
+    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+      const auto it = std::find(run_.ATEMEL.begin(), run_.ATEMEL.end(), j);
+      if (it == run_.ATEMEL.end()) continue;
+      const auto p = static_cast<std::size_t>(it - run_.ATEMEL.begin());
+      d[j - 1] = run_.ATEMELDEG[p];
+      total_ += d[j - 1];
+      cost_ += run_.ATEMELMAL[p] * run_.ATEMELDEG[p];
+      g1_ += givenPerDay(j, d[j - 1], 3);
+    }
+    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+      if (!(d[j - 1] > 0)) continue;
+      Feed f;
+      f.key = j <= run_.AYMADLAR.size() ? run_.AYMADLAR[j - 1] : std::string();
+      f.d = d[j - 1];
+      f.g = givenPerDay(j, f.d, 2);
+      f.m = M(RDIV(f.g, g1_) * c_.NKKAPA, dm_);
+      f.p = M(RDIV(f.d, total_) * 100, 2);
+      listedP_ += f.p;
+      listedM_ += f.m;
+      if (!c_.split) {
+        all_.add(std::move(f));
+      } else if (std::find(c_.roughages.begin(), c_.roughages.end(), f.key) != c_.roughages.end()) {
+        roughages_.add(std::move(f));
+      } else {
+        concentrates_.add(std::move(f));
+      }
+    }
+    for (auto* list : {&roughages_, &concentrates_, &all_}) list->sort();
+  }
+
+  void heading() {
+    out_.raw(C(programTitle(), 100));
+    out_.raw(C("Date: " + c_.date + B(2) + "Time: " + c_.time, 100));
+    out_.blank();
+    out_.raw(C("OPTIMAL SOLUTION REPORT-SUMMARY", 100));
+    if (!c_.readyMatrix) out_.raw(C("(Data Source->File solution)", 100));
+    out_.blank();
+    out_.line(B(5) + "§ RATION: ");
+    out_.line(B(7) + "Ration Code: " + rationCode());
+    out_.blank();
+    out_.line(B(5) + "§ ANIMAL DESCRIPTION: ");
+    for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
+    out_.blank();
+    const std::string cost = "Daily Cost = " + NT(cost_, 3) + " per Animal " + c_.CPBIRI + "/Day";
+    out_.line(B(5) + "§ COST STATUS: " + cost);
+    t_.G_HR_MALDURUM = cost;
+    out_.blank();
+    out_.line(B(5) + "§ CURRENT SOLUTION:");
+  }
+
+  // The ration code of the first heading line: the text from the second character after its
+  // last colon, when the line holds exactly two colons.
+  std::string rationCode() const {
+    if (!c_.AURETICI.empty()) {
+      const std::string& first = c_.AURETICI.front();
+      if (std::count(first.begin(), first.end(), ':') == 2) {
+        return rt::SubStr(first, rt::RAt(":", first) + 2);
+      }
+    }
+    return "This ration has no record...";
+  }
+
+  void feedTable() {
+    const bool wide = c_.split || !percent_;  // a sixth column of shares
+    const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
+    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
+              B(1) + C(captions_[0], 11) + B(1) + C(herd, 11) + B(1) +
+              (c_.split ? C("Sub", 11) : ""));
+    out_.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
+              C(captions_[1], 11) + B(1) + C("GPD,", 11) + B(1) + (wide ? C("GPD,", 11) : ""));
+    out_.line(B(7) + D(U'-', 30) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" + B(1) +
+              C(captions_[2], 11) + B(1) + "---Kg/Kg---" + B(1) + (wide ? "-----%-----" : ""));
+    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 11),
+                             C(captions_[0], 11), C(herd, 11), c_.split ? C("Sub", 11) : B(11)});
+    t_.G_HB_SECYM.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_[1], 11),
+                             C("GPD,", 11), wide ? C("GPD,", 11) : B(11)});
+    t_.G_HB_SECYM.push_back({B(30), C("Kg/Kg", 11), C("%", 11),
+                             C(rt::StrTran(captions_[2], "-"), 11), C("Kg/Kg", 11),
+                             wide ? C("%", 11) : B(11)});
+
+    const std::string separator = B(7) + D(U'-', 30) + rt::Replicate(B(1) + D(U'-', 11), 5);
+    const std::string shortSeparator =
+        wide ? separator : B(7) + D(U'-', 30) + rt::Replicate(B(1) + D(U'-', 11), 4) + B(1);
+    if (c_.split) {
+      group("ROUGHAGES:", roughages_, separator);
+      group("CONCENTRATE FEED:", concentrates_, separator);
+    } else {
+      for (const auto& f : all_.feeds) {
+        Cells row = feedCells(f, percent_ ? B(11) : C(N11(all_.share(f), 2), 11));
+        out_.line(join(row, percent_ ? 5 : 6));
+        t_.G_HR_SECYM.push_back(std::move(row));
+      }
+    }
+    out_.line(shortSeparator);
+    const std::string label = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
+    const std::string x4 = c_.split ? R("-  ", 11) : percent_ ? "" : N11(all_.shareSum(), 2);
+    out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(N11(listedP_, 2), 11) +
+              B(1) + R(N11(listedM_, dm_), 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
+    t_.G_HR_SECYM.push_back(
+        {L(label, 30), N11(total_, 3), N11(listedP_, 2), N11(listedM_, dm_), N11(g1_, 3), x4});
+    out_.line(shortSeparator);
+  }
+
+  Cells feedCells(const Feed& f, std::string sixth) const {
+    return {L(f.key, 30), N11(f.d, 3), N11(f.p, 2), N11(f.m, dm_), N11(f.g, 3), std::move(sixth)};
+  }
+
+  // The text row of a feed: the indented cells joined by single blanks.
+  static std::string join(const Cells& row, std::size_t count) {
+    std::string line = B(7) + row[0];
+    for (std::size_t i = 1; i < count; ++i) line += B(1) + row[i];
+    return line;
+  }
+
+  void group(const std::string& marker, const FeedList& list, const std::string& separator) {
+    out_.raw(B(7) + L(marker, 100));
+    t_.G_HR_SECYM.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
+    for (const auto& f : list.feeds) {
+      Cells row = feedCells(f, C(N11(list.share(f), 2), 11));
+      out_.line(join(row, 6));
+      t_.G_HR_SECYM.push_back(std::move(row));
+    }
+    out_.line(separator);
+    Cells sub = {L("Sub Total:", 30), N11(list.sumD, 3), N11(list.sumP, 2),
+                 N11(list.sumM, dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
+    out_.raw(B(7) + L(join(sub, 6).substr(7), 100));
+    t_.G_HR_SECYM.push_back(std::move(sub));
+    if (marker == "ROUGHAGES:") out_.line(separator);
+  }
+
+  const SolvedRun& run_;
+  const ReportContext& c_;
+  reports::ReportTables& t_;
+  ReportText out_;
+  bool percent_ = true;
+  int dm_ = 2;
+  std::array<std::string, 3> captions_;
+  double animals_ = 0;
+  double total_ = 0, cost_ = 0, g1_ = 0, listedP_ = 0, listedM_ = 0;
+  FeedList roughages_, concentrates_, all_;
+};
+
+}  // namespace
+
+std::string summaryReportText(const SolvedRun& run, const ReportContext& context) {
+  return SummaryReport(run, context).build();
+}
+
+}  // namespace vexa::optimizer

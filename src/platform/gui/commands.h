@@ -1,0 +1,95 @@
+#pragma once
+// A window's commands as constant tables: the menu bar (popups, items, separators, each item
+// with a command id, the name of the method it calls and a status-bar description), the toolbar
+// (buttons bound to command ids, with their own tooltips) and the accelerators (keys bound to
+// command ids; where two rows share a key, the first row acts). Choosing an item, pressing its
+// key or clicking its button runs the command by name; a disabled command does nothing.
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QWidget;
+
+namespace vexa::gui {
+
+enum class MenuKind { Popup, Item, Separator };
+
+struct MenuItemSpec {
+  MenuKind kind = MenuKind::Item;
+  int depth = 0;               // 0: a popup of the bar; 1: an entry of that popup; 2: of a sub-popup
+  int id = 0;                  // command id
+  const char* caption = "";    // with & before the mnemonic letter
+  const char* shortcut = "";   // the key shown at the right of the item ("Ctrl+Y"); see accelerators
+  const char* symbol = "";     // the name of the method the item calls
+  const char* description = "";  // shown in the status bar while the item is highlighted
+  bool off = false;            // disabled when the menu is built
+};
+
+struct ToolbarButtonSpec {
+  int commandId = 0;         // 0: a separator
+  const char* picture = "";  // a picture name (see icons.h)
+  const char* tooltip = "";
+};
+
+struct AcceleratorSpec {
+  const char* key = "";  // "Ctrl+Y", "F1", "Alt+G"
+  int commandId = 0;
+};
+
+class CommandSet : public QObject {
+  Q_OBJECT
+
+ public:
+  using Dispatcher = std::function<void(const std::string& symbol)>;
+
+  CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
+             std::span<const ToolbarButtonSpec> toolbar = {},
+             std::span<const AcceleratorSpec> accelerators = {});
+  ~CommandSet() override;
+
+  // Where commands go: the method name of the chosen item.
+  void setDispatcher(Dispatcher d) { dispatcher_ = std::move(d); }
+  // Runs the command when it exists and is enabled; tells whether it ran.
+  bool trigger(int commandId);
+  // The command the accelerator table gives a key (the first row that matches), or 0.
+  int commandForKey(const QKeySequence& key) const;
+
+  // The popups of the menu bar in order, the toolbar (nullptr without buttons).
+  const std::vector<QMenu*>& menus() const { return menus_; }
+  QToolBar* toolBar() const { return toolBar_; }
+  // The distinct accelerator keys in table order.
+  std::vector<QKeySequence> acceleratorKeys() const;
+
+  QAction* action(int commandId) const;
+  // The action of the toolbar button bound to a command (nullptr when there is none).
+  QAction* toolbarAction(int commandId) const;
+  std::string symbolOf(int commandId) const;
+  QString descriptionOf(int commandId) const;
+  void setEnabled(int commandId, bool on);
+  bool isEnabled(int commandId) const;
+  // Check marks: set only by the program, never toggled by the click itself.
+  void setChecked(int commandId, bool on);
+  bool isChecked(int commandId) const;
+
+ private:
+  QAction* addItem(QMenu* menu, const MenuItemSpec& spec);
+
+  QWidget* owner_;
+  Dispatcher dispatcher_;
+  std::vector<QMenu*> menus_;
+  QPointer<QToolBar> toolBar_;
+  std::map<int, QAction*> actions_;
+  std::map<int, QAction*> toolbarActions_;
+  std::vector<std::pair<QKeySequence, int>> accelerators_;
+};
+
+}  // namespace vexa::gui

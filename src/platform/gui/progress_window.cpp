@@ -1,0 +1,57 @@
+#include "platform/gui/progress_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/gui/fonts.h"
+
+namespace vexa::gui {
+
+namespace {
+
+constexpr TemplateSpec kLayout{"ACTALERT", "Process are being carried out. Please wait!", 234, 44,
+                               "MS Shell Dlg", 8};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FT_COUNTER", Kind::FixedText, "Getting ready...", 24, 7, 189, 15,
+     kCentered | kVCentered},
+    {101, "PBDURDUR", Kind::PushButton, "Stop", 92, 25, 44, 15},
+};
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(QWidget* owner, const QString& caption, const QString& line)
+    : WorkWindow(owner, kLayout) {
+  build(kControls);
+  setControlFont("FT_COUNTER", windowsFont("Microsoft Sans Serif", 11));
+  setControlFont("PBDURDUR", windowsFont("Microsoft Sans Serif", 8, true));
+  if (!caption.isEmpty()) setWindowTitle(caption);
+  if (!line.isEmpty()) setLine(line);
+  bind("PBDURDUR", &ProgressWindow::pressStop);
+  setHoverTracking(true);
+}
+
+void ProgressWindow::step() { showCount(count_ + 1); }
+
+void ProgressWindow::showCount(long count) {
+  count_ = count;
+  setLine(QStringLiteral("iteration: %1").arg(count));
+  letEventsRun();
+}
+
+void ProgressWindow::pressStop() {
+  if (control("PBDURDUR")) stopped_ = true;
+}
+
+void ProgressWindow::removeStop() {
+  if (QWidget* stop = control("PBDURDUR")) {
+    stop->hide();
+    delete stop;
+  }
+}
+
+void ProgressWindow::setLine(const QString& text) { setText("FT_COUNTER", text); }
+
+QString ProgressWindow::line() const { return text("FT_COUNTER"); }
+
+}  // namespace vexa::gui

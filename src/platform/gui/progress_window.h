@@ -1,0 +1,39 @@
+#pragma once
+// The modeless progress window of long steps: a caption, one centred line that counts steps
+// ("iteration: " and the number) and a Stop button. The work runs on the GUI thread; each
+// step lets the pending events run once, so the window stays painted and a press of Stop
+// reaches it. The window never closes itself; the caller closes it.
+#include <QString>
+
+#include "platform/gui/work_window.h"
+
+namespace vexa::gui {
+
+class ProgressWindow : public WorkWindow {
+  Q_OBJECT
+
+ public:
+  // Caption and first line; empty ones keep "Process are being carried out. Please wait!"
+  // and "Getting ready...".
+  explicit ProgressWindow(QWidget* owner, const QString& caption = {}, const QString& line = {});
+
+  // One more step: the count grows by one and is shown; pending events run.
+  void step();
+  // Shows the given count as the step count; pending events run.
+  void showCount(long count);
+  long count() const { return count_; }
+  // True once Stop was pressed; never cleared.
+  bool stopped() const { return stopped_; }
+  // The Stop handler.
+  void pressStop();
+  // Removes the Stop button: the work can no longer be stopped.
+  void removeStop();
+  void setLine(const QString& text);
+  QString line() const;
+
+ private:
+  long count_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace vexa::gui

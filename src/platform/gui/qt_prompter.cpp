@@ -1,0 +1,238 @@
+#include "platform/gui/qt_prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/gui/progress_window.h"
+#include "platform/prompt/clock.h"
+
+namespace vexa::gui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+class QtProgress final : public Progress {
+ public:
+  QtProgress(const QString& caption, const QString& line)
+      : window_(new ProgressWindow(ownerWindow(), caption, line)) {
+    window_->start();
+  }
+  ~QtProgress() override { close(); }
+  void step(long count) override {
+    if (window_) window_->showCount(count);
+  }
+  bool stopRequested() const override { return window_ && window_->stopped(); }
+  void close() override {
+    if (window_) window_->finish();
+    window_ = nullptr;
+  }
+
+ private:
+  QPointer<ProgressWindow> window_;
+};
+
+QMessageBox::Icon boxIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error:
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QString startPath(const FileRequest& r) {
+  if (r.fileName.empty()) return q(r.folder);
+  if (r.folder.empty()) return q(r.fileName);
+  return QDir(q(r.folder)).filePath(q(r.fileName));
+}
+
+}  // namespace
+
+QWidget* ownerWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+QString caseInsensitivePatterns(const QString& patterns) {
+  QStringList out;
+  for (QString p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    // "*.*" meant every file on Windows; names without an extension count here too.
+    if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+    for (const QString& variant : {p, p.toUpper(), p.toLower()}) {
+      if (!out.contains(variant)) out << variant;
+    }
+  }
+  return out.join(QLatin1Char(' '));
+}
+
+QString fileDialogFilter(const FileRequest& request) {
+  QStringList entries;
+  for (const auto& [label, patterns] : request.filters) {
+    const QString pats = caseInsensitivePatterns(q(patterns));
+    entries << (label.empty() ? pats : QStringLiteral("%1 (%2)").arg(q(label), pats));
+  }
+  if (entries.isEmpty()) entries << QStringLiteral("All Files (*)");
+  return entries.join(QStringLiteral(";;"));
+}
+
+void applyPrintSetup(const PrintSetup& setup, QPrinter& printer) {
+  if (!setup.outputFile.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(q(setup.outputFile));
+  } else {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (!setup.printerName.empty()) printer.setPrinterName(q(setup.printerName));
+  }
+  printer.setCopyCount(std::max(1, setup.copies));
+  if (setup.fromPage > 0 && setup.toPage >= setup.fromPage) {
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(setup.fromPage, setup.toPage);
+  } else {
+    printer.setPrintRange(QPrinter::AllPages);
+  }
+  printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+QtPrompter::QtPrompter() { previous_ = setPrompter(this); }
+
+QtPrompter::~QtPrompter() { setPrompter(previous_); }
+
+Answer QtPrompter::message(const std::string& caption, const std::string& text,
+                           MsgButtons buttons, MsgIcon icon) {
+  QMessageBox box(boxIcon(icon), q(caption), q(text), boxButtons(buttons), ownerWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowIcon(ZQVTOD());
+  if (buttons == MsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: break;
+  }
+  if (buttons == MsgButtons::Ok) return Answer::Ok;
+  return buttons == MsgButtons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+int QtPrompter::runModal(ModalDialog& dialog) { return dialog.execModal(); }
+
+std::optional<std::string> QtPrompter::openFile(const FileRequest& request) {
+  const QString path = QFileDialog::getOpenFileName(ownerWindow(), q(request.caption),
+                                                    startPath(request), fileDialogFilter(request));
+  if (path.isEmpty()) return std::nullopt;
+  return s(path);
+}
+
+std::optional<std::string> QtPrompter::saveFile(const FileRequest& request) {
+  const QString path = QFileDialog::getSaveFileName(ownerWindow(), q(request.caption),
+                                                    startPath(request), fileDialogFilter(request));
+  if (path.isEmpty()) return std::nullopt;
+  return s(path);
+}
+
+std::optional<std::string> QtPrompter::chooseFolder(const std::string& caption,
+                                                    const std::string& startFolder) {
+  const QString path = QFileDialog::getExistingDirectory(ownerWindow(), q(caption), q(startFolder));
+  if (path.isEmpty()) return std::nullopt;
+  return s(path);
+}
+
+std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& current) {
+  QFont initial = windowsFont(q(current.family), current.pointSize, current.bold, current.italic);
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, initial, ownerWindow());
+  if (!ok) return std::nullopt;
+  FontChoice out;
+  out.family = s(f.family());
+  out.pointSize = f.pointSizeF();
+  out.bold = f.bold();
+  out.italic = f.italic();
+  return out;
+}
+
+std::unique_ptr<Progress> QtPrompter::startProgress(const std::string& caption,
+                                                    const std::string& text) {
+  return std::make_unique<QtProgress>(q(caption), q(text));
+}
+
+void QtPrompter::notice(const std::string& text, int milliseconds) {
+  // Shown, painted once, left standing for the given time, then dropped.
+  QDialog box(ownerWindow(), Qt::Dialog | Qt::FramelessWindowHint);
+  box.setObjectName(QStringLiteral("notice"));
+  auto* layout = new QVBoxLayout(&box);
+  auto* label = new QLabel(q(text), &box);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true));
+  label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  label->setMargin(12);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label);
+  box.adjustSize();
+  if (QWidget* owner = box.parentWidget()) {
+    box.move(owner->geometry().center() - box.rect().center());
+  } else if (QScreen* screen = QApplication::primaryScreen()) {
+    box.move(screen->availableGeometry().center() - box.rect().center());
+  }
+  box.show();
+  QApplication::processEvents();
+  appClock().sleepFor(std::chrono::milliseconds(std::max(0, milliseconds)));
+}
+
+void QtPrompter::status(const std::string& text) {
+  if (statusSink_) statusSink_(text);
+}
+
+std::optional<PrintSetup> QtPrompter::choosePrinter(const std::string& caption,
+                                                    const PrintSetup& current) {
+  QPrinter printer(QPrinter::HighResolution);
+  applyPrintSetup(current, printer);
+  QPrintDialog dialog(&printer, ownerWindow());
+  if (!caption.empty()) dialog.setWindowTitle(q(caption));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintSetup out;
+  out.printerName = s(printer.printerName());
+  if (printer.outputFormat() == QPrinter::PdfFormat) out.outputFile = s(printer.outputFileName());
+  out.copies = printer.copyCount();
+  if (printer.printRange() == QPrinter::PageRange) {
+    out.fromPage = printer.fromPage();
+    out.toPage = printer.toPage();
+  }
+  out.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+  return out;
+}
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+}  // namespace vexa::gui

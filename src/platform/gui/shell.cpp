@@ -1,0 +1,200 @@
+#include "platform/gui/shell.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include "platform/gui/icons.h"
+
+namespace vexa::gui {
+
+ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
+  setWindowIcon(ZQVTOD());
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setChildrenCollapsible(false);
+  mdiArea_ = new QMdiArea(splitter_);
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  splitter_->addWidget(mdiArea_);
+  setCentralWidget(splitter_);
+  statusBar()->setSizeGripEnabled(true);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &ShellWindow::childActivated);
+}
+
+ShellWindow::~ShellWindow() {
+  // Child windows go first, while the main window's commands still exist.
+  disconnect(mdiArea_, nullptr, this, nullptr);
+  const auto children = children_;
+  for (const auto& c : children) {
+    if (c) {
+      disconnect(c.data(), nullptr, this, nullptr);
+      delete c.data();
+    }
+  }
+  install(nullptr);
+}
+
+void ShellWindow::setCommands(std::unique_ptr<CommandSet> commands) {
+  install(nullptr);
+  commands_ = std::move(commands);
+  refreshCommands();
+}
+
+void ShellWindow::releaseCommands(CommandSet* set) {
+  if (set && active_ == set) install(nullptr);
+}
+
+void ShellWindow::refreshCommands() {
+  ChildWindow* child = activeChild();
+  install(child && child->commands() ? child->commands() : commands_.get());
+}
+
+void ShellWindow::install(CommandSet* set) {
+  if (set == active_ && set) return;
+  menuBar()->clear();
+  if (shownToolBar_) {
+    removeToolBar(shownToolBar_);
+    shownToolBar_->hide();
+  }
+  for (QShortcut* s : shortcuts_) delete s;
+  shortcuts_.clear();
+  active_ = set;
+  if (!set) return;
+  for (QMenu* m : set->menus()) menuBar()->addMenu(m);
+  if (QToolBar* tb = set->toolBar()) {
+    addToolBar(Qt::TopToolBarArea, tb);
+    tb->show();
+    shownToolBar_ = tb;
+  }
+  for (const QKeySequence& key : set->acceleratorKeys()) {
+    auto* s = new QShortcut(key, this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, [this, key] {
+      if (active_) active_->trigger(active_->commandForKey(key));
+    });
+    shortcuts_.push_back(s);
+  }
+}
+
+void ShellWindow::setLeftPane(QWidget* pane, int width) {
+  if (leftPane_) leftPane_->deleteLater();
+  leftPane_ = pane;
+  if (!pane) return;
+  splitter_->insertWidget(0, pane);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({width, std::max(100, this->width() - width)});
+}
+
+void ShellWindow::showLeftPane(bool on) {
+  if (leftPane_) leftPane_->setVisible(on);
+}
+
+bool ShellWindow::leftPaneShown() const { return leftPane_ && !leftPane_->isHidden(); }
+
+void ShellWindow::statusMessage(const QString& text) { statusBar()->showMessage(text); }
+
+QString ShellWindow::currentStatus() const { return statusBar()->currentMessage(); }
+
+void ShellWindow::showClock(bool on) {
+  if (on && !clock_) {
+    clock_ = new QLabel(this);
+    clock_->setObjectName(QStringLiteral("clock"));
+    statusBar()->addPermanentWidget(clock_);
+    clockTimer_ = new QTimer(this);
+    connect(clockTimer_, &QTimer::timeout, this, &ShellWindow::updateClock);
+    clockTimer_->start(1000);
+    updateClock();
+  } else if (!on && clock_) {
+    delete clockTimer_;
+    clockTimer_ = nullptr;
+    statusBar()->removeWidget(clock_);
+    delete clock_;
+    clock_ = nullptr;
+  }
+}
+
+void ShellWindow::updateClock() {
+  if (clock_) clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void ShellWindow::addChild(ChildWindow* child) {
+  mdiArea_->addSubWindow(child);
+  children_.emplace_back(child);
+  connect(child, &QObject::destroyed, this, [this, child] {
+    std::erase_if(children_, [](const QPointer<ChildWindow>& c) { return c.isNull(); });
+    emit childClosed(child);
+    refreshCommands();
+  });
+}
+
+std::vector<ChildWindow*> ShellWindow::childWindows() const {
+  std::vector<ChildWindow*> out;
+  for (const auto& c : children_) {
+    if (c) out.push_back(c.data());
+  }
+  return out;
+}
+
+ChildWindow* ShellWindow::activeChild() const {
+  return qobject_cast<ChildWindow*>(mdiArea_->activeSubWindow());
+}
+
+void ShellWindow::childActivated(QMdiSubWindow*) { refreshCommands(); }
+
+ChildWindow::ChildWindow(const QString& name, QWidget* parent)
+    : QMdiSubWindow(parent), name_(name.toStdString()) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ZQVTOD());
+}
+
+ChildWindow::ChildWindow(const TemplateSpec& layout, QWidget* parent)
+    : ChildWindow(QString::fromUtf8(layout.name), parent) {
+  const QFont font = templateFont(layout);
+  surface_ = new QWidget;
+  surface_->setFont(font);
+  surface_->setObjectName(QStringLiteral("surface"));
+  auto* host = new ControlHost(surface_, font);
+  attachHost(host);
+  surface_->setMinimumSize(host->units().toPixels(layout.width, layout.height));
+  setWidget(surface_);
+  setWindowTitle(QString::fromUtf8(layout.caption));
+  resize(sizeHint());
+}
+
+ChildWindow::~ChildWindow() {
+  if (hasHost()) host().detach();
+  if (ShellWindow* s = shell()) s->releaseCommands(commands_.get());
+}
+
+void ChildWindow::setCommands(std::unique_ptr<CommandSet> commands) {
+  ShellWindow* s = shell();
+  if (s) s->releaseCommands(commands_.get());
+  commands_ = std::move(commands);
+  if (s) s->refreshCommands();
+}
+
+ShellWindow* ChildWindow::shell() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* s = qobject_cast<ShellWindow*>(w)) return s;
+  }
+  return nullptr;
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+  if (!QUERYCLOSE()) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace vexa::gui

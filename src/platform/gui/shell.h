@@ -1,0 +1,116 @@
+#pragma once
+// The MDI main window and the base of its child windows. The main window holds the menu bar,
+// the toolbar, the status bar (messages and the time of day), an optional left pane beside the
+// MDI area, and the child windows. While a child window with commands of its own is active,
+// its menu, toolbar and accelerators replace the main window's; otherwise the main window's
+// own apply.
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/commands.h"
+#include "platform/gui/control_access.h"
+
+class QLabel;
+class QMdiArea;
+class QShortcut;
+class QSplitter;
+class QTimer;
+
+namespace vexa::gui {
+
+class ChildWindow;
+
+class ShellWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit ShellWindow(QWidget* parent = nullptr);
+  ~ShellWindow() override;
+
+  QMdiArea* mdiArea() const { return mdiArea_; }
+
+  // The main window's own commands (owned); the dispatcher receives the method names.
+  void setCommands(std::unique_ptr<CommandSet> commands);
+  CommandSet* commands() const { return commands_.get(); }
+  // The commands in force: those of the active child window when it has any, else the main
+  // window's.
+  CommandSet* activeCommands() const { return active_; }
+  // Puts the commands in force again (after the active child changed its own).
+  void refreshCommands();
+  // Takes a command set out of force before it goes away.
+  void releaseCommands(CommandSet* set);
+
+  // A pane left of the MDI area (not owned until set), its width in pixels; shown or hidden.
+  void setLeftPane(QWidget* pane, int width);
+  QWidget* leftPane() const { return leftPane_; }
+  void showLeftPane(bool on);
+  bool leftPaneShown() const;
+
+  // A text in the status bar (until the next one).
+  void statusMessage(const QString& text);
+  QString currentStatus() const;
+  // The time of day at the right end of the status bar, updated every second.
+  void showClock(bool on);
+
+  // Child windows in opening order.
+  void addChild(ChildWindow* child);
+  std::vector<ChildWindow*> childWindows() const;
+  ChildWindow* activeChild() const;
+
+ signals:
+  void childClosed(vexa::gui::ChildWindow* child);
+
+ private:
+  void install(CommandSet* set);
+  void childActivated(QMdiSubWindow* window);
+  void updateClock();
+
+  QSplitter* splitter_;
+  QMdiArea* mdiArea_;
+  QPointer<QWidget> leftPane_;
+  std::unique_ptr<CommandSet> commands_;
+  QPointer<CommandSet> active_;
+  QPointer<QToolBar> shownToolBar_;
+  std::vector<QShortcut*> shortcuts_;
+  std::vector<QPointer<ChildWindow>> children_;
+  QLabel* clock_ = nullptr;
+  QTimer* clockTimer_ = nullptr;
+};
+
+// A child window of the MDI area, optionally built from a layout table (its controls lie on a
+// surface widget that fills the window).
+class ChildWindow : public QMdiSubWindow, public ControlAccess {
+  Q_OBJECT
+
+ public:
+  // A window without a layout: the content widget is the caller's to set.
+  explicit ChildWindow(const QString& name, QWidget* parent = nullptr);
+  // A window whose surface is built from the layout (its size in dialog units).
+  ChildWindow(const TemplateSpec& layout, QWidget* parent = nullptr);
+  ~ChildWindow() override;
+
+  const std::string& windowName() const { return name_; }
+  QWidget* surface() const { return surface_; }
+
+  // Commands of its own, which replace the main window's while it is active (owned).
+  void setCommands(std::unique_ptr<CommandSet> commands);
+  CommandSet* commands() const { return commands_.get(); }
+
+  ShellWindow* shell() const;
+
+ protected:
+  // Asked before the window closes; false keeps it open.
+  virtual bool QUERYCLOSE() { return true; }
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::string name_;
+  QWidget* surface_ = nullptr;
+  std::unique_ptr<CommandSet> commands_;
+};
+
+}  // namespace vexa::gui

@@ -1,0 +1,123 @@
+#include "problem/active_problem.h"
+
+#include "common/trtext.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::problem {
+
+namespace {
+
+// Keys compare trimmed and upper-cased the Turkish way.
+std::string keyForm(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
+
+template <typename T>
+void eraseAt(std::vector<T>& v, int pos) {
+  if (pos >= 0 && pos < static_cast<int>(v.size())) v.erase(v.begin() + pos);
+}
+
+int findKey(const std::vector<std::string>& keys, std::string_view key) {
+  const std::string wanted = keyForm(key);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keyForm(keys[i]) == wanted) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Removes cell `pos` from every row that has it; true when any row had it.
+bool eraseColumn(std::vector<Cells>& rows, int pos) {
+  bool any = false;
+  for (auto& row : rows) {
+    if (pos >= 0 && pos < static_cast<int>(row.size())) {
+      row.erase(row.begin() + pos);
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace
+
+bool sameKey(std::string_view a, std::string_view b) { return keyForm(a) == keyForm(b); }
+
+void ActiveProblem::reset() {
+  const int system = G_BMSISTEM;
+  const int mode = G_GIRMOD;
+  *this = ActiveProblem{};
+  G_BMSISTEM = system;
+  G_GIRMOD = mode;
+}
+
+bool ActiveProblem::anyChanged() const {
+  return G_YMDEG || G_YMLSTDEG || G_YMMIKDEG || G_BMDEG || G_BMODEG || G_GRPDEG || G_MATDEG ||
+         G_PRMDEG || G_BITDEG || G_GMODDEG;
+}
+
+void ActiveProblem::setAllChanged() {
+  G_YMDEG = G_YMLSTDEG = G_YMMIKDEG = G_BMDEG = G_BMODEG = G_GRPDEG = G_MATDEG = G_PRMDEG =
+      G_BITDEG = G_GMODDEG = true;
+}
+
+bool ActiveProblem::hasEnoughData() const {
+  return G_YMADLAR.size() >= 2 && G_BMADLAR.size() >= 2 && G_AKTMAT.size() >= 2 &&
+         G_AKTMAT.front().size() >= 2;
+}
+
+int ActiveProblem::findFeed(std::string_view key) const { return findKey(G_YMADLAR, key); }
+int ActiveProblem::findNutrient(std::string_view name) const { return findKey(G_BMADLAR, name); }
+int ActiveProblem::findGroup(std::string_view name) const { return findKey(G_GRPADLAR, name); }
+
+void ActiveProblem::removeFeedAt(int pos) {
+  if (pos < 0 || pos >= static_cast<int>(G_YMADLAR.size())) return;
+  eraseAt(G_YMADLAR, pos);
+  eraseAt(G_YMGIR, pos);
+  eraseAt(G_YMSTOKVY, pos);
+  eraseAt(G_YMMANMIK, pos);
+  G_YMDEG = G_YMLSTDEG = G_YMMIKDEG = true;
+  DELMATCOL(pos);
+  DELGMATCOL(pos);
+}
+
+void ActiveProblem::removeNutrientAt(int pos) {
+  if (pos < 0 || pos >= static_cast<int>(G_BMADLAR.size())) return;
+  eraseAt(G_BMADLAR, pos);
+  eraseAt(G_BMGIR, pos);
+  eraseAt(G_BMBIRIM, pos);
+  G_BMDEG = true;
+  DELMATROW(pos);
+}
+
+void ActiveProblem::DELMATCOL(int pos) {
+  if (eraseColumn(G_AKTMAT, pos)) G_MATDEG = true;
+}
+
+void ActiveProblem::DELMATROW(int pos) {
+  if (pos < 0 || pos >= static_cast<int>(G_AKTMAT.size())) return;
+  eraseAt(G_AKTMAT, pos);
+  G_MATDEG = true;
+}
+
+void ActiveProblem::DELGMATCOL(int pos) {
+  if (eraseColumn(G_GRPMAT, pos)) G_GRPDEG = true;
+}
+
+void ActiveProblem::ORANIDASIL2(std::string_view nutrient) {
+  const std::string name = rt::AllTrim(nutrient);
+  for (std::size_t i = 0; i < G_BMOGIR.size();) {
+    const Row& r = G_BMOGIR[i];
+    const bool uses = (r.size() > bmo::NUMERATOR && rt::AllTrim(r[bmo::NUMERATOR]) == name) ||
+                      (r.size() > bmo::DENOMINATOR && rt::AllTrim(r[bmo::DENOMINATOR]) == name);
+    if (uses) {
+      G_BMOGIR.erase(G_BMOGIR.begin() + static_cast<long>(i));
+      G_BMODEG = true;
+    } else {
+      ++i;
+    }
+  }
+}
+
+ActiveProblem& activeProblem() {
+  static ActiveProblem problem;
+  return problem;
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,153 @@
+#pragma once
+// The active problem: the open ration task as tables of text cells, with its parameters,
+// solution state and one changed flag per section. There is exactly one, reached through
+// activeProblem(); the problem-file reader fills it, the entry windows, pickers and requirement
+// hand-over edit it, the optimizers solve into it and the writer stores it.
+//
+// Members keep the names under which every part of the program knows these values
+// (G_YMADLAR, G_BMGIR, ...). Rows of the tables are matched by key (findFeed, findNutrient,
+// findGroup), never by a grid position.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::problem {
+
+class DBSERVERR;
+
+using Row = std::vector<std::string>;
+using Cells = std::vector<std::string>;
+
+// Cell positions (0-based) of a feed-ingredient row (15 cells).
+namespace ym {
+enum : int {
+  NAME = 0, PRICE, FIXED, LOWER, UPPER, SOLUTION, DM_PERCENT, AS_FED, MAX_PRICE, PREVIOUS,
+  PREVIOUS_CHANGE, SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, CELLS
+};
+}
+// Nutrient row (11 cells as read, 13 once a grid or the available ration added the last two).
+namespace bm {
+enum : int {
+  NAME = 0, UNIT, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE, SAVED,
+  SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
+};
+}
+// Nutrient-ratio row.
+namespace bmo {
+enum : int {
+  NUMERATOR = 0, DENOMINATOR, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE,
+  SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
+};
+}
+// Feed-group row.
+namespace grp {
+enum : int {
+  NAME = 0, FIXED, LOWER, UPPER, SOLUTION, DMI_PERCENT, SHADOW, PREVIOUS, PREVIOUS_CHANGE, SAVED,
+  SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
+};
+}
+
+// Widths of the text cells.
+inline constexpr int kNumberWidth = 11;
+inline constexpr int kFeedNameWidth = 30;
+inline constexpr int kInraFeedNameWidth = 38;
+inline constexpr int kNutrientNameWidth = 15;
+inline constexpr int kGroupNameWidth = 20;
+
+// Nutrient systems and entry modes.
+inline constexpr int kStandardSystem = 1;
+inline constexpr int kInraSystem = 2;
+inline constexpr int kAirDry = 1;
+inline constexpr int kDryMatter = 2;
+
+// Tags of the remembered requirement-model inputs.
+inline constexpr const char* kTagNrc89 = "NRC_DC_89";
+inline constexpr const char* kTagNrc01 = "NRC_DC_01";
+inline constexpr const char* kTagNrcBeef = "NRC_BC_01";
+
+struct ActiveProblem {
+  // --- tables -------------------------------------------------------------------------------
+  std::vector<std::string> G_YMADLAR;  // feed keys: trimmed name, or the INRA code (INRA system)
+  std::vector<Row> G_YMGIR;            // feed rows, parallel to G_YMADLAR
+  std::vector<bool> G_YMSTOKVY;        // in-stock flags, parallel to G_YMADLAR
+  std::vector<bool> G_YMSTOKGR;        // the same in the row order of the open feed grid
+  std::vector<std::string> G_YMMANMIK; // manual-formulation amounts, parallel to G_YMADLAR
+  std::vector<std::string> G_BMADLAR;  // nutrient names (trimmed)
+  std::vector<std::string> G_BMBIRIM;  // nutrient units (trimmed), parallel to G_BMADLAR
+  std::vector<Row> G_BMGIR;            // nutrient rows
+  std::vector<Row> G_BMOGIR;           // nutrient-ratio rows
+  std::vector<std::string> G_GRPADLAR; // feed-group names (trimmed)
+  std::vector<Row> G_GRPGIR;           // feed-group rows
+  std::vector<Cells> G_GRPMAT;         // group membership: a row per group, a cell per feed
+  std::vector<Cells> G_AKTMAT;         // active matrix: a row per nutrient, a cell per feed
+  std::vector<std::string> G_PRMS;     // parameter items (kind, quantity, currency, weight unit,
+                                       // saved cost, saved total)
+  std::vector<std::string> G_ADESC;    // animal-description lines
+
+  // --- problem-wide values ------------------------------------------------------------------
+  int G_BMSISTEM = 0;      // nutrient system: 1 standard, 2 INRA; 0 before any problem
+  int G_GIRMOD = 0;        // entry mode: 1 air-dry, 2 dry-matter based; 0 before any problem
+  float G_NRCBC_NE = 0.0f; // NE value taken over from the beef model
+  bool G_VERIYETER = false;
+  std::shared_ptr<DBSERVERR> G_DATASRV;  // server of the open problem file; empty when none
+
+  // --- solution state -----------------------------------------------------------------------
+  int G_COZSAY = 0;
+  std::string G_OPTDURUM;  // "E" optimum, "H" none found, empty: no solution made
+  double G_COZMAL = 0, G_OCOZMAL = 0, G_KCOZMAL = 0;
+  double G_ACOZTOP = 0, G_OCOZTOP = 0, G_KCOZTOP = 0;
+  double G_YUZDETOP = 0, G_GVERTOP = 0;
+  bool G_YMKCOZVAR = false, G_BMKCOZVAR = false, G_BMOKCOZVAR = false, G_GRPKCOZVAR = false;
+  bool G_MCOZVAR = false;
+  double G_MCOZTOP = 0, G_MCOZMAL = 0, G_MCFARKTOP = 0;
+  double G_KABAYUZDE = 0, G_KESIFYUZDE = 0;
+
+  // --- changed flags ------------------------------------------------------------------------
+  bool G_YMDEG = false, G_YMLSTDEG = false, G_YMMIKDEG = false, G_BMDEG = false,
+       G_BMODEG = false, G_GRPDEG = false, G_MATDEG = false, G_PRMDEG = false,
+       G_BITDEG = false, G_GMODDEG = false;
+
+  // --- remembered inputs of the last NRC requirement estimate (animal-requirement block) -----
+  // Items are texts: a logical as ".T."/".F.", a number or list position as its digits.
+  std::string G_BITTIP;
+  int G_NRC89_TIP = 0;
+  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, G_NRC89_MATBUL;
+  int G_NRCBC_TIP = 0;
+  std::vector<std::string> G_NRCBC_P1, G_NRCBC_P2, G_NRCBC_P3, G_NRCBC_P4;
+  std::vector<std::string> G_NRC01_P1, G_NRC01_P2, G_NRC01_P3;
+
+  // --- operations ---------------------------------------------------------------------------
+  // The empty state with no problem open. The entry mode and the nutrient system keep their
+  // values (they carry over to the next new problem); every changed flag becomes false.
+  void reset();
+  bool anyChanged() const;
+  void setAllChanged();
+  // True with at least 2 feeds, 2 nutrients and an active matrix of at least 2 rows whose first
+  // row has at least 2 cells (what a solution needs).
+  bool hasEnoughData() const;
+
+  // Positions (0-based) found by key, or -1. Keys compare trimmed and upper-cased the Turkish
+  // way, so "buğday " finds "BUĞDAY".
+  int findFeed(std::string_view key) const;
+  int findNutrient(std::string_view name) const;
+  int findGroup(std::string_view name) const;
+
+  // Removing a feed or a nutrient keeps every parallel table in step. Positions outside the
+  // table change nothing.
+  void removeFeedAt(int pos);      // the feed lists, its matrix and group-matrix cells
+  void removeNutrientAt(int pos);  // the nutrient lists and its matrix row (ratios stay)
+  void DELMATCOL(int pos);         // cell `pos` of every active-matrix row; sets G_MATDEG
+  void DELMATROW(int pos);         // active-matrix row `pos`; sets G_MATDEG
+  void DELGMATCOL(int pos);        // cell `pos` of every group-membership row; sets G_GRPDEG
+  // Deletes every ratio whose numerator or denominator (trimmed) is this nutrient.
+  void ORANIDASIL2(std::string_view nutrient);
+};
+
+// The program's one active problem.
+ActiveProblem& activeProblem();
+
+// Key comparison used everywhere rows are matched: trimmed, Turkish upper case.
+bool sameKey(std::string_view a, std::string_view b);
+
+}  // namespace vexa::problem

@@ -1,0 +1,100 @@
+#include "problem/animal_block.h"
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/item_list.h"
+#include "problem/problem_layout.h"
+
+namespace vexa::problem {
+
+namespace {
+
+std::vector<std::string> splitAt(const std::vector<std::string>& column, std::size_t i) {
+  return i < column.size() ? splitItems(column[i]) : std::vector<std::string>{};
+}
+
+std::vector<std::string>* nrc89List(ActiveProblem& p, int type) {
+  switch (type) {
+    case 1: return &p.G_NRC89_GROW;
+    case 2: return &p.G_NRC89_LACT;
+    case 3: return &p.G_NRC89_MATBUL;
+    default: return nullptr;
+  }
+}
+
+const std::vector<std::string>* nrc89List(const ActiveProblem& p, int type) {
+  return nrc89List(const_cast<ActiveProblem&>(p), type);
+}
+
+}  // namespace
+
+void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p) {
+  std::size_t at = marker + 1;
+  if (marker >= column.size() || at >= column.size()) return;
+  const std::string text = rt::AllTrim(column[at]);
+  if (text.empty()) return;
+  const auto comma = text.find(',');
+  const std::string tag = text.substr(0, comma);
+
+  if (tag == kTagNrc01) {
+    p.G_BITTIP = tag;
+    p.G_NRC01_P1 = splitAt(column, at + 1);
+    p.G_NRC01_P2 = splitAt(column, at + 2);
+    p.G_NRC01_P3 = splitAt(column, at + 3);
+  } else if (tag == kTagNrcBeef) {
+    p.G_BITTIP = tag;
+    std::string digits;
+    if (comma != std::string::npos) {
+      for (char c : text.substr(comma + 1)) {
+        if (c != ',') digits += c;
+      }
+    }
+    p.G_NRCBC_TIP = static_cast<int>(rt::Val(digits));
+    p.G_NRCBC_P1 = splitAt(column, at + 1);
+    p.G_NRCBC_P2 = splitAt(column, at + 2);
+    p.G_NRCBC_P3 = splitAt(column, at + 3);
+    p.G_NRCBC_P4 = splitAt(column, at + 4);
+  } else if (tag == kTagNrc89) {
+    auto items = splitItems(text);
+    if (items.empty()) return;
+    p.G_BITTIP = items.front();
+    items.erase(items.begin());
+    p.G_NRC89_TIP = items.empty() ? 0 : static_cast<int>(rt::Val(items.front()));
+    if (!items.empty()) items.erase(items.begin());
+    if (auto* list = nrc89List(p, p.G_NRC89_TIP)) *list = std::move(items);
+  }
+}
+
+std::vector<std::string> NRCTBKAYDI(const ActiveProblem& p) {
+  std::vector<std::string> texts{kBitMarker};
+  if (p.G_BITTIP == kTagNrc89) {
+    const auto* list = nrc89List(p, p.G_NRC89_TIP);
+    texts.push_back(std::string(kTagNrc89) + "," + std::to_string(p.G_NRC89_TIP) + "," +
+                    (list ? joinItems(*list) : std::string()));
+  } else if (p.G_BITTIP == kTagNrc01) {
+    texts.push_back(kTagNrc01);
+    texts.push_back(joinItems(p.G_NRC01_P1));
+    texts.push_back(joinItems(p.G_NRC01_P2));
+    texts.push_back(joinItems(p.G_NRC01_P3));
+  } else if (p.G_BITTIP == kTagNrcBeef) {
+    texts.push_back(std::string(kTagNrcBeef) + "," + std::to_string(p.G_NRCBC_TIP) + ",");
+    texts.push_back(joinItems(p.G_NRCBC_P1));
+    texts.push_back(joinItems(p.G_NRCBC_P2));
+    texts.push_back(joinItems(p.G_NRCBC_P3));
+    if (!p.G_NRCBC_P4.empty()) texts.push_back(joinItems(p.G_NRCBC_P4));
+  }
+  return texts;
+}
+
+std::vector<const std::vector<std::string>*> animalBlockLists(const ActiveProblem& p) {
+  if (p.G_BITTIP == kTagNrc89) {
+    if (const auto* list = nrc89List(p, p.G_NRC89_TIP)) return {list};
+  } else if (p.G_BITTIP == kTagNrc01) {
+    return {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3};
+  } else if (p.G_BITTIP == kTagNrcBeef) {
+    return {&p.G_NRCBC_P1, &p.G_NRCBC_P2, &p.G_NRCBC_P3, &p.G_NRCBC_P4};
+  }
+  return {};
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,21 @@
+#include "problem/file_conversion.h"
+
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/problem_writer.h"
+
+namespace vexa::problem {
+
+void closeProblemFile() {
+  ActiveProblem& p = activeProblem();
+  if (!p.G_DATASRV) return;
+  p.G_DATASRV->close();
+  p.G_DATASRV.reset();
+}
+
+bool ESKIDDONUSTUR(const std::filesystem::path& file) {
+  closeProblemFile();
+  return convertOldProblemFile(file);
+}
+
+}  // namespace vexa::problem

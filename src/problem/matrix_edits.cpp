@@ -1,0 +1,141 @@
+#include "problem/matrix_edits.h"
+
+#include <algorithm>
+
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+
+namespace vexa::problem {
+
+std::vector<std::string> G_KABAYEM;
+
+namespace {
+
+const std::string& memberCell() {
+  static const std::string cell = rt::PadL("1.0000", kNumberWidth);
+  return cell;
+}
+const std::string& otherCell() {
+  static const std::string cell = rt::PadL("0.0000", kNumberWidth);
+  return cell;
+}
+
+// Row of an activity group: the first with the mixed-case name, else the first with the
+// upper-case name; -1 when there is none.
+int activityGroup(const std::vector<std::string>& groups, const char* name, const char* upper) {
+  for (const char* n : {name, upper}) {
+    const auto it = std::find(groups.begin(), groups.end(), n);
+    if (it != groups.end()) return static_cast<int>(it - groups.begin());
+  }
+  return -1;
+}
+
+struct ActivityGroups {
+  int roughage = -1;
+  int concentrate = -1;
+  bool any() const { return roughage >= 0 || concentrate >= 0; }
+  bool isActivity(int row) const { return row == roughage || row == concentrate; }
+};
+
+ActivityGroups activityGroups(const ActiveProblem& p) {
+  return {activityGroup(p.G_GRPADLAR, "Roughage Act.", "ROUGHAGE ACT."),
+          activityGroup(p.G_GRPADLAR, "Concentrate Act.", "CONCENTRATE ACT.")};
+}
+
+int cellCount(const ActiveProblem& p) {
+  return p.G_GRPMAT.empty() ? 0 : static_cast<int>(p.G_GRPMAT.front().size());
+}
+
+}  // namespace
+
+bool INKABAYEMMI(std::string_view code) {
+  const std::string prefix = rt::Left(code, 2);
+  for (const char* p : {"FV", "FE", "FF", "FP", "FR", "CD"}) {
+    if (prefix == p) return true;
+  }
+  return false;
+}
+
+bool FGETKABAYEMLIST() {
+  G_KABAYEM.clear();
+  const bool standard = activeProblem().G_BMSISTEM != kInraSystem;
+  if (!openMatrixTable(standard ? MatrixKind::Program : MatrixKind::Inra)) return false;
+  CRYPTDBSERVER& matrix = *G_RMSRV;
+  dbf::Table& t = matrix.table();
+  for (t.goTop(); !t.eof(); t.skip()) {
+    if (t.deleted()) continue;
+    if (standard) {
+      if (rt::AllTrim(matrix.FIELDGET("GRUBU").value_or("")) == "Roughage") {
+        G_KABAYEM.push_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")));
+      }
+    } else {
+      const std::string code = rt::AllTrim(matrix.FIELDGET("INR_FKOD").value_or(""));
+      if (INKABAYEMMI(code)) G_KABAYEM.push_back(code);
+    }
+  }
+  closeServer(G_RMSRV);
+  return true;
+}
+
+void ADDMATCOL(int n) {
+  ActiveProblem& p = activeProblem();
+  if (p.G_AKTMAT.empty()) p.G_AKTMAT.assign(std::max<std::size_t>(p.G_BMADLAR.size(), 1), Cells{});
+  if (n > static_cast<int>(p.G_AKTMAT.front().size())) {
+    for (Cells& row : p.G_AKTMAT) row.push_back(rt::Space(kNumberWidth));
+  }
+  p.G_MATDEG = true;
+}
+
+std::vector<std::string> ONLYKABKESGRPS(int first) {
+  ActiveProblem& p = activeProblem();
+  const ActivityGroups act = activityGroups(p);
+  if (!act.any()) return p.G_GRPADLAR;
+  if (G_KABAYEM.empty()) FGETKABAYEMLIST();
+  for (int i = std::max(first, 1); i <= static_cast<int>(p.G_YMADLAR.size()); ++i) {
+    const std::string& key = p.G_YMADLAR[i - 1];
+    const bool roughage = std::find(G_KABAYEM.begin(), G_KABAYEM.end(), key) != G_KABAYEM.end();
+    const int member = roughage ? act.roughage : act.concentrate;
+    for (std::size_t g = 0; g < p.G_GRPMAT.size(); ++g) {
+      p.G_GRPMAT[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());
+    }
+  }
+  std::vector<std::string> real;
+  for (std::size_t g = 0; g < p.G_GRPADLAR.size(); ++g) {
+    if (!act.isActivity(static_cast<int>(g))) real.push_back(p.G_GRPADLAR[g]);
+  }
+  return real;
+}
+
+void ASKGRUPNAME(const GroupChooser& choose) {
+  ActiveProblem& p = activeProblem();
+  if (p.G_GRPMAT.empty()) return;
+  const int first = cellCount(p) + 1;
+  const int feeds = static_cast<int>(p.G_YMADLAR.size());
+  if (first > feeds) return;
+  const std::vector<std::string> real = ONLYKABKESGRPS(first);
+  p.G_GRPDEG = true;
+  if (real.empty()) return;
+  const ActivityGroups act = activityGroups(p);
+  std::vector<int> realRows;
+  for (int g = 0; g < static_cast<int>(p.G_GRPMAT.size()); ++g) {
+    if (!act.isActivity(g)) realRows.push_back(g);
+  }
+  for (int i = first; i <= feeds; ++i) {
+    const std::string& key = p.G_YMADLAR[i - 1];
+    if (cellCount(p) == feeds) {
+      // The cells exist (activity groups): the choice sets the real groups' cells.
+      const int chosen = choose(key, real);
+      for (std::size_t r = 0; r < realRows.size(); ++r) {
+        p.G_GRPMAT[realRows[r]][i - 1] = static_cast<int>(r) + 1 == chosen ? memberCell() : otherCell();
+      }
+    } else {
+      const int chosen = choose(key, p.G_GRPADLAR);
+      for (std::size_t g = 0; g < p.G_GRPMAT.size(); ++g) {
+        p.G_GRPMAT[g].push_back(static_cast<int>(g) + 1 == chosen ? memberCell() : otherCell());
+      }
+    }
+  }
+}
+
+}  // namespace vexa::problem

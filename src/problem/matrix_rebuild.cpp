@@ -1,0 +1,151 @@
+#include "problem/matrix_rebuild.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "problem/problem_reader.h"
+#include "problem/units.h"
+
+namespace vexa::problem {
+
+namespace {
+
+// The reference tables of a nutrient system.
+struct SystemTables {
+  MatrixKind kind;
+  const char* dmiValue;  // every cell of the "DMI" row
+  bool convert;          // values converted into requirement units (standard system only)
+};
+
+SystemTables systemTables(int nutrientSystem) {
+  if (nutrientSystem == kInraSystem) return {MatrixKind::Inra, "1.00", false};
+  return {MatrixKind::Program, "1.0000", true};
+}
+
+// Position (0-based) of the first nutrient named exactly "DMI", or -1.
+int dmiRow(const ActiveProblem& p) {
+  const auto it = std::find(p.G_BMADLAR.begin(), p.G_BMADLAR.end(), "DMI");
+  return it == p.G_BMADLAR.end() ? -1 : static_cast<int>(it - p.G_BMADLAR.begin());
+}
+
+// Nutrients by feeds, every cell blank but those of the "DMI" row.
+void blankMatrix(ActiveProblem& p, const SystemTables& sys) {
+  p.G_AKTMAT.assign(p.G_BMADLAR.size(), Cells(p.G_YMADLAR.size(), rt::Space(kNumberWidth)));
+  if (const int dmi = dmiRow(p); dmi >= 0) {
+    std::fill(p.G_AKTMAT[dmi].begin(), p.G_AKTMAT[dmi].end(), rt::PadR(sys.dmiValue, kNumberWidth));
+  }
+}
+
+// Field names compare without regard to letter case (the table keeps them in capitals).
+int matrixField(const CRYPTDBSERVER& matrix, const std::string& name) { return matrix.table().fieldPos(name); }
+
+// Runs a matching step over every entry of a list that fails `known`. Result 2 (removed) looks
+// at the same position again; 0 (cancelled) ends the check with false.
+template <class Known, class Match>
+bool checkEntries(const std::vector<std::string>& entries, int skip, Known&& known, Match&& match) {
+  for (int i = 0; i < static_cast<int>(entries.size());) {
+    if (i == skip || known(entries[i])) {
+      ++i;
+      continue;
+    }
+    const int result = match(entries[i], i);
+    if (result == 0) return false;
+    if (result != 2) ++i;
+  }
+  return true;
+}
+
+// The rebuild proper, for a problem with feeds and nutrients.
+bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
+  const SystemTables sys = systemTables(p.G_BMSISTEM);
+  blankMatrix(p, sys);
+  if (!openMatrixTable(sys.kind)) return false;
+  CRYPTDBSERVER& matrix = *G_RMSRV;
+
+  std::vector<long> recNos;
+  std::vector<std::string> keys;
+  reader.GETYMARROFRM(matrix, recNos, keys);
+  const bool feedsKnown = checkEntries(
+      p.G_YMADLAR, -1, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
+      [&](const std::string& k, int i) { return reader.CHCKYMNAMES(keys, k, i); });
+  if (!feedsKnown) {
+    closeServer(G_RMSRV);
+    return false;
+  }
+
+  std::vector<std::string> fields;
+  reader.GETFLDARROFRM(matrix, G_RMBMOFS, fields);
+  const bool nutrientsKnown = checkEntries(
+      p.G_BMADLAR, dmiRow(p), [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
+      [&](const std::string& n, int j) { return reader.CHCKBMNAMES(fields, n, j); });
+  if (!nutrientsKnown) {
+    closeServer(G_RMSRV);
+    return false;
+  }
+  // The matching steps may have removed feeds and nutrients: the matrix follows the lists.
+  blankMatrix(p, sys);
+
+  if (!openDefinitionTable(sys.kind)) {
+    closeServer(G_RMSRV);
+    return false;
+  }
+  const int dmi = dmiRow(p);
+  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i) {
+    const auto k = std::find(keys.begin(), keys.end(), p.G_YMADLAR[i]);
+    if (k == keys.end() || !matrix.table().goTo(recNos[k - keys.begin()])) continue;
+    const std::string price = matrix.FIELDGET("FIATI").value_or("");
+    if (!rt::IsBlank(price)) p.G_YMGIR[i][ym::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
+    for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
+      if (static_cast<int>(j) == dmi || matrixField(matrix, p.G_BMADLAR[j]) == 0) continue;
+      p.G_AKTMAT[j][i] = sys.convert ? CONVERTVALUE(p.G_BMADLAR[j], p.G_BMGIR[j][bm::UNIT], "Y")
+                                     : matrix.FIELDGET(p.G_BMADLAR[j]).value_or("");
+    }
+  }
+  dbf::Table& defs = G_BMDESCSRV->table();
+  for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
+    if (static_cast<int>(j) == dmi) {
+      p.G_BMGIR[j][bm::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
+      p.G_BMBIRIM[j] = "Kg/Day";
+      continue;
+    }
+    const int pos = matrixField(matrix, p.G_BMADLAR[j]);
+    if (pos == 0 || !defs.goTo(pos - G_RMBMOFS)) continue;
+    const std::string unit = defs.getString("UNIT");
+    if (sys.convert) {
+      const std::string shown = UNITGOZEL(GETBESUNIT(p.G_BMADLAR[j], rt::AllTrim(unit)));
+      p.G_BMGIR[j][bm::UNIT] = rt::PadR(shown, kNumberWidth);
+      p.G_BMBIRIM[j] = shown;
+    } else {
+      p.G_BMGIR[j][bm::UNIT] = unit;
+      p.G_BMBIRIM[j] = rt::AllTrim(unit);
+    }
+  }
+  closeServer(G_RMSRV);
+  closeServer(G_BMDESCSRV);
+  p.G_YMDEG = p.G_BMDEG = p.G_MATDEG = true;
+  return true;
+}
+
+}  // namespace
+
+bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
+  if (p.G_BMADLAR.empty() || p.G_YMADLAR.empty()) return true;
+  try {
+    return rebuild(reader, p);
+  } catch (const dbf::DbfError& e) {
+    // A reference table of a foreign layout: said with the file's name, nothing left open.
+    closeServer(G_RMSRV);
+    closeServer(G_BMDESCSRV);
+    errorBox(e.what());
+    return false;
+  }
+}
+
+void installReadyMatrixRebuild() { APRODIZOLUSTUR::setReadyMatrixRebuild(RMATRISDENOKU); }
+
+}  // namespace vexa::problem

@@ -1,0 +1,178 @@
+#include "problem/openers.h"
+
+#include <exception>
+#include <string>
+#include <system_error>
+
+#include "common/files.h"
+#include "operations/operation_state.h"
+#include "operations/ration_register.h"
+#include "platform/prompt/prompter.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::problem {
+
+std::unique_ptr<DBSERVERR> G_BMDESCSRV;
+std::unique_ptr<CRYPTDBSERVER> G_RMSRV;
+std::unique_ptr<DBSERVERR> G_ISLSRV;
+std::unique_ptr<DBSERVERR> G_IRASSRV;
+std::uint16_t G_RMBMOFS = 0;
+
+namespace {
+
+struct OpenerTexts {
+  std::string missing;  // empty: the opener does not look for the file first
+  std::string failed;   // put in front of the error text
+};
+
+// Opens `path` exclusively in a new server of type Server and keeps it in `var`.
+template <class Server>
+bool openInto(std::unique_ptr<Server>& var, const fs::path& path, const OpenerTexts& texts) {
+  std::error_code ec;
+  if (!texts.missing.empty() && !fs::is_regular_file(path, ec)) {
+    infoBox(texts.missing, "Warning...");
+    return false;
+  }
+  if (fs::exists(path, ec)) FACLEARRO(path);
+  std::string error;
+  std::unique_ptr<Server> server;
+  try {
+    server = std::make_unique<Server>(path, false, false);
+    error = server->status();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!server || !error.empty()) {
+    errorBox(texts.failed + error);
+    return false;
+  }
+  var = std::move(server);
+  return true;
+}
+
+OpenerTexts definitionTexts(MatrixKind kind) {
+  switch (kind) {
+    case MatrixKind::Program:
+      return {"There is no FENQBMDESC7.DBF file..!", "Failed to open data file FENQBMDESC7.DBF! : "};
+    case MatrixKind::Inra:
+      return {"There is no IFUSBMDESC.DBF file..!", "Failed to open data file IFUSBMDESC.DBF! : "};
+    case MatrixKind::Nasem:
+      return {"There is no NASEMBMDESC.DBF file..!", "NASEMBMDESC.DBF data file could not be opened! : "};
+    case MatrixKind::Nrc:
+      return {"ONRC01BMDESC.DBF file does not exist..!", "Could not open data file ONRC01BMDESC.DBF! : "};
+  }
+  return {};
+}
+
+OpenerTexts matrixTexts(MatrixKind kind) {
+  switch (kind) {
+    case MatrixKind::Program:
+      return {"There is no MATKUMAD7.DBF file..!", "Failed to open data file MATKUMAD7.DBF! : "};
+    case MatrixKind::Inra:
+      return {"There is no IFUSKUMAD.DBF file..!", "Failed to open data file IFUSKUMAD.DBF! : "};
+    case MatrixKind::Nasem:
+      return {"There is no NASEMKUMAD.DBF file..!", "NASEMKUMAD.DBF data file could not be opened! : "};
+    case MatrixKind::Nrc:
+      return {"There is no ONRC01KUMAD.DBF file..!", "ONRC01KUMAD.DBF data file could not be opened! : "};
+  }
+  return {};
+}
+
+}  // namespace
+
+bool openDefinitionTable(MatrixKind kind) {
+  const fs::path path = tablePath(operations::currentFolder(), matrixInfo(kind).definitionFile);
+  return openInto(G_BMDESCSRV, path, definitionTexts(kind));
+}
+
+bool openMatrixTable(MatrixKind kind) {
+  const MatrixInfo& info = matrixInfo(kind);
+  const fs::path path = matrixTablePath(operations::currentFolder(), kind);
+  if (!openInto(G_RMSRV, path, matrixTexts(kind))) return false;
+  const int dm = G_RMSRV->table().fieldPos(info.dryMatterField);
+  G_RMBMOFS = static_cast<std::uint16_t>(dm > 0 ? dm - 1 : info.descriptiveFields);
+  G_RMSRV->NOENCRYPT(info.plainFields);
+  return true;
+}
+
+bool BMDATAFOPEN() { return openDefinitionTable(MatrixKind::Program); }
+bool FUSBMDFOPEN() { return openDefinitionTable(MatrixKind::Inra); }
+bool NASBMDFOPEN() { return openDefinitionTable(MatrixKind::Nasem); }
+bool BMDATAFOPEN2() { return openDefinitionTable(MatrixKind::Nrc); }
+bool RMDATAFOPEN() { return openMatrixTable(MatrixKind::Program); }
+bool FUSRMDFOPEN() { return openMatrixTable(MatrixKind::Inra); }
+bool NASRMDFOPEN() { return openMatrixTable(MatrixKind::Nasem); }
+bool NRCFLIBOPEN() { return openMatrixTable(MatrixKind::Nrc); }
+
+bool IDSERVEROPEN() {
+  return openInto(G_ISLSRV, tablePath(operations::sysDataPath(), "FENQ_ISLETME.DBF"),
+                  {"There is no FENQ_ISLETME.DBF file..!", "Failed to open data file FENQ_ISLETME.DBF! : "});
+}
+
+bool IRASDSOPEN() {
+  const auto path = operations::currentRegisterPath();
+  if (!path) {
+    errorBox(operations::operation().G_ISLKOD + ".DBF Failed to open ration control database! : " +
+             "the operation code is not a valid folder name");
+    return false;
+  }
+  return openInto(G_IRASSRV, *path,
+                  {"", path->filename().string() + " Failed to open ration control database! : "});
+}
+
+template <class Server>
+bool createTableWithRecord(const fs::path& path, const std::vector<dbf::Field>& fields,
+                           const std::function<void(Server&)>& fill, const CreatorMessages& messages) {
+  std::error_code ec;
+  try {
+    if (fs::exists(tablePath(path.parent_path(), path.filename().string()), ec)) {
+      throw dbf::DbfError(path, "a file of that name exists");
+    }
+    dbf::Table::create(path, fields);
+  } catch (const dbf::DbfError&) {
+    errorBox(messages.cannotCreate);
+    return false;
+  }
+  Server server(path, false, false);
+  if (!server.status().empty()) {
+    errorBox(messages.cannotOpen + (messages.openShowsError ? server.status() : std::string()));
+    return false;
+  }
+  bool written = server.APPEND();
+  if (written) {
+    try {
+      fill(server);
+      server->commit();
+    } catch (const dbf::DbfError&) {
+      written = false;
+    }
+  }
+  server.close();
+  if (!written) {
+    if (messages.appendAsNotice) {
+      infoBox(messages.cannotAppend, "Message...");
+    } else {
+      errorBox(messages.cannotAppend);
+    }
+  }
+  return written;
+}
+
+template bool createTableWithRecord<DBSERVERR>(const fs::path&, const std::vector<dbf::Field>&,
+                                               const std::function<void(DBSERVERR&)>&, const CreatorMessages&);
+template bool createTableWithRecord<CRYPTDBSERVER>(const fs::path&, const std::vector<dbf::Field>&,
+                                                   const std::function<void(CRYPTDBSERVER&)>&,
+                                                   const CreatorMessages&);
+
+void closeServer(std::unique_ptr<DBSERVERR>& server) {
+  if (server) server->close();
+  server.reset();
+}
+
+void closeServer(std::unique_ptr<CRYPTDBSERVER>& server) {
+  if (server) server->close();
+  server.reset();
+}
+
+}  // namespace vexa::problem

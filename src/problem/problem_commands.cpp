@@ -1,0 +1,530 @@
+#include "problem/problem_commands.h"
+
+#include <exception>
+#include <system_error>
+
+#include "app/version.h"
+#include "common/files.h"
+#include "common/settings_store.h"
+#include "common/trtext.h"
+#include "matrices/matrix_backup.h"
+#include "operations/operation_state.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/file_conversion.h"
+#include "problem/matrix_tables.h"
+#include "problem/openers.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+
+namespace vexa::problem {
+
+namespace fs = std::filesystem;
+
+std::vector<NutrientDefinition> G_BMDESC;
+
+namespace {
+
+constexpr const char* kTwoBreaks = "\r\n\r\n";
+// The file dialogs show a filter as its label followed by its patterns in brackets.
+constexpr const char* kDataFileFilter = "Vexa_Qlv Data File";
+
+std::string programTitle() { return std::string(kProgramName) + " " + kProgramVersion; }
+
+ActiveProblem& active() { return activeProblem(); }
+
+bool isFile(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec);
+}
+
+// Two paths name the same file: the same text, or the same file on disk.
+bool sameFile(const fs::path& a, const fs::path& b) {
+  if (a.lexically_normal() == b.lexically_normal()) return true;
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+// The folder of a path without a closing separator, as PROBFILEDIR gives it.
+bool inFolder(const fs::path& file, const fs::path& folder) {
+  return sameFile(fs::path(PROBFILEDIR(file.string())), folder);
+}
+
+// A name beside `file` for the new contents that replace it once they are complete.
+fs::path besideName(const fs::path& file) {
+  fs::path p = file;
+  p += ".new";
+  return p;
+}
+
+// The parameters of a new, empty problem: kind, number of animals, currency, weight unit and
+// the saved cost and total. The writer adds the entry mode and the nutrient system.
+std::vector<std::string> newProblemParameters() {
+  const AppSettings& s = settings();
+  const std::string blank(kNumberWidth, ' ');
+  return {"G", rt::IsBlank(s.G_MIXCAPA) ? "1000.00" : s.G_MIXCAPA,
+          rt::IsBlank(s.G_PARBIRIM) ? "TL" : s.G_PARBIRIM,
+          rt::IsBlank(s.G_AGRBIRIM) ? "Kg" : s.G_AGRBIRIM, blank, blank};
+}
+
+bool hasSavedCell(const std::vector<Row>& rows, int cell) {
+  for (const Row& r : rows) {
+    if (static_cast<int>(r.size()) > cell && !rt::IsBlank(r[static_cast<std::size_t>(cell)])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// --- captions -------------------------------------------------------------------------------
+
+std::string openCaption(const fs::path& file) {
+  const auto& op = operations::operation();
+  if (inFolder(file, operations::currentDataFolder())) {
+    const std::string code = op.G_ISLKOD.empty() ? std::string(operations::kBaseCode) : op.G_ISLKOD;
+    return programTitle() + " - [" + code + " Operation]> " + GETFILENAME2(file);
+  }
+  return programTitle() + " - " + file.string();
+}
+
+std::string savedAsCaption(const fs::path& file) {
+  if (inFolder(file, operations::currentDataFolder())) {
+    return programTitle() + " - " + GETFILENAME2(file);
+  }
+  return programTitle() + " - " + file.string();
+}
+
+// --- ration-code box ------------------------------------------------------------------------
+
+void RationCodeBox::notify() {
+  if (changed) changed();
+}
+
+void RationCodeBox::select(int item) {
+  if (item < 1 || item > static_cast<int>(list_.size())) return;
+  current_ = item;
+  notify();
+}
+
+void RationCodeBox::REFILLCB() {
+  list_ = operations::GETRASKODLIST();
+  if (current_ > static_cast<int>(list_.size()) || current_ < 1) {
+    current_ = list_.empty() ? 0 : 1;
+  }
+  notify();
+}
+
+void RationCodeBox::SETFCODETOCB(const fs::path& problemFile) {
+  const int item = operations::SETFCODETOCB(list_, problemFile.string());
+  if (item > 0) select(item);
+}
+
+bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::string& fileName) {
+  if (!IRASDSOPEN()) return false;
+  dbf::Table& t = G_IRASSRV->table();
+  const std::string code = rt::AllTrim(d.SRKODU);
+  const std::string start = rt::DToS(rt::CToD(d.SBATARIH));
+  const std::string finish = rt::DToS(rt::CToD(d.SBITARIH));
+  const std::vector<std::pair<const char*, std::string>> values = {
+      {"RASCODE", code},    {"RASNAME", d.SRADI},  {"RASVTYPE", d.SVTYPE},
+      {"STRTDATE", start},  {"FINIDATE", finish}, {"FILENAME", fileName}};
+  try {
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted() && TRUPPERJQ(rt::AllTrim(t.getString("RASCODE"))) == TRUPPERJQ(code)) {
+        closeServer(G_IRASSRV);
+        infoBox(std::string("A ration with the same code is available...") + kTwoBreaks +
+                    "Please change this code...",
+                "Warning...");
+        return false;
+      }
+    }
+    // A value that does not fit its field is refused before a record is added.
+    for (const auto& [field, value] : values) {
+      const int pos = t.fieldPos(field);
+      if (pos == 0) continue;
+      const int width = t.fields()[static_cast<std::size_t>(pos - 1)].width;
+      if (rt::Len(rt::RTrim(value)) > width) {
+        closeServer(G_IRASSRV);
+        errorBox("The " + std::string(field) + " value \"" + value + "\" is longer than the " +
+                 std::to_string(width) + " characters the ration register holds." + kTwoBreaks +
+                 "Nothing was registered.");
+        return false;
+      }
+    }
+    if (!G_IRASSRV->APPEND()) {
+      closeServer(G_IRASSRV);
+      errorBox(std::string("Adding records to the Operation-Ration Codes database failed...") +
+               kTwoBreaks + "Then try again...");
+      return false;
+    }
+    for (const auto& [field, value] : values) t.put(field, rt::RTrim(value));
+    t.commit();
+  } catch (const dbf::DbfError& e) {
+    closeServer(G_IRASSRV);
+    errorBox(std::string("Adding records to the Operation-Ration Codes database failed...") +
+             kTwoBreaks + e.what());
+    return false;
+  }
+  closeServer(G_IRASSRV);
+  const int number = operations::nextRationNumber(list_);
+  if (list_.empty()) list_.emplace_back(operations::kNoRationEntry, operations::kNoRationEntry);
+  list_.emplace_back(operations::rationEntryText(number, code), fileName);
+  if (current_ < 1) current_ = 1;
+  notify();
+  return true;
+}
+
+// --- problem-file commands ------------------------------------------------------------------
+
+fs::path ProblemCommands::openFile() {
+  const auto& server = active().G_DATASRV;
+  return server ? server->path() : fs::path();
+}
+
+bool ProblemCommands::DATAFOPEN(const fs::path& file) {
+  closeProblemFile();
+  auto server = std::make_shared<DBSERVERR>(file, /*shared=*/true);
+  if (!server->isOpen()) {
+    errorBox("Could not open " + GETFILENAME2(file) + " data file! : " + server->status());
+    return false;
+  }
+  active().G_DATASRV = std::move(server);
+  return true;
+}
+
+bool ProblemCommands::DATAFILECREATE(const fs::path& file, int layout) {
+  try {
+    dbf::Table::create(file, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
+  } catch (const dbf::DbfError&) {
+    errorBox("Failed to create " + GETFILENAME2(file) + " data File...");
+    return false;
+  }
+  return true;
+}
+
+void ProblemCommands::CLOSEDATA() {
+  closeProblemFile();
+  if (resetCombo_) {
+    box_.select(1);
+  } else {
+    resetCombo_ = true;
+  }
+  shell_.updateMenuState();
+}
+
+bool ProblemCommands::KAYDET() {
+  if (!active().G_DATASRV) return false;
+  shell_.commitChildWindows();
+  return PDBFUPDATE().RESULT();
+}
+
+bool ProblemCommands::FILECLOSE() {
+  shell_.closeChildWindows();
+  const ActiveProblem& p = active();
+  // Every changed section counts, the entry mode too: it is stored with the parameters.
+  if (p.G_DATASRV && p.anyChanged()) {
+    const std::string text = "The data in the " + GETFILENAME2(openFile()) +
+                             " file has changed...\n\nDo you want to save?";
+    if (askYesNo(text) && !KAYDET()) return false;  // the writer has said why; nothing is lost
+  }
+  CLOSEDATA();
+  return true;
+}
+
+void ProblemCommands::KAYITLICOZUM() {
+  ActiveProblem& p = active();
+  if (hasSavedCell(p.G_YMGIR, ym::SAVED)) p.G_YMKCOZVAR = true;
+  if (hasSavedCell(p.G_BMGIR, bm::SAVED)) p.G_BMKCOZVAR = true;
+  if (hasSavedCell(p.G_BMOGIR, bmo::SAVED)) p.G_BMOKCOZVAR = true;
+  if (hasSavedCell(p.G_GRPGIR, grp::SAVED)) p.G_GRPKCOZVAR = true;
+}
+
+void ProblemCommands::GETBMDESC() {
+  const MatrixInfo* info = matrixInfoByTag(matrices::matrixSelection().G_RMSECILI());
+  if (!info || !openDefinitionTable(info->kind)) return;
+  try {
+    dbf::Table& t = G_BMDESCSRV->table();
+    if (t.recCount() > 0) {
+      G_BMDESC.clear();
+      for (t.goTop(); !t.eof(); t.skip()) {
+        if (t.deleted()) continue;
+        const std::string abrre = rt::AllTrim(t.getString("ABRRE"));
+        if (abrre.empty()) continue;
+        G_BMDESC.push_back({static_cast<int>(t.getNumber("NUM")), abrre,
+                            static_cast<int>(t.getNumber("DECIM"))});
+      }
+    }
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+  }
+  closeServer(G_BMDESCSRV);
+}
+
+void ProblemCommands::setOpenCaption(const fs::path& file) { shell_.setCaption(openCaption(file)); }
+
+bool ProblemCommands::FILEOPEN() {
+  const fs::path folder = operations::currentDataFolder();
+  FileRequest request;
+  request.caption = "Open...";
+  request.folder = folder.string();
+  request.filters = {{kDataFileFilter, "*.RVD"}};
+  const std::optional<std::string> chosen = prompter().openFile(request);
+  ORDEFAULTS();
+  if (!chosen || chosen->empty()) return false;
+  return DOOPENFILE(*chosen, "E");
+}
+
+bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode) {
+  if (path.empty()) return false;
+  if (rt::Len(path) <= 3 || rt::Upper(rt::Right(path, 4)) != ".RVD") {
+    errorBox(GETFILENAME(path) + " ile is not an Vexa_Qlv 2.7E data file...");
+    return false;
+  }
+  // A name from the register or the command line finds its file whatever its letter case.
+  fs::path file(path);
+  if (file.has_parent_path()) file = win::findFileNoCase(file.parent_path(), file.filename());
+  if (!isFile(file)) {
+    if (active().G_DATASRV) {
+      box_.SETFCODETOCB(openFile());
+    } else {
+      box_.REFILLCB();
+      box_.select(1);
+    }
+    errorBox(GETFILENAME(path) + " file could not be found...");
+    return false;
+  }
+  if (active().G_DATASRV) {
+    if (sameFile(openFile(), file)) return false;
+    resetCombo_ = false;
+    if (!FILECLOSE()) {
+      resetCombo_ = true;
+      return false;
+    }
+  }
+  return openAfterClose(file, mode);
+}
+
+bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode) {
+  FACLEARRO(file);
+  if (!DATAFOPEN(file)) return false;
+
+  ActiveProblem& p = active();
+  if (p.G_BMSISTEM == kStandardSystem &&
+      checkLayout(p.G_DATASRV->table().fields()).kind == LayoutKind::Old) {
+    if (!ESKIDDONUSTUR(file)) {
+      errorBox("Former versions data file conversion failed...");
+      return false;
+    }
+    if (!DATAFOPEN(file)) return false;
+  }
+
+  if (p.G_DATASRV->table().recCount() == 0) {
+    if (newProblem_) {
+      p.G_PRMS = newProblemParameters();
+      p.G_GIRMOD = kAirDry;
+      p.G_PRMDEG = true;
+      PDBFUPDATE writer;
+    }
+  } else {
+    // The file brings its own entry mode: a change of the mode left unsaved in the problem
+    // closed before is no change of this one.
+    p.G_GMODDEG = false;
+    APRODIZOLUSTUR reader;
+    if (reader.IRET == 0) {
+      resetCombo_ = true;
+      CLOSEDATA();
+      return false;
+    }
+    KAYITLICOZUM();
+    if (active().G_AKTMAT.empty() || active().G_BMADLAR.size() <= 2) newProblem_ = true;
+  }
+
+  setOpenCaption(file);
+  shell_.updateMenuState();
+  if (mode != "H") box_.SETFCODETOCB(file);
+  const bool nutrientsFirst = newProblem_;
+  newProblem_ = false;
+  shell_.openFirstEntryWindow(nutrientsFirst);
+  return true;
+}
+
+void ProblemCommands::LISTBOXSELECT(int item) {
+  const auto& list = box_.G_RASKODCB();
+  if (item < 1 || item > static_cast<int>(list.size())) return;
+  const std::string value = rt::AllTrim(list[static_cast<std::size_t>(item - 1)].second);
+  if (value == operations::kNoRationEntry) {
+    if (active().G_DATASRV) box_.SETFCODETOCB(openFile());
+    return;
+  }
+  DOOPENFILE((operations::currentDataFolder() / value).string(), "E");
+}
+
+bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& replaced) {
+  if (replaced.empty()) return DATAFILECREATE(target, 1);
+  // The new file is made beside the old one and takes its place only once it exists.
+  const fs::path fresh = besideName(target);
+  SFDELETE(fresh);
+  try {
+    dbf::Table::create(fresh, DATAFILESTRUCT());
+  } catch (const dbf::DbfError&) {
+    SFDELETE(fresh);
+    errorBox("Failed to create " + GETFILENAME2(target) + " data File...");
+    return false;
+  }
+  if (active().G_DATASRV &&
+      TRUPPERJQ(openFile().lexically_normal().string()) ==
+          TRUPPERJQ(replaced.lexically_normal().string())) {
+    CLOSEDATA();
+  }
+  FACLEARRO(replaced);
+  std::error_code ec;
+  fs::rename(fresh, target, ec);
+  if (ec) {
+    SFDELETE(fresh);
+    errorBox("Failed to create " + GETFILENAME2(target) + " data File...\r\n\r\n" + ec.message());
+    return false;
+  }
+  // A file of the same name in another letter case was the one replaced.
+  if (!sameFile(replaced, target)) SFDELETE(replaced);
+  return true;
+}
+
+void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
+  shell_.closeChildWindows();
+  const int systemBefore = active().G_BMSISTEM;
+  // The open problem keeps its nutrient system unless the new file is made.
+  const auto giveUp = [&] { active().G_BMSISTEM = systemBefore; };
+
+  const std::optional<operations::RationDetails> details = askDetails ? askDetails() : std::nullopt;
+  if (!details || details->SDATAFILE.empty()) {
+    giveUp();
+    return;
+  }
+  std::string name = rt::AllTrim(details->SDATAFILE);
+  if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == ".RVD") {
+    name = rt::Left(name, rt::Len(name) - 4);
+  }
+  name = TRUPPERJQ(CHRCONT(name) + ".RVD");
+  const fs::path folder = operations::currentDataFolder();
+  const fs::path target = folder / name;
+  const fs::path existing = win::findFileNoCase(folder, name);
+
+  fs::path replaced;
+  if (isFile(existing)) {
+    if (!askYesNo(name + " file available!\n\nOverwrite?")) {
+      giveUp();
+      return;
+    }
+    replaced = existing;
+  }
+  if (!box_.ADDFEEDKOD(*details, name)) {
+    giveUp();
+    return;
+  }
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!createNewFile(target, replaced)) {
+    // The ration stays registered; the register drops a record without its file when the
+    // list is built again.
+    box_.REFILLCB();
+    giveUp();
+    return;
+  }
+  newProblem_ = true;
+  if (!DOOPENFILE(target.string(), "E")) newProblem_ = false;
+}
+
+bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
+  const fs::path fresh = besideName(target);
+  SFDELETE(fresh);
+  const std::string again = std::string(kTwoBreaks) + "Now I will delete this file. Then try again!";
+  try {
+    dbf::Table::create(fresh, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
+  } catch (const dbf::DbfError&) {
+    errorBox("Failed to create " + GETFILENAME2(target) + " data File...");
+    return false;
+  }
+  {
+    DBSERVERR copy(fresh, /*shared=*/false);
+    if (!copy.isOpen()) {
+      SFDELETE(fresh);
+      errorBox("Could not open file saved as different..." + again);
+      return false;
+    }
+    try {
+      active().G_DATASRV->table().commit();
+      copy->appendFrom(openFile());
+      copy->commit();
+    } catch (const std::exception&) {
+      copy.close();
+      SFDELETE(fresh);
+      errorBox("Data could not be transferred to the new file..." + again);
+      return false;
+    }
+    copy.close();
+  }
+  FACLEARRO(target);
+  std::error_code ec;
+  fs::rename(fresh, target, ec);
+  if (ec) {
+    SFDELETE(fresh);
+    errorBox("Data could not be transferred to the new file..." + again);
+    return false;
+  }
+  return true;
+}
+
+bool ProblemCommands::FKAYDET() {
+  if (!active().G_DATASRV) return false;
+  const fs::path former = openFile();
+  FileRequest request;
+  request.caption = "Save As";
+  request.folder = operations::currentDataFolder().string();
+  request.fileName = former.string();
+  request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File", "*.OVD"}};
+  const std::optional<std::string> chosen = prompter().saveFile(request);
+  ORDEFAULTS();
+
+  std::string target = chosen ? SCHARFROMBASE(rt::AllTrim(*chosen)) : std::string();
+  if (rt::IsBlank(GETFILENAME(SFILEBASE(target)))) {
+    prompter().status("No valid filename entered...");
+    return false;
+  }
+  // The dialog tells the layout by the extension of the name it hands back.
+  const bool ovd = rt::Upper(SFILEEXT(target)) == ".OVD";
+  target = SFILEBASE(target) + (ovd ? ".OVD" : ".RVD");
+  const fs::path targetPath(target);
+  if (sameFile(targetPath, former)) {
+    prompter().status("Attempting to save an open file onto itself...");
+    return false;
+  }
+  if (isFile(targetPath)) {
+    const Answer a = prompter().message(
+        "Warning...", GETFILENAME2(targetPath) + " File available!\n\nOverwrite?",
+        MsgButtons::YesNo, MsgIcon::Stop);
+    if (a != Answer::Yes) return false;
+  }
+  if (!KAYDET()) return false;
+  if (!writeSaveAsCopy(targetPath, ovd ? 2 : 1)) return false;
+  prompter().status("The file was successfully saved as...");
+
+  if (!ovd) {
+    if (!DATAFOPEN(targetPath)) {
+      SFDELETE(targetPath);
+      if (!active().G_DATASRV && !DATAFOPEN(former)) shell_.updateMenuState();
+      return false;
+    }
+    shell_.setCaption(savedAsCaption(targetPath));
+  }
+  return true;
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,138 @@
+#pragma once
+// The File commands of the main window (New, Open, Close, Save, Save As) and the ration-code
+// box of its toolbar, without the window: the main window's menu handlers call these, and
+// this code reaches back into the window only through ProblemShell. Every question, message
+// and file dialog goes through the prompter.
+//
+// A problem is open while its problem data file (".RVD") is held by the active problem's
+// G_DATASRV; only these commands open, replace and close it.
+//
+// Replacing a file never loses the old one before its replacement is complete: New with
+// "Overwrite?" Yes writes the new empty file beside the old one and moves it over only after
+// the ration is registered; Save As writes its copy beside the target and moves it over when
+// complete; an old file is converted into a complete copy before it replaces the original.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "operations/ration_codes.h"
+#include "operations/ration_details.h"
+
+namespace vexa::problem {
+
+// What the commands ask of the main window.
+class ProblemShell {
+ public:
+  virtual ~ProblemShell() = default;
+  // CLOSEWINDOWSEXIST: every child window closes, the entry windows writing their rows back.
+  virtual void closeChildWindows() = 0;
+  // WHOCHANGES: every open entry window commits its rows into the active problem.
+  virtual void commitChildWindows() = 0;
+  // MI_ENADISABLE: the menu and navigation state follow the active problem; with no problem
+  // open the active problem is emptied and the caption set.
+  virtual void updateMenuState() = 0;
+  virtual void setCaption(const std::string& caption) = 0;
+  // Opens the nutrient entry window (true) or the feed-ingredient entry window (false) and
+  // opens the navigation bar's active-problem group (OBFIRST).
+  virtual void openFirstEntryWindow(bool nutrients) = 0;
+};
+
+// One row of G_BMDESC: a nutrient of the selected matrix's definition table.
+struct NutrientDefinition {
+  int NUM = 0;
+  std::string ABRRE;  // trimmed short name
+  int DECIM = 0;
+  bool operator==(const NutrientDefinition&) const = default;
+};
+// The nutrient definitions of the selected reference matrix (GETBMDESC).
+extern std::vector<NutrientDefinition> G_BMDESC;
+
+// The toolbar's ration-code box OCB: the list G_RASKODCB of the current operation's rations
+// ("< Ration code >" first) and the entry shown. The main window shows the list and repaints
+// the box whenever `changed` is called.
+class RationCodeBox {
+ public:
+  using Entry = operations::RationEntry;
+
+  const std::vector<Entry>& G_RASKODCB() const { return list_; }
+  // The entry shown, from 1; 0 while the list is empty.
+  int current() const { return current_; }
+  // Shows entry `item` (from 1); an item outside the list changes nothing.
+  void select(int item);
+
+  // REFILLCB: the list rebuilt from the register (which drops the records that can no longer
+  // be used). The entry shown stays by number when the list still has it, else entry 1.
+  void REFILLCB();
+  // SETFCODETOCB: shows the entry of a problem file's ration, entry 1 when the file has no
+  // ration code; the box stays as it is when no entry carries the code.
+  void SETFCODETOCB(const std::filesystem::path& problemFile);
+  // ADDFEEDKOD: registers a ration in the current register and appends its entry. Refused,
+  // with a message and nothing written, when the code is registered already (trimmed, Turkish
+  // upper case), when a value does not fit its register field, or when the register cannot
+  // be opened or appended to.
+  bool ADDFEEDKOD(const operations::RationDetails& details, const std::string& fileName);
+
+  // Called after every change of the list or of the entry shown.
+  std::function<void()> changed;
+
+ private:
+  void notify();
+
+  std::vector<Entry> list_;
+  int current_ = 0;
+};
+
+// The answer of the new-data-file dialog, nullopt after Cancel.
+using RationDetailsAsker = std::function<std::optional<operations::RationDetails>()>;
+
+class ProblemCommands {
+ public:
+  ProblemCommands(ProblemShell& shell, RationCodeBox& box) : shell_(shell), box_(box) {}
+
+  // Commands.
+  void YENIDOSYAGIR(const RationDetailsAsker& askDetails);
+  bool FILEOPEN();
+  // Opens a problem data file; mode "H" leaves the ration-code box as it is.
+  bool DOOPENFILE(const std::string& path, std::string_view mode = {});
+  // Close; false when the problem stays open because saving it failed.
+  bool FILECLOSE();
+  // Save; false when the writer refused or failed (it has said why).
+  bool KAYDET();
+  bool FKAYDET();
+  // A pick in the ration-code box: entry `item` (from 1).
+  void LISTBOXSELECT(int item);
+
+  // Steps.
+  bool DATAFOPEN(const std::filesystem::path& file);
+  bool DATAFILECREATE(const std::filesystem::path& file, int layout);
+  void CLOSEDATA();
+  void KAYITLICOZUM();
+  void GETBMDESC();
+
+  // The two flags of the main window.
+  bool newProblem() const { return newProblem_; }
+  bool resetCombo() const { return resetCombo_; }
+
+  // The open problem file; empty when none is open.
+  static std::filesystem::path openFile();
+
+ private:
+  bool openAfterClose(const std::filesystem::path& file, std::string_view mode);
+  bool createNewFile(const std::filesystem::path& target, const std::filesystem::path& replaced);
+  bool writeSaveAsCopy(const std::filesystem::path& target, int layout);
+  void setOpenCaption(const std::filesystem::path& file);
+
+  ProblemShell& shell_;
+  RationCodeBox& box_;
+  bool newProblem_ = false;
+  bool resetCombo_ = true;
+};
+
+// Window captions while a problem is open.
+std::string openCaption(const std::filesystem::path& file);
+std::string savedAsCaption(const std::filesystem::path& file);
+
+}  // namespace vexa::problem

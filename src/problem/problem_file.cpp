@@ -1,0 +1,166 @@
+// The reader and writer on the open problem file, the conversion of old files and the look-ups
+// in a reference matrix: the parts of the problem code that go through the table layer.
+#include <exception>
+
+#include "platform/prompt/prompter.h"
+#include "problem/data_servers.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+
+namespace vexa::problem {
+
+namespace {
+
+std::function<void(long)>& writeHook() {
+  static std::function<void(long)> hook;
+  return hook;
+}
+
+void copyFlags(const ActiveProblem& from, ActiveProblem& to) {
+  to.G_YMDEG = from.G_YMDEG;
+  to.G_YMLSTDEG = from.G_YMLSTDEG;
+  to.G_YMMIKDEG = from.G_YMMIKDEG;
+  to.G_BMDEG = from.G_BMDEG;
+  to.G_BMODEG = from.G_BMODEG;
+  to.G_GRPDEG = from.G_GRPDEG;
+  to.G_MATDEG = from.G_MATDEG;
+  to.G_PRMDEG = from.G_PRMDEG;
+  to.G_BITDEG = from.G_BITDEG;
+  to.G_GMODDEG = from.G_GMODDEG;
+}
+
+// Loads a problem file's records and refuses a table that is not a problem file.
+bool loadProblemImage(const std::function<RecordImage()>& load, const std::string& name,
+                      RecordImage& image, std::string& error) {
+  try {
+    image = load();
+  } catch (const std::exception& e) {
+    error = "The problem file " + name + " cannot be read:\r\n\r\n" + e.what();
+    return false;
+  }
+  const LayoutCheck layout = checkLayout(image.fields);
+  if (layout.kind == LayoutKind::Foreign) {
+    error = name + " is not a problem data file (" + layout.reason + ").";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- reader ---------------------------------------------------------------------------------
+
+APRODIZOLUSTUR::APRODIZOLUSTUR() {
+  ActiveProblem& active = activeProblem();
+  const auto server = active.G_DATASRV;
+  if (!server || !server->isOpen()) {
+    IRET = 0;
+    ERRORTEXT = "No problem file is open.";
+    return;
+  }
+  RecordImage image;
+  if (!loadProblemImage([&] { return loadImage(server->table()); }, server->label(), image,
+                        ERRORTEXT)) {
+    IRET = 0;
+    errorBox(ERRORTEXT);
+    return;
+  }
+  // Read into a copy: only a complete read replaces the active problem.
+  ActiveProblem fresh = active;
+  APRODIZOLUSTUR reader(image, fresh);
+  IRET = reader.IRET;
+  inraLabels_ = std::move(reader.inraLabels_);
+  if (IRET == 1) active = std::move(fresh);
+}
+
+// --- writer ---------------------------------------------------------------------------------
+
+void PDBFUPDATE::setWriteHook(std::function<void(long)> hook) { writeHook() = std::move(hook); }
+
+PDBFUPDATE::PDBFUPDATE() {
+  ActiveProblem& active = activeProblem();
+  const auto server = active.G_DATASRV;
+  if (!server || !server->isOpen()) {
+    fail("No problem file is open.");
+    return;
+  }
+  const std::string name = server->label();
+  if (!active.anyChanged()) {
+    try {
+      server->table().commit();
+    } catch (const std::exception& e) {
+      fail(e.what());
+      errorBox("Could not save " + name + ":\r\n\r\n" + error_);
+    }
+    return;
+  }
+  std::string error;
+  if (!loadProblemImage([&] { return loadImage(server->table()); }, name, image_, error)) {
+    fail(error);
+    errorBox(error);
+    return;
+  }
+  work_ = active;
+  work_.G_DATASRV.reset();
+  if (checkLayout(image_.fields).kind == LayoutKind::Old) {
+    // A file of an earlier layout is stored in the current one, every section anew.
+    image_ = withFields(image_, DATAFILESTRUCT());
+    work_.setAllChanged();
+  }
+  build();
+  if (!error_.empty()) {
+    errorBox("Could not save " + name + ":\r\n\r\n" + error_ + "\r\n\r\nNothing was written.");
+    return;
+  }
+  try {
+    storeImage(server->path(), image_, writeHook());
+  } catch (const std::exception& e) {
+    fail(e.what());
+    errorBox("Could not save " + name + ":\r\n\r\n" + error_ +
+             "\r\n\r\nThe file keeps its previous contents.");
+    return;
+  }
+  // The file was replaced: the open server goes over to the new one.
+  auto reopened = std::make_shared<DBSERVERR>(server->path(), /*shared=*/true);
+  if (reopened->isOpen()) {
+    active.G_DATASRV = std::move(reopened);
+  } else {
+    errorBox(name + " was saved but could not be opened again: " + reopened->status());
+  }
+  copyFlags(work_, active);
+  active.G_PRMS = work_.G_PRMS;
+}
+
+// --- conversion -----------------------------------------------------------------------------
+
+bool convertOldProblemFile(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  RecordImage old;
+  std::string error;
+  if (!loadProblemImage([&] { return loadImage(file); }, name, old, error)) {
+    errorBox(error);
+    return false;
+  }
+  ActiveProblem problem = activeProblem();
+  problem.G_DATASRV.reset();
+  APRODIZOLUSTUR reader(old, problem, /*readyMatrix=*/false);
+  problem.setAllChanged();
+  RecordImage fresh;
+  fresh.fields = DATAFILESTRUCT();
+  PDBFUPDATE writer(problem, std::move(fresh));
+  if (!writer.RESULT()) {
+    errorBox("Could not convert " + name + ":\r\n\r\n" + writer.ERRORTEXT());
+    return false;
+  }
+  try {
+    storeImage(file, writer.image());
+  } catch (const std::exception& e) {
+    errorBox("Could not convert " + name + ":\r\n\r\n" + e.what() +
+             "\r\n\r\nThe file keeps its previous contents.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,310 @@
+#include "problem/problem_reader.h"
+
+#include "common/settings_store.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/animal_block.h"
+#include "problem/item_list.h"
+#include "problem/problem_layout.h"
+
+namespace vexa::problem {
+
+namespace {
+
+NameMatchDialog& matchDialog() {
+  static NameMatchDialog dialog;
+  return dialog;
+}
+
+ReadyMatrixRebuild& matrixRebuild() {
+  static ReadyMatrixRebuild rebuild;
+  return rebuild;
+}
+
+const std::string kBlank11(kNumberWidth, ' ');
+
+}  // namespace
+
+void APRODIZOLUSTUR::setNameMatchDialog(NameMatchDialog dialog) {
+  matchDialog() = std::move(dialog);
+}
+
+void APRODIZOLUSTUR::setReadyMatrixRebuild(ReadyMatrixRebuild rebuild) {
+  matrixRebuild() = std::move(rebuild);
+}
+
+APRODIZOLUSTUR::APRODIZOLUSTUR(const RecordImage& image, ActiveProblem& target, bool readyMatrix)
+    : image_(&image), p_(&target), readyMatrix_(readyMatrix) {
+  read();
+}
+
+std::vector<std::string> APRODIZOLUSTUR::column() const {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(image_->count()));
+  for (long r = 0; r < image_->count(); ++r) texts.push_back(value(r, fld::YMBMAT));
+  return texts;
+}
+
+void APRODIZOLUSTUR::read() {
+  IRET = 1;
+  PRMSOKU();
+  // A file of an early version read before any problem chose a nutrient system: such files
+  // all belong to the standard system.
+  if (p_->G_BMSISTEM != kStandardSystem && p_->G_BMSISTEM != kInraSystem) {
+    p_->G_BMSISTEM = kStandardSystem;
+  }
+  YMGIROKU();
+  BMGIROKU();
+  BMOGIROKU();
+  GRPGIROKU();
+  if (!AKTMATOKU()) {
+    IRET = 0;
+    return;
+  }
+  GRPMATOKU();
+  if (p_->G_BMSISTEM == kStandardSystem) BITGIROKU(column(), bitMarker_, *p_);
+}
+
+void APRODIZOLUSTUR::PRMSOKU() {
+  std::vector<std::string> items;
+  for (long r = 0; r < image_->count(); ++r) {
+    if (rt::AllTrim(value(r, fld::YMBMAT)) == kPrmMarker) {
+      if (r + 1 < image_->count()) items = splitItems(value(r + 1, fld::YMBMAT));
+      break;
+    }
+  }
+  GETPRMSADESC(items);
+}
+
+void APRODIZOLUSTUR::GETPRMSADESC(const std::vector<std::string>& items) {
+  const std::size_t n = items.size();
+  if (n >= 6) p_->G_PRMS.assign(items.begin(), items.begin() + 6);
+  // Without a parameter list of six items there is no saved cost or total to take.
+  p_->G_KCOZMAL = 0;
+  p_->G_KCOZTOP = 0;
+  if (p_->G_PRMS.size() >= 6) {
+    if (!rt::IsBlank(p_->G_PRMS[4])) p_->G_KCOZMAL = rt::Val(p_->G_PRMS[4]);
+    if (!rt::IsBlank(p_->G_PRMS[5])) p_->G_KCOZTOP = rt::Val(p_->G_PRMS[5]);
+  }
+  if (n >= 7) {
+    const std::string mode = rt::AllTrim(items[6]);
+    if (mode == "1" || mode == "2") {
+      p_->G_GIRMOD = mode == "1" ? kAirDry : kDryMatter;
+    } else {
+      p_->G_GIRMOD = kAirDry;
+      p_->G_GMODDEG = true;
+    }
+  }
+  if (n >= 8) {
+    const std::string system = rt::AllTrim(items[7]);
+    std::size_t descFrom = 0;
+    if (system == "1" || system == "2") {
+      p_->G_BMSISTEM = system == "1" ? kStandardSystem : kInraSystem;
+      if (n >= 9 && p_->G_BMSISTEM == kStandardSystem) {
+        p_->G_NRCBC_NE = static_cast<float>(rt::Val(items[8]));
+      }
+      descFrom = 9;
+    } else {
+      // Earlier layout: item 8 is the NE value and there is no nutrient-system item.
+      p_->G_BMSISTEM = kStandardSystem;
+      const double ne = rt::Val(items[7]);
+      if (ne != 1.0 && ne != 2.0) p_->G_NRCBC_NE = static_cast<float>(ne);
+      descFrom = 8;
+    }
+    p_->G_ADESC.assign(items.begin() + static_cast<long>(std::min(descFrom, n)), items.end());
+  }
+}
+
+void APRODIZOLUSTUR::YMGIROKU() {
+  ActiveProblem& p = *p_;
+  p.G_YMSTOKVY.clear();
+  p.G_YMGIR.clear();
+  p.G_YMADLAR.clear();
+  p.G_YMMANMIK.clear();
+  const bool hasCode = image_->hasField(fld::INRAFKOD);
+  if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::INRAFKOD)) &&
+      p.G_BMSISTEM == kStandardSystem) {
+    p.G_BMSISTEM = kInraSystem;
+    p.G_PRMDEG = true;
+  }
+  const bool hasStock = image_->hasField(fld::YMSTOKVY);
+  const bool hasSaved = image_->hasField(fld::YMKCOZUM);
+  const bool hasAvailable = image_->hasField(fld::YMMCOZUM);
+  for (long r = 0; r < image_->count(); ++r) {
+    const std::string& name = value(r, fld::YMADI);
+    if (rt::IsBlank(name)) continue;
+    Row row(ym::CELLS, kBlank11);
+    if (p.G_BMSISTEM == kInraSystem && hasCode) {
+      const std::string code = rt::AllTrim(value(r, fld::INRAFKOD));
+      p.G_YMADLAR.push_back(code);
+      row[ym::NAME] = code + "-" + rt::AllTrim(name);
+    } else {
+      p.G_YMADLAR.push_back(rt::AllTrim(name));
+      row[ym::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
+    }
+    p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::YMSTOKVY) == "T" : true);
+    row[ym::PRICE] = value(r, fld::YMFIAT);
+    row[ym::FIXED] = value(r, fld::YMSABIT);
+    row[ym::LOWER] = value(r, fld::YMALTLIM);
+    row[ym::UPPER] = value(r, fld::YMUSTLIM);
+    if (hasSaved) row[ym::SAVED] = value(r, fld::YMKCOZUM);
+    if (hasAvailable) row[ym::AVAILABLE] = value(r, fld::YMMCOZUM);
+    p.G_YMGIR.push_back(std::move(row));
+    p.G_YMMANMIK.push_back(value(r, fld::YMMANMIK));
+  }
+}
+
+Row APRODIZOLUSTUR::listRow(long rec, const ListSection& section) const {
+  Row row(bm::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
+  for (const auto& c : section.cells) row[static_cast<std::size_t>(c.cell)] = value(rec, c.field);
+  if (image_->hasField(section.savedField)) {
+    row[static_cast<std::size_t>(section.savedCell)] = value(rec, section.savedField);
+  }
+  return row;
+}
+
+void APRODIZOLUSTUR::BMGIROKU() {
+  ActiveProblem& p = *p_;
+  p.G_BMGIR.clear();
+  p.G_BMADLAR.clear();
+  p.G_BMBIRIM.clear();
+  for (long r = 0; r < image_->count(); ++r) {
+    const std::string& name = value(r, fld::BMADI);
+    if (rt::IsBlank(name)) continue;
+    p.G_BMADLAR.push_back(rt::AllTrim(name));
+    // A unit per kilogram is held per day ("g/kg" becomes "g/Day").
+    std::string unit = rt::AllTrim(value(r, fld::BMBIRIM));
+    const auto slash = unit.find('/');
+    if (rt::Right(unit, 3) != "Day" && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
+    p.G_BMBIRIM.push_back(unit);
+    Row row = listRow(r, nutrientSection());
+    row[bm::UNIT] = padToWidth(unit, kNumberWidth);
+    p.G_BMGIR.push_back(std::move(row));
+  }
+  if (p.G_BMSISTEM == kStandardSystem) KMOCONTROL();
+}
+
+void APRODIZOLUSTUR::KMOCONTROL() {
+  ActiveProblem& p = *p_;
+  auto find = [&](const char* name) {
+    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
+      if (p.G_BMADLAR[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  auto rename = [&](int i, const char* name) {
+    if (i < 0) return;
+    p.G_BMADLAR[static_cast<std::size_t>(i)] = name;
+    p.G_BMGIR[static_cast<std::size_t>(i)][bm::NAME] = padToWidth(name, kNutrientNameWidth);
+  };
+  // Only a missing reserved name is taken over from its old one, so no name appears twice.
+  if (find("DM") < 0) rename(find("KMO") >= 0 ? find("KMO") : find("KM"), "DM");
+  if (find("DMI") < 0) rename(find("KMT"), "DMI");
+}
+
+void APRODIZOLUSTUR::BMOGIROKU() {
+  p_->G_BMOGIR.clear();
+  for (long r = 0; r < image_->count(); ++r) {
+    if (rt::IsBlank(value(r, fld::BMADIA)) || rt::IsBlank(value(r, fld::BMADIB))) continue;
+    p_->G_BMOGIR.push_back(listRow(r, ratioSection()));
+  }
+}
+
+void APRODIZOLUSTUR::GRPGIROKU() {
+  p_->G_GRPADLAR.clear();
+  p_->G_GRPGIR.clear();
+  for (long r = 0; r < image_->count(); ++r) {
+    const std::string& name = value(r, fld::GADI);
+    if (rt::IsBlank(name)) continue;
+    p_->G_GRPADLAR.push_back(rt::AllTrim(name));
+    p_->G_GRPGIR.push_back(listRow(r, groupSection()));
+  }
+}
+
+bool APRODIZOLUSTUR::AKTMATOKU() {
+  if (readyMatrix_ && settings().G_HAZIRMAT && matrixRebuild()) return matrixRebuild()(*this, *p_);
+  p_->G_AKTMAT.clear();
+  for (long r = 0; r < image_->count(); ++r) {
+    const std::string& text = value(r, fld::YMBMAT);
+    if (rt::IsBlank(text)) continue;
+    if (rt::AllTrim(text) == kPrmMarker) break;
+    p_->G_AKTMAT.push_back(splitItems(text));
+  }
+  return true;
+}
+
+void APRODIZOLUSTUR::GRPMATOKU() {
+  p_->G_GRPMAT.clear();
+  long r = 0;
+  while (r < image_->count() && rt::AllTrim(value(r, fld::YMBMAT)) != kGrupMarker) ++r;
+  for (++r; r < image_->count(); ++r) {
+    const std::string& text = value(r, fld::YMBMAT);
+    if (rt::IsBlank(text)) continue;
+    if (rt::AllTrim(text) == kBitMarker) break;
+    p_->G_GRPMAT.push_back(splitItems(text));
+  }
+  bitMarker_ = static_cast<std::size_t>(std::min(r, image_->count()));
+  // Feeds the matching step removed before this matrix was read lose their cells here too.
+  for (int feed : removedFeeds_) p_->DELGMATCOL(feed);
+}
+
+int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const std::string& key,
+                                int feed) {
+  ActiveProblem& p = *p_;
+  const bool inra = p.G_BMSISTEM == kInraSystem;
+  const auto& choices = inra ? inraLabels_ : refKeys;
+  const MatchAnswer answer = matchDialog() ? matchDialog()("Feed Ingredients Matching", key, choices)
+                                           : MatchAnswer{};
+  if (answer.result == 2) {
+    p.removeFeedAt(feed);
+    removedFeeds_.push_back(feed);
+    return 2;
+  }
+  if (answer.result != 1 || answer.selected < 0 ||
+      answer.selected >= static_cast<int>(choices.size()) ||
+      answer.selected >= static_cast<int>(refKeys.size()) || feed < 0 ||
+      feed >= static_cast<int>(p.G_YMADLAR.size())) {
+    p.G_YMDEG = p.G_YMLSTDEG = p.G_MATDEG = p.G_GRPDEG = p.G_YMMIKDEG = false;
+    return 0;
+  }
+  const auto k = static_cast<std::size_t>(answer.selected);
+  const auto f = static_cast<std::size_t>(feed);
+  p.G_YMADLAR[f] = refKeys[k];
+  p.G_YMGIR[f][ym::NAME] =
+      inra ? padToWidth(inraLabels_[k], kInraFeedNameWidth) : padToWidth(refKeys[k], kFeedNameWidth);
+  p.G_YMDEG = true;
+  return 1;
+}
+
+int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
+                                const std::string& name, int nutrient) {
+  ActiveProblem& p = *p_;
+  const MatchAnswer answer =
+      matchDialog() ? matchDialog()("Nutrient Matching", name, refNames) : MatchAnswer{};
+  if (answer.result == 2) {
+    p.removeNutrientAt(nutrient);
+    p.ORANIDASIL2(name);
+    return 2;
+  }
+  if (answer.result != 1 || answer.selected < 0 ||
+      answer.selected >= static_cast<int>(refNames.size()) || nutrient < 0 ||
+      nutrient >= static_cast<int>(p.G_BMADLAR.size())) {
+    p.G_BMDEG = p.G_BMODEG = p.G_MATDEG = false;
+    return 0;
+  }
+  const std::string& newName = refNames[static_cast<std::size_t>(answer.selected)];
+  p.G_BMADLAR[static_cast<std::size_t>(nutrient)] = newName;
+  p.G_BMGIR[static_cast<std::size_t>(nutrient)][bm::NAME] = padToWidth(newName, kNutrientNameWidth);
+  const std::string old = rt::AllTrim(name);
+  for (Row& r : p.G_BMOGIR) {
+    if (rt::AllTrim(r[bmo::NUMERATOR]) == old) {
+      r[bmo::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
+    } else if (rt::AllTrim(r[bmo::DENOMINATOR]) == old) {
+      r[bmo::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
+    }
+  }
+  p.G_BMDEG = p.G_BMODEG = true;
+  return 1;
+}
+
+}  // namespace vexa::problem

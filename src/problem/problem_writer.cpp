@@ -1,0 +1,263 @@
+#include "problem/problem_writer.h"
+
+#include <algorithm>
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/animal_block.h"
+#include "problem/item_list.h"
+#include "problem/problem_layout.h"
+
+namespace vexa::problem {
+
+namespace {
+
+const std::string& cell(const Row& row, int i) {
+  static const std::string empty;
+  return i < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(i)] : empty;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + rt::AllTrim(s) + "\""; }
+
+// Parameters of a problem that holds none.
+std::vector<std::string> defaultParameters() {
+  return {"G", "1.000", "Krş", "Kg", std::string(kNumberWidth, ' '), std::string(kNumberWidth, ' ')};
+}
+
+}  // namespace
+
+PDBFUPDATE::PDBFUPDATE(const ActiveProblem& problem, RecordImage image)
+    : work_(problem), image_(std::move(image)) {
+  work_.G_DATASRV.reset();
+  build();
+}
+
+void PDBFUPDATE::fail(const std::string& text) {
+  if (error_.empty()) error_ = text;
+}
+
+void PDBFUPDATE::build() {
+  if (work_.G_YMDEG || work_.G_YMLSTDEG) YMKAYDI();
+  if (work_.G_YMMIKDEG) YMMIKKAYDI();
+  if (work_.G_BMDEG) BMKAYDI();
+  if (work_.G_BMODEG) BMOKAYDI();
+  if (work_.G_GRPDEG) GRUPKAYDI();
+  if (work_.G_MATDEG || work_.G_PRMDEG || work_.G_GRPDEG || work_.G_BITDEG || work_.G_GMODDEG) {
+    MATRIXKAYDI();
+  }
+}
+
+void PDBFUPDATE::put(long rec, const char* field, const std::string& value,
+                     const std::string& what) {
+  const int i = image_.fieldIndex(field);
+  if (i < 0) return;  // a field of the current layout that an older file lacks
+  const auto& f = image_.fields[static_cast<std::size_t>(i)];
+  const std::string text = rt::RTrim(value);
+  if (rt::Len(text) > f.width) {
+    fail(what + ": " + inQuotes(value) + " does not fit the field " + f.name + " (" +
+         std::to_string(f.width) + " characters).");
+    return;
+  }
+  image_.put(rec, field, text);
+}
+
+void PDBFUPDATE::writeSection(std::size_t rows, const std::vector<const char*>& fields,
+                              const std::function<void(long)>& fill) {
+  if (image_.count() == 0) image_.appendBlank();
+  for (std::size_t i = 0; i < rows; ++i) {
+    const long rec = static_cast<long>(i);
+    if (rec >= image_.count()) image_.appendBlank();
+    fill(rec);
+  }
+  // Every later record loses the section, so a shortened or emptied list stays that way.
+  for (long rec = static_cast<long>(rows); rec < image_.count(); ++rec) {
+    for (const char* name : fields) {
+      const int i = image_.fieldIndex(name);
+      if (i >= 0) image_.records[static_cast<std::size_t>(rec)][static_cast<std::size_t>(i)] =
+                      image_.blankValue(i);
+    }
+  }
+}
+
+void PDBFUPDATE::YMKAYDI() {
+  const bool inra = work_.G_BMSISTEM == kInraSystem;
+  const bool solved = work_.G_COZSAY > 0;
+  writeSection(work_.G_YMGIR.size(),
+               {fld::YMADI, fld::YMFIAT, fld::YMSABIT, fld::YMALTLIM, fld::YMUSTLIM,
+                fld::YMKCOZUM, fld::INRAFKOD, fld::YMMCOZUM, fld::YMSTOKVY},
+               [&](long rec) {
+                 const auto i = static_cast<std::size_t>(rec);
+                 const Row& row = work_.G_YMGIR[i];
+                 const std::string key = i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : "";
+                 const std::string what = "Feed ingredient " + inQuotes(cell(row, ym::NAME));
+                 std::string name = cell(row, ym::NAME);
+                 if (inra) {
+                   // Cell 1 is the code, "-" and the name; the code is the feed's key.
+                   if (name.rfind(key + "-", 0) == 0) {
+                     name = name.substr(key.size() + 1);
+                   } else if (const auto dash = name.find('-'); dash != std::string::npos) {
+                     name = name.substr(dash + 1);
+                   }
+                   put(rec, fld::INRAFKOD, key, what);
+                 } else {
+                   // A stale INRA code would turn the file into an INRA problem when read.
+                   put(rec, fld::INRAFKOD, "", what);
+                 }
+                 put(rec, fld::YMADI, name, what);
+                 put(rec, fld::YMFIAT, cell(row, ym::PRICE), what);
+                 put(rec, fld::YMSABIT, cell(row, ym::FIXED), what);
+                 put(rec, fld::YMALTLIM, cell(row, ym::LOWER), what);
+                 put(rec, fld::YMUSTLIM, cell(row, ym::UPPER), what);
+                 // The saved solution: the new one after a solve, else the one loaded with
+                 // this row (it travels with the row when rows move).
+                 put(rec, fld::YMKCOZUM, cell(row, solved ? ym::SOLUTION : ym::SAVED), what);
+                 put(rec, fld::YMMCOZUM, cell(row, ym::AVAILABLE), what);
+                 image_.putLogical(rec, fld::YMSTOKVY,
+                                   i < work_.G_YMSTOKVY.size() ? bool(work_.G_YMSTOKVY[i]) : true);
+               });
+  work_.G_YMDEG = work_.G_YMLSTDEG = false;
+}
+
+void PDBFUPDATE::YMMIKKAYDI() {
+  writeSection(work_.G_YMMANMIK.size(), {fld::YMMANMIK}, [&](long rec) {
+    const auto i = static_cast<std::size_t>(rec);
+    put(rec, fld::YMMANMIK, work_.G_YMMANMIK[i],
+        "Manual amount of feed ingredient " +
+            inQuotes(i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : std::to_string(rec + 1)));
+  });
+  work_.G_YMMIKDEG = false;
+}
+
+void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& section,
+                           const std::function<std::string(const Row&)>& describe) {
+  const bool solved = work_.G_COZSAY > 0;
+  writeSection(rows.size(), section.fields(), [&](long rec) {
+    const Row& row = rows[static_cast<std::size_t>(rec)];
+    const std::string what = describe(row);
+    for (const auto& c : section.cells) put(rec, c.field, cell(row, c.cell), what);
+    // The saved solution: the new one after a solve, else the one loaded with this row.
+    put(rec, section.savedField, cell(row, solved ? section.solutionCell : section.savedCell),
+        what);
+  });
+}
+
+void PDBFUPDATE::BMKAYDI() {
+  writeList(work_.G_BMGIR, nutrientSection(),
+            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, bm::NAME)); });
+  work_.G_BMDEG = false;
+}
+
+void PDBFUPDATE::BMOKAYDI() {
+  writeList(work_.G_BMOGIR, ratioSection(), [](const Row& r) {
+    return "Nutrient ratio " + inQuotes(cell(r, bmo::NUMERATOR)) + "/" +
+           inQuotes(cell(r, bmo::DENOMINATOR));
+  });
+  work_.G_BMODEG = false;
+}
+
+void PDBFUPDATE::GRUPKAYDI() {
+  writeList(work_.G_GRPGIR, groupSection(),
+            [](const Row& r) { return "Feed group " + inQuotes(cell(r, grp::NAME)); });
+  // G_GRPDEG is cleared by the column writer, which stores the membership matrix.
+}
+
+std::vector<std::string> PDBFUPDATE::checkedItems(std::vector<std::string> items, bool numeric,
+                                                  const std::string& what) {
+  for (auto& item : items) {
+    if (numeric) {
+      std::replace(item.begin(), item.end(), ',', '.');
+    } else if (!isSafeItem(item)) {
+      fail(what + " holds a comma, which the problem file cannot store: " + inQuotes(item) +
+           ". Remove the comma and save again.");
+    }
+  }
+  return items;
+}
+
+std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const std::string& what,
+                                   const std::string& hint) {
+  std::string text = joinItems(items);
+  if (rt::Len(text) > kColumnWidth) {
+    fail(what + " needs " + std::to_string(rt::Len(text)) +
+         " characters; the problem file holds at most " + std::to_string(kColumnWidth) + ". " +
+         hint);
+  }
+  return text;
+}
+
+void PDBFUPDATE::PARMARRANGE() {
+  if (!work_.G_PRMS.empty()) return;
+  work_.G_PRMS = defaultParameters();
+  work_.G_PRMDEG = true;
+}
+
+void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
+                            const std::string& what, std::vector<std::string>& texts) {
+  if (rows.empty()) return;
+  const std::size_t cells = rows.front().size();  // as many cells as the first row has
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Cells row = rows[i];
+    row.resize(cells);
+    const std::string rowWhat =
+        what + inQuotes(i < names.size() ? names[i] : std::to_string(i + 1));
+    texts.push_back(columnText(checkedItems(std::move(row), true, rowWhat), rowWhat,
+                               "At most 85 feed ingredients fit."));
+  }
+}
+
+void PDBFUPDATE::MATRIXKAYDI() {
+  std::vector<std::string> texts;
+  // Active matrix: one row per nutrient.
+  matrixRows(work_.G_AKTMAT, work_.G_BMADLAR, "The active-matrix row of nutrient ", texts);
+  texts.emplace_back(kPrmMarker);
+
+  // Parameter record.
+  PARMARRANGE();
+  auto& prms = work_.G_PRMS;
+  for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
+  if (work_.G_COZMAL != 0) prms[4] = rt::Str(work_.G_COZMAL, kNumberWidth, 3);
+  if (work_.G_ACOZTOP != 0) prms[5] = rt::Str(work_.G_ACOZTOP, kNumberWidth, 3);
+  std::vector<std::string> items = checkedItems({prms[0]}, false, "The problem kind");
+  for (auto& part : {checkedItems({prms[1]}, true, "The number of animals"),
+                     checkedItems({prms[2], prms[3]}, false, "The currency or weight unit"),
+                     checkedItems({prms[4], prms[5]}, true, "The saved cost or total"),
+                     std::vector<std::string>{work_.G_GIRMOD == kAirDry ? "1" : "2",
+                                              std::to_string(work_.G_BMSISTEM),
+                                              rt::Str(work_.G_NRCBC_NE, kNumberWidth, 4)},
+                     checkedItems(work_.G_ADESC, false, "An animal-description line")}) {
+    items.insert(items.end(), part.begin(), part.end());
+  }
+  const std::string params = columnText(items, "The parameter record with the animal description",
+                                        "Shorten the animal description.");
+  texts.push_back(params);
+  texts.emplace_back(kGrupMarker);
+
+  // Group-membership matrix: one row per group.
+  matrixRows(work_.G_GRPMAT, work_.G_GRPADLAR, "The membership row of feed group ", texts);
+
+  // Animal-requirement block (standard system only).
+  if (work_.G_BMSISTEM != kInraSystem) {
+    for (const auto* list : animalBlockLists(work_)) {
+      checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_BITTIP);
+    }
+    for (auto& text : NRCTBKAYDI(work_)) {
+      if (rt::Len(text) > kColumnWidth) {
+        fail("The remembered inputs of the requirement model " + work_.G_BITTIP +
+             " need more than " + std::to_string(kColumnWidth) + " characters.");
+      }
+      texts.push_back(std::move(text));
+    }
+  }
+
+  if (image_.count() == 0) image_.appendBlank();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (static_cast<long>(i) >= image_.count()) image_.appendBlank();
+    image_.put(static_cast<long>(i), fld::YMBMAT, texts[i]);
+  }
+  for (long rec = static_cast<long>(texts.size()); rec < image_.count(); ++rec) {
+    image_.put(rec, fld::YMBMAT, "");
+  }
+  work_.G_MATDEG = work_.G_GRPDEG = work_.G_PRMDEG = work_.G_BITDEG = work_.G_GMODDEG = false;
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,144 @@
+#include "problem/units.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/openers.h"
+
+namespace vexa::problem {
+
+namespace {
+
+struct UnitGroup {
+  std::initializer_list<const char*> names;
+  const char* code;
+};
+
+const std::initializer_list<UnitGroup>& unitGroups() {
+  static const std::initializer_list<UnitGroup> groups = {
+      {{"DM", "WATER"}, "%"},
+      {{"TDN", "TDN_SG"}, "KG/DAY"},
+      {{"NE_L", "NE_M", "NE_G", "ME_RU", "ME_SG", "DE_HO"}, "MCAL/DAY"},
+      {{"CF", "ADF", "NDF", "E_NDF", "LIGNIN", "NFC", "STARCH", "ASH"}, "KG/DAY"},
+      {{"EE", "CP", "DCP", "RDP", "RUP", "METIONINE", "LYSINE", "ARGININE", "TRIONIN", "LEUCINE", "ISOLEUCINE",
+        "VALIN", "HISTIDINE", "FALANINE", "TRYPTOPHAN", "COLINE"},
+       "G/DAY"},
+      {{"CALCIUM", "PHOSPHORUS", "MAGNESIUM", "POTASSIUM", "SULFUR", "SODIUM", "CHLORINE"}, "G/DAY"},
+      {{"DCAD"}, "MEQ/DAY"},
+      {{"VIT-K", "BIOTIN", "FOLASIN", "NIASIN", "PANTOTEA", "RIBOFLAVIN", "THIAMIN", "VIT-B6", "VIT-B12"}, "MG/DAY"},
+      {{"IRON", "ZINC", "COPPER", "MANGANESE", "SELENIUM", "COBALT", "IODINE"}, "MG/DAY"},
+      {{"VIT-A", "VIT-D", "VIT-E"}, "IU/DAY"},
+  };
+  return groups;
+}
+
+// One part of a unit with its first character in capitals and the rest in small letters.
+std::string capitalised(std::string_view part) {
+  return rt::Upper(rt::Left(part, 1)) + rt::Lower(rt::SubStr(part, 2));
+}
+
+// A number rounded to 4 decimals, right-aligned in 11 characters. One too large for 4
+// decimals loses decimals rather than turning into asterisks.
+std::string formatted(double value) {
+  const double v = MROUND(value, 4);
+  for (int decimals = 4; decimals > 0; --decimals) {
+    const std::string s = rt::Str(v, kNumWidth, decimals);
+    if (s.front() != '*') return s;
+  }
+  return rt::Str(v, kNumWidth, 0);
+}
+
+double fieldNumber(CRYPTDBSERVER& matrix, const char* field) {
+  const auto value = matrix.FIELDGET(field);
+  return value ? rt::Val(rt::AllTrim(*value)) : 0.0;
+}
+
+}  // namespace
+
+std::string GETBESUNIT(std::string_view shortName, std::string_view definitionUnit) {
+  for (const UnitGroup& g : unitGroups()) {
+    for (const char* n : g.names) {
+      if (shortName == n) return g.code;
+    }
+  }
+  return TRUPPERJQ(definitionUnit) + "/DAY";
+}
+
+std::string UNITGOZEL(std::string_view code) {
+  static const std::pair<const char*, const char*> forms[] = {
+      {"MCAL/DAY", "Mcal/Day"}, {"KG/DAY", "Kg/Day"}, {"KCAL/DAY", "Kcal/Day"}, {"G/DAY", "g/Day"},
+      {"MG/DAY", "mg/Day"},     {"IU/DAY", "IU/Day"}, {"MJ/DAY", "MJ/Day"},     {"MJUL/DAY", "MJ/Day"},
+      {"MEQ/DAY", "mEq/Day"},   {"%", "%"}};
+  for (const auto& [c, form] : forms) {
+    if (code == c) return form;
+  }
+  return GETEXTUNITGOZEL(code);
+}
+
+std::string GETEXTUNITGOZEL(std::string_view unit) {
+  if (rt::At("/", unit) <= 1) return std::string(unit);
+  std::string out;
+  std::string_view rest = unit;
+  for (;;) {
+    const std::size_t slash = rest.find('/');
+    out += capitalised(rest.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    out += '/';
+    rest.remove_prefix(slash + 1);
+  }
+  return out;
+}
+
+std::string requirementUnitCode(std::string_view unit, bool normalise) {
+  std::string u = normalise ? JQTRUPPER(rt::AllTrim(unit)) : std::string(unit);
+  const int slash = rt::At("/", u);
+  if (slash > 0) {
+    const std::string day = rt::SubStr(u, slash + 1);
+    if (day == "Gün" || day == "GÜN") u = rt::Left(u, slash) + "DAY";
+  }
+  return u;
+}
+
+std::string convertMatrixValue(std::string_view stored, std::string_view matrixUnit,
+                               std::string_view requirementUnit, double dm, double cp, double ndf) {
+  const double v = rt::Val(rt::AllTrim(stored));
+  const std::string_view ru = requirementUnit;
+  if (matrixUnit == "%") {
+    if (ru == "KG/DAY") return formatted(v / 100);
+    if (ru == "G/DAY") return formatted(v * 10);
+    if (ru == "MG/DAY") return formatted(v * 10 * 1000);
+    return formatted(v);
+  }
+  if (matrixUnit == "%DM" || matrixUnit == "%CP" || matrixUnit == "%NDF") {
+    const double ref = matrixUnit == "%DM" ? dm : matrixUnit == "%CP" ? cp : ndf;
+    if (ru == "KG/DAY") return formatted((ref / 100) * (v / 100));
+    if (ru == "G/DAY") return formatted((ref * 10) * (v / 100));
+    if (ru == "MG/DAY") return formatted((ref * 10 * 1000) * (v / 100));
+    return formatted(v);
+  }
+  if (matrixUnit == "KCAL/KG" && ru == "MCAL/DAY") return formatted(v / 1000);
+  if (matrixUnit == "MJ/DAY" || matrixUnit == "MJUL/DAY") {
+    if (ru == "MCAL/DAY") return formatted(v * 239 / 1000);
+    if (ru == "KCAL/DAY") return formatted(v * 239);
+  }
+  return std::string(stored);
+}
+
+std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std::string_view mode) {
+  const std::string code = requirementUnitCode(unit, mode == "Y");
+  CRYPTDBSERVER& matrix = *G_RMSRV;
+  const std::string stored = matrix.FIELDGET(fieldName).value_or(std::string());
+  std::string matrixUnit;
+  dbf::Table& defs = G_BMDESCSRV->table();
+  if (defs.fieldPos("UNIT") > 0 && defs.goTo(matrix.table().fieldPos(fieldName) - G_RMBMOFS)) {
+    matrixUnit = rt::Upper(rt::StrTran(rt::AllTrim(defs.getString("UNIT")), " "));
+  }
+  return convertMatrixValue(stored, matrixUnit, code, fieldNumber(matrix, "DM"), fieldNumber(matrix, "CP"),
+                            fieldNumber(matrix, "NDF"));
+}
+
+}  // namespace vexa::problem

@@ -1,0 +1,128 @@
+#include "reports/current_report.h"
+
+#include <array>
+#include <system_error>
+
+#include "common/files.h"
+#include "common/settings_store.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+
+namespace vexa::reports {
+
+namespace fs = std::filesystem;
+
+CurrentReport& currentReport() {
+  static CurrentReport report;
+  return report;
+}
+
+bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
+  if (file.empty() || !win::writeFileAtomic(file, text)) {
+    errorBox("Error creating report file!\n\nThen try again...");
+    return false;
+  }
+  CurrentReport& current = currentReport();
+  current.G_RAPFILE = file.string();
+  current.G_RAPTEXT = text;
+  return true;
+}
+
+fs::path solutionReportPath(const std::string& problemFile, bool wordpadViewer) {
+  const std::string path = PROBFILEBASE(problemFile) + ".TXT";
+  if (!wordpadViewer) return fs::path(path);
+  return win::tDataFolder() / rt::StrTran(GETFILENAME(path), " ", "_");
+}
+
+namespace {
+
+std::array<bool*, 6> viewerFlags() {
+  AppSettings& s = settings();
+  return {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
+          &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+}
+
+void run(const std::function<void()>& action) {
+  if (action) action();
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+void openInTextEditor() {
+  const std::string& file = currentReport().G_RAPFILE;
+  if (fileExists(file)) {
+    win::startExternal(win::ExternalProgram::TextEditor, {file});
+    return;
+  }
+  const win::ExternalCommand editor = win::findExternal(win::ExternalProgram::TextEditor);
+  if (!editor.found()) {
+    errorBox(editor.missingText);
+  } else if (editor.argv.front() == "xdg-open") {
+    infoBox("There is no report to show.");
+  } else {
+    win::startExternal(win::ExternalProgram::TextEditor);
+  }
+}
+
+}  // namespace
+
+unsigned GETACTVIEWER() {
+  const auto flags = viewerFlags();
+  for (unsigned i = 0; i < flags.size(); ++i) {
+    if (*flags[i]) return i + 1;
+  }
+  return kNoViewer;
+}
+
+void SETACTVIEWER(unsigned viewer) {
+  const auto flags = viewerFlags();
+  for (unsigned i = 0; i < flags.size(); ++i) *flags[i] = (i + 1 == viewer);
+}
+
+void CURRENTVIEWER(const ViewerActions& actions) {
+  const bool fresh = currentReport().G_YENISONUC;
+  switch (GETACTVIEWER()) {
+    case kViewerPad:
+      run(actions.REPORTPAD);
+      break;
+    case kViewerNotepad:
+      WNOTEPAD();
+      break;
+    case kViewerWordpad:
+      WWORDPAD();
+      break;
+    case kViewerHtml:
+      run(fresh ? actions.HTML_REPORT : actions.FILEOPEN_HTML);
+      break;
+    case kViewerPdf:
+      run(fresh ? actions.PDF_REPORT : actions.FILEOPEN_PDF);
+      break;
+    case kViewerExcel:
+      run(fresh ? actions.EXCEL_REPORT : actions.FILEOPEN_XLS);
+      break;
+    default:
+      break;
+  }
+}
+
+void WNOTEPAD() { openInTextEditor(); }
+void WWORDPAD() { openInTextEditor(); }
+
+bool HASWORDPAD() { return win::findExternal(win::ExternalProgram::TextEditor).found(); }
+
+void showFreshSolutionReport(const ViewerActions& actions, bool manual) {
+  CurrentReport& current = currentReport();
+  current.G_YENISONUC = true;
+  current.G_MANRAPOR = manual;
+  CURRENTVIEWER(actions);
+  current.G_YENISONUC = false;
+  current.G_MANRAPOR = false;
+}
+
+}  // namespace vexa::reports

@@ -1,0 +1,78 @@
+#pragma once
+// The current report and the choice of report viewer.
+//
+// Every text report of the program is written in one piece by RFILEANDTEXT, which then keeps
+// the file's path and text as the current report. The report-viewer setting decides how the
+// current report is shown: in the program's own report editor, in the desktop's text editor
+// (which stands in for both Notepad and WordPad), or exported as HTML, PDF or a spreadsheet
+// file. CURRENTVIEWER is the one dispatcher.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vexa::reports {
+
+// The current report and the two fresh-report flags.
+struct CurrentReport {
+  std::string G_RAPFILE;     // path of the last report file written ("" before the first)
+  std::string G_RAPTEXT;     // its text, or the text last saved as plain text in the editor
+  bool G_YENISONUC = false;  // a solution report was just written: the exports may build files
+  bool G_MANRAPOR = false;   // that fresh report is a manual-solution report
+};
+CurrentReport& currentReport();
+
+// Writes the text as the whole content of the file. The new content is written beside the
+// file and moved over it only when complete, so a failure leaves an old file as it was. On
+// success the path and text become the current report and the result is true; on failure
+// the user is told "Error creating report file!" / "Then try again..." and the current report
+// stays as it was.
+bool RFILEANDTEXT(const std::filesystem::path& file, const std::string& text);
+
+// Where a solution report of the problem file goes: beside it, its extension replaced by
+// ".TXT"; with WordPad as the chosen viewer, in the Vexa_TData folder under the same file
+// name with every blank replaced by "_".
+std::filesystem::path solutionReportPath(const std::string& problemFile, bool wordpadViewer);
+
+// Report viewers, numbered as in the settings store.
+enum Viewer : unsigned {
+  kNoViewer = 0,
+  kViewerPad = 1,      // the program's own report editor
+  kViewerNotepad = 2,  // the desktop's text editor
+  kViewerWordpad = 3,  // the desktop's text editor; reports go to the Vexa_TData folder
+  kViewerHtml = 4,
+  kViewerPdf = 5,
+  kViewerExcel = 6,
+};
+
+// The number of the first viewer flag that is set, 0 when none is.
+unsigned GETACTVIEWER();
+// Clears the six viewer flags and sets the one with that number (none for another number).
+// Changes the flags in use only, not the settings store.
+void SETACTVIEWER(unsigned viewer);
+
+// What CURRENTVIEWER can ask for besides the external editor. An action that is not set does
+// nothing.
+struct ViewerActions {
+  std::function<void()> REPORTPAD;
+  std::function<void()> HTML_REPORT, FILEOPEN_HTML;
+  std::function<void()> PDF_REPORT, FILEOPEN_PDF;
+  std::function<void()> EXCEL_REPORT, FILEOPEN_XLS;
+};
+// Shows the current report in the chosen viewer: the own editor, the text editor, or while a
+// fresh solution report is flagged the export built from the report tables (else an open
+// dialog over the export folder). Nothing happens when no viewer is chosen.
+void CURRENTVIEWER(const ViewerActions& actions);
+
+// Opens the current report in the desktop's text editor. When no report file exists, an
+// editor named by VISUAL or EDITOR opens empty; the desktop's opener needs a file, so the user
+// is told that there is no report to show. A missing editor is reported clearly.
+void WNOTEPAD();
+void WWORDPAD();
+// Whether the text editor that stands in for WordPad can be found.
+bool HASWORDPAD();
+
+// Runs the viewer for a freshly written solution report: raises the fresh-report flags
+// (G_MANRAPOR only for a manual report), shows the report, lowers them again.
+void showFreshSolutionReport(const ViewerActions& actions, bool manual);
+
+}  // namespace vexa::reports

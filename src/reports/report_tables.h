@@ -1,0 +1,44 @@
+#pragma once
+// The global report tables. While a solution report is written as text, its writer lays the
+// same content out as tables of cell texts, so that the HTML, spreadsheet and PDF export can
+// rebuild the report without reading the text file. Each section is a pair: a caption table
+// (caption rows, each a list of caption cells) and a row table (rows of cell texts). Cells are
+// laid out to their column width exactly as in the text report; readers trim them.
+//
+// SETOZET resets the tables at the start of every solution report; they then hold that report
+// until the next one.
+#include <string>
+#include <vector>
+
+namespace vexa::reports {
+
+using Cells = std::vector<std::string>;
+using CellTable = std::vector<Cells>;
+
+struct ReportTables {
+  bool G_HR_OZET = false;  // true: a summary report, false: a detail report
+  // Selected feeds, unselected feeds, nutrient, ratio, feed and group limitations, and a
+  // seventh pair that the solution reports leave empty.
+  CellTable G_HB_SECYM, G_HR_SECYM;
+  CellTable G_HB_SECMYM, G_HR_SECMYM;
+  CellTable G_HB_BMLIM, G_HR_BMLIM;
+  CellTable G_HB_BMOLIM, G_HR_BMOLIM;
+  CellTable G_HB_YMLIM, G_HR_YMLIM;
+  CellTable G_HB_GRPLIM, G_HR_GRPLIM;
+  CellTable G_HB_EK, G_HR_EK;
+  std::string G_HR_MALDURUM;  // cost-status text of the last solution report
+  int G_HR_SECSAY = 0;        // feeds in the final basis (detail report)
+  int G_HR_YMSAY = 0;         // feeds of the run (detail report)
+  // True while the selected feeds of the last solution report are split into roughages and
+  // concentrates (the problem file is in the ration register).
+  bool G_RAPKABA = false;
+};
+
+// The program's one set of report tables.
+ReportTables& reportTables();
+
+// Prepares the tables for a new solution report: every caption and row table is emptied and
+// the summary flag set. The cost text and the two feed counts are left as they are.
+void SETOZET(bool summary);
+
+}  // namespace vexa::reports

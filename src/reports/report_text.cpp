@@ -1,0 +1,40 @@
+#include "reports/report_text.h"
+
+#include "app/version.h"
+#include "common/numtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/rt/utf8.h"
+
+namespace vexa::reports {
+
+namespace text {
+
+std::string B(int n) { return rt::Space(n); }
+
+std::string D(char32_t c, int n) {
+  std::string one;
+  rt::appendUtf8(one, c);
+  return rt::Replicate(one, n);
+}
+
+std::string L(std::string_view t, int n) { return rt::PadR(t, n); }
+std::string R(std::string_view t, int n) { return rt::PadL(t, n); }
+std::string C(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
+std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
+std::string NT(double x, int d) { return rt::LTrim(rt::Str(x, 11, d)); }
+double M(double x, int d) { return MROUND(x, d); }
+std::string programTitle() { return std::string(kProgramName) + " V " + kProgramVersion; }
+
+}  // namespace text
+
+void ReportText::line(std::string_view content) { raw(rt::PadR(content, kReportWidth)); }
+
+void ReportText::blank() { raw(rt::Space(kReportWidth)); }
+
+void ReportText::raw(std::string_view content) {
+  text_ += content;
+  text_ += kCrLf;
+}
+
+}  // namespace vexa::reports

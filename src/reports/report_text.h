@@ -1,0 +1,51 @@
+#pragma once
+// Building fixed-width text reports. A report is one text of lines counted in characters
+// (never bytes), each ended by CR LF; most lines are padded with blanks or cut to the report
+// width of 100 characters. The short helpers lay out one column:
+//   B(n)        n blanks
+//   D(c, n)     the character c repeated n times
+//   L(t, n)     t left-aligned in n characters, cut to n when longer
+//   R(t, n)     t right-aligned in n characters, cut to its first n when longer
+//   C(t, n)     t centred in n characters, the odd fill character on the right
+//   N(x, w, d)  x rounded to d decimals (half away from zero), written with d decimals (no
+//               point for 0), right-aligned in w; a number too wide fills the field with "*"
+//   M(x, d)     MROUND(x, d)
+#include <string>
+#include <string_view>
+
+namespace vexa::reports {
+
+inline constexpr int kReportWidth = 100;
+inline constexpr const char* kCrLf = "\r\n";
+
+namespace text {
+std::string B(int n);
+std::string D(char32_t c, int n);
+std::string L(std::string_view t, int n);
+std::string R(std::string_view t, int n);
+std::string C(std::string_view t, int n, char32_t fill = U' ');
+std::string N(double x, int w, int d);
+// N(x, 11, d) without the blanks in front of it.
+std::string NT(double x, int d);
+double M(double x, int d);
+// The program's name and version as the first line of a report shows it ("Vexa_Qlv V 2.7E").
+std::string programTitle();
+}  // namespace text
+
+// A report text built line by line.
+class ReportText {
+ public:
+  // The content padded or cut to the report width, then CR LF.
+  void line(std::string_view content);
+  // A line of blanks of the report width.
+  void blank();
+  // The content as it stands (neither padded nor cut), then CR LF.
+  void raw(std::string_view content);
+
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace vexa::reports

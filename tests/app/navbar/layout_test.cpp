@@ -1,0 +1,293 @@
+// Layout of headers, items and scroll arrows; item hit tests; scrolling.
+#include <gtest/gtest.h>
+
+#include "app/navbar/outlookbar.h"
+#include "fake_host.h"
+
+namespace vexa::navbar {
+namespace {
+
+using test::FakeHost;
+using test::makeHeader;
+
+TEST(HeaderLayoutTest, HeadersAboveTheOpenOneStackFromTopOthersFromBottom) {
+  FakeHost host;  // 200 x 300
+  OUTLOOKBAR bar(&host);
+  for (const char* name : {"A", "B", "C"}) bar.ADDHEADER(makeHeader(name, {}));
+  bar.ACTIVEHEADER("B");
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->AREA(), WRECT(0, 0, 199, 21));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), WRECT(0, 22, 199, 43));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), WRECT(0, 278, 199, 299));
+  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 44, 199, 277));
+  EXPECT_EQ(bar.itemsBottom(), 278);
+
+  bar.ACTIVEHEADER("C");
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), WRECT(0, 44, 199, 65));
+  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 66, 199, 299));
+}
+
+TEST(HeaderLayoutTest, UnknownOpenHeaderStacksEverythingFromTheTop) {
+  FakeHost host;
+  OUTLOOKBAR bar(&host);
+  for (const char* name : {"A", "B"}) bar.ADDHEADER(makeHeader(name, {{"X", "x"}}));
+  bar.ACTIVEHEADER("NONE");
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), WRECT(0, 22, 199, 43));
+  EXPECT_EQ(bar.GETINSIDERECT(), WRECT());
+  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 100}), nullptr);
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->LASTVISIBLEITEM(), -1);
+}
+
+TEST(HeaderLayoutTest, EmptyBarLaysOutNothing) {
+  FakeHost host;
+  OUTLOOKBAR bar(&host);
+  bar.RECALC();
+  EXPECT_EQ(bar.GETHEADERFROMPOINT({0, 0}), nullptr);
+  EXPECT_EQ(bar.GETINSIDERECT(), WRECT());
+}
+
+TEST(HeaderLayoutTest, HeaderWithAnIconRaisesTheHeaderHeight) {
+  struct Case {
+    std::optional<ImageListInfo> large, small;
+    int imageIndex;
+    int height;
+  };
+  const Case cases[] = {
+      {ImageListInfo{32, 32}, std::nullopt, 1, 36},       // large icons: 32 + 4
+      {ImageListInfo{32, 32}, std::nullopt, 0, 22},       // no icon: unchanged
+      {ImageListInfo{32, 32}, ImageListInfo{16, 16}, 3, 22},  // small icons fit already
+      {ImageListInfo{32, 32}, ImageListInfo{24, 24}, 3, 28},  // small icons: 24 + 4
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    OUTLOOKBAR bar(&host);
+    bar.IMAGELIST(c.large);
+    bar.SMALLIMAGELIST(c.small);
+    bar.ADDHEADER(std::make_unique<OUTLOOKBARHEADER>("H", "Header", std::any(), c.imageIndex));
+    EXPECT_EQ(bar.HEADERHEIGHT(), c.height) << c.imageIndex;
+  }
+}
+
+TEST(HeaderLayoutTest, NegativeHeaderHeightIsIgnored) {
+  OUTLOOKBAR bar;
+  bar.HEADERHEIGHT(-1);
+  EXPECT_EQ(bar.HEADERHEIGHT(), 22);
+  bar.HEADERHEIGHT(0);
+  EXPECT_EQ(bar.HEADERHEIGHT(), 0);
+}
+
+TEST(HeaderLayoutTest, InsertHeaderGoesBeforeTheNamedOneOrAtTheEnd) {
+  OUTLOOKBAR bar;
+  bar.ADDHEADER(makeHeader("A", {}));
+  bar.ADDHEADER(makeHeader("C", {}));
+  bar.INSERTHEADER(makeHeader("B", {}), "C");
+  bar.INSERTHEADER(makeHeader("D", {}), "NOSUCH");
+  std::string order;
+  for (int i = 0; i < bar.headerCount(); ++i) order += bar.header(i).NAMESYM();
+  EXPECT_EQ(order, "ABCD");
+  EXPECT_EQ(bar.header(1).CONTROL(), &bar);
+}
+
+// One open group in a 200 x 300 bar: inside rectangle (0, 22, 199, 299), icons 32 x 32, item
+// top space 5, label spacing 3, item spacing 6, captions 6 pixels a character, 13 a line.
+class ItemLayoutTest : public ::testing::Test {
+ protected:
+  void build(int itemCount) {
+    const std::vector<std::pair<std::string, std::string>> all = {
+        {"A", "Nutrient Data"},      // 78 pixels, one line
+        {"B", "Feed Ingredient + Feed Ing. Groups"},  // wraps after "Ing.": 162 pixels, two lines
+        {"C", "   "},                // blanks only: no label
+        {"D", "Optimal"},            // 42 pixels
+        {"E", "Manuel"},             // 36 pixels
+        {"F", "X"}};
+    bar.IMAGELIST(ImageListInfo{32, 32});
+    bar.ADDHEADER(makeHeader("G", {all.begin(), all.begin() + itemCount}));
+    bar.ACTIVEHEADER("G");
+  }
+  OUTLOOKBARITEM& item(const char* name) { return *bar.GETITEMFROMSYMBOL(name); }
+  OUTLOOKBARHEADER& group() { return *bar.GETHEADERFROMSYMBOL("G"); }
+
+  FakeHost host;
+  OUTLOOKBAR bar{&host};
+};
+
+TEST_F(ItemLayoutTest, IconsCentredCaptionsWrappedAndCentredBelow) {
+  build(6);
+  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 22, 199, 299));
+  struct Case {
+    const char* name;
+    WRECT area;
+    WRECT label;
+  };
+  const Case cases[] = {
+      {"A", {83, 27, 115, 59}, {60, 62, 138, 75}},
+      {"B", {83, 81, 115, 113}, {18, 116, 180, 142}},
+      {"C", {83, 148, 115, 180}, {}},  // no caption: label left as it was
+      {"D", {83, 186, 115, 218}, {78, 221, 120, 234}},
+      {"E", {83, 240, 115, 272}, {81, 275, 117, 288}},
+      {"F", {83, 294, 115, 326}, {96, 329, 102, 342}},  // cut off at the bottom
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(item(c.name).AREA(), c.area) << c.name;
+    EXPECT_EQ(item(c.name).LABELAREA(), c.label) << c.name;
+  }
+  EXPECT_EQ(group().LASTVISIBLEITEM(), 6);
+  EXPECT_TRUE(group().ISDOWNARROW());
+  EXPECT_FALSE(group().ISUPARROW());
+  EXPECT_EQ(group().DOWNARROW().AREA(), WRECT(178, 278, 194, 294));
+  EXPECT_EQ(group().UPARROW().AREA(), WRECT());
+  EXPECT_EQ(item("A").TOTALHEIGHT(), 32 + 3 + 13);
+  EXPECT_EQ(item("C").TOTALHEIGHT(), 32);
+}
+
+TEST_F(ItemLayoutTest, ItemsThatFitShowNoArrow) {
+  build(5);  // the last label ends at 288, above the bottom 299
+  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
+  EXPECT_FALSE(group().ISDOWNARROW());
+  EXPECT_FALSE(group().ISUPARROW());
+}
+
+TEST_F(ItemLayoutTest, LayoutStopsAtTheFirstItemCrossingTheBottom) {
+  build(6);
+  host.client = {200, 250};  // inside bottom 249: E (240..288) crosses it
+  bar.RECALC();
+  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
+  EXPECT_TRUE(group().ISDOWNARROW());
+}
+
+TEST_F(ItemLayoutTest, ScrollingDownMovesTheListByOneItem) {
+  build(6);
+  ASSERT_TRUE(bar.SCROLLDOWN());
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
+  EXPECT_EQ(item("B").AREA(), WRECT(83, 27, 115, 59));
+  EXPECT_TRUE(group().ISUPARROW());
+  EXPECT_EQ(group().UPARROW().AREA(), WRECT(178, 27, 194, 43));
+  EXPECT_GT(host.invalidations, 0);
+  // From B on everything fits: the down arrow goes and a further step is refused.
+  EXPECT_FALSE(group().ISDOWNARROW());
+  EXPECT_FALSE(bar.SCROLLDOWN());
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
+  ASSERT_TRUE(bar.SCROLLUP());
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
+  EXPECT_FALSE(group().ISUPARROW());
+  EXPECT_FALSE(bar.SCROLLUP());  // the first item is the top
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
+}
+
+TEST_F(ItemLayoutTest, LastItemCutOffByOnePixelStillScrolls) {
+  build(5);
+  // E's label ends at 288: with the inside bottom at 287 it is cut off by one pixel.
+  host.client = {200, 288};
+  bar.RECALC();
+  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
+  EXPECT_TRUE(group().ISDOWNARROW());
+  EXPECT_TRUE(group().SCROLLDOWN());
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
+
+  host.client = {200, 289};  // fully inside now
+  group().FIRSTVISIBLEITEM(1);
+  bar.RECALC();
+  EXPECT_FALSE(group().ISDOWNARROW());
+  EXPECT_FALSE(group().SCROLLDOWN());
+  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
+}
+
+TEST_F(ItemLayoutTest, NoScrollWithoutAnOpenHeader) {
+  build(6);
+  bar.ACTIVEHEADER("NONE");
+  EXPECT_FALSE(bar.SCROLLDOWN());
+  EXPECT_FALSE(bar.SCROLLUP());
+}
+
+TEST_F(ItemLayoutTest, NewStyleLaysItemsOutInFullWidthRows) {
+  bar.STYLE(Style::NEWSTYLE);  // item spacing 0
+  build(3);
+  EXPECT_EQ(item("A").AREA(), WRECT(5, 27, 194, 59));
+  EXPECT_EQ(item("A").LABELAREA(), WRECT(47, 27, 194, 59));
+  EXPECT_EQ(item("B").AREA(), WRECT(5, 62, 194, 94));
+  EXPECT_EQ(item("C").AREA(), WRECT(5, 97, 194, 129));
+}
+
+TEST_F(ItemLayoutTest, ItemHitTest) {
+  build(6);
+  struct Case {
+    const char* name;
+    Point p;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"A", {83, 27}, true},    // corner of the image
+      {"A", {115, 59}, true},   // other corner
+      {"A", {100, 61}, true},   // gap between image and label
+      {"A", {70, 70}, true},    // in the label, beside the image column
+      {"A", {138, 75}, true},   // label corner
+      {"A", {70, 40}, false},   // beside the image, above the label
+      {"A", {100, 76}, false},  // below the label
+      {"A", {139, 70}, false},  // right of the label
+      {"C", {100, 180}, true},  // no caption: the image box alone
+      {"C", {100, 181}, false},
+      {"F", {100, 299}, true},   // cut-off item, inside the item area
+      {"F", {100, 300}, false},  // in its image box but below the item area
+  };
+  for (const Case& c : cases) EXPECT_EQ(item(c.name).HITTEST(c.p), c.hit) << c.name << " " << c.p.x << "," << c.p.y;
+  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 61}), &item("A"));
+  EXPECT_EQ(bar.GETITEMFROMPOINT({10, 40}), nullptr);
+}
+
+TEST_F(ItemLayoutTest, HiddenItemsAreNotHit) {
+  build(6);
+  bar.SCROLLDOWN();
+  // A kept its old rectangles but lies above the first visible item now.
+  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 30}), &item("B"));
+  EXPECT_EQ(bar.GETITEMFROMSYMBOL("A")->AREA(), WRECT(83, 27, 115, 59));
+}
+
+TEST(HeaderItemsTest, ItemListBasics) {
+  OUTLOOKBARHEADER h("H", "Header");
+  EXPECT_EQ(h.ITEMCOUNT(), 0);
+  EXPECT_EQ(h.FIRSTVISIBLEITEM(), -1);
+  EXPECT_EQ(h.GETITEM(1), nullptr);
+  auto& first = h.ADDITEM(std::make_unique<OUTLOOKBARITEM>("X", "one", 1));
+  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
+  h.FIRSTVISIBLEITEM(1);
+  h.ADDITEM(std::make_unique<OUTLOOKBARITEM>("X", "two", 1));
+  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
+  EXPECT_EQ(h.GETITEMFROMSYMBOL("X"), &first);  // the first of two with one name
+  EXPECT_EQ(h.GETITEM(0), nullptr);
+  EXPECT_EQ(h.GETITEM(3), nullptr);
+  EXPECT_EQ(h.GETITEM(2)->CAPTION(), "two");
+  EXPECT_EQ(first.HEADER(), &h);
+}
+
+TEST(HeaderItemsTest, ScrollUpStepsByOneAndStopsAtTheTop) {
+  OUTLOOKBARHEADER h("H");
+  for (const char* n : {"a", "b", "c"}) h.ADDITEM(std::make_unique<OUTLOOKBARITEM>(n, n));
+  h.FIRSTVISIBLEITEM(3);
+  EXPECT_TRUE(h.SCROLLUP());
+  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 2);
+  EXPECT_TRUE(h.SCROLLUP());
+  EXPECT_FALSE(h.SCROLLUP());
+  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
+}
+
+TEST(HeaderItemsTest, ItemCaptionsAndEnablingReachAnyGroup) {
+  FakeHost host;
+  OUTLOOKBAR bar(&host);
+  bar.ADDHEADER(makeHeader("A", {{"A1", "one"}}));
+  bar.ADDHEADER(makeHeader("B", {{"B1", "two"}}));
+  bar.ACTIVEHEADER("A");
+  const int before = host.invalidations;
+  bar.SETITEMCAPTION("B1", "new");
+  EXPECT_EQ(bar.findItem("B1")->CAPTION(), "new");
+  EXPECT_GT(host.invalidations, before);
+  EXPECT_EQ(bar.GETITEMFROMSYMBOL("B1"), nullptr);  // only the open group
+  EXPECT_TRUE(bar.setItemEnabled("B1", false));
+  EXPECT_FALSE(bar.findItem("B1")->ISENABLED());
+  EXPECT_FALSE(bar.setItemEnabled("NOSUCH", false));
+  // Disabling an item repaints the bar at once.
+  const int beforeDisable = host.invalidations;
+  bar.findItem("A1")->DISABLE();
+  EXPECT_EQ(host.invalidations, beforeDisable + 1);
+}
+
+}  // namespace
+}  // namespace vexa::navbar

@@ -1,0 +1,150 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program_folders.h"
+#include "common/settings_store.h"
+#include "operations/operation_state.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/instance_lock.h"
+#include "platform/win/places.h"
+#include "support/test_support.h"
+
+namespace vexa::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeHost : public StartupHost {
+ public:
+  int loginResult = 1;
+  std::vector<std::string> calls;
+
+  int showLogin(std::string& logonId) override {
+    calls.push_back("login");
+    logonId = "KWOB";
+    return loginResult;
+  }
+  void showMainWindow() override { calls.push_back("window"); }
+  void openFile(FileKind kind, const std::string& path) override {
+    calls.push_back("open " + std::to_string(static_cast<int>(kind)) + " " + path);
+  }
+};
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    operations::resetOperationState();
+    settings() = AppSettings{};
+  }
+  test::TempHome home;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"login", "window"}));
+  EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "Vexa_Qlv27E.OSF"));
+  EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "KULLANICIID.DBF"));
+  EXPECT_TRUE(fs::is_regular_file(win::dataRoot() / "FENQ_ISLETME.DBF"));
+  EXPECT_TRUE(fs::is_regular_file(win::dataRoot() / "TEMELRAS.DBF"));
+  EXPECT_TRUE(fs::is_directory(win::tDataFolder()));
+  EXPECT_TRUE(fs::is_directory(win::dataFolder()));
+  EXPECT_EQ(programFolders().G_PRGPATH, win::programFolder());
+  EXPECT_EQ(operations::operation().G_KULLID, "KWOB");
+  // Nothing went wrong, so nothing was shown.
+  EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+}
+
+TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
+  win::InstanceLock first = win::InstanceLock::acquire();
+  ASSERT_TRUE(first.acquired());
+  FakeHost host;
+  JQAPP app;
+  EXPECT_EQ(app.START(host, {"vexa"}), JQAPP::Result::SecondCopy);
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompter.shown()[0].text,
+            "Vexa_Qlv 2.7E program working on the system.\nIt can be on the task bar!");
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_FALSE(fs::exists(win::programFolder() / "Vexa_Qlv27E.OSF"));
+  EXPECT_FALSE(fs::exists(win::dataRoot()));
+}
+
+TEST_F(Startup, FirstCopyHoldsTheLockWhileItRuns) {
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  EXPECT_EQ(win::InstanceLock::acquire().status(), win::InstanceLock::Status::HeldByOther);
+}
+
+TEST_F(Startup, CancelledLoginShowsNoWindow) {
+  FakeHost host;
+  host.loginResult = 0;
+  JQAPP app;
+  EXPECT_EQ(app.START(host, {"vexa", "/tmp/a.rvd"}), JQAPP::Result::LoginCancelled);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"login"}));
+}
+
+TEST_F(Startup, UpdateCheckOffWritesNoProfile) {
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  EXPECT_FALSE(fs::exists(win::windowsFolder() / "VEXA.INI"));
+}
+
+struct CommandLineCase {
+  std::vector<std::string> args;
+  std::string file;
+  FileKind kind;
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, FileAndKind) {
+  const CommandLineCase& c = GetParam();
+  const std::string file = commandLineFile(c.args);
+  EXPECT_EQ(file, c.file);
+  EXPECT_EQ(fileKindOf(file), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLine,
+    ::testing::Values(
+        CommandLineCase{{"vexa"}, "", FileKind::None},
+        CommandLineCase{{"vexa", " "}, "", FileKind::None},
+        CommandLineCase{{"vexa", "\"/home/u/Data/milk ration.rvd\""}, "/home/u/Data/milk ration.rvd",
+                        FileKind::Problem},
+        CommandLineCase{{"vexa", " \"/d/A.MAK\" "}, "/d/A.MAK", FileKind::NrcSample},
+        CommandLineCase{{"vexa", "/d/cow.nsm"}, "/d/cow.nsm", FileKind::NasemSample},
+        CommandLineCase{{"vexa", "/d/notes.txt"}, "/d/notes.txt", FileKind::None},
+        CommandLineCase{{"vexa", "RVD"}, "RVD", FileKind::None}));
+
+TEST_F(Startup, CommandLineFileOpensByItsExtension) {
+  const std::pair<const char*, FileKind> cases[] = {{"/d/a.rvd", FileKind::Problem},
+                                                    {"/d/b.MAK", FileKind::NrcSample},
+                                                    {"/d/c.Nsm", FileKind::NasemSample}};
+  for (const auto& [file, kind] : cases) {
+    FakeHost host;
+    {
+      JQAPP app;
+      ASSERT_EQ(app.START(host, {"vexa", file}), JQAPP::Result::Started);
+    }
+    ASSERT_EQ(host.calls.size(), 3u) << file;
+    EXPECT_EQ(host.calls[2], "open " + std::to_string(static_cast<int>(kind)) + " " + file);
+  }
+  FakeHost other;
+  JQAPP app;
+  ASSERT_EQ(app.START(other, {"vexa", "/d/notes.txt"}), JQAPP::Result::Started);
+  EXPECT_EQ(other.calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vexa::app

@@ -1,0 +1,223 @@
+// The navigation bar widget with the pane's groups and items: clicks reach the handler, disabled
+// items stay silent, hover and press show, palette changes re-apply the style, and a screenshot.
+#include "app/ui/navbar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "app/navbar/navigation_table.h"
+#include "app/navbar/paint_geometry.h"
+#include "app/ui/navbar_contents.h"
+#include "support/test_support.h"
+
+namespace vexa {
+namespace {
+
+using navbar::Rgb;
+using navbar::WRECT;
+
+QPoint centreOf(const WRECT& r) { return QPoint((r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2); }
+
+void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(&w, &e);
+}
+
+void press(QWidget& w, QPoint at) { send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+void release(QWidget& w, QPoint at) { send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+void hover(QWidget& w, QPoint at) { send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+void click(QWidget& w, QPoint at) {
+  press(w, at);
+  release(w, at);
+}
+
+QColor pixel(const QImage& img, QPoint p) { return img.pixelColor(p); }
+
+class NavigationBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fillNavigationBar(bar);
+    bar.resize(200, 600);
+    bar.setItemClickedHandler([this](const std::string& name) { clicked.push_back(name); });
+    bar.show();
+    QApplication::processEvents();
+    image = bar.grab().toImage();  // paints, so the layout is in place
+  }
+  QPoint itemPoint(const char* name) {
+    const navbar::OUTLOOKBARITEM* item = bar.bar().findItem(name);
+    EXPECT_NE(item, nullptr) << name;
+    return centreOf(item->AREA());
+  }
+  QPoint headerPoint(const char* name) { return centreOf(bar.bar().GETHEADERFROMSYMBOL(name)->AREA()); }
+
+  NavigationBar bar;
+  std::vector<std::string> clicked;
+  QImage image;
+};
+
+TEST_F(NavigationBarTest, PaneContentsAtStart) {
+  const navbar::OUTLOOKBAR& b = bar.bar();
+  ASSERT_EQ(b.headerCount(), 5);
+  int items = 0;
+  std::vector<std::string> enabled;
+  for (int i = 0; i < b.headerCount(); ++i) {
+    const navbar::OUTLOOKBARHEADER& h = b.header(i);
+    for (int j = 1; j <= h.ITEMCOUNT(); ++j, ++items)
+      if (h.GETITEM(j)->ISENABLED()) enabled.push_back(h.GETITEM(j)->NAMESYM());
+  }
+  EXPECT_EQ(items, 16);
+  EXPECT_EQ(enabled, (std::vector<std::string>{"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "HMFIATLIST"}));
+  EXPECT_EQ(b.ACTIVEHEADER(), "AKTIF_PROBLEM_GIRISLERI");
+  EXPECT_EQ(b.STYLE(), navbar::Style::VLTSTYLE);
+  EXPECT_EQ(b.ITEMSPACING(), 8);
+  EXPECT_EQ(b.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(b.HILITEBACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(bar.imageList().size(), 19);
+  EXPECT_FALSE(bar.imageList()[18].isNull());  // the four-pane item's picture, index 19
+  EXPECT_EQ(b.findItem("KMPKTPENCERE")->IMAGEINDEX(), 19);
+}
+
+TEST_F(NavigationBarTest, ClickOnAnEnabledItemRunsItsCommand) {
+  QStringList signalled;
+  QObject::connect(&bar, &NavigationBar::itemClicked, [&](const QString& name) { signalled << name; });
+  ASSERT_TRUE(bar.setItemEnabled("YM_GIRIS", true));
+  click(bar, itemPoint("YM_GIRIS"));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS"}));
+  EXPECT_EQ(signalled, QStringList{"YM_GIRIS"});
+}
+
+TEST_F(NavigationBarTest, DisabledItemDoesNotFire) {
+  click(bar, itemPoint("BM_GIRIS"));
+  EXPECT_FALSE(bar.bar().findItem("BM_GIRIS")->isPressed());
+  bar.setItemEnabled("BM_GIRIS", true);
+  bar.setItemEnabled("BM_GIRIS", false);
+  click(bar, itemPoint("BM_GIRIS"));
+  EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(NavigationBarTest, OpeningAnotherGroupAndRunningItsCommand) {
+  QStringList opened;
+  QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
+  click(bar, headerPoint("COZUM"));
+  EXPECT_EQ(opened, QStringList{"COZUM"});
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
+  bar.grab();
+  click(bar, itemPoint("NRCSAMPLEFEED"));
+  click(bar, itemPoint("OPTIMAL_COZUM"));  // disabled until a problem is open
+  EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
+}
+
+TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
+  bar.setItemEnabled("YM_GIRIS", true);
+  bar.grab();
+  const navbar::OUTLOOKBARITEM& item = *bar.bar().findItem("YM_GIRIS");
+  const QPoint at = itemPoint("YM_GIRIS");
+  const QPoint label(centreOf(item.LABELAREA()));
+  // Hover over the label of an enabled item: caption in the selection colour, underlined.
+  const QImage before = bar.grab().toImage();
+  hover(bar, label);
+  EXPECT_EQ(bar.bar().hotItem(), "YM_GIRIS");
+  const QImage hot = bar.grab().toImage();
+  const QRect labelRect(item.LABELAREA().LEFT, item.LABELAREA().TOP, item.LABELAREA().WIDTH(), item.LABELAREA().HEIGHT());
+  const QColor highlight = bar.palette().color(QPalette::Highlight);
+  bool hasHighlightText = false;
+  for (int x = labelRect.left(); x <= labelRect.right(); ++x)
+    for (int y = labelRect.top(); y <= labelRect.bottom(); ++y)
+      if (pixel(hot, {x, y}) == highlight) hasHighlightText = true;
+  EXPECT_TRUE(hasHighlightText);
+  EXPECT_NE(before.copy(labelRect), hot.copy(labelRect));
+
+  // Pressed: the icon moves one pixel down.
+  press(bar, at);
+  EXPECT_TRUE(item.isPressed());
+  EXPECT_EQ(navbar::itemImagePos(item, navbar::Style::VLTSTYLE).y, item.AREA().TOP + 1);
+  const QImage pressed = bar.grab().toImage();
+  const QRect iconRect(item.AREA().LEFT, item.AREA().TOP, 32, 33);
+  EXPECT_NE(hot.copy(iconRect), pressed.copy(iconRect));
+  release(bar, at);
+  EXPECT_FALSE(item.isPressed());
+
+  // Leaving the bar takes the highlight away.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&bar, &leave);
+  EXPECT_EQ(bar.bar().hotItem(), "");
+}
+
+TEST_F(NavigationBarTest, ShortPaneScrollsWithTheArrows) {
+  bar.resize(200, 250);
+  bar.grab();
+  const navbar::OUTLOOKBARHEADER& open = *bar.bar().GETACTIVEHEADER();
+  ASSERT_TRUE(open.ISDOWNARROW());
+  click(bar, centreOf(open.DOWNARROW().AREA()));
+  EXPECT_EQ(open.FIRSTVISIBLEITEM(), 2);
+  QWheelEvent wheel(QPointF(100, 100), QPointF(bar.mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&bar, &wheel);
+  EXPECT_EQ(open.FIRSTVISIBLEITEM(), 1);
+}
+
+TEST_F(NavigationBarTest, PaletteChangeReappliesTheStyleASecondLater) {
+  EXPECT_FALSE(bar.themeRefreshPending());  // showing the bar is no theme change
+  const QPalette old = QApplication::palette();
+  QPalette changed = old;
+  changed.setColor(QPalette::Button, QColor(10, 20, 30));
+  QApplication::setPalette(changed);
+  QApplication::processEvents();
+  EXPECT_TRUE(bar.themeRefreshPending());
+  EXPECT_EQ(bar.bar().BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));  // not yet
+  bar.TIMER();  // what the one-shot timer runs
+  EXPECT_FALSE(bar.themeRefreshPending());
+  EXPECT_EQ(bar.bar().BACKGROUNDCOLOR(), (Rgb{10, 20, 30}));
+  EXPECT_EQ(bar.bar().HILITEBACKGROUNDCOLOR(), (Rgb{10, 20, 30}));
+  QApplication::setPalette(old);
+  QApplication::processEvents();
+  bar.TIMER();
+}
+
+TEST_F(NavigationBarTest, Screenshot) {
+  // The pane at start: grey background, raised headers, the open group's items greyed out.
+  const QColor face = bar.palette().color(QPalette::Button);
+  EXPECT_EQ(pixel(image, {5, 300}), QColor(127, 127, 127));
+  EXPECT_EQ(pixel(image, {100, 10}), face);
+  const navbar::OUTLOOKBARHEADER& last = bar.bar().header(4);
+  EXPECT_EQ(last.AREA().BOTTOM, 599);
+  EXPECT_EQ(pixel(image, {100, last.AREA().TOP + 5}), face);
+
+  // Beside it, the same pane with a problem open, the pointer on an item and another group
+  // pressed, and a short pane with scroll arrows.
+  for (const auto& group : navbar::navigationGroups())
+    for (const auto& item : group.items) bar.setItemEnabled(item.name, true);
+  hover(bar, itemPoint("AMAT_GIRIS"));
+  press(bar, headerPoint("COZUM"));
+  const QImage open = bar.grab().toImage();
+  release(bar, QPoint(5, 300));
+
+  NavigationBar shortBar;
+  fillNavigationBar(shortBar);
+  shortBar.bar().ACTIVEHEADER("IKILI_PENCERELER");
+  shortBar.resize(200, 250);
+  shortBar.show();
+  const QImage shortImage = shortBar.grab().toImage();
+  const navbar::OUTLOOKBARHEADER& dual = *shortBar.bar().GETACTIVEHEADER();
+  EXPECT_TRUE(dual.ISDOWNARROW());
+
+  QImage sheet(620, 600, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  {
+    QPainter p(&sheet);
+    p.drawImage(0, 0, image);
+    p.drawImage(210, 0, open);
+    p.drawImage(420, 0, shortImage);
+  }
+  const auto dir = test::artifactDir();
+  ASSERT_TRUE(image.save(QString::fromStdString((dir / "navbar.png").string())));
+  ASSERT_TRUE(sheet.save(QString::fromStdString((dir / "navbar_states.png").string())));
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,206 @@
+#include "common/ui/settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/program_folders.h"
+#include "common/settings_store.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "support/test_support.h"
+#include "platform/win/env_guard.h"
+
+namespace vexa {
+namespace {
+
+class SettingsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings() = AppSettings{};
+    app::programFolders().G_PRGPATH = win::programFolder();
+    std::filesystem::create_directories(win::programFolder());
+  }
+  void TearDown() override { settings() = AppSettings{}; }
+
+  static std::string stored(const char* field) {
+    REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+    const std::string value = store.GETSTR(field);
+    store.KAPAT();
+    return value;
+  }
+  static void click(AYARLAR_DLG_WIND& d, const char* name) {
+    d.findChild<QAbstractButton*>(QString::fromUtf8(name))->click();
+  }
+  static bool ticked(AYARLAR_DLG_WIND& d, const char* name) {
+    return d.findChild<QAbstractButton*>(QString::fromUtf8(name))->isChecked();
+  }
+  static QComboBox* combo(AYARLAR_DLG_WIND& d, const char* name) {
+    return d.findChild<QComboBox*>(QString::fromUtf8(name));
+  }
+  // Types into the mixer-capacity field and leaves it.
+  static void typeCapacity(AYARLAR_DLG_WIND& d, const QString& text) {
+    QComboBox* mixer = combo(d, "CBE_MIXCAPA");
+    mixer->setEditText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(mixer, &out);
+  }
+
+  test::TempHome home;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
+  AYARLAR_DLG_WIND d(nullptr);
+  EXPECT_TRUE(ticked(d, "CB_VDOSYASI"));
+  EXPECT_FALSE(ticked(d, "CB_RMATRIS"));
+  EXPECT_TRUE(ticked(d, "CBSAKMA"));
+  EXPECT_TRUE(ticked(d, "CB_GUNCELLEME"));
+  for (const char* c : {"CB_AGRBIR", "CB_PARABIR", "CBE_MIXCAPA"}) {
+    EXPECT_EQ(combo(d, c)->currentIndex(), -1) << c;
+    EXPECT_EQ(combo(d, c)->currentText(), "") << c;
+  }
+  EXPECT_EQ(d.choices(), SettingsChoices{});
+  EXPECT_EQ(combo(d, "CB_PARABIR")->count(), 4);
+  EXPECT_EQ(combo(d, "CB_PARABIR")->itemText(0), "Krş");
+  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->count(), 10);
+  const auto shot = test::artifactDir() / "settings_dialog.png";
+  std::filesystem::create_directories(shot.parent_path());
+  EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+}
+
+TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
+  AYARLAR_DLG_WIND d(nullptr);
+  click(d, "CB_RMATRIS");
+  EXPECT_TRUE(ticked(d, "CB_RMATRIS"));
+  EXPECT_FALSE(ticked(d, "CB_VDOSYASI"));
+  click(d, "CB_RMATRIS");  // the ticked box of a pair stays ticked
+  EXPECT_TRUE(ticked(d, "CB_RMATRIS"));
+  click(d, "CBSAKLA");
+  EXPECT_FALSE(ticked(d, "CBSAKMA"));
+  EXPECT_TRUE(d.changed());
+}
+
+TEST_F(SettingsDialog, SaveWritesEveryGroup) {
+  AYARLAR_DLG_WIND d(nullptr);
+  click(d, "CB_RMATRIS");
+  click(d, "CBSAKLA");
+  click(d, "CB_GUNCELLE");
+  click(d, "RB_PDF");
+  click(d, "PB_HSEC");
+  combo(d, "CB_AGRBIR")->setCurrentIndex(1);
+  combo(d, "CB_PARABIR")->setCurrentIndex(1);
+  typeCapacity(d, "4500");
+  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "4500.00");
+  d.PBTAMAM();
+  EXPECT_EQ(stored("ORrmdo"), "1");
+  EXPECT_EQ(stored("ORSakla"), "1");
+  EXPECT_EQ(stored("ORPrgUpd"), "1");
+  EXPECT_EQ(stored("ORRapEd"), "5");
+  EXPECT_EQ(stored("ORRapFor"), "1,2,3,4,5,6,");
+  EXPECT_EQ(stored("ORAgrBir"), "Ton");
+  EXPECT_EQ(stored("ORParBir"), "TL");
+  EXPECT_EQ(stored("ORMixCapa"), "4500.00");
+  const AppSettings& s = settings();
+  EXPECT_FALSE(s.G_HAZIRMAT);  // the data source changes at the next start
+  EXPECT_TRUE(s.G_EBSAKLA);
+  EXPECT_TRUE(s.G_PRGUPD);
+  EXPECT_TRUE(s.G_RAPED_PDF);
+  EXPECT_FALSE(s.G_RAPED_PAD);
+  EXPECT_TRUE(s.G_RF_GRPLIM);
+  EXPECT_EQ(s.G_MIXCAPA, "4500.00");
+  EXPECT_EQ(d.result(), 1);
+}
+
+TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
+  {
+    AYARLAR_DLG_WIND d(nullptr);
+    typeCapacity(d, "12345");
+    click(d, "CB_CBMAD");
+    d.PBTAMAM();
+  }
+  ASSERT_EQ(stored("ORMixCapa"), "12345.00");
+  AYARLAR_DLG_WIND again(nullptr);
+  EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "12345.00");
+  click(again, "CB_YMGRUP");
+  again.PBTAMAM();
+  EXPECT_EQ(stored("ORMixCapa"), "12345.00");
+  EXPECT_EQ(stored("ORRapFor"), "3,6,");
+}
+
+TEST_F(SettingsDialog, TypingAloneSavesNothing) {
+  AYARLAR_DLG_WIND d(nullptr);
+  typeCapacity(d, "2,5");
+  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "2.50");
+  EXPECT_FALSE(d.changed());
+  d.PBTAMAM();
+  EXPECT_EQ(stored("ORMixCapa"), "");
+}
+
+TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
+  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  AYARLAR_DLG_WIND d(nullptr);
+  EXPECT_TRUE(ticked(d, "CB_CGIRYM"));
+  click(d, "PB_HKALDIR");
+  d.PBTAMAM();
+  EXPECT_EQ(stored("ORRapFor"), "");
+  EXPECT_FALSE(settings().G_RF_SECYM);
+  EXPECT_FALSE(settings().G_RF_BMLIM);
+}
+
+TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
+  {
+    AYARLAR_DLG_WIND d(nullptr);
+    click(d, "CBSAKLA");
+    prompter.answer(Answer::No);
+    d.close();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0], "The selection has been made..!\n\nDo you want to save?");
+    EXPECT_EQ(stored("ORSakla"), "");
+  }
+  {
+    AYARLAR_DLG_WIND d(nullptr);
+    click(d, "CBSAKLA");
+    prompter.answer(Answer::Yes);
+    d.close();
+    EXPECT_EQ(stored("ORSakla"), "1");
+  }
+  AYARLAR_DLG_WIND d(nullptr);
+  click(d, "CBSAKMA");
+  d.PBIPTAL();
+  EXPECT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(stored("ORSakla"), "1");
+}
+
+TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
+  settings().G_RAPED_NOTEPAD = true;
+  AYARLAR_DLG_WIND d(nullptr);
+  EXPECT_TRUE(ticked(d, "RB_WNOTEPAD"));
+  click(d, "RB_EXCEL");
+  EXPECT_FALSE(ticked(d, "RB_WNOTEPAD"));
+  EXPECT_EQ(d.choices().viewer, 6);
+}
+
+TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
+  // WordPad stands for the desktop's text editor: none is set and none is on the path.
+  test::EnvGuard env;
+  env.unset("VISUAL").unset("EDITOR").set("PATH", home.path().string());
+  AYARLAR_DLG_WIND d(nullptr);
+  click(d, "RB_WWORDPAD");
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].caption, "Message...");
+  EXPECT_EQ(prompter.shown()[0].text,
+            "WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
+  EXPECT_TRUE(ticked(d, "RB_OEDITOR"));
+  EXPECT_FALSE(ticked(d, "RB_WWORDPAD"));
+  d.PBTAMAM();
+  EXPECT_EQ(stored("ORRapEd"), "1");
+  EXPECT_TRUE(settings().G_RAPED_PAD);
+}
+
+}  // namespace
+}  // namespace vexa

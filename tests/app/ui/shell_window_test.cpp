@@ -1,0 +1,467 @@
+#include "app/ui/shell_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <set>
+
+#include "app/command_router.h"
+#include "app/menu_state.h"
+#include "app/navbar/navigation_table.h"
+#include "app/shell_commands.h"
+#include "app/startup.h"
+#include "app/ui/navbar.h"
+#include "app/ui/navigation_pane.h"
+#include "app/ui/startup_host.h"
+#include "platform/dbf/dbf.h"
+#include "platform/gui/commands.h"
+#include "platform/win/instance_lock.h"
+#include "problem/data_servers.h"
+#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editors.h"
+#include "shell_fixture.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ShellTest;
+
+// Every name a user can send to the main window: menu items, navigation items and the
+// start-up openers.
+std::set<std::string> reachableCommands() {
+  std::set<std::string> names;
+  for (const std::string& s : app::menuCommandSymbols()) names.insert(s);
+  for (const auto& group : navbar::navigationGroups()) {
+    for (const auto& item : group.items) names.insert(item.name);
+  }
+  for (const app::ToolButton& b : app::shellToolbar()) {
+    if (b.commandId) names.insert(app::symbolOf(b.commandId));
+  }
+  for (const app::Accelerator& a : app::shellAccelerators()) {
+    names.insert(app::symbolOf(a.commandId));
+  }
+  return names;
+}
+
+// Opens a problem in the active problem: a table held by the problem server, with the given
+// shape of tables.
+void openProblem(std::size_t feeds, std::size_t nutrients, std::size_t rows, std::size_t cells) {
+  const fs::path file = win::dataFolder() / "TEST.RVD";
+  fs::create_directories(file.parent_path());
+  if (!fs::exists(file)) dbf::Table::create(file, {{"YMADI", dbf::FieldType::Character, 30, 0}});
+  problem::ActiveProblem& p = problem::activeProblem();
+  p.G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  p.G_YMADLAR.assign(feeds, "FEED");
+  p.G_BMADLAR.assign(nutrients, "DM");
+  p.G_AKTMAT.assign(rows, problem::Cells(cells, "1"));
+}
+
+class ShellWindow : public test::WindowTest {
+ protected:
+  bool navEnabled(const std::string& name) {
+    for (const auto& group : navbar::navigationGroups()) {
+      auto* header = window->navigationBar()->bar().GETHEADERFROMSYMBOL(group.name);
+      if (auto* item = header ? header->GETITEMFROMSYMBOL(name) : nullptr) return item->ISENABLED();
+    }
+    return false;
+  }
+};
+
+TEST_F(ShellWindow, EveryCommandReachesAHandler) {
+  for (const std::string& name : reachableCommands()) {
+    EXPECT_TRUE(window->router().has(name)) << name;
+  }
+  for (const app::LaterCommand& c : app::laterCommands()) {
+    EXPECT_TRUE(window->router().has(c.symbol)) << c.symbol;
+  }
+}
+
+TEST_F(ShellWindow, LaterCommandsSayTheyAreNotAvailable) {
+  // The viewer command shows the HTML export, which comes later.
+  settings().G_RAPED_HTML = true;
+  for (const app::LaterCommand& c : app::laterCommands()) {
+    const std::size_t before = prompter.shown().size();
+    EXPECT_EQ(window->command(c.symbol), app::CommandRouter::Outcome::Ran) << c.symbol;
+    ASSERT_EQ(prompter.shown().size(), before + 1) << c.symbol;
+    EXPECT_EQ(prompter.shown().back().text, app::kNotAvailableText) << c.symbol;
+    EXPECT_EQ(prompter.shown().back().caption, "Info...") << c.symbol;
+  }
+}
+
+TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
+  // A menu item, an accelerator (the first row of a shared key), a toolbar button and a
+  // navigation item each end in the router.
+  QAction* prices = menu().action(app::ID_PRICES);
+  ASSERT_NE(prices, nullptr);
+  prices->trigger();
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.shown().back().text, app::kNotAvailableText);
+  EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("Ctrl+Y"))), app::ID_NEW);
+  EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F4"))), app::ID_ABOUT);
+  QAction* nrc = menu().toolbarAction(app::ID_NRC2001);
+  ASSERT_NE(nrc, nullptr);
+  EXPECT_EQ(nrc->toolTip(), "NRC-2001 Ration evaluation system");
+  const std::size_t before = prompter.shown().size();
+  nrc->trigger();
+  EXPECT_EQ(prompter.shown().size(), before + 1);
+  window->navigationPane()->OLBITEMCLICKED("HMFIATLIST");
+  EXPECT_EQ(prompter.shown().size(), before + 2);
+  // A disabled command does nothing, by any way.
+  EXPECT_FALSE(menu().trigger(app::ID_MATRIX_WRITING));
+  EXPECT_EQ(prompter.shown().size(), before + 2);
+  // A name the window does not know does nothing.
+  window->navigationPane()->OLBITEMCLICKED("NO_SUCH_COMMAND");
+  EXPECT_EQ(prompter.shown().size(), before + 2);
+}
+
+TEST_F(ShellWindow, StartStateOfMenuAndBar) {
+  for (int id : {app::ID_CLOSE, app::ID_SAVE, app::ID_SAVE_AS, app::ID_FEED_DATA, app::ID_OPTIMAL,
+                 app::ID_MANUAL, app::ID_MATRIX_REPORT, app::ID_EDIT_MATRIX}) {
+    EXPECT_FALSE(menu().isEnabled(id)) << id;
+  }
+  for (int id : {app::ID_NEW, app::ID_OPEN, app::ID_NRC2001, app::ID_NASEM2021, app::ID_PRICES,
+                 app::ID_NRC_ESTIMATES, app::ID_MATRIX_PROGRAM}) {
+    EXPECT_TRUE(menu().isEnabled(id)) << id;
+  }
+  EXPECT_FALSE(menu().toolbarAction(app::ID_SAVE)->isEnabled());
+  EXPECT_EQ(window->navigationBar()->bar().ACTIVEHEADER(), "AKTIF_PROBLEM_GIRISLERI");
+  for (const char* on : {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "HMFIATLIST"}) {
+    EXPECT_TRUE(navEnabled(on)) << on;
+  }
+  for (const char* off : {"YM_GIRIS", "KMPKTPENCERE", "OPTIMAL_COZUM", "AMATREPORT"}) {
+    EXPECT_FALSE(navEnabled(off)) << off;
+  }
+  EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
+  ASSERT_NE(window->OCB(), nullptr);
+  EXPECT_EQ(window->OCB()->itemText(0), "< Ration code >");
+}
+
+TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
+  openProblem(2, 2, 2, 2);
+  window->MI_ENADISABLE();
+  EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
+  EXPECT_TRUE(menu().isEnabled(app::ID_OPTIMAL));
+  EXPECT_TRUE(menu().toolbarAction(app::ID_OPTIMAL)->isEnabled());
+  EXPECT_TRUE(navEnabled("KMPKTPENCERE"));
+  EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));
+  EXPECT_TRUE(problem::activeProblem().G_VERIYETER);
+
+  problem::activeProblem().G_AKTMAT.assign(2, problem::Cells(1, "1"));
+  window->MI_ENADISABLE();
+  EXPECT_FALSE(menu().isEnabled(app::ID_OPTIMAL));
+  EXPECT_TRUE(menu().isEnabled(app::ID_MATRIX_REPORT));
+  EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));  // the bar leaves it as it was
+  EXPECT_FALSE(problem::activeProblem().G_VERIYETER);
+}
+
+TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
+  openProblem(2, 2, 2, 2);
+  window->MI_ENADISABLE();
+  problem::activeProblem().G_BMDEG = true;
+  problem::activeProblem().G_GMODDEG = true;
+  prompter.answer(Answer::No);
+  EXPECT_EQ(window->command("FILECLOSE"), app::CommandRouter::Outcome::Ran);
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.shown().back().text,
+            "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
+  const problem::ActiveProblem& p = problem::activeProblem();
+  EXPECT_EQ(p.G_DATASRV, nullptr);
+  EXPECT_TRUE(p.G_YMADLAR.empty());
+  EXPECT_TRUE(p.G_AKTMAT.empty());
+  EXPECT_FALSE(p.G_BMDEG);
+  EXPECT_TRUE(p.G_GMODDEG);  // the entry mode outlives the problem
+  EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
+  EXPECT_FALSE(navEnabled("YM_GIRIS"));
+  EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
+}
+
+TEST_F(ShellWindow, CloseAsksForAnUnsavedEntryModeChange) {
+  // The entry mode is stored with the problem: a change of it alone is offered for saving.
+  openProblem(2, 2, 2, 2);
+  problem::activeProblem().G_GMODDEG = true;
+  prompter.answer(Answer::No);
+  window->command("FILECLOSE");
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0],
+            "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+}
+
+TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
+  // The open table is no problem file: the writer refuses it, and Close must not throw the
+  // changes away.
+  openProblem(2, 2, 2, 2);
+  window->MI_ENADISABLE();
+  problem::activeProblem().G_YMDEG = true;
+  prompter.answer(Answer::Yes);
+  window->command("FILECLOSE");
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
+  EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
+}
+
+TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
+  openProblem(2, 2, 2, 2);
+  window->MI_ENADISABLE();
+  {
+    app::BusyScope solving;
+    EXPECT_EQ(window->command("FILECLOSE"), app::CommandRouter::Outcome::Busy);
+    EXPECT_EQ(window->command("FILEOPEN"), app::CommandRouter::Outcome::Busy);
+    EXPECT_FALSE(window->QUERYCLOSE());
+    // Picking a ration code opens a problem: refused too.
+    window->OCB()->addItem(QStringLiteral("   1.- X"), QStringLiteral("X.RVD"));
+    window->OCB()->setCurrentIndex(1);
+    emit window->OCB()->activated(1);
+  }
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
+  for (const auto& shown : prompter.shown()) {
+    EXPECT_EQ(shown.kind, "status");
+    EXPECT_EQ(shown.text, app::kBusyText);
+  }
+  EXPECT_EQ(prompter.shown().size(), 4u);
+}
+
+TEST_F(ShellWindow, ExitAsksAndNoKeepsTheWindow) {
+  window->show();
+  prompter.answer(Answer::No);
+  window->command("FILEEXIT");
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.shown().back().caption, "Exit...");
+  EXPECT_EQ(prompter.messages()[0], "Are you sure you want to exit Vexa_Qlv 2.7E?");
+  prompter.answer(Answer::Yes);
+  window->command("FILEEXIT");
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShellWindow, ExitOffersToSaveAChangedProblem) {
+  openProblem(2, 2, 2, 2);
+  problem::activeProblem().G_GMODDEG = true;
+  prompter.answer(Answer::Yes).answer(Answer::No);
+  EXPECT_TRUE(window->QUERYCLOSE());
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[1],
+            "The data in TEST.RVD file has changed!\n\nDo you want to save the changes?");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+}
+
+TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
+  // The open table is no problem file: the writer refuses it, and the program must not end
+  // with the changes unsaved.
+  openProblem(2, 2, 2, 2);
+  problem::activeProblem().G_YMDEG = true;
+  prompter.answer(Answer::Yes).answer(Answer::Yes);
+  EXPECT_FALSE(window->QUERYCLOSE());
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_GE(prompter.messages().size(), 3u);
+}
+
+TEST_F(ShellWindow, SavedPositionIsAppliedAndSaved) {
+  {
+    REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+    ASSERT_TRUE(store.RESULT());
+    store.PUTSTR("ORScrPos", "100,50,800,600");
+    store.KAPAT();
+  }
+  window->RESETSHELLPOSITION();
+  EXPECT_EQ(window->frameGeometry(), QRect(100, 50, 800, 600));
+  window->move(-20, 30);
+  window->SAVESCREENSIZEPOS();
+  REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+  EXPECT_EQ(store.GETSTR("ORScrPos"), "0,30,800,600");
+  store.KAPAT();
+  EXPECT_EQ(prompter.shown().back().text, "Window sizes saved...");
+}
+
+TEST_F(ShellWindow, ExitSavesThePositionWhenTheSettingSaysSo) {
+  settings().G_EBSAKLA = true;
+  window->setGeometry(40, 60, 700, 500);
+  prompter.answer(Answer::No);
+  EXPECT_FALSE(window->QUERYCLOSE());
+  REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+  EXPECT_EQ(store.GETSTR("ORScrPos"), "40,60,700,500");
+  store.KAPAT();
+}
+
+// A data window of the kind the window commands open.
+class FakeEntryWindow : public gui::ChildWindow, public RowCommitter {
+ public:
+  FakeEntryWindow(const QString& name, int* commits) : gui::ChildWindow(name), commits_(commits) {
+    setWidget(new QWidget);
+  }
+  void SONKONT2() override { ++*commits_; }
+
+ protected:
+  bool QUERYCLOSE() override {
+    SONKONT2();
+    return true;
+  }
+
+ private:
+  int* commits_;
+};
+
+TEST_F(ShellWindow, WindowCommandsBringAnOpenWindowForwardOrCloseTheOthers) {
+  window->show();
+  int commits = 0;
+  auto make = [&](const char* name) {
+    return [&, name] { return new FakeEntryWindow(QString::fromUtf8(name), &commits); };
+  };
+  gui::ChildWindow* feeds =
+      window->openDataWindow("BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, make("BYM_GIR_WIN"));
+  ASSERT_NE(feeds, nullptr);
+  EXPECT_EQ(window->GETDATAWINDOW("BYM_GIR_WIN"), feeds);
+  EXPECT_EQ(window->GETDATAWINDOW("BBM_GIR_WIN"), nullptr);
+  // The same class again: no second window, the notice instead.
+  EXPECT_EQ(window->openDataWindow("BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, make("X")), feeds);
+  EXPECT_EQ(prompter.shown().back().kind, "notice");
+  EXPECT_EQ(prompter.shown().back().text, "Allready open!");
+  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  // Saving asks the window for its rows.
+  window->WHOCHANGES();
+  EXPECT_EQ(commits, 1);
+  // Another class: the open one commits and closes first.
+  window->openDataWindow("FENQ_COMPACT_WIN", SSHELLWINDOW::Opening::FullWidth,
+                         make("FENQ_COMPACT_WIN"));
+  QApplication::processEvents();
+  EXPECT_EQ(commits, 2);
+  EXPECT_EQ(window->GETDATAWINDOW("BYM_GIR_WIN"), nullptr);
+  ASSERT_NE(window->GETDATAWINDOW("FENQ_COMPACT_WIN"), nullptr);
+  // The four-pane window needs the full width.
+  EXPECT_FALSE(window->SHOWLEFTPANE());
+  EXPECT_TRUE(window->navigationPane()->isHidden());
+  window->CLOSEWINDOWSEXIST();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->GETDATAWINDOWS().empty());
+}
+
+TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
+  window->show();
+  settings().G_RAPED_PAD = true;
+  window->OCB()->addItem(QStringLiteral("   1.- A"), QStringLiteral("A.RVD"));
+  window->OCB()->setCurrentIndex(1);
+  window->command("CURRENTVIEWER");
+  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_TRUE(window->reportEditors().editorMenuShown());
+  EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
+  // The editor is no data window: data-window commands leave it alone.
+  EXPECT_TRUE(window->GETDATAWINDOWS().empty());
+  // The menu state waits for the main menu.
+  window->MI_ENADISABLE();
+  EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
+  window->CLOSEWINDOWSEXIST();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_FALSE(window->reportEditors().editorMenuShown());
+  EXPECT_EQ(window->commands()->symbolOf(app::ID_NEW), "YENIDOSYAGIR");
+  EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
+  ASSERT_NE(window->OCB(), nullptr);
+  EXPECT_EQ(window->OCB()->currentIndex(), 0);
+}
+
+TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
+  window->resize(950, 520);
+  window->show();
+  QApplication::processEvents();
+  OKOLBARDLG* pane = window->navigationPane();
+  EXPECT_EQ(pane->width(), 158);
+  EXPECT_EQ(window->POSTYPE(), app::PosType::PIXEL);
+  EXPECT_EQ(window->navigationBar()->geometry(), QRect(2, 2, pane->width() - 4, pane->height() - 4));
+  window->resize(1200, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(pane->width(), 158);
+  window->SHOWLEFTPANE(false);
+  EXPECT_TRUE(pane->isHidden());
+  window->SHOWLEFTPANE(true);
+  EXPECT_FALSE(pane->isHidden());
+  // A drag past the client area is ignored; one within it sets both sizes.
+  window->ONVERTSPLITBARMOVE(-500);
+  EXPECT_EQ(window->leftSize(), 158);
+  window->ONVERTSPLITBARMOVE(42);
+  EXPECT_EQ(window->LEFTSIZEPIXEL(), 200);
+  EXPECT_EQ(pane->width(), 200);
+}
+
+// --- the whole start ---------------------------------------------------------------------------
+
+TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
+  prompter.modal(test::typePasswords({"mv57"}));
+  QtStartupHost host;
+  app::JQAPP application;
+  ASSERT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::Started);
+  SSHELLWINDOW* w = host.window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  // An empty home has no reference matrices to encipher; the login says so for each and
+  // nothing else goes wrong.
+  for (const std::string& m : prompter.messages()) EXPECT_EQ(m.rfind("There is no ", 0), 0u) << m;
+  EXPECT_EQ(operations::operation().G_KULLID, "KWOB");
+  EXPECT_EQ(operations::operation().G_ISLKOD, "Base");
+  EXPECT_EQ(w->windowTitle().toStdString(), app::closedCaption("Base"));
+  // The example rations of the register have no problem files here: the box holds its first
+  // entry only.
+  EXPECT_EQ(w->OCB()->count(), 1);
+  EXPECT_TRUE(test::saveWindowPicture(*w, "main_window.png"));
+}
+
+TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
+  makeTables();
+  {
+    REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+    store.PUTSTR("ORScrPos", "100,50,800,600");
+    store.KAPAT();
+  }
+  prompter.modal(test::typePasswords({"MV57"}));
+  QtStartupHost host;
+  app::JQAPP application;
+  ASSERT_EQ(application.START(host, {"vexa", "\"/nowhere/Milk.rvd\""}),
+            app::JQAPP::Result::Started);
+  EXPECT_EQ(host.window()->frameGeometry(), QRect(100, 50, 800, 600));
+  // The problem file of the command line reached its opener, which did not find it.
+  EXPECT_EQ(prompter.messages().back(), "Milk.rvd file could not be found...");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+}
+
+TEST_F(ShellTest, CancelledLoginEndsTheStart) {
+  prompter.modal([](ModalDialog& d) {
+    auto& dialog = dynamic_cast<ISLETMEGIRDLG&>(d);
+    dialog.PBIPTAL();
+    return dialog.result();
+  });
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  EXPECT_EQ(host.window(), nullptr);
+}
+
+TEST_F(ShellTest, FourthWrongPasswordEndsTheStart) {
+  prompter.modal(test::typePasswords({"a", "b", "c", "d", "MV57"}));
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  EXPECT_EQ(host.window(), nullptr);
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>(3, "Invalid password!"));
+}
+
+TEST_F(ShellTest, SecondStartWarnsAndEnds) {
+  win::InstanceLock first = win::InstanceLock::acquire();
+  ASSERT_TRUE(first.acquired());
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::SecondCopy);
+  EXPECT_EQ(host.window(), nullptr);
+  EXPECT_EQ(prompter.messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vexa

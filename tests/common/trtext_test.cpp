@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "common/trtext.h"
+#include "platform/rt/strings.h"
+
+using namespace vexa;
+
+TEST(TrText, TurkishUpperCasing) {
+  struct Case {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"i", "İ"},       {"I", "I"},       {"ı", "I"},           {"İ", "İ"},
+      {"ç", "Ç"},       {"ğ", "Ğ"},       {"ö", "Ö"},           {"ş", "Ş"},
+      {"ü", "Ü"},       {"", ""},         {"12.5,-/ ()", "12.5,-/ ()"},
+      {"istanbul", "İSTANBUL"}, {"ılık", "ILIK"}, {"şeker", "ŞEKER"},
+      {"  ığdır çiğ ", "  IĞDIR ÇİĞ "},  // blanks kept, no trimming
+      {"àéœšÿ ß", "ÀÉŒŠŸ ß"},             // other CP1254 letters as ordinary upper-casing
+      {"ÇĞİÖŞÜ", "ÇĞİÖŞÜ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TRUPPERJQ(c.text), c.want) << c.text;
+    EXPECT_EQ(JQTRUPPER(c.text), c.want) << c.text;
+    EXPECT_EQ(rt::Len(TRUPPERJQ(c.text)), rt::Len(c.text));
+  }
+}
+
+TEST(TrText, Transliteration) {
+  EXPECT_EQ(TRENDIRECT2("Işık"), "Isik");
+  EXPECT_EQ(TRENDIRECT2("İĞNE"), "IGNE");
+  EXPECT_EQ(TRENDIRECT2("şŞüÜöÖıİçÇğĞ x"), "sSuUoOiIcCgG x");
+  EXPECT_EQ(TRENUPPER("çiğ süt"), "CIG SUT");
+  EXPECT_EQ(TURKCE("çam"), "C[AM");
+  EXPECT_LT(TURKCE("cz"), TURKCE("ça"));  // ç sorts after every c...
+  EXPECT_LT(TURKCE("ça"), TURKCE("d"));   // ...and before d
+}
+
+TEST(TrText, NumberFiltersKeepPointForComma) {
+  EXPECT_EQ(CHGALPHA1("  12a,5-  "), "12.5-");
+  EXPECT_EQ(CHGALPHA1("-3,75"), "-3.75");
+  EXPECT_EQ(CHGALPHA2("-3.5"), "3.5");
+  EXPECT_EQ(CHGALPHA2("1,5 kg"), "1.5");
+  EXPECT_EQ(CHGALPHA1("   "), "");
+}
+
+TEST(TrText, SafeNames) {
+  EXPECT_EQ(CHRCONT("  a/b:c.d  "), "a_b_c_d");
+  EXPECT_EQ(CHRCONT("x|y*z?<>\\ w"), "x_y_z____ w");
+  EXPECT_EQ(CHRCONTAMPLE("Ca/P ratio"), "Ca_P_ratio");
+  EXPECT_EQ(CHRCONTAMPLE("a_b"), "a_b");
+  // The blank and all 31 other characters of the set.
+  EXPECT_EQ(CHRCONTAMPLE("a \"@~`!#$%^&*()+\\-|/=?.,<>';:[]{}b"), "a" + std::string(32, '_') + "b");
+  EXPECT_EQ(CHRCONTAMPLE("Kuru madde Ğ"), "Kuru_madde_Ğ");
+  EXPECT_EQ(CHRCONTFULL("a-b"), "a_b");
+}
+
+TEST(TrText, ExactMatchIgnoresBlanks) {
+  const std::vector<std::string> items{"NE L", "  CP ", "DM"};
+  EXPECT_EQ(JQEXACMATCH(items, "NEL"), 1u);
+  EXPECT_EQ(JQEXACMATCH(items, "CP"), 2u);
+  EXPECT_EQ(ASEXACTTRAN(items, "ADF"), 0u);
+  EXPECT_EQ(ASEXACTTRAN({}, "DM"), 0u);
+}

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/colonmaths.h"
+#include "common/ui/about_folder.h"
+#include "common/ui/actalert.h"
+#include "common/ui/colonmaths_dialog.h"
+#include "common/ui/value_dialogs.h"
+#include "controls/ui/filesle.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "support/test_support.h"
+
+using namespace vexa;
+
+// ---- progress and wait windows ---------------------------------------------------------
+
+TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
+  auto* w = new ACTALERT(nullptr);
+  w->start();
+  EXPECT_EQ(w->windowTitle(), "Process are being carried out. Please wait!");
+  EXPECT_EQ(w->line(), "Getting ready...");  // until the first step
+  int work = 0;
+  while (!w->LDURDUR()) {
+    ++work;
+    w->COUNTER();
+    if (work == 1) {
+      EXPECT_EQ(w->line(), "iteration: 1");
+    }
+    if (work == 4) w->control<QPushButton>("PBDURDUR")->click();
+    ASSERT_LT(work, 100);
+  }
+  EXPECT_EQ(work, 4);
+  EXPECT_EQ(w->line(), "iteration: 4");
+  w->PBDURDUR();  // a further press changes nothing
+  EXPECT_TRUE(w->LDURDUR());
+  EXPECT_TRUE(w->isVisible());  // Stop neither hides the window nor changes its text
+  EXPECT_EQ(w->line(), "iteration: 4");
+  w->finish();
+}
+
+TEST(ACTALERT, FileReadingTextAndAWindowThatCannotBeStopped) {
+  auto* w = new ACTALERT(nullptr);
+  w->CAPANDMESSCHANGE();
+  EXPECT_EQ(w->windowTitle(), "Process message...");
+  EXPECT_EQ(w->line(), "File data is being read. Please wait!");
+  w->COUNTER();
+  EXPECT_EQ(w->line(), "iteration: 1");
+  EXPECT_NE(w->control("PBDURDUR"), nullptr);
+  w->DDESTROY();
+  EXPECT_EQ(w->control("PBDURDUR"), nullptr);
+  w->PBDURDUR();
+  EXPECT_FALSE(w->LDURDUR());
+  EXPECT_EQ(w->execModal(), 0);  // it runs no modal loop
+  delete w;
+}
+
+TEST(ALERT, ShowsItsTextUntilTheCallerChangesIt) {
+  auto* w = new ALERT(nullptr);
+  EXPECT_EQ(w->windowTitle(), "Transaction Message...");
+  EXPECT_EQ(w->message(), "Process are being carried out. Please wait!.");
+  EXPECT_EQ(w->AMESS("Matrix is being written"), "Matrix is being written");
+  EXPECT_EQ(w->message(), "Matrix is being written");
+  w->start();
+  EXPECT_FALSE(w->close());  // only the caller closes it
+  w->finish();
+}
+
+namespace {
+class Tracked : public QLabel, public gui::HoverAware {
+ public:
+  Tracked(QWidget* parent, std::vector<std::string>* log, const char* name)
+      : QLabel(parent), log_(log), name_(name) {}
+  void MOUSEENTER() override { log_->push_back(std::string("enter ") + name_); }
+  void MOUSEEXIT() override { log_->push_back(std::string("exit ") + name_); }
+
+ private:
+  std::vector<std::string>* log_;
+  const char* name_;
+};
+std::vector<std::string>* g_log = nullptr;
+QWidget* makeA(QWidget* p) { return new Tracked(p, g_log, "A"); }
+QWidget* makeB(QWidget* p) { return new Tracked(p, g_log, "B"); }
+}  // namespace
+
+TEST(NEWDIALOGWINDOW, ThePointerLeavesOneControlBeforeEnteringTheNext) {
+  std::vector<std::string> log;
+  g_log = &log;
+  static constexpr gui::TemplateSpec kLayout{"HOVER", "Hover", 200, 60};
+  static constexpr gui::ControlSpec kControls[] = {
+      {100, "A", gui::Kind::Custom, "", 4, 4, 60, 20, gui::kNone, &makeA},
+      {101, "B", gui::Kind::Custom, "", 80, 4, 60, 20, gui::kNone, &makeB},
+      {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 30, 60, 20},
+  };
+  NEWDIALOGWINDOW d(nullptr, kLayout);
+  d.host().build(kControls);
+  d.show();
+  auto at = [&](const char* name, QPoint offset = QPoint(2, 2)) {
+    d.trackPointer(d.control(name)->mapToGlobal(offset));
+  };
+  at("A");
+  at("A", QPoint(10, 5));  // moving within one control sends nothing
+  at("B");
+  at("PLAIN");  // a control without the methods is told nothing
+  at("A");
+  EXPECT_EQ(log, (std::vector<std::string>{"enter A", "exit A", "enter B", "exit B", "enter A"}));
+  g_log = nullptr;
+}
+
+// ---- value entry and new file ------------------------------------------------------------
+
+TEST(MBM_WIND, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
+  MBM_WIND d(nullptr, "Crude protein:", "    12.0000");
+  EXPECT_EQ(d.windowTitle(), "Macro Nutrient New Value Entry");
+  EXPECT_EQ(d.text("FIXEDTEXT1"), "Crude protein:");
+  EXPECT_EQ(d.CTXTVAL, "    12.0000");
+  QWidget* edit = d.control("MBM_EDIT");
+  test::gainFocus(edit);
+  test::loseFocus(edit);
+  EXPECT_EQ(d.text("MBM_EDIT"), "    12.0000");  // left unchanged: no normalising
+  d.setText("MBM_EDIT", "");
+  test::gainFocus(edit);
+  test::typeText(edit, "1,5");
+  EXPECT_EQ(d.text("MBM_EDIT"), "1,5");  // nothing happens while typing
+  test::loseFocus(edit);
+  EXPECT_EQ(d.text("MBM_EDIT"), "     1.5000");
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.CTXTVAL, "     1.5000");
+}
+
+TEST(MBM_WIND, OkCopiesTheEditAsItStands) {
+  MBM_WIND d(nullptr, "Value:", "1");
+  test::typeText(d.control("MBM_EDIT"), "2,5");
+  d.PBTAMAM();
+  EXPECT_EQ(d.CTXTVAL, "12,5");
+}
+
+TEST(MBM_WIND, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
+  for (bool byEscape : {false, true}) {
+    MBM_WIND d(nullptr, "Value:", "   3.0000");
+    d.show();
+    test::typeText(d.control("MBM_EDIT"), "99");
+    if (byEscape) {
+      test::pressKey(d.control("MBM_EDIT"), Qt::Key_Escape);
+    } else {
+      d.control<QPushButton>("PBIPTAL")->click();
+    }
+    EXPECT_EQ(d.CTXTVAL, "   3.0000");
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_FALSE(d.isVisible());
+  }
+}
+
+TEST(YENIDOSYAWINDOW, OkHandsBackTheTrimmedName) {
+  ScriptedPrompter p;
+  p.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    test::typeText(d.control("DOSYAADILINE"), "  Dairy ration 1  ");
+    d.PBTAMAM();
+    return d.result();
+  });
+  YENIDOSYAWINDOW d(nullptr);
+  EXPECT_EQ(d.text("FIXEDTEXT1"), "Enter a new data file name:");
+  EXPECT_EQ(prompter().runModal(d), 1);
+  EXPECT_EQ(d.CDOSYA, "Dairy ration 1");
+
+  YENIDOSYAWINDOW empty(nullptr);
+  empty.PBTAMAM();
+  EXPECT_EQ(empty.result(), 1);
+  EXPECT_EQ(empty.CDOSYA, "");
+
+  YENIDOSYAWINDOW cancelled(nullptr);
+  test::typeText(cancelled.control("DOSYAADILINE"), "x");
+  cancelled.PBIPTAL();
+  EXPECT_EQ(cancelled.result(), 0);
+  EXPECT_EQ(cancelled.CDOSYA, "");
+}
+
+TEST(YENIDOSYAWINDOW, ASixtySixthCharacterCannotBeTyped) {
+  YENIDOSYAWINDOW d(nullptr);
+  test::typeText(d.control("DOSYAADILINE"), QString(70, QLatin1Char('a')));
+  EXPECT_EQ(d.text("DOSYAADILINE").size(), 65);
+}
+
+// ---- column arithmetic -------------------------------------------------------------------
+
+TEST(ColumnArithmetic, TheColumnsOfferedLeaveOutEachMatrixsKeyFields) {
+  const std::vector<std::string> fenq = {"KOD", "YM_ADI", "FIATI", "GRUBU", "KM", "HP", "KODX"};
+  EXPECT_EQ(arithmeticColumns("FENQ27", fenq), (std::vector<std::string>{"KM", "HP"}));
+  const std::vector<std::string> nasem = {"UID", "FD_INDEX", "Fd_Name", "FD_CP", "FD_NDF"};
+  EXPECT_EQ(arithmeticColumns("NASEM21", nasem), (std::vector<std::string>{"FD_CP", "FD_NDF"}));
+  const std::vector<std::string> nrc = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDES",
+                                        "CP"};
+  EXPECT_EQ(arithmeticColumns("NRC2001", nrc), (std::vector<std::string>{"FORAGEDES", "CP"}));
+  const std::vector<std::string> inra = {"KOD", "INR_FKOD", "GS_DETAIL", "UFL"};
+  EXPECT_EQ(arithmeticColumns("INRA2018", inra), (std::vector<std::string>{"UFL"}));
+  EXPECT_TRUE(arithmeticColumns("", fenq).empty());
+}
+
+TEST(ColumnArithmetic, TheOperandIsANumberOrAPickedColumn) {
+  ColumnArithmeticChoice c({"KM", "HP"});
+  // A column name typed without using the list is read as a number: no digits, 11 blanks.
+  EXPECT_EQ(c.focusLost("HP"), std::string(11, ' '));
+  EXPECT_FALSE(c.operate("+", std::string(11, ' ')));
+  EXPECT_EQ(c.COPERAT, "");
+  // Picked from the list: a column.
+  c.pickFromList();
+  EXPECT_EQ(c.focusLost("HP"), "HP");
+  EXPECT_EQ(c.CVTYPE, "A");
+  EXPECT_TRUE(c.operate("+", "HP"));
+  EXPECT_EQ(c.COPERAT, "+");
+  EXPECT_EQ(c.CVALUEX, "HP");
+  // A number typed after a column was recognised is a number again.
+  EXPECT_EQ(c.focusLost("12,5"), "    12.5000");
+  EXPECT_EQ(c.CVTYPE, "N");
+  EXPECT_TRUE(c.operate("--", "    12.5000"));
+  EXPECT_EQ(c.COPERAT, "-");
+  EXPECT_EQ(c.CVALUEX, "12.5000");
+  // A button pressed before the box was left checks the typed text first.
+  EXPECT_TRUE(c.operate("*", "7,25", true));
+  EXPECT_EQ(c.CVALUEX, "7.2500");
+  EXPECT_EQ(c.CVTYPE, "N");
+  c.cancel();
+  EXPECT_EQ(c.CVTYPE, "U");
+  EXPECT_EQ(c.COPERAT, "");
+  EXPECT_EQ(c.CVALUEX, "");
+}
+
+TEST(ColumnArithmetic, ApplyingAnOperationToACell) {
+  EXPECT_EQ(applyColumnOperation(10, "+", 2.5), 12.5);
+  EXPECT_EQ(applyColumnOperation(10, "-", 2.5), 7.5);
+  EXPECT_EQ(applyColumnOperation(10, "*", 2.5), 25.0);
+  EXPECT_EQ(applyColumnOperation(10, "/", 2.5), 4.0);
+  EXPECT_EQ(applyColumnOperation(10, "K", 2.5), 2.5);
+  EXPECT_EQ(applyColumnOperation(10, "/", 0), std::nullopt);
+  EXPECT_EQ(applyColumnOperation(10, "%", 1), std::nullopt);
+}
+
+TEST(COLONMATHS, PickingAColumnAndPressingPlus) {
+  COLONMATHS d(nullptr, "FENQ27", {"KOD", "YM_ADI", "KM", "HP"});
+  EXPECT_EQ(d.windowTitle(), "Column Arithmetic");
+  auto* box = d.control<QComboBox>("CBVALAP");
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(1), "HP");
+  box->setCurrentIndex(1);
+  emit box->activated(1);  // chosen from the list
+  test::loseFocus(box);
+  d.control<QPushButton>("PBARTI")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.CVTYPE(), "A");
+  EXPECT_EQ(d.COPERAT(), "+");
+  EXPECT_EQ(d.CVALUEX(), "HP");
+}
+
+TEST(COLONMATHS, TypingANumberAndPressingTimes) {
+  COLONMATHS d(nullptr, "FENQ27", {"KM"});
+  auto* box = d.control<QComboBox>("CBVALAP");
+  test::gainFocus(box);
+  test::typeText(box->lineEdit(), "12,5");
+  test::loseFocus(box);
+  EXPECT_EQ(box->currentText(), "    12.5000");
+  d.control<QPushButton>("PBCARPI")->click();
+  EXPECT_EQ(d.CVTYPE(), "N");
+  EXPECT_EQ(d.COPERAT(), "*");
+  EXPECT_EQ(d.CVALUEX(), "12.5000");
+}
+
+TEST(COLONMATHS, ATypedNameIsNoNumberAndTheButtonStays) {
+  COLONMATHS d(nullptr, "FENQ27", {"KM"});
+  d.show();
+  auto* box = d.control<QComboBox>("CBVALAP");
+  test::typeText(box->lineEdit(), "KM");
+  test::loseFocus(box);
+  EXPECT_EQ(box->currentText(), std::string(11, ' ').c_str());
+  d.control<QPushButton>("PBBOLU")->click();
+  EXPECT_TRUE(d.isVisible());  // an empty operand ends nothing
+  EXPECT_EQ(d.COPERAT(), "");
+  d.control<QPushButton>("PBEKSI")->setText("--");
+  test::typeText(box->lineEdit(), "3");
+  d.PBEKSI();
+  EXPECT_EQ(d.COPERAT(), "-");  // the button captioned "--"
+  EXPECT_EQ(d.CVALUEX(), "3.0000");
+}
+
+TEST(COLONMATHS, CancelAndNoMatrix) {
+  COLONMATHS none(nullptr, "", {"KM", "HP"});
+  EXPECT_EQ(none.control<QComboBox>("CBVALAP")->count(), 0);
+  none.control<QPushButton>("PBIPTAL")->click();
+  EXPECT_EQ(none.result(), 0);
+  EXPECT_EQ(none.CVTYPE(), "U");
+  EXPECT_EQ(none.COPERAT(), "");
+  EXPECT_EQ(none.CVALUEX(), "");
+}
+
+// ---- About box and folder dialog ---------------------------------------------------------
+
+TEST(FENQHAKKINDA, ShowsNameVersionAndTerms) {
+  FENQHAKKINDA d(nullptr);
+  EXPECT_EQ(d.windowTitle(), "About...");
+  EXPECT_EQ(d.text("FIXEDTEXT1"), "  Vexa_Qlv 2.7E");
+  EXPECT_EQ(d.text("FIXEDTEXT2"), "OPTIMAL and MANUAL RATION FORMULA");
+  EXPECT_EQ(d.text("FIXEDTEXT9"), "PREPARATION PROGRAM");
+  EXPECT_TRUE(d.text("FIXEDTEXT8").startsWith(" There are many variables in this program"));
+  EXPECT_TRUE(d.text("FIXEDTEXT8").endsWith(" Each user bears own risk."));
+  EXPECT_EQ(d.text("FIXEDTEXT8").count('\n'), 3);
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+}
+
+TEST(FENQHAKKINDA, Screenshot) {
+  FENQHAKKINDA d(nullptr);
+  d.show();
+  QApplication::processEvents();
+  const QImage shot = d.grab().toImage();
+  EXPECT_EQ(shot.size(), d.size());
+  const auto path = test::artifactDir() / "about_box.png";
+  EXPECT_TRUE(shot.save(QString::fromStdString(path.string())));
+  // Every text fits its box.
+  for (const char* name : {"FIXEDTEXT1", "FIXEDTEXT2", "FIXEDTEXT9", "FIXEDTEXT3", "FIXEDTEXT4",
+                           "FIXEDTEXT5", "FIXEDTEXT7", "FIXEDTEXT10", "FIXEDTEXT8"}) {
+    SCOPED_TRACE(name);
+    auto* label = d.control<QLabel>(name);
+    const QFontMetrics fm(label->font());
+    const QRect needed = fm.boundingRect(QRect(0, 0, 10000, 10000), 0, label->text());
+    EXPECT_LE(needed.width(), label->contentsRect().width());
+    EXPECT_LE(needed.height(), label->contentsRect().height());
+  }
+}
+
+TEST(JQFOLDERDIALOGWINDOW, OpensOnTheBackupFolder) {
+  test::TempHome home;
+  const std::string base = (home.path() / "Vexa_TData" / "RMD_YedE").string();
+  JQFOLDERDIALOGWINDOW d(nullptr, "");
+  EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
+  EXPECT_EQ(d.text("SLEYEDDIZ").toStdString(), base);
+  d.PBTAMAM();
+  EXPECT_EQ(d.SFFTXTVAL, base);
+  EXPECT_EQ(d.result(), 1);
+}
+
+TEST(JQFOLDERDIALOGWINDOW, ASubFolderFollowsTheChosenFolder) {
+  test::TempHome home;
+  ScriptedPrompter p;
+  p.path(std::string("/media/Backup")).path(std::string("/"));
+  JQFOLDERDIALOGWINDOW d(nullptr, "ABC");
+  EXPECT_EQ(d.text("SLEYEDDIZ").toStdString(),
+            (home.path() / "Vexa_TData" / "RMD_YedE" / "ABC").string());
+  auto* edit = d.control<controls::PBFILESLE>("SLEYEDDIZ");
+  ASSERT_NE(edit->button(), nullptr);
+  edit->button()->click();
+  EXPECT_EQ(d.text("SLEYEDDIZ"), "/media/Backup/ABC");
+  test::doubleClick(edit, QPoint(3, 3));
+  EXPECT_EQ(d.text("SLEYEDDIZ"), "/ABC");
+  EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup/Import Directory:");
+}
+
+TEST(JQFOLDERDIALOGWINDOW, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing) {
+  test::TempHome home;
+  JQFOLDERDIALOGWINDOW d(nullptr, "");
+  d.show();
+  d.setText("SLEYEDDIZ", "   ");
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.SFFTXTVAL, "");
+  d.setText("SLEYEDDIZ", "/somewhere");
+  d.control<QPushButton>("PBIPTAL")->click();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.SFFTXTVAL, "");
+  EXPECT_EQ(d.result(), 0);
+}
+
+TEST(JQFOLDERDIALOGWINDOW, TheTwoTextFormSetsTheCaptions) {
+  test::TempHome home;
+  ScriptedPrompter p;
+  p.path(std::nullopt);
+  JQFOLDERDIALOGWINDOW d(nullptr, "", "Reference Matrix Backup");
+  EXPECT_EQ(d.windowTitle(), "Reference Matrix Backup");
+  d.control<controls::PBFILESLE>("SLEYEDDIZ")->MOUSEBUTTONDOUBLECLICK();
+  EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup Directory");
+  JQFOLDERDIALOGWINDOW plain(nullptr);
+  EXPECT_EQ(plain.text("SLEYEDDIZ"), "");
+}
+
+// Pictures of the shared dialogs, for people to look at.
+TEST(SharedDialogs, Screenshots) {
+  test::TempHome home;
+  auto save = [](QWidget& w, const char* file) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((test::artifactDir() / file).string())));
+  };
+  MBM_WIND value(nullptr, "Crude protein (% DM):", "    16.5000");
+  save(value, "mbm_wind.png");
+  YENIDOSYAWINDOW name(nullptr);
+  save(name, "yenidosyawindow.png");
+  COLONMATHS maths(nullptr, "FENQ27", {"KOD", "KM", "HP"});
+  save(maths, "colonmaths.png");
+  JQFOLDERDIALOGWINDOW folder(nullptr, "");
+  save(folder, "jqfolderdialogwindow.png");
+  auto* progress = new ACTALERT(nullptr);
+  progress->COUNTER();
+  save(*progress, "actalert.png");
+  progress->finish();
+  auto* wait = new ALERT(nullptr);
+  save(*wait, "alert.png");
+  wait->finish();
+}

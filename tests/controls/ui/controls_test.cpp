@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "controls/bitmap_button_state.h"
+#include "controls/file_path.h"
+#include "controls/ui/filesle.h"
+#include "controls/ui/rightsle.h"
+#include "controls/ui/wmbitmapbutton.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/prompt/scripted_prompter.h"
+
+using namespace vexa;
+using namespace vexa::controls;
+
+TEST(RIGHTSLE, TypingIntoANumericEditFollowsTheFilter) {
+  ScriptedPrompter p;
+  RIGHTSLE edit;
+  edit.setNumericField(NumericField{10, 2});
+  edit.setText("     12.50");
+  edit.setCursorPosition(3);
+  test::typeText(&edit, "7");  // the first key replaces the whole value
+  EXPECT_EQ(edit.text(), "      7.00");
+  edit.setCursorPosition(8);
+  test::typeText(&edit, "25");
+  EXPECT_EQ(edit.text(), "      7.25");
+  EXPECT_DOUBLE_EQ(edit.value(), 7.25);
+  EXPECT_TRUE(edit.isModified());
+  test::pressKey(&edit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+  EXPECT_EQ(edit.text(), "      7.25");  // pasting goes nowhere
+  test::doubleClick(&edit, QPoint(5, 5));
+  EXPECT_TRUE(edit.LREPLACEALL);
+  test::typeText(&edit, "-3");
+  EXPECT_EQ(edit.text(), "     -3.00");
+  EXPECT_EQ(edit.ZEROPAD(), "-000003.00");
+  // A digit that does not fit is refused with a tone.
+  edit.setText("1234567.00");
+  edit.setCursorPosition(3);
+  test::typeText(&edit, "9");
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_EQ(edit.text(), "1234567.00");
+}
+
+TEST(RIGHTSLE, WithoutAFieldItIsAPlainEdit) {
+  RIGHTSLE edit;
+  test::typeText(&edit, "abc,1");
+  EXPECT_EQ(edit.text(), "abc,1");
+  edit.DISABLE();
+  EXPECT_TRUE(edit.isReadOnly());
+  edit.ENABLE();
+  EXPECT_FALSE(edit.isReadOnly());
+}
+
+TEST(BitmapButtonState, PlainAndTwoStateModes) {
+  BitmapButtonState plain;
+  plain.setPressed(true);
+  EXPECT_TRUE(plain.down);
+  plain.setPressed(false);
+  EXPECT_FALSE(plain.down);
+
+  BitmapButtonState toggle;
+  toggle.twoState = true;
+  const std::vector<std::pair<bool, bool>> clicks = {
+      {true, true}, {false, true}, {true, true}, {false, false}, {true, true}, {false, true}};
+  for (const auto& [pressed, drawnDown] : clicks) {
+    toggle.setPressed(pressed);
+    EXPECT_EQ(toggle.down, drawnDown);
+  }
+}
+
+TEST(WMBITMAPBUTTON, DrawsItsPictureUncutNeverStretched) {
+  WMBITMAPBUTTON b;
+  QPixmap up(22, 21);
+  up.fill(Qt::red);
+  {
+    QPainter p(&up);
+    p.fillRect(0, 0, 5, 5, Qt::blue);
+  }
+  b.HBITMAPUP = up;
+  b.HBITMAPDOWN = QPixmap(22, 21);
+  b.HBITMAPDOWN.fill(Qt::green);
+  b.resize(10, 8);
+  QImage shot = b.grab().toImage();
+  EXPECT_EQ(shot.size(), QSize(10, 8));
+  EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(shot.pixel(8, 6)), QColor(Qt::red));
+  // Two-state: the first click leaves it pressed, the second releases it.
+  b.setTwoState(true);
+  test::mouseClick(&b, QPoint(2, 2));
+  EXPECT_TRUE(b.LDOWN());
+  EXPECT_EQ(QColor(b.grab().toImage().pixel(1, 1)), QColor(Qt::green));
+  test::mouseClick(&b, QPoint(2, 2));
+  EXPECT_FALSE(b.LDOWN());
+}
+
+TEST(FilePath, AFolderAndTheNameToAppend) {
+  EXPECT_EQ(joinFolderAndName("/Data", "X.DBF"), "/Data/X.DBF");
+  EXPECT_EQ(joinFolderAndName("/", "X.DBF"), "/X.DBF");
+  EXPECT_EQ(joinFolderAndName("/Data/", "X.DBF"), "/Data/X.DBF");
+  EXPECT_EQ(joinFolderAndName("/Data", ""), "/Data");
+}
+
+namespace {
+// Remembers the file requests it was given.
+class RequestRecorder final : public Prompter {
+ public:
+  RequestRecorder() : previous_(setPrompter(this)) {}
+  ~RequestRecorder() override { setPrompter(previous_); }
+  std::vector<std::pair<std::string, FileRequest>> requests;
+  Answer message(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+    return Answer::Ok;
+  }
+  int runModal(ModalDialog&) override { return 0; }
+  std::optional<std::string> openFile(const FileRequest& r) override {
+    requests.emplace_back("open", r);
+    return "/picked/open.DBF";
+  }
+  std::optional<std::string> saveFile(const FileRequest& r) override {
+    requests.emplace_back("save", r);
+    return std::nullopt;
+  }
+  std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+  std::unique_ptr<Progress> startProgress(const std::string&, const std::string&) override {
+    return nullptr;
+  }
+  void notice(const std::string&, int) override {}
+  void status(const std::string&) override {}
+
+ private:
+  Prompter* previous_;
+};
+}  // namespace
+
+TEST(FILESLE, TheFolderDialogWritesTheFolderAndTheName) {
+  ScriptedPrompter p;
+  p.path(std::string("/Data")).path(std::string("/")).path(std::nullopt);
+  FILESLE edit;
+  edit.NDIALOGTYPE = 2;
+  edit.SFDIALOGCAPTION = "Select a folder";
+  edit.SDBFNAME = "X.DBF";
+  edit.MOUSEBUTTONDOUBLECLICK();
+  EXPECT_EQ(edit.text(), "/Data/X.DBF");
+  edit.MOUSEBUTTONDOUBLECLICK();
+  EXPECT_EQ(edit.text(), "/X.DBF");
+  edit.MOUSEBUTTONDOUBLECLICK();  // cancelled
+  EXPECT_EQ(edit.text(), "/X.DBF");
+  ASSERT_EQ(p.shown().size(), 3u);
+  EXPECT_EQ(p.shown()[0].kind, "folder");
+  EXPECT_EQ(p.shown()[0].caption, "Select a folder");
+}
+
+TEST(FILESLE, FileDialogsByTypeWithTheirFilters) {
+  RequestRecorder r;
+  FILESLE edit;
+  edit.MOUSEBUTTONDOUBLECLICK();  // type 1: open, default filter
+  EXPECT_EQ(edit.text(), "/picked/open.DBF");
+  edit.XFILTER = "*.DBF";
+  for (int type : {0, 3}) {
+    edit.NDIALOGTYPE = type;
+    edit.MOUSEBUTTONDOUBLECLICK();
+  }
+  ASSERT_EQ(r.requests.size(), 3u);
+  EXPECT_EQ(r.requests[0].first, "open");
+  EXPECT_EQ(r.requests[0].second.filters,
+            (std::vector<std::pair<std::string, std::string>>{{"All FIles", "*.*"}}));
+  EXPECT_EQ(r.requests[1].first, "save");
+  EXPECT_EQ(r.requests[2].first, "save");
+  // A filter without a description is passed without one.
+  EXPECT_EQ(r.requests[1].second.filters,
+            (std::vector<std::pair<std::string, std::string>>{{"", "*.DBF"}}));
+  EXPECT_EQ(edit.text(), "/picked/open.DBF");  // a cancelled save leaves the text
+}
+
+TEST(PBFILESLE, TheButtonSitsAtTheRightEndAndRespectsReadOnly) {
+  ScriptedPrompter p;
+  p.path(std::string("/Backup"));
+  QWidget owner;
+  auto* edit = new PBFILESLE(&owner);
+  edit->setGeometry(10, 20, 200, 22);
+  edit->attachButton();
+  FILEPB* button = edit->button();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->geometry(), QRect(182, 20, 30, 23));
+  EXPECT_EQ(edit->width(), 170);
+  EXPECT_EQ(button->OSLE, edit);
+  EXPECT_FALSE(button->HBITMAPUP.isNull());
+  edit->NDIALOGTYPE = 2;
+  edit->setReadOnly(true);
+  button->click();
+  EXPECT_TRUE(p.shown().empty());  // the button of a read-only edit does nothing
+  test::doubleClick(edit, QPoint(5, 5));  // the edit itself still opens the dialog
+  EXPECT_EQ(edit->text(), "/Backup");
+  edit->setReadOnly(false);
+  p.path(std::string("/Other"));
+  button->click();
+  EXPECT_EQ(edit->text(), "/Other");
+}

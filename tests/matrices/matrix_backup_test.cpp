@@ -1,0 +1,193 @@
+#include "matrices/matrix_backup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "operations/operation_state.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "problem/openers.h"
+#include "support/test_support.h"
+
+namespace vexa::matrices {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::writeFile;
+
+TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
+  MatrixSelection s;
+  SelectionChange first = s.select("RMSEC_PRG");
+  EXPECT_EQ(s.G_RMSECILI(), "FENQ27");
+  EXPECT_EQ(first.checks, (std::vector<MenuSwitch>{{kMenuProgram, true}}));
+  EXPECT_EQ(first.enables, (std::vector<MenuSwitch>{{kMenuFromBackup, true},
+                                                     {kMenuBackup, true},
+                                                     {kMenuEditMatrix, true},
+                                                     {kMenuAddDeleteNutrients, true}}));
+
+  SelectionChange second = s.select("RMSEC_PRG");
+  EXPECT_EQ(s.G_RMSECILI(), "");
+  EXPECT_EQ(s.selected(), nullptr);
+  EXPECT_EQ(second.checks, (std::vector<MenuSwitch>{{kMenuProgram, false}}));
+  EXPECT_EQ(second.enables, (std::vector<MenuSwitch>{{kMenuFromBackup, false},
+                                                      {kMenuBackup, false},
+                                                      {kMenuEditMatrix, false},
+                                                      {kMenuAddDeleteNutrients, false}}));
+}
+
+TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
+  MatrixSelection s;
+  s.select("RMSEC_NRC");
+  SelectionChange c = s.select("RMSEC_INRA");
+  EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
+  EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{kMenuInra, true}, {kMenuNrc, false}}));
+  EXPECT_STREQ(s.selected()->editorCaption, "INRA-2018 Matrix Writing");
+  EXPECT_EQ(problem::G_RMBMOFS, 8);
+  s.select("RMSEC_INRA");
+  EXPECT_EQ(problem::G_RMBMOFS, 8);  // a deselection leaves the count as it was
+  s.select("RMSEC_NASEM");
+  EXPECT_EQ(problem::G_RMBMOFS, 7);
+  EXPECT_EQ(matrixTables(*s.selected()),
+            (std::vector<std::string>{"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}));
+
+  EXPECT_TRUE(s.select("NOT_A_COMMAND").checks.empty());
+  EXPECT_EQ(s.G_RMSECILI(), "NASEM21");
+}
+
+// An operation folder holding a matrix and its definitions, and the backup tests' clock and
+// prompter (the wait window's pause passes at once).
+class MatrixBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    operation = home.path() / "operation";
+    writeFile(operation / "MATKUMAD7.DBF", "matrix v1");
+    writeFile(operation / "FENQBMDESC7.DBF", "definitions v1");
+  }
+
+  test::TempHome home;
+  ManualClock clock;
+  ScriptedPrompter prompts;
+  fs::path operation;
+  const std::vector<std::string> tables = {"MATKUMAD7.DBF", "FENQBMDESC7.DBF"};
+};
+
+TEST_F(MatrixBackupTest, BackupAndRestoreRoundTrip) {
+  prompts.path(backupFolder().string());
+  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");
+  EXPECT_TRUE(prompts.messages().empty());
+
+  writeFile(operation / "MATKUMAD7.DBF", "matrix v2, edited");
+  writeFile(operation / "FENQBMDESC7.DBF", "definitions v2");
+  prompts.path(backupFolder().string()).answer(Answer::Yes);
+  ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v1");
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  EXPECT_NE(prompts.messages()[0].find("Overwrite?"), std::string::npos);
+  EXPECT_TRUE(prompts.exhausted());
+}
+
+TEST_F(MatrixBackupTest, BackupReplacesOlderCopies) {
+  writeFile(backupFolder() / "MATKUMAD7.DBF", "old backup");
+  prompts.path(backupFolder().string());
+  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
+}
+
+TEST_F(MatrixBackupTest, RestoreAnsweredNoChangesNothing) {
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  prompts.path((home.path() / "saved").string()).answer(Answer::No);
+  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v1");
+}
+
+TEST_F(MatrixBackupTest, RestoreChecksEveryTableBeforeCopyingAny) {
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
+  prompts.path((home.path() / "saved").string());
+  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(prompts.messages(),
+            std::vector<std::string>{
+                "FENQBMDESC7.DBF database file does not exist in the selected directory..."});
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
+}
+
+TEST_F(MatrixBackupTest, RestoreStopsAtATableThatCannotBeReplaced) {
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  // A folder stands where the definitions table would go: its copy cannot be moved there.
+  fs::remove(operation / "FENQBMDESC7.DBF");
+  fs::create_directory(operation / "FENQBMDESC7.DBF");
+  prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
+  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(prompts.messages().back(), "Failed to copy FENQBMDESC7.DBF database file...");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
+  EXPECT_TRUE(fs::is_directory(operation / "FENQBMDESC7.DBF"));
+}
+
+TEST_F(MatrixBackupTest, BackupStopsAtTheFirstMissingTable) {
+  fs::remove(operation / "FENQBMDESC7.DBF");
+  prompts.path(backupFolder().string());
+  EXPECT_FALSE(RM_YEDEKLE(tables, operation));
+  EXPECT_EQ(prompts.messages(),
+            std::vector<std::string>{"FENQBMDESC7.DBF database file not found..."});
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
+}
+
+TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> folder;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"cancelled", std::nullopt, {}},
+      {"empty text", std::string(), {}},
+      {"no absolute folder", std::string("RMD_YedE"), {}},
+      {"the operation folder", operation.string() + "/", {"No different drive/folder selected..."}},
+      {"a folder that cannot exist",
+       (home.path() / "no" / "such" / "drive").string(),
+       {(home.path() / "no" / "such" / "drive").string() +
+        ": driver not ready!\r\rPrepare and try again."}},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrompter local;
+    local.path(c.folder);
+    EXPECT_FALSE(RM_YEDEKLE(tables, operation)) << c.what;
+    EXPECT_EQ(local.messages(), c.messages) << c.what;
+  }
+  ScriptedPrompter local;
+  local.path(operation.string());
+  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(local.messages(), std::vector<std::string>{"No different drive/folder selected..."});
+}
+
+TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
+  operations::resetOperationState();
+  operations::operation().G_ISLPATH = operation;
+  matrixSelection().reset();
+  EXPECT_FALSE(backupSelectedMatrix());  // nothing selected: nothing asked
+  EXPECT_TRUE(prompts.shown().empty());
+
+  matrixSelection().select("RMSEC_PRG");
+  prompts.path(backupFolder().string());
+  EXPECT_TRUE(backupSelectedMatrix());
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");
+
+  // The editor of a matrix whose table is missing gets a new table first.
+  matrixSelection().select("RMSEC_NRC");
+  ASSERT_FALSE(fs::exists(operation / "ONRC01KUMAD.DBF"));
+  EXPECT_TRUE(prepareMatrixEditor());
+  EXPECT_TRUE(fs::exists(operation / "ONRC01KUMAD.DBF"));
+  matrixSelection().reset();
+  operations::resetOperationState();
+}
+
+}  // namespace
+}  // namespace vexa::matrices

@@ -1,0 +1,83 @@
+// The ration-code list of the main window and its look-ups.
+#include <gtest/gtest.h>
+
+#include "operations/ration_codes.h"
+#include "operations/ration_register.h"
+#include "operations/tables_fixture.h"
+#include "platform/dbf/dbf.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+using operations::RationEntry;
+
+class RationCodes : public TablesTest {
+ protected:
+  RationCodes() {
+    operations::TEMRASDBFKONT();
+    for (const char* f : {"EXAMPLE BEEF RATION.RVD", "EXAMPLE BULL RATION.RVD", "EXAMPLE HEIFER RATION.RVD",
+                          "example milk ration.rvd"}) {
+      writeFile(root() / "Data" / f, "");
+    }
+  }
+  void addRecord(const char* code, const char* file) {
+    dbf::Table t = dbf::Table::open(root() / "TEMELRAS.DBF", dbf::OpenMode::Exclusive);
+    t.appendBlank();
+    t.put("RASCODE", code);
+    t.put("FILENAME", file);
+  }
+  long registerRecords() {
+    return dbf::Table::open(root() / "TEMELRAS.DBF", dbf::OpenMode::ReadOnly).recCount();
+  }
+};
+
+TEST_F(RationCodes, ListOfTheFourExamples) {
+  const std::vector<RationEntry> expected = {
+      {"< Ration code >", "< Ration code >"},
+      {"    1.- EXAMPLE BEEF", "EXAMPLE BEEF RATION.RVD"},
+      {"    2.- EXAMPLE BULL", "EXAMPLE BULL RATION.RVD"},
+      {"    3.- EXAMPLE HEIFER", "EXAMPLE HEIFER RATION.RVD"},
+      {"    4.- EXAMPLE MILK", "EXAMPLE MILK RATION.RVD"},
+  };
+  EXPECT_EQ(operations::GETRASKODLIST(), expected);
+  EXPECT_EQ(operations::nextRationNumber(expected), 5);
+}
+
+TEST_F(RationCodes, UnusableRecordsLeaveTheRegister) {
+  fs::remove(root() / "Data" / "EXAMPLE BULL RATION.RVD");
+  addRecord("NO FILE", "");
+  addRecord("", "EXAMPLE BEEF RATION.RVD");
+  addRecord("EXAMPLE BEEF", "EXAMPLE HEIFER RATION.RVD");  // a code listed already
+  const auto list = operations::GETRASKODLIST();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[1].first, "    1.- EXAMPLE BEEF");
+  EXPECT_EQ(list[2].first, "    2.- EXAMPLE HEIFER");
+  EXPECT_EQ(list[3].first, "    3.- EXAMPLE MILK");
+  EXPECT_EQ(registerRecords(), 4) << "the missing file's and the blank records are removed, the repeated code kept";
+}
+
+TEST_F(RationCodes, MissingProblemFolderRemovesNothing) {
+  fs::remove_all(root() / "Data");
+  EXPECT_EQ(operations::GETRASKODLIST().size(), 5u);
+  EXPECT_EQ(registerRecords(), 4);
+}
+
+TEST_F(RationCodes, CodeOfAFileAndItsEntry) {
+  const auto list = operations::GETRASKODLIST();
+  const std::string milk = (root() / "Data" / "Example Milk Ration.RVD").string();
+  EXPECT_EQ(operations::KODBUL(milk), "EXAMPLE MILK");
+  EXPECT_EQ(operations::SETFCODETOCB(list, milk), 5);
+  EXPECT_EQ(operations::SETFCODETOCB(list, "UNREGISTERED.RVD"), 1);
+  EXPECT_EQ(operations::KODBUL("UNREGISTERED.RVD"), "");
+}
+
+TEST(RationEntries, NumbersOfAppendedEntries) {
+  EXPECT_EQ(operations::rationEntryText(7, "X"), "    7.- X");
+  EXPECT_EQ(operations::rationEntryText(123, "X"), "   123.- X");
+  EXPECT_EQ(operations::nextRationNumber({{"< Ration code >", "< Ration code >"}}), 1);
+  EXPECT_EQ(operations::nextRationNumber({{"< Ration code >", ""}, {"   123.- X", "X.RVD"}}), 124);
+}
+
+}  // namespace
+}  // namespace vexa::test

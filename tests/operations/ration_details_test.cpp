@@ -1,0 +1,114 @@
+// The rules of the ration details dialog in its two modes.
+#include "operations/ration_details.h"
+
+#include <gtest/gtest.h>
+
+#include "operations/ration_register.h"
+#include "operations/tables_fixture.h"
+#include "problem/active_problem.h"
+
+namespace vexa::test {
+namespace {
+
+using operations::G_RASKODLST;
+using operations::RationDetails;
+using operations::RationDetailsLogic;
+using OkStep = RationDetailsLogic::OkStep;
+
+constexpr const char* kCodeTaken =
+    "There is a ration available that receives this code!\r\n\r\nPlease change this code...";
+
+class RationDetailsTest : public TablesTest {
+ protected:
+  RationDetailsTest() {
+    EXPECT_TRUE(operations::TEMRASDBFKONT());  // the base register with its four examples
+    problem::activeProblem() = problem::ActiveProblem{};
+    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
+    G_RASKODLST.clear();
+  }
+  ~RationDetailsTest() override {
+    problem::activeProblem() = problem::ActiveProblem{};
+    G_RASKODLST.clear();
+  }
+  int system() const { return problem::activeProblem().G_BMSISTEM; }
+};
+
+TEST_F(RationDetailsTest, NewFileModeChecksCodeAndFileNameAgainstTheRegister) {
+  RationDetailsLogic logic;
+  EXPECT_TRUE(logic.codeLeft("  example beef "));  // upper-cased before the comparison
+  ASSERT_EQ(prompter_.shown().size(), 1u);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Uyarı...");
+  EXPECT_EQ(prompter_.shown()[0].text, kCodeTaken);
+  EXPECT_FALSE(logic.codeLeft("NEW CODE"));
+  EXPECT_FALSE(logic.codeLeft("   "));  // an empty code is not checked
+
+  EXPECT_TRUE(logic.fileNameLeft(" example milk ration "));  // letter case does not count
+  EXPECT_EQ(prompter_.messages().back(),
+            "There is a file with the same name...\r\n\r\nPlease change this file name...");
+  EXPECT_FALSE(logic.fileNameLeft("EXAMPLE MILK RATION.RVD"));  // looked up as ..._RVD.RVD
+  EXPECT_EQ(prompter_.messages().size(), 2u);
+  EXPECT_TRUE(G_RASKODLST.empty());
+}
+
+TEST_F(RationDetailsTest, FileNamesAreLookedUpMadeSafe) {
+  EXPECT_EQ(operations::lookupFileName("  My Ration "), "My Ration.RVD");
+  EXPECT_EQ(operations::lookupFileName("a:b"), "a_b.RVD");
+  EXPECT_EQ(operations::lookupFileName("ABC.RVD"), "ABC_RVD.RVD");
+  EXPECT_EQ(operations::lookupFileName("   "), "");
+}
+
+TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodesExactly) {
+  G_RASKODLST = {"EXAMPLE BEEF"};
+  RationDetailsLogic logic;
+  logic.setRegisterMode();
+  EXPECT_TRUE(logic.codeLeft("EXAMPLE BEEF"));
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+  EXPECT_EQ(prompter_.shown().back().text, kCodeTaken);
+  EXPECT_FALSE(logic.codeLeft(" example beef "));  // another text in this list
+  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"EXAMPLE BEEF", "example beef"}));
+
+  // A code accepted once stays taken, also for the next file of the same register dialog.
+  RationDetails out;
+  logic.cancel(out);
+  RationDetailsLogic next;
+  next.setRegisterMode();
+  EXPECT_TRUE(next.codeLeft("example beef"));
+  EXPECT_FALSE(next.fileNameLeft("EXAMPLE MILK RATION"));  // the file name is fixed here
+}
+
+TEST_F(RationDetailsTest, OkNeedsCodeAndFileNameOnly) {
+  RationDetailsLogic logic;
+  RationDetails out;
+  EXPECT_EQ(logic.ok({" ", "", "NRC", "", "", "file"}, out), OkStep::FocusCode);
+  EXPECT_EQ(logic.ok({"C1", "", "NRC", "", "", "  "}, out), OkStep::FocusFile);
+  ASSERT_EQ(logic.ok({" C1 ", "", "INRA", "", "", " file "}, out), OkStep::Done);
+  EXPECT_EQ(out.SRKODU, "C1");
+  EXPECT_EQ(out.SDATAFILE, "file");
+  EXPECT_EQ(out.SRADI, "");
+  EXPECT_EQ(out.SBATARIH, "");
+  EXPECT_EQ(system(), problem::kInraSystem);  // the database chosen becomes the system in force
+}
+
+TEST_F(RationDetailsTest, CancelPutsBackTheNutrientSystemTheBoxChanged) {
+  RationDetailsLogic logic;
+  logic.databaseChosen("INRA");
+  EXPECT_EQ(system(), problem::kInraSystem);
+  RationDetails out{"C", "Name", "INRA", "01/01/20", "02/01/20", "F"};
+  logic.cancel(out);
+  EXPECT_EQ(system(), problem::kStandardSystem);
+  EXPECT_EQ(out.SRKODU, "");
+  EXPECT_EQ(out.SRADI, "");
+  EXPECT_EQ(out.SDATAFILE, "F");
+}
+
+TEST_F(RationDetailsTest, RegisterModeLeavesTheNutrientSystemAlone) {
+  RationDetailsLogic logic;
+  logic.setRegisterMode();
+  RationDetails out;
+  ASSERT_EQ(logic.ok({"C9", "", "INRA", "", "", "X.RVD"}, out), OkStep::Done);
+  EXPECT_EQ(out.SVTYPE, "INRA");
+  EXPECT_EQ(system(), problem::kStandardSystem);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,181 @@
+// The ration register dialog without its widgets: the add and list modes, Save, Delete and the
+// closing check.
+#include "operations/register_dialog_logic.h"
+
+#include <gtest/gtest.h>
+
+#include "operations/ration_register.h"
+#include "operations/tables_fixture.h"
+#include "platform/dbf/dbf.h"
+#include "problem/active_problem.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_writer.h"
+#include "problem/record_image.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+using operations::RationRegisterLogic;
+using Mode = RationRegisterLogic::Mode;
+using Outcome = RationRegisterLogic::SaveOutcome;
+
+// A problem file with a parameter record of the given nutrient system.
+void problemFile(const fs::path& file, int system) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = system;
+  p.G_GIRMOD = problem::kAirDry;
+  p.G_PRMDEG = true;
+  problem::RecordImage image;
+  image.fields = problem::DATAFILESTRUCT();
+  problem::PDBFUPDATE writer(p, std::move(image));
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  problem::storeImage(file, writer.image());
+}
+
+class RegisterDialog : public TablesTest {
+ protected:
+  RegisterDialog() {
+    EXPECT_TRUE(operations::TEMRASDBFKONT());  // beef, bull, heifer, milk
+    fs::create_directories(data());
+    problemFile(data() / "EXAMPLE BEEF RATION.RVD", problem::kStandardSystem);
+    problemFile(data() / "EXAMPLE MILK RATION.RVD", problem::kStandardSystem);
+    operations::G_RASKODLST.clear();
+  }
+  static fs::path data() { return win::dataRoot() / "Data"; }
+  static std::vector<std::string> codes() {
+    std::vector<std::string> out;
+    for (const auto& [code, file] : operations::GETRASCFILE()) out.push_back(code);
+    return out;
+  }
+};
+
+TEST_F(RegisterDialog, DatabaseTypeOfAProblemFile) {
+  problemFile(data() / "INRA.RVD", problem::kInraSystem);
+  dbf::Table::create(data() / "EMPTY.RVD", problem::DATAFILESTRUCT());
+  EXPECT_EQ(operations::GETVTYPE(data() / "EXAMPLE BEEF RATION.RVD"), "NRC");
+  EXPECT_EQ(operations::GETVTYPE(data() / "INRA.RVD"), "INRA");
+  EXPECT_EQ(operations::GETVTYPE(data() / "EMPTY.RVD"), "INRA");  // no parameter record
+  EXPECT_EQ(operations::GETVTYPE(data() / "MISSING.RVD"), "");
+}
+
+TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {
+  problemFile(data() / "own ration.rvd", problem::kInraSystem);
+  problemFile(data() / "second.RVD", problem::kStandardSystem);
+  problemFile(data() / "example milk ration.rvd", problem::kStandardSystem);  // registered
+
+  RationRegisterLogic logic(Mode::Add);
+  ASSERT_TRUE(logic.start());
+  EXPECT_STREQ(logic.caption(), "Add Missing Ration Information Dialog");
+  ASSERT_EQ(logic.rows().size(), 2u);
+  EXPECT_EQ(logic.rows()[0].RAS_FNAME, "own ration.rvd");
+  EXPECT_EQ(logic.rows()[0].RAS_VTYPE, "INRA");
+  EXPECT_EQ(logic.rows()[1].RAS_VTYPE, "NRC");
+  EXPECT_EQ(operations::G_RASKODLST.size(), 4u);
+
+  const operations::RationDetails prefill = logic.detailsOf(0);
+  EXPECT_EQ(prefill.SDATAFILE, "own ration.rvd");
+  EXPECT_EQ(prefill.SBATARIH, "");
+  logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.SDATAFILE});
+  logic.complete(1, {"NONAME", "", "NRC", "", "", "second.RVD"});  // no name: not written
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_TRUE(logic.RESULT);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER",
+                                               "EXAMPLE MILK", "OWN"}));
+  const auto pairs = operations::GETRASCFILE();
+  EXPECT_EQ(pairs.back().second, "own ration.rvd");
+}
+
+TEST_F(RegisterDialog, AddModeWithNothingMissingClosesAtOnce) {
+  RationRegisterLogic logic(Mode::Add);
+  EXPECT_FALSE(logic.start());
+  EXPECT_EQ(prompter_.messages(),
+            std::vector<std::string>{"There is no ration file with missing information!"});
+}
+
+TEST_F(RegisterDialog, ListModeDeletesTheFileAndItsRecord) {
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  EXPECT_STREQ(logic.caption(), "Registered Ration Informations");
+  ASSERT_EQ(logic.rows().size(), 4u);
+  EXPECT_EQ(logic.rows()[3].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(rt::DToC(logic.rows()[0].BAS_TARIH), "05/05/1998");
+
+  prompter_.answer(Answer::No);
+  EXPECT_FALSE(logic.deleteRow(3));
+  prompter_.answer(Answer::Yes);
+  ASSERT_TRUE(logic.deleteRow(3));
+  EXPECT_TRUE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));  // only at Save
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
+  EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER"}));
+  EXPECT_FALSE(fs::exists(root() / "TEMELRAS.DBF.new"));
+}
+
+TEST_F(RegisterDialog, ARecordStaysWhenItsFileCannotBeDeleted) {
+  fs::remove(data() / "EXAMPLE BEEF RATION.RVD");
+  writeFile(data() / "EXAMPLE BEEF RATION.RVD" / "held", "x");  // cannot be removed
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  prompter_.answer(Answer::Yes).answer(Answer::Yes);
+  ASSERT_TRUE(logic.deleteRow(0));  // beef, whose file cannot go
+  ASSERT_TRUE(logic.deleteRow(2));  // milk
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER"}));
+  EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
+  EXPECT_NE(prompter_.messages().back().find("EXAMPLE BEEF RATION.RVD"), std::string::npos);
+}
+
+TEST_F(RegisterDialog, DeletingEveryRowEmptiesTheRegister) {
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  for (int i = 0; i < 4; ++i) {
+    prompter_.answer(Answer::Yes);
+    ASSERT_TRUE(logic.deleteRow(0));
+  }
+  EXPECT_FALSE(logic.deleteRow(0));  // no row left
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(RegisterDialog, SavingWithoutChangesWritesNothingAndNeverDuplicates) {
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  EXPECT_EQ(logic.save(), Outcome::NoChanges);
+  EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"No changes were made!"});
+  logic.RCHANGE(true);  // the grid reported a change of its data
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_EQ(codes().size(), 4u);
+}
+
+TEST_F(RegisterDialog, ARegisterThatCannotBeRewrittenKeepsItsContents) {
+  const std::string before = readFile(root() / "TEMELRAS.DBF");
+  writeFile(root() / "TEMELRAS.DBF.new" / "in the way", "x");
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  prompter_.answer(Answer::Yes);
+  ASSERT_TRUE(logic.deleteRow(1));
+  EXPECT_EQ(logic.save(), Outcome::Failed);
+  EXPECT_FALSE(logic.RESULT);
+  EXPECT_EQ(readFile(root() / "TEMELRAS.DBF"), before);
+}
+
+TEST_F(RegisterDialog, ClosingAfterAChangeOffersToSave) {
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  prompter_.answer(Answer::Yes).answer(Answer::No);
+  ASSERT_TRUE(logic.deleteRow(1));
+  logic.closeCheck();
+  EXPECT_FALSE(logic.RESULT);
+  EXPECT_EQ(prompter_.messages().back(),
+            "There is a change in ration data.\n\nDo you want to save?");
+  EXPECT_EQ(codes().size(), 4u);
+
+  prompter_.answer(Answer::Yes);
+  logic.closeCheck();
+  EXPECT_TRUE(logic.RESULT);
+  EXPECT_EQ(codes().size(), 3u);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,159 @@
+#include "operations/ui/login_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/program_folders.h"
+#include "app/ui/shell_fixture.h"
+#include "operations/operation_state.h"
+#include "operations/operations_table.h"
+#include "operations/users_table.h"
+#include "platform/dbf/dbf.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Login : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    test::ShellTest::SetUp();
+    makeTables();
+  }
+  static QLineEdit* password(ISLETMEGIRDLG& d) {
+    return d.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"));
+  }
+  static QComboBox* combo(ISLETMEGIRDLG& d, const char* name) {
+    return d.findChild<QComboBox*>(QString::fromUtf8(name));
+  }
+  static void addOperation(const std::string& code) {
+    dbf::Table t = dbf::Table::open(operations::operationsTablePath(), dbf::OpenMode::Exclusive);
+    t.appendBlank();
+    t.put("OPERCODE", code);
+    t.commit();
+  }
+};
+
+TEST_F(Login, FirstStartListsTheBaseOperationAndTheDefaultUser) {
+  ISLETMEGIRDLG d;
+  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
+  EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
+  ASSERT_EQ(combo(d, "CB_UNAME")->count(), 1);
+  EXPECT_EQ(combo(d, "CB_UNAME")->currentText(), "KWOB");
+  EXPECT_FALSE(d.unlocked());
+  const fs::path shot = test::artifactDir() / "login_dialog.png";
+  fs::create_directories(shot.parent_path());
+  EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+}
+
+TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
+  ISLETMEGIRDLG d;
+  QLineEdit* pw = password(d);
+  pw->setText(QStringLiteral(" mv57 "));
+  emit pw->textEdited(pw->text());
+  EXPECT_FALSE(d.unlocked());
+  d.PBTAMAM();
+  EXPECT_TRUE(d.unlocked());
+  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.LOGONID(), "KWOB");
+  const operations::OperationState& op = operations::operation();
+  EXPECT_EQ(op.G_ISLKOD, "Base");
+  EXPECT_EQ(op.G_ISLPATH, win::dataRoot());
+  EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Data");
+}
+
+TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
+  ISLETMEGIRDLG d;
+  for (int i = 1; i <= 3; ++i) {
+    password(d)->setText(QStringLiteral("wrong"));
+    d.PBTAMAM();
+    EXPECT_EQ(d.attempts(), i);
+    EXPECT_EQ(password(d)->text(), QString(15, QLatin1Char(' ')));
+    EXPECT_FALSE(d.unlocked());
+  }
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>(3, "Invalid password!"));
+  EXPECT_EQ(prompter.shown()[0].caption, "Error...");
+  password(d)->setText(QStringLiteral("wrong"));
+  d.PBTAMAM();
+  EXPECT_EQ(prompter.messages().size(), 3u);
+  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_EQ(d.result(), 0);
+}
+
+TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
+  ISLETMEGIRDLG d;
+  for (const char* pw : {"a", "b", "c", "MV57"}) {
+    password(d)->setText(QString::fromUtf8(pw));
+    d.PBTAMAM();
+  }
+  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_EQ(d.result(), 1);
+}
+
+TEST_F(Login, EmptyPasswordIsNoAttempt) {
+  ISLETMEGIRDLG d;
+  password(d)->setText(QStringLiteral("   "));
+  d.PBTAMAM();
+  EXPECT_EQ(d.attempts(), 0);
+  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_FALSE(d.LOGONOK());
+}
+
+TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
+  addOperation("F1");
+  ISLETMEGIRDLG d;
+  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 2);
+  combo(d, "CB_ISLSEC")->setCurrentIndex(1);
+  password(d)->setText(QStringLiteral("mv57"));
+  d.PBTAMAM();
+  ASSERT_TRUE(d.LOGONOK());
+  const operations::OperationState& op = operations::operation();
+  EXPECT_EQ(op.G_ISLKOD, "F1");
+  EXPECT_EQ(op.G_ISLPATH, win::dataRoot() / "Isletme" / "F1");
+  EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Isletme" / "F1" / "Data");
+  const std::string& search = app::programFolders().searchPath;
+  const std::string expected = ";" + win::programFolder().string() + ";" + op.G_ISLPATH.string() +
+                               ";" + op.G_DATAPATH.string();
+  EXPECT_NE(search.find(expected), std::string::npos) << search;
+}
+
+TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
+  ASSERT_EQ(operations::addUser("ali", "pw9"), operations::UserChange::Done);
+  ISLETMEGIRDLG d;
+  QComboBox* users = combo(d, "CB_UNAME");
+  ASSERT_EQ(users->count(), 2);
+  users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
+  password(d)->setText(QStringLiteral("MV57"));
+  d.PBTAMAM();
+  EXPECT_FALSE(d.LOGONOK());
+  password(d)->setText(QStringLiteral("pw9"));
+  d.PBTAMAM();
+  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_EQ(d.LOGONID(), "ALİ");
+}
+
+TEST_F(Login, EmptyOperationsTableGetsABaseRecord) {
+  fs::remove(operations::operationsTablePath());
+  dbf::Table::create(operations::operationsTablePath(), operations::ISLTMLRDBFSTRUCT());
+  ISLETMEGIRDLG d;
+  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
+  EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
+}
+
+TEST_F(Login, WithoutOperationsNoPasswordPasses) {
+  fs::remove(operations::operationsTablePath());
+  ISLETMEGIRDLG d;
+  EXPECT_EQ(combo(d, "CB_ISLSEC")->count(), 0);
+  password(d)->setText(QStringLiteral("MV57"));
+  d.PBTAMAM();
+  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_EQ(d.attempts(), 1);
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,72 @@
+// ISLETME_DETAY_DLG in its two modes.
+#include "operations/ui/operation_details_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "operations/tables_fixture.h"
+
+namespace vexa::test {
+namespace {
+
+using operations::ISLETME_DETAY_DLG;
+
+class OperationDetailsDialog : public TablesTest {
+ protected:
+  OperationDetailsDialog() { EXPECT_TRUE(operations::ISISLETMEEXIST()); }
+};
+
+TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
+  prompter_.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<ISLETME_DETAY_DLG&>(m);
+    EXPECT_EQ(d.windowTitle(), "Open a New Operation");
+    d.setText("SLE_ISL_KODU", " F1 ");
+    d.PBTAMAM();  // no producer yet: the dialog stays
+    EXPECT_EQ(d.result(), 0);
+    d.setText("SLE_ADSOYAD", "Farm One  ");
+    d.setText("SLE_EMAIL", "farm@example.org");
+    d.PBTAMAM();
+    return d.result();
+  });
+  const auto details = operations::askOperationDetails(nullptr, false);
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->code, " F1");
+  EXPECT_EQ(details->producer, "Farm One");
+  EXPECT_EQ(details->email, "farm@example.org");
+}
+
+TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
+  ISLETME_DETAY_DLG d(nullptr, false);
+  EXPECT_EQ(d.control<QLineEdit>("SLE_ISL_KODU")->maxLength(), 15);
+  EXPECT_EQ(d.control<QLineEdit>("SLE_ADSOYAD")->maxLength(), 35);
+  EXPECT_EQ(d.control<QLineEdit>("SLE_TELEFON")->maxLength(), 15);
+  d.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "operation_details.png").string())));
+}
+
+TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
+  ISLETME_DETAY_DLG d(nullptr, true);
+  EXPECT_EQ(d.windowTitle(), "Base Operation Info");
+  EXPECT_EQ(d.text("SLE_ISL_KODU"), "Base");
+  EXPECT_TRUE(d.control<QLineEdit>("SLE_ISL_KODU")->isReadOnly());
+  d.setText("SLE_PKODU", "06100");
+  d.PBTAMAM();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.details().code, "Base");
+  EXPECT_EQ(d.SPKODU, "06100");
+}
+
+TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {
+  prompter_.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<ISLETME_DETAY_DLG&>(m);
+    d.PBIPTAL();
+    return d.result();
+  });
+  EXPECT_FALSE(operations::askOperationDetails(nullptr, false));
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,122 @@
+// DATAFILE_DETAY: its controls, the New command's question and the register mode.
+#include "operations/ui/ration_details_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "operations/ration_register.h"
+#include "operations/tables_fixture.h"
+#include "platform/gui/gui_test_util.h"
+#include "problem/active_problem.h"
+
+namespace vexa::test {
+namespace {
+
+using operations::DATAFILE_DETAY;
+
+class RationDetailsDialog : public TablesTest {
+ protected:
+  RationDetailsDialog() {
+    EXPECT_TRUE(operations::TEMRASDBFKONT());
+    operations::operation().G_ISLKOD = "Base";
+    problem::activeProblem() = problem::ActiveProblem{};
+    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
+    operations::G_RASKODLST.clear();
+  }
+  ~RationDetailsDialog() override { problem::activeProblem() = problem::ActiveProblem{}; }
+};
+
+TEST_F(RationDetailsDialog, ControlsAsBuilt) {
+  DATAFILE_DETAY d(nullptr);
+  EXPECT_EQ(d.windowTitle(), "Open New Data File");
+  EXPECT_EQ(d.text("SLE_ISLKODU"), "Base");
+  EXPECT_TRUE(d.control<QLineEdit>("SLE_ISLKODU")->isReadOnly());
+  auto* box = d.control<QComboBox>("CB_VTK");
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0), "NRC");
+  EXPECT_EQ(box->itemText(1), "INRA");
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(d.control<QLineEdit>("SLE_RKODU")->maxLength(), 15);
+  EXPECT_EQ(d.control<QLineEdit>("SLE_RADI")->maxLength(), 20);
+  EXPECT_EQ(d.text("FT_YARDIM"), "Enter the date information as '25/05/15'.");
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+
+  d.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "ration_details.png").string())));
+}
+
+TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
+  prompter_.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", " DAIRY 1 ");
+    d.setText("SLE_RADI", "Dairy cows");
+    auto* box = d.control<QComboBox>("CB_VTK");
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    d.setText("SLE_BATARIH", "01/03/2024");
+    d.setText("SLE_VDADI", " dairy one ");
+    d.PBTAMAM();
+    return d.result();
+  });
+  const auto details = operations::askNewRationDetails(nullptr);
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->SRKODU, "DAIRY 1");
+  EXPECT_EQ(details->SVTYPE, "INRA");
+  EXPECT_EQ(details->SBATARIH, "01/03/2024");
+  EXPECT_EQ(details->SBITARIH, "");
+  EXPECT_EQ(details->SDATAFILE, "dairy one");
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+}
+
+TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) {
+  prompter_.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<DATAFILE_DETAY&>(m);
+    auto* box = d.control<QComboBox>("CB_VTK");
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+    d.control<QPushButton>("PBIPTAL")->click();
+    return d.result();
+  });
+  EXPECT_FALSE(operations::askNewRationDetails(nullptr));
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+}
+
+TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
+  DATAFILE_DETAY d(nullptr);
+  QWidget* code = d.control("SLE_RKODU");
+  d.setText("SLE_RKODU", "example beef");
+  loseFocus(code);
+  EXPECT_EQ(d.text("SLE_RKODU"), QString(15, ' '));
+  ASSERT_EQ(prompter_.shown().size(), 1u);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Uyarı...");
+
+  // OK with the blanked code stays open.
+  d.setText("SLE_VDADI", "X");
+  d.PBTAMAM();
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_EQ(d.SRKODU, "");
+}
+
+TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
+  DATAFILE_DETAY d(nullptr, "Ration Information Intro");
+  d.setDetails({"OLD", "Old ration", "INRA", "05/05/1998", "19/05/1998", "OLD.RVD"});
+  d.SETDFILE();
+  EXPECT_EQ(d.windowTitle(), "Ration Information Intro");
+  EXPECT_TRUE(d.control<QLineEdit>("SLE_VDADI")->isReadOnly());
+  EXPECT_FALSE(d.control("CB_VTK")->isEnabled());
+  EXPECT_EQ(d.text("CB_VTK"), "INRA");
+  EXPECT_EQ(d.text("SLE_BATARIH"), "05/05/1998");
+  d.PBTAMAM();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.details().SBITARIH, "19/05/1998");
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,115 @@
+// IRASKODAD_EKLE_DLG over the base register and its problem-file folder.
+#include "operations/ui/register_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "operations/ration_register.h"
+#include "operations/tables_fixture.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "platform/dbf/dbf.h"
+#include "problem/problem_layout.h"
+#include "util/barrayserver.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+using operations::IRASKODAD_EKLE_DLG;
+using Mode = operations::RationRegisterLogic::Mode;
+
+class RegisterDlg : public TablesTest {
+ protected:
+  RegisterDlg() {
+    EXPECT_TRUE(operations::TEMRASDBFKONT());
+    fs::create_directories(data());
+    for (const char* name : {"EXAMPLE BEEF RATION.RVD", "EXAMPLE MILK RATION.RVD", "OWN.RVD"}) {
+      dbf::Table::create(data() / name, problem::DATAFILESTRUCT());
+    }
+    operations::G_RASKODLST.clear();
+  }
+  static fs::path data() { return win::dataRoot() / "Data"; }
+  static std::string field(IRASKODAD_EKLE_DLG& d, long rec, const char* name) {
+    BARRAYSERVER* s = d.grid()->server();
+    s->goTo(rec);
+    return s->fieldText(name);
+  }
+};
+
+TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
+  IRASKODAD_EKLE_DLG d(nullptr, Mode::Add);
+  ASSERT_TRUE(d.started());
+  EXPECT_EQ(d.windowTitle(), "Add Missing Ration Information Dialog");
+  ASSERT_EQ(d.grid()->server()->recCount(), 1);
+  EXPECT_EQ(rt::AllTrim(field(d, 1, "RAS_FNAME")), "OWN.RVD");
+  EXPECT_EQ(field(d, 1, "RAS_VTYPE"), "INRA");  // an empty file has no parameter record
+  EXPECT_FALSE(d.control("PBKAYDET")->isEnabled());
+
+  prompter_.modal([](ModalDialog& m) {
+    auto& details = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    EXPECT_EQ(details.windowTitle(), "Ration Information Intro");
+    EXPECT_EQ(details.text("SLE_VDADI"), "OWN.RVD");
+    details.setText("SLE_RKODU", "OWN");
+    details.setText("SLE_RADI", "Own ration");
+    details.PBTAMAM();
+    return details.result();
+  });
+  d.grid()->server()->goTo(1);
+  d.FORMDAEKLE();
+  EXPECT_EQ(field(d, 1, "RAS_KODU"), "OWN");
+  EXPECT_TRUE(d.control("PBKAYDET")->isEnabled());
+
+  d.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "ration_register.png").string())));
+
+  d.control<QPushButton>("PBKAYDET")->click();
+  EXPECT_TRUE(d.RESULT());
+  EXPECT_EQ(operations::GETRASCFILE().back(), std::make_pair(std::string("OWN"), std::string("OWN.RVD")));
+}
+
+TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
+  IRASKODAD_EKLE_DLG d(nullptr, Mode::List);
+  ASSERT_TRUE(d.started());
+  EXPECT_EQ(d.windowTitle(), "Registered Ration Informations");
+  ASSERT_EQ(d.grid()->server()->recCount(), 4);
+  d.grid()->server()->goTo(2);
+  prompter_.answer(Answer::Yes);
+  d.PB_DELETE();
+  ASSERT_EQ(d.grid()->server()->recCount(), 3);
+  // The numbers stay consecutive.
+  EXPECT_EQ(field(d, 2, "KOD"), "  2");
+  EXPECT_EQ(rt::AllTrim(field(d, 2, "RAS_KODU")), "EXAMPLE HEIFER");
+
+  d.grid()->server()->goTo(3);  // milk
+  prompter_.answer(Answer::Yes);
+  d.PB_DELETE();
+  d.PBKAYDET();
+  EXPECT_TRUE(d.RESULT());
+  EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
+  EXPECT_EQ(operations::GETRASCFILE().size(), 2u);
+}
+
+TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
+  IRASKODAD_EKLE_DLG d(nullptr, Mode::List);
+  d.grid()->server()->goTo(1);
+  prompter_.answer(Answer::Yes).answer(Answer::No);
+  d.PB_DELETE();
+  d.PBIPTAL();
+  EXPECT_FALSE(d.RESULT());
+  EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");
+  EXPECT_EQ(operations::GETRASCFILE().size(), 4u);
+}
+
+TEST_F(RegisterDlg, AddModeWithNothingToRegisterDoesNotOpen) {
+  fs::remove(data() / "OWN.RVD");
+  EXPECT_FALSE(operations::showRationRegister(nullptr, Mode::Add));
+  EXPECT_EQ(prompter_.messages(),
+            std::vector<std::string>{"There is no ration file with missing information!"});
+  EXPECT_TRUE(prompter_.exhausted());
+}
+
+}  // namespace
+}  // namespace vexa::test

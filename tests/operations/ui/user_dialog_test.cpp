@@ -1,0 +1,105 @@
+#include "operations/ui/user_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "app/ui/shell_fixture.h"
+#include "operations/operation_state.h"
+#include "operations/users_table.h"
+
+namespace vexa {
+namespace {
+
+class UserDialog : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    test::ShellTest::SetUp();
+    makeTables();
+    operations::operation().G_KULLID = "KWOB";
+  }
+  static void fill(NEWPASSWORDDIALOG& d, const char* current, const char* fresh, const char* again,
+                   const char* name) {
+    const std::pair<const char*, const char*> fields[] = {{"CURRENTPASSWORDSLE", current},
+                                                          {"NEWPASSWORDSLE", fresh},
+                                                          {"RETYPEPASSWORDSLE", again},
+                                                          {"SLENEWUSER", name}};
+    for (const auto& [field, value] : fields) {
+      d.findChild<QLineEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(value));
+    }
+  }
+  static QString field(NEWPASSWORDDIALOG& d, const char* name) {
+    return d.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+  }
+};
+
+TEST_F(UserDialog, AddModeAppendsAUser) {
+  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  EXPECT_EQ(d.windowTitle(), "Add New User");
+  fill(d, "mv57", "abc", "ABC  ", "ali");
+  EXPECT_FALSE(d.unlocked());
+  d.PBTAMAM();
+  EXPECT_TRUE(d.unlocked());
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(operations::userNames(), (std::vector<std::string>{"ALİ", "KWOB"}));
+  EXPECT_TRUE(operations::checkUserPassword("ALİ", "abc"));
+  EXPECT_TRUE(operations::checkUserPassword("KWOB", "MV57"));
+}
+
+TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
+  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  fill(d, "nope", "abc", "abc", "ali");
+  d.PBTAMAM();
+  EXPECT_FALSE(d.unlocked());
+  for (const char* f : {"CURRENTPASSWORDSLE", "NEWPASSWORDSLE", "RETYPEPASSWORDSLE", "SLENEWUSER"}) {
+    EXPECT_TRUE(field(d, f).isEmpty()) << f;
+  }
+  EXPECT_EQ(operations::userNames().size(), 1u);
+  EXPECT_NE(d.result(), 1);
+}
+
+TEST_F(UserDialog, MismatchedRepetitionWritesNothing) {
+  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  fill(d, "MV57", "abc", "abd", "ali");
+  d.PBTAMAM();
+  EXPECT_TRUE(d.unlocked());
+  EXPECT_EQ(field(d, "NEWPASSWORDSLE"), "abc");
+  EXPECT_EQ(operations::userNames().size(), 1u);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(UserDialog, ATakenNameIsRefused) {
+  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  fill(d, "MV57", "abc", "abc", " kwob");
+  d.PBTAMAM();
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "There is a user with the same name!");
+  EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  EXPECT_EQ(operations::userNames().size(), 1u);
+}
+
+TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
+  NEWPASSWORDDIALOG d(nullptr, "Change Name-Password", false);
+  fill(d, "MV57", "x1", "x1", "boss");
+  d.PBTAMAM();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(operations::userNames(), std::vector<std::string>{"BOSS"});
+  EXPECT_TRUE(operations::checkUserPassword("BOSS", "X1"));
+  // The rename follows the logged-on user, so a second change in the same run finds him.
+  EXPECT_EQ(operations::operation().G_KULLID, "BOSS");
+  NEWPASSWORDDIALOG again(nullptr, "Change Name-Password", false);
+  fill(again, "x1", "y2", "y2", "boss");
+  again.PBTAMAM();
+  EXPECT_TRUE(operations::checkUserPassword("BOSS", "Y2"));
+}
+
+TEST_F(UserDialog, ChangeModeRefusesAnEmptyName) {
+  NEWPASSWORDDIALOG d(nullptr, "Change Name-Password", false);
+  fill(d, "MV57", "x1", "x1", "  ");
+  d.PBTAMAM();
+  EXPECT_NE(d.result(), 1);
+  EXPECT_TRUE(operations::checkUserPassword("KWOB", "MV57"));
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,124 @@
+#include "optimizer/report_params.h"
+
+#include <gtest/gtest.h>
+
+#include "common/settings_store.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/active_problem.h"
+
+namespace vexa::optimizer {
+namespace {
+
+class ReportParamsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    problem_.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
+    problem_.G_PRMDEG = false;
+  }
+  problem::ActiveProblem problem_;
+  AppSettings settings_;
+};
+
+TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
+  settings_.G_PARBIRIM = "EUR";
+  ReportParameterEntry e(problem_, settings_);
+  EXPECT_EQ(e.animals, "25.000");
+  EXPECT_EQ(e.currency, "EUR");
+  EXPECT_EQ(e.weightUnit, "Kg");
+  EXPECT_TRUE(e.percent);
+  EXPECT_FALSE(e.summary);
+  EXPECT_EQ(e.capacity, "----Kg/Kg----");
+  // OK without typing: the record has EUR, the problem keeps TL.
+  auto p = e.ok();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->CPBIRIX, "EUR");
+  EXPECT_EQ(p->NKKAPAX, 100.0);
+  EXPECT_TRUE(p->percentMode());
+  EXPECT_EQ(p->NRTIPI, kDetailReport);
+  EXPECT_EQ(problem_.G_PRMS[2], "TL");
+}
+
+TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
+  ReportParameterEntry e(problem_, settings_);
+  e.animals = "12,5";
+  e.edited();
+  e.animalsLeft();
+  EXPECT_EQ(e.animals, "     12.500");
+  e.weightUnit = " lb ";
+  e.summary = true;
+  auto p = e.ok();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->CHAYSAX, "12.500");
+  EXPECT_EQ(p->CABIRIX, "lb");
+  EXPECT_EQ(p->NRTIPI, kSummaryReport);
+  EXPECT_EQ(problem_.G_PRMS[1], "12.500");
+  EXPECT_EQ(problem_.G_PRMS[3], "lb");
+  EXPECT_TRUE(problem_.G_PRMDEG);
+}
+
+TEST_F(ReportParamsTest, MixerModeNeedsACapacity) {
+  ReportParameterEntry e(problem_, settings_);
+  e.percent = false;
+  EXPECT_FALSE(e.ok());  // the placeholder entry: the dialog stays open
+  e.capacity = mixerCapacityEntries()[5];
+  auto p = e.ok();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->NKKAPAX, 5000.0);
+  EXPECT_FALSE(p->percentMode());
+  e.capacity = mixerCapacityEntries()[10];
+  EXPECT_EQ(e.ok()->NKKAPAX, 10000.0);
+  EXPECT_EQ(mixerCapacityEntries().size(), 11u);
+}
+
+TEST_F(ReportParamsTest, CancelKeepsAChangeMadeBeforeTheDialog) {
+  problem_.G_PRMDEG = true;  // changed before the dialog opened
+  ReportParameterEntry e(problem_, settings_);
+  e.cancel();
+  EXPECT_TRUE(problem_.G_PRMDEG);
+
+  problem_.G_PRMDEG = false;
+  ReportParameterEntry typed(problem_, settings_);
+  typed.animals = "40";
+  typed.edited();
+  typed.cancel();
+  EXPECT_FALSE(problem_.G_PRMDEG);
+  EXPECT_EQ(problem_.G_PRMS[1], "25.000");
+}
+
+TEST_F(ReportParamsTest, NewProblemCountsOneAnimalNotTheMixerCapacity) {
+  settings_.G_MIXCAPA = "5000.00";
+  auto items = newProblemParameters(settings_, 1);
+  ASSERT_EQ(items.size(), 8u);
+  EXPECT_EQ(items[1], "1.000");
+  EXPECT_EQ(items[2], "TL");
+  EXPECT_EQ(items[3], "Kg");
+  EXPECT_EQ(items[7], "1");
+  settings_.G_PARBIRIM = "EUR";
+  EXPECT_EQ(newProblemParameters(settings_, 2)[2], "EUR");
+}
+
+TEST(ReportParamsAsk, WithoutAWindowTheEntryIsShownThroughThePrompter) {
+  problem::activeProblem().G_PRMS = {"G", "10.000", "TL", "Kg"};
+  problem::activeProblem().G_PRMDEG = false;
+  ScriptedPrompter prompter;
+  prompter.modal([](ModalDialog& d) {
+    EXPECT_EQ(d.dialogName(), "GRPARMGIR_WIN");
+    auto& e = dynamic_cast<ReportParameterEntry&>(d);
+    e.percent = false;
+    e.capacity = " 2000";
+    return 1;
+  });
+  prompter.modal([](ModalDialog&) { return 0; });
+  auto p = PARMGIR();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->NKKAPAX, 2000.0);
+  EXPECT_EQ(p->CHAYSAX, "10.000");
+  EXPECT_FALSE(PARMGIR());
+
+  setReportParameterAsker([] { return std::optional<ReportParameters>(ReportParameters{}); });
+  EXPECT_TRUE(PARMGIR());
+  setReportParameterAsker(nullptr);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer

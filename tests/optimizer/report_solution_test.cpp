@@ -1,0 +1,486 @@
+// The optimal-solution detail and summary reports of a small solved problem, built by hand as
+// the optimizer leaves a finished run: compared line for line with the golden files in
+// golden/, and their report tables checked cell by cell.
+//
+// To regenerate the golden files after an intended change of the layout, run the test program
+// with VEXA_UPDATE_GOLDEN=1 set (build/tests/test_optimizer --gtest_filter='ReportGolden*'),
+// then read the diff of tests/optimizer/golden/ before committing it.
+#include "optimizer/report_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "reports/current_report.h"
+#include "reports/report_tables.h"
+#include "support/test_support.h"
+
+namespace vexa::optimizer {
+namespace {
+
+namespace fs = std::filesystem;
+using reports::Cells;
+using reports::reportTables;
+
+constexpr auto none = std::nullopt;
+
+// Six feeds: two roughages, four concentrates; "Soybean meal" has a fixed amount, "Alfalfa hay"
+// an upper limit, "Fish meal" is left out and "Wheat bran" stays in the basis at level zero.
+// Nutrients DM and CA have no limit, DMI has a lower and an upper limit (an extra at-most
+// row), CP is held divided by 100. One ratio with a limit, one without; a roughage group with
+// both limits and a concentrate group without.
+SolvedRun solvedRun() {
+  SolvedRun r;
+  r.NYMSAY = 6;
+  r.AYMADLAR = {"Alfalfa hay", "Corn silage", "Barley", "Soybean meal", "Fish meal", "Wheat bran"};
+  r.AYMFIAT = {0.30, 0.08, 0.25, 0.55, 1.20, 0.20};
+  r.AKMORAN = {90, 35, 88, 89, 92, 89};
+  r.NKMPOS = 1;
+  r.AMALIYET = {0.3333, 0.2286, 0.2841, 0.6180, 1.3043, 0.224719101, 0, 0, 0};
+  r.ATEMEL = {1, 2, 3, 4, 6, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+  r.ATEMELDEG = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
+  r.ATEMELMAL = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.AINDMAL = {0.95, 0.12, 0.0};
+  r.ASIMPLEKS = {0.0, 0.0, 0.0123, 0.0, 0.0, 0.39, 0.0, 0.0, 0.0, 0.0, 0.0, -0.0457, 0.0, 0.0};
+  r.AKISITADLAR = {"DM",          "DMI",         "CP",        "NEL",          "CA",
+                   "DMI",         "NEL/DMI",     "CA/CP",     "Soybean meal", "Alfalfa hay",
+                   "Corn silage", "Barley",      "Fish meal", "Wheat bran",   "Alfalfa hay",
+                   "Roughage",    "Concentrate", "Roughage"};
+  r.AKISITTIP = {"No",    "Lower", "Lower", "Lower", "No",    "Upper", "Lower", "No", "Fix",
+                 "Lower", "Lower", "Lower", "Lower", "Lower", "Upper", "Lower", "No", "Upper"};
+  r.AKISITLIM2.fixed = {none, none, none, none, none, none, none, none, 1.0,
+                        none, none, none, none, none, none, none, none, none};
+  r.AKISITLIM2.lower = {none, 18.0, 2.5, 30.0, none, none, 1.55, none, none,
+                        0.0,  0.0,  0.0, 0.0,  0.0,  none, 10.0, none, none};
+  r.AKISITLIM2.upper = {none, none, none, none, none, 22.0, none, none, none,
+                        none, none, none, none, none, 4.0,  none, none, 14.0};
+  r.NBMSATIR = 6;
+  r.numeratorRow = {4, 5};
+  r.denominatorRow = {2, 3};
+  r.ABMMAT = {{90, 35, 88, 89, 92, 89},
+              {1, 1, 1, 1, 1, 1},
+              {0.18, 0.08, 0.12, 0.48, 0.65, 0.17},
+              {1.30, 1.45, 1.95, 2.05, 1.80, 1.60},
+              {1.40, 0.25, 0.05, 0.30, 5.00, 0.12},
+              {1, 1, 1, 1, 1, 1}};
+  r.AGRPADLAR = {"Roughage", "Concentrate", "Roughage"};
+  r.AGRPMAT = {{1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0}};
+  r._LOPTI = true;
+  return r;
+}
+
+ReportContext context(bool percent, bool split) {
+  ReportContext c;
+  c.CHAYSA = "25.000";
+  c.CPBIRI = "EUR";
+  c.CABIRI = "Kg";
+  c.NKKAPA = percent ? kPercentMode : 5000;
+  c.AURETICI = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-001", 45),
+                rt::PadR("Producer: Çiftlik Öztürk", 35) + " " +
+                    rt::PadR("Ration name: Dairy cows, early lactation", 45)};
+  c.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day, 3.8 % fat"};
+  c.G_BMADLAR = {"DM", "DMI", "CP", "NEL", "CA"};
+  c.G_BMBIRIM = {"%", "Kg", "%", "Mcal/Kg", "%"};
+  c.split = split;
+  c.roughages = {"Alfalfa hay", "Corn silage", "Meadow hay"};
+  c.readyMatrix = false;
+  c.problemFile = "/home/user/Data/Dairy Ration.RVD";
+  c.date = "12/12/2026";
+  c.time = "09:30:00";
+  return c;
+}
+
+fs::path goldenFolder() { return fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden"; }
+
+// Compares a report with its golden file (UTF-8, CR LF as written); regenerates it on request.
+void expectGolden(const std::string& name, const std::string& text) {
+  const fs::path golden = goldenFolder() / name;
+  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1') {
+    test::writeFile(golden, text);
+  }
+  const std::string expected = test::readFile(golden);
+  if (expected != text) test::writeFile(test::artifactDir() / ("actual_" + name), text);
+  EXPECT_EQ(expected, text) << "report differs from " << golden << "; the actual text is in "
+                            << test::artifactDir();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
+    out.push_back(text.substr(from, at - from));
+  }
+  EXPECT_EQ(from, text.size()) << "the last line must end with CR LF";
+  return out;
+}
+
+// Every line is 100 characters wide (counted in characters: "§" and Turkish letters are one
+// each), apart from the few that the layout makes 107 long or leaves empty.
+void expectLineWidths(const std::string& text) {
+  for (const auto& l : lines(text)) {
+    const int n = rt::Len(l);
+    EXPECT_TRUE(n == 100 || n == 107 || n == 0 || l == rt::Space(7) + "Nutrient Ratio:")
+        << "[" << l << "] is " << n << " characters";
+  }
+}
+
+TEST(ReportGolden, DetailPercentSplit) {
+  const std::string text = detailReportText(solvedRun(), context(true, true));
+  expectLineWidths(text);
+  expectGolden("detail_percent_split.txt", text);
+}
+
+TEST(ReportGolden, DetailMixerNoOptimumFileHeading) {
+  SolvedRun run = solvedRun();
+  run._LOPTI = false;
+  run.AKISITLIM2.lower[3] = 31.0;  // NEL at least 31: missed by 30.3
+  ReportContext c = context(false, false);
+  c.AURETICI.clear();
+  c.CPBIRI = "Euros";  // printed whole in the cost line, cut to "Euro" in the units
+  const std::string text = detailReportText(run, c);
+  expectLineWidths(text);
+  expectGolden("detail_mixer_nooptimum.txt", text);
+}
+
+TEST(ReportGolden, SummaryPercentSplit) {
+  const std::string text = summaryReportText(solvedRun(), context(true, true));
+  expectLineWidths(text);
+  expectGolden("summary_percent_split.txt", text);
+}
+
+TEST(ReportGolden, SummaryMixerNoSplit) {
+  ReportContext c = context(false, false);
+  c.readyMatrix = true;
+  c.AURETICI = {"no ration line"};
+  const std::string text = summaryReportText(solvedRun(), c);
+  expectLineWidths(text);
+  expectGolden("summary_mixer_nosplit.txt", text);
+}
+
+std::vector<std::string> trimmed(const Cells& row) {
+  std::vector<std::string> out;
+  for (const auto& cell : row) out.push_back(rt::AllTrim(cell));
+  return out;
+}
+
+using Row = std::vector<std::string>;
+
+TEST(ReportTables, DetailFillsEverySectionCellByCell) {
+  detailReportText(solvedRun(), context(true, true));
+  const auto& t = reportTables();
+  EXPECT_FALSE(t.G_HR_OZET);
+  EXPECT_TRUE(t.G_RAPKABA);
+  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
+  EXPECT_EQ(t.G_HR_SECSAY, 5);  // the zero-level feed counts as basic
+  EXPECT_EQ(t.G_HR_YMSAY, 6);
+
+  ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "", "Actual", "in Total", "Air", "25 Ani."}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "EUR/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}));
+  // GPD: 4/90*100*25 = 111.111, 8.5/35*100*25 = 607.143, 5.5/88*100*25 = 156.25,
+  // 1/89*100*25 = 28.090; total 902.594. Roughages by GPD first, then the concentrates.
+  ASSERT_EQ(t.G_HR_SECYM.size(), 7u);
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGE:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+            (Row{"Corn silage", "0.080", "8.500", "44.74", "67.27", "607.143"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "12.31", "111.111"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]), (Row{"CONCENTRATE FEEDS", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"Barley", "0.250", "5.500", "28.95", "17.31", "156.250"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+            (Row{"Soybean meal", "0.550", "1.000", "5.26", "3.11", "28.090"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+            (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "100.00", "902.594"}));
+  EXPECT_EQ(t.G_HR_SECYM[6][0], rt::PadR("TOTAL (Kg)", 30));
+  EXPECT_EQ(t.G_HR_SECYM[1][2], "      8.500");
+
+  // Unselected: only the non-basic feed; 0.95 / 100 x 92 = 0.874, 1.200 - 0.874 = 0.326.
+  ASSERT_EQ(t.G_HB_SECMYM.size(), 2u);
+  EXPECT_EQ(trimmed(t.G_HB_SECMYM[1]), (Row{"Name", "EUR/Kg", "MPCFU*", "Price"}));
+  ASSERT_EQ(t.G_HR_SECMYM.size(), 1u);
+  EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
+
+  ASSERT_EQ(t.G_HB_BMLIM.size(), 2u);
+  EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]),
+            (Row{"Limit", "Limit", "Requested", "Calculated", "Shadow***"}));
+  ASSERT_EQ(t.G_HR_BMLIM.size(), 6u);
+  // DM % of the ration as fed: 19 / (4/.9 + 8.5/.35 + 5.5/.88 + 1/.89) = 52.626.
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"DM,%", "No", "-", "52.626", "-"}));
+  EXPECT_EQ(t.G_HR_BMLIM[0][4], rt::PadL("-   ", 11));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"DMI,Kg", "Lower", "18.000", "19.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[2]), (Row{"CP,%", "Lower", "250.000", "254.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[3]), (Row{"NEL,Mcal/Kg", "Lower", "30.000", "30.300", "0.012"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[4]), (Row{"CA,%", "No", "-", "8.300", "-"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[5]), (Row{"DMI,Kg", "Upper", "22.000", "19.000", "0.000"}));
+  EXPECT_EQ(t.G_HR_BMLIM[1][0], rt::Space(7) + rt::PadR("DMI,Kg", 30));
+
+  ASSERT_EQ(t.G_HR_BMOLIM.size(), 2u);
+  EXPECT_EQ(trimmed(t.G_HR_BMOLIM[0]), (Row{"NEL/DMI", "Lower", "1.550", "1.595", "0.000"}));
+  // CA / CP, with CP back in its own unit: 8.3 / 254 = 0.033.
+  EXPECT_EQ(trimmed(t.G_HR_BMOLIM[1]), (Row{"CA/CP", "No", "-", "0.033", "-"}));
+
+  ASSERT_EQ(t.G_HR_YMLIM.size(), 7u);
+  EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"Soybean meal", "Fix", "1.000", "1.000", "0.390"}));
+  EXPECT_EQ(trimmed(t.G_HR_YMLIM[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_YMLIM[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "< 0.000"}));
+
+  ASSERT_EQ(t.G_HR_GRPLIM.size(), 3u);
+  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[0]), (Row{"Roughage", "Lower", "10.000", "12.500", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[1]), (Row{"Concentrate", "No", "-", "6.500", "-"}));
+  EXPECT_EQ(t.G_HR_GRPLIM[1][4], rt::PadL("-    ", 11));
+  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[2]), (Row{"Roughage", "Upper", "14.000", "12.500", "0.000"}));
+  EXPECT_TRUE(t.G_HB_EK.empty());
+  EXPECT_TRUE(t.G_HR_EK.empty());
+}
+
+TEST(ReportTables, DetailWithoutOptimumMarksMissedLimits) {
+  SolvedRun run = solvedRun();
+  run._LOPTI = false;
+  run.AKISITLIM2.lower[3] = 31.0;
+  detailReportText(run, context(true, false));
+  const auto& t = reportTables();
+  EXPECT_EQ(t.G_HR_BMLIM[3][0], "      *" + rt::PadR("NEL,Mcal/Kg", 30));
+  for (std::size_t i : {0u, 1u, 2u, 4u, 5u}) {
+    EXPECT_EQ(rt::Left(t.G_HR_BMLIM[i][0], 7), rt::Space(7)) << i;
+  }
+  EXPECT_FALSE(t.G_RAPKABA);
+}
+
+TEST(ReportTables, FormatSettingsLeaveTheirSectionsEmpty) {
+  ReportContext c = context(true, false);
+  c.RF_SECYM = c.RF_SECMYM = c.RF_BMLIM = c.RF_BMOLIM = c.RF_GRPLIM = false;
+  const std::string text = detailReportText(solvedRun(), c);
+  const auto& t = reportTables();
+  EXPECT_TRUE(t.G_HB_SECYM.empty() && t.G_HR_SECYM.empty() && t.G_HR_SECMYM.empty() &&
+              t.G_HR_BMLIM.empty() && t.G_HR_BMOLIM.empty() && t.G_HR_GRPLIM.empty());
+  // Feed limits alone: no column headers, but each row keeps its own shadow price.
+  ASSERT_EQ(t.G_HR_YMLIM.size(), 7u);
+  EXPECT_EQ(rt::AllTrim(t.G_HR_YMLIM[0][4]), "0.390");
+  EXPECT_EQ(text.find("Requested"), std::string::npos);
+  EXPECT_NE(text.find("§ LIMITATIONS:"), std::string::npos);
+}
+
+TEST(ReportTables, DengeKmtCountsLikeEveryOtherFeed) {
+  SolvedRun run = solvedRun();
+  run.AYMADLAR[2] = "Denge KMT";
+  run.AKISITADLAR[11] = "Denge KMT";
+  const std::string text = detailReportText(run, context(true, false));
+  const auto& t = reportTables();
+  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
+  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
+  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[1][0]), "Denge KMT");
+  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[4][2]), "19.000");
+  EXPECT_EQ(rt::AllTrim(t.G_HR_YMLIM[3][3]), "5.500");
+}
+
+TEST(ReportTables, DetailWithoutDryMatterNutrient) {
+  SolvedRun run = solvedRun();
+  run.NKMPOS = 0;
+  run.AKMORAN.clear();
+  detailReportText(run, context(true, false));
+  const auto& t = reportTables();
+  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+            (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "0.00", "0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "0.00", "0.000"}));
+  // The reduced cost itself is the marginal price change: 1.200 - 0.950.
+  EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.950", "0.250"}));
+  EXPECT_EQ(rt::AllTrim(t.G_HR_BMLIM[0][3]), "0.000");  // DM % of the ration
+}
+
+TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
+  detailReportText(solvedRun(), context(true, true));  // fills every table first
+  summaryReportText(solvedRun(), context(true, true));
+  const auto& t = reportTables();
+  EXPECT_TRUE(t.G_HR_OZET);
+  EXPECT_TRUE(t.G_HB_SECMYM.empty() && t.G_HR_SECMYM.empty() && t.G_HB_BMLIM.empty() &&
+              t.G_HR_BMLIM.empty() && t.G_HR_BMOLIM.empty() && t.G_HR_YMLIM.empty() &&
+              t.G_HR_GRPLIM.empty());
+  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
+  ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "%", "Kg/Kg", "%"}));
+  // g1 rounded to 3: 111.111 + 607.143 + 156.25 + 28.09 = 902.594; g to 2 decimals, printed
+  // with 3.
+  ASSERT_EQ(t.G_HR_SECYM.size(), 9u);
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGES:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+            (Row{"Corn silage", "8.500", "44.74", "67.27", "607.140", "84.53"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.110", "15.47"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]),
+            (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.250", "100.00"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"CONCENTRATE FEED:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+            (Row{"Barley", "5.500", "28.95", "17.31", "156.250", "84.76"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+            (Row{"Soybean meal", "1.000", "5.26", "3.11", "28.090", "15.24"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[7]),
+            (Row{"Sub Total:", "6.500", "34.21", "20.42", "184.340", "100.00"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[8]),
+            (Row{"TOTAL (Kg)", "19.000", "100.00", "100.00", "902.594", "-"}));
+}
+
+TEST(ReportTables, SummaryMixerModeWithoutSplit) {
+  summaryReportText(solvedRun(), context(false, false));
+  const auto& t = reportTables();
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+            (Row{"Feed Ingredient", "Actual", "in Total", "In The", "25 Ani.", ""}));
+  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}));
+  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
+  // Mixer of 5000 kg: 607.14 / 902.594 x 5000 = 3363 kg, and the share of the whole ration;
+  // the total adds the whole kilograms as printed (3363 + 616 + 866 + 156).
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+            (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+            (Row{"TOTAL (Kg)", "19.000", "100.00", "5001", "902.594", "100.00"}));
+}
+
+// The worked example: two feeds of 6 and 4 kg DM with 50 % and 80 % DM, 10 animals.
+SolvedRun twoFeeds() {
+  SolvedRun r;
+  r.NYMSAY = 2;
+  r.AYMADLAR = {"Maize", "Hay"};
+  r.AYMFIAT = {0.2, 0.1};
+  r.AKMORAN = {80, 50};
+  r.NKMPOS = 1;
+  r.ATEMEL = {1, 2};
+  r.ATEMELDEG = {4, 6};
+  r.ATEMELMAL = {0.25, 0.2};
+  r._LOPTI = true;
+  return r;
+}
+
+TEST(ReportTables, SummaryWorkedExample) {
+  ReportContext c = context(true, false);
+  c.CHAYSA = "10";
+  const std::string text = summaryReportText(twoFeeds(), c);
+  const auto& t = reportTables();
+  ASSERT_EQ(t.G_HR_SECYM.size(), 3u);
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Hay", "6.000", "60.00", "70.59", "120.000", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]), (Row{"Maize", "4.000", "40.00", "29.41", "50.000", ""}));
+  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+            (Row{"TOTAL (Kg)", "10.000", "100.00", "100.00", "170.000", ""}));
+  EXPECT_EQ(t.G_HR_SECYM[2][5], "");
+  EXPECT_NE(text.find("10 Ani."), std::string::npos);
+
+  c.NKKAPA = 5000;
+  summaryReportText(twoFeeds(), c);
+  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]),
+            (Row{"Hay", "6.000", "60.00", "3529", "120.000", "70.59"}));
+  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[2]),
+            (Row{"TOTAL (Kg)", "10.000", "100.00", "5000", "170.000", "100.00"}));
+}
+
+TEST(ReportTables, EmptyNumberOfAnimalsGivesZeros) {
+  ReportContext c = context(true, false);
+  c.CHAYSA = "";
+  const std::string text = summaryReportText(twoFeeds(), c);
+  EXPECT_NE(text.find(" 0 Ani."), std::string::npos);
+  // Nothing to sort by: the feeds keep their order.
+  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]),
+            (Row{"Maize", "4.000", "40.00", "0.00", "0.000", ""}));
+}
+
+TEST(ReportTables, SummaryRationCodeNeedsTwoColons) {
+  ReportContext c = context(true, false);
+  EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: R-001"), std::string::npos);
+  c.AURETICI = {"Operation Code: Base  Ration: code: R-001"};
+  EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: This ration has no record..."),
+            std::string::npos);
+  c.AURETICI.clear();
+  EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: This ration has no record..."),
+            std::string::npos);
+}
+
+TEST(SolvedRunMarks, MarksFollowTheFirstLimitAfterRounding) {
+  SolvedRun r = solvedRun();
+  r._LOPTI = false;
+  EXPECT_EQ(r.ISARETVARMI(4, 29.9996, 30.0, 3), rt::Space(7));  // rounds to 30.000
+  EXPECT_EQ(r.ISARETVARMI(4, 29.9994, 30.0, 3), "      *");
+  EXPECT_EQ(r.ISARETVARMI(6, 22.0004, 22.0, 3), rt::Space(7));  // at most 22
+  EXPECT_EQ(r.ISARETVARMI(6, 22.001, 22.0, 3), "      *");
+  EXPECT_EQ(r.ISARETVARMI(9, 1.001, 1.0, 3), "      *");  // fixed
+  EXPECT_EQ(r.ISARETVARMI(1, 5, 7, 3), rt::Space(7));     // no limit
+  r._LOPTI = true;
+  EXPECT_EQ(r.ISARETVARMI(4, 1.0, 30.0, 3), rt::Space(7));
+  EXPECT_EQ(r.ACTSINVALUE(9), 1.0);
+  EXPECT_EQ(r.ACTSINVALUE(6), 22.0);
+  EXPECT_FALSE(r.ACTSINVALUE(1).has_value());
+  EXPECT_FALSE(r.ACTSINVALUE(99).has_value());
+}
+
+TEST(ReportFile, ReportGoesBesideTheProblemFileAndBecomesCurrent) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  ReportContext c = context(true, false);
+  c.problemFile = (home.path() / "My Ration.RVD").string();
+  ASSERT_TRUE(SONUCOZET(solvedRun(), c));
+  const fs::path file = home.path() / "My Ration.TXT";
+  EXPECT_EQ(test::readFile(file), reports::currentReport().G_RAPTEXT);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, file.string());
+
+  c.wordpadViewer = true;
+  ASSERT_TRUE(SONUCDOSYA(solvedRun(), c));
+  EXPECT_TRUE(fs::exists(home.path() / "Vexa_TData" / "My_Ration.TXT"));
+  const std::string text = test::readFile(home.path() / "Vexa_TData" / "My_Ration.TXT");
+  EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-DETAIL"), std::string::npos);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  const fs::path file = home.path() / "Active.RVD";
+  test::writeFile(file, "");
+  auto& problem = problem::activeProblem();
+  problem.G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem.G_ADESC = {"Beef cattle"};
+  ReportParameters params;
+  params.CHAYSAX = "4";
+  params.CPBIRIX = "TL";
+  params.CABIRIX = "Kg";
+  params.NRTIPI = kSummaryReport;
+  ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::vector<std::string>{"Barley"}));
+  const std::string text = test::readFile(home.path() / "Active.TXT");
+  EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
+  EXPECT_NE(text.find("       Beef cattle"), std::string::npos);
+  EXPECT_NE(text.find("4 Ani."), std::string::npos);
+  EXPECT_TRUE(reportTables().G_RAPKABA);
+  EXPECT_EQ(rt::AllTrim(reportTables().G_HR_SECYM[1][0]), "Barley");
+  params.NRTIPI = kDetailReport;
+  ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::nullopt));
+  EXPECT_NE(test::readFile(home.path() / "Active.TXT").find("OPTIMAL SOLUTION REPORT-DETAIL"),
+            std::string::npos);
+  EXPECT_FALSE(reportTables().G_RAPKABA);
+  problem.G_DATASRV.reset();
+  problem.G_ADESC.clear();
+}
+
+TEST(ReportFile, UnwritableFileIsReportedAndTablesStayFilled) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  reports::currentReport() = {};
+  ReportContext c = context(true, false);
+  c.problemFile = (home.path() / "missing folder" / "A.RVD").string();
+  EXPECT_FALSE(SONUCDOSYA(solvedRun(), c));
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.shown().front().caption, "Error...");
+  EXPECT_NE(prompter.messages().front().find("Error creating report file!"), std::string::npos);
+  EXPECT_TRUE(reports::currentReport().G_RAPFILE.empty());
+  EXPECT_FALSE(reportTables().G_HR_SECYM.empty());
+}
+
+}  // namespace
+}  // namespace vexa::optimizer

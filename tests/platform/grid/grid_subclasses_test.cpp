@@ -1,0 +1,321 @@
+#include "common/ui/grid_subclasses.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "common/ui/grid_clipboard.h"
+#include "grid_helpers.h"
+#include "platform/prompt/scripted_prompter.h"
+
+namespace vexa {
+namespace {
+
+using test::clickAt;
+using test::clickCell;
+using test::feedServer;
+using test::textOf;
+
+struct FakeOwner : GridOwner {
+  std::set<GridFlag> flags;
+  std::vector<bool> stock;
+  bool hasStock = true;
+  bool enterNavigation = true;
+  void setGridFlag(GridFlag flag) override { flags.insert(flag); }
+  const std::vector<bool>* inStockFlags() const override { return hasStock ? &stock : nullptr; }
+  void setEnterNavigation(bool on) override { enterNavigation = on; }
+};
+
+// Rows with a logical CHK field, as the check lists have them.
+std::shared_ptr<BARRAYSERVER> checkServer(int rows) {
+  std::vector<ArrayRow> data;
+  for (int i = 1; i <= rows; ++i) data.push_back({false, "Item " + std::to_string(i)});
+  return std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NAME", 'C', 12, 0}}, data);
+}
+
+// Shows a grid over a server, large enough for a few rows.
+void show(grid::Grid& g, std::shared_ptr<BARRAYSERVER> server) {
+  g.use(std::move(server));
+  g.resize(400, 260);
+  g.show();
+}
+
+template <class G>
+std::unique_ptr<grid::Grid> make(GridOwner* owner) {
+  return std::make_unique<G>(owner);
+}
+
+using Factory = std::function<std::unique_ptr<grid::Grid>(GridOwner*)>;
+using Change = std::function<void(BARRAYSERVER&)>;
+
+void putName(BARRAYSERVER& s) { s.fieldPut("NAME", std::string("X")); }
+void appendRow(BARRAYSERVER& s) { s.append(); }
+void deleteRow(BARRAYSERVER& s) { s.deleteRow(); }
+void wholeChange(BARRAYSERVER& s) { s.notify(ArrayNotify::FileChange); }
+void moveOnly(BARRAYSERVER& s) {
+  s.skip(1);
+  s.goTop();
+}
+
+TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
+  using F = GridFlag;
+  struct Case {
+    const char* what;
+    Factory factory;
+    int currentColumn;
+    Change change;
+    std::set<GridFlag> expected;
+  } cases[] = {
+      {"YM field", make<YM_BBROWSER>, 1, putName, {F::GIRDEG}},
+      {"SUB_YM append", make<SUB_YM_BBROWSER>, 1, appendRow, {F::GIRDEG}},
+      {"BM delete", make<BM_BBROWSER>, 1, deleteRow, {F::GIRDEG}},
+      {"BMO whole", make<BMO_BBROWSER>, 1, wholeChange, {F::GIRDEG}},
+      {"YMG move only", make<YMG_BBROWSER>, 1, moveOnly, {}},
+      {"AMAT field", make<AMAT_BBROWSER>, 1, putName, {F::GIRDEG}},
+      {"ORNMAT field", make<ORNMAT_BBROWSER>, 1, putName, {F::GIRDEG}},
+      {"SUB_BM field", make<SUB_BM_BBROWSER>, 1, putName, {F::GIRDEG}},
+      {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::RMCHANGE}},
+      {"JQY field", make<JQY_BBROWSER>, 1, putName, {F::YYCHANGE}},
+      {"JQY2 append", make<JQY2_BBROWSER>, 1, appendRow, {F::YYCHANGE}},
+      {"JQYFK delete", make<JQYFK_BBROWSER>, 1, deleteRow, {F::YYCHANGE}},
+      {"REKLE field", make<REKLE_BBROWSER>, 1, putName, {F::RCHANGE}},
+      {"SSEARCH field", make<SSEARCH_BBROWSER>, 1, putName, {F::CHKDEG}},
+      {"GRPBELIRLE field", make<GRPBELIRLE_BBROWSER>, 1, putName, {F::CHKDEG}},
+      {"BMEKLE field", make<BMEKLE_BBROWSER>, 1, putName, {F::CHKDEG}},
+      {"MTBOT field", make<MTBOT_BBROWSER>, 1, putName, {}},
+      {"CHOICE field", make<CHOICE_BBROWSER>, 1, putName, {}},
+      {"MAN amount column", make<MAN_BBROWSER>, 2, putName, {F::GIRDEG}},
+      {"MAN other column", make<MAN_BBROWSER>, 1, putName, {}},
+      {"BMS append", make<BMS_BBROWSER>, 3, appendRow, {}},
+      {"BMS delete", make<BMS_BBROWSER>, 1, deleteRow, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BMS column 2", make<BMS_BBROWSER>, 2, putName, {F::BMCHANGE}},
+      {"BMS column 3", make<BMS_BBROWSER>, 3, putName, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BM2 whole, column 3", make<BM2_BBROWSER>, 3, wholeChange, {F::BMCHANGE, F::ALAN3DEG}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeOwner owner;
+    auto g = c.factory(&owner);
+    auto server = feedServer();
+    g->use(server);
+    g->setCurrentColumn(c.currentColumn);
+    c.change(*server);  // written by the owner's own code: marks as a user's edit would
+    EXPECT_EQ(owner.flags, c.expected);
+  }
+}
+
+TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
+  struct Case {
+    const char* what;
+    std::vector<bool> stock;
+    int row;  // 0-based grid row clicked
+    Qt::MouseButton button;
+    bool notice;
+  } cases[] = {
+      {"out of stock", {true, false, true}, 1, Qt::LeftButton, true},
+      {"in stock", {true, false, true}, 0, Qt::LeftButton, false},
+      {"right button", {true, false, true}, 1, Qt::RightButton, false},
+      {"no flags", {}, 1, Qt::LeftButton, false},
+      {"row without a flag", {true, true}, 2, Qt::LeftButton, false},
+  };
+  for (const Case& c : cases) {
+    for (Factory factory : {Factory(make<YM_BBROWSER>), Factory(make<SUB_YM_BBROWSER>),
+                            Factory(make<MAN_BBROWSER>)}) {
+      SCOPED_TRACE(c.what);
+      ScriptedPrompter prompter;
+      FakeOwner owner;
+      owner.stock = c.stock;
+      auto g = factory(&owner);
+      show(*g, feedServer());
+      clickCell(*g, c.row, 1, c.button);
+      std::vector<std::string> statuses;
+      for (const auto& s : prompter.shown()) {
+        if (s.kind == "status") statuses.push_back(s.text);
+      }
+      EXPECT_EQ(statuses, c.notice ? std::vector<std::string>{kOutOfStockNotice}
+                                   : std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
+  FakeOwner owner;
+  GRPBELIRLE_BBROWSER g(&owner);
+  auto server = checkServer(3);
+  show(g, server);
+  long lockedWhileStored = -1;
+  server->registerClient([&](ArrayNotify code, const std::string&) -> std::optional<bool> {
+    if (code == ArrayNotify::FieldChange) lockedWhileStored = server->lockedRecord();
+    return std::nullopt;
+  });
+  clickCell(g, 1, 2);
+  EXPECT_EQ(server->data()[1][0], ArrayValue(true));
+  EXPECT_EQ(lockedWhileStored, 2);
+  EXPECT_EQ(server->lockedRecord(), 0);
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::CHKDEG});
+  clickCell(g, 1, 1);
+  EXPECT_EQ(server->data()[1][0], ArrayValue(false));  // two clicks restore the mark
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::CHKDEG});
+
+  clickCell(g, 0, 2, Qt::RightButton);
+  clickAt(g, QPoint(5, g.view()->viewport()->height() - 3));  // below the last row
+  for (const ArrayRow& row : server->data()) EXPECT_EQ(row[0], ArrayValue(false));
+}
+
+TEST(GridSubclasses, TopBottomListTogglesWithoutMarking) {
+  FakeOwner owner;
+  MTBOT_BBROWSER g(&owner);
+  auto server = checkServer(2);
+  show(g, server);
+  clickCell(g, 0, 2);
+  EXPECT_EQ(server->data()[0][0], ArrayValue(true));
+  EXPECT_TRUE(owner.flags.empty());
+}
+
+TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
+  FakeOwner owner;
+  SSEARCH_BBROWSER g(&owner);
+  auto server = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"CODE", 'C', 4, 0}, {"NAME", 'C', 12, 0}},
+      std::vector<ArrayRow>{{false, std::string("1"), std::string("Barley")},
+                            {false, std::string("2"), std::string("Hay")}});
+  show(g, server);
+  clickCell(g, 1, 1, Qt::RightButton);
+  EXPECT_EQ(g.currentColumn(), 3);
+  EXPECT_EQ(server->data()[1][0], ArrayValue(false));
+  clickCell(g, 1, 2);
+  EXPECT_EQ(g.currentColumn(), 3);
+  EXPECT_EQ(server->data()[1][0], ArrayValue(true));
+}
+
+TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
+  for (Factory factory : {Factory(make<JQY_BBROWSER>), Factory(make<REKLE_BBROWSER>)}) {
+    FakeOwner owner;
+    auto g = factory(&owner);
+    show(*g, feedServer());
+    QApplication::setActiveWindow(g.get());
+    clickCell(*g, 0, 1);  // the press gives the grid the focus
+    EXPECT_FALSE(owner.enterNavigation);
+  }
+}
+
+TEST(GridSubclasses, ChoiceListKeepsOneCheckedRow) {
+  FakeOwner owner;
+  CHOICE_BBROWSER g(&owner);
+  auto server = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"NAME", 'C', 12, 0}},
+      std::vector<ArrayRow>{{std::string("A")}, {std::string("B")}, {std::string("C")},
+                            {std::string("D")}, {std::string("E")}});
+  show(g, server);
+  grid::Column chk;
+  chk.kind = grid::ColumnKind::Check;
+  chk.name = "CHK";
+  g.openColumn(chk, 1);
+  g.setChecked(1, 5, true);
+  clickCell(g, 1, 2);
+  EXPECT_TRUE(g.checked(1, 2));
+  EXPECT_EQ(g.checkedCount(1), 1);
+  clickCell(g, 1, 2);
+  EXPECT_EQ(g.checkedCount(1), 0);
+  server->goTo(4);
+  g.cellClicked();  // called by the owner, as for a key
+  EXPECT_TRUE(g.checked(1, 4));
+  EXPECT_EQ(g.checkedCount(1), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid clipboard
+
+struct ClipboardGrid {
+  FakeOwner owner;
+  std::shared_ptr<BARRAYSERVER> server = feedServer();
+  YM_BBROWSER grid{&owner};
+  int afterStores = 0;
+  ClipboardGrid() {
+    gridClipboard().clear();
+    grid.use(server);
+    grid::Column& price = grid.column(2);
+    price.editable = true;
+    // The typed-input check: a comma becomes a point, the number 11 wide with 3 decimals.
+    price.rules.end = [](const grid::CellContext&, const std::string& typed, bool) {
+      std::string t = typed;
+      for (char& c : t) c = c == ',' ? '.' : c;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%11.3f", std::strtod(t.c_str(), nullptr));
+      return std::string(buf);
+    };
+    price.rules.afterStore = [this](const grid::CellContext&) { ++afterStores; };
+    grid.columnChanged(2);
+  }
+  void at(long recno, int pos) {
+    server->goTo(recno);
+    grid.setCurrentColumn(pos);
+  }
+  std::string price(long recno) { return textOf(server->data()[static_cast<std::size_t>(recno - 1)][1]); }
+};
+
+TEST(GridClipboard, CopyCutPasteClear) {
+  ClipboardGrid c;
+  c.at(1, 2);
+  EXPECT_TRUE(gridCopy(c.grid));
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      2.000"));
+  c.at(3, 2);
+  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_EQ(c.price(3), "      2.000");
+  EXPECT_EQ(c.afterStores, 1);
+  EXPECT_TRUE(c.owner.flags.count(GridFlag::GIRDEG));
+
+  EXPECT_TRUE(gridCut(c.grid));
+  EXPECT_EQ(c.price(3), std::string(11, ' '));
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      2.000"));
+
+  gridClipboard().set("2,5");  // goes through the typed-input check
+  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_EQ(c.price(3), "      2.500");
+
+  EXPECT_TRUE(gridClear(c.grid));
+  EXPECT_EQ(c.price(3), std::string(11, ' '));
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("2,5"));
+}
+
+TEST(GridClipboard, NothingHappensOnReadOnlyColumnsOrWithAnEmptyClipboard) {
+  ClipboardGrid c;
+  gridClipboard().set("      9.000");
+  c.at(1, 1);  // the name column is not editable
+  EXPECT_FALSE(gridCopy(c.grid));
+  EXPECT_FALSE(gridCut(c.grid));
+  EXPECT_FALSE(gridPaste(c.grid));
+  EXPECT_FALSE(gridClear(c.grid));
+  EXPECT_EQ(textOf(c.server->data()[0][0]), "Barley");
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      9.000"));
+
+  c.at(2, 2);
+  ASSERT_TRUE(gridClear(c.grid));
+  ASSERT_TRUE(gridCopy(c.grid));  // a blank cell: the clipboard counts as empty
+  EXPECT_TRUE(gridClipboard().empty());
+  c.at(1, 2);
+  EXPECT_FALSE(gridPaste(c.grid));
+  EXPECT_EQ(c.price(1), "      2.000");
+}
+
+TEST(GridClipboard, ColumnPasteCheckCanRefuse) {
+  ClipboardGrid c;
+  c.grid.column(2).paste = [](const grid::CellContext& ctx,
+                              const std::string& clip) -> std::optional<std::string> {
+    if (ctx.recno == 2) return std::nullopt;
+    return clip;  // unchanged, no normalisation
+  };
+  gridClipboard().set("7,7");
+  c.at(2, 2);
+  EXPECT_FALSE(gridPaste(c.grid));
+  EXPECT_EQ(c.price(2), "      1.500");
+  c.at(1, 2);
+  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_EQ(c.price(1), "7,7");
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,370 @@
+#include "platform/grid/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <cstdio>
+
+#include "grid_helpers.h"
+#include "model_tester.h"
+#include "platform/grid/gridmodel.h"
+#include "support/test_support.h"
+
+namespace vexa::grid {
+namespace {
+
+using test::clickCell;
+using test::feedServer;
+using test::openEditor;
+using test::pressKey;
+using test::textOf;
+using test::typeText;
+
+// Keeps digits, "." and ",": the typing filter of the number cells.
+std::string numbersOnly(const CellContext&, const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || c == '.' || c == ',') out += c;
+  }
+  return out;
+}
+
+// A grid over the feed table whose price column runs the three stages and logs them.
+struct ProtocolGrid {
+  std::shared_ptr<BARRAYSERVER> server = feedServer();
+  std::vector<std::string> log;
+  Grid grid;
+
+  ProtocolGrid() {
+    grid.use(server);
+    Column& price = grid.column(2);
+    price.editable = true;
+    price.rules.start = [this](const CellContext& c) {
+      log.push_back("start " + std::to_string(c.recno));
+      return std::get<bool>(c.server.fieldGet("STOCK"));  // an out-of-stock feed is not edited
+    };
+    price.rules.typing = numbersOnly;
+    price.rules.end = [this](const CellContext&, const std::string& typed, bool changed) {
+      log.push_back("end " + typed + (changed ? " changed" : ""));
+      if (!changed) return typed;
+      std::string t = typed;
+      for (char& c : t) c = c == ',' ? '.' : c;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%11.3f", std::strtod(t.c_str(), nullptr));
+      return std::string(buf);
+    };
+    price.rules.afterStore = [this](const CellContext& c) {
+      log.push_back("after " + textOf(c.server.valueAt(c.recno, 2)));
+    };
+    grid.columnChanged(2);
+    grid.resize(520, 260);
+    grid.show();
+  }
+};
+
+TEST(Grid, EditRunsTheThreeStagesAndStoresTheRewrittenText) {
+  ProtocolGrid p;
+  ASSERT_TRUE(p.grid.startEdit(1, 2));
+  QLineEdit* editor = openEditor(p.grid);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "2.000");
+  editor->selectAll();
+  typeText(editor, "2a,5");
+  EXPECT_EQ(editor->text(), "2,5");  // the letter never reached the editor
+  pressKey(editor, Qt::Key_Return);
+  EXPECT_FALSE(p.grid.isEditing());
+  EXPECT_EQ(p.server->data()[0][1], ArrayValue(std::string("      2.500")));
+  EXPECT_EQ(p.log, (std::vector<std::string>{"start 1", "end 2,5 changed", "after       2.500"}));
+  EXPECT_EQ(p.grid.model()->data(p.grid.model()->index(0, 1)).toString(), "2.500");
+}
+
+TEST(Grid, StartStageRefusesTheEdit) {
+  ProtocolGrid p;
+  EXPECT_FALSE(p.grid.startEdit(2, 2));  // Hay is out of stock
+  EXPECT_FALSE(p.grid.isEditing());
+  EXPECT_EQ(p.log, (std::vector<std::string>{"start 2"}));
+  // Typing on the cell does not open an editor either, and a code edit is refused too.
+  p.grid.view()->setCurrentIndex(p.grid.model()->index(1, 1));
+  pressKey(p.grid.view(), Qt::Key_7, Qt::NoModifier, "7");
+  EXPECT_EQ(openEditor(p.grid), nullptr);
+  EXPECT_FALSE(p.grid.editCell(2, 2, "7"));
+  EXPECT_EQ(p.server->data()[1][1], ArrayValue(std::string("      1.500")));
+  // A column that is not editable never opens.
+  EXPECT_FALSE(p.grid.startEdit(1, 1));
+}
+
+TEST(Grid, UnchangedEditStoresNothing) {
+  ProtocolGrid p;
+  ASSERT_TRUE(p.grid.startEdit(3, 2));
+  pressKey(openEditor(p.grid), Qt::Key_Return);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"start 3", "end 5.250"}));
+  EXPECT_EQ(p.server->data()[2][1], ArrayValue(std::string("      5.250")));
+}
+
+TEST(Grid, EditFromCodeAndEditorCommittedWhenTheServerMoves) {
+  ProtocolGrid p;
+  EXPECT_TRUE(p.grid.editCell(3, 2, "7"));
+  EXPECT_EQ(p.server->data()[2][1], ArrayValue(std::string("      7.000")));
+  ASSERT_TRUE(p.grid.startEdit(1, 2));
+  QLineEdit* editor = openEditor(p.grid);
+  editor->selectAll();
+  typeText(editor, "9");
+  p.server->skip(1);  // the value being typed goes into row 1 before the server leaves it
+  EXPECT_EQ(p.server->data()[0][1], ArrayValue(std::string("      9.000")));
+  EXPECT_EQ(p.server->recNo(), 2);
+  EXPECT_FALSE(p.grid.isEditing());
+  EXPECT_EQ(p.grid.view()->currentIndex().row(), 1);  // the grid follows the server
+}
+
+TEST(Grid, CurrentCellAndServerFollowEachOther) {
+  ProtocolGrid p;
+  p.grid.view()->setCurrentIndex(p.grid.model()->index(2, 0));
+  EXPECT_EQ(p.server->recNo(), 3);
+  p.server->goTop();
+  EXPECT_EQ(p.grid.view()->currentIndex().row(), 0);
+  p.grid.setCurrentColumn(3);
+  EXPECT_EQ(p.grid.currentColumn(), 3);
+  EXPECT_EQ(p.grid.currentRecord(), 1);
+  // A client that refuses moves keeps the server where it is.
+  p.server->registerClient([](ArrayNotify code, const std::string&) -> std::optional<bool> {
+    if (code == ArrayNotify::IntentToMove) return false;
+    return std::nullopt;
+  });
+  p.grid.view()->setCurrentIndex(p.grid.model()->index(1, 0));
+  EXPECT_EQ(p.server->recNo(), 1);
+}
+
+TEST(Grid, LogicalFieldIsACheckBox) {
+  ProtocolGrid p;
+  Column& stock = p.grid.column(3);
+  GridModel* m = p.grid.model();
+  const QModelIndex cell = m->index(0, 2);
+  EXPECT_EQ(m->data(cell, Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_FALSE(m->flags(cell) & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(m->setData(cell, Qt::Unchecked, Qt::CheckStateRole));
+  stock.editable = true;
+  int stored = 0;
+  stock.rules.afterStore = [&](const CellContext&) { ++stored; };
+  p.grid.columnChanged(3);
+  EXPECT_TRUE(m->flags(cell) & Qt::ItemIsUserCheckable);
+  EXPECT_TRUE(m->setData(cell, Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_EQ(p.server->data()[0][2], ArrayValue(false));
+  EXPECT_EQ(m->data(cell, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(stored, 1);
+}
+
+TEST(Grid, CheckColumnKeepsItsOwnMarks) {
+  Grid g;
+  g.use(feedServer());
+  Column chk;
+  chk.kind = ColumnKind::Check;
+  chk.name = "CHK";
+  g.openColumn(chk, 1);
+  EXPECT_EQ(g.columnPos("CHK"), 1);
+  EXPECT_EQ(g.columnPos("NAME"), 2);
+  g.setChecked(1, 2, true);
+  g.setChecked(1, 3, true);
+  EXPECT_EQ(g.checkedCount(1), 2);
+  EXPECT_EQ(g.model()->data(g.model()->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+  g.uncheckAll(1);
+  EXPECT_EQ(g.checkedCount(1), 0);
+}
+
+TEST(Grid, KeyCommandsRunOutsideTheEditor) {
+  ProtocolGrid p;
+  int deletes = 0;
+  p.grid.bindKey(Qt::Key_Delete, Qt::NoModifier, [&] { ++deletes; });
+  p.grid.bindKey(Qt::Key_C, Qt::ControlModifier, [&] { deletes += 10; });
+  pressKey(p.grid.view(), Qt::Key_Delete);
+  pressKey(p.grid.view(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(deletes, 11);
+  ASSERT_TRUE(p.grid.startEdit(1, 2));
+  pressKey(openEditor(p.grid), Qt::Key_Delete);
+  EXPECT_EQ(deletes, 11);
+}
+
+TEST(Grid, HiddenRowsLeaveTheGrid) {
+  ProtocolGrid p;
+  GridModel* m = p.grid.model();
+  p.server->setFilter([](const ArrayRow& r, long) { return std::get<bool>(r[2]); });
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->data(m->index(1, 0)).toString(), "Soy");
+  p.server->clearFilter();
+  p.server->sort("PRICE");
+  EXPECT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(m->data(m->index(0, 0)).toString(), "Hay");
+  p.server->setDeleted(true);
+  p.server->goTo(2);
+  p.server->deleteRow();
+  EXPECT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->rowOf(3), 1);
+}
+
+TEST(Grid, ModelPassesTheItemModelTester) {
+  auto server = feedServer();
+  Grid g;
+  test::ModelTester tester(g.model());
+  g.use(server);
+  Column pic;
+  pic.kind = ColumnKind::Picture;
+  pic.name = "PIC";
+  pic.picture = [](const RowContext& r) {
+    QPixmap pm(8, 8);
+    pm.fill(r.recno % 2 ? Qt::red : Qt::blue);
+    return pm;
+  };
+  g.openColumn(pic, 2);
+  Column total;
+  total.kind = ColumnKind::Computed;
+  total.name = "TWICE";
+  total.compute = [](const RowContext& r) {
+    return std::to_string(2 * std::atof(textOf(r.server.valueAt(r.recno, 2)).c_str()));
+  };
+  g.openColumn(total);
+  g.addRowColor({[](const RowContext& r) { return r.recno % 2 == 1; }, std::nullopt, QColor(128, 128, 128)});
+  g.column(3).editable = true;
+  g.columnChanged(3);
+  g.show();
+
+  server->append();
+  server->fieldPut("NAME", std::string("Corn"));
+  server->commit();
+  EXPECT_TRUE(g.editCell(4, 3, "3.000"));
+  server->goTo(2);
+  server->deleteRow();
+  server->setDeleted(true);
+  server->setFilter([](const ArrayRow& r, long) { return textOf(r[0]) != "Soy"; });
+  server->clearFilter();
+  server->sort("NAME");
+  server->goTo(1);
+  server->pack();
+  server->setDeleted(false);
+  g.closeColumn(2);
+  test::TempHome home;
+  test::writeFile(home.path() / "more.txt", "Oats,  1.000,T\r\nRye,  2.000,F\r\n");
+  ASSERT_TRUE(server->appendDelimited(home.path() / "more.txt"));
+  EXPECT_EQ(g.model()->rowCount(), server->recCount());
+  g.use(nullptr);
+  EXPECT_EQ(g.model()->rowCount(), 0);
+  EXPECT_TRUE(tester.failures().empty()) << tester.failures().front();
+}
+
+TEST(Grid, ScreenshotWithFooterAndColours) {
+  auto server = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"NAME", 'C', 16, 0}, {"PRICE", 'C', 11, 0}, {"SOL", 'C', 11, 0}},
+      std::vector<ArrayRow>{
+          {std::string("Barley"), std::string("      2.000"), std::string("     12.500")},
+          {std::string("Alfalfa hay"), std::string("      1.500"), std::string("*     3.000")},
+          {std::string("Soybean meal"), std::string("      5.250"), std::string("      1.250")},
+          {std::string("Çayır otu"), std::string("      0.900"), std::string("      0.000")}});
+  const std::vector<bool> inStock = {true, false, true, true};
+  Grid g;
+  g.use(server);
+  g.column(1).caption = "Feed ingredient";
+  g.column(1).alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  g.column(2).caption = "Price,\r\nTL/Kg";
+  g.column(2).editable = true;
+  g.column(2).textColor = QColor(Qt::blue);
+  g.column(2).alignment = g.column(3).alignment = Qt::AlignRight | Qt::AlignVCenter;
+  g.column(3).caption = "Solution,\r\nKg DM";
+  g.column(3).colors.push_back({[](const RowContext& r) { return !r.text.empty() && r.text[0] == '*'; },
+                                QColor(Qt::red), std::nullopt});
+  for (int pos = 1; pos <= 3; ++pos) g.columnChanged(pos);
+  g.addRowColor({[&](const RowContext& r) { return !inStock[static_cast<std::size_t>(r.recno - 1)]; },
+                 QColor(Qt::cyan), std::nullopt});
+  g.addRowColor({[](const RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
+                 QColor(128, 128, 128)});
+  CellStyle caption;
+  caption.background = QColor(Qt::green);
+  caption.border = QColor(Qt::black);
+  caption.font.setBold(true);
+  g.setCaptionStyle(caption);
+  CellStyle footer = caption;
+  footer.alignment = Qt::AlignRight | Qt::AlignVCenter;
+  g.setFooterStyle(footer);
+  g.setGridLineColor(QColor(190, 190, 190));
+  g.setFooterRows(1);
+  g.setFooter(1, 1, "Total");
+  g.setFooter(2, 1, "# ");
+  g.setFooter(3, 1, "# 16.750");
+  g.resize(420, 220);
+  g.show();
+  g.view()->clearSelection();
+  g.view()->setCurrentIndex(QModelIndex());
+
+  const QImage shot = g.grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  const auto file = test::artifactDir() / "grid_footer_colours.png";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+
+  // Odd rows have the grey background; the caption row is green; the footer is painted.
+  QTableView* view = g.view();
+  const QRect row1 = view->visualRect(g.model()->index(0, 1));
+  const QPoint inRow1 = view->viewport()->mapTo(&g, row1.topLeft() + QPoint(3, 3));
+  EXPECT_EQ(shot.pixelColor(inRow1), QColor(128, 128, 128));
+  const QRect row2 = view->visualRect(g.model()->index(1, 1));
+  const QPoint inRow2 = view->viewport()->mapTo(&g, row2.topLeft() + QPoint(3, 3));
+  EXPECT_NE(shot.pixelColor(inRow2), QColor(128, 128, 128));
+  const QPoint inCaption = view->horizontalHeader()->mapTo(&g, QPoint(5, 5));
+  EXPECT_EQ(shot.pixelColor(inCaption), QColor(Qt::green));
+  EXPECT_EQ(g.model()->data(g.model()->index(1, 2), Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::red));
+  EXPECT_EQ(g.model()->data(g.model()->index(1, 0), Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::cyan));
+  EXPECT_EQ(g.model()->data(g.model()->index(0, 1), Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::blue));
+  EXPECT_EQ(g.footer(3), "# 16.750");
+}
+
+TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {
+  std::vector<ArrayField> fields = {{"NAME", 'C', 12, 0}};
+  for (int i = 1; i <= 8; ++i) fields.push_back({"V" + std::to_string(i), 'N', 9, 2});
+  std::vector<ArrayRow> rows(4);
+  for (int r = 1; r <= 4; ++r) {
+    ArrayRow& row = rows[static_cast<std::size_t>(r - 1)];
+    row.emplace_back(std::in_place_type<std::string>, "Feed " + std::to_string(r));
+    for (int i = 1; i <= 8; ++i) row.emplace_back(r * 10.0 + i);
+  }
+  auto server = std::make_shared<BARRAYSERVER>(fields, rows);
+  Grid g;
+  g.use(server);
+  g.column(1).editable = true;
+  g.setFrozenColumns(1);
+  g.setFooterRows(1);
+  g.setFooter(1, 1, "Total");
+  g.setFooter(9, 1, "# 1");
+  g.resize(360, 200);
+  g.show();
+  QScrollBar* sideways = g.view()->horizontalScrollBar();
+  sideways->setValue(sideways->maximum());
+  ASSERT_GT(sideways->value(), 0);
+
+  // The overlay over the table shows the name column and nothing else.
+  QTableView* overlay = nullptr;
+  for (QTableView* v : g.view()->findChildren<QTableView*>()) {
+    if (v->isVisible()) overlay = v;
+  }
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_FALSE(overlay->isColumnHidden(0));
+  EXPECT_TRUE(overlay->isColumnHidden(1));
+  EXPECT_EQ(overlay->width(), g.view()->columnWidth(0));
+
+  // A press on a frozen cell moves the server; its editor opens where it can be seen.
+  test::clickAt(overlay->viewport(), overlay->visualRect(g.model()->index(2, 0)).center());
+  EXPECT_EQ(server->recNo(), 3);
+  ASSERT_TRUE(g.startEdit(3, 1));
+  EXPECT_TRUE(overlay->viewport()->findChild<QLineEdit*>() != nullptr);
+  g.commitEdit();
+
+  const QImage shot = g.grab().toImage();
+  const auto file = test::artifactDir() / "grid_frozen_column.png";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+}
+
+}  // namespace
+}  // namespace vexa::grid

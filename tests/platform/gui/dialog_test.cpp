@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/prompt/scripted_prompter.h"
+
+using namespace vexa;
+using namespace vexa::gui;
+
+namespace {
+
+constexpr TemplateSpec kLayout{"TESTDLG", "Test dialog", 200, 120};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "Name:", 4, 7, 40, 10},
+    {101, "SLENAME", Kind::Edit, "", 48, 6, 100, 12},
+    {102, "RGKIND", Kind::RadioGroup, "Kind", 4, 24, 90, 40},
+    {103, "RB1", Kind::RadioButton, "One", 10, 34, 60, 10},
+    {104, "RB2", Kind::RadioButton, "Two", 10, 48, 60, 10},
+    {105, "RB3", Kind::RadioButton, "Three", 110, 34, 60, 10},
+    {106, "RB4", Kind::RadioButton, "Four", 110, 48, 60, 10},
+    {107, "CBLIST", Kind::ComboList, "", 100, 70, 80, 60},
+    {108, "TABS", Kind::TabControl, "", 4, 70, 90, 26},
+    {109, "PBTAMAM", Kind::DefaultButton, "&Ok", 40, 100, 46, 15},
+    {110, "PBIPTAL", Kind::PushButton, "&Cancel", 100, 100, 46, 15},
+};
+
+constexpr ControlSpec kPage[] = {
+    {200, "CHKPAGE", Kind::CheckBox, "On the page", 2, 2, 60, 10},
+};
+
+class TestDialog : public Dialog {
+ public:
+  explicit TestDialog(QWidget* owner = nullptr) : Dialog(owner, kLayout) {
+    build(kControls);
+    host().addPage("TABS", "PAGE1", "First", kPage);
+    bind("PBTAMAM", &TestDialog::PBTAMAM);
+    bind("PBIPTAL", &TestDialog::PBIPTAL);
+  }
+  void PBTAMAM() {
+    ++oks;
+    endDialog(1);
+  }
+  void PBIPTAL() {
+    ++cancels;
+    endDialog(0);
+  }
+  int oks = 0;
+  int cancels = 0;
+  std::vector<std::pair<QString, bool>> focusEvents;
+  std::vector<bool> changedOnFocusLoss;
+
+ protected:
+  void EDITFOCUSCHANGE(const ControlEvent& e) override {
+    focusEvents.emplace_back(e.name, e.gained);
+    if (!e.gained) changedOnFocusLoss.push_back(host().valueChanged(e.control));
+  }
+};
+
+}  // namespace
+
+TEST(DialogUnits, ScaleByTheFontsBaseUnits) {
+  const DialogUnits u(6, 13);
+  EXPECT_EQ(u.toPixels(4, 8, 40, 16), QRect(6, 13, 60, 26));
+  // Quarter and eighth units round to the nearest pixel.
+  EXPECT_EQ(DialogUnits(7, 15).toPixelsX(3), 5);   // 5.25
+  EXPECT_EQ(DialogUnits(7, 15).toPixelsY(3), 6);   // 5.625
+  const DialogUnits measured(dialogFont());
+  EXPECT_GT(measured.baseX(), 3);
+  EXPECT_GT(measured.baseY(), 8);
+}
+
+TEST(Dialog, ControlsStandWhereTheLayoutPutsThemAndAreFoundByName) {
+  TestDialog d;
+  const DialogUnits& u = d.units();
+  EXPECT_EQ(d.size(), u.toPixels(200, 120));
+  EXPECT_EQ(d.windowTitle(), "Test dialog");
+  EXPECT_EQ(d.dialogName(), "TESTDLG");
+  for (const ControlSpec& spec : kControls) {
+    SCOPED_TRACE(spec.name);
+    QWidget* w = d.findChild<QWidget*>(spec.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, d.control(spec.name));
+    EXPECT_EQ(w->property("ctlId").toInt(), spec.id);
+    EXPECT_EQ(d.host().controlById(spec.id), w);
+    const QRect r = u.toPixels(spec.x, spec.y, spec.width, spec.height);
+    EXPECT_EQ(w->pos(), r.topLeft());
+    EXPECT_EQ(w->width(), r.width());
+    // A combo box is one line high; its layout height is that of the dropped-down list.
+    if (spec.kind != Kind::ComboList) {
+      EXPECT_EQ(w->height(), r.height());
+    }
+  }
+  EXPECT_NE(d.control<QLabel>("FIXEDTEXT1"), nullptr);
+  EXPECT_EQ(d.text("FIXEDTEXT1"), "Name:");
+  EXPECT_NE(d.control<QLineEdit>("SLENAME"), nullptr);
+  EXPECT_TRUE(d.control<QPushButton>("PBTAMAM")->isDefault());
+  EXPECT_EQ(d.control("NOSUCH"), nullptr);
+  // A page's controls are found like the others.
+  EXPECT_NE(d.findChild<QWidget*>("CHKPAGE"), nullptr);
+  EXPECT_EQ(d.control<QTabWidget>("TABS")->count(), 1);
+}
+
+TEST(Dialog, RadioButtonsFormOneGroupPerFrameOrRun) {
+  TestDialog d;
+  auto* rb1 = d.control<QRadioButton>("RB1");
+  auto* rb2 = d.control<QRadioButton>("RB2");
+  auto* rb3 = d.control<QRadioButton>("RB3");
+  auto* rb4 = d.control<QRadioButton>("RB4");
+  EXPECT_EQ(d.host().radioGroup("RGKIND"), rb1->group());
+  EXPECT_EQ(rb1->group(), rb2->group());
+  EXPECT_NE(rb3->group(), rb1->group());
+  EXPECT_EQ(rb3->group(), rb4->group());
+  rb1->click();
+  rb2->click();
+  EXPECT_FALSE(rb1->isChecked());
+  rb3->click();
+  EXPECT_TRUE(rb2->isChecked());
+  EXPECT_TRUE(rb3->isChecked());
+  // The frame lies beneath the buttons inside it and takes no clicks.
+  const QPoint inside = rb1->geometry().center();
+  EXPECT_EQ(d.childAt(inside), rb1);
+}
+
+TEST(Dialog, ClicksReachTheHandlersBoundByName) {
+  TestDialog d;
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.oks, 1);
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_TRUE(d.callHandler("PBIPTAL"));
+  EXPECT_EQ(d.cancels, 1);
+  EXPECT_FALSE(d.callHandler("NOSUCH"));
+}
+
+TEST(Dialog, EscapeAndTheTitleBarRunTheCancelHandler) {
+  TestDialog d;
+  d.show();
+  test::pressKey(d.control("SLENAME"), Qt::Key_Escape);
+  EXPECT_EQ(d.cancels, 1);
+  EXPECT_FALSE(d.isVisible());
+  d.show();
+  d.close();
+  EXPECT_EQ(d.cancels, 2);
+}
+
+TEST(Dialog, FocusChangesReportTheControlAndWhetherItsValueChanged) {
+  TestDialog d;
+  QWidget* edit = d.control("SLENAME");
+  test::gainFocus(edit);
+  test::typeText(edit, "abc");
+  test::loseFocus(edit);
+  test::gainFocus(edit);
+  test::loseFocus(edit);
+  ASSERT_EQ(d.focusEvents.size(), 4u);
+  EXPECT_EQ(d.focusEvents[0], std::make_pair(QString("SLENAME"), true));
+  EXPECT_EQ(d.focusEvents[1], std::make_pair(QString("SLENAME"), false));
+  EXPECT_EQ(d.changedOnFocusLoss, (std::vector<bool>{true, false}));
+  EXPECT_EQ(d.text("SLENAME"), "abc");
+}
+
+TEST(Dialog, EnterMovesToTheNextControlWhenNavigationIsOn) {
+  TestDialog d;
+  d.setEnterNavigation(true);
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+  QWidget* edit = d.control("SLENAME");
+  edit->setFocus();
+  QApplication::processEvents();
+  if (QApplication::focusWidget() != edit) GTEST_SKIP() << "no keyboard focus offscreen";
+  test::pressKey(edit, Qt::Key_Return);
+  EXPECT_NE(QApplication::focusWidget(), edit);
+  EXPECT_EQ(d.oks, 0);  // Enter did not press the default button
+  d.control("PBTAMAM")->setFocus();
+  test::pressKey(d.control("PBTAMAM"), Qt::Key_Return);
+  EXPECT_EQ(d.oks, 1);  // a focused push button takes Enter
+}
+
+TEST(Dialog, TheScriptedPrompterFillsADialogWithoutAModalLoop) {
+  ScriptedPrompter p;
+  p.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<TestDialog&>(m);
+    d.setText("SLENAME", "typed");
+    d.PBTAMAM();
+    return d.result();
+  });
+  TestDialog d;
+  EXPECT_EQ(prompter().runModal(d), 1);
+  EXPECT_EQ(d.text("SLENAME"), "typed");
+  ASSERT_EQ(p.shown().size(), 1u);
+  EXPECT_EQ(p.shown()[0].kind, "modal");
+  EXPECT_EQ(p.shown()[0].caption, "TESTDLG");
+}
+
+TEST(Fonts, WindowsFamiliesMapToInstalledOnes) {
+  EXPECT_EQ(mapFontFamily("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_EQ(mapFontFamily("Tahoma"), "DejaVu Sans");
+  EXPECT_EQ(mapFontFamily("Arial"), "DejaVu Sans");
+  EXPECT_EQ(mapFontFamily("Courier New"), "DejaVu Sans Mono");
+  const QFont f = windowsFont("Microsoft Sans Serif", 8, true);
+  EXPECT_EQ(f.family(), "DejaVu Sans");
+  EXPECT_TRUE(f.bold());
+  EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.0);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gui/icons.h"
+#include "support/test_support.h"
+
+using namespace vexa::gui;
+
+namespace {
+// True when the picture has at least one pixel that is not fully transparent.
+bool drawn(const QPixmap& pm) {
+  const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (qAlpha(img.pixel(x, y)) > 0) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+TEST(Icons, EveryPictureExistsAtItsStoredSize) {
+  const QStringList names = pictureNames();
+  EXPECT_GE(names.size(), 50);
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QPixmap pm = bitmap(name);
+    ASSERT_FALSE(pm.isNull());
+    EXPECT_EQ(pm.size(), storedSize(name));
+    EXPECT_TRUE(drawn(pm));
+  }
+  EXPECT_EQ(storedSize("COWCOW"), QSize(16, 16));
+  EXPECT_EQ(storedSize("ICON_NEW"), QSize(16, 16));
+  EXPECT_EQ(storedSize("bmpBack"), QSize(74, 74));
+  EXPECT_EQ(storedSize("IBM_MAGNIFUP"), QSize(22, 21));
+  EXPECT_TRUE(icon("NOSUCHPICTURE").isNull());
+}
+
+TEST(Icons, NamesAreFoundWithoutRegardToCase) {
+  EXPECT_TRUE(hasPicture("YmBm"));
+  EXPECT_TRUE(hasPicture("YMBM"));
+  EXPECT_TRUE(hasPicture("ymbm"));
+  const YMBM ymbm;
+  EXPECT_FALSE(ymbm.isNull());
+  EXPECT_EQ(ymbm.resourceName(), "YmBm");
+}
+
+TEST(Icons, ClassesLoadAtTheirStoredSizeOrAtTheSizeAsked) {
+  const ZQVTOD app;
+  EXPECT_EQ(app.size(), QSize(32, 32));
+  EXPECT_EQ(app.image().size(), QSize(32, 32));
+  const ASOK small(0, 16, 16);
+  EXPECT_EQ(small.size(), QSize(16, 16));
+  EXPECT_EQ(small.image().size(), QSize(16, 16));
+  EXPECT_EQ(YUKOK(0, 16, 16).image().size(), QSize(16, 16));
+  EXPECT_EQ(BMPBACK().size(), QSize(74, 74));
+  // Two instances over the same picture are independent.
+  auto* first = new ZQVTOD;
+  const ZQVTOD second;
+  delete first;
+  EXPECT_FALSE(second.image().isNull());
+}
+
+TEST(Icons, PressedAndDisabledButtonImagesDifferFromTheReleasedOne) {
+  const QImage up = ICOOKUP().image().toImage();
+  const QImage down = ICOOKDOWN().image().toImage();
+  const QImage disabled = ICOOKDISABLED().image().toImage();
+  EXPECT_NE(up, down);
+  EXPECT_NE(up, disabled);
+  EXPECT_NE(bitmap("IBM_MAGNIFUP").toImage(), bitmap("IBM_MAGNIFDN").toImage());
+}
+
+// A sheet of every picture, for people to look at.
+TEST(Icons, ContactSheet) {
+  const QStringList names = pictureNames();
+  const int cell = 96;
+  const int columns = 8;
+  const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+  // The application icon once more, large, as a desktop shows it.
+  QImage sheet(columns * cell, rows * cell + 144, QImage::Format_ARGB32);
+  sheet.fill(Qt::white);
+  QPainter p(&sheet);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(9);
+  p.setFont(f);
+  for (int i = 0; i < names.size(); ++i) {
+    const QRect r((i % columns) * cell, (i / columns) * cell, cell, cell);
+    const QPixmap pm = bitmap(names[i]);
+    const QSize big = pm.size() * (pm.width() <= 32 ? 2 : 1);
+    const QPixmap shown = icon(names[i]).pixmap(big);
+    p.drawPixmap(r.x() + (cell - shown.width()) / 2, r.y() + 8, shown);
+    p.drawText(QRect(r.x(), r.bottom() - 20, cell, 16), Qt::AlignCenter, names[i]);
+  }
+  p.drawPixmap(16, rows * cell + 8, icon("ZQVTOD").pixmap(128, 128));
+  p.end();
+  const auto path = vexa::test::artifactDir() / "icons.png";
+  EXPECT_TRUE(sheet.save(QString::fromStdString(path.string())));
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/progress_window.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/gui/tooltips.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+
+using namespace vexa;
+using namespace vexa::gui;
+
+namespace {
+ProgressWindow* openProgressWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* p = qobject_cast<ProgressWindow*>(w); p && p->isVisible()) return p;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TEST(QtPrompter, FileFiltersMatchWithoutRegardToCase) {
+  FileRequest r;
+  r.filters = {{"Problem files", "*.RVD"}, {"All Files", "*.*"}, {"", "*.DBF"}};
+  EXPECT_EQ(fileDialogFilter(r), "Problem files (*.RVD *.rvd);;All Files (*);;*.DBF *.dbf");
+  EXPECT_EQ(fileDialogFilter(FileRequest{}), "All Files (*)");
+  EXPECT_EQ(caseInsensitivePatterns("*.Mak"), "*.Mak *.MAK *.mak");
+}
+
+TEST(QtPrompter, InstallsItselfAndSendsStatusTextsToTheSink) {
+  std::vector<std::string> texts;
+  {
+    QtPrompter qt;
+    EXPECT_EQ(&prompter(), &qt);
+    prompter().status("dropped: no sink yet");
+    qt.setStatusSink([&](const std::string& t) { texts.push_back(t); });
+    prompter().status("The feed ingredient is out of stock!");
+  }
+  EXPECT_EQ(dynamic_cast<QtPrompter*>(&prompter()), nullptr);  // the previous one is back
+  EXPECT_EQ(texts, (std::vector<std::string>{"The feed ingredient is out of stock!"}));
+}
+
+TEST(QtPrompter, ANoticeStandsForItsTimeOnTheAppClock) {
+  QtPrompter qt;
+  ManualClock clock;
+  const auto t0 = appClock().now();
+  prompter().notice("Allready open!", 500);
+  EXPECT_EQ(appClock().now() - t0, std::chrono::milliseconds(500));
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->objectName() == "notice" && w->isVisible());
+  }
+}
+
+TEST(QtPrompter, ProgressCountsStepsAndStopEndsTheWork) {
+  QtPrompter qt;
+  auto progress = prompter().startProgress("Process are being carried out. Please wait!", "");
+  ProgressWindow* window = openProgressWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->line(), "Getting ready...");
+  long steps = 0;
+  while (!progress->stopRequested() && steps < 1000) {
+    progress->step(++steps);
+    if (steps == 3) window->control<QPushButton>("PBDURDUR")->click();
+  }
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(window->line(), "iteration: 3");
+  progress->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(openProgressWindow(), nullptr);
+}
+
+TEST(QtPrompter, APrintSetupConfiguresThePrinter) {
+  PrintSetup pdf;
+  pdf.outputFile = "/tmp/vexa-report.pdf";
+  pdf.copies = 2;
+  pdf.fromPage = 2;
+  pdf.toPage = 3;
+  pdf.landscape = true;
+  QPrinter printer;
+  applyPrintSetup(pdf, printer);
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.outputFileName(), "/tmp/vexa-report.pdf");
+  EXPECT_EQ(printer.copyCount(), 2);
+  EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+  EXPECT_EQ(printer.fromPage(), 2);
+  EXPECT_EQ(printer.toPage(), 3);
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(ProgressWindow, TheUserCannotCloseItAndStopIsGoneAfterRemoval) {
+  auto* w = new ProgressWindow(nullptr);
+  w->start();
+  EXPECT_FALSE(w->close());
+  w->reject();
+  EXPECT_TRUE(w->isVisible());
+  w->removeStop();
+  w->pressStop();
+  EXPECT_FALSE(w->stopped());
+  EXPECT_EQ(w->control("PBDURDUR"), nullptr);
+  w->step();
+  w->step();
+  EXPECT_EQ(w->count(), 2);
+  w->finish();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+constexpr TemplateSpec kTipLayout{"TIPS", "Tips", 200, 100};
+constexpr ControlSpec kTipControls[] = {
+    {100, "WITHTIP", Kind::PushButton, "A", 4, 4, 40, 14},
+    {101, "WITHLABEL", Kind::PushButton, "B", 50, 4, 40, 14},
+    {102, "LABELOFF", Kind::PushButton, "C", 96, 4, 40, 14},
+    {103, "COMBO", Kind::ComboEdit, "", 4, 24, 80, 40},
+    {104, "LIST", Kind::ListBox, "", 100, 24, 80, 40},
+    {105, "HOLDER", Kind::Custom, "", 4, 70, 80, 20},
+};
+}  // namespace
+
+TEST(Tooltips, ControlsAnswerWithTheirTipOrHyperLabel) {
+  Dialog d(nullptr, kTipLayout);
+  d.host().build(kTipControls);
+  const QString longTip(120, QLatin1Char('x'));
+  d.setControlToolTip("WITHTIP", longTip);
+  d.setHyperLabel("WITHLABEL", "Described", true);
+  d.setHyperLabel("LABELOFF", "Not used", false);
+  d.setControlToolTip("COMBO", "Quick access to the data file with ration codes");
+  d.setControlToolTip("LIST", "The list");
+  d.setControlToolTip("HOLDER", "The holder");
+  auto* inner = new QLineEdit(d.control("HOLDER"));
+
+  bool handled = false;
+  EXPECT_EQ(tooltipFor(d.control("WITHTIP"), &handled), longTip);  // never cut short
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(tooltipFor(d.control("WITHLABEL")), "Described");
+  EXPECT_EQ(tooltipFor(d.control("LABELOFF"), &handled), "");
+  EXPECT_TRUE(handled);  // answered: no tooltip at all
+  auto* combo = d.control<QComboBox>("COMBO");
+  EXPECT_EQ(tooltipFor(combo->lineEdit()), "Quick access to the data file with ration codes");
+  EXPECT_EQ(tooltipFor(d.control<QListWidget>("LIST")->viewport()), "The list");
+  EXPECT_EQ(tooltipFor(inner, &handled), "");  // a window inside another control gets none
+  EXPECT_TRUE(handled);
+  QWidget loose;
+  EXPECT_EQ(tooltipFor(&loose, &handled), "");
+  EXPECT_FALSE(handled);  // not a control: Qt's own tips apply
+  EXPECT_NE(TooltipSupply::install(), nullptr);
+  EXPECT_EQ(TooltipSupply::install(), TooltipSupply::install());
+}

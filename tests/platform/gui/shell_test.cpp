@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/gui/commands.h"
+#include "platform/gui/shell.h"
+
+using namespace vexa::gui;
+
+namespace {
+
+constexpr MenuItemSpec kMenu[] = {
+    {MenuKind::Popup, 0, 10500, "&File", "", "FILE", "File operations"},
+    {MenuKind::Item, 1, 10501, "&New...", "Ctrl+Y", "YENIDOSYAGIR", "Create and open a new data file"},
+    {MenuKind::Separator, 1},
+    {MenuKind::Item, 1, 10504, "&Close", "Ctrl+P", "FILECLOSE", "Close open data file", true},
+    {MenuKind::Popup, 0, 10513, "Active Problems &Entries", "", "_ACTIVE", "Active problem data is entered"},
+    {MenuKind::Item, 1, 10514, "&Feed Ingredient Data", "Ctrl+Y", "YM_GIRIS", "Feed ingredient entry"},
+    {MenuKind::Popup, 0, 10545, "Reference &Matrices", "", "_RM", "Reference matrix operations"},
+    {MenuKind::Popup, 1, 10546, "&Select a Matrix", "", "RM_SELECT", ""},
+    {MenuKind::Item, 2, 10547, "&Program", "", "RMSEC_PRG", "Select base program matrix"},
+    {MenuKind::Item, 1, 10554, "&Add-Delete Nutrients", "", "RM_BMEDITWIN", "Add-delete nutrients", true},
+};
+
+constexpr ToolbarButtonSpec kToolbar[] = {
+    {10501, "STD_NEW", "Create and open a new data file"},
+    {0},
+    {10504, "STD_CLOSE", "Close open data file"},
+};
+
+constexpr AcceleratorSpec kKeys[] = {
+    {"Ctrl+Y", 10501},
+    {"Ctrl+P", 10504},
+    {"Ctrl+Y", 10514},
+};
+
+std::unique_ptr<CommandSet> makeCommands(QWidget* owner, std::vector<std::string>* ran) {
+  auto set = std::make_unique<CommandSet>(owner, kMenu, kToolbar, kKeys);
+  set->setDispatcher([ran](const std::string& s) { ran->push_back(s); });
+  return set;
+}
+
+}  // namespace
+
+TEST(Commands, MenusAreBuiltFromTheTable) {
+  QWidget owner;
+  std::vector<std::string> ran;
+  auto set = makeCommands(&owner, &ran);
+  ASSERT_EQ(set->menus().size(), 3u);
+  EXPECT_EQ(set->menus()[0]->title(), "&File");
+  // Two items and a separator in File.
+  EXPECT_EQ(set->menus()[0]->actions().size(), 3);
+  EXPECT_EQ(set->action(10501)->text(), "&New...\tCtrl+Y");
+  EXPECT_EQ(set->descriptionOf(10501), "Create and open a new data file");
+  EXPECT_EQ(set->symbolOf(10547), "RMSEC_PRG");
+  // The sub-popup lies in its parent popup.
+  QMenu* rm = set->menus()[2];
+  ASSERT_NE(rm->actions()[0]->menu(), nullptr);
+  EXPECT_EQ(rm->actions()[0]->menu()->actions()[0], set->action(10547));
+  EXPECT_FALSE(set->isEnabled(10504));
+  EXPECT_FALSE(set->isEnabled(10554));
+  EXPECT_TRUE(set->isEnabled(10501));
+}
+
+TEST(Commands, ADisabledCommandDoesNothing) {
+  QWidget owner;
+  std::vector<std::string> ran;
+  auto set = makeCommands(&owner, &ran);
+  set->action(10501)->trigger();
+  EXPECT_FALSE(set->trigger(10504));
+  set->action(10504)->trigger();
+  set->setEnabled(10504, true);
+  EXPECT_TRUE(set->trigger(10504));
+  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR", "FILECLOSE"}));
+}
+
+TEST(Commands, TheFirstAcceleratorRowWithAKeyActs) {
+  QWidget owner;
+  std::vector<std::string> ran;
+  auto set = makeCommands(&owner, &ran);
+  EXPECT_EQ(set->commandForKey(QKeySequence("Ctrl+Y")), 10501);
+  EXPECT_EQ(set->commandForKey(QKeySequence("Ctrl+P")), 10504);
+  EXPECT_EQ(set->commandForKey(QKeySequence("Ctrl+Q")), 0);
+  EXPECT_EQ(set->acceleratorKeys().size(), 2u);
+}
+
+TEST(Commands, ToolbarButtonsFollowTheirMenuItem) {
+  QWidget owner;
+  std::vector<std::string> ran;
+  auto set = makeCommands(&owner, &ran);
+  QAction* close = set->toolbarAction(10504);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->toolTip(), "Close open data file");
+  EXPECT_EQ(close->statusTip(), "Close open data file");
+  EXPECT_FALSE(close->icon().isNull());
+  EXPECT_FALSE(close->isEnabled());
+  set->setEnabled(10504, true);
+  EXPECT_TRUE(close->isEnabled());
+  close->trigger();
+  EXPECT_EQ(ran, (std::vector<std::string>{"FILECLOSE"}));
+  // A separator stands between the two buttons.
+  EXPECT_EQ(set->toolBar()->actions().size(), 3);
+}
+
+TEST(Commands, CheckMarksAreSetOnlyByTheProgram) {
+  QWidget owner;
+  std::vector<std::string> ran;
+  auto set = makeCommands(&owner, &ran);
+  EXPECT_FALSE(set->isChecked(10547));
+  set->setChecked(10547, true);
+  EXPECT_TRUE(set->isChecked(10547));
+  set->action(10547)->trigger();  // the click runs the command but leaves the mark alone
+  EXPECT_TRUE(set->isChecked(10547));
+  EXPECT_EQ(ran, (std::vector<std::string>{"RMSEC_PRG"}));
+}
+
+TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
+  ShellWindow shell;
+  std::vector<std::string> ran;
+  shell.setCommands(makeCommands(&shell, &ran));
+  shell.resize(800, 600);
+  shell.show();
+  EXPECT_EQ(shell.menuBar()->actions().size(), 3);
+  EXPECT_EQ(shell.findChildren<QShortcut*>().size(), 2);
+
+  auto* child = new ChildWindow(QStringLiteral("CHILD"));
+  static constexpr MenuItemSpec kChildMenu[] = {
+      {MenuKind::Popup, 0, 1, "&Grid", "", "GRID", ""},
+      {MenuKind::Item, 1, 2, "&Solve", "", "SOLVE", "Solve now"},
+  };
+  child->setCommands(std::make_unique<CommandSet>(child, kChildMenu));
+  shell.addChild(child);
+  child->show();
+  shell.mdiArea()->setActiveSubWindow(child);
+  EXPECT_EQ(shell.activeCommands(), child->commands());
+  EXPECT_EQ(shell.menuBar()->actions().size(), 1);
+  EXPECT_EQ(shell.childWindows().size(), 1u);
+
+  child->close();  // deletes itself
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(shell.childWindows().empty());
+  EXPECT_EQ(shell.activeCommands(), shell.commands());
+  EXPECT_EQ(shell.menuBar()->actions().size(), 3);
+
+  // An accelerator runs the command of its first row.
+  for (QShortcut* s : shell.findChildren<QShortcut*>()) {
+    if (s->key() == QKeySequence("Ctrl+Y")) emit s->activated();
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
+}
+
+TEST(Shell, StatusBarLeftPaneAndClock) {
+  ShellWindow shell;
+  shell.statusMessage("Window sizes saved...");
+  EXPECT_EQ(shell.currentStatus(), "Window sizes saved...");
+  auto* pane = new QWidget;
+  shell.setLeftPane(pane, 158);
+  shell.show();
+  EXPECT_TRUE(shell.leftPaneShown());
+  shell.showLeftPane(false);
+  EXPECT_FALSE(shell.leftPaneShown());
+  shell.showClock(true);
+  auto* clock = shell.findChild<QLabel*>("clock");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->text().size(), 8);  // HH:mm:ss
+}
+
+TEST(Shell, AChildWindowCanRefuseToClose) {
+  class Stubborn : public ChildWindow {
+   public:
+    Stubborn() : ChildWindow(QStringLiteral("STUBBORN")) {}
+    bool allow = false;
+
+   protected:
+    bool QUERYCLOSE() override { return allow; }
+  };
+  ShellWindow shell;
+  auto* child = new Stubborn;
+  shell.addChild(child);
+  child->show();
+  EXPECT_FALSE(child->close());
+  EXPECT_EQ(shell.childWindows().size(), 1u);
+  child->allow = true;
+  EXPECT_TRUE(child->close());
+}
+
+TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
+  static constexpr TemplateSpec kLayout{"YM_GIRIS_WIN", "Feed Ingredient Data", 300, 150};
+  static constexpr ControlSpec kControls[] = {
+      {100, "FTSTATE", Kind::FixedText, "No solution made", 4, 4, 100, 10},
+      {101, "PBCOZUM", Kind::PushButton, "Solve", 4, 20, 50, 14},
+  };
+  class EntryWindow : public ChildWindow {
+   public:
+    EntryWindow() : ChildWindow(kLayout) {
+      build(kControls);
+      bind("PBCOZUM", &EntryWindow::PBCOZUM);
+    }
+    void PBCOZUM() { ++solved; }
+    int solved = 0;
+  };
+  ShellWindow shell;
+  auto* w = new EntryWindow;
+  shell.addChild(w);
+  w->show();
+  EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data");
+  EXPECT_EQ(w->windowName(), "YM_GIRIS_WIN");
+  EXPECT_EQ(w->findChild<QLabel*>("FTSTATE")->text(), "No solution made");
+  EXPECT_EQ(w->control("PBCOZUM")->geometry(), w->units().toPixels(4, 20, 50, 14));
+  static_cast<QAbstractButton*>(w->control("PBCOZUM"))->click();
+  EXPECT_EQ(w->solved, 1);
+  EXPECT_GE(w->surface()->width(), w->units().toPixelsX(300));
+}

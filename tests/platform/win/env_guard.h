@@ -1,0 +1,44 @@
+#pragma once
+// Sets or clears environment variables for one test and puts the old values back afterwards.
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vexa::test {
+
+class EnvGuard {
+ public:
+  EnvGuard() = default;
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+  ~EnvGuard() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  EnvGuard& set(const std::string& name, const std::string& value) {
+    remember(name);
+    setenv(name.c_str(), value.c_str(), 1);
+    return *this;
+  }
+  EnvGuard& unset(const std::string& name) {
+    remember(name);
+    unsetenv(name.c_str());
+    return *this;
+  }
+
+ private:
+  void remember(const std::string& name) {
+    if (saved_.count(name)) return;
+    const char* v = std::getenv(name.c_str());
+    saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
+  }
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+}  // namespace vexa::test

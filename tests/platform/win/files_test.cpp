@@ -1,0 +1,177 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/win/file_attributes.h"
+#include "platform/win/folders.h"
+#include "platform/win/wildcard.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using namespace vexa;
+using vexa::test::readFile;
+using vexa::test::TempHome;
+using vexa::test::writeFile;
+
+namespace {
+
+mode_t modeOf(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(FileAttributes, ReadOnlyIsTheOwnerWriteBitAlone) {
+  TempHome home;
+  const fs::path f = home.path() / "T.DBF";
+  writeFile(f, "x");
+  struct Case {
+    mode_t before;
+    bool readOnly;
+    mode_t after;
+  };
+  const Case cases[] = {
+      {0664, true, 0464}, {0464, false, 0664}, {0444, false, 0644},
+      {0600, true, 0400}, {0777, true, 0577},  {0644, false, 0644},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(::chmod(f.c_str(), c.before), 0);
+    EXPECT_TRUE(win::setReadOnly(f, c.readOnly));
+    EXPECT_EQ(modeOf(f), c.after) << std::oct << c.before << " -> " << c.readOnly;
+    EXPECT_EQ(win::isReadOnly(f), c.readOnly);
+  }
+}
+
+TEST(FileAttributes, ReportsWindowsBits) {
+  TempHome home;
+  const fs::path d = home.path();
+  writeFile(d / "plain.txt", "x");
+  writeFile(d / ".hidden", "x");
+  writeFile(d / "ro.txt", "x");
+  ::chmod((d / "ro.txt").c_str(), 0444);
+  EXPECT_EQ(win::getFileAttributes(d / "plain.txt"), win::kAttrNormal);
+  EXPECT_EQ(win::getFileAttributes(d / ".hidden"), win::kAttrHidden);
+  EXPECT_EQ(win::getFileAttributes(d / "ro.txt"), win::kAttrReadOnly);
+  EXPECT_EQ(win::getFileAttributes(d), win::kAttrDirectory);
+  EXPECT_EQ(win::getFileAttributes(d / "missing"), win::kInvalidAttributes);
+
+  // Only read-only acts; hidden, system and archive requests change nothing else.
+  EXPECT_TRUE(win::setFileAttributes(d / "ro.txt", win::kAttrNormal));
+  EXPECT_EQ(modeOf(d / "ro.txt"), 0644);
+  EXPECT_TRUE(win::setFileAttributes(d / "plain.txt",
+                                     win::kAttrReadOnly | win::kAttrHidden | win::kAttrSystem));
+  EXPECT_EQ(win::getFileAttributes(d / "plain.txt"), win::kAttrReadOnly);
+  EXPECT_FALSE(win::setFileAttributes(d / "missing", win::kAttrNormal));
+}
+
+TEST(FileAttributes, ExistenceSizeAndTime) {
+  TempHome home;
+  const fs::path f = home.path() / "a.txt";
+  writeFile(f, "12345");
+  EXPECT_TRUE(win::fileExists(f));
+  EXPECT_FALSE(win::fileExists(home.path()));
+  EXPECT_TRUE(win::folderExists(home.path()));
+  EXPECT_FALSE(win::folderExists(f));
+  EXPECT_EQ(win::fileSize(f), 5u);
+  EXPECT_FALSE(win::fileSize(home.path() / "none"));
+  const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+  EXPECT_EQ(win::modificationTime(f), std::time_t{1000000000});
+  EXPECT_FALSE(win::modificationTime(home.path() / "none"));
+}
+
+TEST(Folders, CreatesATreeAndListsFilesByWildcardIgnoringCase) {
+  TempHome home;
+  const fs::path d = home.path() / "a" / "b c" / "d";
+  std::string error;
+  ASSERT_TRUE(win::createFolderTree(d, &error)) << error;
+  EXPECT_TRUE(win::createFolderTree(d));  // already there
+  writeFile(d / "B.DBF", "");
+  writeFile(d / "a.dbf", "");
+  writeFile(d / "c.cdx", "");
+  writeFile(d / "README", "");
+  fs::create_directory(d / "sub.dbf");
+  auto names = [](const std::vector<fs::path>& paths) {
+    std::vector<std::string> out;
+    for (const auto& p : paths) out.push_back(p.filename());
+    return out;
+  };
+  EXPECT_EQ(names(win::listFiles(d, "*.DBF")), (std::vector<std::string>{"B.DBF", "a.dbf"}));
+  EXPECT_EQ(names(win::listFiles(d, "?.c*")), (std::vector<std::string>{"c.cdx"}));
+  EXPECT_EQ(win::listFiles(d, "*.*").size(), 4u);  // names without a dot too
+  EXPECT_TRUE(win::listFiles(home.path() / "none", "*").empty());
+
+  writeFile(home.path() / "file", "");
+  EXPECT_FALSE(win::createFolderTree(home.path() / "file" / "sub", &error));
+  EXPECT_NE(error.find("file"), std::string::npos);
+}
+
+TEST(Folders, MatchesFileNamesIgnoringCase) {
+  EXPECT_TRUE(win::wildMatch("Matkumad7.DBF", "MATKUMAD?.dbf", true));
+  EXPECT_TRUE(win::wildMatch("ŞEKER.TXT", "şeker.*", true));
+  EXPECT_FALSE(win::wildMatch("Matkumad7.DBF", "MATKUMAD?.dbf", false));
+  EXPECT_TRUE(win::equalsNoCase("İSTANBUL", "istanbul"));
+  EXPECT_FALSE(win::equalsNoCase("ab", "abc"));
+}
+
+TEST(Folders, CopiesAtomicallyKeepingModeAndTime) {
+  TempHome home;
+  const fs::path from = home.path() / "src.dbf";
+  const fs::path to = home.path() / "out" / "dst.dbf";
+  writeFile(from, std::string(200000, 'x'));
+  writeFile(to, "old");
+  ::chmod(from.c_str(), 0640);
+  const timespec times[2] = {{1200000000, 0}, {1200000000, 0}};
+  ::utimensat(AT_FDCWD, from.c_str(), times, 0);
+  std::string error;
+  ASSERT_TRUE(win::copyFileAtomic(from, to, &error)) << error;
+  EXPECT_EQ(readFile(to), readFile(from));
+  EXPECT_EQ(modeOf(to), 0640u);
+  EXPECT_EQ(win::modificationTime(to), std::time_t{1200000000});
+  EXPECT_EQ(namesIn(to.parent_path()), (std::vector<std::string>{"dst.dbf"}));
+}
+
+TEST(Folders, FailedCopyLeavesTheTargetAsItWas) {
+  TempHome home;
+  const fs::path to = home.path() / "dst.dbf";
+  writeFile(to, "old");
+  std::string error;
+  EXPECT_FALSE(win::copyFileAtomic(home.path() / "missing.dbf", to, &error));
+  EXPECT_NE(error.find("missing.dbf"), std::string::npos);
+  EXPECT_EQ(readFile(to), "old");
+
+  // A read-only target is not replaced, as on Windows.
+  writeFile(home.path() / "src.dbf", "new");
+  ::chmod(to.c_str(), 0444);
+  EXPECT_FALSE(win::copyFileAtomic(home.path() / "src.dbf", to, &error));
+  EXPECT_EQ(readFile(to), "old");
+  EXPECT_EQ(namesIn(home.path()), (std::vector<std::string>{"dst.dbf", "src.dbf"}));
+}
+
+TEST(Folders, AtomicWriteKeepsThePermissionsAndFollowsLinks) {
+  TempHome home;
+  const fs::path f = home.path() / "a.ini";
+  writeFile(f, "old");
+  ::chmod(f.c_str(), 0600);
+  ASSERT_TRUE(win::writeFileAtomic(f, "new"));
+  EXPECT_EQ(readFile(f), "new");
+  EXPECT_EQ(modeOf(f), 0600u);
+  const fs::path link = home.path() / "link.ini";
+  fs::create_symlink(f, link);
+  ASSERT_TRUE(win::writeFileAtomic(link, "via link"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readFile(f), "via link");
+  ASSERT_TRUE(win::writeFileAtomic(home.path() / "fresh", "x"));
+  EXPECT_EQ(modeOf(home.path() / "fresh"), 0644u);
+}

@@ -1,0 +1,180 @@
+// The active matrix rebuilt from the reference matrix.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "operations/tables_fixture.h"
+#include "platform/dbf/dbf.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/matrix_rebuild.h"
+#include "problem/matrix_tables.h"
+#include "problem/nutrient_defs.h"
+#include "problem/problem_reader.h"
+#include "problem/record_image.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::ActiveProblem;
+using problem::MatrixKind;
+using Record = std::map<std::string, std::string>;
+
+const std::string kBlank(11, ' ');
+
+class MatrixRebuild : public TablesTest {
+ protected:
+  ~MatrixRebuild() override { problem::APRODIZOLUSTUR::setNameMatchDialog({}); }
+
+  // A matrix of `kind` with these records, written through the enciphering server, and its
+  // nutrient definitions with these units in column order (dry matter first).
+  void reference(MatrixKind kind, const std::vector<Record>& records, const std::vector<const char*>& units) {
+    ASSERT_TRUE(problem::createMatrixTable(kind));
+    ASSERT_TRUE(problem::CREATEDATAFILE(kind));
+    {
+      problem::CRYPTDBSERVER m(root() / problem::matrixInfo(kind).matrixFile, false, false);
+      m->goTop();
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) ASSERT_TRUE(m.APPEND());
+        for (const auto& [f, v] : records[i]) m.FIELDPUT(f, v);
+      }
+    }
+    dbf::Table defs = dbf::Table::open(root() / problem::matrixInfo(kind).definitionFile, dbf::OpenMode::Exclusive);
+    for (std::size_t i = 1; i < units.size(); ++i) {
+      defs.appendBlank();
+      defs.putNumber("NUM", static_cast<double>(i + 1));
+      defs.put("UNIT", units[i]);
+    }
+  }
+  // A problem of these feeds (price 9.999) and nutrients with their unit cells.
+  void problemOf(int system, std::vector<std::string> feeds, std::vector<std::pair<std::string, std::string>> nutrients) {
+    // The reader of an empty file stands for the reader whose matching steps the rebuild uses.
+    reader_ = std::make_unique<problem::APRODIZOLUSTUR>(image_, p_, false);
+    p_ = ActiveProblem{};
+    p_.G_BMSISTEM = system;
+    for (const auto& f : feeds) {
+      p_.G_YMADLAR.push_back(f);
+      problem::Row row(problem::ym::CELLS, kBlank);
+      row[problem::ym::NAME] = rt::PadR(f, problem::kFeedNameWidth);
+      row[problem::ym::PRICE] = "      9.999";
+      p_.G_YMGIR.push_back(row);
+    }
+    for (const auto& [n, unit] : nutrients) {
+      p_.G_BMADLAR.push_back(n);
+      p_.G_BMBIRIM.push_back(unit);
+      problem::Row row(problem::bm::READ_CELLS, kBlank);
+      row[problem::bm::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
+      row[problem::bm::UNIT] = rt::PadR(unit, 11);
+      p_.G_BMGIR.push_back(row);
+    }
+  }
+  bool rebuild() { return problem::RMATRISDENOKU(*reader_, p_); }
+  // Answers every matching dialog with `answer` and records the names it was asked about.
+  void answerMatches(problem::MatchAnswer answer) {
+    problem::APRODIZOLUSTUR::setNameMatchDialog(
+        [this, answer](const std::string&, const std::string& label, const std::vector<std::string>&) {
+          asked_.push_back(label);
+          return answer;
+        });
+  }
+
+  problem::RecordImage image_;
+  ActiveProblem p_;
+  std::unique_ptr<problem::APRODIZOLUSTUR> reader_;
+  std::vector<std::string> asked_;
+};
+
+TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
+  reference(MatrixKind::Program,
+            {{{"YM_ADI", "Arpa"}, {"FIATI", "      0.250"}, {"DM", "     88.000"}, {"CP", "     11.500"},
+              {"NE_L", "      1.900"}},
+             {{"YM_ADI", "Yonca"}, {"DM", "     90.000"}, {"CP", "     18.500"}}},
+            {"%", "%", "Mcal/kg", "Mcal/kg", "Mcal/kg", "Mcal/kg", "%"});
+  problemOf(problem::kStandardSystem, {"Arpa", "Yonca"},
+            {{"DM", "%"}, {"DMI", "Kg"}, {"CP", " g/Day "}, {"NE_L", "Mcal/Day"}});
+  ASSERT_TRUE(rebuild());
+  EXPECT_TRUE(asked_.empty());
+  const std::vector<problem::Cells> expected = {
+      {"    88.0000", "    90.0000"},
+      {"1.0000     ", "1.0000     "},
+      {"   115.0000", "   185.0000"},
+      {"      1.900", kBlank},
+  };
+  EXPECT_EQ(p_.G_AKTMAT, expected);
+  EXPECT_EQ(p_.G_YMGIR[0][problem::ym::PRICE], "      0.250");
+  EXPECT_EQ(p_.G_YMGIR[1][problem::ym::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
+  EXPECT_EQ(p_.G_BMBIRIM, (std::vector<std::string>{"%", "Kg/Day", "g/Day", "Mcal/Day"}));
+  EXPECT_EQ(p_.G_BMGIR[2][problem::bm::UNIT], "g/Day      ");
+  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "Kg/Day     ");
+  EXPECT_TRUE(p_.G_YMDEG && p_.G_BMDEG && p_.G_MATDEG);
+  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::G_BMDESCSRV);
+}
+
+TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
+  reference(MatrixKind::Inra, {{{"INR_FKOD", "FV001"}, {"YM_ADI", "Ray-grass"}, {"FIATI", "    0.12"}, {"UFL", "      0.910"}}},
+            {"%", "UFL/kg"});
+  problemOf(problem::kInraSystem, {"FV001"}, {{"DMI", "Kg"}, {"UFL", "UFL"}});
+  ASSERT_TRUE(rebuild());
+  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
+  EXPECT_EQ(p_.G_YMGIR[0][problem::ym::PRICE], "       0.12");
+  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "UFL/kg     ");
+  EXPECT_EQ(p_.G_BMBIRIM[1], "UFL/kg");
+}
+
+TEST_F(MatrixRebuild, UnknownFeedsGoToTheMatchingStepWhichMayRemoveThem) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa ezmesi"}, {"DM", "     88.000"}}}, {"%"});
+  problemOf(problem::kStandardSystem, {"Arpa", "Mısır"}, {{"DM", "%"}});
+  answerMatches({2, -1});
+  ASSERT_TRUE(rebuild());
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Arpa", "Mısır"})) << "a key's beginning is no match";
+  EXPECT_TRUE(p_.G_YMADLAR.empty());
+  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{}}));
+}
+
+TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}}}, {"%"});
+  problemOf(problem::kStandardSystem, {"Arpa"}, {{"DM", "%"}, {"XYZ", "%"}});
+  answerMatches({0, -1});
+  EXPECT_FALSE(rebuild());
+  EXPECT_EQ(asked_, std::vector<std::string>{"XYZ"});
+  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{kBlank}, {kBlank}}));
+}
+
+TEST_F(MatrixRebuild, NothingToRebuildWithoutFeedsOrNutrients) {
+  problemOf(problem::kStandardSystem, {"Arpa"}, {});
+  EXPECT_TRUE(rebuild());
+  EXPECT_TRUE(prompter_.messages().empty()) << "no table is opened";
+  EXPECT_FALSE(p_.G_MATDEG);
+}
+
+TEST_F(MatrixRebuild, MissingDefinitionTableFailsAfterClosingTheMatrix) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}}}, {"%"});
+  fs::remove(root() / "FENQBMDESC7.DBF");
+  problemOf(problem::kStandardSystem, {"Arpa"}, {{"DM", "%"}});
+  EXPECT_FALSE(rebuild());
+  EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"There is no FENQBMDESC7.DBF file..!"});
+  EXPECT_FALSE(problem::G_RMSRV);
+}
+
+TEST_F(MatrixRebuild, DefinitionTableOfAForeignLayoutIsReportedByName) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}, {"CP", "     11.500"}}}, {"%"});
+  fs::remove(root() / "FENQBMDESC7.DBF");
+  dbf::Table::create(root() / "FENQBMDESC7.DBF", {{"NUM", dbf::FieldType::Numeric, 3, 0}});
+  {
+    dbf::Table defs = dbf::Table::open(root() / "FENQBMDESC7.DBF", dbf::OpenMode::Exclusive);
+    for (int i = 0; i < 10; ++i) defs.appendBlank();
+  }
+  problemOf(problem::kStandardSystem, {"Arpa"}, {{"CP", "g/Day"}});
+  EXPECT_FALSE(rebuild());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("FENQBMDESC7.DBF"), std::string::npos) << prompter_.messages()[0];
+  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::G_BMDESCSRV);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,440 @@
+// The File commands of the main window on problem files on disk: New, Open, Close, Save,
+// Save As, the ration-code box, the conversion of old files and the nutrient definitions of
+// the selected matrix.
+#include "problem/problem_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "matrices/matrix_backup.h"
+#include "operations/operation_state.h"
+#include "operations/ration_register.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/nutrient_defs.h"
+#include "problem/openers.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "problem/record_image.h"
+#include "problem_fixture.h"
+#include "support/test_support.h"
+
+namespace vexa::problem {
+namespace {
+
+namespace fs = std::filesystem;
+using operations::RationDetails;
+
+// The main window as the commands see it: it records what it was asked to do, and empties the
+// active problem when the menu state finds no problem open, as the real window does.
+class FakeShell : public ProblemShell {
+ public:
+  void closeChildWindows() override { ++closed; }
+  void commitChildWindows() override { ++commits; }
+  void updateMenuState() override {
+    ++menuUpdates;
+    if (!activeProblem().G_DATASRV) activeProblem().reset();
+  }
+  void setCaption(const std::string& c) override { caption = c; }
+  void openFirstEntryWindow(bool nutrients) override { windows.push_back(nutrients ? "BM" : "YM"); }
+
+  int closed = 0, commits = 0, menuUpdates = 0;
+  std::string caption;
+  std::vector<std::string> windows;
+};
+
+class ProblemCommandsTest : public ::testing::Test {
+ protected:
+  ProblemCommandsTest() : commands(shell, box) {
+    operations::resetOperationState();
+    activeProblem() = ActiveProblem{};
+    activeProblem().G_BMSISTEM = kStandardSystem;
+    matrices::matrixSelection().reset();
+    fs::create_directories(data());
+    EXPECT_TRUE(operations::CREATEISLRKDBF(operations::baseRegisterPath()));
+    box.REFILLCB();
+  }
+  ~ProblemCommandsTest() override {
+    activeProblem() = ActiveProblem{};
+    PDBFUPDATE::setWriteHook({});
+    closeServer(G_IRASSRV);
+    closeServer(G_BMDESCSRV);
+    operations::resetOperationState();
+    matrices::matrixSelection().reset();
+  }
+
+  static fs::path data() { return win::dataRoot() / "Data"; }
+
+  // A problem file holding `p`, written as the program writes it; nothing stays open.
+  fs::path saved(const std::string& name, const ActiveProblem& p) {
+    const fs::path file = data() / name;
+    RecordImage image = fixture::emptyImage();
+    PDBFUPDATE writer(p, std::move(image));
+    EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    storeImage(file, writer.image());
+    return file;
+  }
+  // The problem in a file, read by the reader without the commands.
+  ActiveProblem readBack(const fs::path& file) {
+    ActiveProblem back;
+    APRODIZOLUSTUR reader(loadImage(file), back, false);
+    EXPECT_EQ(reader.IRET, 1);
+    return back;
+  }
+  static RationDetails details(const std::string& code, const std::string& file) {
+    return {code, "Ration " + code, "NRC", "05/05/15", "19/05/15", file};
+  }
+  RationDetailsAsker answer(const RationDetails& d) {
+    return [d] { return std::optional<RationDetails>(d); };
+  }
+
+  test::TempHome home;
+  ScriptedPrompter prompts;
+  FakeShell shell;
+  RationCodeBox box;
+  ProblemCommands commands;
+};
+
+TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
+  // The name is made safe and upper-cased the Turkish way: "i" becomes "İ".
+  commands.YENIDOSYAGIR(answer(details("R1", " süt inek:1.rvd ")));
+  const fs::path file = data() / "SÜT İNEK_1.RVD";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> SÜT İNEK_1.RVD");
+  EXPECT_EQ(shell.windows, std::vector<std::string>{"BM"});  // a new problem opens on nutrients
+  EXPECT_FALSE(commands.newProblem());
+  EXPECT_TRUE(prompts.messages().empty());
+
+  // Registered, listed and shown in the box.
+  const auto pairs = operations::GETRASCFILE();
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0], std::make_pair(std::string("R1"), std::string("SÜT İNEK_1.RVD")));
+  ASSERT_EQ(box.G_RASKODCB().size(), 2u);
+  EXPECT_EQ(box.G_RASKODCB()[1].first, "    1.- R1");
+  EXPECT_EQ(box.current(), 2);
+
+  // The empty file received the default parameters of a new problem.
+  const ActiveProblem back = readBack(file);
+  ASSERT_GE(back.G_PRMS.size(), 4u);
+  EXPECT_EQ(back.G_PRMS[0], "G");
+  EXPECT_EQ(rt::AllTrim(back.G_PRMS[1]), "1000.00");
+  EXPECT_EQ(rt::AllTrim(back.G_PRMS[2]), "TL");
+  EXPECT_EQ(rt::AllTrim(back.G_PRMS[3]), "Kg");
+  EXPECT_EQ(back.G_BMSISTEM, kStandardSystem);
+  EXPECT_EQ(back.G_GIRMOD, kAirDry);
+}
+
+TEST_F(ProblemCommandsTest, NewAnsweredNoToOverwriteChangesNothing) {
+  const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const std::string before = test::readFile(file);
+  prompts.answer(Answer::No);
+  commands.YENIDOSYAGIR(answer(details("R1", "mama1")));
+  EXPECT_EQ(prompts.messages(),
+            std::vector<std::string>{"MAMA1.RVD file available!\n\nOverwrite?"});
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_TRUE(operations::GETRASCFILE().empty());
+  EXPECT_FALSE(activeProblem().G_DATASRV);
+}
+
+TEST_F(ProblemCommandsTest, NewWithADuplicateCodeKeepsTheFileItWouldOverwrite) {
+  const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const std::string before = test::readFile(file);
+  ASSERT_TRUE(box.ADDFEEDKOD(details("ABC", "OTHER.RVD"), "OTHER.RVD"));
+  prompts.answer(Answer::Yes);
+  commands.YENIDOSYAGIR(answer(details("abc", "MAMA1.RVD")));
+  ASSERT_EQ(prompts.messages().size(), 2u);
+  EXPECT_EQ(prompts.messages()[1],
+            "A ration with the same code is available...\r\n\r\nPlease change this code...");
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+}
+
+TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
+  const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(4, 4, 0, 0));
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_EQ(activeProblem().G_YMADLAR.size(), 4u);
+  prompts.answer(Answer::Yes);
+  // The dialog chose the INRA database; the new problem is made in that system.
+  commands.YENIDOSYAGIR([] {
+    activeProblem().G_BMSISTEM = kInraSystem;
+    return std::optional<RationDetails>(details("NEW", "MAMA1"));
+  });
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+  EXPECT_TRUE(activeProblem().G_YMADLAR.empty());
+  const ActiveProblem back = readBack(file);
+  EXPECT_TRUE(back.G_YMADLAR.empty());
+  EXPECT_EQ(back.G_BMSISTEM, kInraSystem);
+  EXPECT_FALSE(fs::exists(data() / "MAMA1.RVD.new"));
+  EXPECT_EQ(prompts.messages().size(), 1u);  // only "Overwrite?": the open problem is dropped
+}
+
+TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOpenProblem) {
+  const fs::path file = saved("OPEN.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(box.ADDFEEDKOD(details("TAKEN", "X.RVD"), "X.RVD"));
+  commands.YENIDOSYAGIR([] {
+    activeProblem().G_BMSISTEM = kInraSystem;
+    return std::optional<RationDetails>(details("TAKEN", "OTHER"));
+  });
+  EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+  EXPECT_FALSE(fs::exists(data() / "OTHER.RVD"));
+
+  commands.YENIDOSYAGIR([] { return std::optional<RationDetails>(); });  // Cancel
+  EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
+}
+
+TEST_F(ProblemCommandsTest, OpeningRefusals) {
+  const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  EXPECT_FALSE(commands.DOOPENFILE((data() / "ABC.TXT").string(), "E"));
+  EXPECT_FALSE(commands.DOOPENFILE((data() / "GONE.RVD").string(), "E"));
+  EXPECT_EQ(prompts.messages(),
+            (std::vector<std::string>{"ABC.TXT ile is not an Vexa_Qlv 2.7E data file...",
+                                      "GONE.RVD file could not be found..."}));
+  EXPECT_EQ(box.current(), 1);
+
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  const int windowsBefore = static_cast<int>(shell.windows.size());
+  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));  // already open: nothing happens
+  EXPECT_EQ(static_cast<int>(shell.windows.size()), windowsBefore);
+  EXPECT_EQ(prompts.messages().size(), 2u);
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+}
+
+TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
+  const fs::path a = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const fs::path b = saved("B.RVD", fixture::sampleProblem(5, 4, 0, 0));
+  prompts.path(a.string());
+  ASSERT_TRUE(commands.FILEOPEN());
+  EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
+  activeProblem().G_YMGIR[0][ym::PRICE] = fixture::num(7.25);
+  activeProblem().G_YMDEG = true;
+
+  prompts.answer(Answer::Yes);
+  ASSERT_TRUE(commands.DOOPENFILE(b.string(), "E"));
+  EXPECT_EQ(prompts.messages(),
+            std::vector<std::string>{"The data in the A.RVD file has changed...\n\nDo you want to save?"});
+  EXPECT_EQ(activeProblem().G_YMADLAR.size(), 5u);
+  EXPECT_EQ(readBack(a).G_YMGIR[0][ym::PRICE], fixture::num(7.25));
+}
+
+TEST_F(ProblemCommandsTest, AnEmptyFileOpenedByOpenIsNeitherReadNorWritten) {
+  const fs::path file = data() / "EMPTY.RVD";
+  dbf::Table::create(file, DATAFILESTRUCT());
+  const std::string before = test::readFile(file);
+  prompts.path(file.string());
+  ASSERT_TRUE(commands.FILEOPEN());
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> EMPTY.RVD");
+  EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
+}
+
+TEST_F(ProblemCommandsTest, AFileTheReaderRefusesLeavesNoProblemOpen) {
+  const fs::path file = data() / "FOREIGN.RVD";
+  dbf::Table::create(file, {{"NAME", dbf::FieldType::Character, 10, 0}});
+  {
+    auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    t.appendBlank();
+    t.put("NAME", "x");
+  }
+  box.select(1);
+  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_EQ(box.current(), 1);
+  EXPECT_TRUE(shell.windows.empty());
+  EXPECT_EQ(prompts.messages().size(), 1u);  // the reader's own message
+}
+
+// A problem file of a former version: the feed-name field narrower and no INRA feed codes.
+fs::path oldLayoutFile(const fs::path& file, const ActiveProblem& p) {
+  PDBFUPDATE writer(p, fixture::emptyImage());
+  std::vector<dbf::Field> fields;
+  for (dbf::Field f : DATAFILESTRUCT()) {
+    if (f.name == fld::INRAFKOD) continue;
+    if (f.name == fld::YMADI) f.width = 25;
+    fields.push_back(f);
+  }
+  storeImage(file, withFields(writer.image(), fields));
+  return file;
+}
+
+TEST_F(ProblemCommandsTest, AnOldFileIsConvertedThenRead) {
+  const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
+  ASSERT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_EQ(activeProblem().G_YMADLAR.size(), 4u);
+  EXPECT_EQ(activeProblem().G_YMADLAR[0], "Buğday kepeği");
+  EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Current);
+  EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
+  const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
+  const std::string before = test::readFile(file);
+  // Something stands where the converted copy would be written.
+  test::writeFile(data() / "OLD.RVD.new" / "in the way", "x");
+  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_FALSE(prompts.messages().empty());
+  EXPECT_EQ(prompts.messages().back(), "Former versions data file conversion failed...");
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_FALSE(activeProblem().G_DATASRV);
+}
+
+TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
+  ActiveProblem p = fixture::sampleProblem(3, 3, 0, 0);
+  p.G_GIRMOD = kAirDry;
+  const fs::path file = saved("A.RVD", p);
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_FALSE(activeProblem().anyChanged());
+
+  activeProblem().G_GIRMOD = kDryMatter;
+  activeProblem().G_GMODDEG = true;
+  prompts.answer(Answer::Yes);
+  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_EQ(prompts.messages().size(), 1u);
+  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_EQ(readBack(file).G_GIRMOD, kDryMatter);
+  EXPECT_EQ(box.current(), 1);
+
+  // Nothing changed: no question.
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_EQ(prompts.messages().size(), 1u);
+
+  // A mode change left unsaved (No) does not follow the next file, which brings its own mode.
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  activeProblem().G_GIRMOD = kAirDry;
+  activeProblem().G_GMODDEG = true;
+  prompts.answer(Answer::No);
+  EXPECT_TRUE(commands.FILECLOSE());
+  activeProblem().G_GMODDEG = true;  // the menu state keeps the flag with no problem open
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_EQ(activeProblem().G_GIRMOD, kDryMatter);
+  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_EQ(prompts.messages().size(), 2u);
+}
+
+TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
+  const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  activeProblem().G_YMDEG = true;
+  PDBFUPDATE::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
+  prompts.answer(Answer::Yes);
+  EXPECT_FALSE(commands.FILECLOSE());
+  EXPECT_TRUE(activeProblem().G_DATASRV);
+  EXPECT_TRUE(activeProblem().G_YMDEG);
+}
+
+TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFile) {
+  const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  activeProblem().G_YMGIR[1][ym::PRICE] = fixture::num(4.5);
+  activeProblem().G_YMDEG = true;
+
+  prompts.path((data() / "copy of a").string());
+  ASSERT_TRUE(commands.FKAYDET());
+  const fs::path copy = data() / "COPY OF A.RVD";
+  EXPECT_EQ(ProblemCommands::openFile(), copy);
+  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - COPY OF A.RVD");
+  EXPECT_EQ(readBack(copy).G_YMGIR[1][ym::PRICE], fixture::num(4.5));
+  EXPECT_EQ(readBack(file).G_YMGIR[1][ym::PRICE], fixture::num(4.5));  // saved first
+  EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
+}
+
+TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) {
+  const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  const std::string caption = shell.caption;
+  prompts.path((data() / "X.ovd").string());
+  ASSERT_TRUE(commands.FKAYDET());
+  const fs::path ovd = data() / "X.OVD";
+  ASSERT_TRUE(fs::exists(ovd));
+  const RecordImage image = loadImage(ovd);
+  EXPECT_EQ(image.fields, ZQV_DATAFILESTRUCT());
+  EXPECT_EQ(image.count(), loadImage(file).count());
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+  EXPECT_EQ(shell.caption, caption);
+}
+
+TEST_F(ProblemCommandsTest, SaveAsRefusals) {
+  const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const fs::path other = saved("B.RVD", fixture::sampleProblem(5, 3, 0, 0));
+  const std::string otherBefore = test::readFile(other);
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+
+  prompts.path(file.string());
+  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_EQ(prompts.shown().back().text, "Attempting to save an open file onto itself...");
+
+  prompts.path((data() / ".RVD").string());
+  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_EQ(prompts.shown().back().text, "No valid filename entered...");
+
+  prompts.path(other.string()).answer(Answer::No);
+  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_EQ(prompts.messages().back(), "B.RVD File available!\n\nOverwrite?");
+  EXPECT_EQ(test::readFile(other), otherBefore);
+
+  prompts.path(other.string()).answer(Answer::Yes);
+  EXPECT_TRUE(commands.FKAYDET());
+  EXPECT_EQ(readBack(other).G_YMADLAR.size(), 3u);
+  EXPECT_EQ(ProblemCommands::openFile(), other);
+}
+
+TEST_F(ProblemCommandsTest, RationCodeBoxFollowsTheOpenProblem) {
+  const fs::path a = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const fs::path b = saved("B.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  ASSERT_TRUE(box.ADDFEEDKOD(details("CODE A", "A.RVD"), "A.RVD"));
+  ASSERT_TRUE(box.ADDFEEDKOD(details("CODE B", "B.RVD"), "B.RVD"));
+  EXPECT_EQ(box.G_RASKODCB()[2].first, "    2.- CODE B");
+
+  commands.LISTBOXSELECT(3);
+  EXPECT_EQ(ProblemCommands::openFile(), b);
+  EXPECT_EQ(box.current(), 3);
+
+  // The header entry while a problem is open selects the open problem's entry again.
+  box.select(1);
+  commands.LISTBOXSELECT(1);
+  EXPECT_EQ(box.current(), 3);
+  EXPECT_EQ(ProblemCommands::openFile(), b);
+
+  commands.LISTBOXSELECT(2);
+  EXPECT_EQ(ProblemCommands::openFile(), a);
+  EXPECT_EQ(box.current(), 2);
+
+  // An entry window passes a pick on with mode "H": the box is left alone.
+  box.select(1);
+  ASSERT_TRUE(commands.DOOPENFILE(b.string(), "H"));
+  EXPECT_EQ(box.current(), 1);
+}
+
+TEST_F(ProblemCommandsTest, RegisteringARationRefusesWhatTheRegisterCannotHold) {
+  ASSERT_TRUE(box.ADDFEEDKOD(details("ABC", "A.RVD"), "A.RVD"));
+  EXPECT_FALSE(box.ADDFEEDKOD(details(" abc ", "B.RVD"), "B.RVD"));
+  const std::string longName(51, 'N');
+  EXPECT_FALSE(box.ADDFEEDKOD(details("LONG", longName), longName));
+  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+  ASSERT_EQ(prompts.messages().size(), 2u);
+  EXPECT_NE(prompts.messages()[1].find("longer than the 50 characters"), std::string::npos);
+  EXPECT_EQ(box.G_RASKODCB().size(), 2u);
+}
+
+TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
+  G_BMDESC.clear();
+  commands.GETBMDESC();  // no matrix selected: no table is opened
+  EXPECT_TRUE(G_BMDESC.empty());
+  EXPECT_TRUE(prompts.messages().empty());
+
+  ASSERT_TRUE(CREATEDATAFILE(MatrixKind::Program));
+  matrices::matrixSelection().select("RMSEC_PRG");
+  commands.GETBMDESC();
+  EXPECT_EQ(G_BMDESC, (std::vector<NutrientDefinition>{{1, "DM", 4}}));
+}
+
+}  // namespace
+}  // namespace vexa::problem

@@ -1,0 +1,265 @@
+// The reader and writer on problem files on disk: save and reopen, failed and refused saves,
+// damaged, foreign and old files.
+#include <gtest/gtest.h>
+
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/data_servers.h"
+#include "problem/item_list.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "problem_fixture.h"
+#include "support/test_support.h"
+
+namespace vexa::problem {
+namespace {
+
+namespace fs = std::filesystem;
+using fixture::num;
+using fixture::sampleProblem;
+
+class ProblemFile : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = ActiveProblem{}; }
+  void TearDown() override {
+    PDBFUPDATE::setWriteHook({});
+    activeProblem() = ActiveProblem{};
+  }
+
+  // A new, empty problem file.
+  fs::path newFile(const std::string& name = "ÖRNEK.RVD") {
+    const fs::path file = home_.path() / name;
+    dbf::Table::create(file, DATAFILESTRUCT());
+    return file;
+  }
+  // Opens a file as the active problem's file.
+  void open(const fs::path& file) {
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, /*shared=*/true);
+    ASSERT_TRUE(activeProblem().G_DATASRV->isOpen()) << activeProblem().G_DATASRV->status();
+  }
+  // Saves `p` as the active problem into `file`.
+  void save(const ActiveProblem& p, const fs::path& file) {
+    activeProblem() = p;
+    open(file);
+    PDBFUPDATE writer;
+    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  }
+  // Closes the problem and reads the file again into an empty active problem.
+  ActiveProblem reopen(const fs::path& file) {
+    activeProblem().reset();
+    open(file);
+    APRODIZOLUSTUR reader;
+    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    return activeProblem();
+  }
+
+  test::TempHome home_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
+  const fs::path file = newFile();
+  const ActiveProblem built = sampleProblem(12, 9, 3, 2);
+  save(built, file);
+  EXPECT_FALSE(activeProblem().anyChanged());
+
+  const ActiveProblem back = reopen(file);
+  EXPECT_EQ(back.G_YMADLAR, built.G_YMADLAR);
+  EXPECT_EQ(back.G_YMGIR, built.G_YMGIR);
+  EXPECT_EQ(back.G_YMSTOKVY, built.G_YMSTOKVY);
+  EXPECT_EQ(back.G_YMMANMIK, built.G_YMMANMIK);
+  EXPECT_EQ(back.G_BMGIR, built.G_BMGIR);
+  EXPECT_EQ(back.G_BMOGIR, built.G_BMOGIR);
+  EXPECT_EQ(back.G_GRPGIR, built.G_GRPGIR);
+  EXPECT_EQ(back.G_AKTMAT.size(), built.G_AKTMAT.size());
+  EXPECT_EQ(back.G_GRPMAT.size(), built.G_GRPMAT.size());
+  EXPECT_EQ(back.G_PRMS, built.G_PRMS);
+  EXPECT_EQ(back.G_ADESC, built.G_ADESC);
+  EXPECT_EQ(back.G_NRCBC_P4, built.G_NRCBC_P4);
+  EXPECT_TRUE(prompter_.messages().empty());
+  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+
+  // An independent dBASE reader sees the records and the whole 1024-wide matrix column.
+  int status = 0;
+  const std::string out = test::runCommand(
+      std::string(test::kSystemPython) +
+          " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1], encoding='cp1254');"
+          " r=list(t); print(len(r)); print([f.length for f in t.fields if f.name=='YMBMAT'][0]);"
+          " print(r[9]['YMBMAT']); print(r[0]['YMADI'])\" '" + file.string() + "'",
+      &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out, "20\n1024\nPrm_Bilgileri_Kaydi\nBuğday kepeği\n");
+}
+
+TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
+  const fs::path file = newFile();
+  save(sampleProblem(6, 5, 2, 1), file);
+  const std::string before = test::readFile(file);
+
+  activeProblem().G_YMGIR[0][ym::PRICE] = num(9.5);
+  activeProblem().G_YMDEG = true;
+  PDBFUPDATE::setWriteHook([](long rec) {
+    if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
+  });
+  PDBFUPDATE failed;
+  EXPECT_FALSE(failed.RESULT());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("Could not save ÖRNEK.RVD"), std::string::npos);
+  EXPECT_NE(prompter_.messages()[0].find("keeps its previous contents"), std::string::npos);
+  EXPECT_TRUE(activeProblem().G_YMDEG);  // the change is still to be saved
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+
+  // The open problem goes on working: the next save succeeds.
+  PDBFUPDATE::setWriteHook({});
+  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(9.5));
+}
+
+TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
+  const fs::path file = newFile();
+  save(sampleProblem(4, 3, 0, 1), file);
+  const std::string before = test::readFile(file);
+
+  ActiveProblem wide = sampleProblem(90, 3, 0, 1);
+  wide.G_AKTMAT[1].assign(90, num(1, 4));
+  activeProblem() = wide;
+  open(file);
+  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  const std::string text = prompter_.messages()[0];
+  EXPECT_NE(text.find("Could not save ÖRNEK.RVD"), std::string::npos) << text;
+  EXPECT_NE(text.find("active-matrix row of nutrient \"DMI\""), std::string::npos) << text;
+  EXPECT_NE(text.find("Nothing was written"), std::string::npos) << text;
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_TRUE(activeProblem().G_MATDEG);
+}
+
+TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
+  const fs::path good = newFile();
+  save(sampleProblem(3, 4, 1, 1), good);
+  const ActiveProblem open = reopen(good);
+
+  const fs::path foreign = home_.path() / "BAŞKA.RVD";
+  dbf::Table::create(foreign, {{"NAME", dbf::FieldType::Character, 30, 0},
+                               {"YMBMAT", dbf::FieldType::Character, 100, 0}});
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(foreign, true);
+  APRODIZOLUSTUR reader;
+  EXPECT_EQ(reader.IRET, 0);
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("BAŞKA.RVD is not a problem data file"),
+            std::string::npos);
+  EXPECT_EQ(activeProblem().G_YMGIR, open.G_YMGIR);
+  EXPECT_EQ(activeProblem().G_AKTMAT, open.G_AKTMAT);
+  EXPECT_EQ(activeProblem().G_PRMS, open.G_PRMS);
+}
+
+TEST_F(ProblemFile, TruncatedFileIsRefusedNamingIt) {
+  const fs::path file = newFile("KESİK.RVD");
+  save(sampleProblem(5, 5, 1, 1), file);
+  activeProblem() = ActiveProblem{};
+  const std::string bytes = test::readFile(file);
+  test::writeFile(file, bytes.substr(0, bytes.size() / 2));
+
+  DBSERVERR server(file, true);
+  EXPECT_FALSE(server.isOpen());
+  EXPECT_NE(server.status().find("KESİK.RVD"), std::string::npos) << server.status();
+
+  EXPECT_FALSE(convertOldProblemFile(file));
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("KESİK.RVD"), std::string::npos);
+  EXPECT_EQ(test::readFile(file).size(), bytes.size() / 2);
+}
+
+TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
+  // A file of an earlier version: no INRA codes, stock flags or saved solutions, and a feed
+  // name field of 25 characters.
+  std::vector<dbf::Field> fields;
+  for (const auto& f : DATAFILESTRUCT()) {
+    if (f.name == fld::INRAFKOD || f.name == fld::YMSTOKVY || f.name == fld::YMKCOZUM ||
+        f.name == fld::YMMCOZUM || f.name == fld::BMKCOZUM || f.name == fld::OKCOZUM ||
+        f.name == fld::GKCOZUM) {
+      continue;
+    }
+    fields.push_back(f);
+    if (f.name == fld::YMADI) fields.back().width = 25;
+  }
+  const fs::path file = home_.path() / "ESKİ.RVD";
+  dbf::Table::create(file, fields);
+  {
+    auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    const std::vector<std::string> column = {
+        "    10.0000,     2.5000,", "     0.5000,     0.2500,", kPrmMarker,
+        "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Eski satır,", kGrupMarker,
+        "     1.0000,     0.0000,"};
+    for (const auto& text : column) {
+      t.appendBlank();
+      t.put(fld::YMBMAT, text);
+    }
+    t.goTo(1);
+    t.put(fld::YMADI, "Arpa");
+    t.put(fld::BMADI, "KMO");
+    t.put(fld::GADI, "Kaba");
+    t.goTo(2);
+    t.put(fld::YMADI, "Mısır silajı");
+    t.put(fld::BMADI, "KMT");
+    t.commit();
+  }
+  EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
+
+  ASSERT_TRUE(convertOldProblemFile(file));
+  EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
+  const ActiveProblem p = reopen(file);
+  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));
+  EXPECT_EQ(p.G_GRPADLAR, std::vector<std::string>{"Kaba"});
+  EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Eski satır"});
+  EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
+  EXPECT_EQ(p.G_YMSTOKVY, (std::vector<bool>{true, true}));
+  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
+  EXPECT_EQ(p.G_GRPMAT.size(), 1u);
+}
+
+TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
+  const fs::path file = newFile();
+  save(sampleProblem(3, 3, 0, 0), file);
+  const auto written = fs::last_write_time(file);
+  const std::string before = test::readFile(file);
+  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  EXPECT_EQ(test::readFile(file), before);
+  EXPECT_EQ(fs::last_write_time(file), written);
+}
+
+}  // namespace
+}  // namespace vexa::problem
+
+namespace vexa::problem {
+namespace {
+
+TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  const auto file = home.path() / "ESKİ2.RVD";
+  auto fields = DATAFILESTRUCT();
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  fields[0].width = 20;
+  dbf::Table::create(file, fields);
+  ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);
+  p.G_YMGIR[2][ym::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
+  p.G_YMADLAR[2] = "Yirmi beş karakterlik ad";
+  p.setAllChanged();
+  p.G_YMDEG = p.G_YMLSTDEG = false;  // only the feed list is unchanged: it is written anyway
+  activeProblem() = p;
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
+  activeProblem().reset();
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  APRODIZOLUSTUR reader;
+  EXPECT_EQ(activeProblem().G_YMADLAR, p.G_YMADLAR);
+  EXPECT_EQ(activeProblem().G_YMSTOKVY, p.G_YMSTOKVY);
+  activeProblem() = ActiveProblem{};
+}
+
+}  // namespace
+}  // namespace vexa::problem

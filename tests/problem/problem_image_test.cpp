@@ -1,0 +1,486 @@
+// Reader and writer over record images: round trips, the record map of the file, old layouts
+// and the checks that refuse a save before anything is written.
+#include <gtest/gtest.h>
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/item_list.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "problem_fixture.h"
+
+namespace vexa::problem {
+namespace {
+
+using fixture::emptyImage;
+using fixture::num;
+using fixture::sampleProblem;
+
+std::vector<std::string> trimmedCells(const Cells& row) {
+  std::vector<std::string> out;
+  for (const auto& c : row) out.push_back(rt::AllTrim(c));
+  return out;
+}
+
+void expectSameMatrix(const std::vector<Cells>& a, const std::vector<Cells>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(trimmedCells(a[i]), trimmedCells(b[i])) << i;
+}
+
+void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
+  EXPECT_EQ(a.G_YMADLAR, b.G_YMADLAR);
+  EXPECT_EQ(a.G_YMGIR, b.G_YMGIR);
+  EXPECT_EQ(a.G_YMSTOKVY, b.G_YMSTOKVY);
+  EXPECT_EQ(a.G_YMMANMIK, b.G_YMMANMIK);
+  EXPECT_EQ(a.G_BMADLAR, b.G_BMADLAR);
+  EXPECT_EQ(a.G_BMBIRIM, b.G_BMBIRIM);
+  EXPECT_EQ(a.G_BMGIR, b.G_BMGIR);
+  EXPECT_EQ(a.G_BMOGIR, b.G_BMOGIR);
+  EXPECT_EQ(a.G_GRPADLAR, b.G_GRPADLAR);
+  EXPECT_EQ(a.G_GRPGIR, b.G_GRPGIR);
+  // The first cell of a stored row comes back without its leading blanks.
+  expectSameMatrix(a.G_AKTMAT, b.G_AKTMAT);
+  expectSameMatrix(a.G_GRPMAT, b.G_GRPMAT);
+  EXPECT_EQ(a.G_PRMS, b.G_PRMS);
+  EXPECT_EQ(a.G_ADESC, b.G_ADESC);
+  EXPECT_EQ(a.G_BMSISTEM, b.G_BMSISTEM);
+  EXPECT_EQ(a.G_GIRMOD, b.G_GIRMOD);
+  EXPECT_FLOAT_EQ(a.G_NRCBC_NE, b.G_NRCBC_NE);
+  EXPECT_EQ(a.G_BITTIP, b.G_BITTIP);
+  EXPECT_EQ(a.G_NRCBC_TIP, b.G_NRCBC_TIP);
+  EXPECT_EQ(a.G_NRCBC_P1, b.G_NRCBC_P1);
+  EXPECT_EQ(a.G_NRCBC_P2, b.G_NRCBC_P2);
+  EXPECT_EQ(a.G_NRCBC_P3, b.G_NRCBC_P3);
+  EXPECT_EQ(a.G_NRCBC_P4, b.G_NRCBC_P4);
+}
+
+// Writes a problem into an image and reads it back into an empty problem.
+ActiveProblem roundTrip(const ActiveProblem& p, RecordImage start = emptyImage(),
+                        RecordImage* written = nullptr) {
+  PDBFUPDATE writer(p, std::move(start));
+  EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  if (written) *written = writer.image();
+  ActiveProblem back;
+  APRODIZOLUSTUR reader(writer.image(), back);
+  EXPECT_EQ(reader.IRET, 1);
+  return back;
+}
+
+TEST(ItemList, SplitsAsStored) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"", {}},
+      {"a,b,", {"a", "b"}},
+      {"a,,c,", {"a", "", "c"}},
+      {"a,b,tail", {"a", "b"}},  // text after the last comma is lost
+      {"    12.5000,     0.0000,,", {"12.5000", "     0.0000", ""}},
+      {"  x , y ,  ", {"x ", " y "}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitItems(c.text), c.items) << c.text;
+  EXPECT_EQ(joinItems({num(12.5, 4), num(0, 4), ""}), "    12.5000,     0.0000,,");
+}
+
+TEST(ProblemImage, StandardProblemRoundTripsFieldByField) {
+  const ActiveProblem p = sampleProblem(7, 6, 3, 2);
+  expectSameProblem(p, roundTrip(p));
+}
+
+TEST(ProblemImage, InraProblemRoundTripsWithoutAnimalBlock) {
+  const ActiveProblem p = sampleProblem(4, 5, 2, 1, kInraSystem);
+  RecordImage image;
+  const ActiveProblem back = roundTrip(p, emptyImage(), &image);
+  expectSameProblem(p, back);
+  EXPECT_EQ(image.get(0, fld::INRAFKOD), fixture::pad("FV1000", 11));
+  EXPECT_EQ(rt::RTrim(image.get(0, fld::YMADI)), "Buğday kepeği");
+  for (long r = 0; r < image.count(); ++r) {
+    EXPECT_NE(rt::AllTrim(image.get(r, fld::YMBMAT)), kBitMarker);
+  }
+}
+
+TEST(ProblemImage, RecordMapOfTheWorkedExample) {
+  // 3 feeds, 5 nutrients, 2 ratios, 1 group, a 5 x 3 active matrix, standard system, beef
+  // inputs with an empty page 4.
+  ActiveProblem p = sampleProblem(3, 5, 2, 1);
+  p.G_NRCBC_P4.clear();
+  RecordImage image;
+  roundTrip(p, emptyImage(), &image);
+
+  ASSERT_EQ(image.count(), 14);  // 9 column records, the marker and four block records
+  auto col = [&](long r) { return rt::RTrim(image.get(r, fld::YMBMAT)); };
+  for (long r = 0; r < 5; ++r) EXPECT_EQ(col(r), joinItems(p.G_AKTMAT[static_cast<std::size_t>(r)]));
+  EXPECT_EQ(col(5), "Prm_Bilgileri_Kaydi");
+  EXPECT_EQ(col(6), "G,12.000,TL,Kg," + num(123.456) + "," + num(18.75) + ",2,1," +
+                        num(1.75, 4) + ",Holstein cow: 650 kg,Milk 32 kg/day; fat 3.6 %,");
+  EXPECT_EQ(col(7), "Grup_Bilgileri_Kaydi");
+  EXPECT_EQ(col(8), joinItems(p.G_GRPMAT[0]));
+  EXPECT_EQ(col(9), "BIT_Bilgileri_Kaydi");
+  EXPECT_EQ(col(10), "NRC_BC_01,3,");
+  EXPECT_EQ(col(11), "450,,.T.,2,");
+  EXPECT_EQ(col(12), "Angus,12.5,");
+  EXPECT_EQ(col(13), "");
+  // Lists from record 1 on, blank after their last row.
+  for (long r = 0; r < image.count(); ++r) {
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::YMADI)), r >= 3) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADI)), r >= 5) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADIA)), r >= 2) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::GADI)), r >= 1) << r;
+  }
+  EXPECT_EQ(image.get(0, fld::YMSTOKVY), "T");
+  EXPECT_EQ(image.get(1, fld::YMSTOKVY), "F");
+  EXPECT_EQ(image.get(3, fld::YMSTOKVY), "F");
+}
+
+TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
+  for (int system : {kStandardSystem, kInraSystem}) {
+    ActiveProblem p;
+    p.G_BMSISTEM = system;
+    p.G_PRMDEG = true;
+    PDBFUPDATE writer(p, emptyImage());
+    ASSERT_TRUE(writer.RESULT());
+    const RecordImage& image = writer.image();
+    ASSERT_EQ(image.count(), system == kStandardSystem ? 4 : 3);
+    EXPECT_EQ(rt::RTrim(image.get(0, fld::YMBMAT)), kPrmMarker);
+    EXPECT_EQ(splitItems(image.get(1, fld::YMBMAT)),
+              (std::vector<std::string>{"G", "1.000", "Krş", "Kg", fixture::kBlank, fixture::kBlank,
+                                        "2", std::to_string(system), num(0, 4)}));
+    EXPECT_EQ(rt::RTrim(image.get(2, fld::YMBMAT)), kGrupMarker);
+    EXPECT_FALSE(writer.problemAfter().anyChanged());
+  }
+}
+
+TEST(ProblemImage, EmptiedListsStayEmptyAfterSave) {
+  ActiveProblem p = sampleProblem(5, 6, 3, 2);
+  RecordImage image;
+  roundTrip(p, emptyImage(), &image);
+
+  // The user deletes every feed, ratio and group and all but two nutrients.
+  ActiveProblem edited = p;
+  while (!edited.G_YMADLAR.empty()) edited.removeFeedAt(0);
+  edited.G_BMOGIR.clear();
+  edited.G_GRPADLAR.clear();
+  edited.G_GRPGIR.clear();
+  edited.G_GRPMAT.clear();
+  while (edited.G_BMADLAR.size() > 2) edited.removeNutrientAt(2);
+  edited.setAllChanged();
+  const ActiveProblem back = roundTrip(edited, image);
+  EXPECT_TRUE(back.G_YMADLAR.empty());
+  EXPECT_TRUE(back.G_YMMANMIK.empty());
+  EXPECT_TRUE(back.G_BMOGIR.empty());
+  EXPECT_TRUE(back.G_GRPADLAR.empty());
+  EXPECT_TRUE(back.G_GRPMAT.empty());
+  EXPECT_EQ(back.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));
+}
+
+TEST(ProblemImage, SavedSolutionsSurviveASaveWithoutSolve) {
+  ActiveProblem p = sampleProblem(4, 5, 2, 2);
+  RecordImage image;
+  const ActiveProblem loaded = roundTrip(p, emptyImage(), &image);
+
+  // Without a solve, a save after editing keeps every saved solution, also when a row moved.
+  ActiveProblem edited = loaded;
+  edited.removeFeedAt(0);
+  edited.G_BMOGIR.erase(edited.G_BMOGIR.begin());
+  edited.G_BMGIR[2][bm::LOWER] = num(7);
+  edited.setAllChanged();
+  const ActiveProblem back = roundTrip(edited, image);
+  EXPECT_EQ(back.G_YMGIR[0][ym::SAVED], p.G_YMGIR[1][ym::SAVED]);
+  EXPECT_EQ(back.G_BMOGIR[0][bmo::SAVED], p.G_BMOGIR[1][bmo::SAVED]);
+  EXPECT_EQ(back.G_GRPGIR[1][grp::SAVED], p.G_GRPGIR[1][grp::SAVED]);
+  EXPECT_EQ(back.G_BMGIR[4][bm::SAVED], p.G_BMGIR[4][bm::SAVED]);
+
+  // After a solve the current solution becomes the saved one.
+  ActiveProblem solved = loaded;
+  solved.G_COZSAY = 1;
+  solved.G_BMOGIR[0][bmo::SOLUTION] = num(0.9);
+  solved.G_GRPGIR[0][grp::SOLUTION] = num(11);
+  solved.setAllChanged();
+  const ActiveProblem after = roundTrip(solved, image);
+  EXPECT_EQ(after.G_BMOGIR[0][bmo::SAVED], num(0.9));
+  EXPECT_EQ(after.G_GRPGIR[0][grp::SAVED], num(11));
+}
+
+TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
+  const ActiveProblem p = sampleProblem(3, 4, 1, 1);
+  RecordImage image;
+  roundTrip(p, emptyImage(), &image);
+  ActiveProblem edited = p;
+  edited.G_YMGIR[0][ym::PRICE] = num(99);
+  edited.G_BMGIR[0][bm::LOWER] = num(99);  // changed without its flag: not written
+  edited.G_YMMIKDEG = edited.G_BMDEG = edited.G_BMODEG = edited.G_GRPDEG = false;
+  edited.G_MATDEG = edited.G_PRMDEG = edited.G_BITDEG = edited.G_GMODDEG = false;
+  PDBFUPDATE writer(edited, image);
+  ASSERT_TRUE(writer.RESULT());
+  EXPECT_EQ(writer.image().get(0, fld::YMFIAT), num(99));
+  EXPECT_EQ(writer.image().get(0, fld::BMALTLIM), image.get(0, fld::BMALTLIM));
+  EXPECT_EQ(writer.image().records.size(), image.records.size());
+}
+
+TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
+  struct Case {
+    const char* name;
+    std::function<void(ActiveProblem&)> edit;
+    const char* message;
+  } cases[] = {
+      {"matrix row of 86 feeds", [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 0); p.G_AKTMAT[0].assign(86, num(1, 4)); },
+       "The active-matrix row of nutrient \"DM\" needs 1032 characters"},
+      {"group row of 86 feeds",
+       [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 1); p.G_AKTMAT.clear(); },
+       "The membership row of feed group \"Grup 1\" needs 1032 characters"},
+      {"long description",
+       [](ActiveProblem& p) { p.G_ADESC.assign(40, std::string(30, 'x')); },
+       "The parameter record with the animal description"},
+      {"comma in a description line",
+       [](ActiveProblem& p) { p.G_ADESC.push_back("Holstein, 650 kg"); },
+       "An animal-description line holds a comma"},
+      {"comma in the currency", [](ActiveProblem& p) { p.G_PRMS[2] = "T,L"; }, "holds a comma"},
+      {"comma in a model input", [](ActiveProblem& p) { p.G_NRCBC_P2[0] = "Angus, red"; },
+       "A remembered input of the requirement model NRC_BC_01 holds a comma"},
+      {"name too long for its field",
+       [](ActiveProblem& p) { p.G_GRPGIR[0][grp::NAME] = std::string(21, 'g'); },
+       "does not fit the field GADI (20 characters)"},
+  };
+  for (const auto& c : cases) {
+    ActiveProblem p = sampleProblem(3, 4, 1, 1);
+    c.edit(p);
+    p.setAllChanged();
+    PDBFUPDATE writer(p, emptyImage());
+    EXPECT_FALSE(writer.RESULT()) << c.name;
+    EXPECT_NE(writer.ERRORTEXT().find(c.message), std::string::npos)
+        << c.name << ": " << writer.ERRORTEXT();
+  }
+}
+
+TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
+  ActiveProblem p = sampleProblem(3, 3, 0, 1);
+  p.G_AKTMAT[1][2] = "1,25";
+  p.G_GRPMAT[0][0] = "1,0000";
+  const ActiveProblem back = roundTrip(p);
+  EXPECT_EQ(rt::AllTrim(back.G_AKTMAT[1][2]), "1.25");
+  EXPECT_EQ(back.G_AKTMAT[1].size(), 3u);
+  EXPECT_EQ(rt::AllTrim(back.G_GRPMAT[0][0]), "1.0000");
+}
+
+// An image in the layout of an earlier version: no INRAFKOD, stock flags, saved or available
+// solutions, and a YMADI of 25 characters.
+RecordImage oldImage() {
+  RecordImage image;
+  for (const auto& f : DATAFILESTRUCT()) {
+    const std::string& n = f.name;
+    if (n == fld::INRAFKOD || n == fld::YMSTOKVY || n == fld::YMKCOZUM || n == fld::YMMCOZUM ||
+        n == fld::BMKCOZUM || n == fld::OKCOZUM || n == fld::GKCOZUM) {
+      continue;
+    }
+    image.fields.push_back(f);
+    if (n == fld::YMADI) image.fields.back().width = 25;
+  }
+  const std::vector<std::string> column = {
+      "    10.0000,     2.5000,", "     0.5000,     0.2500,", kPrmMarker,
+      "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Old line,", kGrupMarker,
+      "     1.0000,     0.0000,"};
+  for (std::size_t r = 0; r < column.size(); ++r) {
+    image.appendBlank();
+    image.put(static_cast<long>(r), fld::YMBMAT, column[r]);
+  }
+  image.put(0, fld::YMADI, "Arpa");
+  image.put(1, fld::YMADI, "Mısır silajı");
+  image.put(0, fld::YMFIAT, num(0.3));
+  image.put(0, fld::BMADI, "KMO");
+  image.put(1, fld::BMADI, "KMT");
+  image.put(1, fld::BMBIRIM, "Mcal/kg");
+  image.put(0, fld::GADI, "Kaba");
+  return image;
+}
+
+TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
+  const RecordImage image = oldImage();
+  EXPECT_EQ(checkLayout(image.fields).kind, LayoutKind::Old);
+  EXPECT_EQ(checkLayout(DATAFILESTRUCT()).kind, LayoutKind::Current);
+
+  ActiveProblem p;
+  APRODIZOLUSTUR reader(image, p);
+  ASSERT_EQ(reader.IRET, 1);
+  EXPECT_EQ(p.G_BMSISTEM, kStandardSystem);  // earlier layout: item 8 is the NE value
+  EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
+  EXPECT_EQ(p.G_GIRMOD, kAirDry);
+  EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Old line"});
+  EXPECT_DOUBLE_EQ(p.G_KCOZMAL, 100.0);
+  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
+  EXPECT_EQ(p.G_YMGIR[1][ym::NAME], fixture::pad("Mısır silajı", 30));
+  EXPECT_EQ(p.G_YMSTOKVY, (std::vector<bool>{true, true}));
+  EXPECT_EQ(p.G_YMGIR[0][ym::SAVED], fixture::kBlank);
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
+  EXPECT_EQ(p.G_BMBIRIM[1], "Mcal/Day");
+  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
+  EXPECT_EQ(p.G_GRPMAT.size(), 1u);
+
+  // Written again in the current layout, everything comes back.
+  p.setAllChanged();
+  ActiveProblem again;
+  PDBFUPDATE writer(p, emptyImage());
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  APRODIZOLUSTUR(writer.image(), again);
+  expectSameProblem(p, again);
+}
+
+TEST(ProblemImage, ForeignLayoutsAreTold) {
+  auto without = [](const char* name) {
+    auto fields = DATAFILESTRUCT();
+    std::erase_if(fields, [&](const dbf::Field& f) { return f.name == name; });
+    return fields;
+  };
+  EXPECT_EQ(checkLayout(without(fld::YMBMAT)).kind, LayoutKind::Foreign);
+  EXPECT_EQ(checkLayout(without(fld::BMADI)).kind, LayoutKind::Foreign);
+  EXPECT_EQ(checkLayout({{"NAME", dbf::FieldType::Character, 30, 0}}).kind, LayoutKind::Foreign);
+  auto wrongKind = DATAFILESTRUCT();
+  wrongKind[0].type = dbf::FieldType::Numeric;
+  EXPECT_EQ(checkLayout(wrongKind).kind, LayoutKind::Foreign);
+}
+
+TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
+  struct Case {
+    std::vector<std::string> items;
+    int system, mode;
+    float ne;
+    bool modeChanged;
+  } cases[] = {
+      {{"G", "1", "TL", "Kg", "", "", " 2", "1", "3.5", "d"}, 1, 2, 3.5f, false},
+      {{"G", "1", "TL", "Kg", "", "", "3", "2", "3.5"}, 2, 1, 0.5f, true},  // NE only for standard
+      {{"G", "1", "TL", "Kg", "", "", "1", "   25.0000"}, 1, 1, 25.0f, false},
+      {{"G", "1", "TL", "Kg", "", "", "1", "1.0"}, 1, 1, 0.5f, false},  // reads as 1: NE kept
+  };
+  for (const auto& c : cases) {
+    ActiveProblem p;
+    p.G_NRCBC_NE = 0.5f;
+    RecordImage image = emptyImage();
+    image.appendBlank();
+    image.appendBlank();
+    image.put(0, fld::YMBMAT, kPrmMarker);
+    image.put(1, fld::YMBMAT, joinItems(c.items));
+    APRODIZOLUSTUR reader(image, p);
+    EXPECT_EQ(p.G_BMSISTEM, c.system) << joinItems(c.items);
+    EXPECT_EQ(p.G_GIRMOD, c.mode) << joinItems(c.items);
+    EXPECT_FLOAT_EQ(p.G_NRCBC_NE, c.ne) << joinItems(c.items);
+    EXPECT_EQ(p.G_GMODDEG, c.modeChanged) << joinItems(c.items);
+  }
+}
+
+TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
+  const ActiveProblem inra = sampleProblem(2, 3, 0, 0, kInraSystem);
+  RecordImage image;
+  roundTrip(inra, emptyImage(), &image);
+  // The parameter record says "standard", the first record carries a code.
+  ActiveProblem p;
+  p.G_BMSISTEM = kStandardSystem;
+  for (long r = 0; r < image.count(); ++r) {
+    if (rt::AllTrim(image.get(r, fld::YMBMAT)) == kPrmMarker) {
+      auto items = splitItems(image.get(r + 1, fld::YMBMAT));
+      items[7] = "1";
+      image.put(r + 1, fld::YMBMAT, joinItems(items));
+    }
+  }
+  APRODIZOLUSTUR reader(image, p);
+  EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
+  EXPECT_TRUE(p.G_PRMDEG);
+  EXPECT_EQ(p.G_YMADLAR, inra.G_YMADLAR);
+}
+
+TEST(AnimalBlock, EachTagRoundTrips) {
+  ActiveProblem p = sampleProblem(2, 3, 0, 0);
+  struct Case {
+    const char* tag;
+    int type;
+  } cases[] = {{kTagNrc89, 2}, {kTagNrc01, 0}, {kTagNrcBeef, 1}, {"", 0}};
+  for (const auto& c : cases) {
+    ActiveProblem q = p;
+    q.G_BITTIP = c.tag;
+    q.G_NRC89_TIP = c.type;
+    q.G_NRC89_LACT = {"1", "", ".F.", "4", "5", "6", "7", "8", "9"};
+    q.G_NRC01_P1 = {"x", "y"};
+    q.G_NRC01_P2 = {};
+    q.G_NRC01_P3 = {"", ""};
+    q.G_NRCBC_TIP = c.type;
+    q.G_NRCBC_P4.clear();
+    ActiveProblem back;
+    back.G_NRC89_GROW = {"kept"};
+    RecordImage image;
+    PDBFUPDATE writer(q, emptyImage());
+    APRODIZOLUSTUR(writer.image(), back);
+    EXPECT_EQ(back.G_BITTIP, q.G_BITTIP) << c.tag;
+    EXPECT_EQ(back.G_NRC89_GROW, std::vector<std::string>{"kept"}) << c.tag;
+    if (q.G_BITTIP == kTagNrc89) {
+      EXPECT_EQ(back.G_NRC89_TIP, 2);
+      EXPECT_EQ(back.G_NRC89_LACT, q.G_NRC89_LACT);
+    } else if (q.G_BITTIP == kTagNrc01) {
+      EXPECT_EQ(back.G_NRC01_P1, q.G_NRC01_P1);
+      EXPECT_EQ(back.G_NRC01_P2, q.G_NRC01_P2);
+      EXPECT_EQ(back.G_NRC01_P3, q.G_NRC01_P3);
+    } else if (q.G_BITTIP == kTagNrcBeef) {
+      EXPECT_EQ(back.G_NRCBC_TIP, 1);
+      EXPECT_EQ(back.G_NRCBC_P1, q.G_NRCBC_P1);
+      EXPECT_TRUE(back.G_NRCBC_P4.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vexa::problem
+
+namespace vexa::problem {
+namespace {
+
+TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
+  ActiveProblem p = fixture::sampleProblem(3, 4, 1, 1, kInraSystem);
+  p.G_COZSAY = 2;
+  p.G_OPTDURUM = "E";
+  p.reset();
+  EXPECT_TRUE(p.G_YMADLAR.empty() && p.G_BMGIR.empty() && p.G_AKTMAT.empty() &&
+              p.G_GRPMAT.empty() && p.G_PRMS.empty() && p.G_ADESC.empty());
+  EXPECT_FALSE(p.anyChanged());
+  EXPECT_EQ(p.G_COZSAY, 0);
+  EXPECT_EQ(p.G_OPTDURUM, "");
+  EXPECT_EQ(p.G_BITTIP, "");
+  EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
+  EXPECT_EQ(p.G_GIRMOD, kDryMatter);
+}
+
+TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"Arpa", "Yonca İnce kıyılmış", "Mısır"};
+  p.G_BMADLAR = {"DM", "DMI"};
+  p.G_GRPADLAR = {"Kaba yem"};
+  EXPECT_EQ(p.findFeed("  yonca ince KIYILMIŞ "), 1);
+  EXPECT_EQ(p.findFeed("MISIR"), 2);
+  EXPECT_EQ(p.findFeed("Mısır silajı"), -1);
+  EXPECT_EQ(p.findNutrient(" DMI"), 1);
+  EXPECT_EQ(p.findNutrient("dmi"), -1);  // Turkish: "i" is the capital "İ"
+  EXPECT_EQ(p.findGroup("KABA YEM"), 0);
+}
+
+TEST(ActiveProblemState, RemovingAFeedKeepsTheTablesInStep) {
+  ActiveProblem p = fixture::sampleProblem(5, 3, 1, 2);
+  const Cells before = p.G_AKTMAT[1];
+  p.G_YMDEG = p.G_MATDEG = p.G_GRPDEG = false;
+  p.removeFeedAt(2);
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  EXPECT_EQ(p.G_YMGIR.size(), 4u);
+  EXPECT_EQ(p.G_YMSTOKVY.size(), 4u);
+  EXPECT_EQ(p.G_YMMANMIK.size(), 4u);
+  EXPECT_EQ(p.G_AKTMAT[1], (Cells{before[0], before[1], before[3], before[4]}));
+  EXPECT_EQ(p.G_GRPMAT[0].size(), 4u);
+  EXPECT_TRUE(p.G_YMDEG && p.G_MATDEG && p.G_GRPDEG);
+  p.G_MATDEG = false;
+  p.removeFeedAt(9);  // outside the table: nothing changes
+  EXPECT_FALSE(p.G_MATDEG);
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+
+  p.removeNutrientAt(2);
+  EXPECT_EQ(p.G_BMADLAR.size(), 2u);
+  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
+  p.ORANIDASIL2("BM3");
+  EXPECT_TRUE(p.G_BMOGIR.empty());
+}
+
+}  // namespace
+}  // namespace vexa::problem

@@ -1,0 +1,117 @@
+// Unit conversion between reference matrices and requirement units.
+#include <gtest/gtest.h>
+
+#include "operations/tables_fixture.h"
+#include "platform/dbf/dbf.h"
+#include "problem/matrix_tables.h"
+#include "problem/nutrient_defs.h"
+#include "problem/openers.h"
+#include "problem/units.h"
+
+namespace vexa::test {
+namespace {
+
+using problem::convertMatrixValue;
+
+TEST(UnitConversion, WorkedExamples) {
+  struct Case {
+    const char* stored;
+    const char* matrixUnit;
+    const char* requirement;
+    double dm, cp, ndf;
+    const char* expected;
+  } cases[] = {
+      {"       18.5", "%", "G/DAY", 0, 0, 0, "   185.0000"},
+      {"       18.5", "%", "KG/DAY", 0, 0, 0, "     0.1850"},
+      {"       0.65", "%", "MG/DAY", 0, 0, 0, "  6500.0000"},
+      {"       18.5", "%", "MCAL/DAY", 0, 0, 0, "    18.5000"},
+      {"          5", "%CP", "G/DAY", 0, 20, 0, "    10.0000"},
+      {"         40", "%DM", "KG/DAY", 90, 0, 0, "     0.3600"},
+      {"         50", "%NDF", "MG/DAY", 0, 0, 40, "200000.0000"},
+      {"         50", "%NDF", "IU/DAY", 0, 0, 40, "    50.0000"},
+      {"       2900", "KCAL/KG", "MCAL/DAY", 0, 0, 0, "     2.9000"},
+      {"       2900", "KCAL/KG", "KG/DAY", 0, 0, 0, "       2900"},
+      {"         10", "MJ/DAY", "MCAL/DAY", 0, 0, 0, "     2.3900"},
+      {"         10", "MJUL/DAY", "KCAL/DAY", 0, 0, 0, "  2390.0000"},
+      {"         10", "MJ/DAY", "G/DAY", 0, 0, 0, "         10"},
+      {"           ", "%", "G/DAY", 0, 0, 0, "     0.0000"},
+      {"           ", "KCAL/KG", "G/DAY", 0, 0, 0, "           "},
+      {"        abc", "%", "G/DAY", 0, 0, 0, "     0.0000"},
+      {"        7.5", "PPM", "MG/DAY", 0, 0, 0, "        7.5"},
+      {"     -0.125", "%", "MCAL/DAY", 0, 0, 0, "    -0.1250"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(convertMatrixValue(c.stored, c.matrixUnit, c.requirement, c.dm, c.cp, c.ndf), c.expected)
+        << c.stored << " " << c.matrixUnit << " -> " << c.requirement;
+  }
+}
+
+TEST(UnitConversion, ValueTooLargeForFourDecimalsKeepsItsWholePart) {
+  EXPECT_EQ(convertMatrixValue("       2500", "%", "MG/DAY", 0, 0, 0), "25000000.00");
+  EXPECT_EQ(rt::Len(convertMatrixValue("      99999", "%", "MG/DAY", 0, 0, 0)), 11);
+}
+
+TEST(UnitConversion, RequirementUnitsOfANutrientRowBecomeCodes) {
+  for (const char* unit : {" g/Day ", "G/DAY", "g/Gün", "G/GÜN"}) {
+    EXPECT_EQ(problem::requirementUnitCode(unit, true), "G/DAY") << unit;
+  }
+  EXPECT_EQ(problem::requirementUnitCode("KG/Gün", false), "KG/DAY");
+  EXPECT_EQ(problem::requirementUnitCode("g/Day", false), "g/Day");
+}
+
+TEST(UnitConversion, RequirementUnitByShortName) {
+  EXPECT_EQ(problem::GETBESUNIT("CP", "%"), "G/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("CP", "Mcal/kg"), "G/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("NE_L", "Mcal/kg"), "MCAL/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("DCAD", "mEq/kg"), "MEQ/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("VIT-A", "IU/kg"), "IU/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("DM", "%"), "%");
+  EXPECT_EQ(problem::GETBESUNIT("XYZ", "%"), "%/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("XYZ", "ppm"), "PPM/DAY");
+  EXPECT_EQ(problem::GETBESUNIT("cp", "%"), "%/DAY") << "short names compare exactly";
+}
+
+TEST(UnitConversion, DisplayForms) {
+  EXPECT_EQ(problem::UNITGOZEL("MJUL/DAY"), "MJ/Day");
+  EXPECT_EQ(problem::UNITGOZEL("G/DAY"), "g/Day");
+  EXPECT_EQ(problem::UNITGOZEL("MEQ/DAY"), "mEq/Day");
+  EXPECT_EQ(problem::UNITGOZEL("%"), "%");
+  EXPECT_EQ(problem::UNITGOZEL("PPM/DAY"), "Ppm/Day");
+  EXPECT_EQ(problem::UNITGOZEL("%/DAY"), "%/Day");
+  EXPECT_EQ(problem::GETEXTUNITGOZEL("/DAY"), "/DAY");
+  EXPECT_EQ(problem::GETEXTUNITGOZEL("MG/KG/DAY"), "Mg/Kg/Day");
+}
+
+class ConvertValue : public TablesTest {};
+
+TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
+  ASSERT_TRUE(problem::RMAT_CREATE());
+  ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
+  {
+    // Definitions in matrix column order: DM, TDN, NE_M, NE_G, NE_L, ME_RU, CP.
+    dbf::Table defs = dbf::Table::open(root() / "FENQBMDESC7.DBF", dbf::OpenMode::Exclusive);
+    const char* units[] = {"%", "%", "Mcal/kg", "Mcal/kg", "Mcal/kg", "kcal / kg", " % "};
+    for (int i = 1; i < 7; ++i) {
+      defs.appendBlank();
+      defs.putNumber("NUM", i + 1);
+      defs.put("UNIT", units[i]);
+    }
+  }
+  ASSERT_TRUE(problem::RMDATAFOPEN());
+  ASSERT_TRUE(problem::BMDATAFOPEN());
+  problem::CRYPTDBSERVER& m = *problem::G_RMSRV;
+  m->goTop();
+  m.FIELDPUT("DM", "     90.000");
+  m.FIELDPUT("ME_RU", "       2900");
+  m.FIELDPUT("CP", "     18.500");
+  EXPECT_EQ(problem::G_RMBMOFS, 4);
+  EXPECT_EQ(problem::CONVERTVALUE("CP", " g/Day ", "Y"), "   185.0000");
+  EXPECT_EQ(problem::CONVERTVALUE("CP", "KG/DAY", "B"), "     0.1850");
+  EXPECT_EQ(problem::CONVERTVALUE("ME_RU", "Mcal/Gün", "Y"), "     2.9000");
+  EXPECT_EQ(problem::CONVERTVALUE("DM", "%", "B"), "    90.0000");
+  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::G_BMDESCSRV);
+}
+
+}  // namespace
+}  // namespace vexa::test

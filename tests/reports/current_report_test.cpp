@@ -1,0 +1,189 @@
+#include "reports/current_report.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "common/settings_store.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/env_guard.h"
+#include "reports/report_tables.h"
+#include "support/test_support.h"
+
+namespace vexa::reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CurrentReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    currentReport() = {};
+    saved_ = settings();
+  }
+  void TearDown() override { settings() = saved_; }
+
+  test::TempHome home_;
+  ScriptedPrompter prompter_;
+  AppSettings saved_;
+};
+
+TEST_F(CurrentReportTest, WriteKeepsPathAndTextAsTheCurrentReport) {
+  const fs::path file = home_.path() / "Süt ration.TXT";
+  const std::string text = "     § COST STATUS: Çiğ\r\nline 2\r\n";
+  ASSERT_TRUE(RFILEANDTEXT(file, text));
+  EXPECT_EQ(test::readFile(file), text);  // written as held: UTF-8, CR LF kept
+  EXPECT_EQ(currentReport().G_RAPFILE, file.string());
+  EXPECT_EQ(currentReport().G_RAPTEXT, text);
+  // A shorter report replaces the whole file.
+  ASSERT_TRUE(RFILEANDTEXT(file, "x"));
+  EXPECT_EQ(test::readFile(file), "x");
+  EXPECT_TRUE(prompter_.messages().empty());
+}
+
+TEST_F(CurrentReportTest, FailedWritesLeaveTheLastGoodReportAndTellTheUser) {
+  const fs::path good = home_.path() / "good.TXT";
+  ASSERT_TRUE(RFILEANDTEXT(good, "good"));
+  EXPECT_FALSE(RFILEANDTEXT(home_.path() / "no such folder" / "a.TXT", "bad"));
+  EXPECT_FALSE(RFILEANDTEXT(home_.path(), "a folder is no file"));
+  EXPECT_EQ(currentReport().G_RAPFILE, good.string());
+  EXPECT_EQ(currentReport().G_RAPTEXT, "good");
+  ASSERT_EQ(prompter_.shown().size(), 2u);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
+  EXPECT_EQ(prompter_.shown()[0].text, "Error creating report file!\n\nThen try again...");
+  EXPECT_EQ(prompter_.shown()[0].icon, MsgIcon::Error);
+}
+
+TEST_F(CurrentReportTest, FailedWriteLeavesAnOldFileAsItWas) {
+  const fs::path file = home_.path() / "old.TXT";
+  test::writeFile(file, "old");
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_FALSE(RFILEANDTEXT(file, "new"));
+  EXPECT_EQ(test::readFile(file), "old");
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+TEST_F(CurrentReportTest, ReportPathBesideTheProblemOrInTheWordpadFolder) {
+  EXPECT_EQ(solutionReportPath("/data/Data/My Ration.RVD", false), "/data/Data/My Ration.TXT");
+  EXPECT_EQ(solutionReportPath("/data/Data/My Ration.RVD", true),
+            home_.path() / "Vexa_TData" / "My_Ration.TXT");
+}
+
+TEST_F(CurrentReportTest, ViewerNumbers) {
+  SETACTVIEWER(0);
+  EXPECT_EQ(GETACTVIEWER(), 0u);
+  for (unsigned v = 1; v <= 6; ++v) {
+    SETACTVIEWER(v);
+    EXPECT_EQ(GETACTVIEWER(), v);
+  }
+  SETACTVIEWER(7);
+  EXPECT_EQ(GETACTVIEWER(), 0u);
+  EXPECT_FALSE(settings().G_RAPED_EXCEL);
+}
+
+TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
+  std::vector<std::string> calls;
+  ViewerActions actions;
+  actions.REPORTPAD = [&] { calls.push_back("pad"); };
+  actions.HTML_REPORT = [&] { calls.push_back("html"); };
+  actions.FILEOPEN_HTML = [&] { calls.push_back("open html"); };
+  actions.PDF_REPORT = [&] { calls.push_back("pdf"); };
+  actions.FILEOPEN_XLS = [&] { calls.push_back("open xls"); };
+
+  SETACTVIEWER(0);
+  CURRENTVIEWER(actions);
+  EXPECT_TRUE(calls.empty());
+  SETACTVIEWER(kViewerPad);
+  CURRENTVIEWER(actions);
+  SETACTVIEWER(kViewerHtml);
+  CURRENTVIEWER(actions);  // no fresh report: the open dialog over the export folder
+  showFreshSolutionReport(actions, false);
+  SETACTVIEWER(kViewerPdf);
+  showFreshSolutionReport(actions, true);
+  SETACTVIEWER(kViewerExcel);
+  CURRENTVIEWER(actions);
+  SETACTVIEWER(kViewerExcel);
+  showFreshSolutionReport(actions, false);  // no action given: nothing happens
+  EXPECT_EQ(calls, (std::vector<std::string>{"pad", "open html", "html", "pdf", "open xls"}));
+  EXPECT_FALSE(currentReport().G_YENISONUC);
+  EXPECT_FALSE(currentReport().G_MANRAPOR);
+}
+
+TEST_F(CurrentReportTest, FreshFlagsAreRaisedOnlyWhileTheViewerRuns) {
+  bool fresh = false, manual = false;
+  ViewerActions actions;
+  actions.REPORTPAD = [&] {
+    fresh = currentReport().G_YENISONUC;
+    manual = currentReport().G_MANRAPOR;
+  };
+  SETACTVIEWER(kViewerPad);
+  showFreshSolutionReport(actions, true);
+  EXPECT_TRUE(fresh);
+  EXPECT_TRUE(manual);
+  EXPECT_FALSE(currentReport().G_YENISONUC);
+}
+
+TEST_F(CurrentReportTest, MissingTextEditorIsReportedClearly) {
+  test::EnvGuard env;
+  env.unset("VISUAL").unset("EDITOR").set("PATH", (home_.path() / "empty").string());
+  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "r.TXT", "report"));
+  EXPECT_FALSE(HASWORDPAD());
+  SETACTVIEWER(kViewerNotepad);
+  CURRENTVIEWER({});
+  SETACTVIEWER(kViewerWordpad);
+  CURRENTVIEWER({});
+  ASSERT_EQ(prompter_.messages().size(), 2u);
+  EXPECT_NE(prompter_.messages()[0].find("No text editor was found"), std::string::npos);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
+}
+
+TEST_F(CurrentReportTest, TextEditorOpensTheReportFile) {
+  test::EnvGuard env;
+  const fs::path seen = home_.path() / "seen.txt";
+  const fs::path editor = home_.path() / "fake-editor";
+  test::writeFile(editor, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + seen.string() + ".tmp\"\nmv \"" +
+                              seen.string() + ".tmp\" \"" + seen.string() + "\"\n");
+  fs::permissions(editor, fs::perms::owner_all);
+  env.set("VISUAL", editor.string());
+  const fs::path report = home_.path() / "My Ration.TXT";
+  ASSERT_TRUE(RFILEANDTEXT(report, "report"));
+  EXPECT_TRUE(HASWORDPAD());
+  WNOTEPAD();
+  for (int i = 0; i < 500 && !fs::exists(seen); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(test::readFile(seen), report.string());  // one argument, blanks and all
+  EXPECT_TRUE(prompter_.messages().empty());
+}
+
+TEST_F(CurrentReportTest, NoReportYetWithTheDesktopOpener) {
+  test::EnvGuard env;
+  const fs::path bin = home_.path() / "bin";
+  test::writeFile(bin / "xdg-open", "#!/bin/sh\nexit 0\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  env.unset("VISUAL").unset("EDITOR").set("PATH", bin.string());
+  WWORDPAD();
+  EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"There is no report to show."}));
+}
+
+TEST(ReportTablesReset, SummaryAndDetailResetEveryTable) {
+  ReportTables& t = reportTables();
+  t.G_HB_BMLIM = {{"x"}};
+  t.G_HR_EK = {{"y"}};
+  t.G_HR_MALDURUM = "cost";
+  t.G_HR_SECSAY = 3;
+  SETOZET(true);
+  EXPECT_TRUE(t.G_HR_OZET);
+  EXPECT_TRUE(t.G_HB_BMLIM.empty() && t.G_HR_EK.empty());
+  EXPECT_EQ(t.G_HR_MALDURUM, "cost");
+  EXPECT_EQ(t.G_HR_SECSAY, 3);
+  t.G_HR_SECYM = {{"z"}};
+  SETOZET(false);
+  EXPECT_FALSE(t.G_HR_OZET);
+  EXPECT_TRUE(t.G_HR_SECYM.empty());
+}
+
+}  // namespace
+}  // namespace vexa::reports

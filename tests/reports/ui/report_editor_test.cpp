@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include "platform/gui/commands.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/gui/shell.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "reports/current_report.h"
+#include "reports/ui/pad_menus.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+#include "support/test_support.h"
+
+namespace vexa::reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr gui::MenuItemSpec kMainMenu[] = {
+    {gui::MenuKind::Popup, 0, 100, "&File", "", "FILE", ""},
+    {gui::MenuKind::Item, 1, 101, "&Open", "", "DOOPEN", ""},
+};
+
+class ReportEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    currentReport() = {};
+    data_ = home_.path() / "Data";
+    fs::create_directories(data_);
+    shell_.resize(1000, 700);
+    ReportEditors::Hooks hooks;
+    hooks.mainMenu = [this] {
+      ++mainMenus_;
+      return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
+    };
+    hooks.MI_ENADISABLE = [this] { calls_.push_back("MI_ENADISABLE"); };
+    hooks.POSTMENUEXDUZENLE = [this] { calls_.push_back("POSTMENUEXDUZENLE"); };
+    hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
+    hooks.rationItem = [] { return 3; };
+    hooks.mainCommand = [this](const std::string& s) {
+      calls_.push_back(s);
+      return true;
+    };
+    hooks.dataFolder = [this] { return data_; };
+    editors_ = new ReportEditors(&shell_, hooks);
+  }
+
+  PADWIN* only() {
+    EXPECT_EQ(editors_->CHILDWINDOWS().size(), 1u);
+    return editors_->CHILDWINDOWS().empty() ? nullptr : editors_->CHILDWINDOWS().front();
+  }
+  static void flush() { QApplication::processEvents(); }
+  gui::CommandSet* menu() { return shell_.commands(); }
+
+  test::TempHome home_;
+  ScriptedPrompter prompter_;
+  fs::path data_;
+  gui::ShellWindow shell_;
+  ReportEditors* editors_ = nullptr;
+  int mainMenus_ = 0;
+  std::vector<std::string> calls_;
+};
+
+TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
+  const fs::path report = home_.path() / "Dairy Ration.TXT";
+  ASSERT_TRUE(RFILEANDTEXT(report, "     § COST STATUS: Çiğ\r\nline 2\r\n"));
+  shell_.show();
+  flush();
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Dairy Ration.TXT");
+  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "     § COST STATUS: Çiğ\nline 2\n");
+  EXPECT_TRUE(QFontInfo(w->ODCRICHEDIT->font()).fixedPitch());
+  EXPECT_FALSE(w->LCHANGE());
+  EXPECT_TRUE(editors_->editorMenuShown());
+  EXPECT_EQ(editors_->rememberedRationItem(), 3);
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_EQ(menu()->symbolOf(kPadSave), "RTFSAVE");
+  EXPECT_FALSE(menu()->isEnabled(kPadSave));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"CLOSEWINDOWSEXIST"}));
+  // Page edge on the ruler: 10 inches of this screen times the ruler factor.
+  EXPECT_EQ(w->NWIDTH, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
+  EXPECT_EQ(w->size(), shell_.mdiArea()->viewport()->size());
+}
+
+TEST_F(ReportEditorTest, ScreenshotOfASolutionReport) {
+  const fs::path golden =
+      fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden/detail_percent_split.txt";
+  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Dairy Ration.TXT", test::readFile(golden)));
+  shell_.resize(1200, 800);
+  shell_.show();
+  flush();
+  editors_->REPORTPAD();
+  const std::string shown = only()->plainText();
+  EXPECT_EQ(toFileText(shown), test::readFile(golden));
+  flush();
+  shell_.grab().save(QString::fromStdString((test::artifactDir() / "report_editor.png").string()));
+}
+
+TEST_F(ReportEditorTest, WithoutAReportFileANewDocumentOpens) {
+  editors_->REPORTPAD();
+  EXPECT_EQ(only()->CFNAME(), "Untitled1");
+  editors_->RE_FILENEW();
+  EXPECT_EQ(editors_->CHILDWINDOWS().back()->CFNAME(), "Untitled2");
+  EXPECT_EQ(editors_->G_YENIBELGESAY(), 2);
+}
+
+TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
+  const fs::path report = home_.path() / "R.TXT";
+  ASSERT_TRUE(RFILEANDTEXT(report, "abc\r\n"));
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  test::typeText(w->ODCRICHEDIT, "X");
+  EXPECT_TRUE(w->LCHANGE());
+  EXPECT_TRUE(menu()->isEnabled(kPadSave));
+  menu()->trigger(kPadSave);  // the menu command runs once the click is over
+  flush();
+  EXPECT_FALSE(w->LCHANGE());
+  EXPECT_EQ(test::readFile(report), "Xabc\r\n");
+  EXPECT_EQ(currentReport().G_RAPTEXT, "Xabc\r\n");
+  EXPECT_EQ(prompter_.shown().back().text, "File saved successfully!");
+}
+
+TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  test::typeText(w->ODCRICHEDIT, "changed");
+  prompter_.answer(Answer::Cancel);
+  test::pressKey(w->ODCRICHEDIT, Qt::Key_Escape);  // the closing question
+  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(prompter_.shown().back().text,
+            " The text in the Untitled1 file has changed.\n\nDo you want to save?");
+  prompter_.answer(Answer::No);
+  EXPECT_TRUE(w->CLOSE());
+  EXPECT_TRUE(editors_->CHILDWINDOWS().empty());
+  EXPECT_FALSE(editors_->editorMenuShown());
+  EXPECT_EQ(mainMenus_, 1);
+  EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
+  EXPECT_EQ(editors_->G_YENIBELGESAY(), 0);
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXDUZENLE"}));
+}
+
+TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  test::typeText(w->ODCRICHEDIT, "keep me");
+  prompter_.answer(Answer::Yes).path(std::nullopt);
+  EXPECT_FALSE(w->CLOSE());
+  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "keep me");
+  EXPECT_TRUE(w->LCHANGE());
+  EXPECT_TRUE(prompter_.exhausted());
+}
+
+TEST_F(ReportEditorTest, UnreadableFileLeavesNoWindowBehind) {
+  test::writeFile(home_.path() / "empty.TXT", "");
+  EXPECT_FALSE(editors_->RE_DOOPENFILE((home_.path() / "empty.TXT").string(), false));
+  EXPECT_TRUE(editors_->CHILDWINDOWS().empty());
+  EXPECT_TRUE(shell_.childWindows().empty());
+  EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"empty.TXT file cannot be read..."}));
+}
+
+TEST_F(ReportEditorTest, DroppedFilesOpenOnlyReports) {
+  test::writeFile(home_.path() / "a.TXT", "a");
+  test::writeFile(home_.path() / "b.rtf", "{\\rtf1 bold {\\b b}}");
+  test::writeFile(home_.path() / "c.DBF", "c");
+  editors_->DROP({(home_.path() / "a.TXT").string(), (home_.path() / "c.DBF").string(),
+                  (home_.path() / "missing.TXT").string(), (home_.path() / "b.rtf").string()});
+  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 2u);
+  EXPECT_EQ(editors_->CHILDWINDOWS()[1]->ODCRICHEDIT->toPlainText(), "bold b");
+  EXPECT_EQ(prompter_.messages(),
+            (std::vector<std::string>{"c.DBF not an Vexa_Qlv report file..."}));
+  EXPECT_FALSE(editors_->editorMenuShown());  // a drop leaves the main menu in place
+}
+
+TEST_F(ReportEditorTest, OpenRefusesAFileOfTheSameNameAndAnEleventhWindow) {
+  test::writeFile(home_.path() / "x" / "same.TXT", "1");
+  test::writeFile(home_.path() / "y" / "same.TXT", "2");
+  prompter_.path((home_.path() / "x" / "same.TXT").string());
+  EXPECT_TRUE(editors_->RE_FILEOPEN());
+  prompter_.path((home_.path() / "y" / "same.TXT").string());
+  EXPECT_FALSE(editors_->RE_FILEOPEN());
+  EXPECT_EQ(prompter_.messages().back(), "This file is currently open...");
+  for (int i = 0; i < 9; ++i) editors_->RE_FILENEW();
+  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 10u);
+  editors_->RE_FILENEW();
+  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 10u);
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning..");
+  EXPECT_EQ(prompter_.messages().back(), "You're pushing dynamic memory...");
+  EXPECT_FALSE(editors_->RE_DOOPENFILE((home_.path() / "y" / "same.TXT").string(), false));
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+  editors_->RETURNTOMAIN();
+}
+
+TEST_F(ReportEditorTest, CloseAllAsksEachChangedWindowAndShowsThoseThatStay) {
+  editors_->REPORTPAD();
+  editors_->RE_FILENEW();
+  editors_->RE_FILENEW();
+  for (PADWIN* w : editors_->CHILDWINDOWS()) test::typeText(w->ODCRICHEDIT, "x");
+  prompter_.answer(Answer::No).answer(Answer::Cancel).answer(Answer::No);
+  editors_->CLOSINGCHILD2();
+  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(editors_->CHILDWINDOWS()[0]->CFNAME(), "Untitled2");
+  EXPECT_TRUE(editors_->CHILDWINDOWS()[0]->isVisible() || !shell_.isVisible());
+  EXPECT_FALSE(editors_->CHILDWINDOWS()[0]->isHidden());
+  EXPECT_TRUE(editors_->editorMenuShown());
+}
+
+TEST_F(ReportEditorTest, CommandsGoToTheActiveEditorElseTheMainWindow) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  w->ODCRICHEDIT->setPlainText("hello");
+  shell_.mdiArea()->setActiveSubWindow(w);
+  editors_->dispatch("SELECTALL");
+  EXPECT_EQ(w->ODCRICHEDIT->textCursor().selectedText(), "hello");
+  editors_->dispatch("EDIT_ARRANGE_CENTER");
+  EXPECT_EQ(w->ODCRICHEDIT->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+  editors_->dispatch("HELPINDEX");
+  EXPECT_EQ(calls_.back(), "HELPINDEX");
+  editors_->dispatch("RE_FILENEW");
+  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 2u);
+}
+
+TEST_F(ReportEditorTest, PrintGoesThroughThePrinterDialogAndCanMakeAPdf) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  w->ODCRICHEDIT->setPlainText("Report line\nsecond line");
+  PrintSetup pdf;
+  pdf.outputFile = (home_.path() / "report.pdf").string();
+  prompter_.printer(std::nullopt).printer(pdf);
+  w->FILEPRINT();  // cancelled: nothing printed
+  EXPECT_FALSE(fs::exists(pdf.outputFile));
+  w->FILEPRINT();
+  ASSERT_TRUE(fs::exists(pdf.outputFile));
+  EXPECT_EQ(test::readFile(pdf.outputFile).substr(0, 5), "%PDF-");
+  // The printer settings chosen once are where the next print dialog starts.
+  PrintSetup landscape;
+  landscape.landscape = true;
+  prompter_.printer(landscape);
+  editors_->FILEPRINTERSETUP();
+  EXPECT_TRUE(editors_->printSetup().landscape);
+}
+
+TEST_F(ReportEditorTest, FontAndMargins) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  w->ODCRICHEDIT->setPlainText("text");
+  FontChoice f;
+  f.family = "DejaVu Sans Mono";
+  f.pointSize = 12;
+  f.bold = true;
+  prompter_.font(f);
+  w->SETFONT();
+  EXPECT_TRUE(w->ODCRICHEDIT->font().bold());
+  EXPECT_EQ(w->ODCRICHEDIT->font().pointSizeF(), 12.0);
+
+  prompter_.modal([](ModalDialog& d) {
+    auto& m = dynamic_cast<MARGINDIALOG&>(d);
+    EXPECT_EQ(m.leftText(), "0");
+    EXPECT_EQ(m.rightText(), "7");
+    m.setText(QStringLiteral("SLELM"), QStringLiteral("1"));
+    m.setText(QStringLiteral("SLERM"), QStringLiteral(""));
+    m.PBOK();
+    return m.result();
+  });
+  w->SETMARGINS();
+  EXPECT_EQ(w->NLEFTMARGIN, 1440);
+  EXPECT_EQ(w->NRIGHTMARGIN, 0);
+  const QTextBlockFormat bf = w->ODCRICHEDIT->textCursor().blockFormat();
+  EXPECT_EQ(bf.leftMargin(), w->logicalDpiX());
+  EXPECT_EQ(bf.rightMargin(), 10.0 * w->logicalDpiX());
+  // Saved as rich text, the margins and the font come back.
+  prompter_.path((data_ / "Styled.RTF").string());
+  ASSERT_TRUE(w->RTFSAVEAS());
+  EXPECT_EQ(w->windowTitle(), "Styled.RTF");
+  const auto back = readRtf(test::readFile(data_ / "Styled.RTF"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->paragraphs[0].leftIndent, 1440);
+  EXPECT_TRUE(back->paragraphs[0].runs[0].bold);
+}
+
+TEST(ReportEditorMenus, EditorMenuItemsAndToolbar) {
+  QWidget owner;
+  auto menu = STANDARDPADMENU(&owner);
+  EXPECT_FALSE(menu->isEnabled(kPadSave));
+  EXPECT_EQ(menu->symbolOf(9251), "EDIT_ARRANGE_RIGHT");
+  EXPECT_EQ(menu->descriptionOf(9251), "Sağa daya");
+  EXPECT_EQ(menu->descriptionOf(9250), "Ortala");
+  ASSERT_NE(menu->toolbarAction(9241), nullptr);
+  EXPECT_EQ(menu->toolbarAction(9241)->toolTip(), "Kes");
+  EXPECT_EQ(menu->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
+  EXPECT_EQ(menu->menus().size(), 5u);
+  auto context = ED_CONT_MENU(&owner);
+  EXPECT_EQ(context->symbolOf(9235), "COPY");
+  EXPECT_EQ(context->menus().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vexa::reports

@@ -1,0 +1,106 @@
+#include "util/tktask.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using namespace vexa;
+using vexa::test::readFile;
+using vexa::test::TempHome;
+using vexa::test::writeFile;
+
+TEST(TKTASK, KeepsTheCommandLineAsGiven) {
+  TKTASK task;
+  EXPECT_EQ(task.COMMANDLINE(), "");
+  task.COMMANDLINE("xdg-open /home/u/Data/r1.txt");
+  EXPECT_EQ(task.COMMANDLINE(), "xdg-open /home/u/Data/r1.txt");
+  EXPECT_EQ(task.TASKNAME(), "xdg-open /home/u/Data/r1.txt");
+  task.COMMANDLINE("");  // ignored
+  EXPECT_EQ(task.COMMANDLINE(), "xdg-open /home/u/Data/r1.txt");
+  task.TASKNAME("/usr/bin/Calc");
+  EXPECT_EQ(task.TASKNAME(), "/usr/bin/Calc");
+  task.TASKNAME("");
+  EXPECT_EQ(task.TASKNAME(), "/usr/bin/Calc");
+}
+
+TEST(TKTASK, StateBeforeAnyStart) {
+  TKTASK task;
+  EXPECT_FALSE(task.LAUNCH());  // empty command line: nothing to do
+  EXPECT_FALSE(task.ISTASK());
+  EXPECT_EQ(task.RETURNCODE(), 0u);
+  EXPECT_EQ(task.TASKID(), 0u);
+  EXPECT_EQ(task.HANDLE(), 0u);
+  EXPECT_EQ(task.ERRORTEXT(), "");
+}
+
+TEST(TKTASK, RunningTestFollowsTheExitCode) {
+  TKTASK running;
+  running.COMMANDLINE("sleep 1000");
+  ASSERT_TRUE(running.LAUNCH());
+  EXPECT_TRUE(running.ISTASK());
+  EXPECT_TRUE(running.STILLRUNNING());
+  EXPECT_TRUE(running.RUNNING());
+  EXPECT_EQ(running.RETURNCODE(), TKTASK::kStillActive);
+  EXPECT_NE(running.TASKID(), 0u);
+  ::kill(static_cast<pid_t>(running.PROCESSID()), SIGKILL);
+  running.WAITFOREXIT();
+
+  TKTASK zero;
+  zero.COMMANDLINE("/bin/true");
+  ASSERT_TRUE(zero.LAUNCH());
+  EXPECT_EQ(zero.WAITFOREXIT(), 0u);
+  EXPECT_FALSE(zero.ISTASK());
+
+  TKTASK one;
+  one.COMMANDLINE("/bin/sh -c 'exit 1'");
+  one.CREATE();
+  EXPECT_EQ(one.WAITFOREXIT(), 1u);
+  EXPECT_TRUE(one.ISTASK());  // a code other than 0 counts as running
+}
+
+TEST(TKTASK, AMissingProgramIsReportedAndChangesNothing) {
+  TKTASK task;
+  task.COMMANDLINE("/no/such/NOTEPAD.EXE /tmp/r1.txt");
+  EXPECT_FALSE(task.LAUNCH());
+  EXPECT_NE(task.ERRORTEXT().find("No such file or directory"), std::string::npos);
+  EXPECT_FALSE(task.ISTASK());
+  EXPECT_EQ(task.RETURNCODE(), 0u);
+  EXPECT_EQ(task.TASKID(), 0u);
+
+  // After a successful start, a failed one keeps the record of the first.
+  task.COMMANDLINE("/bin/sh -c 'exit 4'");
+  ASSERT_TRUE(task.LAUNCH());
+  const auto id = task.TASKID();
+  task.COMMANDLINE("/no/such/program");
+  EXPECT_FALSE(task.LAUNCH());
+  EXPECT_EQ(task.TASKID(), id);
+  EXPECT_EQ(task.WAITFOREXIT(), 4u);
+}
+
+TEST(TKTASK, StartsPathsWithBlanksAndMixedCase) {
+  TempHome home;
+  const fs::path script = home.path() / "Vexa_Qlv27E SysData" / "Show.sh";
+  writeFile(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/arg.txt\"\n");
+  fs::permissions(script, fs::perms::owner_all);
+  TKTASK task;
+  task.COMMANDLINE("'" + script.string() + "' 'Temp_Data/DM_Reference Matrix.TXT'");
+  ASSERT_TRUE(task.LAUNCH()) << task.ERRORTEXT();
+  EXPECT_EQ(task.WAITFOREXIT(), 0u);
+  EXPECT_EQ(readFile(script.parent_path() / "arg.txt"), "Temp_Data/DM_Reference Matrix.TXT");
+
+  TKTASK split;
+  split.ARGUMENTS({script.string(), "it's.txt"});
+  EXPECT_EQ(split.COMMANDLINE(), "'" + script.string() + "' 'it'\\''s.txt'");
+  ASSERT_TRUE(split.LAUNCH());
+  split.WAITFOREXIT();
+  EXPECT_EQ(readFile(script.parent_path() / "arg.txt"), "it's.txt");
+
+  TKTASK byName;
+  byName.TASKNAME(script.string());
+  EXPECT_NE(byName.LAUNCH1().TASKID(), 0u);
+  EXPECT_EQ(byName.WAITFOREXIT(), 0u);
+}
