@@ -36,6 +36,7 @@ void BM_Kernel(benchmark::State& state) {
   state.counters["columns"] = sf.columns;
   state.counters["iterations"] = static_cast<double>(r.passes);
   state.counters["pivots"] = static_cast<double>(r.pivots);
+  state.counters["rebuilds"] = static_cast<double>(r.reinversions);
 }
 
 // Model building, standard form and kernel together: a whole solve from the intake's data.

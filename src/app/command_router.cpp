@@ -19,11 +19,6 @@ void showNotAvailable() { infoBox(kNotAvailableText, kNotAvailableCaption); }
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"YENIDOSYAGIR", "File > New..."},
-      {"FILEOPEN", "File > Open"},
-      {"FKAYDET", "File > Save As"},
-      {"YENIISLETMEAC", "File > New Operation"},
-      {"TEMELISLBILDEG", "File > Base Operation Info"},
       {"YM_GIRIS", "Active Problems Entries > Feed Ingredient Data"},
       {"BM_GIRIS", "Active Problems Entries > Nutrient Data"},
       {"AMAT_GIRIS", "Active Problems Entries > Active Matrix Writing"},
@@ -42,19 +37,10 @@ const std::vector<LaterCommand>& laterCommands() {
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
       {"CURRENTVIEWER", "Results > Observe in Editor/Viewer, with the Html, PDF or Excel viewer"},
-      {"RMSEC_PRG", "Reference Matrices > Select a Matrix > Program"},
-      {"RMSEC_NRC", "Reference Matrices > Select a Matrix > NRC-2001"},
-      {"RMSEC_NASEM", "Reference Matrices > Select a Matrix > NASEM-2021"},
-      {"RMSEC_INRA", "Reference Matrices > Select a Matrix > INRA-2018"},
       {"RM_BMEDITWIN", "Reference Matrices > Matrix Operations > Add-Delete Nutrients"},
       {"RM_YAZIM", "Reference Matrices > Matrix Operations > Edit Selected Matrix"},
-      {"RM_YEDEKLE", "Reference Matrices > Matrix Operations > Backup"},
-      {"RM_YEDEKTEN_AL", "Reference Matrices > Matrix Operations > Get From Backup"},
-      {"EXDOKODEKLE", "Rations > Add Ration Information"},
-      {"EXDORASBILGOR", "Rations > Saved Rations"},
       {"ZQVFTP", "Help > Update Program"},
       {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
-      {"DOOPENFILE", "Command line: a problem file (.RVD); Registered Rations box on the toolbar"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
       {"NASEMSAMPLEFEED2", "Command line: a NASEM-2021 sample ration file (.NSM)"},
   };

@@ -12,6 +12,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
+#include "problem/matrix_rebuild.h"
 #include "util/helpers.h"
 
 namespace vexa::app {
@@ -90,6 +91,9 @@ void JQAPP::INITIALIZE() {
   // The update check of the start comes with the update window of a later version; until then
   // the start goes on as after a check that found nothing.
   operations::startupTableChecks();
+  // Under the "Ready Matrix" setting a problem that is read takes its matrix from the
+  // reference matrix.
+  problem::installReadyMatrixRebuild();
   const fs::path tdata = win::tDataFolder();
   if (!ISDIR(tdata.string())) win::createFolderTree(tdata);
 }

@@ -55,7 +55,8 @@ class JQAPP {
   // Loads the settings from the settings store; false when it cannot be opened.
   bool loadSettings();
   // The start-up checks: update check when the settings ask for it, users table, operations
-  // table, base ration register, the report folder.
+  // table, base ration register, the report folder; the rebuild of a problem's matrix from
+  // the reference matrix is put in place for the problem reader.
   void INITIALIZE();
 
  private:

@@ -226,6 +226,7 @@ class Simplex {
   std::vector<int> candidates_;
   std::vector<double> reducedCost_;   // per column, valid for the candidates
   std::vector<double> alpha_;         // pivot column
+  double smallestPivot_ = 0.0;        // entries up to this take no part in the ratio test
   std::vector<double> ratio_;
   std::vector<double> eta_;           // eta column, 0.0 where within the tolerance
   bool phase1_ = true;
@@ -319,14 +320,11 @@ void Simplex::computePivotColumn(int q) {
       if (productValue_[k] != 0.0) addScaled(alpha_.data(), column(sf_.index[k]), productValue_[k], m_);
     for (int i = 0; i < m_; ++i) alpha_[i] = clean(round_.nearest(alpha_[i]));
   }
-  // An entry far below the largest of the column is what rounding left of a zero: it neither
-  // takes part in the ratio test (a pivot on it would blow the inverse up) nor moves the
-  // basic value of its position.
+  // An entry far below the largest of the column may be what rounding left of a zero: it
+  // takes no part in the ratio test, where a pivot on it would blow the inverse up.
   double largest = 0.0;
   for (int i = 0; i < m_; ++i) largest = std::max(largest, std::fabs(alpha_[i]));
-  const double blurred = tol_.pivotRelative * largest;
-  for (int i = 0; i < m_; ++i)
-    if (std::fabs(alpha_[i]) <= blurred) alpha_[i] = 0.0;
+  smallestPivot_ = std::max(tol_.zero, tol_.pivotRelative * largest);
 }
 
 // Ratio test. Returns the leaving position, -1 when nothing limits the entering column.
@@ -336,11 +334,12 @@ int Simplex::chooseLeaving() {
   for (int i = 0; i < m_; ++i) {
     const double a = alpha_[i];
     double r;
-    if (a > tol_.zero) {
-      const double q = std::fabs(xB_[i]) <= tol_.zero ? 0.0 : xB_[i] / a;
+    if (a > smallestPivot_) {
+      // A basic value below 0.0 (what is left of a step along a pivot entry too small to
+      // take part) counts as 0.0, so that it cannot be pushed further down.
+      const double q = xB_[i] <= tol_.zero ? 0.0 : xB_[i] / a;
       r = clean(round_.nearest(q));
-      if (r < 0.0) continue;
-    } else if (!phase1_ && a < -tol_.zero && artificial_[basis_[i]]) {
+    } else if (!phase1_ && a < -smallestPivot_ && artificial_[basis_[i]]) {
       // An artificial column still basic (at 0.0) in phase 2 would rise above 0.0: it leaves
       // first, with a step of 0.0.
       r = 0.0;

@@ -12,8 +12,9 @@
 // - rows are normalised (no negative right-hand side) and scaled before the start;
 // - the eta column and the changes of the inverse are not rounded to a fixed number of
 //   decimals (only cleaned below the zero tolerance), which would wear the inverse down;
-// - pivot-column entries that are rounding noise beside the column's largest entry count as
-//   0.0, and a step whose ratio was taken as 0.0 is 0.0;
+// - pivot-column entries far below the column's largest entry take no part in the ratio
+//   test; a basic value below 0.0 counts as 0.0 there; a step whose ratio was taken as 0.0
+//   is 0.0;
 // - a long run of degenerate pivots, or one that comes back to a basis, switches the entering
 //   rule to Bland's until a pivot moves the solution; a basis that comes back otherwise (the
 //   reduced costs are noise) rebuilds the inverse once and then ends the phase;

@@ -16,9 +16,10 @@ struct LpTolerances {
   // Two reals closer than this compare equal: equal reduced costs, equal ratios, a basic
   // value of 0.0.
   double equal = 1.0e-15;
-  // A pivot-column entry at most this share of the largest entry of the column counts as 0.0:
-  // it is a zero blurred by rounding; a pivot on it would ruin the basis inverse and a step
-  // along it would push its basic value below 0.0.
+  // A pivot-column entry at most this share of the largest entry of the column takes no part
+  // in the ratio test (it still moves its basic value): it may be a zero blurred by rounding,
+  // and a pivot on it, with a basic value that is itself rounding noise, would ruin the basis
+  // inverse.
   double pivotRelative = 1.0e-7;
   // When a basis comes back although every pivot moved the solution, the reduced costs are
   // rounding noise, and the phase may end although a reduced cost is still below minus the

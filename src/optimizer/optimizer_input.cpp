@@ -1,6 +1,6 @@
 #include "optimizer/optimizer_input.h"
 
-#include "optimizer/lp_rounding.h"
+#include "common/numtext.h"
 #include "platform/rt/utf8.h"
 
 namespace vexa::optimizer {
@@ -50,14 +50,14 @@ double NutrientProfile::divisor(const std::string& name) const {
 double NutrientProfile::toModel(double value, const std::string& name) const {
   const double d = divisor(name);
   if (d == 1.0) return value;
-  const double v = rdiv(value, d);
-  return v == 0.0 ? 0.0 : mround(v, 4);
+  const double v = RDIV(value, d);
+  return v == 0.0 ? 0.0 : MROUND(v, 4);
 }
 
 Limits feedLimitsInDryMatter(const Limits& typed, std::optional<double> dryMatterCell,
                              EntryMode mode) {
   double f = 1.0;
-  if (mode == EntryMode::AsFed && dryMatterCell) f = rdiv(*dryMatterCell, 100.0);
+  if (mode == EntryMode::AsFed && dryMatterCell) f = RDIV(*dryMatterCell, 100.0);
   auto conv = [f](std::optional<double> v) -> std::optional<double> {
     if (!v) return std::nullopt;
     return *v * f;
@@ -68,7 +68,7 @@ Limits feedLimitsInDryMatter(const Limits& typed, std::optional<double> dryMatte
 }
 
 double dryMatterCost(double price, double dryMatterPercent) {
-  const double c = rdiv(price, dryMatterPercent);
+  const double c = RDIV(price, dryMatterPercent);
   return c == 0.0 ? 0.0 : c * 100.0;
 }
 

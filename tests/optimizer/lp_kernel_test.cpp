@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
+#include "common/numtext.h"
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
+#include "optimizer/lp_rounding.h"
 #include "platform/prompt/scripted_prompter.h"
 
 namespace vexa::optimizer {
@@ -272,6 +275,27 @@ TEST(LpKernel, IterationCapEndsARunawayRun) {
   EXPECT_EQ(r.status, LpStatus::IterationCap);
   EXPECT_FALSE(r.optimum());
   EXPECT_EQ(r.passes, 2);
+}
+
+TEST(LpKernel, InlineRoundingMatchesMroundAndMround2) {
+  const Rounder ten(10);
+  const Rounder three(3);
+  std::mt19937_64 rng(42);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-14, 8);
+  std::vector<double> values = {0.0, 1.005, -1.005, 0.125, -0.125, 2.5e-11, -2.5e-11, 1e-10,
+                                3.5e5 + 0.25, 3.9e5 + 1e-10, 1e15 / 3};
+  for (int k = 0; k < 20000; ++k) values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+  // Compared where the scaled value still has a fraction (below 2^52); above, every double is
+  // whole and the inline form gives the value back unchanged.
+  for (double v : values) {
+    if (std::fabs(v) * 1e10 < 4.0e15) {
+      EXPECT_EQ(ten.half(v), MROUND(v, 10)) << v;
+      EXPECT_EQ(ten.nearest(v), MROUND2(v, 10)) << v;
+    }
+    EXPECT_EQ(three.half(v), MROUND(v, 3)) << v;
+    EXPECT_EQ(three.nearest(v), MROUND2(v, 3)) << v;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QUrl>
 #include <filesystem>
@@ -21,9 +22,14 @@
 #include "common/ui/about_folder.h"
 #include "common/ui/jqmovewindow.h"
 #include "common/ui/settings_dialog.h"
+#include "matrices/matrix_backup.h"
+#include "operations/operation_commands.h"
 #include "operations/operation_state.h"
 #include "operations/ration_codes.h"
 #include "operations/ration_register.h"
+#include "operations/ui/operation_details_dlg.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/register_dlg.h"
 #include "operations/ui/user_dialog.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
@@ -32,7 +38,8 @@
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "problem/data_servers.h"
-#include "problem/problem_writer.h"
+#include "problem/file_conversion.h"
+#include "problem/problem_commands.h"
 #include "reports/current_report.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
@@ -100,9 +107,44 @@ fs::path helpFile() {
   return {};
 }
 
+// The operation details dialog owned by the main window.
+operations::OperationDetailsAsker operationAsker(QWidget* owner) {
+  return [owner](bool editBase) { return operations::askOperationDetails(owner, editBase); };
+}
+
 }  // namespace
 
-SSHELLWINDOW::SSHELLWINDOW(QWidget* owner) : VLTSPLITSHELLWINDOW(owner) {
+// What the problem-file commands ask of the main window.
+class SSHELLWINDOW::FileShell final : public problem::ProblemShell {
+ public:
+  explicit FileShell(SSHELLWINDOW& window) : w_(window) {}
+  void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
+  void commitChildWindows() override {
+    if (!w_.GETDATAWINDOWS().empty()) w_.WHOCHANGES();
+  }
+  void updateMenuState() override { w_.MI_ENADISABLE(); }
+  void setCaption(const std::string& caption) override {
+    w_.setWindowTitle(QString::fromStdString(caption));
+  }
+  void openFirstEntryWindow(bool nutrients) override {
+    const char* symbol = nutrients ? "BM_GIRIS" : "YM_GIRIS";
+    // The entry window opens once the command that opened the problem has ended.
+    if (!app::isLaterCommand(symbol)) {
+      QMetaObject::invokeMethod(&w_, [this, symbol] { w_.command(symbol); }, Qt::QueuedConnection);
+    }
+    w_.OBFIRST();
+  }
+
+ private:
+  SSHELLWINDOW& w_;
+};
+
+SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
+    : VLTSPLITSHELLWINDOW(owner),
+      rationBox_(std::make_unique<problem::RationCodeBox>()),
+      fileShell_(std::make_unique<FileShell>(*this)),
+      files_(std::make_unique<problem::ProblemCommands>(*fileShell_, *rationBox_)) {
+  rationBox_->changed = [this] { showRationBox(); };
   setObjectName(QStringLiteral("SSHELLWINDOW"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(gui::ZQVTOD());
@@ -114,6 +156,8 @@ SSHELLWINDOW::SSHELLWINDOW(QWidget* owner) : VLTSPLITSHELLWINDOW(owner) {
   }
   registerCommands();
   POSTINIT();
+  // The nutrient definitions of the selected reference matrix (none is selected at start).
+  files_->GETBMDESC();
 }
 
 SSHELLWINDOW::~SSHELLWINDOW() = default;
@@ -147,6 +191,8 @@ std::unique_ptr<gui::CommandSet> SSHELLWINDOW::EMPTYSHELLMENU() {
   auto menu =
       std::make_unique<gui::CommandSet>(this, menuSpecs(), toolbarSpecs(), acceleratorSpecs());
   menu->setDispatcher([this](const std::string& symbol) { command(symbol); });
+  // A menu built anew (back from the report editor) shows the matrix chosen before.
+  showMatrixSelection(*menu);
   return menu;
 }
 
@@ -155,12 +201,23 @@ void SSHELLWINDOW::registerCommands() {
       {"FILEEXIT", &SSHELLWINDOW::FILEEXIT},     {"DOSETTINGS", &SSHELLWINDOW::DOSETTINGS},
       {"OHAKKINDA", &SSHELLWINDOW::OHAKKINDA},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
       {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
-      {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS}, {"KAYDET", &SSHELLWINDOW::KAYDET},
-      {"FILECLOSE", &SSHELLWINDOW::FILECLOSE},   {"CURRENTVIEWER", &SSHELLWINDOW::CURRENTVIEWER},
+      {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
+      {"CURRENTVIEWER", &SSHELLWINDOW::CURRENTVIEWER},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
+      {"YENIDOSYAGIR", &SSHELLWINDOW::YENIDOSYAGIR}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
+      {"FKAYDET", &SSHELLWINDOW::FKAYDET},       {"YENIISLETMEAC", &SSHELLWINDOW::YENIISLETMEAC},
+      {"TEMELISLBILDEG", &SSHELLWINDOW::TEMELISLBILDEG},
+      {"EXDOKODEKLE", &SSHELLWINDOW::EXDOKODEKLE}, {"EXDORASBILGOR", &SSHELLWINDOW::EXDORASBILGOR},
   };
   for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
+  router_.add("KAYDET", [this] { KAYDET(); });
+  router_.add("FILECLOSE", [this] { FILECLOSE(); });
+  router_.add("RM_YEDEKLE", [this] { RM_YEDEKLE(); });
+  router_.add("RM_YEDEKTEN_AL", [this] { RM_YEDEKTEN_AL(); });
+  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
+    router_.add(c.command, [this, name = c.command] { selectMatrix(name); });
+  }
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &app::showNotAvailable);
   }
@@ -196,10 +253,7 @@ void SSHELLWINDOW::MI_ENADISABLE() {
     const bool modeChanged = p.G_GMODDEG;
     p.reset();
     p.G_GMODDEG = modeChanged;
-    if (ocb_) {
-      ocb_->setCurrentIndex(0);
-      ocb_->update();
-    }
+    rationBox_->select(1);
   }
   MI_ENADISABAR();
 }
@@ -333,19 +387,16 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;
   operations::BASERKCONTROL();
-  rationCodes_ = operations::GETRASKODLIST();
-  if (rationCodes_.empty()) rationCodes_.emplace_back(kNoRationCode, kNoRationCode);
   ocb_ = new QComboBox(this);
   ocb_->setObjectName(QStringLiteral("OCB"));
-  for (const auto& [shown, file] : rationCodes_) {
-    ocb_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
-  }
   ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
   ocb_->setMinimumWidth(200);
+  rationBox_->REFILLCB();
   // Back from the report editor the box shows the entry it showed before.
   const int remembered = editors_->rememberedRationItem();
-  ocb_->setCurrentIndex(remembered > 0 && remembered <= ocb_->count() ? remembered - 1 : 0);
-  connect(ocb_, &QComboBox::activated, this, [this](int) { LISTBOXSELECT(); });
+  if (remembered > 0) rationBox_->select(remembered);
+  showRationBox();
+  connect(ocb_, &QComboBox::activated, this, [this](int index) { LISTBOXSELECT(index + 1); });
   auto* band = new QWidget(toolbar);
   band->setObjectName(QStringLiteral("FFIND"));
   auto* layout = new QHBoxLayout(band);
@@ -357,24 +408,42 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
   toolbar->addWidget(band);
 }
 
-void SSHELLWINDOW::LISTBOXSELECT() {
+void SSHELLWINDOW::showRationBox() {
   if (!ocb_) return;
-  const std::string value = ocb_->currentData().toString().trimmed().toStdString();
-  if (value == kNoRationCode) {
-    // Back on the entry of the open problem, when one is open.
-    if (const auto& srv = problem::activeProblem().G_DATASRV) {
-      const int entry = operations::SETFCODETOCB(rationCodes_, srv->path().string());
-      if (entry > 0) ocb_->setCurrentIndex(entry - 1);
-    }
-    return;
+  const auto& list = rationBox_->G_RASKODCB();
+  const QSignalBlocker quiet(ocb_);
+  ocb_->clear();
+  for (const auto& [shown, file] : list) {
+    ocb_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
   }
+  // A register that cannot be read still leaves the header entry to show.
+  if (list.empty()) {
+    ocb_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
+  }
+  ocb_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
+  ocb_->update();
+}
+
+void SSHELLWINDOW::LISTBOXSELECT(int item) {
   // Opening a problem from the box replaces the active problem: not while a step runs.
   if (app::shellBusy()) {
     prompter().status(app::kBusyText);
+    showRationBox();
     return;
   }
   app::BusyScope busy;
-  DOOPENFILE((operations::currentDataFolder() / value).string());
+  files_->LISTBOXSELECT(item);
+  // Whatever the pick led to, the box shows the entry of the problem that is open now (the
+  // pick itself when it could not be opened and nothing else is open).
+  showRationBox();
+}
+
+void SSHELLWINDOW::refillRationBox() {
+  rationBox_->REFILLCB();
+  rationBox_->select(1);
+  if (problem::activeProblem().G_DATASRV) {
+    rationBox_->SETFCODETOCB(problem::ProblemCommands::openFile());
+  }
 }
 
 void SSHELLWINDOW::WINDOWCASCADE() { mdiArea()->cascadeSubWindows(); }
@@ -472,48 +541,87 @@ void SSHELLWINDOW::CHANGEUANDP() {
   prompter().runModal(dialog);
 }
 
-void SSHELLWINDOW::KAYDET() {
-  if (!GETDATAWINDOWS().empty()) WHOCHANGES();
-  problem::PDBFUPDATE writer;
+void SSHELLWINDOW::YENIDOSYAGIR() {
+  files_->YENIDOSYAGIR([this] { return operations::askNewRationDetails(this); });
 }
 
-void SSHELLWINDOW::FILECLOSE() {
-  CLOSEWINDOWSEXIST();
-  problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_DATASRV) return;
-  // The entry mode alone is not a change of the file.
-  const bool changed = p.G_YMDEG || p.G_BMDEG || p.G_BMODEG || p.G_MATDEG || p.G_PRMDEG ||
-                       p.G_YMMIKDEG || p.G_GRPDEG || p.G_YMLSTDEG || p.G_BITDEG;
-  if (changed &&
-      prompter().message("Warning...",
-                         "The data in the " + openFileName() +
-                             " file has changed...\n\nDo you want to save?",
-                         MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
-    KAYDET();
-  }
-  CLOSEDATA();
+void SSHELLWINDOW::FILEOPEN() { files_->FILEOPEN(); }
+
+bool SSHELLWINDOW::FILECLOSE() { return files_->FILECLOSE(); }
+
+bool SSHELLWINDOW::KAYDET() { return files_->KAYDET(); }
+
+void SSHELLWINDOW::FKAYDET() { files_->FKAYDET(); }
+
+bool SSHELLWINDOW::DOOPENFILE(const std::string& path, std::string_view mode) {
+  return files_->DOOPENFILE(path, mode);
 }
 
-void SSHELLWINDOW::CLOSEDATA() {
-  problem::ActiveProblem& p = problem::activeProblem();
-  if (p.G_DATASRV) {
-    p.G_DATASRV->close();
-    p.G_DATASRV.reset();
-  }
-  if (resetCombo_) {
-    if (ocb_) {
-      ocb_->setCurrentIndex(0);
-      ocb_->update();
-    }
-  } else {
-    resetCombo_ = true;
+void SSHELLWINDOW::YENIISLETMEAC() {
+  if (!operations::YENIISLETMEAC(operationAsker(this))) return;
+  // The new operation is current with its own register and problem-file folder: the box
+  // lists its rations, and an open problem, which stays where it was, is named by its path.
+  refillRationBox();
+  if (problem::activeProblem().G_DATASRV) {
+    setWindowTitle(QString::fromStdString(
+        problem::openCaption(problem::ProblemCommands::openFile())));
   }
   MI_ENADISABLE();
 }
 
-void SSHELLWINDOW::DOOPENFILE(const std::string& path) {
-  (void)path;
-  app::showNotAvailable();
+void SSHELLWINDOW::TEMELISLBILDEG() {
+  operations::TEMELISLBILDEG(operationAsker(this));
+}
+
+void SSHELLWINDOW::showRegister(bool listMode) {
+  using Mode = operations::RationRegisterLogic::Mode;
+  if (!operations::showRationRegister(this, listMode ? Mode::List : Mode::Add)) return;
+  std::error_code ec;
+  if (problem::activeProblem().G_DATASRV &&
+      !fs::exists(problem::ProblemCommands::openFile(), ec)) {
+    // Saved Rations deleted the open problem's file with its ration: the problem has no file
+    // left to be saved into, so it is closed rather than kept as if it could still be saved.
+    const std::string name = openFileName();
+    CLOSEWINDOWSEXIST();
+    files_->CLOSEDATA();
+    infoBox("The " + name + " file of the open problem was deleted with its ration record.\n\n"
+            "The problem has been closed.",
+            "Warning...");
+  }
+  refillRationBox();
+}
+
+void SSHELLWINDOW::EXDOKODEKLE() { showRegister(false); }
+
+void SSHELLWINDOW::EXDORASBILGOR() { showRegister(true); }
+
+void SSHELLWINDOW::showMatrixSelection(gui::CommandSet& menu) const {
+  const matrices::MatrixChoice* selected = matrices::matrixSelection().selected();
+  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
+    menu.setChecked(c.menuId, selected == &c);
+  }
+  for (int id : {matrices::kMenuFromBackup, matrices::kMenuBackup, matrices::kMenuEditMatrix,
+                 matrices::kMenuAddDeleteNutrients}) {
+    menu.setEnabled(id, selected != nullptr);
+  }
+}
+
+void SSHELLWINDOW::selectMatrix(std::string_view command) {
+  const matrices::SelectionChange change = matrices::matrixSelection().select(command);
+  gui::CommandSet* menu = commands();
+  if (!menu) return;
+  for (const auto& [id, on] : change.checks) menu->setChecked(id, on);
+  for (const auto& [id, on] : change.enables) menu->setEnabled(id, on);
+}
+
+bool SSHELLWINDOW::RM_YEDEKLE() {
+  CLOSEWINDOWSEXIST();
+  return matrices::backupSelectedMatrix();
+}
+
+bool SSHELLWINDOW::RM_YEDEKTEN_AL() {
+  CLOSEWINDOWSEXIST();
+  return matrices::restoreSelectedMatrix();
 }
 
 void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
@@ -548,15 +656,11 @@ bool SSHELLWINDOW::QUERYCLOSE() {
                            "The data in " + openFileName() +
                                " file has changed!\n\nDo you want to save the changes?",
                            MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
-      KAYDET();
       // A save that failed has told why; the program stays so that the data is not lost.
-      if (p.anyChanged()) return false;
+      if (!KAYDET() || p.anyChanged()) return false;
     }
   }
-  if (p.G_DATASRV) {
-    p.G_DATASRV->close();
-    p.G_DATASRV.reset();
-  }
+  problem::closeProblemFile();
   return true;
 }
 

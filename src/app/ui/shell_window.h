@@ -25,6 +25,12 @@ namespace reports {
 class ReportEditors;
 }
 
+namespace problem {
+class ProblemCommands;
+class ProblemShell;
+class RationCodeBox;
+}
+
 // A child window that writes its grid rows back into the active problem when asked (before a
 // save).
 class RowCommitter {
@@ -97,12 +103,34 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   void OHAKKINDA();
   void ADDNEWUSER();
   void CHANGEUANDP();
-  void KAYDET();
-  void FILECLOSE();
-  void CLOSEDATA();
 
-  // Openers of a file named on the command line.
-  void DOOPENFILE(const std::string& path);
+  // The File commands on problem files: New, Open, Close (false when the problem stays open
+  // because saving it failed), Save (false when the writer refused or failed) and Save As.
+  void YENIDOSYAGIR();
+  void FILEOPEN();
+  bool FILECLOSE();
+  bool KAYDET();
+  void FKAYDET();
+  // The operation commands: New Operation and Base Operation Info.
+  void YENIISLETMEAC();
+  void TEMELISLBILDEG();
+  // The ration register dialogs: Add Ration Information and Saved Rations.
+  void EXDOKODEKLE();
+  void EXDORASBILGOR();
+  // Reference Matrices: a Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA), Backup
+  // and Get From Backup of the selected matrix.
+  void selectMatrix(std::string_view command);
+  bool RM_YEDEKLE();
+  bool RM_YEDEKTEN_AL();
+
+  // The problem-file commands behind the File menu and the ration-code box they keep.
+  problem::ProblemCommands& problemCommands() const { return *files_; }
+  problem::RationCodeBox& rationCodeBox() const { return *rationBox_; }
+
+  // Opens a problem file: from the command line (no mode), the ration-code box ("E") or an
+  // entry window passing a pick on ("H": the box stays as it is).
+  bool DOOPENFILE(const std::string& path, std::string_view mode = {});
+  // Openers of the sample files named on the command line.
   void NRCSAMPLEFEED2(const std::string& path);
   void NASEMSAMPLEFEED2(const std::string& path);
 
@@ -117,17 +145,29 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   void registerCommands();
   // The main menu EMPTYSHELLMENU with its toolbar and accelerators, dispatching to this window.
   std::unique_ptr<gui::CommandSet> EMPTYSHELLMENU();
-  void LISTBOXSELECT();
+  void LISTBOXSELECT(int item);
+  // The ration-register dialog in one of its modes; the box is refilled after a save.
+  void showRegister(bool listMode);
+  // The box lists the current register again and shows the open problem's entry (entry 1
+  // with no problem open).
+  void refillRationBox();
+  // Shows the ration-code box's list and entry in OCB.
+  void showRationBox();
+  // Check marks and switches of "Reference Matrices" as the selection stands.
+  void showMatrixSelection(gui::CommandSet& menu) const;
   void showHelpTopic(const char* topic);
   void placeChild(gui::ChildWindow* window, Opening how);
 
   app::CommandRouter router_;
   // Lives in the main menu's toolbar: gone while the report editor's menu is in place.
   QPointer<QComboBox> ocb_;
-  bool resetCombo_ = true;
   reports::ReportEditors* editors_ = nullptr;
-  // G_RASKODCB: the ration codes of the current operation, (text shown, problem file).
-  std::vector<std::pair<std::string, std::string>> rationCodes_;
+  // The problem-file commands, which reach this window through FileShell, and the list of the
+  // ration-code box (G_RASKODCB) they keep; OCB shows it.
+  class FileShell;
+  std::unique_ptr<problem::RationCodeBox> rationBox_;
+  std::unique_ptr<FileShell> fileShell_;
+  std::unique_ptr<problem::ProblemCommands> files_;
 };
 
 }  // namespace vexa

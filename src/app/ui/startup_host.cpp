@@ -2,6 +2,7 @@
 
 #include "app/ui/shell_window.h"
 #include "operations/ui/login_dialog.h"
+#include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
 
 namespace vexa {
@@ -17,6 +18,8 @@ int QtStartupHost::showLogin(std::string& logonId) {
 }
 
 void QtStartupHost::showMainWindow() {
+  // Every solution report asks for its parameters in the windowed dialog.
+  optimizer::installReportParameterDialog();
   window_ = std::make_unique<SSHELLWINDOW>();
   window_->RESETSHELLPOSITION();
   window_->show();

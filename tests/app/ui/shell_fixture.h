@@ -5,13 +5,20 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_folders.h"
+#include "app/startup.h"
+#include "app/ui/shell_window.h"
+#include "app/ui/startup_host.h"
 #include "common/settings_store.h"
+#include "matrices/matrix_backup.h"
 #include "operations/operation_state.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/login_dialog.h"
+#include "platform/gui/commands.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
@@ -23,6 +30,7 @@ inline void resetProgramState() {
   operations::resetOperationState();
   settings() = AppSettings{};
   problem::activeProblem() = problem::ActiveProblem{};
+  matrices::matrixSelection().reset();
   app::programFolders() = app::ProgramFolders{};
   app::programFolders().G_PRGPATH = win::programFolder();
   operations::operation().G_SYSDATAPATH = win::dataRoot();
@@ -61,5 +69,44 @@ inline ScriptedPrompter::ModalAction typePasswords(std::vector<std::string> pass
     return ended ? dialog.result() : 0;
   };
 }
+
+// The main window at its default size, saved as a picture in the artifact folder.
+inline bool saveWindowPicture(QWidget& window, const char* name) {
+  window.resize(950, 520);
+  QApplication::processEvents();
+  const std::filesystem::path shot = artifactDir() / name;
+  std::filesystem::create_directories(shot.parent_path());
+  return window.grab().save(QString::fromStdString(shot.string()));
+}
+
+// The main window over the tables of a first start.
+class WindowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    makeTables();
+    window = std::make_unique<SSHELLWINDOW>();
+  }
+  void TearDown() override {
+    window.reset();
+    ShellTest::TearDown();
+  }
+  gui::CommandSet& menu() { return *window->commands(); }
+
+  std::unique_ptr<SSHELLWINDOW> window;
+};
+
+// The whole start with the Qt windows, the login answered with the first user's password.
+class StartTest : public ShellTest {
+ protected:
+  SSHELLWINDOW* start(const std::vector<std::string>& args) {
+    prompter.modal(typePasswords({"mv57"}));
+    EXPECT_EQ(application.START(host, args), app::JQAPP::Result::Started);
+    return host.window();
+  }
+
+  QtStartupHost host;
+  app::JQAPP application;
+};
 
 }  // namespace vexa::test

@@ -63,18 +63,8 @@ void openProblem(std::size_t feeds, std::size_t nutrients, std::size_t rows, std
   p.G_AKTMAT.assign(rows, problem::Cells(cells, "1"));
 }
 
-class ShellWindow : public ShellTest {
+class ShellWindow : public test::WindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    makeTables();
-    window = std::make_unique<SSHELLWINDOW>();
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
-  gui::CommandSet& menu() { return *window->commands(); }
   bool navEnabled(const std::string& name) {
     for (const auto& group : navbar::navigationGroups()) {
       auto* header = window->navigationBar()->bar().GETHEADERFROMSYMBOL(group.name);
@@ -82,8 +72,6 @@ class ShellWindow : public ShellTest {
     }
     return false;
   }
-
-  std::unique_ptr<SSHELLWINDOW> window;
 };
 
 TEST_F(ShellWindow, EveryCommandReachesAHandler) {
@@ -194,12 +182,29 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
 }
 
-TEST_F(ShellWindow, CloseWithOnlyTheEntryModeChangedAsksNothing) {
+TEST_F(ShellWindow, CloseAsksForAnUnsavedEntryModeChange) {
+  // The entry mode is stored with the problem: a change of it alone is offered for saving.
   openProblem(2, 2, 2, 2);
   problem::activeProblem().G_GMODDEG = true;
+  prompter.answer(Answer::No);
   window->command("FILECLOSE");
-  EXPECT_TRUE(prompter.messages().empty());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0],
+            "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
   EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+}
+
+TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
+  // The open table is no problem file: the writer refuses it, and Close must not throw the
+  // changes away.
+  openProblem(2, 2, 2, 2);
+  window->MI_ENADISABLE();
+  problem::activeProblem().G_YMDEG = true;
+  prompter.answer(Answer::Yes);
+  window->command("FILECLOSE");
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
+  EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
 }
 
 TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
@@ -406,11 +411,7 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   // The example rations of the register have no problem files here: the box holds its first
   // entry only.
   EXPECT_EQ(w->OCB()->count(), 1);
-  w->resize(950, 520);
-  QApplication::processEvents();
-  const fs::path shot = test::artifactDir() / "main_window.png";
-  fs::create_directories(shot.parent_path());
-  EXPECT_TRUE(w->grab().save(QString::fromStdString(shot.string())));
+  EXPECT_TRUE(test::saveWindowPicture(*w, "main_window.png"));
 }
 
 TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
@@ -426,8 +427,9 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
   ASSERT_EQ(application.START(host, {"vexa", "\"/nowhere/Milk.rvd\""}),
             app::JQAPP::Result::Started);
   EXPECT_EQ(host.window()->frameGeometry(), QRect(100, 50, 800, 600));
-  // The problem file of the command line reached its opener.
-  EXPECT_EQ(prompter.messages().back(), app::kNotAvailableText);
+  // The problem file of the command line reached its opener, which did not find it.
+  EXPECT_EQ(prompter.messages().back(), "Milk.rvd file could not be found...");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
 }
 
 TEST_F(ShellTest, CancelledLoginEndsTheStart) {

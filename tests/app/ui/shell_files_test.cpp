@@ -1,0 +1,341 @@
+// The main window's File, Rations and Reference Matrices commands on real files: a problem made
+// with New, saved, closed and opened again; the ration-code box; the matrix selection with its
+// backup and restore; the start with a problem named on the command line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/menu_state.h"
+#include "app/shell_commands.h"
+#include "app/startup.h"
+#include "app/ui/shell_window.h"
+#include "app/ui/startup_host.h"
+#include "common/settings_store.h"
+#include "matrices/matrix_backup.h"
+#include "operations/operation_state.h"
+#include "operations/ration_codes.h"
+#include "operations/ui/operation_details_dlg.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/register_dlg.h"
+#include "optimizer/report_params.h"
+#include "optimizer/ui/grparmgir_win.h"
+#include "platform/gui/commands.h"
+#include "problem/active_problem.h"
+#include "problem/data_servers.h"
+#include "problem/problem_commands.h"
+#include "problem/problem_fixture.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "problem/record_image.h"
+#include "reports/ui/report_editors.h"
+#include "shell_fixture.h"
+#include "util/barrayserver.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The answer of the New command's dialog: a ration code, a name and the file name as typed.
+ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
+  return [code, file](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", code);
+    d.setText("SLE_RADI", "Dairy cows");
+    d.setText("SLE_VDADI", file);
+    d.PBTAMAM();
+    return d.result();
+  };
+}
+
+fs::path openFile() { return problem::ProblemCommands::openFile(); }
+
+std::vector<std::string> comboTexts(const QComboBox* box) {
+  std::vector<std::string> out;
+  for (int i = 0; i < box->count(); ++i) out.push_back(box->itemText(i).toStdString());
+  return out;
+}
+
+class ShellFiles : public test::WindowTest {
+ protected:
+  QComboBox* box() { return window->OCB(); }
+  // Picks entry `index` (from 0) of the ration-code box as the user does.
+  void pick(int index) {
+    box()->setCurrentIndex(index);
+    emit box()->activated(index);
+  }
+
+};
+
+TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
+  prompter.modal(newRation("MILK1", "cow1.rvd"));
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  const fs::path file = win::dataFolder() / "COW1.RVD";
+  ASSERT_EQ(openFile(), file);
+  EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
+  EXPECT_TRUE(menu().isEnabled(app::ID_SAVE_AS));
+  EXPECT_EQ(window->windowTitle().toStdString(), problem::openCaption(file));
+  // The new ration stands in the box and is shown.
+  EXPECT_EQ(comboTexts(box()),
+            (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "MILK1")}));
+  EXPECT_EQ(box()->currentIndex(), 1);
+  // A new problem gets its parameter record at once.
+  EXPECT_EQ(problem::activeProblem().G_PRMS.at(0), "G");
+  EXPECT_FALSE(problem::activeProblem().anyChanged());
+
+  // Data entered, then Save.
+  problem::ActiveProblem& p = problem::activeProblem();
+  auto server = p.G_DATASRV;
+  p = problem::fixture::sampleProblem(3, 4, 1, 1);
+  p.G_DATASRV = server;
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE));
+  EXPECT_FALSE(problem::activeProblem().anyChanged());
+
+  // Close asks nothing after the save and leaves no problem open.
+  ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
+  EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
+  EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
+  EXPECT_EQ(box()->currentIndex(), 0);
+
+  // Open brings it back as it was saved.
+  prompter.path(file.string());
+  ASSERT_TRUE(menu().trigger(app::ID_OPEN));
+  EXPECT_EQ(prompter.shown().back().kind, "open");
+  ASSERT_EQ(openFile(), file);
+  const problem::ActiveProblem expected = problem::fixture::sampleProblem(3, 4, 1, 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, expected.G_YMADLAR);
+  EXPECT_EQ(problem::activeProblem().G_BMADLAR, expected.G_BMADLAR);
+  EXPECT_EQ(problem::activeProblem().G_GRPADLAR, expected.G_GRPADLAR);
+  EXPECT_EQ(box()->currentIndex(), 1);
+  EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+}
+
+TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
+  prompter.modal(newRation("MILK1", "MILK1"));
+  window->command("YENIDOSYAGIR");
+  const fs::path copy = win::dataFolder() / "COPY.RVD";
+  prompter.path(copy.string());
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE_AS));
+  EXPECT_EQ(openFile(), copy);
+  EXPECT_TRUE(fs::exists(win::dataFolder() / "MILK1.RVD"));
+  EXPECT_EQ(window->windowTitle().toStdString(), problem::savedAsCaption(copy));
+}
+
+TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
+  prompter.modal(newRation("MILK1", "MILK1"));
+  window->command("YENIDOSYAGIR");
+  problem::activeProblem().G_GIRMOD = problem::kDryMatter;
+  problem::activeProblem().G_GMODDEG = true;
+  prompter.answer(Answer::Yes);
+  window->command("FILECLOSE");
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0],
+            "The data in the MILK1.RVD file has changed...\n\nDo you want to save?");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  // The mode was saved with the file.
+  prompter.path((win::dataFolder() / "MILK1.RVD").string());
+  window->command("FILEOPEN");
+  EXPECT_EQ(problem::activeProblem().G_GIRMOD, problem::kDryMatter);
+}
+
+TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
+  prompter.modal(newRation("A", "A")).modal(newRation("B", "B"));
+  window->command("YENIDOSYAGIR");
+  window->command("YENIDOSYAGIR");
+  ASSERT_EQ(openFile(), win::dataFolder() / "B.RVD");
+  EXPECT_EQ(comboTexts(box()),
+            (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A"),
+                                      operations::rationEntryText(2, "B")}));
+  EXPECT_EQ(box()->currentIndex(), 2);
+
+  pick(1);
+  EXPECT_EQ(openFile(), win::dataFolder() / "A.RVD");
+  EXPECT_EQ(box()->currentIndex(), 1);
+  EXPECT_EQ(window->windowTitle().toStdString(), problem::openCaption(win::dataFolder() / "A.RVD"));
+  // The header entry goes back to the open problem's entry.
+  pick(0);
+  EXPECT_EQ(box()->currentIndex(), 1);
+  EXPECT_EQ(openFile(), win::dataFolder() / "A.RVD");
+
+  // A ration whose file is gone: the message, the box rebuilt without it once nothing is open.
+  fs::remove(win::dataFolder() / "B.RVD");
+  window->command("FILECLOSE");
+  pick(2);
+  EXPECT_EQ(prompter.messages().back(), "B.RVD file could not be found...");
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(comboTexts(box()),
+            (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A")}));
+  EXPECT_EQ(box()->currentIndex(), 0);
+}
+
+TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
+  prompter.modal(newRation("MILK1", "MILK1"));
+  window->command("YENIDOSYAGIR");
+  const fs::path file = openFile();
+  prompter.modal([this](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::IRASKODAD_EKLE_DLG&>(m);
+    EXPECT_EQ(d.windowTitle(), "Registered Ration Informations");
+    EXPECT_EQ(d.grid()->server()->recCount(), 1);
+    d.grid()->server()->goTo(1);
+    prompter.answer(Answer::Yes);
+    d.PB_DELETE();
+    d.PBKAYDET();
+    return 1;
+  });
+  ASSERT_TRUE(menu().trigger(app::ID_SAVED_RATIONS));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(prompter.messages().back(),
+            "The MILK1.RVD file of the open problem was deleted with its ration record.\n\n"
+            "The problem has been closed.");
+  EXPECT_EQ(comboTexts(box()), (std::vector<std::string>{"< Ration code >"}));
+}
+
+TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
+  prompter.modal(newRation("MILK1", "MILK1"));
+  window->command("YENIDOSYAGIR");
+  window->command("FILECLOSE");
+  ASSERT_EQ(box()->count(), 2);
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::ISLETME_DETAY_DLG&>(m);
+    d.setText("SLE_ISL_KODU", "F1");
+    d.setText("SLE_ADSOYAD", "Farm One");
+    d.PBTAMAM();
+    return d.result();
+  });
+  ASSERT_TRUE(menu().trigger(app::ID_NEW_OPERATION));
+  EXPECT_EQ(operations::operation().G_ISLKOD, "F1");
+  EXPECT_EQ(comboTexts(box()), (std::vector<std::string>{"< Ration code >"}));
+  EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("F1"));
+  // A new problem now lands in the new operation's folder.
+  prompter.modal(newRation("F1R", "F1R"));
+  window->command("YENIDOSYAGIR");
+  EXPECT_EQ(openFile().parent_path(), operations::currentDataFolder());
+  EXPECT_NE(operations::currentDataFolder(), win::dataFolder());
+}
+
+TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
+  const int ops[] = {app::ID_ADD_DELETE_NUTRIENTS, app::ID_EDIT_MATRIX, app::ID_BACKUP,
+                     app::ID_FROM_BACKUP};
+  for (int id : ops) EXPECT_FALSE(menu().isEnabled(id)) << id;
+  ASSERT_TRUE(menu().trigger(app::ID_MATRIX_NRC));
+  EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_NRC));
+  for (int id : ops) EXPECT_TRUE(menu().isEnabled(id)) << id;
+  EXPECT_EQ(matrices::matrixSelection().G_RMSECILI(), "NRC2001");
+
+  ASSERT_TRUE(menu().trigger(app::ID_MATRIX_INRA));
+  EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_INRA));
+  for (int id : {app::ID_MATRIX_PROGRAM, app::ID_MATRIX_NRC, app::ID_MATRIX_NASEM}) {
+    EXPECT_FALSE(menu().isChecked(id)) << id;
+  }
+
+  // The menu built anew after the report editor shows the same choice.
+  window->show();
+  settings().G_RAPED_PAD = true;
+  window->command("CURRENTVIEWER");
+  ASSERT_TRUE(window->reportEditors().editorMenuShown());
+  window->CLOSEWINDOWSEXIST();
+  QApplication::processEvents();
+  ASSERT_FALSE(window->reportEditors().editorMenuShown());
+  EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_INRA));
+  for (int id : ops) EXPECT_TRUE(menu().isEnabled(id)) << id;
+
+  // The checked one again: nothing selected.
+  ASSERT_TRUE(menu().trigger(app::ID_MATRIX_INRA));
+  EXPECT_FALSE(menu().isChecked(app::ID_MATRIX_INRA));
+  for (int id : ops) EXPECT_FALSE(menu().isEnabled(id)) << id;
+  EXPECT_EQ(matrices::matrixSelection().G_RMSECILI(), "");
+}
+
+TEST_F(ShellFiles, BackupThenGetFromBackupRoundTripsTheMatrix) {
+  const fs::path matrix = operations::currentFolder() / "MATKUMAD7.DBF";
+  const fs::path defs = operations::currentFolder() / "FENQBMDESC7.DBF";
+  ASSERT_TRUE(fs::exists(matrix));
+  ASSERT_TRUE(fs::exists(defs));
+  const std::string before = test::readFile(matrix);
+  window->command("RMSEC_PRG");
+
+  const fs::path backup = home.path() / "backup";
+  prompter.path(backup.string());
+  ASSERT_TRUE(menu().trigger(app::ID_BACKUP));
+  ASSERT_TRUE(fs::exists(backup / "MATKUMAD7.DBF"));
+  ASSERT_TRUE(fs::exists(backup / "FENQBMDESC7.DBF"));
+  EXPECT_EQ(test::readFile(backup / "MATKUMAD7.DBF"), before);
+
+  // The operation's matrix is spoilt, then taken back from the backup.
+  test::writeFile(matrix, "spoilt");
+  prompter.path(backup.string()).answer(Answer::Yes);
+  ASSERT_TRUE(menu().trigger(app::ID_FROM_BACKUP));
+  EXPECT_EQ(test::readFile(matrix), before);
+  EXPECT_TRUE(prompter.exhausted());
+}
+
+// --- the whole start with a problem ----------------------------------------------------------
+
+// A problem file with data in the data-file folder, registered as ration DAIRY.
+fs::path registeredProblem() {
+  const fs::path file = win::dataFolder() / "DAIRY.RVD";
+  problem::PDBFUPDATE writer(problem::fixture::sampleProblem(4, 5, 1, 2),
+                             problem::fixture::emptyImage());
+  EXPECT_TRUE(writer.RESULT());
+  problem::storeImage(file, writer.image());
+  problem::RationCodeBox box;
+  EXPECT_TRUE(box.ADDFEEDKOD({"DAIRY", "Dairy cows", "NRC", "", "", "DAIRY.RVD"}, "DAIRY.RVD"));
+  return file;
+}
+
+class ShellStart : public test::StartTest {
+ protected:
+  void TearDown() override {
+    problem::APRODIZOLUSTUR::setNameMatchDialog({});
+    StartTest::TearDown();
+  }
+};
+
+TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
+  makeTables();
+  const fs::path file = registeredProblem();
+  SSHELLWINDOW* w = start({"vexa", file.string()});
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(openFile(), file);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 4u);
+  EXPECT_EQ(w->windowTitle().toStdString(), problem::openCaption(file));
+  EXPECT_EQ(w->OCB()->currentText().toStdString(), operations::rationEntryText(1, "DAIRY"));
+  EXPECT_TRUE(w->commands()->isEnabled(app::ID_OPTIMAL));
+
+  // The solution reports ask for their parameters in the windowed dialog.
+  bool windowed = false;
+  prompter.modal([&windowed](ModalDialog& d) {
+    windowed = dynamic_cast<optimizer::GRPARMGIR_WIN*>(&d) != nullptr;
+    return 0;
+  });
+  EXPECT_FALSE(optimizer::PARMGIR());
+  EXPECT_TRUE(windowed);
+
+  EXPECT_TRUE(test::saveWindowPicture(*w, "main_window_problem.png"));
+}
+
+TEST_F(ShellStart, ReadyMatrixSettingRebuildsTheMatrixOfAProblemOpened) {
+  makeTables();
+  const fs::path file = registeredProblem();
+  SSHELLWINDOW* w = start({"vexa"});
+  ASSERT_NE(w, nullptr);
+  // The reference matrix knows none of the problem's feeds: the rebuild asks about each.
+  settings().G_HAZIRMAT = true;
+  std::vector<std::string> asked;
+  problem::APRODIZOLUSTUR::setNameMatchDialog(
+      [&asked](const std::string& caption, const std::string&, const std::vector<std::string>&) {
+        asked.push_back(caption);
+        return problem::MatchAnswer{};
+      });
+  w->DOOPENFILE(file.string());
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), "Feed Ingredients Matching");
+}
+
+}  // namespace
+}  // namespace vexa
