@@ -1,0 +1,157 @@
+// The kernel against an independent solver: generated ration problems are written as CPLEX LP
+// files, solved by GLPK's glpsol, and the two must agree on feasibility and on the optimal cost.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "optimizer/lp_kernel.h"
+#include "optimizer/lp_model.h"
+#include "optimizer/ration_generator.h"
+#include "support/test_support.h"
+
+namespace vexa::optimizer {
+namespace {
+
+using testing::RationGenerator;
+using testing::RationShape;
+using testing::RationVariant;
+
+constexpr const char* kGlpsol = "/usr/bin/glpsol";
+
+std::string num(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// The program in CPLEX LP form: every column is non-negative (the format's default bound).
+std::string toCplexLp(const LpProblem& lp) {
+  std::ostringstream out;
+  auto term = [&](double c, int j) {
+    out << (c < 0 ? " - " : " + ") << num(std::fabs(c)) << " x" << j;
+  };
+  out << "Minimize\n obj:";
+  for (int j = 0; j < lp.columns; ++j) term(lp.cost[j], j);
+  out << "\nSubject To\n";
+  for (std::size_t i = 0; i < lp.rows.size(); ++i) {
+    const LpRow& r = lp.rows[i];
+    out << " r" << i << ":";
+    for (int j = 0; j < lp.columns; ++j) term(j < static_cast<int>(r.coefficients.size()) ? r.coefficients[j] : 0.0, j);
+    out << (r.sense == RowSense::Equal ? " = " : r.sense == RowSense::AtLeast ? " >= " : " <= ")
+        << num(r.rhs) << "\n";
+  }
+  out << "End\n";
+  return out.str();
+}
+
+struct GlpkOutcome {
+  char primal = '?';  // f feasible, n none, i infeasible, u undefined
+  char dual = '?';
+  double objective = 0.0;
+};
+
+GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& lp, int id) {
+  const auto lpFile = dir / ("p" + std::to_string(id) + ".lp");
+  const auto solFile = dir / ("p" + std::to_string(id) + ".sol");
+  test::writeFile(lpFile, toCplexLp(lp));
+  int status = 0;
+  test::runCommand(std::string(kGlpsol) + " --nopresol --lp '" + lpFile.string() + "' -w '" +
+                       solFile.string() + "' >/dev/null 2>&1",
+                   &status);
+  GlpkOutcome g;
+  std::istringstream in(test::readFile(solFile));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("s bas", 0) != 0) continue;
+    std::istringstream ls(line.substr(5));
+    int rows = 0, cols = 0;
+    ls >> rows >> cols >> g.primal >> g.dual >> g.objective;
+  }
+  return g;
+}
+
+// Largest violation of a row by the kernel's feed amounts, relative to 1 + |rhs| + the sum of
+// the magnitudes of the row's terms.
+double worstRowViolation(const LpProblem& lp, const std::vector<double>& x) {
+  double worst = 0.0;
+  for (const auto& r : lp.rows) {
+    double s = 0.0, size = 0.0;
+    for (int j = 0; j < lp.columns; ++j) {
+      s += r.coefficients[j] * x[j];
+      size += std::fabs(r.coefficients[j] * x[j]);
+    }
+    double v = 0.0;
+    if (r.sense != RowSense::AtMost) v = std::max(v, r.rhs - s);
+    if (r.sense != RowSense::AtLeast) v = std::max(v, s - r.rhs);
+    worst = std::max(worst, v / (1.0 + std::fabs(r.rhs) + size));
+  }
+  return worst;
+}
+
+TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
+  if (!std::filesystem::exists(kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  RationGenerator gen(20240611);
+  int counts[4] = {0, 0, 0, 0};
+  int optimal = 0, infeasible = 0, unbounded = 0, degeneratePivots = 0;
+  const int kProblems = 240;
+  for (int id = 0; id < kProblems; ++id) {
+    RationShape shape;
+    shape.feeds = 3 + gen.pick(28);
+    shape.nutrients = 3 + gen.pick(23);
+    shape.ratios = gen.pick(4);
+    shape.groups = gen.pick(4);
+    const int v = id % 20;
+    shape.variant = v < 11   ? RationVariant::Feasible
+                    : v < 14 ? RationVariant::Infeasible
+                    : v < 16 ? RationVariant::Unbounded
+                             : RationVariant::Degenerate;
+    ++counts[static_cast<int>(shape.variant)];
+    const OptimizerInput input = gen.make(shape);
+    const LeastCostModel model = buildLeastCostModel(input);
+    const LpResult ours = solveLp(toStandardForm(model.lp));
+    const GlpkOutcome glpk = runGlpsol(home.path(), model.lp, id);
+    SCOPED_TRACE("problem " + std::to_string(id) + " (" + std::to_string(shape.feeds) + " feeds, " +
+                 std::to_string(model.lp.rows.size()) + " rows), kernel " +
+                 statusName(ours.status) + ", glpk " + glpk.primal + glpk.dual);
+    degeneratePivots += ours.degeneratePivots;
+
+    ASSERT_NE(glpk.primal, '?') << "glpsol wrote no solution";
+    const bool glpkFeasible = glpk.primal == 'f';
+    const bool glpkUnbounded = glpkFeasible && glpk.dual == 'n';
+    ASSERT_TRUE(ours.status == LpStatus::Optimal || ours.status == LpStatus::Infeasible ||
+                ours.status == LpStatus::Unbounded);
+    EXPECT_EQ(ours.status == LpStatus::Infeasible, !glpkFeasible);
+    EXPECT_EQ(ours.status == LpStatus::Unbounded, glpkUnbounded);
+    if (ours.status == LpStatus::Optimal && glpkFeasible && !glpkUnbounded) {
+      const double scale = std::max({std::fabs(ours.objective), std::fabs(glpk.objective), 1e-3});
+      EXPECT_LE(std::fabs(ours.objective - glpk.objective) / scale, 1e-6)
+          << "kernel " << ours.objective << " glpk " << glpk.objective;
+      std::vector<double> x(ours.columnValues.begin(), ours.columnValues.begin() + model.lp.columns);
+      EXPECT_LE(worstRowViolation(model.lp, x), 1e-7);
+      double cost = 0.0;
+      for (int j = 0; j < model.lp.columns; ++j) {
+        EXPECT_GE(x[j], 0.0);
+        cost += model.lp.cost[j] * x[j];
+      }
+      EXPECT_NEAR(cost, ours.objective, 1e-9 * (1.0 + std::fabs(cost)));
+    }
+    optimal += ours.status == LpStatus::Optimal;
+    infeasible += ours.status == LpStatus::Infeasible;
+    unbounded += ours.status == LpStatus::Unbounded;
+  }
+  // The generator must really have produced every kind of outcome.
+  EXPECT_GE(optimal, 100);
+  EXPECT_GE(infeasible, 25);
+  EXPECT_GE(unbounded, 10);
+  EXPECT_GT(degeneratePivots, 0);
+  std::printf("compared %d problems: %d optimal, %d infeasible, %d unbounded\n", kProblems,
+              optimal, infeasible, unbounded);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer
