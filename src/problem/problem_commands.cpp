@@ -1,4 +1,5 @@
 #include "problem/problem_commands.h"
+#include "optimizer/report_params.h"
 
 #include <exception>
 #include <system_error>
@@ -61,16 +62,6 @@ fs::path besideName(const fs::path& file) {
   fs::path p = file;
   p += ".new";
   return p;
-}
-
-// The parameters of a new, empty problem: kind, number of animals, currency, weight unit and
-// the saved cost and total. The writer adds the entry mode and the nutrient system.
-std::vector<std::string> newProblemParameters() {
-  const AppSettings& s = settings();
-  const std::string blank(kNumberWidth, ' ');
-  return {"G", rt::IsBlank(s.G_MIXCAPA) ? "1000.00" : s.G_MIXCAPA,
-          rt::IsBlank(s.G_PARBIRIM) ? "TL" : s.G_PARBIRIM,
-          rt::IsBlank(s.G_AGRBIRIM) ? "Kg" : s.G_AGRBIRIM, blank, blank};
 }
 
 bool hasSavedCell(const std::vector<Row>& rows, int cell) {
@@ -328,7 +319,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
 
   if (p.G_DATASRV->table().recCount() == 0) {
     if (newProblem_) {
-      p.G_PRMS = newProblemParameters();
+      p.G_PRMS = optimizer::newProblemParameters(settings(), p.G_BMSISTEM);
       p.G_GIRMOD = kAirDry;
       p.G_PRMDEG = true;
       PDBFUPDATE writer;

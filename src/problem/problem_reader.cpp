@@ -1,6 +1,7 @@
 #include "problem/problem_reader.h"
 
 #include "common/settings_store.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/animal_block.h"
@@ -22,6 +23,16 @@ ReadyMatrixRebuild& matrixRebuild() {
 }
 
 const std::string kBlank11(kNumberWidth, ' ');
+
+// Asks the installed name-matching dialog; without one, says which name the reference matrix
+// lacks and cancels, so the open never fails without a word.
+MatchAnswer askMatch(const std::string& caption, const std::string& kind, const std::string& name,
+                     const std::vector<std::string>& choices) {
+  if (matchDialog()) return matchDialog()(caption, name, choices);
+  warningBox("The " + kind + " \"" + rt::AllTrim(name) +
+             "\" is not in the reference matrix, so the problem could not be opened.");
+  return MatchAnswer{};
+}
 
 }  // namespace
 
@@ -253,8 +264,7 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
   ActiveProblem& p = *p_;
   const bool inra = p.G_BMSISTEM == kInraSystem;
   const auto& choices = inra ? inraLabels_ : refKeys;
-  const MatchAnswer answer = matchDialog() ? matchDialog()("Feed Ingredients Matching", key, choices)
-                                           : MatchAnswer{};
+  const MatchAnswer answer = askMatch("Feed Ingredients Matching", "feed ingredient", key, choices);
   if (answer.result == 2) {
     p.removeFeedAt(feed);
     removedFeeds_.push_back(feed);
@@ -279,8 +289,7 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
 int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
                                 const std::string& name, int nutrient) {
   ActiveProblem& p = *p_;
-  const MatchAnswer answer =
-      matchDialog() ? matchDialog()("Nutrient Matching", name, refNames) : MatchAnswer{};
+  const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames);
   if (answer.result == 2) {
     p.removeNutrientAt(nutrient);
     p.ORANIDASIL2(name);

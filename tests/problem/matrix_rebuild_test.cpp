@@ -144,6 +144,17 @@ TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
   EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{kBlank}, {kBlank}}));
 }
 
+TEST_F(MatrixRebuild, WithoutAMatchingDialogTheMissingNameIsToldAndTheRebuildFails) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}}}, {"%"});
+  problemOf(problem::kStandardSystem, {"Mısır"}, {{"DM", "%"}});
+  EXPECT_FALSE(rebuild());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_EQ(prompter_.messages()[0],
+            "The feed ingredient \"Mısır\" is not in the reference matrix, so the problem could "
+            "not be opened.");
+  EXPECT_EQ(p_.G_YMADLAR, std::vector<std::string>{"Mısır"}) << "nothing is dropped";
+}
+
 TEST_F(MatrixRebuild, NothingToRebuildWithoutFeedsOrNutrients) {
   problemOf(problem::kStandardSystem, {"Arpa"}, {});
   EXPECT_TRUE(rebuild());

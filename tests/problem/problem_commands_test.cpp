@@ -118,11 +118,12 @@ TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   EXPECT_EQ(box.G_RASKODCB()[1].first, "    1.- R1");
   EXPECT_EQ(box.current(), 2);
 
-  // The empty file received the default parameters of a new problem.
+  // The empty file received the default parameters of a new problem; the number of animals is
+  // one animal, never the mixer capacity.
   const ActiveProblem back = readBack(file);
   ASSERT_GE(back.G_PRMS.size(), 4u);
   EXPECT_EQ(back.G_PRMS[0], "G");
-  EXPECT_EQ(rt::AllTrim(back.G_PRMS[1]), "1000.00");
+  EXPECT_EQ(rt::AllTrim(back.G_PRMS[1]), "1.000");
   EXPECT_EQ(rt::AllTrim(back.G_PRMS[2]), "TL");
   EXPECT_EQ(rt::AllTrim(back.G_PRMS[3]), "Kg");
   EXPECT_EQ(back.G_BMSISTEM, kStandardSystem);
