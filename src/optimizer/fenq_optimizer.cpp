@@ -8,6 +8,7 @@
 #include "optimizer/lp_kernel.h"
 #include "optimizer/problem_intake.h"
 #include "optimizer/solution_tables.h"
+#include "optimizer/solved_run.h"
 #include "platform/prompt/prompter.h"
 #include "problem/active_problem.h"
 #include "problem/data_servers.h"
@@ -77,7 +78,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   if (const char* text = endText(result.status)) MESS(text);
   _LOPTI = result.optimum();
 
-  const FinishedRun finished{intake, model, form, result, profile_};
+  const FinishedRun finished{intake, model, result, profile_};
   if (lAuto) {
     GETGLOBARRAYS(AUTOSOLUTION(problem, finished));
     NSONUC = 1;
@@ -87,7 +88,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   if (!params) return;
   AUTOSOLUTION(problem, finished);
   if (profile_.writeReport &&
-      profile_.writeReport(solvedRunOf(finished), *params, operations::URETICIDETAYI(),
+      profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::URETICIDETAYI(),
                            registeredRoughages()))
     NSONUC = 1;
 }

@@ -391,47 +391,4 @@ void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
   p.G_GRPDEG = true;
 }
 
-SolvedRun solvedRunOf(const FinishedRun& run) {
-  const auto& in = run.intake.input;
-  const auto& m = run.model;
-  const auto& res = run.result;
-  SolvedRun s;
-  s.NYMSAY = in.feeds.size();
-  for (const auto& feed : in.feeds) {
-    s.AYMADLAR.push_back(feed.key);
-    s.AYMFIAT.push_back(feed.price);
-    if (in.hasDryMatter) s.AKMORAN.push_back(feed.dryMatterPercent);
-  }
-  for (std::size_t i = 0; i < in.nutrients.size(); ++i)
-    if (in.nutrients[i].name == "DM") {
-      s.NKMPOS = i + 1;
-      break;
-    }
-  s.AMALIYET = res.phase == 1 ? run.form.phase1Cost : run.form.phase2Cost;
-  for (int column : res.basis) s.ATEMEL.push_back(static_cast<std::size_t>(column) + 1);
-  s.ATEMELDEG = res.basicValues;
-  s.ATEMELMAL = res.basicCosts;
-  s.AINDMAL = res.candidateReducedCosts;
-  s.ASIMPLEKS = res.multipliers;
-  for (const auto& row : m.reportRows) {
-    s.AKISITADLAR.push_back(row.name);
-    s.AKISITTIP.push_back(row.kindText);
-    s.AKISITLIM2.fixed.push_back(row.limits.fixed);
-    s.AKISITLIM2.lower.push_back(row.limits.lower);
-    s.AKISITLIM2.upper.push_back(row.limits.upper);
-  }
-  s.NBMSATIR = static_cast<std::size_t>(m.nutrientReportRows);
-  for (int r : m.ratioNumeratorRow) s.numeratorRow.push_back(static_cast<std::size_t>(r) + 1);
-  for (int r : m.ratioDenominatorRow) s.denominatorRow.push_back(static_cast<std::size_t>(r) + 1);
-  s.ABMMAT = m.nutrientMatrix;
-  for (const auto& row : m.reportRows)
-    if (row.section == ReportSection::Group) s.AGRPADLAR.push_back(row.name);
-  for (auto membership : m.groupMatrix) {
-    membership.resize(s.NYMSAY, 0.0);
-    s.AGRPMAT.push_back(std::move(membership));
-  }
-  s._LOPTI = res.optimum();
-  return s;
-}
-
 }  // namespace vexa::optimizer

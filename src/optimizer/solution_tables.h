@@ -2,8 +2,7 @@
 // The solution of a finished least-cost run (AUTOSOLUTION): the ration read from the final
 // basis, the four result tables (feeds, nutrients, ratios, groups; every cell text of 11
 // characters), the solution state of the active problem and the solution cells of its feed,
-// nutrient, ratio and group rows (ADDRESULTS1 to ADDRESULTS4). The same run data, in the shape
-// the reports read, is SolvedRun (solvedRunOf).
+// nutrient, ratio and group rows (ADDRESULTS1 to ADDRESULTS4).
 //
 // Only an optimum is a ration. A run that ends without one (no feasible ration, unbounded, or
 // the kernel gave up) counts as an optimisation, but every solution cell and result cell is
@@ -19,10 +18,8 @@
 
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
-#include "optimizer/lp_problem.h"
 #include "optimizer/optimizer_profile.h"
 #include "optimizer/problem_intake.h"
-#include "optimizer/report_solution.h"
 
 namespace vexa::problem {
 struct ActiveProblem;
@@ -51,7 +48,6 @@ void GETGLOBARRAYS(const ResultTables& tables);
 struct FinishedRun {
   const ProblemIntake& intake;
   const LeastCostModel& model;
-  const StandardForm& form;
   const LpResult& result;
   const OptimizerProfile& profile;
 };
@@ -68,8 +64,5 @@ void ADDRESULTS3(problem::ActiveProblem& p, const ResultTables& t, const Problem
                  bool solved);
 void ADDRESULTS4(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);
-
-// The run as the reports read it.
-SolvedRun solvedRunOf(const FinishedRun& run);
 
 }  // namespace vexa::optimizer

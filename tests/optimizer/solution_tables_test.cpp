@@ -63,7 +63,7 @@ struct Solved {
   }
 
   ResultTables solve() {
-    return AUTOSOLUTION(p, {intake, model, form, result, OptimizerProfile::standard()});
+    return AUTOSOLUTION(p, {intake, model, result, OptimizerProfile::standard()});
   }
 
   problem::ActiveProblem p;
@@ -143,23 +143,6 @@ TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   EXPECT_EQ(s.p.G_YMGIR[0][ym::AVAILABLE_CHANGE], num(-0.5));
   EXPECT_DOUBLE_EQ(s.p.G_MCOZTOP, 7.5);
   EXPECT_DOUBLE_EQ(s.p.G_MCFARKTOP, -0.625);
-}
-
-TEST(SolutionTables, SolvedRunCarriesTheFinalBasisForTheReports) {
-  Solved s;
-  s.basis({4.5, std::nullopt}, {0.7});
-  const SolvedRun r = solvedRunOf({s.intake, s.model, s.form, s.result, OptimizerProfile::standard()});
-  EXPECT_EQ(r.NYMSAY, 2u);
-  EXPECT_EQ(r.NKMPOS, 1u);
-  EXPECT_EQ(r.AKMORAN, (std::vector<double>{90, 80}));
-  EXPECT_EQ(r.ATEMEL.front(), 1u);  // columns counted from 1
-  EXPECT_EQ(r.AINDMAL, (std::vector<double>{0.7}));
-  EXPECT_EQ(r.NBMSATIR, 4u);
-  EXPECT_EQ(r.AKISITTIP, (std::vector<std::string>{"No", "Lower", "Lower", "Upper", "Lower", "Lower", "Upper"}));
-  EXPECT_EQ(r.ACTSINVALUE(2), 0.16);
-  EXPECT_EQ(r.AGRPADLAR, (std::vector<std::string>{"Roughage Act."}));
-  EXPECT_EQ(r.AMALIYET.size(), static_cast<std::size_t>(s.form.columns));
-  EXPECT_TRUE(r._LOPTI);
 }
 
 }  // namespace
