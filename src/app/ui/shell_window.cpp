@@ -31,6 +31,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "operations/ui/register_dlg.h"
 #include "operations/ui/user_dialog.h"
+#include "optimizer/fenq_optimizer.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
@@ -203,6 +204,7 @@ void SSHELLWINDOW::registerCommands() {
       {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
       {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
       {"CURRENTVIEWER", &SSHELLWINDOW::CURRENTVIEWER},
+      {"OPTIMAL_COZUM", &SSHELLWINDOW::OPTIMAL_COZUM},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
       {"YENIDOSYAGIR", &SSHELLWINDOW::YENIDOSYAGIR}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
@@ -507,6 +509,21 @@ void SSHELLWINDOW::FILEEXIT() {
   // The close query runs after the command has ended, so that it does not find the program
   // busy with this very command.
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SSHELLWINDOW::OPTIMAL_COZUM() {
+  CLOSEWINDOWSEXIST();
+  // The INRA optimizer comes with a later version.
+  if (problem::activeProblem().G_BMSISTEM == problem::kInraSystem) {
+    app::showNotAvailable();
+    return;
+  }
+  if (optimizer::runLeastCost(false) == 0) return;
+  reports::CurrentReport& report = reports::currentReport();
+  report.G_YENISONUC = true;
+  CURRENTVIEWER();
+  report.G_YENISONUC = false;
+  QCoreApplication::processEvents();
 }
 
 void SSHELLWINDOW::CURRENTVIEWER() {

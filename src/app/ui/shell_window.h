@@ -97,6 +97,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
 
   // Commands of this window.
   void FILEEXIT();
+  // Solution > Optimal: the least-cost run of the open problem, its report shown in the viewer.
+  void OPTIMAL_COZUM();
   void CURRENTVIEWER();
   void WIN_HESMAK();
   void DOSETTINGS();
