@@ -202,6 +202,22 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   problem().G_DATASRV.reset();
 }
 
+TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
+  test::TempHome home;
+  const fs::path file = home.path() / "Dairy.RVD";
+  test::writeFile(file, "");
+  problem().G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem().G_BMGIR[3][bm::LOWER] = num(45);
+  problem().G_BMGIR[3][bm::UPPER] = B;
+  prompter_.modal([](ModalDialog&) { return 1; });
+  ASSERT_EQ(runLeastCost(false), 1);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(feedCell(0, ym::SOLUTION), B);
+  const std::string text = test::readFile(home.path() / "Dairy.TXT");
+  EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
+  problem().G_DATASRV.reset();
+}
+
 TEST_F(OptimizerRun, CancelledReportDialogLeavesTheProblemAsItWas) {
   prompter_.modal([](ModalDialog&) { return 0; });
   const auto before = problem().G_BMGIR;
