@@ -89,6 +89,7 @@ void CURRENTVIEWER(const ViewerActions& actions) {
   const bool fresh = currentReport().G_YENISONUC;
   switch (GETACTVIEWER()) {
     case kViewerPad:
+    case kNoViewer:  // nothing chosen yet (a new settings store): the report still shows
       run(actions.REPORTPAD);
       break;
     case kViewerNotepad:

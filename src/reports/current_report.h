@@ -60,7 +60,7 @@ struct ViewerActions {
 };
 // Shows the current report in the chosen viewer: the own editor, the text editor, or while a
 // fresh solution report is flagged the export built from the report tables (else an open
-// dialog over the export folder). Nothing happens when no viewer is chosen.
+// dialog over the export folder). With no viewer chosen the own editor shows it.
 void CURRENTVIEWER(const ViewerActions& actions);
 
 // Opens the current report in the desktop's text editor. When no report file exists, an

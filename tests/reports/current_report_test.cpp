@@ -92,9 +92,11 @@ TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   actions.PDF_REPORT = [&] { calls.push_back("pdf"); };
   actions.FILEOPEN_XLS = [&] { calls.push_back("open xls"); };
 
+  // No viewer chosen yet (a new settings store): the report still shows, in the own editor.
   SETACTVIEWER(0);
   CURRENTVIEWER(actions);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(calls, std::vector<std::string>{"pad"});
+  calls.clear();
   SETACTVIEWER(kViewerPad);
   CURRENTVIEWER(actions);
   SETACTVIEWER(kViewerHtml);

@@ -529,10 +529,15 @@ void SSHELLWINDOW::OPTIMAL_COZUM() {
 void SSHELLWINDOW::CURRENTVIEWER() {
   reports::ViewerActions actions;
   actions.REPORTPAD = [this] { editors_->REPORTPAD(); };
-  // The HTML, PDF and spreadsheet exports come with a later version.
-  actions.HTML_REPORT = actions.FILEOPEN_HTML = &app::showNotAvailable;
-  actions.PDF_REPORT = actions.FILEOPEN_PDF = &app::showNotAvailable;
-  actions.EXCEL_REPORT = actions.FILEOPEN_XLS = &app::showNotAvailable;
+  // The HTML, PDF and spreadsheet exports come with a later version; until then the user is
+  // told so and the report shows in the own editor.
+  const std::function<void()> exportNotYet = [this] {
+    app::showNotAvailable();
+    editors_->REPORTPAD();
+  };
+  actions.HTML_REPORT = actions.FILEOPEN_HTML = exportNotYet;
+  actions.PDF_REPORT = actions.FILEOPEN_PDF = exportNotYet;
+  actions.EXCEL_REPORT = actions.FILEOPEN_XLS = exportNotYet;
   reports::CURRENTVIEWER(actions);
 }
 

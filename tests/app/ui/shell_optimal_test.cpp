@@ -53,6 +53,20 @@ TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   EXPECT_FALSE(app::shellBusy());
 }
 
+TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhenNoViewerIsChosen) {
+  reports::SETACTVIEWER(reports::kNoViewer);  // a new settings store chooses none
+  window->command("OPTIMAL_COZUM");
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+}
+
+TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhileItsExportIsNotThere) {
+  reports::SETACTVIEWER(reports::kViewerHtml);
+  window->command("OPTIMAL_COZUM");
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.messages().back(), app::kNotAvailableText);
+}
+
 TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
   optimizer::setReportParameterAsker([] { return std::optional<optimizer::ReportParameters>(); });
   settings().G_RAPED_PAD = true;
