@@ -481,6 +481,8 @@ bool ProblemCommands::FKAYDET() {
   request.folder = operations::currentDataFolder().string();
   request.fileName = former.string();
   request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File", "*.OVD"}};
+  int filter = 0;
+  request.chosenFilter = &filter;
   const std::optional<std::string> chosen = prompter().saveFile(request);
   ORDEFAULTS();
 
@@ -489,8 +491,8 @@ bool ProblemCommands::FKAYDET() {
     prompter().status("No valid filename entered...");
     return false;
   }
-  // The dialog tells the layout by the extension of the name it hands back.
-  const bool ovd = rt::Upper(SFILEEXT(target)) == ".OVD";
+  // The filter left selected decides the layout, whatever extension was typed.
+  const bool ovd = filter == 1;
   target = SFILEBASE(target) + (ovd ? ".OVD" : ".RVD");
   const fs::path targetPath(target);
   if (sameFile(targetPath, former)) {

@@ -144,12 +144,14 @@ EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
   request.folder = path_.empty() ? dataFolder_.string() : PROBFILEDIR(path_);
   request.fileName = (fs::path(request.folder) / name_).string();
   request.filters = {{"*.RTF", "*.RTF"}, {"*.TXT", "*.TXT"}};
+  int filter = 0;
+  request.chosenFilter = &filter;
   const auto chosen = prompter().saveFile(request);
   if (!chosen || chosen->empty()) return SaveAs::Cancelled;
   std::string file = *chosen;
   std::string ext = SFILEEXT(file);
   if (ext.empty()) {
-    ext = ".RTF";  // the preselected file type
+    ext = filter == 1 ? ".TXT" : ".RTF";  // the file type left selected
     file += ext;
   }
   std::error_code ec;

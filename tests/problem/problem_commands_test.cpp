@@ -351,8 +351,10 @@ TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) 
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
   const std::string caption = shell.caption;
-  prompts.path((data() / "X.ovd").string());
+  // The ".OVD" filter decides the layout even when "X.RVD" was typed.
+  prompts.path((data() / "X.RVD").string(), 1);
   ASSERT_TRUE(commands.FKAYDET());
+  EXPECT_FALSE(fs::exists(data() / "X.RVD"));
   const fs::path ovd = data() / "X.OVD";
   ASSERT_TRUE(fs::exists(ovd));
   const RecordImage image = loadImage(ovd);

@@ -99,16 +99,18 @@ TEST_F(EditorDocumentTest, DocumentWithoutFolderAsksBeforeOverwritingInTheDataFo
 TEST_F(EditorDocumentTest, SaveAsCases) {
   struct Case {
     std::string typed;
+    int filter;  // the file type left selected: 0 "*.RTF", 1 "*.TXT"
     std::string written;
     bool rich;
   };
   for (const Case& c :
-       {Case{"Plain.TXT", "Plain.TXT", false}, Case{"NoExt", "NoExt.RTF", true},
-        Case{"lower.rtf", "lower.rtf", false}, Case{"Rich.RTF", "Rich.RTF", true}}) {
+       {Case{"Plain.TXT", 0, "Plain.TXT", false}, Case{"NoExt", 0, "NoExt.RTF", true},
+        Case{"NoExt2", 1, "NoExt2.TXT", false}, Case{"lower.rtf", 0, "lower.rtf", false},
+        Case{"Rich.RTF", 1, "Rich.RTF", true}}) {
     SCOPED_TRACE(c.typed);
     EditorDocument doc("Untitled1", data_);
     doc.setLCHANGE(true);
-    prompter_.path((data_ / c.typed).string());
+    prompter_.path((data_ / c.typed).string(), c.filter);
     ASSERT_EQ(doc.RTFSAVEAS(text_), EditorDocument::SaveAs::Saved);
     EXPECT_EQ(doc.CFNAME(), c.written);
     EXPECT_FALSE(doc.LCHANGE());

@@ -1,5 +1,7 @@
 #include "platform/gui/qt_prompter.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -153,9 +155,14 @@ std::optional<std::string> QtPrompter::openFile(const FileRequest& request) {
 }
 
 std::optional<std::string> QtPrompter::saveFile(const FileRequest& request) {
+  const QString filters = fileDialogFilter(request);
+  QString selected;
   const QString path = QFileDialog::getSaveFileName(ownerWindow(), q(request.caption),
-                                                    startPath(request), fileDialogFilter(request));
+                                                    startPath(request), filters, &selected);
   if (path.isEmpty()) return std::nullopt;
+  if (request.chosenFilter) {
+    *request.chosenFilter = std::max<int>(0, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)));
+  }
   return s(path);
 }
 

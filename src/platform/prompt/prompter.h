@@ -22,6 +22,9 @@ struct FileRequest {
   std::string folder;
   std::string fileName;
   std::vector<std::pair<std::string, std::string>> filters;
+  // When set, a file dialog stores here the position (from 0) of the filter the user left
+  // selected, so a caller can choose the file type by it as well as by a typed extension.
+  int* chosenFilter = nullptr;
 };
 
 struct FontChoice {

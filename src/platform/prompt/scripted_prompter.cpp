@@ -37,8 +37,22 @@ ScriptedPrompter& ScriptedPrompter::modal(ModalAction action) {
 }
 
 ScriptedPrompter& ScriptedPrompter::path(std::optional<std::string> p) {
+  return path(std::move(p), 0);
+}
+
+ScriptedPrompter& ScriptedPrompter::path(std::optional<std::string> p, int filter) {
   paths_.push_back(std::move(p));
+  pathFilters_.push_back(filter);
   return *this;
+}
+
+std::optional<std::string> ScriptedPrompter::nextPath(const char* kind, const std::string& caption,
+                                                      int* chosenFilter) {
+  if (!pathFilters_.empty()) {
+    if (chosenFilter) *chosenFilter = pathFilters_.front();
+    pathFilters_.pop_front();
+  }
+  return next(paths_, kind, caption);
 }
 
 ScriptedPrompter& ScriptedPrompter::font(std::optional<FontChoice> f) {
@@ -94,16 +108,16 @@ int ScriptedPrompter::runModal(ModalDialog& dialog) {
 }
 
 std::optional<std::string> ScriptedPrompter::openFile(const FileRequest& request) {
-  return next(paths_, "open", request.caption);
+  return nextPath("open", request.caption, request.chosenFilter);
 }
 
 std::optional<std::string> ScriptedPrompter::saveFile(const FileRequest& request) {
-  return next(paths_, "save", request.caption);
+  return nextPath("save", request.caption, request.chosenFilter);
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFolder(const std::string& caption,
                                                           const std::string&) {
-  return next(paths_, "folder", caption);
+  return nextPath("folder", caption, nullptr);
 }
 
 std::optional<FontChoice> ScriptedPrompter::chooseFont(const FontChoice&) {

@@ -35,6 +35,8 @@ class ScriptedPrompter final : public Prompter {
   ScriptedPrompter& modal(ModalAction action);
   // Paths chosen in file-open, file-save and folder dialogs, in order; nullopt = Cancel.
   ScriptedPrompter& path(std::optional<std::string> p);
+  // A path chosen in a file dialog with the filter at `filter` (from 0) left selected.
+  ScriptedPrompter& path(std::optional<std::string> p, int filter);
   ScriptedPrompter& font(std::optional<FontChoice> f);
   // Choices made in printer dialogs, in order; nullopt = Cancel.
   ScriptedPrompter& printer(std::optional<PrintSetup> p);
@@ -87,6 +89,9 @@ class ScriptedPrompter final : public Prompter {
   std::deque<Answer> answers_;
   std::deque<ModalAction> modals_;
   std::deque<std::optional<std::string>> paths_;
+  std::deque<int> pathFilters_;  // beside paths_: the filter left selected with each path
+  std::optional<std::string> nextPath(const char* kind, const std::string& caption,
+                                      int* chosenFilter);
   std::deque<std::optional<FontChoice>> fonts_;
   std::deque<std::optional<PrintSetup>> printers_;
   std::deque<long> progressStops_;
