@@ -304,11 +304,19 @@ void NavigationBar::paintHeaderImage(QPainter& p, const OUTLOOKBARHEADER& h) con
 
 void NavigationBar::paintHeaderText(QPainter& p, const OUTLOOKBARHEADER& h) const {
   QFont f = font();
-  if (h.isActive()) f.setWeight(QFont::ExtraBold);
+  const QRect tr = fillRect(navbar::headerTextRect(h));
+  const QString caption = QString::fromStdString(h.CAPTION());
+  if (h.isActive()) {
+    // The open group's caption is drawn heavier; a caption too wide for the pane steps down
+    // in weight before it is cut, so it stays readable in a narrow pane.
+    for (QFont::Weight w : {QFont::ExtraBold, QFont::Bold, QFont::DemiBold, QFont::Normal}) {
+      f.setWeight(w);
+      if (QFontMetrics(f).horizontalAdvance(caption) <= tr.width()) break;
+    }
+  }
   p.setFont(f);
   p.setPen(qc(h.ISENABLED() ? h.TEXTCOLOR() : systemColor(SysColor::GrayText)));
-  const QRect tr = fillRect(navbar::headerTextRect(h));
-  const QString text = QFontMetrics(f).elidedText(QString::fromStdString(h.CAPTION()), Qt::ElideRight, tr.width());
+  const QString text = QFontMetrics(f).elidedText(caption, Qt::ElideRight, tr.width());
   p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
