@@ -255,6 +255,41 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
   EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[2]), "3.250");
 }
 
+TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
+  // An earlier layout that already has the saved-solution fields, but no stock flags.
+  auto fields = DATAFILESTRUCT();
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  const fs::path file = home_.path() / "ÇÖZÜMLÜ.RVD";
+  dbf::Table::create(file, fields);
+  {
+    auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    for (const std::string text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
+                                   std::string(kGrupMarker)}) {
+      t.appendBlank();
+      t.put(fld::YMBMAT, text);
+    }
+    t.goTo(1);
+    t.put(fld::YMADI, "Arpa");
+    t.put(fld::YMKCOZUM, "12.500");
+    t.put(fld::BMADI, "DM");
+    t.put(fld::BMKCOZUM, "8.250");
+    t.put(fld::GADI, "Kaba");
+    t.put(fld::GKCOZUM, "4.000");
+    t.commit();
+  }
+  // The problem closed before this file was opened had been solved.
+  activeProblem().G_COZSAY = 3;
+  ASSERT_TRUE(convertOldProblemFile(file));
+
+  const ActiveProblem back = reopen(file);
+  ASSERT_EQ(back.G_YMGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_YMGIR[0][ym::SAVED]), "12.500");
+  ASSERT_EQ(back.G_BMGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_BMGIR[0][bm::SAVED]), "8.250");
+  ASSERT_EQ(back.G_GRPGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_GRPGIR[0][grp::SAVED]), "4.000");
+}
+
 TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
   const fs::path file = newFile();
   save(sampleProblem(3, 3, 0, 0), file);
