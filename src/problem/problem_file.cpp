@@ -145,6 +145,9 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   ActiveProblem problem = activeProblem();
   problem.G_DATASRV.reset();
   APRODIZOLUSTUR reader(old, problem, /*readyMatrix=*/false);
+  // No solve has been run on this file: the writer keeps the saved solutions it holds, whatever
+  // the problem closed before it had solved.
+  problem.G_COZSAY = 0;
   problem.setAllChanged();
   RecordImage fresh;
   fresh.fields = DATAFILESTRUCT();

@@ -37,8 +37,11 @@ void PDBFUPDATE::fail(const std::string& text) {
 }
 
 void PDBFUPDATE::build() {
-  if (work_.G_YMDEG || work_.G_YMLSTDEG) YMKAYDI();
-  if (work_.G_YMMIKDEG) YMMIKKAYDI();
+  const bool feeds = work_.G_YMDEG || work_.G_YMLSTDEG;
+  if (feeds) YMKAYDI();
+  // The manual amounts share the feed records: when the feed list is written (which closes
+  // any record without a feed), they are written with it so each amount stays with its feed.
+  if (work_.G_YMMIKDEG || feeds) YMMIKKAYDI();
   if (work_.G_BMDEG) BMKAYDI();
   if (work_.G_BMODEG) BMOKAYDI();
   if (work_.G_GRPDEG) GRUPKAYDI();

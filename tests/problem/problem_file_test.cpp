@@ -219,6 +219,77 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   EXPECT_EQ(p.G_GRPMAT.size(), 1u);
 }
 
+TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
+  // Feeds in records 1, 2 and 4, each with its manual amount; record 3 has no feed.
+  const fs::path file = newFile();
+  {
+    auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    const std::vector<std::pair<std::string, std::string>> feeds = {
+        {"Arpa", "1.500"}, {"Mısır", "2.000"}, {"", ""}, {"Saman", "3.250"}};
+    for (const auto& [name, amount] : feeds) {
+      t.appendBlank();
+      if (!name.empty()) t.put(fld::YMADI, name);
+      if (!amount.empty()) t.put(fld::YMMANMIK, amount);
+    }
+    t.appendBlank();
+    t.put(fld::YMBMAT, kPrmMarker);
+    t.appendBlank();
+    t.put(fld::YMBMAT, "G,1.000,TL,Kg, , ,1,1,    25.0000,");
+    t.appendBlank();
+    t.put(fld::YMBMAT, kGrupMarker);
+    t.commit();
+  }
+  ActiveProblem p = reopen(file);
+  ASSERT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır", "Saman"}));
+  ASSERT_EQ(rt::AllTrim(p.G_YMMANMIK[2]), "3.250");
+
+  // Only a feed price changes; the feed list closes the gap when it is saved.
+  p.G_YMGIR[0][ym::PRICE] = num(9.5, 3);
+  p.G_YMDEG = true;
+  save(p, file);
+
+  const ActiveProblem back = reopen(file);
+  ASSERT_EQ(back.G_YMADLAR, p.G_YMADLAR);
+  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[0]), "1.500");
+  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[1]), "2.000");
+  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[2]), "3.250");
+}
+
+TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
+  // An earlier layout that already has the saved-solution fields, but no stock flags.
+  auto fields = DATAFILESTRUCT();
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  const fs::path file = home_.path() / "ÇÖZÜMLÜ.RVD";
+  dbf::Table::create(file, fields);
+  {
+    auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    for (const std::string text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
+                                   std::string(kGrupMarker)}) {
+      t.appendBlank();
+      t.put(fld::YMBMAT, text);
+    }
+    t.goTo(1);
+    t.put(fld::YMADI, "Arpa");
+    t.put(fld::YMKCOZUM, "12.500");
+    t.put(fld::BMADI, "DM");
+    t.put(fld::BMKCOZUM, "8.250");
+    t.put(fld::GADI, "Kaba");
+    t.put(fld::GKCOZUM, "4.000");
+    t.commit();
+  }
+  // The problem closed before this file was opened had been solved.
+  activeProblem().G_COZSAY = 3;
+  ASSERT_TRUE(convertOldProblemFile(file));
+
+  const ActiveProblem back = reopen(file);
+  ASSERT_EQ(back.G_YMGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_YMGIR[0][ym::SAVED]), "12.500");
+  ASSERT_EQ(back.G_BMGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_BMGIR[0][bm::SAVED]), "8.250");
+  ASSERT_EQ(back.G_GRPGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.G_GRPGIR[0][grp::SAVED]), "4.000");
+}
+
 TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
   const fs::path file = newFile();
   save(sampleProblem(3, 3, 0, 0), file);
