@@ -123,13 +123,16 @@ PDBFUPDATE::PDBFUPDATE() {
   }
   // The file was replaced: the open server goes over to the new one.
   auto reopened = std::make_shared<DBSERVERR>(server->path(), /*shared=*/true);
+  copyFlags(work_, active);
+  active.G_PRMS = work_.G_PRMS;
   if (reopened->isOpen()) {
     active.G_DATASRV = std::move(reopened);
   } else {
+    // The old server still reads the contents from before this save: the next save must then
+    // write every section from memory, or it would bring back what this one replaced.
+    active.setAllChanged();
     errorBox(name + " was saved but could not be opened again: " + reopened->status());
   }
-  copyFlags(work_, active);
-  active.G_PRMS = work_.G_PRMS;
 }
 
 // --- conversion -----------------------------------------------------------------------------
