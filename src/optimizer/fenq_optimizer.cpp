@@ -87,6 +87,8 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   const auto params = PARMGIR();
   if (!params) return;
   AUTOSOLUTION(problem, finished);
+  // The problem now holds this run's solution, whether or not its report can be written.
+  problem.G_OPTDURUM = _LOPTI ? "E" : "H";
   if (profile_.writeReport &&
       profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::URETICIDETAYI(),
                            registeredRoughages()))

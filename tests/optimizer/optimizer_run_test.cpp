@@ -218,6 +218,22 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   problem().G_DATASRV.reset();
 }
 
+TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
+  ASSERT_EQ(runLeastCost(true), 1);
+  ASSERT_EQ(problem().G_OPTDURUM, "E");
+  problem().G_BMGIR[3][bm::LOWER] = num(45);  // no feasible ration any more
+  problem().G_BMGIR[3][bm::UPPER] = B;
+  OptimizerProfile failing = OptimizerProfile::standard();
+  failing.writeReport = [](const SolvedRun&, const ReportParameters&, std::vector<std::string>,
+                           std::optional<std::vector<std::string>>) { return false; };
+  prompter_.modal([](ModalDialog&) { return 1; });
+  EXPECT_EQ(runLeastCost(false, failing), 0);
+  // The problem now holds the run without an optimum: its state must not stay "E".
+  EXPECT_EQ(problem().G_COZSAY, 2);
+  EXPECT_EQ(feedCell(0, ym::SOLUTION), B);
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+}
+
 TEST_F(OptimizerRun, CancelledReportDialogLeavesTheProblemAsItWas) {
   prompter_.modal([](ModalDialog&) { return 0; });
   const auto before = problem().G_BMGIR;
