@@ -62,7 +62,10 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
     FALSEDON();
     return;
   }
-  KMOKONTROL(intake, profile_.dryMatterMessage);
+  if (!KMOKONTROL(intake, profile_.dryMatterMessage)) {
+    FALSEDON();
+    return;
+  }
   reportUnknownRatios(intake);
   const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
   if (!DELBMSINSIZ(model)) {

@@ -200,7 +200,7 @@ bool FIATSIZYEM(ProblemIntake& intake, const std::string& message) {
   return keepFeeds(intake, [&](std::size_t n) { return !intake.price[n]; }, message, true);
 }
 
-void KMOKONTROL(ProblemIntake& intake, const std::string& message) {
+bool KMOKONTROL(ProblemIntake& intake, const std::string& message) {
   OptimizerInput& in = intake.input;
   const NutrientInput* dm = nullptr;
   for (const auto& n : in.nutrients)
@@ -215,6 +215,18 @@ void KMOKONTROL(ProblemIntake& intake, const std::string& message) {
     feed.dryMatterPercent = dm && j < dm->contents.size() ? dm->contents[j] : 0.0;
     feed.cost = dm ? dryMatterCost(feed.price, feed.dryMatterPercent) : feed.price;
   }
+  // The run works in kg of dry matter: a feed without dry matter would count toward the
+  // intake at no cost and with no nutrients, so the run stops and names it.
+  std::string noDryMatter;
+  if (dm) {
+    for (const FeedInput& feed : in.feeds)
+      if (!(feed.dryMatterPercent > 0.0)) noDryMatter += "\n" + feed.key;
+  }
+  if (noDryMatter.empty()) return true;
+  fail("The dry matter (DM, %) of these feed ingredients is missing or zero:\n" + noDryMatter +
+           "\n\nEnter it in the active matrix, or take the feed out of stock, then solve again.",
+       true);
+  return false;
 }
 
 void reportUnknownRatios(const ProblemIntake& intake) {

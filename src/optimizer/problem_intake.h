@@ -67,7 +67,7 @@ bool STKKONTROL(ProblemIntake& intake);
 bool FIATSIZYEM(ProblemIntake& intake, const std::string& message);
 // Finds the "DM" nutrient and sets each feed's DM % and cost per kg DM; without "DM" the tone
 // and `message`, and the costs are the prices per kg as fed.
-void KMOKONTROL(ProblemIntake& intake, const std::string& message);
+bool KMOKONTROL(ProblemIntake& intake, const std::string& message);
 // Warns of every ratio that names a nutrient the problem lacks (the run goes on without it).
 void reportUnknownRatios(const ProblemIntake& intake);
 // The rows without a limit are not in the program; false (after the tone and the message)

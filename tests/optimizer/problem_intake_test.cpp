@@ -104,21 +104,26 @@ TEST(ProblemIntake, FeedCostIsPerKgDryMatterAndWithoutDmPerKgAsFed) {
   addFeed(p, {"Barley", 2.50, {90}});
   addFeed(p, {"Wet", 1.00, {0}});
   ProblemIntake in = SINDIZOLUSUMU(p, standard());
-  KMOKONTROL(in, "no DM");
+  // A feed without dry matter would fill the intake for free: the run stops and names it.
+  EXPECT_FALSE(KMOKONTROL(in, "no DM"));
   EXPECT_TRUE(in.input.hasDryMatter);
   EXPECT_NEAR(in.input.feeds[0].cost, 2.7777777777, 1e-9);
   EXPECT_EQ(in.input.feeds[0].dryMatterPercent, 90.0);
-  EXPECT_EQ(in.input.feeds[1].cost, 0.0);
-  EXPECT_TRUE(prompter.messages().empty());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_NE(prompter.messages()[0].find("missing or zero:\n\nWet\n"), std::string::npos)
+      << prompter.messages()[0];
+  in.removeFeed(1);
+  EXPECT_TRUE(KMOKONTROL(in, "no DM"));
+  EXPECT_EQ(prompter.messages().size(), 1u);
 
   p.G_BMADLAR[0] = "Fd_DM";  // only "DM" itself names the dry-matter row of the run
   in = SINDIZOLUSUMU(p, standard());
-  KMOKONTROL(in, OptimizerProfile::standard().dryMatterMessage);
+  EXPECT_TRUE(KMOKONTROL(in, OptimizerProfile::standard().dryMatterMessage));
   EXPECT_FALSE(in.input.hasDryMatter);
   EXPECT_EQ(in.input.feeds[0].cost, 2.50);
   EXPECT_EQ(in.input.feeds[0].dryMatterPercent, 0.0);
-  ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0].rfind("There is no Dry Matter Ratio (DM, %) in the Nutrient List...", 0),
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[1].rfind("There is no Dry Matter Ratio (DM, %) in the Nutrient List...", 0),
             0u);
 }
 
