@@ -5,6 +5,7 @@
 
 #include "common/numtext.h"
 #include "common/settings_store.h"
+#include "optimizer/optimizer_input.h"
 #include "platform/rt/dates.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
@@ -50,11 +51,7 @@ std::string SolvedRun::ISARETVARMI(std::size_t r, double calculated, double requ
   return none;
 }
 
-double nutrientScale(const std::string& name) {
-  if (name == "VIT-A" || name == "VIT-D") return 1000.0;
-  if (name == "CP" || name == "RDP" || name == "RUP") return 100.0;
-  return 1.0;
-}
+double nutrientScale(const std::string& name) { return NutrientProfile::standard().divisor(name); }
 
 ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading) {
   const problem::ActiveProblem& problem = problem::activeProblem();
