@@ -3,6 +3,7 @@
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
 #include "platform/win/places.h"
+#include "platform/win/wildcard.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,9 @@ OperationState& state() {
 
 OperationState& operation() { return state(); }
 
-std::string foldCase(std::string_view text) { return rt::Upper(rt::Lower(rt::AllTrim(text))); }
+std::string foldCase(std::string_view text) {
+  return rt::toUtf8(win::foldCase(rt::toU32(rt::AllTrim(text))));
+}
 
 void resetOperationState() { state() = OperationState{}; }
 

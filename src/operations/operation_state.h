@@ -43,8 +43,9 @@ std::filesystem::path programPath();
 // characters, and a plain folder name ("/", "\", ".", "..", control characters and the
 // characters Windows refuses in names are not).
 bool isSafeOperationCode(std::string_view code);
-// Text folded for a comparison without regard to letter case, as a Windows disk compares names:
-// trimmed, every letter in capitals, and the four Turkish i forms (i, I, ı, İ) as one letter.
+// Text folded for a comparison without regard to letter case, as a Windows disk compares names
+// (the same folding that finds files on disk): trimmed, letters folded, and the four Turkish i
+// forms (i, I, ı, İ) as one letter. A key for comparisons only, never shown.
 std::string foldCase(std::string_view text);
 
 // Operation codes compare trimmed and without regard to letter case: on a Windows disk "F1" and

@@ -4,7 +4,6 @@
 #include "operations/ration_register.h"
 #include "operations/users_table.h"
 #include "operations/operation_state.h"
-#include "platform/win/places.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 
@@ -21,10 +20,10 @@ void createMissingReferenceTables() {
   const std::filesystem::path folder = currentFolder();
   for (problem::MatrixKind kind : problem::kAllMatrixKinds) {
     const problem::MatrixInfo& info = problem::matrixInfo(kind);
-    if (!std::filesystem::exists(win::findFileNoCase(folder, info.matrixFile))) {
+    if (!std::filesystem::exists(problem::tablePath(folder, info.matrixFile))) {
       problem::createMatrixTable(kind);
     }
-    if (!std::filesystem::exists(win::findFileNoCase(folder, info.definitionFile))) {
+    if (!std::filesystem::exists(problem::tablePath(folder, info.definitionFile))) {
       problem::CREATEDATAFILE(kind);
     }
   }
