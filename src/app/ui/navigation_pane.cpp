@@ -25,7 +25,14 @@ void OKOLBARDLG::UPDATEBAR() {
 }
 
 void OKOLBARDLG::OLBITEMCLICKED(const std::string& name) {
-  if (command_) command_(name);
+  // The command runs after the click has been handled: it may hide or rebuild this pane.
+  if (command_) {
+    QMetaObject::invokeMethod(
+        this, [this, name] {
+          if (command_) command_(name);
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void OKOLBARDLG::resizeEvent(QResizeEvent* event) {

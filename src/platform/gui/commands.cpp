@@ -64,7 +64,7 @@ CommandSet::CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
         a->setEnabled(item->isEnabled());
         connect(item, &QAction::changed, a, [a, item] { a->setEnabled(item->isEnabled()); });
       }
-      connect(a, &QAction::triggered, this, [this, id] { trigger(id); });
+      connect(a, &QAction::triggered, this, [this, id] { post(id); });
       toolBar_->addAction(a);
       toolbarActions_[id] = a;
     }
@@ -93,7 +93,7 @@ QAction* CommandSet::addItem(QMenu* menu, const MenuItemSpec& spec) {
   connect(a, &QAction::triggered, this, [this, id, a] {
     // A check mark is the program's to set: undo the toggle of the click itself.
     if (a->isCheckable()) a->setChecked(a->property(kChecked).toBool());
-    trigger(id);
+    post(id);
   });
   if (id) actions_[id] = a;
   return a;
@@ -104,6 +104,19 @@ bool CommandSet::trigger(int commandId) {
   if (!a || !a->isEnabled()) return false;
   const std::string symbol = symbolOf(commandId);
   if (dispatcher_ && !symbol.empty()) dispatcher_(symbol);
+  return true;
+}
+
+bool CommandSet::post(int commandId) {
+  QAction* a = action(commandId);
+  if (!a || !a->isEnabled()) return false;
+  const std::string symbol = symbolOf(commandId);
+  if (!dispatcher_ || symbol.empty()) return true;
+  QMetaObject::invokeMethod(
+      this, [this, symbol] {
+        if (dispatcher_) dispatcher_(symbol);
+      },
+      Qt::QueuedConnection);
   return true;
 }
 

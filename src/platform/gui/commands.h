@@ -4,6 +4,8 @@
 // (buttons bound to command ids, with their own tooltips) and the accelerators (keys bound to
 // command ids; where two rows share a key, the first row acts). Choosing an item, pressing its
 // key or clicking its button runs the command by name; a disabled command does nothing.
+// A command chosen by the user runs after the event that chose it has returned: the command
+// may replace or close the very menu, toolbar or window that is still handling the click.
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
@@ -58,8 +60,12 @@ class CommandSet : public QObject {
 
   // Where commands go: the method name of the chosen item.
   void setDispatcher(Dispatcher d) { dispatcher_ = std::move(d); }
-  // Runs the command when it exists and is enabled; tells whether it ran.
+  // Runs the command now when it exists and is enabled; tells whether it ran. For the
+  // program's own calls; a user's choice goes through post().
   bool trigger(int commandId);
+  // Queues the command when it exists and is enabled, to run once control is back in the
+  // event loop; tells whether it was queued. A set that is gone by then runs nothing.
+  bool post(int commandId);
   // The command the accelerator table gives a key (the first row that matches), or 0.
   int commandForKey(const QKeySequence& key) const;
 

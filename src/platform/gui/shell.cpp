@@ -43,8 +43,15 @@ ShellWindow::~ShellWindow() {
 
 void ShellWindow::setCommands(std::unique_ptr<CommandSet> commands) {
   install(nullptr);
+  retire(std::move(commands_));
   commands_ = std::move(commands);
   refreshCommands();
+}
+
+void retire(std::unique_ptr<CommandSet> set) {
+  // The old menus may still be on the call stack (a command that replaces the menu it came
+  // from): they go once control is back in the event loop.
+  if (set) set.release()->deleteLater();
 }
 
 void ShellWindow::releaseCommands(CommandSet* set) {
@@ -77,7 +84,7 @@ void ShellWindow::install(CommandSet* set) {
     auto* s = new QShortcut(key, this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, [this, key] {
-      if (active_) active_->trigger(active_->commandForKey(key));
+      if (active_) active_->post(active_->commandForKey(key));
     });
     shortcuts_.push_back(s);
   }
@@ -178,6 +185,7 @@ ChildWindow::~ChildWindow() {
 void ChildWindow::setCommands(std::unique_ptr<CommandSet> commands) {
   ShellWindow* s = shell();
   if (s) s->releaseCommands(commands_.get());
+  retire(std::move(commands_));
   commands_ = std::move(commands);
   if (s) s->refreshCommands();
 }

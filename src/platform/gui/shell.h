@@ -24,6 +24,9 @@ namespace vexa::gui {
 
 class ChildWindow;
 
+// Drops a command set that has been taken out of force, once the current event has returned.
+void retire(std::unique_ptr<CommandSet> set);
+
 class ShellWindow : public QMainWindow {
   Q_OBJECT
 

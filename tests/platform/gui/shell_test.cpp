@@ -7,10 +7,13 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 #include "platform/gui/commands.h"
 #include "platform/gui/shell.h"
@@ -77,8 +80,10 @@ TEST(Commands, ADisabledCommandDoesNothing) {
   std::vector<std::string> ran;
   auto set = makeCommands(&owner, &ran);
   set->action(10501)->trigger();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(set->trigger(10504));
   set->action(10504)->trigger();
+  QCoreApplication::processEvents();
   set->setEnabled(10504, true);
   EXPECT_TRUE(set->trigger(10504));
   EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR", "FILECLOSE"}));
@@ -107,6 +112,7 @@ TEST(Commands, ToolbarButtonsFollowTheirMenuItem) {
   set->setEnabled(10504, true);
   EXPECT_TRUE(close->isEnabled());
   close->trigger();
+  QCoreApplication::processEvents();
   EXPECT_EQ(ran, (std::vector<std::string>{"FILECLOSE"}));
   // A separator stands between the two buttons.
   EXPECT_EQ(set->toolBar()->actions().size(), 3);
@@ -120,6 +126,7 @@ TEST(Commands, CheckMarksAreSetOnlyByTheProgram) {
   set->setChecked(10547, true);
   EXPECT_TRUE(set->isChecked(10547));
   set->action(10547)->trigger();  // the click runs the command but leaves the mark alone
+  QCoreApplication::processEvents();
   EXPECT_TRUE(set->isChecked(10547));
   EXPECT_EQ(ran, (std::vector<std::string>{"RMSEC_PRG"}));
 }
@@ -156,7 +163,36 @@ TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
   for (QShortcut* s : shell.findChildren<QShortcut*>()) {
     if (s->key() == QKeySequence("Ctrl+Y")) emit s->activated();
   }
+  QCoreApplication::processEvents();
   EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
+}
+
+TEST(Shell, ACommandThatReplacesItsOwnMenuRunsAfterTheClick) {
+  // The command behind the item swaps the main menu for another one, as the report editor
+  // does. It must not run while the item's own action is still handling the click, and the
+  // replaced menu must outlive that click.
+  ShellWindow shell;
+  std::vector<std::string> ran;
+  QPointer<QAction> item;
+  std::function<void()> replace = [&] {
+    shell.setCommands(makeCommands(&shell, &ran));
+    EXPECT_FALSE(item.isNull());  // the old menu is still there while its command runs
+  };
+  auto set = makeCommands(&shell, &ran);
+  set->setDispatcher([&](const std::string& symbol) {
+    ran.push_back(symbol);
+    replace();
+  });
+  shell.setCommands(std::move(set));
+  item = shell.commands()->action(10501);
+  ASSERT_FALSE(item.isNull());
+  item->trigger();
+  EXPECT_TRUE(ran.empty()) << "the command ran inside the click";
+  EXPECT_FALSE(item.isNull());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(item.isNull()) << "the replaced menu is dropped once the event is over";
 }
 
 TEST(Shell, StatusBarLeftPaneAndClock) {
