@@ -12,6 +12,7 @@
 namespace {
 
 using namespace vexa::problem;
+using namespace vexa;
 
 const ActiveProblem& bigProblem() {
   static const ActiveProblem p = fixture::sampleProblem(80, 120, 10, 8);

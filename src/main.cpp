@@ -8,7 +8,7 @@
 #include "app/startup.h"
 #include "app/ui/shell_window.h"
 #include "app/ui/startup_host.h"
-#include "app/version.h"
+#include "version.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/gui/tooltips.h"
 

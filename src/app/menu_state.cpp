@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/shell_commands.h"
-#include "app/version.h"
+#include "version.h"
 
 namespace vexa::app {
 

@@ -1,22 +1,22 @@
-#include "problem/problem_commands.h"
+#include "app/problem_commands.h"
 #include "optimizer/report_params.h"
 
 #include <exception>
 #include <system_error>
 
-#include "app/version.h"
+#include "version.h"
 #include "common/files.h"
 #include "common/settings_store.h"
 #include "common/trtext.h"
 #include "matrices/matrix_backup.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/file_conversion.h"
 #include "problem/matrix_tables.h"
 #include "problem/openers.h"
@@ -24,7 +24,9 @@
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
 
-namespace vexa::problem {
+namespace vexa::app {
+
+using namespace problem;
 
 namespace fs = std::filesystem;
 
@@ -78,16 +80,16 @@ bool hasSavedCell(const std::vector<Row>& rows, int cell) {
 // --- captions -------------------------------------------------------------------------------
 
 std::string openCaption(const fs::path& file) {
-  const auto& op = operations::operation();
-  if (inFolder(file, operations::currentDataFolder())) {
-    const std::string code = op.G_ISLKOD.empty() ? std::string(operations::kBaseCode) : op.G_ISLKOD;
+  const auto& op = operation();
+  if (inFolder(file, currentDataFolder())) {
+    const std::string code = op.G_ISLKOD.empty() ? std::string(kBaseCode) : op.G_ISLKOD;
     return programTitle() + " - [" + code + " Operation]> " + GETFILENAME2(file);
   }
   return programTitle() + " - " + file.string();
 }
 
 std::string savedAsCaption(const fs::path& file) {
-  if (inFolder(file, operations::currentDataFolder())) {
+  if (inFolder(file, currentDataFolder())) {
     return programTitle() + " - " + GETFILENAME2(file);
   }
   return programTitle() + " - " + file.string();
@@ -262,7 +264,7 @@ void ProblemCommands::GETBMDESC() {
 void ProblemCommands::setOpenCaption(const fs::path& file) { shell_.setCaption(openCaption(file)); }
 
 bool ProblemCommands::FILEOPEN() {
-  const fs::path folder = operations::currentDataFolder();
+  const fs::path folder = currentDataFolder();
   FileRequest request;
   request.caption = "Open...";
   request.folder = folder.string();
@@ -355,7 +357,7 @@ void ProblemCommands::LISTBOXSELECT(int item) {
     if (active().G_DATASRV) box_.SETFCODETOCB(openFile());
     return;
   }
-  DOOPENFILE((operations::currentDataFolder() / value).string(), "E");
+  DOOPENFILE((currentDataFolder() / value).string(), "E");
 }
 
 bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& replaced) {
@@ -404,7 +406,7 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
     name = rt::Left(name, rt::Len(name) - 4);
   }
   name = TRUPPERJQ(CHRCONT(name) + ".RVD");
-  const fs::path folder = operations::currentDataFolder();
+  const fs::path folder = currentDataFolder();
   const fs::path target = folder / name;
   const fs::path existing = win::findFileNoCase(folder, name);
 
@@ -478,7 +480,7 @@ bool ProblemCommands::FKAYDET() {
   const fs::path former = openFile();
   FileRequest request;
   request.caption = "Save As";
-  request.folder = operations::currentDataFolder().string();
+  request.folder = currentDataFolder().string();
   request.fileName = former.string();
   request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File", "*.OVD"}};
   int filter = 0;
@@ -520,4 +522,4 @@ bool ProblemCommands::FKAYDET() {
   return true;
 }
 
-}  // namespace vexa::problem
+}  // namespace vexa::app

@@ -21,7 +21,7 @@
 #include "operations/ration_codes.h"
 #include "operations/ration_details.h"
 
-namespace vexa::problem {
+namespace vexa::app {
 
 // What the commands ask of the main window.
 class ProblemShell {
@@ -135,4 +135,4 @@ class ProblemCommands {
 std::string openCaption(const std::filesystem::path& file);
 std::string savedAsCaption(const std::filesystem::path& file);
 
-}  // namespace vexa::problem
+}  // namespace vexa::app

@@ -3,10 +3,10 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/program_folders.h"
-#include "app/version.h"
+#include "common/program_folders.h"
+#include "version.h"
 #include "common/settings_store.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -59,7 +59,7 @@ bool JQAPP::settleFolders() {
   ProgramFolders& f = programFolders();
   f.G_PRGPATH = win::programFolder();
   f.G_PRGDRIVE.clear();  // no drive letters: the text before the first ":" is empty
-  operations::OperationState& op = operations::operation();
+  OperationState& op = operation();
   op.G_SYSDATAPATH = win::dataRoot();
   op.G_DATAPATH = win::dataFolder();
   std::string error;
@@ -85,7 +85,7 @@ void JQAPP::INITIALIZE() {
   ProgramFolders& f = programFolders();
   const char* path = std::getenv("PATH");
   f.G_ENVPATH = path ? path : "";
-  const operations::OperationState& op = operations::operation();
+  const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
                  op.G_SYSDATAPATH.string() + ";";
   // The update check of the start comes with the update window of a later version; until then
@@ -106,7 +106,7 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   INITIALIZE();
   std::string logonId;
   if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
-  operations::operation().G_KULLID = logonId;
+  operation().G_KULLID = logonId;
   const std::string file = commandLineFile(args);
   host.showMainWindow();
   if (!file.empty()) {

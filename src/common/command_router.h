@@ -1,7 +1,7 @@
 #pragma once
 // Dispatch of the main window's commands by name. Menu items, toolbar buttons, accelerators
-// and navigation items all name a method of the main window; the window registers a handler
-// for each name and every command goes through dispatch().
+// and navigation items all name a command; each subsystem registers a handler for the names
+// it serves (`registerCommands`), and every command goes through dispatch().
 //
 // The busy guard: while a command runs (a solve with its progress window, a modal dialog, a
 // requirement model) the event loop keeps running, so the user could reach another command
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexa::app {
+namespace vexa {
 
 // True while a command or another marked step runs.
 bool shellBusy();
@@ -36,16 +36,6 @@ inline constexpr const char* kNotAvailableText = "This command is not available 
 inline constexpr const char* kNotAvailableCaption = "Info...";
 void showNotAvailable();
 
-// A command whose window or step comes with a later version: its method name and where the
-// user finds it.
-struct LaterCommand {
-  const char* symbol;
-  const char* menuPath;
-};
-// Every such command, in menu order, then the navigation-bar-only and start-up ones.
-const std::vector<LaterCommand>& laterCommands();
-bool isLaterCommand(std::string_view symbol);
-
 class CommandRouter {
  public:
   using Handler = std::function<void()>;
@@ -63,4 +53,4 @@ class CommandRouter {
   std::map<std::string, Handler, std::less<>> handlers_;
 };
 
-}  // namespace vexa::app
+}  // namespace vexa

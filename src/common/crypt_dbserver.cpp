@@ -1,11 +1,11 @@
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 
 #include <strings.h>
 
 #include "platform/rt/crypt.h"
 #include "platform/rt/strings.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool CRYPTDBSERVER::FIELDPUT(int pos, std::string_view value) {
   return true;
 }
 
-}  // namespace vexa::problem
+}  // namespace vexa

@@ -1,4 +1,4 @@
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 namespace {
 
@@ -74,4 +74,4 @@ void DBSERVERR::close() {
   table_.reset();
 }
 
-}  // namespace vexa::problem
+}  // namespace vexa

@@ -19,7 +19,7 @@
 
 #include "platform/dbf/dbf.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 class DBSERVERR {
  public:
@@ -91,4 +91,4 @@ class CRYPTDBSERVER : public DBSERVERR {
   std::vector<std::string> plain_;
 };
 
-}  // namespace vexa::problem
+}  // namespace vexa

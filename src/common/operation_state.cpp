@@ -1,4 +1,4 @@
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vexa::operations {
+namespace vexa {
 
 namespace {
 
@@ -66,6 +66,15 @@ std::optional<OperationFolders> operationFolders(std::string_view code) {
   return f;
 }
 
+fs::path baseRegisterPath() { return win::findFileNoCase(sysDataPath(), kBaseRegisterFile); }
+
+std::optional<fs::path> currentRegisterPath() {
+  const OperationState& s = operation();
+  if (!s.G_ISLVAR || s.G_ISLKOD.empty() || isBaseCode(s.G_ISLKOD)) return baseRegisterPath();
+  if (!isSafeOperationCode(s.G_ISLKOD)) return std::nullopt;
+  return win::findFileNoCase(currentFolder(), rt::AllTrim(s.G_ISLKOD) + ".DBF");
+}
+
 bool setCurrentOperation(std::string_view code) {
   const auto folders = operationFolders(code);
   if (!folders) return false;
@@ -76,4 +85,4 @@ bool setCurrentOperation(std::string_view code) {
   return true;
 }
 
-}  // namespace vexa::operations
+}  // namespace vexa

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexa::operations {
+namespace vexa {
 
 inline constexpr const char* kBaseCode = "Base";
 // Width of the operation code in the operations table.
@@ -61,8 +61,18 @@ struct OperationFolders {
 // folder is found ignoring letter case. nullopt for a code that is not a safe folder name.
 std::optional<OperationFolders> operationFolders(std::string_view code);
 
+// The ration registers: the base operation's in the data root, every other operation's in its
+// own folder under its code.
+inline constexpr const char* kBaseRegisterFile = "TEMELRAS.DBF";
+
+// The base register's path (found ignoring letter case).
+std::filesystem::path baseRegisterPath();
+// The current operation's register by the location rule; nullopt when the current code cannot
+// name a file.
+std::optional<std::filesystem::path> currentRegisterPath();
+
 // Makes an operation current: G_ISLKOD (trimmed), G_ISLPATH and G_DATAPATH. False, and nothing
 // changed, for a code that is not a safe folder name.
 bool setCurrentOperation(std::string_view code);
 
-}  // namespace vexa::operations
+}  // namespace vexa

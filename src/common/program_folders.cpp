@@ -1,10 +1,10 @@
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 
-namespace vexa::app {
+namespace vexa {
 
 ProgramFolders& programFolders() {
   static ProgramFolders folders;
   return folders;
 }
 
-}  // namespace vexa::app
+}  // namespace vexa

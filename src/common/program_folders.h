@@ -1,10 +1,10 @@
 #pragma once
 // The program folder and the search path that the start settles (the current operation, its
-// folders and the logged-on user are the operation state of operations/operation_state.h).
+// folders and the logged-on user are the operation state of common/operation_state.h).
 #include <filesystem>
 #include <string>
 
-namespace vexa::app {
+namespace vexa {
 
 struct ProgramFolders {
   std::filesystem::path G_PRGPATH;      // program folder: users table, settings store, help
@@ -16,4 +16,4 @@ struct ProgramFolders {
 
 ProgramFolders& programFolders();
 
-}  // namespace vexa::app
+}  // namespace vexa

@@ -1,10 +1,10 @@
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 #include <strings.h>
 
 #include "platform/rt/strings.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 int RecordImage::fieldIndex(std::string_view name) const {
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -70,4 +70,4 @@ RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields)
   return out;
 }
 
-}  // namespace vexa::problem
+}  // namespace vexa

@@ -13,7 +13,7 @@
 
 #include "platform/dbf/dbf.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 struct RecordImage {
   std::vector<dbf::Field> fields;
@@ -54,4 +54,4 @@ RecordImage loadImage(const std::filesystem::path& file);
 void storeImage(const std::filesystem::path& file, const RecordImage& image,
                 const std::function<void(long)>& afterRecord = {});
 
-}  // namespace vexa::problem
+}  // namespace vexa

@@ -2,9 +2,9 @@
 #include <system_error>
 
 #include "platform/rt/strings.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
-namespace vexa::problem {
+namespace vexa {
 
 RecordImage loadImage(dbf::Table& table) {
   RecordImage image;
@@ -62,4 +62,4 @@ void storeImage(const std::filesystem::path& file, const RecordImage& image,
   }
 }
 
-}  // namespace vexa::problem
+}  // namespace vexa

@@ -2,14 +2,14 @@
 
 #include <system_error>
 
-#include "app/version.h"
+#include "version.h"
 #include "common/files.h"
 #include "common/strlists.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
-#include "problem/data_servers.h"
-#include "problem/record_image.h"
+#include "common/data_servers.h"
+#include "common/record_image.h"
 
 namespace vexa {
 
@@ -55,13 +55,13 @@ bool REGFREECONTROL::rebuild() {
   // The store of another layout: its settings go into a table of the current layout, written
   // beside the old one and moved over it once complete.
   try {
-    problem::RecordImage image =
-        problem::withFields(problem::loadImage(server_->table()), GETDBFSTRUCT());
+    RecordImage image =
+        withFields(loadImage(server_->table()), GETDBFSTRUCT());
     if (image.records.empty()) image.appendBlank();
     image.records.resize(1);
     server_->close();
     server_.reset();
-    problem::storeImage(path_, image);
+    storeImage(path_, image);
   } catch (const std::exception&) {
     server_.reset();
     storeError(path_.filename().string() + " file could not be created...");
@@ -98,7 +98,7 @@ bool REGFREECONTROL::DATAFILEOPEN() {
     return false;
   }
   FACLEARRO(path_);
-  server_ = std::make_unique<problem::DBSERVERR>(path_, /*shared=*/false);
+  server_ = std::make_unique<DBSERVERR>(path_, /*shared=*/false);
   if (!server_->isOpen()) {
     storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
     server_.reset();

@@ -14,11 +14,9 @@
 
 #include "platform/dbf/dbf.h"
 
-namespace vexa::problem {
-class DBSERVERR;
-}
-
 namespace vexa {
+
+class DBSERVERR;
 
 // The settings in use.
 struct AppSettings {
@@ -74,7 +72,7 @@ class REGFREECONTROL {
 
   bool result_ = true;
   std::filesystem::path path_;
-  std::unique_ptr<problem::DBSERVERR> server_;
+  std::unique_ptr<DBSERVERR> server_;
 };
 
 // Loads the settings at start from the store "Vexa_Qlv27E.OSF" in the program folder (or in

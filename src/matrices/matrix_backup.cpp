@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/folders.h"
@@ -239,13 +239,13 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
 
 bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();
-  return choice && RM_YEDEKLE(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+  return choice && RM_YEDEKLE(matrixTables(*choice), currentFolder(), chooseFolder);
 }
 
 bool restoreSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();
   return choice &&
-         RM_YEDEKTEN_AL(matrixTables(*choice), operations::currentFolder(), chooseFolder);
+         RM_YEDEKTEN_AL(matrixTables(*choice), currentFolder(), chooseFolder);
 }
 
 bool prepareMatrixEditor() {
@@ -253,7 +253,7 @@ bool prepareMatrixEditor() {
   if (!choice) return false;
   const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
   std::error_code ec;
-  if (fs::is_regular_file(problem::tablePath(operations::currentFolder(), info->matrixFile), ec)) {
+  if (fs::is_regular_file(problem::tablePath(currentFolder(), info->matrixFile), ec)) {
     return true;
   }
   return problem::createMatrixTable(info->kind);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/ration_register.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <system_error>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
@@ -36,10 +36,10 @@ void writeBaseOperation(dbf::Table& table) {
 
 bool CREATEISLETDBF(const fs::path& file) {
   win::createFolderTree(file.parent_path());
-  const std::function<void(problem::DBSERVERR&)> fill = [](problem::DBSERVERR& server) {
+  const std::function<void(DBSERVERR&)> fill = [](DBSERVERR& server) {
     writeBaseOperation(server.table());
   };
-  return problem::createTableWithRecord<problem::DBSERVERR>(
+  return problem::createTableWithRecord<DBSERVERR>(
       file, ISLTMLRDBFSTRUCT(), fill,
       {"Base operation database creation failed...", "Failed to open base data control database...",
        "Adding records to the Base operation database failed..."});

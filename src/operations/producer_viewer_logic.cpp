@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/operations_table.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"

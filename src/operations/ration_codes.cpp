@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

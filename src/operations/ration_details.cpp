@@ -5,7 +5,7 @@
 #include "common/trtext.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
@@ -39,15 +39,6 @@ void writeExample(dbf::Table& t, const ExampleRation& e) {
 }
 
 }  // namespace
-
-fs::path baseRegisterPath() { return problem::tablePath(sysDataPath(), kBaseRegisterFile); }
-
-std::optional<fs::path> currentRegisterPath() {
-  const OperationState& s = operation();
-  if (!s.G_ISLVAR || s.G_ISLKOD.empty() || isBaseCode(s.G_ISLKOD)) return baseRegisterPath();
-  if (!isSafeOperationCode(s.G_ISLKOD)) return std::nullopt;
-  return problem::tablePath(currentFolder(), rt::AllTrim(s.G_ISLKOD) + ".DBF");
-}
 
 std::vector<dbf::Field> IRASKDBFSTRUCT() {
   using dbf::FieldType;

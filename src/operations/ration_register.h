@@ -16,14 +16,6 @@
 
 namespace vexa::operations {
 
-inline constexpr const char* kBaseRegisterFile = "TEMELRAS.DBF";
-
-// The base register's path (found ignoring letter case).
-std::filesystem::path baseRegisterPath();
-// The current operation's register by the location rule; nullopt when the current code cannot
-// name a file.
-std::optional<std::filesystem::path> currentRegisterPath();
-
 // Field list of a register: RASCODE C20, RASNAME C25, RASVTYPE C10, STRTDATE D, FINIDATE D,
 // FILENAME C50.
 std::vector<dbf::Field> IRASKDBFSTRUCT();

@@ -5,17 +5,17 @@
 #include <system_error>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/item_list.h"
 #include "problem/openers.h"
 #include "problem/problem_layout.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 namespace vexa::operations {
 
@@ -38,7 +38,7 @@ std::string dateText(rt::Date d) { return d.isEmpty() ? std::string() : rt::DToC
 // A row is written to the register only with both a code and a name.
 bool writable(const RegisterRow& r) { return !rt::IsBlank(r.RAS_KODU) && !rt::IsBlank(r.RAS_ADI); }
 
-void putRow(problem::RecordImage& image, long rec, const RegisterRow& r) {
+void putRow(RecordImage& image, long rec, const RegisterRow& r) {
   image.put(rec, "RASCODE", r.RAS_KODU);
   image.put(rec, "RASNAME", r.RAS_ADI);
   image.put(rec, "RASVTYPE", r.RAS_VTYPE);
@@ -84,7 +84,7 @@ bool deleteProblemFile(const fs::path& file) {
 }  // namespace
 
 std::string GETVTYPE(const fs::path& problemFile) {
-  problem::DBSERVERR server(problemFile, /*shared=*/false, /*readOnly=*/true);
+  DBSERVERR server(problemFile, /*shared=*/false, /*readOnly=*/true);
   if (!server.isOpen()) return {};
   std::vector<std::string> items;
   try {
@@ -188,7 +188,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     return SaveOutcome::Failed;
   }
   const fs::path& registerFile = contents.file;
-  problem::RecordImage image;
+  RecordImage image;
   image.fields = contents.fields;
   std::vector<RegisterRow>& kept = contents.records;  // the records that stay as they are
 
@@ -226,7 +226,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     putRow(image, image.count() - 1, r);
   }
   try {
-    problem::storeImage(registerFile, image);
+    storeImage(registerFile, image);
   } catch (const std::exception& e) {
     errorBox(GETFILENAME2(registerFile) + " could not be written:\r\n\r\n" + e.what() +
              "\r\n\r\nThe register keeps its previous contents.");

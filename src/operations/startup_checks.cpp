@@ -3,7 +3,7 @@
 #include "operations/operations_table.h"
 #include "operations/ration_register.h"
 #include "operations/users_table.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 

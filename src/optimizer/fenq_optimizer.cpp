@@ -1,6 +1,6 @@
 #include "optimizer/fenq_optimizer.h"
 
-#include "app/command_router.h"
+#include "common/command_router.h"
 #include "common/files.h"
 #include "common/message_boxes.h"
 #include "operations/ration_register.h"
@@ -11,7 +11,7 @@
 #include "optimizer/solved_run.h"
 #include "platform/prompt/prompter.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/matrix_edits.h"
 
 namespace vexa::optimizer {
@@ -48,7 +48,7 @@ const char* endText(LpStatus status) {
 }  // namespace
 
 FENQ_OPTIMIZER::FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
-  app::BusyScope busy;
+  BusyScope busy;
   run(lAuto);
   MESSAGEEND();
 }

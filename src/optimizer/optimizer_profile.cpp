@@ -1,6 +1,6 @@
 #include "optimizer/optimizer_profile.h"
 
-#include "app/version.h"
+#include "version.h"
 #include "optimizer/report_solution.h"
 
 namespace vexa::optimizer {

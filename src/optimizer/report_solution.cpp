@@ -9,7 +9,7 @@
 #include "platform/rt/dates.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "reports/current_report.h"
 
 namespace vexa::optimizer {

@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
-namespace vexa::problem {
-
+namespace vexa {
 class DBSERVERR;
+}  // namespace vexa
+
+namespace vexa::problem {
 
 using Row = std::vector<std::string>;
 using Cells = std::vector<std::string>;

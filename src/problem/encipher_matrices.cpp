@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 
 namespace fs = std::filesystem;
 
@@ -129,7 +129,7 @@ bool ISRMCRYPT(std::string_view sample) {
 
 EncipherResult encipherMatrix(MatrixKind kind) {
   const EncipherTexts texts = encipherTexts(kind);
-  const fs::path path = matrixTablePath(operations::currentFolder(), kind);
+  const fs::path path = matrixTablePath(currentFolder(), kind);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
     infoBox(texts.missing, "Warning...");

@@ -1,7 +1,7 @@
 #include "problem/file_conversion.h"
 
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/problem_writer.h"
 
 namespace vexa::problem {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/win/places.h"
 #include "problem/openers.h"
 
@@ -172,7 +172,7 @@ bool createMatrixTable(MatrixKind kind) {
     server.FIELDPUT(info.codeField, std::to_string(server->recNo()));
   };
   return createTableWithRecord<CRYPTDBSERVER>(
-      operations::currentFolder() / info.matrixFile, matrixFields(kind), fill,
+      currentFolder() / info.matrixFile, matrixFields(kind), fill,
       {texts.cannotCreate, texts.cannotOpen, std::string("Adding record to ") + info.matrixFile + " failed!"});
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <functional>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "problem/openers.h"
 
 namespace vexa::problem {
@@ -36,7 +36,7 @@ bool CREATEDATAFILE(MatrixKind kind) {
     server->put("UNIT", "%");
     server->putNumber("DECIM", r.decimals);
   };
-  return createTableWithRecord<DBSERVERR>(operations::currentFolder() / matrixInfo(kind).definitionFile,
+  return createTableWithRecord<DBSERVERR>(currentFolder() / matrixInfo(kind).definitionFile,
                                           BM_CREATESTRUCT(), fill,
                                           {"Nutrient definition database file could not be created...",
                                            "Nutrient definition database file could not be opened...",

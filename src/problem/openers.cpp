@@ -5,8 +5,7 @@
 #include <system_error>
 
 #include "common/files.h"
-#include "operations/operation_state.h"
-#include "operations/ration_register.h"
+#include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 
 namespace fs = std::filesystem;
@@ -82,13 +81,13 @@ OpenerTexts matrixTexts(MatrixKind kind) {
 }  // namespace
 
 bool openDefinitionTable(MatrixKind kind) {
-  const fs::path path = tablePath(operations::currentFolder(), matrixInfo(kind).definitionFile);
+  const fs::path path = tablePath(currentFolder(), matrixInfo(kind).definitionFile);
   return openInto(G_BMDESCSRV, path, definitionTexts(kind));
 }
 
 bool openMatrixTable(MatrixKind kind) {
   const MatrixInfo& info = matrixInfo(kind);
-  const fs::path path = matrixTablePath(operations::currentFolder(), kind);
+  const fs::path path = matrixTablePath(currentFolder(), kind);
   if (!openInto(G_RMSRV, path, matrixTexts(kind))) return false;
   const int dm = G_RMSRV->table().fieldPos(info.dryMatterField);
   G_RMBMOFS = static_cast<std::uint16_t>(dm > 0 ? dm - 1 : info.descriptiveFields);
@@ -106,14 +105,14 @@ bool NASRMDFOPEN() { return openMatrixTable(MatrixKind::Nasem); }
 bool NRCFLIBOPEN() { return openMatrixTable(MatrixKind::Nrc); }
 
 bool IDSERVEROPEN() {
-  return openInto(G_ISLSRV, tablePath(operations::sysDataPath(), "FENQ_ISLETME.DBF"),
+  return openInto(G_ISLSRV, tablePath(sysDataPath(), "FENQ_ISLETME.DBF"),
                   {"There is no FENQ_ISLETME.DBF file..!", "Failed to open data file FENQ_ISLETME.DBF! : "});
 }
 
 bool IRASDSOPEN() {
-  const auto path = operations::currentRegisterPath();
+  const auto path = currentRegisterPath();
   if (!path) {
-    errorBox(operations::operation().G_ISLKOD + ".DBF Failed to open ration control database! : " +
+    errorBox(operation().G_ISLKOD + ".DBF Failed to open ration control database! : " +
              "the operation code is not a valid folder name");
     return false;
   }

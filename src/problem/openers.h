@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/matrix_tables.h"
 
 namespace vexa::problem {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/prompt/prompter.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"

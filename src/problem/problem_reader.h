@@ -9,11 +9,13 @@
 
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
+
+namespace vexa {
+class CRYPTDBSERVER;
+}  // namespace vexa
 
 namespace vexa::problem {
-
-class CRYPTDBSERVER;
 
 // Answer of the name-matching dialog: result 0 Cancel, 1 OK (selected = position in the list of
 // choices as given), 2 Skip.

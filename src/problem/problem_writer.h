@@ -13,7 +13,7 @@
 
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 namespace vexa::problem {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/rt/strings.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/problem_reader.h"
 
 namespace vexa::problem {

@@ -1,6 +1,6 @@
 #include "reports/report_text.h"
 
-#include "app/version.h"
+#include "version.h"
 #include "common/numtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

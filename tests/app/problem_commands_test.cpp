@@ -1,30 +1,32 @@
 // The File commands of the main window on problem files on disk: New, Open, Close, Save,
 // Save As, the ration-code box, the conversion of old files and the nutrient definitions of
 // the selected matrix.
-#include "problem/problem_commands.h"
+#include "app/problem_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "matrices/matrix_backup.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/ration_register.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/nutrient_defs.h"
 #include "problem/openers.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
-#include "problem/record_image.h"
-#include "problem_fixture.h"
+#include "common/record_image.h"
+#include "problem/problem_fixture.h"
 #include "support/test_support.h"
 
-namespace vexa::problem {
+namespace vexa::app {
 namespace {
+
+using namespace vexa::problem;
 
 namespace fs = std::filesystem;
 using operations::RationDetails;
@@ -50,12 +52,12 @@ class FakeShell : public ProblemShell {
 class ProblemCommandsTest : public ::testing::Test {
  protected:
   ProblemCommandsTest() : commands(shell, box) {
-    operations::resetOperationState();
+    resetOperationState();
     activeProblem() = ActiveProblem{};
     activeProblem().G_BMSISTEM = kStandardSystem;
     matrices::matrixSelection().reset();
     fs::create_directories(data());
-    EXPECT_TRUE(operations::CREATEISLRKDBF(operations::baseRegisterPath()));
+    EXPECT_TRUE(operations::CREATEISLRKDBF(baseRegisterPath()));
     box.REFILLCB();
   }
   ~ProblemCommandsTest() override {
@@ -63,7 +65,7 @@ class ProblemCommandsTest : public ::testing::Test {
     PDBFUPDATE::setWriteHook({});
     closeServer(G_IRASSRV);
     closeServer(G_BMDESCSRV);
-    operations::resetOperationState();
+    resetOperationState();
     matrices::matrixSelection().reset();
   }
 
@@ -440,4 +442,4 @@ TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
 }
 
 }  // namespace
-}  // namespace vexa::problem
+}  // namespace vexa::app

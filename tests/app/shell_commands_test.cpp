@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/command_router.h"
+#include "app/later_commands.h"
+#include "common/command_router.h"
 #include "app/screen_position.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "support/test_support.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "common/settings_store.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/places.h"
@@ -39,7 +39,7 @@ class FakeHost : public StartupHost {
 class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
-    operations::resetOperationState();
+    resetOperationState();
     settings() = AppSettings{};
   }
   test::TempHome home;
@@ -58,7 +58,7 @@ TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   EXPECT_TRUE(fs::is_directory(win::tDataFolder()));
   EXPECT_TRUE(fs::is_directory(win::dataFolder()));
   EXPECT_EQ(programFolders().G_PRGPATH, win::programFolder());
-  EXPECT_EQ(operations::operation().G_KULLID, "KWOB");
+  EXPECT_EQ(operation().G_KULLID, "KWOB");
   // Nothing went wrong, so nothing was shown.
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
 }

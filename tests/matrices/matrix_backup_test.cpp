@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
@@ -169,8 +169,8 @@ TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
 }
 
 TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
-  operations::resetOperationState();
-  operations::operation().G_ISLPATH = operation;
+  resetOperationState();
+  vexa::operation().G_ISLPATH = operation;
   matrixSelection().reset();
   EXPECT_FALSE(backupSelectedMatrix());  // nothing selected: nothing asked
   EXPECT_TRUE(prompts.shown().empty());
@@ -186,7 +186,7 @@ TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
   EXPECT_TRUE(prepareMatrixEditor());
   EXPECT_TRUE(fs::exists(operation / "ONRC01KUMAD.DBF"));
   matrixSelection().reset();
-  operations::resetOperationState();
+  resetOperationState();
 }
 
 }  // namespace

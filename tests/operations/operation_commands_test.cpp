@@ -61,12 +61,12 @@ TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent
   for (const std::string& name : operations::referenceTables()) {
     EXPECT_EQ(readFile(folder / name), "table " + name) << name;
   }
-  const auto& op = operations::operation();
+  const auto& op = operation();
   EXPECT_EQ(op.G_ISLKOD, "F1");
   EXPECT_EQ(op.G_ISLPATH, folder);
   EXPECT_EQ(op.G_DATAPATH, folder / "Data");  // its problem files land in its own folder
   EXPECT_TRUE(op.G_ISLVAR);
-  EXPECT_EQ(operations::currentRegisterPath(), folder / "F1.DBF");
+  EXPECT_EQ(currentRegisterPath(), folder / "F1.DBF");
   EXPECT_TRUE(prompter_.messages().empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(OperationCommands, AFolderThatCannotBeMadeRecordsNoOperation) {
   EXPECT_FALSE(operations::YENIISLETMEAC(answering(typed("F1"))));
   EXPECT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(storedCodes(), std::vector<std::string>{"Base"});
-  EXPECT_EQ(operations::operation().G_ISLKOD, "");
+  EXPECT_EQ(operation().G_ISLKOD, "");
 }
 
 }  // namespace

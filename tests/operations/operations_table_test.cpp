@@ -9,7 +9,6 @@ namespace vexa::test {
 namespace {
 
 namespace fs = std::filesystem;
-using operations::operation;
 
 class OperationsTable : public TablesTest {
  protected:
@@ -73,39 +72,39 @@ TEST_F(OperationsTable, CreationFailureIsReported) {
 
 TEST(OperationCodes, UnsafeFolderNamesAreRefused) {
   for (const char* code : {"", "   ", ".", "..", "a/b", "a\\b", "F1:", "ABCDEFGHIJKLMNOP", "x\ty"}) {
-    EXPECT_FALSE(operations::isSafeOperationCode(code)) << code;
-    EXPECT_FALSE(operations::operationFolders(code)) << code;
+    EXPECT_FALSE(isSafeOperationCode(code)) << code;
+    EXPECT_FALSE(operationFolders(code)) << code;
   }
   for (const char* code : {"F1", " Çiftlik 2 ", "Base", "a.b", "ABCDEFGHIJKLMNO"}) {
-    EXPECT_TRUE(operations::isSafeOperationCode(code)) << code;
+    EXPECT_TRUE(isSafeOperationCode(code)) << code;
   }
 }
 
 TEST(OperationCodes, CodesDifferingOnlyInLetterCaseAreOneCode) {
-  EXPECT_TRUE(operations::sameOperationCode("F1", " f1"));
-  EXPECT_TRUE(operations::sameOperationCode("çiftlik", "ÇİFTLİK"));
-  EXPECT_TRUE(operations::sameOperationCode("Fi", "FI"));
-  EXPECT_FALSE(operations::sameOperationCode("F1", "F2"));
-  EXPECT_TRUE(operations::isBaseCode("BASE"));
+  EXPECT_TRUE(sameOperationCode("F1", " f1"));
+  EXPECT_TRUE(sameOperationCode("çiftlik", "ÇİFTLİK"));
+  EXPECT_TRUE(sameOperationCode("Fi", "FI"));
+  EXPECT_FALSE(sameOperationCode("F1", "F2"));
+  EXPECT_TRUE(isBaseCode("BASE"));
 }
 
 TEST_F(OperationsTable, FoldersFollowTheCodeAndFindExistingFoldersInAnyCase) {
-  const auto base = operations::operationFolders("Base");
+  const auto base = operationFolders("Base");
   ASSERT_TRUE(base);
   EXPECT_EQ(base->folder, root());
   EXPECT_EQ(base->dataFolder, root() / "Data");
 
   fs::create_directories(root() / "isletme" / "f1" / "data");
-  const auto f1 = operations::operationFolders(" F1 ");
+  const auto f1 = operationFolders(" F1 ");
   ASSERT_TRUE(f1);
   EXPECT_EQ(f1->folder, root() / "isletme" / "f1");
   EXPECT_EQ(f1->dataFolder, root() / "isletme" / "f1" / "data");
-  const auto f2 = operations::operationFolders("F2");
+  const auto f2 = operationFolders("F2");
   ASSERT_TRUE(f2);
   EXPECT_EQ(f2->folder, root() / "Isletme" / "F2");
 
-  EXPECT_FALSE(operations::setCurrentOperation(".."));
-  EXPECT_TRUE(operations::setCurrentOperation(" F1 "));
+  EXPECT_FALSE(setCurrentOperation(".."));
+  EXPECT_TRUE(setCurrentOperation(" F1 "));
   EXPECT_EQ(operation().G_ISLKOD, "F1");
   EXPECT_EQ(operation().G_ISLPATH, f1->folder);
 }

@@ -11,7 +11,6 @@ namespace vexa::test {
 namespace {
 
 namespace fs = std::filesystem;
-using operations::operation;
 
 class RationRegister : public TablesTest {
  protected:
@@ -26,13 +25,13 @@ class RationRegister : public TablesTest {
 
 TEST_F(RationRegister, LocationFollowsTheCurrentOperation) {
   const fs::path base = root() / "TEMELRAS.DBF";
-  ASSERT_TRUE(operations::setCurrentOperation("F1"));
+  ASSERT_TRUE(setCurrentOperation("F1"));
   operation().G_ISLVAR = false;  // no operation besides the base one: always the base register
-  EXPECT_EQ(operations::currentRegisterPath(), base);
+  EXPECT_EQ(currentRegisterPath(), base);
   operation().G_ISLVAR = true;
-  EXPECT_EQ(operations::currentRegisterPath(), root() / "Isletme" / "F1" / "F1.DBF");
-  ASSERT_TRUE(operations::setCurrentOperation("Base"));
-  EXPECT_EQ(operations::currentRegisterPath(), base);
+  EXPECT_EQ(currentRegisterPath(), root() / "Isletme" / "F1" / "F1.DBF");
+  ASSERT_TRUE(setCurrentOperation("Base"));
+  EXPECT_EQ(currentRegisterPath(), base);
 }
 
 TEST_F(RationRegister, EmptiedBaseRegisterGetsTheExamplesAgainAtStart) {
@@ -65,10 +64,10 @@ TEST_F(RationRegister, WrongLayoutIsSetAsideAndCreatedAnew) {
     bool examples;     // the new register holds the examples
   } cases[] = {{"Base", true}, {"F1", false}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(operations::setCurrentOperation(c.code));
+    ASSERT_TRUE(setCurrentOperation(c.code));
     operation().G_ISLVAR = true;
-    fs::create_directories(operations::currentFolder());
-    const fs::path file = *operations::currentRegisterPath();
+    fs::create_directories(currentFolder());
+    const fs::path file = *currentRegisterPath();
     auto fields = operations::IRASKDBFSTRUCT();
     fields.push_back({"EXTRA", dbf::FieldType::Character, 5, 0});
     dbf::Table::create(file, fields);

@@ -10,7 +10,7 @@
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_writer.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 namespace vexa::test {
 namespace {
@@ -26,11 +26,11 @@ void problemFile(const fs::path& file, int system) {
   p.G_BMSISTEM = system;
   p.G_GIRMOD = problem::kAirDry;
   p.G_PRMDEG = true;
-  problem::RecordImage image;
+  RecordImage image;
   image.fields = problem::DATAFILESTRUCT();
   problem::PDBFUPDATE writer(p, std::move(image));
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
-  problem::storeImage(file, writer.image());
+  storeImage(file, writer.image());
 }
 
 class RegisterDialog : public TablesTest {

@@ -59,7 +59,7 @@ TEST_F(ReportHeading, LongProducerNameIsCutAtTheColumn) {
 }
 
 TEST_F(ReportHeading, OperationInOtherLetterCaseAndASecondMatchingRation) {
-  operations::operation().G_ISLKOD = "BASE";
+  operation().G_ISLKOD = "BASE";
   {
     dbf::Table t = dbf::Table::open(root() / "TEMELRAS.DBF", dbf::OpenMode::Exclusive);
     t.appendBlank();

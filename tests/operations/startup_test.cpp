@@ -13,7 +13,6 @@ namespace vexa::test {
 namespace {
 
 namespace fs = std::filesystem;
-using operations::operation;
 
 class Startup : public TablesTest {};
 

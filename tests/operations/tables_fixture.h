@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
@@ -19,7 +19,7 @@ namespace vexa::test {
 class TablesTest : public ::testing::Test {
  protected:
   TablesTest() {
-    operations::resetOperationState();
+    resetOperationState();
     std::filesystem::create_directories(win::dataRoot());
   }
   ~TablesTest() override {
@@ -27,7 +27,7 @@ class TablesTest : public ::testing::Test {
     problem::closeServer(problem::G_RMSRV);
     problem::closeServer(problem::G_ISLSRV);
     problem::closeServer(problem::G_IRASSRV);
-    operations::resetOperationState();
+    resetOperationState();
   }
 
   std::filesystem::path root() const { return win::dataRoot(); }

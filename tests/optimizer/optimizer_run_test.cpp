@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "app/command_router.h"
+#include "common/command_router.h"
 #include "optimizer/solution_tables.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "small_ration.h"
 #include "support/test_support.h"
 
@@ -49,7 +49,7 @@ using Table = std::vector<ResultRow>;
 TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_OPTDURUM, "E");
-  EXPECT_FALSE(app::shellBusy());
+  EXPECT_FALSE(shellBusy());
 
   const PublishedTables& t = publishedTables();
   EXPECT_EQ(t.G_YMSONUC, (Table{{num(10), num(50, 2), num(11.111), B},
@@ -166,7 +166,7 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
   EXPECT_EQ(problem().G_YMGIR, before);
   EXPECT_EQ(publishedTables().G_YMSONUC, (Table{{"earlier"}}));
   EXPECT_FALSE(problem().G_YMDEG);
-  EXPECT_FALSE(app::shellBusy());
+  EXPECT_FALSE(shellBusy());
 }
 
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
@@ -183,10 +183,10 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   bool busyDuringDialog = false;
   prompter_.modal([&](ModalDialog& d) {
-    busyDuringDialog = app::shellBusy();
+    busyDuringDialog = shellBusy();
     dynamic_cast<ReportParameterEntry&>(d).summary = true;
     return 1;
   });
@@ -206,7 +206,7 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   problem().G_BMGIR[3][bm::LOWER] = num(45);
   problem().G_BMGIR[3][bm::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });

@@ -15,7 +15,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
 #include "support/test_support.h"
@@ -445,7 +445,7 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   const fs::path file = home.path() / "Active.RVD";
   test::writeFile(file, "");
   auto& problem = problem::activeProblem();
-  problem.G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  problem.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   problem.G_ADESC = {"Beef cattle"};
   ReportParameters params;
   params.CHAYSAX = "4";

@@ -4,7 +4,7 @@
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "support/test_support.h"
 
 namespace vexa::problem {

@@ -6,7 +6,7 @@
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
 #include "platform/win/file_attributes.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/encipher_matrices.h"
 #include "problem/matrix_tables.h"
 
@@ -34,7 +34,7 @@ class Encipher : public TablesTest {
   // Every record's values read through the enciphering server.
   std::vector<Record> readBack(MatrixKind kind, const std::vector<std::string>& fields) {
     std::vector<Record> out;
-    problem::CRYPTDBSERVER s(file(kind), false, false);
+    CRYPTDBSERVER s(file(kind), false, false);
     EXPECT_TRUE(s.status().empty()) << s.status();
     s.NOENCRYPT(problem::matrixInfo(kind).plainFields);
     for (s->goTop(); !s->eof(); s->skip()) {
@@ -131,7 +131,7 @@ TEST_F(Encipher, FirstRecordWithoutSampledValuesPassesTheQuestionOn) {
 TEST_F(Encipher, EncipheredTableIsNotTouched) {
   ASSERT_TRUE(problem::RMAT_CREATE());
   {
-    problem::CRYPTDBSERVER s(file(MatrixKind::Program), false, false);
+    CRYPTDBSERVER s(file(MatrixKind::Program), false, false);
     s->goTop();
     for (const auto& [f, v] : kBarley) s.FIELDPUT(f, v);
   }

@@ -4,7 +4,7 @@
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/matrix_edits.h"
 #include "problem/matrix_tables.h"
 
@@ -37,7 +37,7 @@ class MatrixEdits : public TablesTest {
   }
   void programMatrix(const std::vector<std::pair<const char*, const char*>>& feeds) {
     ASSERT_TRUE(problem::RMAT_CREATE());
-    problem::CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const auto& [name, group] : feeds) {

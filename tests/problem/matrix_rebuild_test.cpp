@@ -7,12 +7,12 @@
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/matrix_rebuild.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 #include "problem/problem_reader.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 namespace vexa::test {
 namespace {
@@ -34,7 +34,7 @@ class MatrixRebuild : public TablesTest {
     ASSERT_TRUE(problem::createMatrixTable(kind));
     ASSERT_TRUE(problem::CREATEDATAFILE(kind));
     {
-      problem::CRYPTDBSERVER m(root() / problem::matrixInfo(kind).matrixFile, false, false);
+      CRYPTDBSERVER m(root() / problem::matrixInfo(kind).matrixFile, false, false);
       m->goTop();
       for (std::size_t i = 0; i < records.size(); ++i) {
         if (i > 0) ASSERT_TRUE(m.APPEND());
@@ -80,7 +80,7 @@ class MatrixRebuild : public TablesTest {
         });
   }
 
-  problem::RecordImage image_;
+  RecordImage image_;
   ActiveProblem p_;
   std::unique_ptr<problem::APRODIZOLUSTUR> reader_;
   std::vector<std::string> asked_;

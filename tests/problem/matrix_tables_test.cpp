@@ -3,7 +3,7 @@
 
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/matrix_tables.h"
 
 namespace vexa::test {
@@ -79,7 +79,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
       EXPECT_EQ(stored, wanted);
       ASSERT_EQ(t.recCount(), 1);
     }
-    problem::CRYPTDBSERVER server(file, false, false);
+    CRYPTDBSERVER server(file, false, false);
     ASSERT_TRUE(server.status().empty());
     server->goTop();
     for (int pos = 1; pos <= server->fieldCount(); ++pos) {
@@ -99,7 +99,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
 }
 
 TEST_F(MatrixCreators, MissingOperationFolderFailsWithTheCreationMessage) {
-  ASSERT_TRUE(operations::setCurrentOperation("NOFOLDER"));
+  ASSERT_TRUE(setCurrentOperation("NOFOLDER"));
   EXPECT_FALSE(problem::RMAT_CREATE_IN());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"Failed to create file IFUSKUMAD.DBF!"});
   ASSERT_EQ(prompter_.shown().size(), 1u);

@@ -36,7 +36,7 @@ TEST_F(NutrientDefinitions, ExistingTableIsKeptAndMissingFolderReported) {
   writeFile(root() / "fenqbmdesc7.dbf", "kept");
   EXPECT_FALSE(problem::CREATEDATAFILE(MatrixKind::Program));
   EXPECT_EQ(readFile(root() / "fenqbmdesc7.dbf"), "kept");
-  ASSERT_TRUE(operations::setCurrentOperation("NOFOLDER"));
+  ASSERT_TRUE(setCurrentOperation("NOFOLDER"));
   EXPECT_FALSE(problem::CREATEDATAFILE(MatrixKind::Nasem));
   EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"Nutrient definition database file could not be created...",
                                                             "Nutrient definition database file could not be created..."}));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/prompt/scripted_prompter.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/item_list.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"

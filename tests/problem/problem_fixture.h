@@ -6,7 +6,7 @@
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 
 namespace vexa::problem::fixture {
 

@@ -1,3 +1,4 @@
+#include "app/later_commands.h"
 #include "app/ui/shell_window.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,7 @@
 #include <filesystem>
 
 #include "app/menu_state.h"
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "app/screen_position.h"
 #include "app/shell_commands.h"
 #include "app/ui/navbar.h"
@@ -24,7 +25,7 @@
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
 #include "operations/operation_commands.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/ration_codes.h"
 #include "operations/ration_register.h"
 #include "operations/ui/operation_details_dlg.h"
@@ -38,9 +39,9 @@
 #include "platform/win/external_programs.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/file_conversion.h"
-#include "problem/problem_commands.h"
+#include "app/problem_commands.h"
 #include "reports/current_report.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
@@ -101,7 +102,7 @@ std::string openFileName() {
 // The help pages: the program's HTML help beside the executable or in the program folder.
 fs::path helpFile() {
   const fs::path name = fs::path("help") / "index.html";
-  for (const fs::path& folder : {win::resourceFolder(), app::programFolders().G_PRGPATH}) {
+  for (const fs::path& folder : {win::resourceFolder(), programFolders().G_PRGPATH}) {
     std::error_code ec;
     if (!folder.empty() && fs::is_regular_file(folder / name, ec)) return folder / name;
   }
@@ -116,7 +117,7 @@ operations::OperationDetailsAsker operationAsker(QWidget* owner) {
 }  // namespace
 
 // What the problem-file commands ask of the main window.
-class SSHELLWINDOW::FileShell final : public problem::ProblemShell {
+class SSHELLWINDOW::FileShell final : public app::ProblemShell {
  public:
   explicit FileShell(SSHELLWINDOW& window) : w_(window) {}
   void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
@@ -142,9 +143,9 @@ class SSHELLWINDOW::FileShell final : public problem::ProblemShell {
 
 SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
     : VLTSPLITSHELLWINDOW(owner),
-      rationBox_(std::make_unique<problem::RationCodeBox>()),
+      rationBox_(std::make_unique<app::RationCodeBox>()),
       fileShell_(std::make_unique<FileShell>(*this)),
-      files_(std::make_unique<problem::ProblemCommands>(*fileShell_, *rationBox_)) {
+      files_(std::make_unique<app::ProblemCommands>(*fileShell_, *rationBox_)) {
   rationBox_->changed = [this] { showRationBox(); };
   setObjectName(QStringLiteral("SSHELLWINDOW"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
@@ -178,10 +179,10 @@ void SSHELLWINDOW::POSTINIT() {
   hooks.POSTMENUEXDUZENLE = [this] { POSTMENUEXDUZENLE(); };
   hooks.rationItem = [this] { return ocb_ ? ocb_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
-    return command(symbol) != app::CommandRouter::Outcome::Unknown;
+    return command(symbol) != CommandRouter::Outcome::Unknown;
   };
   hooks.showHelp = [this](const std::string& topic) { showHelpTopic(topic.c_str()); };
-  hooks.dataFolder = [] { return operations::currentDataFolder(); };
+  hooks.dataFolder = [] { return currentDataFolder(); };
   editors_ = new reports::ReportEditors(this, std::move(hooks));
   setCommands(EMPTYSHELLMENU());
   POSTMENUEXDUZENLE();
@@ -221,13 +222,13 @@ void SSHELLWINDOW::registerCommands() {
     router_.add(c.command, [this, name = c.command] { selectMatrix(name); });
   }
   for (const app::LaterCommand& c : app::laterCommands()) {
-    if (!router_.has(c.symbol)) router_.add(c.symbol, &app::showNotAvailable);
+    if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
   // The NASEM animal dialog is a command of the window that no menu item sends.
-  router_.add("NASEMSIMULAT", &app::showNotAvailable);
+  router_.add("NASEMSIMULAT", &showNotAvailable);
 }
 
-app::CommandRouter::Outcome SSHELLWINDOW::command(std::string_view symbol) {
+CommandRouter::Outcome SSHELLWINDOW::command(std::string_view symbol) {
   return router_.dispatch(symbol);
 }
 
@@ -250,7 +251,7 @@ void SSHELLWINDOW::MI_ENADISABLE() {
   }
   p.G_VERIYETER = step.veriYeter;
   if (step.resetProblem) {
-    setWindowTitle(QString::fromStdString(app::closedCaption(operations::operation().G_ISLKOD)));
+    setWindowTitle(QString::fromStdString(app::closedCaption(operation().G_ISLKOD)));
     // The entry mode, its changed flag and the nutrient system outlive the problem.
     const bool modeChanged = p.G_GMODDEG;
     p.reset();
@@ -428,12 +429,12 @@ void SSHELLWINDOW::showRationBox() {
 
 void SSHELLWINDOW::LISTBOXSELECT(int item) {
   // Opening a problem from the box replaces the active problem: not while a step runs.
-  if (app::shellBusy()) {
-    prompter().status(app::kBusyText);
+  if (shellBusy()) {
+    prompter().status(kBusyText);
     showRationBox();
     return;
   }
-  app::BusyScope busy;
+  BusyScope busy;
   files_->LISTBOXSELECT(item);
   // Whatever the pick led to, the box shows the entry of the problem that is open now (the
   // pick itself when it could not be opened and nothing else is open).
@@ -444,7 +445,7 @@ void SSHELLWINDOW::refillRationBox() {
   rationBox_->REFILLCB();
   rationBox_->select(1);
   if (problem::activeProblem().G_DATASRV) {
-    rationBox_->SETFCODETOCB(problem::ProblemCommands::openFile());
+    rationBox_->SETFCODETOCB(app::ProblemCommands::openFile());
   }
 }
 
@@ -478,7 +479,7 @@ void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic("HelpContents"); }
 // --- position ------------------------------------------------------------------------------------
 
 void SSHELLWINDOW::RESETSHELLPOSITION() {
-  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
   if (!store.RESULT()) return;
   const std::string text = store.GETSTR("ORScrPos");
   store.KAPAT();
@@ -494,7 +495,7 @@ void SSHELLWINDOW::RESETSHELLPOSITION() {
 }
 
 void SSHELLWINDOW::SAVESCREENSIZEPOS() {
-  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
   if (!store.RESULT()) return;
   const QRect outer = frameGeometry();
   store.PUTSTR("ORScrPos", app::formatScreenPosition(
@@ -515,7 +516,7 @@ void SSHELLWINDOW::OPTIMAL_COZUM() {
   CLOSEWINDOWSEXIST();
   // The INRA optimizer comes with a later version.
   if (problem::activeProblem().G_BMSISTEM == problem::kInraSystem) {
-    app::showNotAvailable();
+    showNotAvailable();
     return;
   }
   if (optimizer::runLeastCost(false) == 0) return;
@@ -532,7 +533,7 @@ void SSHELLWINDOW::CURRENTVIEWER() {
   // The HTML, PDF and spreadsheet exports come with a later version; until then the user is
   // told so and the report shows in the own editor.
   const std::function<void()> exportNotYet = [this] {
-    app::showNotAvailable();
+    showNotAvailable();
     editors_->REPORTPAD();
   };
   actions.HTML_REPORT = actions.FILEOPEN_HTML = exportNotYet;
@@ -586,7 +587,7 @@ void SSHELLWINDOW::YENIISLETMEAC() {
   refillRationBox();
   if (problem::activeProblem().G_DATASRV) {
     setWindowTitle(QString::fromStdString(
-        problem::openCaption(problem::ProblemCommands::openFile())));
+        app::openCaption(app::ProblemCommands::openFile())));
   }
   MI_ENADISABLE();
 }
@@ -600,7 +601,7 @@ void SSHELLWINDOW::showRegister(bool listMode) {
   if (!operations::showRationRegister(this, listMode ? Mode::List : Mode::Add)) return;
   std::error_code ec;
   if (problem::activeProblem().G_DATASRV &&
-      !fs::exists(problem::ProblemCommands::openFile(), ec)) {
+      !fs::exists(app::ProblemCommands::openFile(), ec)) {
     // Saved Rations deleted the open problem's file with its ration: the problem has no file
     // left to be saved into, so it is closed rather than kept as if it could still be saved.
     const std::string name = openFileName();
@@ -648,12 +649,12 @@ bool SSHELLWINDOW::RM_YEDEKTEN_AL() {
 
 void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
   (void)path;
-  app::showNotAvailable();
+  showNotAvailable();
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
   (void)path;
-  app::showNotAvailable();
+  showNotAvailable();
 }
 
 // --- closing -------------------------------------------------------------------------------------
@@ -661,11 +662,11 @@ void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
 bool SSHELLWINDOW::QUERYCLOSE() {
   // A solve or a modal step still runs: ending the program now would pull the problem away
   // from under it.
-  if (app::shellBusy()) {
-    prompter().status(app::kBusyText);
+  if (shellBusy()) {
+    prompter().status(kBusyText);
     return false;
   }
-  app::BusyScope busy;
+  BusyScope busy;
   CLOSEWINDOWSEXIST();
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
   if (prompter().message("Exit...", "Are you sure you want to exit Vexa_Qlv 2.7E?",

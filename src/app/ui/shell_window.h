@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_router.h"
+#include "common/command_router.h"
 #include "app/ui/split_shell_window.h"
 
 namespace vexa {
@@ -25,7 +25,7 @@ namespace reports {
 class ReportEditors;
 }
 
-namespace problem {
+namespace app {
 class ProblemCommands;
 class ProblemShell;
 class RationCodeBox;
@@ -47,8 +47,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   ~SSHELLWINDOW() override;
 
   // Runs a command by its method name, as a menu item, button, key or navigation item does.
-  app::CommandRouter::Outcome command(std::string_view symbol);
-  app::CommandRouter& router() { return router_; }
+  CommandRouter::Outcome command(std::string_view symbol);
+  CommandRouter& router() { return router_; }
 
   OKOLBARDLG* navigationPane() const;
   NavigationBar* navigationBar() const;
@@ -126,8 +126,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   bool RM_YEDEKTEN_AL();
 
   // The problem-file commands behind the File menu and the ration-code box they keep.
-  problem::ProblemCommands& problemCommands() const { return *files_; }
-  problem::RationCodeBox& rationCodeBox() const { return *rationBox_; }
+  app::ProblemCommands& problemCommands() const { return *files_; }
+  app::RationCodeBox& rationCodeBox() const { return *rationBox_; }
 
   // Opens a problem file: from the command line (no mode), the ration-code box ("E") or an
   // entry window passing a pick on ("H": the box stays as it is).
@@ -160,16 +160,16 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   void showHelpTopic(const char* topic);
   void placeChild(gui::ChildWindow* window, Opening how);
 
-  app::CommandRouter router_;
+  CommandRouter router_;
   // Lives in the main menu's toolbar: gone while the report editor's menu is in place.
   QPointer<QComboBox> ocb_;
   reports::ReportEditors* editors_ = nullptr;
   // The problem-file commands, which reach this window through FileShell, and the list of the
   // ration-code box (G_RASKODCB) they keep; OCB shows it.
   class FileShell;
-  std::unique_ptr<problem::RationCodeBox> rationBox_;
+  std::unique_ptr<app::RationCodeBox> rationBox_;
   std::unique_ptr<FileShell> fileShell_;
-  std::unique_ptr<problem::ProblemCommands> files_;
+  std::unique_ptr<app::ProblemCommands> files_;
 };
 
 }  // namespace vexa

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/version.h"
+#include "version.h"
 #include "controls/file_path.h"
 #include "controls/ui/filesle.h"
 #include "platform/gui/fonts.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "common/numtext.h"
 #include "common/settings_store.h"
 #include "platform/rt/strings.h"
@@ -24,7 +24,7 @@ std::array<bool*, 6> sectionFlags(AppSettings& s) {
 
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
 bool withStore(const std::function<void(REGFREECONTROL&)>& write) {
-  REGFREECONTROL store(app::programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
   if (!store.RESULT()) return false;
   write(store);
   store.KAPAT();

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "common/message_boxes.h"
 #include "common/trtext.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/operations_table.h"
 #include "operations/ui/padlock.h"
 #include "operations/users_table.h"
@@ -16,7 +16,7 @@
 #include "platform/gui/progress_window.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "problem/encipher_matrices.h"
 
 namespace vexa {
@@ -51,7 +51,7 @@ std::string trimmedText(const QString& s) { return rt::AllTrim(s.toStdString());
 
 // The operations of the table; a table left without any record gets the base operation's.
 std::vector<std::string> loadOperationCodes() {
-  problem::DBSERVERR server(operations::operationsTablePath(), false);
+  DBSERVERR server(operations::operationsTablePath(), false);
   if (server.isOpen() && server->recCount() == 0) {
     if (server.APPEND()) {
       operations::writeBaseOperation(server.table());
@@ -71,8 +71,8 @@ std::vector<std::string> loadOperationCodes() {
 }  // namespace
 
 void SETISLPATH() {
-  app::ProgramFolders& f = app::programFolders();
-  const operations::OperationState& op = operations::operation();
+  ProgramFolders& f = programFolders();
+  const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_ISLPATH.string() + ";" +
                  op.G_DATAPATH.string();
 }
@@ -154,7 +154,7 @@ void ISLETMEGIRDLG::PBTAMAM() {
     endDialog(0);
     return;
   }
-  if (!operations::setCurrentOperation(code)) {
+  if (!setCurrentOperation(code)) {
     errorBox("The operation code " + code + " cannot name a folder.");
     logonOk_ = false;
     showPadlock(*this, false);

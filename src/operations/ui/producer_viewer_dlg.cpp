@@ -10,7 +10,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 
 namespace vexa::operations {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"

@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "common/trtext.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/ui/padlock.h"
 #include "operations/users_table.h"
 #include "platform/gui/fonts.h"
@@ -134,7 +134,7 @@ void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
 }
 
 void NEWPASSWORDDIALOG::PBTAMAM() {
-  operations::OperationState& op = operations::operation();
+  OperationState& op = operation();
   const bool current = !blank(kCurrent) &&
                        operations::checkUserPassword(op.G_KULLID, text(kCurrent).toStdString());
   showPadlock(*this, current);

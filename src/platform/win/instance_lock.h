@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/version.h"
+#include "version.h"
 
 namespace vexa::win {
 

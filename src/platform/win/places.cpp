@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/version.h"
+#include "version.h"
 #include "platform/win/wildcard.h"
 
 namespace fs = std::filesystem;

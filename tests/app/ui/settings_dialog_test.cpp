@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "common/settings_store.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
@@ -22,7 +22,7 @@ class SettingsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     settings() = AppSettings{};
-    app::programFolders().G_PRGPATH = win::programFolder();
+    programFolders().G_PRGPATH = win::programFolder();
     std::filesystem::create_directories(win::programFolder());
   }
   void TearDown() override { settings() = AppSettings{}; }

@@ -14,7 +14,7 @@
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
 #include "matrices/matrix_backup.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/ration_codes.h"
 #include "operations/ui/operation_details_dlg.h"
 #include "operations/ui/ration_details_dlg.h"
@@ -23,12 +23,12 @@
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
-#include "problem/problem_commands.h"
+#include "common/data_servers.h"
+#include "app/problem_commands.h"
 #include "problem/problem_fixture.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
-#include "problem/record_image.h"
+#include "common/record_image.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
 #include "util/barrayserver.h"
@@ -50,7 +50,7 @@ ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
   };
 }
 
-fs::path openFile() { return problem::ProblemCommands::openFile(); }
+fs::path openFile() { return app::ProblemCommands::openFile(); }
 
 std::vector<std::string> comboTexts(const QComboBox* box) {
   std::vector<std::string> out;
@@ -76,7 +76,7 @@ TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
   ASSERT_EQ(openFile(), file);
   EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_TRUE(menu().isEnabled(app::ID_SAVE_AS));
-  EXPECT_EQ(window->windowTitle().toStdString(), problem::openCaption(file));
+  EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(file));
   // The new ration stands in the box and is shown.
   EXPECT_EQ(comboTexts(box()),
             (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "MILK1")}));
@@ -122,7 +122,7 @@ TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
   ASSERT_TRUE(menu().trigger(app::ID_SAVE_AS));
   EXPECT_EQ(openFile(), copy);
   EXPECT_TRUE(fs::exists(win::dataFolder() / "MILK1.RVD"));
-  EXPECT_EQ(window->windowTitle().toStdString(), problem::savedAsCaption(copy));
+  EXPECT_EQ(window->windowTitle().toStdString(), app::savedAsCaption(copy));
 }
 
 TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
@@ -155,7 +155,7 @@ TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
   pick(1);
   EXPECT_EQ(openFile(), win::dataFolder() / "A.RVD");
   EXPECT_EQ(box()->currentIndex(), 1);
-  EXPECT_EQ(window->windowTitle().toStdString(), problem::openCaption(win::dataFolder() / "A.RVD"));
+  EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(win::dataFolder() / "A.RVD"));
   // The header entry goes back to the open problem's entry.
   pick(0);
   EXPECT_EQ(box()->currentIndex(), 1);
@@ -208,14 +208,14 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW_OPERATION));
-  EXPECT_EQ(operations::operation().G_ISLKOD, "F1");
+  EXPECT_EQ(operation().G_ISLKOD, "F1");
   EXPECT_EQ(comboTexts(box()), (std::vector<std::string>{"< Ration code >"}));
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("F1"));
   // A new problem now lands in the new operation's folder.
   prompter.modal(newRation("F1R", "F1R"));
   window->command("YENIDOSYAGIR");
-  EXPECT_EQ(openFile().parent_path(), operations::currentDataFolder());
-  EXPECT_NE(operations::currentDataFolder(), win::dataFolder());
+  EXPECT_EQ(openFile().parent_path(), currentDataFolder());
+  EXPECT_NE(currentDataFolder(), win::dataFolder());
 }
 
 TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
@@ -252,8 +252,8 @@ TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
 }
 
 TEST_F(ShellFiles, BackupThenGetFromBackupRoundTripsTheMatrix) {
-  const fs::path matrix = operations::currentFolder() / "MATKUMAD7.DBF";
-  const fs::path defs = operations::currentFolder() / "FENQBMDESC7.DBF";
+  const fs::path matrix = currentFolder() / "MATKUMAD7.DBF";
+  const fs::path defs = currentFolder() / "FENQBMDESC7.DBF";
   ASSERT_TRUE(fs::exists(matrix));
   ASSERT_TRUE(fs::exists(defs));
   const std::string before = test::readFile(matrix);
@@ -282,8 +282,8 @@ fs::path registeredProblem() {
   problem::PDBFUPDATE writer(problem::fixture::sampleProblem(4, 5, 1, 2),
                              problem::fixture::emptyImage());
   EXPECT_TRUE(writer.RESULT());
-  problem::storeImage(file, writer.image());
-  problem::RationCodeBox box;
+  storeImage(file, writer.image());
+  app::RationCodeBox box;
   EXPECT_TRUE(box.ADDFEEDKOD({"DAIRY", "Dairy cows", "NRC", "", "", "DAIRY.RVD"}, "DAIRY.RVD"));
   return file;
 }
@@ -303,7 +303,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(openFile(), file);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 4u);
-  EXPECT_EQ(w->windowTitle().toStdString(), problem::openCaption(file));
+  EXPECT_EQ(w->windowTitle().toStdString(), app::openCaption(file));
   EXPECT_EQ(w->OCB()->currentText().toStdString(), operations::rationEntryText(1, "DAIRY"));
   EXPECT_TRUE(w->commands()->isEnabled(app::ID_OPTIMAL));
 

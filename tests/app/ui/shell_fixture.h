@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "app/startup.h"
 #include "app/ui/shell_window.h"
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
 #include "matrices/matrix_backup.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/login_dialog.h"
 #include "platform/gui/commands.h"
@@ -27,14 +27,14 @@
 namespace vexa::test {
 
 inline void resetProgramState() {
-  operations::resetOperationState();
+  resetOperationState();
   settings() = AppSettings{};
   problem::activeProblem() = problem::ActiveProblem{};
   matrices::matrixSelection().reset();
-  app::programFolders() = app::ProgramFolders{};
-  app::programFolders().G_PRGPATH = win::programFolder();
-  operations::operation().G_SYSDATAPATH = win::dataRoot();
-  operations::operation().G_DATAPATH = win::dataFolder();
+  programFolders() = ProgramFolders{};
+  programFolders().G_PRGPATH = win::programFolder();
+  operation().G_SYSDATAPATH = win::dataRoot();
+  operation().G_DATAPATH = win::dataFolder();
 }
 
 class ShellTest : public ::testing::Test {

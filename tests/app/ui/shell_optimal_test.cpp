@@ -2,13 +2,21 @@
 // shown in the report editor chosen as viewer.
 #include <gtest/gtest.h>
 
-#include "app/command_router.h"
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+#include "common/command_router.h"
+#include "app/shell_commands.h"
+#include "app/ui/navigation_pane.h"
 #include "app/ui/shell_window.h"
 #include "common/settings_store.h"
 #include "optimizer/report_params.h"
 #include "optimizer/small_ration.h"
 #include "problem/active_problem.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "reports/current_report.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
@@ -25,7 +33,7 @@ class ShellOptimal : public test::WindowTest {
     file_ = home.path() / "Dairy.RVD";
     test::writeFile(file_, "");
     problem::activeProblem() = optimizer::testing::smallRation();
-    problem::activeProblem().G_DATASRV = std::make_shared<problem::DBSERVERR>(file_, true);
+    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
       params.CHAYSAX = "1.000";
@@ -43,14 +51,14 @@ class ShellOptimal : public test::WindowTest {
 
 TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   settings().G_RAPED_PAD = true;
-  EXPECT_EQ(window->command("OPTIMAL_COZUM"), app::CommandRouter::Outcome::Ran);
+  EXPECT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
   EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
   const fs::path report = home.path() / "Dairy.TXT";
   ASSERT_TRUE(fs::exists(report));
   EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
   EXPECT_FALSE(reports::currentReport().G_YENISONUC);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_FALSE(app::shellBusy());
+  EXPECT_FALSE(shellBusy());
 }
 
 TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhenNoViewerIsChosen) {
@@ -64,7 +72,7 @@ TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhileItsExportIsNotThere) {
   window->command("OPTIMAL_COZUM");
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.messages().back(), app::kNotAvailableText);
+  EXPECT_EQ(prompter.messages().back(), kNotAvailableText);
 }
 
 TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
@@ -75,11 +83,51 @@ TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
 }
 
+// Solution > Optimal and Results > Observe in Editor/Viewer reached as a user reaches them:
+// the menu item, the toolbar button and the navigation item. The report editor replaces the
+// main menu, so the command must run after the click, with the clicked item still alive.
+TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor) {
+  reports::SETACTVIEWER(reports::kNoViewer);
+  using Trigger = std::function<void(SSHELLWINDOW&)>;
+  const std::vector<std::pair<const char*, Trigger>> roads = {
+      {"menu item", [](SSHELLWINDOW& w) { w.commands()->action(app::ID_OPTIMAL)->trigger(); }},
+      {"toolbar button",
+       [](SSHELLWINDOW& w) { w.commands()->toolbarAction(app::ID_OPTIMAL)->trigger(); }},
+      {"navigation item",
+       [](SSHELLWINDOW& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_COZUM"); }},
+  };
+  for (const auto& [road, trigger] : roads) {
+    SCOPED_TRACE(road);
+    window->reportEditors().CLOSINGCHILD2();
+    QApplication::processEvents();
+    window->MI_ENADISABLE();
+    QPointer<QAction> item = window->commands()->action(app::ID_OPTIMAL);
+    ASSERT_TRUE(item && item->isEnabled());
+    trigger(*window);
+    EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty()) << "ran inside the click";
+    EXPECT_FALSE(item.isNull());
+    QApplication::processEvents();
+    EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+    EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Back in the main menu, Results > Observe in Editor/Viewer opens the same report again.
+  window->reportEditors().CLOSINGCHILD2();
+  QApplication::processEvents();
+  window->MI_ENADISABLE();
+  QAction* viewer = window->commands()->action(app::ID_VIEWER);
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(viewer->isEnabled());
+  viewer->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+}
+
 TEST_F(ShellOptimal, InraProblemsWaitForTheirOptimizer) {
   problem::activeProblem().G_BMSISTEM = problem::kInraSystem;
   window->command("OPTIMAL_COZUM");
   ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text, app::kNotAvailableText);
+  EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
   EXPECT_EQ(problem::activeProblem().G_COZSAY, 0);
 }
 

@@ -11,7 +11,8 @@
 #include <QToolBar>
 #include <set>
 
-#include "app/command_router.h"
+#include "app/later_commands.h"
+#include "common/command_router.h"
 #include "app/menu_state.h"
 #include "app/navbar/navigation_table.h"
 #include "app/shell_commands.h"
@@ -22,7 +23,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/gui/commands.h"
 #include "platform/win/instance_lock.h"
-#include "problem/data_servers.h"
+#include "common/data_servers.h"
 #include "reports/ui/pad_menus.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
@@ -57,7 +58,7 @@ void openProblem(std::size_t feeds, std::size_t nutrients, std::size_t rows, std
   fs::create_directories(file.parent_path());
   if (!fs::exists(file)) dbf::Table::create(file, {{"YMADI", dbf::FieldType::Character, 30, 0}});
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_DATASRV = std::make_shared<problem::DBSERVERR>(file, true);
+  p.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   p.G_YMADLAR.assign(feeds, "FEED");
   p.G_BMADLAR.assign(nutrients, "DM");
   p.G_AKTMAT.assign(rows, problem::Cells(cells, "1"));
@@ -88,9 +89,9 @@ TEST_F(ShellWindow, LaterCommandsSayTheyAreNotAvailable) {
   settings().G_RAPED_HTML = true;
   for (const app::LaterCommand& c : app::laterCommands()) {
     const std::size_t before = prompter.shown().size();
-    EXPECT_EQ(window->command(c.symbol), app::CommandRouter::Outcome::Ran) << c.symbol;
+    EXPECT_EQ(window->command(c.symbol), CommandRouter::Outcome::Ran) << c.symbol;
     ASSERT_EQ(prompter.shown().size(), before + 1) << c.symbol;
-    EXPECT_EQ(prompter.shown().back().text, app::kNotAvailableText) << c.symbol;
+    EXPECT_EQ(prompter.shown().back().text, kNotAvailableText) << c.symbol;
     EXPECT_EQ(prompter.shown().back().caption, "Info...") << c.symbol;
   }
 }
@@ -101,8 +102,9 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   QAction* prices = menu().action(app::ID_PRICES);
   ASSERT_NE(prices, nullptr);
   prices->trigger();
+  QApplication::processEvents();
   ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text, app::kNotAvailableText);
+  EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("Ctrl+Y"))), app::ID_NEW);
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F4"))), app::ID_ABOUT);
   QAction* nrc = menu().toolbarAction(app::ID_NRC2001);
@@ -110,14 +112,17 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   EXPECT_EQ(nrc->toolTip(), "NRC-2001 Ration evaluation system");
   const std::size_t before = prompter.shown().size();
   nrc->trigger();
+  QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 1);
   window->navigationPane()->OLBITEMCLICKED("HMFIATLIST");
+  QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 2);
   // A disabled command does nothing, by any way.
   EXPECT_FALSE(menu().trigger(app::ID_MATRIX_WRITING));
   EXPECT_EQ(prompter.shown().size(), before + 2);
   // A name the window does not know does nothing.
   window->navigationPane()->OLBITEMCLICKED("NO_SUCH_COMMAND");
+  QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 2);
 }
 
@@ -167,7 +172,7 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   problem::activeProblem().G_BMDEG = true;
   problem::activeProblem().G_GMODDEG = true;
   prompter.answer(Answer::No);
-  EXPECT_EQ(window->command("FILECLOSE"), app::CommandRouter::Outcome::Ran);
+  EXPECT_EQ(window->command("FILECLOSE"), CommandRouter::Outcome::Ran);
   ASSERT_FALSE(prompter.shown().empty());
   EXPECT_EQ(prompter.shown().back().text,
             "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
@@ -211,9 +216,9 @@ TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
   openProblem(2, 2, 2, 2);
   window->MI_ENADISABLE();
   {
-    app::BusyScope solving;
-    EXPECT_EQ(window->command("FILECLOSE"), app::CommandRouter::Outcome::Busy);
-    EXPECT_EQ(window->command("FILEOPEN"), app::CommandRouter::Outcome::Busy);
+    BusyScope solving;
+    EXPECT_EQ(window->command("FILECLOSE"), CommandRouter::Outcome::Busy);
+    EXPECT_EQ(window->command("FILEOPEN"), CommandRouter::Outcome::Busy);
     EXPECT_FALSE(window->QUERYCLOSE());
     // Picking a ration code opens a problem: refused too.
     window->OCB()->addItem(QStringLiteral("   1.- X"), QStringLiteral("X.RVD"));
@@ -224,7 +229,7 @@ TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
   EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
   for (const auto& shown : prompter.shown()) {
     EXPECT_EQ(shown.kind, "status");
-    EXPECT_EQ(shown.text, app::kBusyText);
+    EXPECT_EQ(shown.text, kBusyText);
   }
   EXPECT_EQ(prompter.shown().size(), 4u);
 }
@@ -405,8 +410,8 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   // An empty home has no reference matrices to encipher; the login says so for each and
   // nothing else goes wrong.
   for (const std::string& m : prompter.messages()) EXPECT_EQ(m.rfind("There is no ", 0), 0u) << m;
-  EXPECT_EQ(operations::operation().G_KULLID, "KWOB");
-  EXPECT_EQ(operations::operation().G_ISLKOD, "Base");
+  EXPECT_EQ(operation().G_KULLID, "KWOB");
+  EXPECT_EQ(operation().G_ISLKOD, "Base");
   EXPECT_EQ(w->windowTitle().toStdString(), app::closedCaption("Base"));
   // The example rations of the register have no problem files here: the box holds its first
   // entry only.

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/program_folders.h"
+#include "common/program_folders.h"
 #include "app/ui/shell_fixture.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/operations_table.h"
 #include "operations/users_table.h"
 #include "platform/dbf/dbf.h"
@@ -61,7 +61,7 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   EXPECT_TRUE(d.LOGONOK());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.LOGONID(), "KWOB");
-  const operations::OperationState& op = operations::operation();
+  const OperationState& op = operation();
   EXPECT_EQ(op.G_ISLKOD, "Base");
   EXPECT_EQ(op.G_ISLPATH, win::dataRoot());
   EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Data");
@@ -112,11 +112,11 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   password(d)->setText(QStringLiteral("mv57"));
   d.PBTAMAM();
   ASSERT_TRUE(d.LOGONOK());
-  const operations::OperationState& op = operations::operation();
+  const OperationState& op = operation();
   EXPECT_EQ(op.G_ISLKOD, "F1");
   EXPECT_EQ(op.G_ISLPATH, win::dataRoot() / "Isletme" / "F1");
   EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Isletme" / "F1" / "Data");
-  const std::string& search = app::programFolders().searchPath;
+  const std::string& search = programFolders().searchPath;
   const std::string expected = ";" + win::programFolder().string() + ";" + op.G_ISLPATH.string() +
                                ";" + op.G_DATAPATH.string();
   EXPECT_NE(search.find(expected), std::string::npos) << search;

@@ -24,7 +24,7 @@ class ProducerViewer : public TablesTest {
   ProducerViewer() {
     EXPECT_TRUE(operations::ISISLETMEEXIST());
     EXPECT_TRUE(operations::TEMRASDBFKONT());
-    operations::operation().G_ISLKOD = "Base";
+    operation().G_ISLKOD = "Base";
   }
   static fs::path problemFile(const std::string& name) { return win::dataRoot() / "Data" / name; }
 };
@@ -43,7 +43,7 @@ TEST_F(ProducerViewer, OperationBesideTheRationOfTheOpenFile) {
 
 TEST_F(ProducerViewer, ARationRegisteredTwiceGivesTenLines) {
   {
-    dbf::Table t = dbf::Table::open(operations::baseRegisterPath(), dbf::OpenMode::Exclusive);
+    dbf::Table t = dbf::Table::open(baseRegisterPath(), dbf::OpenMode::Exclusive);
     t.appendBlank();
     t.put("RASCODE", "SECOND MILK");
     t.put("FILENAME", "EXAMPLE MILK RATION.RVD");

@@ -22,7 +22,7 @@ class RationDetailsDialog : public TablesTest {
  protected:
   RationDetailsDialog() {
     EXPECT_TRUE(operations::TEMRASDBFKONT());
-    operations::operation().G_ISLKOD = "Base";
+    operation().G_ISLKOD = "Base";
     problem::activeProblem() = problem::ActiveProblem{};
     problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
     operations::G_RASKODLST.clear();

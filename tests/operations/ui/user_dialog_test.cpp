@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/ui/shell_fixture.h"
-#include "operations/operation_state.h"
+#include "common/operation_state.h"
 #include "operations/users_table.h"
 
 namespace vexa {
@@ -16,7 +16,7 @@ class UserDialog : public test::ShellTest {
   void SetUp() override {
     test::ShellTest::SetUp();
     makeTables();
-    operations::operation().G_KULLID = "KWOB";
+    operation().G_KULLID = "KWOB";
   }
   static void fill(NEWPASSWORDDIALOG& d, const char* current, const char* fresh, const char* again,
                    const char* name) {
@@ -86,7 +86,7 @@ TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
   EXPECT_EQ(operations::userNames(), std::vector<std::string>{"BOSS"});
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "X1"));
   // The rename follows the logged-on user, so a second change in the same run finds him.
-  EXPECT_EQ(operations::operation().G_KULLID, "BOSS");
+  EXPECT_EQ(operation().G_KULLID, "BOSS");
   NEWPASSWORDDIALOG again(nullptr, "Change Name-Password", false);
   fill(again, "x1", "y2", "y2", "boss");
   again.PBTAMAM();

@@ -1,0 +1,42 @@
+#include "app/later_commands.h"
+
+#include <algorithm>
+
+namespace vexa::app {
+
+const std::vector<LaterCommand>& laterCommands() {
+  static const std::vector<LaterCommand> list = {
+      {"YM_GIRIS", "Active Problems Entries > Feed Ingredient Data"},
+      {"BM_GIRIS", "Active Problems Entries > Nutrient Data"},
+      {"AMAT_GIRIS", "Active Problems Entries > Active Matrix Writing"},
+      {"BMO_GIRIS", "Active Problems Entries > Nutrient Ratios"},
+      {"YMG_GIRIS", "Active Problems Entries > Feed Ingredient Groups"},
+      {"YM_BM_GIRIS", "Active Problems Entries > Feed Ingredient + Nutrient"},
+      {"BM_BMO_GIRIS", "Active Problems Entries > Nutrients + Nutrient Ratios"},
+      {"YM_YMG_GIRIS", "Active Problems Entries > Feed Ingredient + FI Groups"},
+      {"KMPKTPENCERE", "Active Problems Entries > Quadruple Data Entry Window"},
+      {"MANUEL_COZUM", "Solution > Manuel"},
+      {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
+      {"NASEMSAMFEED", "Solution > NASEM-2021 Dairy"},
+      {"HMFIATLIST", "Report > Feed Ingredient Prices"},
+      {"AMATREPORT", "Report > Active Matrix"},
+      {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
+      {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
+      {"CURRENTVIEWER", "Results > Observe in Editor/Viewer, with the Html, PDF or Excel viewer"},
+      {"RM_BMEDITWIN", "Reference Matrices > Matrix Operations > Add-Delete Nutrients"},
+      {"RM_YAZIM", "Reference Matrices > Matrix Operations > Edit Selected Matrix"},
+      {"ZQVFTP", "Help > Update Program"},
+      {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
+      {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
+      {"NASEMSAMPLEFEED2", "Command line: a NASEM-2021 sample ration file (.NSM)"},
+  };
+  return list;
+}
+
+bool isLaterCommand(std::string_view symbol) {
+  const auto& list = laterCommands();
+  return std::any_of(list.begin(), list.end(),
+                     [&](const LaterCommand& c) { return symbol == c.symbol; });
+}
+
+}  // namespace vexa::app
