@@ -7,6 +7,7 @@
 #include "version.h"
 #include "common/settings_store.h"
 #include "common/operation_state.h"
+#include "matrices/library/starting_data.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -90,6 +91,8 @@ void JQAPP::INITIALIZE() {
                  op.G_SYSDATAPATH.string() + ";";
   // The update check of the start comes with the update window of a later version; until then
   // the start goes on as after a check that found nothing.
+  // Missing reference tables start with the program's feed library, the examples with their files.
+  matrices::library::installStartingData();
   operations::startupTableChecks();
   // Under the "Ready Matrix" setting a problem that is read takes its matrix from the
   // reference matrix.

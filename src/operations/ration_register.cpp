@@ -71,6 +71,13 @@ bool CREATEISLRKDBF(const fs::path& file) {
   return true;
 }
 
+std::function<void()>& exampleFilesWriter() {
+  static std::function<void()> writer;
+  return writer;
+}
+
+void setExampleFilesWriter(std::function<void()> writer) { exampleFilesWriter() = std::move(writer); }
+
 bool FILLTDATAKONDBF() {
   OperationState& s = operation();
   s.G_ISLKOD = kBaseCode;
@@ -78,6 +85,7 @@ bool FILLTDATAKONDBF() {
   if (!problem::IRASDSOPEN()) return false;
   dbf::Table& t = G_IRASSRV->table();
   if (t.recCount() == 0) {
+    if (exampleFilesWriter()) exampleFilesWriter()();
     for (const ExampleRation& e : kExamples) {
       if (!G_IRASSRV->APPEND()) continue;
       try {

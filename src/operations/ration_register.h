@@ -6,6 +6,7 @@
 // whatever operation is current while no operation besides the base one exists. Every other
 // operation keeps <code>.DBF in its own folder.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ bool CREATEISLRKDBF(const std::filesystem::path& file);
 // Makes the base operation current and writes the four example rations into the base
 // register when it holds no record.
 bool FILLTDATAKONDBF();
+// Called by FILLTDATAKONDBF right before it writes the example rations into an empty base
+// register, to put the example problem files in place. The program's start sets it.
+void setExampleFilesWriter(std::function<void()> writer);
 // Start-up check of the base register: created when missing, examples when empty.
 bool TEMRASDBFKONT();
 // Creates the current register when missing (the base one with its examples).

@@ -9,6 +9,15 @@
 
 namespace vexa::operations {
 
+namespace {
+StartingTableWriter& startingTableWriter() {
+  static StartingTableWriter writer;
+  return writer;
+}
+}  // namespace
+
+void setStartingTableWriter(StartingTableWriter writer) { startingTableWriter() = std::move(writer); }
+
 void startupTableChecks() {
   KONTPWDBF();
   ISISLETMEEXIST();
@@ -18,13 +27,14 @@ void startupTableChecks() {
 
 void createMissingReferenceTables() {
   const std::filesystem::path folder = currentFolder();
+  const StartingTableWriter& write = startingTableWriter();
   for (problem::MatrixKind kind : problem::kAllMatrixKinds) {
     const problem::MatrixInfo& info = problem::matrixInfo(kind);
     if (!std::filesystem::exists(problem::tablePath(folder, info.matrixFile))) {
-      problem::createMatrixTable(kind);
+      if (!(write && write(folder, kind, false))) problem::createMatrixTable(kind);
     }
     if (!std::filesystem::exists(problem::tablePath(folder, info.definitionFile))) {
-      problem::CREATEDATAFILE(kind);
+      if (!(write && write(folder, kind, true))) problem::CREATEDATAFILE(kind);
     }
   }
 }

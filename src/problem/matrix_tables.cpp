@@ -106,7 +106,9 @@ std::vector<Field> INMAT_STRCREATE() {
 }
 
 std::vector<Field> NASMAT_STRUCTCREATE() {
-  std::vector<Field> f = {text("UID", 6),       number("FD_INDEX", 4), text("FD_NAME", 35), text("FD_CATEGRY", 20),
+  // FD_CATEGRY is 25 wide, as in the NASEM model's own feed table: the model compares the
+  // category "Fatty Acid Supplement" (21 characters), which a 20-wide field would cut.
+  std::vector<Field> f = {text("UID", 6),       number("FD_INDEX", 4), text("FD_NAME", 35), text("FD_CATEGRY", 25),
                           text("FD_TYPE", 20),  text("FD_CONC", 11),   text("FD_PRICE", 11)};
   addValueColumns(f, {"FD_DM", "FD_DE_BASE", "FD_ADF", "FD_NDF", "FD_DNDF48", "FD_LG", "FD_CP", "FD_ST", "FD_DCST",
                       "FD_WSC"});

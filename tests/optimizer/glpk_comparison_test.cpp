@@ -10,69 +10,18 @@
 
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
+#include "optimizer/glpk_solver.h"
 #include "optimizer/ration_generator.h"
 #include "support/test_support.h"
 
 namespace vexa::optimizer {
 namespace {
 
+using testing::GlpkOutcome;
+using testing::kGlpsol;
 using testing::RationGenerator;
 using testing::RationShape;
 using testing::RationVariant;
-
-constexpr const char* kGlpsol = "/usr/bin/glpsol";
-
-std::string num(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
-
-// The program in CPLEX LP form: every column is non-negative (the format's default bound).
-std::string toCplexLp(const LpProblem& lp) {
-  std::ostringstream out;
-  auto term = [&](double c, int j) {
-    out << (c < 0 ? " - " : " + ") << num(std::fabs(c)) << " x" << j;
-  };
-  out << "Minimize\n obj:";
-  for (int j = 0; j < lp.columns; ++j) term(lp.cost[j], j);
-  out << "\nSubject To\n";
-  for (std::size_t i = 0; i < lp.rows.size(); ++i) {
-    const LpRow& r = lp.rows[i];
-    out << " r" << i << ":";
-    for (int j = 0; j < lp.columns; ++j) term(j < static_cast<int>(r.coefficients.size()) ? r.coefficients[j] : 0.0, j);
-    out << (r.sense == RowSense::Equal ? " = " : r.sense == RowSense::AtLeast ? " >= " : " <= ")
-        << num(r.rhs) << "\n";
-  }
-  out << "End\n";
-  return out.str();
-}
-
-struct GlpkOutcome {
-  char primal = '?';  // f feasible, n none, i infeasible, u undefined
-  char dual = '?';
-  double objective = 0.0;
-};
-
-GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& lp, int id) {
-  const auto lpFile = dir / ("p" + std::to_string(id) + ".lp");
-  const auto solFile = dir / ("p" + std::to_string(id) + ".sol");
-  test::writeFile(lpFile, toCplexLp(lp));
-  int status = 0;
-  test::runCommand(std::string(kGlpsol) + " --nopresol --lp '" + lpFile.string() + "' -w '" +
-                       solFile.string() + "' >/dev/null 2>&1",
-                   &status);
-  GlpkOutcome g;
-  std::istringstream in(test::readFile(solFile));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("s bas", 0) != 0) continue;
-    std::istringstream ls(line.substr(5));
-    int rows = 0, cols = 0;
-    ls >> rows >> cols >> g.primal >> g.dual >> g.objective;
-  }
-  return g;
-}
 
 // Largest violation of a row by the kernel's feed amounts, relative to 1 + |rhs| + the sum of
 // the magnitudes of the row's terms.
@@ -114,7 +63,7 @@ TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
     const OptimizerInput input = gen.make(shape);
     const LeastCostModel model = buildLeastCostModel(input);
     const LpResult ours = solveLp(toStandardForm(model.lp));
-    const GlpkOutcome glpk = runGlpsol(home.path(), model.lp, id);
+    const GlpkOutcome glpk = testing::runGlpsol(home.path(), model.lp, id);
     SCOPED_TRACE("problem " + std::to_string(id) + " (" + std::to_string(shape.feeds) + " feeds, " +
                  std::to_string(model.lp.rows.size()) + " rows), kernel " +
                  statusName(ours.status) + ", glpk " + glpk.primal + glpk.dual);

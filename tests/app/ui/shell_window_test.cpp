@@ -20,6 +20,7 @@
 #include "app/ui/navbar.h"
 #include "app/ui/navigation_pane.h"
 #include "app/ui/startup_host.h"
+#include "operations/ration_codes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/commands.h"
 #include "platform/win/instance_lock.h"
@@ -413,9 +414,11 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   EXPECT_EQ(operation().G_KULLID, "KWOB");
   EXPECT_EQ(operation().G_ISLKOD, "Base");
   EXPECT_EQ(w->windowTitle().toStdString(), app::closedCaption("Base"));
-  // The example rations of the register have no problem files here: the box holds its first
-  // entry only.
-  EXPECT_EQ(w->OCB()->count(), 1);
+  // The example rations of the register come with their problem files, so the box lists them
+  // after its first entry.
+  ASSERT_EQ(w->OCB()->count(), 5);
+  EXPECT_EQ(w->OCB()->itemText(4).toStdString(), operations::rationEntryText(4, "EXAMPLE MILK"));
+  EXPECT_EQ(w->OCB()->itemData(4).toString().toStdString(), "EXAMPLE MILK RATION.RVD");
   EXPECT_TRUE(test::saveWindowPicture(*w, "main_window.png"));
 }
 

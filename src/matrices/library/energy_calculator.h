@@ -1,0 +1,34 @@
+#pragma once
+// The energy and nutrient calculator of the program matrix's feed form: general feed-evaluation
+// formulas that fill empty nutrient values of one feed from its proximate analysis and fibre
+// fractions, and the cation-anion difference from its minerals. It works on the feed's
+// nutrient list in memory (one row per nutrient of the matrix) and writes only values; the
+// form asks its question and shows its wait window around it. The starting program matrix is
+// filled by the same function.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::matrices::library {
+
+// One nutrient of a feed as the form lists it.
+struct NutrientValue {
+  std::string abrre;  // short name, compared trimmed and exactly ("NE_L")
+  std::string unit;   // unit text of its definition ("%")
+  std::string value;  // right-aligned number text of width 11; empty or blank: no value
+};
+
+// Digestible crude protein from crude protein, %: 0.9 x CP - 3.
+double CALC_DP(double cp);
+
+// Fills the empty rows DCP, TDN, ME_RU, NE_M, NE_G, NE_L and NFC (and DE, whatever it holds,
+// when TDN comes from the proximate analysis) of a list whose composition is % of DM. `group`
+// "Concentrate" selects the concentrate formulas. Each value written is rounded to 4 decimals
+// (MROUND) and written right-aligned in 11 characters.
+void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group);
+
+// Writes DCAD (mEq/kg DM) = 1000 x (K/39 + Na/23 - Cl/35.5 - S/16) when the list has a DCAD row
+// and potassium, sodium, chlorine and sulphur are all above 0 (g/kg; a "%" value is x 10).
+void DCAD_CALC(std::vector<NutrientValue>& rows);
+
+}  // namespace vexa::matrices::library

@@ -1,0 +1,225 @@
+#include "matrices/library/example_problems.h"
+
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "matrices/library/columns.h"
+#include "matrices/library/starting_tables.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_writer.h"
+#include "common/record_image.h"
+#include "problem/units.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::matrices::library {
+
+namespace {
+
+using problem::ActiveProblem;
+using problem::MatrixKind;
+
+struct FeedPlan {
+  const char* name;  // YM_ADI of the starting program matrix
+  double price;      // per kg as fed
+  std::optional<double> upper;  // kg DM per day
+};
+
+struct NutrientPlan {
+  const char* name;  // short name of the program matrix, or "DMI"
+  std::optional<double> fixed, lower, upper;
+};
+
+struct Plan {
+  const char* fileName;
+  std::vector<std::string> description;  // animal-description lines (no commas)
+  std::vector<FeedPlan> feeds;
+  std::vector<NutrientPlan> nutrients;
+};
+
+const std::vector<FeedPlan> kDairyFeeds = {
+    {"Corn silage, typical", 0.05, {}},
+    {"Legume hay, mid-maturity", 0.20, {}},
+    {"Corn grain dry, coarse grind", 0.22, {}},
+    {"Barley grain, dry, ground", 0.20, {}},
+    {"Soybean meal, solvent 48CP", 0.45, {}},
+    {"Wheat bran", 0.18, {}},
+    {"Limestone", 0.08, 0.3},
+    {"Calcium phosphate (di)", 0.80, 0.3},
+};
+const std::vector<FeedPlan> kCattleFeeds = {
+    {"Corn silage, typical", 0.05, {}},
+    {"Cool season grass hay, mid-mtr", 0.15, {}},
+    {"Wheat straw", 0.08, {}},
+    {"Corn grain dry, coarse grind", 0.22, {}},
+    {"Barley grain, dry, ground", 0.20, {}},
+    {"Soybean meal, solvent 48CP", 0.45, {}},
+    {"Limestone", 0.08, 0.3},
+    {"Calcium phosphate (di)", 0.80, 0.3},
+};
+
+const std::vector<Plan>& plans() {
+  static const std::vector<Plan> all = {
+      {"EXAMPLE BEEF RATION.RVD",
+       {"Example beef ration: finishing steer", "Live weight 450 kg; daily gain 1.4 kg"},
+       kCattleFeeds,
+       {{"DM", {}, {}, {}},
+        {"DMI", 10.0, {}, {}},
+        {"NE_M", {}, 19.0, {}},
+        {"NE_G", {}, 12.5, {}},
+        {"CP", {}, 1250.0, {}},
+        {"NDF", {}, 1.0, {}},
+        {"CALCIUM", {}, 50.0, {}},
+        {"PHOSPHORUS", {}, 28.0, {}}}},
+      {"EXAMPLE BULL RATION.RVD",
+       {"Example bull ration: mature bull at maintenance", "Live weight 800 kg"},
+       kCattleFeeds,
+       {{"DM", {}, {}, {}},
+        {"DMI", 13.0, {}, {}},
+        {"NE_M", {}, 16.9, {}},
+        {"CP", {}, 1300.0, {}},
+        {"NDF", {}, 6.0, {}},
+        {"CALCIUM", {}, 35.0, {}},
+        {"PHOSPHORUS", {}, 25.0, {}}}},
+      {"EXAMPLE HEIFER RATION.RVD",
+       {"Example heifer ration: growing dairy heifer", "Live weight 400 kg; daily gain 0.8 kg"},
+       kCattleFeeds,
+       {{"DM", {}, {}, {}},
+        {"DMI", 9.5, {}, {}},
+        {"NE_M", {}, 12.8, {}},
+        {"NE_G", {}, 7.1, {}},
+        {"CP", {}, 1235.0, {}},
+        {"NDF", {}, 3.8, {}},
+        {"CALCIUM", {}, 40.0, {}},
+        {"PHOSPHORUS", {}, 25.0, {}}}},
+      {"EXAMPLE MILK RATION.RVD",
+       {"Example milk ration: lactating cow", "Live weight 650 kg; 35 kg milk at 3.5 % fat"},
+       kDairyFeeds,
+       {{"DM", {}, {}, {}},
+        {"DMI", 22.0, {}, {}},
+        {"NE_L", {}, 34.0, {}},
+        {"CP", {}, 3500.0, {}},
+        {"NDF", {}, 6.2, 9.5},
+        {"CALCIUM", {}, 120.0, {}},
+        {"PHOSPHORUS", {}, 80.0, {}}}},
+  };
+  return all;
+}
+
+std::string number(std::optional<double> v, int decimals = 3) {
+  return v ? rt::Str(*v, problem::kNumberWidth, decimals) : std::string(problem::kNumberWidth, ' ');
+}
+
+ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
+  ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_GIRMOD = problem::kDryMatter;
+  p.G_ADESC = plan.description;
+
+  // The matrix record of each feed.
+  std::vector<const std::vector<std::string>*> records;
+  for (const FeedPlan& f : plan.feeds) {
+    const std::vector<std::string>* found = nullptr;
+    for (const auto& r : matrix.records) {
+      if (r[1] == f.name) found = &r;
+    }
+    if (!found) throw std::logic_error(std::string("example feed not in the program matrix: ") + f.name);
+    records.push_back(found);
+    problem::Row row(problem::ym::CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::ym::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+    row[problem::ym::PRICE] = number(f.price);
+    row[problem::ym::UPPER] = number(f.upper);
+    p.G_YMADLAR.push_back(f.name);
+    p.G_YMGIR.push_back(row);
+    p.G_YMSTOKVY.push_back(true);
+    p.G_YMMANMIK.push_back(std::string());
+  }
+
+  auto fieldPos = [&](const std::string& name) {
+    for (std::size_t i = 0; i < matrix.fields.size(); ++i) {
+      if (matrix.fields[i].name == name) return i;
+    }
+    throw std::logic_error("no matrix column " + name);
+  };
+  const std::size_t dmPos = fieldPos("DM"), cpPos = fieldPos("CP"), ndfPos = fieldPos("NDF");
+  for (const NutrientPlan& n : plan.nutrients) {
+    const std::string name = n.name;
+    std::string unit = "Kg/Day";
+    problem::Cells cells;
+    if (name == "DMI") {
+      cells.assign(plan.feeds.size(), rt::PadR("1.0000", problem::kNumberWidth));
+    } else {
+      const ColumnEntry* column = findColumn(MatrixKind::Program, name);
+      if (!column) throw std::logic_error("no program-matrix column " + name);
+      const std::string code = problem::GETBESUNIT(name, column->unit);
+      unit = problem::UNITGOZEL(code);
+      const std::string matrixUnit = rt::Upper(rt::StrTran(column->unit, " ", ""));
+      const std::size_t pos = fieldPos(name);
+      for (const auto* r : records) {
+        cells.push_back(problem::convertMatrixValue((*r)[pos], matrixUnit, code, rt::Val((*r)[dmPos]),
+                                                    rt::Val((*r)[cpPos]), rt::Val((*r)[ndfPos])));
+      }
+    }
+    problem::Row row(problem::bm::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+    row[problem::bm::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+    row[problem::bm::FIXED] = number(n.fixed);
+    row[problem::bm::LOWER] = number(n.lower);
+    row[problem::bm::UPPER] = number(n.upper);
+    p.G_BMADLAR.push_back(name);
+    p.G_BMBIRIM.push_back(unit);
+    p.G_BMGIR.push_back(row);
+    p.G_AKTMAT.push_back(cells);
+  }
+  p.setAllChanged();
+  return p;
+}
+
+}  // namespace
+
+std::vector<ExampleProblem> exampleProblems() {
+  const StartingTable matrix = startingMatrix(MatrixKind::Program);
+  std::vector<ExampleProblem> out;
+  for (const Plan& plan : plans()) out.push_back({plan.fileName, build(plan, matrix)});
+  return out;
+}
+
+std::vector<fs::path> writeExampleProblems(const fs::path& folder, std::string* error) {
+  std::vector<fs::path> written;
+  std::vector<ExampleProblem> examples;
+  try {
+    examples = exampleProblems();
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return written;
+  }
+  std::string folderError;
+  if (!win::createFolderTree(folder, &folderError)) {
+    if (error) *error = folder.string() + ": " + folderError;
+    return written;
+  }
+  for (const ExampleProblem& e : examples) {
+    std::error_code ec;
+    if (fs::exists(win::findFileNoCase(folder, e.fileName), ec)) continue;
+    RecordImage empty{problem::DATAFILESTRUCT(), {}};
+    problem::PDBFUPDATE writer(e.problem, empty);
+    if (!writer.RESULT()) {
+      if (error) *error += e.fileName + ": " + writer.ERRORTEXT() + "\n";
+      continue;
+    }
+    try {
+      storeImage(folder / e.fileName, writer.image());
+      written.push_back(folder / e.fileName);
+    } catch (const std::exception& ex) {
+      if (error) *error += std::string(ex.what()) + "\n";
+    }
+  }
+  return written;
+}
+
+}  // namespace vexa::matrices::library

@@ -1,0 +1,102 @@
+// The energy and nutrient calculator of the program matrix's feed form, on nutrient lists
+// in memory: which rows it fills, from which formula, and which it leaves alone.
+#include "matrices/library/energy_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vexa::matrices::library {
+namespace {
+
+using Values = std::map<std::string, std::string>;  // short name -> value ("" empty)
+
+std::vector<NutrientValue> list(const Values& values) {
+  std::vector<NutrientValue> rows;
+  for (const auto& [name, value] : values) rows.push_back({name, "%", value});
+  return rows;
+}
+
+Values valuesOf(const std::vector<NutrientValue>& rows) {
+  Values v;
+  for (const auto& r : rows) v[r.abrre] = r.value;
+  return v;
+}
+
+TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
+  struct Case {
+    const char* what;
+    const char* group;
+    Values given;
+    Values expected;  // every row afterwards
+  } cases[] = {
+      {"no output rows: nothing changes", "Concentrate", {{"DM", "90"}, {"CP", "18"}}, {{"DM", "90"}, {"CP", "18"}}},
+      {"ME from ADF when neither the analysis nor TDN is there", "Roughage",
+       {{"ADF", "20"}, {"ME_RU", ""}},
+       {{"ADF", "20"}, {"ME_RU", "     1.1233"}}},  // (14.7 - 10) / 4.184
+      {"ME from NDF without an ADF row", "Roughage",
+       {{"NDF", "40"}, {"ME_RU", ""}},
+       {{"NDF", "40"}, {"ME_RU", "     2.5827"}}},  // (3381.9 - 799.2) / 1000
+      {"an ADF row without a value stops TDN: the CF formula is not tried", "Concentrate",
+       {{"ADF", ""}, {"CF", "10"}, {"TDN", ""}},
+       {{"ADF", ""}, {"CF", "10"}, {"TDN", ""}}},
+      {"TDN from CF for a concentrate without ADF", "Concentrate",
+       {{"CF", "10"}, {"TDN", ""}},
+       {{"CF", "10"}, {"TDN", "    71.1100"}}},
+      {"the CF formula is for concentrates only", "Roughage",
+       {{"CF", "10"}, {"TDN", ""}},
+       {{"CF", "10"}, {"TDN", ""}}},
+      {"TDN from ADF, then ME, the net energies and NFC from it", "Roughage",
+       {{"ADF", "24.332"}, {"TDN", ""}, {"ME_RU", ""}, {"NE_M", ""}, {"NE_G", ""}, {"NE_L", ""},
+        {"CP", "7.707"}, {"EE", "2.916"}, {"ASH", "3.843"}, {"NDF", "40.931"}, {"NFC", ""}},
+       {{"ADF", "24.332"}, {"TDN", "    68.4680"}, {"ME_RU", "     2.5989"}, {"NE_M", "     1.6927"},
+        {"NE_G", "     1.0793"}, {"NE_L", "     1.5575"}, {"CP", "7.707"}, {"EE", "2.916"}, {"ASH", "3.843"},
+        {"NDF", "40.931"}, {"NFC", "    44.6030"}}},
+      {"a filled ME is kept, and the net energies come from it", "Roughage",
+       {{"ME_RU", "     2.0000"}, {"NE_M", ""}, {"NE_G", "     9.0000"}},
+       {{"ME_RU", "     2.0000"}, {"NE_M", "     1.1520"}, {"NE_G", "     9.0000"}}},  // 2.74 - 1.12 - 0.552 + 0.084
+      {"ME of 0 still gives the net energies", "Roughage",
+       {{"ME_RU", "0"}, {"NE_M", ""}, {"NE_G", ""}},
+       {{"ME_RU", "0"}, {"NE_M", "    -1.1200"}, {"NE_G", "    -1.6500"}}},
+      {"the proximate analysis overwrites DE and gives TDN", "Roughage",
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", "     9.9999"}},
+       // NFE 56; DE = (0.4122 + 0.1047 + 0.0637 + 0.53312 + 0.28 - 0.068) / 0.453
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    66.3764"},
+        {"DE", "     2.9265"}}},
+      {"a zero input counts as missing for NFC", "Roughage",
+       {{"CP", "10"}, {"EE", "0"}, {"ASH", "5"}, {"NDF", "30"}, {"NFC", ""}},
+       {{"CP", "10"}, {"EE", "0"}, {"ASH", "5"}, {"NDF", "30"}, {"NFC", ""}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<NutrientValue> rows = list(c.given);
+    CALC_NE_VALUES(rows, c.group);
+    EXPECT_EQ(valuesOf(rows), c.expected) << c.what;
+  }
+}
+
+TEST(EnergyCalculator, DcadFromTheMineralsWhenAllFourAreThere) {
+  struct Case {
+    std::vector<NutrientValue> rows;
+    std::string expected;  // the DCAD row afterwards
+  } cases[] = {
+      // 1000 x (12/39 + 2/23 - 4/35.5 - 2/16), "%" values taken x 10
+      {{{"POTASSIUM", "%", "1.2"}, {"SODIUM", "%", "0.2"}, {"CHLORINE", "%", "0.4"}, {"SULFUR", "%", "0.2"}, {"DCAD", "mEq/kg", ""}},
+       "   156.9728"},
+      // "K" is read only when there is no "POTASSIUM" row; g/kg units as they are
+      {{{"K", "g/kg", "12"}, {"Na", "g/kg", "2"}, {"Cl", "g/kg", "4"}, {"S", "g/kg", "2"}, {"DCAD", "mEq/kg", "1"}},
+       "   156.9728"},
+      {{{"POTASSIUM", "%", "1.2"}, {"K", "%", "5"}, {"SODIUM", "%", "0.2"}, {"CHLORINE", "%", "0.4"}, {"SULFUR", "%", "0.2"},
+        {"DCAD", "mEq/kg", ""}},
+       "   156.9728"},
+      // a mineral at 0 leaves the row as it was
+      {{{"POTASSIUM", "%", "1.2"}, {"SODIUM", "%", "0"}, {"CHLORINE", "%", "0.4"}, {"SULFUR", "%", "0.2"}, {"DCAD", "mEq/kg", "  5.0000"}},
+       "  5.0000"},
+  };
+  for (auto& c : cases) {
+    DCAD_CALC(c.rows);
+    EXPECT_EQ(c.rows.back().value, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace vexa::matrices::library
