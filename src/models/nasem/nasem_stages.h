@@ -1,0 +1,64 @@
+#pragma once
+// The calculation steps of the NASEM model, in run order, and the equations that a step
+// isolates because they branch or differ from the published model. Each step reads the model
+// variables and table columns of the steps before it and writes its own; none reports
+// anything (the run-order function checks every value after each step).
+#include <string_view>
+
+#include "models/nasem/nasem_result.h"
+
+namespace vexa::nasem {
+
+// --- PRE_CALCULATIONS, in this order -------------------------------------------------------
+// Default 48-h NDF digestibility, total-tract NDF digestibility, heats of combustion, gross
+// energy of the feeds.
+void feedFibreAndGrossEnergy(NasemResult& m);
+// Calf liquid feed split, liquid-feed energy, calf starter intake.
+void calfLiquidFeedAndStarter(NasemResult& m);
+// Fibre values from the ration shares, the intake equations and the chosen intake Dt_DMIn.
+void dryMatterIntake(NasemResult& m);
+// Feed DM and as-fed intakes, derived feed composition, nutrient intakes per feed.
+void feedIntakesAndComposition(NasemResult& m);
+// Rumen-undegraded protein of each feed.
+void feedRumenUndegradedProtein(NasemResult& m);
+// Base digestible energy of each feed and its daily intake.
+void feedBaseDigestibleEnergy(NasemResult& m);
+// Diet totals, fatty-acid groups, residual organic matter, diet contents.
+void dietTotals(NasemResult& m);
+// Mineral and vitamin intakes per feed, diet totals and contents.
+void dietMineralsAndVitamins(NasemResult& m);
+
+// --- INF_CALCULATIONS ----------------------------------------------------------------------
+// Infused amounts by site, totals of diet plus infusions, ruminal NDF and starch digestion.
+void infusionCalculations(NasemResult& m);
+
+// --- Equations -----------------------------------------------------------------------------
+// Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
+// 0.75 x (NDF - Lg) x (1 - (Lg / N1)^0.667) / N1 x 100, N1 = NDF or eps when NDF is 0.
+double ttdcFdNdfLignin(double Fd_NDF, double Fd_Lg, double Con_Eps);
+
+// Heifer intake equation 2, kg DM/d, as this model writes it: the r-squared term of the NDF
+// adjustment stands outside the bracket, so it is subtracted where the published equation
+// adds it.
+double heiferIntakeEquation2(double An_BW_mature, double r, double Dt_NDF);
+
+// Mean late-gestation intake over the averaging period D (weeks), % of BW; 0 when D is 0.
+double lateGestationPeriodIntake(double a, double b, double c, double D);
+
+// Ruminal NDF digestibility, % (published form, before the 0.1 floor).
+double ruminalNdfDigestibility(double NDFr, double Str, double CPr, double ADF_NDF,
+                               double Dt_ForWet, double D);
+
+// Ruminal starch digestibility, %, bounded to 0.1-100.
+double ruminalStarchDigestibility(double D, double Dt_ForNDF, double Str, double Dt_ForWet);
+
+// Base digestible energy, Mcal/kg DM, of a feed of the given category (surrounding blanks are
+// ignored); a feed of another category keeps `libraryValue`.
+struct BaseDeInputs {
+  double Fd_DE_base = 0;  // library value
+  double Fd_FA = 0, Fd_CP = 0, Fd_Ash = 0, Fd_dcFA = 0, Fd_dcRUP = 0, Fd_NPN = 0;
+  double Fd_RDP = 0, Fd_RUP = 0;
+};
+double baseDigestibleEnergy(std::string_view category, const BaseDeInputs& f);
+
+}  // namespace vexa::nasem
