@@ -235,7 +235,21 @@ std::optional<NasemError> INF_CALCULATIONS(NasemResult& m) {
   return runStep(m, "INF_CALCULATIONS", infusionCalculations);
 }
 
-std::optional<NasemError> PST_CALCULATIONS(NasemResult&) { return std::nullopt; }
+std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
+  struct Step {
+    const char* name;
+    void (*run)(NasemResult&);
+  };
+  static constexpr Step kSteps[] = {
+      {"energy constants and water intake", energyConstantsAndWater},
+      {"digestion of organic matter, starch and NDF", digestionOfOrganicMatter},
+      {"rumen-undegraded and rumen-degraded protein", rumenProteinSupply},
+  };
+  for (const Step& s : kSteps) {
+    if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;
+  }
+  return std::nullopt;
+}
 
 NasemRun NASEM_2020(const NasemInput& input) {
   NasemRun run;

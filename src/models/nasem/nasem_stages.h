@@ -32,6 +32,14 @@ void dietMineralsAndVitamins(NasemResult& m);
 // Infused amounts by site, totals of diet plus infusions, ruminal NDF and starch digestion.
 void infusionCalculations(NasemResult& m);
 
+// --- PST_CALCULATIONS, in this order ------------------------------------------------------
+// Heats of combustion again (and of the acids), water intake.
+void energyConstantsAndWater(NasemResult& m);
+// Total-tract digestion of residual organic matter, starch and NDF.
+void digestionOfOrganicMatter(NasemResult& m);
+// Digested RUP of feeds and diet, RUP of the rumen infusion, RUP, digested RUP and RDP supply.
+void rumenProteinSupply(NasemResult& m);
+
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
 // 0.75 x (NDF - Lg) x (1 - (Lg / N1)^0.667) / N1 x 100, N1 = NDF or eps when NDF is 0.

@@ -57,6 +57,10 @@ TEST(NasemLactatingCow, DietTotalsAreTheSumsOverTheFeeds) {
     EXPECT_NEAR(total, columnSum(d, column), 1e-9 * std::max(1.0, std::abs(total))) << column;
   }
   EXPECT_NEAR(r.Dt_DEIn_base_ClfDry, columnSum(d, "Fd_DEIn_base"), 1e-9);
+  // Without infusions the animal's supply is the diet's.
+  EXPECT_EQ(r.An_RUPIn, r.Dt_RUPIn);
+  EXPECT_NEAR(r.An_idRUPIn, columnSum(d, "Fd_idRUPIn"), 1e-12);
+  EXPECT_EQ(r.An_DigNDFIn, r.Dt_DigNDFIn);
 }
 
 TEST(NasemLactatingCow, MatchesTheGoldenFile) {

@@ -1,0 +1,181 @@
+// The main calculation stage: water intake, digestion of rOM, starch and NDF, and the RUP and
+// RDP supply.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_stages.h"
+#include "nasem_fixture.h"
+
+namespace vexa::nasem {
+namespace {
+
+using test::makeFeed;
+using test::makeInput;
+
+NasemResult run(const NasemInput& in) {
+  NasemRun r = NASEM_2020(in);
+  EXPECT_TRUE(r.ok()) << (r.error ? r.error->variable + ": " + r.error->message : "");
+  return std::move(r.result);
+}
+
+NasemFeedRow tmr() {
+  return makeFeed("TMR", "", 50,
+                  {{"Fd_DM", 50}, {"Fd_NDF", 32}, {"Fd_Lg", 4}, {"Fd_CP", 16}, {"Fd_St", 25},
+                   {"Fd_dcSt", 90}, {"Fd_Na", 0.3}, {"Fd_K", 1.2}, {"Fd_Ash", 7},
+                   {"Fd_CPBRU_B", 60}, {"Fd_CPCRU_C", 8}, {"Fd_KdRUP", 6}, {"Fd_dcRUP", 80}});
+}
+
+// ---- Energy constants and water intake -----------------------------------------------------
+
+TEST(NasemWater, ByAnimalType) {
+  for (const char* type : {"Calf", "Other"}) {
+    NasemInput in = makeInput({tmr()}, {1});
+    in.animal.An_Type = type;
+    in.animal.Env_Temp = 30;
+    EXPECT_EQ(run(in).An_WaIn, 0) << type;
+  }
+  for (const char* type : {"Heifer", "Dry Cow", "Bull"}) {
+    NasemInput in = makeInput({tmr()}, {1});
+    in.animal.An_Type = type;
+    in.animal.Env_Temp = 26.4;
+    const NasemResult r = run(in);
+    EXPECT_EQ(r.An_WaIn, r.An_WaIn_Dry) << type;
+    EXPECT_NEAR(r.An_WaIn_Dry - 1.16 * r.Dt_DMIn - 0.23 * r.Dt_DM, 17.716, 1e-9) << type;
+  }
+  NasemInput in = makeInput({tmr()}, {1});
+  in.animal.Env_Temp = 16.4;
+  in.animal.An_Type = "Dry Cow";
+  const NasemResult r = run(in);
+  EXPECT_NEAR(r.An_WaIn_Dry, 1.16 * 20 + 0.23 * 50 + 0.44 * 16.4, 1e-9);
+  EXPECT_EQ(r.En_Acet, 3.48);
+  EXPECT_EQ(r.En_Prop, 4.96);
+  EXPECT_EQ(r.En_Butr, 5.95);
+  EXPECT_EQ(r.En_St, 4.23);
+}
+
+TEST(NasemWater, LactatingCow) {
+  NasemInput in = makeInput({tmr()}, {1}, 20);
+  in.animal.Env_Temp = 10;
+  NasemResult r = run(in);
+  EXPECT_EQ(r.An_WaIn, r.An_WaIn_Lact);
+  EXPECT_NEAR(r.An_WaIn_Lact,
+              -91.1 + 2.93 * 20 + 0.61 * 50 + 0.062 * (0.3 / 0.023 + 1.2 / 0.039) * 10 +
+                  2.49 * 16 + 0.76 * 10,
+              1e-9);
+  // Without sodium and potassium the mineral term drops; a small intake stays negative.
+  NasemInput small = makeInput({makeFeed("Hay", "", 0, {{"Fd_DM", 90}, {"Fd_CP", 10}})}, {1}, 1);
+  r = run(small);
+  EXPECT_NEAR(r.An_WaIn, -91.1 + 2.93 + 0.61 * 90 + 2.49 * 10, 1e-9);
+  EXPECT_LT(r.An_WaIn, 0);
+}
+
+// ---- Digestion of rOM, starch and NDF ------------------------------------------------------
+
+TEST(NasemDigestion, ResidualOrganicMatter) {
+  // A feed of 10 % rOM eaten at 2 kg DM/d in a diet of 20 kg DM/d.
+  const NasemResult r = run(makeInput(
+      {makeFeed("Ashy", "", 100, {{"Fd_Ash", 90}, {"Fd_DM", 90}}), makeFeed("Other", "", 100, {{"Fd_Ash", 100}})},
+      {2, 18}, 20));
+  EXPECT_EQ(r.Tbl_Feed.num("Fd_dcrOM")[0], 96);
+  EXPECT_NEAR(r.Tbl_Feed.num("Fd_DigrOMt")[0], 9.6, 1e-12);
+  EXPECT_NEAR(r.Tbl_Diet.num("Fd_DigrOMtIn")[0], 0.192, 1e-12);
+  EXPECT_NEAR(r.Fe_rOMend, 0.686, 1e-12);
+  EXPECT_NEAR(r.Dt_DigrOMaIn, 0.192 - 0.686, 1e-12);
+  EXPECT_EQ(r.An_DigrOMaIn, r.Dt_DigrOMaIn);  // no infused glucose or acids
+}
+
+// Half hay, half grain; 21 kg DM/d for 600 kg of body weight is 3.5 % of BW.
+NasemInput starchNdfRation(double grainStarch) {
+  return makeInput({makeFeed("Hay", "", 0, {{"Fd_NDF", 60}, {"Fd_Lg", 6}, {"Fd_DM", 88}}),
+                    makeFeed("Grain", "", 100,
+                             {{"Fd_St", grainStarch}, {"Fd_dcSt", 92}, {"Fd_DM", 88}})},
+                   {1, 1}, 21);
+}
+
+TEST(NasemDigestion, NdfDigestibilityFallsWithStarchAboveTwentySixPercent) {
+  const NasemResult at26 = run(starchNdfRation(52));
+  ASSERT_NEAR(at26.An_DMIn_BW, 0.035, 1e-15);
+  EXPECT_GT(at26.TT_dcNDF_Base, 0);
+  EXPECT_NEAR(at26.TT_dcNDF, at26.TT_dcNDF_Base, 1e-9);
+  const NasemResult at27 = run(starchNdfRation(54));
+  EXPECT_NEAR(at27.TT_dcNDF, at27.TT_dcNDF_Base - 0.59, 1e-9);
+  EXPECT_NEAR(at27.Dt_DigNDFIn, at27.TT_dcNDF / 100 * at27.Dt_NDFIn, 1e-12);
+  EXPECT_NEAR(at27.Fe_NDF, at27.Dt_NDFIn - at27.Dt_DigNDFIn, 1e-12);
+  // Starch at the reference intake keeps its base digestibility of 92 %.
+  EXPECT_NEAR(at27.TT_dcSt, 92, 1e-9);
+  EXPECT_NEAR(at27.An_DigStIn, at27.Dt_StIn * 0.92, 1e-12);
+}
+
+TEST(NasemDigestion, StarchDigestibilityFallsWithIntake) {
+  NasemInput in = starchNdfRation(52);
+  in.Trg_DMIn = 27;  // 4.5 % of body weight: 1 point per 0.01 above 0.035
+  const NasemResult r = run(in);
+  EXPECT_NEAR(r.TT_dcSt, 92 - 1, 1e-9);
+}
+
+TEST(NasemDigestion, RationsWithoutStarchOrNdf) {
+  const NasemResult r = run(makeInput({makeFeed("Oil", "Fat Supplement", 100, {{"Fd_FA", 99}})}, {1}));
+  EXPECT_EQ(r.TT_dcSt_Base, 0);
+  EXPECT_EQ(r.TT_dcSt, 0);
+  EXPECT_EQ(r.An_DigStIn, 0);
+  EXPECT_EQ(r.TT_dcNDF_Base, 0);
+  EXPECT_EQ(r.TT_dcNDF, 0);
+  EXPECT_EQ(r.An_DigNDFIn, 0);
+  EXPECT_EQ(r.Fe_NDF, 0);
+}
+
+// ---- RUP and RDP supply --------------------------------------------------------------------
+
+TEST(NasemProteinSupply, WithoutInfusionsTheSupplyIsTheDiets) {
+  const NasemResult r = run(makeInput({tmr(), makeFeed("SBM", "Plant Protein", 100,
+                                                       {{"Fd_CP", 50}, {"Fd_CPBRU_B", 70},
+                                                        {"Fd_KdRUP", 9}, {"Fd_dcRUP", 93}})},
+                                      {4, 1}));
+  const auto& idRUPIn = r.Tbl_Diet.num("Fd_idRUPIn");
+  EXPECT_EQ(r.An_RUPIn, r.Dt_RUPIn);
+  EXPECT_NEAR(r.An_RDPIn, r.Dt_CPIn - r.Dt_RUPIn, 1e-12);
+  EXPECT_NEAR(r.An_idRUPIn, std::accumulate(idRUPIn.begin(), idRUPIn.end(), 0.0), 1e-12);
+  EXPECT_NEAR(idRUPIn[0], 0.8 * r.Tbl_Diet.num("Fd_RUPIn")[0], 1e-12);
+  EXPECT_EQ(r.InfRum_RUP_CP, 0);
+  EXPECT_EQ(r.InfRum_RUPIn, 0);
+  EXPECT_NEAR(r.An_RUP, r.An_RUPIn / 20 * 100, 1e-12);
+  EXPECT_NEAR(r.An_idRUP, r.An_idRUPIn / 20, 1e-12);
+  EXPECT_DOUBLE_EQ(r.An_RDPIn_g, r.An_RDPIn * 1000);
+}
+
+TEST(NasemProteinSupply, StepValues) {
+  NasemResult r = run(makeInput({tmr()}, {1}));
+  r.Tbl_Diet.num("Fd_RUPIn")[0] = 0.5;
+  r.Tbl_Feed.num("Fd_dcRUP")[0] = 80;
+  r.Dt_CPIn = 1;
+  r.Dt_RUPIn = 1.2;  // more RUP than CP: the RDP stays negative
+  rumenProteinSupply(r);
+  EXPECT_NEAR(r.Tbl_Diet.num("Fd_idRUPIn")[0], 0.4, 1e-12);
+  EXPECT_NEAR(r.Dt_RDPIn, -0.2, 1e-12);
+  EXPECT_LT(r.An_RDP, 0);
+  // No intake and no infusions: the per-DM values are 0.
+  r.Dt_DMIn = 0;
+  rumenProteinSupply(r);
+  EXPECT_EQ(r.An_RUP, 0);
+  EXPECT_EQ(r.An_idRUP, 0);
+  EXPECT_EQ(r.An_RDP, 0);
+}
+
+TEST(NasemProteinSupply, RumenInfusionUsesTheFeedsEscapeCoefficients) {
+  NasemResult r = run(makeInput({tmr()}, {1}));
+  r.InfRum_CPIn = 0.1;
+  r.InfRum_CPAIn = 0.05;
+  r.InfRum_NPNCPIn = 0.01;
+  r.InfRum_CPBIn = 0.04;
+  r.InfRum_CPCIn = 0.01;
+  r.Inf_CPBKd = 5.28;
+  rumenProteinSupply(r);
+  EXPECT_NEAR(r.InfRum_RUPIn, 0.04 * 0.064 + 0.02 + 0.01, 1e-12);
+  EXPECT_NEAR(r.InfRum_RUP_CP, r.InfRum_RUPIn / 0.1 * 100, 1e-12);
+}
+
+}  // namespace
+}  // namespace vexa::nasem
