@@ -244,6 +244,8 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"energy constants and water intake", energyConstantsAndWater},
       {"digestion of organic matter, starch and NDF", digestionOfOrganicMatter},
       {"rumen-undegraded and rumen-degraded protein", rumenProteinSupply},
+      {"microbial protein synthesis", microbialProteinSynthesis},
+      {"fecal protein and metabolizable protein", metabolizableProteinSupply},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

@@ -39,6 +39,10 @@ void energyConstantsAndWater(NasemResult& m);
 void digestionOfOrganicMatter(NasemResult& m);
 // Digested RUP of feeds and diet, RUP of the rumen infusion, RUP, digested RUP and RDP supply.
 void rumenProteinSupply(NasemResult& m);
+// Microbial nitrogen by the chosen equation, microbial and endogenous duodenal protein.
+void microbialProteinSynthesis(NasemResult& m);
+// Metabolic fecal and fecal CP, apparently and truly digested CP, metabolizable protein.
+void metabolizableProteinSupply(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
@@ -59,6 +63,19 @@ double ruminalNdfDigestibility(double NDFr, double Str, double CPr, double ADF_N
 
 // Ruminal starch digestibility, %, bounded to 0.1-100.
 double ruminalStarchDigestibility(double D, double Dt_ForNDF, double Str, double Dt_ForWet);
+
+// Microbial N, g/d, by equation 1 (saturating in rumen-digested NDF and starch, kg/d, capped
+// by RDP N) and equation 3. In the published form a saturation term whose digested amount is
+// 0 goes to its limit: equation 1 then gives 0 and equation 3 gives 7.47.
+double microbialNitrogenEq1(double RdpMiN, double An_RDPIn_g, double Rum_DigNDFIn,
+                            double Rum_DigStIn);
+double microbialNitrogenEq3(double An_RDPIn, double Rum_DigNDFIn, double Rum_DigStIn);
+
+// Microbial protein from microbial N (g/d), with the 10 g/d floor of microbial CP.
+struct MicrobialProtein {
+  double Du_MiCP_g = 0, Du_MiTP_g = 0, Du_idMiCP_g = 0, Du_idMiTP = 0;
+};
+MicrobialProtein microbialProtein(double Du_MiN_g);
 
 // Base digestible energy, Mcal/kg DM, of a feed of the given category (surrounding blanks are
 // ignored); a feed of another category keeps `libraryValue`.

@@ -177,5 +177,109 @@ TEST(NasemProteinSupply, RumenInfusionUsesTheFeedsEscapeCoefficients) {
   EXPECT_NEAR(r.InfRum_RUP_CP, r.InfRum_RUPIn / 0.1 * 100, 1e-12);
 }
 
+// ---- Microbial protein ---------------------------------------------------------------------
+
+TEST(NasemMicrobial, ProteinFromMicrobialNitrogen) {
+  const MicrobialProtein p = microbialProtein(320);  // 2,000 g/d of microbial CP
+  EXPECT_NEAR(p.Du_MiCP_g, 2000, 1e-9);
+  EXPECT_NEAR(p.Du_MiTP_g, 1648, 1e-9);
+  EXPECT_NEAR(p.Du_idMiCP_g, 1600, 1e-9);
+  EXPECT_NEAR(p.Du_idMiTP, 1.3184, 1e-12);
+  for (double low : {1.5, 0.0, -20.0}) {  // below 1.6 g N/d: the 10 g/d floor
+    const MicrobialProtein f = microbialProtein(low);
+    EXPECT_EQ(f.Du_MiCP_g, 10) << low;
+    EXPECT_NEAR(f.Du_idMiTP, 0.006592, 1e-15) << low;
+  }
+}
+
+TEST(NasemMicrobial, EquationsAtTheirLimits) {
+  // No digested NDF or starch: equation 1 gives 0, equation 3 its intercept.
+  EXPECT_EQ(microbialNitrogenEq1(3, 3000, 0, 2), 0);
+  EXPECT_EQ(microbialNitrogenEq1(3, 3000, 2, 0), 0);
+  EXPECT_EQ(microbialNitrogenEq3(3, 0, 2), 7.47);
+  EXPECT_EQ(microbialNitrogenEq3(3, 2, 0), 7.47);
+  // Equation 1 never gives more N than the RDP holds.
+  EXPECT_NEAR(microbialNitrogenEq1(3, 1000, 5, 5), 1000 / 6.25, 1e-12);
+  const double vm = 100.8 + 81.56 * 2.4;
+  EXPECT_NEAR(microbialNitrogenEq1(2.4, 3000, 4, 5), vm / (1 + 0.0939 / 4 + 0.0274 / 5), 1e-9);
+  EXPECT_NEAR(microbialNitrogenEq3(2.4, 4, 5), 7.47 + 0.574 * 2400 / (1 + 0.9 + 2.46), 1e-9);
+}
+
+TEST(NasemMicrobial, StageChoiceRdpLimitAndEndogenousProtein) {
+  NasemResult r = run(makeInput({tmr()}, {1}, 20));
+  EXPECT_EQ(r.Eqn_MiN, 1);
+  EXPECT_EQ(r.Du_MiN_g, r.MiN1);
+  EXPECT_NEAR(r.Du_EndCP_g, 246.9, 1e-9);
+  EXPECT_NEAR(r.Rum_RDPBal_g, r.An_RDPIn_g - r.Du_MiCP_g, 1e-9);
+  for (int option : {0, 4, 7}) {
+    r.Eqn_MiN = option;
+    microbialProteinSynthesis(r);
+    EXPECT_EQ(r.Eqn_MiN, 1) << option;
+    EXPECT_EQ(r.Du_MiN_g, r.MiN1) << option;
+  }
+  r.Eqn_MiN = 3;
+  microbialProteinSynthesis(r);
+  EXPECT_EQ(r.Eqn_MiN, 3);
+  EXPECT_EQ(r.Du_MiN_g, r.MiN3);
+  // RDP at 15 % of DM counts as 12 % in equation 1.
+  r.An_RDP = 15;
+  r.An_RDPIn = 3;
+  microbialProteinSynthesis(r);
+  EXPECT_NEAR(r.RdpMiN, 20 * 0.12, 1e-12);
+}
+
+// ---- Fecal protein and metabolizable protein -----------------------------------------------
+
+TEST(NasemMetabolizableProtein, MetabolicFecalProteinOfACow) {
+  const NasemResult r = run(makeInput(
+      {makeFeed("TMR", "", 50, {{"Fd_NDF", 30}, {"Fd_CP", 16}, {"Fd_CPBRU_B", 60},
+                                {"Fd_KdRUP", 6}, {"Fd_dcRUP", 80}, {"Fd_St", 25},
+                                {"Fd_dcSt", 90}, {"Fd_Lg", 3}})},
+      {1}, 20));
+  EXPECT_NEAR(r.Fe_CPend_g, 312, 1e-9);
+  EXPECT_NEAR(r.Fe_TPend_g, 227.76, 1e-9);
+  EXPECT_NEAR(r.An_MPIn, r.An_idRUPIn + r.Du_idMiTP, 1e-12);
+  EXPECT_NEAR(r.Fe_CP, r.Fe_RUP + r.Fe_MiCP + r.Fe_CPend, 1e-12);
+  EXPECT_NEAR(r.An_MP, r.An_MPIn / 20 * 100, 1e-12);
+}
+
+NasemInput calfInput(double liquidDM, double dryDM) {
+  std::vector<NasemFeedRow> feeds;
+  std::vector<double> shares;
+  if (liquidDM > 0) {
+    feeds.push_back(makeFeed("Milk replacer", "Calf Liquid Feed", 100,
+                             {{"Fd_CP", 26}, {"Fd_FA", 17}, {"Fd_Ash", 7}, {"Fd_DM", 13}}));
+    shares.push_back(liquidDM);
+  }
+  feeds.push_back(makeFeed("Starter", "Energy Source", 100,
+                           {{"Fd_CP", 20}, {"Fd_NDF", 15}, {"Fd_St", 35}, {"Fd_DM", 88}}));
+  shares.push_back(dryDM);
+  NasemInput in = makeInput(feeds, shares, liquidDM + dryDM);
+  in.animal.An_Type = "Calf";
+  in.animal.An_BW = 60;
+  in.animal.An_BW_mature = 700;
+  return in;
+}
+
+TEST(NasemMetabolizableProtein, Calves) {
+  NasemResult r = run(calfInput(1, 0.5));
+  EXPECT_NEAR(r.Fe_CPend_g, 22.2, 1e-9);
+  EXPECT_NEAR(r.Fe_CP, 0.05 * 0.26 + 0.25 * 0.1 + 0.0222, 1e-12);
+  EXPECT_EQ(r.An_MPIn, r.An_DigCPtIn);  // microbial protein does not count
+  r.Opt_NonMilkCPClfLiq = 1;
+  metabolizableProteinSupply(r);
+  EXPECT_NEAR(r.Fe_CPend_g, 44.7, 1e-9);
+
+  const NasemResult dry = run(calfInput(0, 1.5));
+  EXPECT_EQ(dry.dcCPdry_Clf, 0.70);
+  EXPECT_NEAR(dry.Fe_CP, 0.3 * 0.3 + dry.Fe_CPend, 1e-12);
+}
+
+TEST(NasemMetabolizableProtein, NoIntakeGivesNoMpPerDryMatter) {
+  const NasemResult r = run(makeInput({tmr()}, {1}, 0));
+  EXPECT_EQ(r.An_MP, 0);
+  EXPECT_GT(r.An_MPIn, 0);  // the 10 g/d microbial floor still digests
+}
+
 }  // namespace
 }  // namespace vexa::nasem
