@@ -72,6 +72,9 @@ void dietTotals(NasemResult& m) {
   m.Dt_rOMIn = std::max(0.0, m.Dt_DMIn - m.Dt_AshIn - m.Dt_NDFIn - m.Dt_StIn - m.Dt_FAhydrIn -
                                  m.Dt_TPIn - m.Dt_NPNDMIn);
 
+  // Organic matter intake of the diet, read by the organic-matter digestion totals.
+  m.Dt_OMIn = m.Dt_DMIn - m.Dt_AshIn;
+
   // Step 7: contents of the diet.
   m.Dt_DM = percentOf(m.Dt_DMIn, m.Dt_AFIn);
   m.Dt_NDF = percentOf(m.Dt_NDFIn, m.Dt_DMIn);

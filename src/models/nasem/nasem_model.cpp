@@ -246,6 +246,7 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"rumen-undegraded and rumen-degraded protein", rumenProteinSupply},
       {"microbial protein synthesis", microbialProteinSynthesis},
       {"fecal protein and metabolizable protein", metabolizableProteinSupply},
+      {"fatty-acid and organic-matter digestion", fattyAcidAndOrganicMatterDigestion},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

@@ -43,6 +43,8 @@ void rumenProteinSupply(NasemResult& m);
 void microbialProteinSynthesis(NasemResult& m);
 // Metabolic fecal and fecal CP, apparently and truly digested CP, metabolizable protein.
 void metabolizableProteinSupply(NasemResult& m);
+// Fatty-acid digestibility of the feeds, digested FA, organic-matter digestion totals.
+void fattyAcidAndOrganicMatterDigestion(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
@@ -76,6 +78,12 @@ struct MicrobialProtein {
   double Du_MiCP_g = 0, Du_MiTP_g = 0, Du_idMiCP_g = 0, Du_idMiTP = 0;
 };
 MicrobialProtein microbialProtein(double Du_MiN_g);
+
+// Total-tract FA digestibility of a feed, %: its own value; without one 73 for a fatty-acid
+// supplement and 68 for every other feed (a fat supplement included, as published); 81 for a
+// concentrate fed to a calf that is not a calf liquid feed.
+double feedFaDigestibility(double Fd_dcFA, std::string_view category, std::string_view type,
+                           std::string_view animal);
 
 // Base digestible energy, Mcal/kg DM, of a feed of the given category (surrounding blanks are
 // ignored); a feed of another category keeps `libraryValue`.

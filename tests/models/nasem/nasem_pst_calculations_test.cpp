@@ -281,5 +281,54 @@ TEST(NasemMetabolizableProtein, NoIntakeGivesNoMpPerDryMatter) {
   EXPECT_GT(r.An_MPIn, 0);  // the 10 g/d microbial floor still digests
 }
 
+// ---- Fatty-acid and organic-matter digestion -----------------------------------------------
+
+TEST(NasemFaDigestion, FeedDigestibilityRules) {
+  struct Case {
+    double own;
+    const char* category;
+    const char* type;
+    const char* animal;
+    double dc;
+  };
+  const Case cases[] = {
+      {90, "Fat Supplement", "Concentrate", "Lactating Cow", 90},
+      {0, "Fat Supplement", "Concentrate", "Lactating Cow", 68},  // published: 73 only below
+      {0, "Fatty Acid Supplement", "Concentrate", "Dry Cow", 73},
+      {0, " Fatty Acid Supplement ", "Concentrate", "Heifer", 73},
+      {0, "Grass/Legume Forage", "Forage", "Lactating Cow", 68},
+      {60, "Energy Source", "Concentrate", "Calf", 81},
+      {0, "Fatty Acid Supplement", "Concentrate", "Calf", 81},
+      {0, "Calf Liquid Feed", "Concentrate", "Calf", 68},
+      {80, "Calf Liquid Feed", "Concentrate", "Calf", 80},
+      {60, "Energy Source", "Concentrate", "Heifer", 60},
+      {0, "Energy Source", "Concentrate", "Heifer", 68},
+      {0, "Grass/Legume Forage", "Forage", "Calf", 68},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(feedFaDigestibility(c.own, c.category, c.type, c.animal), c.dc)
+        << c.category << " / " << c.animal;
+  }
+}
+
+TEST(NasemFaDigestion, DigestedFattyAcids) {
+  // 5 % FA (20 % of it C16:0), no own digestibility, 2 kg DM/d.
+  NasemResult r = run(makeInput(
+      {makeFeed("Grain", "Energy Source", 100, {{"Fd_FA", 5}, {"Fd_C160_FA", 20}}),
+       makeFeed("Hay", "Grass/Legume Forage", 0, {{"Fd_NDF", 60}})},
+      {2, 18}, 20));
+  EXPECT_NEAR(r.Tbl_Diet.num("Fd_DigFAIn")[0], 0.068, 1e-12);
+  EXPECT_NEAR(r.Tbl_Diet.num("Fd_DigC160In")[0], 0.0136, 1e-12);
+  EXPECT_NEAR(r.TT_dcFA, 68, 1e-9);
+  EXPECT_NEAR(r.Fe_OM, r.Fe_CP + r.Fe_NDF + r.Fe_St + r.Fe_rOM + r.Fe_FA, 1e-12);
+  EXPECT_NEAR(r.An_OMIn, r.Dt_DMIn - r.Dt_AshIn, 1e-12);
+  r.Inf_FAIn = 0.1;
+  fattyAcidAndOrganicMatterDigestion(r);
+  EXPECT_NEAR(r.An_DigFAIn, 0.068 + 0.073, 1e-12);
+
+  const NasemResult none = run(makeInput({makeFeed("Hay", "", 0, {{"Fd_NDF", 60}})}, {1}));
+  EXPECT_EQ(none.TT_dcFA, 0);
+}
+
 }  // namespace
 }  // namespace vexa::nasem
