@@ -247,6 +247,8 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"microbial protein synthesis", microbialProteinSynthesis},
       {"fecal protein and metabolizable protein", metabolizableProteinSupply},
       {"fatty-acid and organic-matter digestion", fattyAcidAndOrganicMatterDigestion},
+      {"gross and digestible energy", grossAndDigestibleEnergy},
+      {"gaseous energy loss", gaseousEnergyLoss},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

@@ -45,6 +45,10 @@ void microbialProteinSynthesis(NasemResult& m);
 void metabolizableProteinSupply(NasemResult& m);
 // Fatty-acid digestibility of the feeds, digested FA, organic-matter digestion totals.
 void fattyAcidAndOrganicMatterDigestion(NasemResult& m);
+// Gross energy intake, digestible energy by nutrient and in total, DE densities.
+void grossAndDigestibleEnergy(NasemResult& m);
+// Gaseous energy loss from the diet and from the animal's intake.
+void gaseousEnergyLoss(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
@@ -84,6 +88,15 @@ MicrobialProtein microbialProtein(double Du_MiN_g);
 // concentrate fed to a calf that is not a calf liquid feed.
 double feedFaDigestibility(double Fd_dcFA, std::string_view category, std::string_view type,
                            std::string_view animal);
+
+// Gaseous energy loss, Mcal/d, by animal type, before monensin. The two sets are the model's
+// own and differ in three constants: the animal-based heifer equation adds the NDF term that
+// the diet-based one subtracts, and the animal-based dry-cow equation has the intercept +0.69
+// (diet-based -0.69) and the fatty-acid coefficient 0.07 (diet-based 0.0789).
+double gasEnergyFromDiet(std::string_view An_Type, double Dt_DMIn, double Dt_FA,
+                         double Dt_DigNDF, double Dt_GEIn, double Dt_NDF);
+double gasEnergyFromAnimal(std::string_view An_Type, double An_RumDMIn, double An_RumFA,
+                           double An_DigNDF, double An_GEIn, double An_NDF);
 
 // Base digestible energy, Mcal/kg DM, of a feed of the given category (surrounding blanks are
 // ignored); a feed of another category keeps `libraryValue`.

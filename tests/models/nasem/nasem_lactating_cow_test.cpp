@@ -61,6 +61,8 @@ TEST(NasemLactatingCow, DietTotalsAreTheSumsOverTheFeeds) {
   EXPECT_EQ(r.An_RUPIn, r.Dt_RUPIn);
   EXPECT_NEAR(r.An_idRUPIn, columnSum(d, "Fd_idRUPIn"), 1e-12);
   EXPECT_EQ(r.An_DigNDFIn, r.Dt_DigNDFIn);
+  EXPECT_NEAR(r.An_DEIn, r.Dt_DEIn, 1e-12);
+  EXPECT_EQ(r.An_GEIn, r.Dt_GEIn);
   // The MP supply is the sum of its parts.
   EXPECT_NEAR(r.An_MPIn, r.An_idRUPIn + r.Du_idMiTP + r.InfArt_TPIn, 1e-12);
 }

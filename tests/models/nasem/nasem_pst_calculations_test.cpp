@@ -330,5 +330,80 @@ TEST(NasemFaDigestion, DigestedFattyAcids) {
   EXPECT_EQ(none.TT_dcFA, 0);
 }
 
+// ---- Gross and digestible energy -----------------------------------------------------------
+
+TEST(NasemEnergy, WithoutInfusionsTheAnimalsEnergyIsTheDiets) {
+  const NasemResult r = run(makeInput({tmr()}, {1}));
+  EXPECT_EQ(r.An_GEIn, r.Dt_GEIn);
+  EXPECT_NEAR(r.An_DEIn, r.Dt_DEIn, 1e-12);
+  EXPECT_NEAR(r.An_DE, r.An_DEIn / 20, 1e-12);
+  EXPECT_NEAR(r.An_DEInp, r.An_DEIn - r.An_DETPIn - r.An_DENPNCPIn, 1e-12);
+}
+
+TEST(NasemEnergy, CalfOnLiquidFeedTakesTheBaseDeAndMonensinTwoPercent) {
+  NasemResult r = run(calfInput(1, 0.5));
+  const double base = r.Dt_DEIn_base_ClfLiq + r.Dt_DEIn_base_ClfDry;
+  EXPECT_GT(r.Dt_DEIn_base_ClfLiq, 0);
+  EXPECT_NEAR(r.Dt_DEIn, base, 1e-12);
+  EXPECT_NEAR(r.An_DEIn, base, 1e-12);
+  const double inp = r.An_DEInp;
+  r.Opt_Monensin = 1;
+  grossAndDigestibleEnergy(r);
+  EXPECT_NEAR(r.An_DEIn, base * 1.02, 1e-12);
+  EXPECT_NEAR(r.Dt_DEIn, base * 1.02, 1e-12);
+  EXPECT_NEAR(r.An_DEInp - inp, base * 0.02, 1e-12);
+  // Without liquid feed a calf gets the nutrient-based totals.
+  const NasemResult dry = run(calfInput(0, 1.5));
+  EXPECT_NEAR(dry.An_DEIn, dry.An_DENDFIn + dry.An_DEStIn + dry.An_DErOMIn + dry.An_DETPIn +
+                               dry.An_DENPNCPIn + dry.An_DEFAIn,
+              1e-12);
+}
+
+TEST(NasemEnergy, NoIntakeGivesZeroDensities) {
+  const NasemResult r = run(makeInput({tmr()}, {1}, 0));
+  EXPECT_EQ(r.An_DE, 0);
+  EXPECT_EQ(r.An_GasE_DMIn, 0);
+}
+
+// ---- Gaseous energy loss -------------------------------------------------------------------
+
+TEST(NasemGasEnergy, DifferencesBetweenTheTwoSets) {
+  const double dmIn = 12, fa = 3, digNdf = 20, ge = 50, ndf = 40;
+  // Without infusions the inputs of both sets agree.
+  EXPECT_NEAR(gasEnergyFromAnimal("Heifer", dmIn, fa, digNdf, ge, ndf) -
+                  gasEnergyFromDiet("Heifer", dmIn, fa, digNdf, ge, ndf),
+              0.0182 * ndf, 1e-12);
+  EXPECT_NEAR(gasEnergyFromAnimal("Dry Cow", dmIn, fa, digNdf, ge, ndf) -
+                  gasEnergyFromDiet("Dry Cow", dmIn, fa, digNdf, ge, ndf),
+              1.38 + 0.0089 * fa, 1e-12);
+  EXPECT_EQ(gasEnergyFromDiet("Lactating Cow", dmIn, fa, digNdf, ge, ndf),
+            gasEnergyFromAnimal("Lactating Cow", dmIn, fa, digNdf, ge, ndf));
+  EXPECT_NEAR(gasEnergyFromDiet("Lactating Cow", dmIn, fa, digNdf, ge, ndf),
+              0.294 * 12 - 0.347 * 3 + 0.0409 * 20, 1e-12);
+  EXPECT_EQ(gasEnergyFromDiet("Calf", dmIn, fa, digNdf, ge, ndf), 0);
+  EXPECT_EQ(gasEnergyFromAnimal("Calf", dmIn, fa, digNdf, ge, ndf), 0);
+  EXPECT_EQ(gasEnergyFromDiet("Bull", dmIn, fa, digNdf, ge, ndf),
+            gasEnergyFromDiet("Heifer", dmIn, fa, digNdf, ge, ndf));
+}
+
+TEST(NasemGasEnergy, StageByTypeAndMonensin) {
+  NasemResult r = run(makeInput({tmr()}, {1}));
+  EXPECT_NEAR(r.An_GasEOut, 0.294 * 20 - 0.347 * r.Dt_FA + 0.0409 * r.An_DigNDF, 1e-12);
+  EXPECT_NEAR(r.An_GasE_GEIn, r.An_GasEOut / r.An_GEIn, 1e-15);
+  const double dt = r.Dt_GasEOut, an = r.An_GasEOut;
+  r.Opt_Monensin = 1;
+  gaseousEnergyLoss(r);
+  EXPECT_NEAR(r.Dt_GasEOut, dt * 0.95, 1e-12);
+  EXPECT_NEAR(r.An_GasEOut, an * 0.95, 1e-12);
+
+  NasemInput calf = calfInput(1, 0.5);
+  const NasemResult c = run(calf);
+  EXPECT_EQ(c.An_GasEOut, 0);
+  EXPECT_EQ(c.Dt_GasEOut, 0);
+  EXPECT_EQ(c.An_GasE_DMIn, 0);
+  EXPECT_EQ(c.An_GasE_GEIn, 0);
+  EXPECT_EQ(c.An_GasE_DEIn, 0);
+}
+
 }  // namespace
 }  // namespace vexa::nasem
