@@ -67,6 +67,33 @@ TEST(NasemLactatingCow, DietTotalsAreTheSumsOverTheFeeds) {
   EXPECT_NEAR(r.An_MPIn, r.An_idRUPIn + r.Du_idMiTP + r.InfArt_TPIn, 1e-12);
 }
 
+TEST(NasemOtherAnimals, CalfAndDryCowRunWithEveryValueFinite) {
+  const auto& lib = test::nasemFeedLibrary();
+  NasemInput calf = test::loadRation("lactating_cow.txt");
+  calf.animal.An_Type = "Calf";
+  calf.animal.An_BW = 65;
+  calf.animal.An_Age = 35;
+  calf.animal.Trg_MilkProd = 0;
+  calf.Fd_LibRows = {lib.byName.at("Milk replacer 20 CP 20 fat"),
+                     lib.byName.at("Calf starter 18CP high starch (Fed to calves only)"),
+                     lib.byName.at("Cool season grass hay, mid-mtr")};
+  calf.Dt_FdShare = {60, 35, 5};
+  calf.Fd_Price = {2, 0.5, 0.1};
+  calf.Trg_DMIn = 1.4;
+  NasemInput dry = test::loadRation("lactating_cow.txt");
+  dry.animal.An_Type = "Dry Cow";
+  dry.animal.An_GestDay = 270;
+  dry.animal.An_LactDay = 0;
+  dry.animal.Trg_MilkProd = 0;
+  dry.Trg_DMIn = 12;
+  for (const NasemInput* in : {&calf, &dry}) {
+    const NasemRun run = NASEM_2020(*in);
+    ASSERT_TRUE(run.ok()) << in->animal.An_Type << ": " << run.error->variable << " "
+                          << run.error->message;
+    EXPECT_FALSE(firstNonFinite(run.result, "check").has_value());
+  }
+}
+
 TEST(NasemLactatingCow, MatchesTheGoldenFile) {
   const NasemResult& r = cowRun().result;
   std::ostringstream out;
