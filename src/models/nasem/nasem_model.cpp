@@ -249,6 +249,8 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"fatty-acid and organic-matter digestion", fattyAcidAndOrganicMatterDigestion},
       {"gross and digestible energy", grossAndDigestibleEnergy},
       {"gaseous energy loss", gaseousEnergyLoss},
+      {"amino-acid intake and duodenal flow", aminoAcidFlows},
+      {"absorbed amino acids", absorbedAminoAcids},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

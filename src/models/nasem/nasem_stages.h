@@ -49,6 +49,10 @@ void fattyAcidAndOrganicMatterDigestion(NasemResult& m);
 void grossAndDigestibleEnergy(NasemResult& m);
 // Gaseous energy loss from the diet and from the animal's intake.
 void gaseousEnergyLoss(NasemResult& m);
+// Essential amino acids: true-basis contents, intakes, RUP amino acids, duodenal flows.
+void aminoAcidFlows(NasemResult& m);
+// Essential amino acids digested and absorbed; non-essential amino acids; sums of squares.
+void absorbedAminoAcids(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:

@@ -108,6 +108,9 @@ const std::vector<std::string>& libraryColumnsRead() {
       "Fd_DM", "Fd_NDF", "Fd_ADF", "Fd_Lg", "Fd_DNDF48", "Fd_CP", "Fd_FA", "Fd_St", "Fd_Ash",
       "Fd_WSC", "Fd_NDFIP", "Fd_NPN_CP", "Fd_CPARU_A", "Fd_CPBRU_B", "Fd_CPCRU_C", "Fd_KdRUP",
       "Fd_DE_base", "Fd_dcFA", "Fd_dcRUP", "Fd_dcSt",
+      // essential amino acids, % of CP
+      "Fd_Arg_CP", "Fd_His_CP", "Fd_Ile_CP", "Fd_Leu_CP", "Fd_Lys_CP", "Fd_Met_CP", "Fd_Phe_CP",
+      "Fd_Thr_CP", "Fd_Trp_CP", "Fd_Val_CP",
       // fatty-acid profile, % of fatty acids
       "Fd_C120_FA", "Fd_C140_FA", "Fd_C160_FA", "Fd_C161_FA", "Fd_C180_FA", "FdC181t_FA",
       "FdC181c_FA", "Fd_C182_FA", "Fd_C183_FA", "Fd_OFA_FA",

@@ -405,5 +405,49 @@ TEST(NasemGasEnergy, StageByTypeAndMonensin) {
   EXPECT_EQ(c.An_GasE_DEIn, 0);
 }
 
+// ---- Amino acids -----------------------------------------------------------------------------
+
+TEST(NasemAminoAcids, IntakeOnTheTrueBasis) {
+  // Lys 6.0 % of CP, CP 20 % of DM, 10 kg DM/d.
+  const NasemResult r = run(makeInput(
+      {makeFeed("SBM", "Plant Protein", 100, {{"Fd_CP", 20}, {"Fd_Lys_CP", 6}, {"Fd_Met_CP", 1.5},
+                                             {"Fd_CPBRU_B", 60}, {"Fd_KdRUP", 6}}),
+       makeFeed("Urea", "Additive", 100,
+                {{"Fd_CP", 280}, {"Fd_NPN_CP", 100}, {"Fd_CPARU_A", 100}, {"Fd_Lys_CP", 5}})},
+      {10, 0.1}, 10.1));
+  EXPECT_NEAR(r.Tbl_Feed.num("Fd_Lyst_CP")[0], 6.396, 1e-12);
+  EXPECT_NEAR(r.Tbl_Diet.num("Fd_LysIn")[0], 127.92, 1e-9);
+  // A feed whose RUP intake is not above 0 adds no RUP amino acid.
+  EXPECT_LT(r.Tbl_Diet.num("Fd_RUPIn")[1], 0);
+  EXPECT_EQ(r.Tbl_Diet.num("Fd_LysRUPIn")[1], 0);
+  EXPECT_NEAR(r.Dt_LysRUPIn, r.Tbl_Diet.num("Fd_LysRUPIn")[0], 1e-12);
+  // Without a rumen infusion: duodenal flow = diet RUP + microbial + endogenous.
+  EXPECT_EQ(r.Inf_LysRUPIn, 0);
+  EXPECT_NEAR(r.Du_Lys, r.Dt_LysRUPIn + r.Du_MiTP_g * 0.0944 + r.Du_EndCP_g * 0.0623, 1e-9);
+  EXPECT_NEAR(r.Du_Ile24h, r.Du_Ile / 1.12, 1e-12);
+  EXPECT_NEAR(r.Du_Met24h, r.Du_Met / 1.05, 1e-12);
+  // Absorbed: digestible RUP amino acid plus 80 % of the microbial flow.
+  EXPECT_NEAR(r.Abs_Lys_g, r.Dt_IdLysRUPIn + 0.8 * r.Du_LysMic, 1e-9);
+  EXPECT_NEAR(r.Abs_EAA_g,
+              r.Abs_Arg_g + r.Abs_His_g + r.Abs_Ile_g + r.Abs_Leu_g + r.Abs_Lys_g + r.Abs_Met_g +
+                  r.Abs_Phe_g + r.Abs_Thr_g + r.Abs_Trp_g + r.Abs_Val_g,
+              1e-9);
+}
+
+TEST(NasemAminoAcids, DigestibleRupAminoAcidsAndNonEssentialOnes) {
+  NasemResult r = run(makeInput({tmr()}, {1}));
+  r.Tbl_Feed.num("Fd_dcRUP")[0] = 80;
+  r.Tbl_Diet.num("Fd_LysRUPIn")[0] = 10;
+  r.Tbl_Diet.num("Fd_MetRUPIn")[0] = -1;
+  r.An_MPIn_g = 100;  // far fewer than the absorbed essential amino acids
+  absorbedAminoAcids(r);
+  EXPECT_NEAR(r.Dt_IdLysRUPIn, 8, 1e-12);
+  EXPECT_EQ(r.Dt_IdMetRUPIn, 0);
+  EXPECT_NEAR(r.Abs_neAA_g, 115 - r.Abs_EAA_g, 1e-9);
+  EXPECT_LT(r.Abs_neAA_g, 0);
+  EXPECT_NEAR(r.Abs_EAA2_RHILKM_g - r.Abs_EAA2_HILKM_g, r.Abs_Arg_g * r.Abs_Arg_g, 1e-6);
+  EXPECT_NEAR(r.Abs_EAA2_HILKMT_g - r.Abs_EAA2_HILKM_g, r.Abs_Thr_g * r.Abs_Thr_g, 1e-6);
+}
+
 }  // namespace
 }  // namespace vexa::nasem
