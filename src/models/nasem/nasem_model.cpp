@@ -251,6 +251,9 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"gaseous energy loss", gaseousEnergyLoss},
       {"amino-acid intake and duodenal flow", aminoAcidFlows},
       {"absorbed amino acids", absorbedAminoAcids},
+      {"mineral absorption", mineralAbsorption},
+      {"amino-acid composition profiles", aminoAcidProfiles},
+      {"endogenous protein and amino-acid losses", endogenousLosses},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

@@ -35,6 +35,14 @@ struct NasemResult {
   // Target efficiencies of absorbed His, Ile, Leu, Lys, Met, Phe, Thr, Trp, Val and of MP.
   std::array<double, 10> Trg_AAEff{};
 
+  // Amino-acid composition profiles, g of amino acid per 100 g of true protein, in the order
+  // Arg, His, Ile, Leu, Lys, Met, Phe, Thr, Trp, Val.
+  std::array<double, 10> Mlk_AA_TP{};     // milk true protein
+  std::array<double, 10> Body_AA_TP{};    // body protein (conceptus and gain)
+  std::array<double, 10> Ur_AAEnd_TP{};   // endogenous urinary protein
+  std::array<double, 10> Fe_AAMetab_TP{}; // metabolic fecal protein
+  std::array<double, 10> Scrf_AA_TP{};    // scurf protein
+
   // The ration's shares as fractions of its dry matter (they sum to 1).
   std::vector<double> Dt_FdShare;
 

@@ -53,6 +53,12 @@ void gaseousEnergyLoss(NasemResult& m);
 void aminoAcidFlows(NasemResult& m);
 // Essential amino acids digested and absorbed; non-essential amino acids; sums of squares.
 void absorbedAminoAcids(NasemResult& m);
+// Absorption coefficients of the minerals per feed, absorbed mineral supply, magnesium.
+void mineralAbsorption(NasemResult& m);
+// The amino-acid composition profiles and the true-to-crude protein ratio of body tissue.
+void aminoAcidProfiles(NasemResult& m);
+// Scurf, metabolic fecal and endogenous urinary protein and amino acids.
+void endogenousLosses(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
@@ -101,6 +107,11 @@ double gasEnergyFromDiet(std::string_view An_Type, double Dt_DMIn, double Dt_FA,
                          double Dt_DigNDF, double Dt_GEIn, double Dt_NDF);
 double gasEnergyFromAnimal(std::string_view An_Type, double An_RumDMIn, double An_RumFA,
                            double An_DigNDF, double An_GEIn, double An_NDF);
+
+// Absorption coefficient of dietary magnesium, fraction: 1 for a calf, else from the diet's K
+// content (% DM; its term left out when K is 0) and the share of Mg from mineral feeds.
+double magnesiumAbsorption(std::string_view An_Type, double Dt_K, double Dt_MgIn_min,
+                           double Dt_MgIn);
 
 // Base digestible energy, Mcal/kg DM, of a feed of the given category (surrounding blanks are
 // ignored); a feed of another category keeps `libraryValue`.

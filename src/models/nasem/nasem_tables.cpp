@@ -117,7 +117,10 @@ const std::vector<std::string>& libraryColumnsRead() {
       // minerals and vitamins
       "Fd_Ca", "Fd_P", "Fd_Na", "Fd_Mg", "Fd_K", "Fd_Cl", "Fd_S", "Fd_Co", "Fd_Cr", "Fd_Cu",
       "Fd_Fe", "Fd_I", "Fd_Mn", "Fd_Se", "Fd_Zn", "Fd_VitA", "Fd_VitD", "Fd_VitE",
-      "Fd_Choline", "Fd_Biotin", "Fd_Niacin", "Fd_BCarotn"};
+      "Fd_Choline", "Fd_Biotin", "Fd_Niacin", "Fd_BCarotn",
+      // absorption coefficients (fractions) and the forms of phosphorus (% of P)
+      "Fd_acCa", "Fd_acPtot", "Fd_acNa", "Fd_acK", "Fd_acCl", "Fd_acCu", "Fd_acFe", "Fd_acMn",
+      "Fd_acZn", "Fd_Pinor_P", "Fd_Porg_P"};
   return names;
 }
 

@@ -19,7 +19,13 @@ const std::map<std::string, std::string> kCsvToModel{
     {"Fd_DNDF48_NDF", "Fd_DNDF48"},  {"Fd_CPARU", "Fd_CPARU_A"},
     {"Fd_CPBRU", "Fd_CPBRU_B"},      {"Fd_CPCRU", "Fd_CPCRU_C"},
     {"Fd_C181t_FA", "FdC181t_FA"},   {"Fd_C181c_FA", "FdC181c_FA"},
-    {"Fd_OtherFA_FA", "Fd_OFA_FA"},  {"Fd_B_Carotene", "Fd_BCarotn"}};
+    {"Fd_OtherFA_FA", "Fd_OFA_FA"},  {"Fd_B_Carotene", "Fd_BCarotn"},
+    {"Fd_Pinorg_P", "Fd_Pinor_P"},   {"Fd_acCa_input", "Fd_acCa"},
+    {"Fd_acPtot_input", "Fd_acPtot"}, {"Fd_acNa_input", "Fd_acNa"},
+    {"Fd_acCl_input", "Fd_acCl"},    {"Fd_acK_input", "Fd_acK"},
+    {"Fd_acCu_input", "Fd_acCu"},    {"Fd_acFe_input", "Fd_acFe"},
+    {"Fd_acMg_input", "Fd_acMg"},    {"Fd_acMn_input", "Fd_acMn"},
+    {"Fd_acZn_input", "Fd_acZn"}};
 
 // Key columns of the feed table; everything else numeric becomes a nutrient column.
 const std::map<std::string, int> kKeys{{"UID", 0},        {"Fd_Index", 1}, {"Fd_Name", 2},

@@ -449,5 +449,95 @@ TEST(NasemAminoAcids, DigestibleRupAminoAcidsAndNonEssentialOnes) {
   EXPECT_NEAR(r.Abs_EAA2_HILKMT_g - r.Abs_EAA2_HILKM_g, r.Abs_Thr_g * r.Abs_Thr_g, 1e-6);
 }
 
+// ---- Mineral absorption --------------------------------------------------------------------
+
+NasemFeedRow mineralFeed(const char* name, const char* category, double conc) {
+  return makeFeed(name, category, conc,
+                  {{"Fd_Ca", 1}, {"Fd_P", 0.4}, {"Fd_Na", 0.2}, {"Fd_K", 1}, {"Fd_Cl", 0.3},
+                   {"Fd_Co", 0.2}, {"Fd_Cu", 10}, {"Fd_Fe", 100}, {"Fd_Mn", 40}, {"Fd_Zn", 50},
+                   {"Fd_acCa", 0.4}, {"Fd_acPtot", 0.7}, {"Fd_acNa", 0.9}, {"Fd_acK", 0.95},
+                   {"Fd_acCl", 0.85}, {"Fd_acCu", 0.04}, {"Fd_acFe", 0.1}, {"Fd_acMn", 0.004},
+                   {"Fd_acZn", 0.2}, {"Fd_Pinor_P", 20}, {"Fd_Porg_P", 80}, {"Fd_CP", 15}});
+}
+
+TEST(NasemMineralAbsorption, CoefficientsByAnimal) {
+  const NasemResult cow = run(makeInput(
+      {mineralFeed("Hay", "Grass/Legume Forage", 0), mineralFeed("Mix", "Vitamin/Mineral", 100)},
+      {9, 1}));
+  const NasemTable& f = cow.Tbl_Feed;
+  for (const char* c : {"Fd_acCa", "Fd_acNa", "Fd_acK", "Fd_acCl", "Fd_acCu", "Fd_acFe",
+                        "Fd_acMn", "Fd_acZn"}) {
+    EXPECT_EQ(f.num(c)[0], f.num(c)[1]) << c;  // both keep the library value
+  }
+  EXPECT_EQ(f.num("Fd_acCa")[0], 0.4);
+  EXPECT_NEAR(f.num("Fd_acPtot")[0], 20 * 0.0084 + 80 * 0.0068, 1e-12);
+  EXPECT_EQ(f.num("Fd_acPtot")[1], 0.7);  // a mineral feed keeps its own
+  EXPECT_EQ(f.num("Fd_acCo")[0], 1.0);
+  EXPECT_NEAR(cow.Abs_CaIn, cow.Dt_CaIn * 0.4, 1e-9);
+
+  NasemInput calf = makeInput({makeFeed("Milk", "Calf Liquid Feed", 100, {{"Fd_CP", 25}}),
+                               mineralFeed("Starter", "Energy Source", 100)},
+                              {1, 1}, 1.5);
+  calf.animal.An_Type = "Calf";
+  calf.animal.An_BW = 70;
+  const NasemResult liquid = run(calf);
+  for (const char* c : {"Fd_acCa", "Fd_acPtot", "Fd_acNa", "Fd_acK", "Fd_acCl", "Fd_acCu",
+                        "Fd_acFe", "Fd_acMn", "Fd_acZn"}) {
+    EXPECT_EQ(liquid.Tbl_Feed.num(c)[1], 1.0) << c;
+  }
+  EXPECT_EQ(liquid.Tbl_Feed.num("Fd_acCo")[1], 0.0);
+  EXPECT_EQ(liquid.Dt_acMg, 1.0);
+
+  calf.Fd_LibRows = {mineralFeed("Starter", "Energy Source", 100)};
+  calf.Dt_FdShare = {1};
+  calf.Fd_Price = {0};
+  const NasemResult dry = run(calf);
+  const std::pair<const char*, double> dryCalf[] = {
+      {"Fd_acCa", 0.6},  {"Fd_acPtot", 0.75}, {"Fd_acNa", 1},   {"Fd_acK", 1},
+      {"Fd_acCl", 0.92}, {"Fd_acCu", 0.1},    {"Fd_acFe", 0.1}, {"Fd_acMn", 0.005},
+      {"Fd_acZn", 0.2},  {"Fd_acCo", 0}};
+  for (const auto& [c, v] : dryCalf) EXPECT_EQ(dry.Tbl_Feed.num(c)[0], v) << c;
+}
+
+TEST(NasemMineralAbsorption, Magnesium) {
+  EXPECT_NEAR(magnesiumAbsorption("Lactating Cow", 0, 0, 40), 0.441, 1e-12);
+  EXPECT_NEAR(magnesiumAbsorption("Dry Cow", 1.5, 10, 40),
+              (44.1 - 5.42 * std::log(15) - 0.08 * 25) / 100, 1e-12);
+  EXPECT_GT(magnesiumAbsorption("Heifer", 0.05, 0, 40), 0.441);  // K below 0.1 % raises it
+  EXPECT_EQ(magnesiumAbsorption("Calf", 1.5, 10, 40), 1.0);
+  const NasemResult noMg = run(makeInput({makeFeed("Grain", "", 100, {{"Fd_K", 0.4}})}, {1}));
+  EXPECT_EQ(noMg.Abs_MgIn, 0);
+}
+
+// ---- Profiles and endogenous losses --------------------------------------------------------
+
+TEST(NasemEndogenous, ProfilesAndACow) {
+  const NasemResult r = run(makeInput({tmr()}, {1}));
+  // 100 g/d of protein gives 8.2 g/d of Arg with the body or the urinary profile.
+  EXPECT_EQ(100 * r.Body_AA_TP[0] / 100, 8.2);
+  EXPECT_EQ(r.Ur_AAEnd_TP, r.Body_AA_TP);
+  EXPECT_EQ(r.Mlk_AA_TP[4], 8.82);
+  EXPECT_EQ(r.Body_NP_CP, 0.86);
+  EXPECT_NEAR(r.Scrf_CP_g, 9.29, 0.005);
+  EXPECT_NEAR(r.Scrf_NP_g, 7.99, 0.005);
+  EXPECT_NEAR(r.Ur_NPend_g, 198.75, 1e-9);
+  EXPECT_NEAR(r.Ur_AAEnd_base_g, 37.5, 1e-12);
+  EXPECT_NEAR(r.Ur_HisEnd_g, 37.5 * 0.0304 + 337.84 / 1000, 1e-12);
+  EXPECT_NEAR(r.Ur_HisEnd_g, 1.478, 0.0005);
+  EXPECT_NEAR(r.Scrf_Arg_g, r.Scrf_NP_g * 0.096, 1e-12);
+  EXPECT_NEAR(r.Fe_LysMetab_g, r.Fe_TPend_g * 0.0761, 1e-12);
+}
+
+TEST(NasemEndogenous, AHundredKilogramCalf) {
+  NasemInput in = makeInput({makeFeed("Starter", "Energy Source", 100, {{"Fd_CP", 20}})}, {1}, 2.5);
+  in.animal.An_Type = "Calf";
+  in.animal.An_BW = 100;
+  const NasemResult r = run(in);
+  EXPECT_NEAR(r.Scrf_CP_g, 3.47, 0.005);
+  EXPECT_NEAR(r.Ur_NPend_g, 27.5, 1e-9);
+  EXPECT_NEAR(r.Ur_AAEnd_base_g, 6.25, 1e-12);
+  EXPECT_NEAR(r.Ur_LysEnd_g, 6.25 * 0.079, 1e-12);
+}
+
 }  // namespace
 }  // namespace vexa::nasem
