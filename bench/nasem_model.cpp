@@ -1,0 +1,59 @@
+// One NASEM 2021 evaluation of a lactating cow on a ten-feed ration: input check, tables,
+// every calculation stage.
+#include <benchmark/benchmark.h>
+
+#include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_tables.h"
+
+namespace {
+
+using namespace vexa::nasem;
+
+NasemInput tenFeedRation() {
+  NasemInput in;
+  in.animal.An_Type = "Lactating Cow";
+  in.animal.An_Breed = "Holstein";
+  in.animal.An_BW = 650;
+  in.animal.An_BW_mature = 700;
+  in.animal.An_Age = 1461;
+  in.animal.An_BCS = 3;
+  in.animal.An_LactDay = 100;
+  in.animal.An_GestDay = 60;
+  in.animal.Env_Temp = 20;
+  in.animal.Trg_MilkProd = 40;
+  in.animal.Trg_MilkFatp = 3.8;
+  in.animal.Trg_MilkTPp = 3.1;
+  in.animal.Trg_MilkLacp = 4.8;
+  in.Trg_DMIn = 25;
+  in.Fd_ShortNames = libraryColumnsRead();
+  const char* categories[] = {"Grain Crop Forage", "Grass/Legume Forage", "Energy Source",
+                              "Plant Protein",     "Plant Protein",       "Plant Protein",
+                              "Fatty Acid Supplement", "By-Product/Other", "Vitamin/Mineral",
+                              "Vitamin/Mineral"};
+  for (int f = 0; f < 10; ++f) {
+    NasemFeedRow row;
+    row.UID = "B" + std::to_string(f);
+    row.Fd_Index = f;
+    row.Fd_Name = "Feed " + std::to_string(f);
+    row.Fd_Categry = categories[f];
+    row.Fd_Conc = f < 2 ? 0 : 100;
+    row.values.resize(in.Fd_ShortNames.size());
+    for (std::size_t c = 0; c < row.values.size(); ++c) row.values[c] = 1 + (f * 7 + c * 3) % 40;
+    in.Fd_LibRows.push_back(row);
+    in.Dt_FdShare.push_back(10 + f);
+    in.Fd_Price.push_back(0.1 * (f + 1));
+  }
+  return in;
+}
+
+void BM_NasemEvaluation(benchmark::State& state) {
+  const NasemInput in = tenFeedRation();
+  for (auto _ : state) {
+    NasemRun run = NASEM_2020(in);
+    if (!run.ok()) state.SkipWithError(run.error->message.c_str());
+    benchmark::DoNotOptimize(run.result.Dt_DMIn);
+  }
+}
+BENCHMARK(BM_NasemEvaluation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
