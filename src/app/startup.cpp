@@ -6,6 +6,7 @@
 #include "app/program_folders.h"
 #include "app/version.h"
 #include "common/settings_store.h"
+#include "matrices/matrix_backup.h"
 #include "operations/operation_state.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
@@ -107,6 +108,9 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   std::string logonId;
   if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
   operations::operation().G_KULLID = logonId;
+  // A matrix pair whose copy was interrupted last time is completed or rolled back before any
+  // window reads it.
+  matrices::settleMatrixCopies(operations::currentFolder());
   const std::string file = commandLineFile(args);
   host.showMainWindow();
   if (!file.empty()) {
