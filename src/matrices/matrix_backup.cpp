@@ -155,7 +155,17 @@ std::vector<std::string> matrixTables(const MatrixChoice& choice) {
 
 fs::path backupFolder() { return win::tDataFolder() / "RMD_YedE"; }
 
+namespace {
+FolderChooser& installedFolderDialog() {
+  static FolderChooser chooser;
+  return chooser;
+}
+}  // namespace
+
+void setFolderDialog(FolderChooser chooser) { installedFolderDialog() = std::move(chooser); }
+
 FolderChooser defaultFolderChooser() {
+  if (installedFolderDialog()) return installedFolderDialog();
   return [](const std::string& proposal) {
     return prompter().chooseFolder("Select Folder", proposal);
   };

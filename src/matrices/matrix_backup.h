@@ -81,9 +81,12 @@ MatrixSelection& matrixSelection();
 std::vector<std::string> matrixTables(const MatrixChoice& choice);
 
 // Asks for a folder; nullopt (or an empty text) when the user cancelled. The argument is the
-// folder proposed. The default asks through the prompter's folder dialog.
+// folder proposed. The default is the folder dialog the window layer installs (the backup
+// folder entry); without one it asks through the prompter's folder dialog.
 using FolderChooser = std::function<std::optional<std::string>(const std::string& proposal)>;
 FolderChooser defaultFolderChooser();
+// Installs the folder dialog of Backup and Get From Backup (an empty chooser removes it).
+void setFolderDialog(FolderChooser chooser);
 
 // Folder proposed for backups: the "RMD_YedE" folder in the report/backup folder
 // (C:\Vexa_TData\RMD_YedE).
