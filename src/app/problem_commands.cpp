@@ -14,6 +14,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
+#include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
@@ -57,13 +58,6 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 // The folder of a path without a closing separator, as PROBFILEDIR gives it.
 bool inFolder(const fs::path& file, const fs::path& folder) {
   return sameFile(fs::path(PROBFILEDIR(file.string())), folder);
-}
-
-// A name beside `file` for the new contents that replace it once they are complete.
-fs::path besideName(const fs::path& file) {
-  fs::path p = file;
-  p += ".new";
-  return p;
 }
 
 bool hasSavedCell(const std::vector<Row>& rows, int cell) {
@@ -363,26 +357,28 @@ void ProblemCommands::LISTBOXSELECT(int item) {
 bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& replaced) {
   if (replaced.empty()) return DATAFILECREATE(target, 1);
   // The new file is made beside the old one and takes its place only once it exists.
-  const fs::path fresh = besideName(target);
-  SFDELETE(fresh);
-  try {
-    dbf::Table::create(fresh, DATAFILESTRUCT());
-  } catch (const dbf::DbfError&) {
-    SFDELETE(fresh);
+  FACLEARRO(replaced);
+  bool created = false;
+  const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& fresh, std::string& why) {
+    try {
+      dbf::Table::create(fresh, DATAFILESTRUCT());
+    } catch (const dbf::DbfError& e) {
+      why = e.what();
+      return false;
+    }
+    created = true;
+    if (active().G_DATASRV &&
+        TRUPPERJQ(openFile().lexically_normal().string()) == TRUPPERJQ(replaced.lexically_normal().string())) {
+      CLOSEDATA();
+    }
+    return true;
+  });
+  if (!created) {
     errorBox("Failed to create " + GETFILENAME2(target) + " data File...");
     return false;
   }
-  if (active().G_DATASRV &&
-      TRUPPERJQ(openFile().lexically_normal().string()) ==
-          TRUPPERJQ(replaced.lexically_normal().string())) {
-    CLOSEDATA();
-  }
-  FACLEARRO(replaced);
-  std::error_code ec;
-  fs::rename(fresh, target, ec);
-  if (ec) {
-    SFDELETE(fresh);
-    errorBox("Failed to create " + GETFILENAME2(target) + " data File...\r\n\r\n" + ec.message());
+  if (!r.replaced()) {
+    errorBox("Failed to create " + GETFILENAME2(target) + " data File...\r\n\r\n" + r.error);
     return false;
   }
   // A file of the same name in another letter case was the one replaced.
@@ -405,7 +401,7 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
   if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == ".RVD") {
     name = rt::Left(name, rt::Len(name) - 4);
   }
-  name = TRUPPERJQ(CHRCONT(name) + ".RVD");
+  name = upperFileName(CHRCONT(name) + ".RVD");
   const fs::path folder = currentDataFolder();
   const fs::path target = folder / name;
   const fs::path existing = win::findFileNoCase(folder, name);
@@ -436,43 +432,38 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
 }
 
 bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
-  const fs::path fresh = besideName(target);
-  SFDELETE(fresh);
   const std::string again = std::string(kTwoBreaks) + "Now I will delete this file. Then try again!";
-  try {
-    dbf::Table::create(fresh, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
-  } catch (const dbf::DbfError&) {
-    errorBox("Failed to create " + GETFILENAME2(target) + " data File...");
-    return false;
-  }
-  {
+  std::string failure;
+  FACLEARRO(target);
+  const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& fresh, std::string& why) {
+    try {
+      dbf::Table::create(fresh, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
+    } catch (const dbf::DbfError& e) {
+      failure = "Failed to create " + GETFILENAME2(target) + " data File...";
+      why = e.what();
+      return false;
+    }
     DBSERVERR copy(fresh, /*shared=*/false);
     if (!copy.isOpen()) {
-      SFDELETE(fresh);
-      errorBox("Could not open file saved as different..." + again);
+      failure = "Could not open file saved as different..." + again;
+      why = copy.status();
       return false;
     }
     try {
       active().G_DATASRV->table().commit();
       copy->appendFrom(openFile());
       copy->commit();
-    } catch (const std::exception&) {
-      copy.close();
-      SFDELETE(fresh);
-      errorBox("Data could not be transferred to the new file..." + again);
+    } catch (const std::exception& e) {
+      failure = "Data could not be transferred to the new file..." + again;
+      why = e.what();
       return false;
     }
     copy.close();
-  }
-  FACLEARRO(target);
-  std::error_code ec;
-  fs::rename(fresh, target, ec);
-  if (ec) {
-    SFDELETE(fresh);
-    errorBox("Data could not be transferred to the new file..." + again);
-    return false;
-  }
-  return true;
+    return true;
+  });
+  if (r.replaced()) return true;
+  errorBox(failure.empty() ? "Data could not be transferred to the new file..." + again : failure);
+  return false;
 }
 
 bool ProblemCommands::FKAYDET() {

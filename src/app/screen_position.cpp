@@ -4,6 +4,10 @@
 #include <charconv>
 #include <vector>
 
+#include "common/program_folders.h"
+#include "version.h"
+#include "common/settings_store.h"
+
 namespace vexa::app {
 
 namespace {
@@ -36,6 +40,31 @@ std::optional<Rect> parseScreenPosition(std::string_view text) {
 std::string formatScreenPosition(const Rect& r) {
   return std::to_string(std::max(r.left, 0)) + "," + std::to_string(std::max(r.top, 0)) + "," +
          std::to_string(r.width) + "," + std::to_string(r.height);
+}
+
+Rect clientRectForOuter(const Rect& outer, const Rect& measuredOuter, const Rect& measuredClient) {
+  const int left = measuredClient.left - measuredOuter.left;
+  const int top = measuredClient.top - measuredOuter.top;
+  const int right = (measuredOuter.left + measuredOuter.width) - (measuredClient.left + measuredClient.width);
+  const int bottom = (measuredOuter.top + measuredOuter.height) - (measuredClient.top + measuredClient.height);
+  return {outer.left + left, outer.top + top, std::max(1, outer.width - left - right),
+          std::max(1, outer.height - top - bottom)};
+}
+
+std::optional<Rect> savedScreenPosition() {
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
+  if (!store.RESULT()) return std::nullopt;
+  const std::string text = store.GETSTR("ORScrPos");
+  store.KAPAT();
+  return parseScreenPosition(text);
+}
+
+bool saveScreenPosition(const Rect& r) {
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
+  if (!store.RESULT()) return false;
+  const bool ok = store.PUTSTR("ORScrPos", formatScreenPosition(r));
+  store.KAPAT();
+  return ok;
 }
 
 }  // namespace vexa::app

@@ -8,6 +8,7 @@
 #include "common/settings_store.h"
 #include "common/operation_state.h"
 #include "matrices/library/starting_data.h"
+#include "matrices/matrix_backup.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -110,6 +111,9 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   std::string logonId;
   if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
   operation().G_KULLID = logonId;
+  // A matrix pair whose copy was interrupted last time is completed or rolled back before any
+  // window reads it.
+  matrices::settleMatrixCopies(currentFolder());
   const std::string file = commandLineFile(args);
   host.showMainWindow();
   if (!file.empty()) {

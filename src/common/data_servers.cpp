@@ -21,6 +21,9 @@ DBSERVERR::DBSERVERR(const std::filesystem::path& file, bool shared, bool readOn
     : path_(file) {
   const auto mode = readOnly ? dbf::OpenMode::ReadOnly
                              : (shared ? dbf::OpenMode::Shared : dbf::OpenMode::Exclusive);
+  // Taken before the open: a version saved by another program in between is then seen as a
+  // change at the next save, never missed.
+  identity_ = win::fileIdentity(file);
   try {
     table_ = std::make_unique<dbf::Table>(dbf::Table::open(file, mode));
   } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/dbf/dbf.h"
+#include "platform/win/folders.h"
 
 namespace vexa {
 
@@ -33,6 +34,8 @@ class DBSERVERR {
   bool isOpen() const { return table_ != nullptr; }
   const std::string& status() const { return status_; }
   const std::filesystem::path& path() const { return path_; }
+  // The size and modification time of the file when it was opened.
+  const win::FileIdentity& identity() const { return identity_; }
   // Descriptive label: the table's file name.
   std::string label() const;
 
@@ -56,6 +59,7 @@ class DBSERVERR {
   std::filesystem::path path_;
   std::unique_ptr<dbf::Table> table_;
   std::string status_;
+  win::FileIdentity identity_;
 };
 
 class CRYPTDBSERVER : public DBSERVERR {

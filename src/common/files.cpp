@@ -43,13 +43,15 @@ std::string GETFILENAME(std::string_view path) {
 
 std::string GETFILENAME2(const fs::path& file) { return file.filename().string(); }
 
+std::string upperFileName(std::string_view name) { return rt::Upper(name); }
+
 std::string SCHARFROMBASE(std::string_view path) {
   const std::string ext = SFILEEXT(path);
   const std::string base = SFILEBASE(path);
   const auto p = lastSeparator(base);
   const std::string folder = p == std::string::npos ? std::string() : base.substr(0, p + 1);
   const std::string name = p == std::string::npos ? base : base.substr(p + 1);
-  return folder + TRUPPERJQ(CHRCONT(name)) + ext;
+  return folder + upperFileName(CHRCONT(name)) + ext;
 }
 
 std::string PROBFILEDIR(std::string_view problemFile) {

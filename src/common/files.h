@@ -18,8 +18,13 @@ std::string SFILEBASE(std::string_view path);
 std::string GETFILENAME(std::string_view path);
 // File name and extension of a path, without folder ("TEMELRAS.DBF").
 std::string GETFILENAME2(const std::filesystem::path& file);
-// The path with its file name made safe (CHRCONT) and upper-cased the Turkish way; folder and
-// extension keep their case: "/data/süt inek:1.rvd" -> "/data/SÜT İNEK_1.rvd".
+// A file name upper-cased as file names are: every letter in capitals, with "i" and "ı" both
+// giving "I" ("ration1.rvd" -> "RATION1.RVD", "süt inek" -> "SÜT INEK"). Names shown in grids
+// and reports keep the Turkish rule (TRUPPERJQ); a file name must not, or "ration1" would become
+// "RATİON1", a name that no other program writes or finds.
+std::string upperFileName(std::string_view name);
+// The path with its file name made safe (CHRCONT) and upper-cased as a file name; folder and
+// extension keep their case: "/data/süt inek:1.rvd" -> "/data/SÜT INEK_1.rvd".
 std::string SCHARFROMBASE(std::string_view path);
 
 // Names around the open problem data file, whose full path the caller passes:

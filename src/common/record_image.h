@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dbf/dbf.h"
+#include "platform/win/folders.h"
 
 namespace vexa {
 
@@ -47,11 +48,15 @@ RecordImage withFields(const RecordImage& image, std::vector<dbf::Field> fields)
 RecordImage loadImage(dbf::Table& table);
 RecordImage loadImage(const std::filesystem::path& file);
 
-// Stores an image as the table `file`: the new table is written beside the old one and moved
-// over it only when complete, so a failure leaves the old file as it was. Throws dbf::DbfError
-// (naming the file) on failure. `afterRecord`, when given, is called after each record is
-// written (a test uses it to fail on purpose half-way).
-void storeImage(const std::filesystem::path& file, const RecordImage& image,
-                const std::function<void(long)>& afterRecord = {});
+// Stores an image as the table `file` through win::replaceFile: the new table is written beside
+// the old one under a unique name and moved over it only when complete, under the file's
+// replacement lock, so a failure leaves the old file as it was and two programs saving the same
+// file never mix. Throws dbf::DbfError (naming the file) on failure; a save that `options`
+// declined (the file changed since it was read) comes back with the status Declined.
+// `afterRecord`, when given, is called after each record is written (a test uses it to fail on
+// purpose half-way).
+win::ReplaceResult storeImage(const std::filesystem::path& file, const RecordImage& image,
+                              const std::function<void(long)>& afterRecord = {},
+                              const win::ReplaceOptions& options = {});
 
 }  // namespace vexa

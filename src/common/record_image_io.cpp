@@ -1,4 +1,5 @@
 // Loading and storing record images through the dbf layer.
+#include <exception>
 #include <system_error>
 
 #include "platform/rt/strings.h"
@@ -26,40 +27,44 @@ RecordImage loadImage(const std::filesystem::path& file) {
   return loadImage(table);
 }
 
-void storeImage(const std::filesystem::path& file, const RecordImage& image,
-                const std::function<void(long)>& afterRecord) {
-  namespace fs = std::filesystem;
-  fs::path temp = file;
-  temp += ".new";
-  std::error_code ec;
-  fs::remove(temp, ec);
-  try {
-    dbf::Table::create(temp, image.fields);
-    {
-      auto table = dbf::Table::open(temp, dbf::OpenMode::Exclusive);
-      const int n = static_cast<int>(image.fields.size());
-      for (long r = 0; r < image.count(); ++r) {
-        table.appendBlank();
-        const auto& rec = image.records[static_cast<std::size_t>(r)];
-        for (int f = 0; f < n; ++f) {
-          const auto& field = image.fields[static_cast<std::size_t>(f)];
-          const auto& value = rec[static_cast<std::size_t>(f)];
-          if (field.type == dbf::FieldType::Logical) {
-            table.putLogical(field.name, value == "T");
-          } else if (!rt::IsBlank(value)) {
-            table.put(f + 1, rt::RTrim(value));
+win::ReplaceResult storeImage(const std::filesystem::path& file, const RecordImage& image,
+                              const std::function<void(long)>& afterRecord, const win::ReplaceOptions& options) {
+  std::exception_ptr failure;
+  const win::ReplaceResult result = win::replaceFile(
+      file,
+      [&](const std::filesystem::path& temp, std::string& why) {
+        try {
+          dbf::Table::create(temp, image.fields);
+          auto table = dbf::Table::open(temp, dbf::OpenMode::Exclusive);
+          const int n = static_cast<int>(image.fields.size());
+          for (long r = 0; r < image.count(); ++r) {
+            table.appendBlank();
+            const auto& rec = image.records[static_cast<std::size_t>(r)];
+            for (int f = 0; f < n; ++f) {
+              const auto& field = image.fields[static_cast<std::size_t>(f)];
+              const auto& value = rec[static_cast<std::size_t>(f)];
+              if (field.type == dbf::FieldType::Logical) {
+                table.putLogical(field.name, value == "T");
+              } else if (!rt::IsBlank(value)) {
+                table.put(f + 1, rt::RTrim(value));
+              }
+            }
+            if (afterRecord) afterRecord(r + 1);
           }
+          table.commit();
+          return true;
+        } catch (const std::exception& e) {
+          failure = std::current_exception();
+          why = e.what();
+          return false;
         }
-        if (afterRecord) afterRecord(r + 1);
-      }
-      table.commit();
-    }
-    fs::rename(temp, file, ec);
-    if (ec) throw dbf::DbfError(file, "cannot replace the file: " + ec.message());
-  } catch (...) {
-    fs::remove(temp, ec);
-    throw;
+      },
+      options);
+  if (result.status == win::ReplaceStatus::Failed) {
+    if (failure) std::rethrow_exception(failure);
+    throw dbf::DbfError(file, result.error);
   }
+  return result;
 }
 
 }  // namespace vexa

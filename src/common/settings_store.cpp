@@ -30,7 +30,8 @@ AppSettings& settings() {
 REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::string& name)
     : path_(folder / (name + ".OSF")) {
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec) && !DBFFILECREATE()) {
+  const bool created = !std::filesystem::exists(path_, ec);
+  if (created && !DBFFILECREATE()) {
     result_ = false;
     return;
   }
@@ -46,7 +47,11 @@ REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::s
   if (server_->table().recCount() == 0) {
     result_ = false;
     KAPAT();
+    return;
   }
+  // A new store chooses every report section, so that the first detail report shows the
+  // feeds and nutrients of the ration rather than nothing.
+  if (created) PUTSTR("ORRapFor", "1,2,3,4,5,6,");
 }
 
 REGFREECONTROL::~REGFREECONTROL() = default;

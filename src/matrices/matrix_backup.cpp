@@ -84,11 +84,18 @@ void sameFolderNotice() {
   infoBox(kSameFolder, "Warning...");
 }
 
-// Copies one table over its target; a read-only target is made writable first, as every file
-// the program writes is.
-bool copyTable(const fs::path& source, const fs::path& target) {
-  FACLEARRO(target);
-  return SFCOPY(source, target);
+// Copies a matrix and its nutrient-definition table over their targets as one change (see
+// win::copyFilesTogether): both copies are written beside their targets before either is
+// replaced, so the pair on disk is never one table of one version and one of another. A
+// read-only target is made writable first, as every file the program writes is.
+bool copyPair(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t& failed) {
+  for (const auto& c : copies) FACLEARRO(c.second);
+  return win::copyFilesTogether(copies, nullptr, &failed);
+}
+
+// The table named in a failure message.
+const std::string& failedName(std::size_t failed, const std::vector<std::string>& tables) {
+  return tables[failed < tables.size() ? failed : 0];
 }
 
 bool isFile(const fs::path& file) {
@@ -148,7 +155,17 @@ std::vector<std::string> matrixTables(const MatrixChoice& choice) {
 
 fs::path backupFolder() { return win::tDataFolder() / "RMD_YedE"; }
 
+namespace {
+FolderChooser& installedFolderDialog() {
+  static FolderChooser chooser;
+  return chooser;
+}
+}  // namespace
+
+void setFolderDialog(FolderChooser chooser) { installedFolderDialog() = std::move(chooser); }
+
 FolderChooser defaultFolderChooser() {
+  if (installedFolderDialog()) return installedFolderDialog();
   return [](const std::string& proposal) {
     return prompter().chooseFolder("Select Folder", proposal);
   };
@@ -172,6 +189,8 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operatio
 
   WaitWindow wait;
   win::createFolderTree(*folder);
+  // Every table must be there before anything is copied: the backup is always a whole pair.
+  std::vector<std::pair<fs::path, fs::path>> copies;
   for (const std::string& name : tables) {
     const fs::path source = win::findFileNoCase(operationFolder, name);
     if (!isFile(source)) {
@@ -180,12 +199,14 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operatio
       ORDEFAULTS();
       return false;
     }
-    if (!copyTable(source, win::findFileNoCase(*folder, name))) {
-      wait.close();
-      errorBox("Failed to copy " + name + " database File...");
-      ORDEFAULTS();
-      return false;
-    }
+    copies.emplace_back(source, win::findFileNoCase(*folder, name));
+  }
+  std::size_t failed = 0;
+  if (!copyPair(copies, failed)) {
+    wait.close();
+    errorBox("Failed to copy " + failedName(failed, tables) + " database File...");
+    ORDEFAULTS();
+    return false;
   }
   wait.close();
   ORDEFAULTS();
@@ -224,18 +245,23 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
   }
 
   WaitWindow wait;
+  std::vector<std::pair<fs::path, fs::path>> copies;
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    if (!copyTable(sources[i], win::findFileNoCase(operationFolder, tables[i]))) {
-      wait.close();
-      errorBox("Failed to copy " + tables[i] + " database file...");
-      ORDEFAULTS();
-      return false;
-    }
+    copies.emplace_back(sources[i], win::findFileNoCase(operationFolder, tables[i]));
+  }
+  std::size_t failed = 0;
+  if (!copyPair(copies, failed)) {
+    wait.close();
+    errorBox("Failed to copy " + failedName(failed, tables) + " database file...");
+    ORDEFAULTS();
+    return false;
   }
   wait.close();
   ORDEFAULTS();
   return true;
 }
+
+bool settleMatrixCopies(const fs::path& folder) { return win::settleCopyGroups(folder); }
 
 bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();

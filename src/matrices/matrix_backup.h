@@ -4,8 +4,9 @@
 // that copy the selected matrix table and its nutrient-definition table between the current
 // operation's folder and a folder of the user's choice.
 //
-// Every copy is written beside its target and moved over it when complete (SFCOPY), so a copy
-// that fails half-way leaves the previous table as it was.
+// The two tables are copied as one change: both copies are written beside their targets and
+// only then renamed over them, so a failure leaves both previous tables as they were, and an
+// interruption between the two renames is completed by settleMatrixCopies at the next start.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -80,9 +81,12 @@ MatrixSelection& matrixSelection();
 std::vector<std::string> matrixTables(const MatrixChoice& choice);
 
 // Asks for a folder; nullopt (or an empty text) when the user cancelled. The argument is the
-// folder proposed. The default asks through the prompter's folder dialog.
+// folder proposed. The default is the folder dialog the window layer installs (the backup
+// folder entry); without one it asks through the prompter's folder dialog.
 using FolderChooser = std::function<std::optional<std::string>(const std::string& proposal)>;
 FolderChooser defaultFolderChooser();
+// Installs the folder dialog of Backup and Get From Backup (an empty chooser removes it).
+void setFolderDialog(FolderChooser chooser);
 
 // Folder proposed for backups: the "RMD_YedE" folder in the report/backup folder
 // (C:\Vexa_TData\RMD_YedE).
@@ -90,7 +94,7 @@ std::filesystem::path backupFolder();
 
 // RM_YEDEKLE: copies the tables from the operation folder into a chosen folder, replacing
 // the copies there. False when cancelled or when a table is missing or cannot be copied
-// (with a message); tables copied before a failure stay copied.
+// (with a message); then the copies in the chosen folder are as they were.
 bool RM_YEDEKLE(const std::vector<std::string>& tables,
                 const std::filesystem::path& operationFolder,
                 const FolderChooser& chooseFolder = defaultFolderChooser());
@@ -102,6 +106,10 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables,
 bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
                     const std::filesystem::path& operationFolder,
                     const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// Completes or rolls back a copy of a matrix pair into `folder` that was interrupted (the
+// program killed between the two tables): called at start for the operation's folder.
+bool settleMatrixCopies(const std::filesystem::path& folder);
 
 // The commands on the selected matrix in the current operation's folder; false (and nothing
 // done) while no matrix is selected.

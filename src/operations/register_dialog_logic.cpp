@@ -118,6 +118,7 @@ bool RationRegisterLogic::start() {
     RESULT = false;
     return false;
   }
+  readIdentity_ = win::fileIdentity(contents.file);
   std::vector<RegisterRow>& records = contents.records;
   std::vector<std::string> registeredFiles;
   for (const RegisterRow& r : records) {
@@ -188,6 +189,21 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     return SaveOutcome::Failed;
   }
   const fs::path& registerFile = contents.file;
+  // The list mode writes the rows read when the dialog opened; the add mode adds its rows to
+  // the records just read.
+  win::FileIdentity read = mode_ == Mode::List ? readIdentity_ : win::fileIdentity(registerFile);
+  const auto confirmOverwrite = [&registerFile] {
+    return askYesNo(GETFILENAME2(registerFile) + " was changed by another program after it was read.\r\n\r\n"
+                    "Overwrite it with these records?");
+  };
+  // Asked before any problem file of a deleted row is deleted.
+  if (win::fileIdentity(registerFile) != read) {
+    if (!confirmOverwrite()) {
+      RESULT = false;
+      return SaveOutcome::Failed;
+    }
+    read = win::fileIdentity(registerFile);
+  }
   RecordImage image;
   image.fields = contents.fields;
   std::vector<RegisterRow>& kept = contents.records;  // the records that stay as they are
@@ -225,8 +241,14 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     image.appendBlank();
     putRow(image, image.count() - 1, r);
   }
+  win::ReplaceOptions options;
+  options.expected = &read;
+  options.confirmOverwrite = confirmOverwrite;
   try {
-    storeImage(registerFile, image);
+    if (storeImage(registerFile, image, {}, options).status == win::ReplaceStatus::Declined) {
+      RESULT = false;
+      return SaveOutcome::Failed;
+    }
   } catch (const std::exception& e) {
     errorBox(GETFILENAME2(registerFile) + " could not be written:\r\n\r\n" + e.what() +
              "\r\n\r\nThe register keeps its previous contents.");

@@ -13,6 +13,7 @@
 
 #include "operations/ration_details.h"
 #include "platform/rt/dates.h"
+#include "platform/win/folders.h"
 
 namespace vexa::operations {
 
@@ -78,6 +79,7 @@ class RationRegisterLogic {
   Mode mode_;
   std::vector<RegisterRow> rows_;
   std::vector<std::size_t> order_;  // register position of each row (list mode)
+  win::FileIdentity readIdentity_;  // the register's file when start() read it
   std::vector<Slot> deleted_;       // rows deleted from the grid, with their files to delete
   bool changed_ = false;
 };

@@ -623,7 +623,10 @@ LpResult Simplex::run() {
 }
 
 // Results in the terms of the rows as they were given: the multipliers are turned back from
-// the normalised, scaled rows (values and reduced costs do not depend on them).
+// the normalised, scaled rows (values and reduced costs do not depend on them). Turned back,
+// a multiplier that was rounding noise of a scaled row (a row in g over kg, mg or IU is scaled
+// by 2^-10 and less) falls below the zero tolerance, and is cleaned again as the kernel cleans
+// every number; so are the reduced costs handed on.
 void Simplex::fillResult(LpResult& out) const {
   auto rowFactor = [&](int i) { return (sf_.negated[i] ? -1.0 : 1.0) * sf_.rowScale[i]; };
   out.basis = basis_;
@@ -631,10 +634,10 @@ void Simplex::fillResult(LpResult& out) const {
   out.basicCosts = cB_;
   out.multipliers = y_;
   for (int i = 0; i < m_; ++i)
-    if (out.multipliers[i] != 0.0) out.multipliers[i] *= rowFactor(i);
+    if (out.multipliers[i] != 0.0) out.multipliers[i] = clean(out.multipliers[i] * rowFactor(i));
   out.candidates = candidates_;
   out.candidateReducedCosts.clear();
-  for (int j : candidates_) out.candidateReducedCosts.push_back(reducedCost_[j]);
+  for (int j : candidates_) out.candidateReducedCosts.push_back(clean(reducedCost_[j]));
   out.columnValues.assign(n_, 0.0);
   out.objective = 0.0;
   for (int i = 0; i < m_; ++i) {

@@ -31,7 +31,8 @@ Limits limitsOfKind(LimitKind kind, double value) {
 
 const NutrientProfile& NutrientProfile::standard() {
   static const NutrientProfile profile(
-      {{"VIT-A", 1000.0}, {"VIT-D", 1000.0}, {"CP", 100.0}, {"RDP", 100.0}, {"RUP", 100.0}});
+      {{"VIT-A", 1000.0}, {"VIT-D", 1000.0}, {"VITA", 1000.0}, {"VITD", 1000.0}, {"CP", 100.0}, {"RDP", 100.0},
+       {"RUP", 100.0}});
   return profile;
 }
 

@@ -37,7 +37,7 @@ class NutrientProfile {
  public:
   explicit NutrientProfile(std::vector<std::pair<std::string, double>> divisors)
       : divisors_(std::move(divisors)) {}
-  // "VIT-A", "VIT-D" by 1000; "CP", "RDP", "RUP" by 100.
+  // "VIT-A", "VIT-D" (and the program matrix's "VITA", "VITD") by 1000; "CP", "RDP", "RUP" by 100.
   static const NutrientProfile& standard();
   // The INRA nutrient codes: "VITA", "VITD" by 1000; "CP", "PDI", "PDIA" by 100.
   static const NutrientProfile& inra();

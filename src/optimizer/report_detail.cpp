@@ -23,9 +23,8 @@ namespace {
 struct FeedPass {
   std::vector<double> amount;  // kg DM per animal; 0 for a feed out of the ration
   std::vector<bool> basic;     // the feed's column is in the final basis (at any level)
-  std::vector<std::string> zeroLevelLines;
   double dmTotal = 0, cost = 0, gpdTotal = 0, asFedTotal = 0;
-  std::size_t basicCount = 0;
+  std::size_t selectedCount = 0;  // feeds with an amount: the ration
 };
 
 std::size_t basisPosition(const SolvedRun& run, std::size_t column) {
@@ -67,16 +66,12 @@ FeedPass passOverFeeds(const SolvedRun& run, double animals) {
         const double asFed = RDIV(amount, dmPercent(run, j));
         if (asFed != 0) f.asFedTotal += asFed * 100;
       }
-    } else if (p != 0) {
-      // A feed in the basis at level zero: listed first among the unselected feeds.
-      const double cost = j <= run.AMALIYET.size() ? run.AMALIYET[j - 1] : 0.0;
-      const double v = -RDIV(cost, 100) * dmPercent(run, j);
-      f.zeroLevelLines.push_back(B(7) + L(key(run, j), 30) + B(1) + N(std::fabs(v), 10, 3) + B(1) +
-                                 R(N(v, 15, 3), 15) + B(1) + R("< 0.000", 11));
     }
+    // A feed in the basis at level zero is no part of the ration: it is listed among the
+    // unselected feeds with the others whose amount is zero.
     f.amount.push_back(amount);
     f.basic.push_back(p != 0);
-    if (p != 0) ++f.basicCount;
+    if (amount > 0) ++f.selectedCount;
   }
   return f;
 }
@@ -113,8 +108,14 @@ class DetailReport {
     animals_ = rt::Val(c_.CHAYSA);
     f_ = passOverFeeds(run_, animals_);
     heading();
-    if (c_.RF_SECYM) selectedFeeds();
-    if (c_.RF_SECMYM && f_.basicCount != run_.NYMSAY) unselectedFeeds();
+    if (!run_._LOPTI) {
+      // The last basis of a run without an optimum is no ration: like the problem's blanked
+      // solution cells, the report lists no feed and no cost.
+      out_.line(B(7) + "No optimum solution was found: no ration is listed.");
+    } else {
+      if (c_.RF_SECYM) selectedFeeds();
+      if (c_.RF_SECMYM && f_.selectedCount != run_.NYMSAY) unselectedFeeds();
+    }
     out_.blank();
     limitations();
     footnotes();
@@ -149,7 +150,9 @@ class DetailReport {
       out_.line(B(7) + "Check the limits and data...");
     }
     out_.blank();
-    const std::string cost = "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day";
+    const std::string cost = run_._LOPTI
+                                 ? "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day"
+                                 : std::string("No optimum solution: no daily cost.");
     out_.line(B(5) + "§ COST STATUS: " + cost);
     t_.G_HR_MALDURUM = cost;
     c_.CPBIRI = rt::Left(c_.CPBIRI, 4);
@@ -242,15 +245,19 @@ class DetailReport {
               C("Price", 11));
     out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + D(U'-', 15) + B(1) +
               D(U'-', 11));
-    for (const auto& l : f_.zeroLevelLines) out_.line(l);
     t_.G_HB_SECMYM.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
     t_.G_HB_SECMYM.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
     std::vector<ListedFeed> feeds;
     std::size_t k = 0;
     for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
-      if (f_.basic[j - 1]) continue;
-      ++k;
-      const double reduced = k <= run_.AINDMAL.size() ? run_.AINDMAL[k - 1] : 0.0;
+      if (f_.amount[j - 1] > 0) continue;
+      // The reduced cost of a basic column is 0: a feed basic at level zero keeps its own
+      // price as its maximum price. The k-th non-basic feed has the k-th reduced cost.
+      double reduced = 0.0;
+      if (!f_.basic[j - 1]) {
+        ++k;
+        reduced = k <= run_.AINDMAL.size() ? run_.AINDMAL[k - 1] : 0.0;
+      }
       const double u = run_.NKMPOS > 0 ? RDIV(reduced, 100) * dmPercent(run_, j) : reduced;
       const std::string mpcfu = R(N(u, 15, 3), 15);
       const double maxPrice = price(run_, j) - std::fabs(u);
@@ -349,7 +356,7 @@ class DetailReport {
     const std::size_t lastFeedRow = rows >= groups ? rows - groups : 0;
     if (c_.RF_YMLIM && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
     if (c_.RF_GRPLIM && groups > 0) groupLimits(rows - groups);
-    t_.G_HR_SECSAY = static_cast<int>(f_.basicCount);
+    t_.G_HR_SECSAY = run_._LOPTI ? static_cast<int>(f_.selectedCount) : 0;
     t_.G_HR_YMSAY = static_cast<int>(run_.NYMSAY);
   }
 
@@ -439,7 +446,7 @@ class DetailReport {
   }
 
   void footnotes() {
-    if (f_.basicCount != run_.NYMSAY) {
+    if (run_._LOPTI && f_.selectedCount != run_.NYMSAY) {
       out_.blank();
       out_.line(B(7) + "*Marginal Price Change for Use.");
       out_.line(B(7) +

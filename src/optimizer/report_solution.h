@@ -86,7 +86,8 @@ struct ReportContext {
 // split is left off; the caller sets it when the problem file is registered.
 ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading);
 
-// Scale with which the solver holds a nutrient: 1000 for "VIT-A" and "VIT-D", 100 for "CP",
+// Scale with which the solver holds a nutrient: 1000 for "VIT-A" and "VIT-D" (also spelt "VITA",
+// "VITD"), 100 for "CP",
 // "RDP" and "RUP", 1 otherwise.
 double nutrientScale(const std::string& name);
 

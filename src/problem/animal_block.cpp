@@ -1,5 +1,9 @@
 #include "problem/animal_block.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/item_list.h"
@@ -26,13 +30,27 @@ const std::vector<std::string>* nrc89List(const ActiveProblem& p, int type) {
   return nrc89List(const_cast<ActiveProblem&>(p), type);
 }
 
+// An animal type as stored: a whole number that fits an int, or nothing.
+std::optional<int> animalType(const std::string& text) {
+  const double v = rt::Val(text);
+  if (!std::isfinite(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(v);
+}
+
 }  // namespace
 
-void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p) {
+bool BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
+               std::string* error) {
   std::size_t at = marker + 1;
-  if (marker >= column.size() || at >= column.size()) return;
+  if (marker >= column.size() || at >= column.size()) return true;
   const std::string text = rt::AllTrim(column[at]);
-  if (text.empty()) return;
+  if (text.empty()) return true;
+  const auto refuse = [&](const std::string& type) {
+    if (error) *error = "its animal type \"" + rt::AllTrim(type) + "\" is out of range";
+    return false;
+  };
   const auto comma = text.find(',');
   const std::string tag = text.substr(0, comma);
 
@@ -42,27 +60,32 @@ void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, Activ
     p.G_NRC01_P2 = splitAt(column, at + 2);
     p.G_NRC01_P3 = splitAt(column, at + 3);
   } else if (tag == kTagNrcBeef) {
-    p.G_BITTIP = tag;
     std::string digits;
     if (comma != std::string::npos) {
       for (char c : text.substr(comma + 1)) {
         if (c != ',') digits += c;
       }
     }
-    p.G_NRCBC_TIP = static_cast<int>(rt::Val(digits));
+    const auto type = animalType(digits);
+    if (!type) return refuse(digits);
+    p.G_BITTIP = tag;
+    p.G_NRCBC_TIP = *type;
     p.G_NRCBC_P1 = splitAt(column, at + 1);
     p.G_NRCBC_P2 = splitAt(column, at + 2);
     p.G_NRCBC_P3 = splitAt(column, at + 3);
     p.G_NRCBC_P4 = splitAt(column, at + 4);
   } else if (tag == kTagNrc89) {
     auto items = splitItems(text);
-    if (items.empty()) return;
+    if (items.empty()) return true;
+    const auto type = items.size() < 2 ? std::optional<int>(0) : animalType(items[1]);
+    if (!type) return refuse(items[1]);
     p.G_BITTIP = items.front();
     items.erase(items.begin());
-    p.G_NRC89_TIP = items.empty() ? 0 : static_cast<int>(rt::Val(items.front()));
+    p.G_NRC89_TIP = *type;
     if (!items.empty()) items.erase(items.begin());
     if (auto* list = nrc89List(p, p.G_NRC89_TIP)) *list = std::move(items);
   }
+  return true;
 }
 
 std::vector<std::string> NRCTBKAYDI(const ActiveProblem& p) {

@@ -11,8 +11,10 @@ namespace vexa::problem {
 
 // Reads the block. `column` is the matrix column of every record, `marker` the index of the
 // record holding the block's marker (column.size() when the file has none). Lists the block
-// does not carry keep their values; nothing is reported.
-void BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p);
+// does not carry keep their values. A block whose animal type does not fit a whole number of
+// the program is not read at all: false, with the reason in *error.
+bool BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
+               std::string* error = nullptr);
 
 // The texts of the block, the marker first, one per record.
 std::vector<std::string> NRCTBKAYDI(const ActiveProblem& p);

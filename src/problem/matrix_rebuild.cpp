@@ -45,11 +45,12 @@ void blankMatrix(ActiveProblem& p, const SystemTables& sys) {
 int matrixField(const CRYPTDBSERVER& matrix, const std::string& name) { return matrix.table().fieldPos(name); }
 
 // Runs a matching step over every entry of a list that fails `known`. Result 2 (removed) looks
-// at the same position again; 0 (cancelled) ends the check with false.
+// at the same position again; 0 (cancelled) ends the check with false. An entry named `skip`
+// is passed over by its name, wherever removals before it have moved it.
 template <class Known, class Match>
-bool checkEntries(const std::vector<std::string>& entries, int skip, Known&& known, Match&& match) {
+bool checkEntries(const std::vector<std::string>& entries, const char* skip, Known&& known, Match&& match) {
   for (int i = 0; i < static_cast<int>(entries.size());) {
-    if (i == skip || known(entries[i])) {
+    if ((skip && entries[i] == skip) || known(entries[i])) {
       ++i;
       continue;
     }
@@ -71,7 +72,7 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
   std::vector<std::string> keys;
   reader.GETYMARROFRM(matrix, recNos, keys);
   const bool feedsKnown = checkEntries(
-      p.G_YMADLAR, -1, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
+      p.G_YMADLAR, nullptr, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
       [&](const std::string& k, int i) { return reader.CHCKYMNAMES(keys, k, i); });
   if (!feedsKnown) {
     closeServer(G_RMSRV);
@@ -81,7 +82,7 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
   std::vector<std::string> fields;
   reader.GETFLDARROFRM(matrix, G_RMBMOFS, fields);
   const bool nutrientsKnown = checkEntries(
-      p.G_BMADLAR, dmiRow(p), [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
+      p.G_BMADLAR, "DMI", [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
       [&](const std::string& n, int j) { return reader.CHCKBMNAMES(fields, n, j); });
   if (!nutrientsKnown) {
     closeServer(G_RMSRV);

@@ -70,8 +70,10 @@ APRODIZOLUSTUR::APRODIZOLUSTUR() {
   ActiveProblem fresh = active;
   APRODIZOLUSTUR reader(image, fresh);
   IRET = reader.IRET;
+  NOTICE = reader.NOTICE;
   inraLabels_ = std::move(reader.inraLabels_);
   if (IRET == 1) active = std::move(fresh);
+  if (IRET == 1 && !NOTICE.empty()) errorBox(server->label() + ": " + NOTICE);
 }
 
 // --- writer ---------------------------------------------------------------------------------
@@ -113,8 +115,19 @@ PDBFUPDATE::PDBFUPDATE() {
     errorBox("Could not save " + name + ":\r\n\r\n" + error_ + "\r\n\r\nNothing was written.");
     return;
   }
+  // Another program may have saved the file since it was opened: its version is not replaced
+  // without asking, or the sections it changed would silently go back to what was read here.
+  win::ReplaceOptions options;
+  options.expected = &server->identity();
+  options.confirmOverwrite = [&name] {
+    return askYesNo(name + " was changed by another program after it was opened.\r\n\r\n"
+                    "Overwrite it with the problem as it is here?");
+  };
   try {
-    storeImage(server->path(), image_, writeHook());
+    if (storeImage(server->path(), image_, writeHook(), options).status == win::ReplaceStatus::Declined) {
+      fail(name + " was changed by another program; it was not saved.");
+      return;
+    }
   } catch (const std::exception& e) {
     fail(e.what());
     errorBox("Could not save " + name + ":\r\n\r\n" + error_ +
@@ -160,7 +173,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
     return false;
   }
   try {
-    storeImage(file, writer.image());
+    storeImage(file, writer.image(), writeHook());
   } catch (const std::exception& e) {
     errorBox("Could not convert " + name + ":\r\n\r\n" + e.what() +
              "\r\n\r\nThe file keeps its previous contents.");

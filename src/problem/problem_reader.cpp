@@ -73,7 +73,10 @@ void APRODIZOLUSTUR::read() {
     return;
   }
   GRPMATOKU();
-  if (p_->G_BMSISTEM == kStandardSystem) BITGIROKU(column(), bitMarker_, *p_);
+  std::string why;
+  if (p_->G_BMSISTEM == kStandardSystem && !BITGIROKU(column(), bitMarker_, *p_, &why)) {
+    NOTICE = "The animal description was not read: " + why + ".";
+  }
 }
 
 void APRODIZOLUSTUR::PRMSOKU() {

@@ -44,6 +44,9 @@ class APRODIZOLUSTUR {
 
   int IRET = 1;           // 1 after a complete read, 0 when nothing was taken over
   std::string ERRORTEXT;  // why a file was refused (empty otherwise)
+  // What was left out of a read that still succeeded (empty otherwise); the reader of the open
+  // file shows it with the file's name.
+  std::string NOTICE;
 
   // Section readers, in the order the constructor runs them.
   void PRMSOKU();

@@ -31,7 +31,8 @@ const std::initializer_list<UnitGroup>& unitGroups() {
       {{"DCAD"}, "MEQ/DAY"},
       {{"VIT-K", "BIOTIN", "FOLASIN", "NIASIN", "PANTOTEA", "RIBOFLAVIN", "THIAMIN", "VIT-B6", "VIT-B12"}, "MG/DAY"},
       {{"IRON", "ZINC", "COPPER", "MANGANESE", "SELENIUM", "COBALT", "IODINE"}, "MG/DAY"},
-      {{"VIT-A", "VIT-D", "VIT-E"}, "IU/DAY"},
+      // The program matrix names these columns "VITA", "VITD", "VITE"; older problems "VIT-A".
+      {{"VIT-A", "VIT-D", "VIT-E", "VITA", "VITD", "VITE"}, "IU/DAY"},
   };
   return groups;
 }

@@ -27,7 +27,7 @@ struct ReportTables {
   CellTable G_HB_GRPLIM, G_HR_GRPLIM;
   CellTable G_HB_EK, G_HR_EK;
   std::string G_HR_MALDURUM;  // cost-status text of the last solution report
-  int G_HR_SECSAY = 0;        // feeds in the final basis (detail report)
+  int G_HR_SECSAY = 0;        // feeds in the ration, amount above 0 (detail report)
   int G_HR_YMSAY = 0;         // feeds of the run (detail report)
   // True while the selected feeds of the last solution report are split into roughages and
   // concentrates (the problem file is in the ration register).

@@ -102,12 +102,12 @@ class ProblemCommandsTest : public ::testing::Test {
 };
 
 TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
-  // The name is made safe and upper-cased the Turkish way: "i" becomes "İ".
+  // The name is made safe and upper-cased as a file name: "i" becomes "I", never "İ".
   commands.YENIDOSYAGIR(answer(details("R1", " süt inek:1.rvd ")));
-  const fs::path file = data() / "SÜT İNEK_1.RVD";
+  const fs::path file = data() / "SÜT INEK_1.RVD";
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(ProblemCommands::openFile(), file);
-  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> SÜT İNEK_1.RVD");
+  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> SÜT INEK_1.RVD");
   EXPECT_EQ(shell.windows, std::vector<std::string>{"BM"});  // a new problem opens on nutrients
   EXPECT_FALSE(commands.newProblem());
   EXPECT_TRUE(prompts.messages().empty());
@@ -115,7 +115,7 @@ TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   // Registered, listed and shown in the box.
   const auto pairs = operations::GETRASCFILE();
   ASSERT_EQ(pairs.size(), 1u);
-  EXPECT_EQ(pairs[0], std::make_pair(std::string("R1"), std::string("SÜT İNEK_1.RVD")));
+  EXPECT_EQ(pairs[0], std::make_pair(std::string("R1"), std::string("SÜT INEK_1.RVD")));
   ASSERT_EQ(box.G_RASKODCB().size(), 2u);
   EXPECT_EQ(box.G_RASKODCB()[1].first, "    1.- R1");
   EXPECT_EQ(box.current(), 2);
@@ -279,9 +279,12 @@ TEST_F(ProblemCommandsTest, AnOldFileIsConvertedThenRead) {
 TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
   const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
   const std::string before = test::readFile(file);
-  // Something stands where the converted copy would be written.
-  test::writeFile(data() / "OLD.RVD.new" / "in the way", "x");
+  // The converted copy cannot be written to the end.
+  PDBFUPDATE::setWriteHook([](long rec) {
+    if (rec == 2) throw dbf::DbfError("OLD.RVD", "No space left on device");
+  });
   EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
+  PDBFUPDATE::setWriteHook({});
   ASSERT_FALSE(prompts.messages().empty());
   EXPECT_EQ(prompts.messages().back(), "Former versions data file conversion failed...");
   EXPECT_EQ(test::readFile(file), before);

@@ -26,8 +26,11 @@ TEST(Files, PathTexts) {
       {GETFILENAME("C:\\Data\\Ration.rvd"), "Ration.rvd"},
       {GETFILENAME("Ration.rvd"), "Ration.rvd"},
       {GETFILENAME2(fs::path("/op/TEMELRAS.DBF")), "TEMELRAS.DBF"},
-      {SCHARFROMBASE("/data/süt inek:1.rvd"), "/data/SÜT İNEK_1.rvd"},
-      {SCHARFROMBASE("C:\\Data\\süt inek:1.rvd"), "C:\\Data\\SÜT İNEK_1.rvd"},
+      {SCHARFROMBASE("/data/süt inek:1.rvd"), "/data/SÜT INEK_1.rvd"},
+      {SCHARFROMBASE("C:\\Data\\süt inek:1.rvd"), "C:\\Data\\SÜT INEK_1.rvd"},
+      {SCHARFROMBASE("/data/ration1.rvd"), "/data/RATION1.rvd"},
+      {upperFileName("ration1.rvd"), "RATION1.RVD"},
+      {upperFileName("ılık işçi çğöşü"), "ILIK IŞÇI ÇĞÖŞÜ"},
       {SCHARFROMBASE("yem.rvd"), "YEM.rvd"},
       {SCHARFROMBASE("/Yem Dosya/a.b.cd"), "/Yem Dosya/A_B_CD"},  // ".cd" is no extension
       {PROBFILEDIR("/home/u/Data/İnek 1.RVD"), "/home/u/Data"},

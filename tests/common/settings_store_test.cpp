@@ -33,10 +33,11 @@ class SettingsStore : public ::testing::Test {
   ScriptedPrompter prompter_;
 };
 
-TEST_F(SettingsStore, CreatedWhenMissingWithOneBlankRecord) {
+TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection) {
   REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
-  for (const auto& [field, value] : store.GETVTABLE()) EXPECT_EQ(value, "") << field;
+  for (const auto& [field, value] : store.GETVTABLE())
+    EXPECT_EQ(value, field == "ORRapFor" ? "1,2,3,4,5,6," : "") << field;
   store.KAPAT();
   {
     auto t = dbf::Table::open(file(), dbf::OpenMode::ReadOnly);
@@ -46,9 +47,20 @@ TEST_F(SettingsStore, CreatedWhenMissingWithOneBlankRecord) {
   ASSERT_TRUE(loadSettings(home_.path()));
   EXPECT_FALSE(settings().G_HAZIRMAT);
   EXPECT_FALSE(settings().G_RAPED_PAD);
-  EXPECT_FALSE(settings().G_RF_SECYM);
+  const AppSettings& s = settings();
+  EXPECT_TRUE(s.G_RF_SECYM && s.G_RF_SECMYM && s.G_RF_BMLIM && s.G_RF_BMOLIM && s.G_RF_YMLIM && s.G_RF_GRPLIM);
   EXPECT_EQ(settings().G_PARBIRIM, "");
   EXPECT_TRUE(prompter_.messages().empty());
+
+  // The sections are chosen only once: a store whose user cleared them keeps them cleared.
+  {
+    REGFREECONTROL again(home_.path(), "Vexa_Qlv27E");
+    ASSERT_TRUE(again.PUTSTR("ORRapFor", ""));
+    again.KAPAT();
+  }
+  settings() = AppSettings{};
+  ASSERT_TRUE(loadSettings(home_.path()));
+  EXPECT_FALSE(settings().G_RF_SECYM);
 }
 
 const std::vector<std::pair<std::string, std::string>> kEverySetting = {

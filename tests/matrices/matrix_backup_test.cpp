@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/operation_state.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "problem/openers.h"
 #include "support/test_support.h"
@@ -55,6 +57,13 @@ TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
 
   EXPECT_TRUE(s.select("NOT_A_COMMAND").checks.empty());
   EXPECT_EQ(s.G_RMSECILI(), "NASEM21");
+}
+
+std::vector<std::string> fileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // An operation folder holding a matrix and its definitions, and the backup tests' clock and
@@ -118,7 +127,7 @@ TEST_F(MatrixBackupTest, RestoreChecksEveryTableBeforeCopyingAny) {
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
 }
 
-TEST_F(MatrixBackupTest, RestoreStopsAtATableThatCannotBeReplaced) {
+TEST_F(MatrixBackupTest, RestoreThatCannotReplaceOneTableReplacesNeither) {
   writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
   writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
   // A folder stands where the definitions table would go: its copy cannot be moved there.
@@ -127,17 +136,47 @@ TEST_F(MatrixBackupTest, RestoreStopsAtATableThatCannotBeReplaced) {
   prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
   EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
   EXPECT_EQ(prompts.messages().back(), "Failed to copy FENQBMDESC7.DBF database file...");
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1") << "never a pair of two versions";
   EXPECT_TRUE(fs::is_directory(operation / "FENQBMDESC7.DBF"));
+  EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
 
-TEST_F(MatrixBackupTest, BackupStopsAtTheFirstMissingTable) {
+TEST_F(MatrixBackupTest, BackupWithATableMissingCopiesNeither) {
+  writeFile(backupFolder() / "MATKUMAD7.DBF", "matrix v0");
+  writeFile(backupFolder() / "FENQBMDESC7.DBF", "definitions v0");
+  writeFile(operation / "MATKUMAD7.DBF", "matrix v2");
   fs::remove(operation / "FENQBMDESC7.DBF");
   prompts.path(backupFolder().string());
   EXPECT_FALSE(RM_YEDEKLE(tables, operation));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"FENQBMDESC7.DBF database file not found..."});
-  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v0");
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v0");
+}
+
+// The program killed between the two renames of a restore (the hook throws there): the next
+// start completes the pair; killed while the copies are written, the next start removes them.
+TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart) {
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  struct Killed {};
+  win::setCopyGroupHook([](int renamed) {
+    if (renamed == 1) throw Killed{};
+  });
+  prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
+  EXPECT_THROW(RM_YEDEKTEN_AL(tables, operation), Killed);
+  win::setCopyGroupHook({});
+  ASSERT_TRUE(settleMatrixCopies(operation));
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "saved definitions");
+  EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
+
+  // Copies written but no journal yet: the previous pair stays.
+  writeFile(operation / ".MATKUMAD7.DBF.group-a1b2c3", "half a new matrix");
+  writeFile(operation / ".FENQBMDESC7.DBF.group-d4e5f6", "new definitions");
+  ASSERT_TRUE(settleMatrixCopies(operation));
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
+  EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
 
 TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {

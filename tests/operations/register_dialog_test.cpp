@@ -2,11 +2,14 @@
 // closing check.
 #include "operations/register_dialog_logic.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "operations/ration_register.h"
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
+#include "platform/win/folders.h"
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_writer.h"
@@ -150,14 +153,47 @@ TEST_F(RegisterDialog, SavingWithoutChangesWritesNothingAndNeverDuplicates) {
 
 TEST_F(RegisterDialog, ARegisterThatCannotBeRewrittenKeepsItsContents) {
   const std::string before = readFile(root() / "TEMELRAS.DBF");
-  writeFile(root() / "TEMELRAS.DBF.new" / "in the way", "x");
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  // Another program is replacing the register and does not finish.
+  const int fd = ::open((root() / "TEMELRAS.DBF").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+  const int wait = win::setReplaceLockWaitMs(50);
+  prompter_.answer(Answer::Yes);
+  ASSERT_TRUE(logic.deleteRow(1));
+  EXPECT_EQ(logic.save(), Outcome::Failed);
+  win::setReplaceLockWaitMs(wait);
+  ::close(fd);
+  EXPECT_FALSE(logic.RESULT);
+  EXPECT_NE(prompter_.messages().back().find("keeps its previous contents"), std::string::npos);
+  EXPECT_EQ(readFile(root() / "TEMELRAS.DBF"), before);
+}
+
+// Another program rewrote the register after the list was read: its records are not silently
+// replaced by the list.
+TEST_F(RegisterDialog, ARegisterChangedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
   RationRegisterLogic logic(Mode::List);
   ASSERT_TRUE(logic.start());
   prompter_.answer(Answer::Yes);
   ASSERT_TRUE(logic.deleteRow(1));
+  {
+    RecordImage image = loadImage(root() / "TEMELRAS.DBF");
+    image.records.pop_back();
+    storeImage(root() / "TEMELRAS.DBF", image);
+  }
+  const std::string theirs = readFile(root() / "TEMELRAS.DBF");
+  prompter_.answer(Answer::No);
   EXPECT_EQ(logic.save(), Outcome::Failed);
-  EXPECT_FALSE(logic.RESULT);
-  EXPECT_EQ(readFile(root() / "TEMELRAS.DBF"), before);
+  EXPECT_NE(prompter_.messages().back().find("was changed by another program"), std::string::npos);
+  EXPECT_EQ(readFile(root() / "TEMELRAS.DBF"), theirs);
+
+  prompter_.answer(Answer::Yes);
+  EXPECT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_EQ(codes().size(), 3u);
 }
 
 TEST_F(RegisterDialog, ClosingAfterAChangeOffersToSave) {

@@ -300,3 +300,63 @@ TEST(LpKernel, InlineRoundingMatchesMroundAndMround2) {
 
 }  // namespace
 }  // namespace vexa::optimizer
+
+namespace vexa::optimizer {
+namespace {
+
+// Rations with rows in large units: protein in g, minerals in mg, vitamins in IU, and the ratio
+// CP(g)/NDF(kg) at most 600. Row scaling turns rounding noise of such rows into multipliers far
+// below the zero tolerance; a row that does not bind must still report a multiplier of exactly
+// 0 (the reports print a tiny negative one as "< 0.000"), and no multiplier or reduced cost is
+// left within the tolerance of zero.
+TEST(LpKernel, RowsInLargeUnitsThatDoNotBindHaveNoShadowPrice) {
+  std::mt19937 rng(20261);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const LpTolerances tol;
+  int optimal = 0;
+  int slackRows = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int feeds = 4 + trial % 6;
+    std::vector<double> cost, dmi, cp, nel, ca, zn, vitA, ndf, ratio;
+    for (int j = 0; j < feeds; ++j) {
+      cost.push_back(uniform(0.05, 1.2));
+      dmi.push_back(1.0);
+      cp.push_back(uniform(40.0, 480.0));     // g per kg DM
+      nel.push_back(uniform(0.9, 2.1));       // Mcal per kg DM
+      ca.push_back(uniform(1.0, 12.0));       // g per kg DM
+      zn.push_back(uniform(15.0, 120.0));     // mg per kg DM
+      vitA.push_back(j % 3 == 0 ? uniform(2000.0, 25000.0) : 0.0);  // IU per kg DM
+      ndf.push_back(uniform(0.1, 0.7));       // kg per kg DM
+      ratio.push_back(cp.back() - 600.0 * ndf.back());
+    }
+    const LpProblem lp = program(cost, {equal(dmi, 20.0), atLeast(cp, uniform(2400.0, 3600.0)),
+                                        atLeast(nel, uniform(28.0, 36.0)), atLeast(ca, uniform(80.0, 140.0)),
+                                        atLeast(zn, uniform(700.0, 1400.0)), atLeast(vitA, uniform(0.0, 60000.0)),
+                                        atMost(ratio, 0.0), atMost(ndf, uniform(6.0, 9.0))});
+    const LpResult r = solve(lp);
+    if (!r.optimum()) continue;
+    ++optimal;
+    for (std::size_t i = 0; i < lp.rows.size(); ++i) {
+      const LpRow& row = lp.rows[i];
+      double activity = 0.0, size = 0.0;
+      for (int j = 0; j < feeds; ++j) {
+        activity += row.coefficients[j] * r.columnValues[j];
+        size += std::fabs(row.coefficients[j] * r.columnValues[j]);
+      }
+      const double y = r.multipliers[i];
+      EXPECT_TRUE(y == 0.0 || std::fabs(y) >= tol.zero) << "trial " << trial << " row " << i << ": " << y;
+      if (std::fabs(activity - row.rhs) > 1e-6 * (1.0 + size)) {
+        ++slackRows;
+        EXPECT_EQ(y, 0.0) << "trial " << trial << " row " << i << " (activity " << activity << ", limit "
+                          << row.rhs << ")";
+      }
+    }
+    for (double d : r.candidateReducedCosts)
+      EXPECT_TRUE(d == 0.0 || std::fabs(d) >= tol.zero) << "trial " << trial << ": " << d;
+  }
+  EXPECT_GT(optimal, 100);
+  EXPECT_GT(slackRows, 300);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer

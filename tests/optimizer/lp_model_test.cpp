@@ -277,7 +277,10 @@ TEST(OptimizerInput, IntakeRulesForLimitsCostsAndNames) {
   EXPECT_EQ(standard.toModel(18.5, "CP"), 0.185);
   EXPECT_EQ(standard.toModel(5000, "VIT-A"), 5.0);
   EXPECT_EQ(standard.toModel(1234.56789, "VIT-D"), 1.2346);
-  EXPECT_EQ(standard.toModel(5000, "VITA"), 5000.0);
+  // The program matrix names its vitamin columns without the hyphen: both spellings scale.
+  EXPECT_EQ(standard.toModel(5000, "VITA"), 5.0);
+  EXPECT_EQ(standard.toModel(1234.56789, "VITD"), 1.2346);
+  EXPECT_EQ(standard.toModel(5000, "VITE"), 5000.0);
   EXPECT_EQ(NutrientProfile::inra().toModel(5000, "VITA"), 5.0);
   EXPECT_EQ(nutrientLimitsForModel("DMI", Limits{}, standard), between(0.0, 30.0));
   EXPECT_EQ(nutrientLimitsForModel("DMI", lower(18), standard), between(18.0, 30.0));

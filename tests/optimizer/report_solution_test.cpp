@@ -176,7 +176,7 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_FALSE(t.G_HR_OZET);
   EXPECT_TRUE(t.G_RAPKABA);
   EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
-  EXPECT_EQ(t.G_HR_SECSAY, 5);  // the zero-level feed counts as basic
+  EXPECT_EQ(t.G_HR_SECSAY, 4);  // the feeds in the ration: the zero-level feed is not one
   EXPECT_EQ(t.G_HR_YMSAY, 6);
 
   ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
@@ -202,11 +202,14 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_EQ(t.G_HR_SECYM[6][0], rt::PadR("TOTAL (Kg)", 30));
   EXPECT_EQ(t.G_HR_SECYM[1][2], "      8.500");
 
-  // Unselected: only the non-basic feed; 0.95 / 100 x 92 = 0.874, 1.200 - 0.874 = 0.326.
+  // Unselected: every feed whose amount is zero. The non-basic one: 0.95 / 100 x 92 = 0.874,
+  // 1.200 - 0.874 = 0.326. The one basic at level zero has a reduced cost of 0: its maximum
+  // price is its own price.
   ASSERT_EQ(t.G_HB_SECMYM.size(), 2u);
   EXPECT_EQ(trimmed(t.G_HB_SECMYM[1]), (Row{"Name", "EUR/Kg", "MPCFU*", "Price"}));
-  ASSERT_EQ(t.G_HR_SECMYM.size(), 1u);
+  ASSERT_EQ(t.G_HR_SECMYM.size(), 2u);
   EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
+  EXPECT_EQ(trimmed(t.G_HR_SECMYM[1]), (Row{"Wheat bran", "0.200", "0.000", "0.200"}));
 
   ASSERT_EQ(t.G_HB_BMLIM.size(), 2u);
   EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]),
@@ -252,6 +255,23 @@ TEST(ReportTables, DetailWithoutOptimumMarksMissedLimits) {
     EXPECT_EQ(rt::Left(t.G_HR_BMLIM[i][0], 7), rt::Space(7)) << i;
   }
   EXPECT_FALSE(t.G_RAPKABA);
+}
+
+// A run without an optimum ends on a basis that is no ration: the report says so and lists
+// neither feeds nor a cost, as the problem's solution cells stay blank.
+TEST(ReportTables, DetailWithoutOptimumListsNoRation) {
+  SolvedRun run = solvedRun();
+  run._LOPTI = false;
+  const std::string text = detailReportText(run, context(true, true));
+  const auto& t = reportTables();
+  EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
+  EXPECT_NE(text.find("No optimum solution was found: no ration is listed."), std::string::npos);
+  EXPECT_EQ(text.find("Selected Feed Ingredients"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Daily Cost ="), std::string::npos) << text;
+  EXPECT_EQ(text.find("Soybean meal                        0.550"), std::string::npos);
+  EXPECT_TRUE(t.G_HR_SECYM.empty() && t.G_HR_SECMYM.empty() && t.G_HB_SECYM.empty());
+  EXPECT_EQ(t.G_HR_SECSAY, 0);
+  EXPECT_EQ(t.G_HR_MALDURUM, "No optimum solution: no daily cost.");
 }
 
 TEST(ReportTables, FormatSettingsLeaveTheirSectionsEmpty) {

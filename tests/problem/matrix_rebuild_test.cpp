@@ -134,6 +134,16 @@ TEST_F(MatrixRebuild, UnknownFeedsGoToTheMatchingStepWhichMayRemoveThem) {
   EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{}}));
 }
 
+TEST_F(MatrixRebuild, RemovingAnUnknownNutrientBeforeDmiKeepsDmi) {
+  reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}, {"DM", "     88.000"}}}, {"%"});
+  problemOf(problem::kStandardSystem, {"Arpa"}, {{"XYZ", "%"}, {"DMI", "Kg"}, {"DM", "%"}});
+  answerMatches({2, -1});
+  ASSERT_TRUE(rebuild());
+  EXPECT_EQ(asked_, std::vector<std::string>{"XYZ"}) << "\"DMI\" is never looked up in the matrix";
+  EXPECT_EQ(p_.G_BMADLAR, (std::vector<std::string>{"DMI", "DM"}));
+  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.0000     "}, {"    88.0000"}}));
+}
+
 TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
   reference(MatrixKind::Program, {{{"YM_ADI", "Arpa"}}}, {"%"});
   problemOf(problem::kStandardSystem, {"Arpa"}, {{"DM", "%"}, {"XYZ", "%"}});

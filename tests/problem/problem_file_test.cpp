@@ -1,6 +1,8 @@
 // The reader and writer on problem files on disk: save and reopen, failed and refused saves,
 // damaged, foreign and old files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/prompt/scripted_prompter.h"
 #include "common/data_servers.h"
@@ -113,6 +115,148 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   PDBFUPDATE::setWriteHook({});
   ASSERT_TRUE(PDBFUPDATE().RESULT());
   EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(9.5));
+}
+
+// Another program saves the same file while this one has it open: its save is not silently
+// undone. No keeps the other program's file; Yes writes this problem over it.
+TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
+  const fs::path file = newFile();
+  save(sampleProblem(3, 3, 0, 0), file);
+  open(file);
+  activeProblem().G_YMGIR[0][ym::PRICE] = num(7.25);
+  activeProblem().G_YMDEG = true;
+
+  // The other program: its own problem, stored over the file by the same mechanism.
+  PDBFUPDATE other(sampleProblem(5, 2, 0, 0), [&] {
+    RecordImage fresh;
+    fresh.fields = DATAFILESTRUCT();
+    return fresh;
+  }());
+  ASSERT_TRUE(other.RESULT()) << other.ERRORTEXT();
+  storeImage(file, other.image());
+  const std::string theirs = test::readFile(file);
+
+  prompter_.answer(Answer::No);
+  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("ÖRNEK.RVD was changed by another program"), std::string::npos)
+      << prompter_.messages()[0];
+  EXPECT_EQ(test::readFile(file), theirs);
+  EXPECT_TRUE(activeProblem().G_YMDEG) << "the change is still to be saved";
+
+  prompter_.answer(Answer::Yes);
+  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(7.25));
+}
+
+// A save of this program's own does not count as a change by another program, and what an
+// interrupted save left beside the file goes at the next save.
+TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
+  const fs::path file = newFile();
+  save(sampleProblem(3, 3, 0, 0), file);
+  const fs::path leftover = home_.path() / ".ÖRNEK.RVD.q7Zk2a";
+  const fs::path leftoverTable = home_.path() / ".ÖRNEK.RVD.q7Zk2a.4711-0.tmp";
+  const fs::path unrelated = home_.path() / ".OTHER.RVD.q7Zk2a";
+  for (const auto& f : {leftover, leftoverTable, unrelated}) test::writeFile(f, "half");
+  for (int i = 0; i < 3; ++i) {
+    activeProblem().G_YMGIR[0][ym::PRICE] = num(1.0 + i);
+    activeProblem().G_YMDEG = true;
+    ASSERT_TRUE(PDBFUPDATE().RESULT());
+  }
+  EXPECT_TRUE(prompter_.messages().empty());
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_FALSE(fs::exists(leftoverTable));
+  EXPECT_TRUE(fs::exists(unrelated));
+  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(3.0));
+}
+
+// Two programs storing one file at once: every store is whole, the file is always one of them,
+// never an empty or mixed table.
+TEST_F(ProblemFile, TwoProcessesStoringOneFileNeverLeaveItBroken) {
+  const fs::path file = newFile();
+  const auto imageOf = [](int feeds) {
+    RecordImage fresh;
+    fresh.fields = DATAFILESTRUCT();
+    PDBFUPDATE w(sampleProblem(feeds, 4, 1, 1), std::move(fresh));
+    return w.image();
+  };
+  const RecordImage a = imageOf(12);
+  const RecordImage b = imageOf(30);
+  std::vector<pid_t> children;
+  for (const RecordImage* image : {&a, &b}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int failures = 0;
+      for (int i = 0; i < 40; ++i) {
+        try {
+          storeImage(file, *image);
+        } catch (...) {
+          ++failures;
+        }
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  // Meanwhile the file reads whole whenever it is read.
+  int reads = 0;
+  for (bool running = true; running;) {
+    running = false;
+    for (pid_t pid : children) running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
+    try {
+      const RecordImage now = loadImage(file);
+      if (now.count() > 0 || reads > 0) {
+        EXPECT_TRUE(now.records == a.records || now.records == b.records) << now.count() << " records";
+        ++reads;
+      }
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const RecordImage last = loadImage(file);
+  EXPECT_TRUE(last.records == a.records || last.records == b.records);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(home_.path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"ÖRNEK.RVD"}) << "no temporary file is left";
+}
+
+TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
+  const fs::path file = newFile();
+  for (const char* stored : {"NRC_BC_01,99999999999,", "NRC_DC_89,-99999999999,1,2"}) {
+    ActiveProblem p = sampleProblem(3, 3, 0, 0);
+    p.G_BITTIP = kTagNrcBeef;
+    p.G_NRCBC_TIP = 1;
+    save(p, file);
+    activeProblem().reset();
+    RecordImage image = loadImage(file);
+    long block = -1;
+    for (long r = 0; r < image.count(); ++r)
+      if (rt::AllTrim(image.get(r, fld::YMBMAT)) == kBitMarker) block = r + 1;  // the record after the marker
+    ASSERT_GE(block, 0);
+    image.put(block, fld::YMBMAT, stored);
+    storeImage(file, image);
+
+    const std::size_t shown = prompter_.messages().size();
+    open(file);
+    APRODIZOLUSTUR reader;
+    EXPECT_EQ(reader.IRET, 1) << "the rest of the problem is read";
+    ASSERT_EQ(prompter_.messages().size(), shown + 1) << stored;
+    const std::string text = prompter_.messages().back();
+    EXPECT_NE(text.find("ÖRNEK.RVD"), std::string::npos) << text;
+    EXPECT_NE(text.find(rt::AllTrim(splitItems(stored)[1])), std::string::npos) << text;
+    EXPECT_EQ(activeProblem().G_BITTIP, "") << stored;
+    EXPECT_EQ(activeProblem().G_NRCBC_TIP, 0);
+    EXPECT_EQ(activeProblem().G_NRC89_TIP, 0);
+
+    activeProblem().setAllChanged();
+    ASSERT_TRUE(PDBFUPDATE().RESULT());
+    EXPECT_EQ(test::readFile(file).find("2147483648"), std::string::npos) << "no wrapped value is saved";
+  }
 }
 
 TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {

@@ -65,6 +65,9 @@ TEST(UnitConversion, RequirementUnitByShortName) {
   EXPECT_EQ(problem::GETBESUNIT("NE_L", "Mcal/kg"), "MCAL/DAY");
   EXPECT_EQ(problem::GETBESUNIT("DCAD", "mEq/kg"), "MEQ/DAY");
   EXPECT_EQ(problem::GETBESUNIT("VIT-A", "IU/kg"), "IU/DAY");
+  // The program matrix's own vitamin columns.
+  for (const char* v : {"VITA", "VITD", "VITE"}) EXPECT_EQ(problem::GETBESUNIT(v, "IU/kg"), "IU/DAY") << v;
+  EXPECT_EQ(problem::GETBESUNIT("VITA", "IU"), "IU/DAY");
   EXPECT_EQ(problem::GETBESUNIT("DM", "%"), "%");
   EXPECT_EQ(problem::GETBESUNIT("XYZ", "%"), "%/DAY");
   EXPECT_EQ(problem::GETBESUNIT("XYZ", "ppm"), "PPM/DAY");

@@ -1,6 +1,9 @@
 #include "app/ui/startup_host.h"
 
+#include "app/screen_position.h"
+#include "app/ui/outer_geometry.h"
 #include "app/ui/shell_window.h"
+#include "matrices/ui/backup_folder_dialog.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
@@ -21,8 +24,12 @@ void QtStartupHost::showMainWindow() {
   // Every solution report asks for its parameters in the windowed dialog.
   optimizer::installReportParameterDialog();
   window_ = std::make_unique<SSHELLWINDOW>();
+  // Backup and Get From Backup ask for their folder in the backup folder entry.
+  matrices::installBackupFolderDialog(window_.get());
   window_->RESETSHELLPOSITION();
   window_->show();
+  // The saved outer rectangle holds once the window manager has framed the window.
+  if (const auto saved = app::savedScreenPosition()) app::keepOuterGeometry(window_.get(), *saved);
 }
 
 void QtStartupHost::openFile(app::FileKind kind, const std::string& path) {

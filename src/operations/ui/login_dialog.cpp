@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolTip>
 
 #include "common/program_folders.h"
 #include "common/message_boxes.h"
+#include "common/ui/jqmovewindow.h"
 #include "common/trtext.h"
 #include "common/operation_state.h"
 #include "operations/operations_table.h"
@@ -100,6 +102,12 @@ ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
   }
   bind("PBTAMAM", &ISLETMEGIRDLG::PBTAMAM);
   bind("PBIPTAL", &ISLETMEGIRDLG::PBIPTAL);
+  // Enter in the password field presses Ok.
+  if (auto* ok = control<QPushButton>(QStringLiteral("PBTAMAM"))) ok->setDefault(true);
+  // The dialog has no frame of its own: placed by the program rather than left to the window
+  // manager, it stands where Qt believes it is, and the drop-down lists open at their boxes.
+  JQMOVEWINDOW(this, 3);
+  setAttribute(Qt::WA_Moved);
   POSTINIT();
 }
 

@@ -126,7 +126,8 @@ Date CToD(std::string_view text) {
   const std::size_t yearStart = i;
   int y = readNumber(t, i, 4);
   if (y < 0 || i != t.size()) return {};
-  if (i - yearStart <= 2) y += 1900;
+  // A year of one or two digits falls in the window 1950-2049 ("15" is 2015, "98" is 1998).
+  if (i - yearStart <= 2) y += y < 50 ? 2000 : 1900;
   return Date::fromYmd(y, m, d);
 }
 

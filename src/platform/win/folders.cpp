@@ -1,13 +1,17 @@
 #include "platform/win/folders.h"
 
 #include <fcntl.h>
+#include <time.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include "platform/win/wildcard.h"
@@ -36,38 +40,215 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Writes through `fill` into a temporary file beside `target`, gives it `mode`, flushes it to
-// disk and renames it over `target`. The temporary file never outlives a failure.
-bool replaceAtomically(const fs::path& requested, mode_t mode,
-                       const std::function<bool(int fd, std::string& why)>& fill,
-                       const std::function<void(int fd)>& finish, std::string* error) {
+FileIdentity identityOf(const struct stat& st) {
+  FileIdentity id;
+  id.exists = true;
+  id.size = static_cast<std::uintmax_t>(st.st_size);
+  id.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  id.device = static_cast<std::uint64_t>(st.st_dev);
+  id.inode = static_cast<std::uint64_t>(st.st_ino);
+  return id;
+}
+
+// How long a replacement waits for another one of the same file to finish.
+int& lockWaitMs() {
+  static int ms = 30000;
+  return ms;
+}
+constexpr int kLockPollMs = 10;
+
+void pause(int ms) {
+  timespec t{ms / 1000, (ms % 1000) * 1000000L};
+  while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
+  }
+}
+
+// The replacement lock of one target. An existing target is locked itself, with an
+// open-file-description lock: it does not clash with the share locks (flock) that the table
+// layer holds while a table is open, nor is it dropped when the process closes another
+// descriptor of the file. A target that does not exist yet is represented by its folder (flock),
+// so that two programs creating one file also take turns. After the lock is granted the target
+// is looked at again: when it became another file meanwhile (a replacement finished while this
+// one waited), the lock is taken anew on the file that now stands there.
+class ReplaceLock {
+ public:
+  bool acquire(const fs::path& target, std::string& why) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (int waited = 0;;) {
+      release();
+      const FileIdentity before = fileIdentity(target);
+      bool busy = false;
+      if (before.exists) {
+        fd_ = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd_ < 0) {
+          if (errno == ENOENT) continue;
+          why = std::strerror(errno);
+          return false;
+        }
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
+          if (errno != EAGAIN && errno != EACCES) {
+            why = std::string("cannot lock the file: ") + std::strerror(errno);
+            return false;
+          }
+          busy = true;
+        }
+      } else {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) {
+          why = std::strerror(errno);
+          return false;
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+          if (errno != EWOULDBLOCK) {
+            why = std::string("cannot lock the folder: ") + std::strerror(errno);
+            return false;
+          }
+          busy = true;
+        }
+      }
+      if (!busy) {
+        const FileIdentity now = fileIdentity(target);
+        struct stat st {};
+        const bool same = before.exists ? (::fstat(fd_, &st) == 0 && now.exists &&
+                                           now.inode == static_cast<std::uint64_t>(st.st_ino) &&
+                                           now.device == static_cast<std::uint64_t>(st.st_dev))
+                                        : !now.exists;
+        if (same) return true;
+        continue;
+      }
+      if (waited >= lockWaitMs()) {
+        release();
+        why = "another program is saving the file";
+        return false;
+      }
+      release();
+      pause(kLockPollMs);
+      waited += kLockPollMs;
+    }
+  }
+  void release() {
+    if (fd_ >= 0) ::close(fd_);  // closing the descriptor drops either kind of lock
+    fd_ = -1;
+  }
+  ReplaceLock() = default;
+  ReplaceLock(const ReplaceLock&) = delete;
+  ReplaceLock& operator=(const ReplaceLock&) = delete;
+  ~ReplaceLock() { release(); }
+
+ private:
+  int fd_ = -1;
+};
+
+// The temporary files of a replacement of `target`: "." + its name + "." + six letters or
+// digits, possibly followed by the table layer's own ".<pid>-<n>.tmp" of a table written there.
+std::string tempPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+bool isTempOf(const std::string& name, const std::string& prefix) {
+  if (name.size() < prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  const std::string rest = name.substr(prefix.size() + 6);
+  return rest.empty() || (rest.size() > 4 && rest[0] == '.' && rest.compare(rest.size() - 4, 4, ".tmp") == 0);
+}
+
+// Removes what an interrupted replacement of `target` left beside it. Called under the
+// replacement lock, so no other replacement of the same file is writing its temporary file.
+void removeLeftovers(const fs::path& folder, const fs::path& target) {
+  const std::string prefix = tempPrefix(target);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (isTempOf(it->path().filename().string(), prefix)) {
+      std::error_code rm;
+      fs::remove(it->path(), rm);
+    }
+  }
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Creates the temporary file, lets `fill` write it (by descriptor, or by path when it replaces
+// the file at that path), gives it `mode`, flushes it and renames it over `target`.
+ReplaceResult replaceLocked(const fs::path& requested,
+                            const std::function<bool(int fd, const fs::path& temp, std::string& why)>& fill,
+                            const std::function<void(int fd)>& finish, const ReplaceOptions& options) {
+  ReplaceResult result;
+  auto failed = [&](const fs::path& file, const std::string& why) {
+    result.status = ReplaceStatus::Failed;
+    fail(&result.error, file, why.empty() ? "write failed" : why);
+    return result;
+  };
   std::error_code ec;
   fs::path target = requested;
   if (fs::is_symlink(fs::symlink_status(target, ec))) {
     target = fs::weakly_canonical(target, ec);
-    if (ec) return fail(error, requested, ec.message());
-  }
-  // As on Windows, a read-only file is not replaced.
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
-    return fail(error, target, "the file is read-only");
+    if (ec) return failed(requested, ec.message());
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return fail(error, target, std::strerror(errno));
+
+  struct stat st {};
+  // As on Windows, a read-only file is not replaced.
+  if (::stat(target.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) return failed(target, "the file is read-only");
+
+  // The question is asked without the lock held, so that another program's save never waits
+  // on the user; under the lock the file must still be the version the answer was about.
+  std::optional<FileIdentity> accepted;
+  if (options.expected) accepted = *options.expected;
+  ReplaceLock lock;
+  for (;;) {
+    if (accepted) {
+      const FileIdentity now = fileIdentity(target);
+      if (now != *accepted) {
+        if (!options.confirmOverwrite || !options.confirmOverwrite()) {
+          result.status = ReplaceStatus::Declined;
+          return result;
+        }
+        accepted = now;
+      }
+    }
+    std::string why;
+    if (!lock.acquire(target, why)) return failed(target, why);
+    if (!accepted || fileIdentity(target) == *accepted) break;
+  }
+
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && (st.st_mode & S_IWUSR) == 0) return failed(target, "the file is read-only");
+  const mode_t mode = exists ? (st.st_mode & 07777) : static_cast<mode_t>(options.newMode);
+  removeLeftovers(folder, target);
+
+  std::string pattern = (folder / (tempPrefix(target) + "XXXXXX")).string();
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return failed(target, std::strerror(errno));
+  const fs::path temp = pattern;
   std::string why;
-  bool ok = fill(fd, why);
+  bool ok = fill(fd, temp, why);
+  ::close(fd);
+  // A writer by path may have put another file at the temporary name: flush that one.
+  fd = ok ? ::open(temp.c_str(), O_RDWR | O_CLOEXEC) : -1;
+  if (ok && fd < 0) ok = false, why = std::strerror(errno);
   if (ok && ::fchmod(fd, mode) != 0) ok = false, why = std::strerror(errno);
   if (ok && finish) finish(fd);
   if (ok && ::fsync(fd) != 0) ok = false, why = std::strerror(errno);
-  if (::close(fd) != 0 && ok) ok = false, why = std::strerror(errno);
-  if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) ok = false, why = std::strerror(errno);
+  struct stat written {};
+  if (ok && ::fstat(fd, &written) != 0) ok = false, why = std::strerror(errno);
+  if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, why = std::strerror(errno);
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, why = std::strerror(errno);
   if (!ok) {
-    ::unlink(pattern.c_str());
-    return fail(error, target, why.empty() ? "write failed" : why);
+    ::unlink(temp.c_str());
+    return failed(target, why);
   }
-  return true;
+  syncFolder(folder);
+  result.status = ReplaceStatus::Replaced;
+  result.identity = identityOf(written);
+  return result;
 }
 
 }  // namespace
@@ -94,17 +275,36 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern
   return out;
 }
 
-bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
+FileIdentity fileIdentity(const fs::path& file) {
   struct stat st {};
-  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  return replaceAtomically(
-      target, mode,
-      [&](int fd, std::string& why) {
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return identityOf(st);
+}
+
+int setReplaceLockWaitMs(int ms) {
+  const int before = lockWaitMs();
+  lockWaitMs() = ms;
+  return before;
+}
+
+ReplaceResult replaceFile(const fs::path& target,
+                          const std::function<bool(const fs::path& temp, std::string& why)>& write,
+                          const ReplaceOptions& options) {
+  return replaceLocked(
+      target, [&](int, const fs::path& temp, std::string& why) { return write(temp, why); }, nullptr, options);
+}
+
+bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
+  const ReplaceResult r = replaceLocked(
+      target,
+      [&](int fd, const fs::path&, std::string& why) {
         if (writeAll(fd, bytes.data(), bytes.size())) return true;
         why = std::strerror(errno);
         return false;
       },
-      nullptr, error);
+      nullptr, {});
+  if (!r.replaced() && error) *error = r.error;
+  return r.replaced();
 }
 
 bool copyFileAtomic(const fs::path& from, const fs::path& to, std::string* error) {
@@ -115,9 +315,10 @@ bool copyFileAtomic(const fs::path& from, const fs::path& to, std::string* error
     ::close(in);
     return fail(error, from, "not a file");
   }
-  const bool ok = replaceAtomically(
-      to, st.st_mode & 07777,
-      [&](int fd, std::string& why) {
+  // The copy keeps the source's permission bits, also over an existing target.
+  const ReplaceResult r = replaceLocked(
+      to,
+      [&](int fd, const fs::path&, std::string& why) {
         char buf[1 << 16];
         for (;;) {
           const ssize_t n = ::read(in, buf, sizeof buf);
@@ -134,12 +335,244 @@ bool copyFileAtomic(const fs::path& from, const fs::path& to, std::string* error
         }
       },
       [&](int fd) {
+        ::fchmod(fd, st.st_mode & 07777);
         const timespec times[2] = {st.st_atim, st.st_mtim};
         ::futimens(fd, times);
       },
-      error);
+      {});
   ::close(in);
+  if (!r.replaced() && error) *error = r.error;
+  return r.replaced();
+}
+
+namespace {
+
+constexpr const char* kGroupJournalPrefix = ".copy-group-";
+constexpr const char* kGroupJournalSuffix = ".journal";
+constexpr const char* kGroupCopyMark = ".group-";
+
+std::function<void(int)>& copyGroupHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A staged copy of a group: "." + target name + ".group-" + six letters or digits.
+bool isGroupCopy(const std::string& name) {
+  const auto mark = name.rfind(kGroupCopyMark);
+  return !name.empty() && name[0] == '.' && mark != std::string::npos &&
+         name.size() == mark + std::string(kGroupCopyMark).size() + 6;
+}
+
+bool isGroupJournal(const std::string& name) {
+  return name.rfind(kGroupJournalPrefix, 0) == 0 && endsWith(name, kGroupJournalSuffix);
+}
+
+// Writes a copy of `from` under a unique name beside `target`; the copy is flushed to disk and
+// keeps the source's permission bits and modification time. Empty path on failure.
+fs::path stageCopy(const fs::path& from, const fs::path& target, std::string& why) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    why = from.string() + ": " + std::strerror(errno);
+    return {};
+  }
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    why = from.string() + ": not a file";
+    return {};
+  }
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string pattern = (folder / ("." + target.filename().string() + kGroupCopyMark + "XXXXXX")).string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    ::close(in);
+    why = target.string() + ": " + std::strerror(errno);
+    return {};
+  }
+  bool ok = true;
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      why = from.string() + ": " + std::strerror(errno);
+      break;
+    }
+    if (!writeAll(fd, buf, static_cast<std::size_t>(n))) {
+      ok = false;
+      why = target.string() + ": " + std::strerror(errno);
+      break;
+    }
+  }
+  ::close(in);
+  if (ok) {
+    ::fchmod(fd, st.st_mode & 07777);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(fd, times);
+    if (::fsync(fd) != 0) ok = false, why = target.string() + ": " + std::strerror(errno);
+  }
+  if (::close(fd) != 0 && ok) ok = false, why = target.string() + ": " + std::strerror(errno);
+  if (!ok) {
+    ::unlink(pattern.c_str());
+    return {};
+  }
+  return pattern;
+}
+
+// Renames the copies of a journal over their targets; a copy already gone was renamed before.
+bool completeGroup(const fs::path& folder, const std::string& journalText, std::string& why) {
+  bool ok = true;
+  int renamed = 0;
+  std::size_t at = 0;
+  while (at < journalText.size()) {
+    const auto end = journalText.find('\n', at);
+    const std::string line = journalText.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? journalText.size() : end + 1;
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const fs::path staged = folder / line.substr(0, tab);
+    const fs::path target = folder / line.substr(tab + 1);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(staged, ec))) {
+      struct stat st {};
+      if (::stat(target.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) ::chmod(target.c_str(), st.st_mode | S_IWUSR);
+      if (::rename(staged.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = target.string() + ": " + std::strerror(errno);
+        continue;
+      }
+    }
+    ++renamed;
+    if (copyGroupHook()) copyGroupHook()(renamed);
+  }
+  syncFolder(folder);
   return ok;
+}
+
+std::string readWhole(const fs::path& file) {
+  std::string text;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      text.append(buf, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    break;
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
+void setCopyGroupHook(std::function<void(int)> hook) { copyGroupHook() = std::move(hook); }
+
+bool settleCopyGroups(const fs::path& folder, std::string* error) {
+  std::vector<fs::path> journals, copies;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (isGroupJournal(name)) journals.push_back(it->path());
+    else if (isGroupCopy(name)) copies.push_back(it->path());
+  }
+  std::sort(journals.begin(), journals.end());
+  bool ok = true;
+  std::string why;
+  for (const fs::path& journal : journals) {
+    if (completeGroup(folder, readWhole(journal), why)) {
+      ::unlink(journal.c_str());
+    } else {
+      ok = false;  // the journal stays, so that a later attempt can still complete the group
+    }
+  }
+  // Copies that no journal names belong to a group that never got as far as its journal.
+  for (const fs::path& copy : copies) {
+    std::error_code gone;
+    if (!fs::exists(copy, gone)) continue;
+    bool named = false;
+    for (const fs::path& journal : journals) {
+      if (fs::exists(journal, gone) && readWhole(journal).find(copy.filename().string() + "\t") != std::string::npos) {
+        named = true;
+      }
+    }
+    if (!named) ::unlink(copy.c_str());
+  }
+  if (!ok && error) *error = why;
+  return ok;
+}
+
+bool copyFilesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::string* error,
+                       std::size_t* failed) {
+  if (failed) *failed = copies.size();
+  if (copies.empty()) return true;
+  const fs::path folder = copies.front().second.has_parent_path() ? copies.front().second.parent_path() : fs::path(".");
+  std::string why;
+  if (!settleCopyGroups(folder, &why)) return fail(error, folder, why);
+  std::vector<fs::path> staged;
+  auto rollBack = [&] {
+    for (const fs::path& s : staged) ::unlink(s.c_str());
+  };
+  std::string journal;
+  for (const auto& [from, to] : copies) {
+    if (failed) *failed = staged.size();
+    if (to.parent_path() != copies.front().second.parent_path()) {
+      rollBack();
+      return fail(error, to, "the files of a group must lie in one folder");
+    }
+    struct stat st {};
+    if (::stat(to.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
+      rollBack();
+      return fail(error, to, "the file is read-only");
+    }
+    if (::lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      rollBack();
+      return fail(error, to, "not a file");
+    }
+    const fs::path s = stageCopy(from, to, why);
+    if (s.empty()) {
+      rollBack();
+      if (error) *error = why;
+      return false;
+    }
+    staged.push_back(s);
+    journal += s.filename().string() + "\t" + to.filename().string() + "\n";
+  }
+  if (failed) *failed = copies.size();
+  syncFolder(folder);
+  // From here on the group is decided: the journal, written whole or not at all, completes it
+  // even when the program is killed before the last rename.
+  char name[] = "XXXXXX";
+  {
+    std::string pattern = (folder / (std::string(kGroupJournalPrefix) + name)).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+      rollBack();
+      return fail(error, folder, std::strerror(errno));
+    }
+    ::close(fd);
+    const fs::path journalFile = pattern + kGroupJournalSuffix;
+    const bool written = writeFileAtomic(journalFile, journal, &why);
+    ::unlink(pattern.c_str());
+    if (!written) {
+      rollBack();
+      if (error) *error = why;
+      return false;
+    }
+    if (!completeGroup(folder, journal, why)) return fail(error, folder, why);
+    ::unlink(journalFile.c_str());
+  }
+  syncFolder(folder);
+  return true;
 }
 
 }  // namespace vexa::win

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "common/program_folders.h"
 #include "app/ui/shell_fixture.h"
@@ -65,6 +70,40 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   EXPECT_EQ(op.G_ISLKOD, "Base");
   EXPECT_EQ(op.G_ISLPATH, win::dataRoot());
   EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Data");
+}
+
+// Enter in the password field presses Ok, as the default button of the dialog.
+TEST_F(Login, EnterInThePasswordFieldPressesOk) {
+  ISLETMEGIRDLG d;
+  d.show();
+  QLineEdit* pw = password(d);
+  pw->setFocus();
+  QTest::keyClicks(pw, QStringLiteral("mv57"));
+  EXPECT_FALSE(d.unlocked()) << "nothing is checked while typing";
+  QTest::keyClick(pw, Qt::Key_Return);
+  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_EQ(d.result(), 1);
+  auto* ok = d.findChild<QPushButton*>(QStringLiteral("PBTAMAM"));
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(ok->isDefault());
+}
+
+// The two drop-down lists open at their boxes: the list lies at the box (the style may put it a
+// little aside, or over the box with the current entry on it), never a window's width away.
+TEST_F(Login, DropDownListsOpenAtTheirBoxes) {
+  ISLETMEGIRDLG d;
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  for (const char* name : {"CB_ISLSEC", "CB_UNAME"}) {
+    QComboBox* box = combo(d, name);
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    ASSERT_TRUE(popup->isVisible()) << name;
+    const QPoint boxAt = box->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE(std::abs(popup->geometry().left() - boxAt.x()), 40) << name;
+    EXPECT_LE(std::abs(popup->geometry().top() - boxAt.y()), box->height() + 40) << name;
+    box->hidePopup();
+  }
 }
 
 TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {

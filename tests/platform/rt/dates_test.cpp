@@ -19,6 +19,15 @@ TEST(RtDates, TextFormsRoundTrip) {
   EXPECT_EQ(Day(d), 29);
 }
 
+TEST(RtDates, TwoDigitYearsFallIn1950To2049) {
+  const struct {
+    const char* text;
+    int year;
+  } cases[] = {{"25/05/15", 2015}, {"05/05/98", 1998}, {"01/01/49", 2049}, {"01/01/50", 1950},
+               {"01/01/00", 2000}, {"01/01/99", 1999}, {"01/01/1915", 1915}, {"01/01/2098", 2098}};
+  for (const auto& c : cases) EXPECT_EQ(Year(CToD(c.text)), c.year) << c.text;
+}
+
 TEST(RtDates, BadTextGivesTheEmptyDate) {
   for (const char* t : {"", "  /  /    ", "31/02/2023", "29/02/2023", "1/13/2020", "abc",
                         "01/02/2020x", "00/01/2020"}) {
