@@ -86,6 +86,20 @@ TEST(Nrc2001Run, AcceptsWhatTheTypeDoesNotRead) {
   EXPECT_FLOAT_EQ(o.result.SRWRATIO, static_cast<float>(478 / (0.96 * 682)));
 }
 
+TEST(Nrc2001Run, PoorRationRunsWithoutBound) {
+  // A low TDN gives a negative NEma and a negative heifer intake; the model keeps them and
+  // every later stage stays finite.
+  Nrc2001Input heifer = test::grazingHeifer();
+  heifer.DAYSPREG = 0;
+  heifer.DIETTDN = 30;
+  const Nrc2001Outcome o = runNrc2001(heifer);
+  ASSERT_TRUE(o.ok()) << o.error->message;
+  EXPECT_LT(o.result.DMINEMA, 1);
+  EXPECT_LT(o.result.DMI, 0);
+  EXPECT_EQ(o.result.NEDENSITY, 0);  // no density over a negative intake
+  EXPECT_EQ(o.result.NEGAVAIL, 0);
+}
+
 TEST(Nrc2001Run, StopsOnANonFiniteNumberNamingItAndTheStage) {
   Nrc2001Input cow = test::lactatingCow();
   cow.DIM = -5000;  // the lag factor of the intake overflows
