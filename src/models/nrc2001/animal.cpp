@@ -131,6 +131,7 @@ std::optional<Nrc2001Error> checkNrc2001Input(const Nrc2001Input& input) {
   if (in.BCS < 1 || in.BCS > 5) return refused("BCS", "The condition score must be from 1 to 5.");
   if (!(in.ADG >= 0)) return refused("ADG", "The desired weight gain must not be negative.");
 
+  if (in.MW < 0) return refused("MW", "The adult weight must not be negative.");
   Nrc2001Result derived;
   DERIVEDINPUTS(in, derived);
   if (!(derived.MW > 0) && MW_FROM_BREED(in.BREED) <= 0)

@@ -125,4 +125,33 @@ double calfColdFactor(double calfTemp);
 // Young calf: apparent digestible protein, g/day, for live weight, gain (g/day) and intake.
 double calfApparentDigestibleProtein(double calfBw, double adgGramsPerDay, double dmi);
 
+// Recommended limits of the ration by milk yield (kg/day), forage NDF (% of DM) and intake
+// (kg DM/day): shares in % of DM, amounts in kg/day rounded to 2 decimals, ether extract in
+// g/day (0 without milk).
+struct FibreLimits {
+  float NDFMINP, ADFMINP, NFCMAXP;
+  float NDFMIN, ADFMIN, NFCMIN, NFCMAX, EEMIN, EEMAX;
+};
+FibreLimits fibreLimits(double milk, double forageNdf, double dmi);
+
+// Mineral and vitamin requirements of one animal. `pregnancyDays` is already capped; `swg` is
+// the shrunk gain (kg/day); `dmi` the intake (kg DM/day); `calfStarter` the starter intake of a
+// calf (kg DM/day).
+struct MineralArgs {
+  std::string_view animalType;
+  double bw;
+  int pregnancyDays;
+  int dim;
+  double matureWeight;
+  std::string_view breed;
+  double milk;
+  double temp;
+  bool grazing;
+  double calfBw;
+  double swg;
+  double calfStarter;
+  double dmi;
+};
+MineralTable mineralTable(const MineralArgs& a);
+
 }  // namespace vexa::nrc2001

@@ -57,11 +57,15 @@ constexpr std::array kCalfNumbers = {NRC_NUMBER(CALFCOLDFACT), NRC_NUMBER(CALFNE
                                      NRC_NUMBER(DMI),          NRC_NUMBER(CALFCP),  NRC_NUMBER(CALFSTARTER),
                                      NRC_NUMBER(DMIUSED)};
 
+constexpr std::array kFibreNumbers = {NRC_NUMBER(NDFMINP), NRC_NUMBER(ADFMINP), NRC_NUMBER(NFCMAXP),
+                                      NRC_NUMBER(NDFMIN),  NRC_NUMBER(ADFMIN),  NRC_NUMBER(NFCMIN),
+                                      NRC_NUMBER(NFCMAX),  NRC_NUMBER(EEMIN),   NRC_NUMBER(EEMAX)};
+
 #undef NRC_NUMBER
 #undef NRC_WHOLE
 #undef NRC_TABLE
 
-const std::array<StageFields, 12> kStages = {{
+const std::array<StageFields, 14> kStages = {{
     {"DERIVEDINPUTS", kDerivedNumbers, {}, {}},
     {"PREGNANCYCOMPUTATIONS", kPregnancyNumbers, kPregnancyWholes, {}},
     {"LACTATIONCOMPUTATIONS", kLactationNumbers, {}, {}},
@@ -73,7 +77,10 @@ const std::array<StageFields, 12> kStages = {{
     {"GROWTHCOMPUTATIONS", kGrowthNumbers, {}, {}},
     {"PROTEIN_REQUIRS", kProteinNumbers, {}, {}},
     {"NE_REQUIRS", kEnergyNumbers, {}, {}},
+    {"NDF_ADF_NFC_REG", kFibreNumbers, {}, {}},
     {"CALFCOMPUTATIONS", kCalfNumbers, {}, {}},
+    // The mineral table is checked and listed row by row (MINTABLE).
+    {"MINERALCOMPUTATIONS", {}, {}, {}},
 }};
 
 }  // namespace

@@ -28,7 +28,8 @@ struct StageFields {
   std::span<const TableField> tables;
 };
 
-// Stages in run order: the derived inputs, the adult stages, then the calf stage.
+// Stages in run order: the derived inputs, the adult stages, the calf stage, then the minerals,
+// whose table MINTABLE has no fields of its own here.
 std::span<const StageFields> stageFields();
 // The fields of one stage by its name; an empty StageFields when unknown.
 StageFields fieldsOfStage(std::string_view stage);

@@ -84,6 +84,21 @@ struct Nrc2001Input {
 inline constexpr int kScores9 = 9;
 using ScoreTable = std::array<float, kScores9>;  // element 0 is score 1 on the 1 to 9 scale
 
+// One row of the mineral and vitamin table: cell 1 the label, cell 2 the unit text, cells 3 to
+// 11 the amounts in the row's unit: 3 maintenance (endogenous fecal), 4 urinary, 5 heat-stress
+// addition, 6 additional maintenance, 7 maintenance total, 8 pregnancy, 9 lactation, 10 growth,
+// 11 total requirement.
+struct MineralRow {
+  std::string label;
+  std::string unit;
+  std::array<float, 9> amounts{};  // cells 3 to 11
+  float cell(int c) const { return amounts[c - 3]; }
+  float& cell(int c) { return amounts[c - 3]; }
+};
+// 15 minerals (calcium ... molybdenum) and vitamins A, D and E, in that order.
+inline constexpr int kMineralRows = 18;
+using MineralTable = std::array<MineralRow, kMineralRows>;
+
 // Everything the model computes, under the model's names. A variable that no stage of the run
 // sets stays 0.
 struct Nrc2001Result {
@@ -128,6 +143,11 @@ struct Nrc2001Result {
   // Young calf (DMI, SWG and DMIUSED above are the calf's too).
   float CALFCOLDFACT = 0, CALFNEM = 0, CALFNEG = 0, CALFME = 0, CALFDE = 0, CALFCP = 0;
   float CALFSTARTER = 0;
+  // Fibre, non-fibre carbohydrate and fat limits: shares % of DM; amounts kg/day, fat g/day.
+  float NDFMINP = 0, ADFMINP = 0, NFCMAXP = 0;
+  float NDFMIN = 0, ADFMIN = 0, NFCMIN = 0, NFCMAX = 0, EEMIN = 0, EEMAX = 0;
+  // Minerals and vitamins.
+  MineralTable MINTABLE{};
 };
 
 // Why a run was refused or stopped. `name` is the input or variable, `stage` the computation
@@ -148,7 +168,8 @@ struct Nrc2001Outcome {
 
 // Checks the input and runs the computations in the model's order: for a young calf the calf
 // step; for the other types pregnancy, lactation, target weights, intake, maintenance (with the
-// supply transforms), reserves, growth, protein totals and energy totals.
+// supply transforms), reserves, growth, protein totals, energy totals and the fibre limits;
+// then for every type the minerals and vitamins.
 Nrc2001Outcome runNrc2001(const Nrc2001Input& input);
 
 // The input as the model reads it for its type: fields the type does not read are cleared.

@@ -24,6 +24,11 @@ std::optional<Nrc2001Error> firstNonFinite(const Nrc2001Result& r, std::string_v
   for (const TableField& t : fields.tables)
     for (std::size_t i = 0; i < (r.*t.member).size(); ++i)
       if (!std::isfinite((r.*t.member)[i])) return stopped(std::string(t.name) + "[" + std::to_string(i + 1) + "]");
+  if (stage == "MINERALCOMPUTATIONS")
+    for (int row = 0; row < kMineralRows; ++row)
+      for (int c = 3; c <= 11; ++c)
+        if (!std::isfinite(r.MINTABLE[row].cell(c)))
+          return stopped("MINTABLE[" + std::to_string(row + 1) + "][" + std::to_string(c) + "]");
   return std::nullopt;
 }
 
@@ -45,7 +50,9 @@ Nrc2001Outcome runNrc2001(const Nrc2001Input& input) {
 
   if (in.ANIMALTYPE == kYoungCalf) {
     CALFCOMPUTATIONS(in, r);
-    out.error = firstNonFinite(r, "CALFCOMPUTATIONS");
+    if ((out.error = firstNonFinite(r, "CALFCOMPUTATIONS"))) return out;
+    MINERALCOMPUTATIONS(in, r);
+    out.error = firstNonFinite(r, "MINERALCOMPUTATIONS");
     return out;
   }
 
@@ -60,6 +67,8 @@ Nrc2001Outcome runNrc2001(const Nrc2001Input& input) {
       {"GROWTHCOMPUTATIONS", GROWTHCOMPUTATIONS},
       {"PROTEIN_REQUIRS", PROTEIN_REQUIRS},
       {"NE_REQUIRS", NE_REQUIRS},
+      {"NDF_ADF_NFC_REG", NDF_ADF_NFC_REG},
+      {"MINERALCOMPUTATIONS", MINERALCOMPUTATIONS},
   };
   for (const Step& step : kOrder) {
     step.run(in, r);

@@ -23,6 +23,8 @@ void GROWTHCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void PROTEIN_REQUIRS(const Nrc2001Input& in, Nrc2001Result& r);
 void NE_REQUIRS(const Nrc2001Input& in, Nrc2001Result& r);
 void CALFCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
+void NDF_ADF_NFC_REG(const Nrc2001Input& in, Nrc2001Result& r);
+void MINERALCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 
 // Ration NEma and NEga, Mcal/kg DM, from DIETTDNFRAC.
 double NEMA_CALC(const Nrc2001Result& r);

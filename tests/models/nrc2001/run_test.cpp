@@ -52,6 +52,7 @@ TEST(Nrc2001Run, RefusesInputsOutsideTheModel) {
       {"no weight", adult([](Nrc2001Input& in) { in.BW = 0; }), "BW"},
       {"score 0", adult([](Nrc2001Input& in) { in.BCS = 0; }), "BCS"},
       {"score 6", adult([](Nrc2001Input& in) { in.BCS = 6; }), "BCS"},
+      {"negative mature weight", adult([](Nrc2001Input& in) { in.MW = -10; }), "MW"},
       {"no mature weight, no breed", adult([](Nrc2001Input& in) { in.MW = 0; in.BREED = "Angus"; }), "MW"},
       {"calf heavier than its dam", adult([](Nrc2001Input& in) { in.BW = 60; in.DAYSPREG = 279; }), "SBW"},
       {"losing weight", adult([](Nrc2001Input& in) { in.ADG = -100; }), "ADG"},
@@ -140,8 +141,22 @@ std::string listing(const Nrc2001Result& r, bool calf) {
   std::string text;
   char line[96];
   for (const StageFields& s : stageFields()) {
-    if ((std::string_view(s.stage) == "CALFCOMPUTATIONS") != calf) continue;
+    const std::string_view stage = s.stage;
+    const bool calfOnly = stage == "CALFCOMPUTATIONS";
+    const bool bothKinds = stage == "MINERALCOMPUTATIONS";
+    if (!bothKinds && calfOnly != calf) continue;
     text += std::string("[") + s.stage + "]\n";
+    if (bothKinds) {
+      for (const MineralRow& row : r.MINTABLE) {
+        std::snprintf(line, sizeof line, "%-20s %-13s", row.label.c_str(), row.unit.c_str());
+        text += line;
+        for (float v : row.amounts) {
+          std::snprintf(line, sizeof line, " %.6g", double(v));
+          text += line;
+        }
+        text += "\n";
+      }
+    }
     for (const WholeField& f : s.wholes) {
       std::snprintf(line, sizeof line, "%-16s %d\n", f.name, r.*f.member);
       text += line;
@@ -163,6 +178,9 @@ std::string listing(const Nrc2001Result& r, bool calf) {
 }
 
 bool allFinite(const Nrc2001Result& r) {
+  for (const MineralRow& row : r.MINTABLE)
+    for (float v : row.amounts)
+      if (!std::isfinite(v)) return false;
   for (const StageFields& s : stageFields()) {
     for (const NumberField& f : s.numbers)
       if (!std::isfinite(r.*f.member)) return false;
