@@ -13,8 +13,10 @@
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
+#include "platform/win/wildcard.h"
 #include "problem/active_problem.h"
 #include "problem/data_servers.h"
 #include "problem/file_conversion.h"
@@ -129,7 +131,7 @@ bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::st
       {"STRTDATE", start},  {"FINIDATE", finish}, {"FILENAME", fileName}};
   try {
     for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.deleted() && TRUPPERJQ(rt::AllTrim(t.getString("RASCODE"))) == TRUPPERJQ(code)) {
+      if (!t.deleted() && rt::sameKey(t.getString("RASCODE"), code)) {
         closeServer(G_IRASSRV);
         infoBox(std::string("A ration with the same code is available...") + kTwoBreaks +
                     "Please change this code...",
@@ -371,8 +373,8 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
     return false;
   }
   if (active().G_DATASRV &&
-      TRUPPERJQ(openFile().lexically_normal().string()) ==
-          TRUPPERJQ(replaced.lexically_normal().string())) {
+      win::equalsNoCase(openFile().lexically_normal().string(),
+                        replaced.lexically_normal().string())) {
     CLOSEDATA();
   }
   FACLEARRO(replaced);
