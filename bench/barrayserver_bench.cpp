@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace {
 

@@ -13,9 +13,11 @@
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
+#include "platform/win/wildcard.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
 #include "problem/file_conversion.h"
@@ -125,7 +127,7 @@ bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::st
       {"STRTDATE", start},  {"FINIDATE", finish}, {"FILENAME", fileName}};
   try {
     for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.deleted() && TRUPPERJQ(rt::AllTrim(t.getString("RASCODE"))) == TRUPPERJQ(code)) {
+      if (!t.deleted() && rt::sameKey(t.getString("RASCODE"), code)) {
         closeServer(G_IRASSRV);
         infoBox(std::string("A ration with the same code is available...") + kTwoBreaks +
                     "Please change this code...",
@@ -368,7 +370,8 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
     }
     created = true;
     if (active().G_DATASRV &&
-        TRUPPERJQ(openFile().lexically_normal().string()) == TRUPPERJQ(replaced.lexically_normal().string())) {
+        win::equalsNoCase(openFile().lexically_normal().string(),
+                          replaced.lexically_normal().string())) {
       CLOSEDATA();
     }
     return true;

@@ -1,8 +1,7 @@
 #include "common/data_servers.h"
 
-#include <strings.h>
-
 #include "platform/rt/crypt.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 
 namespace vexa {
@@ -63,7 +62,7 @@ bool CRYPTDBSERVER::enciphers(int pos, std::string_view value) const {
   const auto& f = fields[static_cast<std::size_t>(pos - 1)];
   if (f.type != dbf::FieldType::Character || rt::IsBlank(value)) return false;
   for (const auto& p : plain_) {
-    if (strcasecmp(p.c_str(), f.name.c_str()) == 0) return false;
+    if (rt::sameKey(p, f.name)) return false;
   }
   return true;
 }

@@ -5,6 +5,8 @@
 //   UYARI     "Warning..."  exclamation icon   UYARI2  "Warning..."  exclamation icon
 //   MESS      "Message..."  information icon
 // Only an absent caption takes the default; an empty caption stays empty.
+// These are thin wrappers over the prompter for the names the design uses; new code shows its
+// boxes with errorBox, warningBox and infoBox (platform/prompt/prompter.h).
 #include <charconv>
 #include <string>
 #include <type_traits>

@@ -99,19 +99,7 @@ std::string SDAYA3(std::string_view value, unsigned decimals, unsigned maxDecima
   return fitNumber(rt::Str(rounded, 0, static_cast<int>(maxDecimals)));
 }
 
-double MROUND(double value, int decimals) {
-  if (value == 0.0) return 0.0;
-  if (!std::isfinite(value)) return value;
-  // Scale by a power of ten that is exact as a double: multiply for decimals >= 0, divide for
-  // a negative count (rounding to tens, hundreds).
-  const double p = std::pow(10.0, std::abs(decimals));
-  const double x = decimals >= 0 ? std::fabs(value) * p : std::fabs(value) / p;
-  double i = std::trunc(x);
-  const double f = x - i;
-  if (f - 0.5 > 0 || std::fabs(f - 0.5) < 1e-10) i += 1.0;
-  const double r = decimals >= 0 ? i / p : i * p;
-  return value < 0 ? -r : r;
-}
+double MROUND(double value, int decimals) { return rt::Round(value, decimals); }
 
 double MROUND2(double value, int decimals) {
   if (value == 0.0) return 0.0;

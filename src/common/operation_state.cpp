@@ -1,5 +1,6 @@
 #include "common/operation_state.h"
 
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
 #include "platform/win/places.h"
@@ -53,7 +54,7 @@ bool isSafeOperationCode(std::string_view code) {
   return true;
 }
 
-bool sameOperationCode(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+bool sameOperationCode(std::string_view a, std::string_view b) { return rt::sameKey(a, b); }
 
 bool isBaseCode(std::string_view code) { return sameOperationCode(code, kBaseCode); }
 

@@ -1,5 +1,6 @@
 #include "common/trtext.h"
 
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
 
@@ -49,11 +50,7 @@ std::string withoutBlanks(std::string_view s) { return rt::StrTran(s, " "); }
 
 }  // namespace
 
-std::string TRUPPERJQ(std::string_view text) {
-  std::u32string u = rt::toU32(text);
-  for (char32_t& c : u) c = (c == U'i') ? U'İ' : rt::upperChar(c);
-  return rt::toUtf8(u);
-}
+std::string TRUPPERJQ(std::string_view text) { return rt::turkishUpper(text); }
 
 std::string JQTRUPPER(std::string_view text) { return TRUPPERJQ(text); }
 std::string TRUPPER(std::string_view text) { return TRUPPERJQ(text); }
@@ -70,18 +67,7 @@ std::string TRENDIRECT(std::string_view text) { return TRENDIRECT2(text); }
 
 std::string TRENUPPER(std::string_view text) { return TRENDIRECT2(TRUPPERJQ(text)); }
 
-std::string TURKCE(std::string_view text) {
-  std::string out;
-  for (char32_t c : rt::toU32(TRUPPERJQ(text))) {
-    if (const char p = plainLetter(c)) {
-      out.push_back(p);
-      out.push_back('[');
-    } else {
-      rt::appendUtf8(out, c);
-    }
-  }
-  return out;
-}
+std::string TURKCE(std::string_view text) { return rt::turkishSortKey(text); }
 
 std::string CHGALPHA1(std::string_view text) { return numberFilter(text, "-.0123456789"); }
 std::string CHGALPHA2(std::string_view text) { return numberFilter(text, ".0123456789"); }

@@ -26,7 +26,8 @@ std::string TRENDIRECT(std::string_view text);
 // Turkish upper-casing, then the Turkish capitals written as plain Latin capitals.
 std::string TRENUPPER(std::string_view text);
 // Sort key: Turkish upper-casing, then Ç Ğ İ Ö Ş Ü written as C[ G[ I[ O[ S[ U[, so that each
-// Turkish letter sorts right after its base letter.
+// Turkish letter sorts right after its base letter. Every sorted list of names orders by it
+// (rt::turkishLess in platform/rt/keys.h); names are compared as keys with rt::sameKey.
 std::string TURKCE(std::string_view text);
 
 // Typing filters of numeric edits: the text trimmed, every "," turned into "." (a number is

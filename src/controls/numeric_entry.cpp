@@ -1,21 +1,16 @@
 #include "controls/numeric_entry.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/rt/numbers.h"
 
 namespace vexa::controls {
 
 std::string NumericField::transform(double v) const {
-  const int n = std::max(0, decimals);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", n, v);
-  std::string s = buf;
-  // A negative value that shows as zero is zero.
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  // The program's one rounding and formatter: half away from zero, never "-0.00".
+  std::string s = rt::Str(v, std::max(1, length), std::max(0, decimals));
   std::replace(s.begin(), s.end(), '.', decimalSeparator);
-  const auto width = static_cast<std::size_t>(std::max(1, length));
-  if (s.size() > width) return std::string(width, '*');
-  return std::string(width - s.size(), ' ') + s;
+  return s;
 }
 
 double NumericField::value(std::string_view t) const {
@@ -159,10 +154,15 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
         decPart = zeros;
       }
     } else if (ch == '-' && !keyDown) {
+      // What is typed is the number entered: it starts in the integer part, wherever the
+      // caret stood in the old value.
       st.minusPending = true;
+      inDecimals = false;
       intPart = "0";
       decPart = zeros;
     } else {
+      inDecimals = false;
+      st.minusPending = false;
       intPart = std::string(1, ch);
       decPart = zeros;
     }
@@ -200,16 +200,19 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
   } else if (keyDown && isNavigation(code)) {
     // 6.2 The edit moves the caret afterwards.
   } else if (!keyDown && ch == '-' && text.find('-') == std::string::npos) {
-    // 6.3 The value becomes negative.
+    // 6.3 The value becomes negative; a zero cannot show its sign, so the digits typed next
+    // make the number negative.
     if (f.negativeAllowed) {
       newText = f.setField("-" + joined(intPart, decPart));
       produced = true;
+      if (f.value(newText) == 0.0) st.minusPending = true;
     } else {
       st.beeped = true;
     }
-  } else if (!keyDown && ch == '+' && text.find('-') != std::string::npos) {
+  } else if (!keyDown && ch == '+' && (text.find('-') != std::string::npos || st.minusPending)) {
     // 6.4 The value becomes positive.
-    newText = f.setField(joined(intPart, decPart), -1.0);
+    st.minusPending = false;
+    newText = f.setField(joined(intPart, decPart), text.find('-') != std::string::npos ? -1.0 : 1.0);
     produced = true;
   } else if (!keyDown && ch == sep) {
     // 6.5 The separator moves the caret from the integer part one place to the right.
@@ -225,7 +228,8 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
       }
       newText = f.setField(sign + joined(intPart, decPart));
       produced = true;
-      st.minusPending = false;
+      // "-0.05": the sign waits for the first digit that is not zero.
+      if (f.value(newText) != 0.0) st.minusPending = false;
       if (!selectionConsumed) newCaret = selStart + 1;
     } else {
       // A digit in the integer part is inserted at the caret; one typed in the leading
@@ -247,7 +251,7 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
       if (static_cast<int>(all.size()) > f.length) all = all.substr(all.size() - static_cast<std::size_t>(f.length));
       newText = f.setField(sign + all);
       produced = true;
-      st.minusPending = false;
+      if (f.value(newText) != 0.0) st.minusPending = false;
       st.modified = true;
     }
   }
@@ -280,6 +284,8 @@ bool processNumericKey(const NumericField& field, NumericEditState& state, int c
     }
     return true;
   }
+  // A typed comma is the decimal point (numbers are stored with a point).
+  if (code == ',' && field.decimalSeparator == '.') code = '.';
   if (!state.readOnly) processNum(field, state, code, false);
   return false;
 }

@@ -6,6 +6,7 @@
 #include "operations/operations_table.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "problem/openers.h"
@@ -18,7 +19,7 @@ std::vector<std::string> operationLines() {
   try {
     dbf::Table& t = problem::G_ISLSRV->table();
     for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.deleted() && rt::AllTrim(t.getString("OPERCODE")) == operation().G_ISLKOD) {
+      if (!t.deleted() && rt::sameKey(t.getString("OPERCODE"), operation().G_ISLKOD)) {
         r = readOperation(t);
         break;
       }

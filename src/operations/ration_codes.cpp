@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/openers.h"
@@ -71,9 +72,13 @@ std::vector<RationEntry> GETRASKODLIST() {
       if (t.deleted()) continue;
       const std::string code = trimmedField(t, "RASCODE");
       const std::string file = trimmedField(t, "FILENAME");
-      if (code.empty() || file.empty() || std::find(listed.begin(), listed.end(), code) != listed.end()) continue;
+      // One entry a code: "kirmizi" after "KIRMIZI" is the same code.
+      if (code.empty() || file.empty() ||
+          std::find(listed.begin(), listed.end(), rt::keyFold(code)) != listed.end()) {
+        continue;
+      }
       list.emplace_back(rationEntryText(++number, code), file);
-      listed.push_back(code);
+      listed.push_back(rt::keyFold(code));
     }
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
@@ -105,11 +110,11 @@ std::string KODBUL(std::string_view problemFile) {
 int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile) {
   const std::string code = KODBUL(problemFile);
   if (code.empty()) return 1;
-  const std::string wanted = foldCase(code);
+  const std::string wanted = rt::keyFold(code);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string text = rt::AllTrim(list[i].first);
     const int dash = rt::At("-", text);
-    if (dash > 0 && foldCase(rt::SubStr(text, dash + 2)) == wanted) return static_cast<int>(i) + 1;
+    if (dash > 0 && rt::keyFold(rt::SubStr(text, dash + 2)) == wanted) return static_cast<int>(i) + 1;
   }
   return 0;
 }

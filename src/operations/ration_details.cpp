@@ -6,6 +6,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "common/operation_state.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"
@@ -22,9 +23,6 @@ constexpr const char* kFileTaken =
     "There is a file with the same name...\r\n\r\nPlease change this file name...";
 
 using Key = std::string (*)(std::string_view);
-
-// Codes compare trimmed and upper-cased the Turkish way.
-std::string codeKey(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
 
 // Whether a record of the current register holds `value` in `field` (both sides compared
 // through `key`). The register is opened for this one look-up.
@@ -48,7 +46,7 @@ int& nutrientSystem() { return problem::activeProblem().G_BMSISTEM; }
 
 }  // namespace
 
-bool ISKODEXIST(std::string_view code) { return registerHas("RASCODE", code, codeKey); }
+bool ISKODEXIST(std::string_view code) { return registerHas("RASCODE", code, rt::keyFold); }
 
 // File names compare as the disk compares them: without regard to letter case.
 bool ISDADIMEVCUT(std::string_view fileName) {
@@ -70,7 +68,8 @@ bool RationDetailsLogic::codeLeft(std::string_view text) {
   const std::string code = rt::AllTrim(text);
   if (code.empty()) return false;
   if (registerMode_) {
-    if (std::find(G_RASKODLST.begin(), G_RASKODLST.end(), code) != G_RASKODLST.end()) {
+    const auto taken = [&](const std::string& listed) { return rt::sameKey(listed, code); };
+    if (std::find_if(G_RASKODLST.begin(), G_RASKODLST.end(), taken) != G_RASKODLST.end()) {
       infoBox(kCodeTaken, "Warning...");
       return true;
     }

@@ -2,6 +2,7 @@
 
 #include "common/message_boxes.h"
 #include "optimizer/optimizer_profile.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -64,7 +65,7 @@ void fail(const std::string& text, bool owned) {
 
 int activityGroup(const ActiveProblem& p, const char* name) {
   for (std::size_t i = 0; i < p.G_GRPADLAR.size(); ++i)
-    if (problem::sameKey(p.G_GRPADLAR[i], name)) return static_cast<int>(i);
+    if (rt::sameKey(p.G_GRPADLAR[i], name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -140,7 +141,7 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
   // Ratios: both names matched to nutrients of the problem.
   auto nutrientName = [&in](const std::string& typed) -> const std::string* {
     for (const auto& n : in.input.nutrients)
-      if (problem::sameKey(n.name, typed)) return &n.name;
+      if (rt::sameKey(n.name, typed)) return &n.name;
     return nullptr;
   };
   for (std::size_t i = 0; i < p.G_BMOGIR.size(); ++i) {

@@ -1,14 +1,11 @@
 #include "problem/active_problem.h"
 
-#include "common/trtext.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::problem {
 
 namespace {
-
-// Keys compare trimmed and upper-cased the Turkish way.
-std::string keyForm(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
 
 template <typename T>
 void eraseAt(std::vector<T>& v, int pos) {
@@ -16,9 +13,9 @@ void eraseAt(std::vector<T>& v, int pos) {
 }
 
 int findKey(const std::vector<std::string>& keys, std::string_view key) {
-  const std::string wanted = keyForm(key);
+  const std::string wanted = rt::keyFold(key);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keyForm(keys[i]) == wanted) return static_cast<int>(i);
+    if (rt::keyFold(keys[i]) == wanted) return static_cast<int>(i);
   }
   return -1;
 }
@@ -36,8 +33,6 @@ bool eraseColumn(std::vector<Cells>& rows, int pos) {
 }
 
 }  // namespace
-
-bool sameKey(std::string_view a, std::string_view b) { return keyForm(a) == keyForm(b); }
 
 void ActiveProblem::reset() {
   const int system = G_BMSISTEM;
@@ -104,8 +99,8 @@ void ActiveProblem::ORANIDASIL2(std::string_view nutrient) {
   const std::string name = rt::AllTrim(nutrient);
   for (std::size_t i = 0; i < G_BMOGIR.size();) {
     const Row& r = G_BMOGIR[i];
-    const bool uses = (r.size() > bmo::NUMERATOR && rt::AllTrim(r[bmo::NUMERATOR]) == name) ||
-                      (r.size() > bmo::DENOMINATOR && rt::AllTrim(r[bmo::DENOMINATOR]) == name);
+    const bool uses = (r.size() > bmo::NUMERATOR && rt::sameKey(r[bmo::NUMERATOR], name)) ||
+                      (r.size() > bmo::DENOMINATOR && rt::sameKey(r[bmo::DENOMINATOR], name));
     if (uses) {
       G_BMOGIR.erase(G_BMOGIR.begin() + static_cast<long>(i));
       G_BMODEG = true;

@@ -149,7 +149,4 @@ struct ActiveProblem {
 // The program's one active problem.
 ActiveProblem& activeProblem();
 
-// Key comparison used everywhere rows are matched: trimmed, Turkish upper case.
-bool sameKey(std::string_view a, std::string_view b);
-
 }  // namespace vexa::problem

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
+#include "platform/rt/keys.h"
 #include "problem/active_problem.h"
 
 namespace vexa::problem {
@@ -22,12 +22,12 @@ constexpr const char* kOptionalFields[] = {fld::INRAFKOD, fld::YMSTOKVY, fld::YM
 
 bool isOptional(const std::string& name) {
   return std::any_of(std::begin(kOptionalFields), std::end(kOptionalFields),
-                     [&](const char* f) { return strcasecmp(f, name.c_str()) == 0; });
+                     [&](const char* f) { return rt::sameKey(f, name); });
 }
 
 const Field* findField(const std::vector<Field>& fields, const std::string& name) {
   for (const auto& f : fields) {
-    if (strcasecmp(f.name.c_str(), name.c_str()) == 0) return &f;
+    if (rt::sameKey(f.name, name)) return &f;
   }
   return nullptr;
 }

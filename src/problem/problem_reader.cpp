@@ -2,6 +2,7 @@
 
 #include "common/settings_store.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/animal_block.h"
@@ -309,9 +310,9 @@ int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
   p.G_BMGIR[static_cast<std::size_t>(nutrient)][bm::NAME] = padToWidth(newName, kNutrientNameWidth);
   const std::string old = rt::AllTrim(name);
   for (Row& r : p.G_BMOGIR) {
-    if (rt::AllTrim(r[bmo::NUMERATOR]) == old) {
+    if (rt::sameKey(r[bmo::NUMERATOR], old)) {
       r[bmo::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
-    } else if (rt::AllTrim(r[bmo::DENOMINATOR]) == old) {
+    } else if (rt::sameKey(r[bmo::DENOMINATOR], old)) {
       r[bmo::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Small program-wide helpers: ISDIR and AKILL. (The third helper of the set, greying a
-// window's Close command, belongs to the window layer.)
+// Small program-wide helpers: ISDIR and AKILL. The third helper of the set, greying a
+// window's Close command, is SYSTEMMENUCLOSE in util/ui/system_menu.h.
 #include <cstdint>
 #include <string_view>
 #include <vector>

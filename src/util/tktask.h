@@ -4,8 +4,10 @@
 // object without waiting; the program goes on running on its own.
 //
 // The command line is taken as given: Linux file names are case-sensitive, so it is never
-// upper-cased. It is split into the program and its arguments by shell quoting rules (a path
-// with blanks goes in quotes), or the arguments are handed over ready-split with ARGUMENTS.
+// upper-cased. It is split into the program and its arguments by splitTaskLine (quotes
+// respected, backslashes kept, an unquoted path with blanks kept whole when it exists), or the
+// arguments are handed over ready-split with ARGUMENTS. Every start goes through win::Process
+// with an argument list, as win::startExternal's starts do; nothing passes through a shell.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +74,11 @@ class TKTASK {
   std::string title_;
   std::string errorText_;
 };
+
+// The arguments of a command line as TKTASK starts them: cut at blanks as a shell cuts words
+// (quotes respected), a backslash kept unless it escapes a blank, quote or backslash, and
+// unquoted words that together name an existing file or folder joined into one argument.
+std::vector<std::string> splitTaskLine(std::string_view commandLine);
 
 // The calling thread's last system error as a line of text.
 std::string LASTPROCERRORASTEXT();

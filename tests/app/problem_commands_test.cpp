@@ -432,6 +432,14 @@ TEST_F(ProblemCommandsTest, RegisteringARationRefusesWhatTheRegisterCannotHold) 
   EXPECT_EQ(box.G_RASKODCB().size(), 2u);
 }
 
+TEST_F(ProblemCommandsTest, ACodeInOtherLettersIsTaken) {
+  // Turkish upper-casing alone tells "kirmizi" (KİRMİZİ) from "KIRMIZI".
+  ASSERT_TRUE(box.ADDFEEDKOD(details("KIRMIZI", "A.RVD"), "A.RVD"));
+  EXPECT_FALSE(box.ADDFEEDKOD(details("kirmizi", "B.RVD"), "B.RVD"));
+  EXPECT_FALSE(box.ADDFEEDKOD(details("Kırmızı", "C.RVD"), "C.RVD"));
+  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+}
+
 TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
   G_BMDESC.clear();
   commands.GETBMDESC();  // no matrix selected: no table is opened

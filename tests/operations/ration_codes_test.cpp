@@ -57,6 +57,15 @@ TEST_F(RationCodes, UnusableRecordsLeaveTheRegister) {
   EXPECT_EQ(registerRecords(), 4) << "the missing file's and the blank records are removed, the repeated code kept";
 }
 
+TEST_F(RationCodes, ACodeInOtherLettersIsListedOnce) {
+  writeFile(root() / "Data" / "B.RVD", "");
+  addRecord("example heifer", "B.RVD");  // "EXAMPLE HEIFER" in other letters
+  const auto list = operations::GETRASKODLIST();
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[3].first, "    3.- EXAMPLE HEIFER");
+  EXPECT_EQ(list[3].second, "EXAMPLE HEIFER RATION.RVD");
+}
+
 TEST_F(RationCodes, MissingProblemFolderRemovesNothing) {
   fs::remove_all(root() / "Data");
   EXPECT_EQ(operations::GETRASKODLIST().size(), 5u);

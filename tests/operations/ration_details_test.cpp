@@ -50,6 +50,20 @@ TEST_F(RationDetailsTest, NewFileModeChecksCodeAndFileNameAgainstTheRegister) {
   EXPECT_TRUE(G_RASKODLST.empty());
 }
 
+TEST_F(RationDetailsTest, CodesThatDifferInLetterCaseAreOneCode) {
+  // "example heifer" upper-cased the Turkish way is "EXAMPLE HEİFER": still the same code.
+  RationDetailsLogic logic;
+  EXPECT_TRUE(logic.codeLeft("example heifer"));
+  EXPECT_TRUE(logic.codeLeft("Example Heıfer"));
+  EXPECT_TRUE(operations::ISKODEXIST(" EXAMPLE HEİFER "));
+
+  G_RASKODLST = {"KIRMIZI"};
+  RationDetailsLogic reg;
+  reg.setRegisterMode();
+  EXPECT_TRUE(reg.codeLeft("kirmizi"));
+  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"KIRMIZI"}));
+}
+
 TEST_F(RationDetailsTest, FileNamesAreLookedUpMadeSafe) {
   EXPECT_EQ(operations::lookupFileName("  My Ration "), "My Ration.RVD");
   EXPECT_EQ(operations::lookupFileName("a:b"), "a_b.RVD");
@@ -57,22 +71,23 @@ TEST_F(RationDetailsTest, FileNamesAreLookedUpMadeSafe) {
   EXPECT_EQ(operations::lookupFileName("   "), "");
 }
 
-TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodesExactly) {
+TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodes) {
   G_RASKODLST = {"EXAMPLE BEEF"};
   RationDetailsLogic logic;
   logic.setRegisterMode();
   EXPECT_TRUE(logic.codeLeft("EXAMPLE BEEF"));
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_EQ(prompter_.shown().back().text, kCodeTaken);
-  EXPECT_FALSE(logic.codeLeft(" example beef "));  // another text in this list
-  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"EXAMPLE BEEF", "example beef"}));
+  EXPECT_TRUE(logic.codeLeft(" example beef "));  // the same code in other letters
+  EXPECT_FALSE(logic.codeLeft("example bull"));
+  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"EXAMPLE BEEF", "example bull"}));
 
   // A code accepted once stays taken, also for the next file of the same register dialog.
   RationDetails out;
   logic.cancel(out);
   RationDetailsLogic next;
   next.setRegisterMode();
-  EXPECT_TRUE(next.codeLeft("example beef"));
+  EXPECT_TRUE(next.codeLeft("example bull"));
   EXPECT_FALSE(next.fileNameLeft("EXAMPLE MILK RATION"));  // the file name is fixed here
 }
 

@@ -150,6 +150,22 @@ TEST(ProblemIntake, RatioNamesMatchAsEverywhereAndUnknownOnesAreReported) {
   EXPECT_NE(prompter.messages()[0].find("ZN/CA"), std::string::npos);
 }
 
+TEST(ProblemIntake, ARatioTypedInLowerCaseNamesItsNutrient) {
+  // Turkish upper-casing alone turns "calcium" into "CALCİUM", which names no nutrient.
+  ScriptedPrompter prompter;
+  problem::ActiveProblem p;
+  addNutrient(p, "CALCIUM", {}, {}, {});
+  addNutrient(p, "Fosfor", {}, {}, {});
+  addFeed(p, {"Hay", 1.0, {1, 2}});
+  addRatio(p, "calcium", "FOSFOR", 1.0, {});
+  const ProblemIntake in = SINDIZOLUSUMU(p, standard());
+  ASSERT_EQ(in.input.ratios.size(), 1u);
+  EXPECT_EQ(in.input.ratios[0].numerator, "CALCIUM");
+  EXPECT_EQ(in.input.ratios[0].denominator, "Fosfor");
+  reportUnknownRatios(in);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
 TEST(ProblemIntake, ARunNeedsANutrientLimit) {
   ScriptedPrompter prompter;
   problem::ActiveProblem p;

@@ -454,7 +454,7 @@ TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
   EXPECT_EQ(p.findFeed("MISIR"), 2);
   EXPECT_EQ(p.findFeed("Mısır silajı"), -1);
   EXPECT_EQ(p.findNutrient(" DMI"), 1);
-  EXPECT_EQ(p.findNutrient("dmi"), -1);  // Turkish: "i" is the capital "İ"
+  EXPECT_EQ(p.findNutrient("dmi"), 1);  // one key: i, ı, İ and I are one letter
   EXPECT_EQ(p.findGroup("KABA YEM"), 0);
 }
 

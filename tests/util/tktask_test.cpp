@@ -104,3 +104,31 @@ TEST(TKTASK, StartsPathsWithBlanksAndMixedCase) {
   EXPECT_NE(byName.LAUNCH1().TASKID(), 0u);
   EXPECT_EQ(byName.WAITFOREXIT(), 0u);
 }
+
+TEST(TKTASK, UnquotedPathsWithBlanksAndBackslashesStartWhole) {
+  TempHome home;
+  const fs::path folder = home.path() / "Vexa_Qlv27E SysData";
+  const fs::path script = folder / "Show.sh";
+  writeFile(script, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/arg.txt\"\n");
+  fs::permissions(script, fs::perms::owner_all);
+  const fs::path report = folder / "Temp_Data" / "DM_Reference Matrix.TXT";
+  writeFile(report, "report");
+
+  // As the report commands build it: program, a blank, the file; no quotes.
+  TKTASK task;
+  task.COMMANDLINE(script.string() + " " + report.string() + " C:\\Data\\r1.txt");
+  ASSERT_TRUE(task.LAUNCH()) << task.ERRORTEXT();
+  EXPECT_EQ(task.WAITFOREXIT(), 0u);
+  EXPECT_EQ(readFile(folder / "arg.txt"), report.string() + "|C:\\Data\\r1.txt|");
+
+  const struct {
+    std::string line;
+    std::vector<std::string> argv;
+  } cases[] = {
+      {"ed C:\\Data\\r1.txt", {"ed", "C:\\Data\\r1.txt"}},
+      {"ed a\\ b 'x y' \"p q\"", {"ed", "a b", "x y", "p q"}},
+      {"ed no such file", {"ed", "no", "such", "file"}},  // words that name nothing stay apart
+      {"ed " + report.string(), {"ed", report.string()}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(splitTaskLine(c.line), c.argv) << c.line;
+}

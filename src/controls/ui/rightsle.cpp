@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::controls {
 
@@ -41,10 +42,8 @@ void RIGHTSLE::setValue(double v) {
 QString RIGHTSLE::ZEROPAD() const {
   const int width = static_cast<int>(text().size());
   const int decimals = field_ ? field_->decimals : 0;
-  const QString digits = QString::number(std::abs(value()), 'f', decimals);
   // The zeros go between the sign and the digits.
-  if (value() < 0) return QLatin1Char('-') + digits.rightJustified(width - 1, QLatin1Char('0'));
-  return digits.rightJustified(width, QLatin1Char('0'));
+  return QString::fromStdString(rt::StrZero(value(), width, decimals));
 }
 
 void RIGHTSLE::ENABLE() {
@@ -96,6 +95,14 @@ void RIGHTSLE::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left: key = kKeyLeft; break;
     case Qt::Key_Right: key = kKeyRight; break;
     default: break;
+  }
+  // Shift with a caret key extends the selection as in any edit; the next keystroke then
+  // works on what is selected.
+  if (key != 0 && key != kKeyBackspace && key != kKeyDelete &&
+      (event->modifiers() & Qt::ShiftModifier)) {
+    QLineEdit::keyPressEvent(event);
+    LREPLACEALL = hasSelectedText() && selectedText().size() == text().size();
+    return;
   }
   if (key != 0 && !(event->modifiers() & Qt::ControlModifier)) {
     if (filter(key, true)) QLineEdit::keyPressEvent(event);

@@ -7,7 +7,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa::operations {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/grid/gridcolumn.h"
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa::grid {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa::grid {
 

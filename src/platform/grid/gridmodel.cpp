@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/rt/dates.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::grid {
 
@@ -64,13 +67,7 @@ void GridModel::removeGridColumn(int index) {
 int GridModel::columnIndex(std::string_view name) const {
   for (int i = 0; i < columnsCount(); ++i) {
     const std::string& n = columns_[static_cast<std::size_t>(i)].name;
-    if (n.size() == name.size() &&
-        std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-          return std::toupper(static_cast<unsigned char>(a)) ==
-                 std::toupper(static_cast<unsigned char>(b));
-        })) {
-      return i;
-    }
+    if (rt::sameKey(n, name)) return i;
   }
   return -1;
 }
@@ -169,14 +166,12 @@ std::string GridModel::cellText(long recno, int index) const {
   if (auto n = std::get_if<double>(&v)) {
     const ArrayField& f = server_->dbStruct()[static_cast<std::size_t>(pos - 1)];
     const int decimals = std::clamp(c.decimals >= 0 ? c.decimals : f.decimals, 0, 15);
-    return QString::number(*n, 'f', decimals).toStdString();
+    return rt::Str(*n, 0, decimals);  // the program's one rounding and formatter
   }
   if (auto b = std::get_if<bool>(&v)) return *b ? "T" : "F";
   if (auto d = std::get_if<ArrayDate>(&v)) {
     if (d->empty()) return {};
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d->day, d->month, d->year);
-    return buf;
+    return rt::DToC(rt::Date::fromYmd(d->year, d->month, d->day));
   }
   return {};
 }

@@ -74,4 +74,9 @@ std::string utf8ToCp1254(std::string_view utf8) {
   return out;
 }
 
+std::string decodeText(std::string_view bytes) {
+  if (toUtf8(toU32(bytes)) == bytes) return std::string(bytes);
+  return cp1254ToUtf8(bytes);
+}
+
 }  // namespace vexa::rt

@@ -14,6 +14,10 @@ std::string cp1254ToUtf8(std::string_view bytes);
 // Each character becomes one byte; a character that CP1254 cannot hold becomes "?".
 std::string utf8ToCp1254(std::string_view utf8);
 
+// Text read from a file: kept as it is when it is valid UTF-8, otherwise read as CP1254 (a
+// file written on Windows), so that no Turkish letter becomes a replacement character.
+std::string decodeText(std::string_view bytes);
+
 // The CP1254 byte of one code point, or -1 when CP1254 cannot hold it.
 int cp1254FromCodePoint(char32_t cp);
 // The code point of one CP1254 byte.

@@ -1,5 +1,6 @@
 #include "platform/rt/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -68,10 +69,26 @@ std::string fixedText(double value, int decimals, bool& negative) {
 
 }  // namespace
 
+double Round(double value, int decimals) {
+  if (value == 0.0 || !std::isfinite(value)) return value;
+  // Scale by a power of ten that is exact as a double: multiply for decimals >= 0, divide for
+  // a negative count (rounding to tens, hundreds).
+  const double p = std::pow(10.0, std::abs(decimals));
+  const double x = decimals >= 0 ? std::fabs(value) * p : std::fabs(value) / p;
+  if (!std::isfinite(x)) return value;
+  double i = std::trunc(x);
+  const double f = x - i;
+  if (f - 0.5 > 0 || std::fabs(f - 0.5) < 1e-10) i += 1.0;
+  const double r = decimals >= 0 ? i / p : i * p;
+  return value < 0 ? -r : r;
+}
+
 std::string Str(double value, int width, int decimals) {
   if (!std::isfinite(value)) return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*');
   bool negative = false;
-  std::string text = fixedText(value, decimals, negative);
+  // Rounded once by the program's rounding; the shortest decimal form of the rounded value
+  // then has no digit beyond `decimals` left to round.
+  std::string text = fixedText(Round(value, std::max(decimals, 0)), decimals, negative);
   if (negative) text.insert(text.begin(), '-');
   if (width <= 0) return text;
   if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '*');

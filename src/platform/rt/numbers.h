@@ -6,11 +6,17 @@
 
 namespace vexa::rt {
 
-// The number with `decimals` digits after the point (0 gives no point), rounded half away from
-// zero on its shortest decimal form (so 1.005 gives 1.01 and -2.5 gives -3, as a person reads
-// the value), right-aligned in `width` characters. A number that does not fit, and NaN or
-// infinity, give `width` asterisks. width <= 0 gives the text without padding. A value that
-// rounds to zero carries no minus sign.
+// The program's one rounding (MROUND of the common helpers): half away from zero at `decimals`
+// digits (a negative count rounds to tens, hundreds), a value within 1e-10 below a half
+// counting as the half, on both sides of zero: Round(1.005, 2) == 1.01 (1.005 is held as
+// 1.00499999...), Round(-0.125, 2) == -0.13, Round(2.5, 0) == 3. NaN and infinity stay.
+double Round(double value, int decimals);
+
+// The program's one number formatter: every number shown (grid cells, edits, reports,
+// exports) is written by it. The number rounded by Round to `decimals` digits after the point
+// (0 gives no point), right-aligned in `width` characters; 1.005 gives 1.01 and -2.5 gives -3.
+// A number that does not fit, and NaN or infinity, give `width` asterisks. width <= 0 gives
+// the text without padding. A value that rounds to zero carries no minus sign: never "-0.00".
 std::string Str(double value, int width = 10, int decimals = 0);
 
 // Str with leading zeros instead of blanks: StrZero(-5, 5) is "-0005", StrZero(3.14159, 7, 2)

@@ -76,7 +76,7 @@ struct Profile {
       content.erase(0, 3);
     }
     // A profile file brought over from Windows may be in the Turkish code page.
-    if (rt::toUtf8(rt::toU32(content)) != content) content = rt::cp1254ToUtf8(content);
+    content = rt::decodeText(content);
     if (content.find("\r\n") != std::string::npos) p.eol = "\r\n";
     std::size_t pos = 0;
     while (pos < content.size()) {

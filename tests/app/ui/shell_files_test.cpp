@@ -31,7 +31,7 @@
 #include "common/record_image.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa {
 namespace {

@@ -42,6 +42,54 @@ TEST(RIGHTSLE, TypingIntoANumericEditFollowsTheFilter) {
   EXPECT_EQ(edit.text(), "1234567.00");
 }
 
+TEST(RIGHTSLE, WhatIsTypedIsTheNumberEntered) {
+  ScriptedPrompter p;
+  // Typing starts with the caret in the decimals, in the integer part, or over a zero value.
+  const struct {
+    const char* start;
+    int caret;
+    bool replaceAll;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"     12.50", 9, true, "12.5", "     12.50"},
+      {"     12.50", 9, true, "-12.5", "    -12.50"},
+      {"     12.50", 3, true, "-0.5", "     -0.50"},
+      {"     12.50", 9, true, "-0.05", "     -0.05"},
+      {"      0.00", 7, false, "-5", "     -5.00"},
+      {"      0.00", 7, false, "-5+", "      5.00"},
+      {"     12.50", 0, true, "1,5", "      1.50"},
+      {"     12.50", 9, true, "3,25", "      3.25"},
+  };
+  for (const auto& c : cases) {
+    RIGHTSLE edit;
+    edit.setNumericField(NumericField{10, 2});
+    edit.setText(c.start);
+    edit.setCursorPosition(c.caret);
+    edit.LREPLACEALL = c.replaceAll;
+    test::typeText(&edit, c.typed);
+    EXPECT_EQ(edit.text().toStdString(), c.shown) << c.typed << " from caret " << c.caret;
+  }
+  EXPECT_EQ(p.beeps(), 0);
+}
+
+TEST(RIGHTSLE, ShiftWithACaretKeyExtendsTheSelection) {
+  ScriptedPrompter p;
+  RIGHTSLE edit;
+  edit.setNumericField(NumericField{10, 2});
+  edit.setText("    123.50");
+  edit.LREPLACEALL = false;
+  edit.setCursorPosition(7);
+  test::pressKey(&edit, Qt::Key_Left, Qt::ShiftModifier);
+  test::pressKey(&edit, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(edit.selectedText(), "23");
+  test::typeText(&edit, "9");  // the selection gives way to the digit
+  EXPECT_EQ(edit.text(), "     19.50");
+  // A plain caret key still moves the caret.
+  test::pressKey(&edit, Qt::Key_End);
+  EXPECT_FALSE(edit.hasSelectedText());
+}
+
 TEST(RIGHTSLE, WithoutAFieldItIsAPlainEdit) {
   RIGHTSLE edit;
   test::typeText(&edit, "abc,1");

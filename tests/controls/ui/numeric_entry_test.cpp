@@ -159,3 +159,19 @@ TEST(NumericField, FormatsAndReadsNumbers) {
   EXPECT_EQ(f.setField("1,234.5"), "   1234.50");
   EXPECT_EQ(f.setField("     12.50", -1), "    -12.50");
 }
+
+TEST(NumericEntry, TheEditRoundsAsEveryOtherNumberIsShown) {
+  const struct {
+    double value;
+    int decimals;
+    const char* shown;
+  } cases[] = {
+      {0.125, 2, "0.13"}, {2.5, 0, "3"}, {-2.5, 0, "-3"}, {1.005, 2, "1.01"}, {-0.004, 2, "0.00"},
+  };
+  for (const auto& c : cases) {
+    const NumericField f{8, c.decimals};
+    std::string t = f.transform(c.value);
+    EXPECT_EQ(t.substr(t.find_first_not_of(' ')), c.shown) << c.value;
+    EXPECT_EQ(t.size(), 8u);
+  }
+}

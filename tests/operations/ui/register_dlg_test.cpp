@@ -11,7 +11,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/dbf/dbf.h"
 #include "problem/problem_layout.h"
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 namespace vexa::test {
 

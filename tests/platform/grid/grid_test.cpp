@@ -203,6 +203,19 @@ TEST(Grid, HiddenRowsLeaveTheGrid) {
   EXPECT_EQ(m->rowOf(3), 1);
 }
 
+TEST(Grid, NumberCellsRoundHalfAwayFromZeroAsTheReportsDo) {
+  auto server = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"AMOUNT", 'N', 11, 2}},
+      std::vector<ArrayRow>{{1.005}, {2.675}, {-0.004}, {0.125}, {-2.5}});
+  Grid grid;
+  grid.use(server);
+  GridModel* m = grid.model();
+  const char* shown[] = {"1.01", "2.68", "0.00", "0.13", "-2.50"};
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(m->data(m->index(row, 0)).toString().trimmed().toStdString(), shown[row]) << row;
+  }
+}
+
 TEST(Grid, ModelPassesTheItemModelTester) {
   auto server = feedServer();
   Grid g;

@@ -57,3 +57,19 @@ TEST(RtNumbers, StrZeroPadsWithZeros) {
   EXPECT_EQ(StrZero(123456, 5), "*****");
   EXPECT_EQ(StrZero(7, 2), "07");
 }
+
+TEST(RtNumbers, RoundIsHalfAwayFromZeroOnBothSides) {
+  const struct {
+    double value;
+    int decimals;
+    double want;
+  } cases[] = {
+      {0.125, 2, 0.13}, {-0.125, 2, -0.13}, {2.5, 0, 3},        {-2.5, 0, -3},
+      {1.005, 2, 1.01}, {2.675, 2, 2.68},   {1234.5, -1, 1230}, {-2.75, 1, -2.8},
+      {0.0, 2, 0.0},    {-0.004, 2, 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(Round(c.value, c.decimals), c.want) << c.value << " " << c.decimals;
+  }
+  EXPECT_EQ(Str(-0.004, 0, 2), "0.00");
+}

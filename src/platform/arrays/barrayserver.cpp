@@ -1,16 +1,16 @@
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/arrays/array_cells.h"
 #include "platform/dbf/dbf.h"
-#include "platform/rt/utf8.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 
 namespace vexa {
 
@@ -18,152 +18,42 @@ namespace {
 
 constexpr long kMaxAppendRows = 65535;
 
-std::string upperAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
+using arrays::cellOf;
+using arrays::fileMessage;
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return trimRight(s);
-}
-
-// Pads with blanks or cuts to `length` characters.
-std::string padCut(std::string_view text, int length) {
-  if (length <= 0) return {};
-  std::u32string chars = rt::toU32(text);
-  chars.resize(static_cast<std::size_t>(length), U' ');
-  return rt::toUtf8(chars);
-}
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
-// The number right-aligned in `length` places with `decimals` decimals, rounded half away
-// from zero. The text is longer than `length` when the number does not fit.
-std::string formatNumber(double value, int length, int decimals) {
-  decimals = std::clamp(decimals, 0, 15);
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9)) / scale;
-  if (rounded == 0.0) rounded = 0.0;  // no "-0.00"
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%*.*f", std::max(length, 0), decimals, rounded);
-  return buf;
-}
-
-// Reads the number at the start of a text: blanks, a sign, digits, a point and decimals;
-// reading stops at the first other character. No number gives 0.
-double readNumber(std::string_view text) {
-  text = trim(text);
-  std::size_t i = 0;
-  std::string s;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) s += text[i++];
-  bool digits = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    s += text[i++];
-    digits = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    s += text[i++];
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      s += text[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return 0.0;
-  return std::strtod(s.c_str(), nullptr);
-}
-
-bool validDate(int y, int m, int d) {
-  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int max = days[m - 1];
-  if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) max = 29;
-  return d <= max;
-}
-
-bool allDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A date as the program types it (day/month/year) or as tables and exports store it
-// (eight digits year, month, day). Anything else is the empty date.
+// A date read the way the run time reads dates: eight digits year, month, day (as tables and
+// exports store it) or day/month/year as typed ("01.02.2024", "1-2-2024", "1/2/24").
 ArrayDate parseDate(std::string_view text) {
-  text = trim(text);
-  int y = 0, m = 0, d = 0;
-  if (text.size() == 8 && allDigits(text)) {
-    y = std::stoi(std::string(text.substr(0, 4)));
-    m = std::stoi(std::string(text.substr(4, 2)));
-    d = std::stoi(std::string(text.substr(6, 2)));
-  } else {
-    std::size_t a = text.find('/');
-    std::size_t b = a == std::string_view::npos ? a : text.find('/', a + 1);
-    if (b == std::string_view::npos) return {};
-    std::string_view ds = text.substr(0, a), ms = text.substr(a + 1, b - a - 1),
-                     ys = text.substr(b + 1);
-    if (!allDigits(ds) || !allDigits(ms) || !allDigits(ys) || ds.size() > 2 || ms.size() > 2 ||
-        ys.size() != 4) {
-      return {};
-    }
-    d = std::stoi(std::string(ds));
-    m = std::stoi(std::string(ms));
-    y = std::stoi(std::string(ys));
-  }
-  if (!validDate(y, m, d)) return {};
-  return ArrayDate{y, m, d};
+  const std::string t = rt::AllTrim(text);
+  const rt::Date d = t.size() == 8 && t.find_first_not_of("0123456789") == std::string::npos
+                         ? rt::SToD(t)
+                         : rt::CToD(t);
+  if (d.isEmpty()) return {};
+  return ArrayDate{d.year(), d.month(), d.day()};
 }
 
-std::string dateDigits(const ArrayDate& d) {
-  if (d.empty()) return blanks(8);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
-  return buf;
+rt::Date toDate(const ArrayDate& d) {
+  return d.empty() ? rt::Date() : rt::Date::fromYmd(d.year, d.month, d.day);
 }
 
-std::string dateText(const ArrayDate& d) {
-  if (d.empty()) return "  /  /    ";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.day, d.month, d.year);
-  return buf;
+// Eight digits year, month, day; 8 blanks for the empty date.
+std::string dateDigits(const ArrayDate& d) { return rt::DToS(toDate(d)); }
+
+// Day/month/year as the program shows dates.
+std::string dateText(const ArrayDate& d) { return rt::DToC(toDate(d)); }
+
+// A number as text, without padding; the program's one rounding and formatter.
+std::string numberText(double value, int decimals) {
+  return rt::Str(value, 0, std::clamp(decimals, 0, 15));
 }
 
 // A value of any kind as plain text, for a field whose type does not match it.
 std::string looseText(const ArrayValue& v, int decimals) {
   if (auto s = std::get_if<std::string>(&v)) return *s;
-  if (auto n = std::get_if<double>(&v)) return std::string(trim(formatNumber(*n, 0, decimals)));
+  if (auto n = std::get_if<double>(&v)) return numberText(*n, decimals);
   if (auto b = std::get_if<bool>(&v)) return *b ? "T" : "F";
   if (auto d = std::get_if<ArrayDate>(&v)) return dateDigits(*d);
   return {};
-}
-
-bool isBlank(std::string_view s) { return trim(s).empty(); }
-
-// Value `i` of a row; no value for a row that a caller left short.
-const ArrayValue& cellOf(const ArrayRow& row, std::size_t i) {
-  static const ArrayValue nil;
-  return i < row.size() ? row[i] : nil;
-}
-
-std::string fileMessage(const std::filesystem::path& file, const std::string& what) {
-  return file.string() + ": " + what;
 }
 
 }  // namespace
@@ -237,8 +127,11 @@ void BARRAYSERVER::writeBack() {
 int BARRAYSERVER::fieldPos(int pos) const { return pos >= 1 && pos <= fieldCount() ? pos : 0; }
 
 int BARRAYSERVER::fieldPos(std::string_view name) const {
+  // Field names hold no blanks, so a name with blanks around names no field; otherwise names
+  // compare as keys.
+  if (rt::AllTrim(name).size() != name.size()) return 0;
   for (int i = 0; i < fieldCount(); ++i) {
-    if (equalNoCase(structure_[static_cast<std::size_t>(i)].name, name)) return i + 1;
+    if (rt::sameKey(structure_[static_cast<std::size_t>(i)].name, name)) return i + 1;
   }
   return 0;
 }
@@ -264,7 +157,7 @@ std::string BARRAYSERVER::fieldGetFormatted(int pos) const {
   ArrayValue v = fieldGet(pos);
   switch (f.type) {
     case 'N':
-      if (auto n = std::get_if<double>(&v)) return formatNumber(*n, f.length, f.decimals);
+      if (auto n = std::get_if<double>(&v)) return rt::Str(*n, f.length, std::clamp(f.decimals, 0, 15));
       break;
     case 'D':
       if (auto d = std::get_if<ArrayDate>(&v)) return dateText(*d);
@@ -289,7 +182,7 @@ ArrayValue BARRAYSERVER::fieldPut(int pos, ArrayValue value) {
   if (!row || idx >= row->size()) return defaultValue(pos);
   if (validators_[idx] && !validators_[idx](value)) return defaultValue(pos);
   (*row)[idx] = value;
-  notify(ArrayNotify::FieldChange, upperAscii(structure_[idx].name));
+  notify(ArrayNotify::FieldChange, rt::Upper(structure_[idx].name));
   return value;
 }
 
@@ -326,7 +219,7 @@ ArrayRow BARRAYSERVER::emptyRow() const {
   ArrayRow row;
   for (int i = 1; i <= fieldCount(); ++i) {
     const ArrayField& f = structure_[static_cast<std::size_t>(i - 1)];
-    row.push_back(f.type == 'C' ? ArrayValue(blanks(f.length)) : defaultValue(i));
+    row.push_back(f.type == 'C' ? ArrayValue(rt::Space(f.length)) : defaultValue(i));
   }
   return row;
 }
@@ -336,15 +229,15 @@ ArrayValue BARRAYSERVER::string2Usual(std::string_view text, int pos) const {
   const ArrayField& f = structure_[static_cast<std::size_t>(pos - 1)];
   switch (f.type) {
     case 'C':
-      return padCut(text, f.length);
+      return rt::PadR(text, f.length);
     case 'M':
       return std::string(text);
     case 'N':
-      return readNumber(text);
+      return rt::Val(rt::AllTrim(text));
     case 'D':
       return parseDate(text);
     case 'L': {
-      std::string_view t = trim(text);
+      const std::string t = rt::AllTrim(text);
       return t.size() == 1 && (t[0] == 'Y' || t[0] == 'y' || t[0] == 'T' || t[0] == 't');
     }
     default:
@@ -358,7 +251,7 @@ std::string BARRAYSERVER::usual2String(const ArrayValue& value, int pos) const {
   if (auto text = exportText(value, pos)) return *text;
   // Does not fit its field: a text is cut, a number becomes stars.
   if (f.type == 'N') return std::string(static_cast<std::size_t>(std::max(f.length, 0)), '*');
-  return padCut(looseText(value, f.decimals), f.length);
+  return rt::PadR(looseText(value, f.decimals), f.length);
 }
 
 // The text of a value in the export layout, or nothing when it does not fit its field.
@@ -367,34 +260,34 @@ std::optional<std::string> BARRAYSERVER::exportText(const ArrayValue& value, int
   const bool nil = std::holds_alternative<std::monostate>(value);
   switch (f.type) {
     case 'C': {
-      if (nil) return blanks(f.length);
+      if (nil) return rt::Space(f.length);
       std::string text = looseText(value, f.decimals);
-      if (static_cast<long>(rt::charCount(text)) > f.length) return std::nullopt;
-      return padCut(text, f.length);
+      if (rt::Len(text) > f.length) return std::nullopt;
+      return rt::PadR(text, f.length);
     }
     case 'M':
       return looseText(value, f.decimals);
     case 'N': {
-      if (nil) return blanks(f.length);
+      if (nil) return rt::Space(f.length);
       double n = 0.0;
       if (auto d = std::get_if<double>(&value)) {
         n = *d;
       } else if (auto s = std::get_if<std::string>(&value)) {
-        n = readNumber(*s);
+        n = rt::Val(rt::AllTrim(*s));
       } else {
         return std::nullopt;
       }
-      std::string text = formatNumber(n, f.length, f.decimals);
-      if (static_cast<long>(text.size()) > f.length) return std::nullopt;
-      return text;
+      const std::string text = numberText(n, f.decimals);
+      if (rt::Len(text) > f.length) return std::nullopt;
+      return rt::PadL(text, f.length);
     }
     case 'D':
-      if (nil) return blanks(8);
+      if (nil) return rt::Space(8);
       if (auto d = std::get_if<ArrayDate>(&value)) return dateDigits(*d);
       return std::nullopt;
     case 'L':
-      if (nil) return blanks(f.length);
-      if (auto b = std::get_if<bool>(&value)) return padCut(*b ? "T" : "F", std::max(f.length, 1));
+      if (nil) return rt::Space(f.length);
+      if (auto b = std::get_if<bool>(&value)) return rt::PadR(*b ? "T" : "F", std::max(f.length, 1));
       return std::nullopt;
     default:
       return std::string();
@@ -752,10 +645,21 @@ bool BARRAYSERVER::sort(int pos) {
   suspendNotification();
   writeBack();
   const auto idx = static_cast<std::size_t>(pos - 1);
+  // Texts sort in Turkish order (Ç after C, ı before i, case ignored) by their sort keys;
+  // other values by their own order.
+  std::vector<std::string> keys(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    if (auto text = std::get_if<std::string>(&cellOf(rows_[r], idx))) keys[r] = rt::turkishSortKey(*text);
+  }
   std::vector<std::size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return cellOf(rows_[a], idx) < cellOf(rows_[b], idx);
+    const ArrayValue& x = cellOf(rows_[a], idx);
+    const ArrayValue& y = cellOf(rows_[b], idx);
+    if (std::holds_alternative<std::string>(x) && std::holds_alternative<std::string>(y)) {
+      return keys[a] < keys[b];
+    }
+    return x < y;
   });
   std::vector<ArrayRow> rows;
   std::vector<bool> marks;
@@ -817,264 +721,6 @@ void BARRAYSERVER::beginExport() {
 void BARRAYSERVER::endExport() {
   resetNotification();
   notify(ArrayNotify::FileChange);
-}
-
-namespace {
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = fileMessage(file, "the file does not exist or is not a file");
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = fileMessage(file, "the file cannot be opened");
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    error = fileMessage(file, "the file cannot be read");
-    return std::nullopt;
-  }
-  return ss.str();
-}
-
-// Splits a text into lines at "\n" or "\r\n"; empty lines are left out.
-std::vector<std::string_view> textLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-struct DelimitedRecord {
-  std::vector<std::string> pieces;
-  std::size_t line = 0;
-};
-
-// Reads delimited text: one record a line, pieces cut at the delimiter and trimmed of blanks.
-// A piece that starts with a double quote runs to the closing quote (a doubled quote inside
-// stands for one quote) and may hold the delimiter, line breaks and blanks that stay.
-std::vector<DelimitedRecord> parseDelimited(std::string_view text, std::string_view delim) {
-  std::vector<DelimitedRecord> records;
-  const std::size_t n = text.size();
-  std::size_t i = 0, line = 1;
-  auto atLineEnd = [&](std::size_t k) {
-    return text[k] == '\n' || (text[k] == '\r' && k + 1 < n && text[k + 1] == '\n');
-  };
-  auto atDelim = [&](std::size_t k) { return text.substr(k, delim.size()) == delim; };
-  auto skipLineEnd = [&] {
-    i += text[i] == '\r' ? 2 : 1;
-    ++line;
-  };
-  while (i < n) {
-    if (atLineEnd(i)) {
-      skipLineEnd();
-      continue;
-    }
-    DelimitedRecord rec;
-    rec.line = line;
-    for (;;) {
-      std::string piece;
-      std::size_t j = i;
-      while (j < n && text[j] == ' ') ++j;
-      if (j < n && text[j] == '"') {
-        i = j + 1;
-        while (i < n) {
-          if (text[i] == '"') {
-            if (i + 1 < n && text[i + 1] == '"') {
-              piece += '"';
-              i += 2;
-              continue;
-            }
-            ++i;
-            break;
-          }
-          if (text[i] == '\n') ++line;
-          piece += text[i++];
-        }
-        std::string tail;
-        while (i < n && !atDelim(i) && !atLineEnd(i)) tail += text[i++];
-        piece += trim(tail);
-      } else {
-        while (i < n && !atDelim(i) && !atLineEnd(i)) piece += text[i++];
-        piece = std::string(trim(piece));
-      }
-      rec.pieces.push_back(std::move(piece));
-      if (i < n && atDelim(i)) {
-        i += delim.size();
-        continue;
-      }
-      if (i < n) skipLineEnd();
-      break;
-    }
-    records.push_back(std::move(rec));
-  }
-  return records;
-}
-
-// Writes the text beside the file and moves it over the file once complete.
-bool replaceFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  std::filesystem::path tmp = file;
-  tmp += ".vexa-new";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = fileMessage(file, "the file cannot be created");
-      return false;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      error = fileMessage(file, "the file cannot be written");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    error = fileMessage(file, "the file cannot be replaced");
-    return false;
-  }
-  return true;
-}
-
-bool needsQuotes(std::string_view s, std::string_view delim) {
-  return s.find(delim) != std::string_view::npos || s.find('"') != std::string_view::npos ||
-         s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos ||
-         (!s.empty() && s.front() == ' ' && !isBlank(s));
-}
-
-std::string quoteText(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
-
-}  // namespace
-
-bool BARRAYSERVER::appendSdf(const std::filesystem::path& file) {
-  lastError_.clear();
-  std::optional<std::string> text = readWholeFile(file, lastError_);
-  if (!text) return false;
-  if (text->empty()) return true;
-  beginImport();
-  for (std::string_view line : textLines(*text)) {
-    ArrayRow row = emptyRow();
-    std::u32string chars = rt::toU32(line);
-    std::size_t at = 0;
-    for (int i = 1; i <= fieldCount(); ++i) {
-      std::u32string_view rest = std::u32string_view(chars).substr(std::min(at, chars.size()));
-      if (rest.find_first_not_of(U' ') == std::u32string_view::npos) break;
-      const ArrayField& f = structure_[static_cast<std::size_t>(i - 1)];
-      const std::size_t len = static_cast<std::size_t>(std::max(f.length, 0));
-      std::string piece = rt::toUtf8(rest.substr(0, len));
-      // A text field keeps its leading blanks (right-aligned number texts stay aligned).
-      row[static_cast<std::size_t>(i - 1)] =
-          string2Usual(f.type == 'C' ? trimRight(piece) : trim(piece), i);
-      at += len;
-    }
-    rows_.push_back(std::move(row));
-  }
-  endImport();
-  return true;
-}
-
-bool BARRAYSERVER::appendDelimited(const std::filesystem::path& file, std::string_view delimiter) {
-  if (delimiter.empty()) delimiter = ",";
-  lastError_.clear();
-  std::optional<std::string> text = readWholeFile(file, lastError_);
-  if (!text) return false;
-  if (text->empty()) return true;
-  beginImport();
-  bool ok = true;
-  for (const DelimitedRecord& rec : parseDelimited(*text, delimiter)) {
-    if (static_cast<long>(rec.pieces.size()) > fieldCount()) {
-      ok = fail(fileMessage(file, "line " + std::to_string(rec.line) + " has more values (" +
-                                      std::to_string(rec.pieces.size()) + ") than the " +
-                                      std::to_string(fieldCount()) + " fields"));
-      break;
-    }
-    ArrayRow row = emptyRow();
-    for (std::size_t i = 0; i < rec.pieces.size() && ok; ++i) {
-      const ArrayField& f = structure_[i];
-      if (f.type == 'C' && static_cast<long>(rt::charCount(trimRight(rec.pieces[i]))) > f.length) {
-        ok = fail(fileMessage(file, "line " + std::to_string(rec.line) + ": the value of " +
-                                        f.name + " is longer than " + std::to_string(f.length) +
-                                        " characters"));
-        break;
-      }
-      row[i] = string2Usual(rec.pieces[i], static_cast<int>(i + 1));
-    }
-    if (!ok) break;
-    rows_.push_back(std::move(row));
-  }
-  endImport();
-  return ok;
-}
-
-bool BARRAYSERVER::checkExportable(const std::filesystem::path& file) {
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const long recno = static_cast<long>(r + 1);
-    for (int i = 1; i <= fieldCount(); ++i) {
-      const ArrayValue v = valueAt(recno, i);
-      if (!exportText(v, i)) {
-        return fail(fileMessage(file, "row " + std::to_string(recno) + ": the value of " +
-                                          fieldName(i) + " does not fit the field (" +
-                                          std::string(1, structure_[static_cast<std::size_t>(
-                                                             i - 1)].type) +
-                                          ", " + std::to_string(fieldLen(i)) + ")"));
-      }
-    }
-  }
-  return true;
-}
-
-bool BARRAYSERVER::writeText(const std::filesystem::path& file, std::string_view delimiter,
-                             bool sdf) {
-  beginExport();
-  if (!checkExportable(file)) {
-    resetNotification();  // nothing was written
-    return false;
-  }
-  std::string text;
-  for (const ArrayRow& row : rows_) {
-    for (int i = 1; i <= fieldCount(); ++i) {
-      std::string piece = *exportText(cellOf(row, static_cast<std::size_t>(i - 1)), i);
-      const char type = structure_[static_cast<std::size_t>(i - 1)].type;
-      if (!sdf) {
-        if (i > 1) text += delimiter;
-        if ((type == 'C' || type == 'M') && needsQuotes(piece, delimiter)) piece = quoteText(piece);
-      }
-      text += piece;
-    }
-    text += "\r\n";
-  }
-  const bool ok = replaceFile(file, text, lastError_);
-  endExport();
-  return ok;
-}
-
-bool BARRAYSERVER::copySdf(const std::filesystem::path& file) { return writeText(file, {}, true); }
-
-bool BARRAYSERVER::copyDelimited(const std::filesystem::path& file, std::string_view delimiter) {
-  return writeText(file, delimiter.empty() ? std::string_view(",") : delimiter, false);
 }
 
 // ---- dBASE tables

@@ -1,4 +1,4 @@
-#include "util/barrayserver.h"
+#include "platform/arrays/barrayserver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/dbf/dbf.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
 #include "support/test_support.h"
 
 namespace vexa {
@@ -478,6 +480,38 @@ TEST(BArrayServer, SortKeepsMarksWithTheirRows) {
   EXPECT_EQ(rec.count(ArrayNotify::GoTop), 1);
 }
 
+TEST(BArrayServer, DatesAreReadAsTheRunTimeReadsThem) {
+  BARRAYSERVER s({{"D", 'D', 8, 0}});
+  const struct {
+    const char* typed;
+    ArrayDate expected;
+  } cases[] = {
+      {"01.02.2024", {2024, 2, 1}},
+      {"1-2-2024", {2024, 2, 1}},
+      {"01/02/2024", {2024, 2, 1}},
+      {"20240201", {2024, 2, 1}},
+      {"32.01.2024", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.string2Usual(c.typed, 1), ArrayValue(c.expected)) << c.typed;
+  // A year of two digits follows the run time's own century rule.
+  const rt::Date d = rt::CToD("1/2/24");
+  ASSERT_FALSE(d.isEmpty());
+  EXPECT_EQ(s.string2Usual("1/2/24", 1), ArrayValue(ArrayDate{d.year(), 2, 1}));
+}
+
+TEST(BArrayServer, SortOrdersNamesTheTurkishWay) {
+  const std::vector<std::string> expected = {
+      "Arpa",    "arpa samanı", "Buğday", "Ceviz", "Çavdar", "ılık su",
+      "Ispanak", "İnek",        "Öğütülmüş", "Şeker", "Ürün",  "Zeytin"};
+  std::vector<ArrayRow> rows;
+  for (auto it = expected.rbegin(); it != expected.rend(); ++it) rows.push_back({*it});
+  BARRAYSERVER s({{"NAME", 'C', 20, 0}}, rows);
+  ASSERT_TRUE(s.sort("name"));
+  std::vector<std::string> names;
+  for (auto& r : s.data()) names.push_back(rt::AllTrim(std::get<std::string>(r[0])));
+  EXPECT_EQ(names, expected);
+}
+
 TEST(BArrayServer, SortByUnknownFieldMovesNothing) {
   BARRAYSERVER s(threeFields(), numberedRows(3));
   s.goTo(2);
@@ -626,6 +660,29 @@ TEST_F(BArrayServerFiles, ImportFailures) {
   writeFile(file("long.txt"), "TOOLONG,1\r\n");
   EXPECT_FALSE(s.appendDelimited(file("long.txt")));
   EXPECT_EQ(s.recCount(), 1);
+}
+
+TEST_F(BArrayServerFiles, ImportsReadWindowsTurkishText) {
+  // "Çay" and "Şısı" in code page 1254, as a file written on Windows holds them.
+  writeFile(file("tr.csv"), "\xC7" "ay,1,T\r\n\xDE\xFD" "s\xFD,2,F\r\n");
+  BARRAYSERVER csv(sdfFields());
+  ASSERT_TRUE(csv.appendDelimited(file("tr.csv"))) << csv.lastError();
+  ASSERT_EQ(csv.recCount(), 2);
+  EXPECT_EQ(text(csv.data()[0][0]), "Çay ");
+  EXPECT_EQ(text(csv.data()[1][0]), "Şısı");
+
+  writeFile(file("tr.sdf"), "\xC7" "ay    1.00T\r\n");
+  BARRAYSERVER sdf(sdfFields());
+  ASSERT_TRUE(sdf.appendSdf(file("tr.sdf"))) << sdf.lastError();
+  ASSERT_EQ(sdf.recCount(), 1);
+  EXPECT_EQ(text(sdf.data()[0][0]), "Çay ");
+  EXPECT_EQ(sdf.data()[0][1], ArrayValue(1.0));
+
+  // A UTF-8 file stays as it is.
+  writeFile(file("utf8.csv"), "Çay,1,T\r\n");
+  BARRAYSERVER u(sdfFields());
+  ASSERT_TRUE(u.appendDelimited(file("utf8.csv")));
+  EXPECT_EQ(text(u.data()[0][0]), "Çay ");
 }
 
 TEST_F(BArrayServerFiles, RoundTripsKeepValues) {
