@@ -7,9 +7,9 @@
 
 #include "common/message_boxes.h"
 #include "common/settings_store.h"
+#include "platform/win/external_programs.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
-#include "reports/current_report.h"
 
 namespace vexa {
 
@@ -161,6 +161,11 @@ SettingsChoices AYARLAR_DLG_WIND::choices() const {
   return c;
 }
 
+namespace {
+// The desktop's text editor stands in for WordPad as an external report viewer.
+bool textEditorInstalled() { return win::findExternal(win::ExternalProgram::TextEditor).found(); }
+}  // namespace
+
 void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {
   control<QAbstractButton>(QString::fromUtf8(ticked))->setChecked(true);
   control<QAbstractButton>(QString::fromUtf8(cleared))->setChecked(false);
@@ -169,7 +174,7 @@ void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {
 
 void AYARLAR_DLG_WIND::chooseViewer(const char* name) {
   const char* chosen = name;
-  if (std::string_view(name) == "RB_WWORDPAD" && !reports::HASWORDPAD()) {
+  if (std::string_view(name) == "RB_WWORDPAD" && !textEditorInstalled()) {
     MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
     chosen = "RB_OEDITOR";
   }
@@ -203,7 +208,7 @@ void AYARLAR_DLG_WIND::PBTAMAM() {
     // The field may still hold what was typed when Save is pressed without leaving it.
     const std::string typed = text(QStringLiteral("CBE_MIXCAPA")).toStdString();
     setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(mixerCapacityText(typed)));
-    saveChoices(choices(), reports::HASWORDPAD());
+    saveChoices(choices(), textEditorInstalled());
   }
   saving_ = true;
   endDialog(1);
