@@ -4,6 +4,7 @@
 #include "app/ui/outer_geometry.h"
 #include "app/ui/shell_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
+#include "dialogs/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
@@ -23,6 +24,8 @@ int QtStartupHost::showLogin(std::string& logonId) {
 void QtStartupHost::showMainWindow() {
   // Every solution report asks for its parameters in the windowed dialog.
   optimizer::installReportParameterDialog();
+  // The selection dialogs, the name-matching dialog and the notice windows.
+  dialogs::installDialogs();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());

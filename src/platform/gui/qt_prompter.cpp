@@ -1,6 +1,7 @@
 #include "platform/gui/qt_prompter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +193,15 @@ std::unique_ptr<Progress> QtPrompter::startProgress(const std::string& caption,
 }
 
 void QtPrompter::notice(const std::string& text, int milliseconds) {
+  if (noticeWindow_) {
+    std::unique_ptr<QWidget> window(noticeWindow_(ownerWindow(), text));
+    if (window) {
+      window->show();
+      QApplication::processEvents();
+      standFor(milliseconds);
+      return;
+    }
+  }
   // Shown, painted once, left standing for the given time, then dropped.
   QDialog box(ownerWindow(), Qt::Dialog | Qt::FramelessWindowHint);
   box.setObjectName(QStringLiteral("notice"));
@@ -212,7 +222,17 @@ void QtPrompter::notice(const std::string& text, int milliseconds) {
   }
   box.show();
   QApplication::processEvents();
-  appClock().sleepFor(std::chrono::milliseconds(std::max(0, milliseconds)));
+  standFor(milliseconds);
+}
+
+void standFor(int milliseconds) {
+  using namespace std::chrono;
+  const auto until = appClock().now() + std::chrono::milliseconds(std::max(0, milliseconds));
+  while (appClock().now() < until) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto left = duration_cast<std::chrono::milliseconds>(until - appClock().now());
+    appClock().sleepFor(std::min(left, std::chrono::milliseconds(10)));
+  }
 }
 
 void QtPrompter::status(const std::string& text) {

@@ -15,6 +15,9 @@ namespace vexa::gui {
 class QtPrompter final : public vexa::Prompter {
  public:
   using StatusSink = std::function<void(const std::string&)>;
+  // Makes the window of a short notice (owner, text); the prompter shows it, lets it stand for
+  // the notice's time and deletes it.
+  using NoticeWindow = std::function<QWidget*(QWidget* owner, const std::string& text)>;
 
   // Installs itself as the prompter; the destructor puts the previous one back.
   QtPrompter();
@@ -24,6 +27,8 @@ class QtPrompter final : public vexa::Prompter {
 
   // Where status texts go (the main window sets it); without one they are dropped.
   void setStatusSink(StatusSink sink) { statusSink_ = std::move(sink); }
+  // The window of the notices; without one a plain framed text is shown.
+  void setNoticeWindow(NoticeWindow make) { noticeWindow_ = std::move(make); }
 
   Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
                  MsgIcon icon) override;
@@ -44,7 +49,12 @@ class QtPrompter final : public vexa::Prompter {
  private:
   Prompter* previous_ = nullptr;
   StatusSink statusSink_;
+  NoticeWindow noticeWindow_;
 };
+
+// Lets a shown window stand for a while: the events keep running (painting, timers) while the
+// program clock measures the time, so a test's clock ends the wait at once.
+void standFor(int milliseconds);
 
 // The window that owns a box or dialog shown now: the active modal dialog, else the active
 // window (nullptr when there is none).

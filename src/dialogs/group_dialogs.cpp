@@ -1,0 +1,146 @@
+#include "dialogs/group_dialogs.h"
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::dialogs {
+
+using problem::ActiveProblem;
+
+GroupSelection::GroupSelection(const ActiveProblem& problem,
+                               std::optional<std::pair<int, std::string>> edit)
+    : ModalLogic("GRUP_BELIR_DLG"), problem_(problem) {
+  const bool inra = problem.G_BMSISTEM == problem::kInraSystem;
+  nameWidth_ = inra ? problem::kInraFeedNameWidth : problem::kFeedNameWidth;
+  for (std::size_t i = 0; i < problem.G_YMADLAR.size(); ++i) {
+    std::string name = problem.G_YMADLAR[i];
+    if (inra && i < problem.G_YMGIR.size() && !problem.G_YMGIR[i].empty()) {
+      name = rt::AllTrim(problem.G_YMGIR[i][problem::ym::NAME]);
+    }
+    names_.push_back(std::move(name));
+  }
+  marks_.assign(names_.size(), false);
+  if (edit) {
+    newGroup_ = false;
+    nameText = edit->second;
+    GSELECTED(edit->first);
+  }
+}
+
+bool GroupSelection::checked(int position) const {
+  return position >= 1 && position <= static_cast<int>(marks_.size()) &&
+         marks_[static_cast<std::size_t>(position - 1)];
+}
+
+void GroupSelection::toggle(int position) {
+  if (position < 1 || position > static_cast<int>(marks_.size())) return;
+  marks_[static_cast<std::size_t>(position - 1)] = !marks_[static_cast<std::size_t>(position - 1)];
+  CHKDEG = true;
+}
+
+void GroupSelection::GSELECTED(int g) {
+  if (g < 1 || static_cast<int>(problem_.G_GRPMAT.size()) < g) return;
+  const problem::Cells& row = problem_.G_GRPMAT[static_cast<std::size_t>(g - 1)];
+  for (std::size_t i = 0; i < row.size() && i < marks_.size(); ++i) {
+    if (rt::Val(rt::AllTrim(row[i])) == 1.0) marks_[i] = true;
+  }
+}
+
+int GroupSelection::GETTOTSELNO() const {
+  int n = 0;
+  for (bool m : marks_) n += m ? 1 : 0;
+  return n;
+}
+
+bool GroupSelection::nameFocusLost() {
+  if (!newGroup_ || problem_.G_GRPADLAR.empty()) return false;
+  const std::string typed = rt::AllTrim(nameText);
+  for (const std::string& g : problem_.G_GRPADLAR) {
+    // An exact comparison: "roughages" is another name than "Roughages".
+    if (g == typed && !typed.empty()) {
+      infoBox("The entered group name still exist...", "Warning...");
+      nameText = std::string(20, ' ');
+      focus_ = Focus::Name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GroupSelection::PBKAYDET() {
+  if (GETTOTSELNO() < 2) {
+    warningBox("At least two feed items become a group!");
+    focus_ = Focus::Grid;
+    return false;
+  }
+  if (rt::AllTrim(nameText).empty()) {
+    warningBox("Group name not entered!");
+    focus_ = Focus::Name;
+    return false;
+  }
+  if (CHKDEG)
+    DOKAYDET();
+  else
+    DOIPTAL();
+  return true;
+}
+
+bool GroupSelection::PBIPTAL() { return SONKONT(); }
+
+bool GroupSelection::SONKONT() {
+  if (CHKDEG && GETTOTSELNO() >= 2) {
+    if (prompter().message("Warning...", "A new selection has been held, will it be saved?",
+                           MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
+      if (rt::AllTrim(nameText).empty()) {
+        infoBox("Group name not entered...", "Warning...");
+        focus_ = Focus::Name;
+        return false;
+      }
+      DOKAYDET();
+      return true;
+    }
+  }
+  DOIPTAL();
+  return true;
+}
+
+void GroupSelection::DOKAYDET() {
+  ANSELECTED.clear();
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    if (marks_[i]) ANSELECTED.push_back(static_cast<int>(i) + 1);
+  }
+  if (newGroup_) CGRPNAME = rt::AllTrim(nameText);
+  RESULT = 1;
+}
+
+void GroupSelection::DOIPTAL() {
+  RESULT = 0;
+  ANSELECTED.clear();
+}
+
+GroupAssignment::GroupAssignment(std::string feedName, std::vector<std::string> groups)
+    : ModalLogic("GRUP_ATAMA_DLG"), feed_(std::move(feedName)), groups_(std::move(groups)) {}
+
+std::string GroupAssignment::label() const { return feed_ + " Select FI group"; }
+
+bool GroupAssignment::PBTAMAM(int selected) {
+  if (selected < 1 || selected > static_cast<int>(groups_.size())) return false;
+  NSELECTED = static_cast<unsigned>(selected);
+  return true;
+}
+
+int GroupAssignment::PBATLA() {
+  NSELECTED = 0;
+  return 2;
+}
+
+int askGroupOf(const std::string& feedName, const std::vector<std::string>& groups) {
+  GroupAssignment dialog(feedName, groups);
+  const int result = prompter().runModal(dialog);
+  if (result == 1 && dialog.NSELECTED >= 1 && dialog.NSELECTED <= groups.size()) {
+    return static_cast<int>(dialog.NSELECTED);
+  }
+  return 0;
+}
+
+}  // namespace vexa::dialogs

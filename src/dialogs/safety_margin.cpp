@@ -1,0 +1,38 @@
+#include "dialogs/safety_margin.h"
+
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::dialogs {
+
+SafetyMargin::SafetyMargin() : ModalLogic("KMTEMNIYET_DLG"), boxText(margins().front()) {}
+
+const std::vector<std::string>& SafetyMargin::margins() {
+  static const std::vector<std::string> list = {"05", "10", "15", "20"};
+  return list;
+}
+
+std::string SafetyMargin::typed(const std::string& text) { return CHGALPHA1(text); }
+
+void SafetyMargin::EDITFOCUSCHANGE() { value_ = SDAYA(boxText, 3); }
+
+bool SafetyMargin::PB_TAMAM() {
+  const std::string value = SDAYA(boxText, 3);
+  if (!rt::AllTrim(value).empty() && rt::Val(value) <= -100) {
+    warningBox(kMarginRefused);
+    return false;
+  }
+  value_ = value;
+  return true;
+}
+
+std::optional<MarginLimits> marginLimits(double dmi, const std::string& margin) {
+  if (rt::AllTrim(margin).empty()) return std::nullopt;
+  const double f = 1 + rt::Val(margin) / 100;
+  if (f <= 0) return std::nullopt;
+  return MarginLimits{MROUND(dmi / f, 3), MROUND(dmi * f, 3)};
+}
+
+}  // namespace vexa::dialogs

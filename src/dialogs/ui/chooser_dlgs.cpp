@@ -1,0 +1,200 @@
+#include "dialogs/ui/chooser_dlgs.h"
+
+#include <QPushButton>
+
+#include "dialogs/ui/list_style.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/fonts.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kChoiceTemplate{"BCHOICE", "DataDialog Caption", 225, 175};
+constexpr ControlSpec kChoiceControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 148},
+    {101, "PBTAMAM", Kind::DefaultButton, "&Ok ", 172, 70, 48, 14},
+    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 172, 88, 48, 15},
+    {103, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar.", 4, 155, 164, 11,
+     kCentered},
+};
+
+constexpr TemplateSpec kMarkTemplate{"BMARKTOPBOT", "DataDialog Caption", 232, 182};
+constexpr ControlSpec kMarkControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 155},
+    {101, "PBHSEC", Kind::PushButton, "Select All", 172, 56, 56, 14},
+    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 172, 74, 56, 15},
+    {103, "PBTAMAM", Kind::DefaultButton, "&Ok", 172, 92, 56, 15},
+    {104, "PBIPTAL", Kind::PushButton, "&Cancel", 172, 111, 56, 15},
+    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar.", 4, 162, 164, 11,
+     kCentered},
+};
+
+std::vector<ArrayRow> rowsOf(const std::vector<std::string>& names, bool withCheck) {
+  std::vector<ArrayRow> rows;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ArrayRow row;
+    if (withCheck) row.push_back(false);
+    row.push_back(positionText(static_cast<int>(i) + 1));
+    row.push_back(names[i]);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void boldButtons(ControlAccess& d, std::initializer_list<const char*> names) {
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  for (const char* n : names) d.setControlFont(n, bold);
+}
+
+grid::Column textColumn(const char* field, const char* caption, Qt::Alignment align) {
+  grid::Column c = grid::Column::data(field, caption);
+  c.alignment = align;
+  c.editable = false;
+  return c;
+}
+
+}  // namespace
+
+// ---- BCHOICE ---------------------------------------------------------------------------------
+
+BCHOICE::BCHOICE(QWidget* owner, SingleChoice& state) : Dialog(owner, kChoiceTemplate), state_(state) {
+  build(kChoiceControls);
+  boldButtons(*this, {"PBTAMAM", "PBIPTAL"});
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  bind("PBTAMAM", &BCHOICE::PBTAMAM);
+  bind("PBIPTAL", &BCHOICE::PBIPTAL);
+  grid_ = new CHOICE_BBROWSER(this, this);
+  placeGrid(control("BROWSER"), grid_);
+
+  // POSTINIT
+  setWindowTitle(QString::fromStdString(state_.caption()));
+  server_ = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"NUM", 'C', 3, 0}, {"NAME", 'C', 28, 0}}, rowsOf(state_.names(), false));
+  grid_->use(server_);
+  grid_->setColumns({textColumn("NUM", "No", Qt::AlignCenter), textColumn("NAME", "Name", Qt::AlignLeft)});
+  styleList(*grid_);
+  grid::Column check;
+  check.kind = grid::ColumnKind::Check;
+  check.name = "CHK";
+  check.caption = "Sel";
+  check.alignment = Qt::AlignCenter;
+  check.width = 3;
+  grid_->openColumn(check, 1);
+  grid_->setFrozenColumns(1);
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->setCurrentColumn(1);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+BCHOICE::~BCHOICE() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void BCHOICE::takeMarks() {
+  // The state follows the grid's check column: the first checked row is the choice.
+  const int pos = grid_->columnPos("CHK");
+  for (long r = 1; r <= server_->recCount(); ++r) {
+    if (state_.checked(static_cast<int>(r)) != grid_->checked(pos, r)) state_.CELLCLICKED(static_cast<int>(r));
+  }
+}
+
+void BCHOICE::CHKSELECT() {
+  if (grid_->isActive()) grid_->cellClicked();
+}
+
+void BCHOICE::PBTAMAM() {
+  takeMarks();
+  endDialog(state_.PBTAMAM());
+}
+
+void BCHOICE::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+
+// ---- BMARKTOPBOT -----------------------------------------------------------------------------
+
+BMARKTOPBOT::BMARKTOPBOT(QWidget* owner, MultiChoice& state) : Dialog(owner, kMarkTemplate), state_(state) {
+  build(kMarkControls);
+  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBTAMAM", "PBIPTAL"});
+  setControlToolTip("PBHSEC", "Select all");
+  setControlToolTip("PBHKALDIR", "Deselect all");
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  bind("PBHSEC", &BMARKTOPBOT::PBHSEC);
+  bind("PBHKALDIR", &BMARKTOPBOT::PBHKALDIR);
+  bind("PBTAMAM", &BMARKTOPBOT::PBTAMAM);
+  bind("PBIPTAL", &BMARKTOPBOT::PBIPTAL);
+  grid_ = new MTBOT_BBROWSER(this, this);
+  placeGrid(control("BROWSER"), grid_);
+
+  setWindowTitle(QString::fromStdString(state_.caption()));
+  server_ = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NUM", 'C', 3, 0}, {"NAME", 'C', 28, 0}},
+      rowsOf(state_.names(), true));
+  grid_->use(server_);
+  grid::Column chk = textColumn("CHK", "Sel", Qt::AlignCenter);
+  chk.width = 3;
+  grid_->setColumns({chk, textColumn("NUM", "No", Qt::AlignCenter), textColumn("NAME", "Name", Qt::AlignLeft)});
+  grid_->setFrozenColumns(2);
+  styleList(*grid_);
+  grid_->setCaptionHeight(24);
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->setCurrentColumn(3);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+BMARKTOPBOT::~BMARKTOPBOT() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void BMARKTOPBOT::takeMarks() {
+  server_->commit();
+  const auto& rows = server_->data();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool on = std::holds_alternative<bool>(rows[i][0]) && std::get<bool>(rows[i][0]);
+    state_.setChecked(static_cast<int>(i) + 1, on);
+  }
+}
+
+void BMARKTOPBOT::showMarks() {
+  server_->commit();
+  auto& rows = server_->data();
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i][0] = state_.checked(static_cast<int>(i) + 1);
+  server_->goTop();
+  server_->notify(ArrayNotify::FileChange);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void BMARKTOPBOT::CHKSELECT() {
+  if (!grid_->isActive() || server_->eof()) return;
+  const ArrayValue v = server_->fieldGet("CHK");
+  server_->fieldPut("CHK", !(std::holds_alternative<bool>(v) && std::get<bool>(v)));
+  server_->commit();
+  grid_->refresh();
+}
+
+void BMARKTOPBOT::PBHSEC() {
+  takeMarks();
+  state_.PBHSEC();
+  showMarks();
+}
+
+void BMARKTOPBOT::PBHKALDIR() {
+  takeMarks();
+  state_.PBHKALDIR();
+  showMarks();
+}
+
+void BMARKTOPBOT::PBTAMAM() {
+  takeMarks();
+  endDialog(state_.PBTAMAM());
+}
+
+void BMARKTOPBOT::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,176 @@
+#include "dialogs/ui/group_dlgs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "dialogs/choosers.h"
+#include "dialogs/ui/list_style.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kSelectTemplate{"GRUP_BELIR_DLG", "Group Feed Ingredients Selection", 241, 193};
+constexpr ControlSpec kSelectControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 172, 155},
+    {101, "PBKAYDET", Kind::PushButton, "&Save", 184, 76, 48, 18},
+    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 184, 98, 48, 18},
+    {103, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar", 180, 129, 56, 29,
+     kCentered | kWordWrap},
+    {104, "SLE_GADI", Kind::Edit, "", 60, 166, 116, 12},
+    {105, "FT_GADI", Kind::FixedText, "Group name:", 4, 162, 52, 18, kVCentered},
+};
+
+constexpr TemplateSpec kAssignTemplate{"GRUP_ATAMA_DLG", "Group Assignment Dialog", 205, 100};
+constexpr ControlSpec kAssignControls[] = {
+    {100, "FT_YMAD", Kind::FixedText, "Fixed Text", 8, 7, 188, 12},
+    {101, "CB_GSEC", Kind::ComboList, "", 8, 22, 128, 74},
+    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 144, 22, 52, 18},
+    {103, "PBATLA", Kind::PushButton, "Skip...", 144, 44, 52, 18},
+};
+
+bool isChecked(const ArrayValue& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
+
+}  // namespace
+
+// ---- GRUP_BELIR_DLG --------------------------------------------------------------------------
+
+GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state)
+    : Dialog(owner, kSelectTemplate), state_(state) {
+  build(kSelectControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  for (const char* n : {"PBKAYDET", "PBIPTAL", "FT_GADI"}) setControlFont(n, bold);
+  setControlToolTip("PBKAYDET", "Save selected and exit");
+  setControlToolTip("PBIPTAL", QString::fromUtf8("Seçilenleri iptal et ve çık"));
+  setWindowIcon(icon("HAVUCH"));
+  bind("PBKAYDET", &GRUP_BELIR_DLG::PBKAYDET);
+  bind("PBIPTAL", &GRUP_BELIR_DLG::PBIPTAL);
+  grid_ = new GRPBELIRLE_BBROWSER(this, this);
+  placeGrid(control("BROWSER"), grid_);
+
+  // POSTINIT
+  auto* name = control<QLineEdit>("SLE_GADI");
+  name->setMaxLength(20);
+  std::vector<ArrayRow> rows;
+  for (std::size_t i = 0; i < state_.feedNames().size(); ++i) {
+    rows.push_back({state_.checked(static_cast<int>(i) + 1), positionText(static_cast<int>(i) + 1),
+                    state_.feedNames()[i]});
+  }
+  server_ = std::make_shared<BARRAYSERVER>(
+      std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NUM", 'C', 3, 0}, {"AYMNAME", 'C', state_.nameWidth(), 0}},
+      std::move(rows));
+  grid_->use(server_);
+  grid::Column chk = grid::Column::data("CHK", "Sel");
+  chk.alignment = Qt::AlignCenter;
+  chk.width = 3;
+  grid::Column num = grid::Column::data("NUM", "No");
+  num.alignment = Qt::AlignCenter;
+  grid::Column feed = grid::Column::data("AYMNAME", "Feed Ingredient Name");
+  feed.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  grid_->setColumns({chk, num, feed});
+  grid_->setFrozenColumns(2);
+  styleList(*grid_);
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  if (!state_.newGroup()) {
+    name->setText(QString::fromStdString(state_.nameText));
+    name->setEnabled(false);
+  }
+  connect(name, &QLineEdit::textEdited, this,
+          [this](const QString& t) { state_.nameText = t.toStdString(); });
+  grid_->setCurrentColumn(3);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+GRUP_BELIR_DLG::~GRUP_BELIR_DLG() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void GRUP_BELIR_DLG::takeMarks() {
+  server_->commit();
+  const auto& rows = server_->data();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (isChecked(rows[i][0]) != state_.checked(static_cast<int>(i) + 1)) state_.toggle(static_cast<int>(i) + 1);
+  }
+}
+
+void GRUP_BELIR_DLG::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::CHKDEG) takeMarks();
+}
+
+void GRUP_BELIR_DLG::CHKSELECT() {
+  if (!grid_->isActive() || server_->eof()) return;
+  server_->fieldPut("CHK", !isChecked(server_->fieldGet("CHK")));
+  server_->commit();
+  takeMarks();
+  grid_->refresh();
+}
+
+void GRUP_BELIR_DLG::applyFocus() {
+  auto* name = control<QLineEdit>("SLE_GADI");
+  name->setText(QString::fromStdString(state_.nameText));
+  if (state_.focus() == GroupSelection::Focus::Name) name->setFocus(Qt::OtherFocusReason);
+  if (state_.focus() == GroupSelection::Focus::Grid) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void GRUP_BELIR_DLG::EDITFOCUSCHANGE(const ControlEvent& event) {
+  if (event.name != "SLE_GADI" || event.gained) return;
+  state_.nameText = text("SLE_GADI").toStdString();
+  if (state_.nameFocusLost()) applyFocus();
+}
+
+void GRUP_BELIR_DLG::PBKAYDET() {
+  takeMarks();
+  state_.nameText = text("SLE_GADI").toStdString();
+  if (state_.PBKAYDET())
+    endDialog(state_.RESULT);
+  else
+    applyFocus();
+}
+
+void GRUP_BELIR_DLG::PBIPTAL() {
+  takeMarks();
+  state_.nameText = text("SLE_GADI").toStdString();
+  if (state_.PBIPTAL())
+    endDialog(state_.RESULT);
+  else
+    applyFocus();
+}
+
+// ---- GRUP_ATAMA_DLG --------------------------------------------------------------------------
+
+GRUP_ATAMA_DLG::GRUP_ATAMA_DLG(QWidget* owner, GroupAssignment& state)
+    : Dialog(owner, kAssignTemplate), state_(state) {
+  build(kAssignControls);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  for (const char* n : {"PBTAMAM", "PBATLA"}) setControlFont(n, bold);
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBATLA", "Skip");
+  bind("PBTAMAM", &GRUP_ATAMA_DLG::PBTAMAM);
+  bind("PBATLA", &GRUP_ATAMA_DLG::PBATLA);
+  // POSTINIT
+  setText("FT_YMAD", QString::fromStdString(state_.label()));
+  auto* groups = control<QComboBox>("CB_GSEC");
+  for (const std::string& g : state_.groups()) groups->addItem(QString::fromStdString(g));
+  groups->setCurrentIndex(-1);
+  // The title bar offers no close command.
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void GRUP_ATAMA_DLG::PBTAMAM() {
+  auto* groups = control<QComboBox>("CB_GSEC");
+  if (!state_.PBTAMAM(groups->currentIndex() + 1)) {
+    groups->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  endDialog(1);
+}
+
+void GRUP_ATAMA_DLG::PBATLA() { endDialog(state_.PBATLA()); }
+
+}  // namespace vexa::dialogs

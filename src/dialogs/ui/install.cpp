@@ -1,0 +1,39 @@
+#include "dialogs/ui/install.h"
+
+#include "dialogs/ui/chooser_dlgs.h"
+#include "dialogs/ui/group_dlgs.h"
+#include "dialogs/ui/small_dlgs.h"
+#include "platform/gui/qt_prompter.h"
+
+namespace vexa::dialogs {
+
+namespace {
+
+// A presenter that shows window W over a state of type S.
+template <class W, class S>
+Presenter windowOver() {
+  return [](ModalDialog& d) -> int {
+    auto* state = dynamic_cast<S*>(&d);
+    if (!state) return 0;
+    W window(gui::ownerWindow(), *state);
+    return window.execModal();
+  };
+}
+
+}  // namespace
+
+void installDialogs() {
+  setPresenter("BCHOICE", windowOver<BCHOICE, SingleChoice>());
+  setPresenter("BMARKTOPBOT", windowOver<BMARKTOPBOT, MultiChoice>());
+  setPresenter("GRUP_BELIR_DLG", windowOver<GRUP_BELIR_DLG, GroupSelection>());
+  setPresenter("GRUP_ATAMA_DLG", windowOver<GRUP_ATAMA_DLG, GroupAssignment>());
+  setPresenter("KMTEMNIYET_DLG", windowOver<KMTEMNIYET_DLG, SafetyMargin>());
+  if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {
+    qt->setNoticeWindow([](QWidget* owner, const std::string& text) -> QWidget* {
+      if (text != "Allready open!") return nullptr;
+      return new ACIKYADLG(owner);
+    });
+  }
+}
+
+}  // namespace vexa::dialogs

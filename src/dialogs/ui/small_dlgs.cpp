@@ -1,0 +1,101 @@
+#include "dialogs/ui/small_dlgs.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/gui/fonts.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kMarginTemplate{"KMTEMNIYET_DLG", "DMI Safety Margins Dialogue", 248, 104};
+constexpr ControlSpec kMarginControls[] = {
+    {101, "CB_EMNIPAY", Kind::ComboEdit, "", 112, 14, 53, 67},
+    {100, "FT_KMTPAYS", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
+    {102, "PB_TAMAM", Kind::DefaultButton, "&Ok", 188, 62, 52, 15},
+    {103, "PB_IPTAL", Kind::PushButton, "&Cancel", 188, 81, 52, 15},
+    {104, "FT_ACIKLAMA", Kind::FixedText, "", 8, 36, 172, 60, kSunken},
+};
+
+constexpr TemplateSpec kNoticeTemplate{"ACIKYADLG", "", 147, 42};
+constexpr ControlSpec kNoticeControls[] = {
+    {100, "FT_MESS", Kind::FixedText, "Allready open!", 20, 14, 104, 13, kCentered | kVCentered},
+};
+
+}  // namespace
+
+KMTEMNIYET_DLG::KMTEMNIYET_DLG(QWidget* owner, SafetyMargin& state) : Dialog(owner, kMarginTemplate), state_(state) {
+  build(kMarginControls);
+  setControlFont("FT_KMTPAYS", windowsFont("Microsoft Sans Serif", 9));
+  setControlToolTip("PB_TAMAM", "Okey");
+  setControlToolTip("PB_IPTAL", "Cancel");
+  bind("PB_TAMAM", &KMTEMNIYET_DLG::PB_TAMAM);
+  bind("PB_IPTAL", &KMTEMNIYET_DLG::PB_IPTAL);
+  // POSTINIT
+  setText("FT_ACIKLAMA",
+          "\n  In case of fixed input, the DMI value is calculated and written\n"
+          "  as Lower and Upper Limit according to the selected/entered % \n  value.");
+  // The explanation keeps its four lines; a narrower face lets the longest fit the box.
+  if (auto* note = control<QLabel>("FT_ACIKLAMA")) {
+    note->setWordWrap(false);
+    note->setFont(windowsFont("Microsoft Sans Serif", 7));
+  }
+  auto* box = control<QComboBox>("CB_EMNIPAY");
+  for (const std::string& m : SafetyMargin::margins()) box->addItem(QString::fromStdString(m));
+  box->setCurrentIndex(0);
+  box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  state_.boxText = box->currentText().toStdString();
+  // Typed text goes through the program's filter of numbers that may be negative.
+  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box](const QString& t) {
+    const QString kept = QString::fromStdString(SafetyMargin::typed(t.toStdString()));
+    if (kept != t) box->lineEdit()->setText(kept);
+    state_.boxText = kept.toStdString();
+  });
+  connect(box, &QComboBox::currentTextChanged, this,
+          [this](const QString& t) { state_.boxText = t.toStdString(); });
+  box->setFocus(Qt::OtherFocusReason);
+}
+
+void KMTEMNIYET_DLG::EDITFOCUSCHANGE(const ControlEvent& event) {
+  if (event.name != "CB_EMNIPAY") return;
+  state_.boxText = control<QComboBox>("CB_EMNIPAY")->currentText().toStdString();
+  state_.EDITFOCUSCHANGE();
+}
+
+void KMTEMNIYET_DLG::PB_TAMAM() {
+  auto* box = control<QComboBox>("CB_EMNIPAY");
+  state_.boxText = box->currentText().toStdString();
+  if (state_.PB_TAMAM()) {
+    endDialog(1);
+    return;
+  }
+  box->setFocus(Qt::OtherFocusReason);
+  box->lineEdit()->selectAll();
+}
+
+void KMTEMNIYET_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+
+ACIKYADLG::ACIKYADLG(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  build(kNoticeControls);
+  setControlFont("FT_MESS", windowsFont("Microsoft Sans Serif", 10, true));
+  setWindowTitle(QString());
+  // Light text on a dark brush, for the window and the text alike.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 0));
+  pal.setColor(QPalette::WindowText, QColor(192, 192, 192));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  if (QWidget* text = control("FT_MESS")) {
+    text->setPalette(pal);
+    text->setAutoFillBackground(true);
+  }
+  if (owner) move(owner->mapToGlobal(QPoint(units().toPixelsX(5), units().toPixelsY(4))));
+}
+
+}  // namespace vexa::dialogs

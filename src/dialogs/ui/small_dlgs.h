@@ -1,0 +1,35 @@
+#pragma once
+// KMTEMNIYET_DLG, the DMI safety-margin dialog over its state (dialogs/safety_margin.h), and
+// ACIKYADLG, the notice "Allready open!".
+#include "dialogs/safety_margin.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::dialogs {
+
+class KMTEMNIYET_DLG : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  KMTEMNIYET_DLG(QWidget* owner, SafetyMargin& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+  SafetyMargin& state() const { return state_; }
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  SafetyMargin& state_;
+};
+
+// A window without title bar or buttons: the notice stands over its owner while the main
+// window brings an already open window forward. It runs no modal loop of its own.
+class ACIKYADLG : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit ACIKYADLG(QWidget* owner);
+  int execModal() override { return 0; }
+};
+
+}  // namespace vexa::dialogs

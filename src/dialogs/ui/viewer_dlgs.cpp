@@ -1,0 +1,212 @@
+#include "dialogs/ui/viewer_dlgs.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "dialogs/ui/list_style.h"
+#include "dialogs/viewers.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kContributionTemplate{"HANYM_KATILIYOR_DDLG",
+                                             "Feed Substance Participation in Nutrient Solution", 241, 241};
+constexpr ControlSpec kContributionControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 232, 211},
+    {101, "TAMAM", Kind::DefaultButton, "&Ok", 96, 217, 48, 15},
+};
+constexpr TemplateSpec kContentTemplate{"YM_BM_MUHT_GOR_DLG", "Nutrient Content of Selected Feed Ingredient",
+                                        252, 233};
+constexpr ControlSpec kContentControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 244, 203},
+    {101, "TAMAM", Kind::DefaultButton, "&Ok", 100, 210, 48, 15},
+};
+constexpr TemplateSpec kDescriptionTemplate{"ADESC_SHOWWIN", "Animal Description", 265, 189};
+constexpr ControlSpec kDescriptionControls[] = {
+    {100, "LV_ANIDESC", Kind::ListView, "", 8, 7, 248, 155, kSunken},
+    {101, "PB_TAMAM", Kind::DefaultButton, "&Ok", 106, 166, 52, 14},
+};
+constexpr TemplateSpec kAdjustmentTemplate{"RS_VERIGOR", "Nutrient Requirements Adjustment Data", 176, 149};
+constexpr ControlSpec kAdjustmentControls[] = {
+    {101, "DLV_RSVERI", Kind::ListView, "", 8, 7, 160, 114, kSunken},
+    {100, "PBTAMAM", Kind::DefaultButton, "&Ok", 64, 125, 50, 15},
+};
+
+void okButton(Dialog& d, const char* name) {
+  d.setControlFont(name, windowsFont("Microsoft Sans Serif", 8, true));
+  d.setControlToolTip(name, "Okey");
+}
+
+// A read-only grid over rows of texts.
+grid::Grid* viewerGrid(Dialog& d, std::shared_ptr<BARRAYSERVER>& server, std::vector<ArrayField> fields,
+                       std::vector<ArrayRow> rows) {
+  auto* g = new grid::Grid(&d);
+  placeGrid(d.control("BROWSER"), g);
+  server = std::make_shared<BARRAYSERVER>(std::move(fields), std::move(rows));
+  g->use(server);
+  styleList(*g);
+  return g;
+}
+
+grid::Column viewColumn(const char* field, const char* caption, Qt::Alignment align) {
+  grid::Column c = grid::Column::data(field, caption);
+  c.alignment = align;
+  c.editable = false;
+  c.selectable = false;
+  return c;
+}
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// Report-style list: columns with captions, one item per row, every column as wide as the
+// wider of its contents and its caption.
+void fillList(QTreeWidget* list, const std::vector<std::pair<const char*, Qt::Alignment>>& columns,
+              const std::vector<std::vector<std::string>>& rows) {
+  list->setRootIsDecorated(false);
+  list->setSortingEnabled(false);
+  list->setWordWrap(false);
+  list->setColumnCount(static_cast<int>(columns.size()));
+  QStringList captions;
+  for (const auto& c : columns) captions << QString::fromUtf8(c.first);
+  list->setHeaderLabels(captions);
+  list->header()->setSectionsClickable(false);
+  for (const auto& r : rows) {
+    auto* item = new QTreeWidgetItem(list);
+    for (std::size_t i = 0; i < r.size() && i < columns.size(); ++i) {
+      item->setText(static_cast<int>(i), QString::fromStdString(r[i]));
+      item->setTextAlignment(static_cast<int>(i), columns[i].second);
+    }
+  }
+  for (int i = 0; i < list->columnCount(); ++i) {
+    list->resizeColumnToContents(i);
+    const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(i)) + 16;
+    if (list->columnWidth(i) < caption) list->setColumnWidth(i, caption);
+  }
+}
+
+}  // namespace
+
+// ---- contribution ----------------------------------------------------------------------------
+
+HANYM_KATILIYOR_DDLG::HANYM_KATILIYOR_DDLG(QWidget* owner, const std::pair<std::string, std::string>& input)
+    : Dialog(owner, kContributionTemplate) {
+  build(kContributionControls);
+  okButton(*this, "TAMAM");
+  bind("TAMAM", &HANYM_KATILIYOR_DDLG::TAMAM);
+  const Contribution c = contributionOf(problem::activeProblem(), input.first, input.second);
+  std::vector<ArrayRow> rows;
+  for (const ContributionRow& r : c.rows) rows.push_back({r.NUM, r.YMNAME, r.YMCOZM, r.KRATIO});
+  grid_ = viewerGrid(*this, server_,
+                     {{"NUM", 'C', 2, 0}, {"YMNAME", 'C', 30, 0}, {"YMCOZM", 'C', 11, 3}, {"KRATIO", 'C', 8, 3}},
+                     std::move(rows));
+  std::vector<grid::Column> columns = {viewColumn("NUM", "\nNo", kRight),
+                                       viewColumn("YMNAME", "\nFeed Substance Name", kLeft),
+                                       viewColumn("YMCOZM", "Solution,\nKg", kRight),
+                                       viewColumn("KRATIO", "Contrib.,\n%", kRight)};
+  if (!c.footer.empty()) {
+    for (std::size_t i = 0; i < columns.size(); ++i) columns[i].footers = {c.footer[i]};
+    grid_->setFooterRows(1);
+    grid::CellStyle footer;
+    footer.font = windowsFont("Arial", 8, true);
+    grid_->setFooterStyle(footer);
+  }
+  grid_->setColumns(std::move(columns));
+  grid_->setCurrentColumn(2);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+HANYM_KATILIYOR_DDLG::~HANYM_KATILIYOR_DDLG() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void HANYM_KATILIYOR_DDLG::TAMAM() { close(); }
+
+// ---- feed content ----------------------------------------------------------------------------
+
+YM_BM_MUHT_GOR_DLG::YM_BM_MUHT_GOR_DLG(QWidget* owner, const std::string& feedKey) : Dialog(owner, kContentTemplate) {
+  build(kContentControls);
+  okButton(*this, "TAMAM");
+  bind("TAMAM", &YM_BM_MUHT_GOR_DLG::TAMAM);
+  std::vector<ArrayRow> rows;
+  for (const ContentRow& r : feedContentOf(problem::activeProblem(), feedKey)) {
+    rows.push_back({r.NUM, r.BMNAME, r.BMUNIT, r.BMDMVAL, r.BMISVAL});
+  }
+  grid_ = viewerGrid(*this, server_,
+                     {{"NUM", 'C', 2, 0}, {"BMNAME", 'C', 15, 0}, {"BMUNIT", 'C', 11, 0}, {"BMDMVAL", 'C', 11, 4},
+                      {"BMISVAL", 'C', 11, 4}},
+                     std::move(rows));
+  grid_->setColumns({viewColumn("NUM", "No", kRight), viewColumn("BMNAME", "Nutrient Name", kLeft),
+                     viewColumn("BMUNIT", "Unit", kLeft), viewColumn("BMDMVAL", "in DM", kRight),
+                     viewColumn("BMISVAL", "Air Dry", kRight)});
+  grid_->setCurrentColumn(2);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+YM_BM_MUHT_GOR_DLG::~YM_BM_MUHT_GOR_DLG() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void YM_BM_MUHT_GOR_DLG::TAMAM() { close(); }
+
+// ---- animal description ----------------------------------------------------------------------
+
+ADESC_SHOWWIN::ADESC_SHOWWIN(QWidget* owner) : Dialog(owner, kDescriptionTemplate) {
+  build(kDescriptionControls);
+  okButton(*this, "PB_TAMAM");
+  bind("PB_TAMAM", &ADESC_SHOWWIN::PB_TAMAM);
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& [num, line] : descriptionRows(problem::activeProblem())) rows.push_back({num, line});
+  auto* list = control<QTreeWidget>("LV_ANIDESC");
+  fillList(list, {{"No", kLeft}, {"Description", kLeft}}, rows);
+  list->setAlternatingRowColors(true);
+}
+
+void ADESC_SHOWWIN::PB_TAMAM() { close(); }
+
+// ---- adjustments -----------------------------------------------------------------------------
+
+RS_VERIGOR::RS_VERIGOR(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
+    : Dialog(owner, kAdjustmentTemplate) {
+  build(kAdjustmentControls);
+  okButton(*this, "PBTAMAM");
+  bind("PBTAMAM", &RS_VERIGOR::PBTAMAM);
+  std::vector<std::vector<std::string>> rows;
+  for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.NUM, r.NAME, r.VALUE});
+  fillList(control<QTreeWidget>("DLV_RSVERI"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
+}
+
+void RS_VERIGOR::PBTAMAM() { close(); }
+
+// ---- openers ---------------------------------------------------------------------------------
+
+namespace {
+template <class D>
+D* showModeless(D* d) {
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->setModal(false);
+  d->show();
+  return d;
+}
+}  // namespace
+
+HANYM_KATILIYOR_DDLG* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution) {
+  return showModeless(new HANYM_KATILIYOR_DDLG(owner, {nutrient, solution}));
+}
+YM_BM_MUHT_GOR_DLG* showFeedContent(QWidget* owner, const std::string& feedKey) {
+  return showModeless(new YM_BM_MUHT_GOR_DLG(owner, feedKey));
+}
+ADESC_SHOWWIN* showAnimalDescription(QWidget* owner) { return showModeless(new ADESC_SHOWWIN(owner)); }
+RS_VERIGOR* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  return showModeless(new RS_VERIGOR(owner, pairs));
+}
+
+}  // namespace vexa::dialogs

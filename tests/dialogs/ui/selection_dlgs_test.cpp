@@ -1,0 +1,218 @@
+// The selection dialogs, notice and viewers as windows, offscreen: the widgets drive the same
+// state the scripted tests fill in, and each window leaves a screenshot in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "dialogs/ui/chooser_dlgs.h"
+#include "dialogs/ui/group_dlgs.h"
+#include "dialogs/ui/install.h"
+#include "dialogs/ui/small_dlgs.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "support/test_support.h"
+
+namespace vexa::test {
+namespace {
+
+void snapshot(QWidget& w, const char* file) {
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString((artifactDir() / file).string())));
+}
+
+// A left click on row `rec` (from 1), column `col` of a grid.
+void clickRow(grid::Grid& g, long rec, int col) {
+  QTableView* v = g.view();
+  const QModelIndex at = v->model()->index(static_cast<int>(rec - 1), col - 1);
+  v->scrollTo(at);
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(at).center());
+}
+
+const std::vector<std::string> kNames = {"DM", "DMI", "CP", "NDF", "CALCIUM", "PHOSPHORUS", "NE_L"};
+
+TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
+  dialogs::SingleChoice state("Numerator Selection", kNames);
+  dialogs::BCHOICE d(nullptr, state);
+  snapshot(d, "bchoice.png");
+  EXPECT_EQ(d.windowTitle(), "Numerator Selection");
+  clickRow(*d.grid(), 3, 3);
+  clickRow(*d.grid(), 5, 3);
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(state.NSELECTED, 5);
+  EXPECT_EQ(d.result(), 1);
+
+  dialogs::SingleChoice again("Denominator Selection", kNames);
+  dialogs::BCHOICE d2(nullptr, again);
+  d2.show();
+  d2.grid()->server()->goTo(2);
+  d2.grid()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(d2.grid()->view(), Qt::Key_Space);
+  d2.PBTAMAM();
+  EXPECT_EQ(again.NSELECTED, 2);
+}
+
+TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
+  dialogs::MultiChoice state("Selec Affiliated Nut.", kNames);
+  dialogs::BMARKTOPBOT d(nullptr, state);
+  for (long r : {4, 1, 7}) clickRow(*d.grid(), r, 3);
+  snapshot(d, "bmarktopbot.png");
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(state.ANSELECTED, (std::vector<int>{1, 4, 7}));
+
+  dialogs::MultiChoice all("x", kNames);
+  dialogs::BMARKTOPBOT d2(nullptr, all);
+  d2.control<QPushButton>("PBHSEC")->click();
+  clickRow(*d2.grid(), 2, 3);
+  d2.PBTAMAM();
+  EXPECT_EQ(all.ANSELECTED, (std::vector<int>{1, 3, 4, 5, 6, 7}));
+}
+
+problem::ActiveProblem& groupProblem() {
+  auto& p = problem::activeProblem();
+  p = problem::ActiveProblem{};
+  p.G_BMSISTEM = problem::kStandardSystem;
+  for (const char* f : {"Arpa", "Yonca", "Mısır silajı", "Soya küspesi", "Buğday samanı", "Kepek", "Buğday"}) {
+    p.G_YMADLAR.push_back(f);
+  }
+  p.G_GRPADLAR = {"Roughages"};
+  p.G_GRPMAT = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
+  return p;
+}
+
+TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
+  ScriptedPrompter prompter;
+  auto& p = groupProblem();
+  dialogs::GroupSelection state(p, std::make_pair(1, std::string("Roughages")));
+  dialogs::GRUP_BELIR_DLG d(nullptr, state);
+  snapshot(d, "grup_belir_dlg.png");
+  EXPECT_FALSE(d.control("SLE_GADI")->isEnabled());
+  EXPECT_EQ(d.text("SLE_GADI"), "Roughages");
+  clickRow(*d.grid(), 5, 3);
+  clickRow(*d.grid(), 7, 3);
+  d.control<QPushButton>("PBKAYDET")->click();
+  EXPECT_EQ(state.RESULT, 1);
+  EXPECT_EQ(state.ANSELECTED, (std::vector<int>{2, 7}));
+  p = problem::ActiveProblem{};
+}
+
+TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
+  ScriptedPrompter prompter;
+  auto& p = groupProblem();
+  dialogs::GroupSelection state(p);
+  dialogs::GRUP_BELIR_DLG d(nullptr, state);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  auto* name = d.control<QLineEdit>("SLE_GADI");
+  name->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(name, " Roughages ");
+  d.grid()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>{"The entered group name still exist..."});
+  EXPECT_EQ(name->text().toStdString(), std::string(20, ' '));
+  p = problem::ActiveProblem{};
+}
+
+TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
+  dialogs::GroupAssignment state("Barley", {"Grains", "Roughages"});
+  dialogs::GRUP_ATAMA_DLG d(nullptr, state);
+  snapshot(d, "grup_atama_dlg.png");
+  EXPECT_EQ(d.text("FT_YMAD"), "Barley Select FI group");
+  QTest::keyClick(&d, Qt::Key_Escape);
+  EXPECT_TRUE(d.isVisible()) << "Escape must not end the dialog";
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_TRUE(d.isVisible()) << "Ok without a group";
+  d.control<QComboBox>("CB_GSEC")->setCurrentIndex(1);
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.NSELECTED, 2u);
+}
+
+TEST(MarginWindow, TypedCommaIsAPointAndMinusHundredIsRefused) {
+  ScriptedPrompter prompter;
+  dialogs::SafetyMargin state;
+  dialogs::KMTEMNIYET_DLG d(nullptr, state);
+  snapshot(d, "kmtemniyet_dlg.png");
+  auto* box = d.control<QComboBox>("CB_EMNIPAY");
+  EXPECT_EQ(box->count(), 4);
+  EXPECT_EQ(box->currentText(), "05");
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "-100");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "7,5");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.EVALUE(), "      7.500");
+}
+
+TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
+  gui::QtPrompter qt;
+  dialogs::installDialogs();
+  ManualClock clock;
+  const auto start = clock.now();
+  prompter().notice("Allready open!", 500);
+  EXPECT_EQ(clock.now() - start, std::chrono::milliseconds(500));
+  dialogs::ACIKYADLG notice(nullptr);
+  snapshot(notice, "acikyadlg.png");
+  EXPECT_EQ(notice.text("FT_MESS"), "Allready open!");
+}
+
+TEST(Viewers, ShowSnapshotsOfTheProblem) {
+  auto& p = problem::activeProblem();
+  p = problem::ActiveProblem{};
+  p.G_BMSISTEM = problem::kStandardSystem;
+  const char* feeds[] = {"Arpa", "Yonca", "Soya küspesi"};
+  const char* amounts[] = {"      4.000", "", "      2.000"};
+  for (int i = 0; i < 3; ++i) {
+    p.G_YMADLAR.push_back(feeds[i]);
+    problem::Row row(problem::ym::CELLS, std::string(11, ' '));
+    row[problem::ym::NAME] = rt::PadR(feeds[i], 30);
+    row[problem::ym::SOLUTION] = amounts[i];
+    p.G_YMGIR.push_back(row);
+  }
+  p.G_BMADLAR = {"DM", "DMI", "CP"};
+  p.G_BMBIRIM = {"%", "Kg/Day", "g/Day"};
+  p.G_AKTMAT = {{"    88.0000", "    90.0000", "    89.0000"},
+                {"1.0000     ", "1.0000     ", "1.0000     "},
+                {"   115.0000", "   185.0000", "   440.0000"}};
+  p.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk 32 kg/day, fat 3.6 %", "Days in milk 90"};
+
+  auto* c = dialogs::showContribution(nullptr, "CP", "   1340.000");
+  EXPECT_FALSE(c->isModal());
+  EXPECT_EQ(c->grid()->server()->recCount(), 2);
+  snapshot(*c, "hanym_katiliyor_ddlg.png");
+  auto* f = dialogs::showFeedContent(nullptr, "Arpa");
+  EXPECT_EQ(f->grid()->server()->recCount(), 2);
+  snapshot(*f, "ym_bm_muht_gor_dlg.png");
+  auto* a = dialogs::showAnimalDescription(nullptr);
+  EXPECT_EQ(a->control<QTreeWidget>("LV_ANIDESC")->topLevelItemCount(), 3);
+  snapshot(*a, "adesc_showwin.png");
+  auto* r = dialogs::showAdjustments(nullptr, {{"Ration TDN Rate (%DMI)", "      68.20"},
+                                                {"Roughage NDF Ratio (%DMI)", "      21.50"}});
+  snapshot(*r, "rs_verigor.png");
+  // Several may be open at once; Ok closes one.
+  auto* c2 = dialogs::showContribution(nullptr, "CP", "   1340.000");
+  QPointer<QWidget> gone(c2);
+  c2->control<QPushButton>("TAMAM")->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(gone.isNull());
+  for (QWidget* w : std::initializer_list<QWidget*>{c, f, a, r}) w->close();
+  p = problem::ActiveProblem{};
+}
+
+}  // namespace
+}  // namespace vexa::test
