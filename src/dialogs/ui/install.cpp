@@ -2,7 +2,9 @@
 
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
+#include "dialogs/ui/name_match_dlg.h"
 #include "dialogs/ui/small_dlgs.h"
+#include "problem/problem_reader.h"
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::dialogs {
@@ -28,6 +30,9 @@ void installDialogs() {
   setPresenter("GRUP_BELIR_DLG", windowOver<GRUP_BELIR_DLG, GroupSelection>());
   setPresenter("GRUP_ATAMA_DLG", windowOver<GRUP_ATAMA_DLG, GroupAssignment>());
   setPresenter("KMTEMNIYET_DLG", windowOver<KMTEMNIYET_DLG, SafetyMargin>());
+  setPresenter("CB_HSEC", windowOver<CB_HSEC, NameMatch>());
+  // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
+  problem::APRODIZOLUSTUR::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {
     qt->setNoticeWindow([](QWidget* owner, const std::string& text) -> QWidget* {
       if (text != "Allready open!") return nullptr;

@@ -12,6 +12,7 @@
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/install.h"
+#include "dialogs/ui/name_match_dlg.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "dialogs/ui/viewer_dlgs.h"
 #include "platform/gui/qt_prompter.h"
@@ -212,6 +213,35 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   EXPECT_TRUE(gone.isNull());
   for (QWidget* w : std::initializer_list<QWidget*>{c, f, a, r}) w->close();
   p = problem::ActiveProblem{};
+}
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
+  dialogs::NameMatch state("BARLEY", {"b", "A", "c"});
+  dialogs::CB_HSEC d(nullptr, state);
+  snapshot(d, "cb_hsec.png");
+  EXPECT_EQ(d.windowTitle(), "Matching Dialog");
+  EXPECT_EQ(d.text("FT_BM_UN"), "BARLEY ->\nSelect Match:");
+  auto* box = d.control<QComboBox>("CB_HSEC");
+  EXPECT_EQ(box->itemText(0), "A");
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_TRUE(d.isVisible()) << "OK without a choice";
+  box->setCurrentIndex(1);
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.NSELECTED, 1);
+
+  dialogs::NameMatch other("BARLEY", {"b", "A"});
+  dialogs::CB_HSEC escape(nullptr, other);
+  escape.show();
+  QTest::keyClick(&escape, Qt::Key_Escape);
+  EXPECT_EQ(escape.result(), 0);
+  EXPECT_EQ(other.NSELECTED, 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "dialogs/name_match.h"
+
+#include <algorithm>
+
+#include "platform/rt/keys.h"
+
+namespace vexa::dialogs {
+
+NameMatch::NameMatch(std::string name, const std::vector<std::string>& candidates, std::string caption)
+    : ModalLogic("CB_HSEC"), name_(std::move(name)), caption_(std::move(caption)) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) listed_.emplace_back(static_cast<int>(i) + 1, candidates[i]);
+  // Ordered by the Turkish upper-cased name; equal names keep the caller's order.
+  std::stable_sort(listed_.begin(), listed_.end(),
+                   [](const auto& a, const auto& b) { return rt::turkishLess(a.second, b.second); });
+}
+
+std::string NameMatch::request() const { return name_ + " ->\rSelect Match:"; }
+
+std::string NameMatch::hint() { return "\nMight be a matrix mismatch!\nMark the data source for this file as <Data File>..."; }
+
+bool NameMatch::PBTAMAM(int shown) {
+  NSELECTED = 0;
+  if (shown < 1 || shown > static_cast<int>(listed_.size())) return false;
+  NSELECTED = listed_[static_cast<std::size_t>(shown - 1)].first;
+  return true;
+}
+
+int NameMatch::PB_ATLA() {
+  NSELECTED = 0;
+  return 2;
+}
+
+int NameMatch::PBIPTAL() {
+  NSELECTED = 0;
+  return 0;
+}
+
+problem::MatchAnswer askNameMatch(const std::string& caption, const std::string& name,
+                                  const std::vector<std::string>& candidates) {
+  NameMatch dialog(name, candidates, caption);
+  const int result = prompter().runModal(dialog);
+  if (result == 1 && dialog.NSELECTED >= 1 && dialog.NSELECTED <= static_cast<int>(candidates.size())) {
+    return {1, dialog.NSELECTED - 1};
+  }
+  if (result == 2) return {2, -1};
+  return {0, -1};
+}
+
+}  // namespace vexa::dialogs

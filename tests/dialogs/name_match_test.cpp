@@ -1,0 +1,155 @@
+// The name-matching dialog: its order, the positions it hands back, and what opening a problem
+// against a matrix that lacks one feed and one nutrient does with each answer.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "dialogs/name_match.h"
+#include "operations/tables_fixture.h"
+#include "problem/matrix_rebuild.h"
+#include "problem/matrix_tables.h"
+#include "problem/nutrient_defs.h"
+
+namespace vexa::test {
+namespace {
+
+using dialogs::NameMatch;
+
+TEST(NameMatch, ListsInTurkishOrderAndAnswersWithTheCallersPosition) {
+  struct Case {
+    std::vector<std::string> candidates;
+    std::vector<std::string> shown;
+    int pick;      // position in the shown list
+    int expected;  // position in the caller's list
+  };
+  const Case cases[] = {
+      {{"b", "A", "c"}, {"A", "b", "c"}, 2, 1},
+      {{"Yonca", "Arpa", "Mısır"}, {"Arpa", "Mısır", "Yonca"}, 3, 1},
+      {{"jale", "ıhlamur", "inek", "Hurma"}, {"Hurma", "ıhlamur", "inek", "jale"}, 3, 3},
+  };
+  for (const Case& c : cases) {
+    NameMatch m("BARLEY", c.candidates);
+    std::vector<std::string> shown;
+    for (const auto& [pos, name] : m.listed()) shown.push_back(name);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(m.PBTAMAM(c.pick));
+    EXPECT_EQ(m.NSELECTED, c.expected);
+  }
+  NameMatch m("BARLEY", {"b"});
+  EXPECT_EQ(m.request(), "BARLEY ->\rSelect Match:");
+  EXPECT_FALSE(m.PBTAMAM(0)) << "OK without a choice keeps the dialog open";
+  EXPECT_EQ(m.PB_ATLA(), 2);
+  EXPECT_EQ(m.NSELECTED, 0);
+}
+
+TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
+  const std::pair<std::function<int(NameMatch&)>, problem::MatchAnswer> cases[] = {
+      {[](NameMatch& m) { m.PBTAMAM(1); return 1; }, {1, 1}},  // "A" is the caller's 2nd
+      {[](NameMatch& m) { m.PBTAMAM(1); return m.PB_ATLA(); }, {2, -1}},
+      {[](NameMatch& m) { return m.PBIPTAL(); }, {0, -1}},
+      {[](NameMatch&) { return 5; }, {0, -1}},
+  };
+  for (const auto& [user, expected] : cases) {
+    ScriptedPrompter prompter;
+    prompter.modal([&](ModalDialog& d) { return user(dynamic_cast<NameMatch&>(d)); });
+    const auto a = dialogs::askNameMatch("Nutrient Matching", "X", {"b", "A", "c"});
+    EXPECT_EQ(a.result, expected.result);
+    EXPECT_EQ(a.selected, expected.selected);
+  }
+}
+
+// Opening a problem of feeds Arpa, Misir and nutrients DM, CP, HP against a matrix of Arpa,
+// Yonca with DM and CP: the matching dialog is asked for "Misir" and for "HP".
+class OpeningAgainstAMatrix : public TablesTest {
+ protected:
+  ~OpeningAgainstAMatrix() override { problem::APRODIZOLUSTUR::setNameMatchDialog({}); }
+  void SetUp() override {
+    ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
+    ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
+    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    m->goTop();
+    m.FIELDPUT("YM_ADI", "Arpa");
+    m.FIELDPUT("DM", "     88.000");
+    m.FIELDPUT("CP", "     11.500");
+    ASSERT_TRUE(m.APPEND());
+    m.FIELDPUT("YM_ADI", "Yonca");
+    m.FIELDPUT("DM", "     90.000");
+    m.FIELDPUT("CP", "     18.500");
+  }
+  problem::ActiveProblem problemOf() {
+    problem::ActiveProblem p;
+    p.G_BMSISTEM = problem::kStandardSystem;
+    for (const char* f : {"Arpa", "Misir"}) {
+      p.G_YMADLAR.push_back(f);
+      problem::Row row(problem::ym::CELLS, std::string(11, ' '));
+      row[problem::ym::NAME] = rt::PadR(f, 30);
+      p.G_YMGIR.push_back(row);
+    }
+    for (const char* n : {"DM", "CP", "HP"}) {
+      p.G_BMADLAR.push_back(n);
+      p.G_BMBIRIM.push_back("%");
+      problem::Row row(problem::bm::READ_CELLS, std::string(11, ' '));
+      row[problem::bm::NAME] = rt::PadR(n, 15);
+      row[problem::bm::UNIT] = rt::PadR("%", 11);
+      p.G_BMGIR.push_back(row);
+    }
+    problem::Row ratio(problem::bmo::READ_CELLS, std::string(11, ' '));
+    ratio[problem::bmo::NUMERATOR] = rt::PadR("HP", 15);
+    ratio[problem::bmo::DENOMINATOR] = rt::PadR("DM", 15);
+    p.G_BMOGIR.push_back(ratio);
+    return p;
+  }
+};
+
+TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
+  problem::APRODIZOLUSTUR::setNameMatchDialog(dialogs::askNameMatch);
+  RecordImage image;
+  struct Case {
+    const char* what;
+    std::string pick;  // the name chosen, or "skip" / "cancel"
+    bool rebuilt;
+    std::vector<std::string> feeds;
+    std::vector<std::string> nutrients;
+    std::size_t ratios;
+  };
+  const Case cases[] = {
+      {"OK: Yonca for Misir, CP for HP", "ok", true, {"Arpa", "Yonca"}, {}, 1},
+      {"Skip both", "skip", true, {"Arpa"}, {"DM", "CP"}, 0},
+      {"Cancel", "cancel", false, {"Arpa", "Misir"}, {"DM", "CP", "HP"}, 1},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrompter prompter;
+    std::vector<std::string> captions;
+    for (int i = 0; i < 2; ++i) {
+      prompter.modal([&](ModalDialog& d) {
+        auto& m = dynamic_cast<NameMatch&>(d);
+        captions.push_back(m.caption());
+        if (c.pick == "skip") return m.PB_ATLA();
+        if (c.pick == "cancel") return m.PBIPTAL();
+        // Yonca among the feeds, CP among the nutrients.
+        for (std::size_t k = 0; k < m.listed().size(); ++k) {
+          const std::string& n = m.listed()[k].second;
+          if (n == "Yonca" || n == "CP") m.PBTAMAM(static_cast<int>(k) + 1);
+        }
+        return 1;
+      });
+    }
+    problem::ActiveProblem p = problemOf();
+    problem::APRODIZOLUSTUR reader(image, p, false);
+    p = problemOf();
+    EXPECT_EQ(problem::RMATRISDENOKU(reader, p), c.rebuilt) << c.what;
+    if (!c.rebuilt) continue;
+    EXPECT_EQ(captions, (std::vector<std::string>{"Feed Ingredients Matching", "Nutrient Matching"})) << c.what;
+    EXPECT_EQ(p.G_YMADLAR, c.feeds) << c.what;
+    if (!c.nutrients.empty()) EXPECT_EQ(p.G_BMADLAR, c.nutrients) << c.what;
+    if (c.pick == "ok") {
+      EXPECT_EQ(p.G_BMADLAR[2], "CP");
+    }
+    EXPECT_EQ(p.G_BMOGIR.size(), c.ratios) << c.what;
+    EXPECT_EQ(p.G_AKTMAT.size(), p.G_BMADLAR.size()) << c.what;
+    for (const auto& row : p.G_AKTMAT) EXPECT_EQ(row.size(), p.G_YMADLAR.size()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vexa::test
