@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "models/nrc2001/model.h"  // the animal types and texts
+
 namespace vexa {
 class CRYPTDBSERVER;
 }

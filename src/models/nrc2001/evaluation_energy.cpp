@@ -115,19 +115,22 @@ void COMPUTEENERGYVALUES(EvalResult& r) {
   r.NFCTOT = static_cast<float>(nfcTot);
 
   // Intake level, diet TDN and EE, fat correction and the discount.
-  double dietTdn = 0, dietEe = 0;
+  // EE is summed as % x kg, so that a diet of exactly 3 % EE compares equal to 3 % of its dry
+  // matter without a rounding error of the division by 100.
+  double dietTdn = 0, eeTimesDm = 0;
   for (const RationRow& row : r.ARATION) {
     if (calfFeed(row)) continue;
     dietTdn += row[rp::TDN] / 100.0 * row[rp::DMFED];
-    dietEe += row[rp::EE] / 100.0 * row[rp::DMFED];
+    eeTimesDm += double(row[rp::EE]) * row[rp::DMFED];
   }
+  const double dietEe = eeTimesDm / 100;  // kg/day
   const double w = r.SANITYPE == kYoungCalf          ? double(r.CALFBW)
                    : r.SANITYPE == kReplacementHeifer ? 0.96 * r.BW
                                                       : double(r.BW);
   r.INTAKELEV = static_cast<float>(dietTdn / (k.maintenanceTdn * std::pow(w, k.metabolicExponent)));
-  double tdnPct = feedDm > 0 ? dietTdn / r.FEEDDMTOT * 100 : 0;
+  double tdnPct = feedDm > 0 ? dietTdn / feedDm * 100 : 0;
   r.DIETEE = static_cast<float>(dietEe);
-  const double eePct = r.FEEDDMTOT > 0 ? r.DIETEE / double(r.FEEDDMTOT) * 100 : 0;
+  const double eePct = feedDm > 0 ? eeTimesDm / feedDm : 0;
 
   double faSum = 0;
   for (const RationRow& row : r.ARATION) {
@@ -141,7 +144,7 @@ void COMPUTEENERGYVALUES(EvalResult& r) {
   }
   const double faPct = r.DMI > 0 ? faSum / r.DMI : 0;
 
-  if (r.FEEDDMTOT > 0 && r.DIETEE / double(r.FEEDDMTOT) > k.fatCorrectionEe / 100) {
+  if (feedDm > 0 && eeTimesDm > k.fatCorrectionEe * feedDm) {
     const double t = eePct > 0.0 ? tdnPct - (eePct - k.fatCorrectionEe) * (faPct / eePct) * k.faToTdn : 0;
     tdnPct = t / ((100 - (eePct - k.fatCorrectionEe)) / 100);
   }
@@ -160,7 +163,7 @@ void COMPUTEENERGYVALUES(EvalResult& r) {
 
   for (RationRow& row : r.ARATION)
     if (!calfFeed(row)) row[rp::TDN_ACTX] = static_cast<float>(double(row[rp::TDN]) * r.DISCFACT);
-  r.DIETEE = static_cast<float>(r.FEEDDMTOT > 0.0 ? r.DIETEE / double(r.FEEDDMTOT) * 100 : 0.0);
+  r.DIETEE = static_cast<float>(feedDm > 0.0 ? eePct : 0.0);
 
   // ME, NEL, NEM and NEG of every feed, calf feeds included, and the totals.
   const bool calfOrHeifer = r.SANITYPE == kYoungCalf || r.SANITYPE == kReplacementHeifer;
