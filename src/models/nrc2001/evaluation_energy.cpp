@@ -252,9 +252,14 @@ void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r) {
                                                row[rp::PRTA] / 100.0 * cp / 100 * dm
                                          : 0.0;
     r.ARDPKG[i] = static_cast<float>(rdp);
-    // Degraded protein cannot exceed the feed's crude protein.
-    if (double(r.ARDPKG[i]) * 1000 > r.ACPG[i]) r.ARDPKG[i] = static_cast<float>(r.ACPG[i] / 1000.0);
-    r.ARUPKG[i] = static_cast<float>((r.ACPG[i] - double(r.ARDPKG[i]) * 1000) / 1000);
+    // Degraded protein cannot exceed the feed's crude protein; then none of it escapes (set as
+    // 0, not as the difference, which single precision would leave a hair below 0).
+    if (double(r.ARDPKG[i]) * 1000 > r.ACPG[i]) {
+      r.ARDPKG[i] = static_cast<float>(r.ACPG[i] / 1000.0);
+      r.ARUPKG[i] = 0.0f;
+    } else {
+      r.ARUPKG[i] = static_cast<float>((r.ACPG[i] - double(r.ARDPKG[i]) * 1000) / 1000);
+    }
     r.ANDFKG[i] = static_cast<float>(ndf / 100 * dm);
     r.AADFKG[i] = static_cast<float>(row[rp::ADF] / 100.0 * dm);
   }
