@@ -108,6 +108,57 @@ double externalInsulation(double windKmh, double hairCm, double coatInsulation);
 // "Open Mouth".
 double heatStressFactor(std::string_view heatStress, double temp);
 
+// Maintenance NE before cold and heat stress (NRC 2001): the coefficient (0.08 for a cow,
+// 0.086 otherwise), the previous-nutrition factor and acclimatization of a heifer, walking and
+// grazing, and (weight less the conceptus)^0.75 x the coefficients + activity, the weight being
+// the shrunk weight of a heifer and the live weight of a cow.
+struct MaintenanceBaseArgs {
+  bool heifer;
+  bool cow;
+  int bcs;              // 1 to 5
+  double prevTemp;      // degrees C
+  bool grazing;
+  bool hilly;
+  double distance;      // m
+  double trips;         // one-way trips a day
+  double bw;            // live weight, kg
+  double sbw;           // shrunk weight, kg
+  double conceptusWeight;
+};
+struct MaintenanceBase {
+  float NEMCOEF;
+  int BCS9;
+  float COMP, ACCLIM, NEACT, NEMBASE;
+};
+MaintenanceBase maintenanceBase(const MaintenanceBaseArgs& a);
+
+// Cold stress (NRC 2001): surface area, heat production, insulation, lower critical temperature
+// and the ME and NE that the cold costs. `neDensity` is the density maintenance is expressed
+// in; the NE of the cold is 0 without ME intake or intake.
+struct ColdStressArgs {
+  double meIntake;        // Mcal/day
+  double retainedEnergy;  // Mcal/day
+  double sbw;             // kg
+  double ageDays;
+  int bcs9;
+  std::string_view coat;  // coat condition text; an unknown text counts as clean and dry
+  double windKmh, hairCm, temp;
+  double neDensity;       // Mcal/kg DM
+  double dmi;             // kg DM/day
+};
+struct ColdStress {
+  float SA, HE, TI, MUD, EI, INSUL, LCT, MECS, NEMCS;
+};
+ColdStress coldStress(const ColdStressArgs& a);
+
+// Maintenance MP parts, g/day, for the weight less the conceptus, the intake and the
+// microbial MP: scurf 0.3 W^0.6, urine 4.1 W^0.5 and metabolic faecal protein
+// 0.03 x 1000 DMI - 0.5 (MPBACT / 0.8 - MPBACT).
+struct MaintenanceProtein {
+  double scurf, urine, fecal;
+};
+MaintenanceProtein maintenanceProtein(double netWeight, double dmi, double mpBact);
+
 // Body-reserve tables (NRC 2001 body condition) for the shrunk weight and the score on the 1 to
 // 9 scale (1..9), with the NEL that one score of loss gives and one score of gain costs.
 struct BodyReserves {

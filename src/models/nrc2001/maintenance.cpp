@@ -29,36 +29,72 @@ double heatStressFactor(std::string_view heatStress, double temp) {
   return 1;
 }
 
-void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
+MaintenanceBase maintenanceBase(const MaintenanceBaseArgs& a) {
   const MaintenanceConstants& k = kMaintenance;
-  const bool heifer = isHeifer(in);
-  const bool cow = isCow(in);
-  r.NEMCOEF = static_cast<float>(cow ? k.coefCow : k.coefHeifer);
-  r.BCS9 = (in.BCS - 1) * 2 + 1;
-  if (heifer) {
-    r.COMP = static_cast<float>(k.compBase + (r.BCS9 - 1) * k.compPerScore);
-    r.ACCLIM = static_cast<float>(k.acclimSlope * (k.acclimBase - in.PREVTEMP));
+  MaintenanceBase m{};
+  m.NEMCOEF = static_cast<float>(a.cow ? k.coefCow : k.coefHeifer);
+  m.BCS9 = (a.bcs - 1) * 2 + 1;
+  if (a.heifer) {
+    m.COMP = static_cast<float>(k.compBase + (m.BCS9 - 1) * k.compPerScore);
+    m.ACCLIM = static_cast<float>(k.acclimSlope * (k.acclimBase - a.prevTemp));
   } else {
-    r.COMP = 1;
-    r.ACCLIM = 0;
+    m.COMP = 1;
+    m.ACCLIM = 0;
   }
 
   // Walking and grazing.
   double act = 0;
-  if (in.GRAZING) {
-    if (heifer)
-      act = k.heiferWalk * in.BW + k.heiferGraze * in.BW;
+  if (a.grazing) {
+    if (a.heifer)
+      act = k.heiferWalk * a.bw + k.heiferGraze * a.bw;
     else
-      act = (in.DISTANCE / k.metresPerKm) * in.TRIPS * k.cowWalkPerKm * in.BW + k.cowGraze * in.BW;
-    if (in.TOPOGRAPHY == kHilly) act += k.hilly * in.BW;
+      act = (a.distance / k.metresPerKm) * a.trips * k.cowWalkPerKm * a.bw + k.cowGraze * a.bw;
+    if (a.hilly) act += k.hilly * a.bw;
   }
-  r.NEACT = static_cast<float>(act);
+  m.NEACT = static_cast<float>(act);
 
   // Metabolic weight less the conceptus: shrunk for a heifer, live for a cow.
-  if (heifer)
-    r.NEMBASE = static_cast<float>(std::pow(double(r.SBW) - r.CW, 0.75) * (double(r.NEMCOEF) * r.COMP + r.ACCLIM) + r.NEACT);
+  if (a.heifer)
+    m.NEMBASE = static_cast<float>(std::pow(a.sbw - a.conceptusWeight, 0.75) * (double(m.NEMCOEF) * m.COMP + m.ACCLIM) +
+                                   m.NEACT);
   else
-    r.NEMBASE = static_cast<float>(std::pow(double(in.BW) - r.CW, 0.75) * r.NEMCOEF * r.COMP + r.NEACT);
+    m.NEMBASE = static_cast<float>(std::pow(a.bw - a.conceptusWeight, 0.75) * m.NEMCOEF * m.COMP + m.NEACT);
+  return m;
+}
+
+ColdStress coldStress(const ColdStressArgs& a) {
+  const MaintenanceConstants& k = kMaintenance;
+  ColdStress c{};
+  c.SA = static_cast<float>(k.surfacePerKg * std::pow(a.sbw, k.surfaceExponent));
+  c.HE = static_cast<float>(c.SA > 0 ? (a.meIntake - a.retainedEnergy) / c.SA : 0);
+  c.TI = static_cast<float>(tissueInsulation(a.ageDays, a.bcs9));
+  c.MUD = static_cast<float>(coatFactors(a.coat).value_or(CoatFactors{1, 1}).insulation);
+  c.EI = static_cast<float>(externalInsulation(a.windKmh, a.hairCm, c.MUD));
+  c.INSUL = static_cast<float>(double(c.TI) + c.EI);
+  c.LCT = static_cast<float>(k.lctBody - double(c.INSUL) * c.HE * k.lctShare);
+  c.MECS = static_cast<float>(c.LCT > a.temp ? c.SA * (double(c.LCT) - a.temp) / c.INSUL : 0);
+  c.NEMCS = static_cast<float>(a.meIntake > 0 && a.dmi > 0 ? (a.neDensity / (a.meIntake / a.dmi)) * c.MECS : 0);
+  return c;
+}
+
+MaintenanceProtein maintenanceProtein(double netWeight, double dmi, double mpBact) {
+  const MaintenanceConstants& k = kMaintenance;
+  return {k.mpScurf * std::pow(netWeight, k.mpScurfExp), k.mpUrine * std::pow(netWeight, k.mpUrineExp),
+          dmi * 1000 * k.mpFecalPerDmi - k.mpBactShare * (mpBact / k.mpBactDigest - mpBact)};
+}
+
+void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
+  const MaintenanceConstants& k = kMaintenance;
+  const bool heifer = isHeifer(in);
+  const MaintenanceBase base = maintenanceBase({heifer, isCow(in), in.BCS, in.PREVTEMP, in.GRAZING,
+                                                in.TOPOGRAPHY == kHilly, in.DISTANCE, double(in.TRIPS), in.BW,
+                                                r.SBW, r.CW});
+  r.NEMCOEF = base.NEMCOEF;
+  r.BCS9 = base.BCS9;
+  r.COMP = base.COMP;
+  r.ACCLIM = base.ACCLIM;
+  r.NEACT = base.NEACT;
+  r.NEMBASE = base.NEMBASE;
 
   MUHTELIF_TRANSFORMS(in, r);
 
@@ -76,16 +112,18 @@ void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
 
   // Cold stress: heat production over the surface against the insulation.
   r.MEI = r.MEINTAKE;
-  r.SA = static_cast<float>(k.surfacePerKg * std::pow(double(r.SBW), k.surfaceExponent));
-  r.HE = static_cast<float>(r.SA > 0 ? (double(r.MEI) - r.RE) / r.SA : 0);
   r.AGEDAYS = static_cast<float>(in.AGE * kDaysPerMonth);
-  r.TI = static_cast<float>(tissueInsulation(r.AGEDAYS, r.BCS9));
-  r.MUD = static_cast<float>(coatFactors(in.COATCOND).value_or(CoatFactors{1, 1}).insulation);
-  r.EI = static_cast<float>(externalInsulation(in.WINDSPEED, in.HAIRDEPTH, r.MUD));
-  r.INSUL = static_cast<float>(double(r.TI) + r.EI);
-  r.LCT = static_cast<float>(k.lctBody - double(r.INSUL) * r.HE * k.lctShare);
-  r.MECS = static_cast<float>(r.LCT > in.TEMP ? r.SA * (double(r.LCT) - in.TEMP) / r.INSUL : 0);
-  r.NEMCS = static_cast<float>(r.MEINTAKE > 0 && dmi > 0 ? (r.NEDENSITY / (r.MEINTAKE / dmi)) * r.MECS : 0);
+  const ColdStress cold = coldStress({r.MEI, r.RE, r.SBW, r.AGEDAYS, r.BCS9, in.COATCOND, in.WINDSPEED,
+                                      in.HAIRDEPTH, in.TEMP, r.NEDENSITY, dmi});
+  r.SA = cold.SA;
+  r.HE = cold.HE;
+  r.TI = cold.TI;
+  r.MUD = cold.MUD;
+  r.EI = cold.EI;
+  r.INSUL = cold.INSUL;
+  r.LCT = cold.LCT;
+  r.MECS = cold.MECS;
+  r.NEMCS = cold.NEMCS;
 
   r.HEATFACT = static_cast<float>(heatStressFactor(in.HEATSTRESS, in.TEMP));
   r.NEMAINT = static_cast<float>((double(r.NEMBASE) + r.NEMCS) * r.HEATFACT);
@@ -95,10 +133,8 @@ void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
   r.NEGAVAIL = static_cast<float>(negAvail < 0 ? 0 : negAvail);
 
   // Maintenance MP: scurf, urine, metabolic faecal and endogenous protein, g/day.
-  const double net = double(in.BW) - r.CW;
-  r.MPMAINT = static_cast<float>(k.mpScurf * std::pow(net, k.mpScurfExp) + k.mpUrine * std::pow(net, k.mpUrineExp) +
-                                 (dmi * 1000 * k.mpFecalPerDmi - k.mpBactShare * (r.MPBACT / k.mpBactDigest - r.MPBACT)) +
-                                 r.MPENDO);
+  const MaintenanceProtein mp = maintenanceProtein(double(in.BW) - r.CW, dmi, r.MPBACT);
+  r.MPMAINT = static_cast<float>(mp.scurf + mp.urine + mp.fecal + r.MPENDO);
   r.MEMAINT = static_cast<float>(r.KM > 0 ? r.NEMAINT / double(r.KM) : 0);
 }
 
