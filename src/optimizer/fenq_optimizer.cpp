@@ -68,7 +68,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   }
   reportUnknownRatios(intake);
   const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
-  if (!DELBMSINSIZ(model)) {
+  if (!DELBMSINSIZ(model, profile_.noLimitMessage)) {
     FALSEDON();
     return;
   }
@@ -126,6 +126,8 @@ void FENQ_OPTIMIZER::FALSEDON() {
   _LOPTI = false;
   problem::activeProblem().G_OPTDURUM = "H";
 }
+
+int runLeastCost(bool lAuto) { return runLeastCost(lAuto, activeProfile()); }
 
 int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
   const FENQ_OPTIMIZER run(lAuto, profile);

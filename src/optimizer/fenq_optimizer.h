@@ -11,7 +11,8 @@
 // finds active (the caller's).
 //
 // The run is configured by an OptimizerProfile (nutrient scaling, messages, report): the INRA
-// twin is the same run with the INRA profile.
+// twin FENQ_OPTIMIZER_INR is the same run with the INRA profile. Without a profile given, the
+// run takes the one of the open problem's nutrient system (activeProfile).
 #include <memory>
 
 #include "optimizer/optimizer_profile.h"
@@ -24,7 +25,7 @@ namespace vexa::optimizer {
 
 class FENQ_OPTIMIZER {
  public:
-  explicit FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile = OptimizerProfile::standard());
+  explicit FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile = activeProfile());
   ~FENQ_OPTIMIZER();
   FENQ_OPTIMIZER(const FENQ_OPTIMIZER&) = delete;
   FENQ_OPTIMIZER& operator=(const FENQ_OPTIMIZER&) = delete;
@@ -47,9 +48,17 @@ class FENQ_OPTIMIZER {
   int NSONUC = 0;
 };
 
-// What a caller does with a run: creates it and, when it produced something, records the
-// optimality status ("E" optimum, "H" none) in the active problem. Returns RESULT.
-int runLeastCost(bool lAuto, const OptimizerProfile& profile = OptimizerProfile::standard());
+// The least-cost run of a problem kept in the INRA nutrient system.
+class FENQ_OPTIMIZER_INR : public FENQ_OPTIMIZER {
+ public:
+  explicit FENQ_OPTIMIZER_INR(bool lAuto) : FENQ_OPTIMIZER(lAuto, OptimizerProfile::inra()) {}
+};
+
+// What a caller does with a run: creates it (with the profile of the open problem's nutrient
+// system unless one is given) and, when it produced something, records the optimality status
+// ("E" optimum, "H" none) in the active problem. Returns RESULT.
+int runLeastCost(bool lAuto);
+int runLeastCost(bool lAuto, const OptimizerProfile& profile);
 
 // The texts of the progress window.
 inline constexpr const char* kProgressCaption = "Process are being carried out. Please wait!";

@@ -29,16 +29,27 @@ struct OptimizerProfile {
   // Shown when fewer than two feeds are priced, and when the problem has no "DM" nutrient.
   std::string priceMessage;
   std::string dryMatterMessage;
+  // Shown when no nutrient row has a limit.
+  std::string noLimitMessage;
   SolutionReportWriter writeReport;
 
   // The standard nutrient system: the detail or summary report of the least-cost optimizer.
   static const OptimizerProfile& standard();
+  // The INRA nutrient system (FENQ_OPTIMIZER_INR): the INRA nutrient codes, "Fix", "WATER"
+  // summed like any nutrient, its own message texts and report wording.
+  static const OptimizerProfile& inra();
 };
+
+// The profile of a problem kept in nutrient system `nutrientSystem` (G_BMSISTEM): INRA for 2,
+// the standard one otherwise. Every run goes through it.
+const OptimizerProfile& profileForSystem(int nutrientSystem);
+// The profile of the open problem.
+const OptimizerProfile& activeProfile();
 
 // Shown when fewer than two feeds are in stock.
 inline constexpr const char* kStockMessage =
     "At least two feed items must be in stock for the solution!";
-// Shown when no nutrient row has a limit.
+// Shown when no nutrient row has a limit (the standard wording).
 std::string noNutrientLimitMessage();
 
 }  // namespace vexa::optimizer

@@ -239,9 +239,9 @@ void reportUnknownRatios(const ProblemIntake& intake) {
   UYARI(text);
 }
 
-bool DELBMSINSIZ(const LeastCostModel& model) {
+bool DELBMSINSIZ(const LeastCostModel& model, const std::string& message) {
   if (model.limitedNutrientRows > 0) return true;
-  fail(noNutrientLimitMessage(), true);
+  fail(message.empty() ? noNutrientLimitMessage() : message, true);
   return false;
 }
 

@@ -70,9 +70,9 @@ bool FIATSIZYEM(ProblemIntake& intake, const std::string& message);
 bool KMOKONTROL(ProblemIntake& intake, const std::string& message);
 // Warns of every ratio that names a nutrient the problem lacks (the run goes on without it).
 void reportUnknownRatios(const ProblemIntake& intake);
-// The rows without a limit are not in the program; false (after the tone and the message)
-// when no nutrient row has a limit.
-bool DELBMSINSIZ(const LeastCostModel& model);
+// The rows without a limit are not in the program; false (after the tone and `message`, the
+// standard wording when none is given) when no nutrient row has a limit.
+bool DELBMSINSIZ(const LeastCostModel& model, const std::string& message = {});
 
 // Whether group row g (0-based) is the roughage ("Roughage Act.") or the concentrate
 // ("Concentrate Act.") activity group of the problem.

@@ -94,7 +94,8 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 class DetailReport {
  public:
   DetailReport(const SolvedRun& run, ReportContext& c)
-      : run_(run), c_(c), t_(reports::reportTables()) {}
+      : run_(run), c_(c), style_(c.style ? *c.style : ReportStyle::standard()),
+        t_(reports::reportTables()) {}
 
   std::string build() {
     reports::SETOZET(false);
@@ -140,7 +141,7 @@ class DetailReport {
       out_.line(B(14) + "Data/Report File Directory: " + PROBFILEDIR(c_.problemFile));
     }
     out_.blank();
-    out_.line(B(5) + "§ ANIMAL DESCRIPTION: ");
+    out_.line(B(5) + style_.detailAnimalHeading);
     for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
     out_.blank();
     if (run_._LOPTI) {
@@ -150,11 +151,13 @@ class DetailReport {
       out_.line(B(7) + "Check the limits and data...");
     }
     out_.blank();
-    const std::string cost = run_._LOPTI
-                                 ? "Daily Cost = " + NT(f_.cost, 3) + " per Animal " + c_.CPBIRI + "/Day"
-                                 : std::string("No optimum solution: no daily cost.");
-    out_.line(B(5) + "§ COST STATUS: " + cost);
-    t_.G_HR_MALDURUM = cost;
+    const std::string noCost = "No optimum solution: no daily cost.";
+    const std::string cost = NT(f_.cost, 3);
+    out_.line(B(5) + "§ COST STATUS: " +
+              (run_._LOPTI ? "Daily Cost = " + cost + style_.detailCostWord + c_.CPBIRI + "/Day"
+                           : noCost));
+    t_.G_HR_MALDURUM = run_._LOPTI ? "Daily Cost = " + cost + " per Animal " + c_.CPBIRI + "/Day"
+                                   : noCost;
     c_.CPBIRI = rt::Left(c_.CPBIRI, 4);
     c_.CABIRI = rt::Left(c_.CABIRI, 4);
     units_ = c_.CPBIRI + "/" + c_.CABIRI;
@@ -194,7 +197,7 @@ class DetailReport {
       const std::string shareText = N(M(share, 2), 11, 2);
       Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), R(N(M(amount, 3), 11, 3), 11),
                    R(shareText, 11),    R(mixText, 11),           N(M(a, 3), 11, 3)};
-      std::string line = B(7) + row[0];
+      std::string line = B(7) + L(c_.shownName(key(run_, j)), 30);
       for (std::size_t i = 1; i < row.size(); ++i) line += B(1) + row[i];
       ListedFeed feed{std::move(line), std::move(row), a};
       if (!c_.split) {
@@ -265,7 +268,8 @@ class DetailReport {
                                   : maxPrice == 0 ? R("0.000", 11)
                                                   : R("< 0.000", 11);
       Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), mpcfu, maxText};
-      std::string line = B(7) + row[0] + B(1) + row[1] + B(1) + mpcfu + B(1) + maxText;
+      std::string line = B(7) + L(c_.shownName(key(run_, j)), 30) + B(1) + row[1] + B(1) + mpcfu +
+                         B(1) + maxText;
       feeds.push_back({std::move(line), std::move(row), maxPrice});
     }
     sortLargestFirst(feeds);
@@ -276,11 +280,13 @@ class DetailReport {
   enum class Section { Nutrient, Ratio, Feed, Group };
 
   // One limitation row of report row r (1-based).
+  // `shown` is the name of the text line when it differs from the export's `name`.
   void limitRow(std::size_t r, Section section, const std::string& name, double calculated,
-                const std::string& calculatedText, reports::CellTable& table) {
+                const std::string& calculatedText, reports::CellTable& table,
+                const std::string* shown = nullptr) {
     std::optional<double> req = run_.ACTSINVALUE(r);
     if (section == Section::Nutrient && req) {
-      const double s = nutrientScale(run_.AKISITADLAR[r - 1]);
+      const double s = style_.scale(run_.AKISITADLAR[r - 1]);
       if (s != 1) *req *= s;
     }
     std::string reqText, shadow, mark;
@@ -301,12 +307,13 @@ class DetailReport {
     }
     const std::string kind = r <= run_.AKISITTIP.size() ? run_.AKISITTIP[r - 1] : std::string();
     Cells row = {mark + L(name, 30), C(kind, 8), R(reqText, 11), R(calculatedText, 11), shadow};
-    out_.line(row[0] + B(1) + row[1] + B(1) + row[2] + B(1) + row[3] + B(1) + row[4]);
+    out_.line((shown ? mark + L(*shown, 30) : row[0]) + B(1) + row[1] + B(1) + row[2] + B(1) +
+              row[3] + B(1) + row[4]);
     table.push_back(std::move(row));
   }
 
-  static Cells limitCaptions1() {
-    return {C("Limit", 30), C("Limit", 8), C("Requested", 11), C("Calculated", 11),
+  Cells limitCaptions1() const {
+    return {C("Limit", 30), C("Limit", 8), C(style_.requiredCaption, 11), C("Calculated", 11),
             C("Shadow***", 11)};
   }
   static Cells limitCaptions2() {
@@ -361,14 +368,14 @@ class DetailReport {
   }
 
   void nutrients() {
-    out_.line(B(7) + C("Limit", 30) + B(1) + C("Limit", 8) + B(1) + C("Requested", 11) + B(1) +
+    out_.line(B(7) + C("Limit", 30) + B(1) + C("Limit", 8) + B(1) + C(style_.requiredCaption, 11) + B(1) +
               C("Calculated", 11) + B(1) + C("Shadow***", 11));
     out_.line(B(7) + C("Name", 30) + B(1) + C("Type", 8) + B(1) + C("Value", 11) + B(1) +
               C("Value", 11) + B(1) + C("Price", 11));
     out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 8) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
               B(1) + D(U'-', 11));
     limitCaptions(t_.G_HB_BMLIM);
-    out_.line(B(7) + "Nutrients:");
+    out_.line(B(7) + style_.nutrientsItem);
     double dm = RDIV(f_.dmTotal, f_.asFedTotal);
     if (dm != 0) dm *= 100;
     const std::size_t feedColumns = run_.ABMMAT.empty() ? 0 : run_.ABMMAT.front().size();
@@ -377,12 +384,12 @@ class DetailReport {
       double calculated = 0;
       if (n == "DM") {
         calculated = dm;
-      } else if (n == "WATER") {
+      } else if (n == "WATER" && style_.waterFromDryMatter) {
         calculated = dm != 0 ? 100 - dm : 0;
       } else {
         std::vector<double> row = matrixRow(run_.ABMMAT, r);
         row.resize(std::min(row.size(), feedColumns));
-        calculated = weightedSum(row, nutrientScale(n), 12);
+        calculated = weightedSum(row, style_.scale(n), 12);
       }
       std::string printed = n;
       const auto it = std::find(c_.G_BMADLAR.begin(), c_.G_BMADLAR.end(), n);
@@ -398,7 +405,7 @@ class DetailReport {
   void ratioLimits() {
     limitCaptions(t_.G_HB_BMOLIM);
     out_.raw("");
-    out_.raw(B(7) + "Nutrient Ratio:");
+    out_.raw(B(7) + style_.ratiosItem);
     for (std::size_t k = 1; k <= run_.ratioRows(); ++k) {
       const std::size_t r = run_.NBMSATIR + k;
       if (r > run_.AKISITADLAR.size()) break;
@@ -409,8 +416,8 @@ class DetailReport {
         return row >= 1 && row <= run_.AKISITADLAR.size() ? rt::AllTrim(run_.AKISITADLAR[row - 1])
                                                           : std::string();
       };
-      const double num = weightedSum(matrixRow(run_.ABMMAT, i), nutrientScale(name(i)), 12);
-      const double den = weightedSum(matrixRow(run_.ABMMAT, h), nutrientScale(name(h)), 12);
+      const double num = weightedSum(matrixRow(run_.ABMMAT, i), style_.scale(name(i)), 12);
+      const double den = weightedSum(matrixRow(run_.ABMMAT, h), style_.scale(name(h)), 12);
       double calculated = RDIV(num, den);
       if (calculated != 0) calculated = M(calculated, 3);
       limitRow(r, Section::Ratio, run_.AKISITADLAR[r - 1], calculated, N(calculated, 11, 3),
@@ -421,7 +428,7 @@ class DetailReport {
   void feedLimits(std::size_t first, std::size_t last) {
     out_.blank();
     limitCaptions(t_.G_HB_YMLIM);
-    out_.line(B(7) + "Feed Ingredients:");
+    out_.line(B(7) + style_.feedsItem);
     for (std::size_t r = first; r <= last; ++r) {
       const std::string& name = run_.AKISITADLAR[r - 1];
       const auto it = std::find(run_.AYMADLAR.begin(), run_.AYMADLAR.end(), name);
@@ -429,14 +436,16 @@ class DetailReport {
       const auto j = static_cast<std::size_t>(it - run_.AYMADLAR.begin()) + 1;
       if (j > run_.NYMSAY) continue;
       const double calculated = amountOf(j);
-      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM);
+      const std::string shown = c_.shownName(name);
+      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM,
+               &shown);
     }
   }
 
   void groupLimits(std::size_t before) {
     out_.blank();
     limitCaptions(t_.G_HB_GRPLIM);
-    out_.line(B(7) + "Feed Ingredient Group:");
+    out_.line(B(7) + style_.groupsItem);
     for (std::size_t k = 1; k <= run_.groupRows(); ++k) {
       const std::size_t r = before + k;
       const double calculated = weightedSum(matrixRow(run_.AGRPMAT, k), 1.0, 14);
@@ -455,7 +464,7 @@ class DetailReport {
     } else {
       out_.blank();
     }
-    out_.line(B(7) + "***The change in formula cost for a unit change in the limit value.");
+    out_.line(B(7) + style_.shadowFootnote);
     out_.raw(B(7) + L("GPD: Given per Day", 100));
     out_.blank();
     out_.raw(C("<>", 100));
@@ -463,6 +472,7 @@ class DetailReport {
 
   const SolvedRun& run_;
   ReportContext& c_;
+  const ReportStyle& style_;
   reports::ReportTables& t_;
   ReportText out_;
   FeedPass f_;

@@ -7,6 +7,7 @@
 #include "common/settings_store.h"
 #include "optimizer/optimizer_input.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
@@ -53,7 +54,56 @@ std::string SolvedRun::ISARETVARMI(std::size_t r, double calculated, double requ
 
 double nutrientScale(const std::string& name) { return NutrientProfile::standard().divisor(name); }
 
-ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading) {
+const ReportStyle& ReportStyle::standard() {
+  static const ReportStyle style = [] {
+    ReportStyle s;
+    s.scaling = &NutrientProfile::standard();
+    return s;
+  }();
+  return style;
+}
+
+const ReportStyle& ReportStyle::inra() {
+  static const ReportStyle style = [] {
+    ReportStyle s;
+    s.scaling = &NutrientProfile::inra();
+    s.waterFromDryMatter = false;
+    s.feedNamesInText = true;
+    s.detailAnimalHeading = "§ ANIMAL DEFINITION: ";
+    s.summaryAnimalHeading = "§ ANIMAL DEFINATION: ";
+    s.detailCostWord = " PA ";
+    s.summaryCostWord = " HB ";
+    s.noRationRecord = "There is no record of this ration...";
+    s.requiredCaption = "Required";
+    s.nutrientsItem = "Nutrien(s):";
+    s.ratiosItem = "Nutrient Ratio(s):";
+    s.feedsItem = "Feed Ingredient(s):";
+    s.groupsItem = "Feed Ingredient Group(s):";
+    s.shadowFootnote =
+        "***The change in formula cost for one unit change in nutrient limit value.";
+    s.summaryRoughageLine = "ROUGHAGE:";
+    s.summaryRoughageRow = "ROUGHAGES:";
+    s.summaryConcentrate = "CONCENTRATE FEEDS:";
+    s.summarySplitTotal = "TOPLAM (";
+    s.summaryFootnotes = {"GPD: Given Per Day", "GPD: Given per Day"};
+    return s;
+  }();
+  return style;
+}
+
+double ReportStyle::scale(const std::string& nutrient) const {
+  return (scaling ? *scaling : NutrientProfile::standard()).divisor(nutrient);
+}
+
+std::string ReportContext::shownName(const std::string& key) const {
+  if (style && style->feedNamesInText)
+    for (const auto& [k, name] : feedNames)
+      if (k == key) return name;
+  return key;
+}
+
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading,
+                                const ReportStyle& style) {
   const problem::ActiveProblem& problem = problem::activeProblem();
   const AppSettings& s = settings();
   ReportContext c;
@@ -76,6 +126,11 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   if (problem.G_DATASRV) c.problemFile = problem.G_DATASRV->path().string();
   c.date = rt::DToC(rt::Today());
   c.time = rt::Time();
+  c.style = &style;
+  for (std::size_t i = 0; i < problem.G_YMGIR.size() && i < problem.G_YMADLAR.size(); ++i)
+    c.feedNames.emplace_back(problem.G_YMADLAR[i],
+                             problem.G_YMGIR[i].size() <= problem::ym::NAME ? std::string()
+                                                        : rt::AllTrim(problem.G_YMGIR[i][problem::ym::NAME]));
   return c;
 }
 
@@ -89,8 +144,9 @@ bool SONUCOZET(const SolvedRun& run, const ReportContext& context) {
 
 bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
                         std::vector<std::string> heading,
-                        std::optional<std::vector<std::string>> roughages) {
-  ReportContext context = makeReportContext(params, std::move(heading));
+                        std::optional<std::vector<std::string>> roughages,
+                        const ReportStyle& style) {
+  ReportContext context = makeReportContext(params, std::move(heading), style);
   if (roughages) {
     context.split = true;
     context.roughages = std::move(*roughages);

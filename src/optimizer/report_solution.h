@@ -12,11 +12,49 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "optimizer/report_params.h"
 
 namespace vexa::optimizer {
+
+class NutrientProfile;
+
+// What the reports of the least-cost optimizer and of its INRA twin compute and word
+// differently.
+struct ReportStyle {
+  // The scaling with which the model holds nutrients; the reports undo it.
+  const NutrientProfile* scaling = nullptr;
+  // "WATER" is 100 minus the dry-matter percent of the ration, not summed from the matrix.
+  bool waterFromDryMatter = true;
+  // The text lines show the feed's name cell of the problem (the export keeps the key).
+  bool feedNamesInText = false;
+  std::string detailAnimalHeading = "§ ANIMAL DESCRIPTION: ";
+  std::string summaryAnimalHeading = "§ ANIMAL DESCRIPTION: ";
+  // The word between the daily cost and the currency in the cost line of each report.
+  std::string detailCostWord = " per Animal ";
+  std::string summaryCostWord = " per Animal ";
+  // The ration code of the summary when the heading lines have none.
+  std::string noRationRecord = "This ration has no record...";
+  std::string requiredCaption = "Requested";
+  std::string nutrientsItem = "Nutrients:";
+  std::string ratiosItem = "Nutrient Ratio:";
+  std::string feedsItem = "Feed Ingredients:";
+  std::string groupsItem = "Feed Ingredient Group:";
+  std::string shadowFootnote = "***The change in formula cost for a unit change in the limit value.";
+  // The roughage and concentrate block titles of the summary (text line, export row).
+  std::string summaryRoughageLine = "ROUGHAGES:";
+  std::string summaryRoughageRow = "ROUGHAGES:";
+  std::string summaryConcentrate = "CONCENTRATE FEED:";
+  // The label of the summary's total export row with the roughage split.
+  std::string summarySplitTotal = "TOTAL (";
+  std::vector<std::string> summaryFootnotes = {"GPD: Given per Day"};
+
+  static const ReportStyle& standard();
+  static const ReportStyle& inra();
+  double scale(const std::string& nutrient) const;
+};
 
 // Limits of the report rows as three parallel lists; in a row of the linear program exactly
 // one of the three is set, in a row that never reached it none is.
@@ -79,16 +117,24 @@ struct ReportContext {
   bool wordpadViewer = false;
   std::string problemFile;  // full path of the open problem file
   std::string date, time;   // "DD/MM/YYYY" and "HH:MM:SS" of the report
+  const ReportStyle* style = &ReportStyle::standard();
+  // Feed key and trimmed name cell of every feed row of the problem (read when the style
+  // shows names).
+  std::vector<std::pair<std::string, std::string>> feedNames;
+
+  // The name a text line shows for feed key `key`: the key, or with the style's names the
+  // name cell of the first feed row with that key.
+  std::string shownName(const std::string& key) const;
 };
 
 // The context of a report on the active problem: the parameters given, the heading lines,
 // and the rest from the active problem, the settings in use and the wall clock. The roughage
 // split is left off; the caller sets it when the problem file is registered.
-ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading);
+ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading,
+                                const ReportStyle& style = ReportStyle::standard());
 
-// Scale with which the solver holds a nutrient: 1000 for "VIT-A" and "VIT-D" (also spelt "VITA",
-// "VITD"), 100 for "CP",
-// "RDP" and "RUP", 1 otherwise.
+// Scale with which the standard model holds a nutrient: 1000 for "VIT-A" and "VIT-D" (also
+// spelt "VITA", "VITD"), 100 for "CP", "RDP" and "RUP", 1 otherwise.
 double nutrientScale(const std::string& name);
 
 // The report texts. Each resets and fills the global report tables and sets their roughage
@@ -108,6 +154,7 @@ bool SONUCOZET(const SolvedRun& run, const ReportContext& context);
 // concentrates), nothing otherwise. True when the report file was written.
 bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
                         std::vector<std::string> heading,
-                        std::optional<std::vector<std::string>> roughages);
+                        std::optional<std::vector<std::string>> roughages,
+                        const ReportStyle& style = ReportStyle::standard());
 
 }  // namespace vexa::optimizer

@@ -53,7 +53,8 @@ struct FeedList {
 class SummaryReport {
  public:
   SummaryReport(const SolvedRun& run, const ReportContext& c)
-      : run_(run), c_(c), t_(reports::reportTables()) {}
+      : run_(run), c_(c), style_(c.style ? *c.style : ReportStyle::standard()),
+        t_(reports::reportTables()) {}
 
   std::string build() {
     reports::SETOZET(true);
@@ -66,7 +67,7 @@ class SummaryReport {
     collectFeeds();
     heading();
     feedTable();
-    out_.raw(B(7) + L("GPD: Given per Day", 100));
+    for (const auto& note : style_.summaryFootnotes) out_.raw(B(7) + L(note, 100));
     out_.blank();
     out_.raw(C("<>", 100));
     return out_.str();
@@ -82,6 +83,8 @@ class SummaryReport {
 
   void collectFeeds() {
     std::vector<double> d(run_.NYMSAY, 0.0);
+    // The last basis of a run without an optimum is no ration: nothing is listed or costed.
+    if (!run_._LOPTI) return;
     for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
       const auto it = std::find(run_.ATEMEL.begin(), run_.ATEMEL.end(), j);
       if (it == run_.ATEMEL.end()) continue;
@@ -122,12 +125,22 @@ class SummaryReport {
     out_.line(B(5) + "§ RATION: ");
     out_.line(B(7) + "Ration Code: " + rationCode());
     out_.blank();
-    out_.line(B(5) + "§ ANIMAL DESCRIPTION: ");
+    out_.line(B(5) + style_.summaryAnimalHeading);
     for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
     out_.blank();
-    const std::string cost = "Daily Cost = " + NT(cost_, 3) + " per Animal " + c_.CPBIRI + "/Day";
-    out_.line(B(5) + "§ COST STATUS: " + cost);
-    t_.G_HR_MALDURUM = cost;
+    if (!run_._LOPTI) {
+      out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
+      out_.line(B(7) + "Check the limits and data...");
+      out_.blank();
+      const std::string noCost = "No optimum solution: no daily cost.";
+      out_.line(B(5) + "§ COST STATUS: " + noCost);
+      t_.G_HR_MALDURUM = noCost;
+    } else {
+      const std::string cost = NT(cost_, 3);
+      out_.line(B(5) + "§ COST STATUS: Daily Cost = " + cost + style_.summaryCostWord +
+                c_.CPBIRI + "/Day");
+      t_.G_HR_MALDURUM = "Daily Cost = " + cost + " per Animal " + c_.CPBIRI + "/Day";
+    }
     out_.blank();
     out_.line(B(5) + "§ CURRENT SOLUTION:");
   }
@@ -141,7 +154,7 @@ class SummaryReport {
         return rt::SubStr(first, rt::RAt(":", first) + 2);
       }
     }
-    return "This ration has no record...";
+    return style_.noRationRecord;
   }
 
   void feedTable() {
@@ -166,22 +179,24 @@ class SummaryReport {
     const std::string shortSeparator =
         wide ? separator : B(7) + D(U'-', 30) + rt::Replicate(B(1) + D(U'-', 11), 4) + B(1);
     if (c_.split) {
-      group("ROUGHAGES:", roughages_, separator);
-      group("CONCENTRATE FEED:", concentrates_, separator);
+      group(style_.summaryRoughageLine, style_.summaryRoughageRow, roughages_, separator, true);
+      group(style_.summaryConcentrate, style_.summaryConcentrate, concentrates_, separator, false);
     } else {
       for (const auto& f : all_.feeds) {
         Cells row = feedCells(f, percent_ ? B(11) : C(N11(all_.share(f), 2), 11));
-        out_.line(join(row, percent_ ? 5 : 6));
+        out_.line(join(row, percent_ ? 5 : 6, &f));
         t_.G_HR_SECYM.push_back(std::move(row));
       }
     }
     out_.line(shortSeparator);
     const std::string label = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
+    const std::string rowLabel =
+        (c_.split ? style_.summarySplitTotal : std::string("TOTAL (")) + rt::AllTrim(c_.CABIRI) + ")";
     const std::string x4 = c_.split ? R("-  ", 11) : percent_ ? "" : N11(all_.shareSum(), 2);
     out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(N11(listedP_, 2), 11) +
               B(1) + R(N11(listedM_, dm_), 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
     t_.G_HR_SECYM.push_back(
-        {L(label, 30), N11(total_, 3), N11(listedP_, 2), N11(listedM_, dm_), N11(g1_, 3), x4});
+        {L(rowLabel, 30), N11(total_, 3), N11(listedP_, 2), N11(listedM_, dm_), N11(g1_, 3), x4});
     out_.line(shortSeparator);
   }
 
@@ -189,19 +204,21 @@ class SummaryReport {
     return {L(f.key, 30), N11(f.d, 3), N11(f.p, 2), N11(f.m, dm_), N11(f.g, 3), std::move(sixth)};
   }
 
-  // The text row of a feed: the indented cells joined by single blanks.
-  static std::string join(const Cells& row, std::size_t count) {
-    std::string line = B(7) + row[0];
+  // The text row of a feed: the indented cells joined by single blanks, the feed shown by the
+  // name the style gives it.
+  std::string join(const Cells& row, std::size_t count, const Feed* feed = nullptr) const {
+    std::string line = B(7) + (feed ? L(c_.shownName(feed->key), 30) : row[0]);
     for (std::size_t i = 1; i < count; ++i) line += B(1) + row[i];
     return line;
   }
 
-  void group(const std::string& marker, const FeedList& list, const std::string& separator) {
+  void group(const std::string& marker, const std::string& rowMarker, const FeedList& list,
+             const std::string& separator, bool first) {
     out_.raw(B(7) + L(marker, 100));
-    t_.G_HR_SECYM.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
+    t_.G_HR_SECYM.push_back({L(rowMarker, 30), B(11), B(11), B(11), B(11), B(11)});
     for (const auto& f : list.feeds) {
       Cells row = feedCells(f, C(N11(list.share(f), 2), 11));
-      out_.line(join(row, 6));
+      out_.line(join(row, 6, &f));
       t_.G_HR_SECYM.push_back(std::move(row));
     }
     out_.line(separator);
@@ -209,11 +226,12 @@ class SummaryReport {
                  N11(list.sumM, dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
     out_.raw(B(7) + L(join(sub, 6).substr(7), 100));
     t_.G_HR_SECYM.push_back(std::move(sub));
-    if (marker == "ROUGHAGES:") out_.line(separator);
+    if (first) out_.line(separator);
   }
 
   const SolvedRun& run_;
   const ReportContext& c_;
+  const ReportStyle& style_;
   reports::ReportTables& t_;
   ReportText out_;
   bool percent_ = true;

@@ -41,15 +41,20 @@ double worstRowViolation(const LpProblem& lp, const std::vector<double>& x) {
   return worst;
 }
 
-TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
-  if (!std::filesystem::exists(kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
-  test::TempHome home;
-  RationGenerator gen(20240611);
-  int counts[4] = {0, 0, 0, 0};
+struct Outcomes {
   int optimal = 0, infeasible = 0, unbounded = 0, degeneratePivots = 0;
-  const int kProblems = 240;
-  for (int id = 0; id < kProblems; ++id) {
+};
+
+// Generates `count` ration problems (with the INRA nutrients when `inra`), builds each with
+// the model profile of its nutrient system, solves it with the kernel and with glpsol, and
+// checks that the two agree.
+Outcomes compareWithGlpk(const test::TempHome& home, std::uint64_t seed, int count, bool inra) {
+  const ModelProfile profile = inra ? ModelProfile::inra() : ModelProfile::standard();
+  RationGenerator gen(seed);
+  Outcomes out;
+  for (int id = 0; id < count; ++id) {
     RationShape shape;
+    shape.inra = inra;
     shape.feeds = 3 + gen.pick(28);
     shape.nutrients = 3 + gen.pick(23);
     shape.ratios = gen.pick(4);
@@ -59,20 +64,21 @@ TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
                     : v < 14 ? RationVariant::Infeasible
                     : v < 16 ? RationVariant::Unbounded
                              : RationVariant::Degenerate;
-    ++counts[static_cast<int>(shape.variant)];
     const OptimizerInput input = gen.make(shape);
-    const LeastCostModel model = buildLeastCostModel(input);
+    const LeastCostModel model = buildLeastCostModel(input, profile);
     const LpResult ours = solveLp(toStandardForm(model.lp));
     const GlpkOutcome glpk = testing::runGlpsol(home.path(), model.lp, id);
-    SCOPED_TRACE("problem " + std::to_string(id) + " (" + std::to_string(shape.feeds) + " feeds, " +
+    SCOPED_TRACE(std::string(inra ? "INRA " : "") + "problem " + std::to_string(id) + " (" +
+                 std::to_string(shape.feeds) + " feeds, " +
                  std::to_string(model.lp.rows.size()) + " rows), kernel " +
                  statusName(ours.status) + ", glpk " + glpk.primal + glpk.dual);
-    degeneratePivots += ours.degeneratePivots;
+    out.degeneratePivots += ours.degeneratePivots;
 
-    ASSERT_NE(glpk.primal, '?') << "glpsol wrote no solution";
+    EXPECT_NE(glpk.primal, '?') << "glpsol wrote no solution";
+    if (glpk.primal == '?') continue;
     const bool glpkFeasible = glpk.primal == 'f';
     const bool glpkUnbounded = glpkFeasible && glpk.dual == 'n';
-    ASSERT_TRUE(ours.status == LpStatus::Optimal || ours.status == LpStatus::Infeasible ||
+    EXPECT_TRUE(ours.status == LpStatus::Optimal || ours.status == LpStatus::Infeasible ||
                 ours.status == LpStatus::Unbounded);
     EXPECT_EQ(ours.status == LpStatus::Infeasible, !glpkFeasible);
     EXPECT_EQ(ours.status == LpStatus::Unbounded, glpkUnbounded);
@@ -89,17 +95,36 @@ TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
       }
       EXPECT_NEAR(cost, ours.objective, 1e-9 * (1.0 + std::fabs(cost)));
     }
-    optimal += ours.status == LpStatus::Optimal;
-    infeasible += ours.status == LpStatus::Infeasible;
-    unbounded += ours.status == LpStatus::Unbounded;
+    out.optimal += ours.status == LpStatus::Optimal;
+    out.infeasible += ours.status == LpStatus::Infeasible;
+    out.unbounded += ours.status == LpStatus::Unbounded;
   }
+  std::printf("compared %d %sproblems: %d optimal, %d infeasible, %d unbounded\n", count,
+              inra ? "INRA " : "", out.optimal, out.infeasible, out.unbounded);
+  return out;
+}
+
+TEST(GlpkComparison, GeneratedRationsAgreeOnFeasibilityAndCost) {
+  if (!std::filesystem::exists(kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  const Outcomes out = compareWithGlpk(home, 20240611, 240, false);
   // The generator must really have produced every kind of outcome.
-  EXPECT_GE(optimal, 100);
-  EXPECT_GE(infeasible, 25);
-  EXPECT_GE(unbounded, 10);
-  EXPECT_GT(degeneratePivots, 0);
-  std::printf("compared %d problems: %d optimal, %d infeasible, %d unbounded\n", kProblems,
-              optimal, infeasible, unbounded);
+  EXPECT_GE(out.optimal, 100);
+  EXPECT_GE(out.infeasible, 25);
+  EXPECT_GE(out.unbounded, 10);
+  EXPECT_GT(out.degeneratePivots, 0);
+}
+
+// The same for rations kept in the INRA nutrient system: scaled nutrients, "DMI" defaults,
+// ratios across scaled nutrients.
+TEST(GlpkComparison, GeneratedInraRationsAgreeOnFeasibilityAndCost) {
+  if (!std::filesystem::exists(kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  const Outcomes out = compareWithGlpk(home, 20270127, 160, true);
+  EXPECT_GE(out.optimal, 60);
+  EXPECT_GE(out.infeasible, 15);
+  EXPECT_GE(out.unbounded, 5);
+  EXPECT_GT(out.degeneratePivots, 0);
 }
 
 }  // namespace

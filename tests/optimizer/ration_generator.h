@@ -26,6 +26,10 @@ struct RationShape {
   int groups = 2;
   double limitedShare = 0.6;  // share of nutrients that get a limit
   RationVariant variant = RationVariant::Feasible;
+  // The INRA nutrient system: "PDI", "VITA" and "PDIA" among the nutrients, typed in their
+  // own units and held scaled as the INRA profile says, ratios formed on the typed values,
+  // and "DMI" sometimes left without limits (it then gets its defaults).
+  bool inra = false;
 };
 
 class RationGenerator {
@@ -40,6 +44,8 @@ class RationGenerator {
     OptimizerInput in;
     in.entryMode = EntryMode::DryMatter;
     in.hasDryMatter = true;
+    const NutrientProfile& profile =
+        shape.inra ? NutrientProfile::inra() : NutrientProfile::standard();
     const int f = shape.feeds;
 
     // The ration that the limits are built around.
@@ -106,7 +112,8 @@ class RationGenerator {
     Limits dmiTyped;
     dmiTyped.lower = total * uniform(0.85, 1.0);
     if (chance(0.6)) dmiTyped.upper = total * uniform(1.0, 1.2);
-    dmi.limits = nutrientLimitsForModel("DMI", dmiTyped, NutrientProfile::standard());
+    if (shape.inra && chance(0.3)) dmiTyped = {};
+    dmi.limits = nutrientLimitsForModel("DMI", dmiTyped, profile);
     if (shape.variant == RationVariant::Unbounded) dmi.limits = {};
     in.nutrients.push_back(dmi);
 
@@ -123,6 +130,19 @@ class RationGenerator {
         else
           n.contents[j] = chance(0.75) ? uniform(0.0, 50.0) : 0.0;
       }
+      if (shape.inra && i >= 1 && i <= 3) {
+        // Typed per kg DM in their own units; the model holds them scaled.
+        static const char* const kScaled[] = {"PDI", "VITA", "PDIA"};
+        static const double kTop[] = {250.0, 20000.0, 150.0};
+        n.name = kScaled[i - 1];
+        std::vector<double> typed(f);
+        for (int j = 0; j < f; ++j) typed[j] = chance(0.85) ? uniform(0.0, kTop[i - 1]) : 0.0;
+        for (int j = 0; j < f; ++j) n.contents[j] = profile.toModel(typed[j], n.name);
+        if (chance(shape.limitedShare))
+          n.limits = nutrientLimitsForModel(n.name, around(supply(typed), true), profile);
+        in.nutrients.push_back(n);
+        continue;
+      }
       const double s = supply(n.contents);
       if (dcad || chance(shape.limitedShare)) n.limits = around(s, true);
       in.nutrients.push_back(n);
@@ -133,8 +153,12 @@ class RationGenerator {
       const int a = firstPlain + 1 + pick(shape.nutrients - 1);
       int b = firstPlain + 1 + pick(shape.nutrients - 1);
       if (b == a) b = firstPlain + 1 + (a - firstPlain) % (shape.nutrients - 1);
-      const double sa = supply(in.nutrients[a].contents);
-      const double sb = supply(in.nutrients[b].contents);
+      // An INRA ratio is formed on the typed values: its scaled nutrients are multiplied back.
+      const auto typedScale = [&](int n) {
+        return shape.inra ? profile.divisor(in.nutrients[n].name) : 1.0;
+      };
+      const double sa = supply(in.nutrients[a].contents) * typedScale(a);
+      const double sb = supply(in.nutrients[b].contents) * typedScale(b);
       if (sb <= 0.0 || sa <= 0.0) continue;
       RatioInput r{in.nutrients[a].name, in.nutrients[b].name, {}};
       const double q = sa / sb;

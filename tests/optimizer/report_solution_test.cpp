@@ -19,11 +19,14 @@
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
 #include "support/test_support.h"
+#include "golden_file.h"
 
 namespace vexa::optimizer {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::expectGolden;
+using testing::lines;
 using reports::Cells;
 using reports::reportTables;
 
@@ -93,30 +96,6 @@ ReportContext context(bool percent, bool split) {
   c.date = "12/12/2026";
   c.time = "09:30:00";
   return c;
-}
-
-fs::path goldenFolder() { return fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden"; }
-
-// Compares a report with its golden file (UTF-8, CR LF as written); regenerates it on request.
-void expectGolden(const std::string& name, const std::string& text) {
-  const fs::path golden = goldenFolder() / name;
-  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1') {
-    test::writeFile(golden, text);
-  }
-  const std::string expected = test::readFile(golden);
-  if (expected != text) test::writeFile(test::artifactDir() / ("actual_" + name), text);
-  EXPECT_EQ(expected, text) << "report differs from " << golden << "; the actual text is in "
-                            << test::artifactDir();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
-    out.push_back(text.substr(from, at - from));
-  }
-  EXPECT_EQ(from, text.size()) << "the last line must end with CR LF";
-  return out;
 }
 
 // Every line is 100 characters wide (counted in characters: "§" and Turkish letters are one

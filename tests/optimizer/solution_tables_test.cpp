@@ -25,7 +25,8 @@ const std::string kBelow = rt::PadL("< 0.000", 11);
 // Feeds A (1.00 per kg as fed, 90 % DM, CP 18.5 %) and B (2.00, 80 %, CP 10 %); rows of the
 // program: CP at least 16, NEL at least 1, CA at most 5, then A >= 0 and B >= 0.
 struct Solved {
-  explicit Solved(bool withDryMatter = true) {
+  explicit Solved(bool withDryMatter = true, bool inra = false)
+      : profile(inra ? OptimizerProfile::inra() : OptimizerProfile::standard()) {
     ScriptedPrompter quiet;
     addNutrient(p, withDryMatter ? "DM" : "XX", {}, {}, {});
     addNutrient(p, "CP", {}, 16.0, {});
@@ -34,9 +35,9 @@ struct Solved {
     addFeed(p, {"A", 1.0, {90, 18.5, 1, 1}});
     addFeed(p, {"B", 2.0, {80, 10, 1, 1}});
     addGroup(p, "Roughage Act.", 4.0, {0});
-    intake = SINDIZOLUSUMU(p, NutrientProfile::standard());
+    intake = SINDIZOLUSUMU(p, *profile.model.scaling);
     KMOKONTROL(intake, "no DM");
-    model = buildLeastCostModel(intake.input);
+    model = buildLeastCostModel(intake.input, profile.model);
     form = toStandardForm(model.lp);
     result.status = LpStatus::Optimal;
     result.phase = 2;
@@ -63,9 +64,10 @@ struct Solved {
   }
 
   ResultTables solve() {
-    return AUTOSOLUTION(p, {intake, model, result, OptimizerProfile::standard()});
+    return AUTOSOLUTION(p, {intake, model, result, profile});
   }
 
+  const OptimizerProfile& profile;
   problem::ActiveProblem p;
   ProblemIntake intake;
   LeastCostModel model;
@@ -107,13 +109,14 @@ struct MaxPriceCase {
   bool dryMatter;
   double reducedCost;
   std::string expected;
+  bool inra = false;
 };
 
 class MaximumPrice : public ::testing::TestWithParam<MaxPriceCase> {};
 
 TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
   const MaxPriceCase& c = GetParam();
-  Solved s(c.dryMatter);
+  Solved s(c.dryMatter, c.inra);
   s.basis({10.0, std::nullopt}, {c.reducedCost});
   const ResultTables t = s.solve();
   EXPECT_EQ(t.AYMSONUC[1], (ResultRow{B, B, B, c.expected}));
@@ -126,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
                          ::testing::Values(MaxPriceCase{true, 1.5, num(0.8)},  // 2 - 1.5 / 100 x 80
                                            MaxPriceCase{true, 2.5, rt::PadL("0.000", 11)},
                                            MaxPriceCase{true, 3.0, kBelow},
-                                           MaxPriceCase{false, 1.5, num(0.5)}));
+                                           MaxPriceCase{false, 1.5, num(0.5)},
+                                           // 2 - 0.5625 / 100 x 80 = 1.550 in an INRA run
+                                           MaxPriceCase{true, 0.5625, num(1.55), true},
+                                           MaxPriceCase{true, 2.8125, kBelow, true}));
 
 TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   Solved s;

@@ -514,11 +514,7 @@ void SSHELLWINDOW::FILEEXIT() {
 
 void SSHELLWINDOW::OPTIMAL_COZUM() {
   CLOSEWINDOWSEXIST();
-  // The INRA optimizer comes with a later version.
-  if (problem::activeProblem().G_BMSISTEM == problem::kInraSystem) {
-    showNotAvailable();
-    return;
-  }
+  // The run takes the optimizer of the problem's nutrient system (INRA or standard).
   if (optimizer::runLeastCost(false) == 0) return;
   reports::CurrentReport& report = reports::currentReport();
   report.G_YENISONUC = true;

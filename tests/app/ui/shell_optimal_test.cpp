@@ -14,6 +14,7 @@
 #include "app/ui/shell_window.h"
 #include "common/settings_store.h"
 #include "optimizer/report_params.h"
+#include "optimizer/inra_ration.h"
 #include "optimizer/small_ration.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
@@ -123,12 +124,33 @@ TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
 }
 
-TEST_F(ShellOptimal, InraProblemsWaitForTheirOptimizer) {
-  problem::activeProblem().G_BMSISTEM = problem::kInraSystem;
+// An INRA problem is solved by the INRA run: its parameters are asked, its report is written
+// beside the problem file and shown.
+TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
+  problem::activeProblem() = optimizer::testing::inraRation();
+  problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+  int asked = 0;
+  optimizer::setReportParameterAsker([&asked] {
+    ++asked;
+    optimizer::ReportParameters params;
+    params.CHAYSAX = "10.000";
+    params.NRTIPI = optimizer::kDetailReport;
+    return std::optional<optimizer::ReportParameters>(params);
+  });
+  settings().G_RAPED_PAD = true;
+  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   window->command("OPTIMAL_COZUM");
-  ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
-  EXPECT_EQ(problem::activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem::activeProblem().G_COZSAY, 1);
+  const std::string text = test::readFile(home.path() / "Dairy.TXT");
+  EXPECT_NE(text.find("§ ANIMAL DEFINITION: "), std::string::npos);
+  EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos);
+  EXPECT_NE(text.find("F003-Soybean meal"), std::string::npos);
+  EXPECT_NE(text.find("Nutrien(s):"), std::string::npos);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, (home.path() / "Dairy.TXT").string());
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  for (const auto& message : prompter.messages()) EXPECT_NE(message, kNotAvailableText);
 }
 
 }  // namespace
