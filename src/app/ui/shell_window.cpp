@@ -1,4 +1,5 @@
 #include "app/later_commands.h"
+#include "version.h"
 #include "app/ui/shell_window.h"
 
 #include <QCloseEvent>
@@ -53,7 +54,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMainCaption = "Vexa_Qlv 2.7E - Optimal & Manual Ration Formulation Program";
+constexpr const char* kMainCaption = VEXA_PROGRAM_TITLE " - Optimal & Manual Ration Formulation Program";
 constexpr int kPaneWidth = 158;
 constexpr const char* kStartGroup = "AKTIF_PROBLEM_GIRISLERI";
 constexpr const char* kNoRationCode = operations::kNoRationEntry;
@@ -477,7 +478,7 @@ void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic("HelpContents"); }
 // --- position ------------------------------------------------------------------------------------
 
 void SSHELLWINDOW::RESETSHELLPOSITION() {
-  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
   const std::string text = store.GETSTR("ORScrPos");
   store.KAPAT();
@@ -493,7 +494,7 @@ void SSHELLWINDOW::RESETSHELLPOSITION() {
 }
 
 void SSHELLWINDOW::SAVESCREENSIZEPOS() {
-  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
   const QRect outer = frameGeometry();
   store.PUTSTR("ORScrPos", app::formatScreenPosition(
@@ -642,7 +643,7 @@ bool SSHELLWINDOW::QUERYCLOSE() {
   BusyScope busy;
   CLOSEWINDOWSEXIST();
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
-  if (prompter().message("Exit...", "Are you sure you want to exit Vexa_Qlv 2.7E?",
+  if (prompter().message("Exit...", "Are you sure you want to exit " VEXA_PROGRAM_TITLE "?",
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     return false;
   }
