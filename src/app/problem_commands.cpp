@@ -39,7 +39,7 @@ namespace {
 
 constexpr const char* kTwoBreaks = "\r\n\r\n";
 // The file dialogs show a filter as its label followed by its patterns in brackets.
-constexpr const char* kDataFileFilter = "Vexa_Qlv Data File";
+constexpr const char* kDataFileFilter = VEXA_PROGRAM_NAME " Data File";
 
 std::string programTitle() { return std::string(kProgramName) + " " + kProgramVersion; }
 
@@ -274,7 +274,7 @@ bool ProblemCommands::FILEOPEN() {
 bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode) {
   if (path.empty()) return false;
   if (rt::Len(path) <= 3 || rt::Upper(rt::Right(path, 4)) != ".RVD") {
-    errorBox(GETFILENAME(path) + " ile is not an Vexa_Qlv 2.7E data file...");
+    errorBox(GETFILENAME(path) + " ile is not an " VEXA_PROGRAM_TITLE " data file...");
     return false;
   }
   // A name from the register or the command line finds its file whatever its letter case.

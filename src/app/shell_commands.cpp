@@ -1,4 +1,5 @@
 #include "app/shell_commands.h"
+#include "version.h"
 
 #include <array>
 
@@ -125,14 +126,14 @@ constexpr std::array kMenu = {
     item(1, ID_HELP_INDEX, "&Index", "F1", "HELPINDEX", "Help index"),
     item(1, ID_HELP_CONTENTS, "&Help Contents", "F2", "HELPCONTENTS", "Contents list"),
     separator(1),
-    item(1, ID_ADD_USER, "&Add New User", "", "ADDNEWUSER", "Add a new Vexa_Qlv user"),
+    item(1, ID_ADD_USER, "&Add New User", "", "ADDNEWUSER", "Add a new " VEXA_PROGRAM_NAME " user"),
     item(1, ID_CHANGE_USER, "Change Name and &Password", "", "CHANGEUANDP",
          "Change active username and password"),
     separator(1),
     item(1, ID_UPDATE, "&Update Program", "Alt+G", "ZQVFTP",
          "Call the program update interface from the Internet"),
     separator(1),
-    item(1, ID_ABOUT, "&About...", "F4", "OHAKKINDA", "About Vexa_Qlv 2.7E"),
+    item(1, ID_ABOUT, "&About...", "F4", "OHAKKINDA", "About " VEXA_PROGRAM_TITLE),
 };
 
 constexpr std::array<ToolButton, 12> kToolbar = {{

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "version.h"
 #include "platform/win/instance_lock.h"
 
 namespace vexa::app {
@@ -24,7 +25,7 @@ FileKind fileKindOf(std::string_view path);
 
 // The warning of a second running copy.
 inline constexpr const char* kSecondCopyText =
-    "Vexa_Qlv 2.7E program working on the system.\nIt can be on the task bar!";
+    VEXA_PROGRAM_TITLE " program working on the system.\nIt can be on the task bar!";
 
 // The windows of the start.
 class StartupHost {

@@ -21,19 +21,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<MatrixChoice, 4> kChoices = {{
-    {"RMSEC_PRG", kMenuProgram, "FENQ27", "Dry Matter Based Reference Matrix Writing",
+    {"RMSEC_PRG", cmd::ID_MATRIX_PROGRAM, "FENQ27", "Dry Matter Based Reference Matrix Writing",
      "Program RM Nutrient Definitions Writing "},
-    {"RMSEC_NRC", kMenuNrc, "NRC2001", "NRC-2001 Matrix Writing",
+    {"RMSEC_NRC", cmd::ID_MATRIX_NRC, "NRC2001", "NRC-2001 Matrix Writing",
      "NRC-2001 RM Nutrient Definitions Writing"},
-    {"RMSEC_NASEM", kMenuNasem, "NASEM21", "NASEM-2021 Matrix Writing",
+    {"RMSEC_NASEM", cmd::ID_MATRIX_NASEM, "NASEM21", "NASEM-2021 Matrix Writing",
      "NASEM-2021 RM Nutrient Definitions Writing"},
-    {"RMSEC_INRA", kMenuInra, "INRA2018", "INRA-2018 Matrix Writing",
+    {"RMSEC_INRA", cmd::ID_MATRIX_INRA, "INRA2018", "INRA-2018 Matrix Writing",
      "INRA-2018 RM Nutrient Definitions Writing"},
 }};
 
 // The entries that act on the selected matrix, in the order the menu switches them.
-constexpr std::array<int, 4> kOperationEntries = {kMenuFromBackup, kMenuBackup, kMenuEditMatrix,
-                                                  kMenuAddDeleteNutrients};
+constexpr std::array<int, 4> kOperationEntries = {cmd::ID_FROM_BACKUP, cmd::ID_BACKUP, cmd::ID_EDIT_MATRIX,
+                                                  cmd::ID_ADD_DELETE_NUTRIENTS};
 
 constexpr const char* kWaitCaption = "Transaction Message...";
 constexpr const char* kWaitText = "Process are being carried out. Please wait!.";

@@ -16,17 +16,9 @@
 #include <utility>
 #include <vector>
 
-namespace vexa::matrices {
+#include "common/command_ids.h"
 
-// Menu ids of the four matrix entries and of the entries that act on the selected matrix.
-inline constexpr int kMenuProgram = 10547;
-inline constexpr int kMenuNrc = 10549;
-inline constexpr int kMenuNasem = 10550;
-inline constexpr int kMenuInra = 10552;
-inline constexpr int kMenuAddDeleteNutrients = 10554;
-inline constexpr int kMenuEditMatrix = 10555;
-inline constexpr int kMenuBackup = 10557;
-inline constexpr int kMenuFromBackup = 10558;
+namespace vexa::matrices {
 
 // One entry of "Select a Matrix".
 struct MatrixChoice {

@@ -37,7 +37,7 @@ std::string escapeText(std::string_view utf8) {
     } else if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (int b = rt::cp1254FromCodePoint(cp); b >= 0) {
-      char hex[8];
+      char hex[16];
       std::snprintf(hex, sizeof hex, "\\'%02x", b);
       out += hex;
     } else {

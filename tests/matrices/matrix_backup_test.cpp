@@ -24,20 +24,20 @@ TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
   MatrixSelection s;
   SelectionChange first = s.select("RMSEC_PRG");
   EXPECT_EQ(s.G_RMSECILI(), "FENQ27");
-  EXPECT_EQ(first.checks, (std::vector<MenuSwitch>{{kMenuProgram, true}}));
-  EXPECT_EQ(first.enables, (std::vector<MenuSwitch>{{kMenuFromBackup, true},
-                                                     {kMenuBackup, true},
-                                                     {kMenuEditMatrix, true},
-                                                     {kMenuAddDeleteNutrients, true}}));
+  EXPECT_EQ(first.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, true}}));
+  EXPECT_EQ(first.enables, (std::vector<MenuSwitch>{{cmd::ID_FROM_BACKUP, true},
+                                                     {cmd::ID_BACKUP, true},
+                                                     {cmd::ID_EDIT_MATRIX, true},
+                                                     {cmd::ID_ADD_DELETE_NUTRIENTS, true}}));
 
   SelectionChange second = s.select("RMSEC_PRG");
   EXPECT_EQ(s.G_RMSECILI(), "");
   EXPECT_EQ(s.selected(), nullptr);
-  EXPECT_EQ(second.checks, (std::vector<MenuSwitch>{{kMenuProgram, false}}));
-  EXPECT_EQ(second.enables, (std::vector<MenuSwitch>{{kMenuFromBackup, false},
-                                                      {kMenuBackup, false},
-                                                      {kMenuEditMatrix, false},
-                                                      {kMenuAddDeleteNutrients, false}}));
+  EXPECT_EQ(second.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, false}}));
+  EXPECT_EQ(second.enables, (std::vector<MenuSwitch>{{cmd::ID_FROM_BACKUP, false},
+                                                      {cmd::ID_BACKUP, false},
+                                                      {cmd::ID_EDIT_MATRIX, false},
+                                                      {cmd::ID_ADD_DELETE_NUTRIENTS, false}}));
 }
 
 TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
@@ -45,7 +45,7 @@ TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
   s.select("RMSEC_NRC");
   SelectionChange c = s.select("RMSEC_INRA");
   EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
-  EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{kMenuInra, true}, {kMenuNrc, false}}));
+  EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_INRA, true}, {cmd::ID_MATRIX_NRC, false}}));
   EXPECT_STREQ(s.selected()->editorCaption, "INRA-2018 Matrix Writing");
   EXPECT_EQ(problem::G_RMBMOFS, 8);
   s.select("RMSEC_INRA");

@@ -37,7 +37,9 @@ class MatrixRebuild : public TablesTest {
       CRYPTDBSERVER m(root() / problem::matrixInfo(kind).matrixFile, false, false);
       m->goTop();
       for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i > 0) ASSERT_TRUE(m.APPEND());
+        if (i > 0) {
+          ASSERT_TRUE(m.APPEND());
+        }
         for (const auto& [f, v] : records[i]) m.FIELDPUT(f, v);
       }
     }

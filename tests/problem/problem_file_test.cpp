@@ -216,7 +216,9 @@ TEST_F(ProblemFile, TwoProcessesStoringOneFileNeverLeaveItBroken) {
   }
   for (pid_t pid : children) {
     int status = 0;
-    if (::waitpid(pid, &status, 0) == pid) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (::waitpid(pid, &status, 0) == pid) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
   }
   const RecordImage last = loadImage(file);
   EXPECT_TRUE(last.records == a.records || last.records == b.records);
@@ -407,7 +409,7 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
   dbf::Table::create(file, fields);
   {
     auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
-    for (const std::string text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
+    for (const std::string& text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
                                    std::string(kGrupMarker)}) {
       t.appendBlank();
       t.put(fld::YMBMAT, text);

@@ -19,7 +19,9 @@ class FakeText : public EditorText {
   std::string plainText() const override { return text; }
   RtfDocument richText() const override {
     RtfDocument d;
-    d.paragraphs.push_back({RtfAlign::Left, 0, 0, {RtfRun{text}}});
+    RtfRun run;
+    run.text = text;
+    d.paragraphs.push_back({RtfAlign::Left, 0, 0, {run}});
     return d;
   }
   std::string text;

@@ -14,7 +14,7 @@ RtfDocument sample() {
   RtfParagraph body;
   body.leftIndent = 1440;
   body.rightIndent = 4320;
-  body.runs = {RtfRun{"a\\b\tc ", "Courier New", 10},
+  body.runs = {RtfRun{"a\\b\tc ", "Courier New", 10, false, false, false, std::nullopt},
                RtfRun{"€ and ✓", "Arial", 10, false, true, true, std::nullopt}};
   RtfParagraph empty;
   d.paragraphs = {title, body, empty};

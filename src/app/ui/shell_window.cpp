@@ -1,4 +1,5 @@
 #include "app/later_commands.h"
+#include "version.h"
 #include "app/ui/shell_window.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include "common/ui/jqmovewindow.h"
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
+#include "matrices/ui/matrix_commands.h"
 #include "operations/operation_commands.h"
 #include "common/operation_state.h"
 #include "operations/ration_codes.h"
@@ -52,7 +54,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMainCaption = "Vexa_Qlv 2.7E - Optimal & Manual Ration Formulation Program";
+constexpr const char* kMainCaption = VEXA_PROGRAM_TITLE " - Optimal & Manual Ration Formulation Program";
 constexpr int kPaneWidth = 158;
 constexpr const char* kStartGroup = "AKTIF_PROBLEM_GIRISLERI";
 constexpr const char* kNoRationCode = operations::kNoRationEntry;
@@ -194,7 +196,7 @@ std::unique_ptr<gui::CommandSet> SSHELLWINDOW::EMPTYSHELLMENU() {
       std::make_unique<gui::CommandSet>(this, menuSpecs(), toolbarSpecs(), acceleratorSpecs());
   menu->setDispatcher([this](const std::string& symbol) { command(symbol); });
   // A menu built anew (back from the report editor) shows the matrix chosen before.
-  showMatrixSelection(*menu);
+  matrices::showMatrixSelection(*menu);
   return menu;
 }
 
@@ -216,11 +218,7 @@ void SSHELLWINDOW::registerCommands() {
   for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
   router_.add("KAYDET", [this] { KAYDET(); });
   router_.add("FILECLOSE", [this] { FILECLOSE(); });
-  router_.add("RM_YEDEKLE", [this] { RM_YEDEKLE(); });
-  router_.add("RM_YEDEKTEN_AL", [this] { RM_YEDEKTEN_AL(); });
-  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
-    router_.add(c.command, [this, name = c.command] { selectMatrix(name); });
-  }
+  matrices::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
@@ -325,7 +323,7 @@ void SSHELLWINDOW::CLOSEWINDOWSEXIST() {
 
 void SSHELLWINDOW::WHOCHANGES() {
   for (gui::ChildWindow* w : GETDATAWINDOWS()) {
-    if (auto* committer = dynamic_cast<RowCommitter*>(w)) committer->SONKONT2();
+    if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->SONKONT2();
   }
 }
 
@@ -464,8 +462,9 @@ void SSHELLWINDOW::WINDOWTILE() { mdiArea()->tileSubWindows(); }
 
 void SSHELLWINDOW::showHelpTopic(const char* topic) {
   const fs::path file = helpFile();
+  // Until the help pages are written, help is a command like any other not built yet.
   if (file.empty()) {
-    errorBox("The help pages of Vexa_Qlv 2.7E (help/index.html) could not be found.");
+    showNotAvailable();
     return;
   }
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
@@ -479,7 +478,7 @@ void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic("HelpContents"); }
 // --- position ------------------------------------------------------------------------------------
 
 void SSHELLWINDOW::RESETSHELLPOSITION() {
-  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
   const std::string text = store.GETSTR("ORScrPos");
   store.KAPAT();
@@ -495,7 +494,7 @@ void SSHELLWINDOW::RESETSHELLPOSITION() {
 }
 
 void SSHELLWINDOW::SAVESCREENSIZEPOS() {
-  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
   const QRect outer = frameGeometry();
   store.PUTSTR("ORScrPos", app::formatScreenPosition(
@@ -614,33 +613,8 @@ void SSHELLWINDOW::EXDOKODEKLE() { showRegister(false); }
 
 void SSHELLWINDOW::EXDORASBILGOR() { showRegister(true); }
 
-void SSHELLWINDOW::showMatrixSelection(gui::CommandSet& menu) const {
-  const matrices::MatrixChoice* selected = matrices::matrixSelection().selected();
-  for (const matrices::MatrixChoice& c : matrices::matrixChoices()) {
-    menu.setChecked(c.menuId, selected == &c);
-  }
-  for (int id : {matrices::kMenuFromBackup, matrices::kMenuBackup, matrices::kMenuEditMatrix,
-                 matrices::kMenuAddDeleteNutrients}) {
-    menu.setEnabled(id, selected != nullptr);
-  }
-}
-
-void SSHELLWINDOW::selectMatrix(std::string_view command) {
-  const matrices::SelectionChange change = matrices::matrixSelection().select(command);
-  gui::CommandSet* menu = commands();
-  if (!menu) return;
-  for (const auto& [id, on] : change.checks) menu->setChecked(id, on);
-  for (const auto& [id, on] : change.enables) menu->setEnabled(id, on);
-}
-
-bool SSHELLWINDOW::RM_YEDEKLE() {
-  CLOSEWINDOWSEXIST();
-  return matrices::backupSelectedMatrix();
-}
-
-bool SSHELLWINDOW::RM_YEDEKTEN_AL() {
-  CLOSEWINDOWSEXIST();
-  return matrices::restoreSelectedMatrix();
+gui::CommandSet* SSHELLWINDOW::mainCommands() {
+  return editors_ && editors_->editorMenuShown() ? nullptr : commands();
 }
 
 void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
@@ -665,7 +639,7 @@ bool SSHELLWINDOW::QUERYCLOSE() {
   BusyScope busy;
   CLOSEWINDOWSEXIST();
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
-  if (prompter().message("Exit...", "Are you sure you want to exit Vexa_Qlv 2.7E?",
+  if (prompter().message("Exit...", "Are you sure you want to exit " VEXA_PROGRAM_TITLE "?",
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     return false;
   }

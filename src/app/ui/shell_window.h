@@ -15,6 +15,7 @@
 
 #include "common/command_router.h"
 #include "app/ui/split_shell_window.h"
+#include "platform/gui/shell_services.h"
 
 namespace vexa {
 
@@ -31,15 +32,7 @@ class ProblemShell;
 class RationCodeBox;
 }
 
-// A child window that writes its grid rows back into the active problem when asked (before a
-// save).
-class RowCommitter {
- public:
-  virtual ~RowCommitter() = default;
-  virtual void SONKONT2() = 0;
-};
-
-class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
+class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   Q_OBJECT
 
  public:
@@ -71,13 +64,14 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   // Ends every report-editor window, each with its own save question.
   void CLOSINGCHILD2();
 
-  // How a data window opened by a command is placed.
-  enum class Opening { Single, TwoPane, Maximised, FullWidth };
-  // The discipline of the window commands: a window of that class already open comes forward
-  // with the notice "Allready open!"; otherwise every child window closes (committing its
-  // rows) and `make` creates the new one, which is listed and placed as `how` says.
+  // What data windows and subsystem commands ask of the main window.
   gui::ChildWindow* openDataWindow(std::string_view className, Opening how,
-                                   const std::function<gui::ChildWindow*()>& make);
+                                   const std::function<gui::ChildWindow*()>& make) override;
+  void closeChildWindows() override { CLOSEWINDOWSEXIST(); }
+  void commitChildWindows() override { WHOCHANGES(); }
+  void updateMenuState() override { MI_ENADISABLE(); }
+  gui::CommandSet* mainCommands() override;
+  void showNavigationPane(bool on) override { SHOWLEFTPANE(on); }
 
   // Notices, panes and arrangement.
   void ACIK();
@@ -119,11 +113,6 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   // The ration register dialogs: Add Ration Information and Saved Rations.
   void EXDOKODEKLE();
   void EXDORASBILGOR();
-  // Reference Matrices: a Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA), Backup
-  // and Get From Backup of the selected matrix.
-  void selectMatrix(std::string_view command);
-  bool RM_YEDEKLE();
-  bool RM_YEDEKTEN_AL();
 
   // The problem-file commands behind the File menu and the ration-code box they keep.
   app::ProblemCommands& problemCommands() const { return *files_; }
@@ -155,8 +144,6 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW {
   void refillRationBox();
   // Shows the ration-code box's list and entry in OCB.
   void showRationBox();
-  // Check marks and switches of "Reference Matrices" as the selection stands.
-  void showMatrixSelection(gui::CommandSet& menu) const;
   void showHelpTopic(const char* topic);
   void placeChild(gui::ChildWindow* window, Opening how);
 

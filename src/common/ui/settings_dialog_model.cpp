@@ -1,4 +1,5 @@
 #include "common/ui/settings_dialog_model.h"
+#include "version.h"
 
 #include <functional>
 
@@ -24,7 +25,7 @@ std::array<bool*, 6> sectionFlags(AppSettings& s) {
 
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
 bool withStore(const std::function<void(REGFREECONTROL&)>& write) {
-  REGFREECONTROL store(programFolders().G_PRGPATH, "Vexa_Qlv27E");
+  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return false;
   write(store);
   store.KAPAT();

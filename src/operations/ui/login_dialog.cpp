@@ -1,4 +1,5 @@
 #include "operations/ui/login_dialog.h"
+#include "version.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ constexpr gui::TemplateSpec kTemplate{"IsletmeGirDlg", "", 555, 410};
 constexpr gui::ControlSpec kControls[] = {
     {101, "FBMP_MAIN", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
     {100, "GB_ISLGIR", Kind::GroupBox, "", 8, 299, 540, 103},
-    {112, "FT_BASLıK", Kind::FixedText, "Vexa_Qlv 2.7E -Least Cost Ration Formulation Program", 20,
+    {112, "FT_BASLıK", Kind::FixedText, VEXA_PROGRAM_TITLE " -Least Cost Ration Formulation Program", 20,
      313, 264, 56},
     {102, "FT_ISLSEC", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
     {103, "CB_ISLSEC", Kind::ComboList, "", 364, 313, 100, 52},

@@ -1,4 +1,5 @@
 #include "operations/ui/padlock.h"
+#include "version.h"
 
 #include <QFont>
 #include <QLabel>
@@ -78,7 +79,7 @@ QPixmap loginPicture(QSize size) {
   f.setItalic(true);
   p.setFont(f);
   p.setPen(QColor(0, 80, 40));
-  p.drawText(QRect(0, h / 8, w, h / 4), Qt::AlignCenter, QStringLiteral("Vexa_Qlv 2.7E"));
+  p.drawText(QRect(0, h / 8, w, h / 4), Qt::AlignCenter, QString::fromUtf8(kProgramTitle));
   return pm;
 }
 

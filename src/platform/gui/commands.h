@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QToolBar>
 #include <functional>
 #include <map>
 #include <span>
@@ -18,7 +19,6 @@
 
 class QAction;
 class QMenu;
-class QToolBar;
 class QWidget;
 
 namespace vexa::gui {

@@ -1,4 +1,5 @@
 #include "reports/ui/report_editors.h"
+#include "version.h"
 
 #include <QMdiArea>
 #include <QTimer>
@@ -138,7 +139,7 @@ bool ReportEditors::RE_DOOPENFILE(const std::string& path, bool readOnly) {
     }
     return RE_NEWEDITWINDOW(path, readOnly);
   }
-  errorBox(GETFILENAME(path) + " not an Vexa_Qlv report file...");
+  errorBox(GETFILENAME(path) + " not an " VEXA_PROGRAM_NAME " report file...");
   return false;
 }
 

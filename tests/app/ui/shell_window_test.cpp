@@ -127,6 +127,24 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   EXPECT_EQ(prompter.shown().size(), before + 2);
 }
 
+TEST_F(ShellWindow, HelpWithoutItsPagesSaysItIsNotAvailable) {
+  // The menu items, their keys (F1, F2) and the toolbar's "?" all end in the same box.
+  std::vector<QAction*> roads = {menu().action(app::ID_HELP_INDEX),
+                                 menu().action(app::ID_HELP_CONTENTS)};
+  if (QAction* button = menu().toolbarAction(app::ID_HELP_INDEX)) roads.push_back(button);
+  EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F1"))), app::ID_HELP_INDEX);
+  EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F2"))), app::ID_HELP_CONTENTS);
+  for (QAction* a : roads) {
+    ASSERT_NE(a, nullptr);
+    const std::size_t before = prompter.shown().size();
+    a->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(prompter.shown().size(), before + 1);
+    EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
+    EXPECT_EQ(prompter.shown().back().caption, kNotAvailableCaption);
+  }
+}
+
 TEST_F(ShellWindow, StartStateOfMenuAndBar) {
   for (int id : {app::ID_CLOSE, app::ID_SAVE, app::ID_SAVE_AS, app::ID_FEED_DATA, app::ID_OPTIMAL,
                  app::ID_MANUAL, app::ID_MATRIX_REPORT, app::ID_EDIT_MATRIX}) {
@@ -300,7 +318,7 @@ TEST_F(ShellWindow, ExitSavesThePositionWhenTheSettingSaysSo) {
 }
 
 // A data window of the kind the window commands open.
-class FakeEntryWindow : public gui::ChildWindow, public RowCommitter {
+class FakeEntryWindow : public gui::ChildWindow, public gui::RowCommitter {
  public:
   FakeEntryWindow(const QString& name, int* commits) : gui::ChildWindow(name), commits_(commits) {
     setWidget(new QWidget);

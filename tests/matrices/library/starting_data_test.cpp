@@ -182,7 +182,9 @@ TEST_F(FirstStart, EveryFeedEveryBlankAndEveryDefinitionRow) {
         const std::string& published = csv.cell(row, e->csvColumn);
         const std::string& stored = records[row].at(rt::Upper(e->field));
         EXPECT_EQ(stored.empty(), published.empty()) << e->field << " of row " << row + 1;
-        if (e->source == Source::AsPublished) EXPECT_EQ(stored, published) << e->field << " of row " << row + 1;
+        if (e->source == Source::AsPublished) {
+          EXPECT_EQ(stored, published) << e->field << " of row " << row + 1;
+        }
       }
     }
   }

@@ -1,0 +1,42 @@
+#include "matrices/ui/matrix_commands.h"
+
+#include <string>
+
+#include "common/command_router.h"
+#include "matrices/matrix_backup.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa::matrices {
+
+void showMatrixSelection(gui::CommandSet& menu) {
+  const MatrixChoice* selected = matrixSelection().selected();
+  for (const MatrixChoice& c : matrixChoices()) menu.setChecked(c.menuId, selected == &c);
+  for (int id : {cmd::ID_FROM_BACKUP, cmd::ID_BACKUP, cmd::ID_EDIT_MATRIX,
+                 cmd::ID_ADD_DELETE_NUTRIENTS}) {
+    menu.setEnabled(id, selected != nullptr);
+  }
+}
+
+void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
+  for (const MatrixChoice& c : matrixChoices()) {
+    router.add(c.command, [&shell, name = std::string(c.command)] {
+      const SelectionChange change = matrixSelection().select(name);
+      gui::CommandSet* menu = shell.mainCommands();
+      if (!menu) return;
+      for (const auto& [id, on] : change.checks) menu->setChecked(id, on);
+      for (const auto& [id, on] : change.enables) menu->setEnabled(id, on);
+    });
+  }
+  // Both copy the selected matrix's tables, which no open window may hold.
+  router.add("RM_YEDEKLE", [&shell] {
+    shell.closeChildWindows();
+    backupSelectedMatrix();
+  });
+  router.add("RM_YEDEKTEN_AL", [&shell] {
+    shell.closeChildWindows();
+    restoreSelectedMatrix();
+  });
+}
+
+}  // namespace vexa::matrices
