@@ -2,6 +2,7 @@
 // the amino-acid coefficients adjusted to the herd's rolling average of milk true protein), the
 // nutrient-allowable and the entered milk true protein, milk amino acids, milk fat and the
 // component-based milk yield.
+#include <algorithm>
 #include <cmath>
 
 #include "models/nasem/nasem_stages.h"
@@ -69,6 +70,9 @@ MilkProteinCoefficients adjustedMilkProteinCoefficients(int set, double Trg_Milk
   const MilkProteinSet& s = kSets[milkProteinSet(set) - 1];
   MilkProteinCoefficients out;
   out.fRHA = 1 + 1.0 * (Trg_MilkTP_RHA / kC.rhaReference - 1);
+  // The input check keeps the herd average where M x M - R x M is not negative; at its lowest
+  // value, 53.2 kg, the difference is 0 and rounding must not turn it negative.
+  auto root = [](double M, double R) { return std::sqrt(std::max(0.0, M * M - R * M)); };
   double metM = 0, metR = 0, metX = 0;
   for (std::size_t a = 0; a < 10; ++a) {
     const double c = s.c[a];
@@ -76,14 +80,14 @@ MilkProteinCoefficients adjustedMilkProteinCoefficients(int set, double Trg_Milk
     const double R = (X * 0.1) * c + (X * 0.1) * (X * 0.1) * s.b;  // response at a tenth of it
     const double M = -c * c / (4 * s.b) * out.fRHA;  // peak response scaled to the herd
     out.AAmax[a] = M;
-    out.k[a] = X == 0 ? 0 : -(2 * std::sqrt(M * M - R * M) - 2 * M) / (X * 0.1);
+    out.k[a] = X == 0 ? 0 : -(2 * root(M, R) - 2 * M) / (X * 0.1);
     if (a == kMet) {
       metM = M;
       metR = R;
       metX = X;
     }
   }
-  out.kEAA2 = (2 * std::sqrt(metM * metM - metR * metM) - 2 * metM + metR) /
+  out.kEAA2 = (2 * root(metM, metR) - 2 * metM + metR) /
               ((metX * 0.1) * (metX * 0.1));
   return out;
 }
