@@ -23,6 +23,8 @@ struct SetupConstants {
   double tempLowCritYoung = 15;
   double tempLowCritOlder = 5;
   double An_TempUpCrit = 25;
+  double Trg_MilkTP_RHA_default = 280;  // kg per 305 d
+  double Trg_MilkTP_RHA_min = 53.2;     // lowest herd average the milk-protein equation takes
   std::array<double, 10> Trg_AAEff{0.75, 0.71, 0.73, 0.72, 0.73, 0.6, 0.64, 0.86, 0.74, 0.69};
 };
 const SetupConstants kC{};
@@ -75,7 +77,8 @@ void setUpAnimal(const NasemInput& in, NasemResult& m) {
   m.Trg_MilkFatp = a.Trg_MilkFatp;
   m.Trg_MilkTPp = a.Trg_MilkTPp;
   m.Trg_MilkLacp = a.Trg_MilkLacp;
-  m.Trg_MilkTP_RHA = a.Trg_MilkTP_RHA;
+  // An empty herd average takes the published default, at which nothing is adjusted.
+  m.Trg_MilkTP_RHA = a.Trg_MilkTP_RHA == 0 ? kC.Trg_MilkTP_RHA_default : a.Trg_MilkTP_RHA;
   if (a.An_Type == "Calf" || a.An_Type == "Heifer") {
     m.An_Parity_rl = 0;
   } else if (a.An_Type == "Lactating Cow") {
@@ -101,6 +104,8 @@ std::optional<NasemError> runStep(NasemResult& m, const std::string& stage, Step
     step(m);
   } catch (const MissingColumn& e) {
     return NasemError{e.column(), stage, "The table has no column " + e.column() + "."};
+  } catch (const StepRefusal& e) {
+    return NasemError{e.variable(), stage, e.what()};
   }
   return firstNonFinite(m, stage);
 }
@@ -125,6 +130,13 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
   if (!(a.An_BW > 0)) return refuse("An_BW", "The body weight must be above 0 kg.");
   if (!(a.An_BW_mature > 0)) {
     return refuse("An_BW_mature", "The mature body weight must be above 0 kg.");
+  }
+  // The herd-average adjustment of the milk-protein equation takes the square root of a
+  // negative number below 53.2 kg; 0 means not entered.
+  if (a.Trg_MilkTP_RHA != 0 && a.Trg_MilkTP_RHA < kC.Trg_MilkTP_RHA_min) {
+    return refuse("Trg_MilkTP_RHA",
+                  "The herd average of milk true protein Trg_MilkTP_RHA must be empty or at "
+                  "least 53.2 kg.");
   }
 
   const std::size_t feeds = in.Fd_LibRows.size();
@@ -254,6 +266,23 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
       {"mineral absorption", mineralAbsorption},
       {"amino-acid composition profiles", aminoAcidProfiles},
       {"endogenous protein and amino-acid losses", endogenousLosses},
+      {"milk-protein equation", milkProteinEquation},
+      {"milk true protein, fat and yield", milkOutputs},
+      {"gestation", gestation},
+      {"empty body weight and body gain", bodyGain},
+      {"protein and amino-acid requirement totals", proteinRequirementTotals},
+      {"metabolizable-protein requirement", metabolizableProteinRequirement},
+      {"MP-allowable milk", mpAllowableMilkAndUse},
+      {"urinary energy, ME and NEL supply", metabolizableEnergySupply},
+      {"net energy for maintenance", maintenanceEnergy},
+      {"ME requirements", meRequirements},
+      {"milk energy and energy balances", energyBalances},
+      {"mineral requirements", mineralRequirements},
+      {"vitamin requirements", vitaminRequirements},
+      {"amino-acid requirements at the entered milk protein",
+       aminoAcidRequirementsAtEnteredMilk},
+      {"methane, manure and excretion", methaneAndExcretion},
+      {"milk allowance table", milkAllowanceTable},
   };
   for (const Step& s : kSteps) {
     if (auto e = runStep(m, std::string("PST_CALCULATIONS (") + s.name + ")", s.run)) return e;

@@ -50,6 +50,11 @@ struct NasemResult {
 #include "models/nasem/nasem_variables.def"
 #undef NASEM_VAR
 
+  // Milk allowance table: rows of three texts (item, value, unit), filled for a lactating cow.
+  std::vector<std::array<std::string, 3>> AANIMAL_DESCRIP3;
+  // A calf has no wet-manure output: Man_out holds 0 and is shown blank.
+  bool Man_out_none = false;
+
   NasemTable Tbl_Feed{"Tbl_Feed"};
   NasemTable Tbl_Diet{"Tbl_Diet"};
   NasemTable Tbl_Inf{"Tbl_Inf"};

@@ -3,11 +3,26 @@
 // isolates because they branch or differ from the published model. Each step reads the model
 // variables and table columns of the steps before it and writes its own; none reports
 // anything (the run-order function checks every value after each step).
+#include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "models/nasem/nasem_result.h"
 
 namespace vexa::nasem {
+
+// Thrown by a step that meets a value it cannot evaluate (before it computes anything from
+// it); the run-order function turns it into an error naming the variable and the step.
+class StepRefusal : public std::runtime_error {
+ public:
+  StepRefusal(std::string variable, const std::string& message)
+      : std::runtime_error(message), variable_(std::move(variable)) {}
+  const std::string& variable() const { return variable_; }
+
+ private:
+  std::string variable_;
+};
 
 // --- PRE_CALCULATIONS, in this order -------------------------------------------------------
 // Default 48-h NDF digestibility, total-tract NDF digestibility, heats of combustion, gross
@@ -59,6 +74,42 @@ void mineralAbsorption(NasemResult& m);
 void aminoAcidProfiles(NasemResult& m);
 // Scurf, metabolic fecal and endogenous urinary protein and amino acids.
 void endogenousLosses(NasemResult& m);
+// The milk true protein equation: coefficient set, herd-average adjustment, prediction and
+// its share of the maximum.
+void milkProteinEquation(NasemResult& m);
+// Nutrient-allowable and entered milk true protein, milk amino acids, milk fat, milk yield.
+void milkOutputs(NasemResult& m);
+// Uterus and gravid uterus, gestation energy, protein and amino acids.
+void gestation(NasemResult& m);
+// Empty body weight, gut fill, fat, protein and amino acids of frame and reserve gain. Refuses
+// a calf whose empty body weight is not above 0 or whose empty-body gain is negative.
+void bodyGain(NasemResult& m);
+// Net protein and amino-acid requirement totals, N retained, target efficiencies.
+void proteinRequirementTotals(NasemResult& m);
+// Efficiencies of MP use, MP requirement and balance at the entered milk protein.
+void metabolizableProteinRequirement(NasemResult& m);
+// MP-allowable milk; MP use and balance at the nutrient-allowable milk protein.
+void mpAllowableMilkAndUse(NasemResult& m);
+// Urinary N and energy, ME and NEL supply and their ratios.
+void metabolizableEnergySupply(NasemResult& m);
+// Net energy for maintenance: basal, thermal, activity.
+void maintenanceEnergy(NasemResult& m);
+// Efficiencies of ME use; ME for maintenance, gestation and body gain.
+void meRequirements(NasemResult& m);
+// Milk energy, ECM, NE-allowable milk, total ME requirement, ME and NEL balances.
+void energyBalances(NasemResult& m);
+// Mineral requirements, balances, excretion, absorption coefficients, required
+// concentrations; S, Co, I, Se; DCAD.
+void mineralRequirements(NasemResult& m);
+// Vitamin A, D and E requirements, balances and required concentrations.
+void vitaminRequirements(NasemResult& m);
+// Amino-acid requirements, target supplies and efficiencies at the entered milk protein; the
+// terms of the milk-protein prediction.
+void aminoAcidRequirementsAtEnteredMilk(NasemResult& m);
+// Methane, wet manure, volatile solids, N and minerals excreted, manure water.
+void methaneAndExcretion(NasemResult& m);
+// The milk allowance table AANIMAL_DESCRIP3 of a lactating cow.
+void milkAllowanceTable(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------
 // Total-tract NDF digestibility from lignin, % of NDF, in the published NASEM 2021 form:
@@ -121,5 +172,63 @@ struct BaseDeInputs {
   double Fd_RDP = 0, Fd_RUP = 0;
 };
 double baseDigestibleEnergy(std::string_view category, const BaseDeInputs& f);
+
+// Coefficient set of the milk true protein equation: the switch when it is 2 or 3, else 1.
+int milkProteinSet(int Eqn_mPrt);
+
+// Amino-acid coefficients of a set adjusted to the herd average of milk true protein (kg per
+// 305 d): at 280 kg they are the set's own. AAmax is each amino acid's peak response scaled
+// to the herd, g/d. Needs a herd average of 0 or less, or of 53.2 kg and more (the square
+// root of the adjustment is negative in between).
+struct MilkProteinCoefficients {
+  double fRHA = 0;
+  std::array<double, 10> k{};
+  std::array<double, 10> AAmax{};
+  double kEAA2 = 0;
+};
+MilkProteinCoefficients adjustedMilkProteinCoefficients(int set, double Trg_MilkTP_RHA);
+
+// Correction of the predicted milk yield for the breed, kg/d: Jersey -3.4, Holstein 0, any
+// other text (an empty one included) -1.526.
+double milkBreedCorrection(std::string_view An_Breed);
+
+// Gut fill per kg of body weight without the gravid uterus.
+double gutFillPerKg(std::string_view An_Type, int An_Parity_rl, double An_BW,
+                    double An_BW_mature, double Dt_ClfLiqDMIn, double Dt_ClfStrtDMIn);
+
+// Crude protein of reserve gain, kg/d: the frame's CP fraction times the reserve gain, as the
+// model writes it (the true protein of reserve gain rests on 0.068 x Body_NP_CP instead).
+double reserveCrudeProteinGain(double CPGain_FrmGain, double Rsrv_Gain_empty);
+
+// Target efficiency of MP use for body gain before the heifer floor; cowEfficiency is the
+// tenth target efficiency, taken by every cow.
+double bodyGainMpEfficiency(std::string_view An_Type, int An_Parity_rl, double An_BW,
+                            double An_BW_mature, double An_BW_empty, double An_BW_mature_empty,
+                            double Body_NP_CP, double cowEfficiency);
+
+// MP-allowable milk, kg/d: the MP left after every use but milk (kg/d), at the target
+// efficiency, as milk of the entered true protein %; 0 when that % is 0.
+double mpAllowableMilk(double An_MPIn, double An_MPuse_User_g, double Mlk_MPuse_User_g,
+                       double An_MP_EffTrg, double Trg_MilkTPp);
+
+// Net energy of a weaned calf's dry feed, Mcal/kg, from its ME, Mcal/kg.
+double calfDryFeedNetEnergy(double An_ME_ClfDry);
+// Efficiency of ME use for gain from a calf's dry feed, from its DE, Mcal/kg; 0 for DE 0.
+double calfDryFeedGainEfficiency(double An_DE);
+// Energy retained in fat and CP gain, Mcal/d (9.4 and 5.55 Mcal/kg).
+double retainedEnergy(double fat, double cp);
+// Energy value of milk, Mcal/kg, from fat, true protein and lactose, % of milk.
+double milkNetEnergy(double fatp, double tpp, double lacp);
+
+// Milk Ca per kg of milk when the milk true protein is not entered: 1.03 when the breed is
+// empty and 1.17 otherwise.
+double milkCalciumFactor(std::string_view An_Breed);
+// Cu retained by gestation, mg/d: 0 before day 90, 0.0003 x BW to day 190, 0.0023 x BW after.
+double copperGestation(double DP, double BW);
+// Vitamin E requirement, IU/d, after the pasture deduction, never below 0.
+double vitaminERequirement(std::string_view An_Type, int An_Parity_rl, double BW, double Milk,
+                           double DP, double An_Preg, double Dt_PastIn);
+// Wet manure, kg/d: 0 for a calf, otherwise not bounded.
+double wetManure(std::string_view An_Type, double An_DMIn, double Dt_K);
 
 }  // namespace vexa::nasem

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "matrices/library/columns.h"
 #include "models/nasem/nasem_tables.h"
 #include "platform/rt/numbers.h"
 
@@ -13,19 +14,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// CSV column -> model short name, where the two differ.
-const std::map<std::string, std::string> kCsvToModel{
-    {"Fd_Category", "Fd_Categry"},   {"Fd_DE_Base", "Fd_DE_base"},
-    {"Fd_DNDF48_NDF", "Fd_DNDF48"},  {"Fd_CPARU", "Fd_CPARU_A"},
-    {"Fd_CPBRU", "Fd_CPBRU_B"},      {"Fd_CPCRU", "Fd_CPCRU_C"},
-    {"Fd_C181t_FA", "FdC181t_FA"},   {"Fd_C181c_FA", "FdC181c_FA"},
-    {"Fd_OtherFA_FA", "Fd_OFA_FA"},  {"Fd_B_Carotene", "Fd_BCarotn"},
-    {"Fd_Pinorg_P", "Fd_Pinor_P"},   {"Fd_acCa_input", "Fd_acCa"},
-    {"Fd_acPtot_input", "Fd_acPtot"}, {"Fd_acNa_input", "Fd_acNa"},
-    {"Fd_acCl_input", "Fd_acCl"},    {"Fd_acK_input", "Fd_acK"},
-    {"Fd_acCu_input", "Fd_acCu"},    {"Fd_acFe_input", "Fd_acFe"},
-    {"Fd_acMg_input", "Fd_acMg"},    {"Fd_acMn_input", "Fd_acMn"},
-    {"Fd_acZn_input", "Fd_acZn"}};
+// CSV column -> model short name, where the two differ: the value columns as the NASEM-2021
+// matrix's column table names them, and the category key column.
+const std::map<std::string, std::string>& csvToModel() {
+  static const std::map<std::string, std::string> renames = [] {
+    std::map<std::string, std::string> r{{"Fd_Category", "Fd_Categry"}};
+    for (const auto* c : matrices::library::columnsOf(problem::MatrixKind::Nasem)) {
+      if (c->csvColumn && std::string(c->csvColumn) != c->shortName) {
+        r[c->csvColumn] = c->shortName;
+      }
+    }
+    return r;
+  }();
+  return renames;
+}
 
 // Key columns of the feed table; everything else numeric becomes a nutrient column.
 const std::map<std::string, int> kKeys{{"UID", 0},        {"Fd_Index", 1}, {"Fd_Name", 2},
@@ -71,7 +73,7 @@ FeedLibrary loadFeedLibrary(const fs::path& csv) {
   std::getline(in, line);
   std::vector<std::string> header = splitCsvLine(line);
   for (auto& h : header) {
-    if (auto it = kCsvToModel.find(h); it != kCsvToModel.end()) h = it->second;
+    if (auto it = csvToModel().find(h); it != csvToModel().end()) h = it->second;
   }
   FeedLibrary lib;
   std::vector<int> valueIndex(header.size(), -1);

@@ -3,8 +3,9 @@
 // the readable ration fixtures of data/, and small hand-made inputs.
 //
 // The CSV names a few columns differently from the model's short names (Fd_Category for
-// Fd_Categry, Fd_CPARU for Fd_CPARU_A ...); kCsvToModel below renames them. The program's own
-// reference matrix will carry this correspondence in its column table.
+// Fd_Categry, Fd_CPARU for Fd_CPARU_A ...); the loader renames the value columns by the
+// NASEM-2021 matrix's column table (matrices/library/columns.h), the one place that holds the
+// correspondence.
 #include <filesystem>
 #include <map>
 #include <string>

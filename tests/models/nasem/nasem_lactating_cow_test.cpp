@@ -8,7 +8,9 @@
 // and read the diff of tests/models/nasem/golden/ before committing it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,18 +82,83 @@ TEST(NasemOtherAnimals, CalfAndDryCowRunWithEveryValueFinite) {
   calf.Dt_FdShare = {60, 35, 5};
   calf.Fd_Price = {2, 0.5, 0.1};
   calf.Trg_DMIn = 1.4;
+  NasemInput heifer = test::loadRation("lactating_cow.txt");
+  heifer.animal.An_Type = "Heifer";
+  heifer.animal.An_BW = 400;
+  heifer.animal.An_Age = 450;
+  heifer.animal.An_GestDay = 100;
+  heifer.animal.An_LactDay = 0;
+  heifer.animal.Trg_MilkProd = 0;
+  heifer.animal.Trg_FrmGain = 0.8;
+  heifer.Trg_DMIn = 9;
   NasemInput dry = test::loadRation("lactating_cow.txt");
   dry.animal.An_Type = "Dry Cow";
   dry.animal.An_GestDay = 270;
   dry.animal.An_LactDay = 0;
   dry.animal.Trg_MilkProd = 0;
   dry.Trg_DMIn = 12;
-  for (const NasemInput* in : {&calf, &dry}) {
+  for (const NasemInput* in : {&calf, &dry, &heifer}) {
     const NasemRun run = NASEM_2020(*in);
     ASSERT_TRUE(run.ok()) << in->animal.An_Type << ": " << run.error->variable << " "
                           << run.error->message;
     EXPECT_FALSE(firstNonFinite(run.result, "check").has_value());
+    // Only a lactating cow has nutrient-allowable milk and a milk allowance table.
+    EXPECT_EQ(run.result.Mlk_Prod, 0) << in->animal.An_Type;
+    EXPECT_EQ(run.result.Trg_NEmilkOut, 0) << in->animal.An_Type;
+    EXPECT_TRUE(run.result.AANIMAL_DESCRIP3.empty()) << in->animal.An_Type;
+    EXPECT_GT(run.result.An_MEuse, 0) << in->animal.An_Type;
   }
+}
+
+TEST(NasemLactatingCow, EnergyAndProteinAccountsAddUp) {
+  const NasemResult& r = cowRun().result;
+  EXPECT_NEAR(r.An_MEIn, r.An_DEIn - r.Ur_DEout - r.An_GasEOut, 1e-12);
+  EXPECT_NEAR(r.An_MEuse, r.An_MEmUse + r.Body_MEuse + r.Gest_MEuse + r.Trg_MEmilkUse, 1e-12);
+  EXPECT_NEAR(r.An_MEBal, r.An_MEIn - r.An_MEuse, 1e-12);
+  EXPECT_NEAR(r.An_NELBal, r.An_MEBal * 0.66, 1e-12);
+  EXPECT_NEAR(r.An_MPBal_User_g, r.An_MPIn_g - r.An_MPuse_User_g, 1e-9);
+  EXPECT_NEAR(r.An_MPBal_NA_g, r.An_MPIn_g - r.An_MPuse_NA_g, 1e-9);
+  EXPECT_NEAR(r.Man_N_out, r.An_NIn_g - r.An_N_Ret, 1e-9);
+  EXPECT_NEAR(r.An_Ca_Bal, r.Abs_CaIn - r.An_Ca_Req, 1e-9);
+  // The milk-protein prediction is the sum of its terms.
+  double terms = r.MlkNP_Int + (r.An_BW - 612) * r.MlkNP_kBW + r.Mlk_NP_DENonP + r.Mlk_NP_DigNDF +
+                 r.Mlk_NP_AbsEAA + r.Abs_neAA_g * r.MlkNP_kNEAA + r.Mlk_NP_AbsOthAA;
+  for (double v : {r.Mlk_NP_AbsArg, r.Mlk_NP_AbsHis, r.Mlk_NP_AbsIle, r.Mlk_NP_AbsLeu,
+                   r.Mlk_NP_AbsLys, r.Mlk_NP_AbsMet, r.Mlk_NP_AbsPhe, r.Mlk_NP_AbsThr,
+                   r.Mlk_NP_AbsTrp, r.Mlk_NP_AbsVal}) {
+    terms += v;
+  }
+  EXPECT_NEAR(r.Mlk_NP_NA_g, terms, 1e-9);
+}
+
+TEST(NasemLactatingCow, MilkAllowanceTable) {
+  const NasemResult& r = cowRun().result;
+  using Row = std::array<std::string, 3>;
+  const std::string rule37(37, '_'), rule9(9, '_');
+  auto data = [](std::string item, const char* value) {
+    item.resize(37, ' ');
+    return Row{item, value, "kg/d    "};
+  };
+  auto text = [](double v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%8.2f", v);
+    return std::string(b);
+  };
+  const std::vector<Row> expected{
+      {rule37, rule9, rule9},
+      {"Item" + std::string(33, ' '), " Value  ", "Unit    "},
+      {rule37, rule9, rule9},
+      data("Milk, NEL Allowable", text(r.Mlk_Prod_NEalow).c_str()),
+      data("Milk, MP Allowable", text(r.Mlk_Prod_MPalow).c_str()),
+      data("Milk Production, Nutrient Predicted", text(r.Mlk_Prod_Pred).c_str()),
+      data("Milk True Protein, Nutrient Predicted", text(r.Mlk_NP_NA_g / 1000).c_str()),
+      data("Milk Fat, Nutrient Predicted", text(r.Mlk_Fat_Pred_g / 1000).c_str()),
+      {rule37, rule9, rule9}};
+  EXPECT_EQ(r.AANIMAL_DESCRIP3, expected);
+  // The predicted values of this cow, checked by hand for plausibility.
+  EXPECT_EQ(r.AANIMAL_DESCRIP3[5][1], "   37.93");
+  EXPECT_EQ(r.AANIMAL_DESCRIP3[6][1], "    1.16");
+  EXPECT_EQ(r.AANIMAL_DESCRIP3[7][1], "    1.36");
 }
 
 TEST(NasemLactatingCow, MatchesTheGoldenFile) {

@@ -191,7 +191,9 @@ TEST(NasemIntake, DietNdfIsLimitedForTheLateGestationEquation) {
 TEST(NasemIntake, MilkWithoutCompositionHasTheFallbackEnergy) {
   NasemInput in = cowPregnant(0);
   in.animal.Trg_MilkFatp = in.animal.Trg_MilkTPp = in.animal.Trg_MilkLacp = 0;
-  EXPECT_DOUBLE_EQ(run(in).Trg_NEmilk_Milk, 0.36);
+  // The main stage recomputes Trg_NEmilk_Milk with the default lactose; the milk energy output
+  // of the intake step keeps the fallback.
+  EXPECT_DOUBLE_EQ(run(in).Mlk_NEout_DMIn, 0.36 * in.animal.Trg_MilkProd);
   EXPECT_NEAR(run(cowPregnant(0)).Trg_NEmilk_Milk, 0.0929 * 3.8 + 0.0585 * 3.1 + 0.0395 * 4.8,
               1e-12);
 }

@@ -486,7 +486,11 @@ TEST(NasemMineralAbsorption, CoefficientsByAnimal) {
     EXPECT_EQ(liquid.Tbl_Feed.num(c)[1], 1.0) << c;
   }
   EXPECT_EQ(liquid.Tbl_Feed.num("Fd_acCo")[1], 0.0);
-  EXPECT_EQ(liquid.Dt_acMg, 1.0);
+  // A calf absorbs all of its Mg; the mineral-requirement step later recomputes Dt_acMg as
+  // absorbed over dietary supply, which is 0 on this diet without Mg.
+  EXPECT_EQ(magnesiumAbsorption(liquid.An_Type, liquid.Dt_K, liquid.Dt_MgIn_min, liquid.Dt_MgIn),
+            1.0);
+  EXPECT_EQ(liquid.Dt_acMg, 0.0);
 
   calf.Fd_LibRows = {mineralFeed("Starter", "Energy Source", 100)};
   calf.Dt_FdShare = {1};
