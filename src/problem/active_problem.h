@@ -128,6 +128,8 @@ struct ActiveProblem {
   // True with at least 2 feeds, 2 nutrients and an active matrix of at least 2 rows whose first
   // row has at least 2 cells (what a solution needs).
   bool hasEnoughData() const;
+  // Every table, value and flag the same (the problem file's server compared by identity).
+  bool operator==(const ActiveProblem&) const = default;
 
   // Positions (0-based) found by key, or -1. Keys compare trimmed and upper-cased the Turkish
   // way, so "buğday " finds "BUĞDAY".

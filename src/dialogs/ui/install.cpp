@@ -3,6 +3,7 @@
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/name_match_dlg.h"
+#include "dialogs/ui/picker_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "problem/problem_reader.h"
 #include "platform/gui/qt_prompter.h"
@@ -31,6 +32,10 @@ void installDialogs() {
   setPresenter("GRUP_ATAMA_DLG", windowOver<GRUP_ATAMA_DLG, GroupAssignment>());
   setPresenter("KMTEMNIYET_DLG", windowOver<KMTEMNIYET_DLG, SafetyMargin>());
   setPresenter("CB_HSEC", windowOver<CB_HSEC, NameMatch>());
+  setPresenter("DATADLGSENSITIVESEARCH", windowOver<DATADLGSENSITIVESEARCH, FeedPicker>());
+  setPresenter("INR_DDLGSENSITIVESEARCH", windowOver<INR_DDLGSENSITIVESEARCH, InraFeedPicker>());
+  setPresenter("BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
+  setPresenter("INRA_BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
   problem::APRODIZOLUSTUR::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {

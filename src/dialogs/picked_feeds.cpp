@@ -1,0 +1,210 @@
+#include "dialogs/picked_feeds.h"
+
+#include <algorithm>
+
+#include "common/data_servers.h"
+#include "dialogs/name_match.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "problem/sample_library.h"
+#include "problem/units.h"
+
+namespace vexa::dialogs {
+
+using problem::ActiveProblem;
+using problem::activeProblem;
+
+namespace {
+
+const std::string kBlank(problem::kNumberWidth, ' ');
+
+// The steps of one run over the open matrix.
+class FeedAdding {
+ public:
+  FeedAdding(FeedProfile profile, ActiveProblem& p) : profile_(profile), p_(p), matrix_(*problem::G_RMSRV) {
+    // The nutrient columns of the matrix: the fields from the dry-matter column on.
+    const auto& fields = matrix_.table().fields();
+    for (std::size_t i = std::min<std::size_t>(problem::G_RMBMOFS, fields.size()); i < fields.size(); ++i) {
+      columns_.push_back(fields[i].name);
+    }
+  }
+
+  bool run(const std::vector<long>& recNos) {
+    startMatrix();
+    for (long rec : recNos) {
+      if (rec < 1 || rec > matrix_.table().recCount() || !matrix_.table().goTo(rec)) continue;
+      if (!addCurrentRecord()) return false;
+    }
+    p_.G_YMDEG = true;
+    p_.G_MATDEG = true;
+    return true;
+  }
+
+ private:
+  // A problem without an active matrix gets one row per nutrient; a problem without nutrients
+  // first gets "DMI" and "DM". Rows made here carry a cell for every feed already present.
+  void startMatrix() {
+    if (!p_.G_AKTMAT.empty()) return;
+    if (p_.G_BMADLAR.empty()) {
+      p_.G_BMADLAR = {"DMI", "DM"};
+      p_.G_BMBIRIM = {"Kg/Day", "%"};
+      p_.G_BMGIR = {newNutrientRow("DMI", "Kg/Day"), newNutrientRow("DM", "%")};
+      // The file written afterwards must hold the nutrients its matrix rows belong to.
+      p_.G_BMDEG = true;
+    }
+    const std::size_t feeds = p_.G_YMADLAR.size();
+    for (const std::string& name : p_.G_BMADLAR) {
+      p_.G_AKTMAT.emplace_back(feeds, rt::sameKey(name, "DMI") ? dmiOf() : kBlank);
+    }
+  }
+
+  std::string dmiOf() const { return profile_ == FeedProfile::Inra ? inraDmiCell() : dmiCell(); }
+
+  int columnOf(const std::string& nutrient) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (rt::sameKey(columns_[i], nutrient)) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  std::string unitOf(std::size_t row) const {
+    if (row < p_.G_BMGIR.size() && p_.G_BMGIR[row].size() > problem::bm::UNIT) return p_.G_BMGIR[row][problem::bm::UNIT];
+    return row < p_.G_BMBIRIM.size() ? p_.G_BMBIRIM[row] : std::string();
+  }
+
+  // The value of matrix column `column` of the current record for nutrient row `row`.
+  std::string valueOf(const std::string& column, std::size_t row) const {
+    if (profile_ == FeedProfile::Inra) return matrix_.FIELDGET(column).value_or(std::string());
+    return problem::CONVERTVALUE(column, unitOf(row), "Y");
+  }
+
+  bool addCurrentRecord() {
+    const std::string name = rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
+    const std::string price = matrix_.FIELDGET("FIATI").value_or("");
+    std::string key = name;
+    std::string label = rt::PadR(name, problem::kFeedNameWidth);
+    if (profile_ == FeedProfile::Inra) {
+      key = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
+      label = rt::PadR(key + "-" + name, problem::kInraFeedNameWidth);
+    }
+    if (p_.findFeed(key) >= 0) return true;  // already in the problem: passed over
+
+    problem::Row row(problem::ym::CELLS, kBlank);
+    row[problem::ym::NAME] = label;
+    row[problem::ym::PRICE] = price;
+    p_.G_YMADLAR.push_back(key);
+    p_.G_YMGIR.push_back(std::move(row));
+    const std::size_t col = p_.G_YMADLAR.size() - 1;
+
+    for (std::size_t r = 0; r < p_.G_AKTMAT.size();) {
+      p_.G_AKTMAT[r].resize(col + 1, kBlank);
+      p_.G_AKTMAT[r][col] = kBlank;
+      const std::string nutrient = r < p_.G_BMADLAR.size() ? p_.G_BMADLAR[r] : std::string();
+      const int c = columnOf(nutrient);
+      if (c >= 0) {
+        p_.G_AKTMAT[r][col] = valueOf(columns_[static_cast<std::size_t>(c)], r);
+      } else if (rt::sameKey(nutrient, "DMI")) {
+        p_.G_AKTMAT[r][col] = dmiOf();
+      } else {
+        const int answer = BMKONTROL(nutrient, col, r);
+        if (answer == 0) return false;
+        if (answer == 2) continue;  // the row is gone; the next nutrient now stands here
+      }
+      ++r;
+    }
+    return true;
+  }
+
+  // A nutrient without a matrix column, put to the user.
+  int BMKONTROL(const std::string& nutrient, std::size_t col, std::size_t row) {
+    const problem::MatchAnswer answer = askNameMatch("Matching Dialog", nutrient, columns_);
+    if (answer.result == 1) {
+      const std::string& chosen = columns_[static_cast<std::size_t>(answer.selected)];
+      p_.G_BMADLAR[row] = chosen;
+      if (row < p_.G_BMGIR.size() && !p_.G_BMGIR[row].empty()) {
+        p_.G_BMGIR[row][problem::bm::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
+      }
+      p_.G_BMDEG = true;
+      ABMOGIRCHK(nutrient, chosen);
+      p_.G_AKTMAT[row][col] = valueOf(chosen, row);
+      p_.G_MATDEG = true;
+    } else if (answer.result == 2) {
+      p_.removeNutrientAt(static_cast<int>(row));
+      p_.ORANIDASIL2(nutrient);  // its ratios go with it
+    }
+    return answer.result;
+  }
+
+  // Ratios that named the nutrient take its new name, numerator and denominator each.
+  void ABMOGIRCHK(const std::string& from, const std::string& to) {
+    for (problem::Row& ratio : p_.G_BMOGIR) {
+      for (int cell : {problem::bmo::NUMERATOR, problem::bmo::DENOMINATOR}) {
+        if (static_cast<int>(ratio.size()) > cell && rt::sameKey(ratio[static_cast<std::size_t>(cell)], from)) {
+          ratio[static_cast<std::size_t>(cell)] = rt::PadR(to, problem::kNutrientNameWidth);
+          p_.G_BMODEG = true;
+        }
+      }
+    }
+  }
+
+  FeedProfile profile_;
+  ActiveProblem& p_;
+  CRYPTDBSERVER& matrix_;
+  std::vector<std::string> columns_;
+};
+
+}  // namespace
+
+std::string dmiCell() { return rt::PadC("1.0000", problem::kNumberWidth); }
+std::string inraDmiCell() { return rt::PadC("1.00", problem::kNumberWidth); }
+
+std::vector<std::string> newNutrientRow(const std::string& name, const std::string& unit) {
+  problem::Row row(problem::bm::CELLS, kBlank);
+  row[problem::bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+  row[problem::bm::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+  return row;
+}
+
+bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos) {
+  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
+  ActiveProblem& p = activeProblem();
+  const ActiveProblem before = p;
+  FeedAdding adding(profile, p);
+  if (adding.run(recNos)) return true;
+  // Cancelled: nothing of this run stays behind.
+  p = before;
+  return false;
+}
+
+void OMAT_YMEKLE(const std::vector<long>& recNos) {
+  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return;
+  CRYPTDBSERVER& library = *problem::G_RMSRV;
+  dbf::Table& t = library.table();
+  const auto& fields = t.fields();
+  for (long rec : recNos) {
+    if (rec < 1 || rec > t.recCount() || !t.goTo(rec)) continue;
+    ArrayRow row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const int pos = static_cast<int>(i) + 1;
+      if (i < 5 && fields[i].type != dbf::FieldType::Numeric) {
+        row.emplace_back(library.FIELDGET(pos).value_or(std::string()));
+      } else if (i < 5) {
+        row.emplace_back(t.getNumber(fields[i].name));
+      } else {
+        row.emplace_back(rt::Val(library.FIELDGET(pos).value_or(std::string())));
+      }
+    }
+    problem::G_ORNYMMAT.push_back(std::move(row));
+  }
+}
+
+std::string recordNumberText(long recNo) {
+  std::string text = std::to_string(recNo);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+  return text;
+}
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,43 @@
+#pragma once
+// Adding the feeds ticked in an add-feed picker. The picker has opened the reference matrix
+// (G_RMSRV, and for the program's matrix its nutrient definitions in G_BMDESCSRV) and hands
+// over the record numbers of the ticked rows in the order of its list.
+//
+// Into the active problem (AMAT_YMEKLE_GR): each new feed becomes a key, a feed row and a
+// column of the active matrix. A nutrient of the problem that the matrix has no column for is
+// put to the user once through the matching dialog: matched (the nutrient takes the column's
+// name), skipped (the nutrient leaves the problem) or cancelled. Cancel leaves the active
+// problem exactly as it was before the adding began, every table and flag.
+//
+// Into the sample ration of an evaluation window (OMAT_YMEKLE): whole library records are
+// appended to G_ORNYMMAT.
+#include <string>
+#include <vector>
+
+namespace vexa::dialogs {
+
+// Which matrix the feeds come from and how they are keyed.
+enum class FeedProfile {
+  Standard,  // the program's matrix: keyed by name, values converted into the nutrient's unit
+  Inra,      // the INRA-2018 matrix: keyed by INRA code, values copied as stored
+};
+
+// "1.0000" centred in 11 characters: the DMI cell of a feed in the standard system.
+std::string dmiCell();
+// "1.00" centred in 11 characters: the DMI cell of a feed in the INRA system.
+std::string inraDmiCell();
+// A nutrient row of 13 cells: the name padded to 15, the unit to 11, the rest 11 blanks.
+std::vector<std::string> newNutrientRow(const std::string& name, const std::string& unit);
+
+// True when every picked record was dealt with (feeds already in the problem are passed over);
+// false when the user cancelled a matching dialog, the active problem then unchanged.
+bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos);
+
+// Appends the picked records of the open library, whole, to G_ORNYMMAT.
+void OMAT_YMEKLE(const std::vector<long>& recNos);
+
+// The text shown for a record number in a picker's list: right-aligned in 3 characters, and
+// longer for a table of 1,000 records or more, so that the number always stays whole.
+std::string recordNumberText(long recNo);
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,147 @@
+#include "dialogs/picked_nutrients.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "common/data_servers.h"
+#include "dialogs/name_match.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "problem/units.h"
+
+namespace vexa::dialogs {
+
+using problem::ActiveProblem;
+
+namespace {
+
+const std::string kBlank(problem::kNumberWidth, ' ');
+
+class NutrientAdding {
+ public:
+  NutrientAdding(const NutrientSource& source, ActiveProblem& p)
+      : s_(source), p_(p), matrix_(*problem::G_RMSRV) {
+    for (std::size_t i = 0; i < s_.feedKeys.size() && i < s_.feedRecords.size(); ++i) {
+      recordOf_.emplace(rt::keyFold(s_.feedKeys[i]), s_.feedRecords[i]);  // the first of a key wins
+    }
+  }
+
+  bool run(std::vector<int> selected) {
+    const std::size_t feeds = p_.G_YMADLAR.size();
+    if (p_.G_AKTMAT.empty() && p_.G_BMADLAR.empty()) {
+      // A problem without nutrients starts with "DMI" and then "DM".
+      p_.G_BMADLAR = {"DMI"};
+      p_.G_BMBIRIM = {"Kg/Kg"};
+      p_.G_BMGIR = {newNutrientRow("DMI", "Kg/Kg")};
+      p_.G_AKTMAT = {problem::Cells(feeds, dmiCell())};
+      if (feeds > 0) {
+        p_.G_BMADLAR.push_back("DM");
+        p_.G_BMBIRIM.push_back("%");
+        p_.G_BMGIR.push_back(newNutrientRow("DM", "%"));
+        p_.G_AKTMAT.emplace_back(feeds, kBlank);
+        if (!fillRow("DM", "%", p_.G_AKTMAT.size() - 1)) return false;
+      } else {
+        // Without feeds "DM" is added by the loop below, right after "DMI".
+        const auto dm = std::find_if(s_.names.begin(), s_.names.end(),
+                                     [](const std::string& n) { return rt::sameKey(n, "DM"); });
+        if (dm != s_.names.end()) {
+          const int pos = static_cast<int>(dm - s_.names.begin()) + 1;
+          if (std::find(selected.begin(), selected.end(), pos) == selected.end()) selected.insert(selected.begin(), pos);
+        }
+      }
+    }
+    // Nutrients without a matrix row (a problem whose feeds were never given values) get one.
+    while (p_.G_AKTMAT.size() < p_.G_BMADLAR.size()) p_.G_AKTMAT.emplace_back(p_.G_YMADLAR.size(), kBlank);
+
+    for (int pos : selected) {
+      if (pos < 1 || pos > static_cast<int>(s_.names.size())) continue;
+      const std::string& name = s_.names[static_cast<std::size_t>(pos - 1)];
+      if (p_.findNutrient(name) >= 0) continue;  // already in the problem
+      const std::string defUnit = pos <= static_cast<int>(s_.units.size()) ? s_.units[static_cast<std::size_t>(pos - 1)] : "";
+      std::string problemUnit = rt::AllTrim(defUnit);
+      std::string shownUnit = problemUnit;
+      if (s_.profile == FeedProfile::Standard) {
+        problemUnit = problem::GETBESUNIT(name, defUnit);
+        shownUnit = problem::UNITGOZEL(problemUnit);
+      }
+      p_.G_BMADLAR.push_back(name);
+      p_.G_BMBIRIM.push_back(shownUnit);
+      p_.G_BMGIR.push_back(newNutrientRow(name, shownUnit));
+      p_.G_AKTMAT.emplace_back(p_.G_YMADLAR.size(), kBlank);
+      if (!fillRow(name, problemUnit, p_.G_AKTMAT.size() - 1)) return false;
+    }
+    p_.G_BMDEG = true;
+    p_.G_MATDEG = true;
+    return true;
+  }
+
+ private:
+  std::string valueOf(const std::string& name, const std::string& unit) const {
+    if (s_.profile == FeedProfile::Inra) return matrix_.FIELDGET(name).value_or(std::string());
+    return problem::CONVERTVALUE(name, unit, "B");
+  }
+
+  // One value per feed into matrix row `row`; false after Cancel.
+  bool fillRow(const std::string& name, const std::string& unit, std::size_t row) {
+    for (std::size_t i = 0; i < p_.G_YMADLAR.size();) {
+      const auto found = recordOf_.find(rt::keyFold(p_.G_YMADLAR[i]));
+      if (found != recordOf_.end() && matrix_.table().goTo(found->second)) {
+        p_.G_AKTMAT[row][i] = valueOf(name, unit);
+      } else {
+        const int answer = YMKONTROL(name, row, i, unit);
+        if (answer == 0) return false;
+        if (answer == 2) continue;  // the feed is gone; the next one now stands here
+      }
+      ++i;
+    }
+    return true;
+  }
+
+  // A feed of the problem that the matrix lacks, put to the user.
+  int YMKONTROL(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
+    const problem::MatchAnswer answer = askNameMatch("Matching Dialog", p_.G_YMADLAR[feed], s_.feedKeys);
+    if (answer.result == 1) {
+      const auto chosen = static_cast<std::size_t>(answer.selected);
+      matrix_.table().goTo(s_.feedRecords[chosen]);
+      problem::Row& feedRow = p_.G_YMGIR[feed];
+      if (s_.profile == FeedProfile::Inra) {
+        const std::string code = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
+        p_.G_YMADLAR[feed] = code;
+        const std::string label = code + "-" + rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
+        if (!feedRow.empty()) feedRow[problem::ym::NAME] = rt::PadR(label, problem::kInraFeedNameWidth);
+      } else {
+        p_.G_YMADLAR[feed] = s_.feedKeys[chosen];
+        if (!feedRow.empty()) feedRow[problem::ym::NAME] = rt::PadR(s_.feedKeys[chosen], problem::kFeedNameWidth);
+      }
+      p_.G_YMDEG = true;
+      p_.G_AKTMAT[row][feed] = valueOf(name, unit);
+      p_.G_MATDEG = true;
+    } else if (answer.result == 2) {
+      // The grid-order flags are kept as long as the feed list; the dropped feed's entry goes.
+      if (p_.G_YMSTOKGR.size() == p_.G_YMADLAR.size()) p_.G_YMSTOKGR.erase(p_.G_YMSTOKGR.begin() + static_cast<long>(feed));
+      p_.removeFeedAt(static_cast<int>(feed));
+    }
+    return answer.result;
+  }
+
+  const NutrientSource& s_;
+  ActiveProblem& p_;
+  CRYPTDBSERVER& matrix_;
+  std::unordered_map<std::string, long> recordOf_;
+};
+
+}  // namespace
+
+bool BESINMADDESIEKLE_GR(const NutrientSource& source, std::vector<int> selected) {
+  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
+  ActiveProblem& p = problem::activeProblem();
+  const ActiveProblem before = p;
+  NutrientAdding adding(source, p);
+  if (adding.run(std::move(selected))) return true;
+  p = before;  // Cancel: nothing of this run stays behind
+  return false;
+}
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,478 @@
+#include "dialogs/pickers.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/data_servers.h"
+#include "common/trtext.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+
+namespace vexa::dialogs {
+
+namespace {
+
+constexpr int kRecordWidth = 7;  // a record number kept whole, however large the table
+
+std::string textOf(const ArrayValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
+
+bool isTrue(const ArrayValue& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
+
+std::string fieldText(CRYPTDBSERVER& server, const char* field) { return server.FIELDGET(field).value_or(""); }
+
+// The records of an open matrix, first to last.
+template <class F>
+void eachRecord(CRYPTDBSERVER& server, F&& f) {
+  dbf::Table& t = server.table();
+  for (t.goTop(); !t.eof(); t.skip()) f(t.recNo());
+}
+
+void closeTables() {
+  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::G_BMDESCSRV);
+}
+
+}  // namespace
+
+// ---- CheckList -------------------------------------------------------------------------------
+
+bool CheckList::checked(long rec) const {
+  return list_ && rec >= 1 && rec <= list_->recCount() && isTrue(list_->valueAt(rec, list_->fieldPos("CHK")));
+}
+
+void CheckList::toggle(long rec) {
+  if (!list_ || rec < 1 || rec > list_->recCount()) return;
+  list_->goTo(rec);
+  list_->fieldPut("CHK", !isTrue(list_->fieldGet("CHK")));
+  list_->commit();
+  checksChanged_ = true;
+}
+
+void CheckList::PBHSEC() {
+  if (!list_) return;
+  list_->commit();
+  const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
+  for (ArrayRow& row : list_->data()) row[chk] = true;
+  checksChanged_ = true;
+  list_->goTop();
+  list_->notify(ArrayNotify::FileChange);
+}
+
+void CheckList::PBHKALDIR() {
+  if (!list_) return;
+  list_->commit();
+  const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
+  for (ArrayRow& row : list_->data()) row[chk] = false;
+  checksChanged_ = false;
+  list_->goTop();
+  list_->notify(ArrayNotify::FileChange);
+}
+
+bool CheckList::anyChecked() const {
+  for (long r = 1; r <= rowCount(); ++r) {
+    if (checked(r)) return true;
+  }
+  return false;
+}
+
+void CheckList::setList(std::vector<ArrayField> layout, std::vector<ArrayRow> rows) {
+  list_ = std::make_shared<BARRAYSERVER>(std::move(layout), std::move(rows));
+  list_->goTop();
+}
+
+std::vector<std::string> CheckList::checkedTexts(const std::string& field) const {
+  std::vector<std::string> out;
+  if (!list_) return out;
+  list_->commit();
+  const int pos = list_->fieldPos(field);
+  for (long r = 1; r <= list_->recCount(); ++r) {
+    if (checked(r)) out.push_back(textOf(list_->valueAt(r, pos)));
+  }
+  return out;
+}
+
+// ---- FeedPickerBase --------------------------------------------------------------------------
+
+void FeedPickerBase::showRows(std::vector<ArrayField> layout, std::vector<ArrayRow> rows) {
+  std::size_t name = 0;
+  while (name < layout.size() && layout[name].name != "YMNAME") ++name;
+  std::stable_sort(rows.begin(), rows.end(), [name](const ArrayRow& a, const ArrayRow& b) {
+    return rt::turkishLess(textOf(a[name]), textOf(b[name]));
+  });
+  setList(std::move(layout), std::move(rows));
+}
+
+long FeedPickerBase::SEARCH(const std::string& text, const std::string& column, long current) {
+  if (rowCount() == 0 || column.empty()) {
+    newSearch_ = true;
+    return 0;
+  }
+  if (!newSearch_) {
+    // The last search succeeded and nothing was typed since: the current row stays.
+    if (current >= 1 && current <= rowCount()) return current;
+    newSearch_ = true;
+    return 0;
+  }
+  long found = 0;
+  if (rt::sameKey(column, "CHK")) {
+    const bool wanted = std::string_view("JYT").find(rt::AllTrim(text)) != std::string_view::npos;
+    for (long r = 1; r <= rowCount() && !found; ++r) {
+      if (checked(r) == wanted) found = r;
+    }
+  } else {
+    // Every character column searches the name, by its beginning.
+    const std::string wanted = rt::RTrim(TRUPPERJQ(text));
+    const int pos = list_->fieldPos("YMNAME");
+    for (long r = 1; r <= rowCount() && !found; ++r) {
+      if (rt::RTrim(TRUPPERJQ(textOf(list_->valueAt(r, pos)))).starts_with(wanted)) found = r;
+    }
+  }
+  newSearch_ = found == 0;
+  return found;
+}
+
+void FeedPickerBase::PBEKLE() {
+  result_ = 0;
+  if (checksChanged_) {
+    picked_.clear();
+    for (const std::string& code : checkedTexts("KODU")) picked_.push_back(static_cast<long>(rt::Val(code)));
+    if (!picked_.empty() && addPicked(picked_)) result_ = 1;
+    checksChanged_ = false;
+  }
+  CLOSESERVER();
+}
+
+void FeedPickerBase::SONKONT() {
+  result_ = 0;
+  if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) PBEKLE();
+  CLOSESERVER();
+}
+
+void FeedPickerBase::CLOSESERVER() { closeTables(); }
+
+// ---- FeedPicker ------------------------------------------------------------------------------
+
+namespace {
+
+struct LibraryFields {
+  const char* group;
+  const char* name;
+  int nameWidth;
+};
+
+LibraryFields libraryFields(FeedPicker::Mode mode) {
+  switch (mode) {
+    case FeedPicker::Mode::Nrc: return {"CATEGORY", "FEEDNAME", 35};
+    case FeedPicker::Mode::Nasem: return {"FD_CATEGRY", "FD_NAME", 35};
+    case FeedPicker::Mode::Standard: break;
+  }
+  return {"GRUBU", "YM_ADI", 30};
+}
+
+}  // namespace
+
+FeedPicker::FeedPicker(const std::string& modeArgument)
+    : FeedPickerBase("DATADLGSENSITIVESEARCH"),
+      mode_(modeArgument == "Ornk" ? Mode::Nrc : modeArgument == "Nasem" ? Mode::Nasem : Mode::Standard) {
+  setList(GETSTRUCT(), {});
+}
+
+bool FeedPicker::POSTINIT() {
+  bool open = false;
+  switch (mode_) {
+    case Mode::Standard: open = problem::RMDATAFOPEN() && problem::BMDATAFOPEN(); break;
+    case Mode::Nrc: open = problem::NRCFLIBOPEN(); break;
+    case Mode::Nasem: open = problem::NASRMDFOPEN(); break;
+  }
+  if (!open) {
+    closeTables();
+    result_ = 0;
+    return false;
+  }
+  const LibraryFields f = libraryFields(mode_);
+  groups_ = {kNoGroup, "All"};
+  CRYPTDBSERVER& library = *problem::G_RMSRV;
+  eachRecord(library, [&](long) {
+    const std::string group = rt::AllTrim(fieldText(library, f.group));
+    if (group.empty()) return;
+    if (std::none_of(groups_.begin() + 2, groups_.end(), [&](const std::string& g) { return rt::sameKey(g, group); })) {
+      groups_.push_back(group);
+    }
+  });
+  FILLGYEMMAD(kNoGroup);
+  return true;
+}
+
+std::vector<ArrayField> FeedPicker::GETSTRUCT() const {
+  const LibraryFields f = libraryFields(mode_);
+  std::vector<ArrayField> layout = {{"CHK", 'L', 1, 0}, {"KODU", 'C', kRecordWidth, 0}, {"YMNAME", 'C', f.nameWidth, 0}};
+  if (mode_ == Mode::Standard) layout.push_back({"YMFIAT", 'C', 11, 0});
+  return layout;
+}
+
+void FeedPicker::FILLGYEMMAD(const std::string& group) {
+  std::vector<ArrayRow> rows;
+  if (group != kNoGroup && problem::G_RMSRV && problem::G_RMSRV->isOpen()) {
+    const LibraryFields f = libraryFields(mode_);
+    CRYPTDBSERVER& library = *problem::G_RMSRV;
+    eachRecord(library, [&](long rec) {
+      const std::string name = fieldText(library, f.name);
+      if (rt::AllTrim(name).empty()) return;
+      if (group != "All" && !rt::sameKey(rt::AllTrim(fieldText(library, f.group)), group)) return;
+      ArrayRow row = {false, recordNumberText(rec), name};
+      if (mode_ == Mode::Standard) row.emplace_back(fieldText(library, "FIATI"));
+      rows.push_back(std::move(row));
+    });
+  }
+  showRows(GETSTRUCT(), std::move(rows));
+}
+
+bool FeedPicker::addPicked(const std::vector<long>& recNos) {
+  if (mode_ == Mode::Standard) return AMAT_YMEKLE_GR(FeedProfile::Standard, recNos);
+  OMAT_YMEKLE(recNos);
+  return true;
+}
+
+std::string FeedPicker::closingQuestion() const {
+  return "There are selected feed ingredients!\n\nWill you add it to the active matrix?";
+}
+
+// ---- InraFeedPicker --------------------------------------------------------------------------
+
+namespace {
+
+struct GroupPrefix {
+  const char* type;
+  const char* group;
+  const char* prefix;
+};
+
+constexpr GroupPrefix kInraGroups[] = {
+    {"Roughage", "< Choose a FI Group >", ""},
+    {"Roughage", "Fresh feed", "FV"},
+    {"Roughage", "Silages", "FE"},
+    {"Roughage", "Dry weed", "FF"},
+    {"Roughage", "Straw, cob and shell", "FP"},
+    {"Roughage", "Roots and tubers", "FR"},
+    {"Concentrate", "< Select a FI Group >", ""},
+    {"Concentrate", "Dry roughage", "CD"},
+    {"Concentrate", "Grain feeds", "CC"},
+    {"Concentrate", "Grain by-products", "CS"},
+    {"Concentrate", "Legumes/Oilseeds", "CN"},
+    {"Concentrate", "Oilseed meals", "CX"},
+    {"Concentrate", "Other plant by-products", "CP"},
+    {"Concentrate", "Dairy products", "CL"},
+    {"Concentrate", "Oils", "CG"},
+    {"Concentrate", "Other products", "CV"},
+};
+
+bool hasGroups(const std::string& type) { return type == "Roughage" || type == "Concentrate"; }
+
+}  // namespace
+
+InraFeedPicker::InraFeedPicker() : FeedPickerBase("INR_DDLGSENSITIVESEARCH"), type_(types().front()) {
+  setList(GETSTRUCT(), {});
+}
+
+const std::vector<std::string>& InraFeedPicker::types() {
+  static const std::vector<std::string> all = {"< Choose a FI Type >", "Roughage", "Concentrate", "Mineral", "Vitamin"};
+  return all;
+}
+
+std::vector<std::string> InraFeedPicker::groupsOf(const std::string& type) {
+  std::vector<std::string> out;
+  for (const GroupPrefix& g : kInraGroups) {
+    if (type == g.type) out.emplace_back(g.group);
+  }
+  return out;
+}
+
+std::string InraFeedPicker::prefixOf(const std::string& type, const std::string& group) {
+  if (type == "Mineral") return "MN";
+  if (type == "Vitamin") return "VT";
+  for (const GroupPrefix& g : kInraGroups) {
+    if (type == g.type && group == g.group) return g.prefix;
+  }
+  return {};
+}
+
+bool InraFeedPicker::POSTINIT() {
+  if (!problem::FUSBMDFOPEN() || !problem::FUSRMDFOPEN()) {
+    closeTables();
+    result_ = 0;
+    return false;
+  }
+  chooseType(types().front());
+  return true;
+}
+
+void InraFeedPicker::chooseType(const std::string& type) {
+  type_ = rt::AllTrim(type);
+  if (hasGroups(type_)) {
+    groupList_ = groupsOf(type_);
+    groupEnabled_ = true;
+    SYMGRUP("");
+  } else {
+    groupList_.clear();
+    groupEnabled_ = false;
+    SYMGRUP(prefixOf(type_, ""));
+  }
+}
+
+void InraFeedPicker::chooseGroup(const std::string& group) {
+  if (!hasGroups(type_)) return;
+  SYMGRUP(prefixOf(type_, rt::AllTrim(group)));
+}
+
+void InraFeedPicker::SYMGRUP(const std::string& prefix) {
+  if (prefix.empty() || !problem::G_RMSRV || !problem::G_RMSRV->isOpen()) {
+    // An emptied list keeps no ticks: "Add" never adds a feed the user cannot see.
+    setList(GETSTRUCT(), {});
+    return;
+  }
+  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  std::string group;
+  dbf::Table& t = matrix.table();
+  for (t.goTop(); !t.eof(); t.skip()) {
+    if (rt::Left(rt::AllTrim(fieldText(matrix, "INR_FKOD")), 2) == prefix) {
+      group = rt::AllTrim(fieldText(matrix, "GRUBU"));
+      break;
+    }
+  }
+  FILLGYEMMAD(group);
+}
+
+std::vector<ArrayField> InraFeedPicker::GETSTRUCT() const {
+  return {{"CHK", 'L', 1, 0},     {"KODU", 'C', kRecordWidth, 0}, {"INRKODU", 'C', 16, 0},
+          {"YMNAME", 'C', 30, 0}, {"CUTPRES", 'C', 50, 0},         {"YMFIAT", 'C', 11, 0}};
+}
+
+void InraFeedPicker::FILLGYEMMAD(const std::string& group) {
+  std::vector<ArrayRow> rows;
+  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  eachRecord(matrix, [&](long rec) {
+    const std::string name = fieldText(matrix, "YM_ADI");
+    if (rt::AllTrim(name).empty() || !rt::sameKey(rt::AllTrim(fieldText(matrix, "GRUBU")), group)) return;
+    // The record number itself links the row to the matrix (KOD is meant to equal it).
+    rows.push_back({false, recordNumberText(rec), fieldText(matrix, "INR_FKOD"), name, fieldText(matrix, "CUT_PRES"),
+                    fieldText(matrix, "FIATI")});
+  });
+  showRows(GETSTRUCT(), std::move(rows));
+}
+
+bool InraFeedPicker::addPicked(const std::vector<long>& recNos) { return AMAT_YMEKLE_GR(FeedProfile::Inra, recNos); }
+
+std::string InraFeedPicker::closingQuestion() const {
+  return "There are selected feed ingredients!\n\nWould you add it to the active matrix?";
+}
+
+// ---- NutrientPicker --------------------------------------------------------------------------
+
+NutrientPicker::NutrientPicker(FeedProfile profile)
+    : ModalLogic(profile == FeedProfile::Inra ? "INRA_BBESMADEKLE_DLG" : "BBESMADEKLE_DLG") {
+  source_.profile = profile;
+  setList({{"CHK", 'L', 1, 0}, {"NUM", 'C', kRecordWidth, 0}, {"BMNAME", 'C', 15, 0}, {"BIRIM", 'C', 11, 0}}, {});
+}
+
+std::string NutrientPicker::caption() const {
+  return profile() == FeedProfile::Inra ? "Add Nutrients  Dialog" : "Besin Maddesi Ekleme Diyaloğu";
+}
+std::string NutrientPicker::addText() const { return profile() == FeedProfile::Inra ? "&Add..." : "&Add"; }
+std::string NutrientPicker::cancelText() const { return profile() == FeedProfile::Inra ? "&Cancel" : "Cancel"; }
+
+bool NutrientPicker::POSTINIT() {
+  const bool inra = profile() == FeedProfile::Inra;
+  NRESULT = 0;
+  if (!(inra ? problem::FUSBMDFOPEN() : problem::BMDATAFOPEN())) return false;
+  dbf::Table& defs = problem::G_BMDESCSRV->table();
+  for (defs.goTop(); !defs.eof(); defs.skip()) {
+    const std::string name = rt::AllTrim(defs.getString("ABRRE"));
+    if (name.empty()) continue;
+    source_.names.push_back(name);
+    source_.units.push_back(rt::AllTrim(defs.getString("UNIT")));
+  }
+  if (!(inra ? problem::FUSRMDFOPEN() : problem::RMDATAFOPEN())) {
+    closeTables();
+    return false;
+  }
+  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  eachRecord(matrix, [&](long rec) {
+    const std::string key = rt::AllTrim(fieldText(matrix, inra ? "INR_FKOD" : "YM_ADI"));
+    if (key.empty()) return;
+    source_.feedKeys.push_back(key);
+    source_.feedRecords.push_back(rec);
+  });
+  std::vector<ArrayRow> rows;
+  for (std::size_t i = 0; i < source_.names.size(); ++i) {
+    rows.push_back({false, recordNumberText(static_cast<long>(i) + 1), source_.names[i], source_.units[i]});
+  }
+  setList(list_->dbStruct(), std::move(rows));
+  return true;
+}
+
+void NutrientPicker::PBEKLE() {
+  NRESULT = 0;
+  if (checksChanged_) {
+    selected_.clear();
+    for (const std::string& num : checkedTexts("NUM")) selected_.push_back(static_cast<int>(rt::Val(num)));
+    if (!selected_.empty() && BESINMADDESIEKLE_GR(source_, selected_)) NRESULT = 1;
+    checksChanged_ = false;
+  }
+  SERVERCLOSE();
+}
+
+void NutrientPicker::SONKONT() {
+  NRESULT = 0;
+  const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
+  if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {
+    PBEKLE();
+  }
+  SERVERCLOSE();
+}
+
+void NutrientPicker::SERVERCLOSE() { closeTables(); }
+
+// ---- callers ---------------------------------------------------------------------------------
+
+int runFeedPicker(const std::string& modeArgument) {
+  FeedPicker picker(modeArgument);
+  if (!picker.POSTINIT()) return 0;
+  prompter().runModal(picker);
+  picker.CLOSESERVER();  // whatever way the picker ended, its tables are closed
+  return picker.RESULT();
+}
+
+int runInraFeedPicker() {
+  InraFeedPicker picker;
+  if (!picker.POSTINIT()) return 0;
+  prompter().runModal(picker);
+  picker.CLOSESERVER();
+  return picker.RESULT();
+}
+
+int runNutrientPicker(FeedProfile profile) {
+  NutrientPicker picker(profile);
+  if (!picker.POSTINIT()) return 0;
+  prompter().runModal(picker);
+  picker.SERVERCLOSE();
+  return picker.NRESULT;
+}
+
+void extendFeedLists() {
+  problem::ActiveProblem& p = problem::activeProblem();
+  const std::size_t feeds = p.G_YMADLAR.size();
+  if (p.G_YMSTOKVY.size() < feeds) p.G_YMSTOKVY.resize(feeds, true);
+  if (p.G_YMSTOKGR.size() < feeds) p.G_YMSTOKGR.resize(feeds, true);
+  if (p.G_YMMANMIK.size() < feeds) p.G_YMMANMIK.resize(feeds, std::string(problem::kNumberWidth, ' '));
+  p.G_YMLSTDEG = true;
+  p.G_YMMIKDEG = true;
+}
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,188 @@
+#pragma once
+// The add-feed and add-nutrient pickers as plain objects: what they list, their ticks, the
+// search, and what "Add" and closing do. The list of each picker is an in-memory array server
+// (a row per offered feed or nutrient, the tick in the logical field CHK) that the window's
+// grid shows and toggles; the picker reads the ticks from it.
+//
+//   FeedPicker          DATADLGSENSITIVESEARCH "Add Feed Ingredient": the program's matrix
+//                       (mode ""), or the NRC-2001 ("Ornk") or NASEM ("Nasem") feed library
+//   InraFeedPicker      INR_DDLGSENSITIVESEARCH "Add Feed Ingredient": the INRA-2018 matrix
+//   NutrientPicker      BBESMADEKLE_DLG / INRA_BBESMADEKLE_DLG: the nutrient definitions
+//
+// A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
+// why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The
+// window ends the picker through PBEKLE ("Add") or SONKONT (Cancel, the close box), which
+// close the tables; CLOSESERVER closes them for every other ending.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/modal_logic.h"
+#include "dialogs/picked_nutrients.h"
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa::dialogs {
+
+// A list of rows with a tick in CHK, and the flag that says a tick may have changed.
+class CheckList {
+ public:
+  std::shared_ptr<BARRAYSERVER> list() const { return list_; }
+  long rowCount() const { return list_ ? list_->recCount() : 0; }
+  bool checked(long rec) const;
+  // One click on a row (or the space key): the tick turns over; the flag is set.
+  void toggle(long rec);
+  // The grid's assign: TRUE sets the checks-changed flag.
+  void CHKDEG(bool on) {
+    if (on) checksChanged_ = true;
+  }
+  bool checksChanged() const { return checksChanged_; }
+  void PBHSEC();     // Select All: every row ticked, the flag set
+  void PBHKALDIR();  // Deselect All: every tick cleared, the flag cleared
+  bool anyChecked() const;
+
+ protected:
+  void setList(std::vector<ArrayField> layout, std::vector<ArrayRow> rows);
+  // The text of `field` in every ticked row, top to bottom.
+  std::vector<std::string> checkedTexts(const std::string& field) const;
+  void closeList();
+
+  std::shared_ptr<BARRAYSERVER> list_;
+  bool checksChanged_ = false;
+};
+
+// What the two add-feed pickers share: the ticks, the incremental search, "Add... " and the
+// closing question.
+class FeedPickerBase : public ModalLogic, public CheckList {
+ public:
+  using ModalLogic::ModalLogic;
+
+  // 1 after ticked feeds were handed over and the adding completed, else 0.
+  int RESULT() const { return result_; }
+
+  // The incremental search from the search line. `column` is the name of the grid's current
+  // column; `current` the current row. Returns the row found (0 for none: the caller beeps).
+  long SEARCH(const std::string& text, const std::string& column, long current);
+  // Opening the search line, and every character typed into it, starts the next search anew.
+  void SEARCHOPEN() { newSearch_ = true; }
+  bool newSearch() const { return newSearch_; }
+
+  // "Add... ": the ticked rows' record numbers, in list order, to the adding steps.
+  void PBEKLE();
+  // Closing without "Add... ": with a tick set, asks whether to add; Yes runs PBEKLE.
+  void SONKONT();
+  // Closes the library tables and the list.
+  void CLOSESERVER();
+  // The record numbers "Add... " handed over last.
+  const std::vector<long>& picked() const { return picked_; }
+
+ protected:
+  virtual bool addPicked(const std::vector<long>& recNos) = 0;
+  virtual std::string closingQuestion() const = 0;
+  // Rows sorted by the Turkish order of their names (field YMNAME), made the list.
+  void showRows(std::vector<ArrayField> layout, std::vector<ArrayRow> rows);
+
+  int result_ = 0;
+  bool newSearch_ = true;
+  std::vector<long> picked_;
+};
+
+class FeedPicker : public FeedPickerBase {
+ public:
+  enum class Mode { Standard, Nrc, Nasem };
+  static constexpr const char* kNoGroup = " < Select a FI Group > ";
+
+  // The mode argument compares whole: "Ornk", "Nasem", anything else the standard mode.
+  explicit FeedPicker(const std::string& modeArgument = "");
+  Mode mode() const { return mode_; }
+
+  // Opens the library (and in the standard mode its nutrient definitions) and builds the
+  // group list; false when an opener failed (it has shown why), the result then 0.
+  bool POSTINIT();
+  // " < Select a FI Group > ", "All", then the library's groups in order of first occurrence.
+  const std::vector<std::string>& groups() const { return groups_; }
+  // The list for the group the combo box shows: none for the first entry, every named feed
+  // for "All", else the feeds of that group; in Turkish order of the name.
+  void FILLGYEMMAD(const std::string& group);
+  std::vector<ArrayField> GETSTRUCT() const;
+
+ private:
+  bool addPicked(const std::vector<long>& recNos) override;
+  std::string closingQuestion() const override;
+
+  Mode mode_;
+  std::vector<std::string> groups_;
+};
+
+class InraFeedPicker : public FeedPickerBase {
+ public:
+  InraFeedPicker();
+
+  bool POSTINIT();
+  // "< Choose a FI Type >", "Roughage", "Concentrate", "Mineral", "Vitamin".
+  static const std::vector<std::string>& types();
+  // The group list of a type (its placeholder first); empty for the types without groups.
+  static std::vector<std::string> groupsOf(const std::string& type);
+  // The two-letter INRA code prefix of a group or type; empty for a placeholder.
+  static std::string prefixOf(const std::string& type, const std::string& group);
+
+  // A choice in the type combo box, and in the group combo box.
+  void chooseType(const std::string& type);
+  void chooseGroup(const std::string& group);
+  const std::string& type() const { return type_; }
+  // What the group combo box offers and whether it can be used.
+  const std::vector<std::string>& groupList() const { return groupList_; }
+  bool groupEnabled() const { return groupEnabled_; }
+
+  // Lists the feeds of the group of the first matrix feed whose code carries `prefix`; an
+  // empty prefix empties the list (its ticks with it).
+  void SYMGRUP(const std::string& prefix);
+  void FILLGYEMMAD(const std::string& group);
+  std::vector<ArrayField> GETSTRUCT() const;
+
+ private:
+  bool addPicked(const std::vector<long>& recNos) override;
+  std::string closingQuestion() const override;
+
+  std::string type_;
+  std::vector<std::string> groupList_;
+  bool groupEnabled_ = false;
+};
+
+class NutrientPicker : public ModalLogic, public CheckList {
+ public:
+  explicit NutrientPicker(FeedProfile profile);
+  FeedProfile profile() const { return source_.profile; }
+
+  // Opens the nutrient definitions and the matrix and builds the list; false when an opener
+  // failed (it has shown why), the result then 0 and both tables closed.
+  bool POSTINIT();
+  std::string caption() const;
+  std::string addText() const;
+  std::string cancelText() const;
+  const NutrientSource& source() const { return source_; }
+
+  // Add: the checked rows' positions to the adding step; NRESULT 1 when it completed.
+  void PBEKLE();
+  // Cancel and the close box: with a row checked, asks whether to add; Yes runs PBEKLE.
+  void SONKONT();
+  void SERVERCLOSE();
+  const std::vector<int>& selected() const { return selected_; }
+
+  int NRESULT = 0;
+
+ private:
+  NutrientSource source_;
+  std::vector<int> selected_;
+};
+
+// The pickers as the entry windows open them: the result (RESULT / NRESULT) after the user
+// has closed the picker; 0 when it could not be opened.
+int runFeedPicker(const std::string& modeArgument);
+int runInraFeedPicker();
+int runNutrientPicker(FeedProfile profile);
+
+// What a feed window does after a picker answered 1: an in-stock flag (TRUE) in both flag
+// lists and an empty manual amount for each new feed; the feed-list and amount flags set.
+void extendFeedLists();
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,348 @@
+#include "dialogs/ui/picker_dlgs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "dialogs/ui/list_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kFeedTemplate{"DataDlgSensitiveSearch", "Add Feed Ingredient", 285, 226};
+constexpr ControlSpec kFeedControls[] = {
+    {100, "CBGROUPS", Kind::ComboList, "", 4, 3, 96, 72},
+    {101, "BROWSER", Kind::Custom, "", 4, 18, 216, 185},
+    {109, "SEARCHCAPTION", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
+    {102, "SEARCHFIELD", Kind::Edit, "", 144, 3, 76, 11},
+    {103, "SEARCH", Kind::PushButton, "", 224, 3, 24, 19},
+    {104, "PBHSEC", Kind::PushButton, "Select All", 224, 64, 56, 19},
+    {105, "PBHKALDIR", Kind::PushButton, "Deselect All", 224, 90, 56, 18},
+    {106, "PBEKLE", Kind::PushButton, "Add... ", 224, 116, 56, 18},
+    {107, "PBIPTAL", Kind::PushButton, "Cancel... ", 224, 140, 56, 18},
+    {108, "FT_ACIKLAMA", Kind::FixedText, "One-click selection, letter + button/enter key search.", 4, 206, 216, 15,
+     kCentered},
+};
+
+constexpr TemplateSpec kInraTemplate{"INR_DDlgSensitiveSearch", "Add Feed Ingredient", 560, 226};
+constexpr ControlSpec kInraControls[] = {
+    {113, "FT_YMTYPE", Kind::FixedText, "Type:", 4, 7, 20, 11},
+    {100, "CB_YM_TYPE", Kind::ComboList, "", 28, 7, 80, 72},
+    {101, "FT_KY_BM_TYPE", Kind::FixedText, "Group:", 116, 7, 24, 11},
+    {102, "CB_SOKYEMLER", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
+    {104, "SEARCHCAPTION", Kind::FixedText, "Searche:", 248, 7, 32, 18},
+    {105, "SEARCHFIELD", Kind::Edit, "", 284, 11, 76, 11},
+    {106, "SEARCH", Kind::PushButton, "", 364, 3, 24, 19},
+    {103, "BROWSER", Kind::Custom, "", 4, 25, 492, 178},
+    {107, "PBHSEC", Kind::PushButton, "&Select All", 500, 70, 56, 18},
+    {108, "PBHKALDIR", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
+    {109, "PBEKLE", Kind::PushButton, "&Add... ", 500, 114, 56, 18},
+    {110, "PBIPTAL", Kind::PushButton, "&Cancel", 500, 136, 56, 19},
+    {111, "FT_ACIKLAMA", Kind::FixedText, "One-click selection, letter + button/enter key search.", 144, 206, 216, 11,
+     kCentered},
+};
+
+constexpr TemplateSpec kNutrientTemplate{"BBesMadEkle_Dlg", "Besin Maddesi Ekleme Diyaloğu", 232, 186};
+constexpr TemplateSpec kInraNutrientTemplate{"INRA_BBesMadEkle_Dlg", "Add Nutrients  Dialog", 241, 186};
+constexpr ControlSpec kNutrientControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
+    {101, "PBHSEC", Kind::PushButton, "Select All", 176, 50, 52, 16},
+    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 176, 72, 52, 16},
+    {103, "PBEKLE", Kind::PushButton, "&Add", 176, 94, 52, 16},
+    {104, "PBIPTAL", Kind::PushButton, "Cancel", 176, 116, 52, 16},
+    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
+};
+constexpr ControlSpec kInraNutrientControls[] = {
+    {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
+    {101, "PBHSEC", Kind::PushButton, "Select All", 176, 51, 56, 16},
+    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 176, 72, 56, 16},
+    {103, "PBEKLE", Kind::PushButton, "&Add...", 176, 94, 56, 16},
+    {104, "PBIPTAL", Kind::PushButton, "&Cancel", 176, 116, 56, 16},
+    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
+};
+
+grid::Column col(const char* field, const char* caption, Qt::Alignment align, int width = 0) {
+  grid::Column c = grid::Column::data(field, caption);
+  c.width = width;
+  c.alignment = align;
+  c.editable = false;
+  c.resizable = false;
+  return c;
+}
+
+void boldButtons(Dialog& d, std::initializer_list<const char*> names) {
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  for (const char* n : names) d.setControlFont(n, bold);
+}
+
+}  // namespace
+
+// ---- FeedPickerWindow ------------------------------------------------------------------------
+
+FeedPickerWindow::FeedPickerWindow(QWidget* owner, const TemplateSpec& layout, FeedPickerBase& state)
+    : Dialog(owner, layout), state_(state) {}
+
+void FeedPickerWindow::finishBuild() {
+  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBEKLE", "PBIPTAL"});
+  setControlFont("FT_ACIKLAMA", windowsFont("Microsoft Sans Serif", 9, false));
+  setControlToolTip("SEARCH", "Searche");
+  setControlToolTip("PBHSEC", "Select all");
+  setControlToolTip("PBHKALDIR", "Deselect all");
+  setControlToolTip("PBIPTAL", "Cancel");
+  if (auto* b = control<QPushButton>("SEARCH")) b->setIcon(icon("RSEARCH"));
+  setWindowIcon(icon("HAVUCH"));
+  bind("PBHSEC", &FeedPickerWindow::PBHSEC);
+  bind("PBHKALDIR", &FeedPickerWindow::PBHKALDIR);
+  bind("PBEKLE", &FeedPickerWindow::PBEKLE);
+  bind("PBIPTAL", &FeedPickerWindow::PBIPTAL);
+  bind("SEARCH", &FeedPickerWindow::SEARCH);
+  grid_ = new SSEARCH_BBROWSER(this, this);
+  placeGrid(control("BROWSER"), grid_);
+  grid_->view()->installEventFilter(this);
+  if (QWidget* field = control("SEARCHFIELD")) field->installEventFilter(this);
+  SEARCHCLOSE();
+}
+
+FeedPickerWindow::~FeedPickerWindow() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void FeedPickerWindow::showList(int current) {
+  grid_->use(state_.list());
+  grid_->setColumns(columns());
+  styleList(*grid_);
+  grid_->setCurrentColumn(current);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedPickerWindow::PBHSEC() {
+  state_.PBHSEC();
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedPickerWindow::PBHKALDIR() {
+  state_.PBHKALDIR();
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedPickerWindow::PBEKLE() {
+  state_.PBEKLE();
+  endDialog(state_.RESULT());
+}
+
+void FeedPickerWindow::PBIPTAL() {
+  state_.SONKONT();
+  endDialog(state_.RESULT());
+}
+
+bool FeedPickerWindow::searchOpen() const { return control("SEARCHFIELD") && !control("SEARCHFIELD")->isHidden(); }
+
+void FeedPickerWindow::SEARCHOPEN() {
+  state_.SEARCHOPEN();
+  auto* field = control<QLineEdit>("SEARCHFIELD");
+  field->clear();
+  for (const char* n : {"SEARCHCAPTION", "SEARCHFIELD", "SEARCH"}) control(n)->show();
+  field->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedPickerWindow::SEARCHCLOSE() {
+  for (const char* n : {"SEARCHCAPTION", "SEARCHFIELD", "SEARCH"}) {
+    if (QWidget* w = control(n)) w->hide();
+  }
+}
+
+void FeedPickerWindow::SEARCH() {
+  const int current = grid_->currentColumn();
+  const std::string column = current > 0 ? grid_->column(current).name : std::string();
+  const long found = state_.SEARCH(text("SEARCHFIELD").toStdString(), column, grid_->currentRecord());
+  if (found > 0) {
+    grid_->server()->goTo(found);
+  } else {
+    prompter().beep();
+  }
+  if (auto* field = control("SEARCHFIELD")) field->setFocus(Qt::OtherFocusReason);
+}
+
+bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool listed = state_.rowCount() > 0;
+    if (watched == grid_->view() && listed && !key->text().isEmpty() && key->text().at(0).unicode() > 32 &&
+        grid_->currentColumn() > 0) {
+      // The first printable letter typed in the list opens the search line with it.
+      SEARCHOPEN();
+      control<QLineEdit>("SEARCHFIELD")->setText(key->text());
+      return true;
+    }
+    if (watched == control("SEARCHFIELD") && listed) {
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: SEARCH(); return true;
+        case Qt::Key_Escape: SEARCHCLOSE(); grid_->setFocus(Qt::OtherFocusReason); return true;
+        case Qt::Key_Up: grid_->server()->skip(-1); return true;
+        case Qt::Key_Down: grid_->server()->skip(1); return true;
+        default:
+          if (!key->text().isEmpty()) state_.SEARCHOPEN();  // typed on: the next search starts anew
+      }
+    }
+  }
+  if (event->type() == QEvent::FocusOut && watched == control("SEARCHFIELD")) {
+    QWidget* next = QApplication::focusWidget();
+    if (next && isAncestorOf(next) && next != control("SEARCHFIELD") && next != control("SEARCH")) SEARCHCLOSE();
+  }
+  return Dialog::eventFilter(watched, event);
+}
+
+// ---- DATADLGSENSITIVESEARCH ------------------------------------------------------------------
+
+DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state)
+    : FeedPickerWindow(owner, kFeedTemplate, state), picker_(state) {
+  build(kFeedControls);
+  setControlToolTip("CBGROUPS", "Feed material group selection");
+  setControlToolTip("SEARCHFIELD", "Arama harfi girişi");
+  setControlToolTip("PBEKLE", "Add");
+  finishBuild();
+  auto* groups = control<QComboBox>("CBGROUPS");
+  for (const std::string& g : picker_.groups()) groups->addItem(QString::fromStdString(g));
+  groups->setCurrentIndex(0);
+  FILLGYEMMAD();
+}
+
+std::vector<grid::Column> DATADLGSENSITIVESEARCH::columns() const {
+  std::vector<grid::Column> c = {col("CHK", "Sel", Qt::AlignCenter), col("KODU", "Cod", Qt::AlignCenter, 4),
+                                 col("YMNAME", "Feed Ingredient Name", Qt::AlignLeft, 24)};
+  if (picker_.mode() == FeedPicker::Mode::Standard) c.push_back(col("YMFIAT", "Price", Qt::AlignRight));
+  return c;
+}
+
+void DATADLGSENSITIVESEARCH::FILLGYEMMAD() {
+  picker_.FILLGYEMMAD(text("CBGROUPS").toStdString());
+  showList(3);
+}
+
+void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
+  if (event.name == "CBGROUPS") FILLGYEMMAD();
+}
+
+// ---- INR_DDLGSENSITIVESEARCH -----------------------------------------------------------------
+
+INR_DDLGSENSITIVESEARCH::INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker& state)
+    : FeedPickerWindow(owner, kInraTemplate, state), picker_(state) {
+  build(kInraControls);
+  setControlToolTip("CB_YM_TYPE", "Feed material type selection");
+  setControlToolTip("CB_SOKYEMLER", "Feedingredient group selection");
+  setControlToolTip("SEARCHFIELD", "Search letter entry");
+  setControlToolTip("PBEKLE", "Add..");
+  finishBuild();
+  auto* types = control<QComboBox>("CB_YM_TYPE");
+  for (const std::string& t : InraFeedPicker::types()) types->addItem(QString::fromStdString(t));
+  types->setCurrentIndex(0);
+  showGroups();
+  showList(3);
+}
+
+std::vector<grid::Column> INR_DDLGSENSITIVESEARCH::columns() const {
+  return {col("CHK", "Sel", Qt::AlignCenter),          col("KODU", "No", Qt::AlignCenter, 4),
+          col("INRKODU", "Feed Ing. Code", Qt::AlignCenter), col("YMNAME", "Feed Ingredient Name", Qt::AlignLeft),
+          col("CUTPRES", "Cut-Preservation", Qt::AlignCenter, 30), col("YMFIAT", "Price", Qt::AlignRight)};
+}
+
+void INR_DDLGSENSITIVESEARCH::showGroups() {
+  auto* groups = control<QComboBox>("CB_SOKYEMLER");
+  groups->clear();
+  for (const std::string& g : picker_.groupList()) groups->addItem(QString::fromStdString(g));
+  groups->setCurrentIndex(picker_.groupList().empty() ? -1 : 0);
+  groups->setEnabled(picker_.groupEnabled());
+}
+
+void INR_DDLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
+  if (event.name == "CB_YM_TYPE") {
+    picker_.chooseType(text("CB_YM_TYPE").toStdString());
+    showGroups();
+  } else if (event.name == "CB_SOKYEMLER") {
+    picker_.chooseGroup(text("CB_SOKYEMLER").toStdString());
+  } else {
+    return;
+  }
+  SEARCHCLOSE();
+  showList(3);
+}
+
+// ---- BBESMADEKLE_DLG -------------------------------------------------------------------------
+
+BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state)
+    : Dialog(owner, state.profile() == FeedProfile::Inra ? kInraNutrientTemplate : kNutrientTemplate),
+      state_(state) {
+  if (state.profile() == FeedProfile::Inra) {
+    build(kInraNutrientControls);
+  } else {
+    build(kNutrientControls);
+  }
+  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBEKLE", "PBIPTAL"});
+  setControlToolTip("PBHSEC", "Select all");
+  setControlToolTip("PBHKALDIR", "Deselect all");
+  setControlToolTip("PBEKLE", "Add selected nutrients");
+  setControlToolTip("PBIPTAL", "Cancel");
+  setWindowTitle(QString::fromStdString(state_.caption()));
+  setWindowIcon(icon("ZQVTOD"));
+  bind("PBHSEC", &BBESMADEKLE_DLG::PBHSEC);
+  bind("PBHKALDIR", &BBESMADEKLE_DLG::PBHKALDIR);
+  bind("PBEKLE", &BBESMADEKLE_DLG::PBEKLE);
+  bind("PBIPTAL", &BBESMADEKLE_DLG::PBIPTAL);
+  grid_ = new BMEKLE_BBROWSER(this, this);
+  placeGrid(control("BROWSER"), grid_);
+  grid_->use(state_.list());
+  grid_->setColumns({col("CHK", "Sel", Qt::AlignCenter), col("NUM", "No", Qt::AlignCenter),
+                     col("BMNAME", "Nutrient Name", Qt::AlignLeft), col("BIRIM", "Unit", Qt::AlignLeft)});
+  grid_->setFrozenColumns(2);
+  styleList(*grid_);
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->setCurrentColumn(3);
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+BBESMADEKLE_DLG::~BBESMADEKLE_DLG() {
+  if (grid_) grid_->use(nullptr);
+}
+
+void BBESMADEKLE_DLG::CHKSELECT() {
+  if (!grid_->server() || grid_->server()->eof()) return;
+  state_.toggle(grid_->server()->recNo());
+  grid_->refresh();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void BBESMADEKLE_DLG::PBHSEC() {
+  state_.PBHSEC();
+  grid_->refresh();
+}
+
+void BBESMADEKLE_DLG::PBHKALDIR() {
+  state_.PBHKALDIR();
+  grid_->refresh();
+}
+
+void BBESMADEKLE_DLG::PBEKLE() {
+  state_.PBEKLE();
+  endDialog(state_.NRESULT);
+}
+
+void BBESMADEKLE_DLG::PBIPTAL() {
+  state_.SONKONT();
+  endDialog(state_.NRESULT);
+}
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,98 @@
+#pragma once
+// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, INR_DDLGSENSITIVESEARCH) and
+// the add-nutrient pickers (BBESMADEKLE_DLG, INRA_BBESMADEKLE_DLG) over their state
+// (dialogs/pickers.h). The grid shows the state's list server; a click toggles a tick there.
+#include "common/ui/grid_subclasses.h"
+#include "dialogs/pickers.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::dialogs {
+
+// What the two add-feed picker windows share: the grid, ticks, the search line, Add, Cancel.
+class FeedPickerWindow : public gui::Dialog, public GridOwner {
+  Q_OBJECT
+
+ public:
+  FeedPickerWindow(QWidget* owner, const gui::TemplateSpec& layout, FeedPickerBase& state);
+  ~FeedPickerWindow() override;
+
+  SSEARCH_BBROWSER* grid() const { return grid_; }
+  void setGridFlag(GridFlag flag) override {
+    if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
+  }
+
+  void PBHSEC();
+  void PBHKALDIR();
+  void PBEKLE();
+  void PBIPTAL();
+  void SEARCHOPEN();
+  void SEARCH();
+  void SEARCHCLOSE();
+  bool searchOpen() const;
+
+ protected:
+  void finishBuild();
+  // Shows the state's current list with the window's columns; `current` is the column to make
+  // current.
+  void showList(int current);
+  virtual std::vector<grid::Column> columns() const = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  FeedPickerBase& state_;
+  SSEARCH_BBROWSER* grid_ = nullptr;
+};
+
+class DATADLGSENSITIVESEARCH : public FeedPickerWindow {
+  Q_OBJECT
+
+ public:
+  DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state);
+  // The list for the group the combo box shows.
+  void FILLGYEMMAD();
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ protected:
+  std::vector<grid::Column> columns() const override;
+
+ private:
+  FeedPicker& picker_;
+};
+
+class INR_DDLGSENSITIVESEARCH : public FeedPickerWindow {
+  Q_OBJECT
+
+ public:
+  INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker& state);
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ protected:
+  std::vector<grid::Column> columns() const override;
+
+ private:
+  void showGroups();
+  InraFeedPicker& picker_;
+};
+
+class BBESMADEKLE_DLG : public gui::Dialog, public GridOwner {
+  Q_OBJECT
+
+ public:
+  BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state);
+  ~BBESMADEKLE_DLG() override;
+
+  BMEKLE_BBROWSER* grid() const { return grid_; }
+  void setGridFlag(GridFlag flag) override {
+    if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
+  }
+  void CHKSELECT();
+  void PBHSEC();
+  void PBHKALDIR();
+  void PBEKLE();
+  void PBIPTAL();
+
+ private:
+  NutrientPicker& state_;
+  BMEKLE_BBROWSER* grid_ = nullptr;
+};
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,7 @@
+#include "problem/sample_library.h"
+
+namespace vexa::problem {
+
+std::vector<ArrayRow> G_ORNYMMAT;
+
+}  // namespace vexa::problem

@@ -1,0 +1,231 @@
+// The pickers without windows: what they list and in which order, the search, the ticks, the
+// closing question, what a failing opener does, and record numbers beyond three digits.
+#include <gtest/gtest.h>
+
+#include "dialogs/pickers.h"
+#include "dialogs/picking_fixture.h"
+#include "problem/openers.h"
+#include "problem/sample_library.h"
+
+namespace vexa::test {
+namespace {
+
+using dialogs::FeedPicker;
+using dialogs::FeedProfile;
+using dialogs::InraFeedPicker;
+using dialogs::NutrientPicker;
+
+std::vector<std::string> column(const dialogs::CheckList& list, const char* field) {
+  std::vector<std::string> out;
+  const auto server = list.list();
+  for (long r = 1; r <= server->recCount(); ++r) {
+    out.push_back(rt::RTrim(std::get<std::string>(server->valueAt(r, server->fieldPos(field)))));
+  }
+  return out;
+}
+
+long rowOf(const dialogs::CheckList& list, const std::string& name, const char* field = "YMNAME") {
+  const auto names = column(list, field);
+  return static_cast<long>(std::find(names.begin(), names.end(), name) - names.begin()) + 1;
+}
+
+TEST_F(PickingTest, FeedPickerListsGroupsInTurkishOrder) {
+  FeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Concentrate", "Roughage",
+                                                       "Feed mix"}));
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {" < Select a FI Group > ", {}},
+      {"All", {"Arpa", "Buğday", "Mısır", "Milk replacer", "Yonca"}},  // ı before i
+      {"Concentrate", {"Arpa", "Mısır"}},
+      {"Feed mix", {"Buğday", "Milk replacer"}},
+  };
+  for (const auto& [group, names] : cases) {
+    picker.FILLGYEMMAD(group);
+    EXPECT_EQ(column(picker, "YMNAME"), names) << group;
+  }
+  picker.FILLGYEMMAD("All");
+  EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{"  1", "  5", "  3", "  6", "  2"}));
+  picker.CLOSESERVER();
+}
+
+TEST_F(PickingTest, FeedPickerSearch) {
+  FeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  picker.FILLGYEMMAD("All");  // Arpa, Buğday, Mısır, Milk replacer, Yonca
+  picker.toggle(4);
+  struct Case {
+    std::string text;
+    std::string column;
+    bool fresh;  // typed anew (or the search line opened)
+    long current;
+    long found;
+  };
+  const Case cases[] = {
+      {"b", "YMNAME", true, 1, 2},
+      {"mi", "YMNAME", true, 1, 4},   // "mi" upper-cases to M and dotted İ: Milk, not Mısır
+      {"MI", "YMNAME", true, 1, 3},   // dotless I: Mısır
+      {"", "KODU", true, 3, 1},       // an empty text finds the first row
+      {"z", "YMNAME", true, 1, 0},
+      {"Y", "CHK", true, 1, 4},       // the first ticked row
+      {"y", "CHK", true, 1, 1},       // the first row not ticked
+      {"b", "YMNAME", false, 5, 5},   // Enter again: the row stays where it is
+  };
+  for (const Case& c : cases) {
+    if (c.fresh) picker.SEARCHOPEN();
+    EXPECT_EQ(picker.SEARCH(c.text, c.column, c.current), c.found) << c.text << " in " << c.column;
+    EXPECT_EQ(picker.newSearch(), c.found == 0);
+  }
+  picker.CLOSESERVER();
+}
+
+TEST_F(PickingTest, ClosingQuestionAndTicks) {
+  struct Case {
+    const char* what;
+    std::function<void(FeedPicker&)> user;
+    std::vector<Answer> answers;
+    int questions;
+    int result;
+    std::size_t feeds;
+  };
+  const Case cases[] = {
+      {"Add without a tick", [](FeedPicker& f) { f.PBEKLE(); }, {}, 0, 0, 0},
+      {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.SONKONT(); }, {Answer::No}, 1, 0, 0},
+      {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.SONKONT(); }, {Answer::Yes}, 1, 1, 2},
+      {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.SONKONT(); }, {}, 0, 0, 0},
+      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.PBHSEC(); f.PBHKALDIR(); f.PBEKLE(); }, {}, 0, 0, 0},
+      {"Select All, Add", [](FeedPicker& f) { f.PBHSEC(); f.PBEKLE(); }, {}, 0, 1, 5},
+      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.FILLGYEMMAD("Roughage"); f.PBEKLE(); }, {}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrompter prompter;
+    for (Answer a : c.answers) prompter.answer(a);
+    prompter.modal([&](ModalDialog& d) {
+      auto& f = dynamic_cast<FeedPicker&>(d);
+      f.FILLGYEMMAD("All");
+      c.user(f);
+      return 0;
+    });
+    problem::activeProblem() = problem::ActiveProblem();
+    EXPECT_EQ(dialogs::runFeedPicker(""), c.result) << c.what;
+    int questions = 0;
+    for (const auto& s : prompter.shown()) {
+      if (s.kind != "message") continue;
+      ++questions;
+      EXPECT_EQ(s.text, "There are selected feed ingredients!\n\nWill you add it to the active matrix?");
+      EXPECT_EQ(s.caption, "Warning...");
+    }
+    EXPECT_EQ(questions, c.questions) << c.what;
+    EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), c.feeds) << c.what;
+    EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV) << c.what << ": the tables are closed";
+  }
+}
+
+TEST_F(PickingTest, AFailingOpenerShowsItsMessageAndNoPicker) {
+  std::filesystem::remove(root() / "MATKUMAD7.DBF");
+  std::filesystem::remove(root() / "IFUSBMDESC.DBF");
+  ScriptedPrompter prompter;
+  EXPECT_EQ(dialogs::runFeedPicker(""), 0);
+  EXPECT_EQ(dialogs::runInraFeedPicker(), 0);
+  EXPECT_EQ(dialogs::runNutrientPicker(FeedProfile::Standard), 0);
+  EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"There is no MATKUMAD7.DBF file..!",
+                                                            "There is no IFUSBMDESC.DBF file..!",
+                                                            "There is no MATKUMAD7.DBF file..!"}));
+  for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "modal");
+  EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV);
+}
+
+TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
+  std::vector<FeedRecord> many;
+  for (int i = 1; i <= 1005; ++i) many.push_back({{"YM_ADI", "Feed " + std::to_string(i)}, {"GRUBU", "Big"}, {"DM", "50"}});
+  std::filesystem::remove(root() / "MATKUMAD7.DBF");
+  ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
+  writeRecords(problem::MatrixKind::Program, many);
+  FeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  picker.FILLGYEMMAD("Big");
+  picker.toggle(rowOf(picker, "Feed 1003"));
+  picker.PBEKLE();
+  EXPECT_EQ(picker.picked(), std::vector<long>{1003});
+  EXPECT_EQ(picker.RESULT(), 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Feed 1003"});
+}
+
+TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
+  problem::G_ORNYMMAT.clear();
+  FeedPicker picker("Ornk");
+  ASSERT_TRUE(picker.POSTINIT());
+  EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Forage", "Grain"}));
+  picker.FILLGYEMMAD("Grain");
+  EXPECT_EQ(picker.list()->fieldCount(), 3) << "no price column";
+  picker.toggle(1);
+  picker.PBEKLE();
+  EXPECT_EQ(picker.RESULT(), 1);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 1u);
+  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
+  problem::G_ORNYMMAT.clear();
+  EXPECT_EQ(FeedPicker("ornk").mode(), FeedPicker::Mode::Standard) << "the mode compares whole";
+}
+
+TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
+  InraFeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  EXPECT_FALSE(picker.groupEnabled());
+  EXPECT_EQ(picker.rowCount(), 0);
+  picker.chooseType("Mineral");
+  EXPECT_FALSE(picker.groupEnabled());
+  EXPECT_EQ(column(picker, "YMNAME"), std::vector<std::string>{"Limestone"});
+  picker.chooseType("Roughage");
+  EXPECT_TRUE(picker.groupEnabled());
+  EXPECT_EQ(picker.groupList().front(), "< Choose a FI Group >");
+  EXPECT_EQ(picker.groupList().size(), 6u);
+  EXPECT_EQ(picker.rowCount(), 0);
+  picker.chooseGroup("Silages");  // FE: the group of the first FE feed, both silages
+  EXPECT_EQ(column(picker, "YMNAME"), (std::vector<std::string>{"Grass silage", "Maize silage, 30 pc DM, dented"}));
+  EXPECT_EQ(column(picker, "INRKODU"), (std::vector<std::string>{"FE0030", "FE002000"}));
+  picker.toggle(1);
+  picker.chooseGroup("< Choose a FI Group >");
+  EXPECT_FALSE(picker.anyChecked()) << "an emptied list keeps no ticks";
+  picker.PBEKLE();
+  EXPECT_EQ(picker.RESULT(), 0);
+  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty()) << "nothing the user cannot see is added";
+
+  InraFeedPicker again;
+  ASSERT_TRUE(again.POSTINIT());
+  again.chooseType("Concentrate");
+  again.chooseGroup("Grain feeds");
+  again.PBHSEC();
+  again.PBEKLE();
+  EXPECT_EQ(again.RESULT(), 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"CC0010", "CC0011"}));
+}
+
+TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
+  ScriptedPrompter prompter;
+  prompter.answer(Answer::Yes);
+  prompter.modal([](ModalDialog& d) {
+    auto& n = dynamic_cast<NutrientPicker&>(d);
+    EXPECT_EQ(n.caption(), "Besin Maddesi Ekleme Diyaloğu");
+    EXPECT_EQ(column(n, "BMNAME").front(), "DM");
+    EXPECT_EQ(column(n, "NUM").front(), "  1");
+    n.toggle(rowOf(n, "CALCIUM", "BMNAME"));
+    n.toggle(rowOf(n, "CP", "BMNAME"));
+    n.SONKONT();
+    return 0;
+  });
+  problem::ActiveProblem& p = problem::activeProblem();
+  addFeed(p, "Arpa");
+  addNutrient(p, "DMI", "Kg/Kg");
+  EXPECT_EQ(dialogs::runNutrientPicker(FeedProfile::Standard), 1);
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "CP", "CALCIUM"}));
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>{"There are selected nutrients!\n\nAdd to the active matrix?"});
+
+  NutrientPicker untouched(FeedProfile::Inra);
+  ASSERT_TRUE(untouched.POSTINIT());
+  EXPECT_EQ(column(untouched, "BMNAME")[1], "UFL");
+  untouched.PBEKLE();
+  EXPECT_EQ(untouched.NRESULT, 0);
+}
+
+}  // namespace
+}  // namespace vexa::test

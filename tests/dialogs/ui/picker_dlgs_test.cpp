@@ -1,0 +1,129 @@
+// The feed and nutrient pickers as windows, offscreen, over tiny matrices: the combo boxes
+// fill the list, clicks tick rows, a letter typed in the list opens the search, Add and
+// Cancel end the picker; each window leaves a screenshot in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/picking_fixture.h"
+#include "dialogs/ui/picker_dlgs.h"
+#include "problem/openers.h"
+#include "support/test_support.h"
+
+namespace vexa::test {
+namespace {
+
+void snapshot(QWidget& w, const char* file) {
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString((artifactDir() / file).string())));
+}
+
+void clickRow(grid::Grid& g, long rec, int col) {
+  QTableView* v = g.view();
+  const QModelIndex at = v->model()->index(static_cast<int>(rec - 1), col - 1);
+  v->scrollTo(at);
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(at).center());
+}
+
+void choose(QComboBox* box, const QString& entry) {
+  const int i = box->findText(entry);
+  ASSERT_GE(i, 0) << entry.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
+}
+
+TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
+  dialogs::FeedPicker state;
+  ASSERT_TRUE(state.POSTINIT());
+  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  EXPECT_EQ(d.windowTitle(), "Add Feed Ingredient");
+  EXPECT_EQ(d.grid()->server()->recCount(), 0) << "no group chosen yet";
+  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  ASSERT_EQ(d.grid()->server()->recCount(), 5);
+  d.show();
+  clickRow(*d.grid(), 1, 3);
+  clickRow(*d.grid(), 2, 2);
+  EXPECT_TRUE(state.checksChanged());
+  EXPECT_EQ(d.grid()->currentColumn(), 3) << "after a click the name column is current again";
+  snapshot(d, "datadlgsensitivesearch.png");
+
+  // A letter typed in the list opens the search line with it; Enter finds, Escape closes.
+  EXPECT_FALSE(d.searchOpen());
+  d.grid()->setFocus();
+  QTest::keyClick(d.grid()->view(), Qt::Key_M);
+  ASSERT_TRUE(d.searchOpen());
+  EXPECT_EQ(d.control<QLineEdit>("SEARCHFIELD")->text(), "m");
+  QTest::keyClick(d.control<QLineEdit>("SEARCHFIELD"), Qt::Key_Return);
+  EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
+  snapshot(d, "datadlgsensitivesearch_search.png");
+  QTest::keyClick(d.control<QLineEdit>("SEARCHFIELD"), Qt::Key_Escape);
+  EXPECT_FALSE(d.searchOpen());
+  EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
+
+  d.control<QPushButton>("PBEKLE")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
+}
+
+TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
+  dialogs::InraFeedPicker state;
+  ASSERT_TRUE(state.POSTINIT());
+  dialogs::INR_DDLGSENSITIVESEARCH d(nullptr, state);
+  auto* groups = d.control<QComboBox>("CB_SOKYEMLER");
+  EXPECT_FALSE(groups->isEnabled());
+  choose(d.control<QComboBox>("CB_YM_TYPE"), "Mineral");
+  EXPECT_FALSE(groups->isEnabled());
+  EXPECT_EQ(groups->currentIndex(), -1);
+  EXPECT_EQ(d.grid()->server()->recCount(), 1);
+  choose(d.control<QComboBox>("CB_YM_TYPE"), "Concentrate");
+  EXPECT_TRUE(groups->isEnabled());
+  EXPECT_EQ(groups->currentText(), "< Select a FI Group >");
+  EXPECT_EQ(groups->count(), 10);
+  EXPECT_EQ(d.grid()->server()->recCount(), 0);
+  choose(groups, "Grain feeds");
+  EXPECT_EQ(d.grid()->server()->recCount(), 2);
+  d.show();
+  clickRow(*d.grid(), 2, 4);
+  snapshot(d, "inr_ddlgsensitivesearch.png");
+  ScriptedPrompter prompter;
+  prompter.answer(Answer::Yes);
+  d.control<QPushButton>("PBIPTAL")->click();
+  EXPECT_EQ(prompter.messages(),
+            std::vector<std::string>{"There are selected feed ingredients!\n\nWould you add it to the active matrix?"});
+  EXPECT_EQ(state.RESULT(), 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"CC0011"});
+}
+
+TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
+  for (dialogs::FeedProfile profile : {dialogs::FeedProfile::Standard, dialogs::FeedProfile::Inra}) {
+    problem::activeProblem() = problem::ActiveProblem();
+    dialogs::NutrientPicker state(profile);
+    ASSERT_TRUE(state.POSTINIT());
+    dialogs::BBESMADEKLE_DLG d(nullptr, state);
+    d.show();
+    clickRow(*d.grid(), 2, 3);
+    d.grid()->server()->goTo(4);
+    d.grid()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(d.grid()->view(), Qt::Key_Space);
+    EXPECT_TRUE(state.checked(2) && state.checked(4));
+    const bool inra = profile == dialogs::FeedProfile::Inra;
+    EXPECT_EQ(d.control<QPushButton>("PBEKLE")->text(), inra ? "&Add..." : "&Add");
+    snapshot(d, inra ? "inra_bbesmadekle_dlg.png" : "bbesmadekle_dlg.png");
+    ScriptedPrompter prompter;
+    prompter.answer(Answer::No);
+    d.control<QPushButton>("PBIPTAL")->click();
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(state.NRESULT, 0);
+    EXPECT_TRUE(problem::activeProblem().G_BMADLAR.empty());
+    EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV);
+  }
+}
+
+}  // namespace
+}  // namespace vexa::test
