@@ -1,0 +1,131 @@
+#include "matrices/feed_form.h"
+
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+namespace {
+
+FeedFormFactory& factory() {
+  static FeedFormFactory f;
+  return f;
+}
+
+struct Handed {
+  std::string FeedFormResult::*value;
+  const char* field;
+  bool onSave;  // written over the selected row by a plain Save
+};
+
+std::vector<Handed> handedFields(MatrixKind kind) {
+  using R = FeedFormResult;
+  switch (kind) {
+    case MatrixKind::Program:
+      return {{&R::G_FRM_YMADI, "YM_ADI", true}, {&R::G_FRM_FIATI, "FIATI", true}, {&R::G_FRM_GRUBU, "GRUBU", true}};
+    case MatrixKind::Nrc:
+      return {{&R::G_FRM_FEEDNAME, "FeedName", true},
+              {&R::G_FRM_CATEGORY, "Category", true},
+              {&R::G_FRM_ENEQCLASS, "EnEqClass", true},
+              {&R::G_FRM_FORAGEDESC, "ForageDesc", true}};
+    case MatrixKind::Inra:
+      return {{&R::G_FRM_INR_FKOD, "INR_FKOD", true}, {&R::G_FRM_INRGRUBU, "GRUBU", true},
+              {&R::G_FRM_FEEDNAME, "YM_ADI", true},   {&R::G_FRM_CUT_PRES, "CUT_PRES", true},
+              {&R::G_FRM_GR_STAGE, "GR_STAGE", true}, {&R::G_FRM_GS_DETAI, "GS_DETAI", true},
+              {&R::G_FRM_INRFIATI, "FIATI", true}};
+    case MatrixKind::Nasem:
+      return {{&R::G_FRM_UID, "UID", false},          {&R::G_FRM_FD_TYPE, "FD_TYPE", true},
+              {&R::G_FRM_FD_NAME, "FD_NAME", true},    {&R::G_FRM_FD_CATEGRY, "FD_CATEGRY", true},
+              {&R::G_FRM_FD_CONC, "FD_CONC", true},    {&R::G_FRM_FD_PRICE, "FD_PRICE", true}};
+  }
+  return {};
+}
+
+// Text values are stored padded to their field; a value that does not fit is refused whole.
+std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string value) {
+  const int width = s.fieldLen(pos);
+  if (rt::Len(value) > width) {
+    value = rt::AllTrim(value);
+    if (rt::Len(value) > width) return std::nullopt;
+  }
+  return rt::PadR(value, width);
+}
+
+}  // namespace
+
+void setFeedForms(FeedFormFactory f) { factory() = std::move(f); }
+bool feedFormsAvailable() { return static_cast<bool>(factory()); }
+
+std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
+  BARRAYSERVER& s = store.server();
+  if (result.RESULT == 0) return std::nullopt;
+  const bool saveAs = !newFeed && result.ISFKAYDET;
+  const bool every = newFeed || saveAs;
+  const std::vector<Handed> handed = handedFields(store.kind());
+  const char* nameField = store.layout().nameField;
+
+  // Everything is checked before the store changes, so a refusal leaves it as it was.
+  std::vector<std::pair<int, ArrayValue>> writes;
+  for (const Handed& h : handed) {
+    if (!every && !h.onSave) continue;
+    const int pos = s.fieldPos(h.field);
+    if (!pos) continue;
+    std::string value = result.*h.value;
+    if (saveAs && rt::sameKey(h.field, nameField)) {
+      value = rt::AllTrim(value);
+      if (rt::Len(value) > 28) value = rt::Left(value, 28);
+      value += "-2";
+    }
+    const std::optional<std::string> v = fitted(s, pos, value);
+    if (!v) return "The value \"" + rt::AllTrim(value) + "\" does not fit the field " + h.field + ".";
+    writes.emplace_back(pos, *v);
+  }
+  for (std::size_t i = 0; i < result.G_FRM_BMDEGER.size(); ++i) {
+    const int pos = store.descriptiveFields() + static_cast<int>(i) + 1;
+    if (pos > s.fieldCount()) break;
+    const std::optional<std::string> v = fitted(s, pos, result.G_FRM_BMDEGER[i]);
+    if (!v) return "The value \"" + rt::AllTrim(result.G_FRM_BMDEGER[i]) + "\" does not fit the field " +
+                   s.fieldName(pos) + ".";
+    writes.emplace_back(pos, *v);
+  }
+
+  s.commit();
+  const long r = s.recNo();
+  if (newFeed) {
+    store.INSBLNKYM();
+  } else if (saveAs) {
+    s.goTo(r + 1);
+    store.INSBLNKYM();
+  }
+  // A NASEM-2021 feed entered new or as a copy keeps the form's index unless another row has
+  // it already (the index keys the sample rations); then it keeps the free one its blank row got.
+  if (store.kind() == MatrixKind::Nasem && every) {
+    const int idx = s.fieldPos("FD_INDEX");
+    const double wanted = rt::Val(result.G_FRM_FD_INDEX);
+    bool used = wanted <= 0;
+    for (long row = 1; row <= s.recCount() && !used; ++row) {
+      if (row == s.recNo()) continue;
+      const ArrayValue v = s.valueAt(row, idx);
+      if (const auto* d = std::get_if<double>(&v); d && *d == wanted) used = true;
+    }
+    if (idx && !used) writes.emplace_back(idx, wanted);  // else the free code of the new row stays
+  }
+  for (auto& [pos, v] : writes) s.fieldPut(pos, v);
+  s.commit();
+  store.RMCHANGE(true);
+  return std::nullopt;
+}
+
+std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed) {
+  if (!factory()) return std::nullopt;
+  std::unique_ptr<FeedForm> form = factory()(store.kind(), newFeed);
+  if (!form) return std::nullopt;
+  BARRAYSERVER& s = store.server();
+  const long r = s.recNo();
+  const FeedFormResult result = form->run(store, r, newFeed);
+  s.goTo(r);  // the form may have moved the store
+  return writeFormResult(store, result, newFeed);
+}
+
+}  // namespace vexa::matrices

@@ -1,0 +1,55 @@
+#pragma once
+// The feed forms of the matrix editor: for each matrix kind one form for a new feed and one
+// for the selected feed (which offers Save and Save As). A form shows one row of the store and
+// hands back what the user saved as a FeedFormResult; the editor writes it into its store:
+// into a blank row inserted at the current row (new feed), over the current row (Save), or
+// into a new row after it with the name marked "-2" (Save As).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "matrices/matrix_store.h"
+
+namespace vexa::matrices {
+
+// What a form leaves when it closes: RESULT 0 when closed without saving; ISFKAYDET when the
+// selected-feed form was closed by Save As; the descriptive values named after the fields they
+// fill; G_FRM_BMDEGER the value texts of the nutrients in column order (dry matter first).
+struct FeedFormResult {
+  int RESULT = 0;
+  bool ISFKAYDET = false;
+  // program matrix
+  std::string G_FRM_YMADI, G_FRM_FIATI, G_FRM_GRUBU;
+  // NRC-2001 (G_FRM_FEEDNAME also names the INRA-2018 feed)
+  std::string G_FRM_FEEDNAME, G_FRM_CATEGORY, G_FRM_ENEQCLASS, G_FRM_FORAGEDESC;
+  // INRA-2018
+  std::string G_FRM_INR_FKOD, G_FRM_INRGRUBU, G_FRM_CUT_PRES, G_FRM_GR_STAGE, G_FRM_GS_DETAI,
+      G_FRM_INRFIATI;
+  // NASEM-2021 (G_FRM_FD_INDEX is the text of a number)
+  std::string G_FRM_UID, G_FRM_FD_INDEX, G_FRM_FD_TYPE, G_FRM_FD_NAME, G_FRM_FD_CATEGRY, G_FRM_FD_CONC,
+      G_FRM_FD_PRICE;
+  std::vector<std::string> G_FRM_BMDEGER;
+};
+
+// A feed form: shown modally over the store's row `recno` (a new feed goes in at that row).
+class FeedForm {
+ public:
+  virtual ~FeedForm() = default;
+  virtual FeedFormResult run(MatrixStore& store, long recno, bool newFeed) = 0;
+};
+
+// Makes the form of a matrix kind, new-feed or selected-feed; the feed-form windows install it.
+using FeedFormFactory = std::function<std::unique_ptr<FeedForm>(MatrixKind kind, bool newFeed)>;
+void setFeedForms(FeedFormFactory factory);
+bool feedFormsAvailable();
+
+// RMINDEDIT and its three siblings: opens the form for the current row and writes what it
+// saved. Returns the text of a refusal (a value that does not fit its field, which is never
+// cut), else nothing; a form closed without saving leaves the store on the same row, unchanged.
+std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed);
+// The writing half, for a result already in hand (store on the row the form was opened on).
+std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed);
+
+}  // namespace vexa::matrices

@@ -1,0 +1,129 @@
+#pragma once
+// The matrix editor's row store: the whole reference matrix table held in memory as an array
+// server (one row per feed, one value per table field, value text deciphered), with the row
+// commands of the editor (blank-row insertion, deletion, select and shift, search by name),
+// the rules of a typed cell, the clipboard's paste check and the save that rewrites the table.
+//
+// Plain C++ on purpose: the editor window shows the server in its grid, and the column tools
+// (interpolation, column arithmetic, DCAD, find and replace) work on the same store.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/arrays/barrayserver.h"
+#include "problem/matrix_tables.h"
+
+namespace vexa::matrices {
+
+using problem::MatrixKind;
+
+// What differs between the four matrices in the editor.
+struct MatrixEditorLayout {
+  MatrixKind kind;
+  const char* note;        // the dry-matter note; empty for NRC-2001 (no note shown)
+  bool editable;           // the grid accepts typing
+  int frozenColumns;
+  const char* nameField;   // searched by name and marked by Save As
+  const char* priceField;  // empty when the matrix has no price column
+  int priceDecimals;
+  int nutrientDecimalsCap;
+  std::vector<const char*> pasteProtected;  // descriptive fields a foreign value never enters
+};
+const MatrixEditorLayout& editorLayout(MatrixKind kind);
+
+// One record of a nutrient-definition table.
+struct NutrientDefinition {
+  int num = 0;
+  std::string name;   // NAME, trimmed
+  std::string abrre;  // short name, trimmed
+  std::string unit;   // trimmed
+  int decimals = 0;
+};
+
+// GETBMDATA: the definitions of a matrix kind in table order; nullopt when the table cannot be
+// opened (the opener has said why).
+std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind);
+
+class MatrixStore {
+ public:
+  MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::vector<ArrayRow> rows,
+              int descriptiveFields);
+
+  // Reads the matrix table of a kind from the current operation's folder; nullptr when it
+  // cannot be opened (the opener has said why).
+  static std::unique_ptr<MatrixStore> load(MatrixKind kind);
+
+  MatrixKind kind() const { return kind_; }
+  const MatrixEditorLayout& layout() const { return editorLayout(kind_); }
+  BARRAYSERVER& server() { return *server_; }
+  const BARRAYSERVER& server() const { return *server_; }
+  std::shared_ptr<BARRAYSERVER> sharedServer() const { return server_; }
+  // G_RMBMOFS of the table read: fields in front of the dry-matter field.
+  int descriptiveFields() const { return descriptive_; }
+  bool isNutrientColumn(int pos) const { return pos > descriptive_ && pos <= server_->fieldCount(); }
+  int priceColumn() const;
+  long rowCount() const { return server_->recCount(); }
+  long current() const { return server_->recNo(); }
+
+  // The matrix-changed flag (RMCHANGE).
+  bool changed() const { return changed_; }
+  void RMCHANGE(bool on) { changed_ = on; }
+
+  // ---- row commands; each leaves the store on the row named
+  // INSBLNKYM: a blank row at the current row (at the end when past the last); the rows from
+  // there on move down, their codes renumbered where the matrix numbers them. The blank row
+  // becomes current. Does not set the changed flag.
+  void INSBLNKYM();
+  // DODELETE: removes the current row; false (nothing changed) at end of file.
+  bool DODELETE();
+  // YMSEC: marks the current row for Shift.
+  void YMSEC() { marked_ = current(); }
+  long markedRow() const { return marked_; }
+  // YMKAYDIR: moves the marked row to the current position; false when nothing moved (no
+  // mark, or the current row is the marked one). The mark is cleared either way.
+  bool YMKAYDIR();
+  // PBARA: the first row whose trimmed name begins with the trimmed text (Turkish-aware
+  // upper case on both sides); 0 when none, or for an empty text.
+  long findByName(std::string_view text) const;
+
+  // ---- cells
+  // CELLEDIT's end stage: the text a typed value is stored as in column `pos`.
+  std::string normaliseTyped(int pos, std::string_view typed, const std::vector<int>& decimals) const;
+  // Whether the typing filter applies to column `pos` (price and nutrient columns).
+  bool filtersTyping(int pos) const;
+  // ISPASTE: whether a value from another column may be pasted into column `pos`.
+  bool ISPASTE(int pos) const;
+  // PASTE into the current row: the value stored, or nullopt when the paste is refused. A
+  // price or nutrient column takes only a number, normalised as if typed.
+  std::optional<std::string> pasteValue(int pos, const std::string& clip, std::optional<int> copiedColumn,
+                                        const std::vector<int>& decimals) const;
+
+  // The free code for a new row where the matrix keys rows by a number that other tables
+  // refer to (NASEM-2021 FD_INDEX, NRC-2001 Code): one above the highest in use.
+  long freeCode() const;
+
+ private:
+  void renumberFrom(long recno);
+  void giveNewRowItsCode(long recno);
+
+  MatrixKind kind_;
+  std::shared_ptr<BARRAYSERVER> server_;
+  int descriptive_ = 0;
+  bool changed_ = false;
+  long marked_ = 0;
+};
+
+// How a save ended.
+struct SaveOutcome {
+  bool saved = false;
+  std::string error;  // the reason of a failure (empty when the opener reported it already)
+};
+
+// RMATRIXKAYDI: writes every row of the store, in display order, into a new table of the
+// matrix's field list beside the table in use and moves it over that table once every record
+// is written. A failure leaves the table as it was and says why. Shows nothing.
+SaveOutcome RMATRIXKAYDI(MatrixStore& store);
+
+}  // namespace vexa::matrices

@@ -1,0 +1,519 @@
+#include "matrices/matrix_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/data_servers.h"
+#include "common/operation_state.h"
+#include "matrices/feed_form.h"
+#include "matrices/nutrient_save.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/matrix_tables.h"
+#include "problem/nutrient_defs.h"
+#include "problem/openers.h"
+#include "support/test_support.h"
+
+namespace vexa::matrices {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::MatrixKind;
+
+// A program matrix of `n` feeds "F1".."Fn" (KOD 1..n, DM "  <i>.0000", CP blank) and its
+// definitions DM and CP, in the current operation's folder.
+class MatrixFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetOperationState();
+    fs::create_directories(folder());
+  }
+
+  fs::path folder() const { return currentFolder(); }
+
+  void makeProgramMatrix(int n, int kodWidth = 4) {
+    const fs::path file = folder() / "MATKUMAD7.DBF";
+    fs::create_directories(folder());
+    dbf::Table::create(file, {{"KOD", dbf::FieldType::Numeric, kodWidth, 0},
+                              {"YM_ADI", dbf::FieldType::Character, 30, 0},
+                              {"FIATI", dbf::FieldType::Character, 11, 0},
+                              {"GRUBU", dbf::FieldType::Character, 11, 0},
+                              {"DM", dbf::FieldType::Character, 11, 0},
+                              {"CP", dbf::FieldType::Character, 11, 0}});
+    CRYPTDBSERVER s(file, false);
+    for (int i = 1; i <= n; ++i) {
+      s->appendBlank();
+      s->putNumber("KOD", i);
+      s.FIELDPUT("YM_ADI", "F" + std::to_string(i));
+      s.FIELDPUT("FIATI", "      1.000");
+      s.FIELDPUT("GRUBU", "Grain");
+      s.FIELDPUT("DM", rt::PadL(std::to_string(i) + ".0000", 11));
+    }
+    s.close();
+    makeDefinitions(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}, {2, "Crude Protein", "CP", "%", 2}});
+  }
+
+  void makeDefinitions(MatrixKind kind, const std::vector<NutrientDefinition>& defs) {
+    const fs::path file = folder() / problem::matrixInfo(kind).definitionFile;
+    dbf::Table::create(file, problem::BM_CREATESTRUCT());
+    dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+    for (const auto& d : defs) {
+      t.appendBlank();
+      t.putNumber("NUM", d.num);
+      t.put("NAME", d.name);
+      t.put("ABRRE", d.abrre);
+      t.put("UNIT", d.unit);
+      t.putNumber("DECIM", d.decimals);
+    }
+  }
+
+  // Names (trimmed) and codes of the store's rows, "F3:3".
+  static std::vector<std::string> rows(const MatrixStore& m) {
+    std::vector<std::string> out;
+    const BARRAYSERVER& s = m.server();
+    for (long r = 1; r <= s.recCount(); ++r) {
+      const ArrayValue name = s.valueAt(r, s.fieldPos("YM_ADI"));
+      const ArrayValue kod = s.valueAt(r, s.fieldPos("KOD"));
+      out.push_back(rt::AllTrim(std::get<std::string>(name)) + ":" +
+                    std::to_string(static_cast<int>(std::get<double>(kod))));
+    }
+    return out;
+  }
+
+  // The plain names and codes of the table on disk, read back through the cipher server.
+  std::vector<std::string> tableRows() {
+    std::vector<std::string> out;
+    CRYPTDBSERVER s(folder() / "MATKUMAD7.DBF", true, true);
+    for (s->goTop(); !s->eof(); s->skip()) {
+      out.push_back(rt::AllTrim(*s.FIELDGET("YM_ADI")) + ":" + std::to_string(static_cast<int>(s->getNumber("KOD"))));
+    }
+    return out;
+  }
+
+  test::TempHome home;
+  ScriptedPrompter prompts;
+};
+
+std::vector<std::string> names(std::initializer_list<int> order) {
+  std::vector<std::string> out;
+  int kod = 1;
+  for (int i : order) out.push_back(i ? "F" + std::to_string(i) + ":" + std::to_string(kod++) : ":" + std::to_string(kod++));
+  return out;
+}
+
+TEST_F(MatrixFixture, EachMatrixOpensWithItsLayout) {
+  struct Case {
+    MatrixKind kind;
+    int descriptive;
+    int frozen;
+    bool editable;
+    bool hasNote;
+  };
+  for (const Case& c : {Case{MatrixKind::Program, 4, 2, true, true}, Case{MatrixKind::Inra, 8, 4, true, true},
+                        Case{MatrixKind::Nasem, 7, 4, true, true}, Case{MatrixKind::Nrc, 5, 2, false, false}}) {
+    SCOPED_TRACE(problem::matrixInfo(c.kind).tag);
+    ASSERT_TRUE(problem::createMatrixTable(c.kind));
+    auto m = MatrixStore::load(c.kind);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->descriptiveFields(), c.descriptive);
+    EXPECT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->layout().frozenColumns, c.frozen);
+    EXPECT_EQ(m->layout().editable, c.editable);
+    EXPECT_EQ(*m->layout().note != 0, c.hasNote);
+  }
+  EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(MatrixFixture, MissingTableIsReportedAndNothingOpens) {
+  EXPECT_EQ(MatrixStore::load(MatrixKind::Program), nullptr);
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  EXPECT_NE(prompts.messages()[0].find("There is no MATKUMAD7.DBF file..!"), std::string::npos);
+}
+
+TEST_F(MatrixFixture, TypedNumbersAreNormalisedByColumn) {
+  makeProgramMatrix(1);
+  ASSERT_TRUE(problem::createMatrixTable(MatrixKind::Inra));
+  auto prog = MatrixStore::load(MatrixKind::Program);
+  auto inra = MatrixStore::load(MatrixKind::Inra);
+  ASSERT_TRUE(prog && inra);
+  struct Case {
+    const MatrixStore* m;
+    int column;
+    const char* typed;
+    std::vector<int> decimals;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {prog.get(), 5, "12,3456", {2, 2}, "    12.3400"},    // cut to 2 decimals, written with 4
+      {inra.get(), 9, "12,3456", {4}, "      12.35"},       // rounded to the cap of 2
+      {prog.get(), 3, "7,5", {}, "      7.500"},             // price: 3 decimals
+      {inra.get(), 8, "1234,5", {}, "1234.50"},               // INRA price fits FIATI C(8) trimmed
+      {prog.get(), 2, "  Barley  ", {}, "Barley"},            // a name keeps its text
+      {prog.get(), 5, "   ", {2}, ""},                        // a cleared cell holds no value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(c.m->normaliseTyped(c.column, c.typed, c.decimals), c.stored);
+  }
+  EXPECT_TRUE(prog->filtersTyping(3));
+  EXPECT_TRUE(prog->filtersTyping(6));
+  EXPECT_FALSE(prog->filtersTyping(2));
+}
+
+TEST_F(MatrixFixture, PasteTakesOnlyWhatFitsTheColumn) {
+  makeProgramMatrix(1);
+  auto m = MatrixStore::load(MatrixKind::Program);
+  ASSERT_TRUE(m);
+  const std::vector<int> dec{4, 2};
+  struct Case {
+    int column;
+    std::string clip;
+    std::optional<int> copiedFrom;
+    std::optional<std::string> stored;
+  };
+  const Case cases[] = {
+      {6, "    12.3400", 5, "    12.3400"},  // nutrient to nutrient of the same width
+      {4, "    12.3400", 5, std::nullopt},   // never into GRUBU, though as wide
+      {4, "Roughage   ", 4, "Roughage   "},  // back into the column it came from
+      {5, "Roughage   ", 4, std::nullopt},   // a name is not a number
+      {6, "12.34", 5, std::nullopt},         // another width
+      {6, "           ", 5, std::nullopt},   // blanks: nothing to paste
+      {3, "       2,55", 5, "      2.550"},  // a price normalised as typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    EXPECT_EQ(m->pasteValue(c.column, c.clip, c.copiedFrom, dec), c.stored);
+  }
+}
+
+TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndRenumberCodes) {
+  struct Case {
+    const char* name;
+    std::function<void(MatrixStore&)> act;
+    std::vector<std::string> expected;
+    long current;
+  };
+  const Case cases[] = {
+      {"delete row 3", [](MatrixStore& m) { m.server().goTo(3); m.DODELETE(); },
+       names({1, 2, 4, 5, 6, 7, 8, 9, 10}), 3},
+      {"delete the last row", [](MatrixStore& m) { m.server().goTo(10); m.DODELETE(); },
+       names({1, 2, 3, 4, 5, 6, 7, 8, 9}), 9},
+      {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.INSBLNKYM(); },
+       names({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1},
+      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.YMSEC(); m.server().goTo(3); m.YMKAYDIR(); },
+       names({1, 2, 8, 3, 4, 5, 6, 7, 9, 10}), 3},
+      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.YMSEC(); m.server().goTo(8); m.YMKAYDIR(); },
+       names({1, 2, 4, 5, 6, 7, 3, 8, 9, 10}), 7},
+      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.YMSEC(); m.YMKAYDIR(); },
+       names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
+  };
+  makeProgramMatrix(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MatrixStore::load(MatrixKind::Program);
+    ASSERT_TRUE(m);
+    c.act(*m);
+    EXPECT_EQ(rows(*m), c.expected);
+    EXPECT_EQ(m->current(), c.current);
+    EXPECT_EQ(m->markedRow(), 0);
+  }
+}
+
+TEST_F(MatrixFixture, NewRowsOfKeyedLibrariesGetAFreeCode) {
+  ASSERT_TRUE(problem::createMatrixTable(MatrixKind::Nasem));
+  ASSERT_TRUE(problem::createMatrixTable(MatrixKind::Nrc));
+  for (MatrixKind kind : {MatrixKind::Nasem, MatrixKind::Nrc}) {
+    auto m = MatrixStore::load(kind);
+    ASSERT_TRUE(m);
+    const int code = m->server().fieldPos(kind == MatrixKind::Nasem ? "FD_INDEX" : "Code");
+    m->server().goTo(1);
+    m->INSBLNKYM();  // above the only row, whose code is 1
+    m->INSBLNKYM();
+    std::vector<double> codes;
+    for (long r = 1; r <= m->rowCount(); ++r) codes.push_back(std::get<double>(m->server().valueAt(r, code)));
+    EXPECT_EQ(codes, (std::vector<double>{3, 2, 1}));
+  }
+}
+
+TEST_F(MatrixFixture, SearchFindsTheFirstNameBeginningWithTheText) {
+  makeProgramMatrix(0);
+  auto m = MatrixStore::load(MatrixKind::Program);
+  ASSERT_TRUE(m);
+  for (const char* n : {"Ar", "arpa kepeği", "Buğday", "ıspanak", "Arpa"}) {
+    m->INSBLNKYM();
+    m->server().goBottom();
+    m->server().fieldPut("YM_ADI", std::string(n));
+    m->server().goTo(m->rowCount() + 1);
+  }
+  // Rows in order: Ar, arpa kepeği, Buğday, ıspanak, Arpa (each appended at the end).
+  const std::pair<const char*, long> cases[] = {
+      {"arp", 2}, {"ARPA K", 2}, {"buğ", 3}, {"ISP", 4}, {"Arx", 0}, {"", 0}, {"Ar", 1}, {"  arpa ", 2}};
+  for (const auto& [text, row] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(m->findByName(text), row);
+  }
+}
+
+TEST_F(MatrixFixture, SaveRewritesTheTableInDisplayOrder) {
+  struct Case {
+    const char* name;
+    int rows;
+    std::function<void(MatrixStore&)> act;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"fewer rows", 5, [](MatrixStore& m) { for (int i = 0; i < 3; ++i) { m.server().goTo(1); m.DODELETE(); } },
+       names({4, 5})},
+      {"more rows", 3, [](MatrixStore& m) { m.server().goTo(2); m.INSBLNKYM(); m.server().goTo(5); m.INSBLNKYM(); },
+       names({1, 0, 2, 3, 0})},
+      {"no rows left", 3, [](MatrixStore& m) { while (m.rowCount()) m.DODELETE(); }, {}},
+      {"into an empty table", 0, [](MatrixStore& m) { m.INSBLNKYM(); m.server().fieldPut("YM_ADI", std::string("F1")); },
+       names({1})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeProgramMatrix(c.rows);
+    auto m = MatrixStore::load(MatrixKind::Program);
+    ASSERT_TRUE(m);
+    c.act(*m);
+    const SaveOutcome out = RMATRIXKAYDI(*m);
+    EXPECT_TRUE(out.saved) << out.error;
+    EXPECT_EQ(tableRows(), c.expected);
+    EXPECT_EQ(rows(*MatrixStore::load(MatrixKind::Program)), c.expected);
+  }
+}
+
+TEST_F(MatrixFixture, SavedTableIsReadableByAnIndependentReader) {
+  makeProgramMatrix(3);
+  auto m = MatrixStore::load(MatrixKind::Program);
+  m->server().goTo(2);
+  m->server().fieldPut("FIATI", std::string("     12.500"));
+  m->server().fieldPut("DM", std::string("    88.0000"));
+  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  int status = 0;
+  const std::string out = test::runCommand(
+      std::string(test::kSystemPython) + " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1]);"
+      "[print(r['KOD'], r['YM_ADI'], r['GRUBU']) for r in t]\" '" + (folder() / "MATKUMAD7.DBF").string() + "'",
+      &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out, "1 F1 Grain\n2 F2 Grain\n3 F3 Grain\n");
+  // The price and value columns stay enciphered on disk and read back plain.
+  CRYPTDBSERVER s(folder() / "MATKUMAD7.DBF", true, true);
+  s->goTo(2);
+  EXPECT_NE(s->getString("DM"), "    88.0000");
+  EXPECT_EQ(*s.FIELDGET("DM"), "    88.0000");
+  EXPECT_EQ(*s.FIELDGET("FIATI"), "     12.500");
+}
+
+TEST_F(MatrixFixture, SaveThatCannotWriteLeavesTheTable) {
+  makeProgramMatrix(2);
+  auto m = MatrixStore::load(MatrixKind::Program);
+  m->server().goTo(1);
+  m->server().fieldPut("YM_ADI", std::string(40, 'x'));  // wider than C(30): never cut
+  const std::string before = test::readFile(folder() / "MATKUMAD7.DBF");
+  const SaveOutcome out = RMATRIXKAYDI(*m);
+  EXPECT_FALSE(out.saved);
+  EXPECT_FALSE(out.error.empty());
+  EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), before);
+}
+
+// ---- feed-form hand-over --------------------------------------------------------------------
+
+FeedFormResult programFeed(const char* name) {
+  FeedFormResult r;
+  r.RESULT = 1;
+  r.G_FRM_YMADI = name;
+  r.G_FRM_FIATI = "      2.000";
+  r.G_FRM_GRUBU = "Roughage";
+  r.G_FRM_BMDEGER = {"    90.0000", "    12.0000"};
+  return r;
+}
+
+TEST_F(MatrixFixture, FormResultsLandWhereTheCommandSays) {
+  makeProgramMatrix(10);
+  struct Case {
+    const char* name;
+    long at;
+    bool newFeed;
+    FeedFormResult result;
+    std::vector<std::string> expected;
+  };
+  FeedFormResult saveAs = programFeed("F5 changed");
+  saveAs.ISFKAYDET = true;
+  FeedFormResult cancel = programFeed("ignored");
+  cancel.RESULT = 0;
+  const std::string longName(30, 'L');
+  FeedFormResult longAs = programFeed(longName.c_str());
+  longAs.ISFKAYDET = true;
+  const Case cases[] = {
+      {"new feed", 5, true, programFeed("New"),
+       {"F1:1", "F2:2", "F3:3", "F4:4", "New:5", "F5:6", "F6:7", "F7:8", "F8:9", "F9:10", "F10:11"}},
+      {"save", 5, false, programFeed("F5 changed"),
+       {"F1:1", "F2:2", "F3:3", "F4:4", "F5 changed:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10"}},
+      {"save as", 5, false, saveAs,
+       {"F1:1", "F2:2", "F3:3", "F4:4", "F5:5", "F5 changed-2:6", "F6:7", "F7:8", "F8:9", "F9:10", "F10:11"}},
+      {"save as on the last row, long name", 10, false, longAs,
+       {"F1:1", "F2:2", "F3:3", "F4:4", "F5:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10", std::string(28, 'L') + "-2:11"}},
+      {"cancel", 5, false, cancel, names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MatrixStore::load(MatrixKind::Program);
+    m->server().goTo(c.at);
+    EXPECT_EQ(writeFormResult(*m, c.result, c.newFeed), std::nullopt);
+    EXPECT_EQ(rows(*m), c.expected);
+    EXPECT_EQ(m->changed(), c.result.RESULT != 0);
+    if (c.result.RESULT) {
+      EXPECT_EQ(m->server().fieldText("DM"), "    90.0000");
+      EXPECT_EQ(m->server().fieldText("GRUBU"), "Roughage   ");
+    } else {
+      EXPECT_EQ(m->current(), c.at);
+    }
+  }
+}
+
+// A form standing in for the feed-form windows: answers with a fixed result.
+class FixtureForm : public FeedForm {
+ public:
+  explicit FixtureForm(FeedFormResult r) : r_(std::move(r)) {}
+  FeedFormResult run(MatrixStore& store, long, bool) override {
+    store.server().goTop();  // forms may move the store; the hand-over puts it back
+    return r_;
+  }
+
+ private:
+  FeedFormResult r_;
+};
+
+TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
+  struct Case {
+    MatrixKind kind;
+    FeedFormResult result;
+    const char* nameField;
+    std::string name;
+    std::optional<std::string> refusal;
+  };
+  FeedFormResult inra;
+  inra.RESULT = 1;
+  inra.G_FRM_FEEDNAME = "Hay";
+  inra.G_FRM_INRFIATI = "      12.50";
+  FeedFormResult inraTooDear = inra;
+  inraTooDear.G_FRM_INRFIATI = "123456789.5";
+  FeedFormResult nasem;
+  nasem.RESULT = 1;
+  nasem.G_FRM_FD_NAME = "Corn silage";
+  nasem.G_FRM_FD_INDEX = "1";  // the index of the row already there
+  nasem.G_FRM_UID = "NRC16F";
+  FeedFormResult nrc;
+  nrc.RESULT = 1;
+  nrc.G_FRM_FEEDNAME = "Alfalfa";
+  const Case cases[] = {
+      {MatrixKind::Inra, inra, "YM_ADI", "Hay", std::nullopt},
+      {MatrixKind::Inra, inraTooDear, "YM_ADI", "", "The value \"123456789.5\" does not fit the field FIATI."},
+      {MatrixKind::Nasem, nasem, "FD_NAME", "Corn silage", std::nullopt},
+      {MatrixKind::Nrc, nrc, "FeedName", "Alfalfa", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(problem::matrixInfo(c.kind).tag);
+    fs::remove(problem::tablePath(folder(), problem::matrixInfo(c.kind).matrixFile));
+    ASSERT_TRUE(problem::createMatrixTable(c.kind));
+    auto m = MatrixStore::load(c.kind);
+    setFeedForms([&](MatrixKind, bool) { return std::make_unique<FixtureForm>(c.result); });
+    m->server().goTo(1);
+    EXPECT_EQ(RMINDEDIT(*m, true), c.refusal);
+    if (c.refusal) {
+      EXPECT_EQ(m->rowCount(), 1);
+      EXPECT_FALSE(m->changed());
+      continue;
+    }
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->current(), 1);
+    EXPECT_EQ(rt::AllTrim(m->server().fieldText(c.nameField)), c.name);
+    if (c.kind == MatrixKind::Inra) EXPECT_EQ(m->server().fieldText("FIATI"), "12.50   ");
+    if (c.kind == MatrixKind::Nasem) EXPECT_EQ(std::get<double>(m->server().fieldGet("FD_INDEX")), 2);
+  }
+  setFeedForms({});
+}
+
+// ---- nutrient definitions and the matrix rebuild ----------------------------------------------
+
+std::vector<std::string> fieldNames(const fs::path& file) {
+  std::vector<std::string> out;
+  dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+  for (const auto& f : t.fields()) out.push_back(f.name + (f.type == dbf::FieldType::Numeric ? "N" : "C") + std::to_string(f.width));
+  return out;
+}
+
+TEST_F(MatrixFixture, RebuildFollowsTheShortNames) {
+  struct Case {
+    const char* name;
+    std::vector<NutrientDefinition> defs;
+    std::vector<std::string> columns;  // after the keys
+    std::vector<std::string> dmOfRow2;  // values of those columns in row 2, plain
+  };
+  const Case cases[] = {
+      {"a column added empty", {{1, "Dry Matter", "DM", "%", 4}, {2, "Ash", "ASH", "%", 2}, {3, "CP", "CP", "%", 2}},
+       {"DMC11", "ASHC11", "CPC11"}, {"     2.0000", "", ""}},
+      {"a column removed with its values", {{1, "Dry Matter", "DM", "%", 4}}, {"DMC11"}, {"     2.0000"}},
+      {"a renamed one empty", {{1, "Dry Matter", "DMX", "%", 4}, {2, "CP", "CP", "%", 2}}, {"DMXC11", "CPC11"}, {"", ""}},
+      {"duplicates and keys once", {{1, "Dry Matter", "DM", "%", 4}, {2, "again", "dm", "%", 2}, {3, "k", "KOD", "", 0},
+                                    {4, "blank", "", "", 0}},
+       {"DMC11"}, {"     2.0000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeProgramMatrix(3, 3);  // KOD created narrower than the rebuild's N(4)
+    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, c.defs, true, true);
+    ASSERT_TRUE(out.ok) << out.message;
+    std::vector<std::string> expected{"KODN4", "YM_ADIC30", "FIATIC11", "GRUBUC11"};
+    expected.insert(expected.end(), c.columns.begin(), c.columns.end());
+    EXPECT_EQ(fieldNames(folder() / "MATKUMAD7.DBF"), expected);
+    auto m = MatrixStore::load(MatrixKind::Program);
+    ASSERT_EQ(m->rowCount(), 3);
+    m->server().goTo(2);
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+      EXPECT_EQ(rt::AllTrim(m->server().fieldText(static_cast<int>(5 + i))), rt::AllTrim(c.dmOfRow2[i]));
+    }
+    auto defs = readDefinitions(MatrixKind::Program);
+    ASSERT_TRUE(defs);
+    EXPECT_EQ(defs->size(), c.defs.size());
+    EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "NEWMAT.DBF"));
+    EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "MATKUMAD7.DBF"));
+  }
+}
+
+TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
+  for (SaveStep step : {SaveStep::Definitions, SaveStep::CreateScratch, SaveStep::CopyMatrix, SaveStep::CarryRows,
+                        SaveStep::Replace}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    makeProgramMatrix(3);
+    const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
+    const std::string defs = test::readFile(folder() / "FENQBMDESC7.DBF");
+    setSaveStepFailure([step](SaveStep s) { return s == step; });
+    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
+    setSaveStepFailure({});
+    EXPECT_FALSE(out.ok);
+    EXPECT_FALSE(out.message.empty());
+    EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), matrix);
+    EXPECT_EQ(test::readFile(folder() / "FENQBMDESC7.DBF"), defs);
+  }
+}
+
+TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
+  makeProgramMatrix(2);
+  win::createFolderTree(matrixBackupFolder());
+  test::writeFile(matrixBackupFolder() / "NASEMKUMAD.DBF", "other matrix");
+  test::writeFile(matrixBackupFolder() / "MATKUMAD7.DBF", "old backup");
+  EXPECT_TRUE(RMYEDEKLE(MatrixKind::Program));
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "MATKUMAD7.DBF"), test::readFile(folder() / "MATKUMAD7.DBF"));
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF"), test::readFile(folder() / "FENQBMDESC7.DBF"));
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "NASEMKUMAD.DBF"), "other matrix");
+  ASSERT_EQ(prompts.messages().size(), 2u);
+  EXPECT_NE(prompts.messages()[0].find("RM file Backed up to"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vexa::matrices
