@@ -24,7 +24,6 @@ const std::vector<LaterCommand>& laterCommands() {
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
       {"CURRENTVIEWER", "Results > Observe in Editor/Viewer, with the Html, PDF or Excel viewer"},
       {"RM_BMEDITWIN", "Reference Matrices > Matrix Operations > Add-Delete Nutrients"},
-      {"RM_YAZIM", "Reference Matrices > Matrix Operations > Edit Selected Matrix"},
       {"ZQVFTP", "Help > Update Program"},
       {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},

@@ -4,8 +4,10 @@
 
 #include "common/command_router.h"
 #include "matrices/matrix_backup.h"
+#include "matrices/ui/rm_edit_window.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/shell_services.h"
+#include "problem/matrix_tables.h"
 
 namespace vexa::matrices {
 
@@ -32,6 +34,19 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("RM_YEDEKLE", [&shell] {
     shell.closeChildWindows();
     backupSelectedMatrix();
+  });
+  // Edit Selected Matrix: the editor fills the work area with the navigation pane hidden until
+  // it closes.
+  router.add("RM_YAZIM", [&shell] {
+    const MatrixChoice* choice = matrixSelection().selected();
+    if (!choice) return;
+    shell.closeChildWindows();
+    if (!prepareMatrixEditor()) return;
+    const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
+    shell.openDataWindow("RM_EDIT_WINDOW", gui::ShellServices::Opening::FullWidth,
+                         [&shell, info, choice]() -> gui::ChildWindow* {
+                           return RM_EDIT_WINDOW::open(info->kind, choice->editorCaption, shell);
+                         });
   });
   router.add("RM_YEDEKTEN_AL", [&shell] {
     shell.closeChildWindows();

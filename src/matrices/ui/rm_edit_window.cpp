@@ -1,0 +1,362 @@
+#include "matrices/ui/rm_edit_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "common/trtext.h"
+#include "common/ui/grid_clipboard.h"
+#include "matrices/feed_form.h"
+#include "matrices/nutrient_save.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/shell_services.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/strings.h"
+#include "problem/openers.h"
+
+namespace vexa::matrices {
+
+namespace {
+
+using gui::MenuItemSpec;
+using gui::MenuKind;
+constexpr MenuKind P = MenuKind::Popup, I = MenuKind::Item, S = MenuKind::Separator;
+
+// STANDARDSHELLMENU of the editor.
+constexpr std::array kMenu = {
+    MenuItemSpec{P, 0, 10465, "&File"},
+    MenuItemSpec{I, 1, 10466, "&Save", "", "PBKAYDET", "Save changes"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10468, "&Exit...", "", "CLOSE",
+                 "Exit the reference matrix writing window and return to the main menu/window"},
+    MenuItemSpec{P, 0, 10469, "&Edit", "", "", "Writing operations"},
+    MenuItemSpec{I, 1, 10470, "&Cut...", "Ctrl+X", "CUT", "Copy to clipboard and delete"},
+    MenuItemSpec{I, 1, 10471, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
+    MenuItemSpec{I, 1, 10472, "&Paste", "Ctrl+V", "PASTE", "Paste from clipboard"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10474, "Write Feed Ing. &Form", "", "RMEDIT", "Write the selected feed ingredient on the form"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10476, "&Add Feed Ingredient", "", "YM_EKLE", "Add new feed item"},
+    MenuItemSpec{I, 1, 10477, "&Insert Feed Ingredient", "", "YM_INS", "Insert new feed material betwean"},
+    MenuItemSpec{I, 1, 10478, "&Delete Feed Ingredient", "", "YMDELETE", "Delete selected feed item"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10480, "&Select", "", "YMSEC", "Select feed item to scroll"},
+    MenuItemSpec{I, 1, 10481, "S&hift", "", "YMKAYDIR", "Slide the selected item to the marked position", true},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10483, "Go &Top", "Ctrl+Home", "GOTOP", "Go to first feed item"},
+    MenuItemSpec{I, 1, 10484, "Go &Previous", "", "GOPREVIOUS", "Go to previous feed item"},
+    MenuItemSpec{I, 1, 10485, "Go &Next", "", "GONEXT", "Go to next feed item"},
+    MenuItemSpec{I, 1, 10486, "Go &Bottom", "Ctrl+End", "GOBOTTOM", "Go to last feed  item"},
+};
+
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{10468, "", "Exit"},        gui::ToolbarButtonSpec{10466, "", "Save"},
+    gui::ToolbarButtonSpec{0},                        gui::ToolbarButtonSpec{10470, "", "Cut"},
+    gui::ToolbarButtonSpec{10471, "", "Copy"},        gui::ToolbarButtonSpec{10472, "", "Yapıştır"},
+    gui::ToolbarButtonSpec{10476, "", "&Add new feed Ingredient"},
+    gui::ToolbarButtonSpec{10478, "", "Delete feed ingredient"},
+};
+
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Ctrl+X", 10470}, gui::AcceleratorSpec{"Ctrl+C", 10471},
+    gui::AcceleratorSpec{"Ctrl+V", 10472}, gui::AcceleratorSpec{"Ctrl+Home", 10483},
+    gui::AcceleratorSpec{"Ctrl+End", 10486},
+};
+
+struct Heading {
+  MatrixKind kind;
+  const char* field;
+  const char* caption;
+  bool editable;
+};
+constexpr std::array kHeadings = {
+    Heading{MatrixKind::Program, "KOD", "Cod", false},
+    Heading{MatrixKind::Program, "YM_ADI", "Feed Substance Name", true},
+    Heading{MatrixKind::Program, "FIATI", "Price", true},
+    Heading{MatrixKind::Program, "GRUBU", "Group", true},
+    Heading{MatrixKind::Inra, "KOD", "Cod", false},
+    Heading{MatrixKind::Inra, "INR_FKOD", "INRA Feed Code", true},
+    Heading{MatrixKind::Inra, "GRUBU", "Groub", true},
+    Heading{MatrixKind::Inra, "YM_ADI", "Feed Substance Name", true},
+    Heading{MatrixKind::Inra, "CUT_PRES", "Cut/Preserve", true},
+    Heading{MatrixKind::Inra, "GR_STAGE", "Growth Phase", true},
+    Heading{MatrixKind::Inra, "GS_DETAI", "Growth Phase Detail", true},
+    Heading{MatrixKind::Inra, "FIATI", "Price", true},
+    Heading{MatrixKind::Nasem, "UID", "|-->UID<--|", false},
+    Heading{MatrixKind::Nasem, "FD_INDEX", "Index", true},
+    Heading{MatrixKind::Nasem, "FD_NAME", "Feed Ingredient Name", true},
+    Heading{MatrixKind::Nasem, "FD_CATEGRY", "Feed Category", true},
+    Heading{MatrixKind::Nasem, "FD_TYPE", "Feed Type", true},
+    Heading{MatrixKind::Nasem, "FD_CONC", "Feed Con.", true},
+    Heading{MatrixKind::Nasem, "FD_PRICE", "Price", true},
+    Heading{MatrixKind::Nrc, "Code", "Cod", false},
+    Heading{MatrixKind::Nrc, "FeedName", "Feed Substance Name", false},
+    Heading{MatrixKind::Nrc, "Category", "Category", false},
+    Heading{MatrixKind::Nrc, "EnEqClass", "Energy Class", false},
+    Heading{MatrixKind::Nrc, "ForageDesc", "Roughage Def.", false},
+};
+
+// Commands switched off when the editor opens, per matrix.
+std::vector<int> offCommands(MatrixKind kind) {
+  switch (kind) {
+    case MatrixKind::Program: return {};
+    case MatrixKind::Inra:
+    case MatrixKind::Nasem: return {10477, 10480};
+    case MatrixKind::Nrc: return {10470, 10471, 10472, 10477, 10478};
+  }
+  return {};
+}
+
+constexpr const char* kNotAvailable = "This command is not available in this version.";
+
+}  // namespace
+
+RM_EDIT_WINDOW* RM_EDIT_WINDOW::open(MatrixKind kind, const char* caption, gui::ShellServices& shell) {
+  std::optional<std::vector<NutrientDefinition>> defs = readDefinitions(kind);
+  if (!defs) return nullptr;
+  std::unique_ptr<MatrixStore> store = MatrixStore::load(kind);
+  if (!store) return nullptr;
+  return new RM_EDIT_WINDOW(std::move(store), std::move(*defs), caption, shell);
+}
+
+RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<NutrientDefinition> defs,
+                               const char* caption, gui::ShellServices& shell)
+    : gui::ChildWindow(QStringLiteral("RM_EDIT_WINDOW")), store_(std::move(store)), defs_(std::move(defs)),
+      shell_(shell) {
+  setWindowTitle(QString::fromUtf8(caption));
+  auto* surface = new QWidget;
+  auto* top = new QHBoxLayout;
+  auto* label = new QLabel(tr("Edit mode:"));
+  label->setObjectName(QStringLiteral("FT_OEDIT"));
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  mode_ = new QComboBox;
+  mode_->setObjectName(QStringLiteral("CB_OEDIT"));
+  mode_->addItems({QStringLiteral("Excel"), QStringLiteral("Sensitive"), QStringLiteral("Permanent")});
+  mode_->setToolTip(QStringLiteral("Change the movement mode of the loop"));
+  search_ = new QLineEdit;
+  search_->setObjectName(QStringLiteral("SLE_ARA"));
+  search_->setToolTip(QStringLiteral("Feed ingredient name entry to be searched"));
+  auto* find = new QPushButton(QStringLiteral("Find"));
+  find->setObjectName(QStringLiteral("PBARA"));
+  find->setToolTip(QStringLiteral("Do search"));
+  auto* saveButton = new QPushButton(QStringLiteral("&Save"));
+  saveButton->setObjectName(QStringLiteral("PBKAYDET"));
+  saveButton->setFont(bold);
+  auto* exitButton = new QPushButton(QStringLiteral("&Exit..."));
+  exitButton->setObjectName(QStringLiteral("PBCIKIS"));
+  exitButton->setFont(bold);
+  top->addWidget(label);
+  top->addWidget(mode_);
+  top->addWidget(search_, 1);
+  top->addWidget(find);
+  top->addWidget(saveButton);
+  top->addWidget(exitButton);
+  if (*store_->layout().note) {
+    auto* note = new QLabel(QString::fromUtf8(store_->layout().note));
+    note->setObjectName(QStringLiteral("FT_RM_DM"));
+    top->addWidget(note, 2);
+  }
+  grid_ = new grid::Grid;
+  grid_->setObjectName(QStringLiteral("RMAT_BBROWSER"));
+  auto* box = new QVBoxLayout(surface);
+  box->addLayout(top);
+  box->addWidget(grid_, 1);
+  setWidget(surface);
+  mode_->setEnabled(store_->layout().editable);
+
+  connect(search_, &QLineEdit::textChanged, this, [this] { PBARA(); });
+  connect(find, &QPushButton::clicked, this, [this] { PBARA(); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { PBKAYDET(); });
+  connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
+  buildGrid();
+  buildCommands();
+}
+
+std::vector<int> RM_EDIT_WINDOW::decimals() const {
+  std::vector<int> out;
+  for (const auto& d : defs_) out.push_back(d.decimals);
+  return out;
+}
+
+void RM_EDIT_WINDOW::buildGrid() {
+  grid_->use(store_->sharedServer());
+  const bool editable = store_->layout().editable;
+  const int descriptive = store_->descriptiveFields();
+  for (int pos = 1; pos <= grid_->columnCount(); ++pos) {
+    grid::Column& c = grid_->column(pos);
+    c.editable = editable;
+    if (pos <= descriptive) {
+      for (const Heading& h : kHeadings) {
+        if (h.kind == store_->kind() && rt::sameKey(h.field, c.name)) {
+          c.caption = std::string("\r\n") + h.caption;
+          c.editable = editable && h.editable;
+          c.selectable = h.editable || pos > 1;
+          c.description = h.caption;
+        }
+      }
+    } else {
+      const std::size_t k = static_cast<std::size_t>(pos - descriptive - 1);
+      c.caption = c.name + ",\r\n" + (k < defs_.size() ? defs_[k].unit : std::string());
+      c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+      if (k < defs_.size()) c.description = defs_[k].name.empty() ? "Nutrient names were not written..." : defs_[k].name;
+    }
+    grid_->columnChanged(pos);
+  }
+  grid::EditRules rules;
+  rules.end = [this](const grid::CellContext& cell, const std::string& typed, bool changed) {
+    return changed ? store_->normaliseTyped(cell.column, typed, decimals()) : typed;
+  };
+  rules.typing = [this](const grid::CellContext& cell, const std::string& text) {
+    return store_->filtersTyping(cell.column) ? CHGALPHA1(text) : text;
+  };
+  rules.afterStore = [this](const grid::CellContext&) { store_->RMCHANGE(true); };
+  grid_->setEditRules(rules);
+  grid_->addRowColor({[](const grid::RowContext& row) { return row.recno % 2 > 0; }, std::nullopt,
+                      QColor(255, 255, 204)});
+  grid_->setFrozenColumns(store_->layout().frozenColumns);
+  if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { YMDELETE(); });
+  if (grid_->columnCount() >= 2) grid_->setCurrentColumn(2);
+}
+
+void RM_EDIT_WINDOW::buildCommands() {
+  auto set = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  set->setDispatcher([this](const std::string& symbol) { dispatch(symbol); });
+  setCommands(std::move(set));
+  for (int id : offCommands(store_->kind())) setEnabled(id, false);
+}
+
+void RM_EDIT_WINDOW::setEnabled(int id, bool on) {
+  if (commands()) commands()->setEnabled(id, on);
+}
+
+void RM_EDIT_WINDOW::dispatch(const std::string& s) {
+  BARRAYSERVER& srv = store_->server();
+  if (s == "PBKAYDET") PBKAYDET();
+  else if (s == "CLOSE") close();
+  else if (s == "CUT") CUT();
+  else if (s == "COPY") COPY();
+  else if (s == "PASTE") PASTE();
+  else if (s == "RMEDIT") RMEDIT(false);
+  else if (s == "YM_EKLE" || s == "YM_INS") RMEDIT(true);
+  else if (s == "YMDELETE") YMDELETE();
+  else if (s == "YMSEC") YMSEC();
+  else if (s == "YMKAYDIR") YMKAYDIR();
+  else if (s == "GOTOP") srv.goTop();
+  else if (s == "GOPREVIOUS") srv.skip(-1);
+  else if (s == "GONEXT") srv.skip(1);
+  else if (s == "GOBOTTOM") srv.goBottom();
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::PBKAYDET() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (!store_->changed()) {
+    if (shell()) shell()->statusMessage(QStringLiteral("There has been no change yet..."));
+    return;
+  }
+  save();
+}
+
+bool RM_EDIT_WINDOW::save() {
+  const SaveOutcome out = RMATRIXKAYDI(*store_);
+  if (!out.saved) {
+    if (!out.error.empty()) errorBox(out.error);
+    return false;
+  }
+  infoBox("Changes saved to the Rererance Matrix...");
+  store_->RMCHANGE(false);
+  saved_ = true;
+  return true;
+}
+
+bool RM_EDIT_WINDOW::QUERYCLOSE() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (store_->changed() && askYesNo("Referance matrix changed.\n\nDo you want to save?")) {
+    // A save that fails keeps the window open with its edits.
+    if (!save()) return false;
+  }
+  if (saved_ && askYesNo("Backup RM and nutrient control database files?")) RMYEDEKLE(store_->kind());
+  shell_.showNavigationPane(true);
+  problem::G_RMBMOFS = 4;
+  return true;
+}
+
+void RM_EDIT_WINDOW::PBARA() {
+  const std::string text = rt::AllTrim(search_->text().toStdString());
+  if (text.empty()) return;
+  const long row = store_->findByName(text);
+  if (!row) {
+    infoBox("No feed ingredient found...");
+    return;
+  }
+  store_->server().goTo(row);
+  grid_->setCurrentColumn(2);
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::YMDELETE() {
+  if (!askYesNo("The selected feed item is being deleted!")) return;
+  store_->DODELETE();
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::YMSEC() {
+  store_->YMSEC();
+  setEnabled(10481, true);
+}
+
+void RM_EDIT_WINDOW::YMKAYDIR() {
+  store_->YMKAYDIR();
+  setEnabled(10481, false);
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::RMEDIT(bool newFeed) {
+  if (!feedFormsAvailable()) {
+    infoBox(kNotAvailable);
+    return;
+  }
+  const int column = grid_->currentColumn();
+  if (auto refusal = matrices::RMINDEDIT(*store_, newFeed)) errorBox(*refusal);
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::COPY() {
+  const int pos = grid_->currentColumn();
+  if (!store_->layout().editable || pos < 1 || !grid_->column(pos).editable) return;
+  gridClipboard().set(store_->server().fieldText(pos));
+  copiedColumn_ = pos;
+}
+
+void RM_EDIT_WINDOW::CUT() {
+  const int pos = grid_->currentColumn();
+  if (!store_->layout().editable || pos < 1 || !grid_->column(pos).editable) return;
+  COPY();
+  store_->server().fieldPut(pos, rt::Space(store_->server().fieldLen(pos)));
+  store_->server().commit();
+  store_->RMCHANGE(true);
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::PASTE() {
+  const int pos = grid_->currentColumn();
+  if (pos < 1 || !grid_->column(pos).editable || gridClipboard().empty()) return;
+  const auto v = store_->pasteValue(pos, *gridClipboard().value(), copiedColumn_, decimals());
+  if (!v) return;
+  store_->server().fieldPut(pos, *v);
+  store_->server().commit();
+  store_->RMCHANGE(true);
+  grid_->refresh();
+}
+
+}  // namespace vexa::matrices

@@ -1,0 +1,70 @@
+#pragma once
+// RM_EDIT_WINDOW: the reference-matrix editor. A grid over the matrix's row store, the edit
+// mode, search, Save and Exit, and the window's own menu; everything that decides lives in
+// matrices/matrix_store.h, feed_form.h and nutrient_save.h.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "matrices/matrix_store.h"
+#include "platform/gui/shell.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace vexa::grid {
+class Grid;
+}
+namespace vexa::gui {
+class ShellServices;
+}
+
+namespace vexa::matrices {
+
+class RM_EDIT_WINDOW : public gui::ChildWindow {
+  Q_OBJECT
+
+ public:
+  // Opens the selected matrix; nullptr when its definitions or its table cannot be read (the
+  // opener has said why).
+  static RM_EDIT_WINDOW* open(MatrixKind kind, const char* caption, gui::ShellServices& shell);
+
+  MatrixStore& store() { return *store_; }
+  grid::Grid* grid() const { return grid_; }
+  bool saved() const { return saved_; }
+
+  void PBKAYDET();
+  void PBARA();
+  void YMDELETE();
+  void YMSEC();
+  void YMKAYDIR();
+  void RMEDIT(bool newFeed);
+  void CUT();
+  void COPY();
+  void PASTE();
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<NutrientDefinition> defs, const char* caption,
+                 gui::ShellServices& shell);
+  void buildGrid();
+  void buildCommands();
+  void dispatch(const std::string& symbol);
+  void setEnabled(int id, bool on);
+  bool save();
+  std::vector<int> decimals() const;
+
+  std::unique_ptr<MatrixStore> store_;
+  std::vector<NutrientDefinition> defs_;
+  gui::ShellServices& shell_;
+  grid::Grid* grid_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QComboBox* mode_ = nullptr;
+  bool saved_ = false;
+  std::optional<int> copiedColumn_;
+};
+
+}  // namespace vexa::matrices
