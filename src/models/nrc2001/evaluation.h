@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/requirement_row.h"
 #include "models/nrc2001/model.h"  // the animal types and texts
 
 namespace vexa {
@@ -177,7 +178,7 @@ using MinWitTable = std::array<std::optional<MinWitRow>, kMinWitRows>;  // empty
 using ScoreList = std::array<std::optional<float>, 9>;
 
 // A requirement row: name, unit, fixed value, lower limit, upper limit, each as text.
-using RequirementRow = std::array<std::string, 5>;
+using RequirementRow = vexa::RequirementRow;
 
 struct EvalResult {
   // Kept from the input.
@@ -211,6 +212,8 @@ struct EvalResult {
   std::string SREPORT;
   std::vector<RequirementRow> ABMREQM;
   float DMITAHMIN = 0;
+  // Why the run built no requirement rows (a predicted intake or a limit below 0), else empty.
+  std::string ROWSNOTE;
 
   // Every number field of the steps (a field that two steps write is declared once).
   float AGE = 0, BW = 0, ADG = 0, CALFBW = 0, CALFTEMP = 0, MW = 0, CBW = 0, MILK = 0, MILKFAT = 0,
@@ -277,6 +280,27 @@ void COMPUTEENERGYVALUES(EvalResult& r);
 void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r);
 void MAINTENANCECOMPUTATIONS(EvalResult& r);
 void CALFCOMPUTATIONS(EvalResult& r);
+void AMINOACIDCOMPUTATIONS(EvalResult& r);
+void DRYMATTERINTAKECOMPUTATIONS(EvalResult& r);
+void GROWTHCOMPUTATIONS(EvalResult& r);
+void MINERALCOMPUTATIONS(EvalResult& r);
+void DIETEVALONECOMPUTATIONS(EvalResult& r);
+void RESERVESCOMPUTATIONS(EvalResult& r);
+void DIETEVALTWOCOMPUTATIONS(EvalResult& r);
+void NDF_ADF_NFC_REQUIREMENTS(EvalResult& r);
+// The requirement rows of the animal type into ABMREQM (none for an unknown type, and none when
+// the predicted intake or a limit is below 0: ROWSNOTE then says why).
+void SETREQUIRARRAY(EvalResult& r);
+void REQ_CALF(EvalResult& r);
+void REQ_DRYCATLE(EvalResult& r);
+void REQ_LCATLE(EvalResult& r);
+void REQ_RHEIFER(EvalResult& r);
+
+// Named rules of the steps that tests check on their own.
+// The outlook text of the condition score for the total energy balance and CSDAYS.
+std::string conditionScoreOutlook(bool heifer, double totalEnergyBalance, double csDays);
+// The forage NDF share of the ration, % of DM, rounded half away from zero.
+int forageNdfShare(double forageNdfKg, double dmi);
 
 // The first input the evaluation refuses, after the animal is decoded into `r`; none when
 // the run may go on.

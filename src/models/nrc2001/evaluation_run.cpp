@@ -31,6 +31,13 @@ constexpr NumberOf kTargetNumbers[] = {NRC_EVAL_TARGET_NUMBERS(NRC_EVAL_ENTRY)};
 constexpr NumberOf kSupplyNumbers[] = {NRC_EVAL_ENERGY_NUMBERS(NRC_EVAL_ENTRY) NRC_EVAL_SUPPLY_NUMBERS(NRC_EVAL_ENTRY)};
 constexpr ArrayOf kSupplyArrays[] = {NRC_EVAL_SUPPLY_ARRAYS(NRC_EVAL_ARRAY)};
 constexpr NumberOf kMaintenanceNumbers[] = {NRC_EVAL_MAINTENANCE_NUMBERS(NRC_EVAL_ENTRY)};
+constexpr NumberOf kAminoNumbers[] = {NRC_EVAL_AMINO_NUMBERS(NRC_EVAL_ENTRY)};
+constexpr NumberOf kIntakeNumbers[] = {NRC_EVAL_INTAKE_NUMBERS(NRC_EVAL_ENTRY) NumberOf{"NEDENS", &EvalResult::NEDENS}};
+constexpr NumberOf kGrowthNumbers[] = {NRC_EVAL_GROWTH_NUMBERS(NRC_EVAL_ENTRY)};
+constexpr NumberOf kDietEvalOneNumbers[] = {NRC_EVAL_DIETEVAL1_NUMBERS(NRC_EVAL_ENTRY) NumberOf{"MPBACT", &EvalResult::MPBACT}};
+constexpr NumberOf kReservesNumbers[] = {NRC_EVAL_RESERVES_NUMBERS(NRC_EVAL_ENTRY)};
+constexpr NumberOf kDietEvalTwoNumbers[] = {NRC_EVAL_DIETEVAL2_NUMBERS(NRC_EVAL_ENTRY)};
+constexpr NumberOf kFibreNumbers[] = {NRC_EVAL_FIBRE_NUMBERS(NRC_EVAL_ENTRY)};
 constexpr NumberOf kCalfNumbers[] = {NRC_EVAL_ENERGY_NUMBERS(NRC_EVAL_ENTRY) NRC_EVAL_CALF_NUMBERS(NRC_EVAL_ENTRY)};
 #undef NRC_EVAL_ENTRY
 #undef NRC_EVAL_ARRAY
@@ -41,6 +48,7 @@ struct Step {
   std::span<const NumberOf> numbers;
   std::span<const ArrayOf> arrays;
   bool rationRows;                // the step writes positions of the ration rows
+  bool tables = false;            // the step fills AMINWIT, ADIETEVAL or the score lists
 };
 
 // The run order of every animal type but the young calf.
@@ -49,21 +57,21 @@ const Step kAdultOrder[] = {
     {"LACTATIONCOMPUTATIONS", LACTATIONCOMPUTATIONS, kLactationNumbers, {}, false},
     {"TARGETWEIGHTSCOMPUTATIONS", TARGETWEIGHTSCOMPUTATIONS, kTargetNumbers, {}, false},
     {"ENERGYANDPROTEINSUPPLYCOMPUTATIONS", ENERGYANDPROTEINSUPPLYCOMPUTATIONS, kSupplyNumbers, kSupplyArrays, true},
-    {"AMINOACIDCOMPUTATIONS", nullptr, {}, {}, false},
-    {"DRYMATTERINTAKECOMPUTATIONS", nullptr, {}, {}, false},
+    {"AMINOACIDCOMPUTATIONS", AMINOACIDCOMPUTATIONS, kAminoNumbers, {}, false},
+    {"DRYMATTERINTAKECOMPUTATIONS", DRYMATTERINTAKECOMPUTATIONS, kIntakeNumbers, {}, false},
     {"MAINTENANCECOMPUTATIONS", MAINTENANCECOMPUTATIONS, kMaintenanceNumbers, {}, false},
-    {"GROWTHCOMPUTATIONS", nullptr, {}, {}, false},
-    {"MINERALCOMPUTATIONS", nullptr, {}, {}, false},
-    {"DIETEVALONECOMPUTATIONS", nullptr, {}, {}, false},
-    {"RESERVESCOMPUTATIONS", nullptr, {}, {}, false},
-    {"DIETEVALTWOCOMPUTATIONS", nullptr, {}, {}, false},
-    {"NDF_ADF_NFC_REQUIREMENTS", nullptr, {}, {}, false},
+    {"GROWTHCOMPUTATIONS", GROWTHCOMPUTATIONS, kGrowthNumbers, {}, false},
+    {"MINERALCOMPUTATIONS", MINERALCOMPUTATIONS, {}, {}, false, true},
+    {"DIETEVALONECOMPUTATIONS", DIETEVALONECOMPUTATIONS, kDietEvalOneNumbers, {}, false, true},
+    {"RESERVESCOMPUTATIONS", RESERVESCOMPUTATIONS, kReservesNumbers, {}, false, true},
+    {"DIETEVALTWOCOMPUTATIONS", DIETEVALTWOCOMPUTATIONS, kDietEvalTwoNumbers, {}, false},
+    {"NDF_ADF_NFC_REQUIREMENTS", NDF_ADF_NFC_REQUIREMENTS, kFibreNumbers, {}, false},
 };
 
 // The young calf's run order.
 const Step kCalfOrder[] = {
     {"CALFCOMPUTATIONS", CALFCOMPUTATIONS, kCalfNumbers, {}, true},
-    {"MINERALCOMPUTATIONS", nullptr, {}, {}, false},
+    {"MINERALCOMPUTATIONS", MINERALCOMPUTATIONS, {}, {}, false, true},
 };
 
 std::optional<EvalError> firstNonFinite(const EvalResult& r, const Step& step) {
@@ -84,6 +92,20 @@ std::optional<EvalError> firstNonFinite(const EvalResult& r, const Step& step) {
           const std::string field = pos <= ration::kLibraryFields ? ration::kFieldNames[pos - 1] : std::to_string(pos);
           return stopped("ARATION[" + std::to_string(i + 1) + "]." + field);
         }
+  if (step.tables) {
+    for (std::size_t i = 0; i < r.AMINWIT.size(); ++i)
+      if (r.AMINWIT[i])
+        for (std::size_t p = 0; p < r.AMINWIT[i]->values.size(); ++p)
+          if (!std::isfinite(r.AMINWIT[i]->values[p]))
+            return stopped("AMINWIT[" + std::to_string(i + 1) + "][" + std::to_string(p + 3) + "]");
+    for (std::size_t i = 0; i < r.ADIETEVAL.size(); ++i)
+      for (int c = 3; c <= 8; ++c)
+        if (r.ADIETEVAL[i].cell(c) && !std::isfinite(*r.ADIETEVAL[i].cell(c)))
+          return stopped("ADIETEVAL[" + std::to_string(i + 1) + "][" + std::to_string(c) + "]");
+    for (const ScoreList* list : {&r.ACSWF, &r.ACSEBW, &r.ACSFATF, &r.ACSFAT, &r.ACSPRTF, &r.ACSPRT, &r.ACSBE})
+      for (const std::optional<float>& v : *list)
+        if (v && !std::isfinite(*v)) return stopped("ACSBE");
+  }
   return std::nullopt;
 }
 
@@ -126,6 +148,7 @@ EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input) {
   // The report's one effect on the results: an intake-estimate run of an adult type hands on
   // the predicted intake.
   r.DMITAHMIN = r.LACTUAL && !calf ? r.DMIPRED : 0.0f;
+  SETREQUIRARRAY(r);
   return out;
 }
 

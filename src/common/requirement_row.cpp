@@ -1,0 +1,53 @@
+// Requirement rows: construction and the one shape check.
+#include "common/requirement_row.h"
+
+#include <cctype>
+
+#include "platform/rt/strings.h"
+
+namespace vexa {
+
+std::string blankRequirementCell() { return std::string(kRequirementCellWidth, ' '); }
+
+RequirementRow makeRequirementRow(std::string_view name, std::string_view unit, std::string fixed,
+                                  std::string lower, std::string upper) {
+  return {rt::PadR(name, kRequirementNameWidth), rt::PadR(unit, kRequirementUnitWidth), std::move(fixed),
+          std::move(lower), std::move(upper)};
+}
+
+namespace {
+
+// 11 blanks, or blanks then an optional "-", digits, and at most one "." followed by digits.
+bool isValueCell(const std::string& cell) {
+  if (cell.size() != static_cast<std::size_t>(kRequirementCellWidth)) return false;
+  std::size_t i = cell.find_first_not_of(' ');
+  if (i == std::string::npos) return true;
+  if (cell[i] == '-') ++i;
+  bool digitBefore = false, point = false, digitAfter = false;
+  for (; i < cell.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(cell[i]);
+    if (std::isdigit(c)) {
+      (point ? digitAfter : digitBefore) = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digitBefore && (!point || digitAfter);
+}
+
+}  // namespace
+
+std::optional<std::string> requirementRowShapeError(const RequirementRow& row) {
+  const std::string name = rt::AllTrim(row[0]);
+  if (rt::Len(row[0]) != kRequirementNameWidth) return "name \"" + row[0] + "\" is not 15 characters";
+  if (name.empty()) return "the name is empty";
+  if (rt::Len(row[1]) != kRequirementUnitWidth) return name + ": unit \"" + row[1] + "\" is not 11 characters";
+  static constexpr const char* kCells[] = {"fixed", "lower", "upper"};
+  for (int c = 2; c < 5; ++c)
+    if (!isValueCell(row[c])) return name + ": " + kCells[c - 2] + " cell \"" + row[c] + "\" is not a value cell";
+  return std::nullopt;
+}
+
+}  // namespace vexa

@@ -1,0 +1,43 @@
+#pragma once
+// The requirement row every requirement model hands to a nutrient window: five texts, the
+// nutrient name padded to 15 characters, the unit padded to 11, then the fixed value, the lower
+// limit and the upper limit, each either 11 blanks or an 11-character number text. The window
+// copies the three value cells unchanged into the nutrient of the same (trimmed) name.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+using RequirementRow = std::array<std::string, 5>;
+
+inline constexpr int kRequirementNameWidth = 15;
+inline constexpr int kRequirementUnitWidth = 11;
+inline constexpr int kRequirementCellWidth = 11;
+
+// The 11 blanks of a value cell without a value.
+std::string blankRequirementCell();
+
+// A row from a name, a unit and three ready cells; the name and unit are padded with blanks.
+RequirementRow makeRequirementRow(std::string_view name, std::string_view unit, std::string fixed,
+                                  std::string lower, std::string upper);
+
+// What is wrong with a row's shape, or nothing: name 15 characters, unit 11, each value cell
+// 11 blanks or an 11-character right-aligned number with "." as decimal point. Every model's
+// tests run their rows through it.
+std::optional<std::string> requirementRowShapeError(const RequirementRow& row);
+
+// What a model that builds requirement rows leaves for the nutrient window: the success flag,
+// the rows, the animal-description lines and the requirement-system tag the problem keeps
+// (empty for a model that sets none). `note` says why a run built no rows.
+struct RequirementResult {
+  bool LDDEG = false;
+  std::vector<RequirementRow> ABMREQM;
+  std::vector<std::string> AANIDESC;
+  std::string G_BITTIP;
+  std::string note;
+};
+
+}  // namespace vexa

@@ -1,0 +1,98 @@
+// The requirement estimate's rows and description lines for each animal type, the cow guard,
+// the calf's limits and the refusal of limits below 0.
+#include <gtest/gtest.h>
+
+#include "models/nrc2001/model.h"
+#include "models/nrc2001/requirement_model_rows.h"
+#include "platform/rt/strings.h"
+#include "animals.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+RequirementResult rowsOf(const Nrc2001Input& in) {
+  const Nrc2001Outcome out = runNrc2001(in);
+  EXPECT_TRUE(out.ok());
+  return requirementRows(in, out.result);
+}
+
+TEST(RequirementModelRows, EachTypeRowCountShapeAndTag) {
+  struct Case {
+    const char* label;
+    Nrc2001Input in;
+    std::size_t rows, lines;
+  };
+  const Case cases[] = {{"lactating", test::lactatingCow(), 22, 8},
+                        {"dry", test::dryCow(), 21, 5},
+                        {"heifer", test::grazingHeifer(), 18, 6},
+                        {"calf", test::youngCalf(kCalfMilkStarter), 16, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RequirementResult r = rowsOf(c.in);
+    ASSERT_TRUE(r.LDDEG) << r.note;
+    EXPECT_EQ(r.ABMREQM.size(), c.rows);
+    EXPECT_EQ(r.AANIDESC.size(), c.lines);
+    EXPECT_EQ(r.G_BITTIP, "NRC_DC_01");
+    for (const RequirementRow& row : r.ABMREQM)
+      if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
+  }
+}
+
+TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
+  Nrc2001Input in = test::lactatingCow();
+  Nrc2001Result r = runNrc2001(in).result;
+  r.MINTABLE[0].cell(11) = static_cast<float>(r.DMI * 0.01 * 1000 * 0.4);  // exactly at the upper limit
+  r.NFCMIN = r.NFCMAX = 8;
+  r.EEMIN = 0;
+  r.MINTABLE[6].cell(11) = 0;
+  const std::vector<RequirementRow> rows = REQ_LCATLE(in, r);
+  const double upper = r.DMI * 10.0;
+  EXPECT_NEAR(std::stod(rows[11][3]), upper * 0.9, 0.06) << "lowered once";
+  EXPECT_FLOAT_EQ(r.NFCMIN, 7.2f);
+  EXPECT_EQ(rows[7][3], std::string(11, ' ')) << "EEMIN 0 is blank";
+  EXPECT_EQ(rows[16][3], "      0.000") << "a sulfur total of 0";
+
+  Nrc2001Result h = runNrc2001(test::grazingHeifer()).result;
+  h.MINTABLE[0].cell(11) = static_cast<float>(h.DMI * 0.018 * 1000 * 0.4);
+  const std::vector<RequirementRow> heiferRows = REQ_RHEIFER(test::grazingHeifer(), h);
+  EXPECT_NEAR(std::stod(heiferRows[8][3]), h.DMI * 18.0, 0.06) << "no guard for a heifer";
+
+  Nrc2001Input heifer = test::grazingHeifer();
+  heifer.ADG = 0;
+  h.TARGETADG = 0.75f;
+  float adg = 0;
+  const std::vector<std::string> lines = DESC_RHEIFER(heifer, h, adg);
+  EXPECT_EQ(lines[5], "LW GAIN (g/Day): 750");
+  EXPECT_EQ(adg, 750);
+
+  Nrc2001Input old = test::lactatingCow();
+  old.LACTNUM = 100;
+  Nrc2001Result o = runNrc2001(old).result;
+  o.DAYSPREG = 279;
+  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: **");
+  Nrc2001Input late = test::dryCow();
+  late.DAYSPREG = 300;
+  EXPECT_EQ(rowsOf(late).AANIDESC[3], "DAYS IN PREGNANCY: 279");
+}
+
+TEST(RequirementModelRows, CalfAndRefusedLimits) {
+  Nrc2001Input calf = test::youngCalf(kCalfMilkBreeding);
+  Nrc2001Result c = runNrc2001(calf).result;
+  c.DMI = 1.25f;
+  const std::vector<RequirementRow> rows = REQ_CALF(calf, c);
+  EXPECT_EQ(rows[0][2], "     1.2500");
+  // Calcium as the table's total, under the upper limit.
+  EXPECT_NEAR(std::stod(rows[6][3]), c.MINTABLE[0].cell(11), 0.06);
+  EXPECT_NEAR(std::stod(rows[6][4]), 1.25 * 18, 0.06);
+
+  Nrc2001Result low = runNrc2001(test::lactatingCow()).result;
+  low.NELREQ = -3;
+  const RequirementResult refused = requirementRows(test::lactatingCow(), low);
+  EXPECT_FALSE(refused.LDDEG);
+  EXPECT_TRUE(refused.ABMREQM.empty());
+  EXPECT_TRUE(refused.G_BITTIP.empty());
+  EXPECT_NE(refused.note.find("NE_L"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001
