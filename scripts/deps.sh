@@ -8,7 +8,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-dbfread glpk-utils
+  libxlsxwriter-dev
+  python3 python3-dbfread python3-html5lib python3-openpyxl glpk-utils poppler-utils
   fonts-dejavu-core
 )
 

@@ -26,6 +26,7 @@
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
 #include "matrices/ui/matrix_commands.h"
+#include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
 #include "common/operation_state.h"
 #include "operations/ration_codes.h"
@@ -206,7 +207,6 @@ void SSHELLWINDOW::registerCommands() {
       {"OHAKKINDA", &SSHELLWINDOW::OHAKKINDA},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
       {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
       {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
-      {"CURRENTVIEWER", &SSHELLWINDOW::CURRENTVIEWER},
       {"OPTIMAL_COZUM", &SSHELLWINDOW::OPTIMAL_COZUM},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
@@ -219,6 +219,7 @@ void SSHELLWINDOW::registerCommands() {
   router_.add("KAYDET", [this] { KAYDET(); });
   router_.add("FILECLOSE", [this] { FILECLOSE(); });
   matrices::registerCommands(router_, *this);
+  reports::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
@@ -522,20 +523,7 @@ void SSHELLWINDOW::OPTIMAL_COZUM() {
   QCoreApplication::processEvents();
 }
 
-void SSHELLWINDOW::CURRENTVIEWER() {
-  reports::ViewerActions actions;
-  actions.REPORTPAD = [this] { editors_->REPORTPAD(); };
-  // The HTML, PDF and spreadsheet exports come with a later version; until then the user is
-  // told so and the report shows in the own editor.
-  const std::function<void()> exportNotYet = [this] {
-    showNotAvailable();
-    editors_->REPORTPAD();
-  };
-  actions.HTML_REPORT = actions.FILEOPEN_HTML = exportNotYet;
-  actions.PDF_REPORT = actions.FILEOPEN_PDF = exportNotYet;
-  actions.EXCEL_REPORT = actions.FILEOPEN_XLS = exportNotYet;
-  reports::CURRENTVIEWER(actions);
-}
+void SSHELLWINDOW::CURRENTVIEWER() { reports::CURRENTVIEWER(reports::viewerActions(*editors_)); }
 
 void SSHELLWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 

@@ -19,6 +19,7 @@
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
 #include "reports/current_report.h"
+#include "reports/exports.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
 
@@ -68,12 +69,17 @@ TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhenNoViewerIsChosen) {
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
 }
 
-TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhileItsExportIsNotThere) {
+TEST_F(ShellOptimal, ReportBecomesTheHtmlExportWithTheHtmlViewer) {
+  std::vector<fs::path> opened;
+  const auto previous = reports::setExportOpener([&](const fs::path& f) { opened.push_back(f); });
   reports::SETACTVIEWER(reports::kViewerHtml);
   window->command("OPTIMAL_COZUM");
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.messages().back(), kNotAvailableText);
+  reports::setExportOpener(previous);
+  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].parent_path(), sysDataPath() / "Html_Out");
+  EXPECT_TRUE(fs::is_regular_file(opened[0]));
+  for (const auto& message : prompter.messages()) EXPECT_NE(message, kNotAvailableText);
 }
 
 TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {

@@ -100,9 +100,9 @@ TEST_F(ShellWindow, LaterCommandsSayTheyAreNotAvailable) {
 TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   // A menu item, an accelerator (the first row of a shared key), a toolbar button and a
   // navigation item each end in the router.
-  QAction* prices = menu().action(app::ID_PRICES);
-  ASSERT_NE(prices, nullptr);
-  prices->trigger();
+  QAction* estimates = menu().action(app::ID_NRC_ESTIMATES);
+  ASSERT_NE(estimates, nullptr);
+  estimates->trigger();
   QApplication::processEvents();
   ASSERT_FALSE(prompter.shown().empty());
   EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
@@ -115,7 +115,7 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   nrc->trigger();
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 1);
-  window->navigationPane()->OLBITEMCLICKED("HMFIATLIST");
+  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 2);
   // A disabled command does nothing, by any way.

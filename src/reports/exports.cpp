@@ -1,0 +1,147 @@
+#include "reports/exports.h"
+
+#include <system_error>
+#include <utility>
+
+#include "common/files.h"
+#include "common/message_boxes.h"
+#include "common/operation_state.h"
+#include "platform/prompt/prompter.h"
+#include "platform/win/external_programs.h"
+#include "platform/win/folders.h"
+#include "reports/html_report.h"
+#include "reports/workbook_export.h"
+
+namespace vexa::reports {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ExportOpener& openerSlot() {
+  static ExportOpener opener;
+  return opener;
+}
+
+PdfPrinter& printerSlot() {
+  static PdfPrinter printer;
+  return printer;
+}
+
+void openExport(const fs::path& file) {
+  if (openerSlot()) {
+    openerSlot()(file);
+  } else {
+    win::startExternal(win::ExternalProgram::ShellOpen, {file.string()});
+  }
+}
+
+void notGenerated(const fs::path& file) {
+  warningBox("The report could not be generated: \n" + file.string());
+}
+
+bool fileExists(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec);
+}
+
+// The HTML page of the export under its name of this minute; false when it was not written.
+bool writeHtml(const ReportPage& page, const fs::path& html) {
+  if (RAPORHTMLOLUSTUR(page, html) && fileExists(html)) return true;
+  notGenerated(html);
+  return false;
+}
+
+// Writes a file beside `target` with `write` and moves it over the target when complete.
+bool replaceWith(const fs::path& target,
+                 const std::function<bool(const fs::path&, std::string&)>& write) {
+  std::string error;
+  if (!win::createFolderTree(target.parent_path(), &error)) return false;
+  return win::replaceFile(target, write).replaced();
+}
+
+void openDialog(const char* folder, const char* pattern) {
+  FileRequest request;
+  request.caption = "Open...";
+  request.folder = (sysDataPath() / folder).string();
+  request.fileName = pattern;
+  request.filters = {{std::string("Report File(") + pattern + ")", pattern}};
+  const std::optional<std::string> chosen = prompter().openFile(request);
+  ORDEFAULTS();
+  if (chosen && !chosen->empty()) openExport(*chosen);
+}
+
+}  // namespace
+
+ExportOpener setExportOpener(ExportOpener opener) {
+  return std::exchange(openerSlot(), std::move(opener));
+}
+
+void setPdfPrinter(PdfPrinter printer) { printerSlot() = std::move(printer); }
+
+fs::path htmlExport(const PageInput& input) {
+  const ExportStamp stamp = exportNow();
+  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
+  if (!writeHtml(buildReportPage(input), html)) return {};
+  openExport(html);
+  return html;
+}
+
+fs::path workbookExport(const PageInput& input) {
+  const ExportStamp stamp = exportNow();
+  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
+  const fs::path xlsx = sysDataPath() / "Excel_Out" / MAKEREPORTFILENAME("Report", "xlsx", stamp);
+  const ReportPage page = buildReportPage(input);
+  if (!writeHtml(page, html)) return {};
+  const bool written = replaceWith(xlsx, [&](const fs::path& temp, std::string& why) {
+    return writeWorkbook(page, temp, why);
+  });
+  if (!written || !fileExists(xlsx)) {
+    notGenerated(xlsx);
+    return {};
+  }
+  openExport(xlsx);
+  return xlsx;
+}
+
+fs::path pdfExport(const PageInput& input) {
+  const ExportStamp stamp = exportNow();
+  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
+  const fs::path pdf = sysDataPath() / "PDF_Out" / MAKEREPORTFILENAME("Report", "pdf", stamp);
+  const ReportPage page = buildReportPage(input);
+  if (!writeHtml(page, html)) return {};
+  const PdfPrinter& printer = printerSlot();
+  const bool printed = printer && replaceWith(pdf, [&](const fs::path& temp, std::string& why) {
+                         return printer(page, temp, why);
+                       });
+  if (!printed) {
+    ERRMESS("HATA: PDF oluşturulamadı");
+    notGenerated(pdf);
+    return {};
+  }
+  if (!fileExists(pdf)) {
+    notGenerated(pdf);
+    return {};
+  }
+  openExport(pdf);
+  return pdf;
+}
+
+fs::path HTML_REPORT() { return htmlExport(currentPageInput()); }
+fs::path EXCEL_REPORT() { return workbookExport(currentPageInput()); }
+fs::path PDF_REPORT() { return pdfExport(currentPageInput()); }
+
+void addExportActions(ViewerActions& actions) {
+  actions.HTML_REPORT = [] { HTML_REPORT(); };
+  actions.PDF_REPORT = [] { PDF_REPORT(); };
+  actions.EXCEL_REPORT = [] { EXCEL_REPORT(); };
+  actions.FILEOPEN_HTML = &FILEOPEN_HTML;
+  actions.FILEOPEN_PDF = &FILEOPEN_PDF;
+  actions.FILEOPEN_XLS = &FILEOPEN_XLS;
+}
+
+void FILEOPEN_HTML() { openDialog("Html_Out", "*.html"); }
+void FILEOPEN_PDF() { openDialog("PDF_Out", "*.pdf"); }
+void FILEOPEN_XLS() { openDialog("Excel_Out", "*.xlsx"); }
+
+}  // namespace vexa::reports

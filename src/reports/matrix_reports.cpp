@@ -1,0 +1,174 @@
+#include "reports/matrix_reports.h"
+
+#include "common/data_servers.h"
+#include "common/files.h"
+#include "common/operation_state.h"
+#include "common/settings_store.h"
+#include "platform/rt/strings.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "reports/report_text.h"
+#include "version.h"
+
+namespace vexa::reports {
+
+namespace fs = std::filesystem;
+using namespace text;
+
+namespace {
+
+constexpr char kFormFeed = '\f';
+constexpr int kRowsBeforeNewPage = 58;
+
+std::string pageLine(int block, int page) { return "Page " + N(block, 2, 0) + "." + std::to_string(page); }
+
+// With the HTML, PDF or spreadsheet viewer chosen, the text report shows in the own editor;
+// the chosen viewer stays as it was.
+void showInEditor(const ViewerActions& actions) {
+  const unsigned viewer = GETACTVIEWER();
+  if (viewer <= kViewerWordpad) return;
+  SETACTVIEWER(kViewerPad);
+  CURRENTVIEWER(actions);
+  SETACTVIEWER(viewer);
+}
+
+bool wordpadViewer() { return GETACTVIEWER() == kViewerWordpad; }
+
+}  // namespace
+
+std::string priceListText(const std::vector<PricedFeed>& feeds) {
+  ReportText r;
+  r.line(B(10) + kProgramName + " " + kProgramVersion + " FEED MATERIAL PRICES");
+  r.blank();
+  r.line(B(5) + C("NO", 5) + C("FEED MATERIAL NAME", 30) + B(1) + R("PRICE", 11));
+  r.line(B(5) + D(U'-', 47));
+  int n = 0;
+  for (const PricedFeed& f : feeds) {
+    r.line(B(5) + C(N(++n, 3, 0), 5) + L(rt::AllTrim(f.name), 30) + B(1) +
+           R(rt::AllTrim(f.price), 11));
+  }
+  r.line(B(5) + D(U'-', 47));
+  r.line(B(5) + C("<>", 47));
+  return r.str();
+}
+
+std::string activeMatrixText(const ActiveMatrixInput& in) {
+  const int F = static_cast<int>(in.feeds.size());
+  const int Nn = static_cast<int>(in.nutrients.size());
+  std::string out;
+  ReportText page;  // collects the lines of the current block
+  auto flush = [&] {
+    out += page.str();
+    page = ReportText();
+  };
+  int placed = 0;
+  int block = 0;
+  while (placed < F) {
+    ++block;
+    int pageNo = 0;
+    int counter = 99;
+    // The block's columns: feed positions from 0, or -1 for an empty column.
+    std::vector<int> columns;
+    const int feedColumns = block == 1 ? 6 : 7;
+    for (int c = 0; c < feedColumns; ++c) {
+      ++placed;
+      columns.push_back(placed <= F ? placed - 1 : -1);
+    }
+    std::string captions = block == 1 ? B(2) + L("Besin Maddesi", 15) : B(3);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (block == 1 || c > 0) captions += ' ';
+      captions += columns[c] < 0 ? B(11) : R(rt::AllTrim(in.feeds[columns[c]]), 11);
+    }
+    for (int i = 0; i < Nn; ++i) {
+      if (counter > kRowsBeforeNewPage) {
+        ++pageNo;
+        if (pageNo > 1) {
+          flush();
+          out += kFormFeed;
+        }
+        page.blank();
+        if (block == 1 && pageNo == 1) {
+          page.line(C(programTitle() + " ACTIVE MATRIX REPORT", kReportWidth));
+          page.blank();
+          page.line(B(2) + L(in.problemName + ".RVD MATRIX", 73) + pageLine(block, pageNo));
+        } else {
+          page.line(B(75) + pageLine(block, pageNo));
+        }
+        page.blank();
+        if (pageNo == 1) {
+          page.line(captions);
+        } else {
+          page.blank();
+        }
+        counter = 6;
+      }
+      std::string row = B(2);
+      if (block == 1) row += L(in.nutrients[i], 15);
+      const std::vector<std::string>* cells =
+          static_cast<std::size_t>(i) < in.matrix.size() ? &in.matrix[i] : nullptr;
+      for (int col : columns) {
+        row += ' ';
+        if (col < 0) {
+          row += B(11);
+        } else {
+          const std::string cell =
+              cells && static_cast<std::size_t>(col) < cells->size() ? (*cells)[col] : std::string();
+          row += R(rt::AllTrim(cell), 11);
+        }
+      }
+      page.line(row);
+      if (i == Nn - 1) {
+        flush();
+        out += kFormFeed;
+      }
+      ++counter;
+    }
+  }
+  flush();
+  return out;
+}
+
+fs::path priceListPath(bool wordpad) {
+  const std::string name = "Feed_Ingredient_Price_list.TXT";
+  if (wordpad) return win::tDataFolder() / rt::StrTran(name, " ", "_");
+  return sysDataPath() / "Temp_Data" / name;
+}
+
+bool DOHMFIATLIST(const ViewerActions& actions) {
+  if (!problem::RMDATAFOPEN()) return false;
+  std::vector<PricedFeed> feeds;
+  {
+    CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+    dbf::Table& t = matrix.table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      feeds.push_back({matrix.FIELDGET("YM_ADI").value_or(std::string()),
+                       matrix.FIELDGET("FIATI").value_or(std::string())});
+    }
+    matrix.close();
+  }
+  const fs::path file = priceListPath(wordpadViewer());
+  win::createFolderTree(file.parent_path());
+  if (!RFILEANDTEXT(file, priceListText(feeds))) return false;
+  showInEditor(actions);
+  return true;
+}
+
+bool DOAMATREPORT(const ViewerActions& actions) {
+  const problem::ActiveProblem& p = problem::activeProblem();
+  if (!p.G_DATASRV) return false;
+  const std::string problemFile = p.G_DATASRV->path().string();
+  ActiveMatrixInput in;
+  in.feeds = p.G_YMADLAR;
+  in.nutrients = p.G_BMADLAR;
+  for (const auto& row : p.G_AKTMAT) in.matrix.emplace_back(row.begin(), row.end());
+  in.problemName = PROBFILENAME(problemFile);
+  const fs::path file = solutionReportPath(problemFile, wordpadViewer());
+  if (wordpadViewer()) win::createFolderTree(file.parent_path());
+  if (!RFILEANDTEXT(file, activeMatrixText(in))) return false;
+  showInEditor(actions);
+  return true;
+}
+
+}  // namespace vexa::reports

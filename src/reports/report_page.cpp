@@ -1,0 +1,126 @@
+#include "reports/report_page.h"
+
+#include "common/data_servers.h"
+#include "common/files.h"
+#include "common/operation_state.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "reports/current_report.h"
+#include "reports/report_text.h"
+
+namespace vexa::reports {
+
+namespace {
+
+CellTable trimmed(const CellTable& table) {
+  CellTable out;
+  out.reserve(table.size());
+  for (const Cells& row : table) {
+    Cells& cells = out.emplace_back();
+    for (const std::string& cell : row) cells.push_back(rt::AllTrim(cell));
+  }
+  return out;
+}
+
+class Builder {
+ public:
+  void add(PageBlock::Kind kind, std::string text) {
+    PageBlock& b = blocks.emplace_back();
+    b.kind = kind;
+    b.text = std::move(text);
+  }
+  // A table pair is shown only when both its captions and its rows have entries.
+  bool table(const CellTable& captions, const CellTable& rows, int labelCells) {
+    if (captions.empty() || rows.empty()) return false;
+    PageBlock& b = blocks.emplace_back();
+    b.kind = PageBlock::Kind::DataTable;
+    b.captions = trimmed(captions);
+    b.rows = trimmed(rows);
+    b.labelCells = labelCells;
+    return true;
+  }
+  std::vector<PageBlock> blocks;
+};
+
+using K = PageBlock::Kind;
+
+}  // namespace
+
+ReportPage buildReportPage(const PageInput& in) {
+  static const ReportTables kEmpty;
+  const ReportTables& t = in.tables ? *in.tables : kEmpty;
+  ReportPage page;
+  page.date = rt::DToC(in.date);
+  page.title = in.programLine + " - " + in.title;
+  page.logo = in.logo;
+
+  Builder b;
+  b.add(K::Heading, "§ ANIMAL DEFINITION: ");
+  PageBlock& animal = b.blocks.emplace_back();
+  animal.kind = K::LineTable;
+  animal.lines = in.animalLines;
+  b.add(K::Heading, "§ RATION: ");
+  b.add(K::Note, PROBFILENAME(in.problemFile) + ".RVD");
+  b.add(K::Heading, "§ COST STATUS:");
+  b.add(K::Note, t.G_HR_MALDURUM);
+
+  if (t.G_HR_OZET) {
+    b.add(K::Heading, "§ CURRENT SOLUTION");
+    b.table(t.G_HB_SECYM, t.G_HR_SECYM, 1);
+    b.add(K::Footnote, "GPD: Given Per Day");
+  } else {
+    if (!t.G_HB_SECYM.empty() && !t.G_HR_SECYM.empty()) {
+      b.add(K::Heading, "§ CURRENT SOLUTION");
+      b.add(K::SubHeading, "a) Selected Feed Ingredients:");
+      b.table(t.G_HB_SECYM, t.G_HR_SECYM, 1);
+    }
+    if (!t.G_HB_SECMYM.empty() && !t.G_HR_SECMYM.empty()) {
+      b.add(K::SubHeading, "b) Unselected Feed Ingredients:");
+      b.table(t.G_HB_SECMYM, t.G_HR_SECMYM, 2);
+    }
+    b.add(K::Heading, "§ LIMITATIONS");
+    const struct {
+      const char* heading;
+      const CellTable& captions;
+      const CellTable& rows;
+    } limits[] = {
+        {"a) Nutrients:", t.G_HB_BMLIM, t.G_HR_BMLIM},
+        {"b) Nutrient Ratio(s):", t.G_HB_BMOLIM, t.G_HR_BMOLIM},
+        {"c) Feed Ingredients (%):", t.G_HB_YMLIM, t.G_HR_YMLIM},
+        {"d) Feed Ingredient Groups (%):", t.G_HB_GRPLIM, t.G_HR_GRPLIM},
+    };
+    for (const auto& l : limits) {
+      if (l.captions.empty() || l.rows.empty()) continue;
+      b.add(K::SubHeading, l.heading);
+      b.table(l.captions, l.rows, 2);
+    }
+    if (!in.manual) {
+      if (t.G_HR_SECSAY != t.G_HR_YMSAY) {
+        b.add(K::Footnote, "*Marginal Price Change for Use.");
+        b.add(K::Footnote,
+              "**The maximum price at which a feed ingredient can be purchased to be included "
+              "in the formula.");
+      }
+      b.add(K::Footnote,
+            "***Change in formula cost corresponding to a one-unit change at the limit value.");
+    }
+    b.add(K::Footnote, "GPD: Given Per Day");
+  }
+  page.blocks = std::move(b.blocks);
+  return page;
+}
+
+PageInput currentPageInput() {
+  PageInput in;
+  in.tables = &reportTables();
+  const problem::ActiveProblem& p = problem::activeProblem();
+  in.animalLines = p.G_ADESC;
+  if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
+  in.manual = currentReport().G_MANRAPOR;
+  in.date = rt::Today();
+  in.programLine = text::programTitle();
+  in.logo = sysDataPath() / "Logo_In" / "OLogox.png";
+  return in;
+}
+
+}  // namespace vexa::reports

@@ -1,0 +1,26 @@
+#pragma once
+// The spreadsheet export: the report page as an Office Open XML workbook (.xlsx). One sheet
+// holds the banner (date, title, the logo when its file exists), then the page's blocks in
+// order, one row after another: headings and captions bold, footnotes italic, label cells as
+// text and value cells as numbers that keep the decimals of their text.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reports/report_page.h"
+
+namespace vexa::reports {
+
+// A value cell read as a number: its value and its decimals ("12.500" -> 12.5 and 3);
+// nothing for a text that is not a plain number ("-", "< 0.000", "").
+struct CellNumber {
+  double value = 0;
+  int decimals = 0;
+};
+std::optional<CellNumber> cellNumber(std::string_view text);
+
+// Writes the workbook at `file` (created or overwritten). False with the reason in `why`.
+bool writeWorkbook(const ReportPage& page, const std::filesystem::path& file, std::string& why);
+
+}  // namespace vexa::reports

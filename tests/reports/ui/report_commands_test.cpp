@@ -1,0 +1,179 @@
+// The report commands reached as a user reaches them, through the main window's menu: the
+// exports of a fresh solution report (Solution > Optimal with the HTML, spreadsheet or PDF
+// viewer chosen), the open dialog over earlier exports, Report > Feed Ingredient Prices and
+// Report > Active Matrix.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "optimizer/report_params.h"
+#include "optimizer/small_ration.h"
+#include "reports/current_report.h"
+#include "reports/exports.h"
+#include "reports/html_report.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReportCommands : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    file_ = home.path() / "Dairy.RVD";
+    test::writeFile(file_, "");
+    problem::activeProblem() = optimizer::testing::smallRation();
+    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    optimizer::setReportParameterAsker([] {
+      optimizer::ReportParameters params;
+      params.CHAYSAX = "1.000";
+      params.NRTIPI = optimizer::kDetailReport;
+      return std::optional<optimizer::ReportParameters>(params);
+    });
+    settings().G_RF_SECYM = settings().G_RF_SECMYM = settings().G_RF_BMLIM = true;
+    previousOpener_ = reports::setExportOpener([this](const fs::path& f) { opened_.push_back(f); });
+    previousClock_ = reports::setExportClock(
+        [] { return reports::ExportStamp{rt::Date::fromYmd(2025, 3, 5), 9, 7}; });
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    reports::setExportOpener(previousOpener_);
+    reports::setExportClock(previousClock_);
+    optimizer::setReportParameterAsker(nullptr);
+    WindowTest::TearDown();
+  }
+
+  // Clicks a main-menu item and lets the command run after the click.
+  void click(int id) {
+    QAction* item = window->commands()->action(id);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+  }
+
+  size_t editors() const { return window->reportEditors().CHILDWINDOWS().size(); }
+
+  fs::path file_;
+  std::vector<fs::path> opened_;
+  reports::ExportOpener previousOpener_;
+  reports::ExportClock previousClock_;
+};
+
+std::string run(const std::string& command) {
+  int status = -1;
+  std::string out = test::runCommand(command + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << command << "\n" << out;
+  return out;
+}
+
+// Solution > Optimal with each export viewer: the export is written under the data root,
+// named by the minute, and opened; no editor window shows.
+TEST_F(ReportCommands, FreshSolutionReportBecomesTheChosenExport) {
+  const struct {
+    unsigned viewer;
+    const char* file;
+  } cases[] = {
+      {reports::kViewerHtml, "Html_Out/Report_20250305_0907.html"},
+      {reports::kViewerExcel, "Excel_Out/Report_20250305_0907.xlsx"},
+      {reports::kViewerPdf, "PDF_Out/Report_20250305_0907.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    opened_.clear();
+    reports::SETACTVIEWER(c.viewer);
+    click(cmd::ID_OPTIMAL);
+    const fs::path expected = sysDataPath() / c.file;
+    EXPECT_EQ(opened_, std::vector<fs::path>{expected});
+    EXPECT_TRUE(fs::is_regular_file(expected));
+    EXPECT_EQ(editors(), 0u);
+    EXPECT_EQ(reports::GETACTVIEWER(), c.viewer);
+    EXPECT_FALSE(reports::currentReport().G_YENISONUC);
+  }
+  // The fixture's ration names a ratio of an unknown nutrient, which the run reports; an export
+  // says nothing.
+  for (const auto& m : prompter.messages()) {
+    EXPECT_EQ(m.find("could not"), std::string::npos) << m;
+    EXPECT_EQ(m.find("HATA"), std::string::npos) << m;
+  }
+
+  // The PDF holds the title, the cost text and a feed name; page 1 is left as a picture.
+  const fs::path pdf = sysDataPath() / "PDF_Out/Report_20250305_0907.pdf";
+  const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
+  EXPECT_NE(text.find("OPTIMAL & MANUAL RATION"), std::string::npos) << text;
+  EXPECT_NE(text.find("Daily Cost = "), std::string::npos) << text;
+  EXPECT_NE(text.find("Soybean meal"), std::string::npos) << text;
+  EXPECT_NE(text.find("LIMITATIONS"), std::string::npos) << text;
+  const fs::path picture = test::artifactDir() / "export_pdf_page1";
+  fs::create_directories(picture.parent_path());
+  run("pdftoppm -png -r 70 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + picture.string() + "'");
+  EXPECT_TRUE(fs::exists(picture.string() + ".png"));
+}
+
+// Results > Observe in Editor/Viewer with an export viewer and no fresh report: the open
+// dialog over that export folder; a cancelled dialog opens nothing.
+TEST_F(ReportCommands, ViewerWithoutFreshReportOffersEarlierExports) {
+  reports::SETACTVIEWER(reports::kViewerExcel);
+  prompter.path(std::nullopt).path((sysDataPath() / "Excel_Out/Report_1.xlsx").string());
+  click(cmd::ID_VIEWER);
+  EXPECT_TRUE(opened_.empty());
+  click(cmd::ID_VIEWER);
+  EXPECT_EQ(opened_, std::vector<fs::path>{sysDataPath() / "Excel_Out/Report_1.xlsx"});
+  ASSERT_EQ(prompter.shown().size(), 2u);
+  EXPECT_EQ(prompter.shown()[0].kind, "open");
+  EXPECT_EQ(editors(), 0u);
+}
+
+// The two text reports: with an export viewer chosen they show in the report editor and the
+// viewer stays chosen; with the report editor chosen they are only written.
+TEST_F(ReportCommands, TextReportsShowInTheEditorUnderAnExportViewer) {
+  const fs::path priceList = sysDataPath() / "Temp_Data" / "Feed_Ingredient_Price_list.TXT";
+  const fs::path matrixReport = home.path() / "Dairy.TXT";
+  const struct {
+    const char* name;
+    int id;
+    unsigned viewer;
+    fs::path file;
+    const char* text;
+    size_t editorsAfter;
+  } cases[] = {
+      {"prices, PDF viewer", cmd::ID_PRICES, reports::kViewerPdf, priceList,
+       "FEED MATERIAL PRICES", 1},
+      {"prices, editor", cmd::ID_PRICES, reports::kViewerPad, priceList, "FEED MATERIAL PRICES", 0},
+      {"matrix, spreadsheet viewer", cmd::ID_MATRIX_REPORT, reports::kViewerExcel, matrixReport,
+       "Soybean mea", 1},
+      {"matrix, HTML viewer", cmd::ID_MATRIX_REPORT, reports::kViewerHtml, matrixReport,
+       "ACTIVE MATRIX REPORT", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->reportEditors().CLOSINGCHILD2();
+    QApplication::processEvents();
+    window->MI_ENADISABLE();
+    reports::currentReport() = {};
+    reports::SETACTVIEWER(c.viewer);
+    click(c.id);
+    EXPECT_EQ(reports::currentReport().G_RAPFILE, c.file.string());
+    EXPECT_NE(test::readFile(c.file).find(c.text), std::string::npos);
+    EXPECT_EQ(editors(), c.editorsAfter);
+    EXPECT_EQ(reports::GETACTVIEWER(), c.viewer);
+    EXPECT_TRUE(opened_.empty());
+  }
+  // The price list lists the program matrix of a first start.
+  const std::string list = test::readFile(priceList);
+  EXPECT_NE(list.find("  1 "), std::string::npos);
+  for (const auto& m : prompter.messages()) ADD_FAILURE() << "unexpected message: " << m;
+}
+
+}  // namespace
+}  // namespace vexa
