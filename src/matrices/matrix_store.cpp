@@ -51,10 +51,6 @@ ArrayField toArrayField(const dbf::Field& f) {
   return ArrayField{f.name, static_cast<char>(f.type), f.width, f.decimals};
 }
 
-dbf::Field toDbfField(const ArrayField& f) {
-  return dbf::Field{f.name, static_cast<dbf::FieldType>(f.type), f.length, f.decimals};
-}
-
 std::string textOf(const ArrayValue& v) {
   if (const auto* s = std::get_if<std::string>(&v)) return *s;
   return {};
