@@ -1,0 +1,465 @@
+#include "entry/ui/feed_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+#include "common/message_boxes.h"
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/feed_rules.h"
+#include "operations/ui/producer_viewer_dlg.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/icons.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+namespace ym = problem::ym;
+
+constexpr gui::TemplateSpec kLayout{kFeedWindowName, "Feed Ingredient Data Entry", 754, 338};
+
+constexpr std::array kControls = {
+    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 172, 3, 28, 26},
+    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 18, 53, 11,
+                     gui::kReadOnly},
+    gui::ControlSpec{114, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 204, 3, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{115, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{108, "FIXEDTEXT1", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
+                     18, gui::kWordWrap},
+    gui::ControlSpec{107, "CB_FMODE", gui::Kind::ComboList, "", 48, 36, 68, 36},
+    gui::ControlSpec{109, "PB_ISLRDETAY", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
+                     15},
+    gui::ControlSpec{110, "FT_KABYEM", gui::Kind::FixedText, "Roughage (%):", 192, 36, 48, 15},
+    gui::ControlSpec{111, "SLE_KABYEM", gui::Kind::Edit, "", 244, 40, 53, 11,
+                     gui::kReadOnly | gui::kCentered},
+    gui::ControlSpec{112, "FT_KESYEM", gui::Kind::FixedText, "Concentrate (%):", 304, 36, 56, 15},
+    gui::ControlSpec{113, "SLE_KESYEM", gui::Kind::Edit, "", 364, 40, 56, 11,
+                     gui::kReadOnly | gui::kCentered},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr std::array kTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
+    Tip{"CB_FMODE", "Select feed ingredient input mode"},
+    Tip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    Tip{"SLE_KABYEM", "Roughage rate"},
+    Tip{"SLE_KESYEM", "Concentrate rate"},
+};
+
+const std::string kBlank(kNumWidth, ' ');
+
+// The standard colours of the window's grid and header.
+const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+problem::Row rowAt(const BARRAYSERVER& server, long recno) {
+  problem::Row row;
+  for (int f = 1; f <= server.fieldCount(); ++f) {
+    const ArrayValue v = server.valueAt(recno, f);
+    const auto* s = std::get_if<std::string>(&v);
+    row.push_back(s ? *s : std::string());
+  }
+  return row;
+}
+
+FeedBounds boundsOf(const BARRAYSERVER& server) {
+  return {server.fieldText("YMFIX"), server.fieldText("YMLLIMIT"), server.fieldText("YMULIMIT")};
+}
+
+}  // namespace
+
+BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ICON_DEPENSE());
+  const QFont costFont(QStringLiteral("Microsoft Sans Serif"), 10);
+  for (const char* name : {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                           "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI", "SLE_KABYEM",
+                           "SLE_KESYEM"}) {
+    QWidget* w = control(QString::fromUtf8(name));
+    if (!w) continue;
+    if (QString(name) != "SLE_KABYEM" && QString(name) != "SLE_KESYEM") w->setFont(costFont);
+    w->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
+  }
+  for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+
+  state_ = control<QPushButton>(QStringLiteral("PBDURUM"));
+  if (state_) {
+    state_->setFlat(true);
+    state_->setIconSize(QSize(24, 24));
+  }
+  BASDURUM();
+  bind(QStringLiteral("PBDURUM"), &BYM_GIR_WIN::PBCOZUM);
+  host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
+    operations::ISLETME_RASYON_DETAY dialog(this);
+    prompter().runModal(dialog);
+  });
+
+  mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
+  if (mode_) {
+    mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
+    mode_->addItem(QStringLiteral("DM Based"), problem::kDryMatter);
+    connect(mode_, &QComboBox::activated, this,
+            [this](int index) { selectMode(mode_->itemData(index).toInt()); });
+  }
+
+  grid_ = new YM_BBROWSER(this, surface());
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(4, 55, 732, 244));
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+  POSTINIT(false);
+}
+
+BYM_GIR_WIN::~BYM_GIR_WIN() = default;
+
+void BYM_GIR_WIN::POSTINIT(bool refresh) {
+  problem::ActiveProblem& p = activeProblem();
+  if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+  MALIYETVEFARKLARI();
+  if (p.G_COZSAY > 0) COZDURUM();
+  std::vector<problem::Row> rows;
+  if (refresh && p.G_COZSAY > 0 && server_) {
+    rows = fromArrayRows(server_->data());
+  } else {
+    // A deep copy: the grid never edits the active problem directly.
+    SortedFeeds sorted = SORTYMGIR(p);
+    rows = std::move(sorted.rows);
+    p.G_YMSTOKGR = std::move(sorted.stock);
+  }
+  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(rows));
+  setupGrid();
+}
+
+void BYM_GIR_WIN::setupGrid() {
+  const problem::ActiveProblem& p = activeProblem();
+  grid_->use(server_);
+  std::vector<grid::Column> columns;
+  for (int i = 0; i < kFeedFieldCount; ++i) {
+    const std::string field = kFeedFields[i];
+    grid::Column c = grid::Column::data(field, feedCaption(field, p));
+    c.editable = feedEditable(field);
+    c.description = feedDescription(field);
+    if (c.editable) c.textColor = kBlue;
+    if (i == ym::NAME) {
+      c.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else {
+      c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    if (field == "YMACOZUM" || field == "YMOCOZUM" || field == "YMKCOZUM") {
+      c.colors.push_back(
+          {[](const grid::RowContext& r) { return !r.text.empty() && r.text[0] == '*'; }, kRed,
+           std::nullopt});
+    }
+    if (c.editable) {
+      c.paste = [this](const grid::CellContext& ctx,
+                       const std::string& clip) -> std::optional<std::string> {
+        const FeedCellChange out = feedPaste(ctx.field, clip, boundsOf(ctx.server));
+        if (out.refused) {
+          errorBox(out.message, out.caption);
+          return std::nullopt;
+        }
+        if (out.tone) ERRBEEP();
+        if (!out.message.empty()) infoBox(out.message, out.caption);
+        if (out.blankClipboard) gridClipboard().set(kBlank);
+        if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
+        if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
+        changed_ = true;
+        return out.text;
+      };
+    }
+    columns.push_back(std::move(c));
+  }
+  grid::Column picture;
+  picture.kind = grid::ColumnKind::Picture;
+  picture.name = "YMICON";
+  picture.captionPicture = QPixmap(24, 24);
+  picture.captionPicture.fill(Qt::transparent);
+  picture.alignment = Qt::AlignCenter;
+  picture.selectable = false;
+  picture.resizable = false;
+  picture.width = 4;
+  picture.picture = [](const grid::RowContext& r) -> QPixmap {
+    switch (GETPIX(rowAt(r.server, r.recno), activeProblem())) {
+      case 1: return gui::ASOK(0, 16, 16).image();
+      case 2: return gui::YUKOK(0, 16, 16).image();
+      default: return {};
+    }
+  };
+  columns.insert(columns.begin() + 5, std::move(picture));
+  grid_->setColumns(std::move(columns));
+
+  grid::EditRules rules;
+  rules.start = [](const grid::CellContext& ctx) {
+    const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+    const auto i = static_cast<std::size_t>(ctx.recno - 1);
+    return i >= stock.size() || stock[i];
+  };
+  rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changedValue) {
+    if (!changedValue) return typed;
+    const std::string before = ctx.server.fieldText(ctx.field);
+    const FeedCellChange out = feedEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
+    if (out.tone) ERRBEEP();
+    if (!out.message.empty()) infoBox(out.message, out.caption);
+    if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
+    if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
+    if (out.priceChanged) priceChanged_ = true;
+    changed_ = true;
+    return out.text;
+  };
+  rules.afterStore = [this](const grid::CellContext& ctx) {
+    if (ctx.field == "YMPRICE" || ctx.field == "YMFIX" || ctx.field == "YMLLIMIT" ||
+        ctx.field == "YMULIMIT") {
+      BASDURUM();
+    }
+    grid_->model()->recordChanged(ctx.recno);
+  };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  grid_->setEditRules(std::move(rules));
+
+  grid_->addRowColor({[](const grid::RowContext& r) {
+                        const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+                        const auto i = static_cast<std::size_t>(r.recno - 1);
+                        return i < stock.size() && !stock[i];
+                      },
+                      kCyan, std::nullopt});
+  grid_->addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
+                      QColor(128, 128, 128)});
+
+  grid_->setFrozenColumns(1);
+  grid_->setCaptionHeight(32);
+  grid_->setFooterRows(1);
+  grid_->setFooterHeight(18);
+  grid::CellStyle caption;
+  caption.background = kGreen;
+  caption.border = Qt::black;
+  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+  caption.alignment = Qt::AlignCenter;
+  grid_->setCaptionStyle(caption);
+  grid::CellStyle footer = caption;
+  footer.alignment = Qt::AlignRight | Qt::AlignVCenter;
+  grid_->setFooterStyle(footer);
+  grid_->setGridLineColor(QColor(190, 190, 190));
+  FOOTERS();
+  grid_->setCurrentColumn(1);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::FOOTERS() {
+  const problem::ActiveProblem& p = activeProblem();
+  for (int pos = 1; pos <= grid_->columnCount(); ++pos) {
+    grid_->setFooter(pos, 1, feedFooter(grid_->column(pos).name, p));
+  }
+}
+
+void BYM_GIR_WIN::COLUMCAPS() {
+  const problem::ActiveProblem& p = activeProblem();
+  for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
+    const int pos = grid_->columnPos(field);
+    if (!pos) continue;
+    grid_->column(pos).caption = feedCaption(field, p, true);
+    grid_->columnChanged(pos);
+  }
+}
+
+void BYM_GIR_WIN::MALIYETVEFARKLARI() {
+  const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"SLE_COZUM_MAL", &h.cost},          {"SLE_OCOZUM_MAL", &h.previous},
+      {"SLE_COZUM_FARKI", &h.change},      {"SLE_KCOZUM_MAL", &h.saved},
+      {"SLE_KCOZUM_FARKI", &h.savedChange}, {"SLE_MCOZUM_MAL", &h.available},
+      {"SLE_MCOZ_FARKI", &h.availableChange}, {"SLE_KABYEM", &h.roughage},
+      {"SLE_KESYEM", &h.concentrate}};
+  for (const auto& [name, text] : fields) {
+    setText(QString::fromUtf8(name), QString::fromStdString(*text));
+  }
+}
+
+void BYM_GIR_WIN::showState(const char* icon, const char* tip) {
+  if (!state_) return;
+  const QString name = QString::fromUtf8(icon);
+  if (name == "OKCVAR") state_->setIcon(gui::OKCVAR());
+  else if (name == "EXIS") state_->setIcon(gui::EXIS());
+  else state_->setIcon(gui::SPOROLOG());
+  state_->setToolTip(QString::fromUtf8(tip));
+  state_->setProperty("stateIcon", name);
+  state_->update();
+}
+
+void BYM_GIR_WIN::COZDURUM() {
+  const std::string& state = activeProblem().G_OPTDURUM;
+  if (state == "E") showState("OKCVAR", "Solution is optimum");
+  else if (state == "H") showState("EXIS", "No solution");
+}
+
+void BYM_GIR_WIN::BASDURUM() { showState("SPOROLOG", "No solution made"); }
+
+void BYM_GIR_WIN::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) changed_ = true;
+}
+
+const std::vector<bool>* BYM_GIR_WIN::inStockFlags() const {
+  return &activeProblem().G_YMSTOKGR;
+}
+
+void BYM_GIR_WIN::writeBack() {
+  // An edit still open in the grid goes into the rows first.
+  if (grid_->isEditing()) grid_->commitEdit();
+  server_->commit();
+  problem::ActiveProblem& p = activeProblem();
+  writeBackFeeds(p, fromArrayRows(server_->data()), p.G_YMSTOKGR);
+  changed_ = false;
+}
+
+void BYM_GIR_WIN::SONKONT2() {
+  if (!changed_ || !server_) return;
+  writeBack();
+}
+
+void BYM_GIR_WIN::SONKONT() {
+  if (changed_ && server_) writeBack();
+  if (server_) server_->close();
+  gridClipboard().clear();
+}
+
+bool BYM_GIR_WIN::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void BYM_GIR_WIN::COPY() { gridCopy(*grid_); }
+
+void BYM_GIR_WIN::CUT() {
+  if (!gridCut(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::PASTE() {
+  if (!gridPaste(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::CLEAR() {
+  if (!gridClear(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::YMSTOKKONT() {
+  if (!server_ || server_->recCount() == 0) return;
+  problem::ActiveProblem& p = activeProblem();
+  const long recno = grid_->currentRecord();
+  if (recno < 1 || recno > static_cast<long>(p.G_YMSTOKGR.size())) return;
+  const auto i = static_cast<std::size_t>(recno - 1);
+  p.G_YMSTOKGR[i] = !p.G_YMSTOKGR[i];
+  p.G_YMLSTDEG = true;
+  changed_ = true;
+  grid_->refresh();
+}
+
+void BYM_GIR_WIN::convertMode(bool toDryMatter) {
+  problem::ActiveProblem& p = activeProblem();
+  if (grid_->isEditing()) grid_->commitEdit();
+  std::vector<problem::Row> rows = fromArrayRows(server_->data());
+  const ModeConversion out = convertEntryMode(rows, p, toDryMatter);
+  if (out.noDmNutrient) return;
+  for (const std::string& w : out.warnings) {
+    warningBox(w, toDryMatter ? "Warning..." : "Varning...");
+  }
+  const long recno = server_->recNo();
+  const int column = grid_->currentColumn();
+  server_->data() = toArrayRows(rows);
+  server_->goTo(recno);
+  COLUMCAPS();
+  if (out.changed) changed_ = true;
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+}
+
+void BYM_GIR_WIN::selectMode(int mode) {
+  problem::ActiveProblem& p = activeProblem();
+  if (mode == p.G_GIRMOD) return;
+  // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
+  // bounds are never read on the wrong basis.
+  std::vector<problem::Row> probe;
+  if (convertEntryMode(probe, p, true).noDmNutrient) {
+    warningBox(kNoDmText, "Warning...");
+    if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    return;
+  }
+  p.G_GIRMOD = mode;
+  p.G_GMODDEG = true;
+  changed_ = true;
+  if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
+  convertMode(mode == problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::CHANGEFMODE() {
+  selectMode(activeProblem().G_GIRMOD == problem::kDryMatter ? problem::kAirDry
+                                                              : problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::PBCOZUM() {
+  problem::ActiveProblem& p = activeProblem();
+  if (!p.G_VERIYETER) {
+    if (gui::ShellWindow* s = shell()) {
+      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
+    }
+    return;
+  }
+  SONKONT2();
+  if (optimizer::runLeastCost(true) == 0) return;
+  COZDURUM();
+  if (p.G_MCOZVAR) p.G_MCOZMAL = MEVRASMALIYETI(fromArrayRows(server_->data()));
+  MALIYETVEFARKLARI();
+  if (p.G_MCOZVAR) {
+    optimizer::MC_BMHESABI(p);
+    optimizer::MC_BMOHESABI(p);
+    optimizer::MC_GRPHESABI(p);
+  }
+  SortedFeeds sorted = SORTYMGIR(p);
+  p.G_YMSTOKGR = std::move(sorted.stock);
+  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(sorted.rows));
+  POSTINIT(true);
+  QApplication::processEvents();
+}
+
+}  // namespace vexa::entry
