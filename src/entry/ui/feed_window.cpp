@@ -6,12 +6,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 #include "common/message_boxes.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/group_dialogs.h"
+#include "dialogs/pickers.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
 #include "operations/ui/producer_viewer_dlg.h"
 #include "optimizer/available_ration.h"
@@ -22,6 +27,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
 
 namespace vexa::entry {
 
@@ -158,6 +164,14 @@ void BYM_GIR_WIN::POSTINIT(bool refresh) {
   }
   server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(rows));
   setupGrid();
+  KABKESYEMEKLE();
+}
+
+void BYM_GIR_WIN::KABKESYEMEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  if (p.G_YMADLAR.size() < 2) return;
+  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  entry::KABKESYEMEKLE(p, problem::G_KABAYEM);
 }
 
 void BYM_GIR_WIN::setupGrid() {
@@ -344,6 +358,91 @@ void BYM_GIR_WIN::writeBack() {
 void BYM_GIR_WIN::SONKONT2() {
   if (!changed_ || !server_) return;
   writeBack();
+  KABKESYEMEKLE();
+}
+
+void BYM_GIR_WIN::MATYAZVDCLOSE() {
+  if (!activeProblem().G_VERIYETER || server_->lastRec() > 1) return;
+  // The problem can no longer be solved: the rows go back at once and the menus follow.
+  changed_ = true;
+  SONKONT2();
+  shell_.updateMenuState();
+}
+
+std::string BYM_GIR_WIN::currentKey() const {
+  const long recno = grid_->currentRecord();
+  if (!server_ || recno < 1 || recno > server_->recCount()) return {};
+  const ArrayValue v = server_->valueAt(recno, 1);
+  const auto* name = std::get_if<std::string>(&v);
+  return name ? feedRowKey(*name, activeProblem().G_BMSISTEM) : std::string();
+}
+
+void BYM_GIR_WIN::YEMMADEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  const int result = p.G_BMSISTEM == problem::kInraSystem ? dialogs::runInraFeedPicker()
+                                                          : dialogs::runFeedPicker("");
+  if (result != 1) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const std::vector<problem::Row> rows = newFeedRows(p, server_->recCount());
+  if (rows.empty()) {
+    grid_->refresh();
+    return;
+  }
+  std::vector<std::string> failed;
+  for (const problem::Row& row : rows) {
+    bool appended = false;
+    for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = server_->append();
+    if (!appended) {
+      failed.push_back(row.empty() ? std::string() : feedRowKey(row[0], p.G_BMSISTEM));
+      continue;
+    }
+    for (int f = 1; f <= server_->fieldCount() && f <= static_cast<int>(row.size()); ++f) {
+      server_->fieldPut(f, row[static_cast<std::size_t>(f - 1)]);
+    }
+    server_->commit();
+  }
+  // A feed the grid could not take leaves the problem again, so that no feed is half added.
+  for (const std::string& key : failed) p.removeFeedAt(p.findFeed(key));
+  dialogs::extendFeedLists();
+  changed_ = true;
+  shell_.updateMenuState();
+  if (!p.G_GRPGIR.empty() && !p.G_GRPMAT.empty() && p.G_GRPMAT[0].size() < p.G_YMADLAR.size()) {
+    problem::ASKGRUPNAME([](const std::string& key, const std::vector<std::string>& groups) {
+      return dialogs::askGroupOf(key, groups);
+    });
+  }
+  if (!failed.empty()) warningBox("Adding record failed...\n\nThen try again!", "Warning...");
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::PBSIL() {
+  if (!server_ || server_->lastRec() == 0) return;
+  if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const long recno = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  const std::string key = currentKey();
+  if (recno < 1 || !server_->goTo(recno)) {
+    grid_->refresh();
+    return;
+  }
+  server_->deleteRow();
+  server_->pack();
+  removeFeed(activeProblem(), key, recno);
+  MATYAZVDCLOSE();
+  changed_ = true;
+  BASDURUM();
+  if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::YMBMMUHTGOR() {
+  const std::string key = currentKey();
+  if (key.empty()) return;
+  dialogs::showFeedContent(this, key);
 }
 
 void BYM_GIR_WIN::SONKONT() {

@@ -48,6 +48,11 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void selectMode(int mode);
   // Solution: write back, run the least-cost optimizer, show the solution sorted.
   void PBCOZUM();
+  // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
+  // the current row; the nutrient content of the current feed.
+  void YEMMADEKLE();
+  void PBSIL();
+  void YMBMMUHTGOR();
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -65,6 +70,9 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void COZDURUM();
   void BASDURUM();
   void SONKONT();
+  void MATYAZVDCLOSE();
+  void KABKESYEMEKLE();
+  std::string currentKey() const;
   void writeBack();
   void convertMode(bool toDryMatter);
   void showState(const char* icon, const char* tip);

@@ -159,6 +159,35 @@ TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
   EXPECT_FALSE(activeProblem().G_GMODDEG);
 }
 
+TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const problem::ActiveProblem& p = activeProblem();
+  ASSERT_TRUE(p.G_VERIYETER);
+  const std::size_t groups = p.G_GRPADLAR.size();
+  // No answers Yes: nothing changes.
+  w->grid()->server()->goTo(recordOf(*w, "Barley"));
+  prompter.answer(Answer::No);
+  w->PBSIL();
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  prompter.answer(Answer::Yes);
+  w->PBSIL();
+  ASSERT_EQ(p.G_YMADLAR.size(), 3u);
+  EXPECT_EQ(p.findFeed("Barley"), -1);
+  EXPECT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(recordOf(*w, "Barley"), 0);
+  for (const auto& m : p.G_AKTMAT) EXPECT_EQ(m.size(), 3u);
+  for (const auto& g : p.G_GRPMAT) EXPECT_EQ(g.size(), 3u);
+  EXPECT_EQ(p.G_YMSTOKGR.size(), 3u);
+  EXPECT_EQ(p.G_GRPADLAR.size(), groups);  // the activity groups were there already
+  // Down to one feed: the last row goes back at once and the solution commands go off.
+  prompter.answer(Answer::Yes).answer(Answer::Yes);
+  w->PBSIL();
+  w->PBSIL();
+  EXPECT_EQ(p.G_YMADLAR.size(), 1u);
+  EXPECT_FALSE(p.G_VERIYETER);
+}
+
 TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   BYM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
