@@ -18,6 +18,11 @@
 #include "dialogs/ui/viewer_dlgs.h"
 #include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
+#include "entry/price_save.h"
+#include "common/command_ids.h"
+#include "common/settings_store.h"
+#include "platform/win/external_programs.h"
+#include <QMenu>
 #include "operations/ui/producer_viewer_dlg.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/fenq_optimizer.h"
@@ -81,6 +86,99 @@ constexpr std::array kTips = {
 
 const std::string kBlank(kNumWidth, ' ');
 
+// The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
+using gui::MenuKind;
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Alt pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 32026, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub windows as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9360, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9362, "&Close...", "", "CLOSE",
+                      "Close feed ingredient data entry window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9363, "&Edit", "", "", "Yazım işlemleri"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9364, "&Cut...", "Ctrl+X", "CUT", "Panoya kopyala ve sil"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9365, "Co&py", "Ctrl+C", "COPY", "Panoya kopyala"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9366, "&Paste", "Ctrl+V", "PASTE", "Panodan yapıştır"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9368, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9369, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9371, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9373, "Save &Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9375, "&See Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9376, "&Entry Mode", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9377, "&Air Dry", "", "CHANGEFMODE",
+                      "Air dry based entry (pre-selected)"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9379, "&DM Based", "", "CHANGEFMODE",
+                      "Input on dry matter basis"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9380, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9381, "&Solution", "", "PBCOZUM", "Request solution"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9383, "&Calculator", "", "WIN_HESMAK",
+                      "Call windows calculator"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9384, "&Help", "", "", "Yardım"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9385, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9386, "&Help Contents", "F2", "HELPCONTENTS",
+                      "Call up the table of contents"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9387, "&Context Help", "F3", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9389, "&About...", "F4", "OHAKKINDA",
+                      "About Vexa_Qlv 2.7E program."},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Pencereyi kapat"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9364, "STD_CUT", "Kes"},
+    gui::ToolbarButtonSpec{9365, "STD_COPY", "Kopyala"},
+    gui::ToolbarButtonSpec{9366, "STD_PASTE", "Yapıştır"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9368, "STD_ADD", "Add feed ingredient"},
+    gui::ToolbarButtonSpec{9369, "STD_DELETE", "Delete selected feed item"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9381, "RUNMODE", "Solution"},
+    gui::ToolbarButtonSpec{9383, "STD_CALC", "Calculator"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9385, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Ctrl+X", 9364}, gui::AcceleratorSpec{"Ctrl+C", 9365},
+    gui::AcceleratorSpec{"Ctrl+V", 9366}, gui::AcceleratorSpec{"F1", 9385},
+    gui::AcceleratorSpec{"F2", 9386},     gui::AcceleratorSpec{"F3", 9387},
+    gui::AcceleratorSpec{"F4", 9389},
+};
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 21383, "&Edit", "", "",
+                      "Yem maddesi veri giriş penceresi içerik menüsü"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+};
+
 // The standard colours of the window's grid and header.
 const QColor kBlue(0, 0, 255);
 const QColor kCyan(0, 255, 255);
@@ -143,7 +241,103 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  context_ = new gui::CommandSet(this, kContextMenu);
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
+  });
   POSTINIT(false);
+  SETFEEDMODE();
+  if (activeProblem().G_VERIYETER) menu_->setEnabled(9381, true);
+}
+
+void BYM_GIR_WIN::runCommand(const std::string& symbol) {
+  using Method = void (BYM_GIR_WIN::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &BYM_GIR_WIN::CUT},
+      {"COPY", &BYM_GIR_WIN::COPY},
+      {"PASTE", &BYM_GIR_WIN::PASTE},
+      {"YEMMADEKLE", &BYM_GIR_WIN::YEMMADEKLE},
+      {"PBSIL", &BYM_GIR_WIN::PBSIL},
+      {"YMSTOKKONT", &BYM_GIR_WIN::YMSTOKKONT},
+      {"YMFIAKAYDISOR", &BYM_GIR_WIN::YMFIAKAYDISOR},
+      {"YMBMMUHTGOR", &BYM_GIR_WIN::YMBMMUHTGOR},
+      {"CHANGEFMODE", &BYM_GIR_WIN::CHANGEFMODE},
+      {"PBCOZUM", &BYM_GIR_WIN::PBCOZUM},
+      {"WIN_HESMAK", &BYM_GIR_WIN::WIN_HESMAK},
+      {"CONTEXTHELP", &BYM_GIR_WIN::CONTEXTHELP},
+      {"OHAKKINDA", &BYM_GIR_WIN::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+void BYM_GIR_WIN::SETFEEDMODE() {
+  const int mode = activeProblem().G_GIRMOD;
+  if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
+  menu_->setChecked(9377, mode == problem::kAirDry);
+  menu_->setChecked(9379, mode == problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::EDISABLE_FD_KAYDET() {
+  menu_->setEnabled(9373, priceChanged_);
+  context_->setEnabled(21393, priceChanged_);
+}
+
+void BYM_GIR_WIN::YMFIAKAYDISOR() {
+  if (priceChanged_ && settings().G_HAZIRMAT) YMFIAKAYDET();
+}
+
+void BYM_GIR_WIN::YMFIAKAYDET() {
+  if (!askYesNo(kPricesChangedText, "Warning...")) {
+    priceChanged_ = false;
+    EDISABLE_FD_KAYDET();
+    return;
+  }
+  if (grid_->isEditing()) grid_->commitEdit();
+  const PriceSaveResult r =
+      writePricesToMatrix(activeProblem().G_BMSISTEM, fromArrayRows(server_->data()));
+  // A matrix that did not open has said so; the prices stay marked for the next try.
+  if (!r.opened) return;
+  if (!r.notFitting.empty()) errorBox(notFittingMessage(r.notFitting));
+  priceChanged_ = false;
+  EDISABLE_FD_KAYDET();
+}
+
+void BYM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void BYM_GIR_WIN::CONTEXTHELP() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  }
+}
+
+void BYM_GIR_WIN::OHAKKINDA() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_ABOUT);
+  }
 }
 
 BYM_GIR_WIN::~BYM_GIR_WIN() = default;
@@ -246,7 +440,10 @@ void BYM_GIR_WIN::setupGrid() {
     if (!out.message.empty()) infoBox(out.message, out.caption);
     if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
-    if (out.priceChanged) priceChanged_ = true;
+    if (out.priceChanged) {
+      priceChanged_ = true;
+      EDISABLE_FD_KAYDET();
+    }
     changed_ = true;
     return out.text;
   };
@@ -447,6 +644,7 @@ void BYM_GIR_WIN::YMBMMUHTGOR() {
 
 void BYM_GIR_WIN::SONKONT() {
   if (changed_ && server_) writeBack();
+  YMFIAKAYDISOR();
   if (server_) server_->close();
   gridClipboard().clear();
 }
@@ -528,6 +726,7 @@ void BYM_GIR_WIN::selectMode(int mode) {
   p.G_GMODDEG = true;
   changed_ = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
+  SETFEEDMODE();
   convertMode(mode == problem::kDryMatter);
 }
 

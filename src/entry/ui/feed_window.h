@@ -53,6 +53,16 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void YEMMADEKLE();
   void PBSIL();
   void YMBMMUHTGOR();
+  // Save Price Changes: the offer, and the question with the write into the reference matrix.
+  void YMFIAKAYDISOR();
+  void YMFIAKAYDET();
+  void WIN_HESMAK();
+  void CONTEXTHELP();
+  void OHAKKINDA();
+  // Runs a command of the window's menus by its name.
+  void runCommand(const std::string& symbol);
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* contextMenu() const { return context_; }
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -70,6 +80,8 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void COZDURUM();
   void BASDURUM();
   void SONKONT();
+  void SETFEEDMODE();
+  void EDISABLE_FD_KAYDET();
   void MATYAZVDCLOSE();
   void KABKESYEMEKLE();
   std::string currentKey() const;
@@ -82,6 +94,8 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   std::shared_ptr<BARRAYSERVER> server_;
   QPushButton* state_ = nullptr;
   QComboBox* mode_ = nullptr;
+  gui::CommandSet* menu_ = nullptr;     // owned by the window as its commands
+  gui::CommandSet* context_ = nullptr;  // a child of the window
   bool changed_ = false;
   bool priceChanged_ = false;
   bool closing_ = false;

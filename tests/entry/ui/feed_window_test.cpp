@@ -19,6 +19,8 @@
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "common/settings_store.h"
+#include "platform/gui/commands.h"
 
 namespace vexa::entry {
 namespace {
@@ -157,6 +159,49 @@ TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
   EXPECT_EQ(activeProblem().G_GIRMOD, problem::kDryMatter);
   EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
   EXPECT_FALSE(activeProblem().G_GMODDEG);
+}
+
+TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::CommandSet& m = *w->menu();
+  EXPECT_TRUE(m.isChecked(9379));
+  EXPECT_FALSE(m.isChecked(9377));
+  const long hay = recordOf(*w, "Hay");  // 90 % dry matter
+  w->grid()->editCell(hay, pos(*w, "YMFIX"), "9");
+  m.action(9377)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kAirDry);
+  EXPECT_TRUE(activeProblem().G_GMODDEG);
+  EXPECT_TRUE(m.isChecked(9377));
+  EXPECT_FALSE(m.isChecked(9379));
+  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "Air Dry");
+  EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
+  EXPECT_EQ(w->grid()->column(pos(*w, "YMFIX")).caption, "Fix,\r\nKg");
+}
+
+TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
+  settings().G_HAZIRMAT = true;
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->menu()->isEnabled(9373));
+  EXPECT_FALSE(w->contextMenu()->isEnabled(21393));
+  w->grid()->editCell(recordOf(*w, "Hay"), pos(*w, "YMPRICE"), "0,3");
+  EXPECT_TRUE(w->menu()->isEnabled(9373));
+  EXPECT_TRUE(w->contextMenu()->isEnabled(21393));
+  prompter.answer(Answer::No);
+  w->menu()->action(9373)->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->menu()->isEnabled(9373));
+  EXPECT_FALSE(w->contextMenu()->isEnabled(21393));
+  EXPECT_FALSE(w->priceChanged());
+  // Closing asks nothing more; the rows still go back.
+  const std::size_t shown = prompter.shown().size();
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().size(), shown);
+  EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
+  EXPECT_EQ(activeProblem().G_YMGIR[0][ym::PRICE], n3(0.3));
 }
 
 TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
