@@ -274,7 +274,7 @@ FeedCellChange feedPaste(std::string_view field, std::string_view clip, const Fe
 }
 
 void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
-                    const std::vector<bool>& gridStock) {
+                    const std::vector<bool>& gridStock, bool markChanged) {
   for (std::size_t i = 0; i < gridRows.size(); ++i) {
     if (gridRows[i].empty()) continue;
     const std::string key = feedRowKey(gridRows[i][0], p.G_BMSISTEM);
@@ -285,7 +285,7 @@ void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& 
       break;
     }
   }
-  p.G_YMDEG = true;
+  if (markChanged) p.G_YMDEG = true;
 }
 
 std::vector<ArrayRow> toArrayRows(const std::vector<problem::Row>& rows) {

@@ -87,7 +87,7 @@ FeedCellChange feedPaste(std::string_view field, std::string_view clip, const Fe
 // row, all cells), and its in-stock flag goes with it; rows without a feed are skipped. Sets
 // G_YMDEG.
 void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
-                    const std::vector<bool>& gridStock);
+                    const std::vector<bool>& gridStock, bool markChanged = true);
 
 // The feed rows as array-server rows and back.
 std::vector<ArrayRow> toArrayRows(const std::vector<problem::Row>& rows);

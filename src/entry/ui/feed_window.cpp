@@ -18,6 +18,7 @@
 #include "dialogs/ui/viewer_dlgs.h"
 #include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
+#include "entry/ui/feed_grid.h"
 #include "entry/price_save.h"
 #include "common/command_ids.h"
 #include "common/settings_store.h"
@@ -179,25 +180,6 @@ constexpr std::array kContextMenu = {
                       "See the nutrient content of the selected feedstuff"},
 };
 
-// The standard colours of the window's grid and header.
-const QColor kBlue(0, 0, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-
-problem::Row rowAt(const BARRAYSERVER& server, long recno) {
-  problem::Row row;
-  for (int f = 1; f <= server.fieldCount(); ++f) {
-    const ArrayValue v = server.valueAt(recno, f);
-    const auto* s = std::get_if<std::string>(&v);
-    row.push_back(s ? *s : std::string());
-  }
-  return row;
-}
-
-FeedBounds boundsOf(const BARRAYSERVER& server) {
-  return {server.fieldText("YMFIX"), server.fieldText("YMLLIMIT"), server.fieldText("YMULIMIT")};
-}
 
 }  // namespace
 
@@ -369,139 +351,21 @@ void BYM_GIR_WIN::KABKESYEMEKLE() {
 }
 
 void BYM_GIR_WIN::setupGrid() {
-  const problem::ActiveProblem& p = activeProblem();
+  FeedGridHooks hooks;
+  hooks.changed = [this] { changed_ = true; };
+  hooks.priceTyped = [this] {
+    priceChanged_ = true;
+    EDISABLE_FD_KAYDET();
+  };
+  hooks.stateReset = [this] { BASDURUM(); };
   grid_->use(server_);
-  std::vector<grid::Column> columns;
-  for (int i = 0; i < kFeedFieldCount; ++i) {
-    const std::string field = kFeedFields[i];
-    grid::Column c = grid::Column::data(field, feedCaption(field, p));
-    c.editable = feedEditable(field);
-    c.description = feedDescription(field);
-    if (c.editable) c.textColor = kBlue;
-    if (i == ym::NAME) {
-      c.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    } else {
-      c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    if (field == "YMACOZUM" || field == "YMOCOZUM" || field == "YMKCOZUM") {
-      c.colors.push_back(
-          {[](const grid::RowContext& r) { return !r.text.empty() && r.text[0] == '*'; }, kRed,
-           std::nullopt});
-    }
-    if (c.editable) {
-      c.paste = [this](const grid::CellContext& ctx,
-                       const std::string& clip) -> std::optional<std::string> {
-        const FeedCellChange out = feedPaste(ctx.field, clip, boundsOf(ctx.server));
-        if (out.refused) {
-          errorBox(out.message, out.caption);
-          return std::nullopt;
-        }
-        if (out.tone) ERRBEEP();
-        if (!out.message.empty()) infoBox(out.message, out.caption);
-        if (out.blankClipboard) gridClipboard().set(kBlank);
-        if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
-        if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
-        changed_ = true;
-        return out.text;
-      };
-    }
-    columns.push_back(std::move(c));
-  }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "YMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    switch (GETPIX(rowAt(r.server, r.recno), activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
-  columns.insert(columns.begin() + 5, std::move(picture));
-  grid_->setColumns(std::move(columns));
-
-  grid::EditRules rules;
-  rules.start = [](const grid::CellContext& ctx) {
-    const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
-    const auto i = static_cast<std::size_t>(ctx.recno - 1);
-    return i >= stock.size() || stock[i];
-  };
-  rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changedValue) {
-    if (!changedValue) return typed;
-    const std::string before = ctx.server.fieldText(ctx.field);
-    const FeedCellChange out = feedEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
-    if (out.tone) ERRBEEP();
-    if (!out.message.empty()) infoBox(out.message, out.caption);
-    if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
-    if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
-    if (out.priceChanged) {
-      priceChanged_ = true;
-      EDISABLE_FD_KAYDET();
-    }
-    changed_ = true;
-    return out.text;
-  };
-  rules.afterStore = [this](const grid::CellContext& ctx) {
-    if (ctx.field == "YMPRICE" || ctx.field == "YMFIX" || ctx.field == "YMLLIMIT" ||
-        ctx.field == "YMULIMIT") {
-      BASDURUM();
-    }
-    grid_->model()->recordChanged(ctx.recno);
-  };
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
-  grid_->setEditRules(std::move(rules));
-
-  grid_->addRowColor({[](const grid::RowContext& r) {
-                        const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
-                        const auto i = static_cast<std::size_t>(r.recno - 1);
-                        return i < stock.size() && !stock[i];
-                      },
-                      kCyan, std::nullopt});
-  grid_->addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
-                      QColor(128, 128, 128)});
-
-  grid_->setFrozenColumns(1);
-  grid_->setCaptionHeight(32);
-  grid_->setFooterRows(1);
-  grid_->setFooterHeight(18);
-  grid::CellStyle caption;
-  caption.background = kGreen;
-  caption.border = Qt::black;
-  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
-  caption.alignment = Qt::AlignCenter;
-  grid_->setCaptionStyle(caption);
-  grid::CellStyle footer = caption;
-  footer.alignment = Qt::AlignRight | Qt::AlignVCenter;
-  grid_->setFooterStyle(footer);
-  grid_->setGridLineColor(QColor(190, 190, 190));
-  FOOTERS();
-  grid_->setCurrentColumn(1);
-  grid_->refresh();
+  setupFeedGrid(*grid_, FeedPane::Window, hooks);
   grid_->setFocus();
 }
 
-void BYM_GIR_WIN::FOOTERS() {
-  const problem::ActiveProblem& p = activeProblem();
-  for (int pos = 1; pos <= grid_->columnCount(); ++pos) {
-    grid_->setFooter(pos, 1, feedFooter(grid_->column(pos).name, p));
-  }
-}
+void BYM_GIR_WIN::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
 
-void BYM_GIR_WIN::COLUMCAPS() {
-  const problem::ActiveProblem& p = activeProblem();
-  for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
-    const int pos = grid_->columnPos(field);
-    if (!pos) continue;
-    grid_->column(pos).caption = feedCaption(field, p, true);
-    grid_->columnChanged(pos);
-  }
-}
+void BYM_GIR_WIN::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
 
 void BYM_GIR_WIN::MALIYETVEFARKLARI() {
   const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
