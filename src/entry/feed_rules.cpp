@@ -1,0 +1,410 @@
+#include "entry/feed_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::entry {
+
+namespace ym = problem::ym;
+
+namespace {
+
+const std::string kBlank(kNumWidth, ' ');
+
+bool isEmpty(std::string_view text) { return rt::AllTrim(text).empty(); }
+
+// A number text as the program reads it; "," counts as the decimal point.
+double numberOf(std::string_view text) {
+  std::string t(text);
+  std::replace(t.begin(), t.end(), ',', '.');
+  return rt::Val(t);
+}
+
+// The text of a typed number: digits and a point, at most one point, something to read.
+bool isNumberText(std::string_view text) {
+  const std::string t = rt::AllTrim(text);
+  if (t.empty()) return false;
+  bool digit = false;
+  int points = 0;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' || c == ',') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  return digit && points <= 1;
+}
+
+std::string number3(double value) { return rt::Str(MROUND(value, 3), kNumWidth, 3); }
+
+std::string footerNumber(double value) { return "# " + rt::AllTrim(rt::Str(value, 11, 3)); }
+
+std::string cell(const problem::Row& row, int index) {
+  return index < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(index)]
+                                              : std::string();
+}
+
+int feedIndex(std::string_view field) {
+  for (int i = 0; i < kFeedFieldCount; ++i) {
+    if (field == kFeedFields[i]) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::vector<ArrayField> GETYMSTRUCT(int nutrientSystem) {
+  std::vector<ArrayField> fields;
+  for (int i = 0; i < kFeedFieldCount; ++i) {
+    const int width = i > 0 ? problem::kNumberWidth
+                            : (nutrientSystem == problem::kInraSystem ? problem::kInraFeedNameWidth
+                                                                     : problem::kFeedNameWidth);
+    fields.push_back({kFeedFields[i], 'C', width, 0});
+  }
+  return fields;
+}
+
+std::string priceUnitText(const problem::ActiveProblem& p) {
+  auto item = [&p](std::size_t i) { return i < p.G_PRMS.size() ? rt::AllTrim(p.G_PRMS[i]) : ""; };
+  return item(2) + "/" + item(3);
+}
+
+std::string entryModeUnitText(int entryMode) {
+  return entryMode == problem::kDryMatter ? "Kg DM" : "Kg";
+}
+
+std::string feedCaption(std::string_view field, const problem::ActiveProblem& p,
+                        bool modeCaptions) {
+  const std::string unit = entryModeUnitText(p.G_GIRMOD);
+  if (field == "YMNAME") {
+    return p.G_BMSISTEM == problem::kInraSystem ? "Feed Ingredient Code\r\nand Name"
+                                                : "Feed Ingredient\r\nName";
+  }
+  if (field == "YMPRICE") return "Price,\r\n" + priceUnitText(p);
+  if (field == "YMFIX") return (modeCaptions ? "Fix,\r\n" : "Fixed,\r\n") + unit;
+  if (field == "YMLLIMIT") return (modeCaptions ? "Lower Limit,\r\n" : "Lower \r\nLimit,") + unit;
+  if (field == "YMULIMIT") return (modeCaptions ? "Upper Limit,\r\n" : "Upper\r\nLimit,") + unit;
+  if (field == "YMACOZUM") return "Solution,\r\nKg DM";
+  if (field == "YMYUZDEKM") return "Total\r\n%DM";
+  if (field == "YMGVERMIK") return "Amount Given\r\nper Day, Kg";
+  if (field == "YMAZFIAT") return "Max Price\r\n" + priceUnitText(p);
+  if (field == "YMOCOZUM") return "Previous\r\nSolution, Kg DM";
+  if (field == "YMCFARKI") return "Diff-I,\r\nKg DM";
+  if (field == "YMKCOZUM") return "Saved\r\nSolution, Kg KM";
+  if (field == "YMKCFARKI") return "Diff-II,\r\nKg DM";
+  if (field == "YMMCOZUM") return "Avail. Sol.,\r\nAmount, Kg";
+  if (field == "YMMCFARKI") return "Diff-III,\r\nAmount, Kg";
+  return {};
+}
+
+std::string feedDescription(std::string_view field) {
+  static constexpr const char* texts[] = {
+      "Feed Ingredient Name",
+      "Feed Ingredient Price",
+      "Fix",
+      "Lower Limit",
+      "Upper Limit",
+      "Solution, Kg DM",
+      "Toplam kuru maddede, %",
+      "Amount to be given per day, Kg",
+      "Max price",
+      "Previous solution, Kg DM",
+      "Solution-previous solution difference, Kg DM",
+      "Saved Solution, Kg DM",
+      "Solution-saved solution difference, Kg DM",
+      "Current solution, Air Dry, Kg",
+      "Amount given per day - available solution difference, Kg"};
+  const int i = feedIndex(field);
+  return i < 0 ? std::string() : texts[i];
+}
+
+std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) {
+  const bool solved = p.G_COZSAY > 0;
+  const bool twice = p.G_COZSAY >= 2;
+  if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
+  if (field == "YMACOZUM") return solved ? footerNumber(p.G_ACOZTOP) : "";
+  if (field == "YMYUZDEKM") return solved ? footerNumber(p.G_YUZDETOP) : "";
+  if (field == "YMGVERMIK") return solved ? footerNumber(p.G_GVERTOP) : "";
+  if (field == "YMOCOZUM") return twice ? footerNumber(p.G_OCOZTOP) : "";
+  if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.G_ACOZTOP - p.G_OCOZTOP, 3)) : "";
+  if (field == "YMKCOZUM") return p.G_YMKCOZVAR ? footerNumber(p.G_KCOZTOP) : "";
+  if (field == "YMKCFARKI") {
+    return p.G_YMKCOZVAR && solved ? footerNumber(MROUND(p.G_ACOZTOP - p.G_KCOZTOP, 3)) : "";
+  }
+  if (field == "YMMCOZUM") return solved ? footerNumber(p.G_MCOZTOP) : "";
+  if (field == "YMMCFARKI") return solved ? footerNumber(p.G_MCFARKTOP) : "";
+  return {};
+}
+
+bool feedEditable(std::string_view field) {
+  return field == "YMPRICE" || field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT" ||
+         field == "YMMCOZUM";
+}
+
+int GETPIX(const problem::Row& row, const problem::ActiveProblem& p) {
+  if (p.G_COZSAY <= 0 || p.G_OPTDURUM != "E") return 0;
+  const std::string fixed = cell(row, ym::FIXED);
+  const std::string lower = cell(row, ym::LOWER);
+  const std::string upper = cell(row, ym::UPPER);
+  const std::string solution = cell(row, ym::SOLUTION);
+  if (isEmpty(solution)) return rt::Val(cell(row, ym::MAX_PRICE)) > 0 ? 1 : 0;
+  const double amount =
+      rt::Val(cell(row, p.G_GIRMOD == problem::kDryMatter ? ym::SOLUTION : ym::AS_FED));
+  const auto on = [amount](const std::string& bound) { return amount == rt::Val(bound); };
+  if (!isEmpty(fixed)) return on(fixed) ? 1 : 0;
+  const bool hasLower = !isEmpty(lower);
+  const bool hasUpper = !isEmpty(upper);
+  if (hasLower && !hasUpper) return on(lower) ? 1 : 0;
+  if (!hasLower && hasUpper) return on(upper) ? 2 : 0;
+  if (hasLower && hasUpper) {
+    if (on(upper)) return 2;
+    return on(lower) ? 1 : 0;
+  }
+  return 0;
+}
+
+std::string feedRowKey(std::string_view nameCell, int nutrientSystem) {
+  std::string key = rt::AllTrim(nameCell);
+  if (nutrientSystem == problem::kInraSystem) {
+    const std::size_t dash = key.find('-');
+    if (dash != std::string::npos) key = rt::AllTrim(key.substr(0, dash));
+  }
+  return key;
+}
+
+FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
+                           std::string_view before, const FeedBounds& row) {
+  FeedCellChange out;
+  std::string text = rt::AllTrim(typed);
+  if (text.empty()) {
+    out.text = text;
+    return out;
+  }
+  const std::string refusedText = before.empty() ? kBlank : std::string(before);
+  if (field == "YMPRICE") {
+    out.text = SDAYA2(text, 3);
+    out.priceChanged = true;
+    return out;
+  }
+  if (field == "YMMCOZUM") {
+    out.text = SDAYA2(text, 3);
+    return out;
+  }
+  if (field != "YMFIX" && field != "YMLLIMIT" && field != "YMULIMIT") {
+    out.text = text;
+    return out;
+  }
+  const double value = numberOf(text);
+  bool refused = false;
+  if (field == "YMLLIMIT" && !isEmpty(row.upper) && value >= numberOf(row.upper)) {
+    out.tone = true;
+    if (value == numberOf(row.upper)) {
+      out.blankUpper = true;
+    } else {
+      refused = true;
+    }
+  }
+  if (field == "YMULIMIT" && !isEmpty(row.lower) && value <= numberOf(row.lower)) {
+    out.tone = true;
+    if (value == numberOf(row.lower)) {
+      out.blankLower = true;
+    } else {
+      refused = true;
+    }
+  }
+  if ((field == "YMLLIMIT" || field == "YMULIMIT") && !refused && !isEmpty(row.fixed)) {
+    out.tone = true;
+    out.caption = "Warning...";
+    out.message = kFixedFirstText;
+    refused = true;
+  }
+  if (refused) {
+    // The cell keeps what it held before the edit.
+    out.text = refusedText;
+    return out;
+  }
+  if (field == "YMFIX") {
+    out.blankLower = !isEmpty(row.lower);
+    out.blankUpper = !isEmpty(row.upper);
+  }
+  out.text = SDAYA2(text, 3);
+  return out;
+}
+
+FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row) {
+  FeedCellChange out;
+  out.text = std::string(clip);
+  const bool numeric = feedEditable(field);
+  if (numeric && !isEmpty(clip) && !isNumberText(clip)) {
+    // Text that is not a number would count as 0 in every later sum.
+    out.refused = true;
+    out.caption = "Error...";
+    out.message = kNotNumberText;
+    return out;
+  }
+  const double value = numberOf(clip);
+  if ((field == "YMLLIMIT" && !isEmpty(row.upper) && value >= numberOf(row.upper)) ||
+      (field == "YMULIMIT" && !isEmpty(row.lower) && value <= numberOf(row.lower))) {
+    out.refused = true;
+    out.caption = "Error...";
+    out.message = kIncompatibleText;
+    return out;
+  }
+  if ((field == "YMLLIMIT" || field == "YMULIMIT") && !isEmpty(row.fixed)) {
+    out.tone = true;
+    out.caption = "Warning...";
+    out.message = kFixedFirstText;
+    out.blankClipboard = true;
+    out.text = kBlank;
+    return out;
+  }
+  if (field == "YMFIX") {
+    out.blankLower = !isEmpty(row.lower);
+    out.blankUpper = !isEmpty(row.upper);
+  }
+  return out;
+}
+
+void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
+                    const std::vector<bool>& gridStock, bool markChanged) {
+  for (std::size_t i = 0; i < gridRows.size(); ++i) {
+    if (gridRows[i].empty()) continue;
+    const std::string key = feedRowKey(gridRows[i][0], p.G_BMSISTEM);
+    for (std::size_t k = 0; k < p.G_YMADLAR.size(); ++k) {
+      if (!rt::sameKey(p.G_YMADLAR[k], key)) continue;
+      if (k < p.G_YMGIR.size()) p.G_YMGIR[k] = gridRows[i];
+      if (k < p.G_YMSTOKVY.size() && i < gridStock.size()) p.G_YMSTOKVY[k] = gridStock[i];
+      break;
+    }
+  }
+  if (markChanged) p.G_YMDEG = true;
+}
+
+std::vector<ArrayRow> toArrayRows(const std::vector<problem::Row>& rows) {
+  std::vector<ArrayRow> out;
+  out.reserve(rows.size());
+  for (const problem::Row& r : rows) {
+    ArrayRow row;
+    for (const std::string& c : r) row.emplace_back(c);
+    while (row.size() < static_cast<std::size_t>(kFeedFieldCount)) row.emplace_back(kBlank);
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+std::vector<problem::Row> fromArrayRows(const std::vector<ArrayRow>& rows) {
+  std::vector<problem::Row> out;
+  out.reserve(rows.size());
+  for (const ArrayRow& r : rows) {
+    problem::Row row;
+    for (const ArrayValue& v : r) {
+      const auto* s = std::get_if<std::string>(&v);
+      row.push_back(s ? *s : std::string());
+    }
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
+                                const problem::ActiveProblem& p, bool toDryMatter) {
+  ModeConversion out;
+  int dmRow = -1;
+  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
+    if (rt::AllTrim(p.G_BMADLAR[i]) == "DM") {
+      dmRow = static_cast<int>(i);
+      break;
+    }
+  }
+  if (dmRow < 0) {
+    out.noDmNutrient = true;
+    return out;
+  }
+  for (problem::Row& row : rows) {
+    if (row.empty()) continue;
+    const int feed = p.findFeed(feedRowKey(row[0], p.G_BMSISTEM));
+    double dm = 0;
+    if (feed >= 0 && dmRow < static_cast<int>(p.G_AKTMAT.size())) {
+      const problem::Cells& m = p.G_AKTMAT[static_cast<std::size_t>(dmRow)];
+      if (feed < static_cast<int>(m.size())) dm = rt::Val(m[static_cast<std::size_t>(feed)]);
+    }
+    for (int c : {ym::FIXED, ym::LOWER, ym::UPPER}) {
+      if (c >= static_cast<int>(row.size()) || isEmpty(row[static_cast<std::size_t>(c)])) continue;
+      std::string& text = row[static_cast<std::size_t>(c)];
+      if (dm > 0) {
+        const double v = rt::Val(text);
+        text = number3(toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm));
+        out.changed = true;
+      } else {
+        out.warnings.push_back(toDryMatter ? "% DM is 0.00" : "% DM is 0.0");
+      }
+    }
+  }
+  return out;
+}
+
+SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
+  SortedFeeds out{p.G_YMGIR, p.G_YMSTOKVY};
+  int key = -1;
+  if (p.G_COZSAY == 0 && p.G_YMKCOZVAR) key = ym::SAVED;
+  if (p.G_COZSAY != 0) key = ym::SOLUTION;
+  if (key < 0) return out;
+  const auto sortNumber = [key](const problem::Row& r) {
+    const std::string t = rt::AllTrim(cell(r, key));
+    return t.empty() || t[0] == '*' ? 0.0 : rt::Val(t);
+  };
+  std::stable_sort(out.rows.begin(), out.rows.end(),
+                   [&](const problem::Row& a, const problem::Row& b) {
+                     return sortNumber(a) > sortNumber(b);
+                   });
+  out.stock.clear();
+  for (const problem::Row& r : out.rows) {
+    const int k = r.empty() ? -1 : p.findFeed(feedRowKey(r[0], p.G_BMSISTEM));
+    out.stock.push_back(k >= 0 && k < static_cast<int>(p.G_YMSTOKVY.size())
+                            ? p.G_YMSTOKVY[static_cast<std::size_t>(k)]
+                            : true);
+  }
+  return out;
+}
+
+FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p) {
+  FeedHeader h;
+  const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
+  const auto share = [](double v) {
+    const std::string s = rt::AllTrim(rt::Str(v, 5, 2));
+    const std::size_t left = (static_cast<std::size_t>(kNumWidth) - std::min<std::size_t>(
+                                                                         s.size(), kNumWidth)) / 2;
+    return std::string(left, ' ') + s;
+  };
+  if (p.G_OCOZMAL != 0) h.previous = cost(p.G_OCOZMAL);
+  if (p.G_COZMAL != 0) h.cost = cost(p.G_COZMAL);
+  if (p.G_COZMAL != 0 && p.G_OCOZMAL != 0) h.change = cost(p.G_COZMAL - p.G_OCOZMAL);
+  if (p.G_KCOZMAL != 0) h.saved = cost(p.G_KCOZMAL);
+  if (p.G_COZMAL != 0 && p.G_KCOZMAL != 0) h.savedChange = cost(p.G_COZMAL - p.G_KCOZMAL);
+  if (p.G_MCOZVAR && p.G_MCOZMAL != 0) h.available = cost(p.G_MCOZMAL);
+  if (p.G_MCOZVAR && p.G_COZMAL != 0 && p.G_MCOZMAL != 0) {
+    h.availableChange = cost(p.G_COZMAL - p.G_MCOZMAL);
+  }
+  if (p.G_KABAYUZDE != 0) h.roughage = share(p.G_KABAYUZDE);
+  if (p.G_KESIFYUZDE != 0) h.concentrate = share(p.G_KESIFYUZDE);
+  return h;
+}
+
+double MEVRASMALIYETI(const std::vector<problem::Row>& rows) {
+  double total = 0;
+  for (const problem::Row& r : rows) {
+    if (isEmpty(cell(r, ym::AVAILABLE))) continue;
+    total += MROUND(rt::Val(cell(r, ym::AVAILABLE)) * rt::Val(cell(r, ym::PRICE)), 3);
+  }
+  return total;
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,16 @@
+#include "entry/ui/entry_commands.h"
+
+#include "common/command_router.h"
+#include "entry/ui/feed_window.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa::entry {
+
+void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
+  router.add("YM_GIRIS", [&shell] {
+    shell.openDataWindow(kFeedWindowName, gui::ShellServices::Opening::Single,
+                         [&shell] { return new BYM_GIR_WIN(shell); });
+  });
+}
+
+}  // namespace vexa::entry

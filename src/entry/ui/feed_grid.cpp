@@ -1,0 +1,173 @@
+#include "entry/ui/feed_grid.h"
+
+#include <QFont>
+
+#include "common/message_boxes.h"
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/feed_rules.h"
+#include "platform/gui/icons.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+
+const std::string kBlank(kNumWidth, ' ');
+const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+FeedBounds boundsOf(const BARRAYSERVER& server) {
+  return {server.fieldText("YMFIX"), server.fieldText("YMLLIMIT"), server.fieldText("YMULIMIT")};
+}
+
+bool isBoundField(std::string_view f) {
+  return f == "YMPRICE" || f == "YMFIX" || f == "YMLLIMIT" || f == "YMULIMIT";
+}
+
+}  // namespace
+
+problem::Row feedRowAt(const BARRAYSERVER& server, long recno) {
+  problem::Row row;
+  for (const char* field : kFeedFields) {
+    const int pos = server.fieldPos(field);
+    const ArrayValue v = pos ? server.valueAt(recno, pos) : ArrayValue{};
+    const auto* s = std::get_if<std::string>(&v);
+    row.push_back(s ? *s : kBlank);
+  }
+  return row;
+}
+
+void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks) {
+  const problem::ActiveProblem& p = activeProblem();
+  std::vector<grid::Column> columns;
+  for (const std::string& field : paneFields(pane)) {
+    grid::Column c = grid::Column::data(field, paneCaption(pane, field, p));
+    c.editable = feedEditable(field) && !(pane == FeedPane::Compact && field == "YMMCOZUM");
+    c.description = paneDescription(pane, field);
+    if (c.editable) c.textColor = kBlue;
+    c.alignment = field == "YMNAME" ? Qt::AlignLeft | Qt::AlignVCenter
+                                    : Qt::AlignRight | Qt::AlignVCenter;
+    if (field == "YMACOZUM" || field == "YMOCOZUM" || field == "YMKCOZUM") {
+      c.colors.push_back(
+          {[](const grid::RowContext& r) { return !r.text.empty() && r.text[0] == '*'; }, kRed,
+           std::nullopt});
+    }
+    if (c.editable) {
+      c.paste = [hooks](const grid::CellContext& ctx,
+                        const std::string& clip) -> std::optional<std::string> {
+        const FeedCellChange out = feedPaste(ctx.field, clip, boundsOf(ctx.server));
+        if (out.refused) {
+          errorBox(out.message, out.caption);
+          return std::nullopt;
+        }
+        if (out.tone) ERRBEEP();
+        if (!out.message.empty()) infoBox(out.message, out.caption);
+        if (out.blankClipboard) gridClipboard().set(kBlank);
+        if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
+        if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
+        if (hooks.changed) hooks.changed();
+        return out.text;
+      };
+    }
+    columns.push_back(std::move(c));
+  }
+  grid::Column picture;
+  picture.kind = grid::ColumnKind::Picture;
+  picture.name = "YMICON";
+  picture.captionPicture = QPixmap(24, 24);
+  picture.captionPicture.fill(Qt::transparent);
+  picture.alignment = Qt::AlignCenter;
+  picture.selectable = false;
+  picture.resizable = false;
+  picture.width = 4;
+  picture.picture = [](const grid::RowContext& r) -> QPixmap {
+    switch (GETPIX(feedRowAt(r.server, r.recno), activeProblem())) {
+      case 1: return gui::ASOK(0, 16, 16).image();
+      case 2: return gui::YUKOK(0, 16, 16).image();
+      default: return {};
+    }
+  };
+  columns.insert(columns.begin() + 5, std::move(picture));
+  grid.setColumns(std::move(columns));
+
+  grid::EditRules rules;
+  rules.start = [](const grid::CellContext& ctx) {
+    const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+    const auto i = static_cast<std::size_t>(ctx.recno - 1);
+    return i >= stock.size() || stock[i];
+  };
+  rules.end = [hooks](const grid::CellContext& ctx, const std::string& typed, bool changed) {
+    if (!changed) return typed;
+    const std::string before = ctx.server.fieldText(ctx.field);
+    const FeedCellChange out = feedEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
+    if (out.tone) ERRBEEP();
+    if (!out.message.empty()) infoBox(out.message, out.caption);
+    if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
+    if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
+    if (out.priceChanged && hooks.priceTyped) hooks.priceTyped();
+    if (hooks.changed) hooks.changed();
+    return out.text;
+  };
+  YM_BBROWSER* g = &grid;
+  rules.afterStore = [hooks, g](const grid::CellContext& ctx) {
+    if (isBoundField(ctx.field) && hooks.stateReset) hooks.stateReset();
+    g->model()->recordChanged(ctx.recno);
+  };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  grid.setEditRules(std::move(rules));
+
+  grid.addRowColor({[](const grid::RowContext& r) {
+                      const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+                      const auto i = static_cast<std::size_t>(r.recno - 1);
+                      return i < stock.size() && !stock[i];
+                    },
+                    kCyan, std::nullopt});
+  grid.addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
+                    QColor(128, 128, 128)});
+
+  grid.setFrozenColumns(1);
+  grid.setCaptionHeight(32);
+  grid.setFooterRows(1);
+  grid.setFooterHeight(18);
+  grid::CellStyle caption;
+  caption.background = kGreen;
+  caption.border = Qt::black;
+  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+  caption.alignment = Qt::AlignCenter;
+  grid.setCaptionStyle(caption);
+  grid::CellStyle footer = caption;
+  // The panes centre their footers; the window keeps them right-aligned.
+  footer.alignment = pane == FeedPane::Window ? Qt::AlignRight | Qt::AlignVCenter
+                                              : Qt::AlignCenter;
+  grid.setFooterStyle(footer);
+  grid.setGridLineColor(QColor(190, 190, 190));
+  showFeedFooters(grid, pane);
+  grid.setCurrentColumn(1);
+  grid.refresh();
+}
+
+void showFeedFooters(YM_BBROWSER& grid, FeedPane pane) {
+  const problem::ActiveProblem& p = activeProblem();
+  for (int pos = 1; pos <= grid.columnCount(); ++pos) {
+    grid.setFooter(pos, 1, paneFooter(pane, grid.column(pos).name, p));
+  }
+}
+
+void COLUMCAPS(YM_BBROWSER& grid) {
+  const problem::ActiveProblem& p = activeProblem();
+  for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
+    const int pos = grid.columnPos(field);
+    if (!pos) continue;
+    grid.column(pos).caption = feedCaption(field, p, true);
+    grid.columnChanged(pos);
+  }
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,321 @@
+#include "entry/ui/feed_panes.h"
+
+#include <QMenu>
+
+#include <algorithm>
+#include <array>
+
+#include "common/settings_store.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "entry/feed_lists.h"
+#include "entry/feed_rules.h"
+#include "entry/price_save.h"
+#include "entry/ui/feed_grid.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/commands.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/prompter.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+using gui::MenuKind;
+
+// The grid's context menu YM_CON_MENU, the same in every feed grid.
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 21383, "&Edit", "", "",
+                      "Yem maddesi veri giriş penceresi içerik menüsü"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+};
+
+constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_YM", "", 756, 159};
+constexpr gui::TemplateSpec kSubForm2Layout{"SUB_FORM_YM2", "", 762, 216};
+constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM_YM", "", 509, 220};
+
+}  // namespace
+
+FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
+                               const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent)
+    : gui::ChildWindow(layout, parent), owner_(owner), kind_(kind) {
+  // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
+  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  if (kind == FeedPane::Compact) {
+    grid_ = new YM_BBROWSER(this, surface());
+  } else {
+    grid_ = new SUB_YM_BBROWSER(this, surface());
+  }
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
+                                      gridPlace.height()));
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+  context_ = new gui::CommandSet(this, kContextMenu);
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
+  });
+  POSTINIT(false);
+}
+
+void FeedPaneWindow::YMGIRYED() { copy_ = activeProblem().G_YMGIR; }
+
+void FeedPaneWindow::SORTYMGIR() {
+  problem::ActiveProblem& p = activeProblem();
+  problem::ActiveProblem ordered = p;
+  ordered.G_YMGIR = copy_;
+  SortedFeeds sorted = entry::SORTYMGIR(ordered);
+  copy_ = std::move(sorted.rows);
+  p.G_YMSTOKGR = std::move(sorted.stock);
+}
+
+void FeedPaneWindow::POSTINIT(bool refresh) {
+  problem::ActiveProblem& p = activeProblem();
+  std::vector<problem::Row> rows;
+  if (kind_ == FeedPane::Compact) {
+    rows = ARRAYGET(p);
+    if (p.G_COZSAY > 0) {
+      rows = sortCompactRows(std::move(rows), p, p.G_YMSTOKGR);
+    } else {
+      p.G_YMSTOKGR = p.G_YMSTOKVY;
+    }
+  } else {
+    if (p.G_COZSAY == 0 || !refresh) {
+      YMGIRYED();
+      SORTYMGIR();
+    }
+    rows = copy_;
+  }
+  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_, p.G_BMSISTEM), toArrayRows(rows));
+  if (kind_ == FeedPane::Compact) {
+    // The reduced rows carry eight cells, not the feed row's fifteen.
+    for (ArrayRow& r : server_->data()) r.resize(8);
+  }
+  FeedGridHooks hooks;
+  hooks.changed = [this] { owner_.setYMGDEG(true); };
+  hooks.priceTyped = [this] {
+    priceChanged_ = true;
+    EDISABLE_FD_KAYDET();
+  };
+  hooks.stateReset = [this] { owner_.BASDURUM(); };
+  grid_->use(server_);
+  setupFeedGrid(*grid_, kind_, hooks);
+  grid_->setFocus();
+}
+
+std::vector<problem::Row> FeedPaneWindow::gridRows() const {
+  return fromArrayRows(server_->data());
+}
+
+void FeedPaneWindow::TRICKSERVER() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (server_) {
+    server_->commit();
+    server_->notify(ArrayNotify::FileChange);
+  }
+}
+
+bool FeedPaneWindow::ISACTIVE() const { return grid_->isActive(); }
+
+void FeedPaneWindow::copyBack(bool closing) {
+  problem::ActiveProblem& p = activeProblem();
+  if (kind_ == FeedPane::Compact) {
+    TRICKSERVER();
+    writeBackCompact(p, gridRows(), p.G_YMSTOKGR, closing ? 5 : 6);
+  } else {
+    writeBackFeeds(p, gridRows(), p.G_YMSTOKGR, false);
+  }
+}
+
+void FeedPaneWindow::SONKONT2() {
+  if (server_) copyBack(false);
+}
+
+void FeedPaneWindow::SONKONT() {
+  if (server_) {
+    copyBack(true);
+    YMFIAKAYDISOR();
+    server_->close();
+  }
+}
+
+bool FeedPaneWindow::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void FeedPaneWindow::MEVRASMALIYETI() {
+  activeProblem().G_MCOZMAL = entry::MEVRASMALIYETI(gridRows());
+}
+
+void FeedPaneWindow::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) owner_.setYMGDEG(true);
+}
+
+const std::vector<bool>* FeedPaneWindow::inStockFlags() const {
+  return &activeProblem().G_YMSTOKGR;
+}
+
+void FeedPaneWindow::COPY() { gridCopy(*grid_); }
+
+void FeedPaneWindow::CUT() {
+  if (!gridCut(*grid_)) return;
+  owner_.setYMGDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void FeedPaneWindow::PASTE() {
+  if (!gridPaste(*grid_)) return;
+  owner_.setYMGDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void FeedPaneWindow::CLEAR() {
+  if (!gridClear(*grid_)) return;
+  owner_.setYMGDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void FeedPaneWindow::YMSTOKKONT() {
+  problem::ActiveProblem& p = activeProblem();
+  const long recno = grid_->currentRecord();
+  if (!server_ || recno < 1 || recno > static_cast<long>(p.G_YMSTOKGR.size())) return;
+  const auto i = static_cast<std::size_t>(recno - 1);
+  p.G_YMSTOKGR[i] = !p.G_YMSTOKGR[i];
+  p.G_YMLSTDEG = true;
+  owner_.setYMGDEG(true);
+  grid_->refresh();
+}
+
+void FeedPaneWindow::PBSIL() {
+  if (!server_ || server_->lastRec() == 0) return;
+  if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const long recno = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  if (recno < 1 || !server_->goTo(recno)) return;
+  const std::string key = feedRowKey(server_->fieldText("YMNAME"), activeProblem().G_BMSISTEM);
+  server_->deleteRow();
+  server_->pack();
+  removeFeed(activeProblem(), key, recno);
+  if (activeProblem().G_VERIYETER && server_->lastRec() <= 1) {
+    SONKONT2();
+    owner_.MI_ENADISABLE();
+  }
+  owner_.setYMGDEG(true);
+  owner_.BASDURUM();
+  if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+}
+
+void FeedPaneWindow::YMBMMUHTGOR() {
+  const long recno = grid_->currentRecord();
+  if (!server_ || recno < 1 || recno > server_->recCount()) return;
+  const problem::Row row = feedRowAt(*server_, recno);
+  dialogs::showFeedContent(this, feedRowKey(row[0], activeProblem().G_BMSISTEM));
+}
+
+void FeedPaneWindow::EDISABLE_FD_KAYDET() { context_->setEnabled(21393, priceChanged_); }
+
+void FeedPaneWindow::YMFIAKAYDISOR() {
+  if (!priceChanged_ || !settings().G_HAZIRMAT) return;
+  if (!askYesNo(kPricesChangedText, "Warning...")) {
+    priceChanged_ = false;
+    EDISABLE_FD_KAYDET();
+    return;
+  }
+  std::vector<problem::Row> rows;
+  for (long r = 1; r <= server_->recCount(); ++r) rows.push_back(feedRowAt(*server_, r));
+  const PriceSaveResult result = writePricesToMatrix(activeProblem().G_BMSISTEM, rows);
+  if (!result.opened) return;
+  if (!result.notFitting.empty()) errorBox(notFittingMessage(result.notFitting));
+  priceChanged_ = false;
+  EDISABLE_FD_KAYDET();
+}
+
+void FeedPaneWindow::convert(bool toDryMatter) {
+  if (!server_) return;
+  problem::ActiveProblem& p = activeProblem();
+  if (grid_->isEditing()) grid_->commitEdit();
+  std::vector<problem::Row> full;
+  for (long r = 1; r <= server_->recCount(); ++r) full.push_back(feedRowAt(*server_, r));
+  const ModeConversion out = convertEntryMode(full, p, toDryMatter);
+  if (out.noDmNutrient) {
+    warningBox(kNoDmText, "Warning...");
+    return;
+  }
+  for (const std::string& w : out.warnings) warningBox(w, "Warning...");
+  const long recno = server_->recNo();
+  for (long r = 1; r <= server_->recCount(); ++r) {
+    server_->goTo(r);
+    for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
+      const int c = field[2] == 'F' ? problem::ym::FIXED
+                                    : (field[2] == 'L' ? problem::ym::LOWER : problem::ym::UPPER);
+      server_->fieldPut(field, full[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+    }
+    server_->commit();
+  }
+  server_->goTo(recno);
+  entry::COLUMCAPS(*grid_);
+  if (out.changed) owner_.setYMGDEG(true);
+  grid_->refresh();
+}
+
+void FeedPaneWindow::CHANGEAFTODM() { convert(true); }
+void FeedPaneWindow::CHANGEDMTOAF() { convert(false); }
+
+void FeedPaneWindow::runCommand(const std::string& symbol) {
+  using Method = void (FeedPaneWindow::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &FeedPaneWindow::CUT},
+      {"COPY", &FeedPaneWindow::COPY},
+      {"PASTE", &FeedPaneWindow::PASTE},
+      {"PBSIL", &FeedPaneWindow::PBSIL},
+      {"YMSTOKKONT", &FeedPaneWindow::YMSTOKKONT},
+      {"YMFIAKAYDISOR", &FeedPaneWindow::YMFIAKAYDISOR},
+      {"YMBMMUHTGOR", &FeedPaneWindow::YMBMMUHTGOR},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+}
+
+SUB_FORM_YM::SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent)
+    : FeedPaneWindow(owner, FeedPane::SubForm, kSubFormLayout, QRect(0, 0, 756, 158), parent) {}
+
+SUB_FORM_YM2::SUB_FORM_YM2(FeedPaneOwner& owner, QWidget* parent)
+    : FeedPaneWindow(owner, FeedPane::SubForm2, kSubForm2Layout, QRect(2, 1, 758, 213), parent) {}
+
+CW_SUB_FORM_YM::CW_SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent)
+    : FeedPaneWindow(owner, FeedPane::Compact, kCompactLayout, QRect(0, 0, 508, 217), parent) {}
+
+}  // namespace vexa::entry

@@ -1,0 +1,112 @@
+#pragma once
+// The feed panes of the composite windows: SUB_FORM_YM (feed+nutrient window), SUB_FORM_YM2
+// (feed+group window) and CW_SUB_FORM_YM (four-pane window). Each shows the feed grid inside
+// its owner, which keeps the changed flag (YMGDEG), the solution-state button and the costs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/feed_panes.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::entry {
+
+// What a composite window provides to its feed pane.
+class FeedPaneOwner {
+ public:
+  virtual ~FeedPaneOwner() = default;
+  virtual void setYMGDEG(bool on) = 0;
+  virtual bool YMGDEG() const = 0;
+  // The owner's solution-state button back to "No solution made".
+  virtual void BASDURUM() = 0;
+  // The main window's menus follow the problem (after a write-back that left too few feeds).
+  virtual void MI_ENADISABLE() = 0;
+};
+
+class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  YM_BBROWSER* grid() const { return grid_; }
+  FeedPane kind() const { return kind_; }
+  bool priceChanged() const { return priceChanged_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // Rebuilds rows, server and grid; `refresh`: the caller has already copied and sorted the
+  // rows (after a solution run).
+  void POSTINIT(bool refresh);
+  // A fresh copy of the feed rows, and its order by the solution.
+  void YMGIRYED();
+  void SORTYMGIR();
+  // Cost of the available ration from the pane's rows into G_MCOZMAL.
+  void MEVRASMALIYETI();
+  // Puts an open edit into the rows.
+  void TRICKSERVER();
+  bool ISACTIVE() const;
+  void SONKONT2() override;
+  // The changed flag of the owner.
+  void GIRDEG(bool on) { owner_.setYMGDEG(on); }
+
+  void COPY();
+  void CUT();
+  void PASTE();
+  void CLEAR();
+  void YMSTOKKONT();
+  void PBSIL();
+  void YMBMMUHTGOR();
+  void YMFIAKAYDISOR();
+  // The composite window changed the entry mode: the pane converts its amounts.
+  void CHANGEAFTODM();
+  void CHANGEDMTOAF();
+  void runCommand(const std::string& symbol);
+
+  void setGridFlag(GridFlag flag) override;
+  const std::vector<bool>* inStockFlags() const override;
+
+ protected:
+  FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind, const gui::TemplateSpec& layout,
+                 QRect gridPlace, QWidget* parent);
+  bool QUERYCLOSE() override;
+
+ private:
+  void SONKONT();
+  void copyBack(bool closing);
+  void convert(bool toDryMatter);
+  void EDISABLE_FD_KAYDET();
+  std::vector<problem::Row> gridRows() const;
+
+  FeedPaneOwner& owner_;
+  FeedPane kind_;
+  YM_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  std::vector<problem::Row> copy_;  // the working copy of the two-pane panes
+  gui::CommandSet* context_ = nullptr;
+  bool priceChanged_ = false;
+  bool closing_ = false;
+};
+
+class SUB_FORM_YM final : public FeedPaneWindow {
+  Q_OBJECT
+ public:
+  SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent);
+};
+
+class SUB_FORM_YM2 final : public FeedPaneWindow {
+  Q_OBJECT
+ public:
+  SUB_FORM_YM2(FeedPaneOwner& owner, QWidget* parent);
+};
+
+class CW_SUB_FORM_YM final : public FeedPaneWindow {
+  Q_OBJECT
+ public:
+  CW_SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent);
+};
+
+}  // namespace vexa::entry

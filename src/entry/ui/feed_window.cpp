@@ -1,0 +1,627 @@
+#include "entry/ui/feed_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+#include "common/message_boxes.h"
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/group_dialogs.h"
+#include "dialogs/pickers.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "entry/feed_lists.h"
+#include "entry/feed_rules.h"
+#include "entry/ui/feed_grid.h"
+#include "entry/price_save.h"
+#include "common/command_ids.h"
+#include "common/settings_store.h"
+#include "platform/win/external_programs.h"
+#include <QMenu>
+#include "operations/ui/producer_viewer_dlg.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/icons.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+namespace ym = problem::ym;
+
+constexpr gui::TemplateSpec kLayout{kFeedWindowName, "Feed Ingredient Data Entry", 754, 338};
+
+constexpr std::array kControls = {
+    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 172, 3, 28, 26},
+    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 18, 53, 11,
+                     gui::kReadOnly},
+    gui::ControlSpec{114, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 204, 3, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{115, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{108, "FIXEDTEXT1", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
+                     18, gui::kWordWrap},
+    gui::ControlSpec{107, "CB_FMODE", gui::Kind::ComboList, "", 48, 36, 68, 36},
+    gui::ControlSpec{109, "PB_ISLRDETAY", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
+                     15},
+    gui::ControlSpec{110, "FT_KABYEM", gui::Kind::FixedText, "Roughage (%):", 192, 36, 48, 15},
+    gui::ControlSpec{111, "SLE_KABYEM", gui::Kind::Edit, "", 244, 40, 53, 11,
+                     gui::kReadOnly | gui::kCentered},
+    gui::ControlSpec{112, "FT_KESYEM", gui::Kind::FixedText, "Concentrate (%):", 304, 36, 56, 15},
+    gui::ControlSpec{113, "SLE_KESYEM", gui::Kind::Edit, "", 364, 40, 56, 11,
+                     gui::kReadOnly | gui::kCentered},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr std::array kTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
+    Tip{"CB_FMODE", "Select feed ingredient input mode"},
+    Tip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    Tip{"SLE_KABYEM", "Roughage rate"},
+    Tip{"SLE_KESYEM", "Concentrate rate"},
+};
+
+const std::string kBlank(kNumWidth, ' ');
+
+// The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
+using gui::MenuKind;
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Alt pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 32026, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub windows as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9360, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9362, "&Close...", "", "CLOSE",
+                      "Close feed ingredient data entry window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9363, "&Edit", "", "", "Yazım işlemleri"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9364, "&Cut...", "Ctrl+X", "CUT", "Panoya kopyala ve sil"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9365, "Co&py", "Ctrl+C", "COPY", "Panoya kopyala"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9366, "&Paste", "Ctrl+V", "PASTE", "Panodan yapıştır"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9368, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9369, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9371, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9373, "Save &Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9375, "&See Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9376, "&Entry Mode", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9377, "&Air Dry", "", "CHANGEFMODE",
+                      "Air dry based entry (pre-selected)"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9379, "&DM Based", "", "CHANGEFMODE",
+                      "Input on dry matter basis"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9380, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9381, "&Solution", "", "PBCOZUM", "Request solution"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9383, "&Calculator", "", "WIN_HESMAK",
+                      "Call windows calculator"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9384, "&Help", "", "", "Yardım"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9385, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9386, "&Help Contents", "F2", "HELPCONTENTS",
+                      "Call up the table of contents"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9387, "&Context Help", "F3", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9389, "&About...", "F4", "OHAKKINDA",
+                      "About Vexa_Qlv 2.7E program."},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Pencereyi kapat"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9364, "STD_CUT", "Kes"},
+    gui::ToolbarButtonSpec{9365, "STD_COPY", "Kopyala"},
+    gui::ToolbarButtonSpec{9366, "STD_PASTE", "Yapıştır"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9368, "STD_ADD", "Add feed ingredient"},
+    gui::ToolbarButtonSpec{9369, "STD_DELETE", "Delete selected feed item"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9381, "RUNMODE", "Solution"},
+    gui::ToolbarButtonSpec{9383, "STD_CALC", "Calculator"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9385, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Ctrl+X", 9364}, gui::AcceleratorSpec{"Ctrl+C", 9365},
+    gui::AcceleratorSpec{"Ctrl+V", 9366}, gui::AcceleratorSpec{"F1", 9385},
+    gui::AcceleratorSpec{"F2", 9386},     gui::AcceleratorSpec{"F3", 9387},
+    gui::AcceleratorSpec{"F4", 9389},
+};
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 21383, "&Edit", "", "",
+                      "Yem maddesi veri giriş penceresi içerik menüsü"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+};
+
+
+}  // namespace
+
+BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ICON_DEPENSE());
+  const QFont costFont(QStringLiteral("Microsoft Sans Serif"), 10);
+  for (const char* name : {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                           "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI", "SLE_KABYEM",
+                           "SLE_KESYEM"}) {
+    QWidget* w = control(QString::fromUtf8(name));
+    if (!w) continue;
+    if (QString(name) != "SLE_KABYEM" && QString(name) != "SLE_KESYEM") w->setFont(costFont);
+    w->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
+  }
+  for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+
+  state_ = control<QPushButton>(QStringLiteral("PBDURUM"));
+  if (state_) {
+    state_->setFlat(true);
+    state_->setIconSize(QSize(24, 24));
+  }
+  BASDURUM();
+  bind(QStringLiteral("PBDURUM"), &BYM_GIR_WIN::PBCOZUM);
+  host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
+    operations::ISLETME_RASYON_DETAY dialog(this);
+    prompter().runModal(dialog);
+  });
+
+  mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
+  if (mode_) {
+    mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
+    mode_->addItem(QStringLiteral("DM Based"), problem::kDryMatter);
+    connect(mode_, &QComboBox::activated, this,
+            [this](int index) { selectMode(mode_->itemData(index).toInt()); });
+  }
+
+  grid_ = new YM_BBROWSER(this, surface());
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(4, 55, 732, 244));
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  context_ = new gui::CommandSet(this, kContextMenu);
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
+  });
+  POSTINIT(false);
+  SETFEEDMODE();
+  if (activeProblem().G_VERIYETER) menu_->setEnabled(9381, true);
+}
+
+void BYM_GIR_WIN::runCommand(const std::string& symbol) {
+  using Method = void (BYM_GIR_WIN::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &BYM_GIR_WIN::CUT},
+      {"COPY", &BYM_GIR_WIN::COPY},
+      {"PASTE", &BYM_GIR_WIN::PASTE},
+      {"YEMMADEKLE", &BYM_GIR_WIN::YEMMADEKLE},
+      {"PBSIL", &BYM_GIR_WIN::PBSIL},
+      {"YMSTOKKONT", &BYM_GIR_WIN::YMSTOKKONT},
+      {"YMFIAKAYDISOR", &BYM_GIR_WIN::YMFIAKAYDISOR},
+      {"YMBMMUHTGOR", &BYM_GIR_WIN::YMBMMUHTGOR},
+      {"CHANGEFMODE", &BYM_GIR_WIN::CHANGEFMODE},
+      {"PBCOZUM", &BYM_GIR_WIN::PBCOZUM},
+      {"WIN_HESMAK", &BYM_GIR_WIN::WIN_HESMAK},
+      {"CONTEXTHELP", &BYM_GIR_WIN::CONTEXTHELP},
+      {"OHAKKINDA", &BYM_GIR_WIN::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+void BYM_GIR_WIN::SETFEEDMODE() {
+  const int mode = activeProblem().G_GIRMOD;
+  if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
+  menu_->setChecked(9377, mode == problem::kAirDry);
+  menu_->setChecked(9379, mode == problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::EDISABLE_FD_KAYDET() {
+  menu_->setEnabled(9373, priceChanged_);
+  context_->setEnabled(21393, priceChanged_);
+}
+
+void BYM_GIR_WIN::YMFIAKAYDISOR() {
+  if (priceChanged_ && settings().G_HAZIRMAT) YMFIAKAYDET();
+}
+
+void BYM_GIR_WIN::YMFIAKAYDET() {
+  if (!askYesNo(kPricesChangedText, "Warning...")) {
+    priceChanged_ = false;
+    EDISABLE_FD_KAYDET();
+    return;
+  }
+  if (grid_->isEditing()) grid_->commitEdit();
+  const PriceSaveResult r =
+      writePricesToMatrix(activeProblem().G_BMSISTEM, fromArrayRows(server_->data()));
+  // A matrix that did not open has said so; the prices stay marked for the next try.
+  if (!r.opened) return;
+  if (!r.notFitting.empty()) errorBox(notFittingMessage(r.notFitting));
+  priceChanged_ = false;
+  EDISABLE_FD_KAYDET();
+}
+
+void BYM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void BYM_GIR_WIN::CONTEXTHELP() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  }
+}
+
+void BYM_GIR_WIN::OHAKKINDA() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_ABOUT);
+  }
+}
+
+BYM_GIR_WIN::~BYM_GIR_WIN() = default;
+
+void BYM_GIR_WIN::POSTINIT(bool refresh) {
+  problem::ActiveProblem& p = activeProblem();
+  if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+  MALIYETVEFARKLARI();
+  if (p.G_COZSAY > 0) COZDURUM();
+  std::vector<problem::Row> rows;
+  if (refresh && p.G_COZSAY > 0 && server_) {
+    rows = fromArrayRows(server_->data());
+  } else {
+    // A deep copy: the grid never edits the active problem directly.
+    SortedFeeds sorted = SORTYMGIR(p);
+    rows = std::move(sorted.rows);
+    p.G_YMSTOKGR = std::move(sorted.stock);
+  }
+  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(rows));
+  setupGrid();
+  KABKESYEMEKLE();
+}
+
+void BYM_GIR_WIN::KABKESYEMEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  if (p.G_YMADLAR.size() < 2) return;
+  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  entry::KABKESYEMEKLE(p, problem::G_KABAYEM);
+}
+
+void BYM_GIR_WIN::setupGrid() {
+  FeedGridHooks hooks;
+  hooks.changed = [this] { changed_ = true; };
+  hooks.priceTyped = [this] {
+    priceChanged_ = true;
+    EDISABLE_FD_KAYDET();
+  };
+  hooks.stateReset = [this] { BASDURUM(); };
+  grid_->use(server_);
+  setupFeedGrid(*grid_, FeedPane::Window, hooks);
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
+
+void BYM_GIR_WIN::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
+
+void BYM_GIR_WIN::MALIYETVEFARKLARI() {
+  const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"SLE_COZUM_MAL", &h.cost},          {"SLE_OCOZUM_MAL", &h.previous},
+      {"SLE_COZUM_FARKI", &h.change},      {"SLE_KCOZUM_MAL", &h.saved},
+      {"SLE_KCOZUM_FARKI", &h.savedChange}, {"SLE_MCOZUM_MAL", &h.available},
+      {"SLE_MCOZ_FARKI", &h.availableChange}, {"SLE_KABYEM", &h.roughage},
+      {"SLE_KESYEM", &h.concentrate}};
+  for (const auto& [name, text] : fields) {
+    setText(QString::fromUtf8(name), QString::fromStdString(*text));
+  }
+}
+
+void BYM_GIR_WIN::showState(const char* icon, const char* tip) {
+  if (!state_) return;
+  const QString name = QString::fromUtf8(icon);
+  if (name == "OKCVAR") state_->setIcon(gui::OKCVAR());
+  else if (name == "EXIS") state_->setIcon(gui::EXIS());
+  else state_->setIcon(gui::SPOROLOG());
+  state_->setToolTip(QString::fromUtf8(tip));
+  state_->setProperty("stateIcon", name);
+  state_->update();
+}
+
+void BYM_GIR_WIN::COZDURUM() {
+  const std::string& state = activeProblem().G_OPTDURUM;
+  if (state == "E") showState("OKCVAR", "Solution is optimum");
+  else if (state == "H") showState("EXIS", "No solution");
+}
+
+void BYM_GIR_WIN::BASDURUM() { showState("SPOROLOG", "No solution made"); }
+
+void BYM_GIR_WIN::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) changed_ = true;
+}
+
+const std::vector<bool>* BYM_GIR_WIN::inStockFlags() const {
+  return &activeProblem().G_YMSTOKGR;
+}
+
+void BYM_GIR_WIN::writeBack() {
+  // An edit still open in the grid goes into the rows first.
+  if (grid_->isEditing()) grid_->commitEdit();
+  server_->commit();
+  problem::ActiveProblem& p = activeProblem();
+  writeBackFeeds(p, fromArrayRows(server_->data()), p.G_YMSTOKGR);
+  changed_ = false;
+}
+
+void BYM_GIR_WIN::SONKONT2() {
+  if (!changed_ || !server_) return;
+  writeBack();
+  KABKESYEMEKLE();
+}
+
+void BYM_GIR_WIN::MATYAZVDCLOSE() {
+  if (!activeProblem().G_VERIYETER || server_->lastRec() > 1) return;
+  // The problem can no longer be solved: the rows go back at once and the menus follow.
+  changed_ = true;
+  SONKONT2();
+  shell_.updateMenuState();
+}
+
+std::string BYM_GIR_WIN::currentKey() const {
+  const long recno = grid_->currentRecord();
+  if (!server_ || recno < 1 || recno > server_->recCount()) return {};
+  const ArrayValue v = server_->valueAt(recno, 1);
+  const auto* name = std::get_if<std::string>(&v);
+  return name ? feedRowKey(*name, activeProblem().G_BMSISTEM) : std::string();
+}
+
+void BYM_GIR_WIN::YEMMADEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  const int result = p.G_BMSISTEM == problem::kInraSystem ? dialogs::runInraFeedPicker()
+                                                          : dialogs::runFeedPicker("");
+  if (result != 1) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const std::vector<problem::Row> rows = newFeedRows(p, server_->recCount());
+  if (rows.empty()) {
+    grid_->refresh();
+    return;
+  }
+  std::vector<std::string> failed;
+  for (const problem::Row& row : rows) {
+    bool appended = false;
+    for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = server_->append();
+    if (!appended) {
+      failed.push_back(row.empty() ? std::string() : feedRowKey(row[0], p.G_BMSISTEM));
+      continue;
+    }
+    for (int f = 1; f <= server_->fieldCount() && f <= static_cast<int>(row.size()); ++f) {
+      server_->fieldPut(f, row[static_cast<std::size_t>(f - 1)]);
+    }
+    server_->commit();
+  }
+  // A feed the grid could not take leaves the problem again, so that no feed is half added.
+  for (const std::string& key : failed) p.removeFeedAt(p.findFeed(key));
+  dialogs::extendFeedLists();
+  changed_ = true;
+  shell_.updateMenuState();
+  if (!p.G_GRPGIR.empty() && !p.G_GRPMAT.empty() && p.G_GRPMAT[0].size() < p.G_YMADLAR.size()) {
+    problem::ASKGRUPNAME([](const std::string& key, const std::vector<std::string>& groups) {
+      return dialogs::askGroupOf(key, groups);
+    });
+  }
+  if (!failed.empty()) warningBox("Adding record failed...\n\nThen try again!", "Warning...");
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::PBSIL() {
+  if (!server_ || server_->lastRec() == 0) return;
+  if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const long recno = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  const std::string key = currentKey();
+  if (recno < 1 || !server_->goTo(recno)) {
+    grid_->refresh();
+    return;
+  }
+  server_->deleteRow();
+  server_->pack();
+  removeFeed(activeProblem(), key, recno);
+  MATYAZVDCLOSE();
+  changed_ = true;
+  BASDURUM();
+  if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BYM_GIR_WIN::YMBMMUHTGOR() {
+  const std::string key = currentKey();
+  if (key.empty()) return;
+  dialogs::showFeedContent(this, key);
+}
+
+void BYM_GIR_WIN::SONKONT() {
+  if (changed_ && server_) writeBack();
+  YMFIAKAYDISOR();
+  if (server_) server_->close();
+  gridClipboard().clear();
+}
+
+bool BYM_GIR_WIN::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void BYM_GIR_WIN::COPY() { gridCopy(*grid_); }
+
+void BYM_GIR_WIN::CUT() {
+  if (!gridCut(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::PASTE() {
+  if (!gridPaste(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::CLEAR() {
+  if (!gridClear(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  BASDURUM();
+}
+
+void BYM_GIR_WIN::YMSTOKKONT() {
+  if (!server_ || server_->recCount() == 0) return;
+  problem::ActiveProblem& p = activeProblem();
+  const long recno = grid_->currentRecord();
+  if (recno < 1 || recno > static_cast<long>(p.G_YMSTOKGR.size())) return;
+  const auto i = static_cast<std::size_t>(recno - 1);
+  p.G_YMSTOKGR[i] = !p.G_YMSTOKGR[i];
+  p.G_YMLSTDEG = true;
+  changed_ = true;
+  grid_->refresh();
+}
+
+void BYM_GIR_WIN::convertMode(bool toDryMatter) {
+  problem::ActiveProblem& p = activeProblem();
+  if (grid_->isEditing()) grid_->commitEdit();
+  std::vector<problem::Row> rows = fromArrayRows(server_->data());
+  const ModeConversion out = convertEntryMode(rows, p, toDryMatter);
+  if (out.noDmNutrient) return;
+  for (const std::string& w : out.warnings) {
+    warningBox(w, toDryMatter ? "Warning..." : "Varning...");
+  }
+  const long recno = server_->recNo();
+  const int column = grid_->currentColumn();
+  server_->data() = toArrayRows(rows);
+  server_->goTo(recno);
+  COLUMCAPS();
+  if (out.changed) changed_ = true;
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+}
+
+void BYM_GIR_WIN::selectMode(int mode) {
+  problem::ActiveProblem& p = activeProblem();
+  if (mode == p.G_GIRMOD) return;
+  // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
+  // bounds are never read on the wrong basis.
+  std::vector<problem::Row> probe;
+  if (convertEntryMode(probe, p, true).noDmNutrient) {
+    warningBox(kNoDmText, "Warning...");
+    if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    return;
+  }
+  p.G_GIRMOD = mode;
+  p.G_GMODDEG = true;
+  changed_ = true;
+  if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
+  SETFEEDMODE();
+  convertMode(mode == problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::CHANGEFMODE() {
+  selectMode(activeProblem().G_GIRMOD == problem::kDryMatter ? problem::kAirDry
+                                                              : problem::kDryMatter);
+}
+
+void BYM_GIR_WIN::PBCOZUM() {
+  problem::ActiveProblem& p = activeProblem();
+  if (!p.G_VERIYETER) {
+    if (gui::ShellWindow* s = shell()) {
+      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
+    }
+    return;
+  }
+  SONKONT2();
+  if (optimizer::runLeastCost(true) == 0) return;
+  COZDURUM();
+  if (p.G_MCOZVAR) p.G_MCOZMAL = MEVRASMALIYETI(fromArrayRows(server_->data()));
+  MALIYETVEFARKLARI();
+  if (p.G_MCOZVAR) {
+    optimizer::MC_BMHESABI(p);
+    optimizer::MC_BMOHESABI(p);
+    optimizer::MC_GRPHESABI(p);
+  }
+  SortedFeeds sorted = SORTYMGIR(p);
+  p.G_YMSTOKGR = std::move(sorted.stock);
+  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(sorted.rows));
+  POSTINIT(true);
+  QApplication::processEvents();
+}
+
+}  // namespace vexa::entry

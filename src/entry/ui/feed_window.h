@@ -1,0 +1,104 @@
+#pragma once
+// BYM_GIR_WIN, "Feed Ingredient Data Entry": the feed rows of the active problem in a grid
+// over a working copy, the cost of the last solutions in its header, the entry mode, and the
+// commands of the grid (clipboard, stock toggle, entry mode, solution). The rows go back into
+// the active problem by feed key before a save, before a solution and as the window closes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::entry {
+
+inline constexpr const char* kFeedWindowName = "BYM_GIR_WIN";
+
+class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  explicit BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~BYM_GIR_WIN() override;
+
+  YM_BBROWSER* grid() const { return grid_; }
+  bool changed() const { return changed_; }
+  bool priceChanged() const { return priceChanged_; }
+  // The window's changed flag (assign only).
+  void GIRDEG(bool on) { changed_ = on; }
+
+  // Write-back while the window stays open (Save, before a solution).
+  void SONKONT2() override;
+  // The clipboard commands and the stock toggle on the current cell.
+  void COPY();
+  void CUT();
+  void PASTE();
+  void CLEAR();
+  void YMSTOKKONT();
+  // The entry-mode toggle of the menu, and a selection in the mode box (1 or 2).
+  void CHANGEFMODE();
+  void selectMode(int mode);
+  // Solution: write back, run the least-cost optimizer, show the solution sorted.
+  void PBCOZUM();
+  // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
+  // the current row; the nutrient content of the current feed.
+  void YEMMADEKLE();
+  void PBSIL();
+  void YMBMMUHTGOR();
+  // Save Price Changes: the offer, and the question with the write into the reference matrix.
+  void YMFIAKAYDISOR();
+  void YMFIAKAYDET();
+  void WIN_HESMAK();
+  void CONTEXTHELP();
+  void OHAKKINDA();
+  // Runs a command of the window's menus by its name.
+  void runCommand(const std::string& symbol);
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+  const std::vector<bool>* inStockFlags() const override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void POSTINIT(bool refresh);
+  void setupGrid();
+  void COLUMCAPS();
+  void FOOTERS();
+  void MALIYETVEFARKLARI();
+  void COZDURUM();
+  void BASDURUM();
+  void SONKONT();
+  void SETFEEDMODE();
+  void EDISABLE_FD_KAYDET();
+  void MATYAZVDCLOSE();
+  void KABKESYEMEKLE();
+  std::string currentKey() const;
+  void writeBack();
+  void convertMode(bool toDryMatter);
+  void showState(const char* icon, const char* tip);
+
+  gui::ShellServices& shell_;
+  YM_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  QPushButton* state_ = nullptr;
+  QComboBox* mode_ = nullptr;
+  gui::CommandSet* menu_ = nullptr;     // owned by the window as its commands
+  gui::CommandSet* context_ = nullptr;  // a child of the window
+  bool changed_ = false;
+  bool priceChanged_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace vexa::entry

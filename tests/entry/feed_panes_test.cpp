@@ -1,0 +1,88 @@
+// The feed panes of the composite windows: their own captions and footers, and the reduced
+// rows of the four-pane pane with their write-back.
+#include <gtest/gtest.h>
+
+#include "entry/feed_panes.h"
+#include "platform/rt/numbers.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
+  ActiveProblem p;
+  p.G_GIRMOD = problem::kDryMatter;
+  p.G_BMSISTEM = problem::kInraSystem;
+  p.G_PRMS = {"1", "1", "TL", "Kg"};
+  struct Case {
+    FeedPane pane;
+    const char* field;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {FeedPane::SubForm, "YMNAME", "Feed Ing. Code\r\nand Name"},
+      {FeedPane::SubForm2, "YMNAME", "Feed Substance Code\r\nand Name"},
+      {FeedPane::Compact, "YMNAME", "Feed Ingredient Code\r\nand Name"},
+      {FeedPane::SubForm, "YMLLIMIT", "Lower\r\nLimit, Kg KM"},
+      {FeedPane::Compact, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
+      {FeedPane::SubForm2, "YMAZFIAT", "Max Price,\r\nTL/Kg"},
+      {FeedPane::SubForm2, "YMACOZUM", "Solution,\r\nKg DM"},
+      {FeedPane::SubForm, "YMMCFARKI", "Diff-III,\r\nKg"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(paneCaption(c.pane, c.field, p), c.caption) << c.field;
+
+  // Before the first run a saved solution shows its total but no Diff-II footer in any pane.
+  p.G_YMKCOZVAR = true;
+  p.G_KCOZTOP = 11;
+  for (FeedPane pane : {FeedPane::SubForm, FeedPane::SubForm2}) {
+    EXPECT_EQ(paneFooter(pane, "YMKCOZUM", p), "# 11.000");
+    EXPECT_EQ(paneFooter(pane, "YMKCFARKI", p), "");
+  }
+  // The feed+group pane shows the available totals from the second run on.
+  p.G_COZSAY = 1;
+  p.G_MCOZTOP = 4;
+  EXPECT_EQ(paneFooter(FeedPane::SubForm, "YMMCOZUM", p), "# 4.000");
+  EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "");
+  p.G_COZSAY = 2;
+  EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "# 4.000");
+  EXPECT_EQ(paneFooter(FeedPane::Compact, "YMOCOZUM", p), "");
+  EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem).size(), 8u);
+  EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem)[0].length, 38);
+}
+
+TEST(FeedPanes, CompactRowsCarryEightCellsAndGiveBackOnlyTheEditedOnes) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"A", "B"};
+  for (const char* k : {"A", "B"}) {
+    Row r;
+    for (int c = 1; c <= 15; ++c) r.push_back(std::string(k) + std::to_string(c));
+    r[0] = k;
+    p.G_YMGIR.push_back(r);
+  }
+  p.G_YMSTOKVY = {true, true};
+  std::vector<Row> rows = ARRAYGET(p);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (Row{"A", "A2", "A3", "A4", "A5", "A6", "A8", "A9"}));
+  rows[1][5] = n3(7);  // B's solution
+  std::vector<bool> stock;
+  rows = sortCompactRows(rows, p, stock);
+  EXPECT_EQ(rows[0][0], "B");
+  for (std::size_t c = 1; c < 8; ++c) rows[0][c] = "new";
+  stock = {false, true};
+  const ActiveProblem before = p;
+  writeBackCompact(p, rows, stock, 5);  // closing: price, fixed and limits
+  EXPECT_EQ(p.G_YMGIR[1], (Row{"B", "new", "new", "new", "new", "B6", "B7", "B8", "B9", "B10",
+                               "B11", "B12", "B13", "B14", "B15"}));
+  EXPECT_EQ(p.G_YMGIR[0], before.G_YMGIR[0]);
+  EXPECT_FALSE(p.G_YMSTOKVY[1]);
+  EXPECT_FALSE(p.G_YMDEG);
+  writeBackCompact(p, rows, stock, 6);  // open: the solution cell too
+  EXPECT_EQ(p.G_YMGIR[1][5], "new");
+}
+
+}  // namespace
+}  // namespace vexa::entry

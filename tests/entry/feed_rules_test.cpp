@@ -1,0 +1,287 @@
+// The rules of the feed grid without a window: typed and pasted values, footers and row
+// pictures, the write-back by key, the entry-mode conversion, the order after a solution and
+// the header texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry/feed_rules.h"
+#include "platform/rt/numbers.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+namespace ym = problem::ym;
+
+const std::string B(11, ' ');
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+Row feedRow(const std::string& name, const std::string& fixed = B, const std::string& lower = B,
+            const std::string& upper = B) {
+  Row r(ym::CELLS, B);
+  r[ym::NAME] = name;
+  r[ym::FIXED] = fixed;
+  r[ym::LOWER] = lower;
+  r[ym::UPPER] = upper;
+  return r;
+}
+
+struct EditCase {
+  const char* what;
+  const char* field;
+  const char* typed;
+  const char* before;
+  FeedBounds row;
+  std::string stored;
+  bool blankLower, blankUpper, tone, warning, priceChanged;
+};
+
+TEST(FeedEdit, TypedValuesFollowTheColumnRules) {
+  const std::string ten = n3(10);
+  const std::string five = n3(5);
+  const std::vector<EditCase> cases = {
+      {"price with a comma", "YMPRICE", "12,5", "", {}, "     12.500", false, false, false, false,
+       true},
+      {"fixed with leading zeros", "YMFIX", "007", "", {}, "      7.000", false, false, false,
+       false, false},
+      {"emptied limit stored without a check", "YMLLIMIT", "  ", "3", {B, B, ten}, "", false,
+       false, false, false, false},
+      {"lower equal to upper drops the upper", "YMLLIMIT", "10", "", {B, B, ten}, ten, false,
+       true, true, false, false},
+      {"lower above upper keeps the old cell", "YMLLIMIT", "12", "4.000", {B, B, ten}, "4.000",
+       false, false, true, false, false},
+      {"lower above upper on a blank cell stays blank", "YMLLIMIT", "12", "", {B, B, ten}, B,
+       false, false, true, false, false},
+      {"upper equal to lower drops the lower", "YMULIMIT", "5", "", {B, five, B}, five, true,
+       false, true, false, false},
+      {"upper below lower keeps the old cell", "YMULIMIT", "4", "", {B, five, B}, B, false, false,
+       true, false, false},
+      {"limit beside a fixed amount refused with a warning", "YMULIMIT", "8", "", {five, B, B}, B,
+       false, false, true, true, false},
+      {"fixed amount removes both limits silently", "YMFIX", "6", "", {B, five, ten}, n3(6), true,
+       true, false, false, false},
+      {"equal lower with upper and fixed: upper goes, lower refused", "YMLLIMIT", "10", "",
+       {five, B, ten}, B, false, true, true, true, false},
+      {"available amount normalised", "YMMCOZUM", "2,25", "", {}, n3(2.25), false, false, false,
+       false, false},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FeedCellChange out = feedEditEnd(c.field, c.typed, c.before, c.row);
+    EXPECT_EQ(out.text, c.stored);
+    EXPECT_EQ(out.blankLower, c.blankLower);
+    EXPECT_EQ(out.blankUpper, c.blankUpper);
+    EXPECT_EQ(out.tone, c.tone);
+    EXPECT_EQ(out.message == kFixedFirstText, c.warning);
+    EXPECT_EQ(out.priceChanged, c.priceChanged);
+  }
+}
+
+struct PasteCase {
+  const char* what;
+  const char* field;
+  std::string clip;
+  FeedBounds row;
+  bool refused;
+  std::string message;
+  std::string stored;
+  bool blankClipboard;
+};
+
+TEST(FeedPaste, PastedValuesAreCheckedNotNormalised) {
+  const std::string ten = n3(10);
+  const std::vector<PasteCase> cases = {
+      {"value pasted as it stands", "YMPRICE", "  3.5", {}, false, "", "  3.5", false},
+      {"lower equal to upper refused", "YMLLIMIT", ten, {B, B, ten}, true, kIncompatibleText, "",
+       false},
+      {"upper below lower refused", "YMULIMIT", "2", {B, n3(3), B}, true, kIncompatibleText, "",
+       false},
+      {"limit beside fixed blanks the cell and the clipboard", "YMLLIMIT", "2", {n3(1), B, B},
+       false, kFixedFirstText, B, true},
+      {"text that is not a number refused", "YMFIX", "abc", {}, true, kNotNumberText, "", false},
+  };
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FeedCellChange out = feedPaste(c.field, c.clip, c.row);
+    EXPECT_EQ(out.refused, c.refused);
+    EXPECT_EQ(out.message, c.message);
+    if (!c.refused) EXPECT_EQ(out.text, c.stored);
+    EXPECT_EQ(out.blankClipboard, c.blankClipboard);
+  }
+}
+
+TEST(FeedFooters, SolutionTotalsOnlyAfterRuns) {
+  ActiveProblem p;
+  p.G_ACOZTOP = 12.5;
+  p.G_OCOZTOP = 10.25;
+  p.G_KCOZTOP = 11;
+  // Before any run: only the always-present marks; the saved total shows when there is one,
+  // and Diff-II stays empty until a run.
+  EXPECT_EQ(feedFooter("YMPRICE", p), "# ");
+  EXPECT_EQ(feedFooter("YMICON", p), "# ");
+  EXPECT_EQ(feedFooter("YMACOZUM", p), "");
+  p.G_YMKCOZVAR = true;
+  EXPECT_EQ(feedFooter("YMKCOZUM", p), "# 11.000");
+  EXPECT_EQ(feedFooter("YMKCFARKI", p), "");
+  p.G_COZSAY = 1;
+  EXPECT_EQ(feedFooter("YMACOZUM", p), "# 12.500");
+  EXPECT_EQ(feedFooter("YMKCFARKI", p), "# 1.500");
+  EXPECT_EQ(feedFooter("YMOCOZUM", p), "");
+  p.G_COZSAY = 2;
+  EXPECT_EQ(feedFooter("YMCFARKI", p), "# 2.250");
+}
+
+TEST(FeedCaptions, InraNameColumnIsWiderAndWordedForCodes) {
+  ActiveProblem p;
+  p.G_BMSISTEM = problem::kInraSystem;
+  p.G_GIRMOD = problem::kDryMatter;
+  p.G_PRMS = {"1", "1", " TL ", "Kg"};
+  EXPECT_EQ(GETYMSTRUCT(p.G_BMSISTEM)[0].length, 38);
+  EXPECT_EQ(GETYMSTRUCT(problem::kStandardSystem)[0].length, 30);
+  EXPECT_EQ(feedCaption("YMNAME", p), "Feed Ingredient Code\r\nand Name");
+  EXPECT_EQ(feedCaption("YMPRICE", p), "Price,\r\nTL/Kg");
+  EXPECT_EQ(feedCaption("YMFIX", p), "Fixed,\r\nKg DM");
+  EXPECT_EQ(feedCaption("YMFIX", p, true), "Fix,\r\nKg DM");
+}
+
+struct PixCase {
+  const char* what;
+  std::string fixed, lower, upper, solution, asFed, maxPrice;
+  int mode;
+  int picture;
+};
+
+TEST(FeedPicture, MarksFeedsOnTheirBounds) {
+  const std::vector<PixCase> cases = {
+      {"on fixed", n3(2), B, B, n3(1), n3(2), B, 1, 1},
+      {"fixed wins over limits", n3(2), n3(3), n3(3), n3(3), n3(3), B, 1, 0},
+      {"on lower only", B, n3(1), B, n3(9), n3(1), B, 1, 1},
+      {"on upper only", B, B, n3(4), n3(9), n3(4), B, 1, 2},
+      {"both limits equal: upper first", B, n3(4), n3(4), n3(9), n3(4), B, 1, 2},
+      {"dry-matter mode compares the solution", B, B, n3(4), n3(4), n3(9), B, 2, 2},
+      {"out of ration with a maximum price", B, B, B, B, B, n3(1.5), 1, 1},
+      {"out of ration without a maximum price", B, B, B, B, B, B, 1, 0},
+  };
+  for (const PixCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActiveProblem p;
+    p.G_COZSAY = 1;
+    p.G_OPTDURUM = "E";
+    p.G_GIRMOD = c.mode;
+    Row r = feedRow("A", c.fixed, c.lower, c.upper);
+    r[ym::SOLUTION] = c.solution;
+    r[ym::AS_FED] = c.asFed;
+    r[ym::MAX_PRICE] = c.maxPrice;
+    EXPECT_EQ(GETPIX(r, p), c.picture);
+    p.G_OPTDURUM = "H";
+    EXPECT_EQ(GETPIX(r, p), 0);
+  }
+}
+
+TEST(FeedWriteBack, RowsGoBackByKeyWhateverTheGridOrder) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"CORN", "HAY", "SOY"};
+  p.G_YMGIR = {feedRow("CORN"), feedRow("HAY"), feedRow("SOY")};
+  p.G_YMSTOKVY = {true, true, true};
+  // The grid sorted differently, one row edited and put out of stock, one unknown row.
+  Row soy = feedRow("SOY", n3(2));
+  std::vector<Row> grid = {soy, feedRow("GHOST", n3(9)), feedRow("  corn ")};
+  writeBackFeeds(p, grid, {false, true, true});
+  EXPECT_EQ(p.G_YMGIR[2], soy);
+  EXPECT_FALSE(p.G_YMSTOKVY[2]);
+  EXPECT_EQ(p.G_YMGIR[1], feedRow("HAY"));
+  EXPECT_TRUE(p.G_YMSTOKVY[0]);
+  EXPECT_TRUE(p.G_YMDEG);
+}
+
+TEST(FeedWriteBack, InraKeysMatchTheWholeCode) {
+  ActiveProblem p;
+  p.G_BMSISTEM = problem::kInraSystem;
+  p.G_YMADLAR = {"10", "1"};
+  p.G_YMGIR = {feedRow("10-Barley"), feedRow("1-Maize")};
+  p.G_YMSTOKVY = {true, true};
+  writeBackFeeds(p, {feedRow("1-Maize", n3(3))}, {true});
+  EXPECT_EQ(p.G_YMGIR[0], feedRow("10-Barley"));
+  EXPECT_EQ(p.G_YMGIR[1][ym::FIXED], n3(3));
+  EXPECT_EQ(feedRowKey(" 123 - Oats ", problem::kInraSystem), "123");
+  EXPECT_EQ(feedRowKey(" Oats-Rolled ", problem::kStandardSystem), "Oats-Rolled");
+}
+
+TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"A", "B", "C", "D"};
+  p.G_BMADLAR = {"NEL", "DM"};
+  p.G_AKTMAT = {{"1", "1", "1", "1"}, {"88.5", "33.3", "30", ""}};
+  std::vector<Row> rows = {feedRow("A", n3(10)), feedRow("B", B, n3(3)),
+                           feedRow("C", B, B, n3(1)), feedRow("D", n3(1), n3(2))};
+  rows[0][ym::PRICE] = n3(4);
+  // To dry matter: 10 x 0.885, 3 x 0.333; C's upper limit converts too; D has no DM.
+  std::vector<Row> dm = rows;
+  ModeConversion out = convertEntryMode(dm, p, true);
+  EXPECT_EQ(dm[0][ym::FIXED], n3(8.85));
+  EXPECT_EQ(dm[1][ym::LOWER], n3(0.999));
+  EXPECT_EQ(dm[0][ym::PRICE], n3(4));
+  EXPECT_EQ(dm[3], rows[3]);
+  EXPECT_EQ(out.warnings.size(), 2u);
+  // And back.
+  out = convertEntryMode(dm, p, false);
+  EXPECT_EQ(dm[0][ym::FIXED], n3(10));
+  EXPECT_EQ(dm[1][ym::LOWER], n3(3));
+  EXPECT_EQ(dm[2][ym::UPPER], n3(1));
+  // 1.000 at 30 % from dry matter to as fed.
+  std::vector<Row> c = {feedRow("C", B, B, n3(1))};
+  convertEntryMode(c, p, false);
+  EXPECT_EQ(c[0][ym::UPPER], n3(3.333));
+  // Without the nutrient "DM" nothing converts.
+  p.G_BMADLAR = {"NEL", "CP"};
+  std::vector<Row> same = rows;
+  EXPECT_TRUE(convertEntryMode(same, p, true).noDmNutrient);
+  EXPECT_EQ(same, rows);
+}
+
+TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"A", "B", "C"};
+  p.G_YMGIR = {feedRow("A"), feedRow("B"), feedRow("C")};
+  p.G_YMGIR[0][ym::SOLUTION] = "     *9.000";
+  p.G_YMGIR[1][ym::SOLUTION] = n3(2);
+  p.G_YMGIR[2][ym::SOLUTION] = n3(5);
+  p.G_YMSTOKVY = {true, false, true};
+  SortedFeeds before = SORTYMGIR(p);  // no run yet, no saved solution: problem order
+  EXPECT_EQ(before.rows[0][0], "A");
+  p.G_COZSAY = 1;
+  SortedFeeds after = SORTYMGIR(p);
+  ASSERT_EQ(after.rows.size(), 3u);
+  EXPECT_EQ(after.rows[0][0], "C");
+  EXPECT_EQ(after.rows[1][0], "B");
+  EXPECT_EQ(after.rows[2][0], "A");  // the marked amount sorts as 0
+  EXPECT_EQ(after.stock, (std::vector<bool>{true, false, true}));
+}
+
+TEST(FeedHeaderTexts, UnsetValuesLeaveTheirFieldEmpty) {
+  ActiveProblem p;
+  p.G_COZMAL = 12;
+  p.G_OCOZMAL = 10;
+  p.G_KABAYUZDE = 40;
+  FeedHeader h = MALIYETVEFARKLARI(p);
+  EXPECT_EQ(h.cost, n3(12));
+  EXPECT_EQ(h.change, n3(2));
+  EXPECT_EQ(h.saved, "");
+  EXPECT_EQ(h.available, "");
+  EXPECT_EQ(h.roughage, "   40.00");
+  EXPECT_EQ(h.concentrate, "");
+  // The available ration's cost: 10.5 x 0.333 rounds to 3.497, plus 2 x 1.25.
+  std::vector<Row> rows = {feedRow("A"), feedRow("B"), feedRow("C")};
+  rows[0][ym::AVAILABLE] = n3(10.5);
+  rows[0][ym::PRICE] = n3(0.333);
+  rows[1][ym::AVAILABLE] = n3(2);
+  rows[1][ym::PRICE] = n3(1.25);
+  rows[2][ym::PRICE] = n3(7);
+  EXPECT_NEAR(MEVRASMALIYETI(rows), 5.997, 1e-9);
+}
+
+}  // namespace
+}  // namespace vexa::entry

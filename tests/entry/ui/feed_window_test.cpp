@@ -1,0 +1,262 @@
+// The feed-ingredient window reached through Active Problems Entries > Feed Ingredient Data:
+// typing into the grid, the write-back on Save, the entry mode and a solution from the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/shell_commands.h"
+#include "app/ui/shell_fixture.h"
+#include "common/data_servers.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/ui/feed_window.h"
+#include "optimizer/small_ration.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "common/settings_store.h"
+#include "platform/gui/commands.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace ym = problem::ym;
+
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+class FeedWindow : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    const std::filesystem::path file = home.path() / "Dairy.RVD";
+    test::writeFile(file, "");
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    WindowTest::TearDown();
+  }
+
+  // Opens the window as the user does: the menu item, then the queued command runs.
+  BYM_GIR_WIN* open() {
+    QAction* item = menu().action(app::ID_FEED_DATA);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<BYM_GIR_WIN*>(window->GETDATAWINDOW(kFeedWindowName));
+  }
+
+  long recordOf(BYM_GIR_WIN& w, const std::string& name) {
+    BARRAYSERVER& s = *w.grid()->server();
+    for (long r = 1; r <= s.recCount(); ++r) {
+      const auto* cell = std::get_if<std::string>(&s.data()[static_cast<std::size_t>(r - 1)][0]);
+      if (cell && rt::AllTrim(*cell) == name) return r;
+    }
+    return 0;
+  }
+  std::string cell(BYM_GIR_WIN& w, long recno, const char* field) {
+    BARRAYSERVER& s = *w.grid()->server();
+    const ArrayValue v = s.valueAt(recno, s.fieldPos(field));
+    return std::get<std::string>(v);
+  }
+  int pos(BYM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  // The window alone at its layout size, saved in the artifact folder.
+  bool savePicture(QWidget& w, const char* name) {
+    w.showNormal();
+    w.resize(w.sizeHint());
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+};
+
+TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data Entry");
+  EXPECT_EQ(w->grid()->columnCount(), 16);
+  EXPECT_EQ(w->grid()->column(6).name, "YMICON");
+  EXPECT_EQ(w->grid()->column(2).caption, "Price,\r\nTL/Kg");
+  EXPECT_EQ(w->grid()->footer(pos(*w, "YMACOZUM")), "");
+  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  // A second opening shows the same window.
+  EXPECT_EQ(open(), w);
+  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+}
+
+TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const long barley = recordOf(*w, "Barley");
+  ASSERT_GT(barley, 0);
+  // Letters and minus vanish while typed.
+  ASSERT_TRUE(w->grid()->editCell(barley, pos(*w, "YMPRICE"), "-12,5"));
+  EXPECT_EQ(cell(*w, barley, "YMPRICE"), "     12.500");
+  EXPECT_TRUE(w->priceChanged());
+  ASSERT_TRUE(w->grid()->editCell(barley, pos(*w, "YMULIMIT"), "10"));
+  // A lower limit above the upper limit is refused and the cell keeps its value.
+  w->grid()->editCell(barley, pos(*w, "YMLLIMIT"), "12");
+  EXPECT_EQ(rt::AllTrim(cell(*w, barley, "YMLLIMIT")), "");
+  // Equal: the upper limit goes.
+  w->grid()->editCell(barley, pos(*w, "YMLLIMIT"), "10");
+  EXPECT_EQ(cell(*w, barley, "YMLLIMIT"), n3(10));
+  EXPECT_EQ(rt::AllTrim(cell(*w, barley, "YMULIMIT")), "");
+  // A fixed amount clears the limit without a message.
+  w->grid()->editCell(barley, pos(*w, "YMFIX"), "007");
+  EXPECT_EQ(cell(*w, barley, "YMFIX"), n3(7));
+  EXPECT_EQ(rt::AllTrim(cell(*w, barley, "YMLLIMIT")), "");
+  EXPECT_TRUE(w->changed());
+
+  // Nothing reached the problem yet; File > Save writes back by key and keeps the window open.
+  const int k = activeProblem().findFeed("Barley");
+  EXPECT_NE(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::FIXED], n3(7));
+  window->commitChildWindows();
+  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::FIXED], n3(7));
+  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::PRICE], "     12.500");
+  EXPECT_TRUE(activeProblem().G_YMDEG);
+  EXPECT_FALSE(w->changed());
+  EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), w);
+}
+
+TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const long hay = recordOf(*w, "Hay");
+  w->grid()->editCell(hay, pos(*w, "YMULIMIT"), "5");
+  w->grid()->server()->goTo(hay);
+  w->grid()->setCurrentColumn(pos(*w, "YMLLIMIT"));
+  gridClipboard().set(n3(5));
+  w->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "Incompatible data entry...");
+  EXPECT_EQ(rt::AllTrim(cell(*w, hay, "YMLLIMIT")), "");
+  gridClipboard().set("abc");
+  w->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  gridClipboard().set("  2.5");
+  w->PASTE();
+  EXPECT_EQ(cell(*w, hay, "YMLLIMIT"), "  2.5");
+}
+
+TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
+  activeProblem().G_BMADLAR[0] = "DRY";
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  w->CHANGEFMODE();
+  EXPECT_EQ(prompter.messages().back(), "DM rate is not on the list yet...");
+  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kDryMatter);
+  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
+  EXPECT_FALSE(activeProblem().G_GMODDEG);
+}
+
+TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::CommandSet& m = *w->menu();
+  EXPECT_TRUE(m.isChecked(9379));
+  EXPECT_FALSE(m.isChecked(9377));
+  const long hay = recordOf(*w, "Hay");  // 90 % dry matter
+  w->grid()->editCell(hay, pos(*w, "YMFIX"), "9");
+  m.action(9377)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kAirDry);
+  EXPECT_TRUE(activeProblem().G_GMODDEG);
+  EXPECT_TRUE(m.isChecked(9377));
+  EXPECT_FALSE(m.isChecked(9379));
+  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "Air Dry");
+  EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
+  EXPECT_EQ(w->grid()->column(pos(*w, "YMFIX")).caption, "Fix,\r\nKg");
+}
+
+TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
+  settings().G_HAZIRMAT = true;
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->menu()->isEnabled(9373));
+  EXPECT_FALSE(w->contextMenu()->isEnabled(21393));
+  w->grid()->editCell(recordOf(*w, "Hay"), pos(*w, "YMPRICE"), "0,3");
+  EXPECT_TRUE(w->menu()->isEnabled(9373));
+  EXPECT_TRUE(w->contextMenu()->isEnabled(21393));
+  prompter.answer(Answer::No);
+  w->menu()->action(9373)->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->menu()->isEnabled(9373));
+  EXPECT_FALSE(w->contextMenu()->isEnabled(21393));
+  EXPECT_FALSE(w->priceChanged());
+  // Closing asks nothing more; the rows still go back.
+  const std::size_t shown = prompter.shown().size();
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().size(), shown);
+  EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
+  EXPECT_EQ(activeProblem().G_YMGIR[0][ym::PRICE], n3(0.3));
+}
+
+TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const problem::ActiveProblem& p = activeProblem();
+  ASSERT_TRUE(p.G_VERIYETER);
+  const std::size_t groups = p.G_GRPADLAR.size();
+  // No answers Yes: nothing changes.
+  w->grid()->server()->goTo(recordOf(*w, "Barley"));
+  prompter.answer(Answer::No);
+  w->PBSIL();
+  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  prompter.answer(Answer::Yes);
+  w->PBSIL();
+  ASSERT_EQ(p.G_YMADLAR.size(), 3u);
+  EXPECT_EQ(p.findFeed("Barley"), -1);
+  EXPECT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(recordOf(*w, "Barley"), 0);
+  for (const auto& m : p.G_AKTMAT) EXPECT_EQ(m.size(), 3u);
+  for (const auto& g : p.G_GRPMAT) EXPECT_EQ(g.size(), 3u);
+  EXPECT_EQ(p.G_YMSTOKGR.size(), 3u);
+  EXPECT_EQ(p.G_GRPADLAR.size(), groups);  // the activity groups were there already
+  // Down to one feed: the last row goes back at once and the solution commands go off.
+  prompter.answer(Answer::Yes).answer(Answer::Yes);
+  w->PBSIL();
+  w->PBSIL();
+  EXPECT_EQ(p.G_YMADLAR.size(), 1u);
+  EXPECT_FALSE(p.G_VERIYETER);
+}
+
+TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PBCOZUM();
+  const problem::ActiveProblem& p = activeProblem();
+  ASSERT_EQ(p.G_COZSAY, 1);
+  EXPECT_EQ(p.G_OPTDURUM, "E");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  BARRAYSERVER& s = *w->grid()->server();
+  double last = 1e300;
+  for (long r = 1; r <= s.recCount(); ++r) {
+    const std::string t = rt::AllTrim(cell(*w, r, "YMACOZUM"));
+    const double v = t.empty() || t[0] == '*' ? 0 : rt::Val(t);
+    EXPECT_LE(v, last) << "row " << r;
+    last = v;
+  }
+  EXPECT_NE(w->grid()->footer(pos(*w, "YMACOZUM")), "");
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  // A second run fills the previous-solution column.
+  w->PBCOZUM();
+  EXPECT_EQ(p.G_COZSAY, 2);
+  EXPECT_FALSE(rt::AllTrim(cell(*w, 1, "YMOCOZUM")).empty());
+  EXPECT_TRUE(savePicture(*w, "feed_window_solution.png"));
+}
+
+}  // namespace
+}  // namespace vexa::entry
