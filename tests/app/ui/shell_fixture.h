@@ -16,6 +16,7 @@
 #include "common/settings_store.h"
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
+#include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/login_dialog.h"
 #include "platform/gui/commands.h"
