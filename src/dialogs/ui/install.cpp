@@ -5,6 +5,8 @@
 #include "dialogs/ui/name_match_dlg.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
+#include "dialogs/choosers.h"
+#include "matrices/ui/rm_edit_window.h"
 #include "problem/problem_reader.h"
 #include "platform/gui/qt_prompter.h"
 
@@ -26,6 +28,8 @@ Presenter windowOver() {
 }  // namespace
 
 void installDialogs() {
+  matrices::RM_EDIT_WINDOW::chooseOne = dialogs::chooseOne;
+  matrices::RM_EDIT_WINDOW::chooseMany = dialogs::chooseMany;
   setPresenter("BCHOICE", windowOver<BCHOICE, SingleChoice>());
   setPresenter("BMARKTOPBOT", windowOver<BMARKTOPBOT, MultiChoice>());
   setPresenter("GRUP_BELIR_DLG", windowOver<GRUP_BELIR_DLG, GroupSelection>());

@@ -10,6 +10,10 @@
 #include <array>
 
 #include "common/trtext.h"
+#include "common/ui/colonmaths_dialog.h"
+#include "common/ui/value_dialogs.h"
+#include "matrices/matrix_tools.h"
+#include "matrices/ui/findreplace_wind.h"
 #include "common/ui/grid_clipboard.h"
 #include "matrices/feed_form.h"
 #include "matrices/nutrient_save.h"
@@ -49,6 +53,11 @@ constexpr std::array kMenu = {
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10480, "&Select", "", "YMSEC", "Select feed item to scroll"},
     MenuItemSpec{I, 1, 10481, "S&hift", "", "YMKAYDIR", "Slide the selected item to the marked position", true},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
+    MenuItemSpec{I, 1, 10491, "&Interpolate", "", "BMBAGLA", "Change contents depending on a nutrient along a line"},
+    MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_HES", "Calculate Cation-Anion difference data"},
+    MenuItemSpec{I, 1, 10494, "&Find And Replace", "", "FINDANDREPLACE", "Replace a text in a descriptive column"},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10483, "Go &Top", "Ctrl+Home", "GOTOP", "Go to first feed item"},
     MenuItemSpec{I, 1, 10484, "Go &Previous", "", "GOPREVIOUS", "Go to previous feed item"},
@@ -108,8 +117,8 @@ std::vector<int> offCommands(MatrixKind kind) {
   switch (kind) {
     case MatrixKind::Program: return {};
     case MatrixKind::Inra:
-    case MatrixKind::Nasem: return {10477, 10480};
-    case MatrixKind::Nrc: return {10470, 10471, 10472, 10477, 10478};
+    case MatrixKind::Nasem: return {10477, 10480, 10493};
+    case MatrixKind::Nrc: return {10470, 10471, 10472, 10477, 10478, 10490, 10491, 10493};
   }
   return {};
 }
@@ -250,6 +259,10 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "YMDELETE") YMDELETE();
   else if (s == "YMSEC") YMSEC();
   else if (s == "YMKAYDIR") YMKAYDIR();
+  else if (s == "BMBAGLA") BMBAGLA();
+  else if (s == "COLMATHBM") COLMATHBM();
+  else if (s == "DCAD_HES") DCAD_HES();
+  else if (s == "FINDANDREPLACE") FINDANDREPLACE();
   else if (s == "GOTOP") srv.goTop();
   else if (s == "GOPREVIOUS") srv.skip(-1);
   else if (s == "GONEXT") srv.skip(1);
@@ -357,6 +370,93 @@ void RM_EDIT_WINDOW::PASTE() {
   store_->server().commit();
   store_->RMCHANGE(true);
   grid_->refresh();
+}
+
+// ---- matrix tools -----------------------------------------------------------------------------
+
+void RM_EDIT_WINDOW::BMBAGLA() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (!chooseOne || !chooseMany) return;
+  std::vector<std::string> fields = nutrientFields(*store_);
+  const int m = chooseOne("Macro Nut. Election", fields);
+  if (m < 1 || m > static_cast<int>(fields.size())) return;
+  const std::string macro = fields[static_cast<std::size_t>(m - 1)];
+  if (auto refusal = macroRefusal(*store_, macro)) {
+    warningBox(*refusal);
+    return;
+  }
+  MBM_WIND entry(this, macroPrompt(*store_, macro), currentText(*store_, macro));
+  entry.execModal();
+  std::vector<int> decimals;
+  for (const auto& d : defs_) decimals.push_back(d.decimals);
+  const std::string newMacro = normalisedMacro(*store_, macro, entry.CTXTVAL, decimals);
+  if (newMacro.empty()) return;
+  fields.erase(fields.begin() + (m - 1));
+  const std::vector<int> ticked = chooseMany("Select Affiliated Nut.", fields);
+  if (ticked.empty()) return;
+  if (!askYesNo("You are about to change the Reference Matrix along one row...\n\n"
+                "Are you sure about the action you will take?"))
+    return;
+  std::vector<std::string> affiliated;
+  for (int t : ticked) {
+    if (t >= 1 && t <= static_cast<int>(fields.size())) affiliated.push_back(fields[static_cast<std::size_t>(t - 1)]);
+  }
+  if (auto refusal = interpolateRow(*store_, macro, newMacro, affiliated)) warningBox(*refusal);
+  grid_->refresh();
+}
+
+void RM_EDIT_WINDOW::COLMATHBM() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  const int pos = grid_->currentColumn();
+  if (auto refusal = arithmeticRefusal(*store_, pos)) {
+    warningBox(*refusal);
+    return;
+  }
+  std::vector<std::string> names;
+  for (int p = 1; p <= store_->server().fieldCount(); ++p) names.push_back(store_->server().fieldName(p));
+  COLONMATHS dialog(this, problem::matrixInfo(store_->kind()).tag, names);
+  dialog.execModal();
+  const std::string op = dialog.COPERAT(), kind = dialog.CVTYPE(), value = rt::AllTrim(dialog.CVALUEX());
+  if (op.empty() || (kind != "N" && kind != "A")) return;
+  const std::string field = store_->server().fieldName(pos);
+  if (kind == "A" && rt::sameKey(value, field)) {
+    infoBox(kSameField);
+    return;
+  }
+  if (!askYesNo(arithmeticQuestion(field, op, kind, value), arithmeticCaption(op, kind))) return;
+  if (auto refusal = applyColumnArithmetic(*store_, pos, op, kind, value)) infoBox(*refusal);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void RM_EDIT_WINDOW::DCAD_HES() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (!askYesNo("Anion-Cation Difference (DCAD) data will be calculated!")) return;
+  std::vector<std::string> units;
+  for (const auto& d : defs_) units.push_back(d.unit);
+  if (auto refusal = calculateDcad(*store_, units, dcadDecimals(store_->kind()))) warningBox(*refusal);
+  grid_->refresh();
+}
+
+std::string RM_EDIT_WINDOW::columnHeading(const std::string& field) const {
+  for (const Heading& h : kHeadings) {
+    if (h.kind == store_->kind() && rt::sameKey(h.field, field)) return h.caption;
+  }
+  return field;
+}
+
+void RM_EDIT_WINDOW::FINDANDREPLACE() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  FINDANDREPLACE_WIND dialog(this, *store_, [this](const std::string& field) { return columnHeading(field); });
+  if (dialog.exec() != 1) return;
+  if (auto refusal = replaceRefusal(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE)) {
+    warningBox(*refusal);
+    return;
+  }
+  infoBox(replaceNotice(dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE), "Message...");
+  findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE);
+  grid_->refresh();
+  grid_->setFocus();
 }
 
 }  // namespace vexa::matrices

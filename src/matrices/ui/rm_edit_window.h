@@ -2,7 +2,9 @@
 // RM_EDIT_WINDOW: the reference-matrix editor. A grid over the matrix's row store, the edit
 // mode, search, Save and Exit, and the window's own menu; everything that decides lives in
 // matrices/matrix_store.h, feed_form.h and nutrient_save.h.
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,17 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void CUT();
   void COPY();
   void PASTE();
+  void BMBAGLA();
+  void COLMATHBM();
+  void DCAD_HES();
+  void FINDANDREPLACE();
+  // GETCOLCAPNAME: the grid heading of a field.
+  std::string columnHeading(const std::string& field) const;
+
+  // The check-list choosers (one name, any number of names), installed by the dialogs layer;
+  // positions from 1, 0 or empty when nothing was chosen.
+  static inline std::function<int(const std::string&, const std::vector<std::string>&)> chooseOne;
+  static inline std::function<std::vector<int>(const std::string&, const std::vector<std::string>&)> chooseMany;
 
  protected:
   bool QUERYCLOSE() override;

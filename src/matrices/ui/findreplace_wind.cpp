@@ -1,0 +1,58 @@
+#include "matrices/ui/findreplace_wind.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "matrices/matrix_tools.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+FINDANDREPLACE_WIND::FINDANDREPLACE_WIND(QWidget* owner, const MatrixStore& store,
+                                         std::function<std::string(const std::string&)> heading)
+    : QDialog(owner), store_(store), heading_(std::move(heading)) {
+  setWindowTitle(QStringLiteral("Find and Replace Dialog"));
+  auto* grid = new QGridLayout(this);
+  CB_SELFLD = new QComboBox(this);
+  for (const std::string& f : replaceFields(store_)) CB_SELFLD->addItem(QString::fromStdString(f));
+  CB_SELFLD->setCurrentIndex(0);
+  FT_FLDCAP = new QLabel(this);
+  SLE_FIND = new QLineEdit(this);
+  SLE_REPLACE = new QLineEdit(this);
+  auto* ok = new QPushButton(QStringLiteral("&Do It"), this);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  grid->addWidget(CB_SELFLD, 0, 0, 1, 2);
+  grid->addWidget(FT_FLDCAP, 0, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Find:"), this), 1, 0);
+  grid->addWidget(SLE_FIND, 1, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Replace:"), this), 2, 0);
+  grid->addWidget(SLE_REPLACE, 2, 1, 1, 2);
+  grid->addWidget(ok, 3, 1);
+  grid->addWidget(cancel, 3, 2);
+  connect(CB_SELFLD, &QComboBox::currentIndexChanged, this, [this] { LISTBOXSELECT(); });
+  connect(ok, &QPushButton::clicked, this, [this] { PB_OKEY(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
+}
+
+void FINDANDREPLACE_WIND::LISTBOXSELECT() {
+  const std::string field = CB_SELFLD->currentText().toStdString();
+  if (field.empty() || field == kSelectField) return;
+  const int pos = store_.server().fieldPos(field);
+  SLE_FIND->setText(QString::fromStdString(cellTextAt(store_, store_.current(), pos)));
+  FT_FLDCAP->setText(QString::fromStdString(heading_ ? heading_(field) : field));
+}
+
+void FINDANDREPLACE_WIND::PB_OKEY() {
+  SXFLD = CB_SELFLD->currentText().toStdString();
+  if (SXFLD.empty() || SXFLD == kSelectField) return CB_SELFLD->setFocus();
+  SXFIND = rt::AllTrim(SLE_FIND->text().toStdString());
+  if (SXFIND.empty()) return SLE_FIND->setFocus();
+  SXREPLACE = rt::AllTrim(SLE_REPLACE->text().toStdString());
+  if (SXREPLACE.empty()) return SLE_REPLACE->setFocus();
+  done(1);
+}
+
+}  // namespace vexa::matrices
