@@ -110,7 +110,8 @@ BM_EDIT_WIN::BM_EDIT_WIN(MatrixKind kind, std::vector<NutrientDefinition> rows, 
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { menu_->popup(grid_->viewport()->mapToGlobal(p)); });
   refresh();
-  resize(620, 640);
+  setMinimumSize(480, 380);
+  resize(560, 420);
 }
 
 void BM_EDIT_WIN::refresh() {
