@@ -19,7 +19,6 @@ const std::vector<LaterCommand>& laterCommands() {
       {"NASEMSAMFEED", "Solution > NASEM-2021 Dairy"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
-      {"RM_BMEDITWIN", "Reference Matrices > Matrix Operations > Add-Delete Nutrients"},
       {"ZQVFTP", "Help > Update Program"},
       {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},

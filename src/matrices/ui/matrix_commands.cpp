@@ -4,6 +4,7 @@
 
 #include "common/command_router.h"
 #include "matrices/matrix_backup.h"
+#include "matrices/ui/bm_edit_win.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/shell_services.h"
@@ -46,6 +47,18 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     shell.openDataWindow("RM_EDIT_WINDOW", gui::ShellServices::Opening::FullWidth,
                          [&shell, info, choice]() -> gui::ChildWindow* {
                            return RM_EDIT_WINDOW::open(info->kind, choice->editorCaption, shell);
+                         });
+  });
+  // Add-Delete Nutrients: the definitions of the selected matrix; its save rebuilds the matrix
+  // table, which no other window may hold.
+  router.add("RM_BMEDITWIN", [&shell] {
+    const MatrixChoice* choice = matrixSelection().selected();
+    if (!choice) return;
+    shell.closeChildWindows();
+    const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
+    shell.openDataWindow("BM_EDIT_WIN", gui::ShellServices::Opening::Single,
+                         [&shell, info, choice]() -> gui::ChildWindow* {
+                           return BM_EDIT_WIN::open(info->kind, choice->definitionsCaption, shell);
                          });
   });
   router.add("RM_YEDEKTEN_AL", [&shell] {

@@ -1,0 +1,84 @@
+#pragma once
+// The rows of the Add-Delete Nutrients editor (BM_EDIT_WIN) held in memory, with its row
+// commands and flags, and the normalising rules of its property dialog (BM_EKLE_DLG). Nothing
+// reaches the disk here: the editor hands the rows to KAYDET when the user saves.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "matrices/matrix_store.h"
+
+namespace vexa::matrices {
+
+// The short names of the reserved dry-matter row.
+bool isReservedShortName(std::string_view abrre);
+
+// What the property dialog hands back on OK.
+struct NutrientEdit {
+  bool LADEG = false;  // a short name was typed
+  bool LBDEG = false;  // the name, unit or decimals changed
+  std::string SBMADI, SKISALTMA, SBRIM, SDESIM;
+};
+
+// The four texts the dialog opens with: name (30), short name (15), unit (11), decimals (5,
+// right-aligned; blank for 0).
+std::vector<std::string> dialogInput(const NutrientDefinition& row);
+// The short name as the dialog leaves it: trimmed, punctuation and blanks made "_", Turkish
+// letters made plain, upper-cased.
+std::string normaliseShortName(std::string_view typed);
+// The decimals as the dialog leaves them: a whole number right-aligned in 11, blank when
+// nothing numeric remains.
+std::string normaliseDecimals(std::string_view typed);
+
+class NutrientDefinitionList {
+ public:
+  NutrientDefinitionList(MatrixKind kind, std::vector<NutrientDefinition> rows);
+
+  MatrixKind kind() const { return kind_; }
+  const std::vector<NutrientDefinition>& rows() const { return rows_; }
+  int current() const { return current_; }  // 0-based; -1 when there are no rows
+  void go(int row);
+
+  bool BMCHANGE() const { return bmChange_; }
+  bool ALAN3DEG() const { return alan3Deg_; }
+  void BMCHANGE(bool on) { bmChange_ = on; }
+  void ALAN3DEG(bool on) { alan3Deg_ = on; }
+  bool rowsAdded() const { return rowsAdded_; }
+  std::optional<int> chosen() const { return chosen_; }
+
+  // Add: the cursor goes to the first row without a short name, or to a new row appended.
+  void BMEKLE();
+  // Insert: a blank row at the cursor (below the reserved row when on it); false when empty.
+  bool INSBLNKREC();
+  // Delete's checks: an error text for a reserved row, empty when the row may go.
+  std::string deleteRefusal() const;
+  // Whether Delete asks its second question (the row names a matrix column).
+  bool currentHasShortName() const;
+  // Deletes the current row and renumbers the rows below; false when there is none.
+  bool BMDELETE();
+  // Whether some row has this short name (case ignored, as dBASE column names).
+  bool ALANSEEK(std::string_view abrre) const;
+  // Edit: writes the dialog's result into the current row. Returns the warning text when the
+  // short name is used already (or is a key column of the matrix), empty when written.
+  std::string applyEdit(const NutrientEdit& edit);
+  // Select: false (with the refusal) on the reserved row.
+  bool BMSSEC();
+  // Shift: moves the chosen row directly above the cursor row; false when nothing moved.
+  bool BMSKAYDIR();
+  // Removes every row without a short name; clears the rows-added flag.
+  void BOSKAYSIL();
+
+ private:
+  void renumberFrom(int row);
+
+  MatrixKind kind_;
+  std::vector<NutrientDefinition> rows_;
+  int current_ = -1;
+  bool bmChange_ = false;
+  bool alan3Deg_ = false;
+  bool rowsAdded_ = false;
+  std::optional<int> chosen_;
+};
+
+}  // namespace vexa::matrices

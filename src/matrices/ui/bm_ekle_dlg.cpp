@@ -1,0 +1,105 @@
+#include "matrices/ui/bm_ekle_dlg.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+namespace {
+constexpr int kName = 0, kShort = 1, kUnit = 2, kDecimals = 3;
+}
+
+BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input) : QDialog(owner) {
+  setObjectName(QStringLiteral("BM_EKLE_DLG"));
+  setWindowTitle(QStringLiteral("Nutrient Property Writing"));
+  setModal(true);
+  const char* names[] = {"SLE_BMADI", "SLE_KISALTMA", "SLE_BRIM", "SLE_DESIM"};
+  const char* labels[] = {"Nutrient Name:", "Short Name:", "Unit:", "Number of decimal digits:"};
+  auto* form = new QFormLayout;
+  for (int i = 0; i < 4; ++i) {
+    edits_[i] = new QLineEdit;
+    edits_[i]->setObjectName(QString::fromLatin1(names[i]));
+    const std::string value = i < static_cast<int>(input.size()) ? rt::AllTrim(input[i]) : std::string();
+    edits_[i]->setText(QString::fromStdString(value));
+    edits_[i]->installEventFilter(this);
+    form->addRow(QString::fromLatin1(labels[i]), edits_[i]);
+  }
+  edits_[kShort]->setToolTip(QStringLiteral(
+      "Referans Matris yapısına girdiği için sadece yeni BM girişinde değiştirilebiliyor"));
+  // A short name names a matrix column: it can be given only while the row has none.
+  if (!edits_[kShort]->text().isEmpty()) edits_[kShort]->setEnabled(false);
+  else edits_[kShort]->setMaxLength(10);
+  for (int i : {kName, kUnit, kDecimals}) {
+    connect(edits_[i], &QLineEdit::textEdited, this, [this] { result_.LBDEG = true; });
+  }
+  connect(edits_[kShort], &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (!t.trimmed().isEmpty()) result_.LADEG = true;
+  });
+  auto* ok = new QPushButton(QStringLiteral("&Ok"));
+  ok->setObjectName(QStringLiteral("PB_OK"));
+  ok->setToolTip(QStringLiteral("Okey"));
+  ok->setAutoDefault(false);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
+  cancel->setObjectName(QStringLiteral("PB_IPTAL"));
+  cancel->setToolTip(QStringLiteral("Cancel"));
+  cancel->setAutoDefault(false);
+  QFont bold = ok->font();
+  bold.setBold(true);
+  ok->setFont(bold);
+  cancel->setFont(bold);
+  connect(ok, &QPushButton::clicked, this, [this] { PB_OK(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { PB_IPTAL(); });
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* box = new QHBoxLayout(this);
+  box->addLayout(form, 1);
+  box->addLayout(buttons);
+}
+
+bool BM_EKLE_DLG::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    if (watched == edits_[kDecimals]) {
+      edits_[kDecimals]->setText(QString::fromStdString(normaliseDecimals(edits_[kDecimals]->text().toStdString())));
+    } else if (watched == edits_[kShort] && edits_[kShort]->isEnabled()) {
+      edits_[kShort]->setText(QString::fromStdString(normaliseShortName(edits_[kShort]->text().toStdString())));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void BM_EKLE_DLG::PB_OK() {
+  // The short name is normalised here too, in case OK is pressed with the focus still in it.
+  if (edits_[kShort]->isEnabled())
+    edits_[kShort]->setText(QString::fromStdString(normaliseShortName(edits_[kShort]->text().toStdString())));
+  edits_[kDecimals]->setText(QString::fromStdString(normaliseDecimals(edits_[kDecimals]->text().toStdString())));
+  for (QLineEdit* e : edits_) {
+    if (e->text().trimmed().isEmpty()) {
+      e->setFocus();
+      return;
+    }
+  }
+  auto text = [this](int i) { return rt::AllTrim(edits_[i]->text().toStdString()); };
+  if (result_.LBDEG) {
+    result_.SBMADI = text(kName);
+    result_.SBRIM = text(kUnit);
+    result_.SDESIM = text(kDecimals);
+  }
+  if (result_.LADEG) result_.SKISALTMA = text(kShort);
+  if (result_.LADEG || result_.LBDEG) done(1);
+  else PB_IPTAL();
+}
+
+void BM_EKLE_DLG::PB_IPTAL() {
+  result_ = NutrientEdit{};
+  done(0);
+}
+
+}  // namespace vexa::matrices

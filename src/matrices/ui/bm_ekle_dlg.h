@@ -1,0 +1,36 @@
+#pragma once
+// BM_EKLE_DLG: the modal dialog in which one nutrient definition's name, short name, unit and
+// decimals are written; it only collects and normalises them (the editor checks and writes).
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "matrices/nutrient_definition_list.h"
+
+class QLineEdit;
+
+namespace vexa::matrices {
+
+class BM_EKLE_DLG : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `input`: name, short name, unit, decimals; a blank value counts as absent.
+  BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input);
+
+  const NutrientEdit& edit() const { return result_; }
+  QLineEdit* field(int i) const { return edits_[i]; }
+
+  void PB_OK();
+  void PB_IPTAL();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* edits_[4] = {};
+  NutrientEdit result_;
+};
+
+}  // namespace vexa::matrices

@@ -1,0 +1,128 @@
+#include "matrices/nutrient_definition_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+namespace {
+
+std::vector<NutrientDefinition> fixture() {
+  return {{1, "Dry Matter", "DM", "%", 4}, {2, "Crude Protein", "HP", "%", 2}, {3, "Fat", "YAG", "%", 2},
+          {4, "Ash", "KUL", "%", 2}};
+}
+
+std::vector<std::string> shortNames(const NutrientDefinitionList& l) {
+  std::vector<std::string> out;
+  for (const auto& r : l.rows()) out.push_back(r.abrre);
+  return out;
+}
+
+void expectNumbered(const NutrientDefinitionList& l) {
+  for (size_t i = 0; i < l.rows().size(); ++i) EXPECT_EQ(l.rows()[i].num, static_cast<int>(i) + 1);
+}
+
+TEST(NutrientDefinitionList, DeleteRefusesTheReservedRowAndRenumbersBelow) {
+  NutrientDefinitionList l(MatrixKind::Program, fixture());
+  EXPECT_EQ(l.deleteRefusal(), "DM reserved nutrient, don't delete!");
+  EXPECT_FALSE(l.BMDELETE());
+  l.go(1);
+  ASSERT_TRUE(l.BMDELETE());
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "YAG", "KUL"}));
+  expectNumbered(l);
+  EXPECT_TRUE(l.BMCHANGE() && l.ALAN3DEG());
+  l.go(2);
+  ASSERT_TRUE(l.BMDELETE());
+  EXPECT_EQ(l.current(), 1);  // the new last row
+}
+
+TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
+  NutrientDefinitionList l(MatrixKind::Program, fixture());
+  ASSERT_TRUE(l.INSBLNKREC());
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "", "HP", "YAG", "KUL"}));
+  EXPECT_EQ(l.current(), 1);
+  expectNumbered(l);
+  EXPECT_FALSE(l.BMCHANGE());
+  l.BOSKAYSIL();
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "YAG", "KUL"}));
+  NutrientDefinitionList empty(MatrixKind::Program, {});
+  EXPECT_FALSE(empty.INSBLNKREC());
+}
+
+TEST(NutrientDefinitionList, AddReusesTheFirstEmptyRow) {
+  NutrientDefinitionList l(MatrixKind::Program, fixture());
+  l.BMEKLE();
+  EXPECT_EQ(l.rows().size(), 5u);
+  EXPECT_EQ(l.current(), 4);
+  l.go(0);
+  l.BMEKLE();
+  EXPECT_EQ(l.rows().size(), 5u);
+  EXPECT_EQ(l.current(), 4);
+  EXPECT_TRUE(l.rowsAdded());
+}
+
+TEST(NutrientDefinitionList, ShortNamesCompareWithoutCaseAndKeyColumnsAreRefused) {
+  struct Case {
+    MatrixKind kind;
+    const char* abrre;
+    bool refused;
+  };
+  const Case cases[] = {{MatrixKind::Program, "hp", true},         {MatrixKind::Program, "KOD", true},
+                        {MatrixKind::Program, "NEW1", false},      {MatrixKind::Nasem, "FD_INDEX", true},
+                        {MatrixKind::Nasem, "Fd_Ndf", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abrre);
+    NutrientDefinitionList l(c.kind, fixture());
+    l.BMEKLE();
+    NutrientEdit e{true, true, "New", c.abrre, "g", "3"};
+    const std::string warning = l.applyEdit(e);
+    EXPECT_EQ(!warning.empty(), c.refused);
+    const auto& row = l.rows()[l.current()];
+    if (c.refused) {
+      EXPECT_EQ(warning, "The entered nutrient is available in the Reference Matrix!");
+      EXPECT_EQ(row.name, "");  // nothing of the dialog is written
+      EXPECT_FALSE(l.ALAN3DEG());
+    } else {
+      EXPECT_EQ(row.abrre, c.abrre);
+      EXPECT_EQ(row.decimals, 3);
+      EXPECT_TRUE(l.ALAN3DEG() && l.BMCHANGE());
+    }
+  }
+}
+
+TEST(NutrientDefinitionList, ShiftMovesTheChosenRowAboveTheCursor) {
+  NutrientDefinitionList l(MatrixKind::Program, fixture());
+  l.go(0);
+  EXPECT_FALSE(l.BMSSEC());  // the reserved row cannot be chosen
+  l.go(3);
+  ASSERT_TRUE(l.BMSSEC());
+  l.go(0);  // onto the reserved row: the chosen row becomes row 2
+  ASSERT_TRUE(l.BMSKAYDIR());
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "KUL", "HP", "YAG"}));
+  expectNumbered(l);
+  l.go(1);
+  ASSERT_TRUE(l.BMSSEC());
+  l.go(3);  // downwards: directly above the cursor row, the cursor on it
+  ASSERT_TRUE(l.BMSKAYDIR());
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "KUL", "YAG"}));
+  EXPECT_EQ(l.current(), 2);
+  l.go(2);
+  ASSERT_TRUE(l.BMSSEC());
+  EXPECT_FALSE(l.BMSKAYDIR());  // onto itself: nothing moves
+  EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "KUL", "YAG"}));
+}
+
+TEST(NutrientPropertyDialog, InputAndNormalising) {
+  EXPECT_EQ(dialogInput({1, "", "", "", 0}),
+            (std::vector<std::string>{std::string(30, ' '), std::string(15, ' '), std::string(11, ' '), "     "}));
+  EXPECT_EQ(dialogInput({1, "Fat", "YAG", "%", 2})[3], "    2");
+  EXPECT_EQ(normaliseShortName(" fd ndf.ş "), "FD_NDF_S");
+  EXPECT_EQ(rt::AllTrim(normaliseDecimals("2,7")), "2");
+  EXPECT_EQ(rt::AllTrim(normaliseDecimals("abc")), "");
+}
+
+}  // namespace
+}  // namespace vexa::matrices
