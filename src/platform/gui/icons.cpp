@@ -83,6 +83,12 @@ constexpr Picture kPictures[] = {
     {"STD_CLOSE", "window-close", "std_close", 24, 24, Look::Plain},
     {"STD_SAVE", "document-save", "std_save", 24, 24, Look::Plain},
     {"STD_PRINT", "document-print", "std_print", 24, 24, Look::Plain},
+    {"STD_CUT", "edit-cut", "std_cut", 24, 24, Look::Plain},
+    {"STD_COPY", "edit-copy", "std_copy", 24, 24, Look::Plain},
+    {"STD_PASTE", "edit-paste", "std_paste", 24, 24, Look::Plain},
+    {"STD_ADD", "list-add", "std_add", 24, 24, Look::Plain},
+    {"STD_DELETE", "edit-delete", "std_delete", 24, 24, Look::Plain},
+    {"STD_CALC", "accessories-calculator", "std_calc", 24, 24, Look::Plain},
     {"STD_HELP", "help-contents", "std_help", 24, 24, Look::Plain},
 };
 
