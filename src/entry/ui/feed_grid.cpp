@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <array>
+
 #include "common/message_boxes.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
@@ -168,6 +170,31 @@ void COLUMCAPS(YM_BBROWSER& grid) {
     grid.column(pos).caption = feedCaption(field, p, true);
     grid.columnChanged(pos);
   }
+}
+
+std::span<const gui::MenuItemSpec> feedContextMenu() {
+  static constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{gui::MenuKind::Popup, 0, 21383, "&Edit", "", "",
+                      "Yem maddesi veri giriş penceresi içerik menüsü"},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{gui::MenuKind::Separator, 1},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
+                      "Add feed ingredient from reference matrix"},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
+                      "Delete selected feed item"},
+    gui::MenuItemSpec{gui::MenuKind::Separator, 1},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
+                      "In/out of stock status of the selected feed material..."},
+    gui::MenuItemSpec{gui::MenuKind::Separator, 1},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
+                      true},
+    gui::MenuItemSpec{gui::MenuKind::Separator, 1},
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
+                      "See the nutrient content of the selected feedstuff"},
+};
+  return kContextMenu;
 }
 
 }  // namespace vexa::entry

@@ -4,9 +4,11 @@
 // owner passes what a change means to it (its changed flag, the price-save items, its
 // solution-state button).
 #include <functional>
+#include <span>
 #include <string>
 
 #include "common/ui/grid_subclasses.h"
+#include "platform/gui/commands.h"
 #include "entry/feed_panes.h"
 #include "problem/active_problem.h"
 
@@ -26,5 +28,8 @@ void showFeedFooters(YM_BBROWSER& grid, FeedPane pane);
 void COLUMCAPS(YM_BBROWSER& grid);
 // A row of the grid's server as the 15 cells of a feed row (cells the grid lacks are blank).
 problem::Row feedRowAt(const BARRAYSERVER& server, long recno);
+
+// The grid's context menu YM_CON_MENU, the same in the window and in every feed pane.
+std::span<const gui::MenuItemSpec> feedContextMenu();
 
 }  // namespace vexa::entry

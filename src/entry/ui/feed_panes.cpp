@@ -25,28 +25,6 @@ namespace {
 using problem::activeProblem;
 using gui::MenuKind;
 
-// The grid's context menu YM_CON_MENU, the same in every feed grid.
-constexpr std::array kContextMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 21383, "&Edit", "", "",
-                      "Yem maddesi veri giriş penceresi içerik menüsü"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
-                      "Add feed ingredient from reference matrix"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
-                      "Delete selected feed item"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
-                      "In/out of stock status of the selected feed material..."},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
-                      true},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
-                      "See the nutrient content of the selected feedstuff"},
-};
 
 constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_YM", "", 756, 159};
 constexpr gui::TemplateSpec kSubForm2Layout{"SUB_FORM_YM2", "", 762, 216};
@@ -68,7 +46,7 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
-  context_ = new gui::CommandSet(this, kContextMenu);
+  context_ = new gui::CommandSet(this, feedContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -158,27 +158,6 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"F2", 9386},     gui::AcceleratorSpec{"F3", 9387},
     gui::AcceleratorSpec{"F4", 9389},
 };
-constexpr std::array kContextMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 21383, "&Edit", "", "",
-                      "Yem maddesi veri giriş penceresi içerik menüsü"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
-                      "Add feed ingredient from reference matrix"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
-                      "Delete selected feed item"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",
-                      "In/out of stock status of the selected feed material..."},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21393, "&Save Price Changes", "", "YMFIAKAYDISOR", "",
-                      true},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21395, "See &Nutrient Content", "", "YMBMMUHTGOR",
-                      "See the nutrient content of the selected feedstuff"},
-};
 
 
 }  // namespace
@@ -228,7 +207,7 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   menu_ = menu.get();
   setCommands(std::move(menu));
-  context_ = new gui::CommandSet(this, kContextMenu);
+  context_ = new gui::CommandSet(this, feedContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
