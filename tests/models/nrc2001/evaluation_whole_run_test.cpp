@@ -1,0 +1,316 @@
+// Whole evaluations on feeds of the NRC-2001 library as the first start writes it: a lactating
+// cow on ten feeds, a dry cow, a pregnant heifer and a calf on milk replacer with starter. Every
+// output is finite, the partition and mineral tables add up, and the named outputs and
+// requirement rows match the golden files in golden/.
+//
+// To regenerate the golden files after an intended change, run build/tests/test_models_nrc2001
+// with VEXA_UPDATE_GOLDEN=1 set and read the diff of tests/models/nrc2001/golden/ before
+// committing it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/data_servers.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nrc2001/evaluation.h"
+#include "support/test_support.h"
+#include "evaluation_feeds.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rp = ration;
+
+struct Named {
+  const char* name;
+  float EvalResult::*member;
+};
+
+// Every number field of the steps under its name.
+const std::vector<Named>& numberFields() {
+  static const std::vector<Named> fields = [] {
+    std::vector<Named> v;
+#define NRC_WHOLE_NAMED(f) v.push_back({#f, &EvalResult::f});
+    NRC_EVAL_ANIMAL_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_PREGNANCY_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_LACTATION_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_TARGET_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_ENERGY_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_SUPPLY_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_AMINO_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_INTAKE_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_MAINTENANCE_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_GROWTH_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_DIETEVAL1_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_RESERVES_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_DIETEVAL2_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_FIBRE_NUMBERS(NRC_WHOLE_NAMED)
+    NRC_EVAL_CALF_NUMBERS(NRC_WHOLE_NAMED)
+#undef NRC_WHOLE_NAMED
+    // A field that two steps write is listed once.
+    std::vector<Named> once;
+    for (const Named& n : v) {
+      bool seen = false;
+      for (const Named& o : once) seen = seen || o.member == n.member;
+      if (!seen) once.push_back(n);
+    }
+    return once;
+  }();
+  return fields;
+}
+
+// Every number the run leaves that is not finite, by name.
+std::vector<std::string> nonFinite(const EvalResult& r) {
+  std::vector<std::string> bad;
+  for (const Named& n : numberFields())
+    if (!std::isfinite(r.*n.member)) bad.push_back(n.name);
+  const std::vector<float> EvalResult::*arrays[] = {&EvalResult::AKP,    &EvalResult::ADMKG,  &EvalResult::ATDNG,
+                                                    &EvalResult::ATDNDG, &EvalResult::ACPG,   &EvalResult::ARUPKG,
+                                                    &EvalResult::ARDPKG, &EvalResult::ANDFKG, &EvalResult::AADFKG};
+  for (auto a : arrays)
+    for (float v : r.*a)
+      if (!std::isfinite(v)) bad.push_back("per-feed array");
+  for (const RationRow& row : r.ARATION)
+    for (float v : row.values)
+      if (!std::isfinite(v)) bad.push_back("ration row " + row.FEEDNAME);
+  for (const DietEvalRow& row : r.ADIETEVAL)
+    for (const auto& cell : row.values)
+      if (cell && !std::isfinite(*cell)) bad.push_back("ADIETEVAL " + row.label.value_or(""));
+  for (const auto& row : r.AMINWIT)
+    if (row)
+      for (float v : row->values)
+        if (!std::isfinite(v)) bad.push_back("AMINWIT " + row->name);
+  for (const ScoreList* list : {&r.ACSWF, &r.ACSEBW, &r.ACSFATF, &r.ACSFAT, &r.ACSPRTF, &r.ACSPRT, &r.ACSBE})
+    for (const auto& v : *list)
+      if (v && !std::isfinite(*v)) bad.push_back("score list");
+  if (!std::isfinite(r.DMITAHMIN)) bad.push_back("DMITAHMIN");
+  return bad;
+}
+
+// The named outputs, the two tables and the requirement rows, one per line.
+std::string listing(const EvalResult& r) {
+  std::string text;
+  char line[160];
+  text += "[NUMBERS]\n";
+  for (const Named& n : numberFields()) {
+    std::snprintf(line, sizeof line, "%-12s %.6g\n", n.name, double(r.*n.member));
+    text += line;
+  }
+  std::snprintf(line, sizeof line, "%-12s %.6g\n", "DMITAHMIN", double(r.DMITAHMIN));
+  text += line;
+  text += "CSCHGTXT     " + r.CSCHGTXT + "\n";
+  text += "ROWSNOTE     " + r.ROWSNOTE + "\n";
+  text += "[ADIETEVAL]\n";
+  for (const DietEvalRow& row : r.ADIETEVAL) {
+    if (!row.label) continue;
+    std::snprintf(line, sizeof line, "%-20s %-9s", row.label->c_str(), row.unit.value_or("").c_str());
+    text += line;
+    for (const auto& cell : row.values) {
+      if (cell)
+        std::snprintf(line, sizeof line, " %.6g", double(*cell));
+      else
+        std::snprintf(line, sizeof line, " -");
+      text += line;
+    }
+    text += "\n";
+  }
+  text += "[AMINWIT]\n";
+  for (const auto& row : r.AMINWIT) {
+    if (!row) continue;
+    std::snprintf(line, sizeof line, "%-6s %-13s", row->name.c_str(), row->unit.c_str());
+    text += line;
+    for (float v : row->values) {
+      std::snprintf(line, sizeof line, " %.6g", double(v));
+      text += line;
+    }
+    text += "\n";
+  }
+  text += "[ABMREQM]\n";
+  for (const RequirementRow& row : r.ABMREQM) {
+    for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i];
+    text += "\n";
+  }
+  return text;
+}
+
+void expectGolden(const std::string& name, const std::string& text) {
+  const fs::path golden = fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc2001/golden" / name;
+  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1')
+    vexa::test::writeFile(golden, text);
+  EXPECT_EQ(vexa::test::readFile(golden), text) << "results differ from " << golden;
+}
+
+// The partition table: the energy and MP supplied cascade from maintenance on (each column's
+// supply is what the column before it left), the whole-animal column sums the requirements and
+// its balance is supply less requirement.
+void expectDietEvalAddsUp(const EvalResult& r) {
+  const DietEvalTable& t = r.ADIETEVAL;
+  for (int top : {0, 3}) {
+    const int supplied = top, required = top + 1, balance = top + 2;
+    const int lastNeed = top == 0 ? 7 : 6;
+    double need = 0;
+    for (int c = 3; c <= lastNeed; ++c) {
+      ASSERT_TRUE(t[required].cell(c).has_value()) << top << " column " << c;
+      need += *t[required].cell(c);
+    }
+    EXPECT_NEAR(*t[required].cell(8), need, 1e-3 * std::max(1.0, std::abs(need))) << top;
+    EXPECT_NEAR(*t[balance].cell(8), *t[supplied].cell(8) - *t[required].cell(8), 1e-3) << top;
+    EXPECT_EQ(*t[supplied].cell(3), *t[supplied].cell(8)) << top;
+    for (int c = 3; c <= 6; ++c) {
+      EXPECT_NEAR(*t[balance].cell(c), *t[supplied].cell(c) - *t[required].cell(c), 1e-3) << top << " " << c;
+      EXPECT_EQ(*t[supplied].cell(c + 1), *t[balance].cell(c)) << top << " " << c;
+    }
+  }
+}
+
+// The mineral table: the balance is absorbable less required, and the concentration times the
+// intake is the supply before its change to grams.
+void expectMinWitAddsUp(const EvalResult& r) {
+  for (int i = 0; i < kMinWitRows; ++i) {
+    ASSERT_TRUE(r.AMINWIT[i].has_value()) << i;
+    const MinWitRow& m = *r.AMINWIT[i];
+    const auto at = [&](int position) { return double(m.values[position - 3]); };
+    SCOPED_TRACE(m.name);
+    EXPECT_NEAR(at(14), at(13) - at(11), 1e-3 * std::max(1.0, std::abs(at(13))));
+    const double toGrams = i <= 6 ? 1000 : 1;  // Ca to S in g/d from kg
+    EXPECT_NEAR(at(15) * r.DMI * toGrams, at(12), 1e-4 * std::max(1.0, at(12)));
+    EXPECT_LE(at(13), at(12) * (1 + 1e-6) + 1e-6) << "no more absorbed than fed";
+  }
+}
+
+class WholeRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(matrices::library::writeStartingTable(home_.path(), problem::MatrixKind::Nrc,
+                                                      matrices::library::TableRole::Matrix, &error))
+        << error;
+    server_ = std::make_unique<CRYPTDBSERVER>(home_.path() / "ONRC01KUMAD.DBF", false, true);
+    ASSERT_TRUE(server_->isOpen()) << server_->status();
+    dbf::Table& t = server_->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      RationRowRead read = rationRowFromRecord(*server_, 1, 0.25);
+      ASSERT_TRUE(read.row.has_value()) << read.error;
+      all_.push_back(*read.row);
+    }
+  }
+  // The ration of the named feeds (the first feed whose name holds each part) at their kg DM.
+  EvalInput ration(std::initializer_list<std::pair<const char*, float>> feeds) {
+    EvalInput in;
+    for (const auto& [part, dm] : feeds) {
+      const RationRow* found = nullptr;
+      for (const RationRow& r : all_)
+        if (r.FEEDNAME.find(part) != std::string::npos) {
+          found = &r;
+          break;
+        }
+      if (!found) {
+        ADD_FAILURE() << "no feed named " << part;
+        continue;
+      }
+      in.ration.push_back(*found);
+      in.ration.back()[rp::DMFED] = dm;
+      in.DMI += dm;
+    }
+    return in;
+  }
+  EvalInput lactatingCow() {
+    EvalInput in = ration({{"Corn silage", 7}, {"Barley hay", 3}, {"Corn grain", 4}, {"Soybean meal", 2.5f},
+                           {"Barley grain", 1}, {"Cottonseed", 1}, {"Beet pulp", 1}, {"Rice bran", 0.5f},
+                           {"Limestone", 0.2f}, {"Molasses", 0.3f}});
+    in.animal = test::adultArray(kLactatingCow, 650);
+    return in;
+  }
+  EvalInput dryCow() {
+    EvalInput in = ration({{"Corn silage", 5}, {"Barley hay", 5}, {"Soybean meal", 1}, {"Corn grain", 1}});
+    in.animal = test::adultArray(kDryCow, 700);
+    in.animal[1] = std::string("60");
+    in.animal[3] = std::string("250");
+    return in;
+  }
+  EvalInput pregnantHeifer() {
+    EvalInput in = ration({{"Corn silage", 4}, {"Barley hay", 4}, {"Soybean meal", 0.8f}, {"Corn grain", 1.2f}});
+    in.animal = test::adultArray(kReplacementHeifer, 450);
+    in.animal[1] = std::string("19");
+    in.animal[3] = std::string("150");
+    return in;
+  }
+  EvalInput calf() {
+    EvalInput in = ration({{"Milk replacer 20 CP 20 fat", 0.6f}, {"Calf starter 18CP", 0.5f}});
+    in.animal = test::calfArray("60", "15", "600");
+    return in;
+  }
+  std::vector<RationRow> all_;
+  vexa::test::TempHome home_;
+  std::unique_ptr<CRYPTDBSERVER> server_;
+};
+
+TEST_F(WholeRun, LactatingCowOnTenLibraryFeedsAddsUp) {
+  const EvalInput in = lactatingCow();
+  ASSERT_EQ(in.ration.size(), 10u);
+  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  ASSERT_TRUE(out.ok()) << out.error->message;
+  const EvalResult& r = out.result;
+  EXPECT_EQ(nonFinite(r), std::vector<std::string>{});
+  expectDietEvalAddsUp(r);
+  expectMinWitAddsUp(r);
+  EXPECT_EQ(*r.ADIETEVAL[0].label, "NE Supplied");
+  EXPECT_EQ(*r.ADIETEVAL[0].cell(8), r.NELTOT);
+  EXPECT_NEAR(*r.ADIETEVAL[3].cell(8), r.MPBACT + r.MPRUPKG * 1000, 1e-2);
+  EXPECT_FALSE(r.ABMREQM.empty()) << r.ROWSNOTE;
+  EXPECT_EQ(r.DMITAHMIN, 0) << "no intake estimate asked for";
+}
+
+TEST_F(WholeRun, EachAnimalTypeStaysFiniteAndAddsUp) {
+  struct Case {
+    const char* label;
+    EvalInput in;
+  };
+  Case cases[] = {{"dry cow", dryCow()}, {"pregnant heifer", pregnantHeifer()}, {"calf", calf()}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const EvalOutcome out = NRC_DAIRYCATLE_2001(c.in);
+    ASSERT_TRUE(out.ok()) << out.error->message;
+    EXPECT_EQ(nonFinite(out.result), std::vector<std::string>{});
+    expectMinWitAddsUp(out.result);
+    if (c.in.animal.size() == kAdultArrayLength) expectDietEvalAddsUp(out.result);
+    EXPECT_FALSE(out.result.ABMREQM.empty()) << out.result.ROWSNOTE;
+  }
+}
+
+TEST_F(WholeRun, IntakeEstimateGivesThePredictedIntake) {
+  for (EvalInput in : {lactatingCow(), dryCow(), pregnantHeifer()}) {
+    in.intakeEstimate = true;
+    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    ASSERT_TRUE(out.ok()) << out.error->message;
+    EXPECT_GT(out.result.PREDDMI, 0);
+    EXPECT_EQ(out.result.DMITAHMIN, out.result.PREDDMI);
+  }
+}
+
+TEST_F(WholeRun, GoldenResultsOfEachType) {
+  struct Case {
+    const char* file;
+    EvalInput in;
+  };
+  const Case cases[] = {{"evaluation_lactating_cow.txt", lactatingCow()},
+                        {"evaluation_dry_cow.txt", dryCow()},
+                        {"evaluation_pregnant_heifer.txt", pregnantHeifer()},
+                        {"evaluation_calf.txt", calf()}};
+  for (const Case& c : cases) {
+    const EvalOutcome out = NRC_DAIRYCATLE_2001(c.in);
+    ASSERT_TRUE(out.ok()) << c.file << ": " << out.error->message;
+    expectGolden(c.file, listing(out.result));
+  }
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001
