@@ -21,35 +21,14 @@
 #include "reports/current_report.h"
 #include "reports/exports.h"
 #include "reports/ui/report_editors.h"
-#include "shell_fixture.h"
+#include "small_ration_fixture.h"
 
 namespace vexa {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ShellOptimal : public test::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    file_ = home.path() / "Dairy.RVD";
-    test::writeFile(file_, "");
-    problem::activeProblem() = optimizer::testing::smallRation();
-    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
-    optimizer::setReportParameterAsker([] {
-      optimizer::ReportParameters params;
-      params.CHAYSAX = "1.000";
-      params.NRTIPI = optimizer::kDetailReport;
-      return std::optional<optimizer::ReportParameters>(params);
-    });
-  }
-  void TearDown() override {
-    optimizer::setReportParameterAsker(nullptr);
-    WindowTest::TearDown();
-  }
-
-  fs::path file_;
-};
+using ShellOptimal = test::SmallRationWindowTest;
 
 TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   settings().G_RAPED_PAD = true;

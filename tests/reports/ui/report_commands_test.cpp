@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/shell_fixture.h"
+#include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
 #include "common/data_servers.h"
 #include "optimizer/report_params.h"
@@ -26,20 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReportCommands : public test::WindowTest {
+class ReportCommands : public test::SmallRationWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    file_ = home.path() / "Dairy.RVD";
-    test::writeFile(file_, "");
-    problem::activeProblem() = optimizer::testing::smallRation();
-    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
-    optimizer::setReportParameterAsker([] {
-      optimizer::ReportParameters params;
-      params.CHAYSAX = "1.000";
-      params.NRTIPI = optimizer::kDetailReport;
-      return std::optional<optimizer::ReportParameters>(params);
-    });
+    SmallRationWindowTest::SetUp();
     settings().G_RF_SECYM = settings().G_RF_SECMYM = settings().G_RF_BMLIM = true;
     previousOpener_ = reports::setExportOpener([this](const fs::path& f) { opened_.push_back(f); });
     previousClock_ = reports::setExportClock(
@@ -49,8 +39,7 @@ class ReportCommands : public test::WindowTest {
   void TearDown() override {
     reports::setExportOpener(previousOpener_);
     reports::setExportClock(previousClock_);
-    optimizer::setReportParameterAsker(nullptr);
-    WindowTest::TearDown();
+    SmallRationWindowTest::TearDown();
   }
 
   // Clicks a main-menu item and lets the command run after the click.
@@ -64,7 +53,6 @@ class ReportCommands : public test::WindowTest {
 
   size_t editors() const { return window->reportEditors().CHILDWINDOWS().size(); }
 
-  fs::path file_;
   std::vector<fs::path> opened_;
   reports::ExportOpener previousOpener_;
   reports::ExportClock previousClock_;

@@ -1,0 +1,39 @@
+#pragma once
+// The main window over a first start with a small solvable ration open as "Dairy.RVD", and
+// report parameters that ask nothing: a detail report for one animal.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/ui/shell_fixture.h"
+#include "common/data_servers.h"
+#include "optimizer/report_params.h"
+#include "optimizer/small_ration.h"
+#include "problem/active_problem.h"
+
+namespace vexa::test {
+
+class SmallRationWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    file_ = home.path() / "Dairy.RVD";
+    writeFile(file_, "");
+    problem::activeProblem() = optimizer::testing::smallRation();
+    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    optimizer::setReportParameterAsker([] {
+      optimizer::ReportParameters params;
+      params.CHAYSAX = "1.000";
+      params.NRTIPI = optimizer::kDetailReport;
+      return std::optional<optimizer::ReportParameters>(params);
+    });
+  }
+  void TearDown() override {
+    optimizer::setReportParameterAsker(nullptr);
+    WindowTest::TearDown();
+  }
+
+  std::filesystem::path file_;
+};
+
+}  // namespace vexa::test
