@@ -38,6 +38,9 @@ struct RequirementResult {
   std::vector<std::string> AANIDESC;
   std::string G_BITTIP;
   std::string note;
+  // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
+  // nothing for every other model.
+  std::optional<double> NE;
 };
 
 }  // namespace vexa
