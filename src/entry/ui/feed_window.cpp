@@ -18,6 +18,7 @@
 #include "dialogs/ui/viewer_dlgs.h"
 #include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
+#include "entry/ui/entry_header.h"
 #include "entry/ui/feed_grid.h"
 #include "entry/price_save.h"
 #include "common/command_ids.h"
@@ -166,24 +167,15 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_DEPENSE());
-  const QFont costFont(QStringLiteral("Microsoft Sans Serif"), 10);
-  for (const char* name : {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                           "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI", "SLE_KABYEM",
-                           "SLE_KESYEM"}) {
-    QWidget* w = control(QString::fromUtf8(name));
-    if (!w) continue;
-    if (QString(name) != "SLE_KABYEM" && QString(name) != "SLE_KESYEM") w->setFont(costFont);
-    w->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
-  }
+  styleCostFields(*this,
+                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
+                  {"SLE_KABYEM", "SLE_KESYEM"});
   for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
 
-  state_ = control<QPushButton>(QStringLiteral("PBDURUM"));
-  if (state_) {
-    state_->setFlat(true);
-    state_->setIconSize(QSize(24, 24));
-  }
-  BASDURUM();
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
+                               QStringLiteral("No solution made"));
   bind(QStringLiteral("PBDURUM"), &BYM_GIR_WIN::PBCOZUM);
   host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
     operations::ISLETME_RASYON_DETAY dialog(this);
@@ -346,37 +338,11 @@ void BYM_GIR_WIN::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
 
 void BYM_GIR_WIN::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
 
-void BYM_GIR_WIN::MALIYETVEFARKLARI() {
-  const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"SLE_COZUM_MAL", &h.cost},          {"SLE_OCOZUM_MAL", &h.previous},
-      {"SLE_COZUM_FARKI", &h.change},      {"SLE_KCOZUM_MAL", &h.saved},
-      {"SLE_KCOZUM_FARKI", &h.savedChange}, {"SLE_MCOZUM_MAL", &h.available},
-      {"SLE_MCOZ_FARKI", &h.availableChange}, {"SLE_KABYEM", &h.roughage},
-      {"SLE_KESYEM", &h.concentrate}};
-  for (const auto& [name, text] : fields) {
-    setText(QString::fromUtf8(name), QString::fromStdString(*text));
-  }
-}
+void BYM_GIR_WIN::MALIYETVEFARKLARI() { showCostHeader(*this, entry::MALIYETVEFARKLARI(activeProblem())); }
 
-void BYM_GIR_WIN::showState(const char* icon, const char* tip) {
-  if (!state_) return;
-  const QString name = QString::fromUtf8(icon);
-  if (name == "OKCVAR") state_->setIcon(gui::OKCVAR());
-  else if (name == "EXIS") state_->setIcon(gui::EXIS());
-  else state_->setIcon(gui::SPOROLOG());
-  state_->setToolTip(QString::fromUtf8(tip));
-  state_->setProperty("stateIcon", name);
-  state_->update();
-}
+void BYM_GIR_WIN::COZDURUM() { state_.COZDURUM(); }
 
-void BYM_GIR_WIN::COZDURUM() {
-  const std::string& state = activeProblem().G_OPTDURUM;
-  if (state == "E") showState("OKCVAR", "Solution is optimum");
-  else if (state == "H") showState("EXIS", "No solution");
-}
-
-void BYM_GIR_WIN::BASDURUM() { showState("SPOROLOG", "No solution made"); }
+void BYM_GIR_WIN::BASDURUM() { state_.BASDURUM(); }
 
 void BYM_GIR_WIN::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/grid_subclasses.h"
+#include "entry/ui/entry_header.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -87,12 +88,11 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   std::string currentKey() const;
   void writeBack();
   void convertMode(bool toDryMatter);
-  void showState(const char* icon, const char* tip);
 
   gui::ShellServices& shell_;
   YM_BBROWSER* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
-  QPushButton* state_ = nullptr;
+  SolutionStateButton state_;
   QComboBox* mode_ = nullptr;
   gui::CommandSet* menu_ = nullptr;     // owned by the window as its commands
   gui::CommandSet* context_ = nullptr;  // a child of the window

@@ -1,0 +1,74 @@
+#include "entry/ui/entry_header.h"
+
+#include <QFont>
+#include <QPushButton>
+#include <QWidget>
+
+#include "entry/feed_rules.h"
+#include "platform/gui/icons.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+SolutionStateButton::SolutionStateButton(QPushButton* button, QString notSolvedTip)
+    : button_(button), notSolvedTip_(std::move(notSolvedTip)) {
+  if (button_) {
+    button_->setFlat(true);
+    button_->setIconSize(QSize(24, 24));
+  }
+  BASDURUM();
+}
+
+void SolutionStateButton::show(const char* icon, const QString& tip) {
+  if (!button_) return;
+  const QString name = QString::fromUtf8(icon);
+  if (name == QLatin1String("OKCVAR")) button_->setIcon(gui::OKCVAR());
+  else if (name == QLatin1String("EXIS")) button_->setIcon(gui::EXIS());
+  else button_->setIcon(gui::SPOROLOG());
+  button_->setToolTip(tip);
+  button_->setProperty("stateIcon", name);
+  button_->update();
+}
+
+void SolutionStateButton::COZDURUM() {
+  const std::string& state = problem::activeProblem().G_OPTDURUM;
+  if (state == "E") show("OKCVAR", QStringLiteral("Solution is optimum"));
+  else if (state == "H") show("EXIS", QStringLiteral("No solution"));
+}
+
+void SolutionStateButton::BASDURUM() { show("SPOROLOG", notSolvedTip_); }
+
+QString SolutionStateButton::look() const {
+  return button_ ? button_->property("stateIcon").toString() : QString();
+}
+
+void styleCostFields(gui::ControlAccess& window, std::initializer_list<const char*> costFields,
+                     std::initializer_list<const char*> shareFields) {
+  const QFont costFont(QStringLiteral("Microsoft Sans Serif"), 10);
+  const QString cyan = QStringLiteral("background-color: rgb(0, 255, 255);");
+  for (const char* name : costFields) {
+    if (QWidget* w = window.control(QString::fromUtf8(name))) {
+      w->setFont(costFont);
+      w->setStyleSheet(cyan);
+    }
+  }
+  for (const char* name : shareFields) {
+    if (QWidget* w = window.control(QString::fromUtf8(name))) w->setStyleSheet(cyan);
+  }
+}
+
+void showCostHeader(gui::ControlAccess& window, const FeedHeader& h) {
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"SLE_COZUM_MAL", &h.cost},           {"SLE_OCOZUM_MAL", &h.previous},
+      {"SLE_COZUM_FARKI", &h.change},       {"SLE_KCOZUM_MAL", &h.saved},
+      {"SLE_KCOZUM_FARKI", &h.savedChange}, {"SLE_MCOZUM_MAL", &h.available},
+      {"SLE_MCOZ_FARKI", &h.availableChange}, {"SLE_KABYEM", &h.roughage},
+      {"SLE_KESYEM", &h.concentrate}};
+  for (const auto& [name, text] : fields) {
+    if (window.control(QString::fromUtf8(name))) {
+      window.setText(QString::fromUtf8(name), QString::fromStdString(*text));
+    }
+  }
+}
+
+}  // namespace vexa::entry
