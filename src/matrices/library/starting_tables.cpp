@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -35,12 +36,17 @@ std::string formatted(double v, int decimals) {
   return rt::AllTrim(rt::Str(MROUND(v, decimals), kValueWidth, decimals));
 }
 
-// NDF digestibility from lignin, fraction of NDF: 0.75 x (NDF - L) x (1 - (L / NDF)^0.667) / NDF.
-std::string ligninNdfDigestibility(const std::string& ndfText, const std::string& ligninText, int decimals) {
+// NDF digestibility from lignin, as a fraction of the whole NDF: the truly digestible NDF of
+// the protein-free NDF (NDFn = NDF - NDF-insoluble protein),
+// 0.75 x (NDFn - L) x (1 - (L / NDFn)^0.667), over NDF. Taking the whole NDF instead would
+// credit the NDF-bound protein as digestible fibre.
+std::string ligninNdfDigestibility(const std::string& ndfText, const std::string& ndfipText,
+                                   const std::string& ligninText, int decimals) {
   if (ndfText.empty() || ligninText.empty()) return {};
   const double ndf = rt::Val(ndfText), lignin = rt::Val(ligninText);
-  if (ndf <= 0 || lignin < 0 || lignin > ndf) return {};
-  return formatted(0.75 * (ndf - lignin) * (1 - std::pow(lignin / ndf, 0.667)) / ndf, decimals);
+  const double ndfn = ndf - std::max(0.0, rt::Val(ndfipText));
+  if (ndf <= 0 || ndfn <= 0 || lignin < 0 || lignin > ndfn) return {};
+  return formatted(0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) / ndf, decimals);
 }
 
 // The value text of one column for library row `row`, before the calculator.
@@ -58,7 +64,8 @@ std::string valueOf(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
     case Source::Unadjusted:
       return "1.00";
     case Source::LigninNdfDigestibility:
-      return ligninNdfDigestibility(csv.cell(row, "Fd_NDF"), csv.cell(row, "Fd_Lg"), e.decimals);
+      return ligninNdfDigestibility(csv.cell(row, "Fd_NDF"), csv.cell(row, "Fd_NDFIP"),
+                                    csv.cell(row, "Fd_Lg"), e.decimals);
   }
   return {};
 }

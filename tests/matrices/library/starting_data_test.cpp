@@ -99,8 +99,8 @@ TEST_F(FirstStart, SampleFeedsReadBackAsPublished) {
       {MatrixKind::Nrc, "48", "FORAGEDESC", "Wet"},
       {MatrixKind::Nrc, "91", "FORAGEDESC", "Dry"},
       {MatrixKind::Nrc, "48", "PAF", "1.00"},
-      {MatrixKind::Nrc, "48", "NDFDIGEST", "0.5711"},  // 0.75 (40.931 - 3.054)(1 - (3.054/40.931)^0.667) / 40.931
-      {MatrixKind::Nrc, "91", "NDFDIGEST", "0.4424"},
+      {MatrixKind::Nrc, "48", "NDFDIGEST", "0.5502"},  // NDFn = 40.931 - 1.225: 0.75 (NDFn - 3.054)(1 - (3.054/NDFn)^0.667) / 40.931
+      {MatrixKind::Nrc, "91", "NDFDIGEST", "0.4131"},
       {MatrixKind::Nrc, "48", "FATDIGEST", "0.73"},
       {MatrixKind::Nrc, "48", "EE", "2.916"},
       {MatrixKind::Nrc, "48", "CABIO", "0.4"},

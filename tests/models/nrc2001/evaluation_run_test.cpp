@@ -157,10 +157,9 @@ TEST_F(LibraryFeeds, RowPositionsFollowTheTableLayout) {
 
 // The library's NDF digestibility is the published lignin equation over NDF, so that
 // NDFDIGEST x NDF is the truly digestible NDF of NRC 2001, whose NDF is free of its protein
-// (NDF - NDFIP). Disabled while the starting library computes it from the whole NDF: a forage
-// with NDF-bound protein then gets up to half again as much digestible NDF. The starting data
-// has to be mended; then this test is enabled.
-TEST_F(LibraryFeeds, DISABLED_ForageNdfDigestibilityIsThePublishedLigninEquation) {
+// (NDF - NDFIP): taken from the whole NDF, a forage with NDF-bound protein would get up to
+// half again as much digestible NDF.
+TEST_F(LibraryFeeds, ForageNdfDigestibilityIsThePublishedLigninEquation) {
   int forages = 0;
   for (const RationRow& r : allFeeds()) {
     if (r.ENEQCLASS.find("Forage") == std::string::npos || r[rp::NDF] <= 0) continue;
