@@ -1,10 +1,17 @@
 #pragma once
 // Requirement rows of a model into the active problem's nutrient table. With more than two
-// nutrients the rows' fixed values and limits go to the nutrients of the same name (after
-// asking, when a limit is already set); with two or fewer the rows become the nutrient table
-// and the feeds, ratios, groups and matrices are emptied. Either way the description lines are
-// taken over and the changed sections are marked. Plain C++: questions and notices go through
-// prompter(); the window refreshes its grid from G_BMGIR when this returns true.
+// nutrients (more than two rows and more than two nutrient keys) the rows' fixed values and
+// limits go to the nutrients of exactly the same trimmed name (after asking, when a fixed value
+// or a limit is already set); with two or fewer the rows become the nutrient table and the
+// feeds, in-stock flags, manual amounts, ratios, groups and matrices are emptied. Either way the
+// description lines are taken over and the changed sections are marked. Plain C++: questions
+// and notices go through prompter().
+//
+// What this leaves to the caller when it returns true (HandedOver): refreshing its grid from
+// G_BMGIR, setting its own changed flag, enabling "&Animal Description" and showing the lines
+// in its header when G_ADESC is not empty, recomputing the decimals of each row, asking the
+// main window to update its menu state, and enabling "DMI &Safety Margins" when the current
+// DMI is not 0.
 #include <string>
 #include <vector>
 
@@ -21,28 +28,44 @@ struct HandoverTexts {
   std::string feedsNotice = "Add the feed ingredients again...";
 };
 
+// The caption of the question and of the notice.
+inline constexpr const char* kHandoverCaption = "Warning...";
+// The question between the first line and the note lines.
+inline constexpr const char* kSubstituteQuestion = "Substitute for current needs?";
+
 // The texts of each caller. `pane` selects the nutrient pane's wording where it differs.
 HandoverTexts nrcDairy1989Texts(bool pane);
 HandoverTexts nrcDairy2001Texts();
 HandoverTexts nrcBeef2000Texts(bool pane);
 HandoverTexts inraTexts();
 
-// The hand-over itself (merge or replacement, then the finish steps that touch the problem).
-// True when the table was changed; false when the user answered No (nothing changed).
+// The whole question text of a caller's wording.
+std::string substituteQuestionText(const HandoverTexts& texts);
+
+// The hand-over itself (merge or replacement, then the steps that touch the problem: G_PRMDEG,
+// G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice).
+// True when the table was changed; false when the user answered No or there were no rows,
+// and then the problem is exactly as it was.
 bool handOverRequirements(const std::vector<RequirementRow>& rows,
                           const std::vector<std::string>& description, const HandoverTexts& texts);
+
+// A model's whole result: the hand-over of its rows and lines and, only when the table was
+// changed, its requirement-system tag (when it has one) and, with `keepNe`, its NE value in
+// G_NRCBC_NE. A result without LDDEG or without rows changes nothing and returns false.
+bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe);
 
 // What one estimate command did.
 enum class EstimateOutcome {
   NotAvailable,  // no model of that kind is installed: "This command is not available in this version."
   Cancelled,     // the model built no rows (cancel, refused input); nothing changed
-  Refused,       // the user answered No; nothing changed but the beef model's NE
-  HandedOver,    // the table was changed; refresh the grid
+  Refused,       // the user answered No; nothing changed
+  HandedOver,    // the table was changed; the caller does its own finish steps (see above)
 };
 
-// Runs the installed model of `kind` in mode 1 and hands its rows over with `texts`. The beef
-// model's NE is kept in G_NRCBC_NE when `keepNe` (the window, not the pane), before the
-// question. Shows the not-available notice itself.
+// Runs the installed model of `kind` in mode 1 and hands its rows over with `texts`. Shows the
+// not-available notice itself, and the model's note (when not empty) when it built no rows.
+// The beef model's NE is kept in G_NRCBC_NE when `keepNe` (the window, not the pane), and like
+// the tag only when the table changed.
 EstimateOutcome runRequirementEstimate(RequirementModelKind kind, const HandoverTexts& texts,
                                        bool keepNe);
 

@@ -1,0 +1,41 @@
+#include "dialogs/requirement_choices.h"
+
+namespace vexa::dialogs {
+
+OptionChoice::OptionChoice(std::string name, std::string caption, std::vector<std::string> options)
+    : ModalLogic(std::move(name)), caption_(std::move(caption)), options_(std::move(options)) {}
+
+int OptionChoice::PB_TAMAM() {
+  choice_ = checked >= 1 && checked <= static_cast<int>(options_.size()) ? checked : 0;
+  return 1;
+}
+
+int OptionChoice::PB_IPTAL() {
+  choice_ = 0;
+  return 0;
+}
+
+NrcModelChoice::NrcModelChoice()
+    : OptionChoice("NRC_REPORT_DLG", "NRC Etimation Model Selection",
+                   {"Dairy Cattle-1989", "Dairy Cattle-2001", "Beef Cattle-2000"}) {}
+
+InraTypeChoice::InraTypeChoice()
+    : OptionChoice("INRA_TYPE_SELECT_DLG", "Animal Type Selection",
+                   {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle", "Cull cow", "Sheep",
+                    "Goat"}) {}
+
+TwoButtonChoice::TwoButtonChoice(std::string name, std::string first, std::string second)
+    : ModalLogic(std::move(name)), first_(std::move(first)), second_(std::move(second)) {}
+
+int TwoButtonChoice::press(int button) {
+  choice_ = button;
+  return 1;
+}
+
+SheepKindChoice::SheepKindChoice()
+    : TwoButtonChoice("DAIRY_OR_GFINS_DLG", "Lactating / Suckling", "Growing / Fattening") {}
+
+GoatKindChoice::GoatKindChoice()
+    : TwoButtonChoice("SVEREN_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {}
+
+}  // namespace vexa::dialogs

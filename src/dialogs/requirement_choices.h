@@ -1,0 +1,75 @@
+#pragma once
+// The choosers the nutrient windows show before a requirement model runs:
+//   NRC_REPORT_DLG        "NRC Etimation Model Selection": Dairy Cattle-1989, Dairy Cattle-2001,
+//                         Beef Cattle-2000 (ISTYPE 1 to 3, 0 after Cancel)
+//   INRA_TYPE_SELECT_DLG  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
+//                         after Cancel)
+//   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
+//   SVEREN_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2
+// Plain state classes shown through prompter().runModal; their windows are in dialogs/ui/.
+#include <string>
+#include <vector>
+
+#include "dialogs/modal_logic.h"
+
+namespace vexa::dialogs {
+
+// A list of exclusive choices with Ok and Cancel; the first is checked when it opens.
+class OptionChoice : public ModalLogic {
+ public:
+  OptionChoice(std::string name, std::string caption, std::vector<std::string> options);
+  const std::string& caption() const { return caption_; }
+  const std::vector<std::string>& options() const { return options_; }
+  // The checked choice, from 1.
+  int checked = 1;
+  // Ok: the choice is the checked one; result 1. Cancel: the choice is 0; result 0.
+  int PB_TAMAM();
+  int PB_IPTAL();
+  int choice() const { return choice_; }
+
+ private:
+  std::string caption_;
+  std::vector<std::string> options_;
+  int choice_ = 0;
+};
+
+class NrcModelChoice : public OptionChoice {
+ public:
+  NrcModelChoice();
+  int ISTYPE() const { return choice(); }
+};
+
+class InraTypeChoice : public OptionChoice {
+ public:
+  InraTypeChoice();
+  int ITYPE() const { return choice(); }
+};
+
+// Two buttons without caption; either ends the dialog with its number as the choice.
+class TwoButtonChoice : public ModalLogic {
+ public:
+  TwoButtonChoice(std::string name, std::string first, std::string second);
+  const std::string& first() const { return first_; }
+  const std::string& second() const { return second_; }
+  // A button: 1 or 2; the result is 1.
+  int press(int button);
+  int choice() const { return choice_; }
+
+ private:
+  std::string first_, second_;
+  int choice_ = 0;
+};
+
+class SheepKindChoice : public TwoButtonChoice {  // DAIRY_OR_GFINS_DLG
+ public:
+  SheepKindChoice();
+  int IKTYPE() const { return choice(); }
+};
+
+class GoatKindChoice : public TwoButtonChoice {  // SVEREN_GROW_DLG
+ public:
+  GoatKindChoice();
+  int ITYPE() const { return choice(); }
+};
+
+}  // namespace vexa::dialogs

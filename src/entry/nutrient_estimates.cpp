@@ -1,0 +1,61 @@
+#include "entry/nutrient_estimates.h"
+
+#include "dialogs/requirement_choices.h"
+#include "platform/prompt/prompter.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+std::optional<RequirementModelKind> chooseNrcModel() {
+  dialogs::NrcModelChoice dialog;
+  prompter().runModal(dialog);
+  switch (dialog.ISTYPE()) {
+    case 1: return RequirementModelKind::NrcDairy1989;
+    case 2: return RequirementModelKind::NrcDairy2001;
+    case 3: return RequirementModelKind::NrcBeef2000;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<RequirementModelKind> chooseInraModel() {
+  dialogs::InraTypeChoice dialog;
+  if (prompter().runModal(dialog) == 0) return std::nullopt;
+  switch (dialog.ITYPE()) {
+    case 1: return RequirementModelKind::InraDairyCow;
+    case 2: return RequirementModelKind::InraBeefCow;
+    case 3: return RequirementModelKind::InraGrowFinish;
+    case 4: return RequirementModelKind::InraCullCow;
+    case 5: {
+      dialogs::SheepKindChoice sheep;
+      prompter().runModal(sheep);
+      return sheep.IKTYPE() == 1 ? RequirementModelKind::InraDairyEwe
+                                 : RequirementModelKind::InraLamb;
+    }
+    case 6: {
+      dialogs::GoatKindChoice goat;
+      prompter().runModal(goat);
+      return goat.ITYPE() == 1 ? RequirementModelKind::InraDairyGoat
+                               : RequirementModelKind::InraGoatGrowth;
+    }
+    default: return std::nullopt;
+  }
+}
+
+HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane) {
+  switch (kind) {
+    case RequirementModelKind::NrcDairy1989: return nrcDairy1989Texts(pane);
+    case RequirementModelKind::NrcDairy2001: return nrcDairy2001Texts();
+    case RequirementModelKind::NrcBeef2000: return nrcBeef2000Texts(pane);
+    default: break;
+  }
+  if (!pane) return inraTexts();
+  // The pane's INRA question keeps the wording of its cattle commands.
+  return {"You have conducted new cattle Nutrient requirement estimation calculations...",
+          "NOTE: Only animals of the same type and standard nutrient names are valid."};
+}
+
+bool handoverMerges(const problem::ActiveProblem& p) {
+  return p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2;
+}
+
+}  // namespace vexa::entry

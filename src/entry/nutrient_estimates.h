@@ -1,0 +1,23 @@
+#pragma once
+// The estimate commands of the nutrient window and panes up to the model: the user picks the
+// NRC model, or the INRA animal kind (and for sheep and goats the kind of animal), and gets the
+// model kind to run with the wording of its hand-over question.
+#include <optional>
+
+#include "common/requirement_models.h"
+#include "entry/requirement_handover.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+// NRC_REPORT_DLG: the chosen NRC model, nothing after Cancel.
+std::optional<RequirementModelKind> chooseNrcModel();
+// INRA_TYPE_SELECT_DLG, then for sheep DAIRY_OR_GFINS_DLG and for goats SVEREN_GROW_DLG.
+std::optional<RequirementModelKind> chooseInraModel();
+// The wording of a model's hand-over question; `pane` for the nutrient pane's.
+HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane);
+// True when a hand-over to this problem would merge (more than two nutrient rows and keys)
+// rather than replace the table.
+bool handoverMerges(const problem::ActiveProblem& p);
+
+}  // namespace vexa::entry

@@ -1,0 +1,166 @@
+#include "entry/requirement_handover.h"
+
+#include <cstddef>
+
+#include "common/command_router.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::ActiveProblem;
+using problem::Row;
+namespace bm = problem::bm;
+
+const std::string kBlankCell(static_cast<std::size_t>(problem::kNumberWidth), ' ');
+
+const char* const kNrcFirstLine =
+    "You have conducted new cattle Nutrient requirement estimation calculations...";
+const char* const kNrcNoteUpper =
+    "NOTE: Valid only for animals of the same type and standard nutrient names.";
+
+// True when a nutrient row holds a fixed value or a limit.
+bool hasValueOrLimit(const Row& row) {
+  for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) {
+    if (static_cast<std::size_t>(c) < row.size() && !rt::IsBlank(row[static_cast<std::size_t>(c)])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The fixed values and limits of the rows go to the nutrients of the same trimmed name; every
+// other nutrient loses its fixed value and limits. False when the user answered No.
+bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const HandoverTexts& texts) {
+  int set = 0;
+  for (const Row& row : p.G_BMGIR) set += hasValueOrLimit(row) ? 1 : 0;
+  if (set != 0 && !askYesNo(substituteQuestionText(texts), kHandoverCaption)) return false;
+
+  for (Row& row : p.G_BMGIR) {
+    if (row.size() < static_cast<std::size_t>(bm::UPPER + 1)) {
+      row.resize(static_cast<std::size_t>(bm::UPPER + 1), kBlankCell);
+    }
+    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlankCell;
+  }
+  for (const RequirementRow& req : rows) {
+    const std::string name = rt::AllTrim(req[0]);
+    for (std::size_t i = 0; i < p.G_BMADLAR.size() && i < p.G_BMGIR.size(); ++i) {
+      if (p.G_BMADLAR[i] != name) continue;  // exact: "CA" does not fill "Ca"
+      Row& row = p.G_BMGIR[i];
+      row[bm::FIXED] = req[2];
+      row[bm::LOWER] = req[3];
+      row[bm::UPPER] = req[4];
+      break;
+    }
+  }
+  return true;
+}
+
+// The rows become the nutrient table; everything that belonged to the old nutrients and feeds
+// goes, and every emptied section is marked for the next save. True when the problem had feeds.
+bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows) {
+  const bool hadFeeds = !p.G_YMADLAR.empty();
+  p.G_BMADLAR.clear();
+  p.G_BMBIRIM.clear();
+  p.G_BMGIR.clear();
+  for (const RequirementRow& req : rows) {
+    Row row(req.begin(), req.end());
+    row.resize(static_cast<std::size_t>(bm::CELLS), kBlankCell);
+    p.G_BMGIR.push_back(std::move(row));
+    p.G_BMADLAR.push_back(rt::AllTrim(req[0]));
+    p.G_BMBIRIM.push_back(rt::AllTrim(req[1]));
+  }
+  p.G_YMADLAR.clear();
+  p.G_YMGIR.clear();
+  p.G_YMSTOKVY.clear();
+  p.G_YMMANMIK.clear();
+  p.G_BMOGIR.clear();
+  p.G_GRPADLAR.clear();
+  p.G_GRPGIR.clear();
+  p.G_GRPMAT.clear();
+  p.G_AKTMAT.assign(p.G_BMADLAR.size(), problem::Cells{});
+  p.G_YMDEG = p.G_YMLSTDEG = p.G_YMMIKDEG = p.G_BMODEG = p.G_GRPDEG = p.G_MATDEG = true;
+  return hadFeeds;
+}
+
+}  // namespace
+
+HandoverTexts nrcDairy1989Texts(bool pane) {
+  return {kNrcFirstLine,
+          pane ? kNrcNoteUpper
+               : "Note: Valid only for animals of the same type and standard nutrient names."};
+}
+
+HandoverTexts nrcDairy2001Texts() { return {kNrcFirstLine, kNrcNoteUpper}; }
+
+HandoverTexts nrcBeef2000Texts(bool pane) {
+  HandoverTexts t{kNrcFirstLine, std::string(kNrcNoteUpper) + "\n" +
+                                     (pane ? "Also, remove other limits (FI, NR and FIG) before solving..."
+                                           : "Also, remove other limits before solving...")};
+  if (pane) t.feedsNotice = "Yem maddelerini yeniden ekleyiniz...";
+  return t;
+}
+
+HandoverTexts inraTexts() {
+  return {"You have conducted Ruminant Nutrient requirement estimation calculations...",
+          "Note: Only animals of the same type and standard nutrient names are valid."};
+}
+
+std::string substituteQuestionText(const HandoverTexts& texts) {
+  return texts.firstLine + "\n" + kSubstituteQuestion + "\n\n" + texts.noteLines;
+}
+
+bool handOverRequirements(const std::vector<RequirementRow>& rows,
+                          const std::vector<std::string>& description, const HandoverTexts& texts) {
+  // No rows would empty the whole problem in the replacement and clear every limit in the
+  // merge: nothing is handed over.
+  if (rows.empty()) return false;
+  ActiveProblem& p = problem::activeProblem();
+  bool feedsNotice = false;
+  if (p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2) {
+    if (!merge(p, rows, texts)) return false;
+  } else {
+    feedsNotice = replace(p, rows);
+  }
+  p.G_PRMDEG = true;
+  p.G_ADESC = description;
+  p.G_BMDEG = true;
+  if (feedsNotice) infoBox(texts.feedsNotice, kHandoverCaption);
+  return true;
+}
+
+bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe) {
+  if (!result.LDDEG || result.ABMREQM.empty()) return false;
+  if (!handOverRequirements(result.ABMREQM, result.AANIDESC, texts)) return false;
+  ActiveProblem& p = problem::activeProblem();
+  if (!result.G_BITTIP.empty() && p.G_BITTIP != result.G_BITTIP) {
+    p.G_BITTIP = result.G_BITTIP;
+    p.G_BITDEG = true;
+  }
+  if (keepNe && result.NE) {
+    p.G_NRCBC_NE = static_cast<float>(*result.NE);
+    p.G_PRMDEG = true;
+  }
+  return true;
+}
+
+EstimateOutcome runRequirementEstimate(RequirementModelKind kind, const HandoverTexts& texts,
+                                       bool keepNe) {
+  const RequirementModelRun* model = requirementModel(kind);
+  if (model == nullptr || !*model) {
+    showNotAvailable();
+    return EstimateOutcome::NotAvailable;
+  }
+  const RequirementResult result = (*model)(1);
+  if (!result.LDDEG || result.ABMREQM.empty()) {
+    if (!rt::IsBlank(result.note)) warningBox(result.note);
+    return EstimateOutcome::Cancelled;
+  }
+  return handOverResult(result, texts, keepNe) ? EstimateOutcome::HandedOver
+                                                : EstimateOutcome::Refused;
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,73 @@
+#pragma once
+// What the requirement hand-over tests share: a problem saved into a file of its own, the
+// hand-over run on it, then the file read back into a fresh active problem; a scripted prompter
+// that answers the question; and the installed models removed afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/active_problem.h"
+#include "problem/problem_fixture.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "support/test_support.h"
+
+namespace vexa::entry::test {
+
+namespace fs = std::filesystem;
+
+class HandoverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { problem::activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override {
+    for (auto kind : {RequirementModelKind::NrcDairy1989, RequirementModelKind::NrcDairy2001,
+                      RequirementModelKind::NrcBeef2000, RequirementModelKind::InraDairyCow}) {
+      installRequirementModel(kind, {});
+    }
+    problem::activeProblem() = problem::ActiveProblem{};
+  }
+
+  // Makes `p` the active problem, stored in a new file of its own (every section written, the
+  // changed flags cleared as after a save).
+  void openSaved(const problem::ActiveProblem& p) {
+    file_ = home_.path() / "HANDOVER.RVD";
+    fs::remove(file_);
+    dbf::Table::create(file_, problem::DATAFILESTRUCT());
+    problem::activeProblem() = p;
+    problem::activeProblem().setAllChanged();
+    attach();
+    save();
+  }
+  // Writes the changed sections of the active problem into its file.
+  void save() {
+    problem::PDBFUPDATE writer;
+    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    EXPECT_FALSE(problem::activeProblem().anyChanged());
+  }
+  // Saves, closes and reads the file back into an empty active problem.
+  problem::ActiveProblem saveAndReopen() {
+    save();
+    problem::activeProblem().reset();
+    attach();
+    problem::APRODIZOLUSTUR reader;
+    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    return problem::activeProblem();
+  }
+
+  vexa::test::TempHome home_;
+  ScriptedPrompter prompter_;
+  fs::path file_;
+
+ private:
+  void attach() {
+    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, /*shared=*/true);
+    ASSERT_TRUE(problem::activeProblem().G_DATASRV->isOpen());
+  }
+};
+
+}  // namespace vexa::entry::test

@@ -1,0 +1,349 @@
+// The nutrient grid's rules without a window: decimals, reserved rows, typed and pasted values,
+// deleting with the matrix row and ratios, the positional write-back, the solution fill, the
+// pictures, the ration adjustment figures, the DMI margins and the opening menu state.
+#include <gtest/gtest.h>
+
+#include "entry/nutrient_rules.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+namespace bm = problem::bm;
+using problem::Row;
+
+const std::string kB(11, ' ');
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+Row nutrient(const std::string& name, std::string fixed = kB, std::string lower = kB,
+             std::string upper = kB) {
+  Row r(bm::READ_CELLS, kB);
+  r[bm::NAME] = rt::PadR(name, 15);
+  r[bm::FIXED] = std::move(fixed);
+  r[bm::LOWER] = std::move(lower);
+  r[bm::UPPER] = std::move(upper);
+  return r;
+}
+
+problem::ActiveProblem problemWith(const std::vector<std::string>& names) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  for (const std::string& n : names) {
+    p.G_BMADLAR.push_back(n);
+    p.G_BMBIRIM.push_back("%");
+    p.G_BMGIR.push_back(nutrient(n));
+    p.G_AKTMAT.push_back({n + "-1", n + "-2"});
+  }
+  p.G_YMADLAR = {"Hay", "Barley"};
+  return p;
+}
+
+TEST(NutrientRules, TypedNumbersAreCutToTheNutrientsDecimalsAndShownWithThree) {
+  struct Case {
+    const char* typed;
+    int decimals;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12,345", 2, "12.340"}, {"0.12345", 4, "0.123"}, {"0.1235", 4, "0.124"},
+      {"12.5", 0, "12.000"},   {"7", 4, "7.000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(nutrientNumber(c.typed, c.decimals), rt::PadL(c.shown, 11)) << c.typed;
+  }
+}
+
+TEST(NutrientRules, DecimalsComeFromTheDefinitionsWithFourForTheRest) {
+  const std::vector<NutrientDecimals> defs = {{"CP", 2}, {"NEL", 0}, {"CP", 1}, {"XX", 3}};
+  EXPECT_EQ(GETAOFDECS({"DMI", "CP", "NEL", "CA"}, defs), (std::vector<int>{4, 1, 0, 4}));
+  EXPECT_EQ(GETAOFDECS({"DMI", "CP"}, {}), (std::vector<int>{4, 4}));
+}
+
+TEST(NutrientRules, ReservedRowsRefuseTypingAndDeletion) {
+  EXPECT_TRUE(typingRefusal("DM      "));
+  EXPECT_EQ(*typingRefusal("WATER"), "WATER is for control purposes. Do not try to give limits!");
+  EXPECT_FALSE(typingRefusal("DMI"));
+  EXPECT_FALSE(typingRefusal("dm"));  // exact names only
+  EXPECT_FALSE(typingRefusal("WATER", true));  // the pane lets WATER be typed into
+  EXPECT_EQ(*typingRefusal("DM", true),
+            "DM is for the calculation of air dry amounts.\nDo not give any limits!");
+  EXPECT_EQ(*deletionRefusal(" DMI "), "DMI is reserved variable. Do not try to delete!");
+  EXPECT_EQ(*deletionRefusal("DM", true), "DM reserved variable. Do not try to delete!");
+  EXPECT_FALSE(deletionRefusal("WATER"));
+}
+
+TEST(NutrientRules, TypedLimitsFollowTheFixedAndTheOtherLimit) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    NutrientBounds row;
+    std::string stored;
+    bool blankLower, blankUpper, tone;
+    const char* message;
+  };
+  const std::string before = n3(3);
+  const Case cases[] = {
+      // equal to the upper limit: the upper limit goes, the typed value stays
+      {"BMLLIMIT", "10", {kB, kB, n3(10)}, n3(10), false, true, true, ""},
+      // above it: refused, the cell keeps what it held
+      {"BMLLIMIT", "12", {kB, before, n3(10)}, before, false, false, true, ""},
+      {"BMULIMIT", "2", {kB, n3(5), kB}, kB, false, false, true, ""},
+      {"BMULIMIT", "5", {kB, n3(5), kB}, n3(5), true, false, true, ""},
+      // beside a fixed value
+      {"BMULIMIT", "8", {n3(2), kB, kB}, kB, false, false, true,
+       "For Lower/Upper limit entry, first delete the fixed entry!"},
+      // a fixed value clears both limits silently
+      {"BMFIX", "2,5", {kB, n3(1), n3(9)}, n3(2.5), true, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string cellBefore = std::string(c.field) == "BMLLIMIT" ? c.row.lower
+                                   : std::string(c.field) == "BMULIMIT" ? c.row.upper
+                                                                       : c.row.fixed;
+    const FeedCellChange out = nutrientEditEnd(c.field, c.typed, cellBefore, c.row, 4);
+    EXPECT_EQ(out.text, c.stored) << c.field << " " << c.typed;
+    EXPECT_EQ(out.blankLower, c.blankLower) << c.typed;
+    EXPECT_EQ(out.blankUpper, c.blankUpper) << c.typed;
+    EXPECT_EQ(out.tone, c.tone) << c.typed;
+    EXPECT_EQ(out.message, c.message) << c.typed;
+  }
+  // An emptied cell is stored without a check.
+  EXPECT_EQ(nutrientEditEnd("BMULIMIT", "  ", n3(4), {n3(2), kB, n3(4)}, 4).text, "");
+}
+
+TEST(NutrientRules, PasteRefusesNonNumbersCrossingLimitsAndTheReservedRows) {
+  struct Case {
+    const char* field;
+    const char* clip;
+    NutrientBounds row;
+    const char* name;
+    bool refused;
+    const char* message;
+  };
+  const std::string ten = n3(10);
+  const Case cases[] = {
+      {"BMLLIMIT", "abc", {kB, kB, kB}, "CP", true, "The value to paste is not a number!"},
+      {"BMLLIMIT", ten.c_str(), {kB, kB, "     10.000"}, "CP", true,
+       "Incompatible data entry..."},
+      {"BMFIX", "  2.5", {kB, kB, kB}, "DM", true,
+       "KM havada kuru miktarların hesabı içindir. Sınırlık vermeye çalışmayınız!"},
+      {"BMFIX", "  2.5", {kB, kB, kB}, "WATER", true,
+       "WATER is for control purposes. Do not try to give limits!"},
+      {"BMFIX", "  2.5", {kB, kB, kB}, "CP", false, ""},
+  };
+  for (const Case& c : cases) {
+    const FeedCellChange out = nutrientPaste(c.field, c.clip, c.row, c.name);
+    EXPECT_EQ(out.refused, c.refused) << c.clip << " " << c.name;
+    EXPECT_EQ(out.message, c.message) << c.clip;
+  }
+  // A limit pasted beside a fixed value blanks the cell and the clipboard.
+  const FeedCellChange fixedFirst = nutrientPaste("BMULIMIT", n3(4), {n3(2), kB, kB}, "CP");
+  EXPECT_FALSE(fixedFirst.refused);
+  EXPECT_TRUE(fixedFirst.blankClipboard);
+  EXPECT_EQ(fixedFirst.text, kB);
+}
+
+TEST(NutrientRules, DeletingANutrientTakesItsMatrixRowAndEveryRatioNamingIt) {
+  problem::ActiveProblem p = problemWith({"DMI", "DM", "CA", "P", "CP"});
+  auto ratio = [](const std::string& a, const std::string& b) {
+    Row r(11, kB);
+    r[0] = rt::PadR(a, 15);
+    r[1] = rt::PadR(b, 15);
+    return r;
+  };
+  p.G_BMOGIR = {ratio("CA", "P"), ratio("CP", "P"), ratio("P", "CA")};
+  std::vector<int> decimals = {4, 4, 2, 3, 1};
+  EXPECT_EQ(deleteNutrient(p, 2, " CA ", decimals), 2);
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "P", "CP"}));
+  EXPECT_EQ(p.G_BMBIRIM.size(), 4u);
+  EXPECT_EQ(p.G_BMGIR.size(), 4u);
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[2][bm::NAME]), "P");
+  EXPECT_EQ(p.G_AKTMAT[2][0], "P-1");
+  EXPECT_EQ(p.G_AKTMAT.size(), 4u);
+  EXPECT_EQ(decimals, (std::vector<int>{4, 4, 3, 1}));
+  ASSERT_EQ(p.G_BMOGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[0][0]), "CP");
+  EXPECT_TRUE(p.G_MATDEG);
+  EXPECT_TRUE(p.G_BMODEG);
+  // The last row.
+  EXPECT_EQ(deleteNutrient(p, 3, "CP", decimals), 1);
+  EXPECT_EQ(p.G_BMADLAR.back(), "P");
+  EXPECT_EQ(decimals.size(), 3u);
+}
+
+TEST(NutrientRules, WriteBackReplacesTheTableByPositionWithThirteenCells) {
+  problem::ActiveProblem p = problemWith({"DMI", "DM", "CP"});
+  std::vector<Row> rows = p.G_BMGIR;
+  for (Row& r : rows) r.resize(13, kB);
+  rows[2][bm::LOWER] = n3(3);
+  writeBackNutrients(p, rows);
+  EXPECT_EQ(p.G_BMGIR, rows);
+  EXPECT_TRUE(p.G_BMDEG);
+  for (const ArrayRow& r : nutrientArrayRows({nutrient("A"), Row(13, kB)})) EXPECT_EQ(r.size(), 13u);
+}
+
+TEST(NutrientRules, RefreshAfterAHandOverMergesOrReplacesWithoutLeftovers) {
+  std::vector<Row> grid = {nutrient("DMI"), nutrient("CP"), nutrient("CA")};
+  for (Row& r : grid) {
+    r.resize(13, kB);
+    r[bm::SOLUTION] = n3(1);
+  }
+  std::vector<Row> table = {nutrient("DMI", n3(20)), nutrient("CP", kB, n3(3))};
+  std::vector<Row> merged = grid;
+  refreshFromTable(merged, table, false);
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0][bm::FIXED], n3(20));
+  EXPECT_EQ(merged[0][bm::SOLUTION], n3(1));
+  std::vector<Row> replaced = grid;
+  refreshFromTable(replaced, table, true);
+  EXPECT_EQ(replaced[1][bm::SOLUTION], kB);
+  EXPECT_EQ(replaced[1].size(), 13u);
+}
+
+TEST(NutrientRules, TheSolutionFillMovesThePreviousRunAndComputesTheDifferences) {
+  problem::ActiveProblem p = problemWith({"DMI", "CP"});
+  std::vector<Row> grid = {nutrient("DMI"), Row(13, kB), nutrient("CP")};
+  for (Row& r : grid) r.resize(13, kB);
+  p.G_COZSAY = 1;
+  fillSolution(grid, p, {{"*12.500", "    0.100"}, {n3(3), kB}});
+  EXPECT_EQ(grid[0][bm::SOLUTION], "*12.500");
+  EXPECT_EQ(grid[0][bm::SHADOW], "    0.100");
+  EXPECT_EQ(grid[0][bm::PREVIOUS], kB);  // first run: no previous solution
+  EXPECT_EQ(grid[1][bm::SOLUTION], kB);  // an unnamed row takes no result row
+  EXPECT_EQ(grid[2][bm::SOLUTION], n3(3));
+  p.G_COZSAY = 2;
+  fillSolution(grid, p, {{n3(14), kB}, {n3(3), kB}});
+  EXPECT_EQ(grid[0][bm::PREVIOUS], "*12.500");
+  EXPECT_EQ(grid[0][bm::PREVIOUS_CHANGE], n3(1.5));  // "*12.500" counts as 12.5
+  EXPECT_EQ(grid[2][bm::PREVIOUS_CHANGE], n3(0));
+  // Both 0: blank.
+  fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
+  fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
+  EXPECT_EQ(grid[0][bm::PREVIOUS_CHANGE], kB);
+  // A saved solution fills Diff-II.
+  p.G_BMKCOZVAR = true;
+  grid[2][bm::SAVED] = n3(2.25);
+  fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
+  EXPECT_EQ(grid[2][bm::SAVED_CHANGE], n3(0.75));
+}
+
+TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
+  problem::ActiveProblem p;
+  p.G_COZSAY = 1;
+  p.G_OPTDURUM = "E";
+  auto solved = [](Row r, double v) {
+    r.resize(13, kB);
+    r[bm::SOLUTION] = n3(v);
+    return r;
+  };
+  struct Case {
+    Row row;
+    int picture;
+  };
+  const Case cases[] = {
+      {solved(nutrient("A", n3(2.5)), 2.5), 1},
+      {solved(nutrient("A", kB, kB, n3(10)), 10), 2},
+      {solved(nutrient("A", kB, n3(5), n3(10)), 10), 2},
+      {solved(nutrient("A", kB, n3(5), n3(10)), 5), 1},
+      {solved(nutrient("A", kB, n3(5), n3(10)), 7), 0},
+      {solved(nutrient("A"), 7), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nutrientPicture(c.row, p), c.picture);
+  p.G_OPTDURUM = "H";
+  EXPECT_EQ(nutrientPicture(cases[0].row, p), 0);
+}
+
+TEST(NutrientRules, AdjustmentDataFromTheSolution) {
+  problem::ActiveProblem p = problemWith({"DMI", "TDN", "EE", "NDF"});
+  p.G_COZSAY = 1;
+  p.G_BITTIP = problem::kTagNrc01;
+  std::vector<Row> grid = p.G_BMGIR;
+  for (Row& r : grid) r.resize(13, kB);
+  grid[0][bm::SOLUTION] = n3(20);
+  grid[1][bm::SOLUTION] = n3(14);
+  grid[2][bm::SOLUTION] = "*800.000";
+  p.G_YMGIR = {Row(15, kB), Row(15, kB)};
+  p.G_YMGIR[0][problem::ym::SOLUTION] = n3(10);
+  p.G_YMGIR[1][problem::ym::SOLUTION] = n3(5);
+  p.G_AKTMAT[3] = {"50", "20"};
+  const FeedGroupSource groups = [] {
+    return std::optional<std::vector<std::pair<std::string, std::string>>>(
+        {{"Hay ", "Roughage"}, {"Barley", "Concentrate"}});
+  };
+  const auto rows = adjustmentData(p, grid, groups);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], std::make_pair(std::string("Ration TDN Rate (%DMI)"), rt::Str(70, 11, 2)));
+  EXPECT_EQ(rows[1].second, rt::Str(4, 11, 2));
+  EXPECT_EQ(rows[2].second, rt::Str(2500, 11, 2));  // 10 x 50 / 20 x 100
+  p.G_BITTIP = problem::kTagNrcBeef;
+  EXPECT_EQ(adjustmentData(p, grid, groups).size(), 1u);
+  p.G_BITTIP = problem::kTagNrc89;
+  EXPECT_TRUE(adjustmentData(p, grid, groups).empty());
+}
+
+TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
+  problem::ActiveProblem p = problemWith({"DM", "DMI"});
+  std::vector<Row> grid = p.G_BMGIR;
+  grid[1][bm::FIXED] = n3(20);
+  long rec = 0;
+  ASSERT_EQ(applySafetyMargin(grid, p, n3(10), &rec), MarginOutcome::Applied);
+  EXPECT_EQ(rec, 2);
+  EXPECT_EQ(grid[1][bm::UPPER], n3(22));
+  EXPECT_EQ(grid[1][bm::LOWER], n3(18.182));
+  EXPECT_EQ(grid[1][bm::FIXED], kB);
+  ASSERT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::Applied);
+  EXPECT_EQ(grid[1][bm::UPPER], n3(22.1));
+  EXPECT_EQ(grid[1][bm::LOWER], n3(18.265));
+
+  grid[1] = nutrient("DMI", n3(20));
+  ASSERT_EQ(applySafetyMargin(grid, p, n3(-10)), MarginOutcome::Applied);
+  EXPECT_EQ(grid[1][bm::UPPER], n3(18));
+  EXPECT_EQ(grid[1][bm::LOWER], n3(22.222));
+
+  grid[1] = nutrient("DMI", n3(20));
+  EXPECT_EQ(applySafetyMargin(grid, p, n3(-100)), MarginOutcome::Refused);
+  EXPECT_EQ(grid[1][bm::FIXED], n3(20));
+  EXPECT_EQ(applySafetyMargin(grid, p, kB), MarginOutcome::NoMargin);
+  grid[1] = nutrient("DMI", kB, n3(18));
+  EXPECT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::NoValue);
+  p.G_BMSISTEM = problem::kInraSystem;
+  EXPECT_EQ(applySafetyMargin(grid, p, n3(0)), MarginOutcome::Applied);
+  EXPECT_EQ(grid[1][bm::UPPER], n3(18));
+  problem::ActiveProblem none = problemWith({"DM", "CP"});
+  EXPECT_EQ(applySafetyMargin(grid, none, n3(10)), MarginOutcome::NoDmiRow);
+}
+
+TEST(NutrientRules, OpeningMenuStateFollowsTheProblem) {
+  problem::ActiveProblem p = problemWith({"DM", "DMI"});
+  NutrientMenuState s = openingMenuState(p, false, 0);
+  EXPECT_FALSE(s.nrcEstimates || s.inraEstimates || s.description || s.margins ||
+               s.contributions || s.adjustment);
+  s = openingMenuState(p, true, 20);
+  EXPECT_TRUE(s.nrcEstimates);
+  EXPECT_FALSE(s.inraEstimates);
+  EXPECT_TRUE(s.margins);
+  p.G_BMSISTEM = problem::kInraSystem;
+  s = openingMenuState(p, true, 0);
+  EXPECT_TRUE(s.inraEstimates);
+  EXPECT_FALSE(s.nrcEstimates);
+  EXPECT_TRUE(openingMenuState(p, false, 0, true).inraEstimates);  // the pane does not ask
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_COZSAY = 1;
+  p.G_BITTIP = problem::kTagNrc89;
+  s = openingMenuState(p, true, 0);
+  EXPECT_TRUE(s.contributions);
+  EXPECT_FALSE(s.adjustment);
+  p.G_BITTIP = problem::kTagNrc01;
+  p.G_ADESC = {"LIVE WEIGHT (Kg): 600"};
+  s = openingMenuState(p, true, 0);
+  EXPECT_TRUE(s.adjustment);
+  EXPECT_TRUE(s.description);
+  EXPECT_TRUE(afterSolutionMenuState(p).description);
+  EXPECT_FALSE(afterSolutionMenuState(p, true).description);
+  p.G_COZSAY = 0;
+  EXPECT_FALSE(afterSolutionMenuState(p, true).contributions);
+}
+
+}  // namespace
+}  // namespace vexa::entry

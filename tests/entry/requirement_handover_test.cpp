@@ -1,0 +1,339 @@
+// Requirement rows of a model into the active problem: merge by exact name into a problem of
+// more than two nutrients (asking when a value or limit is set), replacement of a smaller one,
+// the tag and NE only with a changed table, and the estimate command around an installed model.
+// Each case is checked on the problem and again after save and reopen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/command_router.h"
+#include "entry/handover_fixture.h"
+#include "entry/requirement_handover.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::ActiveProblem;
+using problem::activeProblem;
+using problem::Row;
+using problem::fixture::kBlank;
+using problem::fixture::num;
+using problem::fixture::pad;
+namespace bm = problem::bm;
+
+// What the fixture model hands over: four nutrients the test problems have, one they lack.
+std::vector<RequirementRow> modelRows() {
+  return {makeRequirementRow("DMI", "Kg/Day", kBlank, num(20.5), num(23)),
+          makeRequirementRow("CA", "g/Day", kBlank, num(110), num(180)),
+          makeRequirementRow("P", "g/Day", num(65), kBlank, kBlank),
+          makeRequirementRow("NEL", "Mcal/Day", kBlank, num(34.25), kBlank),
+          makeRequirementRow("SODIUM", "g/Day", kBlank, num(40), kBlank)};
+}
+const std::vector<std::string> kLines{"LACTATING COW", "LIVE WEIGHT (kg): 650"};
+
+RequirementResult modelResult() {
+  RequirementResult r;
+  r.LDDEG = true;
+  r.ABMREQM = modelRows();
+  r.AANIDESC = kLines;
+  r.G_BITTIP = problem::kTagNrc01;
+  r.NE = 2.5;
+  return r;
+}
+
+// A problem with these nutrients (none with a fixed value or limit), `feeds` feeds, a ratio of
+// its first two nutrients and a group; the beef model's tag and NE from an earlier estimate.
+ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
+  ActiveProblem p = problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    p.G_BMADLAR[i] = names[i];
+    Row& row = p.G_BMGIR[i];
+    row[bm::NAME] = pad(names[i], 15);
+    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlank;
+  }
+  Row ratio(problem::bmo::READ_CELLS, kBlank);
+  ratio[problem::bmo::NUMERATOR] = pad(names[0], 15);
+  ratio[problem::bmo::DENOMINATOR] = pad(names[1], 15);
+  ratio[problem::bmo::LOWER] = num(0.5);
+  p.G_BMOGIR.push_back(ratio);
+  return p;
+}
+
+// Matrix cells without the leading blanks the file does not keep.
+std::vector<problem::Cells> trimmed(std::vector<problem::Cells> m) {
+  for (auto& row : m) {
+    for (auto& cell : row) cell = rt::AllTrim(cell);
+  }
+  return m;
+}
+
+const std::vector<std::string> kFive{"DM", "DMI", "CA", "P", "NEL"};
+
+// Cells 3 to 5 of the nutrient named `name`.
+std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& name) {
+  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
+    if (p.G_BMADLAR[i] == name) {
+      const Row& r = p.G_BMGIR[i];
+      return {r[bm::FIXED], r[bm::LOWER], r[bm::UPPER]};
+    }
+  }
+  return {"missing"};
+}
+
+class RequirementHandover : public test::HandoverTest {
+ protected:
+  // Installs the fixture model as the NRC-2001 model; it records the mode it ran in.
+  void installModel(RequirementResult result) {
+    installRequirementModel(RequirementModelKind::NrcDairy2001, [this, result](int mode) {
+      modes_.push_back(mode);
+      return result;
+    });
+  }
+  EstimateOutcome estimate(bool keepNe = true) {
+    return runRequirementEstimate(RequirementModelKind::NrcDairy2001, nrcDairy2001Texts(), keepNe);
+  }
+  std::vector<int> modes_;
+};
+
+// Five nutrients: the merge by exact trimmed name, with or without the question.
+TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    int limitedRow;  // -1: none has a value or limit
+    bool asked;
+    std::vector<std::string> filled, blank;
+  };
+  const std::vector<Case> cases{
+      {"none limited: no question", kFive, -1, false, {"DMI", "CA", "P", "NEL"}, {"DM"}},
+      {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}},
+      {"\"CA\" does not fill \"Ca\"", {"DM", "DMI", "Ca", "P", "NEL"}, 2, true,
+       {"DMI", "P", "NEL"}, {"DM", "Ca"}},
+      {"three nutrients merge", {"DMI", "P", "NDF"}, -1, false, {"DMI", "P"}, {"NDF"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActiveProblem before = problemOf(c.names, 3);
+    if (c.limitedRow >= 0) before.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][bm::LOWER] = num(7);
+    openSaved(before);
+    ScriptedPrompter prompts;
+    prompts.answer(Answer::Yes);
+    installModel(modelResult());
+
+    ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    EXPECT_EQ(modes_.back(), 1);
+    if (c.asked) {
+      ASSERT_EQ(prompts.shown().size(), 1u);
+      EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
+      EXPECT_EQ(prompts.shown()[0].buttons, MsgButtons::YesNo);
+      EXPECT_EQ(prompts.shown()[0].icon, MsgIcon::Question);
+      EXPECT_EQ(prompts.shown()[0].text,
+                "You have conducted new cattle Nutrient requirement estimation calculations...\n"
+                "Substitute for current needs?\n\n"
+                "NOTE: Valid only for animals of the same type and standard nutrient names.");
+    } else {
+      EXPECT_TRUE(prompts.shown().empty());
+    }
+
+    for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
+      const auto rows = modelRows();
+      for (const auto& name : c.filled) {
+        for (const auto& r : rows) {
+          if (rt::AllTrim(r[0]) == name) EXPECT_EQ(limitsOf(p, name), std::vector<std::string>({r[2], r[3], r[4]})) << name;
+        }
+      }
+      for (const auto& name : c.blank) {
+        EXPECT_EQ(limitsOf(p, name), std::vector<std::string>(3, kBlank)) << name;
+      }
+      // No nutrient added or removed; names, units and solution cells as they were; feeds,
+      // ratios and groups kept.
+      EXPECT_EQ(p.G_BMADLAR, before.G_BMADLAR);
+      EXPECT_EQ(p.G_BMBIRIM, before.G_BMBIRIM);
+      ASSERT_EQ(p.G_BMGIR.size(), before.G_BMGIR.size());
+      for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+        EXPECT_EQ(p.G_BMGIR[i][bm::UNIT], before.G_BMGIR[i][bm::UNIT]);
+        EXPECT_EQ(p.G_BMGIR[i][bm::SAVED], before.G_BMGIR[i][bm::SAVED]);
+      }
+      EXPECT_EQ(p.G_YMADLAR, before.G_YMADLAR);
+      EXPECT_EQ(p.G_YMGIR, before.G_YMGIR);
+      EXPECT_EQ(p.G_BMOGIR, before.G_BMOGIR);
+      EXPECT_EQ(p.G_GRPADLAR, before.G_GRPADLAR);
+      EXPECT_EQ(trimmed(p.G_AKTMAT), trimmed(before.G_AKTMAT));
+      EXPECT_EQ(p.G_ADESC, kLines);
+      EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
+      EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 2.5f);
+    }
+  }
+}
+
+TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
+  openSaved(problemOf(kFive, 2));
+  ASSERT_TRUE(handOverRequirements(modelRows(), kLines, nrcDairy2001Texts()));
+  const ActiveProblem& p = activeProblem();
+  EXPECT_TRUE(p.G_PRMDEG);
+  EXPECT_TRUE(p.G_BMDEG);
+  EXPECT_FALSE(p.G_YMDEG || p.G_YMLSTDEG || p.G_BMODEG || p.G_GRPDEG || p.G_MATDEG);
+  EXPECT_EQ(p.G_BITTIP, problem::kTagNrcBeef) << "rows alone carry no tag";
+}
+
+// Two nutrients, or three rows with two keys: the rows become the table and everything that
+// belonged to the old nutrients and feeds goes, marked for the next save.
+TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
+  struct Case {
+    const char* what;
+    int feeds;
+    bool extraRowWithoutKey;
+  };
+  for (const Case& c : {Case{"two nutrients, three feeds", 3, false},
+                        Case{"two nutrients, no feeds", 0, false},
+                        Case{"three rows but two keys", 3, true}}) {
+    SCOPED_TRACE(c.what);
+    ActiveProblem before = problemOf({"DM", "DMI"}, c.feeds);
+    if (c.extraRowWithoutKey) before.G_BMGIR.push_back(before.G_BMGIR[1]);
+    openSaved(before);
+    ScriptedPrompter prompts;
+    installModel(modelResult());
+
+    ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    if (c.feeds > 0) {
+      ASSERT_EQ(prompts.shown().size(), 1u);
+      EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
+      EXPECT_EQ(prompts.shown()[0].text, "Add the feed ingredients again...");
+    } else {
+      EXPECT_TRUE(prompts.shown().empty());
+    }
+    const ActiveProblem& now = activeProblem();
+    EXPECT_EQ(now.G_AKTMAT, std::vector<problem::Cells>(modelRows().size(), problem::Cells{}))
+        << "one empty matrix row per nutrient";
+    EXPECT_TRUE(now.G_YMDEG && now.G_YMLSTDEG && now.G_BMODEG && now.G_GRPDEG && now.G_MATDEG &&
+                now.G_BMDEG && now.G_PRMDEG);
+    EXPECT_TRUE(now.G_YMSTOKVY.empty());
+    EXPECT_TRUE(now.G_YMMANMIK.empty());
+    const auto rows = modelRows();
+    ASSERT_EQ(now.G_BMGIR.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(now.G_BMGIR[i].size(), static_cast<std::size_t>(bm::CELLS));
+      EXPECT_EQ(Row(now.G_BMGIR[i].begin(), now.G_BMGIR[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
+      EXPECT_EQ(Row(now.G_BMGIR[i].begin() + 5, now.G_BMGIR[i].end()), Row(8, kBlank)) << "no old solution cells";
+    }
+
+    for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
+      EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "CA", "P", "NEL", "SODIUM"}));
+      EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
+      ASSERT_EQ(p.G_BMGIR.size(), rows.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(p.G_BMGIR[i][bm::LOWER], rows[i][3]);
+        EXPECT_EQ(p.G_BMGIR[i][bm::SAVED], kBlank);
+      }
+      EXPECT_TRUE(p.G_YMADLAR.empty());
+      EXPECT_TRUE(p.G_YMGIR.empty());
+      EXPECT_TRUE(p.G_YMSTOKVY.empty());
+      EXPECT_TRUE(p.G_YMMANMIK.empty());
+      EXPECT_TRUE(p.G_BMOGIR.empty());
+      EXPECT_TRUE(p.G_GRPADLAR.empty());
+      EXPECT_TRUE(p.G_GRPGIR.empty());
+      EXPECT_TRUE(p.G_GRPMAT.empty());
+      for (const auto& r : p.G_AKTMAT) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
+      EXPECT_EQ(p.G_ADESC, kLines);
+      EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
+    }
+  }
+}
+
+// No to the question leaves the problem exactly as it was: the beef model's NE and the tag
+// included, in memory and in the file.
+TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
+  ActiveProblem start = problemOf(kFive, 3);
+  start.G_BMGIR[3][bm::FIXED] = num(60);
+  openSaved(start);
+  const ActiveProblem before = activeProblem();
+  ScriptedPrompter prompts;
+  prompts.answer(Answer::No);
+  installModel(modelResult());
+  for (bool keepNe : {true, false}) {
+    EXPECT_EQ(estimate(keepNe), EstimateOutcome::Refused);
+    EXPECT_TRUE(activeProblem() == before);
+  }
+  installRequirementModel(RequirementModelKind::NrcBeef2000,
+                          [](int) { return modelResult(); });
+  prompts.answer(Answer::No);
+  EXPECT_EQ(runRequirementEstimate(RequirementModelKind::NrcBeef2000, nrcBeef2000Texts(false), true),
+            EstimateOutcome::Refused);
+  EXPECT_TRUE(activeProblem() == before);
+  EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
+  EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef);
+  const ActiveProblem back = saveAndReopen();
+  EXPECT_EQ(back.G_BMGIR[3][bm::FIXED], num(60));
+  EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef);
+}
+
+// Runs that hand nothing over: no model installed, a cancelled or refused run, a run without
+// rows. Nothing changes; a model's note is shown when it has one.
+TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
+  openSaved(problemOf({"DM", "DMI"}, 3));
+  const ActiveProblem before = activeProblem();
+  {
+    ScriptedPrompter prompts;
+    EXPECT_EQ(estimate(), EstimateOutcome::NotAvailable);
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{kNotAvailableText});
+    EXPECT_TRUE(activeProblem() == before);
+  }
+  RequirementResult cancelled;
+  RequirementResult refused;
+  refused.note = "The diet's energy is too low for this animal: no requirements were computed.";
+  refused.G_BITTIP = problem::kTagNrc01;
+  RequirementResult noRows = modelResult();
+  noRows.ABMREQM.clear();
+  struct Case {
+    const char* what;
+    RequirementResult result;
+    std::vector<std::string> shown;
+  };
+  for (const Case& c : {Case{"cancelled", cancelled, {}}, Case{"refused input", refused, {refused.note}},
+                        Case{"no rows", noRows, {}}}) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrompter prompts;
+    installModel(c.result);
+    EXPECT_EQ(estimate(), EstimateOutcome::Cancelled);
+    EXPECT_EQ(prompts.messages(), c.shown);
+    EXPECT_TRUE(activeProblem() == before);
+    EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef) << "the tag stays as it was";
+  }
+  EXPECT_FALSE(handOverRequirements({}, kLines, nrcDairy2001Texts()));
+  EXPECT_TRUE(activeProblem() == before);
+}
+
+// The NE value is kept only by the callers that keep it, and only when the table changed.
+TEST_F(RequirementHandover, NeIsKeptOnlyWhenAskedAndWithAChangedTable) {
+  for (bool keepNe : {true, false}) {
+    SCOPED_TRACE(keepNe);
+    openSaved(problemOf(kFive, 1));
+    installModel(modelResult());
+    ASSERT_EQ(estimate(keepNe), EstimateOutcome::HandedOver);
+    const ActiveProblem back = saveAndReopen();
+    EXPECT_FLOAT_EQ(back.G_NRCBC_NE, keepNe ? 2.5f : 1.75f);
+  }
+}
+
+TEST(RequirementHandoverTexts, EachCallerHasItsWording) {
+  EXPECT_EQ(nrcDairy1989Texts(false).noteLines,
+            "Note: Valid only for animals of the same type and standard nutrient names.");
+  EXPECT_EQ(nrcDairy1989Texts(true).noteLines,
+            "NOTE: Valid only for animals of the same type and standard nutrient names.");
+  EXPECT_EQ(nrcBeef2000Texts(false).noteLines,
+            "NOTE: Valid only for animals of the same type and standard nutrient names.\n"
+            "Also, remove other limits before solving...");
+  EXPECT_EQ(nrcBeef2000Texts(true).noteLines,
+            "NOTE: Valid only for animals of the same type and standard nutrient names.\n"
+            "Also, remove other limits (FI, NR and FIG) before solving...");
+  EXPECT_EQ(nrcBeef2000Texts(true).feedsNotice, "Yem maddelerini yeniden ekleyiniz...");
+  EXPECT_EQ(nrcBeef2000Texts(false).feedsNotice, "Add the feed ingredients again...");
+  EXPECT_EQ(substituteQuestionText(inraTexts()),
+            "You have conducted Ruminant Nutrient requirement estimation calculations...\n"
+            "Substitute for current needs?\n\n"
+            "Note: Only animals of the same type and standard nutrient names are valid.");
+}
+
+}  // namespace
+}  // namespace vexa::entry
