@@ -10,6 +10,7 @@
 #include "common/command_router.h"
 #include "entry/handover_fixture.h"
 #include "entry/requirement_handover.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::entry {
 namespace {

@@ -1,0 +1,158 @@
+// The NRC-2001 estimate installed as the model of its kind, its rows handed over into a problem
+// of the standard nutrients (merge by name) and into one of two nutrients (replacement), and a
+// refused description that hands nothing over; checked again after save and reopen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/handover_fixture.h"
+#include "entry/requirement_handover.h"
+#include "models/nrc2001/animals.h"
+#include "models/nrc2001/requirement_estimate.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::ActiveProblem;
+using problem::activeProblem;
+using problem::Row;
+using problem::fixture::kBlank;
+using problem::fixture::num;
+using problem::fixture::pad;
+namespace bm = problem::bm;
+namespace nrc = vexa::nrc2001;
+
+// The nutrients the estimate names for a cow, as a problem of three feeds holds them.
+const std::vector<std::string> kStandard{
+    "DMI",       "DM",        "TDN",     "NE_L",       "NDF",      "ADF",    "NFC",   "EE",
+    "CP",        "RDP",       "RUP",     "CALCIUM",    "PHOSPHORUS", "POTASSIUM", "SODIUM",
+    "CHLORINE",  "SULFUR",    "MAGNESIUM", "DCAD",     "VIT-A",    "VIT-D",  "VIT-E"};
+
+ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
+  ActiveProblem p = problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    p.G_BMADLAR[i] = names[i];
+    Row& row = p.G_BMGIR[i];
+    row[bm::NAME] = pad(names[i], 15);
+    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlank;
+  }
+  return p;
+}
+
+class Nrc2001Handover : public test::HandoverTest {
+ protected:
+  // Installs the estimate with a description "dialog" that enters `animal`.
+  void installEstimate(std::optional<nrc::Nrc2001Input> animal) {
+    installRequirementModel(RequirementModelKind::NrcDairy2001,
+                            nrc::requirementModelRun([animal] { return animal; }));
+  }
+  EstimateOutcome estimate() {
+    return runRequirementEstimate(RequirementModelKind::NrcDairy2001, nrcDairy2001Texts(), true);
+  }
+};
+
+TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
+  struct Case {
+    const char* what;
+    nrc::Nrc2001Input animal;
+    std::vector<std::string> none;  // nutrients left without a value or limit
+  };
+  for (const Case& c : {Case{"lactating cow", nrc::test::lactatingCow(), {"DM", "TDN", "DCAD"}},
+                        Case{"dry cow", nrc::test::dryCow(), {"DM", "TDN", "DCAD", "SODIUM", "EE"}}}) {
+    SCOPED_TRACE(c.what);
+    ActiveProblem start = problemOf(kStandard, 3);
+    start.G_BMGIR[14][bm::LOWER] = num(12);  // SODIUM already limited: the question comes
+    start.G_BMGIR[1][bm::FIXED] = num(88);   // and so is DM
+    openSaved(start);
+    ScriptedPrompter prompts;
+    prompts.answer(Answer::Yes);
+    installEstimate(c.animal);
+    const RequirementResult expected = nrc::estimateRequirements(c.animal);
+    ASSERT_TRUE(expected.LDDEG);
+
+    ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    EXPECT_EQ(prompts.messages().size(), 1u) << "only the question";
+
+    for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
+      ASSERT_EQ(p.G_BMADLAR, kStandard);
+      for (std::size_t i = 0; i < kStandard.size(); ++i) {
+        const Row& row = p.G_BMGIR[i];
+        const std::vector<std::string> cells{row[bm::FIXED], row[bm::LOWER], row[bm::UPPER]};
+        std::vector<std::string> want(3, kBlank);
+        for (const RequirementRow& req : expected.ABMREQM) {
+          if (rt::AllTrim(req[0]) == kStandard[i]) want = {req[2], req[3], req[4]};
+        }
+        EXPECT_EQ(cells, want) << kStandard[i];
+        EXPECT_EQ(row[bm::UNIT], start.G_BMGIR[i][bm::UNIT]) << "units stay";
+      }
+      for (const std::string& name : c.none) {
+        const std::size_t i = static_cast<std::size_t>(
+            std::find(kStandard.begin(), kStandard.end(), name) - kStandard.begin());
+        EXPECT_TRUE(rt::IsBlank(p.G_BMGIR[i][bm::FIXED] + p.G_BMGIR[i][bm::LOWER] + p.G_BMGIR[i][bm::UPPER]))
+            << name;
+      }
+      EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
+      EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+      EXPECT_EQ(p.G_YMADLAR, start.G_YMADLAR) << "the merge keeps the feeds";
+    }
+  }
+}
+
+TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
+  openSaved(problemOf({"DM", "DMI"}, 2));
+  ScriptedPrompter prompts;
+  installEstimate(nrc::test::youngCalf(nrc::kCalfMilkStarter, 50, 500, 2));
+  const RequirementResult expected = nrc::estimateRequirements(nrc::test::youngCalf(nrc::kCalfMilkStarter, 50, 500, 2));
+
+  ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+  EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Add the feed ingredients again..."});
+  for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
+    ASSERT_EQ(p.G_BMGIR.size(), expected.ABMREQM.size());
+    for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+      EXPECT_EQ(p.G_BMADLAR[i], rt::AllTrim(expected.ABMREQM[i][0]));
+      EXPECT_EQ(p.G_BMBIRIM[i], rt::AllTrim(expected.ABMREQM[i][1]));
+      for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) {
+        EXPECT_EQ(p.G_BMGIR[i][static_cast<std::size_t>(c)], expected.ABMREQM[i][static_cast<std::size_t>(c)]);
+      }
+    }
+    EXPECT_TRUE(p.G_YMADLAR.empty());
+    EXPECT_TRUE(p.G_GRPADLAR.empty());
+    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
+    EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+  }
+}
+
+// A description the model refuses, or one the user cancels, hands nothing over: the table, the
+// description lines and the tag stay; the refusal is told, the cancel is not.
+TEST_F(Nrc2001Handover, RefusedOrCancelledDescriptionHandsNothingOver) {
+  nrc::Nrc2001Input lowIntake = nrc::test::grazingHeifer();
+  lowIntake.DIETTDN = 30;
+  nrc::Nrc2001Input badWeight = nrc::test::lactatingCow();
+  badWeight.BW = -1;
+  struct Case {
+    const char* what;
+    std::optional<nrc::Nrc2001Input> animal;
+    std::size_t messages;
+  };
+  for (const Case& c : {Case{"intake below 0", lowIntake, 1}, Case{"refused weight", badWeight, 1},
+                        Case{"cancelled", std::nullopt, 0}}) {
+    SCOPED_TRACE(c.what);
+    openSaved(problemOf(kStandard, 3));
+    const ActiveProblem before = activeProblem();
+    ScriptedPrompter prompts;
+    installEstimate(c.animal);
+    EXPECT_EQ(estimate(), EstimateOutcome::Cancelled);
+    EXPECT_EQ(prompts.messages().size(), c.messages);
+    EXPECT_TRUE(activeProblem() == before);
+    const ActiveProblem back = saveAndReopen();
+    EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef) << "the tag as it was";
+    EXPECT_EQ(back.G_ADESC, before.G_ADESC);
+  }
+}
+
+}  // namespace
+}  // namespace vexa::entry
