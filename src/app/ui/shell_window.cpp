@@ -25,6 +25,7 @@
 #include "common/ui/jqmovewindow.h"
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
+#include "entry/active_matrix.h"
 #include "entry/ui/entry_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
@@ -222,6 +223,11 @@ void SSHELLWINDOW::registerCommands() {
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);
   entry::registerCommands(router_, *this);
+  entry::setNutrientDecimalsSource([] {
+    std::vector<entry::NutrientDecimals> defs;
+    for (const app::NutrientDefinition& d : app::G_BMDESC) defs.push_back({d.ABRRE, d.DECIM});
+    return defs;
+  });
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

@@ -1,6 +1,7 @@
 #include "entry/ui/entry_commands.h"
 
 #include "common/command_router.h"
+#include "entry/ui/active_matrix_window.h"
 #include "entry/ui/feed_window.h"
 #include "platform/gui/shell_services.h"
 
@@ -11,6 +12,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     shell.openDataWindow(kFeedWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new BYM_GIR_WIN(shell); });
   });
+  registerActiveMatrixCommand(router, shell);
 }
 
 }  // namespace vexa::entry
