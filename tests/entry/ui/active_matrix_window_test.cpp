@@ -292,5 +292,18 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   EXPECT_FALSE(activeProblem().G_MATDEG);
 }
 
+TEST_F(MatrixWindow, ResizingKeepsRoomBelowTheGrid) {
+  BAMAT_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  w->showNormal();
+  for (const QSize size : {QSize(900, 500), QSize(700, 360)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    const QWidget* area = w->grid()->parentWidget();
+    EXPECT_EQ(w->grid()->height(), area->height() - 120);
+    EXPECT_EQ(w->grid()->width(), area->width() - 4);
+  }
+}
+
 }  // namespace
 }  // namespace vexa::entry
