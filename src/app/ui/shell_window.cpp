@@ -25,6 +25,7 @@
 #include "common/ui/jqmovewindow.h"
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
+#include "entry/active_matrix.h"
 #include "entry/ui/entry_commands.h"
 #include "entry/nutrient_rules.h"
 #include "matrices/ui/matrix_commands.h"

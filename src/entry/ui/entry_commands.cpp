@@ -1,6 +1,7 @@
 #include "entry/ui/entry_commands.h"
 
 #include "common/command_router.h"
+#include "entry/ui/active_matrix_window.h"
 #include "entry/ui/feed_window.h"
 #include "entry/ui/nutrient_window.h"
 #include "platform/gui/shell_services.h"
@@ -13,6 +14,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
                          [&shell] { return new BYM_GIR_WIN(shell); });
   });
   registerNutrientCommands(router, shell);
+  registerActiveMatrixCommand(router, shell);
 }
 
 }  // namespace vexa::entry

@@ -1,0 +1,99 @@
+#pragma once
+// BAMAT_GIR_WIN, "Matrix Writing": the active matrix of the open problem as one grid (a row
+// per nutrient, a column per feed) over a working copy. Typed values are filtered and
+// normalised to the nutrient's decimals, the grid clipboard works on the current cell, and
+// Interpolate rescales the nutrients that go along with a macro nutrient of the current feed.
+// The copy goes back into the active problem on Save and as the window closes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa {
+class BARRAYSERVER;
+class CommandRouter;
+}
+
+namespace vexa::entry {
+
+class BAMAT_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  explicit BAMAT_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~BAMAT_GIR_WIN() override;
+
+  AMAT_BBROWSER* grid() const { return grid_; }
+  bool changed() const { return changed_; }
+  const std::vector<int>& decimals() const { return decimals_; }
+  // The window's changed flag (assign only).
+  void GIRDEG(bool on) { changed_ = on; }
+
+  // Write-back while the window stays open (before the problem is saved).
+  void SONKONT2() override;
+  void COPY();
+  void CUT();
+  void PASTE();
+  void FDELETE();
+  void CLEAR() { FDELETE(); }
+  void GOTOP();
+  void GOPREVIOUS();
+  void GONEXT();
+  void GOBOTTOM();
+  // Interpolate: rescales the chosen nutrients of the current feed along a macro nutrient.
+  void BMBAGLA();
+  void WIN_HESMAK();
+  void CONTEXTHELP();
+  void OHAKKINDA();
+  void runCommand(const std::string& symbol);
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void POSTINIT();
+  void SONKONT();
+  void writeBack();
+  int rowDecimals(long recno) const;
+  void RESIZE();
+
+  gui::ShellServices& shell_;
+  AMAT_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  std::vector<int> decimals_;
+  gui::CommandSet* menu_ = nullptr;
+  gui::CommandSet* context_ = nullptr;
+  bool changed_ = false;
+  bool closing_ = false;
+};
+
+// The value entry of Interpolate (MBM_WIND) as a modal dialog of the prompter: `CTXTVAL` is the
+// text entered with OK, or the current text after Cancel.
+class MacroValueEntry final : public ModalDialog {
+ public:
+  MacroValueEntry(QWidget* owner, std::string prompt, std::string current);
+  std::string dialogName() const override { return "MBM_WIND"; }
+  int execModal() override;
+  const std::string& prompt() const { return prompt_; }
+
+  std::string CTXTVAL;
+
+ private:
+  QWidget* owner_;
+  std::string prompt_;
+};
+
+// Active Problems Entries > Active Matrix Writing (AMAT_GIRIS).
+void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell);
+
+}  // namespace vexa::entry
