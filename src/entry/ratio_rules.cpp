@@ -190,6 +190,10 @@ RatioTexts ratioTexts(RatioGrid grid) {
   return {};
 }
 
+const char* fixedWarningCaption(RatioGrid grid) {
+  return grid == RatioGrid::Pane ? "Warnig..." : "Warning...";
+}
+
 std::optional<RatioChoice> chooseRatio(const std::vector<std::string>& nutrientNames,
                                        const std::vector<problem::Row>& rows, RatioGrid grid,
                                        const Chooser& choose) {
@@ -220,7 +224,8 @@ std::vector<std::size_t> ratiosNaming(const std::vector<problem::Row>& rows, std
   return out;
 }
 
-void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& rows) {
+void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& rows,
+                     bool markChanged) {
   std::vector<problem::Row> table;
   table.reserve(rows.size());
   for (const problem::Row& r : rows) {
@@ -229,7 +234,7 @@ void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>&
     table.push_back(std::move(row));
   }
   p.G_BMOGIR = std::move(table);
-  p.G_BMODEG = true;
+  if (markChanged) p.G_BMODEG = true;
 }
 
 void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& paneRows) {

@@ -70,6 +70,8 @@ struct RatioTexts {
   const char* duplicateText;
 };
 RatioTexts ratioTexts(RatioGrid grid);
+// Caption of the warning about a limit beside a fixed value.
+const char* fixedWarningCaption(RatioGrid grid);
 struct RatioChoice {
   std::string numerator, denominator;  // trimmed
   bool duplicate = false;              // already a ratio of the grid: nothing to add
@@ -85,7 +87,9 @@ std::vector<std::size_t> ratiosNaming(const std::vector<problem::Row>& rows, std
 
 // Write-back of the window and the two-pane window's pane: the whole table becomes the grid's
 // rows, 13 cells each, in grid order.
-void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& rows);
+// `markChanged` sets G_BMODEG (the panes leave it to their owner).
+void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& rows,
+                     bool markChanged = true);
 // Write-back of the reduced pane: cells 1 to 5 of each pane row go into the table row at the
 // same position, and the table is cut to the pane's row count. The solution cells (6 to 13)
 // stay with their own ratio: a row takes them from the table row that names the same two

@@ -124,7 +124,7 @@ void RatioGridWindow::setupGrid() {
           return std::nullopt;
         }
         if (out.tone) ERRBEEP();
-        if (!out.message.empty()) infoBox(out.message, out.caption);
+        if (!out.message.empty()) infoBox(out.message, fixedWarningCaption(kind_));
         if (out.blankClipboard) gridClipboard().set(kBlank);
         if (out.blankLower) ctx.server.fieldPut("BMOLLIMIT", kBlank);
         if (out.blankUpper) ctx.server.fieldPut("BMOULIMIT", kBlank);
@@ -159,7 +159,7 @@ void RatioGridWindow::setupGrid() {
     const std::string before = ctx.server.fieldText(ctx.field);
     const FeedCellChange out = ratioEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
     if (out.tone) ERRBEEP();
-    if (!out.message.empty()) infoBox(out.message, out.caption);
+    if (!out.message.empty()) infoBox(out.message, fixedWarningCaption(kind_));
     if (out.blankLower) ctx.server.fieldPut("BMOLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("BMOULIMIT", kBlank);
     markChanged();
