@@ -4,6 +4,7 @@
 #include "entry/ui/active_matrix_window.h"
 #include "entry/ui/feed_window.h"
 #include "entry/ui/nutrient_window.h"
+#include "entry/ui/ratio_window.h"
 #include "platform/gui/shell_services.h"
 
 namespace vexa::entry {
@@ -15,6 +16,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   });
   registerNutrientCommands(router, shell);
   registerActiveMatrixCommand(router, shell);
+  router.add("BMO_GIRIS", [&shell] { openRatioWindow(shell); });
 }
 
 }  // namespace vexa::entry

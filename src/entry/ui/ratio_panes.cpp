@@ -1,0 +1,75 @@
+#include "entry/ui/ratio_panes.h"
+
+#include "common/ui/grid_clipboard.h"
+#include "optimizer/available_ration.h"
+#include "platform/arrays/barrayserver.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+
+constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_BMO", "", 686, 93};
+constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM4", "", 410, 89};
+
+}  // namespace
+
+RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int position,
+                                 const gui::TemplateSpec& layout, QRect gridPlace,
+                                 QWidget* parent)
+    : RatioGridWindow(kind, layout, gridPlace, parent), owner_(owner), position_(position) {
+  // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
+  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  // Loading is no change of the rows.
+  const bool changed = owner_.BMOGDEG();
+  loadRows();
+  owner_.setBMOGDEG(changed);
+}
+
+void RatioPaneWindow::SONKONT2() {
+  if (!server()) return;
+  if (kind() == RatioGrid::Reduced) {
+    TRICKSERVER();
+    writeBackReducedRatios(activeProblem(), rows());
+  } else {
+    server()->commit();
+    writeBackRatios(activeProblem(), rows(), false);
+  }
+}
+
+bool RatioPaneWindow::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT2();
+    if (server()) server()->close();
+    gridClipboard().clear();
+  }
+  return true;
+}
+
+void RatioPaneWindow::ADDSOLUTION(int activePane) {
+  fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
+                                            : SolutionColumns::Full);
+  if (activePane == position_) grid()->setFocus();
+  if (auto* pane = dynamic_cast<SUB_FORM_BMO*>(this); pane && activeProblem().G_MCOZVAR) {
+    pane->MCBMOHESABI();
+  }
+}
+
+SUB_FORM_BMO::SUB_FORM_BMO(RatioPaneOwner& owner, QWidget* parent)
+    : RatioPaneWindow(owner, RatioGrid::Pane, 2, kSubFormLayout, QRect(0, 0, 685, 92), parent) {}
+
+void SUB_FORM_BMO::MCBMOHESABI() {
+  // The ratios of the available ration are evaluated once, into the problem's rows (the owner
+  // committed the pane's rows before its run); the pane shows them.
+  optimizer::MC_BMOHESABI(activeProblem());
+  takeAvailable(3);
+}
+
+CW_SUB_FORM4::CW_SUB_FORM4(RatioPaneOwner& owner, QWidget* parent)
+    : RatioPaneWindow(owner, RatioGrid::Reduced, 4, kCompactLayout, QRect(0, 0, 408, 88),
+                      parent) {}
+
+}  // namespace vexa::entry

@@ -1,0 +1,65 @@
+#pragma once
+// The nutrient-ratio panes of the composite windows: SUB_FORM_BMO (nutrient and ratio window,
+// all 13 fields) and CW_SUB_FORM4 (four-pane window, the first 7). Each shows the ratio grid
+// inside its owner, which keeps the changed flag (BMOGDEG), the solution-state button and the
+// Solution command; the owner decides when the pane writes its rows back.
+#include <string>
+
+#include "entry/ui/ratio_grid.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa::entry {
+
+// What a composite window provides to its ratio pane.
+class RatioPaneOwner {
+ public:
+  virtual ~RatioPaneOwner() = default;
+  virtual void setBMOGDEG(bool on) = 0;
+  virtual bool BMOGDEG() const = 0;
+  // The owner's solution-state button back to "No solution made".
+  virtual void BASDURUM() = 0;
+};
+
+class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
+  Q_OBJECT
+
+ public:
+  // The pane's changed flag is the owner's.
+  void GIRDEG(bool on) { owner_.setBMOGDEG(on); }
+  // Writes the rows into the ratio table; the owner runs the refresh step first and keeps
+  // the changed flags.
+  void SONKONT2() override;
+  // After the owner's run: the solution columns; the grid takes the focus when `activePane`
+  // is the pane's own position in its owner.
+  void ADDSOLUTION(int activePane);
+
+ protected:
+  RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int position,
+                  const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
+  bool QUERYCLOSE() override;
+  void markChanged() override { owner_.setBMOGDEG(true); }
+  void resetState() override { owner_.BASDURUM(); }
+
+ private:
+  RatioPaneOwner& owner_;
+  int position_;
+  bool closing_ = false;
+};
+
+// The pane of the nutrient and ratio window (position 2).
+class SUB_FORM_BMO final : public RatioPaneWindow {
+  Q_OBJECT
+ public:
+  SUB_FORM_BMO(RatioPaneOwner& owner, QWidget* parent);
+  // The available-ration values of the ratios (3 decimals) from the problem's evaluation.
+  void MCBMOHESABI();
+};
+
+// The reduced pane of the four-pane window (position 4).
+class CW_SUB_FORM4 final : public RatioPaneWindow {
+  Q_OBJECT
+ public:
+  CW_SUB_FORM4(RatioPaneOwner& owner, QWidget* parent);
+};
+
+}  // namespace vexa::entry

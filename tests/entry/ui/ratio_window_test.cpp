@@ -1,0 +1,245 @@
+// The nutrient-ratio window reached through Active Problems Entries > Nutrient Ratios: typing
+// and pasting limits, adding and deleting ratios, the write-back on Save and on closing, and
+// solutions from the window with the solution, comparison and available-ration columns.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/choosers.h"
+#include "entry/ui/ratio_window.h"
+#include "optimizer/small_ration.h"
+#include "optimizer/solution_tables.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/commands.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace bmo = problem::bmo;
+using optimizer::testing::num;
+const std::string kBlank(11, ' ');
+
+class RatioWindow : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    const std::filesystem::path file = home.path() / "Dairy.RVD";
+    test::writeFile(file, "");
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    WindowTest::TearDown();
+  }
+
+  // Opens the window as the user does: the menu item, then the queued command runs.
+  BBMO_GIR_WIN* open() {
+    QAction* item = menu().action(cmd::ID_NUTRIENT_RATIOS);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<BBMO_GIR_WIN*>(window->GETDATAWINDOW(kRatioWindowName));
+  }
+  std::string cell(BBMO_GIR_WIN& w, long recno, const char* field) {
+    BARRAYSERVER& s = *w.grid()->server();
+    return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
+  }
+  int pos(BBMO_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  // Answers the two choosers of Add Ratio with these positions.
+  void choose(int numerator, int denominator) {
+    for (int pick : {numerator, denominator}) {
+      prompter.modal([pick](ModalDialog& d) {
+        auto& s = dynamic_cast<dialogs::SingleChoice&>(d);
+        if (pick > 0) s.CELLCLICKED(pick);
+        return s.PBTAMAM();
+      });
+    }
+  }
+  bool savePicture(QWidget& w, const char* name) {
+    w.showNormal();
+    w.resize(w.sizeHint());
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+};
+
+TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(w->windowTitle(), "Nutrient Ratio Data Entry");
+  EXPECT_EQ(w->grid()->columnCount(), 14);
+  EXPECT_EQ(w->grid()->column(6).name, "YMICON");
+  EXPECT_EQ(w->grid()->column(1).caption, "Nutrient\r\nName-I");
+  EXPECT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(cell(*w, 1, "BMOMCFARKI"), kBlank);  // rows read from a file had 11 cells
+  EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+  EXPECT_EQ(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->toolTip(), "Solution Cost");
+  EXPECT_EQ(open(), w);
+  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  // Closing without an edit leaves the table as it was.
+  const auto before = activeProblem().G_BMOGIR;
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_BMOGIR, before);
+}
+
+TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // Row 1, CP/NEL, has no limits.
+  ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "BMOULIMIT"), "2"));
+  EXPECT_EQ(cell(*w, 1, "BMOULIMIT"), num(2));
+  w->grid()->editCell(1, pos(*w, "BMOLLIMIT"), "1-,5x");  // letters and minus vanish
+  EXPECT_EQ(cell(*w, 1, "BMOLLIMIT"), num(1.5));
+  w->grid()->editCell(1, pos(*w, "BMOLLIMIT"), "3");  // above the upper limit: old value kept
+  EXPECT_EQ(cell(*w, 1, "BMOLLIMIT"), num(1.5));
+  w->grid()->editCell(1, pos(*w, "BMOFIX"), "5");
+  EXPECT_EQ(cell(*w, 1, "BMOFIX"), num(5));
+  EXPECT_EQ(cell(*w, 1, "BMOLLIMIT"), kBlank);
+  EXPECT_EQ(cell(*w, 1, "BMOULIMIT"), kBlank);
+  w->grid()->editCell(1, pos(*w, "BMOULIMIT"), "7");
+  EXPECT_EQ(prompter.messages().back(), "For Lower/Upper limit entry, first delete the fixed entry!");
+  EXPECT_EQ(cell(*w, 1, "BMOULIMIT"), kBlank);
+  EXPECT_TRUE(w->changed());
+  EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+
+  EXPECT_NE(activeProblem().G_BMOGIR[0][bmo::FIXED], num(5));
+  window->commitChildWindows();
+  ASSERT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(bmo::CELLS));
+  EXPECT_EQ(activeProblem().G_BMOGIR[0][bmo::FIXED], num(5));
+  EXPECT_TRUE(activeProblem().G_BMODEG);
+  EXPECT_FALSE(w->changed());
+}
+
+TEST_F(RatioWindow, PasteIsCheckedAgainstTheRow) {
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // Row 2, ca/cp, has the upper limit 1.
+  w->grid()->server()->goTo(2);
+  w->grid()->setCurrentColumn(pos(*w, "BMOLLIMIT"));
+  gridClipboard().set(num(1));
+  w->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "Incompatible data entry...");
+  EXPECT_EQ(cell(*w, 2, "BMOLLIMIT"), kBlank);
+  gridClipboard().set("abc");
+  w->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  gridClipboard().set(num(0.5));
+  w->PASTE();
+  EXPECT_EQ(cell(*w, 2, "BMOLLIMIT"), num(0.5));
+  // Copy on a name column does nothing; Delete blanks a limit.
+  w->grid()->setCurrentColumn(pos(*w, "BMONAME1"));
+  gridClipboard().clear();
+  w->COPY();
+  EXPECT_FALSE(gridClipboard().value());
+  w->grid()->setCurrentColumn(pos(*w, "BMOULIMIT"));
+  w->FDELETE();
+  EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMOULIMIT")), "");
+}
+
+TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // Nutrients: DM, DMI, CP, NEL, CA. CP over NEL exists; "cp" over "NEL" is the same ratio.
+  choose(3, 3);  // CP, then NEL of the list without CP
+  EXPECT_FALSE(w->PBEKLE());
+  EXPECT_EQ(prompter.messages().back(), "The nutrient ratio entered is still available...");
+  choose(4, 3);  // NEL over CP: the reversed ratio is another one
+  ASSERT_TRUE(w->PBEKLE());
+  ASSERT_EQ(w->grid()->server()->recCount(), 4);
+  EXPECT_EQ(cell(*w, 4, "BMONAME1"), rt::PadR("NEL", 15));
+  EXPECT_EQ(cell(*w, 4, "BMONAME2"), rt::PadR("CP", 15));
+  EXPECT_EQ(cell(*w, 4, "BMOFIX"), kBlank);
+
+  w->grid()->server()->goTo(2);
+  prompter.answer(Answer::No);
+  w->PBSIL();
+  EXPECT_EQ(w->grid()->server()->recCount(), 4);
+  prompter.answer(Answer::Yes);
+  w->PBSIL();
+  ASSERT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMONAME1")), "ZN");
+  // Closing writes the whole table back in grid order.
+  w->close();
+  QApplication::processEvents();
+  const auto& t = activeProblem().G_BMOGIR;
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(rt::AllTrim(t[0][bmo::NUMERATOR]), "CP");
+  EXPECT_EQ(rt::AllTrim(t[1][bmo::NUMERATOR]), "ZN");
+  EXPECT_EQ(rt::AllTrim(t[2][bmo::NUMERATOR]), "NEL");
+  EXPECT_FALSE(gridClipboard().value());
+}
+
+TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
+  problem::ActiveProblem& p = activeProblem();
+  // Hay and barley are in the available ration.
+  p.G_YMGIR[0][problem::ym::AVAILABLE] = num(10);
+  p.G_YMGIR[1][problem::ym::AVAILABLE] = num(5);
+  p.G_MCOZVAR = true;
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // An edit first: the solution commits it.
+  w->grid()->editCell(1, pos(*w, "BMOLLIMIT"), "0,1");
+  w->menu()->action(9511)->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(p.G_COZSAY, 1);
+  EXPECT_EQ(p.G_BMOGIR[0][bmo::LOWER], num(0.1));
+  EXPECT_EQ(w->stateButton().look(), "OKCVAR");
+  const auto& table = optimizer::publishedTables().G_BMOSONUC;
+  ASSERT_GE(table.size(), 2u);
+  EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), table[0][0]);
+  EXPECT_EQ(cell(*w, 2, "BMOSPRICE"), table[1][1]);
+  EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), kBlank);  // the first run has no previous value
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  // Available ratio CP/NEL: (10 x 0.9 x 10 + 5 x 0.88 x 12) / (10 x 0.9 x 1.2 + 5 x 0.88 x 2).
+  const double ratio = (90.0 + 52.8) / (10.8 + 8.8);
+  EXPECT_EQ(cell(*w, 1, "BMOMCOZUM"), rt::Str(rt::Round(ratio, 3), 11, 4));
+  EXPECT_FALSE(rt::IsBlank(cell(*w, 1, "BMOMCFARKI")));
+  EXPECT_EQ(cell(*w, 3, "BMOMCOZUM"), kBlank);  // ZN is no nutrient of the problem
+  const std::string first = cell(*w, 1, "BMOACOZUM");
+
+  // The second run, clicking the state button: the previous column holds the first value.
+  p.G_YMGIR[0][problem::ym::PRICE] = num(0.9);
+  w->findChild<QPushButton*>("PBDURUM")->click();
+  QApplication::processEvents();
+  ASSERT_EQ(p.G_COZSAY, 2);
+  EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), first);
+  EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), optimizer::publishedTables().G_BMOSONUC[0][0]);
+  EXPECT_TRUE(savePicture(*w, "ratio_window_solution.png"));
+  // An edit sends the button back to "not solved"; the state itself stays.
+  w->grid()->editCell(2, pos(*w, "BMOLLIMIT"), "0,2");
+  EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+  EXPECT_EQ(p.G_OPTDURUM, "E");
+}
+
+TEST_F(RatioWindow, NotEnoughDataSolvesNothing) {
+  BBMO_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  activeProblem().G_VERIYETER = false;
+  w->PBCOZUM();
+  EXPECT_EQ(activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(window->currentStatus(), "Not enough data entry was made...");
+}
+
+}  // namespace
+}  // namespace vexa::entry
