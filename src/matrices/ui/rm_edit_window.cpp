@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolBar>
@@ -190,10 +191,11 @@ CommandSwitches commandSwitches(MatrixKind kind) {
 // The grid's edit modes offered by the edit-mode box: when typing opens a cell's editor.
 QAbstractItemView::EditTriggers editTriggers(int mode) {
   using V = QAbstractItemView;
+  // A double click belongs to the feed form in every mode.
   switch (mode) {
-    case 1: return V::DoubleClicked | V::EditKeyPressed | V::SelectedClicked;  // "Sensitive"
-    case 2: return V::CurrentChanged | V::DoubleClicked | V::EditKeyPressed | V::AnyKeyPressed;  // "Permanent"
-    default: return V::DoubleClicked | V::EditKeyPressed | V::AnyKeyPressed;  // "Excel"
+    case 1: return V::EditKeyPressed | V::SelectedClicked;  // "Sensitive"
+    case 2: return V::CurrentChanged | V::EditKeyPressed | V::AnyKeyPressed;  // "Permanent"
+    default: return V::EditKeyPressed | V::AnyKeyPressed;  // "Excel"
   }
 }
 
@@ -287,6 +289,9 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
   buildGrid();
   buildCommands();
+  applyEditMode(0);
+  // A double click on a cell opens the feed form of its row (once the click has returned).
+  for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
 }
 
 std::vector<int> RM_EDIT_WINDOW::decimals() const {
@@ -424,9 +429,13 @@ void RM_EDIT_WINDOW::runOnMainWindow(const std::string& s) {
 }
 
 void RM_EDIT_WINDOW::LISTBOXSELECT(int mode) {
+  applyEditMode(mode);
+  grid_->setFocus();
+}
+
+void RM_EDIT_WINDOW::applyEditMode(int mode) {
   // The frozen columns are a second view of the same grid: both follow the mode.
   for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->setEditTriggers(editTriggers(mode));
-  grid_->setFocus();
 }
 
 int RM_EDIT_WINDOW::editMode() const { return mode_->currentIndex(); }
@@ -456,6 +465,19 @@ bool RM_EDIT_WINDOW::save() {
   store_->RMCHANGE(false);
   saved_ = true;
   return true;
+}
+
+bool RM_EDIT_WINDOW::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    auto* viewport = qobject_cast<QWidget*>(watched);
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (view && view->indexAt(mouse->position().toPoint()).isValid()) {
+      QMetaObject::invokeMethod(this, [this] { RMEDIT(false); }, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return gui::ChildWindow::eventFilter(watched, event);
 }
 
 void RM_EDIT_WINDOW::showEvent(QShowEvent* event) {

@@ -68,6 +68,8 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
  protected:
   bool QUERYCLOSE() override;
   void showEvent(QShowEvent* event) override;
+  // A double click on a cell opens the feed form of its row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<NutrientDefinition> defs, const char* caption,
@@ -77,6 +79,7 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void dispatch(const std::string& symbol);
   void setEnabled(int id, bool on);
   void runOnMainWindow(const std::string& symbol);
+  void applyEditMode(int mode);
   bool save();
   std::vector<int> decimals() const;
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
@@ -30,7 +31,9 @@ namespace fs = std::filesystem;
 
 class EditorWindow : public WindowTest {
  protected:
+  // The main window on the screen, as the program shows it.
   RM_EDIT_WINDOW* openEditor(int selectId) {
+    window->show();
     menu().action(selectId)->trigger();
     QApplication::processEvents();
     menu().action(cmd::ID_EDIT_MATRIX)->trigger();
@@ -184,6 +187,16 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   editor->grid()->setCurrentColumn(nutrient);
   QTest::keyClick(view, Qt::Key_5);
   EXPECT_TRUE(editor->grid()->isEditing());
+  editor->grid()->commitEdit();
+  // A double click asks for the feed form, which this version does not have yet.
+  const std::size_t before = shownCount();
+  QWidget* cells = view->viewport();
+  const QRect cell = view->visualRect(view->model()->index(0, nutrient - 1));
+  QTest::mouseDClick(cells, Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+  EXPECT_FALSE(editor->grid()->isEditing());
+  ASSERT_EQ(shownCount(), before + 1);
+  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
   prompter.answer(Answer::No);
   closeEditor(editor);
 }
@@ -248,6 +261,35 @@ TEST_F(EditorWindow, AnEditorThatCannotOpenGivesTheNavigationPaneBack) {
   EXPECT_TRUE(window->leftPaneShown());
   EXPECT_TRUE(window->childWindows().empty());
   EXPECT_EQ(window->activeCommands(), window->commands());
+}
+
+TEST_F(EditorWindow, ASaveThatFailsOnTheWayOutKeepsTheWindowAndItsEdits) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->grid()->editCell(1, 2, "Barley"));
+  const fs::path table = problem::matrixTablePath(currentFolder(), MatrixKind::Program);
+  const std::string saved = readFile(table);
+  writeFile(table, "not a table");
+  auto* exit = editor->findChild<QPushButton*>(QStringLiteral("PBCIKIS"));
+  ASSERT_NE(exit, nullptr);
+  prompter.answer(Answer::Yes);
+  exit->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(window->findChild<RM_EDIT_WINDOW*>(), editor);
+  EXPECT_TRUE(editor->store().changed());
+  EXPECT_FALSE(window->leftPaneShown());
+  EXPECT_EQ(readFile(table), "not a table");
+  // With the table back, No leaves without writing and gives the pane back.
+  writeFile(table, saved);
+  prompter.answer(Answer::No);
+  exit->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), nullptr);
+  EXPECT_TRUE(window->childWindows().empty());
+  EXPECT_TRUE(window->leftPaneShown());
+  EXPECT_EQ(readFile(table), saved);
 }
 
 TEST_F(EditorWindow, ReopenedEditorFillsTheWorkArea) {
