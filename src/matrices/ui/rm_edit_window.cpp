@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -143,33 +145,42 @@ struct Heading {
   const char* field;
   const char* caption;
   bool editable;
+  char align;  // 'l' left, 'r' right, 'c' centred
 };
 constexpr std::array kHeadings = {
-    Heading{MatrixKind::Program, "KOD", "Cod", false},
-    Heading{MatrixKind::Program, "YM_ADI", "Feed Substance Name", true},
-    Heading{MatrixKind::Program, "FIATI", "Price", true},
-    Heading{MatrixKind::Program, "GRUBU", "Group", true},
-    Heading{MatrixKind::Inra, "KOD", "Cod", false},
-    Heading{MatrixKind::Inra, "INR_FKOD", "INRA Feed Code", true},
-    Heading{MatrixKind::Inra, "GRUBU", "Groub", true},
-    Heading{MatrixKind::Inra, "YM_ADI", "Feed Substance Name", true},
-    Heading{MatrixKind::Inra, "CUT_PRES", "Cut/Preserve", true},
-    Heading{MatrixKind::Inra, "GR_STAGE", "Growth Phase", true},
-    Heading{MatrixKind::Inra, "GS_DETAI", "Growth Phase Detail", true},
-    Heading{MatrixKind::Inra, "FIATI", "Price", true},
-    Heading{MatrixKind::Nasem, "UID", "|-->UID<--|", false},
-    Heading{MatrixKind::Nasem, "FD_INDEX", "Index", true},
-    Heading{MatrixKind::Nasem, "FD_NAME", "Feed Ingredient Name", true},
-    Heading{MatrixKind::Nasem, "FD_CATEGRY", "Feed Category", true},
-    Heading{MatrixKind::Nasem, "FD_TYPE", "Feed Type", true},
-    Heading{MatrixKind::Nasem, "FD_CONC", "Feed Con.", true},
-    Heading{MatrixKind::Nasem, "FD_PRICE", "Price", true},
-    Heading{MatrixKind::Nrc, "Code", "Cod", false},
-    Heading{MatrixKind::Nrc, "FeedName", "Feed Substance Name", false},
-    Heading{MatrixKind::Nrc, "Category", "Category", false},
-    Heading{MatrixKind::Nrc, "EnEqClass", "Energy Class", false},
-    Heading{MatrixKind::Nrc, "ForageDesc", "Roughage Def.", false},
+    Heading{MatrixKind::Program, "KOD", "Cod", false, 'c'},
+    Heading{MatrixKind::Program, "YM_ADI", "Feed Substance Name", true, 'l'},
+    Heading{MatrixKind::Program, "FIATI", "Price", true, 'r'},
+    Heading{MatrixKind::Program, "GRUBU", "Group", true, 'c'},
+    Heading{MatrixKind::Inra, "KOD", "Cod", false, 'c'},
+    Heading{MatrixKind::Inra, "INR_FKOD", "INRA Feed Code", true, 'c'},
+    Heading{MatrixKind::Inra, "GRUBU", "Groub", true, 'c'},
+    Heading{MatrixKind::Inra, "YM_ADI", "Feed Substance Name", true, 'l'},
+    Heading{MatrixKind::Inra, "CUT_PRES", "Cut/Preserve", true, 'l'},
+    Heading{MatrixKind::Inra, "GR_STAGE", "Growth Phase", true, 'l'},
+    Heading{MatrixKind::Inra, "GS_DETAI", "Growth Phase Detail", true, 'l'},
+    Heading{MatrixKind::Inra, "FIATI", "Price", true, 'r'},
+    Heading{MatrixKind::Nasem, "UID", "|-->UID<--|", false, 'c'},
+    Heading{MatrixKind::Nasem, "FD_INDEX", "Index", true, 'c'},
+    Heading{MatrixKind::Nasem, "FD_NAME", "Feed Ingredient Name", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_CATEGRY", "Feed Category", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_TYPE", "Feed Type", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_CONC", "Feed Con.", true, 'r'},
+    Heading{MatrixKind::Nasem, "FD_PRICE", "Price", true, 'r'},
+    Heading{MatrixKind::Nrc, "Code", "Cod", false, 'c'},
+    Heading{MatrixKind::Nrc, "FeedName", "Feed Substance Name", false, 'l'},
+    Heading{MatrixKind::Nrc, "Category", "Category", false, 'l'},
+    Heading{MatrixKind::Nrc, "EnEqClass", "Energy Class", false, 'l'},
+    Heading{MatrixKind::Nrc, "ForageDesc", "Roughage Def.", false, 'l'},
 };
+
+Qt::Alignment alignmentOf(char a) {
+  switch (a) {
+    case 'c': return Qt::AlignCenter;
+    case 'r': return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
 
 // Commands switched on and off when the editor opens, per matrix: window menu, context menu.
 struct CommandSwitches {
@@ -262,20 +273,21 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   top->addWidget(find);
   top->addWidget(saveButton);
   top->addWidget(exitButton);
-  // Room for a feed name of some length; the note wraps rather than widen the window past
-  // the work area.
+  // Room for a feed name of some length. The note has a line of its own under the buttons,
+  // wrapping rather than widening the window past the work area.
   search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))));
+  QLabel* note = nullptr;
   if (*store_->layout().note) {
-    auto* note = new QLabel(QString::fromUtf8(store_->layout().note));
+    note = new QLabel(QString::fromUtf8(store_->layout().note));
     note->setObjectName(QStringLiteral("FT_RM_DM"));
     note->setWordWrap(true);
     note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    top->addWidget(note, 2);
   }
   grid_ = new grid::Grid;
   grid_->setObjectName(QStringLiteral("RMAT_BBROWSER"));
   auto* box = new QVBoxLayout(surface);
   box->addLayout(top);
+  if (note) box->addWidget(note);
   box->addWidget(grid_, 1);
   setWidget(surface);
   mode_->setEnabled(store_->layout().editable);
@@ -315,6 +327,7 @@ void RM_EDIT_WINDOW::buildGrid() {
           c.editable = editable && h.editable;
           c.selectable = h.editable || pos > 1;
           c.description = h.caption;
+          c.alignment = alignmentOf(h.align);
         }
       }
     } else {
@@ -347,7 +360,18 @@ void RM_EDIT_WINDOW::buildGrid() {
   grid_->setEditRules(rules);
   grid_->addRowColor({[](const grid::RowContext& row) { return row.recno % 2 > 0; }, std::nullopt,
                       QColor(255, 255, 204)});
+  // The frozen columns first: the heading style then reaches both views.
   grid_->setFrozenColumns(store_->layout().frozenColumns);
+  // Two-line headings in bold on green over black lines; light grey lines between the cells.
+  grid::CellStyle caption;
+  caption.foreground = Qt::black;
+  caption.background = QColor(0, 128, 0);
+  caption.border = Qt::black;
+  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+  caption.alignment = Qt::AlignCenter;
+  grid_->setCaptionStyle(caption);
+  grid_->setCaptionHeight(32);
+  grid_->setGridLineColor(QColor(190, 190, 190));
   if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { YMDELETE(); });
   if (grid_->columnCount() >= 2) grid_->setCurrentColumn(2);
 }
@@ -356,6 +380,33 @@ void RM_EDIT_WINDOW::buildCommands() {
   auto set = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
   set->setDispatcher([this](const std::string& symbol) { dispatch(symbol); });
   setCommands(std::move(set));
+  // The Window popup lists the open child windows after its own items.
+  if (QAction* cascade = commands()->action(10495); cascade && !cascade->associatedObjects().isEmpty()) {
+    if (auto* windowMenu = qobject_cast<QMenu*>(cascade->associatedObjects().first())) {
+      connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] {
+        for (QAction* a : windowMenu->actions()) {
+          if (a->property("childWindowEntry").toBool()) {
+            windowMenu->removeAction(a);
+            a->deleteLater();
+          }
+        }
+        QMdiArea* area = mdiArea();
+        if (!area) return;
+        QAction* line = windowMenu->addSeparator();
+        line->setProperty("childWindowEntry", true);
+        int n = 0;
+        for (QMdiSubWindow* w : area->subWindowList()) {
+          QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+          a->setProperty("childWindowEntry", true);
+          a->setCheckable(true);
+          a->setChecked(w == area->activeSubWindow());
+          connect(a, &QAction::triggered, area, [area, w = QPointer<QMdiSubWindow>(w)] {
+            if (w) area->setActiveSubWindow(w);
+          });
+        }
+      });
+    }
+  }
   // The buttons without a stock picture of their own.
   auto picture = [this](int id, QIcon icon) {
     if (QAction* a = commands()->toolbarAction(id)) a->setIcon(icon);

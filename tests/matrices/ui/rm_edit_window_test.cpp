@@ -75,18 +75,21 @@ TEST_F(EditorWindow, EachMatrixSwitchesItsCommandsInBothMenus) {
   struct Case {
     int selectId;
     std::vector<int> on, off;
+    const char* shot = nullptr;
   };
   const std::vector<int> everywhere = {10474, 10483, 10486, 10488, 10495, 10498, 18034, 18046};
   const Case cases[] = {
       {cmd::ID_MATRIX_PROGRAM,
        {10470, 10476, 10477, 10478, 10480, 10490, 10491, 10493, 18030, 18036, 18037, 18038, 18040, 18043, 18044},
-       {10481, 18041}},
+       {10481, 18041},
+       "rm_edit_window_program_shown.png"},
       {cmd::ID_MATRIX_INRA,
        {10470, 10476, 10478, 10490, 10491, 10493, 18030, 18036, 18038, 18043, 18044},
        {10477, 10480, 10481, 18037, 18040, 18041}},
       {cmd::ID_MATRIX_NASEM,
        {10470, 10476, 10478, 10490, 10491, 18030, 18036, 18038, 18043, 18044},
-       {10477, 10480, 10481, 10493, 18037, 18040, 18041}},
+       {10477, 10480, 10481, 10493, 18037, 18040, 18041},
+       "rm_edit_window_nasem_shown.png"},
       {cmd::ID_MATRIX_NRC,
        {10476, 10480, 18040},
        {10470, 10471, 10472, 10477, 10478, 10481, 10490, 10491, 10493, 18030, 18031, 18032, 18036, 18037,
@@ -104,6 +107,7 @@ TEST_F(EditorWindow, EachMatrixSwitchesItsCommandsInBothMenus) {
     for (int id : everywhere) EXPECT_TRUE(enabled(id)) << id;
     for (int id : c.on) EXPECT_TRUE(enabled(id)) << id;
     for (int id : c.off) EXPECT_FALSE(enabled(id)) << id;
+    if (c.shot) EXPECT_TRUE(saveWindowPicture(*window, c.shot));
     closeEditor(editor);
     menu().action(c.selectId)->trigger();
     QApplication::processEvents();
@@ -123,6 +127,17 @@ TEST_F(EditorWindow, HelpAndWindowItemsRunOnTheMainWindow) {
   }
   click(*editor->commands(), 10495);
   click(*editor->commands(), 10496);
+  // The Window popup ends with the list of open child windows.
+  auto* windowMenu = qobject_cast<QMenu*>(editor->commands()->action(10495)->associatedObjects().first());
+  ASSERT_NE(windowMenu, nullptr);
+  for (int shown = 0; shown < 2; ++shown) {
+    emit windowMenu->aboutToShow();
+    QStringList entries;
+    for (QAction* a : windowMenu->actions()) {
+      if (a->property("childWindowEntry").toBool() && !a->isSeparator()) entries << a->text();
+    }
+    EXPECT_EQ(entries, QStringList{"&1 Dry Matter Based Reference Matrix Writing"});
+  }
   EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), editor);
   closeEditor(editor);
 }
