@@ -332,12 +332,17 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
         if (!srv.status().empty()) throw std::runtime_error(srv.status());
         srv.NOENCRYPT(plain);
         dbf::Table& t = srv.table();
+        // Where each table field sits in the store's rows (0: not held), looked up once.
+        std::vector<int> from;
+        from.reserve(fields.size());
+        for (const dbf::Field& f : fields) from.push_back(s.fieldPos(f.name));
         for (const ArrayRow& row : rows) {
           t.appendBlank();
           for (int pos = 1; pos <= static_cast<int>(fields.size()); ++pos) {
             const dbf::Field& f = fields[static_cast<std::size_t>(pos - 1)];
-            const std::size_t i = static_cast<std::size_t>(s.fieldPos(f.name) - 1);
-            if (s.fieldPos(f.name) == 0 || i >= row.size()) continue;
+            const int held = from[static_cast<std::size_t>(pos - 1)];
+            const std::size_t i = static_cast<std::size_t>(held - 1);
+            if (held == 0 || i >= row.size()) continue;
             const ArrayValue& v = row[i];
             if (std::holds_alternative<std::monostate>(v)) continue;
             if (f.type == dbf::FieldType::Numeric) {

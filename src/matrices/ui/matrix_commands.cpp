@@ -44,10 +44,13 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     shell.closeChildWindows();
     if (!prepareMatrixEditor()) return;
     const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
-    shell.openDataWindow("RM_EDIT_WINDOW", gui::ShellServices::Opening::FullWidth,
-                         [&shell, info, choice]() -> gui::ChildWindow* {
-                           return RM_EDIT_WINDOW::open(info->kind, choice->editorCaption, shell);
-                         });
+    gui::ChildWindow* editor =
+        shell.openDataWindow("RM_EDIT_WINDOW", gui::ShellServices::Opening::FullWidth,
+                             [&shell, info, choice]() -> gui::ChildWindow* {
+                               return RM_EDIT_WINDOW::open(info->kind, choice->editorCaption, shell);
+                             });
+    // An editor that could not open its tables gives the navigation pane back at once.
+    if (!editor) shell.showNavigationPane(true);
   });
   // Add-Delete Nutrients: the definitions of the selected matrix; its save rebuilds the matrix
   // table, which no other window may hold.

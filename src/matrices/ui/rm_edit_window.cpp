@@ -1,6 +1,15 @@
 #include "matrices/ui/rm_edit_window.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <utility>
 
 #include "common/trtext.h"
 #include "common/ui/colonmaths_dialog.h"
@@ -23,6 +33,9 @@
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "platform/gui/shell.h"
+#include "common/command_ids.h"
 #include "problem/openers.h"
 
 namespace vexa::matrices {
@@ -54,29 +67,77 @@ constexpr std::array kMenu = {
     MenuItemSpec{I, 1, 10480, "&Select", "", "YMSEC", "Select feed item to scroll"},
     MenuItemSpec{I, 1, 10481, "S&hift", "", "YMKAYDIR", "Slide the selected item to the marked position", true},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
-    MenuItemSpec{I, 1, 10491, "&Interpolate", "", "BMBAGLA", "Change contents depending on a nutrient along a line"},
-    MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_HES", "Calculate Cation-Anion difference data"},
-    MenuItemSpec{I, 1, 10494, "&Find And Replace", "", "FINDANDREPLACE", "Replace a text in a descriptive column"},
-    MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10483, "Go &Top", "Ctrl+Home", "GOTOP", "Go to first feed item"},
     MenuItemSpec{I, 1, 10484, "Go &Previous", "", "GOPREVIOUS", "Go to previous feed item"},
     MenuItemSpec{I, 1, 10485, "Go &Next", "", "GONEXT", "Go to next feed item"},
     MenuItemSpec{I, 1, 10486, "Go &Bottom", "Ctrl+End", "GOBOTTOM", "Go to last feed  item"},
+    MenuItemSpec{P, 0, 10487, "&Tools", "", "", "Various column and row operations"},
+    MenuItemSpec{I, 1, 10488, "&Calculator", "", "WIN_HESMAK", "Call Windows calculator"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
+    MenuItemSpec{I, 1, 10491, "&Interpolate", "", "BMBAGLA", "Change contents depending on a nutrient along a line"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_HES", "Calculate Cation-Anion difference data", true},
+    MenuItemSpec{P, 0, 10494, "&Window", "", "", "Arrange child window"},
+    MenuItemSpec{I, 1, 10495, "&Cascade", "", "WINDOWCASCADE", "Arrange child window as cascade"},
+    MenuItemSpec{I, 1, 10496, "&Tiled...", "", "WINDOWTILE", "Arrange child window as tiled"},
+    MenuItemSpec{P, 0, 10497, "&Help", "", "", "Help"},
+    MenuItemSpec{I, 1, 10498, "&Index", "F1", "HELPINDEX", "Help index"},
+    MenuItemSpec{I, 1, 10499, "Help &Contents", "F2", "HELPCONTENTS", "Contents list"},
+    MenuItemSpec{I, 1, 10500, "Con&text Help", "F3", "CONTEXTHELP", "Related help"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 10502, "&About...", "F4", "OHAKKINDA", "About Vexa_Qlv 2.7E"},
 };
 
 constexpr std::array kToolbar = {
-    gui::ToolbarButtonSpec{10468, "", "Exit"},        gui::ToolbarButtonSpec{10466, "", "Save"},
-    gui::ToolbarButtonSpec{0},                        gui::ToolbarButtonSpec{10470, "", "Cut"},
-    gui::ToolbarButtonSpec{10471, "", "Copy"},        gui::ToolbarButtonSpec{10472, "", "Yapıştır"},
-    gui::ToolbarButtonSpec{10476, "", "&Add new feed Ingredient"},
-    gui::ToolbarButtonSpec{10478, "", "Delete feed ingredient"},
+    gui::ToolbarButtonSpec{10468, "STD_CLOSE", "Exit"},
+    gui::ToolbarButtonSpec{10466, "STD_SAVE", "Save"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{10470, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{10471, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{10472, "STD_PASTE", "Yapıştır"},
+    gui::ToolbarButtonSpec{10476, "STD_ADD", "&Add new feed Ingredient"},
+    gui::ToolbarButtonSpec{10478, "STD_DELETE", "Delete feed ingredient"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{10483, "", "Go top"},
+    gui::ToolbarButtonSpec{10484, "", "Go to previous feed item"},
+    gui::ToolbarButtonSpec{10485, "", "Go to next feed item"},
+    gui::ToolbarButtonSpec{10486, "", "Go bottom"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{10488, "STD_CALC", "Calculator"},
+    gui::ToolbarButtonSpec{10490, "", "Column arithmetic"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{10498, "STD_HELP", "Help index"},
 };
 
 constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Ctrl+X", 10470}, gui::AcceleratorSpec{"Ctrl+C", 10471},
     gui::AcceleratorSpec{"Ctrl+V", 10472}, gui::AcceleratorSpec{"Ctrl+Home", 10483},
-    gui::AcceleratorSpec{"Ctrl+End", 10486},
+    gui::AcceleratorSpec{"Ctrl+End", 10486}, gui::AcceleratorSpec{"F1", 10498},
+    gui::AcceleratorSpec{"F2", 10499},     gui::AcceleratorSpec{"F3", 10500},
+    gui::AcceleratorSpec{"F4", 10502},
+};
+
+// DW_CONT_MENU: the right-click menu over the window and its grid.
+constexpr std::array kContextMenu = {
+    MenuItemSpec{P, 0, 18029, "&Edit", "", "", "Writing the nutrient contents of feedstuffs"},
+    MenuItemSpec{I, 1, 18030, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
+    MenuItemSpec{I, 1, 18031, "Co&py", "", "COPY", "Copy to clipboard"},
+    MenuItemSpec{I, 1, 18032, "&Paste", "", "PASTE", "Paste from clipboard"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 18034, "Write Feed Ing. &Form", "", "RMEDIT", "Write the selected feed ingredient in the form"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 18036, "&Add Feed Ingredient", "", "YM_EKLE", "Add new feed item"},
+    MenuItemSpec{I, 1, 18037, "&Insert Feed Ingredient", "", "YM_INS", "Insert new feed ingredient betwean"},
+    MenuItemSpec{I, 1, 18038, "&Delete Feed Ingredient", "", "YMDELETE", "Delete selected feed item"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 18040, "&Select", "", "YMSEC", "Select feed item to scroll"},
+    MenuItemSpec{I, 1, 18041, "S&hift", "", "YMKAYDIR", "Scroll to select the selected feed item.", true},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 18043, "&Interpolate", "", "BMBAGLA", "Change ingredient content depending on a nutrient"},
+    MenuItemSpec{I, 1, 18044, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
+    MenuItemSpec{S, 1},
+    MenuItemSpec{I, 1, 18046, "&Find And Replace", "", "FINDANDREPLACE", ""},
 };
 
 struct Heading {
@@ -84,46 +145,89 @@ struct Heading {
   const char* field;
   const char* caption;
   bool editable;
+  char align;  // 'l' left, 'r' right, 'c' centred
 };
 constexpr std::array kHeadings = {
-    Heading{MatrixKind::Program, "KOD", "Cod", false},
-    Heading{MatrixKind::Program, "YM_ADI", "Feed Substance Name", true},
-    Heading{MatrixKind::Program, "FIATI", "Price", true},
-    Heading{MatrixKind::Program, "GRUBU", "Group", true},
-    Heading{MatrixKind::Inra, "KOD", "Cod", false},
-    Heading{MatrixKind::Inra, "INR_FKOD", "INRA Feed Code", true},
-    Heading{MatrixKind::Inra, "GRUBU", "Groub", true},
-    Heading{MatrixKind::Inra, "YM_ADI", "Feed Substance Name", true},
-    Heading{MatrixKind::Inra, "CUT_PRES", "Cut/Preserve", true},
-    Heading{MatrixKind::Inra, "GR_STAGE", "Growth Phase", true},
-    Heading{MatrixKind::Inra, "GS_DETAI", "Growth Phase Detail", true},
-    Heading{MatrixKind::Inra, "FIATI", "Price", true},
-    Heading{MatrixKind::Nasem, "UID", "|-->UID<--|", false},
-    Heading{MatrixKind::Nasem, "FD_INDEX", "Index", true},
-    Heading{MatrixKind::Nasem, "FD_NAME", "Feed Ingredient Name", true},
-    Heading{MatrixKind::Nasem, "FD_CATEGRY", "Feed Category", true},
-    Heading{MatrixKind::Nasem, "FD_TYPE", "Feed Type", true},
-    Heading{MatrixKind::Nasem, "FD_CONC", "Feed Con.", true},
-    Heading{MatrixKind::Nasem, "FD_PRICE", "Price", true},
-    Heading{MatrixKind::Nrc, "Code", "Cod", false},
-    Heading{MatrixKind::Nrc, "FeedName", "Feed Substance Name", false},
-    Heading{MatrixKind::Nrc, "Category", "Category", false},
-    Heading{MatrixKind::Nrc, "EnEqClass", "Energy Class", false},
-    Heading{MatrixKind::Nrc, "ForageDesc", "Roughage Def.", false},
+    Heading{MatrixKind::Program, "KOD", "Cod", false, 'c'},
+    Heading{MatrixKind::Program, "YM_ADI", "Feed Substance Name", true, 'l'},
+    Heading{MatrixKind::Program, "FIATI", "Price", true, 'r'},
+    Heading{MatrixKind::Program, "GRUBU", "Group", true, 'c'},
+    Heading{MatrixKind::Inra, "KOD", "Cod", false, 'c'},
+    Heading{MatrixKind::Inra, "INR_FKOD", "INRA Feed Code", true, 'c'},
+    Heading{MatrixKind::Inra, "GRUBU", "Groub", true, 'c'},
+    Heading{MatrixKind::Inra, "YM_ADI", "Feed Substance Name", true, 'l'},
+    Heading{MatrixKind::Inra, "CUT_PRES", "Cut/Preserve", true, 'l'},
+    Heading{MatrixKind::Inra, "GR_STAGE", "Growth Phase", true, 'l'},
+    Heading{MatrixKind::Inra, "GS_DETAI", "Growth Phase Detail", true, 'l'},
+    Heading{MatrixKind::Inra, "FIATI", "Price", true, 'r'},
+    Heading{MatrixKind::Nasem, "UID", "|-->UID<--|", false, 'c'},
+    Heading{MatrixKind::Nasem, "FD_INDEX", "Index", true, 'c'},
+    Heading{MatrixKind::Nasem, "FD_NAME", "Feed Ingredient Name", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_CATEGRY", "Feed Category", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_TYPE", "Feed Type", true, 'l'},
+    Heading{MatrixKind::Nasem, "FD_CONC", "Feed Con.", true, 'r'},
+    Heading{MatrixKind::Nasem, "FD_PRICE", "Price", true, 'r'},
+    Heading{MatrixKind::Nrc, "Code", "Cod", false, 'c'},
+    Heading{MatrixKind::Nrc, "FeedName", "Feed Substance Name", false, 'l'},
+    Heading{MatrixKind::Nrc, "Category", "Category", false, 'l'},
+    Heading{MatrixKind::Nrc, "EnEqClass", "Energy Class", false, 'l'},
+    Heading{MatrixKind::Nrc, "ForageDesc", "Roughage Def.", false, 'l'},
 };
 
-// Commands switched off when the editor opens, per matrix.
-std::vector<int> offCommands(MatrixKind kind) {
+Qt::Alignment alignmentOf(char a) {
+  switch (a) {
+    case 'c': return Qt::AlignCenter;
+    case 'r': return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// Commands switched on and off when the editor opens, per matrix: window menu, context menu.
+struct CommandSwitches {
+  std::vector<int> on, off, contextOff;
+};
+CommandSwitches commandSwitches(MatrixKind kind) {
   switch (kind) {
-    case MatrixKind::Program: return {};
-    case MatrixKind::Inra:
-    case MatrixKind::Nasem: return {10477, 10480, 10493};
-    case MatrixKind::Nrc: return {10470, 10471, 10472, 10477, 10478, 10490, 10491, 10493};
+    case MatrixKind::Program: return {{10493}, {}, {}};
+    case MatrixKind::Inra: return {{10493}, {10477, 10480, 10481}, {18037, 18040, 18041}};
+    case MatrixKind::Nasem: return {{}, {10493, 10477, 10480, 10481}, {18037, 18040, 18041}};
+    case MatrixKind::Nrc:
+      return {{},
+              {10470, 10471, 10472, 10478, 10477, 10491, 10490},
+              {18030, 18031, 18032, 18036, 18038, 18037, 18043, 18044}};
   }
   return {};
 }
 
+// The grid's edit modes offered by the edit-mode box: when typing opens a cell's editor.
+QAbstractItemView::EditTriggers editTriggers(int mode) {
+  using V = QAbstractItemView;
+  // A double click belongs to the feed form in every mode.
+  switch (mode) {
+    case 1: return V::EditKeyPressed | V::SelectedClicked;  // "Sensitive"
+    case 2: return V::CurrentChanged | V::EditKeyPressed | V::AnyKeyPressed;  // "Permanent"
+    default: return V::EditKeyPressed | V::AnyKeyPressed;  // "Excel"
+  }
+}
+
 constexpr const char* kNotAvailable = "This command is not available in this version.";
+
+// The Column Arithmetic button: the four operations drawn as text.
+QIcon arithmeticPicture() {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QFont font = painter.font();
+  font.setPixelSize(11);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(30, 60, 140));
+  painter.drawText(QRect(0, 0, 12, 12), Qt::AlignCenter, QStringLiteral("+"));
+  painter.drawText(QRect(12, 0, 12, 12), Qt::AlignCenter, QString(QChar(0x2212)));
+  painter.drawText(QRect(0, 12, 12, 12), Qt::AlignCenter, QString(QChar(0x00D7)));
+  painter.drawText(QRect(12, 12, 12, 12), Qt::AlignCenter, QString(QChar(0x00F7)));
+  return QIcon(pixmap);
+}
 
 }  // namespace
 
@@ -169,25 +273,37 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   top->addWidget(find);
   top->addWidget(saveButton);
   top->addWidget(exitButton);
+  // Room for a feed name of some length. The note has a line of its own under the buttons,
+  // wrapping rather than widening the window past the work area.
+  search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))));
+  QLabel* note = nullptr;
   if (*store_->layout().note) {
-    auto* note = new QLabel(QString::fromUtf8(store_->layout().note));
+    note = new QLabel(QString::fromUtf8(store_->layout().note));
     note->setObjectName(QStringLiteral("FT_RM_DM"));
-    top->addWidget(note, 2);
+    note->setWordWrap(true);
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
   grid_ = new grid::Grid;
   grid_->setObjectName(QStringLiteral("RMAT_BBROWSER"));
   auto* box = new QVBoxLayout(surface);
   box->addLayout(top);
+  if (note) box->addWidget(note);
   box->addWidget(grid_, 1);
   setWidget(surface);
   mode_->setEnabled(store_->layout().editable);
 
   connect(search_, &QLineEdit::textChanged, this, [this] { PBARA(); });
+  connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) { LISTBOXSELECT(mode); });
+  connect(grid_->view()->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { CAPTIONCLICK(section + 1); });
   connect(find, &QPushButton::clicked, this, [this] { PBARA(); });
   connect(saveButton, &QPushButton::clicked, this, [this] { PBKAYDET(); });
   connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
   buildGrid();
   buildCommands();
+  applyEditMode(0);
+  // A double click on a cell opens the feed form of its row (once the click has returned).
+  for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
 }
 
 std::vector<int> RM_EDIT_WINDOW::decimals() const {
@@ -204,12 +320,14 @@ void RM_EDIT_WINDOW::buildGrid() {
     grid::Column& c = grid_->column(pos);
     c.editable = editable;
     if (pos <= descriptive) {
+      c.description = c.name;
       for (const Heading& h : kHeadings) {
         if (h.kind == store_->kind() && rt::sameKey(h.field, c.name)) {
           c.caption = std::string("\r\n") + h.caption;
           c.editable = editable && h.editable;
           c.selectable = h.editable || pos > 1;
           c.description = h.caption;
+          c.alignment = alignmentOf(h.align);
         }
       }
     } else {
@@ -222,16 +340,38 @@ void RM_EDIT_WINDOW::buildGrid() {
   }
   grid::EditRules rules;
   rules.end = [this](const grid::CellContext& cell, const std::string& typed, bool changed) {
-    return changed ? store_->normaliseTyped(cell.column, typed, decimals()) : typed;
+    if (!changed) return typed;
+    std::string value = store_->normaliseTyped(cell.column, typed, decimals());
+    // A number wider than its field (an INRA-2018 price in FIATI C(8)) is refused, never cut.
+    if (rt::Len(value) > cell.server.fieldLen(cell.column)) {
+      warningBox("The value \"" + rt::AllTrim(value) + "\" does not fit the field " + cell.field + ".");
+      refusedEdit_ = true;
+      return cell.server.fieldText(cell.column);
+    }
+    return value;
   };
   rules.typing = [this](const grid::CellContext& cell, const std::string& text) {
     return store_->filtersTyping(cell.column) ? CHGALPHA1(text) : text;
   };
-  rules.afterStore = [this](const grid::CellContext&) { store_->RMCHANGE(true); };
+  rules.afterStore = [this](const grid::CellContext&) {
+    // A refused value put the cell's own text back: nothing changed.
+    if (!std::exchange(refusedEdit_, false)) store_->RMCHANGE(true);
+  };
   grid_->setEditRules(rules);
   grid_->addRowColor({[](const grid::RowContext& row) { return row.recno % 2 > 0; }, std::nullopt,
                       QColor(255, 255, 204)});
+  // The frozen columns first: the heading style then reaches both views.
   grid_->setFrozenColumns(store_->layout().frozenColumns);
+  // Two-line headings in bold on green over black lines; light grey lines between the cells.
+  grid::CellStyle caption;
+  caption.foreground = Qt::black;
+  caption.background = QColor(0, 128, 0);
+  caption.border = Qt::black;
+  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+  caption.alignment = Qt::AlignCenter;
+  grid_->setCaptionStyle(caption);
+  grid_->setCaptionHeight(32);
+  grid_->setGridLineColor(QColor(190, 190, 190));
   if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { YMDELETE(); });
   if (grid_->columnCount() >= 2) grid_->setCurrentColumn(2);
 }
@@ -240,7 +380,57 @@ void RM_EDIT_WINDOW::buildCommands() {
   auto set = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
   set->setDispatcher([this](const std::string& symbol) { dispatch(symbol); });
   setCommands(std::move(set));
-  for (int id : offCommands(store_->kind())) setEnabled(id, false);
+  // The Window popup lists the open child windows after its own items.
+  if (QAction* cascade = commands()->action(10495); cascade && !cascade->associatedObjects().isEmpty()) {
+    if (auto* windowMenu = qobject_cast<QMenu*>(cascade->associatedObjects().first())) {
+      connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] {
+        for (QAction* a : windowMenu->actions()) {
+          if (a->property("childWindowEntry").toBool()) {
+            windowMenu->removeAction(a);
+            a->deleteLater();
+          }
+        }
+        QMdiArea* area = mdiArea();
+        if (!area) return;
+        QAction* line = windowMenu->addSeparator();
+        line->setProperty("childWindowEntry", true);
+        int n = 0;
+        for (QMdiSubWindow* w : area->subWindowList()) {
+          QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+          a->setProperty("childWindowEntry", true);
+          a->setCheckable(true);
+          a->setChecked(w == area->activeSubWindow());
+          connect(a, &QAction::triggered, area, [area, w = QPointer<QMdiSubWindow>(w)] {
+            if (w) area->setActiveSubWindow(w);
+          });
+        }
+      });
+    }
+  }
+  // The buttons without a stock picture of their own.
+  auto picture = [this](int id, QIcon icon) {
+    if (QAction* a = commands()->toolbarAction(id)) a->setIcon(icon);
+  };
+  picture(10483, style()->standardIcon(QStyle::SP_MediaSkipBackward));
+  picture(10484, style()->standardIcon(QStyle::SP_ArrowUp));
+  picture(10485, style()->standardIcon(QStyle::SP_ArrowDown));
+  picture(10486, style()->standardIcon(QStyle::SP_MediaSkipForward));
+  picture(10490, arithmeticPicture());
+  context_ = new gui::CommandSet(this, kContextMenu);
+  context_->setDispatcher([this](const std::string& symbol) { dispatch(symbol); });
+  const CommandSwitches switches = commandSwitches(store_->kind());
+  for (int id : switches.on) setEnabled(id, true);
+  for (int id : switches.off) setEnabled(id, false);
+  for (int id : switches.contextOff) context_->setEnabled(id, false);
+  // The right-click menu over the grid and over the rest of the window.
+  auto popup = [this](QWidget* over, const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(over->mapToGlobal(at));
+  };
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& at) { popup(grid_, at); });
+  widget()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(widget(), &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint& at) { popup(widget(), at); });
 }
 
 void RM_EDIT_WINDOW::setEnabled(int id, bool on) {
@@ -267,7 +457,44 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "GOPREVIOUS") srv.skip(-1);
   else if (s == "GONEXT") srv.skip(1);
   else if (s == "GOBOTTOM") srv.goBottom();
+  else if (s == "WIN_HESMAK") win::startExternal(win::ExternalProgram::Calculator);
+  else if (s == "WINDOWCASCADE" || s == "WINDOWTILE" || s == "HELPINDEX" || s == "HELPCONTENTS" ||
+           s == "CONTEXTHELP" || s == "OHAKKINDA")
+    runOnMainWindow(s);
   grid_->refresh();
+}
+
+// Window arrangement and help belong to the main window.
+void RM_EDIT_WINDOW::runOnMainWindow(const std::string& s) {
+  gui::ShellWindow* main = shell();
+  if (!main) return;
+  if (s == "WINDOWCASCADE") {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (s == "WINDOWTILE") {
+    main->mdiArea()->tileSubWindows();
+  } else if (main->commands()) {
+    // There is no help topic of its own yet: context help shows the index.
+    const int id = s == "HELPCONTENTS" ? cmd::ID_HELP_CONTENTS : s == "OHAKKINDA" ? cmd::ID_ABOUT : cmd::ID_HELP_INDEX;
+    main->commands()->trigger(id);
+  }
+}
+
+void RM_EDIT_WINDOW::LISTBOXSELECT(int mode) {
+  applyEditMode(mode);
+  grid_->setFocus();
+}
+
+void RM_EDIT_WINDOW::applyEditMode(int mode) {
+  // The frozen columns are a second view of the same grid: both follow the mode.
+  for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->setEditTriggers(editTriggers(mode));
+}
+
+int RM_EDIT_WINDOW::editMode() const { return mode_->currentIndex(); }
+
+void RM_EDIT_WINDOW::CAPTIONCLICK(int pos) {
+  const int k = pos - store_->descriptiveFields();
+  if (k < 1 || k > static_cast<int>(defs_.size())) return;
+  infoBox(defs_[static_cast<std::size_t>(k - 1)].name, "Nutrient...");
 }
 
 void RM_EDIT_WINDOW::PBKAYDET() {
@@ -289,6 +516,26 @@ bool RM_EDIT_WINDOW::save() {
   store_->RMCHANGE(false);
   saved_ = true;
   return true;
+}
+
+bool RM_EDIT_WINDOW::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    auto* viewport = qobject_cast<QWidget*>(watched);
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (view && view->indexAt(mouse->position().toPoint()).isValid()) {
+      QMetaObject::invokeMethod(this, [this] { RMEDIT(false); }, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return gui::ChildWindow::eventFilter(watched, event);
+}
+
+void RM_EDIT_WINDOW::showEvent(QShowEvent* event) {
+  gui::ChildWindow::showEvent(event);
+  // The editor's own menu takes the place of the main window's as soon as it is shown, also
+  // while the main window is not the active window of the desktop.
+  if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this) area->setActiveSubWindow(this);
 }
 
 bool RM_EDIT_WINDOW::QUERYCLOSE() {
@@ -325,11 +572,13 @@ void RM_EDIT_WINDOW::YMDELETE() {
 void RM_EDIT_WINDOW::YMSEC() {
   store_->YMSEC();
   setEnabled(10481, true);
+  context_->setEnabled(18041, true);
 }
 
 void RM_EDIT_WINDOW::YMKAYDIR() {
   store_->YMKAYDIR();
   setEnabled(10481, false);
+  context_->setEnabled(18041, false);
   grid_->refresh();
 }
 

@@ -19,6 +19,7 @@ namespace vexa::grid {
 class Grid;
 }
 namespace vexa::gui {
+class CommandSet;
 class ShellServices;
 }
 
@@ -49,6 +50,13 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void COLMATHBM();
   void DCAD_HES();
   void FINDANDREPLACE();
+  // The edit-mode box: 0 "Excel" (typing opens the cell), 1 "Sensitive", 2 "Permanent".
+  void LISTBOXSELECT(int mode);
+  int editMode() const;
+  // A click on the heading of grid column `pos` (from 1): a nutrient's long name.
+  void CAPTIONCLICK(int pos);
+  // DW_CONT_MENU, the right-click menu.
+  gui::CommandSet* contextMenu() const { return context_; }
   // GETCOLCAPNAME: the grid heading of a field.
   std::string columnHeading(const std::string& field) const;
 
@@ -59,6 +67,9 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
 
  protected:
   bool QUERYCLOSE() override;
+  void showEvent(QShowEvent* event) override;
+  // A double click on a cell opens the feed form of its row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<NutrientDefinition> defs, const char* caption,
@@ -67,6 +78,8 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void buildCommands();
   void dispatch(const std::string& symbol);
   void setEnabled(int id, bool on);
+  void runOnMainWindow(const std::string& symbol);
+  void applyEditMode(int mode);
   bool save();
   std::vector<int> decimals() const;
 
@@ -78,6 +91,8 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   QComboBox* mode_ = nullptr;
   bool saved_ = false;
   std::optional<int> copiedColumn_;
+  gui::CommandSet* context_ = nullptr;
+  bool refusedEdit_ = false;
 };
 
 }  // namespace vexa::matrices

@@ -1,0 +1,332 @@
+// The reference-matrix editor as a user meets it: its own menu in place of the main window's,
+// the Tools, Window and Help menus, the right-click menu, the edit modes, the headings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/operation_state.h"
+#include "matrices/ui/rm_edit_window.h"
+#include "platform/grid/grid.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/gui/commands.h"
+#include "platform/rt/strings.h"
+#include "problem/matrix_tables.h"
+
+namespace vexa::test {
+namespace {
+
+using matrices::RM_EDIT_WINDOW;
+using problem::MatrixKind;
+namespace fs = std::filesystem;
+
+class EditorWindow : public WindowTest {
+ protected:
+  // The main window on the screen, as the program shows it.
+  RM_EDIT_WINDOW* openEditor(int selectId) {
+    window->show();
+    menu().action(selectId)->trigger();
+    QApplication::processEvents();
+    menu().action(cmd::ID_EDIT_MATRIX)->trigger();
+    QApplication::processEvents();
+    return window->findChild<RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
+  }
+  void closeEditor(RM_EDIT_WINDOW* editor) {
+    editor->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QStringList menuBarTitles() {
+    QStringList out;
+    for (QAction* a : window->menuBar()->actions()) out << a->text();
+    return out;
+  }
+  // Triggers a command as a click on its item does; the command runs once the click returned.
+  static void click(gui::CommandSet& set, int id) {
+    set.action(id)->trigger();
+    QApplication::processEvents();
+  }
+  std::size_t shownCount() const { return prompter.shown().size(); }
+};
+
+TEST_F(EditorWindow, ItsOwnMenuReplacesTheMainMenuUntilItCloses) {
+  window->show();
+  const QStringList mainTitles = menuBarTitles();
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(window->activeCommands(), editor->commands());
+  EXPECT_EQ(menuBarTitles(), (QStringList{"&File", "&Edit", "&Tools", "&Window", "&Help"}));
+  closeEditor(editor);
+  EXPECT_EQ(window->activeCommands(), window->commands());
+  EXPECT_EQ(menuBarTitles(), mainTitles);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(EditorWindow, EachMatrixSwitchesItsCommandsInBothMenus) {
+  struct Case {
+    int selectId;
+    std::vector<int> on, off;
+    const char* shot = nullptr;
+  };
+  const std::vector<int> everywhere = {10474, 10483, 10486, 10488, 10495, 10498, 18034, 18046};
+  const Case cases[] = {
+      {cmd::ID_MATRIX_PROGRAM,
+       {10470, 10476, 10477, 10478, 10480, 10490, 10491, 10493, 18030, 18036, 18037, 18038, 18040, 18043, 18044},
+       {10481, 18041},
+       "rm_edit_window_program_shown.png"},
+      {cmd::ID_MATRIX_INRA,
+       {10470, 10476, 10478, 10490, 10491, 10493, 18030, 18036, 18038, 18043, 18044},
+       {10477, 10480, 10481, 18037, 18040, 18041}},
+      {cmd::ID_MATRIX_NASEM,
+       {10470, 10476, 10478, 10490, 10491, 18030, 18036, 18038, 18043, 18044},
+       {10477, 10480, 10481, 10493, 18037, 18040, 18041},
+       "rm_edit_window_nasem_shown.png"},
+      {cmd::ID_MATRIX_NRC,
+       {10476, 10480, 18040},
+       {10470, 10471, 10472, 10477, 10478, 10481, 10490, 10491, 10493, 18030, 18031, 18032, 18036, 18037,
+        18038, 18041, 18043, 18044}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selectId);
+    RM_EDIT_WINDOW* editor = openEditor(c.selectId);
+    ASSERT_NE(editor, nullptr);
+    auto enabled = [editor](int id) {
+      gui::CommandSet* set = id >= 18000 ? editor->contextMenu() : editor->commands();
+      QAction* a = set->action(id);
+      return a && a->isEnabled();
+    };
+    for (int id : everywhere) EXPECT_TRUE(enabled(id)) << id;
+    for (int id : c.on) EXPECT_TRUE(enabled(id)) << id;
+    for (int id : c.off) EXPECT_FALSE(enabled(id)) << id;
+    if (c.shot) EXPECT_TRUE(saveWindowPicture(*window, c.shot));
+    closeEditor(editor);
+    menu().action(c.selectId)->trigger();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(EditorWindow, HelpAndWindowItemsRunOnTheMainWindow) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  for (int id : {10498, 10499, 10500}) {
+    SCOPED_TRACE(id);
+    const std::size_t before = shownCount();
+    click(*editor->commands(), id);
+    // Without help pages the main window says its help is not there yet.
+    ASSERT_EQ(shownCount(), before + 1);
+    EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+  }
+  click(*editor->commands(), 10495);
+  click(*editor->commands(), 10496);
+  // The Window popup ends with the list of open child windows.
+  auto* windowMenu = qobject_cast<QMenu*>(editor->commands()->action(10495)->associatedObjects().first());
+  ASSERT_NE(windowMenu, nullptr);
+  for (int shown = 0; shown < 2; ++shown) {
+    emit windowMenu->aboutToShow();
+    QStringList entries;
+    for (QAction* a : windowMenu->actions()) {
+      if (a->property("childWindowEntry").toBool() && !a->isSeparator()) entries << a->text();
+    }
+    EXPECT_EQ(entries, QStringList{"&1 Dry Matter Based Reference Matrix Writing"});
+  }
+  EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), editor);
+  closeEditor(editor);
+}
+
+TEST_F(EditorWindow, SelectAndShiftFromTheRightClickMenu) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  // Three named rows: the first start's matrix has one.
+  while (rows.recCount() < 3) {
+    rows.goBottom();
+    rows.skip(1);
+    editor->store().INSBLNKYM();
+  }
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(editor->grid()->editCell(r, 2, "Feed " + std::to_string(r)));
+  rows.goTo(1);
+  const std::string first = rows.fieldText("YM_ADI");
+  click(*editor->contextMenu(), 18040);
+  EXPECT_TRUE(editor->contextMenu()->isEnabled(18041));
+  EXPECT_TRUE(editor->commands()->isEnabled(10481));
+  rows.goTo(3);
+  click(*editor->contextMenu(), 18041);
+  EXPECT_FALSE(editor->contextMenu()->isEnabled(18041));
+  EXPECT_FALSE(editor->commands()->isEnabled(10481));
+  // Moved down, the marked row lands just above the row that had the cursor.
+  rows.goTo(2);
+  EXPECT_EQ(rt::AllTrim(rows.fieldText("YM_ADI")), rt::AllTrim(first));
+  rows.goTo(1);
+  EXPECT_EQ(rt::AllTrim(rows.fieldText("YM_ADI")), "Feed 2");
+  prompter.answer(Answer::No);
+  closeEditor(editor);
+}
+
+TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  ASSERT_NE(mode, nullptr);
+  QTableView* view = editor->grid()->view();
+  const int nutrient = editor->store().descriptiveFields() + 1;
+  struct Case {
+    int mode;
+    bool typingOpens;
+    bool openOnMove;
+  };
+  for (const Case c : {Case{1, false, false}, Case{2, true, true}, Case{0, true, false}}) {
+    SCOPED_TRACE(c.mode);
+    mode->setCurrentIndex(c.mode);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->editMode(), c.mode);
+    const auto triggers = view->editTriggers();
+    EXPECT_EQ(triggers.testFlag(QAbstractItemView::AnyKeyPressed), c.typingOpens);
+    EXPECT_EQ(triggers.testFlag(QAbstractItemView::CurrentChanged), c.openOnMove);
+  }
+  // In "Sensitive" mode a typed digit leaves the cell closed; in "Excel" it opens the editor.
+  mode->setCurrentIndex(1);
+  editor->store().server().goTo(1);
+  editor->grid()->setCurrentColumn(nutrient);
+  QTest::keyClick(view, Qt::Key_5);
+  EXPECT_FALSE(editor->grid()->isEditing());
+  mode->setCurrentIndex(0);
+  editor->grid()->setCurrentColumn(nutrient);
+  QTest::keyClick(view, Qt::Key_5);
+  EXPECT_TRUE(editor->grid()->isEditing());
+  editor->grid()->commitEdit();
+  // A double click asks for the feed form, which this version does not have yet.
+  const std::size_t before = shownCount();
+  QWidget* cells = view->viewport();
+  const QRect cell = view->visualRect(view->model()->index(0, nutrient - 1));
+  QTest::mouseDClick(cells, Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+  EXPECT_FALSE(editor->grid()->isEditing());
+  ASSERT_EQ(shownCount(), before + 1);
+  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+  prompter.answer(Answer::No);
+  closeEditor(editor);
+}
+
+TEST_F(EditorWindow, HeadingsTellTheNutrientsLongName) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  const int first = editor->store().descriptiveFields() + 1;
+  QAbstractItemModel* model = editor->grid()->view()->model();
+  const QString nameTip = model->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString();
+  EXPECT_EQ(nameTip, QStringLiteral("Feed Substance Name"));
+  const QString nutrientTip = model->headerData(first - 1, Qt::Horizontal, Qt::ToolTipRole).toString();
+  EXPECT_FALSE(nutrientTip.isEmpty());
+  EXPECT_FALSE(nutrientTip.contains('\n'));
+
+  QHeaderView* header = editor->grid()->view()->horizontalHeader();
+  auto clickHeading = [&](int pos) {
+    editor->grid()->view()->scrollTo(model->index(0, pos - 1));
+    QApplication::processEvents();
+    const int x = header->sectionViewportPosition(pos - 1) + header->sectionSize(pos - 1) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    QApplication::processEvents();
+  };
+  std::size_t before = shownCount();
+  clickHeading(first);
+  ASSERT_EQ(shownCount(), before + 1);
+  EXPECT_EQ(prompter.shown().back().caption, "Nutrient...");
+  EXPECT_EQ(QString::fromStdString(prompter.shown().back().text), nutrientTip);
+  before = shownCount();
+  editor->CAPTIONCLICK(2);  // a descriptive heading
+  EXPECT_EQ(shownCount(), before);
+  closeEditor(editor);
+}
+
+TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_INRA);
+  ASSERT_NE(editor, nullptr);
+  const int price = editor->store().priceColumn();
+  ASSERT_GT(price, 0);
+  BARRAYSERVER& rows = editor->store().server();
+  rows.goTo(1);
+  const std::string before = rows.fieldText(price);
+  ASSERT_TRUE(editor->grid()->editCell(1, price, "123456789"));
+  rows.goTo(1);
+  EXPECT_EQ(rows.fieldText(price), before);
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.shown().back().text.rfind("The value \"123456789", 0), 0u);
+  EXPECT_NE(prompter.shown().back().text.find("does not fit the field FIATI."), std::string::npos);
+  EXPECT_FALSE(editor->store().changed());
+  ASSERT_TRUE(editor->grid()->editCell(1, price, "12,5"));
+  rows.goTo(1);
+  EXPECT_EQ(rt::AllTrim(rows.fieldText(price)), "12.50");
+  prompter.answer(Answer::No);
+  closeEditor(editor);
+}
+
+TEST_F(EditorWindow, AnEditorThatCannotOpenGivesTheNavigationPaneBack) {
+  const fs::path table = problem::matrixTablePath(currentFolder(), MatrixKind::Program);
+  ASSERT_TRUE(fs::exists(table));
+  writeFile(table, "not a table");
+  EXPECT_EQ(openEditor(cmd::ID_MATRIX_PROGRAM), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+  EXPECT_TRUE(window->childWindows().empty());
+  EXPECT_EQ(window->activeCommands(), window->commands());
+}
+
+TEST_F(EditorWindow, ASaveThatFailsOnTheWayOutKeepsTheWindowAndItsEdits) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->grid()->editCell(1, 2, "Barley"));
+  const fs::path table = problem::matrixTablePath(currentFolder(), MatrixKind::Program);
+  const std::string saved = readFile(table);
+  writeFile(table, "not a table");
+  auto* exit = editor->findChild<QPushButton*>(QStringLiteral("PBCIKIS"));
+  ASSERT_NE(exit, nullptr);
+  prompter.answer(Answer::Yes);
+  exit->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(window->findChild<RM_EDIT_WINDOW*>(), editor);
+  EXPECT_TRUE(editor->store().changed());
+  EXPECT_FALSE(window->leftPaneShown());
+  EXPECT_EQ(readFile(table), "not a table");
+  // With the table back, No leaves without writing and gives the pane back.
+  writeFile(table, saved);
+  prompter.answer(Answer::No);
+  exit->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), nullptr);
+  EXPECT_TRUE(window->childWindows().empty());
+  EXPECT_TRUE(window->leftPaneShown());
+  EXPECT_EQ(readFile(table), saved);
+}
+
+TEST_F(EditorWindow, ReopenedEditorFillsTheWorkArea) {
+  window->resize(950, 520);
+  window->show();
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  closeEditor(editor);
+  menu().action(cmd::ID_EDIT_MATRIX)->trigger();
+  QApplication::processEvents();
+  editor = window->findChild<RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(saveWindowPicture(*window, "rm_edit_window_reopened.png"));
+  const QWidget* area = window->mdiArea();
+  EXPECT_LE(area->mapTo(window.get(), QPoint(0, 0)).x(), 2);
+  EXPECT_GE(editor->width(), area->width() - 4);
+  auto* search = editor->findChild<QLineEdit*>(QStringLiteral("SLE_ARA"));
+  ASSERT_NE(search, nullptr);
+  // Room for a feed name of some length.
+  EXPECT_GE(search->width(), search->fontMetrics().horizontalAdvance(QString(24, 'W')) / 2);
+  closeEditor(editor);
+}
+
+}  // namespace
+}  // namespace vexa::test
