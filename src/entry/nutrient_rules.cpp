@@ -32,14 +32,8 @@ std::string feedFieldOf(std::string_view field) {
   return std::string(field);
 }
 
-std::string number3(double v) { return rt::Str(MROUND(v, 3), problem::kNumberWidth, 3); }
 
 // New minus old as a difference cell: blank when both read 0.
-std::string difference(double now, double before) {
-  if (now == 0 && before == 0) return kBlank;
-  return number3(now - before);
-}
-
 void setCell(problem::Row& row, int i, std::string text) {
   if (static_cast<int>(row.size()) <= i) row.resize(static_cast<std::size_t>(i) + 1, kBlank);
   row[static_cast<std::size_t>(i)] = std::move(text);
@@ -204,14 +198,6 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
   gridRows.resize(table.size());
 }
 
-double solutionNumber(std::string_view text) {
-  std::string t;
-  for (char c : text) {
-    if (c != '*') t += c;
-  }
-  return rt::Val(rt::AllTrim(t));
-}
-
 void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProblem& p,
                   const std::vector<std::vector<std::string>>& result, bool pane) {
   std::size_t k = 0;
@@ -230,10 +216,10 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
     const double now = solutionNumber(value);
     if (p.G_COZSAY >= 2) {
       row[bm::PREVIOUS] = before;
-      row[bm::PREVIOUS_CHANGE] = difference(now, solutionNumber(before));
+      row[bm::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(before));
     }
     if (p.G_BMKCOZVAR) {
-      row[bm::SAVED_CHANGE] = difference(now, solutionNumber(row[bm::SAVED]));
+      row[bm::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[bm::SAVED]));
     }
     row[bm::SOLUTION] = value;
     row[bm::SHADOW] = shadow;

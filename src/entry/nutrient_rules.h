@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entry/feed_rules.h"
+#include "entry/solution_columns.h"
 #include "platform/arrays/barrayserver.h"
 #include "problem/active_problem.h"
 
@@ -114,8 +115,8 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
 void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProblem& p,
                   const std::vector<std::vector<std::string>>& result, bool pane = false);
 
-// A solution text as a number: every "*" removed, blank reads 0.
-double solutionNumber(std::string_view text);
+// solutionNumber and solutionChange, which the fill uses, are the ratio and group grids' ones
+// (entry/solution_columns.h).
 
 // The status picture of a row after an optimum: 0 none, 1 held at its fixed value or lower
 // limit, 2 held at its upper limit.

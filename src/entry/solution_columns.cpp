@@ -24,11 +24,6 @@ const std::string& resultCell(const std::vector<std::string>& result, std::size_
 }
 
 // The change of a value against an earlier one: blank when both are 0.
-std::string change(double now, double before) {
-  if (now == 0 && before == 0) return kBlank;
-  return rt::Str(MROUND(now - before, 3), problem::kNumberWidth, 3);
-}
-
 struct CellsOf {
   int solution, shadow, previous, previousChange, saved, savedChange;
   int share;  // -1: none
@@ -46,10 +41,10 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
     const std::string old = cell(row, at.solution);
     if (state.G_COZSAY >= 2) {
       cell(row, at.previous) = old;
-      cell(row, at.previousChange) = change(v, solutionNumber(old));
+      cell(row, at.previousChange) = solutionChange(v, solutionNumber(old));
     }
     if (state.savedSolution) {
-      cell(row, at.savedChange) = change(v, solutionNumber(cell(row, at.saved)));
+      cell(row, at.savedChange) = solutionChange(v, solutionNumber(cell(row, at.saved)));
     }
   }
   cell(row, at.solution) = text;
@@ -61,6 +56,11 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
 }
 
 }  // namespace
+
+std::string solutionChange(double now, double before) {
+  if (now == 0 && before == 0) return kBlank;
+  return rt::Str(MROUND(now - before, 3), problem::kNumberWidth, 3);
+}
 
 double solutionNumber(std::string_view text) {
   std::string plain;

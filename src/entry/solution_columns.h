@@ -22,6 +22,9 @@ using ResultTable = std::vector<std::vector<std::string>>;
 
 // A solution text read as a number: every "*" removed, leading blanks skipped, a blank text 0.
 double solutionNumber(std::string_view text);
+// The change of a solution value against an earlier one, 3 decimals in 11 characters, or 11
+// blanks when both are 0.
+std::string solutionChange(double now, double before);
 
 // What of the solution state the columns need.
 struct SolutionState {
