@@ -26,6 +26,7 @@
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
 #include "entry/ui/entry_commands.h"
+#include "manual/ui/manual_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -222,6 +223,7 @@ void SSHELLWINDOW::registerCommands() {
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);
   entry::registerCommands(router_, *this);
+  manual::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
