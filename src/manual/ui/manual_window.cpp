@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -239,7 +241,8 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed || ctx.field != kFeedAmount) return typed;
     state_.amountChanged();
-    return SDAYA(typed, 3);
+    // An amount is never negative, whatever reached the editor.
+    return SDAYA2(typed, 3);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
@@ -279,6 +282,22 @@ void FENQ_MAN_DWINDOW::POSTINIT2() {
 }
 
 void FENQ_MAN_DWINDOW::linkGrids() {
+  // The feed grid takes the height the window has; the result grid keeps room for its three
+  // rows under it, at the full width, as the window is resized or maximised.
+  if (!surface()->layout()) {
+    // The grids follow the window's size (the form's full size is no minimum).
+    surface()->setMinimumSize(units().toPixels(200, 120));
+    auto* box = new QVBoxLayout(surface());
+    const QRect top = units().toPixels(4, 3, 4, 4);
+    box->setContentsMargins(top.x(), top.y(), top.x(), top.y());
+    box->setSpacing(units().toPixels(0, 0, 4, 4).height());
+    box->addWidget(feed_, 1);
+    box->addWidget(result_, 0);
+  }
+  QTableView* view = result_->view();
+  const int rows = 3 * view->verticalHeader()->defaultSectionSize();
+  result_->setFixedHeight(32 + rows + view->horizontalScrollBar()->sizeHint().height() +
+                          4 * view->frameWidth() + 4);
   // The two grids scroll sideways together, so that each nutrient's total stands under it.
   QScrollBar* top = feed_->view()->horizontalScrollBar();
   QScrollBar* bottom = result_->view()->horizontalScrollBar();
@@ -322,7 +341,11 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
   }
 }
 
-Rows FENQ_MAN_DWINDOW::feedRowsNow() const { return fromArray(feedServer_->data()); }
+Rows FENQ_MAN_DWINDOW::feedRowsNow() {
+  // A row still held in the server's edit buffer goes into the rows first.
+  feedServer_->commit();
+  return fromArray(feedServer_->data());
+}
 
 bool FENQ_MAN_DWINDOW::MAN_HESAP() {
   if (feed_->isEditing()) feed_->commitEdit();
@@ -340,11 +363,11 @@ bool FENQ_MAN_DWINDOW::MAN_HESAP() {
   }
   const int column = feed_->currentColumn();
   // The rows change as a whole, without the notifications that mark an amount as typed.
+  // refresh() drops the copy of the current row, which a move would write over the new rows.
   const auto replace = [](BARRAYSERVER& server, const Rows& rows) {
-    const long recno = server.recNo();
     server.suspendNotification();
     server.data() = toArray(rows);
-    server.goTo(std::max(1L, std::min(recno, server.recCount())));
+    server.refresh();
     server.resetNotification();
   };
   replace(*feedServer_, feed);

@@ -86,7 +86,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   void linkGrids();
   void SONKONT();
   void clipboardDone(bool stored);
-  Rows feedRowsNow() const;
+  Rows feedRowsNow();
 
   gui::ShellServices& shell_;
   std::function<void()> showReport_;
