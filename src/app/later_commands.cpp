@@ -11,7 +11,6 @@ const std::vector<LaterCommand>& laterCommands() {
       {"BM_BMO_GIRIS", "Active Problems Entries > Nutrients + Nutrient Ratios"},
       {"YM_YMG_GIRIS", "Active Problems Entries > Feed Ingredient + FI Groups"},
       {"KMPKTPENCERE", "Active Problems Entries > Quadruple Data Entry Window"},
-      {"MANUEL_COZUM", "Solution > Manuel"},
       {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
       {"NASEMSAMFEED", "Solution > NASEM-2021 Dairy"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},

@@ -158,4 +158,21 @@ bool FLOATEQUAL(double a, double b, int decimals) {
   return d < e;
 }
 
+bool isUnsignedNumberText(std::string_view text) {
+  const std::string t = rt::AllTrim(text);
+  if (t.empty()) return false;
+  bool digit = false;
+  int points = 0;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' || c == ',') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  return digit && points <= 1;
+}
+
 }  // namespace vexa

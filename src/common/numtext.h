@@ -61,4 +61,9 @@ double POWER(double base, double exponent);
 // of the last digit. FLOATEQUAL(1.004, 1.0, 2) is true, FLOATEQUAL(1.005, 1.0, 2) false.
 bool FLOATEQUAL(double a, double b, int decimals);
 
+// Whether a pasted text is a number that a quantity cell takes as typed: digits and at most one
+// point ("," counts as the point), something to read, no sign.
+bool isUnsignedNumberText(std::string_view text);
+inline constexpr const char* kPasteNotNumberText = "The value to paste is not a number!";
+
 }  // namespace vexa

@@ -26,22 +26,7 @@ double numberOf(std::string_view text) {
 }
 
 // The text of a typed number: digits and a point, at most one point, something to read.
-bool isNumberText(std::string_view text) {
-  const std::string t = rt::AllTrim(text);
-  if (t.empty()) return false;
-  bool digit = false;
-  int points = 0;
-  for (char c : t) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' || c == ',') {
-      ++points;
-    } else {
-      return false;
-    }
-  }
-  return digit && points <= 1;
-}
+bool isNumberText(std::string_view text) { return isUnsignedNumberText(text); }
 
 std::string number3(double value) { return rt::Str(MROUND(value, 3), kNumWidth, 3); }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/numtext.h"
 #include "platform/arrays/barrayserver.h"
 #include "problem/active_problem.h"
 
@@ -74,7 +75,7 @@ struct FeedCellChange {
 inline constexpr const char* kFixedFirstText =
     "For Lower/Upper limit entry, first delete the fixed entry!";
 inline constexpr const char* kIncompatibleText = "Incompatible data entry...";
-inline constexpr const char* kNotNumberText = "The value to paste is not a number!";
+inline constexpr const char* kNotNumberText = kPasteNotNumberText;
 
 // A typed value at the end of an edit of `field`. `typed` is the editor's text, `before` the
 // cell's text before the edit. A refused limit leaves the cell as it was.

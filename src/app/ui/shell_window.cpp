@@ -28,6 +28,7 @@
 #include "entry/active_matrix.h"
 #include "entry/ui/entry_commands.h"
 #include "entry/nutrient_rules.h"
+#include "manual/ui/manual_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -229,6 +230,7 @@ void SSHELLWINDOW::registerCommands() {
     for (const app::NutrientDefinition& d : app::G_BMDESC) defs.push_back({d.ABRRE, d.DECIM});
     return defs;
   });
+  manual::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

@@ -1,0 +1,325 @@
+#include "manual/manual_reports.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "common/numtext.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "reports/current_report.h"
+#include "reports/report_tables.h"
+#include "reports/report_text.h"
+#include "version.h"
+
+namespace vexa::manual {
+
+namespace {
+
+using namespace reports::text;
+using reports::Cells;
+using reports::ReportText;
+
+std::string cellOf(const problem::Row& row, std::size_t i) {
+  return i < row.size() ? row[i] : std::string();
+}
+
+double valueOf(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return rt::Val(text);
+}
+
+// A number text of the grid right-aligned in `width`; one that does not fit is written as the
+// reports write every overflow (asterisks), never cut to a misleading figure.
+std::string fit(const std::string& text, int width) {
+  const std::string t = rt::AllTrim(text);
+  if (rt::Len(t) > width) return std::string(static_cast<std::size_t>(width), '*');
+  return R(t, width);
+}
+
+std::string programLine() { return std::string(kProgramName) + " S " + kProgramVersion; }
+
+struct Mode {
+  std::string m1, m2, m3;
+};
+
+Mode mixingCaptions(double factor, bool summary) {
+  if (factor == 100.0) return {"Air", "Dry,", "-----%-----"};
+  return {summary ? "in The" : "In The", "Mixer,", "---Kg/Kg---"};
+}
+
+std::string withoutDashes(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), '-'), s.end());
+  return s;
+}
+
+struct FeedLine {
+  std::string text;
+  Cells cells;
+  double key = 0;
+};
+
+struct FeedSection {
+  std::vector<FeedLine> roughage, concentrate;
+  double dmSum = 0, mixSum = 0;
+};
+
+std::string classificationKey(const std::string& name, int system) {
+  std::string key = rt::AllTrim(name);
+  if (system != problem::kStandardSystem) {
+    const std::size_t dash = key.find('-');
+    if (dash != std::string::npos) key = key.substr(0, dash);
+  }
+  return key;
+}
+
+// The reported feed rows: amount given and in stock, classified and summed.
+FeedSection feedSection(const ManualReportInput& in, bool withPrice, double animals) {
+  FeedSection s;
+  const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
+  const double totalDmi = valueOf(cellOf(totals, kDmiCell));
+  const double totalAmount = valueOf(cellOf(totals, kAmountCell));
+  const bool percent = in.NKKAPA == 100.0;
+  for (std::size_t r = 0; r < in.feed.size(); ++r) {
+    const problem::Row& row = in.feed[r];
+    const std::string amount = cellOf(row, kAmountCell);
+    if (rt::AllTrim(amount).empty()) continue;
+    if (r < in.stock.size() && !in.stock[r]) continue;
+    const std::string name = cellOf(row, 0);
+    const std::string dmi = fit(cellOf(row, kDmiCell), 11);
+    const std::string price = fit(cellOf(row, kPriceCell), 10);
+    const double share = totalDmi == 0 ? 0.0 : M(valueOf(dmi) / totalDmi * 100.0, 2);
+    s.dmSum += share;
+    double mix = totalAmount == 0 ? 0.0 : valueOf(amount) / totalAmount * in.NKKAPA;
+    mix = M(mix, percent ? 2 : 0);
+    s.mixSum += mix;
+    const double given = M(valueOf(amount) * animals, 3);
+    const std::string S = N(share, 11, 2), X = N(mix, 11, percent ? 2 : 0), G = N(given, 11, 3);
+    FeedLine line;
+    line.key = given;
+    line.text = B(7) + L(name, 30) + B(1);
+    if (withPrice) line.text += price + B(1);
+    line.text += dmi + B(1) + S + B(1) + X + B(1) + G;
+    line.cells.push_back(L(rt::AllTrim(name), 30));
+    if (withPrice) line.cells.push_back(price);
+    line.cells.insert(line.cells.end(), {dmi, S, X, G});
+    const std::string key = classificationKey(name, in.nutrientSystem);
+    const bool roughage = std::any_of(in.roughages.begin(), in.roughages.end(),
+                                      [&key](const std::string& k) { return rt::sameKey(k, key); });
+    (roughage ? s.roughage : s.concentrate).push_back(std::move(line));
+  }
+  const auto largestFirst = [](const FeedLine& a, const FeedLine& b) { return a.key > b.key; };
+  std::stable_sort(s.roughage.begin(), s.roughage.end(), largestFirst);
+  std::stable_sort(s.concentrate.begin(), s.concentrate.end(), largestFirst);
+  return s;
+}
+
+// ROUGHAGE: and CONCENTRATE FEEDS: with their lines and table rows.
+void writeFeedGroups(ReportText& t, const FeedSection& s, int blankCells) {
+  reports::ReportTables& tables = reports::reportTables();
+  const auto group = [&](const char* title, const std::vector<FeedLine>& lines, bool blankAfter) {
+    t.raw(B(7) + L(title, 100));
+    Cells heading = {L(title, 30)};
+    for (int i = 0; i < blankCells; ++i) heading.push_back(B(11));
+    tables.G_HR_SECYM.push_back(heading);
+    for (const FeedLine& l : lines) t.line(l.text);
+    if (blankAfter) t.blank();
+    for (const FeedLine& l : lines) tables.G_HR_SECYM.push_back(l.cells);
+  };
+  group("ROUGHAGE:", s.roughage, true);
+  group("CONCENTRATE FEEDS:", s.concentrate, false);
+}
+
+void animalBlock(ReportText& t, const ManualReportInput& in) {
+  t.line(B(5) + "§ ANIMAL DESCRIPTION: ");
+  for (const std::string& d : in.G_ADESC) t.line(B(7) + d);
+  t.blank();
+}
+
+std::string totalLabel(const ManualReportInput& in) {
+  return L("TOTAL (" + rt::AllTrim(in.CABIRI) + ")", 30);
+}
+
+bool writeTo(const ManualReportInput& in, bool wordpadViewer, const std::string& text) {
+  return reports::RFILEANDTEXT(reports::solutionReportPath(in.problemFile, wordpadViewer), text);
+}
+
+}  // namespace
+
+double animalCount(const std::string& typed) { return rt::Val(typed); }
+
+std::string animalsCaption(const std::string& typed) {
+  // As many decimals as the typed number has.
+  const std::string t = rt::AllTrim(typed);
+  int decimals = 0;
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++decimals;
+  }
+  return rt::Str(animalCount(typed), 0, decimals) + " Ani.";
+}
+
+std::string detailReportText(const ManualReportInput& in) {
+  reports::SETOZET(false);
+  reports::ReportTables& tables = reports::reportTables();
+  const Mode m = mixingCaptions(in.NKKAPA, false);
+  const bool percent = in.NKKAPA == 100.0;
+  ReportText t;
+  t.line(C(programLine(), 100));
+  t.line(C("OPTIMAL & MANUAL RATION PREPARATION PROGRAM", 100));
+  t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
+  t.blank();
+  t.line(C("MANUAL SOLUTION REPORT-DETAIL", 100));
+  t.blank();
+  if (!in.AURETDET.empty()) {
+    t.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
+    for (const std::string& l : in.AURETDET) t.line(B(7) + l);
+    t.blank();
+  } else {
+    const std::filesystem::path file(in.problemFile);
+    const std::string name = file.stem().string();
+    t.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
+    t.line(B(14) + "Report File.: " + name + ".TXT");
+    t.line(B(14) + "Data/Report File Directory: " + file.parent_path().string());
+    t.blank();
+  }
+  const double animals = animalCount(in.CHAYSA);
+  const std::string herd = animalsCaption(in.CHAYSA);
+  const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
+  const std::string cost = rt::AllTrim(cellOf(totals, kPriceCell));
+  const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
+  const std::string totalAmount = cellOf(totals, kAmountCell);
+  animalBlock(t, in);
+  t.line(B(5) + "§ Cost Status: " + "Daily Cost" + " = " + cost + B(1) + in.CPBIRI + "/PA");
+  tables.G_HR_MALDURUM = "Daily Cost = " + cost + " PA " + in.CPBIRI + "/Day";
+  t.blank();
+
+  t.line(B(5) + "§ FEED MATERIALS");
+  t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Unit", 10) + B(1) + C("Actual", 11) + B(1) +
+         C("in Total", 11) + B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
+  t.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
+         C("DM,", 11) + B(1) + C(m.m2, 11) + B(1) + C("GPD,", 12));
+  t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" +
+         B(1) + C(m.m3, 11) + B(1) + "---Kg/Kg----");
+  tables.G_HB_SECYM.push_back({C("Feed Ingredient", 30), C("Unit", 10), C("Actual", 11),
+                               C("in Total", 11), C(m.m1, 11), C(herd, 12)});
+  tables.G_HB_SECYM.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
+                               C(m.m2, 11), C("GPD,", 12)});
+  tables.G_HB_SECYM.push_back({B(30), B(10), C("Kg/Kg", 11), C("%", 11),
+                               C(withoutDashes(m.m3), 11), C("Kg/Kg", 11)});
+
+  const FeedSection s = feedSection(in, true, animals);
+  writeFeedGroups(t, s, 5);
+
+  t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) +
+         D('-', 11) + B(1) + D('-', 12));
+  const std::string dmSum = N(M(s.dmSum, 2), 11, 2);
+  const std::string mixSum = percent ? N(M(s.mixSum, 2), 11, 2) : N(M(s.mixSum, 0), 11, 0);
+  const std::string group = N(M(valueOf(totalAmount) * animals, 3), 11, 3);
+  t.line(B(7) + totalLabel(in) + R("-", 8) + B(4) + totalDmi + B(1) + dmSum + B(1) + mixSum +
+         B(1) + group);
+  t.blank();
+  tables.G_HR_SECYM.push_back({totalLabel(in), C("-", 10), totalDmi, dmSum, mixSum, group});
+
+  t.line(B(5) + "§ NUTRIENTS:");
+  t.line(B(7) + C("NutrientS", 25) + B(1) + "Calculated " + B(1) + C("Requested", 11));
+  t.line(B(7) + C("Name", 25) + B(1) + C("Values", 11) + B(1) + C("Values", 11) + B(1) +
+         C("Difference", 11));
+  t.line(B(7) + D('-', 25) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) + D('-', 11));
+  tables.G_HB_BMLIM.push_back({C("NutrientS", 25), "Calculated ", C("Requested", 11), B(11)});
+  tables.G_HB_BMLIM.push_back(
+      {C("Name", 25), C("Value", 11), C("Value", 11), C("Difference", 11)});
+  for (std::size_t c = kDmiCell; c < in.resultCaptions.size(); ++c) {
+    const std::string caption = captionText(in.resultCaptions[c]);
+    const auto at = [&](int row) {
+      return static_cast<std::size_t>(row) < in.result.size()
+                 ? fit(cellOf(in.result[static_cast<std::size_t>(row)], c), 11)
+                 : B(11);
+    };
+    const std::string calc = at(kTotalsRow), need = at(kRequirementRow), diff = at(kDifferenceRow);
+    t.line(B(7) + L(caption, 25) + B(1) + calc + B(1) + need + B(1) + diff);
+    tables.G_HR_BMLIM.push_back({L(caption, 25), calc, need, diff});
+  }
+  t.line(B(7) + D('-', 61));
+  t.raw(B(7) + L("GPD: Given per Day", 100));
+  t.blank();
+  t.line(C("<>", 100));
+  return t.str();
+}
+
+std::string summaryReportText(const ManualReportInput& in) {
+  reports::SETOZET(true);
+  reports::ReportTables& tables = reports::reportTables();
+  // A summary has no cost line: an earlier report's cost must not be exported beside it.
+  tables.G_HR_MALDURUM.clear();
+  const Mode m = mixingCaptions(in.NKKAPA, true);
+  const bool percent = in.NKKAPA == 100.0;
+  ReportText t;
+  t.line(C(programLine(), 100));
+  t.line(C("Tarih: " + in.date + B(2) + "Saat: " + in.time, 100));
+  t.blank();
+  const double animals = animalCount(in.CHAYSA);
+  const std::string herd = animalsCaption(in.CHAYSA);
+  const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
+  const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
+  const std::string totalAmount = cellOf(totals, kAmountCell);
+  t.line(C("MANUAL SOLUTION REPORT-SUMMARY", 100));
+  t.blank();
+
+  t.line(B(5) + "§ RATION: ");
+  std::string ration = "There is no record of this ration...";
+  if (!in.AURETDET.empty()) {
+    const std::string& first = in.AURETDET.front();
+    if (std::count(first.begin(), first.end(), ':') == 2) {
+      // The text two characters after the last ":" (the ration code, or the register's words).
+      const std::string after = rt::SubStr(first.substr(first.rfind(':')), 3);
+      ration = after;
+    }
+  }
+  t.line(B(7) + "Ration Code: " + ration);
+  t.blank();
+  animalBlock(t, in);
+
+  t.line(B(5) + "§ FEED MATERIALS");
+  t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
+         B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
+  t.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
+         C(m.m2, 11) + B(1) + C("GPD,", 12));
+  t.line(B(7) + D('-', 30) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" + B(1) + C(m.m3, 11) +
+         B(1) + "---Kg/Kg----");
+  tables.G_HB_SECYM.push_back(
+      {C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 10), C(m.m1, 11), C(herd, 11)});
+  tables.G_HB_SECYM.push_back(
+      {C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(m.m2, 11), C("GPD,", 12)});
+  tables.G_HB_SECYM.push_back(
+      {B(30), C("Kg/Kg", 11), C("%", 11), C(withoutDashes(m.m3), 11), C("Kg/Kg", 11)});
+
+  const FeedSection s = feedSection(in, false, animals);
+  writeFeedGroups(t, s, 4);
+
+  t.line(B(7) + D('-', 30) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) +
+         D('-', 12));
+  const std::string dmSum = N(M(s.dmSum, 2), 11, 2);
+  const std::string mixSum = percent ? N(M(s.mixSum, 2), 11, 2) : N(M(s.mixSum, 0), 11, 0);
+  const std::string group = N(M(valueOf(totalAmount) * animals, 3), 11, 3);
+  tables.G_HR_SECYM.push_back({totalLabel(in), totalDmi, dmSum, mixSum, group});
+  t.line(B(7) + totalLabel(in) + B(1) + totalDmi + B(1) + dmSum + B(1) + mixSum + B(1) + group);
+  t.blank();
+  t.raw(B(7) + L("GPD: Given per Day", 100));
+  t.blank();
+  t.line(C("<>", 100));
+  return t.str();
+}
+
+bool DORAPORAL(const ManualReportInput& in, bool wordpadViewer) {
+  return writeTo(in, wordpadViewer, detailReportText(in));
+}
+
+bool OZRAPORAL(const ManualReportInput& in, bool wordpadViewer) {
+  return writeTo(in, wordpadViewer, summaryReportText(in));
+}
+
+}  // namespace vexa::manual

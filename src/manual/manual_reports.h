@@ -1,0 +1,44 @@
+#pragma once
+// The manual-solution reports: the detail report (DORAPORAL) and the summary report
+// (OZRAPORAL). Both read the rows of the window's two grids as Calculate left them, build one
+// fixed-width text (lines of 100 characters counted in characters, each ended by CR LF), fill
+// the global report tables that the HTML, spreadsheet and PDF exports read, and write the text
+// to the report file of the problem through RFILEANDTEXT.
+#include <string>
+#include <vector>
+
+#include "manual/manual_grids.h"
+
+namespace vexa::manual {
+
+struct ManualReportInput {
+  // Report parameters as the dialog gave them: number of animals (text), weight and currency
+  // units, mixing factor (100: percent of the mix, else the mixer capacity in kg).
+  std::string CHAYSA, CABIRI, CPBIRI;
+  double NKKAPA = 100.0;
+  std::vector<std::string> AURETDET;  // heading lines of the operation and the ration
+  Rows feed, result;                  // the two grids' rows
+  std::vector<std::string> resultCaptions;
+  std::vector<bool> stock;            // in-stock flag of feed row n at n - 1
+  std::vector<std::string> G_ADESC;   // animal description
+  std::vector<std::string> roughages; // the roughage list (feed names, INRA codes)
+  int nutrientSystem = problem::kStandardSystem;
+  std::string problemFile;            // full path of the open problem file
+  std::string date, time;             // "DD/MM/YYYY" and "HH:MM:SS"
+};
+
+// The number of animals of the typed text and its caption ("25 Ani.", "2.5 Ani.").
+double animalCount(const std::string& typed);
+std::string animalsCaption(const std::string& typed);
+
+// The report texts; each resets and fills the global report tables (the summary also empties
+// the cost-status text, so that no earlier ration's cost stays beside it).
+std::string detailReportText(const ManualReportInput& in);
+std::string summaryReportText(const ManualReportInput& in);
+
+// Writes the report to the problem file's path with ".TXT" (in the Vexa_TData folder with
+// WordPad as the viewer). True when the file was written; otherwise the user was told.
+bool DORAPORAL(const ManualReportInput& in, bool wordpadViewer);
+bool OZRAPORAL(const ManualReportInput& in, bool wordpadViewer);
+
+}  // namespace vexa::manual

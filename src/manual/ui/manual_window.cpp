@@ -1,0 +1,495 @@
+#include "manual/ui/manual_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/numtext.h"
+#include "common/settings_store.h"
+#include "common/trtext.h"
+#include "common/ui/about_folder.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "manual/manual_calc.h"
+#include "manual/manual_reports.h"
+#include "operations/report_heading.h"
+#include "optimizer/report_params.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/grid/grid.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
+#include "version.h"
+
+namespace vexa::manual {
+
+namespace {
+
+using problem::activeProblem;
+
+constexpr gui::TemplateSpec kLayout{kManualWindowName, "Manual Solution Window", 781, 384};
+
+const QColor kBlue(0, 0, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+using gui::MenuKind;
+// MAN_WIND_MENU with its toolbar and the keys of MAN_WIND_MENU_ACCELERATOR.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9962, "&Window", "", "", "Pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9963, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub window as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9964, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9966, "Clo&se...", "", "CLOSE", "Close window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9967, "&Edit", "", "", "Edit process"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9968, "&Cut...", "Ctrl+X", "CUT",
+                      "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9969, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 32011, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9972, "In Stock (Y/N)", "", "YMSTOKKONT",
+                      "Mark(Y/N)  the selected feed ingredient's stock status"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9973, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9974, "&Calculator", "", "WIN_HESMAK",
+                      "Call Windows calculator"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9976, "Cal&culate", "", "MAN_HESAP", "Run account"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kAutomaticItem, "&Automatic", "", "OHESAP_AC_KAPA",
+                      "Toggle automatic calculation"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9979, "&Get Report...", "", "MAN_RAPORAL",
+                      "Get a manual solution report"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kAnimalDescriptionItem, "&Animal Description", "",
+                      "HTANSHOW", "See animal description data", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9982, "&Help", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9983, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9984, "&Help Contents", "F2", "HELPCONTENTS",
+                      "Contents list"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9985, "&Context Help", "F3", "", "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9987, "&About...", "", "OHAKKINDA",
+                      "About " VEXA_PROGRAM_TITLE},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{9966, "STD_CLOSE", "Close window"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9968, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{9969, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{32011, "STD_PASTE", "Paste from clipboard"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9974, "STD_CALC", "Hesap makinesi"},
+    gui::ToolbarButtonSpec{9976, "RUNMODE", "Calculate"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9979, "STD_PRINT", "Get report"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9983, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Ctrl+X", 9968}, gui::AcceleratorSpec{"Ctrl+C", 9969},
+    gui::AcceleratorSpec{"Ctrl+V", 32011}, gui::AcceleratorSpec{"F1", 9983},
+    gui::AcceleratorSpec{"F2", 9984},     gui::AcceleratorSpec{"F3", 9985},
+};
+// MAN_CON_MENU of the feed grid and MAN_CON_MENU2 of the result grid.
+constexpr std::array kFeedContext = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9964, "&Edit", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9965, "&Cut...", "", "CUT",
+                      "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9966, "Co&py", "", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9967, "&Paste", "", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9969, "In &Stock (Y/N)", "", "YMSTOKKONT",
+                      "Set stock mark (Y/N) for the selected feed ingredient..."},
+};
+constexpr std::array kResultContext = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 10028, "&Calculate", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 10029, "&Calculate", "", "MAN_HESAP", "Run account"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kAutomaticContextItem, "&Automatic", "",
+                      "OHESAP_AC_KAPA", "Toggle automatic calculation on/off"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 10032, "&Get Report", "", "MAN_RAPORAL",
+                      "Get manual account report"},
+};
+
+// Width of a column in characters: its field or its longest caption line, whichever is wider.
+int captionWidth(const std::string& caption) {
+  int widest = 0;
+  std::size_t from = 0;
+  while (from <= caption.size()) {
+    std::size_t at = caption.find("\r\n", from);
+    if (at == std::string::npos) at = caption.size();
+    widest = std::max(widest, rt::Len(caption.substr(from, at - from)));
+    from = at + 2;
+  }
+  return widest;
+}
+
+void applyLook(grid::Grid& g) {
+  grid::CellStyle caption;
+  caption.background = kGreen;
+  caption.border = Qt::black;
+  caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+  caption.alignment = Qt::AlignCenter;
+  g.setCaptionStyle(caption);
+  g.setCaptionHeight(32);
+  g.setGridLineColor(QColor(190, 190, 190));
+  g.setFrozenColumns(2);
+  g.addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
+                 QColor(128, 128, 128)});
+}
+
+bool inStock(long recno) {
+  const std::vector<bool>& stock = activeProblem().G_YMSTOKVY;
+  const auto i = static_cast<std::size_t>(recno - 1);
+  return recno < 1 || i >= stock.size() || stock[i];
+}
+
+}  // namespace
+
+FENQ_MAN_DWINDOW::FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void()> showReport,
+                                   QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell), showReport_(std::move(showReport)) {
+  setWindowIcon(gui::ZQVTOD());
+  const problem::ActiveProblem& p = activeProblem();
+  feedCaptions_ = feedCaptions(p);
+  resultCaptions_ = resultCaptions(p);
+
+  feed_ = new MAN_BBROWSER(this, surface());
+  feed_->setObjectName(QStringLiteral("BROWSER1"));
+  feed_->setGeometry(units().toPixels(4, 3, 772, 281));
+  feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  result_ = new grid::Grid(surface());
+  result_->setObjectName(QStringLiteral("BROWSER2"));
+  result_->setGeometry(units().toPixels(4, 288, 772, 77));
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  feedContext_ = new gui::CommandSet(this, kFeedContext);
+  feedContext_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  resultContext_ = new gui::CommandSet(this, kResultContext);
+  resultContext_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  const auto attach = [](grid::Grid* g, gui::CommandSet* set) {
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(g, &QWidget::customContextMenuRequested, g, [g, set](const QPoint& at) {
+      if (!set->menus().empty()) set->menus().front()->popup(g->mapToGlobal(at));
+    });
+  };
+  attach(feed_, feedContext_);
+  attach(result_, resultContext_);
+
+  POSTINIT1();
+  POSTINIT2();
+  linkGrids();
+  menu_->setEnabled(kAnimalDescriptionItem, !p.G_ADESC.empty());
+  feed_->setFocus();
+}
+
+FENQ_MAN_DWINDOW::~FENQ_MAN_DWINDOW() = default;
+
+void FENQ_MAN_DWINDOW::POSTINIT1() {
+  problem::ActiveProblem& p = activeProblem();
+  feedServer_ = std::make_shared<BARRAYSERVER>(feedFields(p), toArray(feedRows(p)));
+  feed_->use(feedServer_);
+  std::vector<grid::Column> columns;
+  const std::vector<ArrayField> fields = feedFields(p);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    grid::Column c = grid::Column::data(fields[i].name, feedCaptions_[i]);
+    c.width = std::max({fields[i].length, captionWidth(feedCaptions_[i]),
+                        i < resultCaptions_.size() ? captionWidth(resultCaptions_[i]) : 0});
+    c.alignment = i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
+    if (fields[i].name == kFeedAmount) {
+      c.editable = true;
+      c.textColor = kBlue;
+      // A paste takes what typing takes: a number without a sign, else nothing is stored.
+      c.paste = [](const grid::CellContext&, const std::string& clip) -> std::optional<std::string> {
+        if (!isUnsignedNumberText(clip)) {
+          errorBox(kPasteNotNumberText);
+          return std::nullopt;
+        }
+        return clip;
+      };
+    }
+    columns.push_back(std::move(c));
+  }
+  feed_->setColumns(std::move(columns));
+
+  grid::EditRules rules;
+  rules.start = [](const grid::CellContext& ctx) { return inStock(ctx.recno); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
+    if (!changed || ctx.field != kFeedAmount) return typed;
+    state_.amountChanged();
+    // An amount is never negative, whatever reached the editor.
+    return SDAYA2(typed, 3);
+  };
+  rules.afterStore = [this](const grid::CellContext& ctx) {
+    feed_->model()->recordChanged(ctx.recno);
+    // Automatic follows a committed edit, not the clipboard commands.
+    if (!clipboardRunning_ && ISOTO_OPEN()) MAN_HESAP();
+  };
+  feed_->setEditRules(std::move(rules));
+  feed_->addRowColor({[](const grid::RowContext& r) { return !inStock(r.recno); }, kCyan,
+                      std::nullopt});
+  applyLook(*feed_);
+  feed_->setCurrentColumn(2);
+  feed_->refresh();
+}
+
+void FENQ_MAN_DWINDOW::POSTINIT2() {
+  const problem::ActiveProblem& p = activeProblem();
+  resultServer_ = std::make_shared<BARRAYSERVER>(resultFields(p), toArray(resultRows(p)));
+  result_->use(resultServer_);
+  std::vector<grid::Column> columns;
+  const std::vector<ArrayField> fields = resultFields(p);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    grid::Column c = grid::Column::data(fields[i].name, resultCaptions_[i]);
+    c.width = std::max({fields[i].length, captionWidth(resultCaptions_[i]),
+                        i < feedCaptions_.size() ? captionWidth(feedCaptions_[i]) : 0});
+    c.alignment = i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
+    if (i >= static_cast<std::size_t>(kDmiCell)) {
+      c.colors.push_back({[](const grid::RowContext& r) { return rt::Val(r.text) < 0; }, kRed,
+                          std::nullopt});
+    }
+    columns.push_back(std::move(c));
+  }
+  result_->setColumns(std::move(columns));
+  applyLook(*result_);
+  result_->setCurrentColumn(2);
+  result_->refresh();
+  feed_->setFocus();
+}
+
+void FENQ_MAN_DWINDOW::linkGrids() {
+  // The feed grid takes the height the window has; the result grid keeps room for its three
+  // rows under it, at the full width, as the window is resized or maximised.
+  if (!surface()->layout()) {
+    // The grids follow the window's size (the form's full size is no minimum).
+    surface()->setMinimumSize(units().toPixels(200, 120));
+    auto* box = new QVBoxLayout(surface());
+    const QRect top = units().toPixels(4, 3, 4, 4);
+    box->setContentsMargins(top.x(), top.y(), top.x(), top.y());
+    box->setSpacing(units().toPixels(0, 0, 4, 4).height());
+    box->addWidget(feed_, 1);
+    box->addWidget(result_, 0);
+  }
+  QTableView* view = result_->view();
+  const int rows = 3 * view->verticalHeader()->defaultSectionSize();
+  result_->setFixedHeight(32 + rows + view->horizontalScrollBar()->sizeHint().height() +
+                          4 * view->frameWidth() + 4);
+  // The two grids scroll sideways together, so that each nutrient's total stands under it.
+  QScrollBar* top = feed_->view()->horizontalScrollBar();
+  QScrollBar* bottom = result_->view()->horizontalScrollBar();
+  connect(top, &QScrollBar::valueChanged, bottom, &QScrollBar::setValue);
+  connect(bottom, &QScrollBar::valueChanged, top, &QScrollBar::setValue);
+}
+
+void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
+  using Method = void (FENQ_MAN_DWINDOW::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &FENQ_MAN_DWINDOW::CUT},
+      {"COPY", &FENQ_MAN_DWINDOW::COPY},
+      {"PASTE", &FENQ_MAN_DWINDOW::PASTE},
+      {"YMSTOKKONT", &FENQ_MAN_DWINDOW::YMSTOKKONT},
+      {"OHESAP_AC_KAPA", &FENQ_MAN_DWINDOW::OHESAP_AC_KAPA},
+      {"HTANSHOW", &FENQ_MAN_DWINDOW::HTANSHOW},
+      {"WIN_HESMAK", &FENQ_MAN_DWINDOW::WIN_HESMAK},
+      {"OHAKKINDA", &FENQ_MAN_DWINDOW::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "MAN_HESAP") {
+    MAN_HESAP();
+  } else if (symbol == "MAN_RAPORAL") {
+    MAN_RAPORAL();
+  } else if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+Rows FENQ_MAN_DWINDOW::feedRowsNow() {
+  // A row still held in the server's edit buffer goes into the rows first.
+  feedServer_->commit();
+  return fromArray(feedServer_->data());
+}
+
+bool FENQ_MAN_DWINDOW::MAN_HESAP() {
+  if (feed_->isEditing()) feed_->commitEdit();
+  Rows feed = feedRowsNow();
+  Rows result = fromArray(resultServer_->data());
+  const CalcStatus status =
+      manual::MAN_HESAP(feed, result, activeProblem().G_YMSTOKVY, FINDKMONUM(feedCaptions_));
+  if (status == CalcStatus::NoAmounts) {
+    infoBox(kNoAmountsText, "Warning...");
+    return false;
+  }
+  if (status == CalcStatus::NoDmColumn) {
+    errorBox(kNoDmColumnText, "Error...");
+    return false;
+  }
+  const int column = feed_->currentColumn();
+  // The rows change as a whole, without the notifications that mark an amount as typed.
+  // refresh() drops the copy of the current row, which a move would write over the new rows.
+  const auto replace = [](BARRAYSERVER& server, const Rows& rows) {
+    server.suspendNotification();
+    server.data() = toArray(rows);
+    server.refresh();
+    server.resetNotification();
+  };
+  replace(*feedServer_, feed);
+  replace(*resultServer_, result);
+  feed_->refresh();
+  result_->refresh();
+  feed_->setCurrentColumn(column);
+  result_->setCurrentColumn(column);
+  feed_->setFocus();
+  state_.calculated();
+  return true;
+}
+
+bool FENQ_MAN_DWINDOW::ISOTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
+
+void FENQ_MAN_DWINDOW::OHESAP_AC_KAPA() {
+  const bool on = !ISOTO_OPEN();
+  menu_->setChecked(kAutomaticItem, on);
+  resultContext_->setChecked(kAutomaticContextItem, on);
+}
+
+bool FENQ_MAN_DWINDOW::MAN_RAPORAL() {
+  if (state_.needsCalculate() && !MAN_HESAP()) return false;
+  const std::vector<std::string> heading = operations::URETICIDETAYI();
+  const std::optional<optimizer::ReportParameters> params = optimizer::PARMGIR();
+  if (!params) return false;
+  problem::ActiveProblem& p = activeProblem();
+  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  ManualReportInput in;
+  in.CHAYSA = params->CHAYSAX;
+  in.CABIRI = params->CABIRIX;
+  in.CPBIRI = params->CPBIRIX;
+  in.NKKAPA = params->NKKAPAX;
+  in.AURETDET = heading;
+  in.feed = feedRowsNow();
+  in.result = fromArray(resultServer_->data());
+  in.resultCaptions = resultCaptions_;
+  in.stock = p.G_YMSTOKVY;
+  in.G_ADESC = p.G_ADESC;
+  in.roughages = problem::G_KABAYEM;
+  in.nutrientSystem = p.G_BMSISTEM;
+  if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
+  in.date = rt::DToC(rt::Today());
+  in.time = rt::Time();
+  const bool wordpad = settings().G_RAPED_WORDPAD;
+  const bool written = params->NRTIPI == optimizer::kSummaryReport ? OZRAPORAL(in, wordpad)
+                                                                   : DORAPORAL(in, wordpad);
+  // The main window closes its children (this one too, with its write-back) and shows it.
+  if (written && showReport_) showReport_();
+  return written;
+}
+
+void FENQ_MAN_DWINDOW::clipboardDone(bool stored) {
+  if (!stored) return;
+  state_.amountChanged();
+  feed_->refresh();
+}
+
+void FENQ_MAN_DWINDOW::COPY() { gridCopy(*feed_); }
+
+void FENQ_MAN_DWINDOW::CUT() {
+  clipboardRunning_ = true;
+  const bool stored = gridCut(*feed_);
+  clipboardRunning_ = false;
+  clipboardDone(stored);
+}
+
+void FENQ_MAN_DWINDOW::PASTE() {
+  clipboardRunning_ = true;
+  const bool stored = gridPaste(*feed_);
+  clipboardRunning_ = false;
+  clipboardDone(stored);
+}
+
+void FENQ_MAN_DWINDOW::FDELETE() {
+  clipboardRunning_ = true;
+  const bool stored = gridClear(*feed_);
+  clipboardRunning_ = false;
+  clipboardDone(stored);
+}
+
+void FENQ_MAN_DWINDOW::YMSTOKKONT() {
+  if (!feedServer_ || feedServer_->recCount() == 0) return;
+  problem::ActiveProblem& p = activeProblem();
+  const long recno = feed_->currentRecord();
+  if (recno < 1 || recno > static_cast<long>(p.G_YMSTOKVY.size())) return;
+  const auto i = static_cast<std::size_t>(recno - 1);
+  p.G_YMSTOKVY[i] = !p.G_YMSTOKVY[i];
+  p.G_YMLSTDEG = true;
+  state_.stockToggled();
+  feed_->refresh();
+}
+
+void FENQ_MAN_DWINDOW::HTANSHOW() { dialogs::showAnimalDescription(this); }
+
+void FENQ_MAN_DWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void FENQ_MAN_DWINDOW::OHAKKINDA() {
+  FENQHAKKINDA dialog(this);
+  prompter().runModal(dialog);
+}
+
+void FENQ_MAN_DWINDOW::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) state_.amountChanged();
+}
+
+const std::vector<bool>* FENQ_MAN_DWINDOW::inStockFlags() const {
+  return &activeProblem().G_YMSTOKVY;
+}
+
+void FENQ_MAN_DWINDOW::SONKONT() {
+  if (!feedServer_) return;
+  if (feed_->isEditing()) feed_->commitEdit();
+  state_.SONKONT(activeProblem(), feedRowsNow());
+}
+
+bool FENQ_MAN_DWINDOW::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+}  // namespace vexa::manual

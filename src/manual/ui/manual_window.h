@@ -1,0 +1,105 @@
+#pragma once
+// FENQ_MAN_DWINDOW, "Manual Solution Window": the feeds of the active problem with an amount
+// typed per feed (kg as fed) in the feed grid, and below it the totals, requirements and
+// differences in the result grid, which scrolls with it column for column. Calculate,
+// Automatic, Get Report, the cell clipboard, the in-stock toggle and the animal description.
+// The amounts go back into the active problem as the window closes after a change.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "manual/manual_grids.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+namespace vexa::grid {
+class Grid;
+}
+
+namespace vexa::manual {
+
+inline constexpr const char* kManualWindowName = "FENQ_MAN_DWINDOW";
+
+// Command ids the window switches by number.
+inline constexpr int kAutomaticItem = 9977;
+inline constexpr int kAutomaticContextItem = 10030;
+inline constexpr int kAnimalDescriptionItem = 9981;
+
+class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  // `showReport` shows a report just written (the main window's MCOZUM_RPAD); it closes the
+  // child windows, this one included.
+  FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void()> showReport,
+                   QWidget* parent = nullptr);
+  ~FENQ_MAN_DWINDOW() override;
+
+  MAN_BBROWSER* feedGrid() const { return feed_; }
+  grid::Grid* resultGrid() const { return result_; }
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* feedContextMenu() const { return feedContext_; }
+  gui::CommandSet* resultContextMenu() const { return resultContext_; }
+
+  bool YMMIKGDEG() const { return state_.changed(); }
+  void GIRDEG(bool on) {
+    if (on) state_.amountChanged();
+  }
+  bool LHESAP() const { return state_.LHESAP(); }
+
+  // Calculate; false when it did not run (its message was shown).
+  bool MAN_HESAP();
+  void OHESAP_AC_KAPA();
+  bool ISOTO_OPEN() const;
+  // Get Report; true when a report was written and handed to the main window.
+  bool MAN_RAPORAL();
+  void CUT();
+  void COPY();
+  void PASTE();
+  void FDELETE();
+  void CLEAR() { FDELETE(); }
+  void YMSTOKKONT();
+  void HTANSHOW();
+  void WIN_HESMAK();
+  void OHAKKINDA();
+  // Runs a command of the window's menus by its method name.
+  void runCommand(const std::string& symbol);
+
+  // RowCommitter: writes the amounts back when one was changed.
+  void SONKONT2() override { SONKONT(); }
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+  const std::vector<bool>* inStockFlags() const override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void POSTINIT1();
+  void POSTINIT2();
+  void linkGrids();
+  void SONKONT();
+  void clipboardDone(bool stored);
+  Rows feedRowsNow();
+
+  gui::ShellServices& shell_;
+  std::function<void()> showReport_;
+  MAN_BBROWSER* feed_ = nullptr;
+  grid::Grid* result_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> feedServer_, resultServer_;
+  std::vector<std::string> feedCaptions_, resultCaptions_;
+  gui::CommandSet* menu_ = nullptr;
+  gui::CommandSet* feedContext_ = nullptr;
+  gui::CommandSet* resultContext_ = nullptr;
+  ManualState state_;
+  bool clipboardRunning_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace vexa::manual
