@@ -504,6 +504,8 @@ void BYM_GIR_WIN::YMSTOKKONT() {
 void BYM_GIR_WIN::convertMode(bool toDryMatter) {
   problem::ActiveProblem& p = activeProblem();
   if (grid_->isEditing()) grid_->commitEdit();
+  // A change still in the row buffer goes into the rows first: the conversion reads them all.
+  server_->commit();
   std::vector<problem::Row> rows = fromArrayRows(server_->data());
   const ModeConversion out = convertEntryMode(rows, p, toDryMatter);
   if (out.noDmNutrient) return;
@@ -512,7 +514,7 @@ void BYM_GIR_WIN::convertMode(bool toDryMatter) {
   }
   const long recno = server_->recNo();
   const int column = grid_->currentColumn();
-  server_->data() = toArrayRows(rows);
+  server_->replaceRows(toArrayRows(rows));
   server_->goTo(recno);
   COLUMCAPS();
   if (out.changed) changed_ = true;

@@ -303,6 +303,17 @@ bool BARRAYSERVER::commit() {
   return true;
 }
 
+void BARRAYSERVER::replaceRows(std::vector<ArrayRow> rows) {
+  aliasBuffer();
+  rows_ = std::move(rows);
+  deleted_.clear();
+  syncShape();
+  if (rows_.empty()) return;
+  if (recNo_ < 1 || recNo_ > recCount()) recNo_ = 1;
+  bof_ = eof_ = false;
+  aliasBuffer();
+}
+
 bool BARRAYSERVER::refresh() {
   syncShape();
   if (!eof_) {

@@ -84,6 +84,11 @@ class BARRAYSERVER {
   // here are picked up (unmarked) by the next operation of the server.
   std::vector<ArrayRow>& data() { return rows_; }
   const std::vector<ArrayRow>& data() const { return rows_; }
+  // Replaces every row at once. A change still held in the row buffer is dropped, not written
+  // back: a copy of the old current row must not land on the new rows at the next move. A
+  // caller that wants the pending change commits and reads the rows first. The pointer stays
+  // on its record number when that still exists, otherwise it goes to the first row.
+  void replaceRows(std::vector<ArrayRow> rows);
   long recCount() const { return static_cast<long>(rows_.size()); }
   long lastRec() const { return recCount(); }
   // 1 .. recCount() on a row, recCount() + 1 at end of file (0 after the last row was packed).

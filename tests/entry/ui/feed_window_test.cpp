@@ -180,6 +180,23 @@ TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
   EXPECT_EQ(w->grid()->column(pos(*w, "YMFIX")).caption, "Fix,\r\nKg");
 }
 
+// A value still held in the grid's row buffer (the row the pointer stands on) is converted with
+// the others and is not written back unconverted over the new rows.
+TEST_F(FeedWindow, EntryModeConvertsTheRowUnderThePointer) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const long hay = recordOf(*w, "Hay");  // 90 % dry matter
+  BARRAYSERVER& server = *w->grid()->server();
+  server.goTo(hay);
+  server.fieldPut(pos(*w, "YMFIX"), std::string(n3(9)));
+  w->menu()->action(9377)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kAirDry);
+  EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
+  server.goTop();
+  EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
+}
+
 TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   settings().G_HAZIRMAT = true;
   BYM_GIR_WIN* w = open();

@@ -770,3 +770,27 @@ TEST_F(BArrayServerFiles, CopyDbIntoAnExistingTableAppendsAndRefusesWhatDoesNotF
 
 }  // namespace
 }  // namespace vexa
+
+namespace vexa {
+namespace {
+
+TEST(BArrayServer, ReplacedRowsAreNotOverwrittenByThePendingBuffer) {
+  BARRAYSERVER s(threeFields(), numberedRows(3));
+  s.goTo(2);
+  s.fieldPut(1, std::string("pending"));
+  s.replaceRows({{std::string("x"), 1.0, false}, {std::string("y"), 2.0, false}});
+  EXPECT_EQ(s.recNo(), 2);
+  EXPECT_EQ(text(s.fieldGet(1)), "y");
+  s.goTop();
+  EXPECT_EQ(text(s.valueAt(2, 1)), "y");
+  s.goTo(2);
+  s.replaceRows({{std::string("only"), 1.0, false}});
+  EXPECT_EQ(s.recNo(), 1);
+  EXPECT_FALSE(s.eof());
+  s.replaceRows({});
+  EXPECT_TRUE(s.eof());
+  EXPECT_EQ(s.recCount(), 0);
+}
+
+}  // namespace
+}  // namespace vexa
