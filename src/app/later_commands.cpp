@@ -6,7 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"BM_GIRIS", "Active Problems Entries > Nutrient Data"},
       {"AMAT_GIRIS", "Active Problems Entries > Active Matrix Writing"},
       {"BMO_GIRIS", "Active Problems Entries > Nutrient Ratios"},
       {"YMG_GIRIS", "Active Problems Entries > Feed Ingredient Groups"},

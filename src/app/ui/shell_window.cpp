@@ -26,6 +26,7 @@
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
 #include "entry/ui/entry_commands.h"
+#include "entry/nutrient_rules.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -222,6 +223,11 @@ void SSHELLWINDOW::registerCommands() {
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);
   entry::registerCommands(router_, *this);
+  entry::setNutrientDefinitionSource([] {
+    std::vector<entry::NutrientDecimals> defs;
+    for (const app::NutrientDefinition& d : app::G_BMDESC) defs.push_back({d.ABRRE, d.DECIM});
+    return defs;
+  });
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

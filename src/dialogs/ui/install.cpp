@@ -4,6 +4,7 @@
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/name_match_dlg.h"
 #include "dialogs/ui/picker_dlgs.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "dialogs/choosers.h"
 #include "matrices/ui/rm_edit_window.h"
@@ -40,6 +41,7 @@ void installDialogs() {
   setPresenter("INR_DDLGSENSITIVESEARCH", windowOver<INR_DDLGSENSITIVESEARCH, InraFeedPicker>());
   setPresenter("BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
   setPresenter("INRA_BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
+  installRequirementChoiceDialogs();
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
   problem::APRODIZOLUSTUR::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {

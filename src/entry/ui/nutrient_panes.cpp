@@ -14,6 +14,7 @@
 #include "dialogs/ui/viewer_dlgs.h"
 #include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
+#include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/solution_tables.h"
 #include "platform/arrays/barrayserver.h"
@@ -78,42 +79,7 @@ problem::Row rowOf(const ArrayRow& r) {
 
 }  // namespace
 
-std::span<const gui::MenuItemSpec> nutrientPaneMenu() {
-  using gui::MenuItemSpec;
-  using gui::MenuKind;
-  static constexpr std::array kMenu = {
-      MenuItemSpec{MenuKind::Popup, 0, 9588, "&Edit", "", "", ""},
-      MenuItemSpec{MenuKind::Item, 1, 9589, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
-      MenuItemSpec{MenuKind::Item, 1, 9590, "Co&py", "", "COPY", "Copy to clipboard"},
-      MenuItemSpec{MenuKind::Item, 1, 9591, "&Paste", "", "PASTE", "Paste from clipboard"},
-      MenuItemSpec{MenuKind::Separator, 1},
-      MenuItemSpec{MenuKind::Item, 1, 9593, "&Add Nutrient", "", "BESMADEKLE",
-                   "Add nutrients from reference matrix"},
-      MenuItemSpec{MenuKind::Item, 1, 9594, "&Delete Nutrient", "", "PBSIL",
-                   "Delete selected nutrient row"},
-      MenuItemSpec{MenuKind::Separator, 1},
-      MenuItemSpec{MenuKind::Item, 1, kMargins, "DMI &Safety Margins", "", "KMTEMNIPAYS",
-                   "Provide safety margins for Dry Matter Intake", true},
-      MenuItemSpec{MenuKind::Separator, 1},
-      MenuItemSpec{MenuKind::Item, 1, kDescription, "&Animal Description", "", "HTANSHOW",
-                   "See animal description data", true},
-      MenuItemSpec{MenuKind::Item, 1, kAdjustment, "&Ration Adjustment Data", "", "RSVERILER",
-                   "See post-solution ration TDN, EE and forage NDF rates", true},
-      MenuItemSpec{MenuKind::Separator, 1},
-      MenuItemSpec{MenuKind::Item, 1, kContributions, "Feed Ing. Contribution &Rates", "",
-                   "HYMADKATILIYOR",
-                   "See the relative (%) contribution of feed ingredients to the selected nutrient",
-                   true},
-      MenuItemSpec{MenuKind::Separator, 1},
-      MenuItemSpec{MenuKind::Item, 1, kNrcEstimates, "&NRC-NRQ Estimates", "", "BM_REQ_CALC",
-                   "NRC-nutrient requirement estimates", true},
-      MenuItemSpec{MenuKind::Item, 1, kInraEstimates, "&INRA-NRQ Estimates", "", "BM_REQ_CALC",
-                   "INRA-2018 nutrient requirement estimates", true},
-  };
-  return kMenu;
-}
-
-NutrientPaneWindow::NutrientPaneWindow(NutrientPaneOwner& owner, NutrientPaneKind kind,
+NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPaneKind kind,
                                        const gui::TemplateSpec& layout, QRect gridPlace,
                                        QWidget* parent)
     : gui::ChildWindow(layout, parent), owner_(owner), kind_(kind) {
@@ -128,7 +94,7 @@ NutrientPaneWindow::NutrientPaneWindow(NutrientPaneOwner& owner, NutrientPaneKin
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
-  context_ = new gui::CommandSet(this, nutrientPaneMenu());
+  context_ = new gui::CommandSet(this, nutrientContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -272,6 +238,9 @@ std::vector<problem::Row> NutrientPaneWindow::rows() const {
 void NutrientPaneWindow::setRows(const std::vector<problem::Row>& rows, long current) {
   if (!server_) return;
   const int column = grid_->currentColumn();
+  // A row still in the server's record buffer goes in first, so that it cannot be written over
+  // the new rows when the server moves.
+  server_->commit();
   server_->suspendNotification();
   std::vector<ArrayRow> data;
   for (const problem::Row& r : rows) {
@@ -553,11 +522,11 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-SUB_FORM_BM::SUB_FORM_BM(NutrientPaneOwner& owner, QWidget* parent)
+SUB_FORM_BM::SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent)
     : NutrientPaneWindow(owner, NutrientPaneKind::SubForm, kSubFormLayout,
                          QRect(0, 0, 672, 158), parent) {}
 
-CW_SUB_FORM_BM::CW_SUB_FORM_BM(NutrientPaneOwner& owner, QWidget* parent)
+CW_SUB_FORM_BM::CW_SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent)
     : NutrientPaneWindow(owner, NutrientPaneKind::Compact, kCompactLayout,
                          QRect(0, 0, 392, 217), parent) {}
 

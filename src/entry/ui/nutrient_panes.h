@@ -21,9 +21,9 @@ class BARRAYSERVER;
 namespace vexa::entry {
 
 // What a composite window provides to its nutrient pane.
-class NutrientPaneOwner {
+class CompositeNutrientOwner {
  public:
-  virtual ~NutrientPaneOwner() = default;
+  virtual ~CompositeNutrientOwner() = default;
   virtual void setBMGDEG(bool on) = 0;
   virtual bool BMGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
@@ -33,9 +33,6 @@ class NutrientPaneOwner {
   // The main window's menus follow the problem.
   virtual void MI_ENADISABLE() = 0;
 };
-
-// Context menu BM_CON_MENU of the nutrient panes.
-std::span<const gui::MenuItemSpec> nutrientPaneMenu();
 
 class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT
@@ -85,7 +82,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  NutrientPaneWindow(NutrientPaneOwner& owner, NutrientPaneKind kind,
+  NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPaneKind kind,
                      const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
   bool QUERYCLOSE() override;
 
@@ -95,7 +92,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void changed();
   void ownerCommit();
 
-  NutrientPaneOwner& owner_;
+  CompositeNutrientOwner& owner_;
   NutrientPaneKind kind_;
   OwnedGrid* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
@@ -107,14 +104,14 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
 class SUB_FORM_BM final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_BM(NutrientPaneOwner& owner, QWidget* parent);
+  SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
   void CLEAR() { FDELETE(); }
 };
 
 class CW_SUB_FORM_BM final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  CW_SUB_FORM_BM(NutrientPaneOwner& owner, QWidget* parent);
+  CW_SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

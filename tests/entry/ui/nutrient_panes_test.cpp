@@ -34,7 +34,7 @@ namespace bm = problem::bm;
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
-class TestOwner : public QWidget, public NutrientPaneOwner {
+class TestOwner : public QWidget, public CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
   bool BMGDEG() const override { return changed; }

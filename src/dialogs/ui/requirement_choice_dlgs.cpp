@@ -1,0 +1,84 @@
+#include "dialogs/ui/requirement_choice_dlgs.h"
+
+#include <QRadioButton>
+
+#include "platform/gui/qt_prompter.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+// A template per chooser: its name, caption and height grow with the number of choices.
+TemplateSpec optionTemplate(const OptionChoice& state) {
+  return TemplateSpec{"OPTION_CHOICE", "", 180,
+                      static_cast<int>(24 + 14 * state.options().size())};
+}
+
+}  // namespace
+
+OptionChoiceDlg::OptionChoiceDlg(QWidget* owner, OptionChoice& state)
+    : Dialog(owner, optionTemplate(state)), state_(state) {
+  setWindowTitle(QString::fromStdString(state.caption()));
+  setObjectName(QString::fromStdString(state.dialogName()));
+  const int rows = static_cast<int>(state.options().size());
+  for (int i = 0; i < rows; ++i) {
+    auto* radio = new QRadioButton(QString::fromStdString(state.options()[static_cast<std::size_t>(i)]),
+                                   this);
+    radio->setObjectName(QStringLiteral("RB_%1").arg(i + 1));
+    radio->setGeometry(units().toPixels(10, 8 + 14 * i, 110, 12));
+    radio->setChecked(i + 1 == state.checked);
+    options_.push_back(radio);
+  }
+  build({ControlSpec{1, "PB_TAMAM", Kind::DefaultButton, "&Ok", 124, 8, 48, 14},
+         ControlSpec{2, "PB_IPTAL", Kind::PushButton, "&Cancel", 124, 26, 48, 14}});
+  bind("PB_TAMAM", &OptionChoiceDlg::PB_TAMAM);
+  bind("PB_IPTAL", &OptionChoiceDlg::PB_IPTAL);
+}
+
+void OptionChoiceDlg::PB_TAMAM() {
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    if (options_[i]->isChecked()) state_.checked = static_cast<int>(i) + 1;
+  }
+  endDialog(state_.PB_TAMAM());
+}
+
+void OptionChoiceDlg::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+
+namespace {
+constexpr TemplateSpec kTwoButtons{"TWO_BUTTON_CHOICE", "", 150, 50};
+}
+
+TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
+    : Dialog(owner, kTwoButtons), state_(state) {
+  setObjectName(QString::fromStdString(state.dialogName()));
+  setWindowTitle(QString());
+  build({ControlSpec{1, "PB_FIRST", Kind::PushButton, "", 10, 8, 130, 14},
+         ControlSpec{2, "PB_SECOND", Kind::PushButton, "", 10, 28, 130, 14}});
+  setText(QStringLiteral("PB_FIRST"), QString::fromStdString(state.first()));
+  setText(QStringLiteral("PB_SECOND"), QString::fromStdString(state.second()));
+  host().bind(QStringLiteral("PB_FIRST"), [this] { endDialog(state_.press(1)); });
+  host().bind(QStringLiteral("PB_SECOND"), [this] { endDialog(state_.press(2)); });
+}
+
+void installRequirementChoiceDialogs() {
+  const Presenter options = [](ModalDialog& d) -> int {
+    auto* state = dynamic_cast<OptionChoice*>(&d);
+    if (!state) return 0;
+    OptionChoiceDlg window(gui::ownerWindow(), *state);
+    return window.execModal();
+  };
+  const Presenter twoButtons = [](ModalDialog& d) -> int {
+    auto* state = dynamic_cast<TwoButtonChoice*>(&d);
+    if (!state) return 0;
+    TwoButtonChoiceDlg window(gui::ownerWindow(), *state);
+    return window.execModal();
+  };
+  setPresenter("NRC_REPORT_DLG", options);
+  setPresenter("INRA_TYPE_SELECT_DLG", options);
+  setPresenter("DAIRY_OR_GFINS_DLG", twoButtons);
+  setPresenter("SVEREN_GROW_DLG", twoButtons);
+}
+
+}  // namespace vexa::dialogs

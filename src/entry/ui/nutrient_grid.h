@@ -1,0 +1,33 @@
+#pragma once
+// The nutrient grid as the nutrient window and every nutrient pane show it: the thirteen field
+// columns and the picture column, captions, colours, the typing filter, the edit and paste
+// rules of the nutrient rows, row colours and look. The owner passes what a change means to it.
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "platform/gui/commands.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+struct NutrientGridHooks {
+  std::function<void()> changed;         // a row changed (the owner's changed flag)
+  std::function<void()> stateReset;      // the shown solution no longer matches the inputs
+  std::function<int(long recno)> decimals;  // AOFDECS of a record
+  bool pane = false;                     // the pane's captions and reserved-row wording
+};
+
+// Builds the grid's columns, rules and look over the server it uses.
+void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
+
+// The grid's rows as nutrient rows, and back into its server (record n is row n).
+std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid);
+void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows);
+
+// The context menu BM_CON_MENU, the same in the window and in the panes.
+std::span<const gui::MenuItemSpec> nutrientContextMenu();
+
+}  // namespace vexa::entry

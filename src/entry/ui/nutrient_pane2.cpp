@@ -1,0 +1,326 @@
+#include "entry/ui/nutrient_pane2.h"
+
+#include <QMenu>
+
+#include "common/message_boxes.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/picked_feeds.h"
+#include "dialogs/pickers.h"
+#include "dialogs/safety_margin.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "entry/nutrient_estimates.h"
+#include "entry/nutrient_rules.h"
+#include "entry/requirement_handover.h"
+#include "entry/ui/nutrient_grid.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/solution_tables.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+
+constexpr gui::TemplateSpec kLayout{kNutrientPaneName, "DataWindow Caption", 673, 215};
+
+std::string currentName(const grid::Grid& grid) {
+  const BARRAYSERVER* s = grid.server();
+  const long recno = grid.currentRecord();
+  if (!s || recno < 1 || recno > s->recCount()) return {};
+  const ArrayValue v = s->valueAt(recno, 1);
+  const auto* name = std::get_if<std::string>(&v);
+  return name ? *name : std::string();
+}
+
+}  // namespace
+
+SUB_FORM_BM2::SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), owner_(owner) {
+  // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
+  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  grid_ = new SUB_BM_BBROWSER(this, surface());
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(0, 0, 672, 214));
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  context_ = new gui::CommandSet(this, nutrientContextMenu());
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
+  });
+  POSTINIT();
+}
+
+SUB_FORM_BM2::~SUB_FORM_BM2() = default;
+
+void SUB_FORM_BM2::POSTINIT() {
+  const problem::ActiveProblem& p = activeProblem();
+  GETAOFDECS();
+  const NutrientMenuState s = openingMenuState(p, false, 0, true);
+  if (s.contributions) context_->setEnabled(9601, true);
+  if (s.description) context_->setEnabled(9598, true);
+  if (s.nrcEstimates) context_->setEnabled(9603, true);
+  if (s.inraEstimates) context_->setEnabled(9604, true);
+  if (s.adjustment) context_->setEnabled(9599, true);
+  server_ = std::make_shared<BARRAYSERVER>(BM_GR_STRUCT(), nutrientArrayRows(p.G_BMGIR));
+  grid_->use(server_);
+  NutrientGridHooks hooks;
+  hooks.pane = true;
+  hooks.changed = [this] { GIRDEG(true); };
+  hooks.stateReset = [this] { owner_.BASDURUM(); };
+  hooks.decimals = [this](long recno) {
+    const auto i = static_cast<std::size_t>(recno - 1);
+    return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
+  };
+  setupNutrientGrid(*grid_, hooks);
+  grid_->setFocus();
+  if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(9596, true);
+}
+
+void SUB_FORM_BM2::runCommand(const std::string& symbol) {
+  using Method = void (SUB_FORM_BM2::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &SUB_FORM_BM2::CUT},
+      {"COPY", &SUB_FORM_BM2::COPY},
+      {"PASTE", &SUB_FORM_BM2::PASTE},
+      {"BESMADEKLE", &SUB_FORM_BM2::BESMADEKLE},
+      {"PBSIL", &SUB_FORM_BM2::PBSIL},
+      {"KMTEMNIPAYS", &SUB_FORM_BM2::KMTEMNIPAYS},
+      {"BM_REQ_CALC", &SUB_FORM_BM2::BM_REQ_CALC},
+      {"HTANSHOW", &SUB_FORM_BM2::HTANSHOW},
+      {"RSVERILER", &SUB_FORM_BM2::RSVERILER},
+      {"HYMADKATILIYOR", &SUB_FORM_BM2::HYMADKATILIYOR},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+}
+
+bool SUB_FORM_BM2::GIRDEG(bool on) {
+  owner_.setBMGDEG(on);
+  return owner_.BMGDEG();
+}
+
+void SUB_FORM_BM2::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) GIRDEG(true);
+}
+
+bool SUB_FORM_BM2::ISACTIVE() const { return grid_->isActive(); }
+
+void SUB_FORM_BM2::TRICKSERVER() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  if (server_) server_->commit();
+}
+
+void SUB_FORM_BM2::GETAOFDECS() {
+  decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
+}
+
+void SUB_FORM_BM2::SONKONT2() {
+  if (server_) writeBackNutrients(activeProblem(), nutrientGridRows(*grid_), false);
+}
+
+void SUB_FORM_BM2::SONKONT() {
+  SONKONT2();
+  if (server_) server_->close();
+  gridClipboard().clear();
+}
+
+bool SUB_FORM_BM2::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void SUB_FORM_BM2::COPY() { gridCopy(*grid_); }
+
+void SUB_FORM_BM2::CUT() {
+  if (!gridCut(*grid_)) return;
+  GIRDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void SUB_FORM_BM2::PASTE() {
+  if (!gridPaste(*grid_)) return;
+  GIRDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void SUB_FORM_BM2::CLEAR() { FDELETE(); }
+
+void SUB_FORM_BM2::FDELETE() {
+  if (!gridClear(*grid_)) return;
+  GIRDEG(true);
+  grid_->refresh();
+  owner_.BASDURUM();
+}
+
+void SUB_FORM_BM2::BESMADEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
+                                                    ? dialogs::FeedProfile::Inra
+                                                    : dialogs::FeedProfile::Standard);
+  if (result != 1) return;
+  TRICKSERVER();
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  // The new nutrients stand at the end of the problem's table, as the grid will show them.
+  for (std::size_t i = rows.size(); i < p.G_BMGIR.size(); ++i) rows.push_back(p.G_BMGIR[i]);
+  setNutrientGridRows(*grid_, rows);
+  GIRDEG(true);
+  owner_.MI_ENADISABLE();
+  GETAOFDECS();
+  grid_->setFocus();
+}
+
+void SUB_FORM_BM2::PBSIL() {
+  if (!server_ || server_->recCount() == 0) return;
+  TRICKSERVER();
+  const long recno = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  const std::string name = rt::AllTrim(currentName(*grid_));
+  if (std::optional<std::string> refusal = deletionRefusal(name, true)) {
+    warningBox(*refusal, "Warning...");
+    return;
+  }
+  if (!askYesNo("The selected feed item is being deleted!", "Warning...")) return;
+  if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
+    server_->pack();
+    if (deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_) > 0) {
+      owner_.DELBMO(name);
+    }
+    problem::ActiveProblem& p = activeProblem();
+    if (p.G_VERIYETER && server_->lastRec() <= 1) {
+      writeBackNutrients(p, nutrientGridRows(*grid_), false);
+      owner_.MI_ENADISABLE();
+    }
+    GIRDEG(true);
+    owner_.BASDURUM();
+    if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
+  }
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void SUB_FORM_BM2::HYMADKATILIYOR() {
+  if (!server_ || server_->recCount() == 0) return;
+  if (activeProblem().G_COZSAY == 0) {
+    warningBox("No solution made yet!", "Warning...");
+    return;
+  }
+  const std::string name = currentName(*grid_);
+  if (rt::AllTrim(name) == "DM") {
+    warningBox("DM is not a solution limitation!", "Warning...");
+    return;
+  }
+  dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
+}
+
+void SUB_FORM_BM2::CONMENU_ENABLE() {
+  const NutrientMenuState s = afterSolutionMenuState(activeProblem(), true);
+  if (s.contributions) context_->setEnabled(9601, true);
+  if (s.adjustment) context_->setEnabled(9599, true);
+}
+
+void SUB_FORM_BM2::ADDSOLUTION(int activePane) {
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  fillSolution(rows, activeProblem(), optimizer::publishedTables().G_BMSONUC, true);
+  const int column = grid_->currentColumn();
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->resetNotification();
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  if (activePane == 1) grid_->setFocus();
+}
+
+void SUB_FORM_BM2::BM_REQ_CALC() {
+  const std::optional<RequirementModelKind> kind =
+      activeProblem().G_BMSISTEM == problem::kStandardSystem ? chooseNrcModel()
+                                                             : chooseInraModel();
+  if (kind) runEstimate(*kind);
+}
+
+bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
+  problem::ActiveProblem& p = activeProblem();
+  TRICKSERVER();
+  const bool merges = handoverMerges(p);
+  if (runRequirementEstimate(kind, handoverTextsFor(kind, true), false) !=
+      EstimateOutcome::HandedOver) {
+    return false;
+  }
+  if (!p.G_ADESC.empty()) context_->setEnabled(9598, true);
+  GETAOFDECS();
+  owner_.MI_ENADISABLE();
+  if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(9596, true);
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  refreshFromTable(rows, p.G_BMGIR, !merges);
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->resetNotification();
+  GIRDEG(true);
+  grid_->refresh();
+  grid_->setFocus();
+  return true;
+}
+
+void SUB_FORM_BM2::HTANSHOW() { dialogs::showAnimalDescription(this); }
+
+void SUB_FORM_BM2::RSVERILER() {
+  const problem::ActiveProblem& p = activeProblem();
+  if (p.G_BMSISTEM == problem::kInraSystem) {
+    infoBox(kNrcOnlyText, "Warning...");
+    return;
+  }
+  TRICKSERVER();
+  const auto rows = adjustmentData(p, nutrientGridRows(*grid_), {});
+  if (p.G_COZSAY == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+    return;
+  }
+  grid_->setFocus();
+  dialogs::showAdjustments(this, rows);
+}
+
+void SUB_FORM_BM2::KMTEMNIPAYS() {
+  if (!server_ || server_->recCount() == 0) return;
+  dialogs::SafetyMargin dialog;
+  if (prompter().runModal(dialog) != 1) return;
+  TRICKSERVER();
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  long dmi = 0;
+  switch (applySafetyMargin(rows, activeProblem(), dialog.EVALUE(), &dmi)) {
+    case MarginOutcome::NoMargin:
+      infoBox(kNoMarginText, "Warning...");
+      return;
+    case MarginOutcome::Refused:
+      warningBox(dialogs::kMarginRefused, "Warning...");
+      return;
+    case MarginOutcome::NoDmiRow:
+      return;
+    case MarginOutcome::NoValue:
+      infoBox(kNoDmiPaneText, "Warning...");
+      return;
+    case MarginOutcome::Applied:
+      break;
+  }
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->goTo(dmi);
+  server_->resetNotification();
+  GIRDEG(true);
+  grid_->refresh();
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,88 @@
+#pragma once
+// SUB_FORM_BM2: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
+// header, menu bar or toolbar: its owner keeps the changed flag (BMGDEG), the solution-state
+// button and the costs, runs the solution and has the pane write back.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/requirement_models.h"
+#include "common/ui/grid_subclasses.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::entry {
+
+// What the nutrient-and-ratio window provides to its nutrient pane.
+class NutrientPaneOwner {
+ public:
+  virtual ~NutrientPaneOwner() = default;
+  virtual void setBMGDEG(bool on) = 0;
+  virtual bool BMGDEG() const = 0;
+  // The owner's solution-state button back to "No solution made".
+  virtual void BASDURUM() = 0;
+  // The ratio pane drops the rows naming a deleted nutrient.
+  virtual void DELBMO(const std::string& nutrient) = 0;
+  // The main window's menus follow the problem.
+  virtual void MI_ENADISABLE() = 0;
+};
+
+inline constexpr const char* kNutrientPaneName = "SUB_FORM_BM2";
+
+class SUB_FORM_BM2 final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent);
+  ~SUB_FORM_BM2() override;
+
+  SUB_BM_BBROWSER* grid() const { return grid_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+  // The owner's changed flag.
+  bool GIRDEG(bool on);
+  bool ISACTIVE() const;
+  void TRICKSERVER();
+  // Write-back while the owner stays open: always copies the rows.
+  void SONKONT2() override;
+  void COPY();
+  void CUT();
+  void PASTE();
+  void CLEAR();
+  void FDELETE();
+  void GETAOFDECS();
+  void BESMADEKLE();
+  void PBSIL();
+  void HYMADKATILIYOR();
+  void CONMENU_ENABLE();
+  // The owner has solved: the solution cells from the published result; the grid takes the
+  // focus when `activePane` is 1.
+  void ADDSOLUTION(int activePane);
+  void BM_REQ_CALC();
+  bool runEstimate(RequirementModelKind kind);
+  void HTANSHOW();
+  void RSVERILER();
+  void KMTEMNIPAYS();
+  void runCommand(const std::string& symbol);
+
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void POSTINIT();
+  void SONKONT();
+
+  NutrientPaneOwner& owner_;
+  SUB_BM_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  gui::CommandSet* context_ = nullptr;
+  std::vector<int> decimals_;
+  bool closing_ = false;
+};
+
+}  // namespace vexa::entry

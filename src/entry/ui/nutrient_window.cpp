@@ -1,0 +1,619 @@
+#include "entry/ui/nutrient_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMenu>
+#include <QPushButton>
+
+#include <array>
+
+#include "common/command_ids.h"
+#include "common/command_router.h"
+#include "common/message_boxes.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/picked_feeds.h"
+#include "dialogs/pickers.h"
+#include "dialogs/safety_margin.h"
+#include "dialogs/ui/viewer_dlgs.h"
+#include "entry/feed_rules.h"
+#include "entry/nutrient_estimates.h"
+#include "entry/nutrient_rules.h"
+#include "entry/requirement_handover.h"
+#include "entry/ui/nutrient_grid.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "optimizer/solution_tables.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "common/data_servers.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+constexpr gui::TemplateSpec kLayout{kNutrientWindowName, "Nutrient Data Entry", 693, 313};
+
+constexpr std::array kControls = {
+    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 16, 18, 28, 26},
+    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 18, 53, 11,
+                     gui::kReadOnly},
+    gui::ControlSpec{117, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 60, 33, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{118, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 116, 33, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{119, "PBHTANIMI", gui::Kind::PushButton, "New Animal Description", 4, 48,
+                     165, 14},
+    gui::ControlSpec{116, "GB_HTANIMI", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
+                     62},
+    gui::ControlSpec{107, "FT_ADESC1", gui::Kind::FixedText, "No animal description", 180, 11,
+                     164, 11},
+    gui::ControlSpec{108, "FT_ADESC2", gui::Kind::FixedText, "", 180, 25, 164, 11},
+    gui::ControlSpec{109, "FT_ADESC3", gui::Kind::FixedText, "", 180, 40, 164, 11},
+    gui::ControlSpec{110, "FT_ADESC4", gui::Kind::FixedText, "", 344, 11, 164, 11},
+    gui::ControlSpec{111, "FT_ADESC5", gui::Kind::FixedText, "", 344, 25, 164, 11},
+    gui::ControlSpec{112, "FT_ADESC6", gui::Kind::FixedText, "", 344, 40, 164, 11},
+    gui::ControlSpec{113, "FT_ADESC7", gui::Kind::FixedText, "", 492, 11, 164, 11},
+    gui::ControlSpec{114, "FT_ADESC8", gui::Kind::FixedText, "", 492, 25, 164, 11},
+    gui::ControlSpec{115, "FT_ADESC9", gui::Kind::FixedText, "", 492, 40, 164, 11},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr std::array kTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
+    Tip{"PBHTANIMI", "Hayvan tanımı"},
+};
+
+using gui::MenuKind;
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9558, "&Window", "", "", "Mevcut pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9559, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub window as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9560, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9562, "&Close", "", "CLOSE",
+                      "Close nutrient data entry window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9563, "&Edit", "", "", "Yazım işlemi"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9564, "&Cut...", "Ctrl+X", "CUT",
+                      "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9565, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9566, "&Paste", "Ctrl+V", "PASTE", "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9568, "&Add Nutrient", "", "BESMADEKLE",
+                      "Add nutrients from reference matrix"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9569, "&Delete Nutrient", "", "PBSIL",
+                      "Delete selected nutrient row"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9571, "DMI &Safety Margins", "", "KMTEMNIPAYS",
+                      "Provide safety margins for Dry Matter Intake", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9573, "&NRC-NRQ Estimates", "", "BM_REQ_CALC",
+                      "NRC-Nutrient requirement estimates", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9574, "&INRA-NRQ Estimates", "", "BM_REQ_CALC",
+                      "NRA 2018 nutrient requirement estimates", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9575, "&Status Info", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9576, "&Animal Description", "", "HTANSHOW",
+                      "See animal description data", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9577, "&Ration Adjustment Data", "", "RSVERILER",
+                      "See post-solution ration TDN, EE and forage NDF rates", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9579, "Feed Ing. Contribution &Rates", "",
+                      "HYMADKATILIYOR",
+                      "See the relative (%) contribution of feed ingredients to the selected "
+                      "nutrient",
+                      true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9580, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9581, "&Solution", "", "PBCOZUM", "Ask for solution..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9583, "&Calculator", "", "WIN_HESMAK",
+                      "Call windows calculator"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9584, "&Help", "", "", "Help"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9585, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9586, "&Help Contents", "F2", "HELPCONTENTS",
+                      "Contents list"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9587, "Context Help", "F3", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9589, "&About...", "F4", "OHAKKINDA",
+                      "About Vexa_Qlv 2.7"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{9562, "STD_CLOSE", "Close the window"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9564, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{9565, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{9566, "STD_PASTE", "Paste"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9568, "STD_ADD", "Add nutrient"},
+    gui::ToolbarButtonSpec{9569, "STD_DELETE", "Delete selected nutrient row"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9581, "RUNMODE", "Solution"},
+    gui::ToolbarButtonSpec{9583, "STD_CALC", "Calculator"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{9585, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Ctrl+X", 9564}, gui::AcceleratorSpec{"Ctrl+C", 9565},
+    gui::AcceleratorSpec{"Ctrl+V", 9566}, gui::AcceleratorSpec{"F1", 9585},
+    gui::AcceleratorSpec{"F2", 9586},     gui::AcceleratorSpec{"F3", 9587},
+    gui::AcceleratorSpec{"F4", 9589},
+};
+
+std::string currentName(const grid::Grid& grid) {
+  const BARRAYSERVER* s = grid.server();
+  const long recno = grid.currentRecord();
+  if (!s || recno < 1 || recno > s->recCount()) return {};
+  const ArrayValue v = s->valueAt(recno, 1);
+  const auto* name = std::get_if<std::string>(&v);
+  return name ? *name : std::string();
+}
+
+// The program's reference matrix as feed key -> group, for the roughage NDF ratio.
+std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
+  if (!problem::RMDATAFOPEN()) return std::nullopt;
+  std::vector<std::pair<std::string, std::string>> groups;
+  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  dbf::Table& t = matrix.table();
+  for (t.goTop(); !t.eof(); t.skip()) {
+    if (t.deleted()) continue;
+    groups.emplace_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")),
+                        rt::AllTrim(matrix.FIELDGET("GRUBU").value_or("")));
+  }
+  problem::closeServer(problem::G_RMSRV);
+  return groups;
+}
+
+}  // namespace
+
+BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ICON_COMPTES());
+  styleCostFields(*this,
+                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
+                  {});
+  for (const Tip& t : kTips) {
+    setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  }
+  for (int i = 1; i <= 9; ++i) {
+    setControlFont(QStringLiteral("FT_ADESC%1").arg(i),
+                   QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
+  }
+  setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+  if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
+    box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
+  }
+  setControlFont(QStringLiteral("PBHTANIMI"),
+                 QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
+
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
+                               QStringLiteral("Çözüm yapılmadı"));
+  state_.BASDURUM();
+  bind(QStringLiteral("PBDURUM"), &BBM_GIR_WIN::PBCOZUM);
+  bind(QStringLiteral("PBHTANIMI"), &BBM_GIR_WIN::PBHTANIMI);
+
+  grid_ = new BM_BBROWSER(this, surface());
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(4, 66, 672, 233));
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  context_ = new gui::CommandSet(this, nutrientContextMenu());
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
+  });
+  POSTINIT();
+}
+
+BBM_GIR_WIN::~BBM_GIR_WIN() = default;
+
+void BBM_GIR_WIN::runCommand(const std::string& symbol) {
+  using Method = void (BBM_GIR_WIN::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &BBM_GIR_WIN::CUT},
+      {"COPY", &BBM_GIR_WIN::COPY},
+      {"PASTE", &BBM_GIR_WIN::PASTE},
+      {"BESMADEKLE", &BBM_GIR_WIN::BESMADEKLE},
+      {"PBSIL", &BBM_GIR_WIN::PBSIL},
+      {"KMTEMNIPAYS", &BBM_GIR_WIN::KMTEMNIPAYS},
+      {"BM_REQ_CALC", &BBM_GIR_WIN::BM_REQ_CALC},
+      {"HTANSHOW", &BBM_GIR_WIN::HTANSHOW},
+      {"RSVERILER", &BBM_GIR_WIN::RSVERILER},
+      {"HYMADKATILIYOR", &BBM_GIR_WIN::HYMADKATILIYOR},
+      {"PBCOZUM", &BBM_GIR_WIN::PBCOZUM},
+      {"WIN_HESMAK", &BBM_GIR_WIN::WIN_HESMAK},
+      {"CONTEXTHELP", &BBM_GIR_WIN::CONTEXTHELP},
+      {"OHAKKINDA", &BBM_GIR_WIN::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+void BBM_GIR_WIN::POSTINIT() {
+  problem::ActiveProblem& p = activeProblem();
+  state_.COZDURUM();
+  MALIYETVEFARKLARI();
+  // A deep copy: the grid never edits the active problem directly.
+  server_ = std::make_shared<BARRAYSERVER>(BM_GR_STRUCT(), nutrientArrayRows(p.G_BMGIR));
+  grid_->use(server_);
+  NutrientGridHooks hooks;
+  hooks.changed = [this] { changed_ = true; };
+  hooks.stateReset = [this] { state_.BASDURUM(); };
+  hooks.decimals = [this](long recno) {
+    const auto i = static_cast<std::size_t>(recno - 1);
+    return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
+  };
+  setupNutrientGrid(*grid_, hooks);
+  grid_->setFocus();
+  GETAOFDECS();
+  enableOpening();
+  if (!p.G_ADESC.empty()) SETANIDESCS();
+}
+
+void BBM_GIR_WIN::enablePair(int windowItem, int contextItem) {
+  menu_->setEnabled(windowItem, true);
+  context_->setEnabled(contextItem, true);
+}
+
+void BBM_GIR_WIN::enableOpening() {
+  const problem::ActiveProblem& p = activeProblem();
+  const NutrientMenuState s =
+      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::ACTKMTDEGERI3(p));
+  if (s.solution) menu_->setEnabled(9581, true);
+  if (s.nrcEstimates) enablePair(9573, 9603);
+  if (s.inraEstimates) enablePair(9574, 9604);
+  if (s.description) enablePair(9576, 9598);
+  if (s.margins) enablePair(9571, 9596);
+  if (s.contributions) enablePair(9579, 9601);
+  if (s.adjustment) enablePair(9577, 9599);
+}
+
+void BBM_GIR_WIN::MALIYETVEFARKLARI() {
+  showCostHeader(*this, entry::MALIYETVEFARKLARI(activeProblem()));
+}
+
+void BBM_GIR_WIN::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) changed_ = true;
+}
+
+void BBM_GIR_WIN::GETAOFDECS() {
+  decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
+}
+
+void BBM_GIR_WIN::COPY() { gridCopy(*grid_); }
+
+void BBM_GIR_WIN::CUT() {
+  if (!gridCut(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  state_.BASDURUM();
+}
+
+void BBM_GIR_WIN::PASTE() {
+  if (!gridPaste(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  state_.BASDURUM();
+}
+
+void BBM_GIR_WIN::CLEAR() { FDELETE(); }
+
+void BBM_GIR_WIN::FDELETE() {
+  if (!gridClear(*grid_)) return;
+  changed_ = true;
+  grid_->refresh();
+  state_.BASDURUM();
+}
+
+void BBM_GIR_WIN::BESMADEKLE() {
+  problem::ActiveProblem& p = activeProblem();
+  const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
+                                                    ? dialogs::FeedProfile::Inra
+                                                    : dialogs::FeedProfile::Standard);
+  if (result != 1) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const auto n = static_cast<long>(p.G_BMGIR.size());
+  const long m = server_->recCount();
+  server_->suspendNotification();
+  std::vector<int> failed;
+  for (long i = m + 1; i <= n; ++i) {
+    bool appended = false;
+    for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = server_->append();
+    if (!appended) {
+      failed.push_back(static_cast<int>(i - 1));
+      continue;
+    }
+    const problem::Row& row = p.G_BMGIR[static_cast<std::size_t>(i - 1)];
+    for (int f = 1; f <= server_->fieldCount(); ++f) {
+      const auto c = static_cast<std::size_t>(f - 1);
+      server_->fieldPut(f, c < row.size() ? row[c] : std::string(problem::kNumberWidth, ' '));
+    }
+    server_->commit();
+  }
+  // A nutrient the grid could not take leaves the problem again, so that grid and problem stay
+  // in step (the write-back is by position).
+  for (auto it = failed.rbegin(); it != failed.rend(); ++it) p.removeNutrientAt(*it);
+  changed_ = true;
+  shell_.updateMenuState();
+  GETAOFDECS();
+  server_->resetNotification();
+  if (!failed.empty()) warningBox("Adding record failed...\n\nThen try again!", "Warning...");
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BBM_GIR_WIN::PBSIL() {
+  if (!server_ || server_->recCount() == 0) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  const long recno = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  const std::string name = rt::AllTrim(currentName(*grid_));
+  if (std::optional<std::string> refusal = deletionRefusal(name)) {
+    warningBox(*refusal, "Warning...");
+    return;
+  }
+  if (!askYesNo("The selected feed item is being deleted!", "Warning...")) return;
+  if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
+    server_->pack();
+    deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_);
+    MATYAZVDCLOSE();
+    changed_ = true;
+    state_.BASDURUM();
+    if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
+  }
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+}
+
+void BBM_GIR_WIN::MATYAZVDCLOSE() {
+  problem::ActiveProblem& p = activeProblem();
+  if (!p.G_VERIYETER || server_->lastRec() > 1) return;
+  // The problem can no longer be solved: the rows go back at once and the menus follow.
+  writeBackNutrients(p, nutrientGridRows(*grid_), false);
+  shell_.updateMenuState();
+}
+
+void BBM_GIR_WIN::HYMADKATILIYOR() {
+  if (!server_ || server_->recCount() == 0) return;
+  if (activeProblem().G_COZSAY == 0) {
+    warningBox("No solution yet!", "Warning...");
+    return;
+  }
+  const std::string name = currentName(*grid_);
+  if (rt::AllTrim(name) == "DM") {
+    warningBox("DM is not a solution limitation!", "Warning...");
+    return;
+  }
+  dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
+}
+
+void BBM_GIR_WIN::CONMENU_ENABLE() {
+  const NutrientMenuState s = afterSolutionMenuState(activeProblem());
+  if (s.contributions) enablePair(9579, 9601);
+  if (s.description) enablePair(9576, 9598);
+  if (s.adjustment) enablePair(9577, 9599);
+}
+
+void BBM_GIR_WIN::writeBack() {
+  if (grid_->isEditing()) grid_->commitEdit();
+  server_->commit();
+  writeBackNutrients(activeProblem(), nutrientGridRows(*grid_));
+  changed_ = false;
+}
+
+void BBM_GIR_WIN::SONKONT2() {
+  if (changed_ && server_) writeBack();
+  gridClipboard().clear();
+}
+
+void BBM_GIR_WIN::SONKONT() {
+  if (changed_ && server_) writeBack();
+  if (server_) server_->close();
+  gridClipboard().clear();
+}
+
+bool BBM_GIR_WIN::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void BBM_GIR_WIN::PBCOZUM() {
+  problem::ActiveProblem& p = activeProblem();
+  if (!p.G_VERIYETER) {
+    if (gui::ShellWindow* s = shell()) {
+      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
+    }
+    return;
+  }
+  if (changed_) writeBack();
+  if (optimizer::runLeastCost(true) == 0) return;
+  state_.COZDURUM();
+  CONMENU_ENABLE();
+  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
+  MALIYETVEFARKLARI();
+  if (p.G_MCOZVAR) {
+    optimizer::MC_BMHESABI(p);
+    optimizer::MC_BMOHESABI(p);
+    optimizer::MC_GRPHESABI(p);
+  }
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  fillSolution(rows, p, optimizer::publishedTables().G_BMSONUC);
+  const int column = grid_->currentColumn();
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->resetNotification();
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+  QApplication::processEvents();
+}
+
+void BBM_GIR_WIN::BM_REQ_CALC() {
+  if (activeProblem().G_BMSISTEM == problem::kStandardSystem) {
+    NRCSIMULAT();
+  } else {
+    INRA_NUTREQEST();
+  }
+}
+
+void BBM_GIR_WIN::NRCSIMULAT() {
+  if (std::optional<RequirementModelKind> kind = chooseNrcModel()) runEstimate(*kind);
+}
+
+void BBM_GIR_WIN::INRA_NUTREQEST() {
+  if (std::optional<RequirementModelKind> kind = chooseInraModel()) runEstimate(*kind);
+}
+
+bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
+  problem::ActiveProblem& p = activeProblem();
+  if (grid_->isEditing()) grid_->commitEdit();
+  const bool merges = handoverMerges(p);
+  if (runRequirementEstimate(kind, handoverTextsFor(kind, false), true) !=
+      EstimateOutcome::HandedOver) {
+    return false;
+  }
+  changed_ = true;
+  if (!p.G_ADESC.empty()) {
+    enablePair(9576, 9598);
+    SETANIDESCS();
+  }
+  GETAOFDECS();
+  shell_.updateMenuState();
+  if (optimizer::ACTKMTDEGERI3(p) != 0) enablePair(9571, 9596);
+  // The grid follows the new table by position; a replaced table leaves no old record.
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  refreshFromTable(rows, p.G_BMGIR, !merges);
+  const int column = grid_->currentColumn();
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->resetNotification();
+  changed_ = true;
+  grid_->setCurrentColumn(column);
+  grid_->refresh();
+  grid_->setFocus();
+  return true;
+}
+
+void BBM_GIR_WIN::SETANIDESCS() {
+  const std::vector<std::string>& lines = activeProblem().G_ADESC;
+  for (std::size_t i = 0; i < lines.size() && i < 9; ++i) {
+    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), QString::fromStdString(lines[i]));
+  }
+}
+
+void BBM_GIR_WIN::HTANSHOW() { dialogs::showAnimalDescription(this); }
+
+void BBM_GIR_WIN::PBHTANIMI() { BM_REQ_CALC(); }
+
+void BBM_GIR_WIN::RSVERILER() {
+  const problem::ActiveProblem& p = activeProblem();
+  if (p.G_BMSISTEM == problem::kInraSystem) {
+    infoBox(kNrcOnlyText, "Warning...");
+    return;
+  }
+  if (p.G_COZSAY == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+    return;
+  }
+  if (grid_->isEditing()) grid_->commitEdit();
+  dialogs::showAdjustments(this, adjustmentData(p, nutrientGridRows(*grid_), matrixGroups));
+}
+
+void BBM_GIR_WIN::KMTEMNIPAYS() {
+  if (!server_ || server_->recCount() == 0) return;
+  dialogs::SafetyMargin dialog;
+  if (prompter().runModal(dialog) != 1) return;
+  if (grid_->isEditing()) grid_->commitEdit();
+  problem::ActiveProblem& p = activeProblem();
+  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
+  long dmi = 0;
+  switch (applySafetyMargin(rows, p, dialog.EVALUE(), &dmi)) {
+    case MarginOutcome::NoMargin:
+      infoBox(kNoMarginText, "Warning...");
+      return;
+    case MarginOutcome::Refused:
+      warningBox(dialogs::kMarginRefused, "Warning...");
+      return;
+    case MarginOutcome::NoDmiRow:
+      return;
+    case MarginOutcome::NoValue:
+      infoBox(kNoDmiText, "Uyarı...");
+      return;
+    case MarginOutcome::Applied:
+      break;
+  }
+  server_->suspendNotification();
+  setNutrientGridRows(*grid_, rows);
+  server_->goTo(dmi);
+  server_->resetNotification();
+  changed_ = true;
+  grid_->refresh();
+}
+
+void BBM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void BBM_GIR_WIN::CONTEXTHELP() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  }
+}
+
+void BBM_GIR_WIN::OHAKKINDA() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_ABOUT);
+  }
+}
+
+void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {
+  router.add("BM_GIRIS", [&shell] {
+    shell.openDataWindow(kNutrientWindowName, gui::ShellServices::Opening::Single,
+                         [&shell] { return new BBM_GIR_WIN(shell); });
+  });
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,100 @@
+#pragma once
+// BBM_GIR_WIN, "Nutrient Data Entry": the nutrient rows of the active problem in a grid over a
+// working copy, the costs of the last solutions and the animal description in its header, and
+// the commands of the grid (clipboard, adding and deleting nutrients, solution, requirement
+// estimates, DMI safety margins, the viewers). The rows replace the problem's nutrient table
+// by position before a save, before a solution and as the window closes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/requirement_models.h"
+#include "common/ui/grid_subclasses.h"
+#include "entry/ui/entry_header.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class BARRAYSERVER;
+class CommandRouter;
+}
+
+namespace vexa::entry {
+
+inline constexpr const char* kNutrientWindowName = "BBM_GIR_WIN";
+
+class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  explicit BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~BBM_GIR_WIN() override;
+
+  BM_BBROWSER* grid() const { return grid_; }
+  bool changed() const { return changed_; }
+  // The window's changed flag (assign).
+  bool GIRDEG(bool on) { return changed_ = on; }
+  const std::vector<int>& AOFDECS() const { return decimals_; }
+  SolutionStateButton& stateButton() { return state_; }
+
+  // Write-back while the window stays open (Save).
+  void SONKONT2() override;
+  void COPY();
+  void CUT();
+  void PASTE();
+  void CLEAR();
+  void FDELETE();
+  void GETAOFDECS();
+  void BESMADEKLE();
+  void PBSIL();
+  void HYMADKATILIYOR();
+  void CONMENU_ENABLE();
+  void PBCOZUM();
+  // Requirement estimates.
+  void BM_REQ_CALC();
+  void NRCSIMULAT();
+  void INRA_NUTREQEST();
+  // Runs the model of `kind` and, when it handed rows over, finishes and refreshes the grid.
+  bool runEstimate(RequirementModelKind kind);
+  void SETANIDESCS();
+  void HTANSHOW();
+  void PBHTANIMI();
+  void RSVERILER();
+  void KMTEMNIPAYS();
+  void WIN_HESMAK();
+  void CONTEXTHELP();
+  void OHAKKINDA();
+  void runCommand(const std::string& symbol);
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void POSTINIT();
+  void enableOpening();
+  void MALIYETVEFARKLARI();
+  void SONKONT();
+  void writeBack();
+  void MATYAZVDCLOSE();
+  void enablePair(int windowItem, int contextItem);
+
+  gui::ShellServices& shell_;
+  BM_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  SolutionStateButton state_;
+  gui::CommandSet* menu_ = nullptr;
+  gui::CommandSet* context_ = nullptr;
+  std::vector<int> decimals_;
+  bool changed_ = false;
+  bool closing_ = false;
+};
+
+// Active Problems Entries > Nutrient Data (BM_GIRIS) opens the window.
+void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell);
+
+}  // namespace vexa::entry

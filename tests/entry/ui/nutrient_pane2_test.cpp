@@ -1,0 +1,122 @@
+// The nutrient pane SUB_FORM_BM2 in a small owner that stands in for the nutrient-and-ratio
+// window: the pane's captions, its changed flag in the owner, the owner's state button, the
+// ratio deletions passed on, the write-back and the solution fill after the owner's run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/ui/shell_fixture.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/nutrient_rules.h"
+#include "entry/ui/nutrient_pane2.h"
+#include "optimizer/fenq_optimizer.h"
+#include "optimizer/small_ration.h"
+#include "platform/gui/commands.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+class TestOwner : public QWidget, public NutrientPaneOwner {
+ public:
+  TestOwner() { resize(1200, 420); }
+  void setBMGDEG(bool on) override { bmgdeg = on; }
+  bool BMGDEG() const override { return bmgdeg; }
+  void BASDURUM() override { ++resets; }
+  void DELBMO(const std::string& nutrient) override { deleted.push_back(nutrient); }
+  void MI_ENADISABLE() override { ++menuUpdates; }
+
+  bool bmgdeg = false;
+  int resets = 0;
+  int menuUpdates = 0;
+  std::vector<std::string> deleted;
+};
+
+class NutrientPane : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_VERIYETER = true;
+    pane = new SUB_FORM_BM2(owner, &owner);
+    pane->move(0, 0);
+    owner.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    ShellTest::TearDown();
+  }
+  std::string cell(long recno, const char* field) {
+    BARRAYSERVER& s = *pane->grid()->server();
+    return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
+  }
+  int pos(const char* field) { return pane->grid()->columnPos(field); }
+
+  TestOwner owner;
+  SUB_FORM_BM2* pane = nullptr;
+};
+
+TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
+  QAbstractItemModelTester tester(pane->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(pane->grid()->columnCount(), 14);
+  EXPECT_EQ(pane->grid()->column(1).caption, "Nutrient\r\nName");
+  EXPECT_EQ(pane->grid()->column(6).name, "BMICON");
+  EXPECT_TRUE(pane->contextMenu()->isEnabled(9603));
+  EXPECT_FALSE(pane->contextMenu()->isEnabled(9604));
+  EXPECT_TRUE(pane->contextMenu()->isEnabled(9596));  // DMI fixed at 20
+  owner.resize(pane->size());
+  QApplication::processEvents();
+  const std::filesystem::path shot = test::artifactDir() / "nutrient_pane2.png";
+  std::filesystem::create_directories(shot.parent_path());
+  EXPECT_TRUE(owner.grab().save(QString::fromStdString(shot.string())));
+}
+
+TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
+  ASSERT_TRUE(pane->grid()->editCell(3, pos("BMLLIMIT"), "300"));
+  EXPECT_TRUE(owner.BMGDEG());
+  EXPECT_GE(owner.resets, 1);
+  // The pane lets "WATER" be typed into but not "DM", with its own wording.
+  EXPECT_FALSE(pane->grid()->editCell(1, pos("BMFIX"), "5"));
+  EXPECT_EQ(prompter.messages().back(),
+            "DM is for the calculation of air dry amounts.\nDo not give any limits!");
+  // The owner has the pane write back whenever its flag is set: all rows, 13 cells.
+  pane->SONKONT2();
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 13u);
+}
+
+TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
+  pane->grid()->server()->goTo(5);  // CA, named by the ratio "ca"/"cp"
+  prompter.answer(Answer::Yes);
+  pane->PBSIL();
+  EXPECT_EQ(owner.deleted, (std::vector<std::string>{"CA"}));
+  EXPECT_EQ(pane->grid()->server()->recCount(), 4);
+  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
+  pane->grid()->server()->goTo(1);
+  pane->PBSIL();
+  EXPECT_EQ(prompter.messages().back(), "DM reserved variable. Do not try to delete!");
+}
+
+TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
+  pane->SONKONT2();
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  pane->CONMENU_ENABLE();
+  pane->ADDSOLUTION(2);
+  EXPECT_EQ(rt::Val(cell(2, "BMACOZUM")), 20);
+  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().G_BMGIR[2][bm::SOLUTION]);
+  EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
+}
+
+}  // namespace
+}  // namespace vexa::entry

@@ -1,0 +1,383 @@
+// The nutrient window reached through Active Problems Entries > Nutrient Data: typing under the
+// nutrient rules, deleting, the write-back by position, a solution from the window, the
+// requirement estimates with an installed model, the DMI margins and the enabling of its items.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/later_commands.h"
+#include "app/ui/shell_fixture.h"
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/requirement_choices.h"
+#include "dialogs/safety_margin.h"
+#include "entry/nutrient_rules.h"
+#include "entry/ui/nutrient_window.h"
+#include "optimizer/small_ration.h"
+#include "platform/gui/commands.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+const std::string kB(11, ' ');
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+class NutrientWindow : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    const std::filesystem::path file = home.path() / "Dairy.RVD";
+    test::writeFile(file, "");
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    setNutrientDefinitionSource({});
+    for (auto kind : {RequirementModelKind::NrcDairy2001, RequirementModelKind::NrcBeef2000}) {
+      installRequirementModel(kind, {});
+    }
+    WindowTest::TearDown();
+  }
+
+  BBM_GIR_WIN* open() {
+    QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+  }
+  static std::string cell(BBM_GIR_WIN& w, long recno, const char* field) {
+    BARRAYSERVER& s = *w.grid()->server();
+    return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
+  }
+  static int pos(BBM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  static void select(BBM_GIR_WIN& w, long recno, const char* field) {
+    w.grid()->server()->goTo(recno);
+    w.grid()->setCurrentColumn(pos(w, field));
+  }
+  bool savePicture(QWidget& w, const char* name) {
+    w.showNormal();
+    w.resize(w.sizeHint());
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+};
+
+TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
+  EXPECT_FALSE(app::isLaterCommand("BM_GIRIS"));
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(w->windowTitle(), "Nutrient Data Entry");
+  EXPECT_EQ(w->grid()->columnCount(), 14);
+  EXPECT_EQ(w->grid()->column(6).name, "BMICON");
+  EXPECT_EQ(w->grid()->column(1).caption, "\r\nNutrient Name");
+  EXPECT_EQ(w->grid()->column(14).caption, "\r\nDiff-III");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Çözüm yapılmadı");
+  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "No animal description");
+  EXPECT_EQ(w->grid()->server()->recCount(), 5);
+  EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
+  // The problem keeps its rows of 11 cells until a write-back.
+  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
+  EXPECT_EQ(open(), w);
+  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+}
+
+TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
+  setNutrientDefinitionSource([] { return std::vector<NutrientDecimals>{{"CA", 2}, {"NEL", 0}}; });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->AOFDECS(), (std::vector<int>{4, 4, 4, 0, 2}));
+  ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "12,345"));
+  EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(12.34));
+  ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMFIX"), "0.1235"));
+  EXPECT_EQ(cell(*w, 3, "BMFIX"), n3(0.124));
+  EXPECT_EQ(cell(*w, 3, "BMLLIMIT"), kB);
+  // A refused limit keeps the cell's old value: NEL 32 to 40, a lower limit of 45 crosses.
+  w->grid()->editCell(4, pos(*w, "BMLLIMIT"), "45");
+  EXPECT_EQ(cell(*w, 4, "BMLLIMIT"), n3(32));
+  // "DM" refuses typing with a warning; the cell stays blank.
+  const std::size_t before = prompter.messages().size();
+  EXPECT_FALSE(w->grid()->editCell(1, pos(*w, "BMFIX"), "5"));
+  ASSERT_GT(prompter.messages().size(), before);
+  EXPECT_EQ(prompter.messages().back(),
+            "KM havada kuru miktarların hesabı içindir. Sınırlık vermeye çalışmayınız!");
+  EXPECT_EQ(cell(*w, 1, "BMFIX"), kB);
+  // Paste obeys the same refusal, and refuses text that is not a number.
+  select(*w, 1, "BMFIX");
+  gridClipboard().set(n3(3));
+  w->PASTE();
+  EXPECT_EQ(cell(*w, 1, "BMFIX"), kB);
+  select(*w, 5, "BMFIX");
+  gridClipboard().set("abc");
+  w->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  EXPECT_EQ(cell(*w, 5, "BMFIX"), kB);
+  EXPECT_TRUE(w->changed());
+}
+
+TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // An unchanged Save copies nothing but empties the clipboard.
+  gridClipboard().set(n3(1));
+  window->commitChildWindows();
+  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_TRUE(gridClipboard().empty());
+  // An edit, then Save: 13-cell rows, the flag set, the window stays open.
+  ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "300"));
+  window->commitChildWindows();
+  EXPECT_EQ(activeProblem().G_BMGIR[2].size(), 13u);
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(300));
+  EXPECT_TRUE(activeProblem().G_BMDEG);
+  EXPECT_FALSE(w->changed());
+  // A second Save copies nothing.
+  activeProblem().G_BMDEG = false;
+  window->commitChildWindows();
+  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), w);
+}
+
+TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
+}
+
+TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInStep) {
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // The reserved rows refuse.
+  select(*w, 2, "BMNAME");
+  w->PBSIL();
+  EXPECT_EQ(prompter.messages().back(), "DMI is reserved variable. Do not try to delete!");
+  EXPECT_EQ(w->grid()->server()->recCount(), 5);
+  // "CA" (the last row) with the ratio "ca"/"cp".
+  select(*w, 5, "BMNAME");
+  prompter.answer(Answer::Yes);
+  w->PBSIL();
+  EXPECT_EQ(w->grid()->server()->recCount(), 4);
+  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
+  EXPECT_EQ(activeProblem().G_AKTMAT.size(), 4u);
+  EXPECT_EQ(activeProblem().G_BMOGIR.size(), 2u);
+  EXPECT_TRUE(activeProblem().G_BMODEG);
+  EXPECT_EQ(w->grid()->currentRecord(), 4);
+  // No keeps everything.
+  prompter.answer(Answer::No);
+  w->PBSIL();
+  EXPECT_EQ(w->grid()->server()->recCount(), 4);
+  // Closing writes back by position: every row in its place.
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(activeProblem().G_BMGIR.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(rt::AllTrim(activeProblem().G_BMGIR[i][bm::NAME]), activeProblem().G_BMADLAR[i]);
+  }
+}
+
+TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_BMADLAR = {"CP", "NEL"};
+  p.G_BMBIRIM = {"", ""};
+  p.G_BMGIR = {p.G_BMGIR[2], p.G_BMGIR[3]};
+  p.G_AKTMAT = {p.G_AKTMAT[2], p.G_AKTMAT[3]};
+  window->MI_ENADISABLE();
+  ASSERT_TRUE(p.G_VERIYETER);
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  select(*w, 1, "BMNAME");
+  prompter.answer(Answer::Yes);
+  w->PBSIL();
+  ASSERT_EQ(p.G_BMGIR.size(), 1u);
+  EXPECT_EQ(p.G_BMGIR[0].size(), 13u);
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][bm::NAME]), "NEL");
+  EXPECT_FALSE(p.G_VERIYETER);
+}
+
+TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
+  problem::ActiveProblem& p = activeProblem();
+  // A saved solution: CP 300.
+  p.G_BMKCOZVAR = true;
+  for (auto& r : p.G_BMGIR) r.resize(13, kB);
+  p.G_BMGIR[2][bm::SAVED] = n3(300);
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAction* solve = w->menu()->action(9581);
+  ASSERT_TRUE(solve && solve->isEnabled());
+  solve->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(rt::Val(cell(*w, 2, "BMACOZUM")), 20);  // DMI fixed at 20
+  EXPECT_FALSE(rt::AllTrim(cell(*w, 3, "BMSPRICE")).empty());
+  EXPECT_EQ(rt::AllTrim(cell(*w, 3, "BMOCOZUM")), "");  // no previous run yet
+  const double cp = solutionNumber(cell(*w, 3, "BMACOZUM"));
+  EXPECT_EQ(cell(*w, 3, "BMKCFARKI"), n3(cp - 300));
+  EXPECT_TRUE(w->menu()->isEnabled(9579));
+  // The grid and the problem hold the same solution.
+  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][bm::SOLUTION]);
+  // A second run with CP raised moves the first solution to "Previous".
+  ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Çözüm yapılmadı");
+  solve->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(solutionNumber(cell(*w, 3, "BMOCOZUM")), cp);
+  const double cp2 = solutionNumber(cell(*w, 3, "BMACOZUM"));
+  EXPECT_EQ(cell(*w, 3, "BMCFARKI"), n3(cp2 - cp));
+  EXPECT_TRUE(savePicture(*w, "nutrient_window_solved.png"));
+}
+
+RequirementResult fixtureModel() {
+  RequirementResult r;
+  r.LDDEG = true;
+  r.ABMREQM = {makeRequirementRow("DMI", "Kg/Day", n3(21), kB, kB),
+               makeRequirementRow("CP", "g/Day", kB, n3(2800), kB),
+               makeRequirementRow("NEL", "Mcal/Day", kB, n3(30), n3(38))};
+  r.AANIDESC = {"LIVE WEIGHT (Kg): 650", "MILK (Kg/Day): 30"};
+  r.G_BITTIP = problem::kTagNrc01;
+  return r;
+}
+
+TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
+  installRequirementModel(RequirementModelKind::NrcDairy2001,
+                          [](int) { return fixtureModel(); });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAction* nrc = w->menu()->action(9573);
+  ASSERT_TRUE(nrc && nrc->isEnabled());
+  EXPECT_FALSE(w->menu()->isEnabled(9574));
+  // Dairy Cattle-2001 is chosen; the problem has limits, so the question comes: Yes.
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.checked = 2;
+    return c.PB_TAMAM();
+  });
+  prompter.answer(Answer::Yes);
+  nrc->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
+  EXPECT_EQ(cell(*w, 3, "BMLLIMIT"), n3(2800));
+  EXPECT_EQ(cell(*w, 4, "BMULIMIT"), n3(38));
+  EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), kB);  // CA is not named by the model
+  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "LIVE WEIGHT (Kg): 650");
+  EXPECT_TRUE(w->menu()->isEnabled(9576));
+  EXPECT_TRUE(w->contextMenu()->isEnabled(9598));
+  EXPECT_TRUE(w->menu()->isEnabled(9571));
+  EXPECT_TRUE(w->changed());
+  // A model that is not installed says so and changes nothing.
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.checked = 1;
+    return c.PB_TAMAM();
+  });
+  nrc->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().back(), "This command is not available in this version.");
+  EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
+}
+
+TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_BMADLAR = {"DM", "DMI"};
+  p.G_BMBIRIM = {"", ""};
+  p.G_BMGIR = {p.G_BMGIR[0], p.G_BMGIR[1]};
+  p.G_BMGIR[1].resize(13, kB);
+  p.G_BMGIR[1][bm::SOLUTION] = n3(19);
+  p.G_AKTMAT = {p.G_AKTMAT[0], p.G_AKTMAT[1]};
+  installRequirementModel(RequirementModelKind::NrcDairy2001,
+                          [](int) { return fixtureModel(); });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.checked = 2;
+    return c.PB_TAMAM();
+  });
+  w->BM_REQ_CALC();
+  EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
+  ASSERT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(rt::AllTrim(cell(*w, 1, "BMNAME")), "DMI");
+  EXPECT_EQ(cell(*w, 1, "BMACOZUM"), kB);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(p.G_BMGIR.size(), 3u);
+  EXPECT_TRUE(p.G_YMADLAR.empty());
+}
+
+TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAction* margins = w->menu()->action(9571);
+  ASSERT_TRUE(margins && margins->isEnabled());
+  auto chooseTen = [](ModalDialog& d) {
+    auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
+    m.boxText = "10";
+    return m.PB_TAMAM() ? 1 : 0;
+  };
+  prompter.modal(chooseTen);
+  margins->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22));
+  EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.182));
+  EXPECT_EQ(cell(*w, 2, "BMFIX"), kB);
+  EXPECT_EQ(w->grid()->currentRecord(), 2);
+  prompter.modal(chooseTen);
+  w->KMTEMNIPAYS();
+  EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+  EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
+  // -100 % is refused by the dialog; nothing changes.
+  prompter.modal([](ModalDialog& d) {
+    auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
+    m.boxText = "-100";
+    return m.PB_TAMAM() ? 1 : 0;
+  });
+  w->KMTEMNIPAYS();
+  EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
+  EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+}
+
+TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
+  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->menu()->isEnabled(9574));
+  EXPECT_FALSE(w->menu()->isEnabled(9573));
+  w->RSVERILER();
+  EXPECT_EQ(prompter.messages().back(), "This function is valid in NRC system...");
+}
+
+TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
+  activeProblem().G_DATASRV.reset();
+  window->MI_ENADISABLE();
+  QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
+  if (!item || !item->isEnabled()) GTEST_SKIP() << "the entry items need an open problem";
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->menu()->isEnabled(9573));
+  EXPECT_FALSE(w->menu()->isEnabled(9574));
+}
+
+}  // namespace
+}  // namespace vexa::entry
