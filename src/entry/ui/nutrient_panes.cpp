@@ -34,7 +34,7 @@ namespace bm = problem::bm;
 const std::string kBlank(problem::kNumberWidth, ' ');
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
+const QColor kGreen(0, 128, 0);
 
 constexpr gui::TemplateSpec kSubFormLayout{"Sub_Form_Bm", "", 673, 160};
 constexpr gui::TemplateSpec kCompactLayout{"CW_Sub_Form_BM", "", 394, 218};
