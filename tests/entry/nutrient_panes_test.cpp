@@ -229,5 +229,22 @@ TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
   EXPECT_EQ(rows[0].second, rt::Str(22.5, 11, 2));  // 10 x 0.45 / 20 x 100; the barley is no roughage
 }
 
+TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_BITTIP = problem::kTagNrcBeef;
+  p.G_COZSAY = 1;
+  p.G_BMADLAR = {"DMI", "TDN", "EE", "NDF"};
+  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("TDN", kB, kB, kB, n3(14)),
+               fileRow("EE", kB, kB, kB, n3(800)), fileRow("NDF", kB, kB, kB, n3(6))};
+  auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
+  // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
+  p.G_BITTIP = problem::kTagNrc01;
+  p.G_BMGIR[0][bm::SOLUTION] = n3(0);
+  EXPECT_TRUE(adjustmentData(p, p.G_BMGIR, roughageGroups()).empty());
+}
+
 }  // namespace
 }  // namespace vexa::entry

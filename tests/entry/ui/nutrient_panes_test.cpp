@@ -11,6 +11,8 @@
 #include "common/numtext.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/picking_fixture.h"
+#include "dialogs/pickers.h"
 #include "dialogs/requirement_choices.h"
 #include "dialogs/safety_margin.h"
 #include "entry/ui/nutrient_panes.h"
@@ -484,6 +486,52 @@ TEST_F(NutrientPanes, ContributionRatesNeedASolutionAndRefuseDm) {
   pane->grid()->server()->goTo(recordOf(*pane, "DM"));
   pane->HYMADKATILIYOR();
   EXPECT_EQ(prompter.messages().back(), "DM is not a solution limitation!");
+}
+
+class NutrientPaneAdding : public test::PickingTest {
+ protected:
+  TestOwner owner;
+};
+
+TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
+  activeProblem().G_BMSISTEM = problem::kStandardSystem;
+  for (bool compactPane : {false, true}) {
+    SCOPED_TRACE(compactPane);
+    activeProblem().G_BMGIR.clear();
+    activeProblem().G_BMADLAR.clear();
+    activeProblem().G_BMBIRIM.clear();
+    activeProblem().G_AKTMAT.clear();
+    std::unique_ptr<NutrientPaneWindow> pane;
+    if (compactPane) {
+      pane = std::make_unique<CW_SUB_FORM_BM>(owner, &owner);
+    } else {
+      pane = std::make_unique<SUB_FORM_BM>(owner, &owner);
+    }
+    owner.changed = false;
+    owner.menuUpdates = 0;
+    prompter_.modal([](ModalDialog& d) {
+      auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
+      const auto& names = picker.source().names;
+      const auto at = std::find(names.begin(), names.end(), "CP");
+      picker.toggle(static_cast<long>(at - names.begin()) + 1);
+      picker.PBEKLE();
+      return picker.NRESULT;
+    });
+    pane->BESMADEKLE();
+    ASSERT_EQ(pane->rows().size(), 3u);
+    EXPECT_EQ(rt::AllTrim(pane->rows()[0][bm::NAME]), "DMI");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[1][bm::NAME]), "DM");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[2][bm::NAME]), "CP");
+    EXPECT_EQ(pane->rows()[2].size(), compactPane ? 7u : 13u);
+    EXPECT_EQ(pane->rows()[2][bm::FIXED], kB);
+    EXPECT_EQ(pane->decimals().size(), 3u);
+    EXPECT_TRUE(owner.changed);
+    EXPECT_EQ(owner.menuUpdates, 1);
+    // A picker closed without adding leaves the pane as it was.
+    prompter_.modal([](ModalDialog&) { return 0; });
+    pane->BESMADEKLE();
+    EXPECT_EQ(pane->rows().size(), 3u);
+  }
 }
 
 // ---- DMI safety margins ---------------------------------------------------------------------
