@@ -211,6 +211,43 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
   }
 }
 
+TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
+  nutrientsOnly({"DMI", "CA", "P"});
+  activeProblem().G_BMGIR[1][bm::LOWER] = n3(5);
+  auto pane = make<SUB_FORM_BM>();
+  auto at = [&](const char* name, const char* field) {
+    pane->grid()->server()->goTo(recordOf(*pane, name));
+    pane->grid()->setCurrentColumn(pane->grid()->columnPos(field));
+  };
+  at("CA", "BMLLIMIT");
+  pane->COPY();
+  // The same value as an upper limit of CA is refused, with this pane's words.
+  at("CA", "BMULIMIT");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "CA", bm::UPPER), kB);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "Incompatible Data entry...");
+  // Into P it goes as it is.
+  owner.changed = false;
+  at("P", "BMULIMIT");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "P", bm::UPPER), n3(5));
+  EXPECT_TRUE(owner.changed);
+  // Text that is no number is refused.
+  gridClipboard().set("abc");
+  at("P", "BMFIX");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "P", bm::FIXED), kB);
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  // Cut on the name column does nothing; on a limit it blanks the cell.
+  at("P", "BMNAME");
+  pane->CUT();
+  EXPECT_EQ(rt::AllTrim(cell(*pane, "P", bm::NAME)), "P");
+  at("CA", "BMLLIMIT");
+  pane->FDELETE();
+  EXPECT_EQ(cell(*pane, "CA", bm::LOWER), kB);
+}
+
 TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
   nutrientsOnly({"A", "B", "C", "D"});
   auto pane = make<SUB_FORM_BM>();
