@@ -1,0 +1,117 @@
+#pragma once
+// The nutrient panes of the composite windows: SUB_FORM_BM (feed+nutrient window, 13 fields,
+// name and unit frozen) and CW_SUB_FORM_BM (four-pane window, 7 fields, the name frozen). Each
+// shows a copy of the problem's nutrient rows inside its owner, which keeps the changed flag
+// (BMGDEG), the solution-state button and the animal-description labels.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/nutrient_pane_rules.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::entry {
+
+// What a composite window provides to its nutrient pane.
+class CompositeNutrientOwner {
+ public:
+  virtual ~CompositeNutrientOwner() = default;
+  virtual void setBMGDEG(bool on) = 0;
+  virtual bool BMGDEG() const = 0;
+  // The owner's solution-state button back to "No solution made".
+  virtual void BASDURUM() = 0;
+  // The problem's animal description into the owner's labels.
+  virtual void SETANIDESCS() = 0;
+  // The main window's menus follow the problem.
+  virtual void MI_ENADISABLE() = 0;
+};
+
+class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  OwnedGrid* grid() const { return grid_; }
+  NutrientPaneKind kind() const { return kind_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+  const std::vector<int>& decimals() const { return decimals_; }
+  // The pane's rows as they stand (every field of the row store).
+  std::vector<problem::Row> rows() const;
+
+  void POSTINIT();
+  void GETAOFDECS();
+  // Puts an open edit into the row store and tells its views.
+  void TRICKSERVER();
+  bool ISACTIVE() const;
+  // Commit: SUB_FORM_BM replaces the whole nutrient table, CW_SUB_FORM_BM writes cells 1 to 5
+  // by position.
+  void SONKONT2() override;
+  void SONKONT();
+  // The solution columns after a run of the owner; `active` is the number of the pane that
+  // had the focus (the nutrient pane is 2).
+  void ADDSOLUTION(int active);
+  void CONMENU_ENABLE();
+  void GIRDEG(bool on) { owner_.setBMGDEG(on); }
+
+  void COPY();
+  void CUT();
+  void PASTE();
+  void FDELETE();
+  void PBSIL();
+  void BESMADEKLE();
+  void HTANSHOW();
+  void HYMADKATILIYOR();
+  void RSVERILER();
+  void BM_REQ_CALC();
+  void NRCSIMULAT();
+  void INRA_NUTREQEST();
+  void KMTEMNIPAYS();
+  void runCommand(const std::string& symbol);
+
+  // One estimate: the model of `model` through the shared hand-over with this pane's
+  // wording, then the refill. True when the problem changed.
+  bool runEstimate(RequirementModelKind model);
+
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPaneKind kind,
+                     const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
+  bool QUERYCLOSE() override;
+
+ private:
+  void setupGrid();
+  void setRows(const std::vector<problem::Row>& rows, long current);
+  void changed();
+  void ownerCommit();
+
+  CompositeNutrientOwner& owner_;
+  NutrientPaneKind kind_;
+  OwnedGrid* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  gui::CommandSet* context_ = nullptr;
+  std::vector<int> decimals_;
+  bool closing_ = false;
+};
+
+class SUB_FORM_BM final : public NutrientPaneWindow {
+  Q_OBJECT
+ public:
+  SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
+  void CLEAR() { FDELETE(); }
+};
+
+class CW_SUB_FORM_BM final : public NutrientPaneWindow {
+  Q_OBJECT
+ public:
+  CW_SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
+};
+
+}  // namespace vexa::entry

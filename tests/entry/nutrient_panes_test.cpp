@@ -1,0 +1,250 @@
+// The rules of the two nutrient panes of the composite windows that differ from the nutrient
+// window: their rows, write-back, solution cells, wording, refill and roughage list.
+#include <gtest/gtest.h>
+
+#include "common/data_servers.h"
+#include "entry/nutrient_pane_rules.h"
+#include "operations/tables_fixture.h"
+#include "platform/rt/numbers.h"
+#include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
+#include "problem/matrix_tables.h"
+
+namespace vexa::entry {
+namespace {
+
+namespace bm = problem::bm;
+using problem::Row;
+
+const std::string kB(11, ' ');
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+std::string pad(const std::string& s, std::size_t w) { return s + std::string(w - s.size(), ' '); }
+
+// An 11-cell row as read from a problem file.
+Row fileRow(const std::string& name, const std::string& fixed, const std::string& lower,
+            const std::string& upper, const std::string& solution = kB) {
+  Row r{pad(name, 15), pad("g", 11), fixed, lower, upper, solution, n3(0.5)};
+  r.resize(bm::READ_CELLS, kB);
+  return r;
+}
+
+TEST(NutrientPaneRows, EachPaneTakesItsCells) {
+  const std::vector<Row> table = {fileRow("DMI", n3(20), kB, kB, n3(20)), fileRow("CA", kB, n3(1), kB)};
+  const std::vector<ArrayRow> sub = paneRows(NutrientPaneKind::SubForm, table);
+  const std::vector<ArrayRow> compact = paneRows(NutrientPaneKind::Compact, table);
+  ASSERT_EQ(sub.size(), 2u);
+  EXPECT_EQ(sub[0].size(), 13u);  // the two available cells are added
+  EXPECT_EQ(std::get<std::string>(sub[0][12]), kB);
+  EXPECT_EQ(compact[1].size(), 7u);
+  EXPECT_EQ(std::get<std::string>(compact[0][bm::SOLUTION]), n3(20));
+  EXPECT_EQ(paneStruct(NutrientPaneKind::Compact).back().name, "BMSPRICE");
+  EXPECT_TRUE(paneRows(NutrientPaneKind::Compact, {}).empty());
+}
+
+TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
+  problem::ActiveProblem p;
+  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
+  std::vector<Row> pane = ARRAYGET(p.G_BMGIR);
+  pane[1][bm::LOWER] = n3(0.8);
+  pane[1][bm::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
+  writeBackCompactNutrients(p, {pane[0], pane[1]});
+  EXPECT_EQ(p.G_BMGIR[1][bm::LOWER], n3(0.8));
+  EXPECT_EQ(p.G_BMGIR[1][bm::SOLUTION], n3(1));
+  EXPECT_EQ(p.G_BMGIR[1].size(), static_cast<std::size_t>(bm::READ_CELLS));
+  // Fewer pane rows than the table (after a delete the table lost its row too): the rest stay.
+  writeBackCompactNutrients(p, {pane[1]});
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][bm::NAME]), "CA");
+  EXPECT_EQ(p.G_BMGIR.size(), 2u);
+}
+
+TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
+  std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB), fileRow("", kB, kB, kB),
+                                    fileRow("CA", kB, kB, kB)});
+  rows[1][bm::SOLUTION] = n3(7);
+  fillCompactSolution(rows, {{n3(20), n3(0)}, {"*" + n3(1).substr(1), n3(2)}});
+  EXPECT_EQ(rows[0][bm::SOLUTION], n3(20));
+  EXPECT_EQ(rows[1][bm::SOLUTION], kB);
+  EXPECT_EQ(rows[1][bm::SHADOW], kB);
+  EXPECT_EQ(rows[2][bm::SOLUTION], "*" + n3(1).substr(1));
+  EXPECT_EQ(rows[2][bm::SHADOW], n3(2));
+  EXPECT_EQ(rows[2].size(), 7u);
+}
+
+TEST(NutrientPaneWording, RefusalsAndPastesPerPane) {
+  using K = NutrientPaneKind;
+  EXPECT_EQ(paneTypingRefusal("DM   ", K::SubForm),
+            "DM is for the calculation of air dry amounts. Do not try to give limits!");
+  EXPECT_EQ(paneTypingRefusal("DM", K::Compact),
+            "DM is for the calculation air dry amounts. Do not try to give limits!");
+  EXPECT_EQ(paneTypingRefusal("WATER", K::Compact),
+            "WATER is for control purposes. Do not try to give limits!");
+  EXPECT_FALSE(paneTypingRefusal("DMI", K::SubForm));
+  EXPECT_FALSE(paneTypingRefusal("DMX", K::SubForm));
+  EXPECT_STREQ(paneDeleteCaption(K::Compact), "Warnin...");
+
+  struct Case {
+    K kind;
+    const char* field;
+    const char* clip;
+    NutrientBounds row;
+    bool refused;
+    const char* message;
+  };
+  const Case cases[] = {
+      {K::SubForm, "BMLLIMIT", "20", {kB, kB, n3(20)}, true, "Incompatible data entry..."},
+      {K::SubForm, "BMULIMIT", "10", {kB, n3(10), kB}, true, "Incompatible Data entry..."},
+      {K::Compact, "BMULIMIT", "10", {kB, n3(10), kB}, true, "Incompatible data entry..."},
+      {K::SubForm, "BMFIX", "abc", {kB, kB, kB}, true, "The value to paste is not a number!"},
+      {K::SubForm, "BMULIMIT", "12", {n3(5), kB, kB}, false,
+       "For Lower/Upper limit entry, first delete the fixed entry!"},
+      {K::Compact, "BMLLIMIT", "  3.000", {kB, kB, n3(9)}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.clip);
+    const FeedCellChange out = panePaste(c.field, c.clip, c.row, c.kind);
+    EXPECT_EQ(out.refused, c.refused);
+    EXPECT_EQ(out.message, c.message);
+  }
+  // The fixed value beside a limit: the limit cell and the clipboard become blank.
+  const FeedCellChange fixedFirst = panePaste("BMULIMIT", "12", {n3(5), kB, kB}, K::SubForm);
+  EXPECT_TRUE(fixedFirst.blankClipboard);
+  EXPECT_EQ(fixedFirst.text, kB);
+  // A paste keeps the clipboard's text as it is.
+  EXPECT_EQ(panePaste("BMLLIMIT", "  3.000", {kB, kB, n3(9)}, K::Compact).text, "  3.000");
+}
+
+TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
+  using K = NutrientPaneKind;
+  using M = RequirementModelKind;
+  const std::string youHave =
+      "You have conducted new cattle Nutrient requirement estimation calculations...";
+  const std::string newMade = "A new cattle Nutrient requirement estimate has been made...";
+  const std::string names = "NOTE: Only animals of the same type and standard nutrient names are valid.";
+  const std::string beefNote = names + "\nAlso, remove other limits (FI, NR and FIG) before solving...";
+  struct Case {
+    K kind;
+    M model;
+    std::string first, note;
+  };
+  const Case cases[] = {
+      {K::SubForm, M::NrcDairy1989, youHave,
+       "NOTE: Only animals of the same type and standard nutrients are valid."},
+      {K::Compact, M::NrcDairy1989, newMade, names},
+      {K::SubForm, M::NrcDairy2001, youHave,
+       "NOTE: Valid only for animals of the same type and standard BM names."},
+      {K::Compact, M::NrcDairy2001, newMade,
+       "NOTE: Valid only for animals of the same type and standard BM names."},
+      {K::SubForm, M::NrcBeef2000, youHave, beefNote},
+      {K::Compact, M::NrcBeef2000, newMade, beefNote},
+      {K::SubForm, M::InraDairyCow, youHave, names},
+      {K::Compact, M::InraGoatGrowth, youHave, names},  // the same in both panes
+  };
+  for (const Case& c : cases) {
+    const HandoverTexts t = paneHandoverTexts(c.kind, c.model);
+    EXPECT_EQ(t.firstLine, c.first);
+    EXPECT_EQ(t.noteLines, c.note);
+    EXPECT_EQ(t.feedsNotice, "Add the feed ingredients again...");
+  }
+  EXPECT_EQ(substituteQuestionText(paneHandoverTexts(K::Compact, M::NrcDairy2001)),
+            newMade + "\nSubstitute for current needs?\n\n"
+                      "NOTE: Valid only for animals of the same type and standard BM names.");
+  EXPECT_EQ(paneNoDmiText(K::SubForm),
+            "DMI value not available!\r\n\r\nFor this application, you run a new nutrient "
+            "estimation process.");
+  EXPECT_EQ(paneNoDmiText(K::Compact),
+            "DMI value not available!\r\n\r\nFor this application, you ran a new nutrient "
+            "estimate process.");
+}
+
+TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
+  std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1)),
+                                    fileRow("P", kB, kB, kB, n3(2))});
+  std::vector<Row> table = {fileRow("DMI", n3(21), kB, kB), fileRow("CA", kB, n3(1), kB),
+                            fileRow("P", kB, kB, n3(3))};
+  refillPaneRows(NutrientPaneKind::Compact, rows, table, false);
+  EXPECT_EQ(rows[0][bm::FIXED], n3(21));
+  EXPECT_EQ(rows[0][bm::SOLUTION], n3(20));
+  EXPECT_EQ(rows[2][bm::UPPER], n3(3));
+  EXPECT_EQ(rows[0].size(), 7u);
+
+  // A replacement with two rows: old solution cells and the third record go.
+  std::vector<Row> two = {fileRow("UFL", n3(9), kB, kB), fileRow("PDI", kB, n3(800), kB)};
+  for (Row& r : two) r.resize(bm::CELLS, kB);
+  refillPaneRows(NutrientPaneKind::SubForm, rows, two, true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(rows[1][bm::NAME]), "PDI");
+  EXPECT_EQ(rows[0][bm::SOLUTION], kB);
+  EXPECT_EQ(rows[0].size(), 13u);
+
+  // An empty pane gets every row.
+  std::vector<Row> empty;
+  refillPaneRows(NutrientPaneKind::Compact, empty, table, false);
+  ASSERT_EQ(empty.size(), 3u);
+  EXPECT_EQ(empty[1][bm::LOWER], n3(1));
+}
+
+TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
+  problem::ActiveProblem p;
+  p.G_BMGIR = {fileRow("DMI", kB, kB, kB), fileRow("DM", kB, kB, kB), fileRow("CA", kB, kB, kB)};
+  for (Row& r : p.G_BMGIR) r.resize(bm::CELLS, kB);
+  const auto added = addedNutrientRows(NutrientPaneKind::Compact, p, 1);
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(added[0][bm::NAME]), "DM");
+  EXPECT_EQ(added[1].size(), 7u);
+  EXPECT_EQ(addedNutrientRows(NutrientPaneKind::SubForm, p, 3).size(), 0u);
+}
+
+class PaneRoughage : public test::TablesTest {
+ protected:
+  void SetUp() override {
+    problem::G_KABAYEM.clear();
+    ASSERT_TRUE(problem::RMAT_CREATE());
+    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    m->goTop();
+    m.FIELDPUT("YM_ADI", "Yonca");
+    m.FIELDPUT("GRUBU", "Roughage");
+    m.APPEND();
+    m.FIELDPUT("YM_ADI", "Arpa");
+    m.FIELDPUT("GRUBU", "Energy");
+  }
+  void TearDown() override { problem::G_KABAYEM.clear(); }
+};
+
+TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_BITTIP = problem::kTagNrc01;
+  p.G_COZSAY = 1;
+  p.G_BMADLAR = {"DMI", "NDF"};
+  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
+  p.G_YMADLAR = {"Yonca", "Arpa"};
+  problem::Row yonca(problem::ym::CELLS, kB), arpa(problem::ym::CELLS, kB);
+  yonca[problem::ym::SOLUTION] = n3(10);
+  arpa[problem::ym::SOLUTION] = n3(10);
+  p.G_YMGIR = {yonca, arpa};
+  p.G_AKTMAT = {{"1", "1"}, {"0.45", "0.20"}};
+  const auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].first, "Roughage NDF Ratio (%DMI)");
+  EXPECT_EQ(rows[0].second, rt::Str(22.5, 11, 2));  // 10 x 0.45 / 20 x 100; the barley is no roughage
+}
+
+TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_BITTIP = problem::kTagNrcBeef;
+  p.G_COZSAY = 1;
+  p.G_BMADLAR = {"DMI", "TDN", "EE", "NDF"};
+  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("TDN", kB, kB, kB, n3(14)),
+               fileRow("EE", kB, kB, kB, n3(800)), fileRow("NDF", kB, kB, kB, n3(6))};
+  auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
+  // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
+  p.G_BITTIP = problem::kTagNrc01;
+  p.G_BMGIR[0][bm::SOLUTION] = n3(0);
+  EXPECT_TRUE(adjustmentData(p, p.G_BMGIR, roughageGroups()).empty());
+}
+
+}  // namespace
+}  // namespace vexa::entry

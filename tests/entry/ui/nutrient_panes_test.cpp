@@ -1,0 +1,617 @@
+// The two nutrient panes inside a test owner that keeps BMGDEG, the solution-state button, the
+// description labels and the main window's menu update as the composite windows do: columns,
+// typing, markers, solution columns, write-back, deletion, requirement transfers, margins and
+// a picture of each pane after a solve.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/ui/shell_fixture.h"
+#include "common/numtext.h"
+#include "common/requirement_models.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/picking_fixture.h"
+#include "dialogs/pickers.h"
+#include "dialogs/requirement_choices.h"
+#include "dialogs/safety_margin.h"
+#include "entry/ui/nutrient_panes.h"
+#include "optimizer/fenq_optimizer.h"
+#include "optimizer/small_ration.h"
+#include "optimizer/solution_tables.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/gui/icons.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+using optimizer::testing::addNutrient;
+using optimizer::testing::addRatio;
+namespace bm = problem::bm;
+
+const std::string kB(11, ' ');
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+
+class TestOwner : public QWidget, public CompositeNutrientOwner {
+ public:
+  void setBMGDEG(bool on) override { changed = on; }
+  bool BMGDEG() const override { return changed; }
+  void BASDURUM() override { ++resets; }
+  void SETANIDESCS() override { ++descriptions; }
+  void MI_ENADISABLE() override { ++menuUpdates; }
+  bool changed = false;
+  int resets = 0;
+  int descriptions = 0;
+  int menuUpdates = 0;
+};
+
+class NutrientPanes : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().G_VERIYETER = true;
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    setNutrientDefinitionSource({});
+    optimizer::publishedTables() = {};
+    for (int k = 0; k <= static_cast<int>(RequirementModelKind::InraGoatGrowth); ++k) {
+      installRequirementModel(static_cast<RequirementModelKind>(k), {});
+    }
+    ShellTest::TearDown();
+  }
+
+  template <class Pane>
+  std::unique_ptr<Pane> make() {
+    auto pane = std::make_unique<Pane>(owner, &owner);
+    pane->show();
+    QApplication::processEvents();
+    return pane;
+  }
+  static long recordOf(const NutrientPaneWindow& w, const std::string& name) {
+    const auto rows = w.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (rt::AllTrim(rows[r][bm::NAME]) == name) return static_cast<long>(r) + 1;
+    }
+    return 0;
+  }
+  static std::string cell(const NutrientPaneWindow& w, const std::string& name, int c) {
+    const long r = recordOf(w, name);
+    return r ? w.rows()[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)] : "?";
+  }
+  static bool type(NutrientPaneWindow& w, const std::string& name, const char* field,
+                   const std::string& text) {
+    return w.grid()->editCell(recordOf(w, name), w.grid()->columnPos(field), text);
+  }
+  bool picture(NutrientPaneWindow& w, const char* name) {
+    w.resize(w.sizeHint());
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+  // A problem with only these nutrients (no limits) and no feeds.
+  static void nutrientsOnly(const std::vector<std::string>& names, int system = 1) {
+    problem::ActiveProblem p;
+    p.G_BMSISTEM = system;
+    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    for (const std::string& n : names) addNutrient(p, n, std::nullopt, std::nullopt, std::nullopt);
+    activeProblem() = p;
+  }
+  static void install(RequirementModelKind kind, std::vector<RequirementRow> rows,
+                      std::string tag = {}) {
+    installRequirementModel(kind, [rows, tag](int) {
+      RequirementResult r;
+      r.LDDEG = true;
+      r.ABMREQM = rows;
+      r.AANIDESC = {"Type : test animal", "Live weight : 600"};
+      r.G_BITTIP = tag;
+      return r;
+    });
+  }
+  static RequirementRow req(const char* name, std::optional<double> fixed,
+                            std::optional<double> lower = std::nullopt) {
+    return makeRequirementRow(name, "g", fixed ? n3(*fixed) : kB, lower ? n3(*lower) : kB, kB);
+  }
+  // The NRC model choice answered with `istype`.
+  void chooseNrc(int istype) {
+    prompter.modal([istype](ModalDialog& d) {
+      auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(d);
+      choice.checked = istype;
+      return choice.PB_TAMAM();
+    });
+  }
+  void marginOf(const std::string& margin) {
+    prompter.modal([margin](ModalDialog& d) {
+      auto& dialog = dynamic_cast<dialogs::SafetyMargin&>(d);
+      dialog.boxText = margin;
+      dialog.EDITFOCUSCHANGE();
+      return 1;
+    });
+  }
+
+  TestOwner owner;
+};
+
+TEST_F(NutrientPanes, EachPaneAfterASolve) {
+  auto sub = make<SUB_FORM_BM>();
+  auto compact = make<CW_SUB_FORM_BM>();
+  EXPECT_EQ(sub->grid()->columnCount(), 14);
+  EXPECT_EQ(compact->grid()->columnCount(), 8);
+  EXPECT_EQ(sub->grid()->frozenColumns(), 2);
+  EXPECT_EQ(compact->grid()->frozenColumns(), 1);
+  for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
+                                   static_cast<NutrientPaneWindow*>(compact.get())}) {
+    EXPECT_EQ(pane->grid()->column(6).name, "BMICON");
+    EXPECT_EQ(pane->grid()->column(7).name, "BMACOZUM");
+    EXPECT_FALSE(pane->contextMenu()->isEnabled(9601));  // no run yet
+    EXPECT_TRUE(pane->contextMenu()->isEnabled(9596));   // DMI fixed at 20
+    EXPECT_TRUE(pane->contextMenu()->isEnabled(9594));
+  }
+  ASSERT_NE(optimizer::runLeastCost(true), 0);
+  activeProblem().G_OPTDURUM = "E";
+  sub->ADDSOLUTION(1);
+  compact->ADDSOLUTION(1);
+  sub->CONMENU_ENABLE();
+  compact->CONMENU_ENABLE();
+  for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
+                                   static_cast<NutrientPaneWindow*>(compact.get())}) {
+    EXPECT_EQ(cell(*pane, "DMI", bm::SOLUTION), n3(20));
+    EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
+    EXPECT_FALSE(pane->contextMenu()->isEnabled(9599));  // no NRC-2001 or beef tag
+    // DMI held at its fixed value: the green arrow.
+    const QModelIndex at = pane->grid()->model()->index(static_cast<int>(recordOf(*pane, "DMI") - 1), 5);
+    EXPECT_FALSE(pane->grid()->model()->data(at, Qt::DecorationRole).isNull());
+  }
+  EXPECT_FALSE(owner.changed);  // filling the solution is no change of the rows
+  EXPECT_TRUE(picture(*sub, "nutrient_pane_sub_form_bm.png"));
+  EXPECT_TRUE(picture(*compact, "nutrient_pane_cw_sub_form_bm.png"));
+}
+
+TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
+  nutrientsOnly({"CAP", "CA", "CP", "DM", "WATER"});
+  setNutrientDefinitionSource([] {
+    return std::vector<NutrientDecimals>{{"CA", 2}, {"CP", 4}};
+  });
+  for (bool compactPane : {false, true}) {
+    SCOPED_TRACE(compactPane);
+    std::unique_ptr<NutrientPaneWindow> pane;
+    if (compactPane) pane = make<CW_SUB_FORM_BM>(); else pane = make<SUB_FORM_BM>();
+    EXPECT_EQ(pane->decimals(), (std::vector<int>{4, 2, 4, 4, 4}));  // "CA" leaves "CAP" alone
+    owner.changed = false;
+    const int resets = owner.resets;
+    ASSERT_TRUE(type(*pane, "CA", "BMLLIMIT", "12,5"));
+    EXPECT_EQ(cell(*pane, "CA", bm::LOWER), n3(12.5));
+    EXPECT_TRUE(owner.changed);
+    EXPECT_EQ(owner.resets, resets + 1);
+    ASSERT_TRUE(type(*pane, "CP", "BMLLIMIT", "7.4567"));
+    EXPECT_EQ(cell(*pane, "CP", bm::LOWER), n3(7.457));
+    // A lower limit above the upper limit is refused: the old lower limit stays.
+    ASSERT_TRUE(type(*pane, "CP", "BMULIMIT", "9"));
+    type(*pane, "CP", "BMLLIMIT", "12");
+    EXPECT_EQ(cell(*pane, "CP", bm::LOWER), n3(7.457));
+    // A fixed value clears both limits.
+    ASSERT_TRUE(type(*pane, "CP", "BMFIX", "8"));
+    EXPECT_EQ(cell(*pane, "CP", bm::LOWER), kB);
+    EXPECT_EQ(cell(*pane, "CP", bm::UPPER), kB);
+    // DM and WATER refuse typing with the pane's warning.
+    const std::size_t before = prompter.messages().size();
+    EXPECT_FALSE(type(*pane, "DM", "BMFIX", "1"));
+    EXPECT_FALSE(type(*pane, "WATER", "BMFIX", "1"));
+    ASSERT_EQ(prompter.messages().size(), before + 2);
+    EXPECT_EQ(prompter.messages()[before],
+              compactPane ? "DM is for the calculation air dry amounts. Do not try to give limits!"
+                          : "DM is for the calculation of air dry amounts. Do not try to give limits!");
+  }
+}
+
+TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
+  nutrientsOnly({"DMI", "CA", "P"});
+  activeProblem().G_BMGIR[1][bm::LOWER] = n3(5);
+  auto pane = make<SUB_FORM_BM>();
+  auto at = [&](const char* name, const char* field) {
+    pane->grid()->server()->goTo(recordOf(*pane, name));
+    pane->grid()->setCurrentColumn(pane->grid()->columnPos(field));
+  };
+  at("CA", "BMLLIMIT");
+  pane->COPY();
+  // The same value as an upper limit of CA is refused, with this pane's words.
+  at("CA", "BMULIMIT");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "CA", bm::UPPER), kB);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "Incompatible Data entry...");
+  // Into P it goes as it is.
+  owner.changed = false;
+  at("P", "BMULIMIT");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "P", bm::UPPER), n3(5));
+  EXPECT_TRUE(owner.changed);
+  // Text that is no number is refused.
+  gridClipboard().set("abc");
+  at("P", "BMFIX");
+  pane->PASTE();
+  EXPECT_EQ(cell(*pane, "P", bm::FIXED), kB);
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  // Cut on the name column does nothing; on a limit it blanks the cell.
+  at("P", "BMNAME");
+  pane->CUT();
+  EXPECT_EQ(rt::AllTrim(cell(*pane, "P", bm::NAME)), "P");
+  at("CA", "BMLLIMIT");
+  pane->FDELETE();
+  EXPECT_EQ(cell(*pane, "CA", bm::LOWER), kB);
+}
+
+TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
+  nutrientsOnly({"A", "B", "C", "D"});
+  auto pane = make<SUB_FORM_BM>();
+  std::vector<problem::Row> rows = pane->rows();
+  rows[0][bm::FIXED] = n3(25);
+  for (int r : {1, 2, 3}) {
+    rows[static_cast<std::size_t>(r)][bm::LOWER] = n3(10);
+    rows[static_cast<std::size_t>(r)][bm::UPPER] = n3(20);
+  }
+  activeProblem().G_BMGIR = rows;
+  activeProblem().G_COZSAY = 1;
+  activeProblem().G_OPTDURUM = "E";
+  optimizer::publishedTables().G_BMSONUC = {{n3(25), kB}, {n3(20), kB}, {n3(15), kB}, {n3(10), kB}};
+  pane->POSTINIT();
+  pane->ADDSOLUTION(0);
+  auto mark = [&](int row) {
+    const QVariant v = pane->grid()->model()->data(pane->grid()->model()->index(row, 5), Qt::DecorationRole);
+    if (v.isNull()) return 0;
+    const QImage shown = v.value<QPixmap>().toImage();
+    return shown == gui::ASOK(0, 16, 16).image().toImage() ? 1 : 2;
+  };
+  EXPECT_EQ(mark(0), 1);  // at its fixed value: down
+  EXPECT_EQ(mark(1), 2);  // at the upper limit: up
+  EXPECT_EQ(mark(2), 0);
+  EXPECT_EQ(mark(3), 1);  // at the lower limit: down
+  activeProblem().G_OPTDURUM = "H";
+  EXPECT_EQ(mark(0), 0);
+}
+
+TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
+  nutrientsOnly({"A", "B", "C"});
+  activeProblem().G_BMGIR.insert(activeProblem().G_BMGIR.begin() + 1, problem::Row(bm::READ_CELLS, kB));
+  activeProblem().G_BMADLAR.insert(activeProblem().G_BMADLAR.begin() + 1, "");
+  auto sub = make<SUB_FORM_BM>();
+  auto compact = make<CW_SUB_FORM_BM>();
+  activeProblem().G_COZSAY = 1;
+  optimizer::publishedTables().G_BMSONUC = {{n3(0), n3(1)}, {"*12.345", n3(2)}, {n3(3), n3(3)}};
+  sub->ADDSOLUTION(0);
+  compact->ADDSOLUTION(2);
+  for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
+                                   static_cast<NutrientPaneWindow*>(compact.get())}) {
+    const auto rows = pane->rows();
+    EXPECT_EQ(rows[1][bm::SOLUTION], kB);  // the row without a name takes no result row
+    EXPECT_EQ(rows[2][bm::SOLUTION], "*12.345");
+    EXPECT_EQ(rows[3][bm::SHADOW], n3(3));
+  }
+  EXPECT_EQ(sub->rows()[0][bm::PREVIOUS], kB);  // the first run leaves the previous column
+  // The second run: previous solution and Diff-I; both zero gives a blank Diff-I.
+  activeProblem().G_COZSAY = 2;
+  optimizer::publishedTables().G_BMSONUC = {{n3(0), n3(1)}, {n3(12), n3(2)}, {n3(4), n3(3)}};
+  sub->ADDSOLUTION(0);
+  const auto rows = sub->rows();
+  EXPECT_EQ(rows[0][bm::PREVIOUS_CHANGE], kB);
+  EXPECT_EQ(rows[2][bm::PREVIOUS], "*12.345");
+  EXPECT_EQ(rows[2][bm::PREVIOUS_CHANGE], n3(-0.345));
+  EXPECT_EQ(rows[3][bm::PREVIOUS_CHANGE], n3(1));
+}
+
+TEST_F(NutrientPanes, CommitOfEachPane) {
+  auto sub = make<SUB_FORM_BM>();
+  auto compact = make<CW_SUB_FORM_BM>();
+  ASSERT_EQ(activeProblem().G_BMGIR[0].size(), static_cast<std::size_t>(bm::READ_CELLS));
+  activeProblem().G_BMGIR[2][bm::SOLUTION] = n3(5);
+  ASSERT_TRUE(type(*compact, "CA", "BMLLIMIT", "0,8"));
+  compact->SONKONT2();
+  EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(0.8));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::SOLUTION], n3(5));  // cells 1 to 5 only
+  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), static_cast<std::size_t>(bm::READ_CELLS));
+  EXPECT_FALSE(activeProblem().G_BMDEG);  // the owner marks the section
+  sub->SONKONT2();  // the whole table, 13 cells a row
+  for (const problem::Row& r : activeProblem().G_BMGIR) EXPECT_EQ(r.size(), 13u);
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::SOLUTION], kB);
+}
+
+TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
+  nutrientsOnly({"DMI", "CA", "P", "NEL"});
+  problem::ActiveProblem& p = activeProblem();
+  addRatio(p, "P", "CA", std::nullopt, 2.0);
+  addRatio(p, "CA", "P", 1.0, std::nullopt);
+  addRatio(p, "NEL", "DMI", std::nullopt, std::nullopt);
+  p.G_AKTMAT = {{"1"}, {"2"}, {"3"}, {"4"}};
+  p.G_VERIYETER = true;
+  auto pane = make<SUB_FORM_BM>();
+  // DMI is reserved.
+  pane->grid()->server()->goTo(1);
+  pane->PBSIL();
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "DMI reserved variable. Do not try to delete!");
+  EXPECT_EQ(pane->rows().size(), 4u);
+  // "CA" is the denominator of the first ratio and the numerator of the next.
+  pane->grid()->server()->goTo(2);
+  prompter.answer(Answer::Yes);
+  pane->PBSIL();
+  EXPECT_EQ(prompter.messages().back(), "The selected nutrient is being deleted!");
+  ASSERT_EQ(p.G_BMOGIR.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[0][0]), "NEL");
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "P", "NEL"}));
+  EXPECT_EQ(p.G_AKTMAT, (std::vector<problem::Cells>{{"1"}, {"3"}, {"4"}}));
+  EXPECT_EQ(pane->rows().size(), 3u);
+  EXPECT_EQ(pane->grid()->currentRecord(), 2);  // the row that took its place
+  EXPECT_TRUE(owner.changed);
+  EXPECT_EQ(owner.menuUpdates, 0);
+  // No keeps the nutrient.
+  prompter.answer(Answer::No);
+  pane->PBSIL();
+  EXPECT_EQ(pane->rows().size(), 3u);
+}
+
+TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
+  nutrientsOnly({"DMI", "CA"});
+  activeProblem().G_VERIYETER = true;
+  activeProblem().G_BMGIR[0][bm::SOLUTION] = n3(20);
+  auto pane = make<CW_SUB_FORM_BM>();
+  ASSERT_TRUE(type(*pane, "DMI", "BMFIX", "21"));
+  pane->grid()->server()->goTo(2);
+  prompter.answer(Answer::Yes);
+  pane->PBSIL();
+  problem::ActiveProblem& p = activeProblem();
+  ASSERT_EQ(p.G_BMGIR.size(), 1u);
+  EXPECT_EQ(p.G_BMGIR[0][bm::FIXED], n3(21));
+  EXPECT_EQ(p.G_BMGIR[0][bm::SOLUTION], n3(20));  // the reduced pane writes cells 1 to 5
+  EXPECT_EQ(owner.menuUpdates, 1);
+}
+
+// ---- requirement transfers ------------------------------------------------------------------
+
+TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
+  nutrientsOnly({"DMI", "CALCIUM", "P"});
+  install(RequirementModelKind::NrcDairy2001, {req("DMI", 20), req("CA", std::nullopt, 0.5), req("P", std::nullopt, 0.3)},
+          problem::kTagNrc01);
+  auto pane = make<SUB_FORM_BM>();
+  pane->grid()->server()->goTo(2);
+  chooseNrc(2);
+  pane->NRCSIMULAT();
+  EXPECT_TRUE(prompter.messages().empty());  // nothing was limited: no question
+  EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
+  EXPECT_EQ(cell(*pane, "CALCIUM", bm::LOWER), kB);  // "CA" is not "CALCIUM"
+  EXPECT_EQ(cell(*pane, "P", bm::LOWER), n3(0.3));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(0.3));
+  EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrc01);
+  EXPECT_EQ(owner.descriptions, 1);
+  EXPECT_EQ(owner.menuUpdates, 1);
+  EXPECT_TRUE(owner.changed);
+  EXPECT_TRUE(pane->contextMenu()->isEnabled(9598));
+  EXPECT_TRUE(pane->contextMenu()->isEnabled(9596));
+  EXPECT_EQ(pane->grid()->currentRecord(), 2);
+}
+
+TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
+  nutrientsOnly({"DMI", "DM"});
+  activeProblem().G_BMGIR[0][bm::FIXED] = n3(18);
+  install(RequirementModelKind::NrcDairy1989, {req("DMI", 20), req("DM", std::nullopt), req("NEL", std::nullopt, 32)});
+  auto pane = make<CW_SUB_FORM_BM>();
+  EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
+  EXPECT_TRUE(prompter.messages().empty());  // no question, no feeds to add again
+  ASSERT_EQ(pane->rows().size(), 3u);
+  EXPECT_EQ(cell(*pane, "NEL", bm::LOWER), n3(32));
+  EXPECT_EQ(pane->rows()[2].size(), 7u);
+  EXPECT_EQ(activeProblem().G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "NEL"}));
+}
+
+TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
+  nutrientsOnly({"DMI", "NEM", "CP"});
+  activeProblem().G_BMGIR[1][bm::LOWER] = n3(10);
+  activeProblem().G_BITTIP = problem::kTagNrc89;
+  const problem::ActiveProblem before = activeProblem();
+  install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
+  auto pane = make<SUB_FORM_BM>();
+  prompter.answer(Answer::No);
+  EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcBeef2000));
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0],
+            "You have conducted new cattle Nutrient requirement estimation calculations...\n"
+            "Substitute for current needs?\n\n"
+            "NOTE: Only animals of the same type and standard nutrient names are valid.\n"
+            "Also, remove other limits (FI, NR and FIG) before solving...");
+  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
+  EXPECT_EQ(cell(*pane, "NEM", bm::LOWER), n3(10));
+  EXPECT_EQ(owner.descriptions, 0);
+}
+
+TEST_F(NutrientPanes, PendingEditsCountInTheQuestion) {
+  nutrientsOnly({"DMI", "CA", "P"});
+  install(RequirementModelKind::NrcDairy2001, {req("DMI", 20)});
+  auto pane = make<CW_SUB_FORM_BM>();
+  ASSERT_TRUE(type(*pane, "CA", "BMLLIMIT", "1"));  // typed, not yet committed by the owner
+  prompter.answer(Answer::No);
+  EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcDairy2001));
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].buttons, MsgButtons::YesNo);
+  // The typed limit reached the problem and is still in the pane.
+  EXPECT_EQ(activeProblem().G_BMGIR[1][bm::LOWER], n3(1));
+  EXPECT_EQ(cell(*pane, "CA", bm::LOWER), n3(1));
+  EXPECT_TRUE(activeProblem().G_BMDEG);
+}
+
+TEST_F(NutrientPanes, RefillIntoAnEmptyPane) {
+  nutrientsOnly({});
+  install(RequirementModelKind::NrcDairy2001, {req("DMI", 20), req("DM", std::nullopt), req("NEL", 30)});
+  auto pane = make<SUB_FORM_BM>();
+  ASSERT_TRUE(pane->rows().empty());
+  EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy2001));
+  ASSERT_EQ(pane->rows().size(), 3u);
+  EXPECT_EQ(pane->grid()->currentRecord(), 1);
+  EXPECT_EQ(cell(*pane, "NEL", bm::FIXED), n3(30));
+}
+
+TEST_F(NutrientPanes, WithoutAModelTheCommandIsNotAvailable) {
+  nutrientsOnly({"DMI", "CA", "P"});
+  auto pane = make<SUB_FORM_BM>();
+  EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "This command is not available in this version.");
+}
+
+TEST_F(NutrientPanes, InraKindsWithoutAStageGiveTheYoungAnimalModels) {
+  nutrientsOnly({"DMI", "UFL", "PDI"}, problem::kInraSystem);
+  install(RequirementModelKind::InraLamb, {req("UFL", 1.1)});
+  install(RequirementModelKind::InraGoatGrowth, {req("PDI", 90)});
+  auto pane = make<SUB_FORM_BM>();
+  auto choose = [this](int kind) {
+    prompter.modal([kind](ModalDialog& d) {
+      auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
+      choice.checked = kind;
+      return choice.PB_TAMAM();
+    });
+    prompter.modal([](ModalDialog&) { return 0; });  // the stage chooser closed unanswered
+  };
+  choose(5);
+  pane->BM_REQ_CALC();
+  EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), n3(1.1));  // the lamb model ran
+  choose(6);
+  prompter.answer(Answer::Yes);  // UFL now has a value: the question comes
+  pane->BM_REQ_CALC();
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0],
+            "You have conducted new cattle Nutrient requirement estimation calculations...\n"
+            "Substitute for current needs?\n\n"
+            "NOTE: Only animals of the same type and standard nutrient names are valid.");
+  EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "PDI", bm::FIXED), n3(90));  // the young-goat model ran
+}
+
+TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
+  nutrientsOnly({"DMI", "UFL", "PDI", "CA"}, problem::kInraSystem);
+  install(RequirementModelKind::InraDairyCow,
+          {req("DMI", 21), req("DM", std::nullopt), req("UEL", 18), req("UFL", 16.5), req("PDI", 1800)});
+  auto pane = make<CW_SUB_FORM_BM>();
+  EXPECT_TRUE(pane->runEstimate(RequirementModelKind::InraDairyCow));
+  EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), n3(16.5));
+  EXPECT_EQ(cell(*pane, "PDI", bm::FIXED), n3(1800));
+  EXPECT_EQ(cell(*pane, "CA", bm::FIXED), kB);
+  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);  // "UEL" is not added
+}
+
+// ---- tools ----------------------------------------------------------------------------------
+
+TEST_F(NutrientPanes, AdjustmentDataIsForTheNrcSystem) {
+  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  auto pane = make<SUB_FORM_BM>();
+  pane->RSVERILER();
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "This function is valid in NRC system...");
+}
+
+TEST_F(NutrientPanes, ContributionRatesNeedASolutionAndRefuseDm) {
+  auto pane = make<SUB_FORM_BM>();
+  pane->HYMADKATILIYOR();
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "No solution yet!");
+  activeProblem().G_COZSAY = 1;
+  pane->grid()->server()->goTo(recordOf(*pane, "DM"));
+  pane->HYMADKATILIYOR();
+  EXPECT_EQ(prompter.messages().back(), "DM is not a solution limitation!");
+}
+
+class NutrientPaneAdding : public test::PickingTest {
+ protected:
+  TestOwner owner;
+};
+
+TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
+  activeProblem().G_BMSISTEM = problem::kStandardSystem;
+  for (bool compactPane : {false, true}) {
+    SCOPED_TRACE(compactPane);
+    activeProblem().G_BMGIR.clear();
+    activeProblem().G_BMADLAR.clear();
+    activeProblem().G_BMBIRIM.clear();
+    activeProblem().G_AKTMAT.clear();
+    std::unique_ptr<NutrientPaneWindow> pane;
+    if (compactPane) {
+      pane = std::make_unique<CW_SUB_FORM_BM>(owner, &owner);
+    } else {
+      pane = std::make_unique<SUB_FORM_BM>(owner, &owner);
+    }
+    owner.changed = false;
+    owner.menuUpdates = 0;
+    prompter_.modal([](ModalDialog& d) {
+      auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
+      const auto& names = picker.source().names;
+      const auto at = std::find(names.begin(), names.end(), "CP");
+      picker.toggle(static_cast<long>(at - names.begin()) + 1);
+      picker.PBEKLE();
+      return picker.NRESULT;
+    });
+    pane->BESMADEKLE();
+    ASSERT_EQ(pane->rows().size(), 3u);
+    EXPECT_EQ(rt::AllTrim(pane->rows()[0][bm::NAME]), "DMI");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[1][bm::NAME]), "DM");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[2][bm::NAME]), "CP");
+    EXPECT_EQ(pane->rows()[2].size(), compactPane ? 7u : 13u);
+    EXPECT_EQ(pane->rows()[2][bm::FIXED], kB);
+    EXPECT_EQ(pane->decimals().size(), 3u);
+    EXPECT_TRUE(owner.changed);
+    EXPECT_EQ(owner.menuUpdates, 1);
+    // A picker closed without adding leaves the pane as it was.
+    prompter_.modal([](ModalDialog&) { return 0; });
+    pane->BESMADEKLE();
+    EXPECT_EQ(pane->rows().size(), 3u);
+  }
+}
+
+// ---- DMI safety margins ---------------------------------------------------------------------
+
+TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
+  nutrientsOnly({"DMI", "CA"});
+  activeProblem().G_BMGIR[0][bm::LOWER] = n3(18);
+  activeProblem().G_BMGIR[0][bm::UPPER] = n3(22);
+  auto pane = make<SUB_FORM_BM>();
+  marginOf("5");
+  pane->KMTEMNIPAYS();
+  EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), n3(19.048));
+  EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), n3(21.000));
+  EXPECT_TRUE(owner.changed);
+  marginOf("5");
+  pane->KMTEMNIPAYS();
+  const double mean = MROUND((19.048 + 21.0) / 2, 3);
+  EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), n3(MROUND(mean / 1.05, 3)));
+  EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), n3(MROUND(mean * 1.05, 3)));
+  EXPECT_EQ(activeProblem().G_BMGIR[0][bm::LOWER], n3(18));  // the problem waits for a commit
+}
+
+TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
+  nutrientsOnly({"DMI", "CA"});
+  activeProblem().G_BMGIR[0][bm::FIXED] = n3(20);
+  auto pane = make<CW_SUB_FORM_BM>();
+  marginOf("-100");
+  pane->KMTEMNIPAYS();
+  EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
+  EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), kB);
+  EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), kB);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], dialogs::kMarginRefused);
+  EXPECT_FALSE(owner.changed);
+  // Without a DMI value: the pane's own words.
+  ASSERT_TRUE(type(*pane, "DMI", "BMFIX", ""));
+  owner.changed = false;
+  marginOf("10");
+  pane->KMTEMNIPAYS();
+  EXPECT_EQ(prompter.messages().back(),
+            "DMI value not available!\r\n\r\nFor this application, you ran a new nutrient "
+            "estimate process.");
+}
+
+}  // namespace
+}  // namespace vexa::entry
