@@ -9,7 +9,6 @@ const std::vector<LaterCommand>& laterCommands() {
       {"BM_GIRIS", "Active Problems Entries > Nutrient Data"},
       {"AMAT_GIRIS", "Active Problems Entries > Active Matrix Writing"},
       {"BMO_GIRIS", "Active Problems Entries > Nutrient Ratios"},
-      {"YMG_GIRIS", "Active Problems Entries > Feed Ingredient Groups"},
       {"YM_BM_GIRIS", "Active Problems Entries > Feed Ingredient + Nutrient"},
       {"BM_BMO_GIRIS", "Active Problems Entries > Nutrients + Nutrient Ratios"},
       {"YM_YMG_GIRIS", "Active Problems Entries > Feed Ingredient + FI Groups"},

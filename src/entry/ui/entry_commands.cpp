@@ -2,6 +2,7 @@
 
 #include "common/command_router.h"
 #include "entry/ui/feed_window.h"
+#include "entry/ui/group_window.h"
 #include "platform/gui/shell_services.h"
 
 namespace vexa::entry {
@@ -11,6 +12,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     shell.openDataWindow(kFeedWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new BYM_GIR_WIN(shell); });
   });
+  registerGroupCommands(router, shell);
 }
 
 }  // namespace vexa::entry
