@@ -72,8 +72,10 @@ void GroupGridOps::load(const std::vector<problem::Row>& rows) {
   setupColumns();
 }
 
-std::vector<problem::Row> GroupGridOps::rows() const {
-  return server_ ? fromGroupArrayRows(server_->data()) : std::vector<problem::Row>{};
+std::vector<problem::Row> GroupGridOps::rows() {
+  if (!server_) return {};
+  server_->commit();
+  return fromGroupArrayRows(server_->data());
 }
 
 long GroupGridOps::rowCount() const { return server_ ? server_->recCount() : 0; }
@@ -314,7 +316,10 @@ void GroupGridOps::replaceRows(const std::vector<problem::Row>& rows) {
   const long recno = server_->recNo();
   const int column = grid_->currentColumn();
   server_->suspendNotification();
+  server_->commit();
   server_->data() = toGroupArrayRows(rows, server_->fieldCount());
+  // The current row's buffer follows the new rows before anything moves.
+  server_->refresh();
   if (recno >= 1 && recno <= server_->recCount()) server_->goTo(recno);
   server_->resetNotification();
   grid_->setCurrentColumn(column);

@@ -34,8 +34,9 @@ class GroupGridOps {
   YMG_BBROWSER* grid() const { return grid_; }
   BARRAYSERVER* server() const { return server_.get(); }
   GroupGrid kind() const { return kind_; }
-  // The grid's rows as the server holds them (an open edit is not included).
-  std::vector<problem::Row> rows() const;
+  // The grid's rows as the server holds them, the current row's pending fields included (an
+  // open cell edit is not).
+  std::vector<problem::Row> rows();
   long rowCount() const;
 
   // Puts an open edit into the rows and redraws everything (the grid marks its owner changed).
