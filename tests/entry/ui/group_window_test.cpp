@@ -335,6 +335,26 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   EXPECT_TRUE(savePicture(*w, "group_window_solution.png"));
 }
 
+TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
+  problem::ActiveProblem& p = activeProblem();
+  // 10 kg of hay as fed (90 % DM) and 4 kg of barley (88 %) are fed today.
+  p.G_YMGIR[0][problem::ym::AVAILABLE] = n3(10);
+  p.G_YMGIR[1][problem::ym::AVAILABLE] = n3(4);
+  p.G_MCOZVAR = true;
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PBCOZUM();
+  ASSERT_EQ(p.G_COZSAY, 1);
+  EXPECT_EQ(cell(*w, 1, "YMGMCOZUM"), n3(9));
+  EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), n3(1));
+  EXPECT_EQ(cell(*w, 2, "YMGMCOZUM"), n3(3.52));
+  EXPECT_EQ(cell(*w, 2, "YMGMCFARKI"), n3(6.48));
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_MAL")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_FARKI")->text().isEmpty());
+  // The grid is marked changed: closing carries the values into the problem.
+  EXPECT_TRUE(w->changed());
+}
+
 TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
   BYM_GRUBU_WIN* w = open();
   ASSERT_NE(w, nullptr);
