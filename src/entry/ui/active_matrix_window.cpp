@@ -11,6 +11,7 @@
 #include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/trtext.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "common/ui/value_dialogs.h"
 #include "dialogs/choosers.h"
@@ -216,18 +217,7 @@ void BAMAT_GIR_WIN::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
-  if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
-  }
+  runSharedChildCommand(*this, symbol);
 }
 
 void BAMAT_GIR_WIN::setGridFlag(GridFlag flag) {

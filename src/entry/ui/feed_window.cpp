@@ -12,6 +12,7 @@
 #include "common/message_boxes.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/group_dialogs.h"
 #include "dialogs/pickers.h"
@@ -234,18 +235,7 @@ void BYM_GIR_WIN::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
-  if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
-  }
+  runSharedChildCommand(*this, symbol);
 }
 
 void BYM_GIR_WIN::SETFEEDMODE() {

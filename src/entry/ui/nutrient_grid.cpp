@@ -80,6 +80,32 @@ void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows
   grid.refresh();
 }
 
+grid::Column nutrientPictureColumn() {
+  grid::Column picture;
+  picture.kind = grid::ColumnKind::Picture;
+  picture.name = "BMICON";
+  picture.captionPicture = QPixmap(24, 24);
+  picture.captionPicture.fill(Qt::transparent);
+  picture.alignment = Qt::AlignCenter;
+  picture.selectable = false;
+  picture.resizable = false;
+  picture.width = 4;
+  picture.picture = [](const grid::RowContext& r) -> QPixmap {
+    problem::Row row;
+    for (int f = 1; f <= r.server.fieldCount(); ++f) {
+      const ArrayValue v = r.server.valueAt(r.recno, f);
+      const auto* s = std::get_if<std::string>(&v);
+      row.push_back(s ? *s : kBlank);
+    }
+    switch (nutrientPicture(row, activeProblem())) {
+      case 1: return gui::ASOK(0, 16, 16).image();
+      case 2: return gui::YUKOK(0, 16, 16).image();
+      default: return {};
+    }
+  };
+  return picture;
+}
+
 void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
   std::vector<grid::Column> columns;
   for (const ColumnSpec& spec : kColumns) {
@@ -121,29 +147,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
     }
     columns.push_back(std::move(c));
   }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "BMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    problem::Row row;
-    for (int f = 1; f <= r.server.fieldCount(); ++f) {
-      const ArrayValue v = r.server.valueAt(r.recno, f);
-      const auto* s = std::get_if<std::string>(&v);
-      row.push_back(s ? *s : kBlank);
-    }
-    switch (nutrientPicture(row, activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
-  columns.insert(columns.begin() + 5, std::move(picture));
+  columns.insert(columns.begin() + 5, nutrientPictureColumn());
   grid.setColumns(std::move(columns));
 
   grid::EditRules rules;

@@ -20,6 +20,10 @@ struct NutrientGridHooks {
   bool pane = false;                     // the pane's captions and reserved-row wording
 };
 
+// The picture column after the upper limit: a down arrow on a row held at its lower limit or
+// fixed value, an up arrow at its upper limit.
+grid::Column nutrientPictureColumn();
+
 // Builds the grid's columns, rules and look over the server it uses.
 void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
 

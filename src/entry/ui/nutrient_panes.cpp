@@ -159,29 +159,7 @@ void NutrientPaneWindow::setupGrid() {
     }
     columns.push_back(std::move(c));
   }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "BMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    problem::Row row;
-    for (int pos = 1; pos <= r.server.fieldCount(); ++pos) {
-      const ArrayValue v = r.server.valueAt(r.recno, pos);
-      const auto* s = std::get_if<std::string>(&v);
-      row.push_back(s ? *s : kBlank);
-    }
-    switch (nutrientPicture(row, activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
-  columns.insert(columns.begin() + 5, std::move(picture));
+  columns.insert(columns.begin() + 5, nutrientPictureColumn());
   grid.setColumns(std::move(columns));
 
   grid::EditRules rules;

@@ -10,6 +10,7 @@
 #include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/message_boxes.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/picked_feeds.h"
 #include "dialogs/pickers.h"
@@ -257,18 +258,7 @@ void BBM_GIR_WIN::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
-  if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
-  }
+  runSharedChildCommand(*this, symbol);
 }
 
 void BBM_GIR_WIN::POSTINIT() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/command_ids.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
 #include "optimizer/available_ration.h"
@@ -151,18 +152,7 @@ void BBMO_GIR_WIN::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
-  if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
-  }
+  runSharedChildCommand(*this, symbol);
 }
 
 void BBMO_GIR_WIN::COZDURUM() { state_.COZDURUM(); }

@@ -18,6 +18,7 @@
 #include "common/settings_store.h"
 #include "common/trtext.h"
 #include "common/ui/about_folder.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/ui/viewer_dlgs.h"
 #include "manual/manual_calc.h"
@@ -323,21 +324,12 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
   if (symbol == "MAN_HESAP") {
     MAN_HESAP();
   } else if (symbol == "MAN_RAPORAL") {
     MAN_RAPORAL();
-  } else if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  } else {
+    runSharedChildCommand(*this, symbol);
   }
 }
 

@@ -1,0 +1,33 @@
+#include "common/ui/child_commands.h"
+
+#include <QMdiArea>
+
+#include "common/command_ids.h"
+#include "platform/gui/commands.h"
+
+namespace vexa {
+
+bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol) {
+  gui::ShellWindow* main = window.shell();
+  const auto trigger = [main](int id) {
+    if (main && main->commands()) main->commands()->trigger(id);
+  };
+  if (symbol == "CLOSE") {
+    window.close();
+  } else if (symbol == "WINDOWCASCADE") {
+    if (main) main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE") {
+    if (main) main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX") {
+    trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS") {
+    trigger(cmd::ID_HELP_CONTENTS);
+  } else if (symbol == "OHAKKINDA") {
+    trigger(cmd::ID_ABOUT);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vexa
