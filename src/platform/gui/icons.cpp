@@ -90,6 +90,11 @@ constexpr Picture kPictures[] = {
     {"STD_DELETE", "edit-delete", "std_delete", 24, 24, Look::Plain},
     {"STD_CALC", "accessories-calculator", "std_calc", 24, 24, Look::Plain},
     {"STD_HELP", "help-contents", "std_help", 24, 24, Look::Plain},
+    {"STD_FIRST", "go-first", "std_first", 24, 24, Look::Plain},
+    {"STD_PREVIOUS", "go-previous", "std_prev", 24, 24, Look::Plain},
+    {"STD_NEXT", "go-next", "std_next", 24, 24, Look::Plain},
+    {"STD_LAST", "go-last", "std_last", 24, 24, Look::Plain},
+    {"STD_TOOLS", "preferences-system", "std_tools", 24, 24, Look::Plain},
 };
 
 const Picture* find(const QString& name) {
