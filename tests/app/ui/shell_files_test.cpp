@@ -13,6 +13,8 @@
 #include "app/ui/shell_window.h"
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
+#include "entry/ui/feed_window.h"
+#include "entry/ui/nutrient_window.h"
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
 #include "operations/ration_codes.h"
@@ -112,6 +114,30 @@ TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
   EXPECT_EQ(problem::activeProblem().G_GRPADLAR, expected.G_GRPADLAR);
   EXPECT_EQ(box()->currentIndex(), 1);
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+}
+
+// A problem without nutrients opens on the nutrient window, one with nutrients and feeds on the
+// feed window, once the command that opened it has ended.
+TEST_F(ShellFiles, OpeningAProblemShowsItsFirstEntryWindow) {
+  prompter.modal(newRation("MILK2", "cow2.rvd"));
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  QApplication::processEvents();
+  EXPECT_NE(window->GETDATAWINDOW(entry::kNutrientWindowName), nullptr);
+  EXPECT_EQ(window->GETDATAWINDOW(entry::kFeedWindowName), nullptr);
+
+  const fs::path file = openFile();
+  problem::ActiveProblem& p = problem::activeProblem();
+  auto server = p.G_DATASRV;
+  window->CLOSEWINDOWSEXIST();
+  p = problem::fixture::sampleProblem(3, 4, 1, 1);
+  p.G_DATASRV = server;
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE));
+  ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
+  prompter.path(file.string());
+  ASSERT_TRUE(menu().trigger(app::ID_OPEN));
+  QApplication::processEvents();
+  EXPECT_NE(window->GETDATAWINDOW(entry::kFeedWindowName), nullptr);
+  EXPECT_EQ(window->GETDATAWINDOW(entry::kNutrientWindowName), nullptr);
 }
 
 TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
