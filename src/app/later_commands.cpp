@@ -6,7 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"YMG_GIRIS", "Active Problems Entries > Feed Ingredient Groups"},
       {"YM_BM_GIRIS", "Active Problems Entries > Feed Ingredient + Nutrient"},
       {"BM_BMO_GIRIS", "Active Problems Entries > Nutrients + Nutrient Ratios"},
       {"YM_YMG_GIRIS", "Active Problems Entries > Feed Ingredient + FI Groups"},

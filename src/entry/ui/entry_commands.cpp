@@ -5,6 +5,7 @@
 #include "entry/ui/feed_window.h"
 #include "entry/ui/nutrient_window.h"
 #include "entry/ui/ratio_window.h"
+#include "entry/ui/group_window.h"
 #include "platform/gui/shell_services.h"
 
 namespace vexa::entry {
@@ -17,6 +18,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   registerNutrientCommands(router, shell);
   registerActiveMatrixCommand(router, shell);
   router.add("BMO_GIRIS", [&shell] { openRatioWindow(shell); });
+  registerGroupCommands(router, shell);
 }
 
 }  // namespace vexa::entry

@@ -18,6 +18,7 @@
 #include "dialogs/ui/viewer_dlgs.h"
 #include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
+#include "entry/group_activity.h"
 #include "entry/ui/entry_header.h"
 #include "entry/ui/feed_grid.h"
 #include "entry/price_save.h"
@@ -314,12 +315,7 @@ void BYM_GIR_WIN::POSTINIT(bool refresh) {
   KABKESYEMEKLE();
 }
 
-void BYM_GIR_WIN::KABKESYEMEKLE() {
-  problem::ActiveProblem& p = activeProblem();
-  if (p.G_YMADLAR.size() < 2) return;
-  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
-  entry::KABKESYEMEKLE(p, problem::G_KABAYEM);
-}
+void BYM_GIR_WIN::KABKESYEMEKLE() { addActivityGroups(activeProblem()); }
 
 void BYM_GIR_WIN::setupGrid() {
   FeedGridHooks hooks;

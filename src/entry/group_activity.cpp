@@ -1,0 +1,30 @@
+#include "entry/group_activity.h"
+
+#include <algorithm>
+
+#include "entry/feed_lists.h"
+#include "platform/rt/keys.h"
+#include "problem/matrix_edits.h"
+
+namespace vexa::entry {
+
+namespace {
+
+bool hasGroup(const problem::ActiveProblem& p, const char* name) {
+  return std::any_of(p.G_GRPADLAR.begin(), p.G_GRPADLAR.end(),
+                     [name](const std::string& g) { return rt::sameKey(g, name); });
+}
+
+}  // namespace
+
+std::vector<std::string> addActivityGroups(problem::ActiveProblem& p) {
+  if (p.G_YMADLAR.size() < 2) return {};
+  const std::size_t before = p.G_GRPADLAR.size();
+  if (hasGroup(p, kRoughageGroup) && hasGroup(p, kConcentrateGroup)) return {};
+  // The reference matrix is opened only when a group has to be built.
+  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  KABKESYEMEKLE(p, problem::G_KABAYEM);
+  return {p.G_GRPADLAR.begin() + static_cast<std::ptrdiff_t>(before), p.G_GRPADLAR.end()};
+}
+
+}  // namespace vexa::entry

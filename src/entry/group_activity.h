@@ -1,0 +1,16 @@
+#pragma once
+// The activity groups "Roughage Act." and "Concentrate Act." as every grid that holds the feeds
+// or the feed groups adds them: when the problem has at least two feeds and a group is missing,
+// the roughage list is filled from the reference matrix (when it is still empty) and the
+// missing groups are appended to the group names, the group rows and the membership matrix.
+#include <string>
+#include <vector>
+
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+// Returns the names of the groups added, in the order they were appended (roughage first).
+std::vector<std::string> addActivityGroups(problem::ActiveProblem& p);
+
+}  // namespace vexa::entry

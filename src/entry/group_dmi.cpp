@@ -1,0 +1,104 @@
+#include "entry/group_dmi.h"
+
+#include <algorithm>
+
+#include "common/numtext.h"
+#include "entry/group_rules.h"
+#include "optimizer/available_ration.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+GroupDmiEntry::GroupDmiEntry(int column) : ModalLogic(kGroupDmiDialogName) {
+  if (column >= 2 && column <= 4) type_ = column;
+}
+
+bool GroupDmiEntry::POSTINIT() {
+  const problem::ActiveProblem& p = problem::activeProblem();
+  const bool hasDmi = std::any_of(p.G_BMADLAR.begin(), p.G_BMADLAR.end(),
+                                  [](const std::string& n) { return rt::sameKey(n, "DMI"); });
+  if (!hasDmi) {
+    errorBox(kNoDmiRowText, "Error...");
+    return false;
+  }
+  const double dmi = optimizer::ACTKMTDEGERI(p);
+  if (dmi == 0) {
+    infoBox(kNoDmiValueText, "Warning...");
+    return false;
+  }
+  dmi_ = rt::Str(dmi, problem::kNumberWidth, 4);
+  return true;
+}
+
+const std::vector<std::string>& GroupDmiEntry::rates() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> r;
+    for (int v = 10; v <= 80; v += 5) r.push_back(rt::Str(v, 0, 2));
+    return r;
+  }();
+  return list;
+}
+
+std::string GroupDmiEntry::topLabel() const { return "Dry Matter Requirement (kg): " + dmi_; }
+
+std::string GroupDmiEntry::bottomLabel() const {
+  if (calc_.empty()) return "Calculated value (kg/kg):";
+  return "Calculated value (kg/kg): " + rt::AllTrim(calc_);
+}
+
+void GroupDmiEntry::rateTyped(const std::string& text) {
+  rateText = text;
+  okEnabled = !rt::IsBlank(SDAYA(text, 2));
+}
+
+void GroupDmiEntry::compute() {
+  const double rate = rt::Val(rateText) / 100.0;
+  const double amount = MROUND(rt::Val(dmi_) * rate, 3);
+  calc_ = rt::Str(amount, problem::kNumberWidth, 3);
+  takenRate_ = rateText;
+}
+
+void GroupDmiEntry::rateLeft() {
+  if (rt::IsBlank(rateText)) return;
+  const std::string normal = SDAYA(rateText, 2);
+  if (rt::IsBlank(normal)) return;
+  rateText = normal;
+  compute();
+}
+
+void GroupDmiEntry::rateChosen(const std::string& text) {
+  const std::string normal = SDAYA(text, 2);
+  if (rt::IsBlank(normal)) return;
+  rateText = normal;
+  compute();
+  okEnabled = true;
+}
+
+void GroupDmiEntry::clickType(int column) {
+  if (column >= 2 && column <= 4) type_ = column;
+}
+
+void GroupDmiEntry::PBTAMAM() {
+  if (rateText != takenRate_) rateLeft();
+  RESULT = 1;
+}
+
+std::optional<GroupDmiWrite> YZDEGRPGIR(long rows, int column) {
+  if (rows <= 0) {
+    infoBox(kNoGroupsText, "Warning...");
+    return std::nullopt;
+  }
+  if (column == 1) column = 2;
+  GroupDmiEntry dialog(column);
+  if (!dialog.POSTINIT()) return std::nullopt;
+  if (prompter().runModal(dialog) != 1) return std::nullopt;
+  // Without a limit type or an amount there is no cell to write.
+  if (!dialog.SINTYPE() || rt::IsBlank(dialog.CALCVAL())) return std::nullopt;
+  return GroupDmiWrite{*dialog.SINTYPE(), dialog.CALCVAL()};
+}
+
+}  // namespace vexa::entry

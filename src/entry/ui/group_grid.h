@@ -1,0 +1,78 @@
+#pragma once
+// The feed-group grid as the stand-alone window and both panes show it, with the commands they
+// share: the columns, picture and colours, the typing and edit rules, the clipboard commands,
+// adding a group and choosing its members, deleting a group, the %DMI entry, the activity
+// groups and the solution and available-ration columns. The window or pane passes what a
+// change means to it (its changed flag, its solution-state button).
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/group_rules.h"
+#include "entry/solution_columns.h"
+#include "platform/gui/commands.h"
+#include "problem/active_problem.h"
+
+class QWidget;
+
+namespace vexa::entry {
+
+struct GroupGridHooks {
+  std::function<void()> changed;     // the rows changed (GIRDEG)
+  std::function<void()> stateReset;  // the shown solution no longer matches (BASDURUM)
+};
+
+class GroupGridOps {
+ public:
+  GroupGridOps(GroupGrid kind, YMG_BBROWSER* grid, GroupGridHooks hooks);
+
+  // A new server over `rows` and the grid's columns over it.
+  void load(const std::vector<problem::Row>& rows);
+  YMG_BBROWSER* grid() const { return grid_; }
+  BARRAYSERVER* server() const { return server_.get(); }
+  GroupGrid kind() const { return kind_; }
+  // The grid's rows as the server holds them, the current row's pending fields included (an
+  // open cell edit is not).
+  std::vector<problem::Row> rows();
+  long rowCount() const;
+
+  // Puts an open edit into the rows and redraws everything (the grid marks its owner changed).
+  void TRICKSERVER();
+  void closeServer();
+
+  void COPY();
+  void CUT();
+  void PASTE();
+  void FDELETE();
+  void PBEKLE() { DOGRPBELIRLE(true); }
+  void GRPBELIRLE() { DOGRPBELIRLE(false); }
+  void DOGRPBELIRLE(bool newGroup);
+  void PBSIL();
+  void YZDEGRPGIR();
+  // Adds the missing activity groups to the problem and their rows to the grid.
+  void KABKESYEMEKLE();
+
+  // The solution columns from the last run's group table, the current cell kept.
+  void fillSolution(const GroupFill& fill);
+  // The available-ration columns from the problem's group rows.
+  void MCGRPHESAP();
+
+ private:
+  void setupColumns();
+  void nameChanged(long recno);
+  // Replaces the server's rows, keeping the current record and column.
+  void replaceRows(const std::vector<problem::Row>& rows);
+
+  GroupGrid kind_;
+  YMG_BBROWSER* grid_;
+  GroupGridHooks hooks_;
+  std::shared_ptr<BARRAYSERVER> server_;
+};
+
+// The grid's context menu YMG_CONT_MENU, the same in the window and both panes.
+std::span<const gui::MenuItemSpec> groupContextMenu();
+
+}  // namespace vexa::entry

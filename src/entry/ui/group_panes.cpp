@@ -1,0 +1,124 @@
+#include "entry/ui/group_panes.h"
+
+#include <QMenu>
+
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/commands.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+
+constexpr gui::TemplateSpec kPaneLayout{"SUB_FORM_YMG", "", 692, 86};
+constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM3", "", 417, 89};
+
+}  // namespace
+
+GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
+                                 const gui::TemplateSpec& layout, const char* gridName,
+                                 QRect gridPlace, int position, QWidget* parent)
+    : gui::ChildWindow(layout, parent), owner_(owner), position_(position) {
+  // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
+  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  auto* grid = new YMG_BBROWSER(this, surface());
+  grid->setObjectName(QString::fromUtf8(gridName));
+  grid->setGeometry(
+      units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(), gridPlace.height()));
+  ops_ = std::make_unique<GroupGridOps>(
+      kind, grid, GroupGridHooks{[this] { GIRDEG(true); }, [this] { owner_.BASDURUM(); }});
+  context_ = new gui::CommandSet(this, groupContextMenu());
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  context_->setEnabled(21498, true);
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid->mapToGlobal(at));
+  });
+  POSTINIT();
+}
+
+void GroupPaneWindow::POSTINIT() {
+  ops_->load(groupGridRows(activeProblem(), ops_->kind()));
+  grid()->setFocus();
+  KABKESYEMEKLE();
+}
+
+bool GroupPaneWindow::ISACTIVE() const { return ops_->grid()->isActive(); }
+
+void GroupPaneWindow::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) GIRDEG(true);
+}
+
+void GroupPaneWindow::runCommand(const std::string& symbol) {
+  using Method = void (GroupPaneWindow::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &GroupPaneWindow::CUT},       {"COPY", &GroupPaneWindow::COPY},
+      {"PASTE", &GroupPaneWindow::PASTE},   {"PBEKLE", &GroupPaneWindow::PBEKLE},
+      {"GRPBELIRLE", &GroupPaneWindow::GRPBELIRLE}, {"PBSIL", &GroupPaneWindow::PBSIL},
+      {"YZDEGRPGIR", &GroupPaneWindow::YZDEGRPGIR},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+}
+
+void GroupPaneWindow::ADDSOLUTION(int activePane) {
+  GroupFill fill;
+  fill.columns = ops_->kind() == GroupGrid::Compact ? SolutionColumns::SolutionOnly
+                                                     : SolutionColumns::Full;
+  fill.namedLimit = activeProblem().G_GRPADLAR.size();
+  fill.blankUnnamed = true;
+  ops_->fillSolution(fill);
+  if (activePane == position_) grid()->setFocus();
+}
+
+bool GroupPaneWindow::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+SUB_FORM_YMG::SUB_FORM_YMG(GroupPaneOwner& owner, QWidget* parent)
+    : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "BROWSER", QRect(1, 0, 691, 84), 2,
+                      parent) {}
+
+void SUB_FORM_YMG::SONKONT2() {
+  if (!ops().server()) return;
+  problem::ActiveProblem& p = activeProblem();
+  p.G_GRPGIR = ops().rows();
+  MATDUZENLE(p);
+}
+
+void SUB_FORM_YMG::SONKONT() {
+  KABKESYEMEKLE();
+  SONKONT2();
+  ops().closeServer();
+}
+
+CW_SUB_FORM3::CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent)
+    : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "BBROWSER3",
+                      QRect(0, 0, 416, 88), 3, parent) {}
+
+void CW_SUB_FORM3::SONKONT2() {
+  TRICKSERVER();
+  KABKESYEMEKLE();
+  if (!ops().server()) return;
+  problem::ActiveProblem& p = activeProblem();
+  const std::vector<problem::Row> rows = ops().rows();
+  writeBackCompactGroups(p, rows);
+  if (!rows.empty()) MATDUZENLE(p);
+}
+
+void CW_SUB_FORM3::SONKONT() {
+  SONKONT2();
+  ops().closeServer();
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,100 @@
+#pragma once
+// The feed-group panes of the composite windows: SUB_FORM_YMG (feed and group window, all 13
+// columns) and CW_SUB_FORM3 (four-pane window, the first 7). Each shows the group grid inside
+// its owner, which keeps the pane's changed flag (YMGGDEG) and the solution-state button, and
+// asks the pane to write its rows back.
+#include <memory>
+#include <string>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/ui/group_grid.h"
+#include "platform/gui/shell.h"
+
+namespace vexa::entry {
+
+// What a composite window provides to its group pane.
+class GroupPaneOwner {
+ public:
+  virtual ~GroupPaneOwner() = default;
+  virtual void setYMGGDEG(bool on) = 0;
+  virtual bool YMGGDEG() const = 0;
+  // The owner's solution-state button back to "No solution made".
+  virtual void BASDURUM() = 0;
+};
+
+class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
+  Q_OBJECT
+
+ public:
+  YMG_BBROWSER* grid() const { return ops_->grid(); }
+  GroupGridOps& ops() { return *ops_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // Puts an open edit into the rows and redraws them (which marks the owner's flag).
+  void TRICKSERVER() { ops_->TRICKSERVER(); }
+  bool ISACTIVE() const;
+  // Writes the rows into the problem's group rows; the owner sets G_GRPDEG and clears its flag.
+  virtual void SONKONT2() = 0;
+  // The changed flag is the owner's.
+  void GIRDEG(bool on) { owner_.setYMGGDEG(on); }
+  // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
+  // the pane's own position in its owner.
+  void ADDSOLUTION(int activePane);
+
+  void CUT() { ops_->CUT(); }
+  void COPY() { ops_->COPY(); }
+  void PASTE() { ops_->PASTE(); }
+  void FDELETE() { ops_->FDELETE(); }
+  void PBEKLE() { ops_->PBEKLE(); }
+  void GRPBELIRLE() { ops_->GRPBELIRLE(); }
+  void PBSIL() { ops_->PBSIL(); }
+  void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
+  void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
+  void runCommand(const std::string& symbol);
+
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind, const gui::TemplateSpec& layout,
+                  const char* gridName, QRect gridPlace, int position, QWidget* parent);
+  bool QUERYCLOSE() override;
+  // The write-back as the pane closes.
+  virtual void SONKONT() = 0;
+  GroupPaneOwner& owner() { return owner_; }
+
+ private:
+  void POSTINIT();
+
+  GroupPaneOwner& owner_;
+  std::unique_ptr<GroupGridOps> ops_;
+  gui::CommandSet* context_ = nullptr;
+  int position_;
+  bool closing_ = false;
+};
+
+class SUB_FORM_YMG final : public GroupPaneWindow {
+  Q_OBJECT
+ public:
+  SUB_FORM_YMG(GroupPaneOwner& owner, QWidget* parent);
+  // The whole table replaced by the pane's rows, then the counts brought in step.
+  void SONKONT2() override;
+  // The available-ration columns, which the owner asks for after its run.
+  void MCGRPHESAP() { ops().MCGRPHESAP(); }
+
+ protected:
+  void SONKONT() override;
+};
+
+class CW_SUB_FORM3 final : public GroupPaneWindow {
+  Q_OBJECT
+ public:
+  CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent);
+  // Cells 1 to 4 of each pane row into the table row at its position, the table cut to the
+  // pane's row count.
+  void SONKONT2() override;
+
+ protected:
+  void SONKONT() override;
+};
+
+}  // namespace vexa::entry

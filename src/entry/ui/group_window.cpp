@@ -1,0 +1,307 @@
+#include "entry/ui/group_window.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include <array>
+
+#include "common/command_ids.h"
+#include "common/command_router.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/modal_logic.h"
+#include "entry/feed_rules.h"
+#include "entry/group_dmi.h"
+#include "entry/ui/group_dmi_dlg.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/icons.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/win/external_programs.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+using problem::activeProblem;
+using gui::MenuKind;
+
+constexpr gui::TemplateSpec kLayout{kGroupWindowName, "Feed Ingredient Groups", 708, 252};
+
+constexpr std::array kControls = {
+    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 176, 7, 29, 26},
+    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 22, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 22, 53, 11,
+                     gui::kReadOnly},
+    gui::ControlSpec{107, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 212, 7, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{108, "SLE_MCOZUM_FARKI", gui::Kind::Edit, "", 212, 22, 53, 11,
+                     gui::kReadOnly},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr std::array kTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZUM_FARKI", "Solution-available solution cost difference"},
+};
+
+// The window's menu YM_GRUBU_MENU, its toolbar and keys.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 11380, "&Window", "", "", "Arrange child windows"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11381, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub window as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11382, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11384, "Clo&se...", "Alt+F4", "CLOSE",
+                      "Return to main window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 11385, "&Edit", "", "", "Edit information"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11386, "&Cut...", "Ctrl+X", "CUT",
+                      "Copy to clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11387, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11388, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from clipboard"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11390, "&Add New Group", "", "PBEKLE", "Add new group"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11391, "&Group Feed Ingredients", "", "GRPBELIRLE",
+                      "Determine the feedstuffs that fall into this group"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11392, "&Delete Group", "", "PBSIL",
+                      "Delete selected group"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "YZDEGRPGIR",
+                      "Calculate group %DMI amount and enter"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 11395, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11396, "&Solution", "", "PBCOZUM", "Çözüm iste...",
+                      true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11398, "&Calculator", "", "PB_HMAK",
+                      "Call Windows calculator"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 11399, "&Help", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11400, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11401, "&Help Contents", "", "HELPCONTENTS",
+                      "Contents list"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11402, "&Context Help", "", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11404, "&About...", "", "OHAKKINDA",
+                      "About Vexa_Qlv 2.7E"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{11384, "STD_CLOSE", "Close"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{11386, "STD_CUT", "Copy to clipboard and delete"},
+    gui::ToolbarButtonSpec{11387, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{11388, "STD_PASTE", "Paste from clipboard"},
+    gui::ToolbarButtonSpec{11390, "STD_ADD", "Add new group"},
+    gui::ToolbarButtonSpec{11391, "STD_OPEN", "Determine group"},
+    gui::ToolbarButtonSpec{11392, "STD_DELETE", "Delete selected group"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{11396, "RUNMODE", "Çözüm"},
+    gui::ToolbarButtonSpec{11398, "STD_CALC", "Calculator"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{11400, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Alt+F4", 11384}, gui::AcceleratorSpec{"Ctrl+X", 11386},
+    gui::AcceleratorSpec{"Ctrl+C", 11387}, gui::AcceleratorSpec{"Ctrl+V", 11388},
+    gui::AcceleratorSpec{"F1", 11400},
+};
+
+}  // namespace
+
+BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ICON_RECETTE());
+  styleCostFields(*this,
+                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZUM_FARKI"},
+                  {});
+  for (const Tip& t : kTips) {
+    setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  }
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
+                               QStringLiteral("No solution made"));
+  bind(QStringLiteral("PBDURUM"), &BYM_GRUBU_WIN::PBDURUM);
+
+  auto* grid = new YMG_BBROWSER(this, surface());
+  grid->setObjectName(QStringLiteral("BROWSER"));
+  grid->setGeometry(units().toPixels(4, 40, 692, 159));
+  ops_ = std::make_unique<GroupGridOps>(
+      GroupGrid::Window, grid,
+      GroupGridHooks{[this] { changed_ = true; }, [this] { BASDURUM(); }});
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  context_ = new gui::CommandSet(this, groupContextMenu());
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+    if (!context_->menus().empty()) context_->menus().front()->popup(grid->mapToGlobal(at));
+  });
+  POSTINIT();
+}
+
+BYM_GRUBU_WIN::~BYM_GRUBU_WIN() = default;
+
+void BYM_GRUBU_WIN::POSTINIT() {
+  problem::ActiveProblem& p = activeProblem();
+  if (p.G_COZSAY > 0) COZDURUM();
+  if (p.G_VERIYETER) menu_->setEnabled(11396, true);
+  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
+  MALIYETVEFARKLARI();
+  // A copy: the grid never edits the active problem's rows directly.
+  ops_->load(groupGridRows(p, GroupGrid::Window));
+  grid()->setFocus();
+  KABKESYEMEKLE();
+}
+
+void BYM_GRUBU_WIN::runCommand(const std::string& symbol) {
+  using Method = void (BYM_GRUBU_WIN::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"CUT", &BYM_GRUBU_WIN::CUT},
+      {"COPY", &BYM_GRUBU_WIN::COPY},
+      {"PASTE", &BYM_GRUBU_WIN::PASTE},
+      {"PBEKLE", &BYM_GRUBU_WIN::PBEKLE},
+      {"GRPBELIRLE", &BYM_GRUBU_WIN::GRPBELIRLE},
+      {"PBSIL", &BYM_GRUBU_WIN::PBSIL},
+      {"YZDEGRPGIR", &BYM_GRUBU_WIN::YZDEGRPGIR},
+      {"PBCOZUM", &BYM_GRUBU_WIN::PBCOZUM},
+      {"PB_HMAK", &BYM_GRUBU_WIN::PB_HMAK},
+      {"CONTEXTHELP", &BYM_GRUBU_WIN::CONTEXTHELP},
+      {"OHAKKINDA", &BYM_GRUBU_WIN::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+void BYM_GRUBU_WIN::setGridFlag(GridFlag flag) {
+  if (flag == GridFlag::GIRDEG) changed_ = true;
+}
+
+void BYM_GRUBU_WIN::COZDURUM() { state_.COZDURUM(); }
+
+void BYM_GRUBU_WIN::BASDURUM() { state_.BASDURUM(); }
+
+void BYM_GRUBU_WIN::MALIYETVEFARKLARI() {
+  const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
+  showCostHeader(*this, h);
+  // This window names the last field after the available cost.
+  setText(QStringLiteral("SLE_MCOZUM_FARKI"), QString::fromStdString(h.availableChange));
+}
+
+void BYM_GRUBU_WIN::PB_HMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void BYM_GRUBU_WIN::CONTEXTHELP() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  }
+}
+
+void BYM_GRUBU_WIN::OHAKKINDA() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_ABOUT);
+  }
+}
+
+void BYM_GRUBU_WIN::writeBack() {
+  ops_->TRICKSERVER();
+  problem::ActiveProblem& p = activeProblem();
+  p.G_GRPGIR = ops_->rows();
+  MATDUZENLE(p);
+  p.G_GRPDEG = true;
+  changed_ = false;
+}
+
+void BYM_GRUBU_WIN::SONKONT2() {
+  if (changed_ && ops_->server()) writeBack();
+}
+
+void BYM_GRUBU_WIN::SONKONT() {
+  if (changed_ && ops_->server()) writeBack();
+  ops_->closeServer();
+  gridClipboard().clear();
+}
+
+bool BYM_GRUBU_WIN::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void BYM_GRUBU_WIN::status(const char* text) {
+  if (gui::ShellWindow* s = shell()) s->statusMessage(QString::fromUtf8(text));
+}
+
+void BYM_GRUBU_WIN::PBCOZUM() {
+  problem::ActiveProblem& p = activeProblem();
+  if (static_cast<long>(p.G_GRPADLAR.size()) < ops_->rowCount()) {
+    status(kGroupNotDeterminedText);
+    return;
+  }
+  if (!p.G_VERIYETER) {
+    status(kGroupNoDataText);
+    return;
+  }
+  SONKONT2();
+  if (optimizer::runLeastCost(true) == 0) return;
+  COZDURUM();
+  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
+  MALIYETVEFARKLARI();
+  if (p.G_MCOZVAR) {
+    optimizer::MC_BMHESABI(p);
+    optimizer::MC_BMOHESABI(p);
+    optimizer::MC_GRPHESABI(p);
+  }
+  ops_->fillSolution(GroupFill{});
+  grid()->setFocus();
+  if (p.G_MCOZVAR) MCGRPHESAP();
+  QApplication::processEvents();
+}
+
+void registerGroupCommands(CommandRouter& router, gui::ShellServices& shell) {
+  dialogs::setPresenter(kGroupDmiDialogName, [](ModalDialog& d) -> int {
+    auto* state = dynamic_cast<GroupDmiEntry*>(&d);
+    if (!state) return 0;
+    YZDE_GRUP_GIR window(gui::ownerWindow(), *state);
+    return window.execModal();
+  });
+  router.add("YMG_GIRIS", [&shell] {
+    shell.openDataWindow(kGroupWindowName, gui::ShellServices::Opening::Single,
+                         [&shell] { return new BYM_GRUBU_WIN(shell); });
+  });
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,87 @@
+#pragma once
+// BYM_GRUBU_WIN, "Feed Ingredient Groups": the feed groups of the active problem in a grid over
+// a working copy, the cost of the last solutions in its header, and the commands of the grid
+// (clipboard, adding and deleting groups, their members, %DMI, solution). The rows replace the
+// problem's group rows before a save, before a solution and as the window closes.
+#include <memory>
+#include <string>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/ui/entry_header.h"
+#include "entry/ui/group_grid.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/shell_services.h"
+
+namespace vexa {
+class CommandRouter;
+}
+
+namespace vexa::entry {
+
+inline constexpr const char* kGroupWindowName = "BYM_GRUBU_WIN";
+
+class BYM_GRUBU_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+  Q_OBJECT
+
+ public:
+  explicit BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~BYM_GRUBU_WIN() override;
+
+  YMG_BBROWSER* grid() const { return ops_->grid(); }
+  GroupGridOps& ops() { return *ops_; }
+  bool changed() const { return changed_; }
+  void GIRDEG(bool on) { changed_ = on; }
+  const SolutionStateButton& stateButton() const { return state_; }
+
+  // Write-back while the window stays open (Save, before a solution).
+  void SONKONT2() override;
+  void TRICKSERVER() { ops_->TRICKSERVER(); }
+  void CUT() { ops_->CUT(); }
+  void COPY() { ops_->COPY(); }
+  void PASTE() { ops_->PASTE(); }
+  void FDELETE() { ops_->FDELETE(); }
+  void CLEAR() { ops_->FDELETE(); }
+  void PBEKLE() { ops_->PBEKLE(); }
+  void GRPBELIRLE() { ops_->GRPBELIRLE(); }
+  void PBSIL() { ops_->PBSIL(); }
+  void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
+  void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
+  void MCGRPHESAP() { ops_->MCGRPHESAP(); }
+  // Solution: write back, run the least-cost optimizer, fill the solution columns.
+  void PBCOZUM();
+  void PBDURUM() { PBCOZUM(); }
+  void PB_HMAK();
+  void CONTEXTHELP();
+  void OHAKKINDA();
+  void COZDURUM();
+  void BASDURUM();
+  void MALIYETVEFARKLARI();
+  void runCommand(const std::string& symbol);
+  gui::CommandSet* menu() const { return menu_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  void setGridFlag(GridFlag flag) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void POSTINIT();
+  void SONKONT();
+  void writeBack();
+  void status(const char* text);
+
+  gui::ShellServices& shell_;
+  std::unique_ptr<GroupGridOps> ops_;
+  SolutionStateButton state_;
+  gui::CommandSet* menu_ = nullptr;
+  gui::CommandSet* context_ = nullptr;
+  bool changed_ = false;
+  bool closing_ = false;
+};
+
+// Active Problems Entries > Feed Ingredient Groups (YMG_GIRIS), and the window of the
+// "% Group Entry" dialog.
+void registerGroupCommands(CommandRouter& router, gui::ShellServices& shell);
+
+}  // namespace vexa::entry

@@ -1,0 +1,131 @@
+// "% Group Entry": the group amount as a share of the dry-matter intake.
+#include <gtest/gtest.h>
+
+#include "entry/group_dmi.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+class GroupDmi : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = {}; }
+  void TearDown() override { activeProblem() = {}; }
+  // A "DMI" row with the given fixed value (blank when 0).
+  void dmiRow(double fixed, double upper = 0) {
+    problem::Row row(bm::READ_CELLS, std::string(11, ' '));
+    row[bm::NAME] = rt::PadR("DMI", 15);
+    if (fixed) row[bm::FIXED] = rt::Str(fixed, 11, 3);
+    if (upper) row[bm::UPPER] = rt::Str(upper, 11, 3);
+    activeProblem().G_BMADLAR = {"DM", "DMI"};
+    activeProblem().G_BMGIR = {problem::Row(bm::READ_CELLS, std::string(11, ' ')), row};
+  }
+  ScriptedPrompter prompter;
+};
+
+TEST_F(GroupDmi, RatesChosenOrTypedGiveTheShareOfTheIntake) {
+  dmiRow(18.5);
+  GroupDmiEntry d(3);
+  ASSERT_TRUE(d.POSTINIT());
+  EXPECT_EQ(d.topLabel(), "Dry Matter Requirement (kg):     18.5000");
+  EXPECT_EQ(d.SINTYPE(), 3);
+  EXPECT_FALSE(d.okEnabled);
+  EXPECT_EQ(GroupDmiEntry::rates().size(), 15u);
+  EXPECT_EQ(GroupDmiEntry::rates().front(), "10.00");
+  d.rateChosen("25.00");
+  EXPECT_EQ(d.CALCVAL(), "      4.625");
+  EXPECT_TRUE(d.okEnabled);
+  d.rateTyped("12,5");
+  d.rateLeft();
+  EXPECT_EQ(rt::AllTrim(d.rateText), "12.50");
+  EXPECT_EQ(d.CALCVAL(), "      2.313");
+  EXPECT_EQ(d.bottomLabel(), "Calculated value (kg/kg): 2.313");
+  // Letters only keep OK off.
+  d.rateTyped("abc");
+  EXPECT_FALSE(d.okEnabled);
+  d.rateTyped("0");
+  d.rateLeft();
+  EXPECT_EQ(d.CALCVAL(), "      0.000");
+}
+
+TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
+  dmiRow(18.5);
+  // Started on the name column: "Fix" is on and the fixed amount is written.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    EXPECT_EQ(d.SINTYPE(), 2);
+    d.rateChosen("25.00");
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  auto w = YZDEGRPGIR(2, 1);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->column, 2);
+  EXPECT_EQ(w->value, "      4.625");
+  // Enter right after typing: the typed rate is taken before the dialog ends.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.rateTyped("12,5");
+    d.clickType(3);
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  w = YZDEGRPGIR(2, 4);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->column, 3);
+  EXPECT_EQ(w->value, "      2.313");
+}
+
+TEST_F(GroupDmi, NothingIsWrittenWithoutTypeRateOrOk) {
+  dmiRow(18.5);
+  // Started on a solution column: no limit type is on.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.rateChosen("25.00");
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  EXPECT_FALSE(YZDEGRPGIR(2, 6));
+  // OK before any rate was taken.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  EXPECT_FALSE(YZDEGRPGIR(2, 2));
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.rateChosen("25.00");
+    d.PBIPTAL();
+    return d.RESULT;
+  });
+  EXPECT_FALSE(YZDEGRPGIR(2, 2));
+  EXPECT_TRUE(prompter.exhausted());
+}
+
+TEST_F(GroupDmi, MissingRowsOrIntakeAreReported) {
+  EXPECT_FALSE(YZDEGRPGIR(0, 2));
+  activeProblem().G_BMADLAR = {"DM", "CP"};
+  EXPECT_FALSE(YZDEGRPGIR(1, 2));
+  // Only an upper limit: no intake value.
+  dmiRow(0, 20);
+  EXPECT_FALSE(YZDEGRPGIR(1, 2));
+  const auto& shown = prompter.shown();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, "No groups added yet!");
+  EXPECT_EQ(shown[1].caption, "Error...");
+  EXPECT_EQ(shown[1].text, "Nutrient requirements not entered/calculated!");
+  EXPECT_EQ(shown[2].caption, "Warning...");
+  EXPECT_EQ(shown[2].text,
+            "No DMI value...\n\nCreate a new nutrient requirement estimate or \n"
+            "try after a solution that gives a reasonable DMI!");
+}
+
+}  // namespace
+}  // namespace vexa::entry

@@ -1,0 +1,368 @@
+// The feed-group window reached through Active Problems Entries > Feed Ingredient Groups:
+// typing and naming in the grid, groups added, changed and deleted through the group dialog,
+// the write-back on Save, "% Group Entry" and a solution from the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/shell_commands.h"
+#include "app/ui/shell_fixture.h"
+#include "common/data_servers.h"
+#include "common/record_image.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/group_dialogs.h"
+#include "entry/group_dmi.h"
+#include "entry/ui/group_dmi_dlg.h"
+#include "entry/ui/group_window.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "optimizer/small_ration.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
+#include "problem/problem_reader.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+namespace grp = problem::grp;
+
+std::string n3(double v) { return rt::Str(v, 11, 3); }
+const std::string kOne = "     1.0000";
+const std::string kZero = "     0.0000";
+
+// A group dialog answer: the feeds at `positions` checked, `name` typed (new group), saved.
+ScriptedPrompter::ModalAction pickFeeds(std::vector<int> positions, std::string name = {}) {
+  return [positions, name](ModalDialog& m) {
+    auto& d = dynamic_cast<dialogs::GroupSelection&>(m);
+    for (int p = 1; p <= static_cast<int>(d.feedNames().size()); ++p) {
+      const bool want = std::find(positions.begin(), positions.end(), p) != positions.end();
+      if (d.checked(p) != want) d.toggle(p);
+    }
+    if (d.newGroup()) {
+      d.nameText = name;
+      d.nameFocusLost();
+    }
+    d.PBKAYDET();
+    return d.RESULT;
+  };
+}
+
+class GroupWindow : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    problem::G_KABAYEM = {"Hay", "Straw"};
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    const std::filesystem::path file = home.path() / "Dairy.RVD";
+    test::writeFile(file, "");
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    problem::G_KABAYEM.clear();
+    WindowTest::TearDown();
+  }
+
+  BYM_GRUBU_WIN* open() {
+    QAction* item = menu().action(app::ID_FEED_GROUPS);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<BYM_GRUBU_WIN*>(window->GETDATAWINDOW(kGroupWindowName));
+  }
+  std::string cell(BYM_GRUBU_WIN& w, long recno, const char* field) {
+    BARRAYSERVER& s = *w.grid()->server();
+    return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
+  }
+  int pos(BYM_GRUBU_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  void current(BYM_GRUBU_WIN& w, long recno, const char* field) {
+    w.grid()->server()->goTo(recno);
+    w.grid()->setCurrentColumn(pos(w, field));
+  }
+  bool savePicture(QWidget& w, const char* name) {
+    w.showNormal();
+    w.resize(w.sizeHint());
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+};
+
+TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(w->windowTitle(), "Feed Ingredient Groups");
+  EXPECT_EQ(w->grid()->columnCount(), 14);
+  EXPECT_EQ(w->grid()->column(5).name, "YMICON");
+  EXPECT_EQ(w->grid()->column(6).caption, "Çözüm,\r\nKg KM");
+  EXPECT_EQ(w->grid()->server()->recCount(), 2);
+  EXPECT_EQ(cell(*w, 1, "YMGULIMIT"), n3(12));
+  // Rows read from a file are widened in the copy only.
+  EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), std::string(11, ' '));
+  EXPECT_EQ(activeProblem().G_GRPGIR[0].size(), 11u);
+  EXPECT_FALSE(w->changed());
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  EXPECT_TRUE(w->menu()->isEnabled(11396));
+  EXPECT_EQ(open(), w);
+  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  // Closing unchanged leaves the rows as they were.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_GRPGIR[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().G_GRPDEG);
+}
+
+TEST_F(GroupWindow, MissingActivityGroupsAreAddedAndWrittenOnClose) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_GRPADLAR.clear();
+  p.G_GRPGIR.clear();
+  p.G_GRPMAT.clear();
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->grid()->server()->recCount(), 2);
+  EXPECT_EQ(rt::AllTrim(cell(*w, 1, "YMGNAME")), "Roughage Act.");
+  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kOne, kZero, kZero, kOne}));
+  EXPECT_TRUE(w->changed());
+  p.G_GRPDEG = false;
+  w->close();
+  QApplication::processEvents();
+  ASSERT_EQ(p.G_GRPGIR.size(), 2u);
+  EXPECT_EQ(p.G_GRPGIR[1].size(), 13u);
+  EXPECT_TRUE(p.G_GRPDEG);
+}
+
+TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  problem::ActiveProblem& p = activeProblem();
+  // Upper limit 12: a lower limit of 13 is refused and the cell keeps its value.
+  ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "YMGLLIMIT"), "3"));
+  EXPECT_EQ(cell(*w, 1, "YMGLLIMIT"), n3(3));
+  w->grid()->editCell(1, pos(*w, "YMGLLIMIT"), "13");
+  EXPECT_EQ(cell(*w, 1, "YMGLLIMIT"), n3(3));
+  EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+  // Letters vanish from amounts while typed; a fixed amount blanks both limits.
+  w->grid()->editCell(1, pos(*w, "YMGFIX"), "x1,5");
+  EXPECT_EQ(cell(*w, 1, "YMGFIX"), n3(1.5));
+  EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGLLIMIT")) && rt::IsBlank(cell(*w, 1, "YMGULIMIT")));
+  // A renamed group keeps its place in the name list.
+  ASSERT_TRUE(w->grid()->editCell(2, 1, "Grains, all"));
+  EXPECT_EQ(p.G_GRPADLAR[1], "Grains, all");
+  // Paste: a name is no amount; Delete blanks a name, which blanks the list entry too.
+  current(*w, 2, "YMGNAME");
+  w->COPY();
+  current(*w, 2, "YMGFIX");
+  w->PASTE();
+  EXPECT_TRUE(rt::IsBlank(cell(*w, 2, "YMGFIX")));
+  EXPECT_EQ(prompter.messages().back(), kNotNumberText);
+  current(*w, 2, "YMGNAME");
+  w->FDELETE();
+  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", ""}));
+  EXPECT_EQ(p.G_GRPMAT.size(), 2u);
+  EXPECT_TRUE(w->changed());
+  window->commitChildWindows();
+  EXPECT_EQ(p.G_GRPGIR[0][grp::FIXED], n3(1.5));
+  EXPECT_EQ(p.G_GRPGIR.size(), 2u);
+  EXPECT_TRUE(p.G_GRPDEG);
+  EXPECT_FALSE(w->changed());
+}
+
+TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  problem::ActiveProblem& p = activeProblem();
+  // A new group of three of the four feeds.
+  prompter.modal(pickFeeds({1, 2, 4}, "Mix"));
+  ASSERT_TRUE(w->menu()->trigger(11390));
+  QApplication::processEvents();
+  ASSERT_EQ(w->grid()->server()->recCount(), 3);
+  EXPECT_EQ(cell(*w, 3, "YMGNAME"), rt::PadR("Mix", 20));
+  EXPECT_EQ(p.G_GRPADLAR.back(), "Mix");
+  EXPECT_EQ(p.G_GRPMAT[2], (problem::Cells{kOne, kOne, kZero, kOne}));
+  EXPECT_TRUE(p.G_GRPDEG);
+  // The members of group 2 change; its name and limits stay.
+  current(*w, 2, "YMGFIX");
+  prompter.modal(pickFeeds({2, 3, 4}));
+  ASSERT_TRUE(w->menu()->trigger(11391));
+  QApplication::processEvents();
+  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kZero, kOne, kOne, kOne}));
+  EXPECT_EQ(p.G_GRPADLAR[1], "Concentrate Act.");
+  // Group 2 deleted: row, name and membership row together; the next group is current.
+  prompter.answer(Answer::Yes);
+  ASSERT_TRUE(w->menu()->trigger(11392));
+  QApplication::processEvents();
+  EXPECT_EQ(w->grid()->server()->recCount(), 2);
+  EXPECT_EQ(w->grid()->currentRecord(), 2);
+  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", "Mix"}));
+  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kOne, kZero, kOne}));
+  w->close();
+  QApplication::processEvents();
+  ASSERT_EQ(p.G_GRPGIR.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(p.G_GRPGIR[1][grp::NAME]), "Mix");
+}
+
+TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
+  // A new problem file, filled with the small ration.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", "MILK1");
+    d.setText("SLE_RADI", "Dairy cows");
+    d.setText("SLE_VDADI", "groups");
+    d.PBTAMAM();
+    return d.result();
+  });
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  problem::ActiveProblem& p = activeProblem();
+  auto server = p.G_DATASRV;
+  ASSERT_NE(server, nullptr);
+  const auto prms = p.G_PRMS;
+  p = optimizer::testing::smallRation();
+  p.G_DATASRV = server;
+  p.G_PRMS = prms;
+  p.G_YMDEG = p.G_BMDEG = p.G_BMODEG = p.G_MATDEG = p.G_PRMDEG = p.G_GRPDEG = true;
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE));
+  window->MI_ENADISABLE();
+
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->grid()->editCell(2, pos(*w, "YMGULIMIT"), "9"));
+  prompter.modal(pickFeeds({1, 3}, "Hay+Soy"));
+  w->PBEKLE();
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE));
+  EXPECT_EQ(window->GETDATAWINDOW(kGroupWindowName), w);
+
+  problem::ActiveProblem saved;
+  problem::APRODIZOLUSTUR reader(loadImage(server->path()), saved, false);
+  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  EXPECT_EQ(saved.G_GRPADLAR,
+            (std::vector<std::string>{"Roughage Act.", "Concentrate Act.", "Hay+Soy"}));
+  ASSERT_EQ(saved.G_GRPGIR.size(), 3u);
+  EXPECT_EQ(saved.G_GRPGIR[1][grp::UPPER], n3(9));
+  ASSERT_EQ(saved.G_GRPMAT.size(), 3u);
+  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][0]), 1.0);
+  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][1]), 0.0);
+  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][2]), 1.0);
+}
+
+TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  // DMI fixed at 20: 25 % on the name column goes into the fixed amount and blanks the limit.
+  current(*w, 1, "YMGNAME");
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    EXPECT_EQ(d.SINTYPE(), 2);
+    d.rateChosen("25.00");
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  ASSERT_TRUE(w->menu()->trigger(11394));
+  QApplication::processEvents();
+  EXPECT_EQ(cell(*w, 1, "YMGFIX"), n3(5));
+  EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGULIMIT")));
+  EXPECT_EQ(w->grid()->currentColumn(), pos(*w, "YMGFIX"));
+  EXPECT_TRUE(w->changed());
+  // A lower limit into the row with a fixed amount is refused as typed.
+  current(*w, 1, "YMGLLIMIT");
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.rateTyped("12,5");
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  w->YZDEGRPGIR();
+  EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGLLIMIT")));
+  EXPECT_EQ(prompter.messages().back(), kFixedFirstText);
+  current(*w, 2, "YMGLLIMIT");
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupDmiEntry&>(m);
+    d.rateTyped("12,5");
+    d.PBTAMAM();
+    return d.RESULT;
+  });
+  w->YZDEGRPGIR();
+  EXPECT_EQ(cell(*w, 2, "YMGLLIMIT"), n3(2.5));
+}
+
+TEST_F(GroupWindow, DmiDialogPicture) {
+  activeProblem().G_BMGIR[1][problem::bm::FIXED] = n3(18.5);
+  GroupDmiEntry state(3);
+  ASSERT_TRUE(state.POSTINIT());
+  state.rateTyped("12,5");
+  state.rateLeft();
+  YZDE_GRUP_GIR dialog(nullptr, state);
+  EXPECT_EQ(dialog.windowTitle(), "% Group Entry");
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("PBTAMAM")->isEnabled());
+  EXPECT_TRUE(savePicture(dialog, "group_dmi_dialog.png"));
+}
+
+TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  const problem::ActiveProblem& p = activeProblem();
+  w->PBCOZUM();
+  ASSERT_EQ(p.G_COZSAY, 1);
+  EXPECT_EQ(p.G_OPTDURUM, "E");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  // Hay 10 and Straw 0 in the roughage group, Barley 8 and Soybean meal 2 in the concentrate.
+  EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 10.0);
+  EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 2, "YMGACOZUM")), 10.0);
+  EXPECT_EQ(cell(*w, 1, "YMGYZDKMT"), rt::Str(50, 11, 2));
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGOCOZUM")));
+  // A second run after a tighter roughage limit: the previous column and the change.
+  ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "YMGULIMIT"), "9"));
+  EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+  w->PBCOZUM();
+  EXPECT_EQ(p.G_COZSAY, 2);
+  EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGOCOZUM")), 10.0);
+  EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 9.0);
+  EXPECT_EQ(cell(*w, 1, "YMGCFARKI"), n3(-1));
+  EXPECT_EQ(p.G_GRPGIR[0][grp::UPPER], n3(9));
+  EXPECT_EQ(w->stateButton().look(), "OKCVAR");
+  EXPECT_TRUE(savePicture(*w, "group_window_solution.png"));
+}
+
+TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
+  problem::ActiveProblem& p = activeProblem();
+  // 10 kg of hay as fed (90 % DM) and 4 kg of barley (88 %) are fed today.
+  p.G_YMGIR[0][problem::ym::AVAILABLE] = n3(10);
+  p.G_YMGIR[1][problem::ym::AVAILABLE] = n3(4);
+  p.G_MCOZVAR = true;
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PBCOZUM();
+  ASSERT_EQ(p.G_COZSAY, 1);
+  EXPECT_EQ(cell(*w, 1, "YMGMCOZUM"), n3(9));
+  EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), n3(1));
+  EXPECT_EQ(cell(*w, 2, "YMGMCOZUM"), n3(3.52));
+  EXPECT_EQ(cell(*w, 2, "YMGMCFARKI"), n3(6.48));
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_MAL")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_FARKI")->text().isEmpty());
+  // The grid is marked changed: closing carries the values into the problem.
+  EXPECT_TRUE(w->changed());
+}
+
+TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
+  BYM_GRUBU_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  activeProblem().G_GRPADLAR.pop_back();
+  w->PBCOZUM();
+  EXPECT_EQ(activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(window->currentStatus().toStdString(), kGroupNotDeterminedText);
+}
+
+}  // namespace
+}  // namespace vexa::entry
