@@ -92,6 +92,8 @@ class Composite : public test::SmallRationWindowTest {
     editor->setText(typed);
   }
   bool savePicture(QWidget& w, const char* name) {
+    w.showNormal();
+    w.resize(w.sizeHint());
     QApplication::processEvents();
     const std::filesystem::path shot = test::artifactDir() / name;
     std::filesystem::create_directories(shot.parent_path());
