@@ -91,9 +91,11 @@ class Composite : public test::SmallRationWindowTest {
     }
     editor->setText(typed);
   }
-  bool savePicture(QWidget& w, const char* name) {
+  bool savePicture(CompositeWindow& w, const char* name) {
     w.showNormal();
-    w.resize(w.sizeHint());
+    // The size of the window's template, with room for the title bar.
+    const QRect frame = w.units().toPixels(0, 0, w.spec().width, w.spec().height);
+    w.resize(frame.width(), frame.height() + 40);
     QApplication::processEvents();
     const std::filesystem::path shot = test::artifactDir() / name;
     std::filesystem::create_directories(shot.parent_path());
