@@ -6,10 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"YM_BM_GIRIS", "Active Problems Entries > Feed Ingredient + Nutrient"},
-      {"BM_BMO_GIRIS", "Active Problems Entries > Nutrients + Nutrient Ratios"},
-      {"YM_YMG_GIRIS", "Active Problems Entries > Feed Ingredient + FI Groups"},
-      {"KMPKTPENCERE", "Active Problems Entries > Quadruple Data Entry Window"},
       {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
       {"NASEMSAMFEED", "Solution > NASEM-2021 Dairy"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},

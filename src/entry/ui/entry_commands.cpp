@@ -2,6 +2,7 @@
 
 #include "common/command_router.h"
 #include "entry/ui/active_matrix_window.h"
+#include "entry/ui/composite_window.h"
 #include "entry/ui/feed_window.h"
 #include "entry/ui/nutrient_window.h"
 #include "entry/ui/ratio_window.h"
@@ -19,6 +20,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   registerActiveMatrixCommand(router, shell);
   router.add("BMO_GIRIS", [&shell] { openRatioWindow(shell); });
   registerGroupCommands(router, shell);
+  registerCompositeCommands(router, shell);
 }
 
 }  // namespace vexa::entry

@@ -40,6 +40,8 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
   // the pane's own position in its owner.
   void ADDSOLUTION(int activePane);
+  // Fills the grid again from the problem's group rows.
+  void refill() { POSTINIT(); }
 
   void CUT() { ops_->CUT(); }
   void COPY() { ops_->COPY(); }

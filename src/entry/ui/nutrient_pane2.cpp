@@ -169,10 +169,12 @@ void SUB_FORM_BM2::FDELETE() {
 
 void SUB_FORM_BM2::BESMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
+  owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1) return;
+  owner_.afterTablesChange();
   TRICKSERVER();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   // The new nutrients stand at the end of the problem's table, as the grid will show them.
@@ -256,11 +258,13 @@ void SUB_FORM_BM2::BM_REQ_CALC() {
 bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
   problem::ActiveProblem& p = activeProblem();
   TRICKSERVER();
+  owner_.beforeTablesChange();
   const bool merges = handoverMerges(p);
   if (runRequirementEstimate(kind, handoverTextsFor(kind, true), false) !=
       EstimateOutcome::HandedOver) {
     return false;
   }
+  owner_.afterTablesChange();
   if (!p.G_ADESC.empty()) context_->setEnabled(9598, true);
   GETAOFDECS();
   owner_.MI_ENADISABLE();

@@ -29,6 +29,10 @@ class NutrientPaneOwner {
   virtual void DELBMO(const std::string& nutrient) = 0;
   // The main window's menus follow the problem.
   virtual void MI_ENADISABLE() = 0;
+  // Adding nutrients or handing requirements over changes other tables of the problem: the
+  // owner's other panes write back before and are filled again after.
+  virtual void beforeTablesChange() {}
+  virtual void afterTablesChange() {}
 };
 
 inline constexpr const char* kNutrientPaneName = "SUB_FORM_BM2";
@@ -67,6 +71,8 @@ class SUB_FORM_BM2 final : public gui::ChildWindow, public gui::RowCommitter, pu
   void RSVERILER();
   void KMTEMNIPAYS();
   void runCommand(const std::string& symbol);
+  // Fills the grid again from the problem's nutrient rows.
+  void POSTINIT();
 
   void setGridFlag(GridFlag flag) override;
 
@@ -74,7 +80,6 @@ class SUB_FORM_BM2 final : public gui::ChildWindow, public gui::RowCommitter, pu
   bool QUERYCLOSE() override;
 
  private:
-  void POSTINIT();
   void SONKONT();
 
   NutrientPaneOwner& owner_;

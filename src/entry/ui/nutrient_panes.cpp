@@ -340,7 +340,9 @@ void NutrientPaneWindow::PBSIL() {
   const bool deleted = server_->deleteRow() && server_->pack();
   server_->resetNotification();
   if (deleted) {
-    deleteNutrient(p, static_cast<int>(recno - 1), name, decimals_);
+    if (deleteNutrient(p, static_cast<int>(recno - 1), name, decimals_) > 0) {
+      owner_.DELBMO(name);
+    }
     if (enough && server_->recCount() <= 1) {
       // Too few rows left for a solution: the problem takes them at once and the main
       // window's commands follow.
@@ -362,10 +364,12 @@ void NutrientPaneWindow::PBSIL() {
 
 void NutrientPaneWindow::BESMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
+  owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1 || !server_) return;
+  owner_.afterTablesChange();
   std::vector<problem::Row> now = rows();
   const std::vector<problem::Row> added = addedNutrientRows(kind_, p, now.size());
   if (!added.empty()) {
@@ -427,12 +431,14 @@ void NutrientPaneWindow::INRA_NUTREQEST() {
 bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
   // The question counts, and the refill keeps, what the user typed in this pane.
   ownerCommit();
+  owner_.beforeTablesChange();
   problem::ActiveProblem& p = activeProblem();
   const bool replaced = !handoverMerges(p);
   if (runRequirementEstimate(model, paneHandoverTexts(kind_, model), false) !=
       EstimateOutcome::HandedOver) {
     return false;
   }
+  owner_.afterTablesChange();
   GIRDEG(true);
   if (!p.G_ADESC.empty()) {
     context_->setEnabled(kDescription, true);

@@ -32,6 +32,12 @@ class CompositeNutrientOwner {
   virtual void SETANIDESCS() = 0;
   // The main window's menus follow the problem.
   virtual void MI_ENADISABLE() = 0;
+  // Adding nutrients or handing requirements over changes other tables of the problem: the
+  // owner's other panes write back before and are filled again after.
+  virtual void beforeTablesChange() {}
+  virtual void afterTablesChange() {}
+  // The problem dropped the ratios naming a deleted nutrient: a ratio pane beside drops them.
+  virtual void DELBMO(const std::string& /*nutrient*/) {}
 };
 
 class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {

@@ -32,6 +32,8 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
   // After the owner's run: the solution columns; the grid takes the focus when `activePane`
   // is the pane's own position in its owner.
   void ADDSOLUTION(int activePane);
+  // Fills the grid again from the problem's ratio table.
+  void refill() { loadRows(); }
 
  protected:
   RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int position,

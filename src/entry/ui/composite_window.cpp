@@ -1,0 +1,694 @@
+#include "entry/ui/composite_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "common/command_ids.h"
+#include "common/command_router.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/feed_rules.h"
+#include "operations/ui/producer_viewer_dlg.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+using problem::activeProblem;
+using gui::MenuKind;
+
+// A pane as the frame sees it: the write-back of composite_frame.h, and what the Solution
+// command and a change of other tables ask of it.
+class FramePane : public CompositePane {
+ public:
+  FramePane(PaneTable table, gui::ChildWindow* widget) : table_(table), widget_(widget) {}
+  PaneTable table() const override { return table_; }
+  void CLOSE() override { widget_->close(); }
+  gui::ChildWindow* widget() const { return widget_; }
+  virtual void ADDSOLUTION(int /*activePane*/) {}
+  // Fills the pane again from the problem's table.
+  virtual void refill() = 0;
+
+ private:
+  PaneTable table_;
+  gui::ChildWindow* widget_;
+};
+
+namespace {
+
+template <class Pane>
+class GridPane : public FramePane {
+ public:
+  GridPane(PaneTable table, Pane* pane) : FramePane(table, pane), pane_(pane) {}
+  bool ISACTIVE() const override { return pane_->ISACTIVE(); }
+  void takePendingEdit() override {
+    if (pane_->grid()->isEditing()) pane_->grid()->commitEdit();
+  }
+  void SONKONT2() override { pane_->SONKONT2(); }
+
+ protected:
+  Pane* pane_;
+};
+
+class FeedSlot final : public GridPane<FeedPaneWindow> {
+ public:
+  using GridPane::GridPane;
+  void refill() override { pane_->POSTINIT(false); }
+};
+
+class Nutrient2Slot final : public GridPane<SUB_FORM_BM2> {
+ public:
+  using GridPane::GridPane;
+  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
+  void refill() override { pane_->POSTINIT(); }
+};
+
+class NutrientSlot final : public GridPane<NutrientPaneWindow> {
+ public:
+  using GridPane::GridPane;
+  void ADDSOLUTION(int n) override {
+    pane_->ADDSOLUTION(n);
+    pane_->CONMENU_ENABLE();
+  }
+  void refill() override { pane_->POSTINIT(); }
+};
+
+class RatioSlot final : public GridPane<RatioPaneWindow> {
+ public:
+  using GridPane::GridPane;
+  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
+  void refill() override { pane_->refill(); }
+};
+
+class GroupSlot final : public GridPane<GroupPaneWindow> {
+ public:
+  using GridPane::GridPane;
+  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
+  void refill() override { pane_->refill(); }
+};
+
+// The shared menu YM_BM_BIR_MENU, its toolbar and its one key.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13866, "&Window", "", "", "Window process"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 13867, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange sub window as cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 13868, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange sub window as tiled..."},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kClose, "&Close...", "", "CLOSE",
+                      "Close the view/write together window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13871, "&Tools", "", "", "Tools"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kSolution, "&Solution", "", "PBCOZUM",
+                      "Start solution iterations"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kCalculator, "&Calculator", "", "WIN_HESMAK",
+                      "Call Windows calculator"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13875, "&Entry Mode", "", "",
+                      "Feed material input mode"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAirDry, "&Air Dry", "", "CHANGEFMODE",
+                      "Air dry entry (pre-selected)"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kDmBased, "&DM Based", "", "CHANGEFMODE",
+                      "Input on dry matter basis"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13879, "&Help", "", "", "Yardım menüsü"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kIndex, "&Index\tF1", "F1", "HELPINDEX",
+                      "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContents, "&Help Contents", "", "HELPCONTENTS",
+                      "Help contents list"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContextHelp, "&Context Help", "", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAbout, "&About...", "", "OHAKKINDA",
+                      "About Vexa_Qlv 2.7"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{ymbm::kClose, "STD_CLOSE", "Kapat"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{ymbm::kSolution, "RUNMODE", "Solution"},
+    gui::ToolbarButtonSpec{ymbm::kCalculator, "STD_CALC", "Call Windows calculator"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{ymbm::kIndex, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {gui::AcceleratorSpec{"F1", ymbm::kIndex}};
+
+using gui::ControlSpec;
+using gui::Kind;
+constexpr unsigned kRo = gui::kReadOnly;
+constexpr unsigned kRoC = gui::kReadOnly | gui::kCentered;
+
+constexpr std::array kFeedNutrientControls = {
+    ControlSpec{100, "GB_ANIDESC", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
+    ControlSpec{101, "FT_ADESC1", Kind::FixedText, "", 272, 11, 160, 12},
+    ControlSpec{102, "FT_ADESC2", Kind::FixedText, "", 272, 22, 160, 12},
+    ControlSpec{103, "FT_ADESC3", Kind::FixedText, "", 272, 33, 160, 12},
+    ControlSpec{104, "FT_ADESC4", Kind::FixedText, "", 432, 11, 160, 12},
+    ControlSpec{105, "FT_ADESC5", Kind::FixedText, "", 432, 22, 160, 12},
+    ControlSpec{106, "FT_ADESC6", Kind::FixedText, "", 432, 33, 160, 12},
+    ControlSpec{107, "FT_ADESC7", Kind::FixedText, "", 592, 11, 160, 12},
+    ControlSpec{108, "FT_ADESC8", Kind::FixedText, "", 592, 22, 160, 12},
+    ControlSpec{109, "FT_ADESC9", Kind::FixedText, "", 592, 33, 160, 12},
+    ControlSpec{112, "SLE_COZUM_MAL", Kind::Edit, "", 4, 3, 53, 11, kRo},
+    ControlSpec{113, "SLE_OCOZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{114, "SLE_KCOZUM_MAL", Kind::Edit, "", 60, 18, 53, 11, kRo},
+    ControlSpec{115, "SLE_COZUM_FARKI", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{116, "SLE_KCOZUM_FARKI", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{117, "PBDURUM", Kind::PushButton, "", 172, 0, 28, 25},
+    ControlSpec{118, "CB_FMODE", Kind::ComboList, "", 48, 33, 60, 29},
+    ControlSpec{119, "FIXEDTEXT12", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
+                gui::kWordWrap},
+    ControlSpec{120, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 112, 33, 64, 15},
+    ControlSpec{121, "SLE_MCOZUM_MAL", Kind::Edit, "", 204, 3, 53, 11, kRo},
+    ControlSpec{122, "SLE_MCOZ_FARKI", Kind::Edit, "", 204, 18, 53, 10, kRo},
+    ControlSpec{123, "SLE_KABYEM", Kind::Edit, "", 684, 225, 52, 11, kRo},
+    ControlSpec{124, "FT_KESYEM", Kind::FixedText, "Concentrate (%):", 684, 240, 60, 14},
+    ControlSpec{125, "SLE_KESYEM", Kind::Edit, "", 684, 254, 52, 11, kRo},
+    ControlSpec{126, "FIXEDTEXT11", Kind::FixedText, "Roughage (%):", 684, 214, 53, 11},
+};
+
+constexpr std::array kNutrientRatioControls = {
+    ControlSpec{102, "SLE_COZUM_MAL", Kind::Edit, "", 4, 3, 53, 11, kRo},
+    ControlSpec{103, "SLE_OCOZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{104, "SLE_COZUM_FARKI", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{105, "SLE_KCOZUM_MAL", Kind::Edit, "", 60, 18, 53, 11, kRo},
+    ControlSpec{106, "SLE_KCOZUM_FARKI", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{107, "PBDURUM", Kind::PushButton, "", 172, 3, 28, 26},
+    ControlSpec{108, "SLE_MCOZUM_MAL", Kind::Edit, "", 204, 3, 53, 11, kRo},
+    ControlSpec{109, "SLE_MCOZ_FARKI", Kind::Edit, "", 204, 18, 53, 11, kRo},
+};
+
+constexpr std::array kFeedGroupControls = {
+    ControlSpec{102, "SLE_COZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{103, "SLE_OCOZUM_MAL", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{104, "SLE_COZUM_FARKI", Kind::Edit, "", 172, 3, 53, 11, kRo},
+    ControlSpec{105, "SLE_KCOZUM_MAL", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{106, "SLE_KCOZUM_FARKI", Kind::Edit, "", 172, 18, 53, 11, kRo},
+    ControlSpec{107, "PBDURUM", Kind::PushButton, "", 228, 3, 28, 25},
+    ControlSpec{108, "FIXEDTEXT1", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
+                gui::kWordWrap},
+    ControlSpec{109, "CB_FMODE", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
+    ControlSpec{110, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 260, 18, 68, 15},
+    ControlSpec{111, "SLE_MCOZUM_MAL", Kind::Edit, "", 260, 3, 53, 11, kRo},
+    ControlSpec{112, "SLE_MCOZ_FARKI", Kind::Edit, "", 316, 3, 54, 11, kRo},
+};
+
+constexpr std::array kFourPaneControls = {
+    ControlSpec{100, "FT_YM_GMODE", Kind::FixedText, "Feed Ing. Entry", 4, 23, 56, 13},
+    ControlSpec{101, "CB_FMODE", Kind::ComboList, "", 4, 36, 60, 72},
+    ControlSpec{102, "FT_KYEMO", Kind::FixedText, "Roughage (%):", 136, 24, 52, 12},
+    ControlSpec{103, "SLE_KABYEM", Kind::Edit, "", 136, 36, 48, 12, kRoC},
+    ControlSpec{104, "FT_KESYEMO", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
+    ControlSpec{105, "SLE_KESYEM", Kind::Edit, "", 192, 36, 48, 12, kRoC},
+    ControlSpec{106, "PBDURUM", Kind::PushButton, "", 252, 22, 28, 26},
+    ControlSpec{107, "GB_HTANIM", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
+    ControlSpec{108, "FT_ADESC1", Kind::FixedText, "", 296, 11, 152, 12},
+    ControlSpec{109, "FT_ADESC2", Kind::FixedText, "", 296, 22, 152, 12},
+    ControlSpec{110, "FT_ADESC3", Kind::FixedText, "", 296, 33, 152, 12},
+    ControlSpec{111, "FT_ADESC4", Kind::FixedText, "", 456, 11, 156, 12},
+    ControlSpec{112, "FT_ADESC5", Kind::FixedText, "", 456, 22, 156, 12},
+    ControlSpec{113, "FT_ADESC6", Kind::FixedText, "", 456, 33, 156, 12},
+    ControlSpec{114, "FT_ADESC7", Kind::FixedText, "", 612, 11, 136, 12},
+    ControlSpec{115, "FT_ADESC8", Kind::FixedText, "", 612, 22, 136, 12},
+    ControlSpec{116, "FT_ADESC9", Kind::FixedText, "", 612, 33, 136, 12},
+    ControlSpec{117, "FT_ADESC10", Kind::FixedText, "", 752, 11, 136, 12},
+    ControlSpec{118, "FT_ADESC11", Kind::FixedText, "", 752, 22, 136, 12},
+    ControlSpec{119, "FT_ADESC12", Kind::FixedText, "", 752, 33, 136, 12},
+    ControlSpec{124, "FT_MALIYETLER", Kind::FixedText, "Animal definition:", 4, 3, 40, 15,
+                gui::kCentered | gui::kWordWrap},
+    ControlSpec{125, "SLE_COZUM_MAL", Kind::Edit, "", 48, 7, 48, 11, kRoC},
+    ControlSpec{126, "SLE_OCOZUM_MAL", Kind::Edit, "", 104, 7, 48, 11, kRoC},
+    ControlSpec{127, "SLE_COZUM_FARKI", Kind::Edit, "", 160, 7, 48, 11, kRoC},
+    ControlSpec{128, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 68, 33, 60, 16},
+};
+
+struct Tip {
+  const char* control;
+  const char* text;
+};
+constexpr std::array kFeedNutrientTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost defference"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost defference"},
+    Tip{"CB_FMODE", "Feed ingredient entry mode"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost defference"},
+    Tip{"SLE_KABYEM", "Roughage rate (%) in DM:"},
+    Tip{"SLE_KESYEM", "Concentrate rate (%) in DM"},
+};
+constexpr std::array kNutrientRatioTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution costs difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution costs difference"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution costs difference"},
+};
+constexpr std::array kFeedGroupTips = {
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
+    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"CB_FMODE", "Select feed ingredient input mode"},
+    Tip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
+    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
+};
+constexpr std::array kFourPaneTips = {
+    Tip{"CB_FMODE", "Feed ingredient entry basis"},
+    Tip{"SLE_KABYEM", "Roughage consumption (%DMI)"},
+    Tip{"SLE_KESYEM", "Concentrate feed consumption (%DMI)"},
+    Tip{"PBDURUM", "Solution status"},
+    Tip{"SLE_COZUM_MAL", "Solution cost"},
+    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
+    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost"},
+};
+
+// The place of each pane, in dialog units.
+struct Place {
+  PaneTable table;
+  int x, y, width, height;
+};
+
+struct Layout {
+  std::span<const ControlSpec> controls;
+  std::span<const Tip> tips;
+  std::vector<Place> places;
+};
+
+Layout layoutOf(CompositeMember member) {
+  switch (member) {
+    case CompositeMember::FeedNutrient:
+      return {kFeedNutrientControls, kFeedNutrientTips,
+              {{PaneTable::Feeds, 4, 48, 756, 162}, {PaneTable::Nutrients, 4, 210, 676, 162}}};
+    case CompositeMember::NutrientRatio:
+      return {kNutrientRatioControls, kNutrientRatioTips,
+              {{PaneTable::Nutrients, 4, 33, 688, 218}, {PaneTable::Ratios, 4, 254, 740, 93}}};
+    case CompositeMember::FeedGroup:
+      return {kFeedGroupControls, kFeedGroupTips,
+              {{PaneTable::Feeds, 4, 33, 776, 218}, {PaneTable::Groups, 4, 254, 776, 89}}};
+    case CompositeMember::FourPane:
+      break;
+  }
+  return {kFourPaneControls, kFourPaneTips,
+          {{PaneTable::Feeds, 4, 51, 512, 222},
+           {PaneTable::Nutrients, 520, 51, 396, 222},
+           {PaneTable::Ratios, 452, 276, 416, 93},
+           {PaneTable::Groups, 20, 276, 428, 93}}};
+}
+
+gui::TemplateSpec templateOf(const CompositeSpec& s) {
+  return gui::TemplateSpec{s.className, s.caption, s.width, s.height};
+}
+
+QIcon iconOf(CompositeMember member) {
+  switch (member) {
+    case CompositeMember::FeedNutrient: return gui::YMBM();
+    case CompositeMember::NutrientRatio: return gui::BMBMO();
+    case CompositeMember::FeedGroup: return gui::YMYMG();
+    case CompositeMember::FourPane: break;
+  }
+  return gui::ZQVTOD();
+}
+
+}  // namespace
+
+CompositeWindow::CompositeWindow(CompositeMember member, gui::ShellServices& shell,
+                                 QWidget* parent)
+    : gui::ChildWindow(templateOf(compositeSpec(member)), parent),
+      spec_(compositeSpec(member)),
+      shell_(shell) {
+  buildControls();
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+  menu_->setChecked(ymbm::kAirDry, true);
+  buildPanes();
+  POSTINIT();
+}
+
+CompositeWindow::~CompositeWindow() = default;
+
+void CompositeWindow::buildControls() {
+  const Layout layout = layoutOf(spec_.member);
+  build(layout.controls);
+  setWindowIcon(iconOf(spec_.member));
+  styleCostFields(*this,
+                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
+                  {"SLE_KABYEM", "SLE_KESYEM"});
+  for (const Tip& t : layout.tips) {
+    setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  }
+  const QFont lines(QStringLiteral("Calibri"), 10, QFont::Bold);
+  for (int i = 1; i <= spec_.animalLines; ++i) {
+    setControlFont(QStringLiteral("FT_ADESC%1").arg(i), lines);
+  }
+  if (QWidget* box = control(QStringLiteral("GB_ANIDESC"))) {
+    box->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+    box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 128); }"));
+  }
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
+                               QString::fromUtf8(spec_.notSolvedTip));
+  bind(QStringLiteral("PBDURUM"), &CompositeWindow::PBCOZUM);
+  bind(QStringLiteral("PB_ISLRDETAY"), &CompositeWindow::PB_ISLRDETAY);
+  mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
+  if (mode_) {
+    connect(mode_, &QComboBox::activated, this,
+            [this](int index) { selectMode(mode_->itemData(index).toInt()); });
+  }
+}
+
+void CompositeWindow::buildPanes() {
+  const Layout layout = layoutOf(spec_.member);
+  const bool compact = spec_.member == CompositeMember::FourPane;
+  for (const Place& place : layout.places) {
+    std::unique_ptr<FramePane> slot;
+    switch (place.table) {
+      case PaneTable::Feeds:
+        if (compact) feed_ = new CW_SUB_FORM_YM(*this, surface());
+        else if (spec_.member == CompositeMember::FeedGroup) feed_ = new SUB_FORM_YM2(*this, surface());
+        else feed_ = new SUB_FORM_YM(*this, surface());
+        slot = std::make_unique<FeedSlot>(PaneTable::Feeds, feed_);
+        break;
+      case PaneTable::Nutrients:
+        if (spec_.member == CompositeMember::NutrientRatio) {
+          bm2_ = new SUB_FORM_BM2(*this, surface());
+          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, bm2_);
+        } else {
+          if (compact) nutrient_ = new CW_SUB_FORM_BM(*this, surface());
+          else nutrient_ = new SUB_FORM_BM(*this, surface());
+          slot = std::make_unique<NutrientSlot>(PaneTable::Nutrients, nutrient_);
+        }
+        break;
+      case PaneTable::Ratios:
+        if (compact) ratio_ = new CW_SUB_FORM4(*this, surface());
+        else ratio_ = new SUB_FORM_BMO(*this, surface());
+        slot = std::make_unique<RatioSlot>(PaneTable::Ratios, ratio_);
+        break;
+      case PaneTable::Groups:
+        if (compact) group_ = new CW_SUB_FORM3(*this, surface());
+        else group_ = new SUB_FORM_YMG(*this, surface());
+        slot = std::make_unique<GroupSlot>(PaneTable::Groups, group_);
+        break;
+    }
+    if (!slot) continue;
+    slot->widget()->setObjectName(QString::fromUtf8(paneFlagName(place.table)));
+    slot->widget()->setGeometry(units().toPixels(place.x, place.y, place.width, place.height));
+    slot->widget()->show();
+    panes_.push_back(std::move(slot));
+  }
+  // Building the panes reports no change.
+  flags_ = PaneFlags{};
+}
+
+FramePane* CompositeWindow::paneOf(PaneTable table) const {
+  for (const auto& p : panes_) {
+    if (p->table() == table) return p.get();
+  }
+  return nullptr;
+}
+
+std::vector<CompositePane*> CompositeWindow::ordered() const {
+  std::vector<CompositePane*> out;
+  for (PaneTable t : spec_.order) {
+    if (FramePane* p = paneOf(t)) out.push_back(p);
+  }
+  return out;
+}
+
+void CompositeWindow::POSTINIT() {
+  problem::ActiveProblem& p = activeProblem();
+  if (spec_.animalLines > 0 && !p.G_ADESC.empty()) SETANIDESCS();
+  if (spec_.entryMode && mode_) {
+    mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
+    mode_->addItem(spec_.member == CompositeMember::FeedGroup ? QStringLiteral("DM based")
+                                                              : QStringLiteral("DM Based"),
+                   problem::kDryMatter);
+    mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    mode_->setEnabled(true);
+    SETFEEDMODE();
+  }
+  if (!spec_.stateAfterRunOnly || p.G_COZSAY > 0) COZDURUM();
+  menu_->setEnabled(ymbm::kSolution, p.G_VERIYETER);
+  MALIYETVEFARKLARI();
+  if (spec_.member == CompositeMember::FourPane && feed_) feed_->grid()->setFocus();
+}
+
+void CompositeWindow::SETANIDESCS() {
+  const std::vector<std::string>& lines = activeProblem().G_ADESC;
+  const std::size_t n = std::min<std::size_t>(lines.size(), static_cast<std::size_t>(spec_.animalLines));
+  for (std::size_t i = 0; i < n; ++i) {
+    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), QString::fromStdString(lines[i]));
+  }
+}
+
+void CompositeWindow::SETFEEDMODE() {
+  const int mode = activeProblem().G_GIRMOD;
+  if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
+  menu_->setChecked(ymbm::kAirDry, mode == problem::kAirDry);
+  menu_->setChecked(ymbm::kDmBased, mode == problem::kDryMatter);
+}
+
+void CompositeWindow::MALIYETVEFARKLARI() {
+  showCostHeader(*this, compositeHeader(spec_.member, activeProblem()));
+}
+
+void CompositeWindow::COZDURUM() { state_.COZDURUM(); }
+
+void CompositeWindow::BASDURUM() { state_.BASDURUM(); }
+
+void CompositeWindow::MI_ENADISABLE() { shell_.updateMenuState(); }
+
+void CompositeWindow::DELBMO(const std::string& nutrient) {
+  if (!ratio_) return;
+  ratio_->DELBMO(nutrient);
+  // The problem's ratio table has dropped the ratios naming the nutrient in any letter case;
+  // the pane drops a row only for the exact name, so each other spelling it holds is relayed
+  // too, lest the pane write back a ratio of a nutrient the problem no longer has.
+  const auto server = ratio_->grid()->server();
+  if (!server) return;
+  std::vector<std::string> spellings;
+  for (long r = 1; r <= server->recCount(); ++r) {
+    for (const char* field : {"BMONAME1", "BMONAME2"}) {
+      const ArrayValue v = server->valueAt(r, server->fieldPos(field));
+      const auto* name = std::get_if<std::string>(&v);
+      if (!name) continue;
+      const std::string trimmed = rt::AllTrim(*name);
+      if (rt::sameKey(trimmed, nutrient) &&
+          std::find(spellings.begin(), spellings.end(), trimmed) == spellings.end()) {
+        spellings.push_back(trimmed);
+      }
+    }
+  }
+  for (const std::string& s : spellings) ratio_->DELBMO(s);
+}
+
+void CompositeWindow::beforeTablesChange() {
+  std::vector<CompositePane*> others;
+  for (CompositePane* p : ordered()) {
+    if (p->table() != PaneTable::Nutrients) others.push_back(p);
+  }
+  commitPanes(others, flags_, activeProblem());
+}
+
+void CompositeWindow::afterTablesChange() {
+  // The pane that changed the tables keeps its own rows; the others show the problem again,
+  // so that none writes back rows the change has dropped.
+  for (const auto& p : panes_) {
+    if (p->table() != PaneTable::Nutrients) p->refill();
+  }
+  flags_.YMGDEG = flags_.BMOGDEG = flags_.YMGGDEG = false;
+}
+
+void CompositeWindow::SONKONT2() { commitPanes(ordered(), flags_, activeProblem()); }
+
+void CompositeWindow::SONKONT() {
+  closePanes(ordered(), flags_, activeProblem());
+  gridClipboard().clear();
+  if (spec_.placement == CompositePlacement::FullWidth) shell_.showNavigationPane(true);
+}
+
+bool CompositeWindow::QUERYCLOSE() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+void CompositeWindow::PBCOZUM() {
+  problem::ActiveProblem& p = activeProblem();
+  const int active = activePaneNumber(ordered());
+  if (spec_.commitBeforeDataCheck) SONKONT2();
+  if (!p.G_VERIYETER) {
+    if (gui::ShellWindow* s = shell()) {
+      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
+    }
+    return;
+  }
+  if (!spec_.commitBeforeDataCheck) SONKONT2();
+  // The run records the optimality state ("E" or "H") itself.
+  if (optimizer::runLeastCost(true) == 0) return;
+  COZDURUM();
+  switch (spec_.member) {
+    case CompositeMember::FeedNutrient:
+      if (p.G_MCOZVAR && feed_) feed_->MEVRASMALIYETI();
+      MALIYETVEFARKLARI();
+      if (p.G_MCOZVAR) optimizer::MC_BMHESABI(p);
+      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
+      if (p.G_MCOZVAR) {
+        optimizer::MC_BMOHESABI(p);
+        optimizer::MC_GRPHESABI(p);
+      }
+      break;
+    case CompositeMember::NutrientRatio:
+      if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
+      MALIYETVEFARKLARI();
+      if (p.G_MCOZVAR) optimizer::MC_BMHESABI(p);
+      if (bm2_) bm2_->CONMENU_ENABLE();
+      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
+      if (FramePane* r = paneOf(PaneTable::Ratios)) r->ADDSOLUTION(active);
+      break;
+    case CompositeMember::FeedGroup:
+      if (p.G_MCOZVAR && feed_) feed_->MEVRASMALIYETI();
+      MALIYETVEFARKLARI();
+      if (p.G_MCOZVAR) {
+        optimizer::MC_BMHESABI(p);
+        optimizer::MC_BMOHESABI(p);
+      }
+      if (FramePane* g = paneOf(PaneTable::Groups)) g->ADDSOLUTION(active);
+      // The group values of the available ration; the pane marks itself changed, so they are
+      // written back with the next write-back.
+      if (auto* g = dynamic_cast<SUB_FORM_YMG*>(group_); g && p.G_MCOZVAR) g->MCGRPHESAP();
+      break;
+    case CompositeMember::FourPane:
+      MALIYETVEFARKLARI();
+      for (PaneTable t : {PaneTable::Nutrients, PaneTable::Groups, PaneTable::Ratios}) {
+        if (FramePane* pane = paneOf(t)) pane->ADDSOLUTION(active);
+      }
+      break;
+  }
+  if (feed_) {
+    if (spec_.member != CompositeMember::FourPane) {
+      feed_->YMGIRYED();
+      feed_->SORTYMGIR();
+    }
+    feed_->POSTINIT(spec_.member != CompositeMember::FourPane);
+  }
+  QApplication::processEvents();
+}
+
+void CompositeWindow::selectMode(int mode) {
+  if (!spec_.entryMode || !feed_) return;
+  problem::ActiveProblem& p = activeProblem();
+  if (mode == p.G_GIRMOD) return;
+  // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
+  // bounds are never read on the wrong basis.
+  std::vector<problem::Row> probe;
+  if (convertEntryMode(probe, p, true).noDmNutrient) {
+    warningBox(kNoDmText, "Warning...");
+    if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    return;
+  }
+  p.G_GIRMOD = mode;
+  p.G_GMODDEG = true;
+  flags_.YMGDEG = true;
+  if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
+  SETFEEDMODE();
+  if (mode == problem::kDryMatter) feed_->CHANGEAFTODM();
+  else feed_->CHANGEDMTOAF();
+}
+
+void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem().G_GIRMOD)); }
+
+void CompositeWindow::CONTEXTHELP() {
+  helpTopic_ = compositeHelpTopic(spec_, activePaneNumber(ordered()));
+  if (helpTopic_.empty()) return;
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  }
+}
+
+void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+
+void CompositeWindow::OHAKKINDA() {
+  if (gui::ShellWindow* main = shell(); main && main->commands()) {
+    main->commands()->trigger(cmd::ID_ABOUT);
+  }
+}
+
+void CompositeWindow::PB_ISLRDETAY() {
+  operations::ISLETME_RASYON_DETAY dialog(this);
+  prompter().runModal(dialog);
+}
+
+void CompositeWindow::runCommand(const std::string& symbol) {
+  using Method = void (CompositeWindow::*)();
+  static const std::pair<const char*, Method> own[] = {
+      {"PBCOZUM", &CompositeWindow::PBCOZUM},
+      {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
+      {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
+      {"WIN_HESMAK", &CompositeWindow::WIN_HESMAK},
+      {"OHAKKINDA", &CompositeWindow::OHAKKINDA},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  gui::ShellWindow* main = shell();
+  if (symbol == "CLOSE") {
+    close();
+  } else if (symbol == "WINDOWCASCADE" && main) {
+    main->mdiArea()->cascadeSubWindows();
+  } else if (symbol == "WINDOWTILE" && main) {
+    main->mdiArea()->tileSubWindows();
+  } else if (symbol == "HELPINDEX" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_INDEX);
+  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
+    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
+  }
+}
+
+void openCompositeWindow(CompositeMember member, gui::ShellServices& shell) {
+  const CompositeSpec& s = compositeSpec(member);
+  using Opening = gui::ShellServices::Opening;
+  const Opening how = s.placement == CompositePlacement::FullWidth ? Opening::FullWidth
+                      : s.placement == CompositePlacement::Canvas  ? Opening::TwoPane
+                                                                   : Opening::Single;
+  shell.openDataWindow(s.className, how,
+                       [member, &shell] { return new CompositeWindow(member, shell); });
+}
+
+void registerCompositeCommands(CommandRouter& router, gui::ShellServices& shell) {
+  const std::pair<const char*, CompositeMember> commands[] = {
+      {"YM_BM_GIRIS", CompositeMember::FeedNutrient},
+      {"BM_BMO_GIRIS", CompositeMember::NutrientRatio},
+      {"YM_YMG_GIRIS", CompositeMember::FeedGroup},
+      {"KMPKTPENCERE", CompositeMember::FourPane},
+  };
+  for (const auto& [symbol, member] : commands) {
+    router.add(symbol, [member, &shell] { openCompositeWindow(member, shell); });
+  }
+}
+
+}  // namespace vexa::entry

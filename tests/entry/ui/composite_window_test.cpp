@@ -1,0 +1,328 @@
+// The combined entry windows reached through Active Problems Entries: opening, the header and
+// the state button, Solution by the active pane, the write-back of changed panes on Save and on
+// closing (pending edits included), the entry mode, the navigation pane of the four-pane
+// window, and the ratio rows of a deleted nutrient.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/ui/small_ration_fixture.h"
+#include "common/command_ids.h"
+#include "common/ui/grid_clipboard.h"
+#include "entry/ui/composite_window.h"
+#include "platform/arrays/barrayserver.h"
+#include "platform/gui/commands.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+
+struct MemberCase {
+  CompositeMember member;
+  int command;
+  const char* picture;
+};
+const MemberCase kMembers[] = {
+    {CompositeMember::FeedNutrient, cmd::ID_FEED_NUTRIENT, "composite_feed_nutrient.png"},
+    {CompositeMember::NutrientRatio, cmd::ID_NUTRIENT_RATIO_PAIR, "composite_nutrient_ratio.png"},
+    {CompositeMember::FeedGroup, cmd::ID_FEED_GROUP_PAIR, "composite_feed_group.png"},
+    {CompositeMember::FourPane, cmd::ID_QUADRUPLE, "composite_four_pane.png"},
+};
+
+class Composite : public test::SmallRationWindowTest {
+ protected:
+  void SetUp() override {
+    SmallRationWindowTest::SetUp();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    SmallRationWindowTest::TearDown();
+  }
+
+  // Opens a member as the user does: the menu item, then the queued command runs.
+  CompositeWindow* open(int command) {
+    QAction* item = menu().action(command);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    for (gui::ChildWindow* w : window->GETDATAWINDOWS()) {
+      if (auto* c = dynamic_cast<CompositeWindow*>(w)) return c;
+    }
+    return nullptr;
+  }
+  CompositeWindow* open(CompositeMember member) {
+    for (const MemberCase& c : kMembers) {
+      if (c.member == member) return open(c.command);
+    }
+    return nullptr;
+  }
+  void trigger(CompositeWindow& w, int id) {
+    w.menu()->action(id)->trigger();
+    QApplication::processEvents();
+  }
+  QString text(CompositeWindow& w, const char* name) {
+    auto* edit = w.findChild<QLineEdit*>(QString::fromUtf8(name));
+    return edit ? edit->text() : QStringLiteral("<none>");
+  }
+  static std::string cellOf(grid::Grid& g, long recno, const char* field) {
+    BARRAYSERVER& s = *g.server();
+    return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
+  }
+  // Types into a cell without leaving it: the editor stays open.
+  static void typePending(grid::Grid& g, long recno, const char* field, const QString& typed) {
+    ASSERT_TRUE(g.startEdit(recno, g.columnPos(field)));
+    ASSERT_TRUE(g.isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) {
+      const auto editors = g.findChildren<QLineEdit*>();
+      ASSERT_FALSE(editors.isEmpty());
+      editor = editors.back();
+    }
+    editor->setText(typed);
+  }
+  bool savePicture(CompositeWindow& w, const char* name) {
+    w.showNormal();
+    // The size of the window's template, with room for the title bar.
+    const QRect frame = w.units().toPixels(0, 0, w.spec().width, w.spec().height);
+    w.resize(frame.width(), frame.height() + 40);
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+};
+
+TEST_F(Composite, EachCommandOpensItsWindowOnce) {
+  for (const MemberCase& c : kMembers) {
+    const CompositeSpec& spec = compositeSpec(c.member);
+    SCOPED_TRACE(spec.className);
+    CompositeWindow* w = open(c.command);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), spec.caption);
+    EXPECT_EQ(w->spec().member, c.member);
+    EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+    EXPECT_FALSE(w->flags().YMGDEG || w->flags().BMGDEG || w->flags().BMOGDEG ||
+                 w->flags().YMGGDEG);
+    for (PaneTable t : spec.panes) {
+      EXPECT_NE(w->findChild<QWidget*>(QString::fromUtf8(paneFlagName(t))), nullptr)
+          << paneFlagName(t);
+    }
+    EXPECT_EQ(w->menu()->isEnabled(ymbm::kSolution), true);
+    EXPECT_EQ(open(c.command), w);  // brought forward, not made twice
+    EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+    EXPECT_EQ(window->SHOWLEFTPANE(), c.member != CompositeMember::FourPane);
+    // Closed without an edit: nothing is written back, no section is marked.
+    const problem::ActiveProblem before = activeProblem();
+    w->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->SHOWLEFTPANE());
+    EXPECT_EQ(activeProblem().G_YMGIR, before.G_YMGIR);
+    EXPECT_FALSE(activeProblem().G_YMDEG || activeProblem().G_BMDEG ||
+                 activeProblem().G_BMODEG || activeProblem().G_GRPDEG);
+  }
+}
+
+TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_ADESC = {"Holstein", "600 kg", "30 kg milk"};
+  for (const MemberCase& c : kMembers) {
+    SCOPED_TRACE(compositeSpec(c.member).className);
+    CompositeWindow* w = open(c.command);
+    ASSERT_NE(w, nullptr);
+    const int runs = p.G_COZSAY;
+    trigger(*w, ymbm::kSolution);
+    ASSERT_EQ(p.G_COZSAY, runs + 1);
+    EXPECT_EQ(w->stateButton().look(), "OKCVAR");
+    EXPECT_EQ(text(*w, "SLE_COZUM_MAL").toStdString(), rt::Str(p.G_COZMAL, 11, 3));
+    if (c.member == CompositeMember::FeedNutrient || c.member == CompositeMember::FourPane) {
+      EXPECT_EQ(text(*w, "SLE_KABYEM").toStdString(),
+                p.G_KABAYUZDE != 0 ? rt::PadC(rt::AllTrim(rt::Str(p.G_KABAYUZDE, 5, 2)), 11)
+                                   : std::string());
+      auto* line = w->findChild<QWidget*>(QStringLiteral("FT_ADESC2"));
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->property("text").toString(), "600 kg");
+    } else {
+      EXPECT_EQ(text(*w, "SLE_KABYEM"), "<none>");
+    }
+    if (NutrientPaneWindow* n = w->nutrientPane()) {
+      EXPECT_FALSE(rt::IsBlank(cellOf(*n->grid(), 3, "BMACOZUM")));
+    }
+    EXPECT_TRUE(savePicture(*w, c.picture));
+    // An edit sends the button back to "not solved"; the stored state stays.
+    if (FeedPaneWindow* f = w->feedPane()) {
+      ASSERT_TRUE(f->grid()->editCell(1, f->grid()->columnPos("YMULIMIT"), "40"));
+      EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
+      EXPECT_TRUE(w->flags().YMGDEG);
+    }
+    EXPECT_EQ(p.G_OPTDURUM, "E");
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
+  problem::ActiveProblem& p = activeProblem();
+  CompositeWindow* w = open(CompositeMember::NutrientRatio);
+  ASSERT_NE(w, nullptr);
+  // Typed into the ratio grid, the editor still open: the flag is not yet set.
+  typePending(*w->ratioPane()->grid(), 1, "BMOULIMIT", QStringLiteral("2"));
+  EXPECT_FALSE(w->BMOGDEG());
+  window->commitChildWindows();  // File > Save's write-back
+  EXPECT_EQ(rt::Val(p.G_BMOGIR[0][problem::bmo::UPPER]), 2);
+  EXPECT_TRUE(p.G_BMODEG);
+  EXPECT_FALSE(p.G_BMDEG);
+  EXPECT_FALSE(w->BMOGDEG());
+
+  // On closing, a value typed in the nutrient pane of the four-pane window is kept too.
+  p.G_BMODEG = false;
+  w->close();
+  QApplication::processEvents();
+  w = open(CompositeMember::FourPane);
+  ASSERT_NE(w, nullptr);
+  typePending(*w->nutrientPane()->grid(), 3, "BMLLIMIT", QStringLiteral("300"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(rt::Val(p.G_BMGIR[2][problem::bm::LOWER]), 300);
+  EXPECT_TRUE(p.G_BMDEG);
+  EXPECT_FALSE(p.G_BMODEG);
+  EXPECT_TRUE(window->SHOWLEFTPANE());
+}
+
+TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
+  problem::ActiveProblem& p = activeProblem();
+  for (CompositeMember m : {CompositeMember::NutrientRatio, CompositeMember::FourPane}) {
+    SCOPED_TRACE(compositeSpec(m).className);
+    p.G_BMODEG = false;
+    CompositeWindow* w = open(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ratioPane()->grid()->editCell(1, w->ratioPane()->grid()->columnPos("BMOULIMIT"),
+                                                 "3"));
+    p.G_VERIYETER = false;
+    w->PBCOZUM();
+    EXPECT_EQ(p.G_COZSAY, 0);
+    EXPECT_EQ(window->currentStatus(), "There is not enough data input for the solution...");
+    EXPECT_EQ(p.G_BMODEG, m == CompositeMember::FourPane);
+    EXPECT_EQ(w->BMOGDEG(), m != CompositeMember::FourPane);
+    p.G_VERIYETER = true;
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Composite, EntryModeSwitchesTheFeedPaneAndIsIdleWithoutOne) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_GIRMOD = problem::kAirDry;
+  CompositeWindow* w = open(CompositeMember::NutrientRatio);
+  ASSERT_NE(w, nullptr);
+  trigger(*w, ymbm::kDmBased);
+  EXPECT_EQ(p.G_GIRMOD, problem::kAirDry);
+  EXPECT_TRUE(w->menu()->isChecked(ymbm::kAirDry));
+  w->close();
+  QApplication::processEvents();
+
+  w = open(CompositeMember::FeedNutrient);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->menu()->isChecked(ymbm::kAirDry));
+  // Choosing the checked item switches all the same.
+  trigger(*w, ymbm::kAirDry);
+  EXPECT_EQ(p.G_GIRMOD, problem::kDryMatter);
+  EXPECT_TRUE(p.G_GMODDEG);
+  EXPECT_TRUE(w->YMGDEG());
+  EXPECT_TRUE(w->menu()->isChecked(ymbm::kDmBased));
+  EXPECT_FALSE(w->menu()->isChecked(ymbm::kAirDry));
+  // The mode already in force, chosen in the box, changes nothing.
+  p.G_GMODDEG = false;
+  w->selectMode(problem::kDryMatter);
+  EXPECT_EQ(p.G_GIRMOD, problem::kDryMatter);
+  EXPECT_FALSE(p.G_GMODDEG);
+  // Closing writes the converted feed rows back.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(p.G_YMDEG);
+}
+
+TEST_F(Composite, ContextHelpFollowsTheActivePane) {
+  CompositeWindow* w = open(CompositeMember::NutrientRatio);
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  trigger(*w, ymbm::kContextHelp);
+  const std::string none = w->lastHelpTopic();
+  EXPECT_TRUE(none == "Dual Data Entry Window" || none == "Nutrient Data" ||
+              none == "Nutrient Ratios");
+}
+
+TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
+  // The ratio "ca"/"cp" names the nutrient CA in other letters: the problem drops it, so the
+  // ratio pane must too, or its next write-back would bring it back.
+  for (CompositeMember m : {CompositeMember::NutrientRatio, CompositeMember::FourPane}) {
+    SCOPED_TRACE(compositeSpec(m).className);
+    problem::ActiveProblem& p = activeProblem();
+    CompositeWindow* w = open(m);
+    ASSERT_NE(w, nullptr);
+    const long before = w->ratioPane()->grid()->server()->recCount();
+    grid::Grid& g = w->nutrientPane2() ? static_cast<grid::Grid&>(*w->nutrientPane2()->grid())
+                                       : static_cast<grid::Grid&>(*w->nutrientPane()->grid());
+    long ca = 0;
+    for (long r = 1; r <= g.server()->recCount(); ++r) {
+      if (rt::AllTrim(cellOf(g, r, "BMNAME")) == "CA") ca = r;
+    }
+    ASSERT_GT(ca, 0);
+    g.server()->goTo(ca);
+    prompter.answer(Answer::Yes);
+    if (w->nutrientPane2()) w->nutrientPane2()->PBSIL();
+    else w->nutrientPane()->PBSIL();
+    EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
+    EXPECT_TRUE(w->BMOGDEG());
+    EXPECT_TRUE(p.G_BMODEG);
+    w->close();
+    QApplication::processEvents();
+    for (const problem::Row& r : p.G_BMOGIR) {
+      EXPECT_FALSE(rt::sameKey(r[0], "CA") || rt::sameKey(r[1], "CA"));
+    }
+    p = optimizer::testing::smallRation();
+    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    window->MI_ENADISABLE();
+  }
+}
+
+TEST_F(Composite, OtherPanesFollowWhenANutrientPaneChangesTheTables) {
+  // Adding nutrients can drop a feed (Skip in the name matching); handing requirements over can
+  // replace tables. The other panes write back first and then show the problem again.
+  problem::ActiveProblem& p = activeProblem();
+  CompositeWindow* w = open(CompositeMember::FeedNutrient);
+  ASSERT_NE(w, nullptr);
+  grid::Grid& feeds = *w->feedPane()->grid();
+  const long rows = feeds.server()->recCount();
+  ASSERT_GE(rows, 2);
+  const std::string kept = rt::AllTrim(cellOf(feeds, 1, "YMNAME"));
+  const std::string dropped = rt::AllTrim(cellOf(feeds, 2, "YMNAME"));
+  typePending(feeds, 1, "YMULIMIT", QStringLiteral("41"));
+  w->beforeTablesChange();
+  EXPECT_EQ(rt::Val(p.G_YMGIR[static_cast<std::size_t>(p.findFeed(kept))][problem::ym::UPPER]), 41);
+  EXPECT_TRUE(p.G_YMDEG);
+  p.removeFeedAt(p.findFeed(dropped));
+  w->afterTablesChange();
+  EXPECT_EQ(feeds.server()->recCount(), rows - 1);
+  for (long r = 1; r <= feeds.server()->recCount(); ++r) {
+    EXPECT_NE(rt::AllTrim(cellOf(feeds, r, "YMNAME")), dropped);
+  }
+  EXPECT_FALSE(w->YMGDEG());
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(p.findFeed(dropped), -1);
+}
+
+}  // namespace
+}  // namespace vexa::entry
