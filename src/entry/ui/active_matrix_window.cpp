@@ -338,9 +338,7 @@ void BAMAT_GIR_WIN::CONTEXTHELP() {
 }
 
 void BAMAT_GIR_WIN::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 // ---- write-back and closing ------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "common/command_ids.h"
 #include "common/command_router.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
 #include "operations/ui/producer_viewer_dlg.h"
@@ -630,9 +631,7 @@ void CompositeWindow::CONTEXTHELP() {
 void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void CompositeWindow::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 void CompositeWindow::PB_ISLRDETAY() {
@@ -655,18 +654,7 @@ void CompositeWindow::runCommand(const std::string& symbol) {
       return;
     }
   }
-  gui::ShellWindow* main = shell();
-  if (symbol == "CLOSE") {
-    close();
-  } else if (symbol == "WINDOWCASCADE" && main) {
-    main->mdiArea()->cascadeSubWindows();
-  } else if (symbol == "WINDOWTILE" && main) {
-    main->mdiArea()->tileSubWindows();
-  } else if (symbol == "HELPINDEX" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  } else if (symbol == "HELPCONTENTS" && main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_CONTENTS);
-  }
+  runSharedChildCommand(*this, symbol);
 }
 
 void openCompositeWindow(CompositeMember member, gui::ShellServices& shell) {

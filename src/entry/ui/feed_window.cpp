@@ -279,9 +279,7 @@ void BYM_GIR_WIN::CONTEXTHELP() {
 }
 
 void BYM_GIR_WIN::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 BYM_GIR_WIN::~BYM_GIR_WIN() = default;

@@ -219,9 +219,7 @@ void BYM_GRUBU_WIN::CONTEXTHELP() {
 }
 
 void BYM_GRUBU_WIN::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 void BYM_GRUBU_WIN::writeBack() {

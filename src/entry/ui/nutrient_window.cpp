@@ -594,9 +594,7 @@ void BBM_GIR_WIN::CONTEXTHELP() {
 }
 
 void BBM_GIR_WIN::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {

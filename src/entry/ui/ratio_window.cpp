@@ -223,9 +223,7 @@ void BBMO_GIR_WIN::CONTEXTHELP() {
 }
 
 void BBMO_GIR_WIN::OHAKKINDA() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_ABOUT);
-  }
+  runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 void openRatioWindow(gui::ShellServices& shell) {
