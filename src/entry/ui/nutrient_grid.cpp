@@ -7,6 +7,7 @@
 #include "common/message_boxes.h"
 #include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
@@ -78,6 +79,35 @@ void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows
   server->refresh();
   if (server->recCount() > 0) server->goTo(std::clamp(recno, 1L, server->recCount()));
   grid.refresh();
+}
+
+bool applyMarginToGrid(grid::Grid& grid, const std::string& margin, const char* noDmiText,
+                       const char* noDmiCaption) {
+  BARRAYSERVER* server = grid.server();
+  if (!server) return false;
+  std::vector<problem::Row> rows = nutrientGridRows(grid);
+  long dmi = 0;
+  switch (applySafetyMargin(rows, activeProblem(), margin, &dmi)) {
+    case MarginOutcome::NoMargin:
+      infoBox(kNoMarginText, "Warning...");
+      return false;
+    case MarginOutcome::Refused:
+      warningBox(dialogs::kMarginRefused, "Warning...");
+      return false;
+    case MarginOutcome::NoDmiRow:
+      return false;
+    case MarginOutcome::NoValue:
+      infoBox(noDmiText, noDmiCaption);
+      return false;
+    case MarginOutcome::Applied:
+      break;
+  }
+  server->suspendNotification();
+  setNutrientGridRows(grid, rows);
+  server->goTo(dmi);
+  server->resetNotification();
+  grid.refresh();
+  return true;
 }
 
 grid::Column nutrientPictureColumn() {

@@ -31,6 +31,13 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
 std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid);
 void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows);
 
+// Widens the grid's DMI row by the safety margin `margin` (the dialog's EVALUE) and shows what
+// stops it: no margin, a refused margin, no DMI value (`noDmiText` under `noDmiCaption`). The
+// grid stands on the DMI row afterwards. True when the rows changed (the caller marks itself
+// changed).
+bool applyMarginToGrid(grid::Grid& grid, const std::string& margin, const char* noDmiText,
+                       const char* noDmiCaption);
+
 // The context menu BM_CON_MENU, the same in the window and in the panes.
 std::span<const gui::MenuItemSpec> nutrientContextMenu();
 

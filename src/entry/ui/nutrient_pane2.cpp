@@ -302,29 +302,7 @@ void SUB_FORM_BM2::KMTEMNIPAYS() {
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
   TRICKSERVER();
-  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  long dmi = 0;
-  switch (applySafetyMargin(rows, activeProblem(), dialog.EVALUE(), &dmi)) {
-    case MarginOutcome::NoMargin:
-      infoBox(kNoMarginText, "Warning...");
-      return;
-    case MarginOutcome::Refused:
-      warningBox(dialogs::kMarginRefused, "Warning...");
-      return;
-    case MarginOutcome::NoDmiRow:
-      return;
-    case MarginOutcome::NoValue:
-      infoBox(kNoDmiPaneText, "Warning...");
-      return;
-    case MarginOutcome::Applied:
-      break;
-  }
-  server_->suspendNotification();
-  setNutrientGridRows(*grid_, rows);
-  server_->goTo(dmi);
-  server_->resetNotification();
-  GIRDEG(true);
-  grid_->refresh();
+  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiPaneText, "Warning...")) GIRDEG(true);
 }
 
 }  // namespace vexa::entry

@@ -559,30 +559,7 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
   if (grid_->isEditing()) grid_->commitEdit();
-  problem::ActiveProblem& p = activeProblem();
-  std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  long dmi = 0;
-  switch (applySafetyMargin(rows, p, dialog.EVALUE(), &dmi)) {
-    case MarginOutcome::NoMargin:
-      infoBox(kNoMarginText, "Warning...");
-      return;
-    case MarginOutcome::Refused:
-      warningBox(dialogs::kMarginRefused, "Warning...");
-      return;
-    case MarginOutcome::NoDmiRow:
-      return;
-    case MarginOutcome::NoValue:
-      infoBox(kNoDmiText, "Uyarı...");
-      return;
-    case MarginOutcome::Applied:
-      break;
-  }
-  server_->suspendNotification();
-  setNutrientGridRows(*grid_, rows);
-  server_->goTo(dmi);
-  server_->resetNotification();
-  changed_ = true;
-  grid_->refresh();
+  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Uyarı...")) changed_ = true;
 }
 
 void BBM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
