@@ -31,7 +31,8 @@ std::optional<std::string> requirementRowShapeError(const RequirementRow& row);
 
 // What a model that builds requirement rows leaves for the nutrient window: the success flag,
 // the rows, the animal-description lines and the requirement-system tag the problem keeps
-// (empty for a model that sets none). `note` says why a run built no rows.
+// (empty for a model that sets none). `note` says why a run built no rows, or in report mode
+// why it wrote no report.
 struct RequirementResult {
   bool LDDEG = false;
   std::vector<RequirementRow> ABMREQM;
@@ -41,6 +42,9 @@ struct RequirementResult {
   // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
   // nothing for every other model.
   std::optional<double> NE;
+  // Report mode: the report file the run wrote, empty when it wrote none (`note` says why, or
+  // nothing when the user cancelled). The caller shows it in the chosen viewer.
+  std::string reportFile;
 };
 
 }  // namespace vexa

@@ -1,6 +1,8 @@
 #include "reports/current_report.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "common/files.h"
@@ -14,6 +16,13 @@
 namespace vexa::reports {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
 
 CurrentReport& currentReport() {
   static CurrentReport report;
@@ -124,6 +133,33 @@ void showFreshSolutionReport(const ViewerActions& actions, bool manual) {
   CURRENTVIEWER(actions);
   current.G_YENISONUC = false;
   current.G_MANRAPOR = false;
+}
+
+RequirementResult writeRequirementReport(const std::string& fileName, const std::string& text) {
+  RequirementResult result;
+  const fs::path file = win::tempDataFolder() / fileName;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);  // a failure is told by the write below
+  if (RFILEANDTEXT(file, text)) {
+    result.LDDEG = true;
+    result.reportFile = file.string();
+  }
+  return result;
+}
+
+bool showRequirementReport(const RequirementResult& run, const ViewerActions& actions) {
+  if (run.reportFile.empty()) {
+    if (!run.note.empty()) errorBox(run.note);
+    return false;
+  }
+  CurrentReport& current = currentReport();
+  if (current.G_RAPFILE != run.reportFile) {
+    // Another report was written after this one: show the model's own file.
+    current.G_RAPFILE = run.reportFile;
+    current.G_RAPTEXT = fileText(run.reportFile);
+  }
+  CURRENTVIEWER(actions);
+  return true;
 }
 
 }  // namespace vexa::reports

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "common/requirement_row.h"
+
 namespace vexa::reports {
 
 // The current report and the two fresh-report flags.
@@ -74,5 +76,13 @@ bool HASWORDPAD();
 // Runs the viewer for a freshly written solution report: raises the fresh-report flags
 // (G_MANRAPOR only for a manual report), shows the report, lowers them again.
 void showFreshSolutionReport(const ViewerActions& actions, bool manual);
+
+// The report road of a requirement model. A run in report mode writes its text with
+// RFILEANDTEXT into the data root's Temp_Data folder under `fileName` and returns the file
+// it wrote, or no file when the write failed (the user has been told).
+RequirementResult writeRequirementReport(const std::string& fileName, const std::string& text);
+// Shows the report a run in report mode wrote in the chosen viewer. A run that wrote none shows
+// its note as an error, when it has one (a cancelled run has none), and the result is false.
+bool showRequirementReport(const RequirementResult& run, const ViewerActions& actions);
 
 }  // namespace vexa::reports

@@ -35,10 +35,10 @@ const std::vector<std::vector<std::string>> kLevels = {
     {"operations"},
     {"matrices"},
     {"reports"},
-    {"optimizer", "models/nrc2001", "models/nasem", "models/inra", "models/nrc1989",
-     "models/nrcbeef", "update"},
+    {"optimizer", "update"},
     {"dialogs"},
     {"entry", "manual"},
+    {"models/nrc2001", "models/nasem", "models/inra", "models/nrc1989", "models/nrcbeef"},
     {"app"},
     {"main.cpp"},
 };

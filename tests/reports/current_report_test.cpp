@@ -9,6 +9,7 @@
 #include "common/settings_store.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/env_guard.h"
+#include "platform/win/places.h"
 #include "reports/report_tables.h"
 #include "support/test_support.h"
 
@@ -168,6 +169,38 @@ TEST_F(CurrentReportTest, NoReportYetWithTheDesktopOpener) {
   env.unset("VISUAL").unset("EDITOR").set("PATH", bin.string());
   WWORDPAD();
   EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"There is no report to show."}));
+}
+
+TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile) {
+  const RequirementResult run = writeRequirementReport("FENQ_SBIH.TXT", "REPORT\r\n");
+  ASSERT_TRUE(run.LDDEG);
+  EXPECT_EQ(fs::path(run.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
+  EXPECT_EQ(test::readFile(run.reportFile), "REPORT\r\n");
+
+  // A later report became current: the road still shows the model's own file.
+  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "other.TXT", "OTHER"));
+  SETACTVIEWER(kViewerPad);
+  std::string shown;
+  ViewerActions actions;
+  actions.REPORTPAD = [&] { shown = currentReport().G_RAPTEXT; };
+  EXPECT_TRUE(showRequirementReport(run, actions));
+  EXPECT_EQ(shown, "REPORT\r\n");
+  EXPECT_EQ(currentReport().G_RAPFILE, run.reportFile);
+}
+
+TEST_F(CurrentReportTest, RequirementRunWithoutReportShowsWhyOrNothing) {
+  ViewerActions actions;
+  bool opened = false;
+  actions.REPORTPAD = [&] { opened = true; };
+  RequirementResult cancelled;
+  EXPECT_FALSE(showRequirementReport(cancelled, actions));
+  EXPECT_TRUE(prompter_.shown().empty());
+  RequirementResult refused;
+  refused.note = "BCS must lie between 1 and 5.";
+  EXPECT_FALSE(showRequirementReport(refused, actions));
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_EQ(prompter_.messages()[0], refused.note);
+  EXPECT_FALSE(opened);
 }
 
 TEST(ReportTablesReset, SummaryAndDetailResetEveryTable) {

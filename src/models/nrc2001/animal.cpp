@@ -12,17 +12,6 @@ namespace vexa::nrc2001 {
 
 namespace {
 
-struct Breed {
-  std::string_view name;
-  double matureWeight;  // kg
-};
-constexpr std::array<Breed, 6> kBreeds = {{{"Ayrshire", 545},
-                                           {"Brown Swiss", 682},
-                                           {"Guernsey", 500},
-                                           {"Holstein", 682},
-                                           {"Jersey", 454},
-                                           {"Milking Shorthorn", 568}}};
-
 struct Coat {
   std::string_view name;
   CoatFactors factors;  // intake DMIMUDFACT, insulation MUD
@@ -47,14 +36,6 @@ bool isHeifer(const Nrc2001Input& in) { return in.ANIMALTYPE == kReplacementHeif
 bool isCow(const Nrc2001Input& in) {
   return in.ANIMALTYPE == kLactatingCow || in.ANIMALTYPE == kDryCow;
 }
-
-double MW_FROM_BREED(std::string_view breed) {
-  for (const Breed& b : kBreeds)
-    if (b.name == breed) return b.matureWeight;
-  return 0;
-}
-
-double CBW_FROM_MW(double mw) { return kAnimal.calfBirthPerMature * mw; }
 
 std::optional<CoatFactors> coatFactors(std::string_view coatCondition) {
   for (const Coat& c : kCoats)

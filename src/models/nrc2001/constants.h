@@ -9,10 +9,9 @@ inline constexpr double kDaysPerMonth = 30.4;
 // Shrunk body weight over live weight.
 inline constexpr double kShrunkPerLive = 0.96;
 
-// Animal description: breed mature weights and the calf birth weight.
+// Animal description (the breed weights and the calf birth weight are common/breeds.h).
 inline constexpr struct AnimalConstants {
-  double calfBirthPerMature = 0.06275;  // CBW = 0.06275 MW
-  double tdnPercent = 100;              // DIETTDNFRAC = DIETTDN / 100
+  double tdnPercent = 100;  // DIETTDNFRAC = DIETTDN / 100
 } kAnimal;
 
 // Pregnancy (gestation equations).

@@ -6,18 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include "common/breeds.h"
 #include "models/nrc2001/model.h"
 
 namespace vexa::nrc2001 {
 
 // base^exponent, 0 for a zero base (an empty gain or an empty energy has no power).
 double powerOrZero(double base, double exponent);
-
-// Mature body weight of a breed, kg: "Ayrshire" 545, "Brown Swiss" 682, "Guernsey" 500,
-// "Holstein" 682, "Jersey" 454, "Milking Shorthorn" 568; any other text 0.
-double MW_FROM_BREED(std::string_view breed);
-// Calf birth weight from the mature weight, kg (NRC 2001): 0.06275 MW.
-double CBW_FROM_MW(double mw);
 
 // Coat condition factors: DMIMUDFACT for the intake, MUD for the external insulation.
 struct CoatFactors {

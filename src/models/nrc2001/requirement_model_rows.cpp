@@ -1,7 +1,7 @@
 // Requirement rows and animal-description lines of the requirement estimate.
 #include "models/nrc2001/requirement_model_rows.h"
 
-#include "models/nrc2001/number_cells.h"
+#include "common/number_cells.h"
 #include "models/nrc2001/requirement_rows.h"
 #include "platform/rt/strings.h"
 

@@ -1,7 +1,7 @@
 // Mineral and vitamin limits of the requirement rows and the cell makers.
 #include "models/nrc2001/requirement_rows.h"
 
-#include "models/nrc2001/number_cells.h"
+#include "common/number_cells.h"
 
 namespace vexa::nrc2001 {
 

@@ -6,7 +6,6 @@
 
 #include "common/requirement_row.h"
 #include "models/nrc2001/evaluation.h"
-#include "models/nrc2001/number_cells.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "evaluation_feeds.h"
@@ -156,22 +155,6 @@ TEST(EvaluationWholeRun, NegativePredictedIntakeHandsNoRowsOver) {
   SETREQUIRARRAY(r);
   EXPECT_TRUE(r.ABMREQM.empty());
   EXPECT_FALSE(r.ROWSNOTE.empty());
-}
-
-TEST(NumberCells, WidthDecimalsAndCell) {
-  struct Case {
-    double value;
-    int width, decimals, cellDecimals;
-    const char* cell;
-  };
-  const Case cases[] = {
-      {21.456, 5, 2, 3, "     21.460"},  {0, 5, 1, 3, "      0.000"},   {1.25, 5, 2, 4, "     1.2500"},
-      {1234.567, 5, 2, 3, "   1235.000"}, {999999, 6, 0, 3, " 999999.000"}, {1000000, 6, 0, 3, "           "},
-      {-3.14159, 5, 2, 3, "     -3.140"}, {400, 5, 2, 3, "    400.000"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(numberCell(c.value, c.width, c.decimals, c.cellDecimals), c.cell) << c.value;
-  EXPECT_EQ(descriptionNumber(100, 2, 0), "**");
-  EXPECT_EQ(descriptionNumber(750, 5, 0), "750");
 }
 
 TEST(RequirementRowShape, RefusesMalformedRows) {

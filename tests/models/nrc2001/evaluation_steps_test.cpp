@@ -6,7 +6,6 @@
 
 #include "common/requirement_row.h"
 #include "models/nrc2001/evaluation.h"
-#include "models/nrc2001/number_cells.h"
 #include "platform/rt/strings.h"
 #include "evaluation_feeds.h"
 

@@ -1,0 +1,56 @@
+// Number text of the requirement rows and description lines.
+#include "common/number_cells.h"
+
+#include "common/requirement_row.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa {
+
+namespace {
+
+bool hasStars(const std::string& text) { return text.find('*') != std::string::npos; }
+
+// The value with `decimals` decimals, or fewer, in the narrowest text that holds every digit
+// of its integer part, at most `width` characters unless the integer part alone is wider.
+std::string wholeNumberText(double value, int width, int decimals) {
+  for (int d = decimals; d >= 0; --d) {
+    const std::string text = rt::Str(value, width, d);
+    if (!hasStars(text)) return text;
+  }
+  // The integer part alone is wider than the field: widen the field, no decimals.
+  for (int w = width + 1; w <= 40; ++w) {
+    const std::string text = rt::Str(value, w, 0);
+    if (!hasStars(text)) return text;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string fixedNumberText(double value, int width, int decimals) {
+  for (int d = decimals; d >= 0; --d) {
+    const std::string text = rt::Str(value, width, d);
+    if (!hasStars(text)) return text;
+  }
+  return std::string(static_cast<std::size_t>(width), '*');
+}
+
+std::string numberCell(double value, int width, int decimals, int cellDecimals) {
+  // Round as the model prints the value, then show it in the cell with as many of the cell's
+  // decimals as fit in 11 characters.
+  const std::string printed = rt::AllTrim(wholeNumberText(value, width, decimals));
+  if (printed.empty()) return blankRequirementCell();
+  const double rounded = rt::Val(printed);
+  for (int d = cellDecimals; d >= 0; --d) {
+    const std::string cell = rt::Str(rounded, kRequirementCellWidth, d);
+    if (!hasStars(cell)) return cell;
+  }
+  return blankRequirementCell();  // more than 11 integer digits: no animal has such a need
+}
+
+std::string descriptionNumber(double value, int width, int decimals) {
+  return rt::LTrim(fixedNumberText(value, width, decimals));
+}
+
+}  // namespace vexa

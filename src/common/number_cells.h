@@ -1,0 +1,25 @@
+#pragma once
+// Number text of requirement rows and animal-description lines, shared by every requirement
+// model: one rule for a value and its fixed-width field.
+#include <string>
+
+namespace vexa {
+
+// `value` as fixed-width number text of `width` characters with `decimals` decimals,
+// right-aligned and rounded; when that is too wide but the integer part fits, with as many
+// decimals as still fit; `width` asterisks only when the integer part alone is too wide.
+// 21.456 at 5/2 gives "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "*****".
+// Reports print with it; a requirement cell uses numberCell below, which never cuts.
+std::string fixedNumberText(double value, int width, int decimals);
+
+// A value cell of a requirement row, written W/D->N: the value with `decimals` decimals, fewer
+// when it is wider than `width`, then normalised to 11 characters with `cellDecimals` decimals.
+// A value too wide keeps every digit of its integer part and drops decimals first: a cell is
+// never asterisks and never blank, so no limit is lost without a word.
+// 21.456 at 5/2->3 gives "     21.460"; 1000000 at 6/0->3 gives "1000000.000".
+std::string numberCell(double value, int width, int decimals, int cellDecimals);
+
+// A description value: the fixed-width text without its leading blanks (asterisks kept).
+std::string descriptionNumber(double value, int width, int decimals);
+
+}  // namespace vexa

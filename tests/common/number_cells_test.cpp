@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "common/breeds.h"
+#include "common/number_cells.h"
+#include "common/requirement_row.h"
+
+using namespace vexa;
+
+namespace {
+
+TEST(NumberCells, RequirementCellKeepsEveryIntegerDigit) {
+  struct Case {
+    double value;
+    int width, decimals, cellDecimals;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {21.456, 5, 2, 3, "     21.460"},   {0, 5, 1, 3, "      0.000"},
+      {1.25, 5, 2, 4, "     1.2500"},    {1234.567, 5, 2, 3, "   1235.000"},
+      {999999, 6, 0, 3, " 999999.000"},  {-3.14159, 5, 2, 3, "     -3.140"},
+      {400, 5, 2, 3, "    400.000"},
+      // Wider than the model's field: the integer part stays whole, decimals go first; the
+      // limit is never blanked.
+      {1000000, 6, 0, 3, "1000000.000"}, {123456.78, 5, 2, 3, " 123457.000"},
+      {12345678.9, 6, 1, 3, "12345679.00"}, {-250000, 5, 0, 3, "-250000.000"},
+  };
+  for (const Case& c : cases) {
+    const std::string cell = numberCell(c.value, c.width, c.decimals, c.cellDecimals);
+    EXPECT_EQ(cell, c.cell) << c.value;
+    EXPECT_FALSE(requirementRowShapeError(makeRequirementRow("X", "g", cell, cell, cell))) << cell;
+  }
+}
+
+TEST(NumberCells, ReportTextAndDescription) {
+  EXPECT_EQ(fixedNumberText(21.456, 5, 2), "21.46");
+  EXPECT_EQ(fixedNumberText(1234.567, 5, 2), " 1235");
+  EXPECT_EQ(fixedNumberText(123456, 5, 0), "*****");
+  EXPECT_EQ(descriptionNumber(100, 2, 0), "**");
+  EXPECT_EQ(descriptionNumber(750, 5, 0), "750");
+}
+
+TEST(Breeds, MatureAndBirthWeights) {
+  struct Case {
+    const char* breed;
+    double mw, cbw;
+  };
+  const Case cases[] = {
+      {"Ayrshire", 545, 34.19875}, {"Brown Swiss", 682, 42.7955}, {"Guernsey", 500, 31.375},
+      {"Holstein", 682, 42.7955},  {"Jersey", 454, 28.4885},      {"Milking Shorthorn", 568, 35.642},
+      {"jersey", 0, 0},            {"Angus", 0, 0},                {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MW_FROM_BREED(c.breed), c.mw) << c.breed;
+    EXPECT_NEAR(CBW_FROM_MW(MW_FROM_BREED(c.breed)), c.cbw, 1e-9) << c.breed;
+  }
+}
+
+}  // namespace
