@@ -8,9 +8,12 @@ namespace vexa {
 class Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
+  using WallTime = std::chrono::system_clock::time_point;
   virtual ~Clock() = default;
   virtual TimePoint now() const = 0;
   virtual void sleepFor(std::chrono::milliseconds d) = 0;
+  // The calendar time that reports print as their date and time of day.
+  virtual WallTime wallNow() const { return std::chrono::system_clock::now(); }
 };
 
 // The clock in use (the real one unless a test installed another).
@@ -26,12 +29,19 @@ class ManualClock final : public Clock {
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
   TimePoint now() const override { return now_; }
-  void sleepFor(std::chrono::milliseconds d) override { now_ += d; }
-  void advance(std::chrono::milliseconds d) { now_ += d; }
+  void sleepFor(std::chrono::milliseconds d) override { advance(d); }
+  void advance(std::chrono::milliseconds d) {
+    now_ += d;
+    wall_ += d;
+  }
+  // The calendar time stands still until set or advanced.
+  WallTime wallNow() const override { return wall_; }
+  void setWallTime(WallTime t) { wall_ = t; }
 
  private:
   Clock* previous_;
   TimePoint now_{};
+  WallTime wall_{};
 };
 
 }  // namespace vexa
