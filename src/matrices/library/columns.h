@@ -22,6 +22,9 @@ enum class Source {
   LigninNdfDigestibility,  // 0.75 x (NDF - L) x (1 - (L / NDF)^0.667) / NDF (NRC 2001),
                            // from the library's NDF and lignin
   Calculated,   // the energy and nutrient calculator of the program matrix
+  CalfLiquid,   // calf liquid feeds only (blank for every other feed): the young calf's energy
+                // values and digestible protein from the library's CP, fat and ash by the
+                // NRC 2001 rules for liquid feeds (calfLiquidValues in starting_tables.h)
 };
 
 struct ColumnEntry {
