@@ -55,7 +55,7 @@ bool asked(const EvalResult& r, int option) {
 std::string heading() {
   using report::B;
   using report::C;
-  const Clock::WallTime now = appClock().wallNow();
+  const Clock::WallTime now = appClock().wallTime();
   const std::string title = reports::text::programTitle() + " - NRC-2001 DAIRY CATTLE RATION EVALUATION MODULE";
   const std::string when = "Date: " + rt::DToC(rt::DateOf(now)) + " Time: " + rt::TimeOf(now);
   std::string text;

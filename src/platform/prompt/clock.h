@@ -1,8 +1,7 @@
 #pragma once
 // Time goes through a clock that tests can drive: retry loops, self-closing notices and the
-// status-bar time never read the system clock directly; nor do report headings read the date.
+// status-bar time never read the system clock directly.
 #include <chrono>
-#include <optional>
 
 namespace vexa {
 
@@ -12,9 +11,9 @@ class Clock {
   using WallTime = std::chrono::system_clock::time_point;
   virtual ~Clock() = default;
   virtual TimePoint now() const = 0;
-  // The date and time of day (the wall clock), for texts that show them.
-  virtual WallTime wallNow() const { return std::chrono::system_clock::now(); }
   virtual void sleepFor(std::chrono::milliseconds d) = 0;
+  // The date and time of day, for what a report prints as its time of making.
+  virtual WallTime wallTime() const { return std::chrono::system_clock::now(); }
 };
 
 // The clock in use (the real one unless a test installed another).
@@ -30,19 +29,17 @@ class ManualClock final : public Clock {
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
   TimePoint now() const override { return now_; }
-  // The wall time set last, moved on with the clock; the real one until set.
-  WallTime wallNow() const override { return wall_ ? *wall_ : std::chrono::system_clock::now(); }
-  void sleepFor(std::chrono::milliseconds d) override { advance(d); }
-  void advance(std::chrono::milliseconds d) {
-    now_ += d;
-    if (wall_) *wall_ += d;
-  }
-  void setWallTime(WallTime t) { wall_ = t; }
+  void sleepFor(std::chrono::milliseconds d) override { now_ += d; }
+  void advance(std::chrono::milliseconds d) { now_ += d; }
+  // The wall time moves with the clock from the moment set (by default the start of the Unix
+  // epoch).
+  WallTime wallTime() const override { return wallStart_ + (now_ - TimePoint{}); }
+  void setWallTime(WallTime t) { wallStart_ = t - (now_ - TimePoint{}); }
 
  private:
   Clock* previous_;
   TimePoint now_{};
-  std::optional<WallTime> wall_;
+  WallTime wallStart_{};
 };
 
 }  // namespace vexa
