@@ -95,16 +95,4 @@ void REPORTDETAIL(EvalResult& r) {
     if (asked(r, option)) kSections[option - 2](r);
 }
 
-// The detail sections come with their own texts.
-void REPORTENANDPRSUPPLY(EvalResult&) {}
-void REPORTDAASUPLY(EvalResult&) {}
-void REPORTDMIREQ(EvalResult&) {}
-void REPORTMAINT(EvalResult&) {}
-void REPORTGROWTH(EvalResult&) {}
-void REPORTTWANDADG(EvalResult&) {}
-void REPORTPREGNANCY(EvalResult&) {}
-void REPORTLACTATION(EvalResult&) {}
-void REPORTRESERVES(EvalResult&) {}
-void REPORTMINWIT(EvalResult&) {}
-
 }  // namespace vexa::nrc2001

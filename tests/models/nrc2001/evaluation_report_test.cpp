@@ -24,47 +24,13 @@
 #include "support/test_support.h"
 #include "evaluation_feeds.h"
 #include "library_rations.h"
+#include "report_lines.h"
 
 namespace vexa::nrc2001 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The lines of a text whose every line ends in CR LF.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "a line without CR LF: " << text.substr(start);
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-int len(const std::string& s) { return rt::Len(s); }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-// The first line holding the text; empty when none does.
-std::string lineWith(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& l : lines)
-    if (l.find(text) != std::string::npos) return l;
-  ADD_FAILURE() << "no line holds \"" << text << "\"";
-  return {};
-}
-
-// The words after the first `skip` characters of a line.
-std::vector<std::string> wordsAfter(const std::string& line, int skip) {
-  std::istringstream in(rt::SubStr(line, skip + 1));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
+using namespace test;
 
 // The first non-blank line of each section after the four heading lines (a section ends with
 // its end marker).
@@ -97,16 +63,6 @@ Clock::WallTime localTime(int year, int month, int day, int hour, int minute, in
   return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 
-// A report whose numbers are all 0 but the intake.
-EvalResult result(const char* type, std::vector<int> options = {}, bool estimate = false) {
-  EvalResult r;
-  r.SANITYPE = type;
-  r.AREPOPTS = std::move(options);
-  r.LACTUAL = estimate;
-  r.DMI = r.DMIACT = 20;
-  return r;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The frame.
 
@@ -118,12 +74,30 @@ TEST(EvaluationReport, SectionsFollowTheOptionsInTheirFixedOrder) {
     bool estimate;
     std::vector<std::string> starts;  // the first line of each section, trimmed, in order
   };
+  const std::vector<std::string> details = {"SMALL INTESTINE AMINO ACID SUPPLEMENT:",
+                                             "DRY MATERIAL INTAKE (DMI):",
+                                             "MEINTENANCE REQUIREMENTS:",
+                                             "GROWTH REQUIREMENTS:",
+                                             "TARGET WEIGHT and AVERAGE DAILY WEIGHT GAIN:",
+                                             "PREGNANCY REQUIREMENTS:",
+                                             "LACTATION REQUIREMENTS:"};
+  std::vector<std::string> adult = {"SUMMARY REPORT:", "ENERGY AND PROTEIN SUPPLY:"};
+  adult.insert(adult.end(), details.begin(), details.end());
+  adult.insert(adult.end(), {"RESERVE REQUIREMENTSS:", "MINERAL REQUIREMENTS:"});
+  // A calf has no per-feed supply and no reserves to show.
+  std::vector<std::string> calf = {"CALF REQUIREMENTS:"};
+  calf.insert(calf.end(), details.begin(), details.end());
+  calf.push_back("MINERAL REQUIREMENTS:");
   const Case cases[] = {
       {kLactatingCow, {1}, false, {"SUMMARY REPORT:"}},
       {kYoungCalf, {1}, false, {"CALF REQUIREMENTS:"}},
-      {kYoungCalf, {1, 5}, false, {"CALF REQUIREMENTS:"}},
-      {kLactatingCow, {11, 2}, false, {}},
-      {kDryCow, {4}, false, {}},
+      {kYoungCalf, {1, 5}, false, {"CALF REQUIREMENTS:", "MEINTENANCE REQUIREMENTS:"}},
+      {kLactatingCow, {11, 2}, false, {"ENERGY AND PROTEIN SUPPLY:", "MINERAL REQUIREMENTS:"}},
+      {kDryCow, {4}, false, {"DRY MATERIAL INTAKE (DMI):"}},
+      {kLactatingCow, every, false, adult},
+      {kDryCow, every, false, adult},
+      {kReplacementHeifer, every, false, adult},
+      {kYoungCalf, every, false, calf},
       {kLactatingCow, every, true, {"Entered milk production amount (Kg/day):  0.00"}},
       {kDryCow, every, true, {"ME balance (Mcal/day):"}},
       {kReplacementHeifer, every, true, {"Target AWG (without fetus, Kg/day):  0.00"}},
