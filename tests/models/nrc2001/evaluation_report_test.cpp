@@ -251,6 +251,10 @@ TEST(SummarySection, EnergyCaptionPerformanceAndTargetFollowTheAnimalType) {
     for (std::size_t i = 0; i < performance.size(); ++i)
       EXPECT_TRUE(startsWith(performance[i], c.performance[i])) << performance[i];
     EXPECT_EQ(block(lines, "Target Ration Concentration:", "MP (g/Kg)").back(), c.target);
+    // Widths count characters: "fetüs", "Krş" and "Fetüs" are five, three and five.
+    for (const std::string& l : lines)
+      if (l.find("ü") != std::string::npos) EXPECT_EQ(len(l), 65) << l;
+    EXPECT_EQ(len(lineWith(lines, "Cost, Krş")), 95);
   }
 }
 
