@@ -120,6 +120,11 @@ class Sheet {
 
 }  // namespace
 
+bool labelText(const PageBlock& block, std::size_t cell, const std::string& text) {
+  if (static_cast<int>(cell) >= block.labelCells) return false;
+  return cell == 0 || !cellNumber(text);
+}
+
 bool writeWorkbook(const ReportPage& page, const fs::path& file, std::string& why) {
   lxw_workbook* wb = workbook_new(file.string().c_str());
   if (!wb) {
@@ -169,7 +174,7 @@ bool writeWorkbook(const ReportPage& page, const fs::path& file, std::string& wh
         for (const Cells& cells : b.rows) {
           for (std::size_t c = 0; c < cells.size(); ++c) {
             const auto col = static_cast<lxw_col_t>(c);
-            if (static_cast<int>(c) < b.labelCells) {
+            if (labelText(b, c, cells[c])) {
               sheet.text(row, col, cells[c], sheet.label_);
             } else {
               sheet.value(row, col, cells[c]);

@@ -253,8 +253,7 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
           }
           for (const auto& row : b.rows) {
             for (std::size_t i = 0; i < row.size(); ++i) {
-              const bool label = static_cast<int>(i) < b.labelCells;
-              add(!label && cellNumber(row[i]).has_value(), false, row[i]);
+              add(!labelText(b, i, row[i]) && cellNumber(row[i]).has_value(), false, row[i]);
             }
           }
           break;
@@ -266,6 +265,23 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
       seen.push_back(cells[i].substr(third + 1));
     }
     EXPECT_EQ(seen, expected);
+    // The unselected feed's price is a number cell; names, limit types and "< 0.000" are text.
+    const auto kindOf = [&cells](const std::string& text) {
+      for (const std::string& line : cells) {
+        std::vector<std::string> f;
+        std::istringstream in(line);
+        for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
+        if (f.size() == 5 && f[4] == text) return f[2];
+      }
+      return std::string("missing");
+    };
+    if (!tables.G_HR_SECMYM.empty()) {
+      EXPECT_EQ(kindOf("14.500"), "n");
+      EXPECT_EQ(kindOf("-3.125"), "n");
+      EXPECT_EQ(kindOf("Soya küspesi"), "s");
+      EXPECT_EQ(kindOf("Min"), "s");
+      EXPECT_EQ(kindOf("< 0.000"), "s");
+    }
   }
 }
 
