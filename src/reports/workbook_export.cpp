@@ -126,7 +126,12 @@ bool labelText(const PageBlock& block, std::size_t cell, const std::string& text
 }
 
 bool writeWorkbook(const ReportPage& page, const fs::path& file, std::string& why) {
-  lxw_workbook* wb = workbook_new(file.string().c_str());
+  // The library's scratch files go beside the workbook, not into the system's temporary folder
+  // that every other program shares (and that may be small or full).
+  std::string scratch = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  lxw_workbook_options options{};
+  options.tmpdir = scratch.data();
+  lxw_workbook* wb = workbook_new_opt(file.string().c_str(), &options);
   if (!wb) {
     why = "The file " + file.string() + " cannot be created.";
     return false;
