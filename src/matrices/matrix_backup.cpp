@@ -267,7 +267,11 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
   return true;
 }
 
-bool settleMatrixCopies(const fs::path& folder) { return win::settleCopyGroups(folder); }
+bool settleMatrixCopies(const fs::path& folder) {
+  // What a killed save of a table left beside it goes too (the matrix editor's scratch folder).
+  const bool cleared = win::removeReplacementLeftovers(folder);
+  return win::settleCopyGroups(folder) && cleared;
+}
 
 bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();

@@ -108,8 +108,8 @@ bool copyTablesTogether(const std::vector<std::pair<std::filesystem::path, std::
                         std::size_t* failed = nullptr);
 
 // Completes or rolls back a copy of a matrix pair into `folder` that was interrupted (the
-// program killed between the two tables): called at start for the operation's folder, and by
-// the restore for the backup folder it copies from.
+// program killed between the two tables), and removes what a killed save of a table left
+// there: called at start for the operation's folder.
 bool settleMatrixCopies(const std::filesystem::path& folder);
 
 // The commands on the selected matrix in the current operation's folder; false (and nothing

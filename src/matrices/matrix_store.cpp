@@ -324,7 +324,9 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
   // The new table is written under the matrix's own file name (its cipher key follows the
   // name) in a scratch folder beside the table, then moved into the replacement's place.
   const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& temp, std::string& why) {
-    const fs::path scratch = fs::path(temp.string() + ".d");
+    // A save killed here leaves the scratch folder, which the next save of the table (or the
+    // next start) removes with the other leftovers of its replacement.
+    const fs::path scratch = fs::path(temp.string() + win::kScratchSuffix);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!fs::create_directory(scratch, ec)) {

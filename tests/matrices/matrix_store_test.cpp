@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -356,6 +357,34 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   EXPECT_TRUE(RMATRIXKAYDI(*second).saved);
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
+}
+
+// A save killed part way leaves its temporary table and scratch folder beside the matrix: the
+// next save removes them, and so does the start (settleMatrixCopies).
+TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
+  makeProgramMatrix(2);
+  const auto leaveLeftovers = [&] {
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd.d" / "MATKUMAD7.DBF", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ef34Gh.d" / "MATKUMAD7.DBF", std::string(4096, 'x'));
+  };
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> clean = {"FENQBMDESC7.DBF", "MATKUMAD7.DBF"};
+  leaveLeftovers();
+  auto m = MatrixStore::load(MatrixKind::Program);
+  m->RMCHANGE(true);
+  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  EXPECT_EQ(names(), clean);
+
+  leaveLeftovers();
+  EXPECT_TRUE(settleMatrixCopies(folder()));
+  EXPECT_EQ(names(), clean);
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2"}));
 }
 
 // ---- feed-form hand-over --------------------------------------------------------------------
