@@ -6,6 +6,7 @@
 #include "common/data_servers.h"
 #include "common/files.h"
 #include "common/operation_state.h"
+#include "matrices/matrix_backup.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
@@ -182,8 +183,7 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
   }
 
   // 5. Both in place as one change.
-  for (const auto& r : replacements) FACLEARRO(r.second);
-  if (injected(SaveStep::Replace) || !win::copyFilesTogether(replacements)) {
+  if (injected(SaveStep::Replace) || !copyTablesTogether(replacements)) {
     return failAt(SaveStep::Replace, {});
   }
   cleanUp();
@@ -206,29 +206,36 @@ bool backupPair(MatrixKind kind, bool fromMatrixEditor) {
   const fs::path folder = matrixBackupFolder();
   win::createFolderTree(folder);
   const std::string where = folder.string();
-  bool all = true;
   const std::pair<const char*, bool> files[] = {{info.matrixFile, true}, {info.definitionFile, false}};
-  for (const auto& [name, isMatrix] : files) {
-    const fs::path source = problem::tablePath(currentFolder(), name);
+  bool present[2] = {false, false};
+  std::vector<std::pair<fs::path, fs::path>> copies;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const fs::path source = problem::tablePath(currentFolder(), files[i].first);
     std::error_code ec;
-    const bool present = fs::is_regular_file(source, ec);
-    // The old backup stays until the new copy is complete.
-    const bool copied = present && win::copyFileAtomic(source, folder / name);
-    all = all && copied;
+    present[i] = fs::is_regular_file(source, ec);
+    if (present[i]) copies.emplace_back(source, win::findFileNoCase(folder, files[i].first));
+  }
+  // The tables replace their old backups together: the backup folder never holds the matrix of
+  // one backup beside the definitions of another, and the old pair stays until both copies are
+  // complete.
+  const bool copied = !copies.empty() && copyTablesTogether(copies);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const bool isMatrix = files[i].second;
+    const bool done = present[i] && copied;
     if (fromMatrixEditor) {
-      if (!present) continue;
+      if (!present[i]) continue;
       if (isMatrix) {
-        infoBox(copied ? "RM file Backed up to '" + where + "' directory!"
-                       : "RM dosyası not backed up to '" + where + "' directory!");
+        infoBox(done ? "RM file Backed up to '" + where + "' directory!"
+                     : "RM dosyası not backed up to '" + where + "' directory!");
       } else {
-        infoBox(copied ? "RM attachment file backed up to '" + where + "' directory!"
-                       : "RM attachment file not backed up to '" + where + "' directory!");
+        infoBox(done ? "RM attachment file backed up to '" + where + "' directory!"
+                     : "RM attachment file not backed up to '" + where + "' directory!");
       }
-    } else if (!copied) {
+    } else if (!done) {
       infoBox("Database backup operation failed...", isMatrix ? "Warning..." : "Uyarı...");
     }
   }
-  return all;
+  return copied && present[0] && present[1];
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/ui/shell_fixture.h"
 #include "common/command_ids.h"
 #include "common/operation_state.h"
+#include "common/ui/grid_clipboard.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
@@ -253,13 +254,36 @@ TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
   ASSERT_GT(price, 0);
   BARRAYSERVER& rows = editor->store().server();
   rows.goTo(1);
+  rows.fieldPut("INR_FKOD", std::string("CC0010"));
+  rows.fieldPut("YM_ADI", std::string("Barley grain"));
+  rows.commit();
+  ASSERT_TRUE(editor->grid()->editCell(1, price, "7,5"));
+  editor->store().RMCHANGE(false);
+  rows.goTo(1);
   const std::string before = rows.fieldText(price);
-  ASSERT_TRUE(editor->grid()->editCell(1, price, "123456789"));
+  EXPECT_EQ(rt::AllTrim(before), "7.50");
+  EXPECT_EQ(editor->store().feedLabel(), "CC0010-Barley grain");
+  // Six integer digits already make the price (with its two decimals) wider than FIATI C(8).
+  for (const char* typed : {"1234567", "123456"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(editor->grid()->editCell(1, price, typed));
+    rows.goTo(1);
+    EXPECT_EQ(rows.fieldText(price), before);
+    ASSERT_FALSE(prompter.shown().empty());
+    EXPECT_EQ(prompter.shown().back().text,
+              "The value \"" + std::string(typed) + ".00\" of the feed ingredient \"CC0010-Barley grain"
+                  "\" does not fit the field FIATI (8 characters): the cell keeps \"" + rt::AllTrim(before) + "\".");
+    EXPECT_FALSE(editor->store().changed());
+  }
+  // Pasted, the same price is refused the same way.
+  const std::size_t shown = prompter.shown().size();
+  gridClipboard().set("12345678");
+  editor->grid()->setCurrentColumn(price);
+  click(*editor->commands(), 10472);
   rows.goTo(1);
   EXPECT_EQ(rows.fieldText(price), before);
-  ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text.rfind("The value \"123456789", 0), 0u);
-  EXPECT_NE(prompter.shown().back().text.find("does not fit the field FIATI."), std::string::npos);
+  ASSERT_EQ(prompter.shown().size(), shown + 1);
+  EXPECT_EQ(prompter.shown().back().text.rfind("The value \"12345678.00\" of the feed ingredient", 0), 0u);
   EXPECT_FALSE(editor->store().changed());
   ASSERT_TRUE(editor->grid()->editCell(1, price, "12,5"));
   rows.goTo(1);
