@@ -46,6 +46,17 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
       {"the CF formula is for concentrates only", "Roughage",
        {{"CF", "10"}, {"TDN", ""}},
        {{"CF", "10"}, {"TDN", ""}}},
+      {"an empty group is not a concentrate", "",
+       {{"CF", "10"}, {"TDN", ""}},
+       {{"CF", "10"}, {"TDN", ""}}},
+      {"ME of a concentrate from the analysis", "Concentrate",
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", ""}},
+       // (11.78 + 1.308 + 1.064 - 1.3248 - 0.708) / 4.184 = 12.1192 / 4.184
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     2.8966"}}},
+      {"the same feed in any other group", "",
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", ""}},
+       // (3260 + 9.1 + 14.068 - 32.296) x 0.94 / 1000
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     3.0558"}}},
       {"TDN from ADF, then ME, the net energies and NFC from it", "Roughage",
        {{"ADF", "24.332"}, {"TDN", ""}, {"ME_RU", ""}, {"NE_M", ""}, {"NE_G", ""}, {"NE_L", ""},
         {"CP", "7.707"}, {"EE", "2.916"}, {"ASH", "3.843"}, {"NDF", "40.931"}, {"NFC", ""}},
