@@ -8,9 +8,12 @@ namespace vexa {
 class Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
+  using WallTime = std::chrono::system_clock::time_point;
   virtual ~Clock() = default;
   virtual TimePoint now() const = 0;
   virtual void sleepFor(std::chrono::milliseconds d) = 0;
+  // The date and time of day, for what a report prints as its time of making.
+  virtual WallTime wallTime() const { return std::chrono::system_clock::now(); }
 };
 
 // The clock in use (the real one unless a test installed another).
@@ -28,10 +31,15 @@ class ManualClock final : public Clock {
   TimePoint now() const override { return now_; }
   void sleepFor(std::chrono::milliseconds d) override { now_ += d; }
   void advance(std::chrono::milliseconds d) { now_ += d; }
+  // The wall time moves with the clock from the moment set (by default the start of the Unix
+  // epoch).
+  WallTime wallTime() const override { return wallStart_ + (now_ - TimePoint{}); }
+  void setWallTime(WallTime t) { wallStart_ = t - (now_ - TimePoint{}); }
 
  private:
   Clock* previous_;
   TimePoint now_{};
+  WallTime wallStart_{};
 };
 
 }  // namespace vexa
