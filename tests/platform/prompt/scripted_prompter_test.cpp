@@ -49,6 +49,15 @@ TEST(ManualClock, SleepingAdvancesTimeWithoutWaiting) {
   EXPECT_EQ(appClock().now() - t0, std::chrono::seconds(5));
 }
 
+TEST(ManualClock, CalendarTimeStandsStillUntilSetOrAdvanced) {
+  ManualClock c;
+  const auto noon = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20000 + 12);
+  c.setWallTime(noon);
+  EXPECT_EQ(appClock().wallTime(), noon);
+  appClock().sleepFor(std::chrono::seconds(2));
+  EXPECT_EQ(appClock().wallTime(), noon + std::chrono::seconds(2));
+}
+
 TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {
   ScriptedPrompter p;
   PrintSetup pdf;
