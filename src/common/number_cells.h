@@ -12,6 +12,11 @@ namespace vexa {
 // Reports print with it; a requirement cell uses numberCell below, which never cuts.
 std::string fixedNumberText(double value, int width, int decimals);
 
+// The same text as fixedNumberText while the integer part fits; when even the integer part is
+// wider than `width`, the text widens to hold every digit, without decimals, instead of
+// turning into asterisks. 123456.7 at 8/2 gives "123456.7", 1234567 at 5/0 gives "1234567".
+std::string digitKeepingNumberText(double value, int width, int decimals);
+
 // A value cell of a requirement row, written W/D->N: the value with `decimals` decimals, fewer
 // when it is wider than `width`, then normalised to 11 characters with `cellDecimals` decimals.
 // A value too wide keeps every digit of its integer part and drops decimals first: a cell is
