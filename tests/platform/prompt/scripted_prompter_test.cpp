@@ -58,6 +58,16 @@ TEST(ManualClock, CalendarTimeStandsStillUntilSetOrAdvanced) {
   EXPECT_EQ(appClock().wallTime(), noon + std::chrono::seconds(2));
 }
 
+TEST(ManualClock, GivesTheCalendarDateAndTimeItIsSetToAndMovesThem) {
+  ManualClock c;
+  c.setLocalTime(rt::Date::fromYmd(2023, 12, 31), 23, 59, 58);
+  EXPECT_EQ(rt::DToC(appToday()), "31/12/2023");
+  EXPECT_EQ(appTimeOfDay(), "23:59:58");
+  c.advance(std::chrono::seconds(3));
+  EXPECT_EQ(rt::DToC(appToday()), "01/01/2024");
+  EXPECT_EQ(appTimeOfDay(), "00:00:01");
+}
+
 TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {
   ScriptedPrompter p;
   PrintSetup pdf;
