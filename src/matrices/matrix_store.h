@@ -97,6 +97,13 @@ class MatrixStore {
   // ---- cells
   // CELLEDIT's end stage: the text a typed value is stored as in column `pos`.
   std::string normaliseTyped(int pos, std::string_view typed, const std::vector<int>& decimals) const;
+  // A value for column `pos` of the current row that is wider than its field is refused, never
+  // cut: the message naming the value, the field and the feed ingredient, with the value the
+  // cell keeps; nullopt when it fits.
+  std::optional<std::string> widthRefusal(int pos, std::string_view value) const;
+  // The current row's feed ingredient as the editor names it ("CC0010-Barley grain" in the
+  // INRA-2018 matrix); "row N" when it has no name.
+  std::string feedLabel() const;
   // Whether the typing filter applies to column `pos` (price and nutrient columns).
   bool filtersTyping(int pos) const;
   // ISPASTE: whether a value from another column may be pasted into column `pos`.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "common/data_servers.h"
 #include "common/operation_state.h"
 #include "matrices/feed_form.h"
+#include "matrices/matrix_backup.h"
 #include "matrices/nutrient_save.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
+#include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 #include "problem/openers.h"
@@ -356,6 +359,34 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
 }
 
+// A save killed part way leaves its temporary table and scratch folder beside the matrix: the
+// next save removes them, and so does the start (settleMatrixCopies).
+TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
+  makeProgramMatrix(2);
+  const auto leaveLeftovers = [&] {
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd.d" / "MATKUMAD7.DBF", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ef34Gh.d" / "MATKUMAD7.DBF", std::string(4096, 'x'));
+  };
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> clean = {"FENQBMDESC7.DBF", "MATKUMAD7.DBF"};
+  leaveLeftovers();
+  auto m = MatrixStore::load(MatrixKind::Program);
+  m->RMCHANGE(true);
+  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  EXPECT_EQ(names(), clean);
+
+  leaveLeftovers();
+  EXPECT_TRUE(settleMatrixCopies(folder()));
+  EXPECT_EQ(names(), clean);
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2"}));
+}
+
 // ---- feed-form hand-over --------------------------------------------------------------------
 
 FeedFormResult programFeed(const char* name) {
@@ -549,6 +580,29 @@ TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "NASEMKUMAD.DBF"), "other matrix");
   ASSERT_EQ(prompts.messages().size(), 2u);
   EXPECT_NE(prompts.messages()[0].find("RM file Backed up to"), std::string::npos);
+}
+
+// The backup after a rebuild copies the pair as one change: killed between the two renames,
+// the backup folder is completed to the new pair by the next copy into it (or by a restore).
+TEST_F(MatrixFixture, AKilledBackupOfThePairIsCompletedNeverLeftMixed) {
+  makeProgramMatrix(2);
+  ASSERT_TRUE(VTYEDEKLE(MatrixKind::Program));
+  const std::string oldDefs = test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF");
+  makeProgramMatrix(3);
+  makeDefinitions(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}});
+  const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
+  const std::string defs = test::readFile(folder() / "FENQBMDESC7.DBF");
+  ASSERT_NE(defs, oldDefs);
+  struct Killed {};
+  win::setCopyGroupHook([](int renamed) {
+    if (renamed == 1) throw Killed{};
+  });
+  EXPECT_THROW(VTYEDEKLE(MatrixKind::Program), Killed);
+  win::setCopyGroupHook({});
+  ASSERT_TRUE(settleMatrixCopies(matrixBackupFolder()));
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "MATKUMAD7.DBF"), matrix);
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF"), defs);
+  EXPECT_TRUE(prompts.messages().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers for tests: a temporary folder that is removed afterwards and that VEXA_HOME
 // points at while it lives, so every place the program uses lies inside it.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -30,5 +31,8 @@ std::string runCommand(const std::string& command, int* status = nullptr);
 inline const char* kSystemPython = "/usr/bin/python3";
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();
+// The moment of a local date and time of day, for a ManualClock's calendar time.
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                int second);
 
 }  // namespace vexa::test

@@ -29,6 +29,7 @@
 #include "entry/ui/entry_commands.h"
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
+#include "models/nasem/ui/nasem_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -231,6 +232,7 @@ void SSHELLWINDOW::registerCommands() {
     return defs;
   });
   manual::registerCommands(router_, *this);
+  nasem::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
@@ -622,8 +624,7 @@ void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
-  (void)path;
-  showNotAvailable();
+  nasem::NASEMSAMPLEFEED2(*this, path);
 }
 
 // --- closing -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/prompt/clock.h"
 
+#include <ctime>
 #include <thread>
 
 namespace vexa {
@@ -23,6 +24,22 @@ Clock* setClock(Clock* c) {
   Clock* old = g_clock;
   g_clock = c;
   return old;
+}
+
+rt::Date appToday() { return rt::DateOf(appClock().wallTime()); }
+
+std::string appTimeOfDay() { return rt::TimeOf(appClock().wallTime()); }
+
+void ManualClock::setLocalTime(rt::Date date, int hour, int minute, int second) {
+  std::tm tm{};
+  tm.tm_year = date.year() - 1900;
+  tm.tm_mon = date.month() - 1;
+  tm.tm_mday = date.day();
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;  // the time zone decides whether summer time holds that day
+  setWallTime(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
 }
 
 }  // namespace vexa

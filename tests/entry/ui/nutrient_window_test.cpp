@@ -347,15 +347,21 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
   w->KMTEMNIPAYS();
   EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
   EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
-  // -100 % is refused by the dialog; nothing changes.
-  prompter.modal([](ModalDialog& d) {
-    auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
-    m.boxText = "-100";
-    return m.PB_TAMAM() ? 1 : 0;
-  });
-  w->KMTEMNIPAYS();
-  EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
-  EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+  // A margin below 0 is refused by the dialog at Ok (it would cross the limits: -10 % on 20
+  // gives a lower 22.222 above an upper 18.000); Cancel then leaves everything as it was.
+  for (const char* refused : {"-10", "-100"}) {
+    prompter.modal([refused](ModalDialog& d) {
+      auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
+      m.boxText = refused;
+      EXPECT_FALSE(m.PB_TAMAM());
+      EXPECT_EQ(m.EVALUE(), "") << "the old margin is kept";
+      return m.PB_IPTAL();
+    });
+    w->KMTEMNIPAYS();
+    EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
+    EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+    EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
+  }
 }
 
 TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
