@@ -7,10 +7,6 @@
 // committing it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -20,8 +16,9 @@
 #include "models/nrc2001/evaluation_report.h"
 #include "models/nrc2001/evaluation_report_lines.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
-#include "support/test_support.h"
+#include "support/golden.h"
 #include "evaluation_feeds.h"
 #include "library_rations.h"
 #include "report_lines.h"
@@ -29,7 +26,6 @@
 namespace vexa::nrc2001 {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace test;
 
 // The first non-blank line of each section after the four heading lines (a section ends with
@@ -49,18 +45,6 @@ std::vector<std::string> sectionStarts(const std::string& report) {
     }
   }
   return starts;
-}
-
-Clock::WallTime localTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,7 +107,7 @@ TEST(EvaluationReport, NoOptionAndNoEstimateLeaveTheReportEmpty) {
 
 TEST(EvaluationReport, HeadingCarriesTitleDateAndTimeIn80Columns) {
   ManualClock clock;
-  clock.setWallTime(localTime(2026, 12, 11, 2, 56, 28));
+  clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 2, 56, 28);
   EvalResult r = result(kDryCow, {1});
   r.SREPORT = "replaced";
   REPORT(r);
@@ -464,19 +448,11 @@ TEST(CalfSection, WritesEveryLineWithTheCalfsFormats) {
 // ---------------------------------------------------------------------------------------------
 // Whole reports.
 
-class WholeReport : public test::LibraryRations {
- protected:
-  void expectGolden(const std::string& name, const std::string& text) {
-    const fs::path golden = fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc2001/golden" / name;
-    if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1')
-      vexa::test::writeFile(golden, text);
-    EXPECT_EQ(vexa::test::readFile(golden), text) << "report differs from " << golden;
-  }
-};
+using WholeReport = test::LibraryRations;
 
 TEST_F(WholeReport, GoldenReportsOfEachTypeWithEveryOptionAndAsAnEstimate) {
   ManualClock clock;
-  clock.setWallTime(localTime(2026, 12, 11, 2, 56, 28));
+  clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 2, 56, 28);
   struct Case {
     const char* name;
     EvalInput in;
@@ -493,7 +469,8 @@ TEST_F(WholeReport, GoldenReportsOfEachTypeWithEveryOptionAndAsAnEstimate) {
       in.intakeEstimate = estimate;
       const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
       ASSERT_TRUE(out.ok()) << c.name << ": " << out.error->message;
-      expectGolden(std::string("report_") + c.name + (estimate ? "_estimate" : "_all") + ".txt", out.result.SREPORT);
+      const std::string file = std::string("evaluation_report_") + c.name + (estimate ? "_estimate" : "_all") + ".txt";
+      vexa::test::expectGoldenText("models/nrc2001/golden", file, out.result.SREPORT);
     }
   }
 }
