@@ -96,9 +96,10 @@ bool isFile(const fs::path& file) {
 
 }  // namespace
 
-bool copyTablesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t* failed) {
+bool copyTablesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t* failed,
+                        std::string* error) {
   for (const auto& c : copies) FACLEARRO(c.second);
-  return win::copyFilesTogether(copies, nullptr, failed);
+  return win::copyFilesTogether(copies, error, failed);
 }
 
 std::span<const MatrixChoice> matrixChoices() { return kChoices; }

@@ -126,10 +126,14 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
     removeQuietly(newMat);
     removeQuietly(oldCopy);
   };
+  // Every failure says why (a full disk, a folder the program may not write to ...), naming
+  // the file, after the step's own text.
   auto failAt = [&](SaveStep step, const std::string& detail) {
     cleanUp();
     out.ok = false;
-    out.message = stepText(step) + (step == SaveStep::Definitions ? detail : "");
+    out.message = stepText(step);
+    if (step == SaveStep::Definitions) out.message += detail;
+    else if (!detail.empty()) out.message += "\r\n\r\n" + detail;
     if (step == SaveStep::Replace) out.message += "\r\n\r\nThe previous files are kept.";
     infoBox(out.message);
     return out;
@@ -159,13 +163,13 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
       if (injected(SaveStep::CreateScratch)) throw dbf::DbfError(newMat, "create refused");
       removeQuietly(newMat);
       dbf::Table::create(newMat, RM_CREATESTRUCT(kind, defs, existing));
-    } catch (const dbf::DbfError&) {
-      return failAt(SaveStep::CreateScratch, {});
+    } catch (const dbf::DbfError& e) {
+      return failAt(SaveStep::CreateScratch, e.what());
     }
     // 3. A copy of the matrix in use, read from while the rows are carried over.
-    if (injected(SaveStep::CopyMatrix) || !win::copyFileAtomic(realMat, oldCopy)) {
-      return failAt(SaveStep::CopyMatrix, {});
-    }
+    std::string why;
+    if (injected(SaveStep::CopyMatrix)) return failAt(SaveStep::CopyMatrix, {});
+    if (!win::copyFileAtomic(realMat, oldCopy, &why)) return failAt(SaveStep::CopyMatrix, why);
     // 4. The rows, column by column by name; values travel as stored (enciphered).
     try {
       if (injected(SaveStep::CarryRows)) throw dbf::DbfError(newMat, "append refused");
@@ -175,16 +179,16 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
       for (t.goTop(); !t.eof() && !anyDeleted; t.skip()) anyDeleted = t.deleted();
       if (anyDeleted) t.pack();
       t.commit();
-    } catch (const dbf::DbfError&) {
-      return failAt(SaveStep::CarryRows, {});
+    } catch (const dbf::DbfError& e) {
+      return failAt(SaveStep::CarryRows, e.what());
     }
     replacements.emplace_back(newMat, realMat);
   }
 
   // 5. Both in place as one change.
-  if (injected(SaveStep::Replace) || !copyTablesTogether(replacements)) {
-    return failAt(SaveStep::Replace, {});
-  }
+  std::string why;
+  if (injected(SaveStep::Replace)) return failAt(SaveStep::Replace, {});
+  if (!copyTablesTogether(replacements, nullptr, &why)) return failAt(SaveStep::Replace, why);
   cleanUp();
   out.definitionsWritten = true;
   out.matrixRebuilt = structureChanged;

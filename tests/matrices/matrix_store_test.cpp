@@ -579,6 +579,35 @@ TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
   }
 }
 
+// A step that fails on the disk says why, naming the file, after the step's own text (the
+// reason is the system's: a full disk, a folder the program may not write to ...). Here a
+// folder stands where the step's file goes.
+TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
+  struct Case {
+    const char* blocked;  // in Temp_Data
+    const char* step;
+  };
+  const Case cases[] = {{"NEWMAT.DBF", "Unable to create new RM file.\r\n\r\n"},
+                        {"MATKUMAD7.DBF", "File copy failed!\r\n\r\n"},
+                        {"FENQBMDESC7.DBF", "Nutrient definitions could not be written: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    makeProgramMatrix(3);
+    const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
+    const fs::path blocker = sysDataPath() / "Temp_Data" / c.blocked;
+    test::writeFile(blocker / "inside", "a folder in the way");
+    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
+    fs::remove_all(blocker);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message.rfind(c.step, 0), 0u) << out.message;
+    EXPECT_NE(out.message.find(blocker.string()), std::string::npos) << out.message;
+    EXPECT_GT(out.message.size(), std::string(c.step).size() + blocker.string().size() + 4) << out.message;
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().text, out.message);
+    EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), matrix);
+  }
+}
+
 TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
   makeProgramMatrix(2);
   win::createFolderTree(matrixBackupFolder());
