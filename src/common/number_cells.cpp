@@ -13,7 +13,7 @@ bool hasStars(const std::string& text) { return text.find('*') != std::string::n
 
 }  // namespace
 
-std::string digitKeepingNumberText(double value, int width, int decimals) {
+std::string widenedNumberText(double value, int width, int decimals) {
   for (int d = decimals; d >= 0; --d) {
     const std::string text = rt::Str(value, width, d);
     if (!hasStars(text)) return text;
@@ -27,15 +27,17 @@ std::string digitKeepingNumberText(double value, int width, int decimals) {
 }
 
 std::string fixedNumberText(double value, int width, int decimals) {
-  const std::string text = digitKeepingNumberText(value, width, decimals);
-  if (!text.empty() && rt::Len(text) <= width) return text;
+  for (int d = decimals; d >= 0; --d) {
+    const std::string text = rt::Str(value, width, d);
+    if (!hasStars(text)) return text;
+  }
   return std::string(static_cast<std::size_t>(width), '*');
 }
 
 std::string numberCell(double value, int width, int decimals, int cellDecimals) {
   // Round as the model prints the value, then show it in the cell with as many of the cell's
   // decimals as fit in 11 characters.
-  const std::string printed = rt::AllTrim(digitKeepingNumberText(value, width, decimals));
+  const std::string printed = rt::AllTrim(widenedNumberText(value, width, decimals));
   if (printed.empty()) return blankRequirementCell();
   const double rounded = rt::Val(printed);
   for (int d = cellDecimals; d >= 0; --d) {

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -140,8 +141,11 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
     }
     rows.push_back(std::move(row));
   }
+  const win::FileIdentity identity = srv.identity();
   problem::closeServer(problem::G_RMSRV);
-  return std::make_unique<MatrixStore>(kind, std::move(fields), std::move(rows), descriptive);
+  auto store = std::make_unique<MatrixStore>(kind, std::move(fields), std::move(rows), descriptive);
+  store->setReadIdentity(identity);
+  return store;
 }
 
 int MatrixStore::priceColumn() const {
@@ -305,13 +309,17 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
   if (!problem::openMatrixTable(store.kind())) return out;  // the opener has said why
   const fs::path target = problem::G_RMSRV->path();
   std::vector<dbf::Field> fields = problem::G_RMSRV->table().fields();
-  const win::FileIdentity identity = problem::G_RMSRV->identity();
   problem::closeServer(problem::G_RMSRV);
-  (void)identity;
 
   const BARRAYSERVER& s = store.server();
   const std::vector<ArrayRow>& rows = s.data();
   const std::vector<std::string>& plain = problem::matrixInfo(store.kind()).plainFields;
+
+  // A change made to the table since the store read it (a price save, a definition rebuild,
+  // another program) is not overwritten without asking.
+  win::ReplaceOptions options;
+  if (store.readIdentity()) options.expected = &*store.readIdentity();
+  options.confirmOverwrite = [&target] { return askYesNo(GETFILENAME2(target) + kMatrixChangedSinceRead); };
 
   // The new table is written under the matrix's own file name (its cipher key follows the
   // name) in a scratch folder beside the table, then moved into the replacement's place.
@@ -361,11 +369,16 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
     }
     fs::remove_all(scratch, ec);
     return ok;
-  });
+  }, options);
+  if (r.status == win::ReplaceStatus::Declined) {
+    out.declined = true;
+    return out;
+  }
   if (!r.replaced()) {
     out.error = r.error;
     return out;
   }
+  store.setReadIdentity(r.identity);
   out.saved = true;
   return out;
 }

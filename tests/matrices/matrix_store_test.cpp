@@ -320,6 +320,42 @@ TEST_F(MatrixFixture, SaveThatCannotWriteLeavesTheTable) {
   EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), before);
 }
 
+// Two stores read from one matrix: the second save finds the table changed since it read it
+// and asks; No keeps the first store's table, Yes writes its own. A store's own save is no
+// change for its next save.
+TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
+  makeProgramMatrix(3);
+  auto first = MatrixStore::load(MatrixKind::Program);
+  auto second = MatrixStore::load(MatrixKind::Program);
+  first->server().goTo(1);
+  first->server().fieldPut("YM_ADI", std::string("First"));
+  ASSERT_TRUE(RMATRIXKAYDI(*first).saved);
+  second->server().goTo(3);
+  second->server().fieldPut("YM_ADI", std::string("Second"));
+
+  prompts.answer(Answer::No);
+  SaveOutcome out = RMATRIXKAYDI(*second);
+  EXPECT_FALSE(out.saved);
+  EXPECT_TRUE(out.declined);
+  EXPECT_TRUE(out.error.empty());
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  EXPECT_EQ(prompts.messages()[0], "MATKUMAD7.DBF" + std::string(kMatrixChangedSinceRead));
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"First:1", "F2:2", "F3:3"}));
+
+  prompts.answer(Answer::Yes);
+  out = RMATRIXKAYDI(*second);
+  EXPECT_TRUE(out.saved) << out.error;
+  EXPECT_EQ(prompts.messages().size(), 2u);
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2", "Second:3"}));
+
+  // Saved again from the same store: nothing to ask.
+  second->server().goTo(2);
+  second->server().fieldPut("YM_ADI", std::string("Again"));
+  EXPECT_TRUE(RMATRIXKAYDI(*second).saved);
+  EXPECT_EQ(prompts.messages().size(), 2u);
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
+}
+
 // ---- feed-form hand-over --------------------------------------------------------------------
 
 FeedFormResult programFeed(const char* name) {

@@ -71,10 +71,10 @@ std::string valueCell(double value, int width, int decimals, int cellDecimals) {
   return numberCell(value, width, decimals, cellDecimals);
 }
 
-std::string intakeCapacityCell(double value) { return digitKeepingNumberText(value, 8, 2); }
+std::string intakeCapacityCell(double value) { return widenedNumberText(value, 8, 2); }
 
 std::string descriptionValue(double value, int width, int decimals) {
-  return rt::AllTrim(digitKeepingNumberText(value, width, decimals));
+  return rt::AllTrim(widenedNumberText(value, width, decimals));
 }
 
 RequirementRow emptyRow(const char* name, const char* unit) {

@@ -26,11 +26,9 @@ Clock* setClock(Clock* c) {
   return old;
 }
 
-rt::Date appToday() { return rt::DateOf(appClock().wallNow()); }
+rt::Date appToday() { return rt::DateOf(appClock().wallTime()); }
 
-std::string appTimeOfDay() { return rt::TimeOf(appClock().wallNow()); }
-
-ManualClock::ManualClock() : previous_(setClock(this)) { setLocalTime(rt::Date::fromYmd(2024, 6, 15)); }
+std::string appTimeOfDay() { return rt::TimeOf(appClock().wallTime()); }
 
 void ManualClock::setLocalTime(rt::Date date, int hour, int minute, int second) {
   std::tm tm{};
@@ -40,8 +38,8 @@ void ManualClock::setLocalTime(rt::Date date, int hour, int minute, int second) 
   tm.tm_hour = hour;
   tm.tm_min = minute;
   tm.tm_sec = second;
-  tm.tm_isdst = -1;  // let the time zone decide whether summer time holds that day
-  wall_ = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  tm.tm_isdst = -1;  // the time zone decides whether summer time holds that day
+  setWallTime(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
 }
 
 }  // namespace vexa

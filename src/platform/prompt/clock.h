@@ -1,7 +1,6 @@
 #pragma once
-// Time goes through a clock that tests can drive: retry loops, self-closing notices, the
-// status-bar time and the date and time that reports print never read the system clock
-// directly.
+// Time goes through a clock that tests can drive: retry loops, self-closing notices and the
+// status-bar time never read the system clock directly.
 #include <chrono>
 #include <string>
 
@@ -12,11 +11,12 @@ namespace vexa {
 class Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
+  using WallTime = std::chrono::system_clock::time_point;
   virtual ~Clock() = default;
   virtual TimePoint now() const = 0;
   virtual void sleepFor(std::chrono::milliseconds d) = 0;
-  // The calendar time (the wall clock) that dates and times of day are read from.
-  virtual std::chrono::system_clock::time_point wallNow() const { return std::chrono::system_clock::now(); }
+  // The date and time of day, for what a report prints as its time of making.
+  virtual WallTime wallTime() const { return std::chrono::system_clock::now(); }
 };
 
 // The clock in use (the real one unless a test installed another).
@@ -28,28 +28,27 @@ Clock* setClock(Clock* c);
 rt::Date appToday();
 std::string appTimeOfDay();
 
-// A clock that only moves when told to; sleeping advances it at once. Its calendar time starts
-// at 15/06/2024 10:30:00 local time and moves with it.
+// A clock that only moves when told to; sleeping advances it at once.
 class ManualClock final : public Clock {
  public:
-  ManualClock();
+  ManualClock() : previous_(setClock(this)) {}
   ~ManualClock() override { setClock(previous_); }
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
   TimePoint now() const override { return now_; }
-  void sleepFor(std::chrono::milliseconds d) override { advance(d); }
-  void advance(std::chrono::milliseconds d) {
-    now_ += d;
-    wall_ += d;
-  }
-  std::chrono::system_clock::time_point wallNow() const override { return wall_; }
-  // Sets the calendar time to that local date and time of day.
+  void sleepFor(std::chrono::milliseconds d) override { now_ += d; }
+  void advance(std::chrono::milliseconds d) { now_ += d; }
+  // The wall time moves with the clock from the moment set (by default the start of the Unix
+  // epoch).
+  WallTime wallTime() const override { return wallStart_ + (now_ - TimePoint{}); }
+  void setWallTime(WallTime t) { wallStart_ = t - (now_ - TimePoint{}); }
+  // Sets the wall time to that local date and time of day.
   void setLocalTime(rt::Date date, int hour = 10, int minute = 30, int second = 0);
 
  private:
   Clock* previous_;
   TimePoint now_{};
-  std::chrono::system_clock::time_point wall_{};
+  WallTime wallStart_{};
 };
 
 }  // namespace vexa
