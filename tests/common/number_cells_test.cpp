@@ -37,7 +37,7 @@ TEST(NumberCells, ReportTextAndDescription) {
   EXPECT_EQ(fixedNumberText(123456, 5, 0), "*****");
   EXPECT_EQ(descriptionNumber(100, 2, 0), "**");
   EXPECT_EQ(descriptionNumber(750, 5, 0), "750");
-  // Digit-keeping text: the same while the integer part fits, wider rather than asterisks.
+  // Widened text: the same while the integer part fits, wider rather than asterisks.
   EXPECT_EQ(widenedNumberText(19.85, 8, 2), "   19.85");
   EXPECT_EQ(widenedNumberText(123456.7, 8, 2), "123456.7");
   EXPECT_EQ(widenedNumberText(1234567, 5, 0), "1234567");
