@@ -9,8 +9,14 @@ namespace vexa {
 // right-aligned and rounded; when that is too wide but the integer part fits, with as many
 // decimals as still fit; `width` asterisks only when the integer part alone is too wide.
 // 21.456 at 5/2 gives "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "*****".
-// Reports print with it; a requirement cell uses numberCell below, which never cuts.
+// A requirement cell uses numberCell below, which never cuts.
 std::string fixedNumberText(double value, int width, int decimals);
+
+// fixedNumberText without asterisks: a value whose integer part alone is wider than `width`
+// keeps every digit, without decimals, in a text as wide as it needs. The requirement reports
+// print with it, so no requirement is ever printed as "*****".
+// 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "123456", -250000 at 5/1 gives "-250000".
+std::string fittedNumberText(double value, int width, int decimals);
 
 // A value cell of a requirement row, written W/D->N: the value with `decimals` decimals, fewer
 // when it is wider than `width`, then normalised to 11 characters with `cellDecimals` decimals.

@@ -49,6 +49,16 @@ TEST(ManualClock, SleepingAdvancesTimeWithoutWaiting) {
   EXPECT_EQ(appClock().now() - t0, std::chrono::seconds(5));
 }
 
+TEST(ManualClock, WallTimeStartsWhereSetAndMovesWithTheClock) {
+  ManualClock c;
+  c.advance(std::chrono::minutes(3));
+  const auto start = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
+  c.setWallTime(start);
+  EXPECT_EQ(appClock().wallTime(), start);
+  appClock().sleepFor(std::chrono::seconds(90));
+  EXPECT_EQ(appClock().wallTime() - start, std::chrono::seconds(90));
+}
+
 TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {
   ScriptedPrompter p;
   PrintSetup pdf;
