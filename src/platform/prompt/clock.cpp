@@ -10,6 +10,7 @@ class SystemClock final : public Clock {
  public:
   TimePoint now() const override { return std::chrono::steady_clock::now(); }
   void sleepFor(std::chrono::milliseconds d) override { std::this_thread::sleep_for(d); }
+  std::chrono::system_clock::time_point wallTime() const override { return std::chrono::system_clock::now(); }
 };
 SystemClock& systemClock() {
   static SystemClock c;
