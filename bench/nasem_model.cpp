@@ -1,9 +1,12 @@
 // One NASEM 2021 evaluation of a lactating cow on a ten-feed ration: input check, tables,
-// every calculation stage.
+// every calculation stage and the 21 report tables; and the same with the nine-section text
+// report built from them (target: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include "models/nasem/nasem_model.h"
 #include "models/nasem/nasem_tables.h"
+#include "models/nasem/nasem_text_report.h"
+#include "platform/prompt/clock.h"
 
 namespace {
 
@@ -55,5 +58,17 @@ void BM_NasemEvaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NasemEvaluation)->Unit(benchmark::kMicrosecond);
+
+void BM_NasemEvaluationWithTextReport(benchmark::State& state) {
+  const NasemInput in = tenFeedRation();
+  const std::vector<int> sections{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (auto _ : state) {
+    NasemRun run = NASEM_2020(in);
+    if (!run.ok()) state.SkipWithError(run.error->message.c_str());
+    std::string text = DOREPORT(sections, run.result.An_Type, run.result.tables, vexa::appClock());
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_NasemEvaluationWithTextReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
