@@ -40,8 +40,5 @@ void expectGoldenFile(const std::filesystem::path& golden, const std::string& te
 
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();
-// The moment of a local date and time of day, for a ManualClock's calendar time.
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
-                                                int second);
 
 }  // namespace vexa::test
