@@ -70,18 +70,6 @@ std::string runCommand(const std::string& command, int* status) {
   return out;
 }
 
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
-
 std::vector<std::string> crlfLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -91,15 +79,23 @@ std::vector<std::string> crlfLines(const std::string& text) {
   return lines;
 }
 
-void expectGoldenFile(const std::filesystem::path& golden, const std::string& text) {
-  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1') writeFile(golden, text);
-  EXPECT_EQ(readFile(golden), text) << "text differs from " << golden;
-}
-
 std::filesystem::path artifactDir() {
   auto dir = std::filesystem::path(VEXA_BINARY_DIR) / "artifacts";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }
 
 }  // namespace vexa::test

@@ -30,13 +30,13 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes);
 std::string runCommand(const std::string& command, int* status = nullptr);
 // Debian's own interpreter, where python3-dbfread lives.
 inline const char* kSystemPython = "/usr/bin/python3";
-// The moment of a local date and time (month 1 to 12), for a ManualClock's wall time.
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute, int second);
 // The lines of a report text, each ended by CR LF (without them); text after the last CR LF is a
 // test failure.
 std::vector<std::string> crlfLines(const std::string& text);
-// Compares the text with the golden file, which VEXA_UPDATE_GOLDEN=1 rewrites first.
-void expectGoldenFile(const std::filesystem::path& golden, const std::string& text);
+
+// The moment of a local date and time of day (month 1 to 12), for a ManualClock's wall time.
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                int second);
 
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();

@@ -16,6 +16,7 @@
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vexa::nrc1989 {
@@ -29,7 +30,7 @@ Nrc1989Input kind(Nrc1989Input in, int reportKind) {
 }
 
 void expectGolden(const std::string& name, const std::string& text) {
-  vexa::test::expectGoldenFile(fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc1989/golden" / name, text);
+  vexa::test::expectGoldenText("models/nrc1989/golden", name, text);
 }
 
 class Nrc1989Report : public ::testing::Test {

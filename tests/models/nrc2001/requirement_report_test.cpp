@@ -38,10 +38,21 @@ Nrc2001Result run(const Nrc2001Input& in) {
   return out.result;
 }
 
-// The report's lines without their CR LF, each 100 characters.
+// The report's lines without their CR LF; every line must be 100 characters and end in CR LF.
 std::vector<std::string> reportLines(const std::string& text) {
-  std::vector<std::string> lines = vexa::test::crlfLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(rt::Len(lines[i]), 100) << "line " << i + 1 << ": " << lines[i];
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "the last line has no CR LF: " << text.substr(start);
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(rt::Len(lines.back()), 100) << "line " << lines.size() << ": " << lines.back();
+    EXPECT_EQ(lines.back().find('\n'), std::string::npos);
+    start = end + 2;
+  }
   return lines;
 }
 
@@ -54,7 +65,10 @@ std::string lineAfter(const std::vector<std::string>& lines, const std::string& 
 }
 
 void expectGolden(const std::string& name, const std::string& text) {
-  vexa::test::expectGoldenFile(fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc2001/golden" / name, text);
+  const fs::path golden = fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc2001/golden" / name;
+  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1')
+    vexa::test::writeFile(golden, text);
+  EXPECT_EQ(vexa::test::readFile(golden), text) << "report differs from " << golden;
 }
 
 TEST(Nrc2001Report, GoldenReportOfEachTypeAndCalfSchedule) {

@@ -17,6 +17,7 @@
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vexa::nrcbeef {
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void expectGolden(const std::string& name, const std::string& text) {
-  vexa::test::expectGoldenFile(fs::path(VEXA_SOURCE_DIR) / "tests/models/nrcbeef/golden" / name, text);
+  vexa::test::expectGoldenText("models/nrcbeef/golden", name, text);
 }
 
 // The line that starts with `label` after the 7-blank indent.
