@@ -17,26 +17,6 @@ const NasemRun& runFixture(const std::string& name) {
   return it->second;
 }
 
-FixedReportTime::FixedReportTime() {
-  if (const char* tz = std::getenv("TZ")) {
-    hadTz_ = true;
-    previousTz_ = tz;
-  }
-  setenv("TZ", "UTC", 1);
-  tzset();
-  using namespace std::chrono;
-  clock_.setWallTime(sys_days{year{2024} / March / 5} + hours{14} + minutes{7} + seconds{9});
-}
-
-FixedReportTime::~FixedReportTime() {
-  if (hadTz_) {
-    setenv("TZ", previousTz_.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-}
-
 NasemResult resultWithFeeds(const std::string& animalType, const std::vector<std::string>& names) {
   NasemInput input;
   input.Fd_ShortNames = minimalShortNames();
