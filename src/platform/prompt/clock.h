@@ -2,6 +2,9 @@
 // Time goes through a clock that tests can drive: retry loops, self-closing notices and the
 // status-bar time never read the system clock directly.
 #include <chrono>
+#include <string>
+
+#include "platform/rt/dates.h"
 
 namespace vexa {
 
@@ -21,6 +24,10 @@ Clock& appClock();
 // Installs a clock (not owned) and returns the previous one; nullptr restores the real one.
 Clock* setClock(Clock* c);
 
+// Today's date and the time of day ("HH:MM:SS") of the clock in use, in local time.
+rt::Date appToday();
+std::string appTimeOfDay();
+
 // A clock that only moves when told to; sleeping advances it at once.
 class ManualClock final : public Clock {
  public:
@@ -35,6 +42,8 @@ class ManualClock final : public Clock {
   // epoch).
   WallTime wallTime() const override { return wallStart_ + (now_ - TimePoint{}); }
   void setWallTime(WallTime t) { wallStart_ = t - (now_ - TimePoint{}); }
+  // Sets the wall time to that local date and time of day.
+  void setLocalTime(rt::Date date, int hour = 10, int minute = 30, int second = 0);
 
  private:
   Clock* previous_;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/operation_state.h"
@@ -27,6 +26,7 @@
 #include "platform/win/places.h"
 #include "problem/sample_library.h"
 #include "reports/current_report.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vexa::nasem {
@@ -105,12 +105,7 @@ TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
   EXPECT_EQ(vexa::test::readFile(r.file), r.text);
   EXPECT_EQ(reports::currentReport().G_RAPFILE, r.file.string());
   EXPECT_TRUE(modelReached());
-  const fs::path golden =
-      fs::path(VEXA_SOURCE_DIR) / "tests/models/nasem/golden/report_window_cow.txt";
-  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1') {
-    vexa::test::writeFile(golden, r.text);
-  }
-  EXPECT_EQ(r.text, vexa::test::readFile(golden)) << "differs from " << golden;
+  vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
 }
 
 TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {

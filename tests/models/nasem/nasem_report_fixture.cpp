@@ -1,8 +1,5 @@
 #include "nasem_report_fixture.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <map>
 
 #include "models/nasem/nasem_tables.h"
