@@ -41,6 +41,18 @@ double worstRowViolation(const LpProblem& lp, const std::vector<double>& x) {
   return worst;
 }
 
+// A ration of 3 to 30 feeds, 3 to 25 nutrients, up to 3 ratios and up to 3 groups.
+RationShape randomShape(RationGenerator& gen, bool inra, RationVariant variant) {
+  RationShape shape;
+  shape.inra = inra;
+  shape.feeds = 3 + gen.pick(28);
+  shape.nutrients = 3 + gen.pick(23);
+  shape.ratios = gen.pick(4);
+  shape.groups = gen.pick(4);
+  shape.variant = variant;
+  return shape;
+}
+
 struct Outcomes {
   int optimal = 0, infeasible = 0, unbounded = 0, degeneratePivots = 0;
 };
@@ -53,17 +65,12 @@ Outcomes compareWithGlpk(const test::TempHome& home, std::uint64_t seed, int cou
   RationGenerator gen(seed);
   Outcomes out;
   for (int id = 0; id < count; ++id) {
-    RationShape shape;
-    shape.inra = inra;
-    shape.feeds = 3 + gen.pick(28);
-    shape.nutrients = 3 + gen.pick(23);
-    shape.ratios = gen.pick(4);
-    shape.groups = gen.pick(4);
     const int v = id % 20;
-    shape.variant = v < 11   ? RationVariant::Feasible
-                    : v < 14 ? RationVariant::Infeasible
-                    : v < 16 ? RationVariant::Unbounded
-                             : RationVariant::Degenerate;
+    const RationShape shape = randomShape(gen, inra,
+                                          v < 11   ? RationVariant::Feasible
+                                          : v < 14 ? RationVariant::Infeasible
+                                          : v < 16 ? RationVariant::Unbounded
+                                                   : RationVariant::Degenerate);
     const OptimizerInput input = gen.make(shape);
     const LeastCostModel model = buildLeastCostModel(input, profile);
     const LpResult ours = solveLp(toStandardForm(model.lp));
@@ -139,13 +146,8 @@ TEST(GlpkComparison, MultipliersAreZeroForSlackRowsAndMinusGlpksDuals) {
     const ModelProfile profile = inra ? ModelProfile::inra() : ModelProfile::standard();
     RationGenerator gen(inra ? 3903 : 3901);
     for (int id = 0; id < 160; ++id) {
-      RationShape shape;
-      shape.inra = inra;
-      shape.feeds = 3 + gen.pick(28);
-      shape.nutrients = 3 + gen.pick(23);
-      shape.ratios = gen.pick(4);
-      shape.groups = gen.pick(4);
-      shape.variant = id % 5 == 4 ? RationVariant::Degenerate : RationVariant::Feasible;
+      const RationShape shape =
+          randomShape(gen, inra, id % 5 == 4 ? RationVariant::Degenerate : RationVariant::Feasible);
       const LeastCostModel model = buildLeastCostModel(gen.make(shape), profile);
       const LpResult ours = solveLp(toStandardForm(model.lp));
       if (!ours.optimum()) continue;
