@@ -10,6 +10,7 @@
 #include "app/ui/startup_host.h"
 #include "version.h"
 #include "platform/gui/qt_prompter.h"
+#include "platform/gui/text_edits.h"
 #include "platform/gui/tooltips.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   vexa::gui::QtPrompter prompter;
   vexa::gui::TooltipSupply::install();
+  vexa::gui::installPasteGuard(&app);
 
   vexa::QtStartupHost host;
   prompter.setStatusSink([&host](const std::string& text) {

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
@@ -121,6 +122,9 @@ MatrixStore::MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::v
 
 std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
   if (!problem::openMatrixTable(kind)) return nullptr;
+  // The wait window stands, drawn, while the rows are read.
+  const std::unique_ptr<Progress> wait = prompter().startWait(kReadingCaption, kReadingText);
+  appClock().sleepFor(std::chrono::milliseconds(200));
   CRYPTDBSERVER& srv = *problem::G_RMSRV;
   const int descriptive = problem::G_RMBMOFS;
   std::vector<ArrayField> fields;

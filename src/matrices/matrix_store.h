@@ -43,6 +43,10 @@ struct NutrientDefinition {
   int decimals = 0;
 };
 
+// The wait window that stands while a matrix is read into the editor.
+inline constexpr const char* kReadingCaption = "Transaction Message...";
+inline constexpr const char* kReadingText = "Data is being read! Please wait...";
+
 // GETBMDATA: the definitions of a matrix kind in table order; nullopt when the table cannot be
 // opened (the opener has said why).
 std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind);
@@ -52,7 +56,8 @@ class MatrixStore {
   MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::vector<ArrayRow> rows,
               int descriptiveFields);
 
-  // Reads the matrix table of a kind from the current operation's folder; nullptr when it
+  // Reads the matrix table of a kind from the current operation's folder, the wait window
+  // "Data is being read! Please wait..." standing while the rows are read; nullptr when it
   // cannot be opened (the opener has said why).
   static std::unique_ptr<MatrixStore> load(MatrixKind kind);
 

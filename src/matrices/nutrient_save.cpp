@@ -40,7 +40,19 @@ void removeQuietly(const fs::path& p) {
   fs::remove(p, ec);
 }
 
-// Writes the definition rows into a new table at `file`.
+std::string stepText(SaveStep step) {
+  switch (step) {
+    case SaveStep::Definitions: return "Nutrient definitions could not be written: ";
+    case SaveStep::CreateScratch: return "Unable to create new RM file.";
+    case SaveStep::CopyMatrix: return "File copy failed!";
+    case SaveStep::CarryRows: return "Failed to add records to new RM file!";
+    case SaveStep::Replace: return "File copy failed!";
+  }
+  return {};
+}
+
+}  // namespace
+
 void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition>& defs) {
   dbf::Table::create(file, problem::BM_CREATESTRUCT());
   dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
@@ -54,19 +66,6 @@ void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition
   }
   t.commit();
 }
-
-std::string stepText(SaveStep step) {
-  switch (step) {
-    case SaveStep::Definitions: return "Nutrient definitions could not be written: ";
-    case SaveStep::CreateScratch: return "Unable to create new RM file.";
-    case SaveStep::CopyMatrix: return "File copy failed!";
-    case SaveStep::CarryRows: return "Failed to add records to new RM file!";
-    case SaveStep::Replace: return "File copy failed!";
-  }
-  return {};
-}
-
-}  // namespace
 
 void setSaveStepFailure(std::function<bool(SaveStep)> failAt) { failHook() = std::move(failAt); }
 

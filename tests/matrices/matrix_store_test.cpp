@@ -12,6 +12,7 @@
 #include "matrices/feed_form.h"
 #include "matrices/matrix_backup.h"
 #include "matrices/nutrient_save.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
@@ -98,6 +99,7 @@ class MatrixFixture : public ::testing::Test {
 
   test::TempHome home;
   ScriptedPrompter prompts;
+  ManualClock clock;  // the wait window's pause passes at once
 };
 
 std::vector<std::string> names(std::initializer_list<int> order) {
@@ -119,8 +121,15 @@ TEST_F(MatrixFixture, EachMatrixOpensWithItsLayout) {
                         Case{MatrixKind::Nasem, 7, 4, true, true}, Case{MatrixKind::Nrc, 5, 2, false, false}}) {
     SCOPED_TRACE(problem::matrixInfo(c.kind).tag);
     ASSERT_TRUE(problem::createMatrixTable(c.kind));
+    const std::size_t before = prompts.shown().size();
     auto m = MatrixStore::load(c.kind);
     ASSERT_TRUE(m);
+    // The wait window stood while the rows were read, and is gone.
+    ASSERT_EQ(prompts.shown().size(), before + 1);
+    EXPECT_EQ(prompts.shown().back().kind, "wait");
+    EXPECT_EQ(prompts.shown().back().caption, "Transaction Message...");
+    EXPECT_EQ(prompts.shown().back().text, "Data is being read! Please wait...");
+    EXPECT_EQ(prompts.waitsOpen(), 0);
     EXPECT_EQ(m->descriptiveFields(), c.descriptive);
     EXPECT_EQ(m->rowCount(), 1);
     EXPECT_EQ(m->layout().frozenColumns, c.frozen);
@@ -132,6 +141,7 @@ TEST_F(MatrixFixture, EachMatrixOpensWithItsLayout) {
 
 TEST_F(MatrixFixture, MissingTableIsReportedAndNothingOpens) {
   EXPECT_EQ(MatrixStore::load(MatrixKind::Program), nullptr);
+  ASSERT_EQ(prompts.shown().size(), 1u) << "no wait window for a table that did not open";
   ASSERT_EQ(prompts.messages().size(), 1u);
   EXPECT_NE(prompts.messages()[0].find("There is no MATKUMAD7.DBF file..!"), std::string::npos);
 }

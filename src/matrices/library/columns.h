@@ -19,9 +19,12 @@ enum class Source {
   Thousandth,   // the library cell / 1000, exactly in decimal (IU -> 1000 IU)
   Hundredth,    // the library cell / 100, exactly in decimal (% -> fraction)
   Unadjusted,   // "1.00": the processing adjustment of a feed without one (NRC 2001)
-  LigninNdfDigestibility,  // 0.75 x (NDF - L) x (1 - (L / NDF)^0.667) / NDF (NRC 2001),
-                           // from the library's NDF and lignin
+  LigninNdfDigestibility,  // 0.75 x (NDFn - L) x (1 - (L / NDFn)^0.667) / NDF (NRC 2001),
+                           // NDFn = NDF - NDFIP, from the library's NDF, NDFIP and lignin
   Calculated,   // the energy and nutrient calculator of the program matrix
+  CalfLiquid,   // calf liquid feeds only (blank for every other feed): the young calf's energy
+                // values and digestible protein from the library's CP, fat and ash by the
+                // NRC 2001 rules for liquid feeds (calfLiquidValues in starting_tables.h)
 };
 
 struct ColumnEntry {

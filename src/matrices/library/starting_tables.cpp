@@ -29,6 +29,15 @@ using problem::MatrixKind;
 namespace {
 
 constexpr int kValueWidth = 11;
+constexpr std::string_view kCalfLiquidCategory = "Calf Liquid Feed";
+
+// NRC 2001, young calf: liquid feeds.
+inline constexpr struct CalfLiquidConstants {
+  double geProtein = 5.86, geFat = 9.37, geCarbohydrate = 3.95;  // Mcal/kg of each
+  double deOfGe = 0.97, meOfDe = 0.96;
+  double nemOfMe = 0.86, negOfMe = 0.69;
+  double digestibleCp = 0.93;
+} kCalfLiquid;
 
 std::string rightAligned(const std::string& text) { return text.empty() ? text : rt::PadL(text, kValueWidth); }
 
@@ -49,6 +58,26 @@ std::string ligninNdfDigestibility(const std::string& ndfText, const std::string
   return formatted(0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) / ndf, decimals);
 }
 
+// The calf values of a liquid feed's column; empty for every other feed and for a feed whose
+// protein, fat or ash the library leaves blank.
+std::string calfLiquidValue(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
+  if (csv.cell(row, "Fd_Category") != kCalfLiquidCategory) return {};
+  const std::string& cp = csv.cell(row, "Fd_CP");
+  const std::string& fat = csv.cell(row, "Fd_CFat");
+  const std::string& ash = csv.cell(row, "Fd_Ash");
+  if (rt::IsBlank(cp) || rt::IsBlank(fat) || rt::IsBlank(ash)) return {};
+  const CalfLiquidValues v = calfLiquidValues(rt::Val(cp), rt::Val(fat), rt::Val(ash));
+  const std::string_view field = e.field;
+  const double value = field == "CGE"     ? v.CGE
+                       : field == "CDE"   ? v.CDE
+                       : field == "CMEG"  ? v.CMEG
+                       : field == "CME_CGE" ? v.CME_CGE
+                       : field == "CNEM"  ? v.CNEM
+                       : field == "CNEG"  ? v.CNEG
+                                          : v.CDCP;
+  return formatted(value, e.decimals);
+}
+
 // The value text of one column for library row `row`, before the calculator.
 std::string valueOf(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
   switch (e.source) {
@@ -66,6 +95,8 @@ std::string valueOf(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
     case Source::LigninNdfDigestibility:
       return ligninNdfDigestibility(csv.cell(row, "Fd_NDF"), csv.cell(row, "Fd_NDFIP"),
                                     csv.cell(row, "Fd_Lg"), e.decimals);
+    case Source::CalfLiquid:
+      return calfLiquidValue(e, csv, row);
   }
   return {};
 }
@@ -129,6 +160,19 @@ bool moveInPlace(const fs::path& from, const fs::path& to, std::string* error) {
 }
 
 }  // namespace
+
+CalfLiquidValues calfLiquidValues(double cp, double fat, double ash) {
+  const CalfLiquidConstants& k = kCalfLiquid;
+  CalfLiquidValues v;
+  v.CGE = (k.geProtein * cp + k.geFat * fat + k.geCarbohydrate * (100 - cp - fat - ash)) / 100;
+  v.CDE = k.deOfGe * v.CGE;
+  v.CMEG = k.meOfDe * v.CDE;
+  v.CME_CGE = v.CGE > 0 ? v.CMEG / v.CGE : 0;
+  v.CNEM = k.nemOfMe * v.CMEG;
+  v.CNEG = k.negOfMe * v.CMEG;
+  v.CDCP = k.digestibleCp * cp;
+  return v;
+}
 
 std::string shiftDecimal(const std::string& text, int places) {
   const std::string t = rt::AllTrim(text);

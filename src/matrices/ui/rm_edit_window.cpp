@@ -584,7 +584,7 @@ void RM_EDIT_WINDOW::YMKAYDIR() {
 }
 
 void RM_EDIT_WINDOW::RMEDIT(bool newFeed) {
-  if (!feedFormsAvailable()) {
+  if (!feedFormsAvailable(store_->kind())) {
     infoBox(kNotAvailable);
     return;
   }

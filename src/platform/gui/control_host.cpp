@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "platform/gui/icons.h"
+#include "platform/gui/text_edits.h"
 
 namespace vexa::gui {
 
@@ -37,8 +38,8 @@ QWidget* standardWidget(Kind kind, QWidget* parent) {
     case Kind::FixedText:
     case Kind::FixedBitmap: return new QLabel(parent);
     case Kind::Edit: return new QLineEdit(parent);
-    case Kind::MultiEdit: return new QPlainTextEdit(parent);
-    case Kind::RichEdit: return new QTextEdit(parent);
+    case Kind::MultiEdit: return new PlainTextEdit(parent);
+    case Kind::RichEdit: return new TextEdit(parent);
     case Kind::PushButton:
     case Kind::DefaultButton: return new QPushButton(parent);
     case Kind::CheckBox: return new QCheckBox(parent);

@@ -36,7 +36,7 @@ std::string s(const QString& q) { return q.toStdString(); }
 // --- text area --------------------------------------------------------------------------
 
 JQRICHEDIT::JQRICHEDIT(QWidget* parent, std::function<void()> onEscape, CommandRunner onCommand)
-    : QTextEdit(parent), onEscape_(std::move(onEscape)) {
+    : gui::TextEdit(parent), onEscape_(std::move(onEscape)) {
   setObjectName(QStringLiteral("ODCRICHEDIT"));
   setProperty("ctlId", 4711);
   setAcceptRichText(true);
@@ -53,7 +53,7 @@ void JQRICHEDIT::keyPressEvent(QKeyEvent* event) {
     if (onEscape_) onEscape_();
     return;
   }
-  QTextEdit::keyPressEvent(event);
+  gui::TextEdit::keyPressEvent(event);
 }
 
 void JQRICHEDIT::contextMenuEvent(QContextMenuEvent* event) {

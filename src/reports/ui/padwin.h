@@ -6,7 +6,6 @@
 // calculator, and a save question before a changed document closes. The document rules live
 // in EditorDocument; the main window's side (opening windows, the editor list and menu) in
 // ReportEditors.
-#include <QTextEdit>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/text_edits.h"
 #include "reports/editor_document.h"
 
 namespace vexa::gui {
@@ -22,8 +22,9 @@ class CommandSet;
 
 namespace vexa::reports {
 
-// The text area: Escape runs the window's closing step; its context menu is ED_CONT_MENU.
-class JQRICHEDIT : public QTextEdit {
+// The text area: Escape runs the window's closing step; its context menu is ED_CONT_MENU. A
+// paste takes only text or HTML from the clipboard (gui::TextEdit).
+class JQRICHEDIT : public gui::TextEdit {
   Q_OBJECT
 
  public:

@@ -13,6 +13,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/picking_fixture.h"
 #include "dialogs/pickers.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "dialogs/safety_margin.h"
 #include "entry/ui/nutrient_panes.h"
@@ -123,7 +124,7 @@ class NutrientPanes : public test::ShellTest {
   void chooseNrc(int istype) {
     prompter.modal([istype](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(d);
-      choice.checked = istype;
+      if (!choice.isChecked(istype)) choice.BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(istype - 1)].name);
       return choice.PB_TAMAM();
     });
   }
@@ -595,13 +596,15 @@ TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().G_BMGIR[0][bm::FIXED] = n3(20);
   auto pane = make<CW_SUB_FORM_BM>();
-  marginOf("-100");
-  pane->KMTEMNIPAYS();
-  EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
-  EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), kB);
-  EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), kB);
-  ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0], dialogs::kMarginRefused);
+  for (const char* refused : {"-10", "-100"}) {
+    marginOf(refused);
+    pane->KMTEMNIPAYS();
+    EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
+    EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), kB);
+    EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), kB);
+    EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
+  }
+  ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_FALSE(owner.changed);
   // Without a DMI value: the pane's own words.
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", ""));

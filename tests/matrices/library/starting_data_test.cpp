@@ -113,6 +113,26 @@ TEST_F(FirstStart, SampleFeedsReadBackAsPublished) {
       {MatrixKind::Nrc, "274", "VITA", "2500"},
       {MatrixKind::Nrc, "271", "CATEGORY", "Calf Feed - Milk"},
       {MatrixKind::Nrc, "271", "FATDIGEST", ""},
+      // Calf liquid feeds carry the young calf's values (NRC 2001 liquid feeds): whole milk,
+      // CP 25.4, fat 30.8, ash 6.3 % of DM: GE (5.86 CP + 9.37 fat + 3.95 (100 - CP - fat -
+      // ash)) / 100, DE 0.97 GE, ME 0.96 DE, NEm 0.86 ME, NEg 0.69 ME, digestible CP 0.93 CP.
+      {MatrixKind::Nrc, "271", "CGE", "5.8557"},
+      {MatrixKind::Nrc, "271", "CDE", "5.6800"},
+      {MatrixKind::Nrc, "271", "CMEG", "5.4528"},
+      {MatrixKind::Nrc, "271", "CME_CGE", "0.9312"},
+      {MatrixKind::Nrc, "271", "CNEM", "4.6894"},
+      {MatrixKind::Nrc, "271", "CNEG", "3.7624"},
+      {MatrixKind::Nrc, "271", "CDCP", "23.622"},
+      // Milk replacer 20 CP 20 fat (CP 20.8, fat 20.8, ash 6).
+      {MatrixKind::Nrc, "262", "CGE", "5.2376"},
+      {MatrixKind::Nrc, "262", "CMEG", "4.8773"},
+      {MatrixKind::Nrc, "262", "CNEM", "4.1945"},
+      {MatrixKind::Nrc, "262", "CNEG", "3.3653"},
+      {MatrixKind::Nrc, "262", "CDCP", "19.344"},
+      // Other feeds, calf starters among them, keep these cells blank.
+      {MatrixKind::Nrc, "48", "CMEG", ""},
+      {MatrixKind::Nrc, "272", "CGE", ""},
+      {MatrixKind::Nrc, "272", "CDCP", ""},
       {MatrixKind::Nrc, "25", "CATEGORY", "Fat Supplement"},
       {MatrixKind::Nrc, "25", "ENEQCLASS", "Fatty Acid"},
       {MatrixKind::Nrc, "197", "CATEGORY", "Vitamin/Mineral"},

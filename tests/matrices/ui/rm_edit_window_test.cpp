@@ -12,7 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/ui/shell_fixture.h"
+#include "matrices/ui/editor_fixture.h"
 #include "common/command_ids.h"
 #include "common/operation_state.h"
 #include "common/ui/grid_clipboard.h"
@@ -30,33 +30,13 @@ using matrices::RM_EDIT_WINDOW;
 using problem::MatrixKind;
 namespace fs = std::filesystem;
 
-class EditorWindow : public WindowTest {
+class EditorWindow : public EditorWindowTest {
  protected:
-  // The main window on the screen, as the program shows it.
-  RM_EDIT_WINDOW* openEditor(int selectId) {
-    window->show();
-    menu().action(selectId)->trigger();
-    QApplication::processEvents();
-    menu().action(cmd::ID_EDIT_MATRIX)->trigger();
-    QApplication::processEvents();
-    return window->findChild<RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
-  }
-  void closeEditor(RM_EDIT_WINDOW* editor) {
-    editor->close();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   QStringList menuBarTitles() {
     QStringList out;
     for (QAction* a : window->menuBar()->actions()) out << a->text();
     return out;
   }
-  // Triggers a command as a click on its item does; the command runs once the click returned.
-  static void click(gui::CommandSet& set, int id) {
-    set.action(id)->trigger();
-    QApplication::processEvents();
-  }
-  std::size_t shownCount() const { return prompter.shown().size(); }
 };
 
 TEST_F(EditorWindow, ItsOwnMenuReplacesTheMainMenuUntilItCloses) {
@@ -204,7 +184,7 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   QTest::keyClick(view, Qt::Key_5);
   EXPECT_TRUE(editor->grid()->isEditing());
   editor->grid()->commitEdit();
-  // A double click asks for the feed form, which this version does not have yet.
+  // A double click opens the feed form of its row, not the cell's editor.
   const std::size_t before = shownCount();
   QWidget* cells = view->viewport();
   const QRect cell = view->visualRect(view->model()->index(0, nutrient - 1));
@@ -212,7 +192,8 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   QApplication::processEvents();
   EXPECT_FALSE(editor->grid()->isEditing());
   ASSERT_EQ(shownCount(), before + 1);
-  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+  EXPECT_EQ(prompter.shown().back().kind, "modal");
+  EXPECT_EQ(prompter.shown().back().caption, "YM_YAZ_FKAYDET_DLG");
   prompter.answer(Answer::No);
   closeEditor(editor);
 }

@@ -171,6 +171,28 @@ TEST_F(LibraryFeeds, ForageNdfDigestibilityIsThePublishedLigninEquation) {
   EXPECT_GT(forages, 20);
 }
 
+// A young calf fed milk replacer from the library: the replacer's calf energies reach the
+// calf's evaluation, so the energy left after maintenance allows a gain (CADGENE was -9999 while
+// the library's liquid feeds carried no calf energies).
+TEST_F(LibraryFeeds, YoungCalfOnMilkReplacerGains) {
+  const std::vector<RationRow> all = allFeeds();
+  const RationRow* replacer = byName(all, "Milk replacer 20 CP 20 fat");
+  ASSERT_NE(replacer, nullptr);
+  EXPECT_NEAR((*replacer)[rp::CMEG], 4.877, 0.001);
+  EvalInput in;
+  in.ration = {*replacer};
+  in.ration[0][rp::DMFED] = 0.6f;
+  in.DMI = 0.6;
+  in.animal = test::calfArray("45", "20", "400");
+  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  ASSERT_TRUE(out.ok()) << out.error->message;
+  const EvalResult& r = out.result;
+  EXPECT_NEAR(r.CMEDENS, 4.877, 0.001);
+  EXPECT_GT(r.CNEGROW, 0);
+  EXPECT_GT(r.CADGENE, 0);
+  EXPECT_LT(r.CADGENE, 1.0) << "kg/day: a plausible gain on 0.6 kg of replacer DM";
+}
+
 TEST_F(LibraryFeeds, LactatingCowOnTenFeeds) {
   const std::vector<RationRow> all = allFeeds();
   EvalInput in;

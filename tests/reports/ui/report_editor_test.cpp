@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFontInfo>
 #include <QMdiArea>
 #include <QTextBlock>
@@ -229,6 +231,25 @@ TEST_F(ReportEditorTest, CommandsGoToTheActiveEditorElseTheMainWindow) {
   EXPECT_EQ(calls_.back(), "HELPINDEX");
   editors_->dispatch("RE_FILENEW");
   EXPECT_EQ(editors_->CHILDWINDOWS().size(), 2u);
+}
+
+// Right after the desktop starts the clipboard holds nothing at all: Ctrl+V, the menu's Paste
+// and the context menu's Paste leave the text as it was; text on the clipboard still pastes.
+TEST_F(ReportEditorTest, PasteWithAnEmptyClipboardDoesNothing) {
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  w->ODCRICHEDIT->setPlainText("hello");
+  shell_.mdiArea()->setActiveSubWindow(w);
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  test::pressKey(w->ODCRICHEDIT, Qt::Key_V, Qt::ControlModifier);
+  editors_->dispatch("PASTE");
+  w->PASTE();
+  flush();
+  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "hello");
+  QApplication::clipboard()->setText(QStringLiteral("X"));
+  test::pressKey(w->ODCRICHEDIT, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "Xhello");
+  QApplication::clipboard()->clear();
 }
 
 TEST_F(ReportEditorTest, PrintGoesThroughThePrinterDialogAndCanMakeAPdf) {
