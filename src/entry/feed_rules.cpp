@@ -25,8 +25,20 @@ double numberOf(std::string_view text) {
   return rt::Val(t);
 }
 
-// The text of a typed number: digits and a point, at most one point, something to read.
-bool isNumberText(std::string_view text) { return isUnsignedNumberText(text); }
+// A number as a cell takes it from the clipboard: digits and at most one point, with a leading
+// minus where the cell takes one.
+bool isNumberText(std::string_view text, bool allowMinus) {
+  const std::string t = rt::AllTrim(text);
+  if (allowMinus && !t.empty() && t[0] == '-') return isUnsignedNumberText(t.substr(1));
+  return isUnsignedNumberText(t);
+}
+
+bool hasMinus(std::string_view text) { return text.find('-') != std::string_view::npos; }
+
+// The fixed value and the limits; these are the cells that may take a minus.
+bool isBoundField(std::string_view field) {
+  return field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT";
+}
 
 std::string number3(double value) { return rt::Str(MROUND(value, 3), kNumWidth, 3); }
 
@@ -166,7 +178,7 @@ std::string feedRowKey(std::string_view nameCell, int nutrientSystem) {
 }
 
 FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
-                           std::string_view before, const FeedBounds& row) {
+                           std::string_view before, const FeedBounds& row, Sign sign) {
   FeedCellChange out;
   std::string text = rt::AllTrim(typed);
   if (text.empty()) {
@@ -174,6 +186,13 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     return out;
   }
   const std::string refusedText = before.empty() ? kBlank : std::string(before);
+  const bool signedCell = sign == Sign::Signed && isBoundField(field);
+  if (feedEditable(field) && hasMinus(text) && !signedCell) {
+    // A minus where the cell takes none: the cell keeps what it held, and the tone says so.
+    out.tone = true;
+    out.text = refusedText;
+    return out;
+  }
   if (field == "YMPRICE") {
     out.text = SDAYA2(text, 3);
     out.priceChanged = true;
@@ -220,19 +239,27 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     out.blankLower = !isEmpty(row.lower);
     out.blankUpper = !isEmpty(row.upper);
   }
-  out.text = SDAYA2(text, 3);
+  out.text = signedCell ? SDAYA(text, 3) : SDAYA2(text, 3);
   return out;
 }
 
-FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row) {
+FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row,
+                         Sign sign) {
   FeedCellChange out;
   out.text = std::string(clip);
   const bool numeric = feedEditable(field);
-  if (numeric && !isEmpty(clip) && !isNumberText(clip)) {
+  if (numeric && !isEmpty(clip) && !isNumberText(clip, true)) {
     // Text that is not a number would count as 0 in every later sum.
     out.refused = true;
     out.caption = "Error...";
     out.message = kNotNumberText;
+    return out;
+  }
+  if (numeric && hasMinus(clip) && !(sign == Sign::Signed && isBoundField(field))) {
+    // A negative number where the cell takes none: refused with the tone, never turned
+    // positive.
+    out.refused = true;
+    out.tone = true;
     return out;
   }
   const double value = numberOf(clip);
