@@ -326,8 +326,8 @@ std::vector<problem::Row> fromArrayRows(const std::vector<ArrayRow>& rows) {
   return out;
 }
 
-ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
-                                const problem::ActiveProblem& p, bool toDryMatter) {
+ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::ActiveProblem& p,
+                                bool toDryMatter) {
   ModeConversion out;
   int dmRow = -1;
   for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
@@ -342,7 +342,8 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
   }
   for (problem::Row& row : rows) {
     if (row.empty()) continue;
-    const int feed = p.findFeed(feedRowKey(row[0], p.G_BMSISTEM));
+    const std::string key = feedRowKey(row[0], p.G_BMSISTEM);
+    const int feed = p.findFeed(key);
     double dm = 0;
     if (feed >= 0 && dmRow < static_cast<int>(p.G_AKTMAT.size())) {
       const problem::Cells& m = p.G_AKTMAT[static_cast<std::size_t>(dmRow)];
@@ -352,8 +353,15 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
       if (c >= static_cast<int>(row.size()) || isEmpty(row[static_cast<std::size_t>(c)])) continue;
       std::string& text = row[static_cast<std::size_t>(c)];
       if (dm > 0) {
-        const double v = rt::Val(text);
-        text = number3(toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm));
+        // Converted from the full-precision value of the last switch while the cell still
+        // shows what that switch wrote; only the text shown is rounded.
+        problem::ExactBound& exact = p.exactFeedBounds[rt::keyFold(key) + "|" + std::to_string(c)];
+        const double v = rt::AllTrim(exact.shown) == rt::AllTrim(text) && !exact.shown.empty()
+                             ? exact.value
+                             : rt::Val(text);
+        const double converted = toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm);
+        text = number3(converted);
+        exact = {converted, text};
         out.changed = true;
       } else {
         out.warnings.push_back(toDryMatter ? "% DM is 0.00" : "% DM is 0.0");

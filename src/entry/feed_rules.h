@@ -110,9 +110,12 @@ struct ModeConversion {
   bool changed = false;               // at least one cell got a new value
 };
 inline constexpr const char* kNoDmText = "DM rate is not on the list yet...";
-// `toDryMatter`: as fed to dry matter (x DM/100), else back (x 100/DM).
-ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
-                                const problem::ActiveProblem& p, bool toDryMatter);
+// `toDryMatter`: as fed to dry matter (x DM/100), else back (x 100/DM). A cell still showing
+// what the last switch wrote is converted from that switch's full-precision value
+// (p.exactFeedBounds), so switching there and back returns exactly the values typed; the
+// cells show and keep the value rounded to 3 decimals.
+ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::ActiveProblem& p,
+                                bool toDryMatter);
 
 // The grid's rows ordered as the window shows them: by the solution, largest first, rows
 // without a solution after them in the problem's order. Returns the rows and their in-stock

@@ -276,6 +276,36 @@ TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
   EXPECT_EQ(same, rows);
 }
 
+// A switch to dry matter and back returns exactly the values typed: small limits were rounded
+// on the way (0.010 at 95 % DM came back 0.011, 0.001 at 30 % became 0.000). A value typed
+// between the switches is converted as typed.
+TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"Wheat", "Silage"};
+  p.G_BMADLAR = {"DM"};
+  p.G_AKTMAT = {{"95", "30"}};
+  const std::vector<Row> typed = {feedRow("Wheat", B, n3(0.01), n3(0.011)),
+                                  feedRow("Silage", n3(0.001))};
+  std::vector<Row> rows = typed;
+  convertEntryMode(rows, p, true);
+  EXPECT_EQ(rows[0][ym::LOWER], n3(0.01));  // 0.0095 shown rounded
+  EXPECT_EQ(rows[1][ym::FIXED], n3(0));     // 0.0003
+  convertEntryMode(rows, p, false);
+  EXPECT_EQ(rows, typed);
+  for (int i = 0; i < 3; ++i) {
+    convertEntryMode(rows, p, true);
+    convertEntryMode(rows, p, false);
+  }
+  EXPECT_EQ(rows, typed) << "no drift over repeated switches";
+
+  // A value typed in dry matter is taken as typed.
+  convertEntryMode(rows, p, true);
+  rows[0][ym::LOWER] = n3(0.019);
+  convertEntryMode(rows, p, false);
+  EXPECT_EQ(rows[0][ym::LOWER], n3(0.02));
+  EXPECT_EQ(rows[0][ym::UPPER], n3(0.011));
+}
+
 TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {
   ActiveProblem p;
   p.G_YMADLAR = {"A", "B", "C"};
