@@ -215,8 +215,7 @@ bool ProblemCommands::KAYDET() {
   return PDBFUPDATE().RESULT();
 }
 
-bool ProblemCommands::FILECLOSE() {
-  shell_.closeChildWindows();
+bool ProblemCommands::askToSave() {
   const ActiveProblem& p = active();
   // Every changed section counts, the entry mode too: it is stored with the parameters.
   if (p.G_DATASRV && p.anyChanged()) {
@@ -224,6 +223,12 @@ bool ProblemCommands::FILECLOSE() {
                              " file has changed...\n\nDo you want to save?";
     if (askYesNo(text) && !KAYDET()) return false;  // the writer has said why; nothing is lost
   }
+  return true;
+}
+
+bool ProblemCommands::FILECLOSE() {
+  shell_.closeChildWindows();
+  if (!askToSave()) return false;
   CLOSEDATA();
   return true;
 }
@@ -391,15 +396,11 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
 
 void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
   shell_.closeChildWindows();
-  const int systemBefore = active().G_BMSISTEM;
-  // The open problem keeps its nutrient system unless the new file is made.
-  const auto giveUp = [&] { active().G_BMSISTEM = systemBefore; };
-
+  // The dialog changes nothing program-wide: the new file's database becomes the nutrient
+  // system in force only once the problem open now has been saved or given up, since that
+  // problem is saved under its own system.
   const std::optional<operations::RationDetails> details = askDetails ? askDetails() : std::nullopt;
-  if (!details || details->SDATAFILE.empty()) {
-    giveUp();
-    return;
-  }
+  if (!details || details->SDATAFILE.empty()) return;
   std::string name = rt::AllTrim(details->SDATAFILE);
   if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == ".RVD") {
     name = rt::Left(name, rt::Len(name) - 4);
@@ -411,25 +412,29 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
 
   fs::path replaced;
   if (isFile(existing)) {
-    if (!askYesNo(name + " file available!\n\nOverwrite?")) {
-      giveUp();
-      return;
-    }
+    if (!askYesNo(name + " file available!\n\nOverwrite?")) return;
     replaced = existing;
   }
-  if (!box_.ADDFEEDKOD(*details, name)) {
-    giveUp();
-    return;
-  }
+  // The save question of the open problem comes before anything of the new one is made; a
+  // failed save ends the command with that problem open as it was. A problem whose own file is
+  // being replaced is closed without the question once its replacement exists.
+  const bool replacingOpen = !replaced.empty() && active().G_DATASRV && sameFile(openFile(), replaced);
+  if (!replacingOpen && !askToSave()) return;
+  if (!box_.ADDFEEDKOD(*details, name)) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!createNewFile(target, replaced)) {
     // The ration stays registered; the register drops a record without its file when the
     // list is built again.
     box_.REFILLCB();
-    giveUp();
     return;
   }
+  // The problem open before was saved or given up above: it closes without a second question.
+  if (active().G_DATASRV) {
+    resetCombo_ = false;
+    CLOSEDATA();
+  }
+  active().G_BMSISTEM = operations::nutrientSystemOf(details->SVTYPE);
   newProblem_ = true;
   if (!DOOPENFILE(target.string(), "E")) newProblem_ = false;
 }

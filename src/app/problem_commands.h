@@ -121,6 +121,9 @@ class ProblemCommands {
 
  private:
   bool openAfterClose(const std::filesystem::path& file, std::string_view mode);
+  // The save question of a changed open problem; false when Yes was answered and the save
+  // failed (the writer has said why).
+  bool askToSave();
   bool createNewFile(const std::filesystem::path& target, const std::filesystem::path& replaced);
   bool writeSaveAsCopy(const std::filesystem::path& target, int layout);
   void setOpenCaption(const std::filesystem::path& file);

@@ -82,21 +82,21 @@ bool CRYPTDBSERVER::FIELDPUT(std::string_view name, std::string_view value) {
   return FIELDPUT(table().fieldPos(name), value);
 }
 
-bool CRYPTDBSERVER::FIELDPUT(int pos, std::string_view value) {
-  if (pos < 1 || pos > table().fieldCount()) return false;
-  if (!enciphers(pos, value)) {
-    table().put(pos, value);
-    return true;
-  }
+std::string CRYPTDBSERVER::storedText(int pos, std::string_view value) const {
+  if (!enciphers(pos, value)) return std::string(value);
   // Enciphered at the field's full width: the padding is part of the cipher text, so reading
   // deciphers it back to blanks.
   const int width = table().fields()[static_cast<std::size_t>(pos - 1)].width;
-  if (rt::Len(value) > width) {
-    table().put(pos, value);  // refused by the table, naming the file
-    return false;
-  }
-  table().put(pos, rt::Crypt(rt::PadR(value, width), key_));
-  return true;
+  if (rt::Len(value) > width) return std::string(value);
+  return rt::Crypt(rt::PadR(value, width), key_);
+}
+
+bool CRYPTDBSERVER::FIELDPUT(int pos, std::string_view value) {
+  if (pos < 1 || pos > table().fieldCount()) return false;
+  const bool wide = enciphers(pos, value) &&
+                    rt::Len(value) > table().fields()[static_cast<std::size_t>(pos - 1)].width;
+  table().put(pos, storedText(pos, value));  // a value too wide is refused by the table, naming the file
+  return !wide;
 }
 
 }  // namespace vexa

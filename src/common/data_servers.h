@@ -75,6 +75,9 @@ class CRYPTDBSERVER : public DBSERVERR {
   // A value longer than its field throws dbf::DbfError (it is never cut).
   bool FIELDPUT(std::string_view name, std::string_view value);
   bool FIELDPUT(int pos, std::string_view value);
+  // The text FIELDPUT stores for `value` in field `pos` (enciphered at the field's width where
+  // the rule says so); a value wider than its field comes back as it is.
+  std::string storedText(int pos, std::string_view value) const;
 
   // Replaces the list of plain fields by a copy of `fields`.
   const std::vector<std::string>& NOENCRYPT(std::vector<std::string> fields);

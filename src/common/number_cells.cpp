@@ -11,9 +11,9 @@ namespace {
 
 bool hasStars(const std::string& text) { return text.find('*') != std::string::npos; }
 
-// The value with `decimals` decimals, or fewer, in the narrowest text that holds every digit
-// of its integer part, at most `width` characters unless the integer part alone is wider.
-std::string wholeNumberText(double value, int width, int decimals) {
+}  // namespace
+
+std::string widenedNumberText(double value, int width, int decimals) {
   for (int d = decimals; d >= 0; --d) {
     const std::string text = rt::Str(value, width, d);
     if (!hasStars(text)) return text;
@@ -26,8 +26,6 @@ std::string wholeNumberText(double value, int width, int decimals) {
   return {};
 }
 
-}  // namespace
-
 std::string fixedNumberText(double value, int width, int decimals) {
   for (int d = decimals; d >= 0; --d) {
     const std::string text = rt::Str(value, width, d);
@@ -39,7 +37,7 @@ std::string fixedNumberText(double value, int width, int decimals) {
 std::string numberCell(double value, int width, int decimals, int cellDecimals) {
   // Round as the model prints the value, then show it in the cell with as many of the cell's
   // decimals as fit in 11 characters.
-  const std::string printed = rt::AllTrim(wholeNumberText(value, width, decimals));
+  const std::string printed = rt::AllTrim(widenedNumberText(value, width, decimals));
   if (printed.empty()) return blankRequirementCell();
   const double rounded = rt::Val(printed);
   for (int d = cellDecimals; d >= 0; --d) {

@@ -12,6 +12,12 @@ namespace vexa {
 // Reports print with it; a requirement cell uses numberCell below, which never cuts.
 std::string fixedNumberText(double value, int width, int decimals);
 
+// The value with `decimals` decimals, or fewer, right-aligned in `width` characters; when even
+// its integer part is wider than `width`, the narrowest text that holds every digit of it (no
+// decimals, wider than `width`). Never asterisks and never a cut number: 21.456 at 5/2 gives
+// "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "123456".
+std::string widenedNumberText(double value, int width, int decimals);
+
 // A value cell of a requirement row, written W/D->N: the value with `decimals` decimals, fewer
 // when it is wider than `width`, then normalised to 11 characters with `cellDecimals` decimals.
 // A value too wide keeps every digit of its integer part and drops decimals first: a cell is

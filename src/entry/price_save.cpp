@@ -1,6 +1,13 @@
 #include "entry/price_save.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "common/data_servers.h"
+#include "common/files.h"
+#include "platform/prompt/prompter.h"
+#include "platform/win/folders.h"
 #include "platform/dbf/dbf.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -8,7 +15,14 @@
 
 namespace vexa::entry {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::function<void()>& priceReadHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 
 // The matrix record of a grid name, searched from the top; 0 when none.
 long findRecord(CRYPTDBSERVER& m, int nutrientSystem, const std::string& name) {
@@ -33,6 +47,8 @@ long findRecord(CRYPTDBSERVER& m, int nutrientSystem, const std::string& name) {
 
 }  // namespace
 
+void setPriceReadHook(std::function<void()> hook) { priceReadHook() = std::move(hook); }
+
 PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<problem::Row>& gridRows) {
   PriceSaveResult result;
   const bool inra = nutrientSystem == problem::kInraSystem;
@@ -40,27 +56,65 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
   result.opened = true;
   CRYPTDBSERVER& m = *problem::G_RMSRV;
   const int width = inra ? 8 : 11;
-  for (const problem::Row& row : gridRows) {
-    if (row.size() <= static_cast<std::size_t>(problem::ym::PRICE)) continue;
-    const std::string name = rt::AllTrim(row[problem::ym::NAME]);
-    const std::string price = rt::AllTrim(row[problem::ym::PRICE]);
-    // An empty cell is no price: it never erases the matrix's.
-    if (price.empty()) continue;
-    const long rec = findRecord(m, nutrientSystem, name);
-    if (!rec) continue;
-    const std::string stored = rt::AllTrim(m.FIELDGET("FIATI").value_or(""));
-    if (rt::Val(price) == rt::Val(stored)) continue;
-    if (static_cast<int>(price.size()) > width) {
-      result.notFitting.push_back(name);
-      continue;
+  const int pricePos = m.table().fieldPos("FIATI");
+  // The new price of each record, as the table stores it (enciphered where the matrix is).
+  std::vector<std::pair<long, std::string>> changes;
+  try {
+    for (const problem::Row& row : gridRows) {
+      if (row.size() <= static_cast<std::size_t>(problem::ym::PRICE)) continue;
+      const std::string name = rt::AllTrim(row[problem::ym::NAME]);
+      const std::string price = rt::AllTrim(row[problem::ym::PRICE]);
+      // An empty cell is no price: it never erases the matrix's.
+      if (price.empty() || pricePos == 0) continue;
+      const long rec = findRecord(m, nutrientSystem, name);
+      if (!rec) continue;
+      const std::string stored = rt::AllTrim(m.FIELDGET("FIATI").value_or(""));
+      if (rt::Val(price) == rt::Val(stored)) continue;
+      if (static_cast<int>(price.size()) > width) {
+        result.notFitting.push_back(name);
+        continue;
+      }
+      changes.emplace_back(rec, m.storedText(pricePos, rt::PadL(price, width)));
+    }
+  } catch (const dbf::DbfError& e) {
+    result.error = e.what();
+  }
+  const fs::path file = m.path();
+  const win::FileIdentity read = m.identity();
+  problem::closeServer(problem::G_RMSRV);
+  if (changes.empty() || !result.error.empty()) return result;
+  if (priceReadHook()) priceReadHook()();
+
+  win::ReplaceOptions options;
+  options.expected = &read;
+  options.confirmOverwrite = [&file] { return askYesNo(GETFILENAME2(file) + kMatrixChangedText); };
+  const win::ReplaceResult r = win::replaceFile(file, [&](const fs::path& temp, std::string& why) {
+    // The copy keeps every record and field as it is; only the changed prices are put in.
+    std::error_code ec;
+    if (!fs::copy_file(file, temp, fs::copy_options::overwrite_existing, ec)) {
+      why = file.string() + ": " + ec.message();
+      return false;
     }
     try {
-      if (m.FIELDPUT("FIATI", rt::PadL(price, width))) ++result.written;
-    } catch (const dbf::DbfError&) {
-      result.notFitting.push_back(name);
+      dbf::Table t = dbf::Table::open(temp, dbf::OpenMode::Exclusive);
+      for (const auto& [rec, text] : changes) {
+        if (!t.goTo(rec)) throw dbf::DbfError(file, "record " + std::to_string(rec) + " is gone");
+        t.put(pricePos, text);
+      }
+      t.commit();
+    } catch (const dbf::DbfError& e) {
+      why = e.what();
+      return false;
     }
+    return true;
+  }, options);
+  if (r.status == win::ReplaceStatus::Declined) {
+    result.declined = true;
+  } else if (!r.replaced()) {
+    result.error = r.error;
+  } else {
+    result.written = static_cast<int>(changes.size());
   }
-  problem::closeServer(problem::G_RMSRV);
   return result;
 }
 
@@ -69,6 +123,15 @@ std::string notFittingMessage(const std::vector<std::string>& feeds) {
                      "and was not saved:";
   for (const std::string& f : feeds) text += "\n" + f;
   return text;
+}
+
+bool reportPriceSave(const PriceSaveResult& result) {
+  if (!result.notFitting.empty()) errorBox(notFittingMessage(result.notFitting));
+  if (!result.error.empty()) {
+    errorBox("Feed ingredient prices could not be saved:\r\n\r\n" + result.error +
+             "\r\n\r\nThe matrix keeps its previous prices.");
+  }
+  return result.saved();
 }
 
 }  // namespace vexa::entry

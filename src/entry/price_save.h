@@ -2,6 +2,9 @@
 // Writing the prices of the feed grid into the reference matrix of the problem's nutrient
 // system (MATKUMAD7.DBF, or IFUSKUMAD.DBF for INRA): each grid row finds its matrix record by
 // name (INRA: by code and name), and a price whose value differs from the matrix is written.
+// The table is never changed in place: a copy with the new prices is written beside it and
+// replaces it whole (win::replaceFile), so an interrupted save leaves every price as it was.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,14 +20,31 @@ struct PriceSaveResult {
   bool opened = false;                  // false: the opener has shown its message
   int written = 0;                      // records whose price was written
   std::vector<std::string> notFitting;  // feeds whose price does not fit the matrix field
+  bool declined = false;  // the table changed since it was read and the user kept that version
+  std::string error;      // the reason the table could not be replaced (nothing was written)
+  bool saved() const { return opened && !declined && error.empty(); }
 };
 
-// Opens the matrix of `nutrientSystem`, writes the changed prices of `gridRows` and closes it.
-// An empty grid price leaves the matrix price as it is; a price that does not fit the field is
-// refused (never cut) and named in the result.
+// Reads the matrix of `nutrientSystem` and writes the changed prices of `gridRows` into a copy
+// that replaces it. An empty grid price leaves the matrix price as it is; a price that does not
+// fit the field is refused (never cut) and named in the result. When the table changed between
+// the read and the replacement, the user is asked before it is overwritten.
 PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<problem::Row>& gridRows);
+
+inline constexpr const char* kMatrixChangedText =
+    " was changed by another program after it was read.\r\n\r\nOverwrite it with these prices?";
+
+// For tests: called after the matrix has been read and before it is replaced (another program
+// saving the matrix at that moment). An empty function removes it.
+void setPriceReadHook(std::function<void()> hook);
 
 // The message for the prices that were not written.
 std::string notFittingMessage(const std::vector<std::string>& feeds);
+
+// What the windows do with a result: the prices that did not fit and a failed replacement are
+// reported. True when the prices are settled and their changed mark can go; false while they
+// are still to be saved (the matrix did not open or was not replaced, or the user kept a
+// version another program wrote).
+bool reportPriceSave(const PriceSaveResult& result);
 
 }  // namespace vexa::entry

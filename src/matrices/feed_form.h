@@ -40,15 +40,20 @@ class FeedForm {
   virtual FeedFormResult run(MatrixStore& store, long recno, bool newFeed) = 0;
 };
 
-// Makes the form of a matrix kind, new-feed or selected-feed; the feed-form windows install it.
+// Makes the form of a matrix kind, new-feed or selected-feed (nullptr for a kind without
+// forms); the feed-form windows install it.
 using FeedFormFactory = std::function<std::unique_ptr<FeedForm>(MatrixKind kind, bool newFeed)>;
 void setFeedForms(FeedFormFactory factory);
-bool feedFormsAvailable();
+// Whether the forms of a matrix kind are installed.
+bool feedFormsAvailable(MatrixKind kind);
 
 // RMINDEDIT and its three siblings: opens the form for the current row and writes what it
 // saved. Returns the text of a refusal (a value that does not fit its field, which is never
 // cut), else nothing; a form closed without saving leaves the store on the same row, unchanged.
 std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed);
+// Whether every value of a result fits its field: the text of the refusal, or nothing. A form
+// asks before it closes, so a value too long keeps the form open.
+std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedFormResult& result, bool newFeed);
 // The writing half, for a result already in hand (store on the row the form was opened on).
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed);
 

@@ -145,8 +145,11 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
     }
     rows.push_back(std::move(row));
   }
+  const win::FileIdentity identity = srv.identity();
   problem::closeServer(problem::G_RMSRV);
-  return std::make_unique<MatrixStore>(kind, std::move(fields), std::move(rows), descriptive);
+  auto store = std::make_unique<MatrixStore>(kind, std::move(fields), std::move(rows), descriptive);
+  store->setReadIdentity(identity);
+  return store;
 }
 
 int MatrixStore::priceColumn() const {
@@ -282,6 +285,24 @@ std::string MatrixStore::normaliseTyped(int pos, std::string_view typed,
   return text;
 }
 
+std::string MatrixStore::feedLabel() const {
+  const int name = server_->fieldPos(layout().nameField);
+  std::string label = name ? rt::AllTrim(server_->fieldText(name)) : std::string();
+  if (kind_ == MatrixKind::Inra) {
+    const int code = server_->fieldPos("INR_FKOD");
+    const std::string kod = code ? rt::AllTrim(server_->fieldText(code)) : std::string();
+    if (!kod.empty()) label = kod + "-" + label;
+  }
+  return label.empty() ? "row " + std::to_string(current()) : label;
+}
+
+std::optional<std::string> MatrixStore::widthRefusal(int pos, std::string_view value) const {
+  if (pos < 1 || pos > server_->fieldCount() || rt::Len(value) <= server_->fieldLen(pos)) return std::nullopt;
+  return "The value \"" + rt::AllTrim(value) + "\" of the feed ingredient \"" + feedLabel() +
+         "\" does not fit the field " + server_->fieldName(pos) + " (" + std::to_string(server_->fieldLen(pos)) +
+         " characters): the cell keeps \"" + rt::AllTrim(server_->fieldText(pos)) + "\".";
+}
+
 bool MatrixStore::ISPASTE(int pos) const {
   return !inAnyPasteList(server_->fieldName(pos));
 }
@@ -310,18 +331,24 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
   if (!problem::openMatrixTable(store.kind())) return out;  // the opener has said why
   const fs::path target = problem::G_RMSRV->path();
   std::vector<dbf::Field> fields = problem::G_RMSRV->table().fields();
-  const win::FileIdentity identity = problem::G_RMSRV->identity();
   problem::closeServer(problem::G_RMSRV);
-  (void)identity;
 
   const BARRAYSERVER& s = store.server();
   const std::vector<ArrayRow>& rows = s.data();
   const std::vector<std::string>& plain = problem::matrixInfo(store.kind()).plainFields;
 
+  // A change made to the table since the store read it (a price save, a definition rebuild,
+  // another program) is not overwritten without asking.
+  win::ReplaceOptions options;
+  if (store.readIdentity()) options.expected = &*store.readIdentity();
+  options.confirmOverwrite = [&target] { return askYesNo(GETFILENAME2(target) + kMatrixChangedSinceRead); };
+
   // The new table is written under the matrix's own file name (its cipher key follows the
   // name) in a scratch folder beside the table, then moved into the replacement's place.
   const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& temp, std::string& why) {
-    const fs::path scratch = fs::path(temp.string() + ".d");
+    // A save killed here leaves the scratch folder, which the next save of the table (or the
+    // next start) removes with the other leftovers of its replacement.
+    const fs::path scratch = fs::path(temp.string() + win::kScratchSuffix);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!fs::create_directory(scratch, ec)) {
@@ -366,11 +393,16 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
     }
     fs::remove_all(scratch, ec);
     return ok;
-  });
+  }, options);
+  if (r.status == win::ReplaceStatus::Declined) {
+    out.declined = true;
+    return out;
+  }
   if (!r.replaced()) {
     out.error = r.error;
     return out;
   }
+  store.setReadIdentity(r.identity);
   out.saved = true;
   return out;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/arrays/barrayserver.h"
+#include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
 
 namespace vexa::matrices {
@@ -72,6 +73,11 @@ class MatrixStore {
   long rowCount() const { return server_->recCount(); }
   long current() const { return server_->recNo(); }
 
+  // The version of the table the rows were read from (or last saved to); nullopt for a store
+  // not read from a table. A save over another version asks first.
+  const std::optional<win::FileIdentity>& readIdentity() const { return readIdentity_; }
+  void setReadIdentity(const win::FileIdentity& identity) { readIdentity_ = identity; }
+
   // The matrix-changed flag (RMCHANGE).
   bool changed() const { return changed_; }
   void RMCHANGE(bool on) { changed_ = on; }
@@ -96,6 +102,13 @@ class MatrixStore {
   // ---- cells
   // CELLEDIT's end stage: the text a typed value is stored as in column `pos`.
   std::string normaliseTyped(int pos, std::string_view typed, const std::vector<int>& decimals) const;
+  // A value for column `pos` of the current row that is wider than its field is refused, never
+  // cut: the message naming the value, the field and the feed ingredient, with the value the
+  // cell keeps; nullopt when it fits.
+  std::optional<std::string> widthRefusal(int pos, std::string_view value) const;
+  // The current row's feed ingredient as the editor names it ("CC0010-Barley grain" in the
+  // INRA-2018 matrix); "row N" when it has no name.
+  std::string feedLabel() const;
   // Whether the typing filter applies to column `pos` (price and nutrient columns).
   bool filtersTyping(int pos) const;
   // ISPASTE: whether a value from another column may be pasted into column `pos`.
@@ -118,17 +131,26 @@ class MatrixStore {
   int descriptive_ = 0;
   bool changed_ = false;
   long marked_ = 0;
+  std::optional<win::FileIdentity> readIdentity_;
 };
 
 // How a save ended.
 struct SaveOutcome {
   bool saved = false;
-  std::string error;  // the reason of a failure (empty when the opener reported it already)
+  bool declined = false;  // the table changed since it was read and the user kept that version
+  std::string error;      // the reason of a failure (empty when the opener reported it already)
 };
+
+inline constexpr const char* kMatrixChangedSinceRead =
+    " was changed after this editor read it (a price save, a rebuild of its nutrient "
+    "definitions or another program).\r\n\r\nOverwrite it with the matrix as it is here?";
 
 // RMATRIXKAYDI: writes every row of the store, in display order, into a new table of the
 // matrix's field list beside the table in use and moves it over that table once every record
-// is written. A failure leaves the table as it was and says why. Shows nothing.
+// is written. A failure leaves the table as it was and says why. When the table on disk is no
+// longer the version the store was read from, the user is asked (the table's name followed by
+// kMatrixChangedSinceRead) before it is overwritten; No leaves it as it is (declined). Shows
+// nothing else.
 SaveOutcome RMATRIXKAYDI(MatrixStore& store);
 
 }  // namespace vexa::matrices

@@ -42,8 +42,6 @@ bool registerHas(const char* field, std::string_view value, Key key) {
   return found;
 }
 
-int& nutrientSystem() { return problem::activeProblem().G_BMSISTEM; }
-
 }  // namespace
 
 bool ISKODEXIST(std::string_view code) { return registerHas("RASCODE", code, rt::keyFold); }
@@ -61,8 +59,6 @@ std::string lookupFileName(std::string_view typed) {
 int nutrientSystemOf(std::string_view database) {
   return rt::AllTrim(database) == kDatabaseNrc ? problem::kStandardSystem : problem::kInraSystem;
 }
-
-RationDetailsLogic::RationDetailsLogic() : systemAtStart_(nutrientSystem()) {}
 
 bool RationDetailsLogic::codeLeft(std::string_view text) {
   const std::string code = rt::AllTrim(text);
@@ -89,29 +85,27 @@ bool RationDetailsLogic::fileNameLeft(std::string_view text) {
   return true;
 }
 
-void RationDetailsLogic::databaseChosen(std::string_view text) {
-  // The file of the register mode is not the open problem: its database leaves the nutrient
-  // system in force alone.
-  if (!registerMode_) nutrientSystem() = nutrientSystemOf(text);
-}
-
 RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, RationDetails& out) {
-  if (rt::IsBlank(typed.SRKODU)) return OkStep::FocusCode;
-  if (rt::IsBlank(typed.SDATAFILE)) return OkStep::FocusFile;
+  if (rt::IsBlank(typed.SRKODU)) {
+    infoBox(kNoCode, "Warning...");
+    return OkStep::FocusCode;
+  }
+  if (rt::IsBlank(typed.SDATAFILE)) {
+    infoBox(kNoFile, "Warning...");
+    return OkStep::FocusFile;
+  }
   out.SRKODU = rt::AllTrim(typed.SRKODU);
   out.SRADI = rt::AllTrim(typed.SRADI);
   out.SVTYPE = rt::AllTrim(typed.SVTYPE);
   out.SBATARIH = rt::AllTrim(typed.SBATARIH);
   out.SBITARIH = rt::AllTrim(typed.SBITARIH);
   out.SDATAFILE = rt::AllTrim(typed.SDATAFILE);
-  databaseChosen(out.SVTYPE);
   return OkStep::Done;
 }
 
 void RationDetailsLogic::cancel(RationDetails& out) {
   out.SRKODU.clear();
   out.SRADI.clear();
-  nutrientSystem() = systemAtStart_;
 }
 
 }  // namespace vexa::operations

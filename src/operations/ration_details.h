@@ -7,7 +7,9 @@
 //   register mode   the ration register dialog asks for the details of a file that has no
 //                   register record; the file name is fixed and the code is checked against
 //                   the codes that dialog collected (G_RASKODLST).
-// The dialog itself writes nothing to the register.
+// The dialog itself writes nothing to the register and changes nothing program-wide: the
+// database chosen travels in SVTYPE, and the New command sets the nutrient system from it only
+// once the problem open before has been saved or given up.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +50,6 @@ int nutrientSystemOf(std::string_view database);
 
 class RationDetailsLogic {
  public:
-  // Remembers the nutrient system in force, which Cancel puts back.
-  RationDetailsLogic();
-
   // SETDFILE: the register mode (file name fixed, code checked against G_RASKODLST).
   void setRegisterMode() { registerMode_ = true; }
   bool registerMode() const { return registerMode_; }
@@ -63,24 +62,20 @@ class RationDetailsLogic {
   // record has that file name: the warning has been shown and the edit is to be blanked
   // (kBlankFile) and given the focus.
   bool fileNameLeft(std::string_view text);
-  // The database box shows `text`: the nutrient system follows it at once (new-file mode).
-  void databaseChosen(std::string_view text);
-
   enum class OkStep { Done, FocusCode, FocusFile };
-  // OK with the edits' texts: a blank code or file name keeps the dialog open with the focus
-  // there; otherwise `out` receives the trimmed texts, and in the new-file mode the nutrient
-  // system follows the database.
+  // OK with the edits' texts: a blank code or file name is named in a warning and keeps the
+  // dialog open with the focus there; otherwise `out` receives the trimmed texts.
   OkStep ok(const RationDetails& typed, RationDetails& out);
-  // Cancel: code and name emptied; the nutrient system is put back as it was when the dialog
-  // opened.
+  // Cancel: code and name emptied.
   void cancel(RationDetails& out);
 
   static constexpr int kBlankCode = 15;
   static constexpr int kBlankFile = 25;
+  static constexpr const char* kNoCode = "Ration code not entered...";
+  static constexpr const char* kNoFile = "File name not entered...";
 
  private:
   bool registerMode_ = false;
-  int systemAtStart_ = 0;
 };
 
 }  // namespace vexa::operations

@@ -87,8 +87,9 @@ class ProblemCommandsTest : public ::testing::Test {
     EXPECT_EQ(reader.IRET, 1);
     return back;
   }
-  static RationDetails details(const std::string& code, const std::string& file) {
-    return {code, "Ration " + code, "NRC", "05/05/15", "19/05/15", file};
+  static RationDetails details(const std::string& code, const std::string& file,
+                               const char* database = "NRC") {
+    return {code, "Ration " + code, database, "05/05/15", "19/05/15", file};
   }
   RationDetailsAsker answer(const RationDetails& d) {
     return [d] { return std::optional<RationDetails>(d); };
@@ -163,10 +164,7 @@ TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
   ASSERT_EQ(activeProblem().G_YMADLAR.size(), 4u);
   prompts.answer(Answer::Yes);
   // The dialog chose the INRA database; the new problem is made in that system.
-  commands.YENIDOSYAGIR([] {
-    activeProblem().G_BMSISTEM = kInraSystem;
-    return std::optional<RationDetails>(details("NEW", "MAMA1"));
-  });
+  commands.YENIDOSYAGIR(answer(details("NEW", "MAMA1", "INRA")));
   EXPECT_EQ(ProblemCommands::openFile(), file);
   EXPECT_TRUE(activeProblem().G_YMADLAR.empty());
   const ActiveProblem back = readBack(file);
@@ -180,10 +178,7 @@ TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOp
   const fs::path file = saved("OPEN.RVD", fixture::sampleProblem(3, 3, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
   ASSERT_TRUE(box.ADDFEEDKOD(details("TAKEN", "X.RVD"), "X.RVD"));
-  commands.YENIDOSYAGIR([] {
-    activeProblem().G_BMSISTEM = kInraSystem;
-    return std::optional<RationDetails>(details("TAKEN", "OTHER"));
-  });
+  commands.YENIDOSYAGIR(answer(details("TAKEN", "OTHER", "INRA")));
   EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
   EXPECT_EQ(ProblemCommands::openFile(), file);
   EXPECT_FALSE(fs::exists(data() / "OTHER.RVD"));

@@ -6,6 +6,7 @@
 
 #include "dialogs/choosers.h"
 #include "dialogs/group_dialogs.h"
+#include "dialogs/requirement_choices.h"
 #include "dialogs/safety_margin.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
@@ -286,3 +287,33 @@ TEST(SafetyMargin, LimitsWidenTheIntakeBothWays) {
 
 }  // namespace
 }  // namespace vexa::test
+
+namespace vexa {
+namespace {
+
+// The animal-type selection: the first kind is checked when it opens, OK gives the checked
+// kind 1 to 6, Cancel gives 0 with result 0, and nothing is chosen before OK.
+TEST(InraTypeSelection, FirstKindCheckedOkGivesTheKindCancelGivesNone) {
+  struct Case {
+    int checked;  // 0: untouched
+    bool ok;
+    int result, type;
+  };
+  const Case cases[] = {{0, true, 1, 1}, {3, true, 1, 3}, {6, true, 1, 6}, {2, false, 0, 0}};
+  for (const Case& c : cases) {
+    dialogs::InraTypeChoice dialog;
+    EXPECT_EQ(dialog.dialogName(), "INRA_TYPE_SELECT_DLG");
+    EXPECT_EQ(dialog.caption(), "Animal Type Selection");
+    EXPECT_EQ(dialog.checked, 1);
+    EXPECT_EQ(dialog.ITYPE(), 0);
+    if (c.checked) dialog.checked = c.checked;
+    EXPECT_EQ(c.ok ? dialog.PB_TAMAM() : dialog.PB_IPTAL(), c.result);
+    EXPECT_EQ(dialog.ITYPE(), c.type) << c.checked;
+  }
+  const std::vector<std::string> kinds = {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle",
+                                          "Cull cow",      "Sheep",    "Goat"};
+  EXPECT_EQ(dialogs::InraTypeChoice().options(), kinds);
+}
+
+}  // namespace
+}  // namespace vexa

@@ -94,20 +94,29 @@ TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodes) {
 TEST_F(RationDetailsTest, OkNeedsCodeAndFileNameOnly) {
   RationDetailsLogic logic;
   RationDetails out;
+  // What is missing is said, and the dialog stays open.
   EXPECT_EQ(logic.ok({" ", "", "NRC", "", "", "file"}, out), OkStep::FocusCode);
+  ASSERT_EQ(prompter_.shown().size(), 1u);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompter_.shown()[0].text, "Ration code not entered...");
   EXPECT_EQ(logic.ok({"C1", "", "NRC", "", "", "  "}, out), OkStep::FocusFile);
+  ASSERT_EQ(prompter_.shown().size(), 2u);
+  EXPECT_EQ(prompter_.shown()[1].text, "File name not entered...");
   ASSERT_EQ(logic.ok({" C1 ", "", "INRA", "", "", " file "}, out), OkStep::Done);
+  EXPECT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(out.SRKODU, "C1");
+  EXPECT_EQ(out.SVTYPE, "INRA");
   EXPECT_EQ(out.SDATAFILE, "file");
   EXPECT_EQ(out.SRADI, "");
   EXPECT_EQ(out.SBATARIH, "");
-  EXPECT_EQ(system(), problem::kInraSystem);  // the database chosen becomes the system in force
+  // The database travels in SVTYPE; the problem open meanwhile keeps its nutrient system.
+  EXPECT_EQ(system(), problem::kStandardSystem);
+  EXPECT_EQ(operations::nutrientSystemOf(out.SVTYPE), problem::kInraSystem);
+  EXPECT_EQ(operations::nutrientSystemOf(" NRC "), problem::kStandardSystem);
 }
 
-TEST_F(RationDetailsTest, CancelPutsBackTheNutrientSystemTheBoxChanged) {
+TEST_F(RationDetailsTest, CancelEmptiesCodeAndName) {
   RationDetailsLogic logic;
-  logic.databaseChosen("INRA");
-  EXPECT_EQ(system(), problem::kInraSystem);
   RationDetails out{"C", "Name", "INRA", "01/01/20", "02/01/20", "F"};
   logic.cancel(out);
   EXPECT_EQ(system(), problem::kStandardSystem);

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/menu_state.h"
+#include "app/nrc_reports.h"
 #include "common/program_folders.h"
 #include "app/screen_position.h"
 #include "app/shell_commands.h"
@@ -29,6 +30,7 @@
 #include "entry/ui/entry_commands.h"
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
+#include "models/nasem/ui/nasem_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -231,6 +233,13 @@ void SSHELLWINDOW::registerCommands() {
     return defs;
   });
   manual::registerCommands(router_, *this);
+  nasem::registerCommands(router_, *this);
+  // The NRC report commands; the navigation item closes every child window first.
+  router_.add("NRCSIMULAT", [this] { app::runNrcRequirementReport(reports::viewerActions(*editors_)); });
+  router_.add("NRC_NUT_REQ_REP", [this] {
+    closeChildWindows();
+    app::runNrcRequirementReport(reports::viewerActions(*editors_));
+  });
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
@@ -622,8 +631,7 @@ void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
-  (void)path;
-  showNotAvailable();
+  nasem::NASEMSAMPLEFEED2(*this, path);
 }
 
 // --- closing -------------------------------------------------------------------------------------

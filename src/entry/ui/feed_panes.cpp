@@ -231,8 +231,8 @@ void FeedPaneWindow::YMFIAKAYDISOR() {
   std::vector<problem::Row> rows;
   for (long r = 1; r <= server_->recCount(); ++r) rows.push_back(feedRowAt(*server_, r));
   const PriceSaveResult result = writePricesToMatrix(activeProblem().G_BMSISTEM, rows);
-  if (!result.opened) return;
-  if (!result.notFitting.empty()) errorBox(notFittingMessage(result.notFitting));
+  // Prices that could not be saved stay marked for the next try.
+  if (!reportPriceSave(result)) return;
   priceChanged_ = false;
   EDISABLE_FD_KAYDET();
 }

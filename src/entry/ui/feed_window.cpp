@@ -263,9 +263,8 @@ void BYM_GIR_WIN::YMFIAKAYDET() {
   if (grid_->isEditing()) grid_->commitEdit();
   const PriceSaveResult r =
       writePricesToMatrix(activeProblem().G_BMSISTEM, fromArrayRows(server_->data()));
-  // A matrix that did not open has said so; the prices stay marked for the next try.
-  if (!r.opened) return;
-  if (!r.notFitting.empty()) errorBox(notFittingMessage(r.notFitting));
+  // Prices that could not be saved stay marked for the next try.
+  if (!reportPriceSave(r)) return;
   priceChanged_ = false;
   EDISABLE_FD_KAYDET();
 }

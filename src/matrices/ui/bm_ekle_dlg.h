@@ -3,6 +3,7 @@
 // decimals are written; it only collects and normalises them (the editor checks and writes).
 // Shown with prompter().runModal.
 #include <QDialog>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -34,8 +35,12 @@ class BM_EKLE_DLG : public QDialog, public ModalDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows why a typed short name cannot be used; true when it is refused.
+  bool refuseShortName(const QString& typed);
+
   QLineEdit* edits_[4] = {};
   NutrientEdit result_;
+  QString acceptedShort_;  // the short name as last accepted while it was typed
 };
 
 }  // namespace vexa::matrices

@@ -33,6 +33,8 @@ NasemAnimal animalFromDefinition(const AnimalDefinition& d) {
   a.Trg_MilkTPp = number(27);
   a.Trg_MilkLacp = number(28);
   a.Trg_MilkTP_RHA = number(31);
+  a.An_PctFirstParity = number(8);
+  a.An_AgeFirstCalv = number(10);
   return a;
 }
 

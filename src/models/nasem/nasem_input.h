@@ -30,6 +30,9 @@ struct NasemAnimal {
   double Trg_MilkTPp = 0;       // milk true protein, % of milk
   double Trg_MilkLacp = 0;      // milk lactose, % of milk
   double Trg_MilkTP_RHA = 0;    // rolling herd average of milk true protein, kg per 305 d
+  // Entered for the report only; no equation reads them.
+  double An_PctFirstParity = 0;  // percent first parity, 0-100
+  double An_AgeFirstCalv = 0;    // age at first calving, months
 };
 
 // Number of positions of the animal definition that the evaluation window and the sample

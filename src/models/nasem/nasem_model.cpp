@@ -5,6 +5,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "models/nasem/nasem_report.h"
 #include "models/nasem/nasem_rup.h"
 #include "models/nasem/nasem_stages.h"
 #include "models/nasem/nasem_tables.h"
@@ -361,6 +362,8 @@ NasemRun NASEM_2020(const NasemInput& input) {
     run.error = std::move(e2);
   } else if (auto e3 = PST_CALCULATIONS(m)) {
     run.error = std::move(e3);
+  } else {
+    REPORT_ARRAYS(input.animal, m);
   }
   return run;
 }

@@ -103,23 +103,23 @@ void methaneAndExcretion(NasemResult& m) {
 
 void milkAllowanceTable(NasemResult& m) {
   if (m.An_Type != "Lactating Cow") return;
-  using Row = std::array<std::string, 3>;
+  using Row = ReportRow;
   const std::string rule9 = "_" + rt::Replicate("_", 8);
   const Row rule{rt::Replicate("_", 37), rule9, rule9};
   auto row = [](const char* item, double value) {
     return Row{rt::PadR(item, 37), rt::Str(value, 8, 2), rt::PadR("kg/d", 8)};
   };
-  m.AANIMAL_DESCRIP3.clear();
-  m.AANIMAL_DESCRIP3.push_back(rule);
-  m.AANIMAL_DESCRIP3.push_back(Row{rt::PadR("Item", 37), rt::PadC("Value", 8), rt::PadR("Unit", 8)});
-  m.AANIMAL_DESCRIP3.push_back(rule);
-  m.AANIMAL_DESCRIP3.push_back(row("Milk, NEL Allowable", m.Mlk_Prod_NEalow));
-  m.AANIMAL_DESCRIP3.push_back(row("Milk, MP Allowable", m.Mlk_Prod_MPalow));
+  ReportTable& t = m.tables.AANIMAL_DESCRIP3.emplace();
+  t.push_back(rule);
+  t.push_back(Row{rt::PadR("Item", 37), rt::PadC("Value", 8), rt::PadR("Unit", 8)});
+  t.push_back(rule);
+  t.push_back(row("Milk, NEL Allowable", m.Mlk_Prod_NEalow));
+  t.push_back(row("Milk, MP Allowable", m.Mlk_Prod_MPalow));
   // Rows 6 to 8: what the nutrient supply predicts (milk yield, true protein and fat).
-  m.AANIMAL_DESCRIP3.push_back(row("Milk Production, Nutrient Predicted", m.Mlk_Prod_Pred));
-  m.AANIMAL_DESCRIP3.push_back(row("Milk True Protein, Nutrient Predicted", m.Mlk_NP_NA));
-  m.AANIMAL_DESCRIP3.push_back(row("Milk Fat, Nutrient Predicted", m.Mlk_Fat_Pred_g / 1000));
-  m.AANIMAL_DESCRIP3.push_back(rule);
+  t.push_back(row("Milk Production, Nutrient Predicted", m.Mlk_Prod_Pred));
+  t.push_back(row("Milk True Protein, Nutrient Predicted", m.Mlk_NP_NA));
+  t.push_back(row("Milk Fat, Nutrient Predicted", m.Mlk_Fat_Pred_g / 1000));
+  t.push_back(rule);
 }
 
 }  // namespace vexa::nasem

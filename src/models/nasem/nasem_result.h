@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/nasem/nasem_report_table.h"
 #include "models/nasem/nasem_table.h"
 
 namespace vexa::nasem {
@@ -50,8 +51,10 @@ struct NasemResult {
 #include "models/nasem/nasem_variables.def"
 #undef NASEM_VAR
 
-  // Milk allowance table: rows of three texts (item, value, unit), filled for a lactating cow.
-  std::vector<std::array<std::string, 3>> AANIMAL_DESCRIP3;
+  // The report tables; the milk allowance table AANIMAL_DESCRIP3 (rows of item, value, unit)
+  // comes from the last step of the main stage, for a lactating cow only, the others from
+  // REPORT_ARRAYS.
+  NasemReportTables tables;
   // A calf has no wet-manure output: Man_out holds 0 and is shown blank.
   bool Man_out_none = false;
 

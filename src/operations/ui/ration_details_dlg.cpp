@@ -1,6 +1,7 @@
 #include "operations/ui/ration_details_dlg.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -119,8 +120,20 @@ void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
   }
 }
 
-void DATAFILE_DETAY::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name == QLatin1String("CB_VTK")) logic_.databaseChosen(text("CB_VTK").toStdString());
+void DATAFILE_DETAY::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* file = control<QLineEdit>("SLE_VDADI");
+  if (!enter || !file || !file->hasFocus()) {
+    Dialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  // The focus stays in the edit, so its check on leaving runs here.
+  if (!file->isReadOnly() && logic_.fileNameLeft(file->text().toStdString())) {
+    file->setText(QString(RationDetailsLogic::kBlankFile, ' '));
+    return;
+  }
+  PBTAMAM();
 }
 
 void DATAFILE_DETAY::PBTAMAM() {

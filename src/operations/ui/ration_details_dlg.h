@@ -31,7 +31,8 @@ class DATAFILE_DETAY : public gui::Dialog {
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  // Return in the file-name edit presses OK (after the file name's own check).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   RationDetailsLogic logic_;

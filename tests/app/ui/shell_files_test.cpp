@@ -52,6 +52,21 @@ ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
   };
 }
 
+// The same answer with the database chosen in its box ("NRC" or "INRA").
+ScriptedPrompter::ModalAction newRationOn(const char* code, const char* file, const char* base) {
+  return [code, file, base](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", code);
+    d.setText("SLE_VDADI", file);
+    auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));
+    const int index = box->findText(QString::fromUtf8(base));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    d.PBTAMAM();
+    return d.result();
+  };
+}
+
 fs::path openFile() { return app::ProblemCommands::openFile(); }
 
 std::vector<std::string> comboTexts(const QComboBox* box) {
@@ -149,6 +164,65 @@ TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
   EXPECT_EQ(openFile(), copy);
   EXPECT_TRUE(fs::exists(win::dataFolder() / "MILK1.RVD"));
   EXPECT_EQ(window->windowTitle().toStdString(), app::savedAsCaption(copy));
+}
+
+// New for an INRA problem while an NRC problem with unsaved changes is open: Yes to the save
+// question saves that problem under its own system, and the new one opens under INRA. A save
+// that fails ends the New with the changed problem open as it was, title included.
+TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
+  prompter.modal(newRation("MILK1", "MILK1"));
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  QApplication::processEvents();
+  const fs::path nrcFile = openFile();
+  const std::string nrcTitle = window->windowTitle().toStdString();
+  problem::ActiveProblem& p = problem::activeProblem();
+  auto server = p.G_DATASRV;
+  window->CLOSEWINDOWSEXIST();
+  p = problem::fixture::sampleProblem(3, 4, 1, 1);
+  p.G_DATASRV = server;
+  p.setAllChanged();
+
+  // A price wider than its field: the save fails and the New stops.
+  const std::string price = p.G_YMGIR[0][problem::ym::PRICE];
+  p.G_YMGIR[0][problem::ym::PRICE] = "123456789012345678";
+  prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
+  prompter.answer(Answer::Yes);
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  QApplication::processEvents();
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[0],
+            "The data in the MILK1.RVD file has changed...\n\nDo you want to save?");
+  EXPECT_NE(prompter.messages()[1].find("does not fit the field YMFIAT"), std::string::npos)
+      << prompter.messages()[1];
+  EXPECT_EQ(openFile(), nrcFile);
+  EXPECT_EQ(window->windowTitle().toStdString(), nrcTitle);
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_TRUE(problem::activeProblem().anyChanged());
+  EXPECT_FALSE(fs::exists(win::dataFolder() / "INRA1.RVD"));
+  EXPECT_FALSE(operations::ISKODEXIST("INRA1"));
+
+  // With a price that fits, Yes saves the NRC problem and the INRA one opens.
+  problem::activeProblem().G_YMGIR[0][problem::ym::PRICE] = price;
+  prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
+  prompter.answer(Answer::Yes);
+  ASSERT_TRUE(menu().trigger(app::ID_NEW));
+  QApplication::processEvents();
+  ASSERT_EQ(prompter.messages().size(), 3u) << prompter.messages().back();
+  EXPECT_EQ(openFile(), win::dataFolder() / "INRA1.RVD");
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+  EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(openFile()));
+
+  // The NRC problem reads back as it was saved, under its own system.
+  window->CLOSEWINDOWSEXIST();
+  prompter.path(nrcFile.string());
+  ASSERT_TRUE(menu().trigger(app::ID_OPEN));
+  QApplication::processEvents();
+  ASSERT_EQ(openFile(), nrcFile);
+  const problem::ActiveProblem expected = problem::fixture::sampleProblem(3, 4, 1, 1);
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, expected.G_YMADLAR);
+  EXPECT_EQ(problem::activeProblem().G_BMADLAR, expected.G_BMADLAR);
+  EXPECT_EQ(prompter.messages().size(), 3u) << prompter.messages().back();
 }
 
 TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {

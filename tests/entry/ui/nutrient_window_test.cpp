@@ -14,7 +14,7 @@
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
-#include "dialogs/requirement_choices.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
@@ -306,7 +306,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   // Dairy Cattle-2001 is chosen; the problem has limits, so the question comes: Yes.
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   prompter.answer(Answer::Yes);
@@ -324,7 +324,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   // A model that is not installed says so and changes nothing.
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 1;
+    EXPECT_TRUE(c.isChecked(1)) << "Dairy Cattle-1989 is checked at opening";
     return c.PB_TAMAM();
   });
   nrc->trigger();
@@ -346,7 +346,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   prompter.answer(Answer::No);
@@ -374,7 +374,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   ASSERT_NE(w, nullptr);
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   w->BM_REQ_CALC();

@@ -125,7 +125,8 @@ NasemInput loadRation(const std::string& name) {
       {"Trg_FrmGain", &a.Trg_FrmGain},   {"Trg_RsrvGain", &a.Trg_RsrvGain},
       {"Trg_MilkProd", &a.Trg_MilkProd}, {"Trg_MilkFatp", &a.Trg_MilkFatp},
       {"Trg_MilkTPp", &a.Trg_MilkTPp},   {"Trg_MilkLacp", &a.Trg_MilkLacp},
-      {"Trg_MilkTP_RHA", &a.Trg_MilkTP_RHA}, {"Trg_DMIn", &input.Trg_DMIn}};
+      {"Trg_MilkTP_RHA", &a.Trg_MilkTP_RHA}, {"Trg_DMIn", &input.Trg_DMIn},
+      {"An_PctFirstParity", &a.An_PctFirstParity}, {"An_AgeFirstCalv", &a.An_AgeFirstCalv}};
   std::string line;
   while (std::getline(in, line)) {
     line = trim(line);

@@ -105,7 +105,7 @@ TEST(NasemOtherAnimals, CalfAndDryCowRunWithEveryValueFinite) {
     // Only a lactating cow has nutrient-allowable milk and a milk allowance table.
     EXPECT_EQ(run.result.Mlk_Prod, 0) << in->animal.An_Type;
     EXPECT_EQ(run.result.Trg_NEmilkOut, 0) << in->animal.An_Type;
-    EXPECT_TRUE(run.result.AANIMAL_DESCRIP3.empty()) << in->animal.An_Type;
+    EXPECT_FALSE(run.result.tables.AANIMAL_DESCRIP3.has_value()) << in->animal.An_Type;
     EXPECT_GT(run.result.An_MEuse, 0) << in->animal.An_Type;
   }
 }
@@ -133,7 +133,7 @@ TEST(NasemLactatingCow, EnergyAndProteinAccountsAddUp) {
 
 TEST(NasemLactatingCow, MilkAllowanceTable) {
   const NasemResult& r = cowRun().result;
-  using Row = std::array<std::string, 3>;
+  using Row = ReportRow;
   const std::string rule37(37, '_'), rule9(9, '_');
   auto data = [](std::string item, const char* value) {
     item.resize(37, ' ');
@@ -154,11 +154,13 @@ TEST(NasemLactatingCow, MilkAllowanceTable) {
       data("Milk True Protein, Nutrient Predicted", text(r.Mlk_NP_NA_g / 1000).c_str()),
       data("Milk Fat, Nutrient Predicted", text(r.Mlk_Fat_Pred_g / 1000).c_str()),
       {rule37, rule9, rule9}};
-  EXPECT_EQ(r.AANIMAL_DESCRIP3, expected);
+  ASSERT_TRUE(r.tables.AANIMAL_DESCRIP3.has_value());
+  const ReportTable& table = *r.tables.AANIMAL_DESCRIP3;
+  EXPECT_EQ(table, expected);
   // The predicted values of this cow, checked by hand for plausibility.
-  EXPECT_EQ(r.AANIMAL_DESCRIP3[5][1], "   37.93");
-  EXPECT_EQ(r.AANIMAL_DESCRIP3[6][1], "    1.16");
-  EXPECT_EQ(r.AANIMAL_DESCRIP3[7][1], "    1.36");
+  EXPECT_EQ(table[5][1], "   37.93");
+  EXPECT_EQ(table[6][1], "    1.16");
+  EXPECT_EQ(table[7][1], "    1.36");
 }
 
 TEST(NasemLactatingCow, MatchesTheGoldenFile) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "operations/ration_register.h"
 #include "operations/tables_fixture.h"
@@ -70,7 +71,8 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   EXPECT_EQ(details->SBATARIH, "01/03/2024");
   EXPECT_EQ(details->SBITARIH, "");
   EXPECT_EQ(details->SDATAFILE, "dairy one");
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+  // The New command sets the nutrient system once the open problem is saved or given up.
+  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
 }
 
 TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) {
@@ -79,7 +81,7 @@ TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) 
     auto* box = d.control<QComboBox>("CB_VTK");
     box->setCurrentIndex(1);
     emit box->activated(1);
-    EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+    EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
     d.control<QPushButton>("PBIPTAL")->click();
     return d.result();
   });
@@ -96,11 +98,43 @@ TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Uyarı...");
 
-  // OK with the blanked code stays open.
+  // OK with the blanked code says so and stays open.
   d.setText("SLE_VDADI", "X");
   d.PBTAMAM();
   EXPECT_EQ(d.result(), 0);
   EXPECT_EQ(d.SRKODU, "");
+  ASSERT_EQ(prompter_.shown().size(), 2u);
+  EXPECT_EQ(prompter_.shown()[1].text, "Ration code not entered...");
+}
+
+// OK without a file name names what is missing; Return in the file-name edit presses OK.
+TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
+  DATAFILE_DETAY d(nullptr);
+  d.show();
+  QApplication::processEvents();
+  d.setText("SLE_RKODU", "NEW ONE");
+  auto* file = d.control<QLineEdit>("SLE_VDADI");
+  file->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(file, Qt::Key_Return);
+  EXPECT_EQ(d.result(), 0);
+  ASSERT_EQ(prompter_.shown().size(), 1u);
+  EXPECT_EQ(prompter_.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompter_.shown()[0].text, "File name not entered...");
+
+  // A registered file name is refused as when the edit is left.
+  file->setText("example milk ration");
+  QTest::keyClick(file, Qt::Key_Return);
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_EQ(file->text(), QString(25, ' '));
+  EXPECT_EQ(prompter_.shown().back().text,
+            "There is a file with the same name...\r\n\r\nPlease change this file name...");
+
+  file->setText("new one");
+  QTest::keyClick(file, Qt::Key_Return);
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.SDATAFILE, "new one");
+  EXPECT_EQ(d.SRKODU, "NEW ONE");
 }
 
 TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {

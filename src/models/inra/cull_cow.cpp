@@ -1,0 +1,118 @@
+// CULL_COW: the run order, the equations of each step and the rows.
+#include "models/inra/cull_cow.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "models/inra/cull_cow_constants.h"
+
+namespace vexa::inra {
+
+using namespace cullcow;
+
+namespace {
+
+std::optional<InraError> checkInput(const CullCowInput& in) {
+  if (in.EXPTIPI != kBeefBreed && in.EXPTIPI != kDairyBreed)
+    return InraError{"EXPTIPI", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
+  return firstRefusal({
+      checkAbove("EXPCA", "The live weight (kg)", in.EXPCA, 0),
+      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPCAA, 0),
+      checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
+      checkAtLeast("EXPYAS", "The age (year)", in.EXPYAS, 0),
+      checkAbove("EXPNEU", "The net energy need", in.EXPNEU, 0),
+  });
+}
+
+// Intake capacity: UEB/day for the beef breed type, UEL/day for the dairy one.
+void IC_CALC(CullCowResult& r) {
+  const CullCowInput& in = r.input;
+  if (in.EXPTIPI == kBeefBreed) {
+    r.IC = static_cast<float>(kBeefCapacityFactor * std::pow(static_cast<double>(in.EXPCA),
+                                                             static_cast<double>(kBeefCapacityExponent)));
+  } else {
+    r.IC = cullDairyIntakeCapacity(in.EXPCA, in.EXPBCS);
+  }
+}
+
+// Dry-matter intake and PDI need. The efficiency term is the published scurf term
+// 0.2 x W^0.6 / 0.45, as in the other INRA cattle kinds.
+void PROT_CALC(CullCowResult& r) {
+  const double W = r.input.EXPCA;
+  r.KPDI = kPdiEfficiency;
+  r.DMI = static_cast<float>(0.85 * r.IC);
+  r.PDI_INTAKE = cullPdiIntakeTerm(r.DMI);
+  r.PDI_WEIGHT = static_cast<float>(0.312 * W);
+  r.PDI_EFFICIENCY = static_cast<float>(0.2 * std::pow(W, 0.6) / r.KPDI);
+  r.PDI = r.PDI_INTAKE + r.PDI_WEIGHT + r.PDI_EFFICIENCY;
+}
+
+// Absorbable and total calcium and phosphorus. A cull cow does not milk: her calcium is the
+// non-lactating maintenance form 0.015 x W.
+void MIN_CALC(CullCowResult& r) {
+  const double W = r.input.EXPCA;
+  r.CAABS = static_cast<float>(0.015 * W);
+  r.PABS = static_cast<float>(0.83 * r.DMI + 0.002 * W);
+  r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 1));
+  r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 1));
+}
+
+}  // namespace
+
+float cullDairyIntakeCapacity(float W, float BCS) {
+  return static_cast<float>(3.2 * (W * 1.5 / 100) - 0.002 * W * (BCS - 2.5));
+}
+
+float cullPdiIntakeTerm(float DMI) { return static_cast<float>(DMI * 18.9); }
+
+InraOutcome<CullCowResult> runCullCow(const CullCowInput& in) {
+  InraOutcome<CullCowResult> out;
+  if ((out.error = checkInput(in))) return out;
+  CullCowResult& r = out.result;
+  r.input = in;
+  r.ENERGY_UNIT = in.EXPTIPI == kBeefBreed ? "UFV" : "UFL";
+  IC_CALC(r);
+  if ((out.error = firstNonFinite("IC_CALC", {{"IC", r.IC}}))) return out;
+  PROT_CALC(r);
+  if ((out.error = firstNonFinite("PROT_CALC", {{"DMI", r.DMI}, {"PDI_INTAKE", r.PDI_INTAKE},
+                                                {"PDI_WEIGHT", r.PDI_WEIGHT},
+                                                {"PDI_EFFICIENCY", r.PDI_EFFICIENCY}, {"PDI", r.PDI}})))
+    return out;
+  MIN_CALC(r);
+  out.error = firstNonFinite("MIN_CALC", {{"CAABS", r.CAABS}, {"PABS", r.PABS}, {"CA", r.CA}, {"P", r.P}});
+  return out;
+}
+
+std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
+  const bool beef = r.beef();
+  return {
+      lowerRow("DMI", kKgDay, r.DMI, 5, 2),
+      emptyRow("DM", kPercent),
+      upperRow(beef ? "UEB" : "UEL", beef ? kUebDay : kUelDay, valueCell(r.IC, 5, 2)),
+      lowerRow(beef ? "UFV" : "UFL", beef ? kUfvDay : kUflDay, r.input.EXPNEU, 5, 2),
+      lowerRow("PDI", kGDay, r.PDI, 5, 2),
+      emptyRow("RPB", kGDay),
+      emptyRow("DCAD", kMEqDay),
+      lowerRow("CAABS", kGDay, r.CAABS, 5, 1),
+      lowerRow("PABS", kGDay, r.PABS, 5, 1),
+  };
+}
+
+std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
+  const CullCowInput& in = r.input;
+  return {
+      "TYPE: " + in.EXPTIPI,
+      "AGE (year): " + descriptionValue(in.EXPYAS, 5, 0),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPCA, 5, 0),
+      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPCAA, 5, 2),
+      "CONDITION SCORE: " + descriptionValue(in.EXPBCS, 5, 0),
+  };
+}
+
+RequirementResult cullCowRequirements(const CullCowInput& in) {
+  const InraOutcome<CullCowResult> run = runCullCow(in);
+  if (!run.ok()) return refusedResult(*run.error);
+  return handOverResult(REQ_CCOW(run.result), DESCCULL_COW(run.result));
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,55 @@
+#pragma once
+// CULL_COW: the INRA 2018 daily requirements of a cull cow finished before slaughter: intake
+// capacity, dry-matter intake, PDI, absorbable calcium and phosphorus; the net energy need
+// comes worked out from the description dialog's tables. A beef breed type is expressed in
+// UFV and UEB, a dairy breed type in UFL and UEL.
+//
+// Units: live weight kg, gain kg/day, age years; capacity fill units/day, energy UF/day,
+// protein g PDI/day, minerals g/day.
+#include <string>
+#include <vector>
+
+#include "common/requirement_row.h"
+#include "models/inra/inra_frame.h"
+
+namespace vexa::inra {
+
+inline constexpr const char* kBeefBreed = "Beef breed";
+inline constexpr const char* kDairyBreed = "Dairy breed";
+
+// The cow as the description dialog CULL_COW_FORM hands it over.
+struct CullCowInput {
+  std::string EXPTIPI = kBeefBreed;  // breed type
+  float EXPCA = 0;                   // W, live weight, kg
+  float EXPCAA = 0;                  // weight gain, kg/day
+  float EXPBCS = 0;                  // BCS, condition score 0 to 5
+  float EXPYAS = 0;                  // age, years
+  float EXPNEU = 0;                  // net energy need, UFV (beef) or UFL (dairy) per day
+};
+
+// Every quantity the model stores.
+struct CullCowResult {
+  CullCowInput input;
+  std::string ENERGY_UNIT;  // "UFV" for the beef breed type, else "UFL"
+  float IC = 0;             // intake capacity, UEB or UEL/day (IC_CALC)
+  float KPDI = 0, DMI = 0, PDI_INTAKE = 0, PDI_WEIGHT = 0, PDI_EFFICIENCY = 0, PDI = 0;  // PROT_CALC
+  float CAABS = 0, PABS = 0, CA = 0, P = 0;  // MIN_CALC
+  bool beef() const { return ENERGY_UNIT == "UFV"; }
+};
+
+// Checks the input, then runs IC_CALC, PROT_CALC and MIN_CALC.
+InraOutcome<CullCowResult> runCullCow(const CullCowInput& in);
+
+// The 9 requirement rows (REQ_CCOW) and the 5 description lines (DESCCULL_COW).
+std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r);
+std::vector<std::string> DESCCULL_COW(const CullCowResult& r);
+
+RequirementResult cullCowRequirements(const CullCowInput& in);
+
+// The dairy breed type's intake capacity as the model has it: 3.2 x (1.5 % of W) less
+// 0.002 x W x (BCS - 2.5), UEL/day.
+float cullDairyIntakeCapacity(float W, float BCS);
+// The intake term of the cull cow's PDI as the model has it: DMI x 18.9 g/day.
+float cullPdiIntakeTerm(float DMI);
+
+}  // namespace vexa::inra

@@ -1,0 +1,138 @@
+#pragma once
+// The whole animals the INRA cattle tests share, and the check of a kind's rows.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/inra/beef_cow.h"
+#include "models/inra/cull_cow.h"
+#include "models/inra/dairy_cow.h"
+#include "models/inra/grow_finish.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra::test {
+
+// The rows carry `names` in this order and each has the shape of a requirement row, except
+// that the dairy and beef cow's capacity (row 3's upper limit) is an 8-character text.
+inline void expectRows(const std::vector<RequirementRow>& rows, const std::vector<std::string>& names,
+                       std::optional<double> eightCharacterCapacity = std::nullopt) {
+  ASSERT_EQ(rows.size(), names.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rt::AllTrim(rows[i][0]), names[i]);
+    RequirementRow shape = rows[i];
+    if (i == 2 && eightCharacterCapacity) {
+      EXPECT_EQ(shape[4], rt::Str(*eightCharacterCapacity, 8, 2));
+      shape[4] = blankRequirementCell();
+    }
+    if (auto bad = requirementRowShapeError(shape)) ADD_FAILURE() << *bad;
+  }
+}
+
+// The day the beef cow tests run on, and calving dates relative to it.
+inline rt::Date testToday() { return rt::Date::fromYmd(2024, 6, 15); }
+
+// A cow in her third lactation, 20 weeks in milk, inseminated in week 13.
+inline DairyCowInput multiparousCow() {
+  DairyCowInput in;
+  in.ISVOKUR = 1;
+  in.IPARITE = 2;
+  in.IAKTIV = 2;
+  in.SAGIR = 650;
+  in.SYAS = 48;
+  in.SVKSKORU = 2.5f;
+  in.SSVERIM = 35;
+  in.SPSVERIM = 45;
+  in.SSYAGI = 38;
+  in.SSPROTE = 33;
+  in.SWOL = 20;
+  in.STOHASIM = 13;
+  in.SBUDOGAG = 42;
+  return in;
+}
+
+// A heifer in her first lactation, 10 weeks in milk, not inseminated.
+inline DairyCowInput firstLactationCow() {
+  DairyCowInput in = multiparousCow();
+  in.IPARITE = 1;
+  in.IAKTIV = 1;
+  in.SAGIR = 550;
+  in.SYAS = 26;
+  in.SVKSKORU = 3;
+  in.SSVERIM = 28;
+  in.SPSVERIM = 32;
+  in.SSYAGI = 40;
+  in.SSPROTE = 32;
+  in.SWOL = 10;
+  in.STOHASIM = 0;
+  in.SBUDOGAG = 40;
+  return in;
+}
+
+// A dry cow in the 32nd week of pregnancy.
+inline DairyCowInput dryPregnantCow() {
+  DairyCowInput in = multiparousCow();
+  in.ISVOKUR = 2;
+  in.IAKTIV = 3;
+  in.SAGIR = 700;
+  in.SYAS = 60;
+  in.SVKSKORU = 3.5f;
+  in.SSVERIM = 0;
+  in.SWOL = 44;
+  in.STOHASIM = 13;
+  return in;
+}
+
+inline GrowFinishInput growingBull() {  // reference animal 1
+  return GrowFinishInput{1, 14, 400, 1.5f, "High Size-Late Maturing (e.g. Charolais)"};
+}
+
+inline GrowFinishInput dairyHeifer() {  // reference animal 13
+  return GrowFinishInput{13, 10, 300, 2.0f, "Dairy Heifer (6-24 months)"};
+}
+
+// A Limousin cow suckling her two-month-old calf, two months pregnant.
+inline BeefCowInput sucklingBeefCow() {
+  BeefCowInput in;
+  in.EXPIRK = kLimousin;
+  in.EXPBW = 650;
+  in.EXPCAA = 0.3f;
+  in.EXPDG = 60;
+  in.EXPCBW = 42;
+  in.EXPBCS = 2.5f;
+  in.EXPMY = 8;
+  in.EXPPAR = kMoreThanOne;
+  in.EXPACT = kInThePasture;
+  in.EXPBDT = "10/04/24";
+  return in;
+}
+
+// A dry first calver of another breed in late pregnancy, kept inside.
+inline BeefCowInput dryBeefCow() {
+  BeefCowInput in;
+  in.EXPIRK = kOtherBreed;
+  in.EXPBW = 700;
+  in.EXPCAA = 0;
+  in.EXPDG = 200;
+  in.EXPCBW = 45;
+  in.EXPBCS = 3;
+  in.EXPMY = 0;
+  in.EXPPAR = kFirstBirth;
+  in.EXPACT = kInside;
+  in.EXPBDT = "20/08/23";
+  return in;
+}
+
+// The cull cows of the dialog's tables at 600 kg, 1.0 kg/day, score 2.5, 5 years, middle size.
+inline CullCowInput beefCullCow() {
+  return CullCowInput{kBeefBreed, 600, 1.0f, 2.5f, 5, (5.37f + 3.15f + 1.43f + 0.19f) * 0.997f};
+}
+
+inline CullCowInput dairyCullCow() {
+  return CullCowInput{kDairyBreed, 600, 1.0f, 2.5f, 5, (4.55f + 5.14f + 0.82f + 0.81f) * 0.98f};
+}
+
+}  // namespace vexa::inra::test

@@ -1,0 +1,181 @@
+// The beef cow model: the capacity's factors, late pregnancy from day 180, the calving-date
+// window, the rows and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "animals.h"
+#include "models/inra/beef_cow.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+namespace {
+
+using test::testToday;
+
+BeefCowResult run(const BeefCowInput& in, rt::Date today = testToday()) {
+  const InraOutcome<BeefCowResult> out = runBeefCow(in, today);
+  EXPECT_TRUE(out.ok()) << (out.error ? out.error->message : "");
+  return out.result;
+}
+
+// A calving date `days` before the test day, as the dialog's dd/mm/yy text.
+std::string calvedDaysAgo(long days) {
+  const rt::Date d = testToday() - days;
+  return rt::DToC(d).substr(0, 6) + rt::DToC(d).substr(8, 2);
+}
+
+TEST(InraBeefCow, BreedFactorsOfTheCapacity) {
+  BeefCowInput other = test::sucklingBeefCow();
+  other.EXPIRK = kOtherBreed;
+  BeefCowInput limousin = other, cross = other;
+  limousin.EXPIRK = kLimousin;
+  cross.EXPIRK = kDairyCross;
+  const float base = run(other).IC;
+  EXPECT_NEAR(run(limousin).IC / base, 0.95, 1e-6);
+  EXPECT_NEAR(run(cross).IC / base, 1.15, 1e-6);
+}
+
+TEST(InraBeefCow, LatePregnancyFromDay180) {
+  struct Case {
+    float day;
+    bool late;
+    float stage;
+  };
+  // Calved 60 days back, so the stage factor comes from the days to calving only.
+  const Case cases[] = {{0, false, 1.02f},   {179, false, 1.02f}, {180, true, 1.02f},
+                        {254, true, 1.02f},  {255, true, 0.95f},  {262, true, 0.95f},
+                        {269, true, 0.95f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    BeefCowInput in = test::sucklingBeefCow();
+    in.EXPDG = c.day;
+    in.EXPBDT = calvedDaysAgo(60);
+    const BeefCowResult r = run(in);
+    EXPECT_FLOAT_EQ(r.FS, c.stage);
+    EXPECT_FLOAT_EQ(r.KPDI, c.late ? 0.5f : 0.67f);
+    EXPECT_EQ(r.UFL_PREG > 0, c.late);
+    EXPECT_EQ(r.PDI_PREG > 0, c.day > 0);
+    const double w075 = std::pow(650.0, 0.75);
+    EXPECT_FLOAT_EQ(r.UFL_BASAL, static_cast<float>((c.late ? 0.043 : 0.049) * w075));
+    EXPECT_FLOAT_EQ(r.MGABS, static_cast<float>(static_cast<float>(0.011 * 650 + (c.late ? 0.3 : 0)) + 8 * 0.15));
+    if (c.day == 0) {  // an open cow has no 0.015 x BW in her sodium
+      EXPECT_FLOAT_EQ(r.NA, static_cast<float>(0.023 * 650 + 0.3 * 1.4 + 0.45 * 8));
+    }
+  }
+}
+
+TEST(InraBeefCow, StageFactorAroundCalving) {
+  struct Case {
+    long daysAgo;
+    float stage;
+  };
+  const Case cases[] = {{0, 0.9f}, {1, 0.95f}, {7, 0.95f}, {15, 0.95f}, {16, 1.02f}, {200, 1.02f}};
+  for (const Case& c : cases) {
+    BeefCowInput in = test::sucklingBeefCow();
+    in.EXPDG = 0;
+    in.EXPBDT = calvedDaysAgo(c.daysAgo);
+    EXPECT_FLOAT_EQ(run(in).FS, c.stage) << c.daysAgo;
+  }
+  // The stage value has no source: a first calver's parity factor is 0.9.
+  EXPECT_EQ(beefCowStageValue(), 0);
+  EXPECT_FLOAT_EQ(run(test::dryBeefCow()).FP, 0.9f);
+  EXPECT_FLOAT_EQ(run(test::sucklingBeefCow()).FP, 1.0f);
+}
+
+TEST(InraBeefCow, WeightChangeEnergyByParity) {
+  BeefCowInput first = test::sucklingBeefCow(), more = first;
+  first.EXPPAR = kFirstBirth;
+  const BeefCowResult f = run(first), m = run(more);
+  const double gnFirst = 0.3 - 4.0 / f.DMI, gnMore = 0.3 - 4.0 / m.DMI;
+  EXPECT_NEAR(f.UFL_GAIN, 1.8 * gnFirst, 1e-5);
+  EXPECT_NEAR(m.UFL_GAIN, 2.4 * gnMore, 1e-5);
+}
+
+TEST(InraBeefCow, DryOpenCowGetsNoVitaminsAndANegativeAbsorbablePhosphorus) {
+  BeefCowInput in = test::dryBeefCow();
+  in.EXPDG = 0;
+  const BeefCowResult r = run(in);
+  EXPECT_LT(r.UFL, 8.57);
+  EXPECT_LT(r.PABS, 0);
+  const std::vector<RequirementRow> rows = REQ_BCOW(r);
+  ASSERT_EQ(rows.size(), 19u);
+  EXPECT_EQ(rt::AllTrim(rows[10][0]), "PABS");
+  EXPECT_EQ(rows[10][3], valueCell(r.PABS, 5, 1));
+  EXPECT_EQ(rows[10][3].find('-') != std::string::npos, true);
+  for (std::size_t i : {16u, 17u, 18u}) EXPECT_EQ(rows[i][3], "      0.000") << rows[i][0];
+}
+
+TEST(InraBeefCow, RowsAndLines) {
+  const BeefCowResult r = run(test::sucklingBeefCow());
+  const std::vector<RequirementRow> rows = REQ_BCOW(r);
+  test::expectRows(rows, {"DMI", "DM", "UEB", "UFL", "PDI", "RPB", "DCAD", "CA", "CAABS", "P", "PABS", "NA",
+                         "K", "CL", "S", "MG", "VITA", "VITD", "VITE"},
+                   r.IC);
+  EXPECT_EQ(rows[0][2], valueCell(r.DMI, 5, 2));  // the intake is a fixed value
+  EXPECT_EQ(DESC_BEEF_COW(r).size(), 7u);
+  EXPECT_EQ(DESC_BEEF_COW(r)[6], "NUMBER OF LACTATIONS (Parity): More than one");
+}
+
+// The calving date must lie in this year up to this month, or in the last year; today comes
+// from the application clock.
+TEST(InraBeefCow, CalvingDateWindowOfTheClock) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5));
+  struct Case {
+    const char* date;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"20/12/23", true},  {"01/01/23", true},  {"05/03/24", true}, {"31/03/24", true},
+      {"01/04/24", false}, {"31/12/22", false}, {"", false},        {"32/01/24", false},
+      {"1/2/2024", true},
+  };
+  for (const Case& c : cases) {
+    BeefCowInput in = test::sucklingBeefCow();
+    in.EXPBDT = c.date;
+    const InraOutcome<BeefCowResult> out = runBeefCow(in);
+    EXPECT_EQ(out.ok(), c.accepted) << c.date;
+    if (!c.accepted) {
+      EXPECT_EQ(out.error->name, "EXPBDT");
+      EXPECT_EQ(out.error->message, "Incorrect date of birth entry");
+      EXPECT_EQ(beefCowRequirements(in).note, "Incorrect date of birth entry");
+    }
+  }
+}
+
+TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
+  struct Case {
+    void (*change)(BeefCowInput&);
+    const char* name;
+  };
+  const Case cases[] = {
+      {[](BeefCowInput& in) { in.EXPBW = 0; }, "EXPBW"},
+      {[](BeefCowInput& in) { in.EXPCAA = -0.5f; }, "EXPCAA"},
+      {[](BeefCowInput& in) { in.EXPBCS = 6; }, "EXPBCS"},
+      {[](BeefCowInput& in) { in.EXPMY = INFINITY; }, "EXPMY"},
+      {[](BeefCowInput& in) { in.EXPDG = -1; }, "EXPDG"},
+      {[](BeefCowInput& in) { in.EXPIRK = "Angus"; }, "EXPIRK"},
+      {[](BeefCowInput& in) { in.EXPPAR = ""; }, "EXPPAR"},
+      {[](BeefCowInput& in) { in.EXPACT = "Outside"; }, "EXPACT"},
+  };
+  for (const Case& c : cases) {
+    BeefCowInput in = test::sucklingBeefCow();
+    c.change(in);
+    const InraOutcome<BeefCowResult> out = runBeefCow(in, testToday());
+    ASSERT_FALSE(out.ok()) << c.name;
+    EXPECT_EQ(out.error->name, c.name);
+  }
+  BeefCowInput in = test::sucklingBeefCow();
+  in.EXPBW = 0;
+  EXPECT_EQ(runBeefCow(in, testToday()).error->message, "The live weight (kg) must be a number above 0.");
+  in = test::sucklingBeefCow();
+  in.EXPIRK = "Angus";
+  EXPECT_EQ(runBeefCow(in, testToday()).error->message,
+            "The breed must be one of \"Limousin\", \"Dairy cross\", \"Other breed\".");
+}
+
+}  // namespace
+}  // namespace vexa::inra

@@ -1,0 +1,109 @@
+// The cull cow model: the two breed types at 600 kg, the rows named by the energy unit, and
+// the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "animals.h"
+#include "models/inra/cull_cow.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+namespace {
+
+CullCowResult run(const CullCowInput& in) {
+  const InraOutcome<CullCowResult> out = runCullCow(in);
+  EXPECT_TRUE(out.ok()) << (out.error ? out.error->message : "");
+  return out.result;
+}
+
+TEST(InraCullCow, BeefBreedAt600Kg) {
+  for (float score : {0.5f, 2.5f, 4.5f}) {  // the score does not touch the beef capacity
+    CullCowInput in = test::beefCullCow();
+    in.EXPBCS = score;
+    const CullCowResult r = run(in);
+    EXPECT_NEAR(r.IC, 7.42, 0.005);
+    EXPECT_NEAR(r.DMI, 6.307, 0.0005);
+    EXPECT_NEAR(r.PDI_INTAKE, 119.20, 0.005);
+    EXPECT_NEAR(r.PDI_WEIGHT, 187.2, 0.005);
+    EXPECT_NEAR(r.PDI_EFFICIENCY, 20.64, 0.005);  // 0.2 x W^0.6 / 0.45
+    EXPECT_NEAR(r.PDI, 327.0, 0.05);
+    EXPECT_NEAR(r.CAABS, 9.0, 1e-5);  // 0.015 x W: a cull cow does not milk
+    EXPECT_NEAR(r.PABS, 6.43, 0.005);
+    EXPECT_FLOAT_EQ(r.CA, 22.5f);
+    EXPECT_FLOAT_EQ(r.P, 10.7f);
+    const std::vector<RequirementRow> rows = REQ_CCOW(r);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0][3], "      6.310");
+    EXPECT_EQ(rows[4][3], "    327.000");
+    EXPECT_EQ(rows[7][3], "      9.000");
+    EXPECT_EQ(rows[8][3], "      6.400");
+  }
+}
+
+TEST(InraCullCow, DairyBreedAt600KgByConditionScore) {
+  CullCowInput in = test::dairyCullCow();
+  const CullCowResult mid = run(in);
+  EXPECT_NEAR(mid.IC, 28.8, 1e-4);
+  EXPECT_NEAR(mid.DMI, 24.48, 1e-4);
+  EXPECT_NEAR(mid.PDI_INTAKE, 24.48 * 18.9, 1e-3);
+  in.EXPBCS = 3.5f;
+  EXPECT_NEAR(run(in).IC, 27.6, 1e-4);
+  EXPECT_FLOAT_EQ(cullDairyIntakeCapacity(600, 1.5f), 30.0f);
+  EXPECT_FLOAT_EQ(cullPdiIntakeTerm(10), 189.0f);
+}
+
+TEST(InraCullCow, RowsAreNamedByTheEnergyUnit) {
+  struct Case {
+    CullCowInput in;
+    const char *capacity, *capacityUnit, *energy, *energyUnit;
+  };
+  const Case cases[] = {
+      {test::beefCullCow(), "UEB", "UEB/Day", "UFV", "UFV/Day"},
+      {test::dairyCullCow(), "UEL", "UEL/Day", "UFL", "UFL/Day"},
+  };
+  for (const Case& c : cases) {
+    const CullCowResult r = run(c.in);
+    const std::vector<RequirementRow> rows = REQ_CCOW(r);
+    test::expectRows(rows, {"DMI", "DM", c.capacity, c.energy, "PDI", "RPB", "DCAD", "CAABS", "PABS"});
+    EXPECT_EQ(rt::AllTrim(rows[2][1]), c.capacityUnit);
+    EXPECT_EQ(rt::AllTrim(rows[3][1]), c.energyUnit);
+    EXPECT_EQ(rows[2][4], valueCell(r.IC, 5, 2));
+    EXPECT_EQ(rows[3][3], valueCell(c.in.EXPNEU, 5, 2));
+    for (std::size_t blankRow : {1u, 5u, 6u})
+      for (std::size_t cell = 2; cell < 5; ++cell) EXPECT_EQ(rows[blankRow][cell], blankRequirementCell());
+  }
+}
+
+TEST(InraCullCow, DescriptionLines) {
+  const std::vector<std::string> lines = DESCCULL_COW(run(test::dairyCullCow()));
+  const std::vector<std::string> expected = {"TYPE: Dairy breed", "AGE (year): 5", "LIVE WEIGHT (Kg): 600",
+                                             "LIVE WEIGHT GAIN (Kg): 1.00", "CONDITION SCORE: 3"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
+  struct Case {
+    void (*change)(CullCowInput&);
+    const char* name;
+  };
+  const Case cases[] = {
+      {[](CullCowInput& in) { in.EXPCA = 0; }, "EXPCA"},
+      {[](CullCowInput& in) { in.EXPTIPI = "Beef"; }, "EXPTIPI"},
+      {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
+      {[](CullCowInput& in) { in.EXPCAA = NAN; }, "EXPCAA"},
+      {[](CullCowInput& in) { in.EXPYAS = -3; }, "EXPYAS"},
+      {[](CullCowInput& in) { in.EXPNEU = 0; }, "EXPNEU"},
+  };
+  for (const Case& c : cases) {
+    CullCowInput in = test::beefCullCow();
+    c.change(in);
+    const InraOutcome<CullCowResult> out = runCullCow(in);
+    ASSERT_FALSE(out.ok()) << c.name;
+    EXPECT_EQ(out.error->name, c.name);
+    EXPECT_FALSE(cullCowRequirements(in).LDDEG);
+  }
+}
+
+}  // namespace
+}  // namespace vexa::inra

@@ -1,0 +1,175 @@
+// The growing and fattening model: the worked animals to four significant digits, the energy
+// system by the gain, the PDI efficiency by the weight, the rows, and the refusals.
+#include <gtest/gtest.h>
+
+#include "animals.h"
+#include "models/inra/grow_finish.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+namespace {
+
+struct Expected {
+  const char* name;
+  double actual, expected, tolerance;  // tolerance: half a unit of the last digit shown
+};
+
+void expectAll(std::initializer_list<Expected> cases) {
+  for (const Expected& c : cases) EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
+}
+
+GrowFinishResult run(GrowFinishInput in) {
+  const InraOutcome<GrowFinishResult> out = runGrowFinish(in);
+  EXPECT_TRUE(out.ok()) << (out.error ? out.error->message : "");
+  return out.result;
+}
+
+GrowFinishInput animal(int reference, float weight, float gain) {
+  GrowFinishInput in;
+  in.ITYPE = reference;
+  in.SAGE = 12;
+  in.SAGIRLIK = weight;
+  in.SAARTISI = gain;
+  return in;
+}
+
+TEST(InraGrowFinish, ReferenceOneAt400KgGaining15KgInUfv) {
+  const GrowFinishResult r = run(test::growingBull());
+  EXPECT_EQ(r.UFVFLAG, 1);
+  expectAll({
+      {"A", r.A, 903.8, 0.05},           {"Gpot", r.GPOT, 1.206, 0.0005},
+      {"b", r.b, 1.059, 0.0005},         {"c", r.c, 0.6446, 0.00005},
+      {"EBWGpot", r.EBWGPOT, 0.7863, 0.00005}, {"EBWG", r.EBWG, 0.9903, 0.00005},
+      {"LG", r.LG, 0.1473, 0.00005},     {"PG", r.PG, 0.1829, 0.00005},
+      {"NEm", r.NEM, 9.034, 0.0005},     {"RE", r.RE, 2.386, 0.0005},
+      {"MEm", r.MEM, 12.44, 0.005},      {"MEg", r.MEG, 5.496, 0.0005},
+      {"UFV", r.UFV, 6.318, 0.0005},     {"recommended", r.REC_ENERGY, 6.296, 0.0005},
+      {"IC", r.IC, 7.218, 0.0005},       {"DMI", r.DMI, 6.14, 0.005},
+      {"kpg", r.KPG, 0.48, 1e-6},        {"PDI", r.PDI, 638.3, 0.05},
+      {"CAABS", r.CAABS, 23.64, 0.005},  {"CA", r.CA, 59.10, 0.005},
+      {"PABS", r.PABS, 20.16, 0.005},    {"P", r.P, 33.60, 0.005},
+      {"MG", r.MG, 20.91, 0.005},        {"K", r.K, 30.4, 0.05},
+      {"NA", r.NA, 8.1, 0.05},           {"CL", r.CL, 10.7, 0.05},
+      {"VITA", r.VITA, 18800, 0.5},      {"VITD", r.VITD, 2280, 0.5},
+      {"VITE", r.VITE, 124, 0.5},
+  });
+  EXPECT_EQ(r.UFL, 0);  // the other system's need is not computed
+}
+
+TEST(InraGrowFinish, ReferenceOneAt500KgGaining1KgInUfl) {
+  const GrowFinishResult r = run(animal(1, 500, 1.0f));
+  EXPECT_EQ(r.UFVFLAG, 0);
+  expectAll({
+      {"LG", r.LG, 0.3426, 0.00005},  {"PG", r.PG, 0.06553, 0.000005}, {"UFL", r.UFL, 7.741, 0.0005},
+      {"IC", r.IC, 8.143, 0.0005},    {"DMI", r.DMI, 6.92, 0.005},    {"kpg", r.KPG, 0.48, 1e-6},
+      {"PDI", r.PDI, 442.0, 0.05},
+  });
+  EXPECT_EQ(r.UFV, 0);
+  EXPECT_GT(r.REC_ENERGY, 0);  // computed in both systems
+}
+
+// The energy system follows the gain: strictly above 1.00 kg/day is UFV, whatever the animal.
+TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
+  struct Case {
+    int reference;
+    float weight, gain;
+    const char *capacity, *capacityUnit, *energy, *energyUnit;
+  };
+  const Case cases[] = {
+      {1, 500, 1.00f, "UEL", "UEL/Day", "UFL", "UFL/Day"},
+      {1, 500, 1.01f, "UEB", "UEB/Day", "UFV", "UFV/Day"},
+      {1, 500, 0.9f, "UEL", "UEL/Day", "UFL", "UFL/Day"},
+      {13, 300, 2.0f, "UEB", "UEB/Day", "UFV", "UFV/Day"},  // a heifer of the UFL heading
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gain);
+    const GrowFinishResult r = run(animal(c.reference, c.weight, c.gain));
+    const std::vector<RequirementRow> rows = REQ_GROW_FINISH(r);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[2][0], std::string(c.capacity) + std::string(12, ' '));
+    EXPECT_EQ(rows[2][1], std::string(c.capacityUnit) + std::string(4, ' '));
+    EXPECT_EQ(rows[3][0], std::string(c.energy) + std::string(12, ' '));
+    EXPECT_EQ(rows[3][1], std::string(c.energyUnit) + std::string(4, ' '));
+    // The capacity is an upper limit, the energy need a lower limit of the named system.
+    EXPECT_EQ(rows[2][2], blankRequirementCell());
+    EXPECT_EQ(rows[2][3], blankRequirementCell());
+    EXPECT_EQ(rows[2][4], valueCell(r.IC, 6, 2));
+    EXPECT_EQ(rows[3][3], valueCell(r.UFVFLAG ? r.UFV : r.UFL, 6, 2));
+    if (r.UFVFLAG) EXPECT_FLOAT_EQ(r.Q, 0.6f);
+    else EXPECT_NE(r.Q, 0.6f);
+  }
+}
+
+TEST(InraGrowFinish, PdiEfficiencyByLiveWeight) {
+  // Reference animal 1: W1 300, W2 800.
+  const std::pair<float, float> cases[] = {{300, 0.64f}, {350, 0.55f}, {400, 0.48f}, {450, 0.52f},
+                                           {550, 0.50f}, {650, 0.48f}, {800, 0.45f}, {850, 0.48f}};
+  for (const auto& [weight, kpg] : cases) {
+    const InraOutcome<GrowFinishResult> out = runGrowFinish(animal(1, weight, 1.5f));
+    // Whether or not the weight is in the model's range, the efficiency is chosen first.
+    if (out.ok()) EXPECT_FLOAT_EQ(out.result.KPG, kpg) << weight;
+    else ADD_FAILURE() << weight << ": " << out.error->message;
+  }
+}
+
+TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
+  const GrowFinishResult r = run(test::growingBull());
+  const std::vector<RequirementRow> rows = REQ_GROW_FINISH(r);
+  test::expectRows(rows, {"DMI", "DM", "UEB", "UFV", "PDI", "RPB", "CA", "CAABS", "P", "PABS",
+                          "NA", "CL", "K", "MG", "S", "VITA", "VITD", "VITE", "EB", "DCAD"});
+  const std::string blank = blankRequirementCell();
+  EXPECT_EQ(rows[0][2], "      6.140");  // the intake is a fixed value
+  EXPECT_EQ(rows[4][1], "PDI/Day    ");
+  EXPECT_EQ(rows[4][3], "    638.300");
+  EXPECT_EQ(rows[5][3], "      0.000");  // RPB: always 0
+  EXPECT_EQ(rows[6][3], "     59.100");  // CA, rounded to 2 then written with 1
+  EXPECT_EQ(rows[10][3], "      8.000");  // NA with no decimals, normalised to 3
+  EXPECT_EQ(rows[13][3], "     21.000");  // MG 20.91 written without decimals
+  EXPECT_EQ(rows[14][3], "         12");  // S: normalised without decimals
+  EXPECT_EQ(rows[15][3], "  18800.000");
+  EXPECT_EQ(rows[18][1], "meQ/Day    ");
+  EXPECT_EQ(rows[19][1], "meQ/Day    ");
+  for (int i : {1, 18, 19}) EXPECT_EQ(rows[static_cast<std::size_t>(i)][3], blank);
+}
+
+TEST(InraGrowFinish, DescriptionLines) {
+  const std::vector<std::string> lines = DESC_GROW_FINISH(run(test::growingBull()));
+  const std::vector<std::string> expected = {"TYPE: YOUNG/FATTENING CATTLE", "AGE (month): 14",
+                                             "LIVE WEIGHT (Kg): 400", "WEIGHT GAIN (Kg/Day): 1.500"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
+  struct Case {
+    GrowFinishInput in;
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {animal(1, 0, 1.0f), "SAGIRLIK", "The live weight (kg) must be a number above 0."},
+      {animal(1, 400, 0), "SAARTISI", "The weight gain (kg/day) must be a number above 0."},
+      {animal(0, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
+      {animal(15, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
+      {animal(1, 903.8f, 1.0f), "SAGIRLIK",
+       "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1."},
+      {animal(5, 600, 1.2f), "LG",
+       "Reference animal 5 at 600 kg gaining 1.20 kg/day is outside the range of the model: its lipid "
+       "gain (132.31 kg/day) passes its empty-body gain (0.07 kg/day), so its protein gain is negative."},
+  };
+  for (const Case& c : cases) {
+    const InraOutcome<GrowFinishResult> out = runGrowFinish(c.in);
+    ASSERT_FALSE(out.ok()) << c.message;
+    EXPECT_EQ(out.error->name, c.name);
+    EXPECT_EQ(out.error->message, c.message);
+    const RequirementResult result = growFinishRequirements(c.in);
+    EXPECT_FALSE(result.LDDEG);
+    EXPECT_TRUE(result.ABMREQM.empty());
+    EXPECT_EQ(result.note, c.message);
+  }
+  GrowFinishInput negativeAge = test::growingBull();
+  negativeAge.SAGE = -1;
+  EXPECT_EQ(runGrowFinish(negativeAge).error->name, "SAGE");
+}
+
+}  // namespace
+}  // namespace vexa::inra

@@ -1,0 +1,217 @@
+// The NASEM evaluation window reached as a user does: Solution > NASEM-2021 Dairy and a ".NSM"
+// file on the command line; the ration grid with feeds added through the picker, typing and
+// totals, the basis buttons, the report choice, the files, the feed-library viewer, and the
+// navigation pane hidden while the window is open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "models/nasem/nsm_file.h"
+#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "nasem_window_fixture.h"
+#include "platform/rt/numbers.h"
+
+namespace vexa::nasem {
+namespace {
+
+using namespace ui_test;
+
+TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
+  ASSERT_TRUE(window->leftPaneShown());
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->pane()->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_FALSE(window->leftPaneShown());
+  EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->isChecked());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_MPEN"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (DM):");
+  EXPECT_FALSE(w->control(QStringLiteral("PBTNUTNEEDS"))->isEnabled());
+  // The menu as built: Add on, the file and feed commands off.
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
+  for (int id : {kMenuClose, kMenuSave, kMenuSaveAs, kMenuPrint, kMenuCut, kMenuDeleteFeed,
+                 kMenuFeedMatrix}) {
+    EXPECT_FALSE(w->menu()->isEnabled(id)) << id;
+  }
+  EXPECT_EQ(w->pane()->grid()->footer(1), "#");
+  EXPECT_EQ(open(), w);  // the open window comes forward
+  // File > Exit closes it, and the navigation pane comes back.
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 3)), n("8.750"));
+  EXPECT_EQ(g->footer(kRationAmount), n("16.250"));
+  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
+  // Set to 100%: the dry-matter shares.
+  w->control<QPushButton>(QStringLiteral("PBYYUZ"))->click();
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 4)), n("53.85"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  ASSERT_TRUE(g->editCell(2, entry::kRationPrice, "0.45"));
+  EXPECT_FALSE(rt::AllTrim(g->footer(entry::kRationPrice)).empty());
+  // Air dry: the amounts as fed, the captions of the basis; back again.
+  w->control<QRadioButton>(QStringLiteral("RB_ADBASED"))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->ration().DMBASE);
+  EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (AD):");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
+  EXPECT_GT(rt::Val(std::get<std::string>(g->server()->valueAt(2, 3))), 8.75);  // as fed
+  w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(3, 3)), n("2.500"));
+  EXPECT_TRUE(w->sample().LVGCHANGE);
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
+  EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
+  // A paste passes the check a typed value gets.
+  gridClipboard().set("12a");
+  g->setCurrentColumn(kRationAmount);
+  g->view()->setFocus();
+  w->pane()->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(g->currentRecord(), 3)),
+            std::get<std::string>(problem::G_ORNRAS[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
+  // The report sections: Select All and back.
+  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  EXPECT_EQ(w->RAPSECENEK().size(), 9u);
+  EXPECT_EQ(w->text(QStringLiteral("PBSECKALDIR")), "Deselect All");
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  EXPECT_TRUE(w->RAPSECENEK().empty());
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QCheckBox>(QStringLiteral("CB_VM_SUPPLY"))->click();
+  EXPECT_EQ(w->RAPSECENEK(), (std::vector<int>{2, 7}));
+  // The intake boxes act as one choice; a click on the checked one keeps it.
+  auto* user = w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"));
+  user->click();
+  user->click();
+  EXPECT_TRUE(user->isChecked());
+  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
+  EXPECT_FALSE(user->isChecked());
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nasem_window_three_feeds.png");
+  // Delete the middle feed: both arrays lose it, the totals follow.
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  QApplication::processEvents();
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  EXPECT_EQ(problem::G_ORNRAS.size(), 2u);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
+  EXPECT_EQ(std::get<double>(problem::G_ORNYMMAT[1][1]),
+            std::get<double>(problem::G_ORNRAS[1][0]));
+  EXPECT_EQ(g->footer(kRationAmount), n("7.500"));
+}
+
+TEST_F(NasemWindow, FilesThroughTheMenus) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w);
+  threeFeeds(*w);
+  // Save with no file open asks a name and makes the file.
+  prompter.modal(typeFileName("Cow1"));
+  choose(w->menu(), kMenuSave);
+  const fs::path file = win::dataFolder() / "Cow1.NSM";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module - Cow1.NSM");
+  EXPECT_FALSE(w->sample().LVGCHANGE);
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuSaveAs));
+  choose(w->menu(), kMenuClose);
+  EXPECT_EQ(w->windowTitle(), "NASEM 2021 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lact. Cow");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("16.250"));
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  // A change asks as the window closes; No closes it anyway.
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "9"));
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
+  EXPECT_NE(prompter.messages().back().find("Cow1.NSM has changed"), std::string::npos);
+  EXPECT_TRUE(problem::G_ORNRAS.empty());
+}
+
+TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w);
+  threeFeeds(*w);
+  bool shown = false;
+  prompter.modal([&](ModalDialog& m) {
+    auto& viewer = dynamic_cast<NSM_OMAT_SHOW_WIND&>(m);
+    QAbstractItemModelTester tester(viewer.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(viewer.windowTitle(), "NASEM Ration Matrix Show Window");
+    EXPECT_EQ(viewer.grid()->server()->recCount(), 3);
+    EXPECT_EQ(viewer.grid()->column(3).caption, "\r\nFeed Ingredient Name");
+    EXPECT_EQ(viewer.grid()->column(8).caption, "Fd_DM,\r\n%");
+    const QModelIndex first = viewer.grid()->model()->index(0, 1);
+    const QModelIndex second = viewer.grid()->model()->index(1, 1);
+    EXPECT_EQ(viewer.grid()->model()->data(first, Qt::BackgroundRole).value<QColor>(),
+              QColor(128, 128, 128));
+    EXPECT_NE(viewer.grid()->model()->data(second, Qt::BackgroundRole).value<QColor>(),
+              QColor(128, 128, 128));
+    viewer.resize(1200, 500);
+    viewer.show();
+    QApplication::processEvents();
+    const fs::path shot = test::artifactDir() / "nsm_omat_show_wind.png";
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
+    shown = true;
+    viewer.PB_OKEY();
+    return 1;
+  });
+  choose(w->menu(), kMenuFeedMatrix);
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
+  makeTables();
+  writeLibrary();
+  const fs::path file = win::dataFolder() / "HERD.NSM";
+  {
+    NasemSample sample;
+    sample.AANIMAL = cow();
+    sample.ADESCLINES = descriptionLines(sample.AANIMAL);
+    problem::G_ORNHAYTAN = true;
+    problem::G_ORNRAS = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
+                          std::string(11, ' '), std::string(11, ' ')}};
+    sample.LVGCHANGE = true;
+    sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
+    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.SONKONT());
+  }
+  SSHELLWINDOW* w = start({"vexa", file.string()});
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  auto* nasem = dynamic_cast<NAS_SAMPLE_DWINDOW*>(w->GETDATAWINDOW(kNasemWindowName));
+  ASSERT_NE(nasem, nullptr);
+  EXPECT_EQ(nasem->windowTitle(), "NASEM-2021 Ration Evaluation Module - HERD.NSM");
+  EXPECT_EQ(nasem->pane()->grid()->server()->recCount(), 1);
+  EXPECT_FALSE(w->leftPaneShown());
+}
+
+}  // namespace
+}  // namespace vexa::nasem
