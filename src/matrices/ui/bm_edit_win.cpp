@@ -19,7 +19,7 @@
 namespace vexa::matrices {
 
 std::function<int(BM_EKLE_DLG&)>& BM_EDIT_WIN::dialogRunner() {
-  static std::function<int(BM_EKLE_DLG&)> run = [](BM_EKLE_DLG& d) { return d.exec(); };
+  static std::function<int(BM_EKLE_DLG&)> run = [](BM_EKLE_DLG& d) { return prompter().runModal(d); };
   return run;
 }
 

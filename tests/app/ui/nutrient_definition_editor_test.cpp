@@ -29,7 +29,7 @@ class NutrientEditor : public WindowTest {
     return window->findChild<BM_EDIT_WIN*>(QStringLiteral("BM_EDIT_WIN"));
   }
   void TearDown() override {
-    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return d.exec(); };
+    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return vexa::prompter().runModal(d); };
     matrices::setSaveStepFailure(nullptr);
     WindowTest::TearDown();
   }
