@@ -5,6 +5,7 @@
 #include "app/ui/shell_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
+#include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
@@ -26,6 +27,8 @@ void QtStartupHost::showMainWindow() {
   optimizer::installReportParameterDialog();
   // The selection dialogs, the name-matching dialog and the notice windows.
   dialogs::installDialogs();
+  // The INRA cattle models with their description dialogs.
+  inra::installInraCattleModels();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
