@@ -1,5 +1,5 @@
 // One NRC-2001 ration evaluation of a lactating cow on a ten-feed ration: input check, every
-// step and the requirement rows, no report.
+// step and the requirement rows, without a report and with every report section.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -58,5 +58,18 @@ void BM_Nrc2001Evaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Nrc2001Evaluation)->Unit(benchmark::kMicrosecond);
+
+// The same run with all eleven report options: the report's share is the difference.
+void BM_Nrc2001EvaluationWithReport(benchmark::State& state) {
+  EvalInput in = tenFeedRation();
+  in.reportParts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  in.descLines = {"Type: Lactating Cow", "Live Weight (Kg): 650"};
+  for (auto _ : state) {
+    EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    if (!out.ok()) state.SkipWithError(out.error->message.c_str());
+    benchmark::DoNotOptimize(out.result.SREPORT.data());
+  }
+}
+BENCHMARK(BM_Nrc2001EvaluationWithReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

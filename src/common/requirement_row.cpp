@@ -15,6 +15,16 @@ RequirementRow makeRequirementRow(std::string_view name, std::string_view unit, 
           std::move(lower), std::move(upper)};
 }
 
+RequirementRow fixedValueRow(std::string_view name, std::string_view unit, std::string cell) {
+  return makeRequirementRow(name, unit, std::move(cell), blankRequirementCell(), blankRequirementCell());
+}
+RequirementRow lowerLimitRow(std::string_view name, std::string_view unit, std::string cell) {
+  return makeRequirementRow(name, unit, blankRequirementCell(), std::move(cell), blankRequirementCell());
+}
+RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit) {
+  return makeRequirementRow(name, unit, blankRequirementCell(), blankRequirementCell(), blankRequirementCell());
+}
+
 namespace {
 
 // 11 blanks, or blanks then an optional "-", digits, and at most one "." followed by digits.

@@ -23,6 +23,10 @@ std::string blankRequirementCell();
 // A row from a name, a unit and three ready cells; the name and unit are padded with blanks.
 RequirementRow makeRequirementRow(std::string_view name, std::string_view unit, std::string fixed,
                                   std::string lower, std::string upper);
+// The rows of one value: a fixed value, a lower limit, or none at all.
+RequirementRow fixedValueRow(std::string_view name, std::string_view unit, std::string cell);
+RequirementRow lowerLimitRow(std::string_view name, std::string_view unit, std::string cell);
+RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit);
 
 // What is wrong with a row's shape, or nothing: name 15 characters, unit 11, each value cell
 // 11 blanks or an 11-character right-aligned number with "." as decimal point. Every model's

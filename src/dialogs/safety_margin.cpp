@@ -20,7 +20,7 @@ void SafetyMargin::EDITFOCUSCHANGE() { value_ = SDAYA(boxText, 3); }
 
 bool SafetyMargin::PB_TAMAM() {
   const std::string value = SDAYA(boxText, 3);
-  if (!rt::AllTrim(value).empty() && rt::Val(value) <= -100) {
+  if (!rt::AllTrim(value).empty() && rt::Val(value) < 0) {
     warningBox(kMarginRefused);
     return false;
   }
@@ -30,8 +30,9 @@ bool SafetyMargin::PB_TAMAM() {
 
 std::optional<MarginLimits> marginLimits(double dmi, const std::string& margin) {
   if (rt::AllTrim(margin).empty()) return std::nullopt;
-  const double f = 1 + rt::Val(margin) / 100;
-  if (f <= 0) return std::nullopt;
+  const double m = rt::Val(margin);
+  if (m < 0) return std::nullopt;
+  const double f = 1 + m / 100;
   return MarginLimits{MROUND(dmi / f, 3), MROUND(dmi * f, 3)};
 }
 

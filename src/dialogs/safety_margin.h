@@ -29,9 +29,10 @@ class SafetyMargin : public ModalLogic {
   // characters with 3 decimals.
   const std::string& EVALUE() const { return value_; }
 
-  // Ok: takes the box's text as the margin. A margin of -100 % or less would give no lower
-  // limit (a division by zero or a negative limit): it is refused with a message, the dialog
-  // stays open and the margin keeps its previous value. True when the dialog ends (result 1).
+  // Ok: takes the box's text as the margin. A margin below 0 % would put the lower limit
+  // above the upper one (and -100 % or less gives no lower limit at all): it is refused with a
+  // message, the dialog stays open and the margin keeps its previous value. True when the
+  // dialog ends (result 1).
   bool PB_TAMAM();
   // Cancel: result 0.
   int PB_IPTAL() { return 0; }
@@ -41,14 +42,13 @@ class SafetyMargin : public ModalLogic {
 };
 
 // The DMI limits for a base value and a margin text (EVALUE): {lower, upper}, each rounded to
-// 3 decimals; nothing when the margin is blank or -100 % or less.
+// 3 decimals; nothing when the margin is blank or below 0 %.
 struct MarginLimits {
   double lower = 0;
   double upper = 0;
 };
 std::optional<MarginLimits> marginLimits(double dmi, const std::string& margin);
 
-inline constexpr const char* kMarginRefused =
-    "The safety margin must be greater than -100 %!";
+inline constexpr const char* kMarginRefused = "The safety margin cannot be below 0 %!";
 
 }  // namespace vexa::dialogs

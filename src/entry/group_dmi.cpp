@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "entry/group_rules.h"
+#include "entry/nutrient_rules.h"
 #include "optimizer/available_ration.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -12,6 +13,23 @@
 #include "problem/active_problem.h"
 
 namespace vexa::entry {
+
+namespace {
+
+// The intake the shares are taken of, as the safety margins read it: the DMI row's fixed
+// value, else the mean of its two limits (after "DMI Safety Margins" the intake lies between
+// them, not at the lower one); failing both, the fixed value, lower limit, saved or current
+// solution in that order.
+double intakeOf(const problem::ActiveProblem& p) {
+  const int pos = p.findNutrient("DMI");
+  if (pos >= 0 && pos < static_cast<int>(p.G_BMGIR.size())) {
+    if (const double dmi = dmiValueOf(p.G_BMGIR[static_cast<std::size_t>(pos)], p.G_BMSISTEM); dmi != 0)
+      return dmi;
+  }
+  return optimizer::ACTKMTDEGERI(p);
+}
+
+}  // namespace
 
 GroupDmiEntry::GroupDmiEntry(int column) : ModalLogic(kGroupDmiDialogName) {
   if (column >= 2 && column <= 4) type_ = column;
@@ -25,7 +43,7 @@ bool GroupDmiEntry::POSTINIT() {
     errorBox(kNoDmiRowText, "Error...");
     return false;
   }
-  const double dmi = optimizer::ACTKMTDEGERI(p);
+  const double dmi = intakeOf(p);
   if (dmi == 0) {
     infoBox(kNoDmiValueText, "Warning...");
     return false;

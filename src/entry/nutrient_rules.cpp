@@ -321,7 +321,8 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
   problem::Row& row = gridRows[static_cast<std::size_t>(pos)];
   const double dmi = dmiValueOf(row, p.G_BMSISTEM);
   if (dmi == 0) return MarginOutcome::NoValue;
-  // A margin of -100 % or less has no lower limit; the dialog refuses it before this.
+  // A margin below 0 % would put the lower limit above the upper; the dialog refuses it
+  // before this.
   const std::optional<dialogs::MarginLimits> limits = dialogs::marginLimits(dmi, margin);
   if (!limits) return MarginOutcome::Refused;
   row.resize(bm::CELLS, kBlank);

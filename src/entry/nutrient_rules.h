@@ -149,7 +149,7 @@ enum class MarginOutcome {
   NoDmiRow,   // no "DMI" nutrient: nothing happens, nothing is said
   NoValue,    // the row gives no DMI value
   NoMargin,   // the margin is empty: nothing changed
-  Refused,    // the margin is -100 % or less (no lower limit): nothing changed
+  Refused,    // the margin is below 0 % (the limits would cross): nothing changed
   Applied,
 };
 // The DMI value of the row: its fixed value, else the mean of both limits, else (INRA) its

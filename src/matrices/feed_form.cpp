@@ -55,7 +55,7 @@ std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string va
 }  // namespace
 
 void setFeedForms(FeedFormFactory f) { factory() = std::move(f); }
-bool feedFormsAvailable() { return static_cast<bool>(factory()); }
+bool feedFormsAvailable(MatrixKind kind) { return factory() && factory()(kind, true) != nullptr; }
 
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
   BARRAYSERVER& s = store.server();

@@ -40,10 +40,12 @@ class FeedForm {
   virtual FeedFormResult run(MatrixStore& store, long recno, bool newFeed) = 0;
 };
 
-// Makes the form of a matrix kind, new-feed or selected-feed; the feed-form windows install it.
+// Makes the form of a matrix kind, new-feed or selected-feed (nullptr for a kind without
+// forms); the feed-form windows install it.
 using FeedFormFactory = std::function<std::unique_ptr<FeedForm>(MatrixKind kind, bool newFeed)>;
 void setFeedForms(FeedFormFactory factory);
-bool feedFormsAvailable();
+// Whether the forms of a matrix kind are installed.
+bool feedFormsAvailable(MatrixKind kind);
 
 // RMINDEDIT and its three siblings: opens the form for the current row and writes what it
 // saved. Returns the text of a refusal (a value that does not fit its field, which is never

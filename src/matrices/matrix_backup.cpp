@@ -84,15 +84,6 @@ void sameFolderNotice() {
   infoBox(kSameFolder, "Warning...");
 }
 
-// Copies a matrix and its nutrient-definition table over their targets as one change (see
-// win::copyFilesTogether): both copies are written beside their targets before either is
-// replaced, so the pair on disk is never one table of one version and one of another. A
-// read-only target is made writable first, as every file the program writes is.
-bool copyPair(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t& failed) {
-  for (const auto& c : copies) FACLEARRO(c.second);
-  return win::copyFilesTogether(copies, nullptr, &failed);
-}
-
 // The table named in a failure message.
 const std::string& failedName(std::size_t failed, const std::vector<std::string>& tables) {
   return tables[failed < tables.size() ? failed : 0];
@@ -104,6 +95,12 @@ bool isFile(const fs::path& file) {
 }
 
 }  // namespace
+
+bool copyTablesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t* failed,
+                        std::string* error) {
+  for (const auto& c : copies) FACLEARRO(c.second);
+  return win::copyFilesTogether(copies, error, failed);
+}
 
 std::span<const MatrixChoice> matrixChoices() { return kChoices; }
 
@@ -202,7 +199,7 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operatio
     copies.emplace_back(source, win::findFileNoCase(*folder, name));
   }
   std::size_t failed = 0;
-  if (!copyPair(copies, failed)) {
+  if (!copyTablesTogether(copies, &failed)) {
     wait.close();
     errorBox("Failed to copy " + failedName(failed, tables) + " database File...");
     ORDEFAULTS();
@@ -219,6 +216,16 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
   if (!folder) return false;
   if (isOperationFolder(*folder, operationFolder)) {
     sameFolderNotice();
+    return false;
+  }
+
+  // A backup copied into that folder by a program killed half-way is completed (or its new
+  // copies dropped) first, so the pair installed is always one backup's pair.
+  std::string unsettled;
+  if (!win::settleCopyGroups(*folder, &unsettled)) {
+    errorBox("The backup in " + folder->string() +
+             " was interrupted while it was copied and could not be completed:\r\n\r\n" + unsettled);
+    ORDEFAULTS();
     return false;
   }
 
@@ -250,7 +257,7 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
     copies.emplace_back(sources[i], win::findFileNoCase(operationFolder, tables[i]));
   }
   std::size_t failed = 0;
-  if (!copyPair(copies, failed)) {
+  if (!copyTablesTogether(copies, &failed)) {
     wait.close();
     errorBox("Failed to copy " + failedName(failed, tables) + " database file...");
     ORDEFAULTS();
@@ -261,7 +268,11 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
   return true;
 }
 
-bool settleMatrixCopies(const fs::path& folder) { return win::settleCopyGroups(folder); }
+bool settleMatrixCopies(const fs::path& folder) {
+  // What a killed save of a table left beside it goes too (the matrix editor's scratch folder).
+  const bool cleared = win::removeReplacementLeftovers(folder);
+  return win::settleCopyGroups(folder) && cleared;
+}
 
 bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();

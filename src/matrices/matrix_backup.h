@@ -99,8 +99,18 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
                     const std::filesystem::path& operationFolder,
                     const FolderChooser& chooseFolder = defaultFolderChooser());
 
+// Copies tables over their targets, all in one folder, as one change (win::copyFilesTogether):
+// every copy is written beside its target before any target is replaced, so a folder never
+// holds one table of one version and its partner of another. A read-only target is made
+// writable first, as every file the program writes is. On failure *failed is the position of
+// the copy that failed (copies.size() when it came after every copy was written) and *error
+// the reason, naming the file.
+bool copyTablesTogether(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies,
+                        std::size_t* failed = nullptr, std::string* error = nullptr);
+
 // Completes or rolls back a copy of a matrix pair into `folder` that was interrupted (the
-// program killed between the two tables): called at start for the operation's folder.
+// program killed between the two tables), and removes what a killed save of a table left
+// there: called at start for the operation's folder.
 bool settleMatrixCopies(const std::filesystem::path& folder);
 
 // The commands on the selected matrix in the current operation's folder; false (and nothing

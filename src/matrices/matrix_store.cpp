@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
@@ -121,6 +122,9 @@ MatrixStore::MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::v
 
 std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
   if (!problem::openMatrixTable(kind)) return nullptr;
+  // The wait window stands, drawn, while the rows are read.
+  const std::unique_ptr<Progress> wait = prompter().startWait(kReadingCaption, kReadingText);
+  appClock().sleepFor(std::chrono::milliseconds(200));
   CRYPTDBSERVER& srv = *problem::G_RMSRV;
   const int descriptive = problem::G_RMBMOFS;
   std::vector<ArrayField> fields;
@@ -281,6 +285,24 @@ std::string MatrixStore::normaliseTyped(int pos, std::string_view typed,
   return text;
 }
 
+std::string MatrixStore::feedLabel() const {
+  const int name = server_->fieldPos(layout().nameField);
+  std::string label = name ? rt::AllTrim(server_->fieldText(name)) : std::string();
+  if (kind_ == MatrixKind::Inra) {
+    const int code = server_->fieldPos("INR_FKOD");
+    const std::string kod = code ? rt::AllTrim(server_->fieldText(code)) : std::string();
+    if (!kod.empty()) label = kod + "-" + label;
+  }
+  return label.empty() ? "row " + std::to_string(current()) : label;
+}
+
+std::optional<std::string> MatrixStore::widthRefusal(int pos, std::string_view value) const {
+  if (pos < 1 || pos > server_->fieldCount() || rt::Len(value) <= server_->fieldLen(pos)) return std::nullopt;
+  return "The value \"" + rt::AllTrim(value) + "\" of the feed ingredient \"" + feedLabel() +
+         "\" does not fit the field " + server_->fieldName(pos) + " (" + std::to_string(server_->fieldLen(pos)) +
+         " characters): the cell keeps \"" + rt::AllTrim(server_->fieldText(pos)) + "\".";
+}
+
 bool MatrixStore::ISPASTE(int pos) const {
   return !inAnyPasteList(server_->fieldName(pos));
 }
@@ -324,7 +346,9 @@ SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
   // The new table is written under the matrix's own file name (its cipher key follows the
   // name) in a scratch folder beside the table, then moved into the replacement's place.
   const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& temp, std::string& why) {
-    const fs::path scratch = fs::path(temp.string() + ".d");
+    // A save killed here leaves the scratch folder, which the next save of the table (or the
+    // next start) removes with the other leftovers of its replacement.
+    const fs::path scratch = fs::path(temp.string() + win::kScratchSuffix);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!fs::create_directory(scratch, ec)) {

@@ -43,6 +43,10 @@ struct NutrientDefinition {
   int decimals = 0;
 };
 
+// The wait window that stands while a matrix is read into the editor.
+inline constexpr const char* kReadingCaption = "Transaction Message...";
+inline constexpr const char* kReadingText = "Data is being read! Please wait...";
+
 // GETBMDATA: the definitions of a matrix kind in table order; nullopt when the table cannot be
 // opened (the opener has said why).
 std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind);
@@ -52,7 +56,8 @@ class MatrixStore {
   MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::vector<ArrayRow> rows,
               int descriptiveFields);
 
-  // Reads the matrix table of a kind from the current operation's folder; nullptr when it
+  // Reads the matrix table of a kind from the current operation's folder, the wait window
+  // "Data is being read! Please wait..." standing while the rows are read; nullptr when it
   // cannot be opened (the opener has said why).
   static std::unique_ptr<MatrixStore> load(MatrixKind kind);
 
@@ -97,6 +102,13 @@ class MatrixStore {
   // ---- cells
   // CELLEDIT's end stage: the text a typed value is stored as in column `pos`.
   std::string normaliseTyped(int pos, std::string_view typed, const std::vector<int>& decimals) const;
+  // A value for column `pos` of the current row that is wider than its field is refused, never
+  // cut: the message naming the value, the field and the feed ingredient, with the value the
+  // cell keeps; nullopt when it fits.
+  std::optional<std::string> widthRefusal(int pos, std::string_view value) const;
+  // The current row's feed ingredient as the editor names it ("CC0010-Barley grain" in the
+  // INRA-2018 matrix); "row N" when it has no name.
+  std::string feedLabel() const;
   // Whether the typing filter applies to column `pos` (price and nutrient columns).
   bool filtersTyping(int pos) const;
   // ISPASTE: whether a value from another column may be pasted into column `pos`.

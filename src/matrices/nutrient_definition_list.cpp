@@ -26,6 +26,19 @@ std::string normaliseShortName(std::string_view typed) {
   return rt::Upper(TRENDIRECT2(CHRCONTAMPLE(rt::AllTrim(typed))));
 }
 
+std::optional<std::string> shortNameRefusal(std::string_view abrre) {
+  const std::string name = rt::AllTrim(abrre);
+  const bool usable = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (usable && name.size() <= 10) return std::nullopt;
+  std::string shown;
+  for (char c : name) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  return "The short name \"" + shown +
+         "\" cannot name a column of the Reference Matrix: use at most 10 of the letters A to Z, "
+         "the digits 0 to 9 and \"_\".";
+}
+
 std::string normaliseDecimals(std::string_view typed) { return SDAYA(typed, 0); }
 
 NutrientDefinitionList::NutrientDefinitionList(MatrixKind kind, std::vector<NutrientDefinition> rows)
@@ -104,6 +117,7 @@ std::string NutrientDefinitionList::applyEdit(const NutrientEdit& edit) {
   NutrientDefinition& row = rows_[current_];
   if (edit.LADEG) {
     const std::string abrre = rt::AllTrim(edit.SKISALTMA);
+    if (auto refusal = shortNameRefusal(abrre)) return *refusal;
     // A short name equal to a key column would name that column twice in the rebuilt table.
     bool used = ALANSEEK(abrre);
     for (const dbf::Field& f : matrixKeyColumns(kind_)) used = used || rt::sameKey(f.name, abrre);

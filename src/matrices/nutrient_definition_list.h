@@ -27,6 +27,11 @@ std::vector<std::string> dialogInput(const NutrientDefinition& row);
 // The short name as the dialog leaves it: trimmed, punctuation and blanks made "_", Turkish
 // letters made plain, upper-cased.
 std::string normaliseShortName(std::string_view typed);
+// A short name names a column of the matrix table: it may hold only the letters A to Z,
+// digits and "_" (no letter with a mark, no other alphabet, no control character), at most 10.
+// The refusal message for a normalised short name that breaks this; nullopt when it is usable
+// (or empty).
+std::optional<std::string> shortNameRefusal(std::string_view abrre);
 // The decimals as the dialog leaves them: a whole number right-aligned in 11, blank when
 // nothing numeric remains.
 std::string normaliseDecimals(std::string_view typed);
@@ -60,7 +65,8 @@ class NutrientDefinitionList {
   // Whether some row has this short name (case ignored, as dBASE column names).
   bool ALANSEEK(std::string_view abrre) const;
   // Edit: writes the dialog's result into the current row. Returns the warning text when the
-  // short name is used already (or is a key column of the matrix), empty when written.
+  // short name cannot name a column or is used already (or is a key column of the matrix),
+  // empty when written.
   std::string applyEdit(const NutrientEdit& edit);
   // Select: false (with the refusal) on the reserved row.
   bool BMSSEC();

@@ -6,6 +6,7 @@
 #include "common/data_servers.h"
 #include "common/files.h"
 #include "common/operation_state.h"
+#include "matrices/matrix_backup.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
@@ -39,7 +40,19 @@ void removeQuietly(const fs::path& p) {
   fs::remove(p, ec);
 }
 
-// Writes the definition rows into a new table at `file`.
+std::string stepText(SaveStep step) {
+  switch (step) {
+    case SaveStep::Definitions: return "Nutrient definitions could not be written: ";
+    case SaveStep::CreateScratch: return "Unable to create new RM file.";
+    case SaveStep::CopyMatrix: return "File copy failed!";
+    case SaveStep::CarryRows: return "Failed to add records to new RM file!";
+    case SaveStep::Replace: return "File copy failed!";
+  }
+  return {};
+}
+
+}  // namespace
+
 void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition>& defs) {
   dbf::Table::create(file, problem::BM_CREATESTRUCT());
   dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
@@ -53,19 +66,6 @@ void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition
   }
   t.commit();
 }
-
-std::string stepText(SaveStep step) {
-  switch (step) {
-    case SaveStep::Definitions: return "Nutrient definitions could not be written: ";
-    case SaveStep::CreateScratch: return "Unable to create new RM file.";
-    case SaveStep::CopyMatrix: return "File copy failed!";
-    case SaveStep::CarryRows: return "Failed to add records to new RM file!";
-    case SaveStep::Replace: return "File copy failed!";
-  }
-  return {};
-}
-
-}  // namespace
 
 void setSaveStepFailure(std::function<bool(SaveStep)> failAt) { failHook() = std::move(failAt); }
 
@@ -126,10 +126,14 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
     removeQuietly(newMat);
     removeQuietly(oldCopy);
   };
+  // Every failure says why (a full disk, a folder the program may not write to ...), naming
+  // the file, after the step's own text.
   auto failAt = [&](SaveStep step, const std::string& detail) {
     cleanUp();
     out.ok = false;
-    out.message = stepText(step) + (step == SaveStep::Definitions ? detail : "");
+    out.message = stepText(step);
+    if (step == SaveStep::Definitions) out.message += detail;
+    else if (!detail.empty()) out.message += "\r\n\r\n" + detail;
     if (step == SaveStep::Replace) out.message += "\r\n\r\nThe previous files are kept.";
     infoBox(out.message);
     return out;
@@ -159,13 +163,13 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
       if (injected(SaveStep::CreateScratch)) throw dbf::DbfError(newMat, "create refused");
       removeQuietly(newMat);
       dbf::Table::create(newMat, RM_CREATESTRUCT(kind, defs, existing));
-    } catch (const dbf::DbfError&) {
-      return failAt(SaveStep::CreateScratch, {});
+    } catch (const dbf::DbfError& e) {
+      return failAt(SaveStep::CreateScratch, e.what());
     }
     // 3. A copy of the matrix in use, read from while the rows are carried over.
-    if (injected(SaveStep::CopyMatrix) || !win::copyFileAtomic(realMat, oldCopy)) {
-      return failAt(SaveStep::CopyMatrix, {});
-    }
+    std::string why;
+    if (injected(SaveStep::CopyMatrix)) return failAt(SaveStep::CopyMatrix, {});
+    if (!win::copyFileAtomic(realMat, oldCopy, &why)) return failAt(SaveStep::CopyMatrix, why);
     // 4. The rows, column by column by name; values travel as stored (enciphered).
     try {
       if (injected(SaveStep::CarryRows)) throw dbf::DbfError(newMat, "append refused");
@@ -175,17 +179,16 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
       for (t.goTop(); !t.eof() && !anyDeleted; t.skip()) anyDeleted = t.deleted();
       if (anyDeleted) t.pack();
       t.commit();
-    } catch (const dbf::DbfError&) {
-      return failAt(SaveStep::CarryRows, {});
+    } catch (const dbf::DbfError& e) {
+      return failAt(SaveStep::CarryRows, e.what());
     }
     replacements.emplace_back(newMat, realMat);
   }
 
   // 5. Both in place as one change.
-  for (const auto& r : replacements) FACLEARRO(r.second);
-  if (injected(SaveStep::Replace) || !win::copyFilesTogether(replacements)) {
-    return failAt(SaveStep::Replace, {});
-  }
+  std::string why;
+  if (injected(SaveStep::Replace)) return failAt(SaveStep::Replace, {});
+  if (!copyTablesTogether(replacements, nullptr, &why)) return failAt(SaveStep::Replace, why);
   cleanUp();
   out.definitionsWritten = true;
   out.matrixRebuilt = structureChanged;
@@ -206,29 +209,36 @@ bool backupPair(MatrixKind kind, bool fromMatrixEditor) {
   const fs::path folder = matrixBackupFolder();
   win::createFolderTree(folder);
   const std::string where = folder.string();
-  bool all = true;
   const std::pair<const char*, bool> files[] = {{info.matrixFile, true}, {info.definitionFile, false}};
-  for (const auto& [name, isMatrix] : files) {
-    const fs::path source = problem::tablePath(currentFolder(), name);
+  bool present[2] = {false, false};
+  std::vector<std::pair<fs::path, fs::path>> copies;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const fs::path source = problem::tablePath(currentFolder(), files[i].first);
     std::error_code ec;
-    const bool present = fs::is_regular_file(source, ec);
-    // The old backup stays until the new copy is complete.
-    const bool copied = present && win::copyFileAtomic(source, folder / name);
-    all = all && copied;
+    present[i] = fs::is_regular_file(source, ec);
+    if (present[i]) copies.emplace_back(source, win::findFileNoCase(folder, files[i].first));
+  }
+  // The tables replace their old backups together: the backup folder never holds the matrix of
+  // one backup beside the definitions of another, and the old pair stays until both copies are
+  // complete.
+  const bool copied = !copies.empty() && copyTablesTogether(copies);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const bool isMatrix = files[i].second;
+    const bool done = present[i] && copied;
     if (fromMatrixEditor) {
-      if (!present) continue;
+      if (!present[i]) continue;
       if (isMatrix) {
-        infoBox(copied ? "RM file Backed up to '" + where + "' directory!"
-                       : "RM dosyası not backed up to '" + where + "' directory!");
+        infoBox(done ? "RM file Backed up to '" + where + "' directory!"
+                     : "RM dosyası not backed up to '" + where + "' directory!");
       } else {
-        infoBox(copied ? "RM attachment file backed up to '" + where + "' directory!"
-                       : "RM attachment file not backed up to '" + where + "' directory!");
+        infoBox(done ? "RM attachment file backed up to '" + where + "' directory!"
+                     : "RM attachment file not backed up to '" + where + "' directory!");
       }
-    } else if (!copied) {
+    } else if (!done) {
       infoBox("Database backup operation failed...", isMatrix ? "Warning..." : "Uyarı...");
     }
   }
-  return all;
+  return copied && present[0] && present[1];
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ std::vector<dbf::Field> matrixKeyColumns(MatrixKind kind);
 std::vector<dbf::Field> RM_CREATESTRUCT(MatrixKind kind, const std::vector<NutrientDefinition>& defs,
                                         const std::vector<dbf::Field>& existing);
 
+// Writes definition rows, in order, into a new definition table at `file`.
+void writeDefinitions(const std::filesystem::path& file, const std::vector<NutrientDefinition>& defs);
+
 // The steps of a save, in order; a test can make any of them fail.
 enum class SaveStep { Definitions, CreateScratch, CopyMatrix, CarryRows, Replace };
 void setSaveStepFailure(std::function<bool(SaveStep)> failAt);

@@ -2,6 +2,8 @@
 
 namespace vexa::problem {
 
+std::vector<ArrayRow> G_ORNRAS;
 std::vector<ArrayRow> G_ORNYMMAT;
+bool G_ORNHAYTAN = false;
 
 }  // namespace vexa::problem

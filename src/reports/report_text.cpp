@@ -2,6 +2,8 @@
 
 #include "version.h"
 #include "common/numtext.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
@@ -35,6 +37,18 @@ void ReportText::blank() { raw(rt::Space(kReportWidth)); }
 void ReportText::raw(std::string_view content) {
   text_ += content;
   text_ += kCrLf;
+}
+
+ReportStamp reportStampNow() {
+  const auto now = appClock().wallTime();
+  return {rt::DToC(rt::DateOf(now)), rt::TimeOf(now)};
+}
+
+void requirementReportHeading(ReportText& out, std::string_view title, std::string_view program,
+                              const ReportStamp& stamp) {
+  out.line(text::C(title, kReportWidth));
+  out.line(text::C(program, kReportWidth));
+  out.line(text::C("Date: " + stamp.date + text::B(2) + "Time: " + stamp.time, kReportWidth));
 }
 
 }  // namespace vexa::reports

@@ -48,4 +48,17 @@ class ReportText {
   std::string text_;
 };
 
+// The date ("DD/MM/YYYY") and time of day ("HH:MM:SS") a report heading shows.
+struct ReportStamp {
+  std::string date;
+  std::string time;
+};
+// Now, by the program's clock (appClock()).
+ReportStamp reportStampNow();
+
+// The three centred lines that head a requirement report: the program's name and version as
+// `title` gives them, the program line, and "Date: " ... "  Time: " ....
+void requirementReportHeading(ReportText& out, std::string_view title, std::string_view program,
+                              const ReportStamp& stamp);
+
 }  // namespace vexa::reports

@@ -120,8 +120,18 @@ class Sheet {
 
 }  // namespace
 
+bool labelText(const PageBlock& block, std::size_t cell, const std::string& text) {
+  if (static_cast<int>(cell) >= block.labelCells) return false;
+  return cell == 0 || !cellNumber(text);
+}
+
 bool writeWorkbook(const ReportPage& page, const fs::path& file, std::string& why) {
-  lxw_workbook* wb = workbook_new(file.string().c_str());
+  // The library's scratch files go beside the workbook, not into the system's temporary folder
+  // that every other program shares (and that may be small or full).
+  std::string scratch = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  lxw_workbook_options options{};
+  options.tmpdir = scratch.data();
+  lxw_workbook* wb = workbook_new_opt(file.string().c_str(), &options);
   if (!wb) {
     why = "The file " + file.string() + " cannot be created.";
     return false;
@@ -169,7 +179,7 @@ bool writeWorkbook(const ReportPage& page, const fs::path& file, std::string& wh
         for (const Cells& cells : b.rows) {
           for (std::size_t c = 0; c < cells.size(); ++c) {
             const auto col = static_cast<lxw_col_t>(c);
-            if (static_cast<int>(c) < b.labelCells) {
+            if (labelText(b, c, cells[c])) {
               sheet.text(row, col, cells[c], sheet.label_);
             } else {
               sheet.value(row, col, cells[c]);

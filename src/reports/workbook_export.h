@@ -1,8 +1,8 @@
 #pragma once
 // The spreadsheet export: the report page as an Office Open XML workbook (.xlsx). One sheet
 // holds the banner (date, title, the logo when its file exists), then the page's blocks in
-// order, one row after another: headings and captions bold, footnotes italic, label cells as
-// text and value cells as numbers that keep the decimals of their text.
+// order, one row after another: headings and captions bold, footnotes italic, names and words
+// as text and every number cell as a number that keeps the decimals of its text.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +19,11 @@ struct CellNumber {
   int decimals = 0;
 };
 std::optional<CellNumber> cellNumber(std::string_view text);
+
+// Whether cell `cell` of a data-table row goes into the workbook as text: the row's name (its
+// first cell) and the leading label cells that are words ("Min"); a label cell that reads as a
+// number (the price beside an unselected feed's name) is a number like every value cell.
+bool labelText(const PageBlock& block, std::size_t cell, const std::string& text);
 
 // Writes the workbook at `file` (created or overwritten). False with the reason in `why`.
 bool writeWorkbook(const ReportPage& page, const std::filesystem::path& file, std::string& why);

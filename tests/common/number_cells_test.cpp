@@ -35,6 +35,11 @@ TEST(NumberCells, ReportTextAndDescription) {
   EXPECT_EQ(fixedNumberText(21.456, 5, 2), "21.46");
   EXPECT_EQ(fixedNumberText(1234.567, 5, 2), " 1235");
   EXPECT_EQ(fixedNumberText(123456, 5, 0), "*****");
+  EXPECT_EQ(widenedNumberText(21.456, 5, 2), "21.46");
+  EXPECT_EQ(widenedNumberText(1234.567, 5, 2), " 1235");
+  EXPECT_EQ(widenedNumberText(123456, 5, 0), "123456");
+  EXPECT_EQ(widenedNumberText(-250000.4, 5, 1), "-250000");
+  EXPECT_EQ(widenedNumberText(0.614732, 5, 2), " 0.61");
   EXPECT_EQ(descriptionNumber(100, 2, 0), "**");
   EXPECT_EQ(descriptionNumber(750, 5, 0), "750");
   // Widened text: the same while the integer part fits, wider rather than asterisks.

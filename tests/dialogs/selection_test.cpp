@@ -251,7 +251,7 @@ TEST(GroupAssignment, FillsTheGroupCellsOfANewFeed) {
   p = problem::ActiveProblem{};
 }
 
-TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedAtMinusHundred) {
+TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedBelowZero) {
   struct Case {
     const char* box;
     bool ends;
@@ -259,8 +259,8 @@ TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedAtMinusHundred) {
   };
   const Case cases[] = {
       {"05", true, "      5.000"},  {"20", true, "     20.000"},   {"7,5", true, "      7.500"},
-      {"-12", true, "    -12.000"}, {"-100", false, ""},            {"-250", false, ""},
-      {"", true, std::string(11, ' ')},
+      {"0", true, "      0.000"},  {"-10", false, ""},             {"-0.001", false, ""},
+      {"-100", false, ""},          {"-250", false, ""},            {"", true, std::string(11, ' ')},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
@@ -281,6 +281,7 @@ TEST(SafetyMargin, LimitsWidenTheIntakeBothWays) {
   EXPECT_DOUBLE_EQ(l->upper, 22.0);
   EXPECT_DOUBLE_EQ(l->lower, 18.182);
   EXPECT_FALSE(dialogs::marginLimits(20, "   -100.000"));
+  EXPECT_FALSE(dialogs::marginLimits(20, "    -10.000")) << "the limits would cross";
   EXPECT_FALSE(dialogs::marginLimits(20, std::string(11, ' ')));
 }
 

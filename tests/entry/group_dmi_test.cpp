@@ -17,12 +17,13 @@ class GroupDmi : public ::testing::Test {
  protected:
   void SetUp() override { activeProblem() = {}; }
   void TearDown() override { activeProblem() = {}; }
-  // A "DMI" row with the given fixed value (blank when 0).
-  void dmiRow(double fixed, double upper = 0) {
+  // A "DMI" row with the given fixed value and limits (blank when 0).
+  void dmiRow(double fixed, double upper = 0, double lower = 0) {
     problem::Row row(bm::READ_CELLS, std::string(11, ' '));
     row[bm::NAME] = rt::PadR("DMI", 15);
     if (fixed) row[bm::FIXED] = rt::Str(fixed, 11, 3);
     if (upper) row[bm::UPPER] = rt::Str(upper, 11, 3);
+    if (lower) row[bm::LOWER] = rt::Str(lower, 11, 3);
     activeProblem().G_BMADLAR = {"DM", "DMI"};
     activeProblem().G_BMGIR = {problem::Row(bm::READ_CELLS, std::string(11, ' ')), row};
   }
@@ -52,6 +53,31 @@ TEST_F(GroupDmi, RatesChosenOrTypedGiveTheShareOfTheIntake) {
   d.rateTyped("0");
   d.rateLeft();
   EXPECT_EQ(d.CALCVAL(), "      0.000");
+}
+
+// The intake is read as the safety margins read it: the fixed value, else the mean of the
+// limits rounded to 3 decimals. After a 10 % margin on a fixed 20 kg the row holds 18.182 and
+// 22.000: the intake is 20.091 and 25 % of it 5.023 kg, no longer 4.546 from the lower limit;
+// limits of 18 and 22 give 5.000. A lone lower limit still counts.
+TEST_F(GroupDmi, TheIntakeIsTheFixedValueElseTheMeanOfTheLimits) {
+  struct Case {
+    double fixed, upper, lower;
+    const char* intake;
+    const char* quarter;
+  } cases[] = {
+      {0, 22, 18.182, "    20.0910", "      5.023"},
+      {0, 22, 18, "    20.0000", "      5.000"},
+      {20, 22, 18.182, "    20.0000", "      5.000"},
+      {0, 0, 18.182, "    18.1820", "      4.546"},
+  };
+  for (const Case& c : cases) {
+    dmiRow(c.fixed, c.upper, c.lower);
+    GroupDmiEntry d(3);
+    ASSERT_TRUE(d.POSTINIT());
+    EXPECT_EQ(d.dmiText(), c.intake);
+    d.rateChosen("25.00");
+    EXPECT_EQ(d.CALCVAL(), c.quarter) << c.intake;
+  }
 }
 
 TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {

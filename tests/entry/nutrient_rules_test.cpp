@@ -296,14 +296,12 @@ TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
   EXPECT_EQ(grid[1][bm::UPPER], n3(22.1));
   EXPECT_EQ(grid[1][bm::LOWER], n3(18.265));
 
+  // A margin below 0 would write the lower limit 22.222 above the upper 18.000.
   grid[1] = nutrient("DMI", n3(20));
-  ASSERT_EQ(applySafetyMargin(grid, p, n3(-10)), MarginOutcome::Applied);
-  EXPECT_EQ(grid[1][bm::UPPER], n3(18));
-  EXPECT_EQ(grid[1][bm::LOWER], n3(22.222));
-
-  grid[1] = nutrient("DMI", n3(20));
-  EXPECT_EQ(applySafetyMargin(grid, p, n3(-100)), MarginOutcome::Refused);
-  EXPECT_EQ(grid[1][bm::FIXED], n3(20));
+  for (double refused : {-10.0, -100.0}) {
+    EXPECT_EQ(applySafetyMargin(grid, p, n3(refused)), MarginOutcome::Refused);
+    EXPECT_EQ(grid[1], nutrient("DMI", n3(20)));
+  }
   EXPECT_EQ(applySafetyMargin(grid, p, kB), MarginOutcome::NoMargin);
   grid[1] = nutrient("DMI", kB, n3(18));
   EXPECT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::NoValue);

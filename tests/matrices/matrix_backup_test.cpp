@@ -179,6 +179,34 @@ TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart
   EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
 
+// A backup killed between its two renames leaves the backup folder with a new matrix beside
+// old definitions; the restore completes that backup before it copies, so the operation gets
+// the new pair, never the mixed one.
+TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
+  prompts.path(backupFolder().string());
+  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  writeFile(operation / "MATKUMAD7.DBF", "matrix v2");
+  writeFile(operation / "FENQBMDESC7.DBF", "definitions v2");
+  struct Killed {};
+  win::setCopyGroupHook([](int renamed) {
+    if (renamed == 1) throw Killed{};
+  });
+  prompts.path(backupFolder().string());
+  EXPECT_THROW(RM_YEDEKLE(tables, operation), Killed);
+  win::setCopyGroupHook({});
+  ASSERT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v2");
+  ASSERT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");  // cut half-way
+
+  writeFile(operation / "MATKUMAD7.DBF", "matrix v3");
+  writeFile(operation / "FENQBMDESC7.DBF", "definitions v3");
+  prompts.path(backupFolder().string()).answer(Answer::Yes);
+  ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v2");
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v2");
+  EXPECT_EQ(fileNames(backupFolder()), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
+  EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
+}
+
 TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
   struct Case {
     const char* what;

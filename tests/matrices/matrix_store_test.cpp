@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@
 #include "common/data_servers.h"
 #include "common/operation_state.h"
 #include "matrices/feed_form.h"
+#include "matrices/matrix_backup.h"
 #include "matrices/nutrient_save.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
+#include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 #include "problem/openers.h"
@@ -95,6 +99,7 @@ class MatrixFixture : public ::testing::Test {
 
   test::TempHome home;
   ScriptedPrompter prompts;
+  ManualClock clock;  // the wait window's pause passes at once
 };
 
 std::vector<std::string> names(std::initializer_list<int> order) {
@@ -116,8 +121,15 @@ TEST_F(MatrixFixture, EachMatrixOpensWithItsLayout) {
                         Case{MatrixKind::Nasem, 7, 4, true, true}, Case{MatrixKind::Nrc, 5, 2, false, false}}) {
     SCOPED_TRACE(problem::matrixInfo(c.kind).tag);
     ASSERT_TRUE(problem::createMatrixTable(c.kind));
+    const std::size_t before = prompts.shown().size();
     auto m = MatrixStore::load(c.kind);
     ASSERT_TRUE(m);
+    // The wait window stood while the rows were read, and is gone.
+    ASSERT_EQ(prompts.shown().size(), before + 1);
+    EXPECT_EQ(prompts.shown().back().kind, "wait");
+    EXPECT_EQ(prompts.shown().back().caption, "Transaction Message...");
+    EXPECT_EQ(prompts.shown().back().text, "Data is being read! Please wait...");
+    EXPECT_EQ(prompts.waitsOpen(), 0);
     EXPECT_EQ(m->descriptiveFields(), c.descriptive);
     EXPECT_EQ(m->rowCount(), 1);
     EXPECT_EQ(m->layout().frozenColumns, c.frozen);
@@ -129,6 +141,7 @@ TEST_F(MatrixFixture, EachMatrixOpensWithItsLayout) {
 
 TEST_F(MatrixFixture, MissingTableIsReportedAndNothingOpens) {
   EXPECT_EQ(MatrixStore::load(MatrixKind::Program), nullptr);
+  ASSERT_EQ(prompts.shown().size(), 1u) << "no wait window for a table that did not open";
   ASSERT_EQ(prompts.messages().size(), 1u);
   EXPECT_NE(prompts.messages()[0].find("There is no MATKUMAD7.DBF file..!"), std::string::npos);
 }
@@ -356,6 +369,34 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
 }
 
+// A save killed part way leaves its temporary table and scratch folder beside the matrix: the
+// next save removes them, and so does the start (settleMatrixCopies).
+TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
+  makeProgramMatrix(2);
+  const auto leaveLeftovers = [&] {
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ab12Cd.d" / "MATKUMAD7.DBF", "half a table");
+    test::writeFile(folder() / ".MATKUMAD7.DBF.Ef34Gh.d" / "MATKUMAD7.DBF", std::string(4096, 'x'));
+  };
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> clean = {"FENQBMDESC7.DBF", "MATKUMAD7.DBF"};
+  leaveLeftovers();
+  auto m = MatrixStore::load(MatrixKind::Program);
+  m->RMCHANGE(true);
+  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  EXPECT_EQ(names(), clean);
+
+  leaveLeftovers();
+  EXPECT_TRUE(settleMatrixCopies(folder()));
+  EXPECT_EQ(names(), clean);
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2"}));
+}
+
 // ---- feed-form hand-over --------------------------------------------------------------------
 
 FeedFormResult programFeed(const char* name) {
@@ -538,6 +579,35 @@ TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
   }
 }
 
+// A step that fails on the disk says why, naming the file, after the step's own text (the
+// reason is the system's: a full disk, a folder the program may not write to ...). Here a
+// folder stands where the step's file goes.
+TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
+  struct Case {
+    const char* blocked;  // in Temp_Data
+    const char* step;
+  };
+  const Case cases[] = {{"NEWMAT.DBF", "Unable to create new RM file.\r\n\r\n"},
+                        {"MATKUMAD7.DBF", "File copy failed!\r\n\r\n"},
+                        {"FENQBMDESC7.DBF", "Nutrient definitions could not be written: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    makeProgramMatrix(3);
+    const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
+    const fs::path blocker = sysDataPath() / "Temp_Data" / c.blocked;
+    test::writeFile(blocker / "inside", "a folder in the way");
+    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
+    fs::remove_all(blocker);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message.rfind(c.step, 0), 0u) << out.message;
+    EXPECT_NE(out.message.find(blocker.string()), std::string::npos) << out.message;
+    EXPECT_GT(out.message.size(), std::string(c.step).size() + blocker.string().size() + 4) << out.message;
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().text, out.message);
+    EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), matrix);
+  }
+}
+
 TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
   makeProgramMatrix(2);
   win::createFolderTree(matrixBackupFolder());
@@ -549,6 +619,29 @@ TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "NASEMKUMAD.DBF"), "other matrix");
   ASSERT_EQ(prompts.messages().size(), 2u);
   EXPECT_NE(prompts.messages()[0].find("RM file Backed up to"), std::string::npos);
+}
+
+// The backup after a rebuild copies the pair as one change: killed between the two renames,
+// the backup folder is completed to the new pair by the next copy into it (or by a restore).
+TEST_F(MatrixFixture, AKilledBackupOfThePairIsCompletedNeverLeftMixed) {
+  makeProgramMatrix(2);
+  ASSERT_TRUE(VTYEDEKLE(MatrixKind::Program));
+  const std::string oldDefs = test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF");
+  makeProgramMatrix(3);
+  makeDefinitions(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}});
+  const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
+  const std::string defs = test::readFile(folder() / "FENQBMDESC7.DBF");
+  ASSERT_NE(defs, oldDefs);
+  struct Killed {};
+  win::setCopyGroupHook([](int renamed) {
+    if (renamed == 1) throw Killed{};
+  });
+  EXPECT_THROW(VTYEDEKLE(MatrixKind::Program), Killed);
+  win::setCopyGroupHook({});
+  ASSERT_TRUE(settleMatrixCopies(matrixBackupFolder()));
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "MATKUMAD7.DBF"), matrix);
+  EXPECT_EQ(test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF"), defs);
+  EXPECT_TRUE(prompts.messages().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,34 @@ TEST(NutrientDefinitionList, ShortNamesCompareWithoutCaseAndKeyColumnsAreRefused
       EXPECT_TRUE(l.ALAN3DEG() && l.BMCHANGE());
     }
   }
+}
+
+// A short name becomes a column name of the matrix table: a letter of another alphabet, a
+// letter with a mark that has no plain form here, or a control character is refused with a
+// message, and the row keeps what it had.
+TEST(NutrientDefinitionList, ShortNamesThatCannotNameAColumnAreRefused) {
+  struct Case {
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {{"ca p", false},  {"çğış", false},    {"CAFÉ", true},     {"ÄSCHE", true},
+                        {"ΒΙΤ", true},    {"A\tB", true},     {"A\x01", true},    {"LYS_2", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string normalised = normaliseShortName(c.typed);
+    const std::optional<std::string> refusal = shortNameRefusal(normalised);
+    EXPECT_EQ(refusal.has_value(), c.refused) << normalised;
+    NutrientDefinitionList l(MatrixKind::Program, fixture());
+    l.BMEKLE();
+    const std::string warning = l.applyEdit({true, true, "New", normalised, "g", "3"});
+    EXPECT_EQ(warning, refusal.value_or(""));
+    EXPECT_EQ(l.rows()[l.current()].abrre, c.refused ? "" : normalised);
+    EXPECT_EQ(l.ALAN3DEG(), !c.refused);
+  }
+  EXPECT_EQ(shortNameRefusal("CAFÉ").value_or(""),
+            "The short name \"CAFÉ\" cannot name a column of the Reference Matrix: use at most 10 of the "
+            "letters A to Z, the digits 0 to 9 and \"_\".");
+  EXPECT_EQ(shortNameRefusal("A\tB").value_or("").substr(0, 21), "The short name \"A?B\" ");
 }
 
 TEST(NutrientDefinitionList, ShiftMovesTheChosenRowAboveTheCursor) {

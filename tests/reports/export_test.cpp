@@ -24,11 +24,21 @@ using testing::detailTables;
 using testing::pageInput;
 using testing::summaryTables;
 
+// Runs a reader on a file. The interpreter is isolated (no user site, no environment, no
+// bytecode written), and what it says on its error stream goes to a file beside the one it
+// reads, so a warning never mixes into the lines a test parses; on failure that text is
+// returned instead.
 std::string python(const char* tool, const fs::path& file, int* status) {
   const fs::path script = fs::path(VEXA_SOURCE_DIR) / "tests/reports/tools" / tool;
-  return test::runCommand(std::string(test::kSystemPython) + " '" + script.string() + "' '" +
-                              file.string() + "' 2>&1",
-                          status);
+  const fs::path errors = file.parent_path() / (file.filename().string() + ".stderr");
+  std::string out = test::runCommand(std::string(test::kSystemPython) + " -I -B '" +
+                                         script.string() + "' '" + file.string() + "' 2>'" +
+                                         errors.string() + "'",
+                                     status);
+  if (*status != 0) out = test::readFile(errors) + out;
+  std::error_code ec;
+  fs::remove(errors, ec);
+  return out;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -223,8 +233,10 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
   for (const ReportTables& tables : {detailTables(), summaryTables()}) {
     const PageInput in = pageInput(tables, root());
     const fs::path book = workbookExport(in);
-    ASSERT_EQ(book, root() / "Excel_Out" / "Report_20250305_0907.xlsx");
-    EXPECT_TRUE(fs::exists(root() / "Html_Out" / "Report_20250305_0907.html"));
+    ASSERT_EQ(book, root() / "Excel_Out" / MAKEREPORTFILENAME("Report", "xlsx", stamp_));
+    EXPECT_TRUE(fs::exists(root() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp_)));
+    // Nothing of the writing is left beside the workbook.
+    EXPECT_EQ(std::distance(fs::directory_iterator(book.parent_path()), fs::directory_iterator()), 1);
     int status = -1;
     const std::vector<std::string> cells = splitLines(python("read_workbook.py", book, &status));
     ASSERT_EQ(status, 0) << (cells.empty() ? "" : cells.front());
@@ -253,8 +265,7 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
           }
           for (const auto& row : b.rows) {
             for (std::size_t i = 0; i < row.size(); ++i) {
-              const bool label = static_cast<int>(i) < b.labelCells;
-              add(!label && cellNumber(row[i]).has_value(), false, row[i]);
+              add(!labelText(b, i, row[i]) && cellNumber(row[i]).has_value(), false, row[i]);
             }
           }
           break;
@@ -266,6 +277,23 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
       seen.push_back(cells[i].substr(third + 1));
     }
     EXPECT_EQ(seen, expected);
+    // The unselected feed's price is a number cell; names, limit types and "< 0.000" are text.
+    const auto kindOf = [&cells](const std::string& text) {
+      for (const std::string& line : cells) {
+        std::vector<std::string> f;
+        std::istringstream in(line);
+        for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
+        if (f.size() == 5 && f[4] == text) return f[2];
+      }
+      return std::string("missing");
+    };
+    if (!tables.G_HR_SECMYM.empty()) {
+      EXPECT_EQ(kindOf("14.500"), "n");
+      EXPECT_EQ(kindOf("-3.125"), "n");
+      EXPECT_EQ(kindOf("Soya küspesi"), "s");
+      EXPECT_EQ(kindOf("Min"), "s");
+      EXPECT_EQ(kindOf("< 0.000"), "s");
+    }
   }
 }
 
@@ -280,10 +308,13 @@ TEST_F(ExportTest, WorkbookCarriesTheLogoWhenItsFileExists) {
       0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
       0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
   test::writeFile(logo, std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
+  // A minute of its own: this test shares no file name with the other workbook test either.
+  stamp_ = {rt::Date::fromYmd(2025, 3, 6), 14, 30};
   const fs::path book = workbookExport(pageInput(detailTables(), root()));
+  ASSERT_EQ(book, root() / "Excel_Out" / "Report_20250306_1430.xlsx");
   int status = -1;
   const std::vector<std::string> cells = splitLines(python("read_workbook.py", book, &status));
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << (cells.empty() ? "" : cells.front());
   EXPECT_EQ(cells.at(0), "sheet\tReport\t1");
 }
 

@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 namespace vexa::test {
 
@@ -67,10 +70,32 @@ std::string runCommand(const std::string& command, int* status) {
   return out;
 }
 
+std::vector<std::string> crlfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+  return lines;
+}
+
 std::filesystem::path artifactDir() {
   auto dir = std::filesystem::path(VEXA_BINARY_DIR) / "artifacts";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }
 
 }  // namespace vexa::test

@@ -1,8 +1,10 @@
 #pragma once
 // Shared helpers for tests: a temporary folder that is removed afterwards and that VEXA_HOME
 // points at while it lives, so every place the program uses lies inside it.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vexa::test {
 
@@ -28,6 +30,14 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes);
 std::string runCommand(const std::string& command, int* status = nullptr);
 // Debian's own interpreter, where python3-dbfread lives.
 inline const char* kSystemPython = "/usr/bin/python3";
+// The lines of a report text, each ended by CR LF (without them); text after the last CR LF is a
+// test failure.
+std::vector<std::string> crlfLines(const std::string& text);
+
+// The moment of a local date and time of day (month 1 to 12), for a ManualClock's wall time.
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+                                                int second);
+
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();
 

@@ -30,6 +30,7 @@
 #include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
+#include "models/nasem/ui/nasem_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -232,6 +233,7 @@ void SSHELLWINDOW::registerCommands() {
     return defs;
   });
   manual::registerCommands(router_, *this);
+  nasem::registerCommands(router_, *this);
   // Report > Nutrient Requirements > INRA-Estimates and the navigation bar's INRA-NRQ Estimates.
   router_.add("INRA_NUT_REQ_REP", [this] {
     if (const auto kind = entry::chooseInraModel()) entry::runRequirementReport(*kind, reports::viewerActions(reportEditors()));
@@ -627,8 +629,7 @@ void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {
-  (void)path;
-  showNotAvailable();
+  nasem::NASEMSAMPLEFEED2(*this, path);
 }
 
 // --- closing -------------------------------------------------------------------------------------

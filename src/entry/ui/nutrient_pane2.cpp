@@ -257,7 +257,14 @@ void SUB_FORM_BM2::BM_REQ_CALC() {
 
 bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
   problem::ActiveProblem& p = activeProblem();
+  // The question counts, and the merge keeps, what was typed in this pane since the owner's
+  // last commit (the owner's commit does the same).
   TRICKSERVER();
+  if (owner_.BMGDEG()) {
+    SONKONT2();
+    p.G_BMDEG = true;
+    owner_.setBMGDEG(false);
+  }
   owner_.beforeTablesChange();
   const bool merges = handoverMerges(p);
   if (runRequirementEstimate(kind, handoverTextsFor(kind, true), false) !=

@@ -502,7 +502,9 @@ void BBM_GIR_WIN::INRA_NUTREQEST() {
 
 bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
   problem::ActiveProblem& p = activeProblem();
+  // The question counts, and the merge keeps, what was typed since the last write-back.
   if (grid_->isEditing()) grid_->commitEdit();
+  if (changed_) writeBack();
   const bool merges = handoverMerges(p);
   if (runRequirementEstimate(kind, handoverTextsFor(kind, false), true) !=
       EstimateOutcome::HandedOver) {

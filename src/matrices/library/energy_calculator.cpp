@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/number_cells.h"
 #include "common/numtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -16,7 +17,12 @@ constexpr int kWidth = 11;
 
 bool isEmpty(const NutrientValue& row) { return rt::AllTrim(row.value).empty(); }
 double number(const NutrientValue& row) { return rt::Val(rt::AllTrim(row.value)); }
-void write(NutrientValue& row, double v) { row.value = rt::Str(MROUND(v, kDecimals), kWidth, kDecimals); }
+// A value too wide for 4 decimals is written with fewer; one whose whole part alone does not
+// fit is not written (the row keeps what it held).
+void write(NutrientValue& row, double v) {
+  const std::string text = fixedNumberText(MROUND(v, kDecimals), kWidth, kDecimals);
+  if (text.find('*') == std::string::npos) row.value = text;
+}
 
 // The last row of each short name; nullptr when the list has none.
 NutrientValue* findRow(std::vector<NutrientValue>& rows, std::string_view name) {
@@ -69,7 +75,7 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
       write(*tdnRow, DE / 0.04409);
       tdnFromAnalysis = true;
       tdnRounded = MROUND(DE / 0.04409, kDecimals);
-      if (deRow) write(*deRow, DE);
+      if (emptyRow(deRow)) write(*deRow, DE);  // a typed DE is kept
     } else if (adfRow) {
       if (!isEmpty(*adfRow)) write(*tdnRow, 93.53 - 1.03 * number(*adfRow));
     } else if (concentrate && filledRow(cfRow)) {
@@ -133,6 +139,45 @@ void DCAD_CALC(std::vector<NutrientValue>& rows) {
   NutrientValue* dcad = findRow(rows, "DCAD");
   if (!dcad || v[0] <= 0 || v[1] <= 0 || v[2] <= 0 || v[3] <= 0) return;
   write(*dcad, 1000 * (v[0] / 39 + v[1] / 23 - v[2] / 35.5 - v[3] / 16));
+}
+
+const std::vector<std::string>& formulaSheet() {
+  static const std::vector<std::string> lines = {
+      "Only empty nutrient fields are filled; a value already entered is kept.",
+      "A value of 0 counts as missing. \"Concentrate\" is the feed group of concentrates.",
+      "",
+      "DCP (%), when CP is given:",
+      "DCP(%) =  0.9 x CP% - 3",
+      "",
+      "TDN (%) and DE (Mcal/Kg), the first case that applies:",
+      "1. %DM, %CP, %EE, %CF and %Ash all given; %NFE = %DM - ( %CP + %EE + %CF + %Ash ):",
+      "   DE (Mcal/Kg) = ((0.0229 x %CP) + (0.0349 x %EE) + (0.0091 x %CF) + (0.00017 x %NFE^2) +",
+      "   (0.005 x %NFE) - 0.068) / 0.453, and TDN(%) = DE / 0.04409.",
+      "2. The matrix has an ADF field: TDN(%) = 93.53 - (1.03 x %ADF); none while ADF is empty.",
+      "3. A concentrate with %CF given: TDN(%) = 81.41 - (1.03 x %CF).",
+      "",
+      "ME (Mcal/Kg DM), the first case that applies:",
+      "1. %CP, %EE, %CF and %Ash all given, for a concentrate:",
+      "   ME = (11.78 + (0.0654 x CP) + (0.0665 x EE^2) - (0.0414 x EE x CF) - (0.118 x Ash)) / 4.184",
+      "   and for any other feed:",
+      "   ME = ((3260 + 0.455 x CP% + 3.517 x EE% - 4.037 x CF%) x (100 - Ash%) x 0.01) / 1000",
+      "2. TDN given: ME = 1.01 x DE - 0.45, with DE = 0.04409 x %TDN.",
+      "3. The matrix has an ADF field: ME = (14.7 - 0.5 x %ADF) / 4.184; none while ADF is empty.",
+      "4. %NDF given: ME = (3381.9 - 19.98 x %NDF) / 1000.",
+      "",
+      "NE (Mcal/Kg DM) from ME (NEm, NEg) and from TDN (NEL):",
+      "NEm = 1.37 x ME - 1.12 - ( 0.138 x ME^2 ) + ( 0.0105 x ME^3 )",
+      "NEg = 1.42 x ME - 1.65 - ( 0.174 x ME^2 ) + ( 0.0122 x ME^3 )",
+      "NEL = 0.0245 x %TDN - 0.12, when TDN is above 0.",
+      "",
+      "NFC (%) = 100 - (%NDF + %CP + %EE + %Ash), when all four are given.",
+      "",
+      "All variables must be on a DM basis; values entered as fed need %DM and <AD Based> checked.",
+      "",
+      "DCAD (mEq/Kg DM) = 1000 x (K/39 + Na/23 - Cl/35.5 - S/16), when K, Na, Cl and S are all",
+      "given; values entered as % are converted to g/Kg DM first.",
+  };
+  return lines;
 }
 
 }  // namespace vexa::matrices::library

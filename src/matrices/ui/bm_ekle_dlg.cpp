@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::matrices {
@@ -38,7 +39,15 @@ BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input) 
   for (int i : {kName, kUnit, kDecimals}) {
     connect(edits_[i], &QLineEdit::textEdited, this, [this] { result_.LBDEG = true; });
   }
+  acceptedShort_ = edits_[kShort]->text();
   connect(edits_[kShort], &QLineEdit::textEdited, this, [this](const QString& t) {
+    // A short name that could not name a matrix column is refused as it is typed: the edit
+    // keeps what it held before.
+    if (refuseShortName(t)) {
+      edits_[kShort]->setText(acceptedShort_);
+      return;
+    }
+    acceptedShort_ = t;
     if (!t.trimmed().isEmpty()) result_.LADEG = true;
   });
   auto* ok = new QPushButton(QStringLiteral("&Ok"));
@@ -64,6 +73,12 @@ BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input) 
   box->addLayout(buttons);
 }
 
+bool BM_EKLE_DLG::refuseShortName(const QString& typed) {
+  const std::optional<std::string> refusal = shortNameRefusal(normaliseShortName(typed.toStdString()));
+  if (refusal) warningBox(*refusal, "Warning...");
+  return refusal.has_value();
+}
+
 bool BM_EKLE_DLG::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     if (watched == edits_[kDecimals]) {
@@ -80,6 +95,10 @@ void BM_EKLE_DLG::PB_OK() {
   if (edits_[kShort]->isEnabled())
     edits_[kShort]->setText(QString::fromStdString(normaliseShortName(edits_[kShort]->text().toStdString())));
   edits_[kDecimals]->setText(QString::fromStdString(normaliseDecimals(edits_[kDecimals]->text().toStdString())));
+  if (edits_[kShort]->isEnabled() && refuseShortName(edits_[kShort]->text())) {
+    edits_[kShort]->setFocus();
+    return;
+  }
   for (QLineEdit* e : edits_) {
     if (e->text().trimmed().isEmpty()) {
       e->setFocus();

@@ -2,6 +2,7 @@
 // BM_EKLE_DLG: the modal dialog in which one nutrient definition's name, short name, unit and
 // decimals are written; it only collects and normalises them (the editor checks and writes).
 #include <QDialog>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -29,8 +30,12 @@ class BM_EKLE_DLG : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows why a typed short name cannot be used; true when it is refused.
+  bool refuseShortName(const QString& typed);
+
   QLineEdit* edits_[4] = {};
   NutrientEdit result_;
+  QString acceptedShort_;  // the short name as last accepted while it was typed
 };
 
 }  // namespace vexa::matrices

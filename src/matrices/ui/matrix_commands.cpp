@@ -5,6 +5,7 @@
 #include "common/command_router.h"
 #include "matrices/matrix_backup.h"
 #include "matrices/ui/bm_edit_win.h"
+#include "matrices/ui/feed_forms.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/shell_services.h"
@@ -22,6 +23,8 @@ void showMatrixSelection(gui::CommandSet& menu) {
 }
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
+  // The editor's Add, Insert, Write Feed Ing. Form and double click open these.
+  installFeedForms();
   for (const MatrixChoice& c : matrixChoices()) {
     router.add(c.command, [&shell, name = std::string(c.command)] {
       const SelectionChange change = matrixSelection().select(name);

@@ -342,9 +342,10 @@ void RM_EDIT_WINDOW::buildGrid() {
   rules.end = [this](const grid::CellContext& cell, const std::string& typed, bool changed) {
     if (!changed) return typed;
     std::string value = store_->normaliseTyped(cell.column, typed, decimals());
-    // A number wider than its field (an INRA-2018 price in FIATI C(8)) is refused, never cut.
-    if (rt::Len(value) > cell.server.fieldLen(cell.column)) {
-      warningBox("The value \"" + rt::AllTrim(value) + "\" does not fit the field " + cell.field + ".");
+    // A number wider than its field (an INRA-2018 price in FIATI C(8)) is refused, never cut:
+    // the store could not be saved with it.
+    if (auto refusal = store_->widthRefusal(cell.column, value)) {
+      warningBox(*refusal);
       refusedEdit_ = true;
       return cell.server.fieldText(cell.column);
     }
@@ -583,7 +584,7 @@ void RM_EDIT_WINDOW::YMKAYDIR() {
 }
 
 void RM_EDIT_WINDOW::RMEDIT(bool newFeed) {
-  if (!feedFormsAvailable()) {
+  if (!feedFormsAvailable(store_->kind())) {
     infoBox(kNotAvailable);
     return;
   }
@@ -615,6 +616,10 @@ void RM_EDIT_WINDOW::PASTE() {
   if (pos < 1 || !grid_->column(pos).editable || gridClipboard().empty()) return;
   const auto v = store_->pasteValue(pos, *gridClipboard().value(), copiedColumn_, decimals());
   if (!v) return;
+  if (auto refusal = store_->widthRefusal(pos, *v)) {
+    warningBox(*refusal);
+    return;
+  }
   store_->server().fieldPut(pos, *v);
   store_->server().commit();
   store_->RMCHANGE(true);

@@ -2,10 +2,7 @@
 #include "models/inra/inra_reports.h"
 
 #include "common/number_cells.h"
-#include "platform/prompt/clock.h"
-#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
-#include "reports/report_text.h"
 
 namespace vexa::inra {
 
@@ -19,9 +16,7 @@ class InraReport {
  public:
   InraReport(const char* programTitle, const char* reportTitle, const std::string& kindTitle,
              const ReportStamp& stamp) {
-    centred(text::programTitle());
-    centred(programTitle);
-    centred("Date: " + stamp.date + "  Time: " + stamp.time);
+    reports::requirementReportHeading(out_, text::programTitle(), programTitle, stamp);
     out_.blank();
     out_.line(text::B(5) + reportTitle);
     out_.blank();
@@ -48,12 +43,11 @@ class InraReport {
   // The closing "<>", after a blank line unless `directly`.
   std::string finish(bool directly = false) {
     if (!directly) out_.blank();
-    centred("<>");
+    out_.line(text::C("<>", reports::kReportWidth));
     return out_.str();
   }
 
  private:
-  void centred(const std::string& content) { out_.line(text::C(content, reports::kReportWidth)); }
   ReportText out_;
 };
 
@@ -64,8 +58,6 @@ constexpr const char* kReportKgDay = " (Kg/Day)";
 constexpr const char* kReportIuDay = " (IU/Day)";
 
 }  // namespace
-
-ReportStamp reportStampNow() { return {rt::DToC(appToday()), appTimeOfDay()}; }
 
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;

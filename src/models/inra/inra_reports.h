@@ -10,16 +10,11 @@
 #include "models/inra/cull_cow.h"
 #include "models/inra/dairy_cow.h"
 #include "models/inra/grow_finish.h"
+#include "reports/report_text.h"
 
 namespace vexa::inra {
 
-// When the report was made: the date as dd/mm/yyyy, the time as hh:mm:ss.
-struct ReportStamp {
-  std::string date;
-  std::string time;
-};
-// Today's date and time of the application clock.
-ReportStamp reportStampNow();
+using reports::ReportStamp;
 
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp);
 // `referenceAnimal` is the text of the description dialog's reference-animal field.

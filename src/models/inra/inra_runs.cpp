@@ -36,7 +36,7 @@ RequirementResult runInraDairyCow(int mode) {
   return finishRun<DairyCowResult>(
       mode, runDairyCow(dairyCowInput(dialog)),
       [](const DairyCowResult& r) { return handOverResult(REQ_DAIRY_CATLE(r), DESC_LACT_COW(r)); },
-      [](const DairyCowResult& r) { return dairyCowReport(r, reportStampNow()); }, kDairyCowReportFile);
+      [](const DairyCowResult& r) { return dairyCowReport(r, reports::reportStampNow()); }, kDairyCowReportFile);
 }
 
 RequirementResult runInraGrowFinish(int mode) {
@@ -47,7 +47,7 @@ RequirementResult runInraGrowFinish(int mode) {
   return finishRun<GrowFinishResult>(
       mode, runGrowFinish(growFinishInput(animal.ITYPE, dialog)),
       [](const GrowFinishResult& r) { return handOverResult(REQ_GROW_FINISH(r), DESC_GROW_FINISH(r)); },
-      [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.SRANIMAL, reportStampNow()); },
+      [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.SRANIMAL, reports::reportStampNow()); },
       kGrowFinishReportFile);
 }
 
@@ -62,7 +62,7 @@ RequirementResult runInraBeefCow(int mode) {
   }
   return finishRun<BeefCowResult>(
       mode, run, [](const BeefCowResult& r) { return handOverResult(REQ_BCOW(r), DESC_BEEF_COW(r)); },
-      [](const BeefCowResult& r) { return beefCowReport(r, reportStampNow()); }, kBeefCowReportFile);
+      [](const BeefCowResult& r) { return beefCowReport(r, reports::reportStampNow()); }, kBeefCowReportFile);
 }
 
 RequirementResult runInraCullCow(int mode) {
@@ -71,7 +71,7 @@ RequirementResult runInraCullCow(int mode) {
   return finishRun<CullCowResult>(
       mode, runCullCow(cullCowInput(dialog)),
       [](const CullCowResult& r) { return handOverResult(REQ_CCOW(r), DESCCULL_COW(r)); },
-      [](const CullCowResult& r) { return cullCowReport(r, reportStampNow()); }, kCullCowReportFile);
+      [](const CullCowResult& r) { return cullCowReport(r, reports::reportStampNow()); }, kCullCowReportFile);
 }
 
 }  // namespace vexa::inra

@@ -209,9 +209,9 @@ struct EvalResult {
   std::string CSCHGTXT;
 
   // Public results.
-  std::string SREPORT;
+  std::string SREPORT;  // the report text, CR LF lines; empty when no section was asked for
   std::vector<RequirementRow> ABMREQM;
-  float DMITAHMIN = 0;
+  float DMITAHMIN = 0;  // the predicted intake, set by an intake-estimate report of an adult
   // Why the run built no requirement rows (a predicted intake or a limit below 0), else empty.
   std::string ROWSNOTE;
 
@@ -265,7 +265,7 @@ struct EvalOutcome {
 
 // The evaluation: keeps the arguments, checks them, decodes the animal and runs the steps in
 // their fixed order (a young calf: the calf model, then the minerals; every other type the
-// thirteen steps from pregnancy to the fibre limits), then the report's effect on the results
+// thirteen steps from pregnancy to the fibre limits), then the report (evaluation_report.h)
 // and the requirement rows.
 EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input);
 

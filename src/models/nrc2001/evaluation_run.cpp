@@ -1,10 +1,11 @@
 // The run of the evaluation: the arguments kept, the input check, the animal decoded, the steps
-// in their fixed order with a check of every number a step wrote after it, then the report's
-// effect on the results.
+// in their fixed order with a check of every number a step wrote after it, then the report and
+// the requirement rows.
 #include <cmath>
 #include <span>
 
 #include "models/nrc2001/evaluation.h"
+#include "models/nrc2001/evaluation_report.h"
 #include "models/nrc2001/model.h"
 
 namespace vexa::nrc2001 {
@@ -145,9 +146,9 @@ EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input) {
   const bool calf = r.SANITYPE == kYoungCalf;
   if ((out.error = calf ? runSteps(kCalfOrder, r) : runSteps(kAdultOrder, r))) return out;
 
-  // The report's one effect on the results: an intake-estimate run of an adult type hands on
-  // the predicted intake.
-  r.DMITAHMIN = r.LACTUAL && !calf ? r.DMIPRED : 0.0f;
+  // The report; on an intake-estimate run of an adult type it also hands on the predicted
+  // intake in DMITAHMIN.
+  REPORT(r);
   SETREQUIRARRAY(r);
   return out;
 }

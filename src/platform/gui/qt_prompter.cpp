@@ -31,8 +31,10 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 class QtProgress final : public Progress {
  public:
-  QtProgress(const QString& caption, const QString& line)
+  // `stoppable` false: a wait window, the line as given and no Stop button.
+  QtProgress(const QString& caption, const QString& line, bool stoppable = true)
       : window_(new ProgressWindow(ownerWindow(), caption, line)) {
+    if (!stoppable) window_->removeStop();
     window_->start();
   }
   ~QtProgress() override { close(); }
@@ -190,6 +192,10 @@ std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& current) {
 std::unique_ptr<Progress> QtPrompter::startProgress(const std::string& caption,
                                                     const std::string& text) {
   return std::make_unique<QtProgress>(q(caption), q(text));
+}
+
+std::unique_ptr<Progress> QtPrompter::startWait(const std::string& caption, const std::string& text) {
+  return std::make_unique<QtProgress>(q(caption), q(text), false);
 }
 
 void QtPrompter::notice(const std::string& text, int milliseconds) {

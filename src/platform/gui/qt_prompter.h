@@ -40,6 +40,7 @@ class QtPrompter final : public vexa::Prompter {
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   std::unique_ptr<Progress> startProgress(const std::string& caption,
                                           const std::string& text) override;
+  std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) override;
   void notice(const std::string& text, int milliseconds) override;
   void status(const std::string& text) override;
   std::optional<PrintSetup> choosePrinter(const std::string& caption,

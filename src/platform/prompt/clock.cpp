@@ -10,6 +10,7 @@ class SystemClock final : public Clock {
  public:
   TimePoint now() const override { return std::chrono::steady_clock::now(); }
   void sleepFor(std::chrono::milliseconds d) override { std::this_thread::sleep_for(d); }
+  std::chrono::system_clock::time_point wallTime() const override { return std::chrono::system_clock::now(); }
 };
 SystemClock& systemClock() {
   static SystemClock c;
@@ -27,8 +28,6 @@ Clock* setClock(Clock* c) {
 }
 
 rt::Date appToday() { return rt::DateOf(appClock().wallTime()); }
-
-std::string appTimeOfDay() { return rt::TimeOf(appClock().wallTime()); }
 
 void ManualClock::setLocalTime(rt::Date date, int hour, int minute, int second) {
   std::tm tm{};

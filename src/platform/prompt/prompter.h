@@ -80,6 +80,11 @@ class Prompter {
   virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
   virtual std::unique_ptr<Progress> startProgress(const std::string& caption,
                                                   const std::string& text) = 0;
+  // The wait window of a step that cannot be stopped: a caption and one line of text, no
+  // button; it stands, drawn, until the caller closes the returned object (or drops it).
+  virtual std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) {
+    return startProgress(caption, text);
+  }
   // A short notice that closes itself after the given time ("Allready open!").
   virtual void notice(const std::string& text, int milliseconds) = 0;
   // A text for the main window's status bar.

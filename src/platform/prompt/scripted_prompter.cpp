@@ -20,6 +20,22 @@ class ScriptedProgress final : public Progress {
   long& counter_;
 };
 
+// A wait window: open until closed or dropped.
+class ScriptedWait final : public Progress {
+ public:
+  explicit ScriptedWait(int& open) : open_(&open) { ++*open_; }
+  ~ScriptedWait() override { close(); }
+  void step(long) override {}
+  bool stopRequested() const override { return false; }
+  void close() override {
+    if (open_) --*open_;
+    open_ = nullptr;
+  }
+
+ private:
+  int* open_;
+};
+
 }  // namespace
 
 ScriptedPrompter::ScriptedPrompter() { previous_ = setPrompter(this); }
@@ -133,6 +149,12 @@ std::unique_ptr<Progress> ScriptedPrompter::startProgress(const std::string& cap
     progressStops_.pop_front();
   }
   return std::make_unique<ScriptedProgress>(stopAfter, progressSteps_);
+}
+
+std::unique_ptr<Progress> ScriptedPrompter::startWait(const std::string& caption,
+                                                      const std::string& text) {
+  shown_.push_back({"wait", caption, text, MsgButtons::Ok, MsgIcon::None});
+  return std::make_unique<ScriptedWait>(waitsOpen_);
 }
 
 void ScriptedPrompter::notice(const std::string& text, int) {

@@ -12,8 +12,8 @@ namespace vexa {
 class ScriptedPrompter final : public Prompter {
  public:
   struct Shown {
-    // "message", "modal", "open", "save", "folder", "font", "printer", "progress", "notice",
-    // "status", "beep"
+    // "message", "modal", "open", "save", "folder", "font", "printer", "progress", "wait",
+    // "notice", "status", "beep"
     std::string kind;
     std::string caption;
     std::string text;
@@ -64,6 +64,10 @@ class ScriptedPrompter final : public Prompter {
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   std::unique_ptr<Progress> startProgress(const std::string& caption,
                                           const std::string& text) override;
+  // Recorded as kind "wait"; it counts as closed once the returned object is closed or dropped
+  // (waitsOpen()).
+  std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) override;
+  int waitsOpen() const { return waitsOpen_; }
   void notice(const std::string& text, int milliseconds) override;
   void status(const std::string& text) override;
   std::optional<PrintSetup> choosePrinter(const std::string& caption,
@@ -99,6 +103,7 @@ class ScriptedPrompter final : public Prompter {
   int unanswered_ = 0;
   long progressSteps_ = 0;
   int beeps_ = 0;
+  int waitsOpen_ = 0;
 };
 
 }  // namespace vexa

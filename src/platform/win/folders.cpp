@@ -143,7 +143,8 @@ class ReplaceLock {
 };
 
 // The temporary files of a replacement of `target`: "." + its name + "." + six letters or
-// digits, possibly followed by the table layer's own ".<pid>-<n>.tmp" of a table written there.
+// digits, possibly followed by the table layer's own ".<pid>-<n>.tmp" of a table written there,
+// or by ".d" for the scratch folder of a writer by path (see replaceFile).
 std::string tempPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
 bool isTempOf(const std::string& name, const std::string& prefix) {
@@ -152,7 +153,18 @@ bool isTempOf(const std::string& name, const std::string& prefix) {
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   }
   const std::string rest = name.substr(prefix.size() + 6);
-  return rest.empty() || (rest.size() > 4 && rest[0] == '.' && rest.compare(rest.size() - 4, 4, ".tmp") == 0);
+  return rest.empty() || rest == kScratchSuffix ||
+         (rest.size() > 4 && rest[0] == '.' && rest.compare(rest.size() - 4, 4, ".tmp") == 0);
+}
+
+// The target whose replacement left the file or folder `name`; empty when it is no leftover.
+std::string leftoverTarget(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return {};
+  for (std::size_t dot = name.find('.', 1); dot != std::string::npos; dot = name.find('.', dot + 1)) {
+    const std::string target = name.substr(1, dot - 1);
+    if (!target.empty() && isTempOf(name, "." + target + ".")) return target;
+  }
+  return {};
 }
 
 // Removes what an interrupted replacement of `target` left beside it. Called under the
@@ -163,7 +175,7 @@ void removeLeftovers(const fs::path& folder, const fs::path& target) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (isTempOf(it->path().filename().string(), prefix)) {
       std::error_code rm;
-      fs::remove(it->path(), rm);
+      fs::remove_all(it->path(), rm);
     }
   }
 }
@@ -292,6 +304,32 @@ ReplaceResult replaceFile(const fs::path& target,
                           const ReplaceOptions& options) {
   return replaceLocked(
       target, [&](int, const fs::path& temp, std::string& why) { return write(temp, why); }, nullptr, options);
+}
+
+bool removeReplacementLeftovers(const fs::path& folder) {
+  std::vector<std::string> targets;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string target = leftoverTarget(it->path().filename().string());
+    // Only beside a file that is there: a name of that shape with no such file is no leftover.
+    std::error_code there;
+    if (!target.empty() && fs::is_regular_file(folder / target, there) &&
+        std::find(targets.begin(), targets.end(), target) == targets.end()) {
+      targets.push_back(target);
+    }
+  }
+  bool all = true;
+  for (const std::string& target : targets) {
+    // Under the target's replacement lock, so a replacement running now keeps its files.
+    ReplaceLock lock;
+    std::string why;
+    if (!lock.acquire(folder / target, why)) {
+      all = false;
+      continue;
+    }
+    removeLeftovers(folder, folder / target);
+  }
+  return all;
 }
 
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {

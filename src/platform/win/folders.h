@@ -57,9 +57,14 @@ struct ReplaceOptions {
   unsigned newMode = 0644;
 };
 
+// The scratch folder a writer by path may keep beside its temporary file: the temporary path
+// with this suffix. It is a leftover like the temporary file when the program is killed.
+inline constexpr const char* kScratchSuffix = ".d";
+
 // The one way the program replaces a file. `write` fills the new contents into `temp`, a file
 // of a unique name beside `target`, created exclusively (it may write it by path or replace it
-// at that path); false with the reason in `why` is a failure. Meanwhile the target is held
+// at that path, and may use temp + kScratchSuffix as a scratch folder); false with the reason in
+// `why` is a failure. Meanwhile the target is held
 // under an exclusive lock that every replacement of the same file takes, so two programs saving
 // one file take turns and never mix their contents; the identity check (see ReplaceOptions) is
 // made under that lock. The complete file is flushed and renamed over the target, keeping its
@@ -68,6 +73,11 @@ struct ReplaceOptions {
 ReplaceResult replaceFile(const std::filesystem::path& target,
                           const std::function<bool(const std::filesystem::path& temp, std::string& why)>& write,
                           const ReplaceOptions& options = {});
+
+// Removes what interrupted replacements left in `folder` (temporary files and scratch folders
+// beside any file there), each target's under its replacement lock. The program calls it at start on
+// the folders it saves into. True when everything left could be removed.
+bool removeReplacementLeftovers(const std::filesystem::path& folder);
 
 // How long a replacement waits for another one of the same file before it gives up (30 s;
 // tests shorten it). Returns the previous value.

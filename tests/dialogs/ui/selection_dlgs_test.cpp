@@ -141,7 +141,7 @@ TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
   EXPECT_EQ(state.NSELECTED, 2u);
 }
 
-TEST(MarginWindow, TypedCommaIsAPointAndMinusHundredIsRefused) {
+TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   ScriptedPrompter prompter;
   dialogs::SafetyMargin state;
   dialogs::KMTEMNIYET_DLG d(nullptr, state);
@@ -150,7 +150,8 @@ TEST(MarginWindow, TypedCommaIsAPointAndMinusHundredIsRefused) {
   EXPECT_EQ(box->count(), 4);
   EXPECT_EQ(box->currentText(), "05");
   box->lineEdit()->selectAll();
-  QTest::keyClicks(box->lineEdit(), "-100");
+  QTest::keyClicks(box->lineEdit(), "-10");
+  EXPECT_EQ(box->currentText(), "-10") << "the box keeps the minus, so the refusal is seen";
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});

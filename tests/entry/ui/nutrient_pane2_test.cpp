@@ -7,7 +7,9 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/ui/shell_fixture.h"
+#include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/requirement_choices.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_pane2.h"
 #include "optimizer/fenq_optimizer.h"
@@ -54,6 +56,7 @@ class NutrientPane : public test::ShellTest {
   }
   void TearDown() override {
     gridClipboard().clear();
+    installRequirementModel(RequirementModelKind::NrcDairy2001, {});
     ShellTest::TearDown();
   }
   std::string cell(long recno, const char* field) {
@@ -94,6 +97,37 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
   pane->SONKONT2();
   EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(300));
   EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 13u);
+}
+
+// A limit typed in the pane since the owner's last commit counts in the hand-over's question,
+// and No keeps it.
+TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
+  // A pane over a problem without fixed values or limits.
+  delete pane;
+  for (problem::Row& row : activeProblem().G_BMGIR) {
+    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
+  }
+  pane = new SUB_FORM_BM2(owner, &owner);
+  installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
+    RequirementResult r;
+    r.LDDEG = true;
+    r.ABMREQM = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
+    return r;
+  });
+  ASSERT_TRUE(pane->grid()->editCell(5, pos("BMLLIMIT"), "5"));
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.checked = 2;
+    return c.PB_TAMAM();
+  });
+  prompter.answer(Answer::No);
+  pane->BM_REQ_CALC();
+  ASSERT_FALSE(prompter.messages().empty());
+  EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_EQ(cell(5, "BMLLIMIT"), n3(5));
+  EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], std::string(11, ' ')) << "No hands nothing over";
 }
 
 TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {

@@ -595,13 +595,15 @@ TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().G_BMGIR[0][bm::FIXED] = n3(20);
   auto pane = make<CW_SUB_FORM_BM>();
-  marginOf("-100");
-  pane->KMTEMNIPAYS();
-  EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
-  EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), kB);
-  EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), kB);
-  ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0], dialogs::kMarginRefused);
+  for (const char* refused : {"-10", "-100"}) {
+    marginOf(refused);
+    pane->KMTEMNIPAYS();
+    EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
+    EXPECT_EQ(cell(*pane, "DMI", bm::LOWER), kB);
+    EXPECT_EQ(cell(*pane, "DMI", bm::UPPER), kB);
+    EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
+  }
+  ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_FALSE(owner.changed);
   // Without a DMI value: the pane's own words.
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", ""));

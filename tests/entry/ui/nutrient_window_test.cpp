@@ -298,6 +298,33 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
 }
 
+// A limit typed since the last write-back counts: the hand-over asks before it replaces the
+// needs, and No keeps the typed limit in the grid and the problem.
+TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
+  for (problem::Row& row : activeProblem().G_BMGIR) {
+    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) row[static_cast<std::size_t>(c)] = kB;
+  }
+  installRequirementModel(RequirementModelKind::NrcDairy2001,
+                          [](int) { return fixtureModel(); });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.checked = 2;
+    return c.PB_TAMAM();
+  });
+  prompter.answer(Answer::No);
+  w->menu()->action(9573)->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(prompter.messages().empty());
+  EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(5));
+  EXPECT_EQ(cell(*w, 2, "BMFIX"), kB) << "No hands nothing over";
+  EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(5));
+}
+
 TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   problem::ActiveProblem& p = activeProblem();
   p.G_BMADLAR = {"DM", "DMI"};
@@ -347,15 +374,21 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
   w->KMTEMNIPAYS();
   EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
   EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
-  // -100 % is refused by the dialog; nothing changes.
-  prompter.modal([](ModalDialog& d) {
-    auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
-    m.boxText = "-100";
-    return m.PB_TAMAM() ? 1 : 0;
-  });
-  w->KMTEMNIPAYS();
-  EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
-  EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+  // A margin below 0 is refused by the dialog at Ok (it would cross the limits: -10 % on 20
+  // gives a lower 22.222 above an upper 18.000); Cancel then leaves everything as it was.
+  for (const char* refused : {"-10", "-100"}) {
+    prompter.modal([refused](ModalDialog& d) {
+      auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
+      m.boxText = refused;
+      EXPECT_FALSE(m.PB_TAMAM());
+      EXPECT_EQ(m.EVALUE(), "") << "the old margin is kept";
+      return m.PB_IPTAL();
+    });
+    w->KMTEMNIPAYS();
+    EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
+    EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
+    EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
+  }
 }
 
 TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {

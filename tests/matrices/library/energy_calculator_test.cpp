@@ -46,6 +46,17 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
       {"the CF formula is for concentrates only", "Roughage",
        {{"CF", "10"}, {"TDN", ""}},
        {{"CF", "10"}, {"TDN", ""}}},
+      {"an empty group is not a concentrate", "",
+       {{"CF", "10"}, {"TDN", ""}},
+       {{"CF", "10"}, {"TDN", ""}}},
+      {"ME of a concentrate from the analysis", "Concentrate",
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", ""}},
+       // (11.78 + 1.308 + 1.064 - 1.3248 - 0.708) / 4.184 = 12.1192 / 4.184
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     2.8966"}}},
+      {"the same feed in any other group", "",
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", ""}},
+       // (3260 + 9.1 + 14.068 - 32.296) x 0.94 / 1000
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     3.0558"}}},
       {"TDN from ADF, then ME, the net energies and NFC from it", "Roughage",
        {{"ADF", "24.332"}, {"TDN", ""}, {"ME_RU", ""}, {"NE_M", ""}, {"NE_G", ""}, {"NE_L", ""},
         {"CP", "7.707"}, {"EE", "2.916"}, {"ASH", "3.843"}, {"NDF", "40.931"}, {"NFC", ""}},
@@ -58,11 +69,21 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
       {"ME of 0 still gives the net energies", "Roughage",
        {{"ME_RU", "0"}, {"NE_M", ""}, {"NE_G", ""}},
        {{"ME_RU", "0"}, {"NE_M", "    -1.1200"}, {"NE_G", "    -1.6500"}}},
-      {"the proximate analysis overwrites DE and gives TDN", "Roughage",
-       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", "     9.9999"}},
+      {"the proximate analysis gives TDN and fills an empty DE", "Roughage",
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", ""}},
        // NFE 56; DE = (0.4122 + 0.1047 + 0.0637 + 0.53312 + 0.28 - 0.068) / 0.453
        {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    66.3764"},
         {"DE", "     2.9265"}}},
+      {"a typed DE is kept", "Roughage",
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", "     9.9999"}},
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    66.3764"},
+        {"DE", "     9.9999"}}},
+      {"NEm from ME 0.5 rounds half away from zero", "Roughage",
+       {{"ME_RU", "0.5"}, {"NE_M", ""}},
+       {{"ME_RU", "0.5"}, {"NE_M", "    -0.4682"}}},  // -0.4681875
+      {"a result of 12 characters with 4 decimals is written with 3", "Roughage",
+       {{"CP", "10000000"}, {"DCP", ""}},
+       {{"CP", "10000000"}, {"DCP", "8999997.000"}}},
       {"a zero input counts as missing for NFC", "Roughage",
        {{"CP", "10"}, {"EE", "0"}, {"ASH", "5"}, {"NDF", "30"}, {"NFC", ""}},
        {{"CP", "10"}, {"EE", "0"}, {"ASH", "5"}, {"NDF", "30"}, {"NFC", ""}}},
@@ -88,6 +109,10 @@ TEST(EnergyCalculator, DcadFromTheMineralsWhenAllFourAreThere) {
       {{{"POTASSIUM", "%", "1.2"}, {"K", "%", "5"}, {"SODIUM", "%", "0.2"}, {"CHLORINE", "%", "0.4"}, {"SULFUR", "%", "0.2"},
         {"DCAD", "mEq/kg", ""}},
        "   156.9728"},
+      // a result whose whole part is wider than the cell is not written (never asterisks)
+      {{{"POTASSIUM", "%", "99999999999"}, {"SODIUM", "%", "1"}, {"CHLORINE", "%", "1"}, {"SULFUR", "%", "1"},
+        {"DCAD", "mEq/kg", "  5.0000"}},
+       "  5.0000"},
       // a mineral at 0 leaves the row as it was
       {{{"POTASSIUM", "%", "1.2"}, {"SODIUM", "%", "0"}, {"CHLORINE", "%", "0.4"}, {"SULFUR", "%", "0.2"}, {"DCAD", "mEq/kg", "  5.0000"}},
        "  5.0000"},
@@ -96,6 +121,36 @@ TEST(EnergyCalculator, DcadFromTheMineralsWhenAllFourAreThere) {
     DCAD_CALC(c.rows);
     EXPECT_EQ(c.rows.back().value, c.expected);
   }
+}
+
+// The sheet behind the form's help button states what the calculator does, in its order, and
+// names no author, publication or standard.
+TEST(EnergyCalculator, TheFormulaSheetStatesTheCalculatorsFormulasInItsOrder) {
+  std::string sheet;
+  for (const std::string& line : formulaSheet()) sheet += line + "\n";
+  const char* inOrder[] = {"DCP(%) =  0.9 x CP% - 3",
+                           "(0.005 x %NFE) - 0.068) / 0.453, and TDN(%) = DE / 0.04409",
+                           "TDN(%) = 93.53 - (1.03 x %ADF)",
+                           "TDN(%) = 81.41 - (1.03 x %CF)",
+                           "(11.78 + (0.0654 x CP) + (0.0665 x EE^2) - (0.0414 x EE x CF) - (0.118 x Ash)) / 4.184",
+                           "(3260 + 0.455 x CP% + 3.517 x EE% - 4.037 x CF%) x (100 - Ash%) x 0.01) / 1000",
+                           "ME = 1.01 x DE - 0.45, with DE = 0.04409 x %TDN",
+                           "ME = (14.7 - 0.5 x %ADF) / 4.184",
+                           "ME = (3381.9 - 19.98 x %NDF) / 1000",
+                           "NEm = 1.37 x ME - 1.12 - ( 0.138 x ME^2 ) + ( 0.0105 x ME^3 )",
+                           "NEg = 1.42 x ME - 1.65 - ( 0.174 x ME^2 ) + ( 0.0122 x ME^3 )",
+                           "NEL = 0.0245 x %TDN - 0.12",
+                           "NFC (%) = 100 - (%NDF + %CP + %EE + %Ash)",
+                           "DCAD (mEq/Kg DM) = 1000 x (K/39 + Na/23 - Cl/35.5 - S/16)"};
+  std::size_t at = 0;
+  for (const char* formula : inOrder) {
+    const std::size_t found = sheet.find(formula, at);
+    ASSERT_NE(found, std::string::npos) << formula;
+    at = found;
+  }
+  // No year, no author, no standard: nothing in brackets that starts with a digit of a year.
+  for (const char* name : {"(19", "(20", "TS ", "NRC", "Alderman", "Garet", "Prest", "Feedstuff", "Feestuff"})
+    EXPECT_EQ(sheet.find(name), std::string::npos) << name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "platform/prompt/scripted_prompter.h"
 #include "support/test_support.h"
 
 namespace vexa::matrices {
@@ -41,6 +42,35 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   EXPECT_EQ(fresh.result(), 1);
   EXPECT_TRUE(fresh.edit().LADEG);
   EXPECT_EQ(fresh.edit().SKISALTMA, "S_S");
+}
+
+// A short name that cannot name a matrix column is refused as it is typed (the edit keeps
+// what it held) and again at OK, with the reason.
+TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
+  ScriptedPrompter prompter;
+  BM_EKLE_DLG fresh(nullptr, {"Iron", "", "mg/kg", "2"});
+  QLineEdit* shortName = fresh.field(1);
+  shortName->setText(QStringLiteral("FE"));
+  emit shortName->textEdited(shortName->text());
+  shortName->setText(QStringLiteral("FEÉ"));
+  emit shortName->textEdited(shortName->text());
+  EXPECT_EQ(shortName->text(), QStringLiteral("FE"));
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompter.shown()[0].text.rfind("The short name \"FEÉ\" cannot name a column", 0), 0u);
+
+  // Put there without typing (a paste the edit did not report): refused at OK.
+  shortName->setText(QStringLiteral("FE\x02"));
+  fresh.PB_OK();
+  EXPECT_EQ(fresh.result(), 0);
+  EXPECT_FALSE(fresh.edit().LADEG && fresh.result() == 1);
+  ASSERT_EQ(prompter.shown().size(), 2u);
+  EXPECT_EQ(prompter.shown()[1].text.rfind("The short name \"FE?\" cannot name a column", 0), 0u);
+
+  shortName->setText(QStringLiteral("fe"));
+  fresh.PB_OK();
+  EXPECT_EQ(fresh.result(), 1);
+  EXPECT_EQ(fresh.edit().SKISALTMA, "FE");
 }
 
 }  // namespace

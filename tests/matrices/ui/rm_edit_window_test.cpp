@@ -12,9 +12,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/ui/shell_fixture.h"
+#include "matrices/ui/editor_fixture.h"
 #include "common/command_ids.h"
 #include "common/operation_state.h"
+#include "common/ui/grid_clipboard.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
@@ -29,33 +30,13 @@ using matrices::RM_EDIT_WINDOW;
 using problem::MatrixKind;
 namespace fs = std::filesystem;
 
-class EditorWindow : public WindowTest {
+class EditorWindow : public EditorWindowTest {
  protected:
-  // The main window on the screen, as the program shows it.
-  RM_EDIT_WINDOW* openEditor(int selectId) {
-    window->show();
-    menu().action(selectId)->trigger();
-    QApplication::processEvents();
-    menu().action(cmd::ID_EDIT_MATRIX)->trigger();
-    QApplication::processEvents();
-    return window->findChild<RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
-  }
-  void closeEditor(RM_EDIT_WINDOW* editor) {
-    editor->close();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   QStringList menuBarTitles() {
     QStringList out;
     for (QAction* a : window->menuBar()->actions()) out << a->text();
     return out;
   }
-  // Triggers a command as a click on its item does; the command runs once the click returned.
-  static void click(gui::CommandSet& set, int id) {
-    set.action(id)->trigger();
-    QApplication::processEvents();
-  }
-  std::size_t shownCount() const { return prompter.shown().size(); }
 };
 
 TEST_F(EditorWindow, ItsOwnMenuReplacesTheMainMenuUntilItCloses) {
@@ -203,7 +184,7 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   QTest::keyClick(view, Qt::Key_5);
   EXPECT_TRUE(editor->grid()->isEditing());
   editor->grid()->commitEdit();
-  // A double click asks for the feed form, which this version does not have yet.
+  // A double click opens the feed form of its row, not the cell's editor.
   const std::size_t before = shownCount();
   QWidget* cells = view->viewport();
   const QRect cell = view->visualRect(view->model()->index(0, nutrient - 1));
@@ -211,7 +192,8 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   QApplication::processEvents();
   EXPECT_FALSE(editor->grid()->isEditing());
   ASSERT_EQ(shownCount(), before + 1);
-  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+  EXPECT_EQ(prompter.shown().back().kind, "modal");
+  EXPECT_EQ(prompter.shown().back().caption, "YM_YAZ_FKAYDET_DLG");
   prompter.answer(Answer::No);
   closeEditor(editor);
 }
@@ -253,13 +235,36 @@ TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
   ASSERT_GT(price, 0);
   BARRAYSERVER& rows = editor->store().server();
   rows.goTo(1);
+  rows.fieldPut("INR_FKOD", std::string("CC0010"));
+  rows.fieldPut("YM_ADI", std::string("Barley grain"));
+  rows.commit();
+  ASSERT_TRUE(editor->grid()->editCell(1, price, "7,5"));
+  editor->store().RMCHANGE(false);
+  rows.goTo(1);
   const std::string before = rows.fieldText(price);
-  ASSERT_TRUE(editor->grid()->editCell(1, price, "123456789"));
+  EXPECT_EQ(rt::AllTrim(before), "7.50");
+  EXPECT_EQ(editor->store().feedLabel(), "CC0010-Barley grain");
+  // Six integer digits already make the price (with its two decimals) wider than FIATI C(8).
+  for (const char* typed : {"1234567", "123456"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(editor->grid()->editCell(1, price, typed));
+    rows.goTo(1);
+    EXPECT_EQ(rows.fieldText(price), before);
+    ASSERT_FALSE(prompter.shown().empty());
+    EXPECT_EQ(prompter.shown().back().text,
+              "The value \"" + std::string(typed) + ".00\" of the feed ingredient \"CC0010-Barley grain"
+                  "\" does not fit the field FIATI (8 characters): the cell keeps \"" + rt::AllTrim(before) + "\".");
+    EXPECT_FALSE(editor->store().changed());
+  }
+  // Pasted, the same price is refused the same way.
+  const std::size_t shown = prompter.shown().size();
+  gridClipboard().set("12345678");
+  editor->grid()->setCurrentColumn(price);
+  click(*editor->commands(), 10472);
   rows.goTo(1);
   EXPECT_EQ(rows.fieldText(price), before);
-  ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text.rfind("The value \"123456789", 0), 0u);
-  EXPECT_NE(prompter.shown().back().text.find("does not fit the field FIATI."), std::string::npos);
+  ASSERT_EQ(prompter.shown().size(), shown + 1);
+  EXPECT_EQ(prompter.shown().back().text.rfind("The value \"12345678.00\" of the feed ingredient", 0), 0u);
   EXPECT_FALSE(editor->store().changed());
   ASSERT_TRUE(editor->grid()->editCell(1, price, "12,5"));
   rows.goTo(1);

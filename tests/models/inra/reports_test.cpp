@@ -147,7 +147,7 @@ TEST(InraReports, EnergyLinesOfGrowingCattleAndCullCows) {
 TEST(InraReports, StampOfTheApplicationClock) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 2, 9), 7, 5, 3);
-  const ReportStamp stamp = reportStampNow();
+  const ReportStamp stamp = reports::reportStampNow();
   EXPECT_EQ(stamp.date, "09/02/2024");
   EXPECT_EQ(stamp.time, "07:05:03");
 }

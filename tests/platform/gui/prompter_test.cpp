@@ -76,6 +76,20 @@ TEST(QtPrompter, ProgressCountsStepsAndStopEndsTheWork) {
   EXPECT_EQ(openProgressWindow(), nullptr);
 }
 
+TEST(QtPrompter, AWaitWindowShowsItsTextWithoutAStopButton) {
+  QtPrompter qt;
+  auto wait = prompter().startWait("Transaction Message...", "Data is being read! Please wait...");
+  ProgressWindow* window = openProgressWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Transaction Message...");
+  EXPECT_EQ(window->line(), "Data is being read! Please wait...");
+  EXPECT_EQ(window->control("PBDURDUR"), nullptr);
+  EXPECT_FALSE(wait->stopRequested());
+  wait.reset();  // dropping it closes the window
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(openProgressWindow(), nullptr);
+}
+
 TEST(QtPrompter, APrintSetupConfiguresThePrinter) {
   PrintSetup pdf;
   pdf.outputFile = "/tmp/vexa-report.pdf";

@@ -49,14 +49,23 @@ TEST(ManualClock, SleepingAdvancesTimeWithoutWaiting) {
   EXPECT_EQ(appClock().now() - t0, std::chrono::seconds(5));
 }
 
+TEST(ManualClock, CalendarTimeStandsStillUntilSetOrAdvanced) {
+  ManualClock c;
+  const auto noon = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20000 + 12);
+  c.setWallTime(noon);
+  EXPECT_EQ(appClock().wallTime(), noon);
+  appClock().sleepFor(std::chrono::seconds(2));
+  EXPECT_EQ(appClock().wallTime(), noon + std::chrono::seconds(2));
+}
+
 TEST(ManualClock, GivesTheCalendarDateAndTimeItIsSetToAndMovesThem) {
   ManualClock c;
   c.setLocalTime(rt::Date::fromYmd(2023, 12, 31), 23, 59, 58);
   EXPECT_EQ(rt::DToC(appToday()), "31/12/2023");
-  EXPECT_EQ(appTimeOfDay(), "23:59:58");
+  EXPECT_EQ(rt::TimeOf(appClock().wallTime()), "23:59:58");
   c.advance(std::chrono::seconds(3));
   EXPECT_EQ(rt::DToC(appToday()), "01/01/2024");
-  EXPECT_EQ(appTimeOfDay(), "00:00:01");
+  EXPECT_EQ(rt::TimeOf(appClock().wallTime()), "00:00:01");
 }
 
 TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {

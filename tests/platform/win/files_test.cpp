@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/win/file_attributes.h"
@@ -174,4 +175,34 @@ TEST(Folders, AtomicWriteKeepsThePermissionsAndFollowsLinks) {
   EXPECT_EQ(readFile(f), "via link");
   ASSERT_TRUE(win::writeFileAtomic(home.path() / "fresh", "x"));
   EXPECT_EQ(modeOf(home.path() / "fresh"), 0644u);
+}
+
+// What killed replacements left (temporary files, the table layer's own temporaries, scratch
+// folders) goes at the next replacement of the same file, or when the folder is cleared at
+// start; other files, and names of that shape beside no such file, stay.
+TEST(Folders, LeftoversOfKilledReplacementsAreRemoved) {
+  TempHome home;
+  const fs::path folder = home.path() / "op";
+  writeFile(folder / "MATKUMAD7.DBF", "matrix");
+  writeFile(folder / "OTHER.DBF", "other");
+  const auto leaveLeftovers = [&] {
+    writeFile(folder / ".MATKUMAD7.DBF.a1B2c3", "half");
+    writeFile(folder / ".MATKUMAD7.DBF.d4E5f6.123-4.tmp", "half");
+    writeFile(folder / ".MATKUMAD7.DBF.g7H8i9.d" / "MATKUMAD7.DBF", "scratch");
+    writeFile(folder / ".OTHER.DBF.j1K2l3.d" / "OTHER.DBF", "scratch");
+  };
+  writeFile(folder / ".GONE.DBF.x1y2z3", "not a leftover: there is no GONE.DBF");
+  writeFile(folder / ".MATKUMAD7.DBF.group-a1b2c3", "a copy group's, settled elsewhere");
+  leaveLeftovers();
+
+  std::string error;
+  ASSERT_TRUE(win::writeFileAtomic(folder / "MATKUMAD7.DBF", "matrix 2", &error)) << error;
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", ".MATKUMAD7.DBF.group-a1b2c3",
+                                                       ".OTHER.DBF.j1K2l3.d", "MATKUMAD7.DBF", "OTHER.DBF"}));
+
+  leaveLeftovers();
+  EXPECT_TRUE(win::removeReplacementLeftovers(folder));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", ".MATKUMAD7.DBF.group-a1b2c3",
+                                                       "MATKUMAD7.DBF", "OTHER.DBF"}));
+  EXPECT_EQ(readFile(folder / "MATKUMAD7.DBF"), "matrix 2");
 }

@@ -1,0 +1,167 @@
+#include "entry/ration_grid.h"
+
+#include "common/numtext.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::entry {
+
+namespace {
+
+const std::string kBlankCell(11, ' ');
+
+double numberOf(const ArrayValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  if (const auto* s = std::get_if<std::string>(&v)) return rt::Val(*s);
+  return 0;
+}
+
+std::string textOf(const ArrayValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* d = std::get_if<double>(&v)) return rt::Str(*d, 0, 0);
+  return {};
+}
+
+ArrayValue at(const std::vector<ArrayRow>& rows, long row, int position) {
+  if (row < 1 || row > static_cast<long>(rows.size())) return {};
+  const ArrayRow& r = rows[static_cast<std::size_t>(row - 1)];
+  if (position < 1 || position > static_cast<int>(r.size())) return {};
+  return r[static_cast<std::size_t>(position - 1)];
+}
+
+}  // namespace
+
+std::vector<ArrayField> rationFields() {
+  return {{"RYM_CODE", 'N', 4, 0},
+          {"RYM_NAME", 'C', 35, 0},
+          {"RYM_MIKT", 'C', 11, 0},
+          {"RYM_PERC", 'C', 11, 0},
+          {"RYM_PRIC", 'C', 11, 0}};
+}
+
+bool rationEditable(int cell) { return cell >= kRationAmount && cell <= kRationPrice; }
+
+int rationDecimals(int cell) { return cell == kRationAmount ? 3 : rationEditable(cell) ? 2 : 0; }
+
+std::string rationTyped(std::string_view text, int cell) {
+  return SDAYA2(text, static_cast<unsigned>(rationDecimals(cell)));
+}
+
+std::optional<std::string> rationPasted(std::string_view clip, int cell) {
+  if (rt::AllTrim(clip).empty()) return kBlankCell;
+  if (!isUnsignedNumberText(clip)) return std::nullopt;
+  return rationTyped(clip, cell);
+}
+
+std::string footerText(double value, int decimals, bool blankZero) {
+  const double rounded = MROUND(value, decimals);
+  if (blankZero && rounded == 0) return kBlankCell;
+  return rt::Str(rounded, 11, decimals);
+}
+
+RationGrid::RationGrid(std::vector<ArrayRow>& rows, std::vector<ArrayRow>& library,
+                       LibraryLayout layout)
+    : rows_(rows), library_(library), layout_(layout) {}
+
+std::string RationGrid::text(long row, int cell) const { return textOf(at(rows_, row, cell)); }
+
+double RationGrid::number(long row, int cell) const { return numberOf(at(rows_, row, cell)); }
+
+void RationGrid::setText(long row, int cell, std::string text) {
+  if (row < 1 || row > count()) return;
+  ArrayRow& r = rows_[static_cast<std::size_t>(row - 1)];
+  if (static_cast<int>(r.size()) < cell) r.resize(static_cast<std::size_t>(cell));
+  r[static_cast<std::size_t>(cell - 1)] = std::move(text);
+}
+
+double RationGrid::dryMatter(long row) const {
+  return numberOf(at(library_, row, layout_.dryMatter));
+}
+
+void RationGrid::addRowsForLibrary() {
+  for (std::size_t i = rows_.size(); i < library_.size(); ++i) {
+    const long row = static_cast<long>(i) + 1;
+    rows_.push_back({numberOf(at(library_, row, layout_.code)),
+                     textOf(at(library_, row, layout_.name)), kBlankCell, kBlankCell, kBlankCell});
+  }
+}
+
+bool RationGrid::deleteRow(long n) {
+  if (n < 1 || n > count()) return false;
+  rows_.erase(rows_.begin() + (n - 1));
+  if (n <= static_cast<long>(library_.size())) library_.erase(library_.begin() + (n - 1));
+  return true;
+}
+
+double RationGrid::sum(int cell) const {
+  double total = 0;
+  for (long r = 1; r <= count(); ++r) total += number(r, cell);
+  return total;
+}
+
+std::string RationGrid::KAYMIKT() const { return footerText(sum(kRationAmount), 3, false); }
+
+std::string RationGrid::KAYYUZDE() const { return footerText(sum(kRationPercent), 2, false); }
+
+double RationGrid::totalAmounts() {
+  const double total = sum(kRationAmount);
+  amountFooter = total == 0 ? kBlankCell : footerText(total, 3);
+  return total;
+}
+
+void RationGrid::CALCTOTPRC() { percentFooter = footerText(sum(kRationPercent), 2); }
+
+void RationGrid::CALCTOTPRIC(bool dryMatterBasis) {
+  double cost = 0;
+  for (long r = 1; r <= count(); ++r) {
+    if (rt::AllTrim(text(r, kRationPrice)).empty()) continue;
+    double asFed = number(r, kRationAmount);
+    if (dryMatterBasis) {
+      const double dm = dryMatter(r);
+      asFed = dm == 0 ? 0 : asFed / (dm / 100);
+    }
+    cost += MROUND(number(r, kRationPrice) * asFed, 2);
+  }
+  priceFooter = footerText(cost, 2);
+}
+
+double RationGrid::convertAmounts(bool toDryMatter) {
+  double total = 0;
+  for (long r = 1; r <= count(); ++r) {
+    const double dm = dryMatter(r);
+    const double amount = number(r, kRationAmount);
+    double converted = 0;
+    if (toDryMatter) {
+      converted = amount * dm / 100;
+    } else if (dm != 0) {
+      converted = amount / (dm / 100);
+    }
+    setText(r, kRationAmount, rt::Str(MROUND(converted, 3), 11, 3));
+    total += converted;
+  }
+  amountFooter = footerText(total, 3, false);
+  return total;
+}
+
+void RationGrid::sharesOf(double total) {
+  double shares = 0;
+  for (long r = 1; r <= count(); ++r) {
+    const double share = number(r, kRationAmount) / total * 100;
+    setText(r, kRationPercent, rt::Str(MROUND(share, 2), 11, 2));
+    shares += share;
+  }
+  percentFooter = footerText(shares, 2);
+}
+
+RationGrid::AmountsRefusal RationGrid::amountsFromShares(double total) {
+  if (total == 0) return AmountsRefusal::NoTotal;
+  // The footer shows the rounded sum, so a footer of 100.00 passes.
+  if (rt::Val(percentFooter) != 100) return AmountsRefusal::NotHundred;
+  for (long r = 1; r <= count(); ++r) {
+    const double amount = number(r, kRationPercent) / 100 * total;
+    setText(r, kRationAmount, rt::Str(MROUND(amount, 3), 11, 3));
+  }
+  return AmountsRefusal::None;
+}
+
+}  // namespace vexa::entry

@@ -1,0 +1,112 @@
+#pragma once
+// The ration grid of the two evaluation windows (NRC-2001 and NASEM-2021), with no window: the
+// sample ration G_ORNRAS, one row per feed {code, name, amount, percent, price}, kept parallel
+// to the feed-library rows G_ORNYMMAT; the three footers (amount total, percent total, ration
+// cost); what a typed or pasted value becomes in a cell; the totals, the conversion between
+// dry matter and as fed, percentages from amounts and amounts from percentages; the deletion
+// of a feed. Numbers in the cells are text of 11 characters; a blank cell counts as 0.
+//
+// What differs between the windows (where the library keeps a feed's dry matter, which total
+// a percentage recomputation falls back on, which messages are shown) the window's own rules
+// decide on top of these.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa::entry {
+
+// Cells of a ration row, counted from 1 like the grid's columns.
+inline constexpr int kRationCode = 1;
+inline constexpr int kRationName = 2;
+inline constexpr int kRationAmount = 3;
+inline constexpr int kRationPercent = 4;
+inline constexpr int kRationPrice = 5;
+
+// The array server's fields: RYM_CODE N 4, RYM_NAME C 35, RYM_MIKT, RYM_PERC, RYM_PRIC C 11.
+std::vector<ArrayField> rationFields();
+// The amount, percent and price cells take typed input; code and name do not.
+bool rationEditable(int cell);
+// Decimals of a cell: 3 for the amount, 2 for the percent and the price.
+int rationDecimals(int cell);
+
+// A typed value as the cell stores it: "," becomes ".", every sign and every other character
+// dropped, the cell's decimals, right-aligned in 11 (11 blanks for nothing).
+std::string rationTyped(std::string_view text, int cell);
+// A pasted value passes the same check as typing: a text that is not a plain number is
+// refused (nullopt), so that no cell ever holds a text that sums as 0 unseen.
+std::optional<std::string> rationPasted(std::string_view clip, int cell);
+
+// Footer texts: the value rounded to the decimals, right-aligned in 11; 11 blanks when the
+// rounded value is 0 (`blankZero`) .
+std::string footerText(double value, int decimals, bool blankZero = true);
+
+class RationGrid {
+ public:
+  // Where the library row keeps the feed's code, name and dry matter (%), from 1.
+  struct LibraryLayout {
+    int code = 1;
+    int name = 2;
+    int dryMatter = 6;
+  };
+
+  RationGrid(std::vector<ArrayRow>& rows, std::vector<ArrayRow>& library, LibraryLayout layout);
+
+  std::vector<ArrayRow>& rows() { return rows_; }
+  const std::vector<ArrayRow>& rows() const { return rows_; }
+  std::vector<ArrayRow>& library() { return library_; }
+  long count() const { return static_cast<long>(rows_.size()); }
+
+  // The footers of the amount, percent and price columns (11 characters).
+  std::string amountFooter = std::string(11, ' ');
+  std::string percentFooter = std::string(11, ' ');
+  std::string priceFooter = std::string(11, ' ');
+
+  // A cell's text and number (rows from 1); a blank or foreign text reads as 0.
+  std::string text(long row, int cell) const;
+  double number(long row, int cell) const;
+  void setText(long row, int cell, std::string text);
+  // The feed's dry matter in % of the library row; 0 for a row the library lacks.
+  double dryMatter(long row) const;
+
+  // A ration row for each library row beyond the ration's length: its code and name, blank
+  // amount, percent and price. Existing rows keep their values.
+  void addRowsForLibrary();
+  // Removes row n from both arrays; false when there is no such row.
+  bool deleteRow(long n);
+
+  // The sum of a cell over all rows, unrounded.
+  double sum(int cell) const;
+  // KAYMIKT, KAYYUZDE: the amount (percent) sum rounded to 3 (2) decimals, as text; 0 gives
+  // 0.000 (0.00), not blanks.
+  std::string KAYMIKT() const;
+  std::string KAYYUZDE() const;
+  // The amount footer from the amount sum (blank for 0); returns the unrounded sum.
+  double totalAmounts();
+  // CALCTOTPRC: the percent footer from the percent sum.
+  void CALCTOTPRC();
+  // CALCTOTPRIC: the price footer, the ration cost per day: for each row with a price, the
+  // price times the amount as fed (in the dry-matter basis amount / (DM / 100), 0 for a feed
+  // without dry matter), rounded to 2 decimals, summed.
+  void CALCTOTPRIC(bool dryMatterBasis);
+  // Every amount to dry matter (amount x DM / 100) or back to as fed (amount / (DM / 100); 0
+  // for a feed without dry matter, which then adds nothing); each cell rounded to 3 decimals,
+  // the amount footer the rounded total (also 0.000). Returns the unrounded total.
+  double convertAmounts(bool toDryMatter);
+  // Every percent cell as the row's share of `total` (> 0); the percent footer the rounded sum
+  // of the unrounded shares (blank for 0).
+  void sharesOf(double total);
+  // Every amount as percent / 100 x `total`, rounded to 3 decimals; refused when the total is
+  // 0 or the percent footer does not read exactly 100.
+  enum class AmountsRefusal { None, NoTotal, NotHundred };
+  AmountsRefusal amountsFromShares(double total);
+
+ private:
+  std::vector<ArrayRow>& rows_;
+  std::vector<ArrayRow>& library_;
+  LibraryLayout layout_;
+};
+
+}  // namespace vexa::entry

@@ -1,0 +1,87 @@
+#pragma once
+// The ration pane of the two evaluation windows: the ration grid (an ORNMAT_BBROWSER) over the
+// rows of a RationGrid, five columns with the footers "#", "Total:" and the three totals, the
+// context menu, and the cell commands (typing, Cut, Copy, Paste, Delete key). The grid edits a
+// copy of the rows in its array server; every stored cell goes back into the rows at once, and
+// every step of the window that rewrites rows is shown again with reload().
+//
+// The window says, through RationPaneOwner, what a typed value stores, what follows a stored
+// value, what its context menu does and how the pane's changed flag is kept.
+#include <QWidget>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "common/ui/grid_subclasses.h"
+#include "entry/ration_grid.h"
+#include "platform/gui/commands.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+
+namespace vexa::entry {
+
+class RationPaneOwner {
+ public:
+  virtual ~RationPaneOwner() = default;
+  virtual RationGrid& rationGrid() = 0;
+  // The typing filter of the amount, percent and price cells.
+  virtual std::string typingFilter(const std::string& text) = 0;
+  // What a typed (changed) value stores in the cell.
+  virtual std::string cellTyped(long row, int cell, const std::string& text) = 0;
+  // After a value was stored in a cell: by typing, or by Cut, Paste or the Delete key.
+  virtual void cellStored(int cell, bool byClipboard) = 0;
+  // The pane's changed flag (GIRDEG) becomes TRUE.
+  virtual void paneChanged() = 0;
+  // A command of the context menu or of a key of the grid, by its method name.
+  virtual void paneCommand(const std::string& symbol) = 0;
+};
+
+struct RationPaneLook {
+  const char* priceCaption = "Price,\r\n$/kg";
+  std::span<const gui::MenuItemSpec> contextMenu;
+};
+
+class RationPane : public QWidget, public GridOwner {
+  Q_OBJECT
+
+ public:
+  RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* parent);
+  ~RationPane() override;
+
+  ORNMAT_BBROWSER* grid() const { return grid_; }
+  gui::CommandSet* contextMenu() const { return context_; }
+
+  // POSTINIT: a new array server over the rows, the columns, the footers; the cursor goes to
+  // the amount column.
+  void rebuild();
+  // The rows shown again after a step rewrote them, with the current row and column kept.
+  void reload();
+  // The footers of the three totals as the rows' RationGrid holds them.
+  void showFooters();
+  // TRICKSERVER: a pending cell edit goes into the rows.
+  void flush();
+
+  void COPY();
+  void CUT();
+  void PASTE();
+  void FDELETE();
+  void CLEAR() { FDELETE(); }
+
+  void setGridFlag(GridFlag flag) override;
+
+ private:
+  void setupColumns();
+  void syncRow(long recno);
+  void afterClipboard(bool stored);
+
+  RationPaneOwner& owner_;
+  RationPaneLook look_;
+  ORNMAT_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  gui::CommandSet* context_ = nullptr;
+  bool clipboardRunning_ = false;
+};
+
+}  // namespace vexa::entry

@@ -1,0 +1,325 @@
+#include "matrices/feed_form_model.h"
+
+#include <algorithm>
+
+#include "common/number_cells.h"
+#include "common/numtext.h"
+#include "platform/dbf/dbf.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+namespace {
+
+constexpr int kValueWidth = 11;
+
+std::string textOf(const ArrayValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
+
+std::string blankValue() { return std::string(kValueWidth, ' '); }
+
+std::vector<ArrayField> listFields(const FeedFormClass& c) {
+  std::vector<ArrayField> f = {{"KOD", 'N', c.codeWidth, 0},
+                               {"NAME", 'C', 30, 0},
+                               {"ABRRE", 'C', 15, 0},
+                               {"UNIT", 'C', 15, 0}};
+  if (!c.newFeed) f.push_back({"OVALUE", 'C', kValueWidth, 0});
+  f.push_back({"AVALUE", 'C', kValueWidth, 0});
+  return f;
+}
+
+}  // namespace
+
+std::optional<std::string> nutrientValueText(double value, int decimals) {
+  const std::string text = fixedNumberText(MROUND(value, decimals), kValueWidth, decimals);
+  if (text.find('*') != std::string::npos) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int abrreField, int valueField,
+                                              std::span<const int> decimals, std::string_view dryMatter,
+                                              int written) {
+  const auto a = static_cast<std::size_t>(abrreField - 1);
+  const auto v = static_cast<std::size_t>(valueField - 1);
+  // The first dry-matter row counts; rows after it are not searched.
+  double dm = 0;
+  std::size_t dmRow = rows.size();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rt::AllTrim(textOf(rows[i][a])) == dryMatter) {
+      dm = rt::Val(rt::AllTrim(textOf(rows[i][v])));
+      dmRow = i;
+      break;
+    }
+  }
+  if (dm == 0) return std::string();
+  std::vector<ArrayRow> converted = rows;
+  for (std::size_t i = 0; i < converted.size(); ++i) {
+    const std::string current = textOf(converted[i][v]);
+    if (i == dmRow || rt::AllTrim(textOf(converted[i][a])) == dryMatter || rt::IsBlank(current)) continue;
+    const int rowDecimals = i < decimals.size() ? decimals[i] : 0;
+    const double dry = MROUND(rt::Val(rt::AllTrim(current)) / dm * 100, rowDecimals);
+    const std::optional<std::string> text = nutrientValueText(dry, written);
+    if (!text) {
+      return "The value of " + rt::AllTrim(textOf(converted[i][a])) +
+             " on a dry matter basis does not fit its field.";
+    }
+    converted[i][v] = *text;
+  }
+  rows = std::move(converted);
+  return std::nullopt;
+}
+
+std::string codeText(double code) {
+  const std::string digits = rt::AllTrim(rt::Str(code, 20, 0));
+  return rt::PadL(digits, std::max(3, rt::Len(digits)));
+}
+
+// ---- FeedFormModel -----------------------------------------------------------------------------
+
+FeedFormModel::FeedFormModel(const FeedFormClass& formClass, std::vector<KeyField> keys)
+    : class_(formClass),
+      keys_(std::move(keys)),
+      keyTexts_(keys_.size()),
+      rows_(std::make_shared<BARRAYSERVER>(listFields(formClass))) {}
+
+FeedFormModel::~FeedFormModel() = default;
+
+bool FeedFormModel::open(MatrixStore& store, long recno) {
+  std::optional<std::vector<NutrientDefinition>> defs;
+  try {
+    defs = readDefinitions(class_.kind);
+  } catch (const dbf::DbfError& e) {
+    warningBox(e.what());
+  }
+  if (!defs) {
+    if (existing()) return false;
+    return true;  // an empty list: Save hands over the key fields alone
+  }
+  BARRAYSERVER& s = store.server();
+  std::vector<std::string> values;
+  s.suspendNotification();
+  readStore(store, recno, values);
+  s.resetNotification();
+
+  std::vector<ArrayRow> rows;
+  decimals_.clear();
+  std::size_t k = 0;
+  for (const NutrientDefinition& d : *defs) {
+    if (d.abrre.empty()) continue;
+    std::string v = k < values.size() ? values[k] : std::string();
+    if (!existing()) v = blankValue();
+    ++k;
+    ArrayRow row = {static_cast<double>(d.num), d.name, d.abrre, d.unit};
+    if (existing()) row.emplace_back(v);
+    row.emplace_back(v);
+    rows.push_back(std::move(row));
+    decimals_.push_back(d.decimals);
+  }
+  rows_->replaceRows(std::move(rows));
+  rows_->goTop();
+  return true;
+}
+
+std::string FeedFormModel::value(long row) const { return textOf(rows_->valueAt(row, valueField())); }
+
+std::string FeedFormModel::original(long row) const {
+  return originalField() ? textOf(rows_->valueAt(row, originalField())) : std::string();
+}
+
+std::string FeedFormModel::shortName(long row) const {
+  return rt::AllTrim(textOf(rows_->valueAt(row, kAbrreField)));
+}
+
+std::string FeedFormModel::CELLEDIT(long row, std::string_view typed) const {
+  const std::string text = rt::AllTrim(typed);
+  if (text.empty()) return blankValue();
+  const int d = row >= 1 && row <= static_cast<long>(decimals_.size()) ? decimals_[static_cast<std::size_t>(row - 1)] : 0;
+  return SDAYA3(text, static_cast<unsigned>(std::max(d, 0)), static_cast<unsigned>(class_.maxDecimals));
+}
+
+void FeedFormModel::typeValue(long row, std::string_view typed) {
+  if (row < 1 || row > rowCount()) return;
+  rows_->goTo(row);
+  rows_->fieldPut(valueField(), CELLEDIT(row, typed));
+  rows_->commit();
+  changed_ = true;
+}
+
+bool FeedFormModel::FDELETE(long row, int column) {
+  if (column != valueField() || row < 1 || row > rowCount()) return false;
+  rows_->goTo(row);
+  rows_->fieldPut(valueField(), blankValue());
+  rows_->commit();
+  changed_ = true;
+  return true;
+}
+
+bool FeedFormModel::highlighted(long row) const {
+  if (!existing()) return false;
+  const std::string o = original(row);
+  return !rt::IsBlank(o) && o != value(row);
+}
+
+// ---- key fields ---------------------------------------------------------------------------------
+
+KeyField* FeedFormModel::findKey(std::string_view control) {
+  for (KeyField& k : keys_) {
+    if (control == k.control) return &k;
+  }
+  return nullptr;
+}
+
+const KeyField* FeedFormModel::keyField(std::string_view control) const {
+  return const_cast<FeedFormModel*>(this)->findKey(control);
+}
+
+std::string FeedFormModel::key(std::string_view control) const {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (control == keys_[i].control) return keyTexts_[i];
+  }
+  return {};
+}
+
+void FeedFormModel::setKeyText(std::string_view control, std::string text) {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (control == keys_[i].control) keyTexts_[i] = std::move(text);
+  }
+}
+
+void FeedFormModel::setKey(std::string_view control, std::string text) { setKeyText(control, std::move(text)); }
+
+void FeedFormModel::typeKey(std::string_view control, std::string text) {
+  const KeyField* k = keyField(control);
+  if (!k) return;
+  if (text != key(control)) changed_ = true;
+  setKeyText(control, std::move(text));
+}
+
+void FeedFormModel::chooseKey(std::string_view control, std::string text) {
+  if (!keyField(control)) return;
+  changed_ = true;
+  setKeyText(control, std::move(text));
+}
+
+std::string FeedFormModel::numberKey(const KeyField& k, const std::string& text) const {
+  if (k.numberDecimals < 0 || rt::IsBlank(text)) return text;
+  return SDAYA(text, static_cast<unsigned>(k.numberDecimals));
+}
+
+std::string FeedFormModel::leaveKey(std::string_view control) {
+  const KeyField* k = keyField(control);
+  if (!k) return {};
+  const std::string text = numberKey(*k, key(control));
+  setKeyText(control, text);
+  return text;
+}
+
+std::vector<std::string> FeedFormModel::choices(std::string_view) const { return {}; }
+
+bool FeedFormModel::keyEnabled(std::string_view) const { return true; }
+
+// ---- the conversion and the closing -----------------------------------------------------------
+
+bool FeedFormModel::HKTODM_CALC() {
+  rows_->commit();
+  std::vector<ArrayRow> rows = rows_->data();
+  const std::optional<std::string> refusal =
+      convertToDryMatter(rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals);
+  if (refusal) {
+    infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
+    return false;
+  }
+  rows_->replaceRows(std::move(rows));
+  rows_->goTop();
+  basis_ = Basis::DryMatter;
+  return true;
+}
+
+bool FeedFormModel::DOKAYDET() {
+  if (const std::optional<std::string> refusal = saveRefusal()) {
+    infoBox(*refusal, "Warning...");
+    return false;
+  }
+  rows_->commit();
+  std::vector<ArrayRow> rows = rows_->data();
+  if (basis_ == Basis::AirDry) {
+    if (convertsList()) {
+      if (!HKTODM_CALC()) return false;
+      rows = rows_->data();
+    } else if (const std::optional<std::string> refusal = convertToDryMatter(
+                   rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals)) {
+      // The grid keeps the values as typed: only the copy handed over is converted.
+      infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
+      return false;
+    }
+  }
+  FeedFormResult r;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const KeyField& k = keys_[i];
+    std::string text = numberKey(k, keyTexts_[i]);
+    keyTexts_[i] = text;
+    if (!k.handOver) continue;
+    r.*k.handOver = k.trimmed ? rt::AllTrim(text) : text;
+  }
+  const auto v = static_cast<std::size_t>(valueField() - 1);
+  for (const ArrayRow& row : rows) r.G_FRM_BMDEGER.push_back(textOf(row[v]));
+  r.RESULT = 1;
+  r.ISFKAYDET = saveAs_;
+  result_ = std::move(r);
+  changed_ = false;
+  return true;
+}
+
+bool FeedFormModel::DOFKAYDET() {
+  saveAs_ = true;
+  if (DOKAYDET()) return true;
+  // A refused Save As leaves the form as it was: a later Save is a Save, not a copy.
+  saveAs_ = false;
+  return false;
+}
+
+void FeedFormModel::DOIPTAL() {
+  result_ = FeedFormResult{};
+  saveAs_ = false;
+  changed_ = false;
+}
+
+bool FeedFormModel::SONKONT() {
+  if (!changed_) {
+    DOIPTAL();
+    return true;
+  }
+  const Answer a = prompter().message("Warning...", std::string(class_.changedQuestion) + "\n\nDo you want to save?",
+                                      MsgButtons::YesNo, MsgIcon::Question);
+  if (a != Answer::Yes) {
+    DOIPTAL();
+    return true;
+  }
+  // A refused save keeps the form open with its edits.
+  return DOKAYDET();
+}
+
+bool FeedFormModel::PBKAYDET() {
+  if (!changed_) {
+    DOIPTAL();
+    return true;
+  }
+  return DOKAYDET();
+}
+
+bool FeedFormModel::PBIPTAL() { return SONKONT(); }
+
+bool FeedFormModel::PBFKAYDET() {
+  if (!existing()) return false;
+  if (prompter().message("Warning...", class_.saveAsQuestion, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+    DOIPTAL();
+    return true;
+  }
+  return DOFKAYDET();
+}
+
+}  // namespace vexa::matrices

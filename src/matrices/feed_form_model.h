@@ -1,0 +1,180 @@
+#pragma once
+// The rules every feed form shares, without a window: the nutrient list (one row per nutrient
+// definition with a short name, row i for matrix field G_RMBMOFS + i), the typed value and its
+// decimals, Delete, the key fields and their change mark, the air-dry to dry-matter conversion
+// and the way a form closes (Save, Save As, Cancel, the close question). Each form class adds
+// its key fields and their lists in a class of its own; its dialog in matrices/ui/ only shows
+// what the model holds and passes the user's actions on.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "matrices/feed_form.h"
+#include "matrices/matrix_store.h"
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa::matrices {
+
+// What one of the eight form classes is, beyond its key fields.
+struct FeedFormClass {
+  const char* name;             // the class and dialog name, "YM_YAZ_WIND"
+  MatrixKind kind;
+  bool newFeed;                 // false: the existing-feed form with Save As
+  int codeWidth;                // the nutrient list's KOD: N 3 or N 4
+  int maxDecimals;              // decimals a typed value is written with
+  const char* dryMatter;        // short name of the dry-matter row
+  int convertedDecimals;        // decimals the air-dry conversion writes
+  const char* noDryMatter;      // the message of a conversion without a dry-matter value
+  const char* changedQuestion;  // first line of the close question
+  const char* saveAsQuestion;   // the Save As question
+};
+
+// A key field of a form (name, price, group ...): the control that shows it and what Save
+// hands over from it.
+struct KeyField {
+  const char* control;
+  std::string FeedFormResult::*handOver = nullptr;  // nullptr: shown only (a code)
+  int numberDecimals = -1;  // 0 or more: a number, normalised by SDAYA when left and on Save
+  bool trimmed = true;      // handed over without leading and trailing blanks
+  int maxTyped = 0;         // characters that can be typed; 0: no limit
+};
+
+// The basis of the typed values: the two radio buttons of "This Data:".
+enum class Basis { DryMatter, AirDry };
+
+inline constexpr const char* kNoDryMatter = "Dry Matter percentage (% DM) was not entered...";
+inline constexpr const char* kFeedItemChanged = "The content of the selected Feed Item has changed!";
+
+// The value text of a nutrient: `value` rounded (MROUND) and written right-aligned in 11
+// characters with `decimals` decimals, fewer when it does not fit; nullopt when its whole
+// part alone is wider than 11 characters. Never asterisks.
+std::optional<std::string> nutrientValueText(double value, int decimals);
+
+// HKTODM_CALC on rows of a nutrient list (field positions from 1): every non-blank value of a
+// row other than the dry-matter row becomes value / DM x 100, rounded to the row's decimals
+// and written with `written` decimals; a blank value stays blank (no value is not 0).
+// Returns the reason of a refusal, the rows unchanged: no dry-matter value ("" then), or a
+// converted value too wide for its cell.
+std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int abrreField, int valueField,
+                                              std::span<const int> decimals, std::string_view dryMatter,
+                                              int written);
+
+class FeedFormModel {
+ public:
+  FeedFormModel(const FeedFormClass& formClass, std::vector<KeyField> keys);
+  virtual ~FeedFormModel();
+  FeedFormModel(const FeedFormModel&) = delete;
+  FeedFormModel& operator=(const FeedFormModel&) = delete;
+
+  // GETSERDATA: reads the matrix's nutrient definitions and the store (the class's lists and,
+  // in an existing-feed form, the feed of row `recno`). A new-feed form whose definitions
+  // cannot be read opens with an empty list; an existing-feed form does not open (false):
+  // its Save would write empty key fields over the feed. The opener has said why.
+  bool open(MatrixStore& store, long recno);
+
+  const FeedFormClass& formClass() const { return class_; }
+  bool existing() const { return !class_.newFeed; }
+
+  // ---- the nutrient list
+  std::shared_ptr<BARRAYSERVER> rows() const { return rows_; }
+  long rowCount() const { return rows_->recCount(); }
+  const std::vector<int>& decimals() const { return decimals_; }
+  static constexpr int kAbrreField = 3;
+  static constexpr int kUnitField = 4;
+  int valueField() const { return existing() ? 6 : 5; }    // AVALUE
+  int originalField() const { return existing() ? 5 : 0; }  // OVALUE; 0 in a new-feed form
+  std::string value(long row) const;
+  std::string original(long row) const;
+  std::string shortName(long row) const;
+  // CELLEDIT: the text a typed value of `row` is stored as: SDAYA3 with the row's decimals and
+  // the class's max decimals; blank when no digit is left.
+  std::string CELLEDIT(long row, std::string_view typed) const;
+  // A typed value stored as the grid stores it (CELLEDIT, then the row); marks the form changed.
+  void typeValue(long row, std::string_view typed);
+  // FDELETE: the Delete key on column `column` of row `row`; only the value column is cleared.
+  bool FDELETE(long row, int column);
+  // An actual value shown highlighted: its original value is not blank and the texts differ.
+  bool highlighted(long row) const;
+
+  // ---- key fields
+  const std::vector<KeyField>& keys() const { return keys_; }
+  const KeyField* keyField(std::string_view control) const;
+  std::string key(std::string_view control) const;
+  // Shows a text without marking the form changed (opening, the form's own proposals).
+  void setKey(std::string_view control, std::string text);
+  // Text typed into a key field (also into a combo box's edit part): the form is changed.
+  void typeKey(std::string_view control, std::string text);
+  // An item chosen from a key field's list: the form is changed.
+  virtual void chooseKey(std::string_view control, std::string text);
+  // The focus leaves a key field: its text as the class rewrites it (a number normalised).
+  virtual std::string leaveKey(std::string_view control);
+  // The list of a key combo box, in the order shown.
+  virtual std::vector<std::string> choices(std::string_view control) const;
+  // Whether a key control can be used now.
+  virtual bool keyEnabled(std::string_view control) const;
+
+  // ---- "This Data:"
+  Basis basis() const { return basis_; }
+  void selectBasis(Basis b) { basis_ = b; }
+
+  // ---- state
+  bool YYCHANGE() const { return changed_; }
+  void YYCHANGE(bool on) { changed_ = on; }
+  int RESULT() const { return result_.RESULT; }
+  bool ISFKAYDET() const { return saveAs_; }
+  // What the form hands over (RESULT, ISFKAYDET, the key strings, G_FRM_BMDEGER).
+  const FeedFormResult& handOver() const { return result_; }
+
+  // ---- closing; each returns true when the form closes
+  // Save: a changed form saves (a refused save keeps it open), an unchanged one cancels.
+  bool PBKAYDET();
+  // Cancel: a changed form asks whether to save first.
+  bool PBIPTAL();
+  // Closing from the window frame: as Cancel.
+  bool CLOSE() { return PBIPTAL(); }
+  // Save As (existing-feed forms): asks, then saves the feed as a new row; No cancels.
+  bool PBFKAYDET();
+
+  // HKTODM_CALC on the list itself: converts every value, selects "DM Based". False, with the
+  // message and nothing changed, when the list has no dry-matter value.
+  bool HKTODM_CALC();
+
+ protected:
+  // The class's part of GETSERDATA, after the definitions were read. `values` receives the
+  // feed's nutrient values in column order (existing-feed forms).
+  virtual void readStore(MatrixStore& store, long recno, std::vector<std::string>& values) = 0;
+  // The class's check before anything is handed over; a text refuses the save (shown as a
+  // warning, the form stays open).
+  virtual std::optional<std::string> saveRefusal() const { return std::nullopt; }
+  // Whether a save converts the list itself (new-feed forms) or the copy it hands over.
+  virtual bool convertsList() const { return class_.newFeed; }
+  void setKeyText(std::string_view control, std::string text);
+  std::string numberKey(const KeyField& k, const std::string& text) const;
+
+ private:
+  bool SONKONT();
+  bool DOKAYDET();
+  bool DOFKAYDET();
+  void DOIPTAL();
+  KeyField* findKey(std::string_view control);
+
+  FeedFormClass class_;
+  std::vector<KeyField> keys_;
+  std::vector<std::string> keyTexts_;
+  std::shared_ptr<BARRAYSERVER> rows_;
+  std::vector<int> decimals_;
+  Basis basis_ = Basis::DryMatter;
+  bool changed_ = false;
+  bool saveAs_ = false;
+  FeedFormResult result_;
+};
+
+// The text of a code field: the number right-aligned in 3 characters, wider when it has more
+// digits (a code is never shown as asterisks).
+std::string codeText(double code);
+
+}  // namespace vexa::matrices

@@ -1,0 +1,151 @@
+#include "matrices/program_feed_forms.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "matrices/library/energy_calculator.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+const FeedFormClass kYM_YAZ_WIND = {"YM_YAZ_WIND", MatrixKind::Program, true, 3, 4, "DM", 4, kNoDryMatter,
+                                    kFeedItemChanged, ""};
+const FeedFormClass kYM_YAZ_FKAYDET_DLG = {
+    "YM_YAZ_FKAYDET_DLG", MatrixKind::Program, false, 4, 3, "DM", 4, kNoDryMatter, kFeedItemChanged,
+    "Feed ingredient content will be recorded differently...\n\nDo you confirm..."};
+
+namespace {
+
+using R = FeedFormResult;
+
+std::vector<KeyField> programKeys(bool newFeed) {
+  return {
+      {"SLE_KOD"},
+      {"SLE_YMADI", &R::G_FRM_YMADI, -1, true, 30},
+      // The new-feed form hands the price over trimmed, the selected-feed form as shown.
+      {"SLE_FIATI", &R::G_FRM_FIATI, 3, newFeed, 11},
+      {"CB_GRUB", &R::G_FRM_GRUBU, -1, false, 11},
+  };
+}
+
+std::string fieldText(const BARRAYSERVER& s, const char* field) {
+  const ArrayValue v = s.fieldGet(field);
+  if (const auto* t = std::get_if<std::string>(&v)) return *t;
+  return {};
+}
+
+constexpr auto kWaitTime = std::chrono::milliseconds(500);
+
+}  // namespace
+
+std::vector<std::string> programGroups(const MatrixStore& store) {
+  const BARRAYSERVER& s = store.server();
+  const int pos = s.fieldPos("GRUBU");
+  std::vector<std::string> groups;
+  if (!pos) return groups;
+  for (long r = 1; r <= s.recCount(); ++r) {
+    const ArrayValue v = s.valueAt(r, pos);
+    const auto* t = std::get_if<std::string>(&v);
+    if (!t) continue;
+    const std::string g = rt::AllTrim(*t);
+    if (!g.empty() && std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const std::string& a, const std::string& b) {
+    return rt::turkishLess(a, b);
+  });
+  return groups;
+}
+
+ProgramFeedForm::ProgramFeedForm(const FeedFormClass& formClass)
+    : FeedFormModel(formClass, programKeys(formClass.newFeed)) {}
+
+std::vector<std::string> ProgramFeedForm::choices(std::string_view control) const {
+  return control == std::string_view("CB_GRUB") ? groups_ : std::vector<std::string>{};
+}
+
+// ---- YM_YAZ_WIND --------------------------------------------------------------------------------
+
+ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
+
+void ProgramNewFeedForm::readStore(MatrixStore& store, long, std::vector<std::string>&) {
+  groups_ = programGroups(store);
+  // The editor gives the new row its real code; the form shows the one after the last row.
+  setKey("SLE_KOD", codeText(static_cast<double>(store.rowCount() + 1)));
+}
+
+bool ProgramNewFeedForm::GETBOSNUMBER() const {
+  long blank = 0;
+  for (long r = 1; r <= rowCount(); ++r) {
+    if (rt::IsBlank(value(r))) ++blank;
+  }
+  if (blank == rowCount()) {
+    infoBox("Henüz veriler girilmedi...", "Uyarı...");
+    return false;
+  }
+  return true;
+}
+
+template <class Calc>
+void ProgramNewFeedForm::calculate(Calc calc) {
+  BARRAYSERVER& s = *rows();
+  s.commit();
+  std::vector<library::NutrientValue> list;
+  for (long r = 1; r <= rowCount(); ++r) {
+    const ArrayValue unit = s.valueAt(r, kUnitField);
+    list.push_back({shortName(r), std::get_if<std::string>(&unit) ? std::get<std::string>(unit) : "", value(r)});
+  }
+  calc(list);
+  std::vector<ArrayRow> data = s.data();
+  const auto v = static_cast<std::size_t>(valueField() - 1);
+  for (std::size_t i = 0; i < data.size() && i < list.size(); ++i) data[i][v] = list[i].value;
+  s.replaceRows(std::move(data));
+  s.goTop();
+  YYCHANGE(true);
+}
+
+bool ProgramNewFeedForm::CALC_NE_VALUES(const std::string& group) {
+  if (!askYesNo("Can some nutrients\nbe calculated by applying general formulas?")) return false;
+  std::shared_ptr<void> wait = showWait ? showWait() : nullptr;
+  appClock().sleepFor(kWaitTime);
+  calculate([&group](std::vector<library::NutrientValue>& list) { library::CALC_NE_VALUES(list, group); });
+  return true;
+}
+
+void ProgramNewFeedForm::DCAD_CALC() {
+  calculate([](std::vector<library::NutrientValue>& list) { library::DCAD_CALC(list); });
+}
+
+void ProgramNewFeedForm::PBHYURUT() {
+  if (!GETBOSNUMBER()) return;
+  const std::string group = key("CB_GRUB");
+  if (!formulasOn_) return;
+  if (basis() == Basis::AirDry) {
+    if (!HKTODM_CALC()) return;
+    YYCHANGE(true);
+  }
+  // The form is open only while the program matrix is selected: its calculator always runs.
+  if (CALC_NE_VALUES(group)) formulasOn_ = false;
+  DCAD_CALC();
+}
+
+// ---- YM_YAZ_FKAYDET_DLG -------------------------------------------------------------------------
+
+ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kYM_YAZ_FKAYDET_DLG) {}
+
+void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno, std::vector<std::string>& values) {
+  groups_ = programGroups(store);
+  BARRAYSERVER& s = store.server();
+  s.goTo(recno);
+  const ArrayValue kod = s.fieldGet("KOD");
+  setKey("SLE_KOD", codeText(std::holds_alternative<double>(kod) ? std::get<double>(kod) : 0.0));
+  setKey("SLE_YMADI", rt::RTrim(fieldText(s, "YM_ADI")));
+  setKey("SLE_FIATI", fieldText(s, "FIATI"));
+  setKey("CB_GRUB", rt::RTrim(fieldText(s, "GRUBU")));
+  for (int pos = store.descriptiveFields() + 1; pos <= s.fieldCount(); ++pos) values.push_back(s.fieldText(pos));
+}
+
+}  // namespace vexa::matrices

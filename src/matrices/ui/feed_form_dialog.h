@@ -1,0 +1,82 @@
+#pragma once
+// The window every feed form shares: the key fields above, the nutrient grid, "This Data:"
+// with its two basis buttons, Save, Cancel and (existing feeds) Save As. It shows what its
+// FeedFormModel holds and passes the user's actions on; each form class gives its control
+// table, its names and the captions of its grid.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/ui/grid_subclasses.h"
+#include "matrices/feed_form_model.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::matrices {
+
+// The names a form class gives the shared controls.
+struct FeedFormControls {
+  const char* grid;      // the grid's place in the control table
+  const char* save;
+  const char* cancel;
+  const char* saveAs;    // "" in new-feed forms
+  const char* dmBased;   // "DM Based"
+  const char* airDry;    // the second basis button
+  const char* codeField; // the read-only code: the focus passes on to the first key field
+  const char* firstKey;  // receives the focus when the form opens
+  const char* lastKey;   // leaving it puts the grid's cursor on the value column
+  std::vector<const char*> captions;  // grid captions, KOD first
+};
+
+using FeedGridMaker = OwnedGrid* (*)(GridOwner* owner, QWidget* parent);
+template <class G>
+OwnedGrid* makeFeedGrid(GridOwner* owner, QWidget* parent) {
+  return new G(owner, parent);
+}
+
+class FeedFormDialog : public gui::Dialog, public GridOwner {
+  Q_OBJECT
+
+ public:
+  ~FeedFormDialog() override;
+
+  FeedFormModel& model() const { return model_; }
+  grid::Grid* grid() const { return grid_; }
+
+  // The buttons.
+  void PBKAYDET();
+  void PBIPTAL();
+  void PBFKAYDET();
+  // The Delete key in the grid.
+  void FDELETE();
+
+  // GridOwner
+  void setGridFlag(GridFlag flag) override;
+  void setEnterNavigation(bool on) override { Dialog::setEnterNavigation(on); }
+
+  void reject() override;
+
+ protected:
+  FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout, std::span<const gui::ControlSpec> controls,
+                 FeedFormModel& model, FeedFormControls names, FeedGridMaker makeGrid);
+
+  // Everything the model may have changed: key texts, lists, enabled states, basis, grid.
+  virtual void showModel();
+  // Closes the dialog when the model says the form closes.
+  void closeWhen(bool closes);
+
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  void COLUMNFORMAT();
+  void fillLists();
+  void commitCell();
+
+  FeedFormModel& model_;
+  FeedFormControls names_;
+  OwnedGrid* grid_ = nullptr;
+  bool editGuard_ = true;
+};
+
+}  // namespace vexa::matrices

@@ -1,0 +1,41 @@
+#pragma once
+// The NASEM-2021 feed library as the evaluation window reads it beside G_ORNYMMAT: the field
+// list of the library rows (CREATESTRUCT: seven descriptive fields, then one number field per
+// nutrient definition, named by its short name), the units of those fields, and the check that
+// the library's columns stand where that list puts them, compared by name.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa::nasem {
+
+struct NutrientDefinition {
+  std::string ABRRE;  // short name
+  std::string UNIT;
+};
+
+struct LibraryStructure {
+  std::vector<ArrayField> fields;
+  std::vector<std::string> units;  // unit k belongs to field 7 + k
+};
+inline constexpr int kDescriptiveFields = 7;
+
+// MASCAN: how many fields of the list are named `name` (trimmed, exact comparison).
+int MASCAN(const std::vector<ArrayField>& fields, const std::string& name);
+// CREATESTRUCT from the definition rows: an empty short name, or one already in the list, adds
+// no field.
+LibraryStructure CREATESTRUCT(const std::vector<NutrientDefinition>& definitions);
+
+// The definitions of NASEMBMDESC.DBF, and the field names of NASEMKUMAD.DBF; nothing when the
+// table could not be opened (its opener has said why).
+std::optional<std::vector<NutrientDefinition>> readNasemDefinitions();
+std::optional<std::vector<std::string>> readNasemLibraryFields();
+
+// The first library field that does not stand where the structure puts it (a table field name
+// is the short name upper-cased, at most 10 characters), as a message; nothing when they agree.
+std::optional<std::string> structureMismatch(const LibraryStructure& structure,
+                                             const std::vector<std::string>& libraryFields);
+
+}  // namespace vexa::nasem

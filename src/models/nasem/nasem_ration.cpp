@@ -1,0 +1,236 @@
+#include "models/nasem/nasem_ration.h"
+
+#include "common/numtext.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nasem {
+
+namespace {
+
+using entry::kRationAmount;
+using entry::kRationPercent;
+using entry::kRationPrice;
+
+void warn(const char* text) { infoBox(text, "Warning..."); }
+
+bool blank(const std::string& text) { return rt::AllTrim(text).empty(); }
+
+}  // namespace
+
+NasemRation::NasemRation()
+    : grid_(problem::G_ORNRAS, problem::G_ORNYMMAT, kNasemLibraryLayout) {}
+
+void NasemRation::POSTINIT() {
+  grid_.addRowsForLibrary();
+  if (problem::G_ORNHAYTAN && grid_.count() > 0) {
+    grid_.amountFooter = grid_.KAYMIKT();
+    SETTOTINTAKE(grid_.amountFooter);
+    grid_.percentFooter = grid_.KAYYUZDE();
+    CALCTOTPRIC();
+    CHKUSPESIFIED();
+  } else {
+    grid_.amountFooter = grid_.percentFooter = grid_.priceFooter = std::string(11, ' ');
+  }
+}
+
+void NasemRation::SETTOTINTAKE(const std::string& total) {
+  if (DMBASE) {
+    SLE_TINTAKE = total;
+    TDMFED = rt::Val(total);
+    TAFFED = 0;
+  } else {
+    TAFFED = rt::Val(total);
+    TDMFED = 0;
+  }
+}
+
+void NasemRation::CALCTOTMAD() {
+  const double total = grid_.totalAmounts();
+  SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+}
+
+bool NasemRation::sharesOf(double total) {
+  if (total == 0) {
+    warn(kFirstEnterAmountsText);
+    return false;
+  }
+  grid_.sharesOf(total);
+  GIRDEG = true;
+  return true;
+}
+
+bool NasemRation::CALCPRCDM() {
+  double total = rt::Val(grid_.amountFooter);
+  if (total == 0) total = TDMFED;
+  if (total == 0) total = grid_.sum(kRationAmount);
+  return sharesOf(total);
+}
+
+bool NasemRation::CALCPRCAF() {
+  double total = rt::Val(grid_.amountFooter);
+  // Without a dry-matter percentage of the ration there is no as-fed total to derive.
+  if (total == 0 && RDMPERC != 0) total = TDMFED / (RDMPERC / 100.0);
+  if (total == 0 && TAFFED != 0) total = TAFFED;
+  return sharesOf(total);
+}
+
+bool NasemRation::CALCACTDM() {
+  double total = rt::Val(grid_.amountFooter);
+  if (total == 0) total = TDMFED;
+  switch (grid_.amountsFromShares(total)) {
+    case entry::RationGrid::AmountsRefusal::NoTotal:
+      warn(kFirstEnterIngredientAmountsText);
+      return false;
+    case entry::RationGrid::AmountsRefusal::NotHundred:
+      warn(kCompleteHundredText);
+      return false;
+    case entry::RationGrid::AmountsRefusal::None:
+      break;
+  }
+  GIRDEG = true;
+  return true;
+}
+
+void NasemRation::CONVTODM() {
+  if (grid_.count() == 0) return;
+  TDMFED = MROUND(grid_.convertAmounts(true), 3);
+  GIRDEG = true;
+  CALCPRCDM();
+}
+
+void NasemRation::CONVTOAF() {
+  if (grid_.count() == 0) return;
+  const double total = MROUND(grid_.convertAmounts(false), 3);
+  // An as-fed total of 0 (no feed with dry matter) leaves the ration's dry matter as it was.
+  if (TDMFED != 0 && total != 0) {
+    RDMPERC = static_cast<float>(MROUND(TDMFED / total * 100, 2));
+  }
+  TAFFED = total;
+  GIRDEG = true;
+  CALCPRCAF();
+}
+
+bool NasemRation::setBasis(bool dryMatter) {
+  if (DMBASE == dryMatter) return false;
+  DMBASE = dryMatter;
+  if (dryMatter) {
+    CONVTODM();
+  } else {
+    CONVTOAF();
+  }
+  return true;
+}
+
+bool NasemRation::animalAndFeeds() const {
+  if (!problem::G_ORNHAYTAN) {
+    warn(kNoAnimalText);
+    return false;
+  }
+  if (problem::G_ORNYMMAT.empty()) {
+    warn(kNoFeedText);
+    return false;
+  }
+  return true;
+}
+
+void NasemRation::PBYYUZ() {
+  if (!animalAndFeeds()) return;
+  if (DMBASE) {
+    CALCPRCDM();
+  } else {
+    CALCPRCAF();
+  }
+}
+
+void NasemRation::PBKMTYUZ() {
+  if (!animalAndFeeds()) return;
+  // The as-fed basis has no total intake to spread: the button does nothing there.
+  if (DMBASE) CALCACTDM();
+}
+
+bool NasemRation::USEDMIESTIMATION() {
+  std::optional<double> chosen;
+  switch (intake) {
+    case IntakeChoice::UserSpecified:
+      if (!blank(SLE_TINTAKE) && rt::Val(grid_.amountFooter) != rt::Val(SLE_TINTAKE)) {
+        chosen = rt::Val(SLE_TINTAKE);
+      }
+      break;
+    case IntakeChoice::Estimate1:
+      if (!blank(SLE_EINTBONANIM)) chosen = rt::Val(SLE_EINTBONANIM);
+      break;
+    case IntakeChoice::Estimate2:
+      if (!blank(SLE_ESTINT_BON_ANIMAL_FIBER)) chosen = rt::Val(SLE_ESTINT_BON_ANIMAL_FIBER);
+      break;
+    case IntakeChoice::None:
+      break;
+  }
+  if (!chosen) return true;
+  if (!DMBASE) {
+    DMBASE = true;
+    CONVTODM();
+  }
+  TDMFED = *chosen;
+  grid_.amountFooter = rt::Str(*chosen, 11, 3);
+  if (!CALCACTDM()) return false;
+  CALCPRCDM();
+  return true;
+}
+
+std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
+  NasemModelInputs in;
+  in.AORNYMMAT = problem::G_ORNYMMAT;
+  for (long r = 1; r <= grid_.count(); ++r) in.AYMFIAT.push_back(grid_.number(r, kRationPrice));
+  if (DMBASE) {
+    const double footer = rt::Val(grid_.amountFooter);
+    if (footer != 0) TDMFED = footer;
+    for (long r = 1; r <= grid_.count(); ++r) {
+      in.AKMMIKT.push_back(grid_.number(r, kRationAmount));
+      in.AKMYUZDE.push_back(grid_.number(r, kRationPercent));
+    }
+    // Percentages that do not make up the ration (never set, or out of date) would hand the
+    // model shares that do not belong to the amounts: then the amounts give the shares.
+    if (MROUND(grid_.sum(kRationPercent), 2) != 100) in.AKMYUZDE.clear();
+  } else {
+    TDMFED = 0;
+    for (long r = 1; r <= grid_.count(); ++r) {
+      const double dm = grid_.number(r, kRationAmount) * (grid_.dryMatter(r) / 100);
+      TDMFED += dm;
+      in.AKMMIKT.push_back(dm);
+    }
+  }
+  double amounts = 0;
+  for (double a : in.AKMMIKT) amounts += a;
+  if (TDMFED == 0 || amounts == 0) {
+    warn(kNoDryMatterText);
+    return std::nullopt;
+  }
+  if (in.AKMYUZDE.empty()) {
+    const double total = DMBASE ? amounts : TDMFED;
+    for (double a : in.AKMMIKT) in.AKMYUZDE.push_back(a / total * 100);
+  }
+  if (DMBASE) grid_.amountFooter = rt::Str(TDMFED, 11, 3);
+  in.TDMFED = TDMFED;
+  return in;
+}
+
+std::string NasemRation::typed(long row, int cell, const std::string& text) {
+  (void)row;
+  GIRDEG = true;
+  return entry::rationTyped(text, cell);
+}
+
+void NasemRation::stored(int cell) {
+  if (cell == kRationAmount) {
+    CALCTOTMAD();
+  } else if (cell == kRationPercent) {
+    CALCTOTPRC();
+  } else if (cell == kRationPrice) {
+    CALCTOTPRIC();
+  }
+}
+
+}  // namespace vexa::nasem

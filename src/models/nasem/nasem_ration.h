@@ -1,0 +1,108 @@
+#pragma once
+// The ration of the NASEM evaluation window, with no window: the shared ration grid over
+// G_ORNRAS and G_ORNYMMAT with the window's entry basis, its totals (TDMFED, TAFFED, RDMPERC),
+// the total-intake field and the intake choice, and the steps of the window and its ration
+// pane that work on them: building the footers, totals after an edit, the conversions between
+// dry matter and as fed, percentages and amounts, "Set to 100%" and "% of DMI", the intake
+// applied at the start of an evaluation and the model inputs made from the rows. Messages go
+// through the prompter as information boxes with the caption "Warning...".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/ration_grid.h"
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa::nasem {
+
+// Where a NASEMKUMAD.DBF record, as G_ORNYMMAT holds it, keeps the feed index, name and dry
+// matter (%).
+inline constexpr entry::RationGrid::LibraryLayout kNasemLibraryLayout{2, 3, 8};
+
+// Which total the evaluation uses: the typed one, or one of the two estimates.
+enum class IntakeChoice { None, UserSpecified, Estimate1, Estimate2 };
+
+// What DM_AF_PRI_ARR_CALC hands to the model.
+struct NasemModelInputs {
+  std::vector<ArrayRow> AORNYMMAT;  // the library rows of the feeds
+  std::vector<double> AKMMIKT;      // dry-matter amount of each feed, kg/day
+  std::vector<double> AKMYUZDE;     // share of each feed in the dry matter, %
+  std::vector<double> AYMFIAT;      // price of each feed
+  double TDMFED = 0;                // total dry matter, kg/day
+};
+
+inline constexpr const char* kFirstEnterAmountsText = "First enter the feed amounts...";
+inline constexpr const char* kFirstEnterIngredientAmountsText =
+    "First enter the feed ingredient amounts...";
+inline constexpr const char* kCompleteHundredText =
+    "Complete the % feed ingredient input total to 100...";
+inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
+inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
+inline constexpr const char* kNoDryMatterText =
+    "The ration holds no dry matter: enter the feed amounts (on the as-fed basis, of feeds "
+    "with a dry matter value)...";
+
+class NasemRation {
+ public:
+  NasemRation();
+  NasemRation(const NasemRation&) = delete;
+  NasemRation& operator=(const NasemRation&) = delete;
+
+  entry::RationGrid& grid() { return grid_; }
+  const entry::RationGrid& grid() const { return grid_; }
+
+  // The window's entry basis (true: dry matter) and totals.
+  bool DMBASE = true;
+  double TDMFED = 0;
+  double TAFFED = 0;
+  float RDMPERC = 0;
+  // The total-intake field, the intake choice and the two estimate fields.
+  std::string SLE_TINTAKE;
+  IntakeChoice intake = IntakeChoice::None;
+  std::string SLE_EINTBONANIM;
+  std::string SLE_ESTINT_BON_ANIMAL_FIBER;
+  // The ration pane's changed flag.
+  bool GIRDEG = false;
+
+  // POSTINIT of the pane: ration rows for new library rows; with an animal described and rows,
+  // the footers from the rows, the total intake and "User Specified"; else blank footers.
+  void POSTINIT();
+  void SETTOTINTAKE(const std::string& total);
+  void CHKUSPESIFIED() { intake = IntakeChoice::UserSpecified; }
+  // Footers after a change of the amounts, percentages or prices.
+  void CALCTOTMAD();
+  void CALCTOTPRC() { grid_.CALCTOTPRC(); }
+  void CALCTOTPRIC() { grid_.CALCTOTPRIC(DMBASE); }
+  // Percentages of the dry-matter total and of the as-fed total, amounts from percentages;
+  // false after their warning (nothing changed).
+  bool CALCPRCDM();
+  bool CALCPRCAF();
+  bool CALCACTDM();
+  // The amounts to dry matter and to as fed.
+  void CONVTODM();
+  void CONVTOAF();
+  // A click on a basis button: converts and answers true when the basis changed.
+  bool setBasis(bool dryMatter);
+  // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
+  void PBYYUZ();
+  void PBKMTYUZ();
+  // The intake choice applied at the start of an evaluation; false when the grid refused.
+  bool USEDMIESTIMATION();
+  // The model inputs from the rows; nothing (after a warning) when the ration holds no dry
+  // matter, since the model needs a positive total to share.
+  std::optional<NasemModelInputs> DM_AF_PRI_ARR_CALC();
+
+  // The cell-edit steps of the pane: what a typed value stores, and the totals once stored.
+  std::string typed(long row, int cell, const std::string& text);
+  void stored(int cell);
+
+ private:
+  // The percentages as shares of `total`; the warning when there is no total.
+  bool sharesOf(double total);
+  // "Set to 100%" and "% of DMI" need an animal and feeds; false after the warning.
+  bool animalAndFeeds() const;
+
+  entry::RationGrid grid_;
+};
+
+}  // namespace vexa::nasem

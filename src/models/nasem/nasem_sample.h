@@ -1,0 +1,105 @@
+#pragma once
+// The NASEM evaluation window with no window: the sample ration, the animal definition and its
+// description lines, the changed flag, the open ".NSM" file and the window's file commands
+// (Open, New, Save, Save As, Close, and closing the window), the feed-library rows of a file
+// just read, and the menu state. The window supplies what only it can do through the hooks.
+//
+// Nothing is lost on the way: a save that fails (no animal described, a write error) stops
+// Close, Open and the closing of the window; an Open over an unsaved ration asks first; Save As
+// writes the new file complete before it switches to it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/nasem/nasem_input.h"
+#include "models/nasem/nasem_ration.h"
+
+namespace vexa {
+class DBSERVERR;
+}
+
+namespace vexa::nasem {
+
+inline constexpr const char* kBuiltCaption = "NASEM-2021 Ration Evaluation Module";
+inline constexpr const char* kClosedCaption = "NASEM 2021 - Dairy Cattle Ration Evaluation Module";
+inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
+
+// Which items of the window menu SETMENU enables.
+struct NasemMenuState {
+  bool close = false;
+  bool save = false;
+  bool saveAs = false;
+  bool addFeed = false;
+  bool feedMatrix = false;
+  bool deleteFeed = false;
+};
+
+class NasemSample {
+ public:
+  struct Hooks {
+    // The ration pane writes a pending cell edit into the rows.
+    std::function<void()> flushPane;
+    // After a file was opened or closed: the pane and the window rebuilt from the state.
+    std::function<void()> rebuild;
+    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    std::function<std::optional<std::string>()> askNewName;
+    // Empties the report area.
+    std::function<void()> clearReport;
+  };
+
+  NasemSample();
+  ~NasemSample();
+  NasemSample(const NasemSample&) = delete;
+  NasemSample& operator=(const NasemSample&) = delete;
+
+  Hooks hooks;
+  NasemRation ration;
+  AnimalDefinition AANIMAL{};
+  std::vector<std::string> ADESCLINES;
+  bool LVGCHANGE = false;
+  std::string caption = kBuiltCaption;
+  // The library record of each ration row after a file was read (0: not found).
+  std::vector<long> ARECNOS;
+
+  // The open file, empty when none.
+  std::filesystem::path openFile() const;
+  bool fileOpen() const { return server_ != nullptr; }
+
+  bool FILEOPEN();
+  // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
+  // first (the user's Open; the program's own opens have settled it).
+  bool DOOPENFILE(const std::string& path, bool askUnsaved = true);
+  // Writes when changed; true when nothing is left unsaved.
+  bool FILESAVE();
+  bool FILESAVEAS();
+  // False when the close stopped (a save the user asked for failed).
+  bool FILECLOSE();
+  bool FILENEW2();
+  // Closing the window: false keeps it open (a save the user asked for failed).
+  bool SONKONT();
+  // The pane's commit: a pending edit into the rows, its changed flag into LVGCHANGE.
+  void paneSONKONT();
+  // Writes the state into the open file.
+  bool ORNYMKAYDI();
+  // The library rows of the ration just read, by feed index.
+  bool READFMATERIAL();
+  NasemMenuState SETMENU() const;
+
+  // Creates an empty ".NSM" table (an existing file is replaced only when the new one is
+  // complete); false after the message.
+  static bool DATAFILECREATE(const std::filesystem::path& path);
+
+ private:
+  bool DATAFOPEN(const std::filesystem::path& path);
+  void closeServer();
+  void ORNPRBOKU();
+  bool saveBeforeLeaving(const std::string& question);
+  void clearSample();
+
+  std::unique_ptr<DBSERVERR> server_;
+};
+
+}  // namespace vexa::nasem

@@ -1,0 +1,536 @@
+#include "models/nasem/ui/nas_sample_dwindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <array>
+
+#include "common/command_router.h"
+#include "common/trtext.h"
+#include "common/ui/child_commands.h"
+#include "common/ui/value_dialogs.h"
+#include "dialogs/pickers.h"
+#include "models/nasem/nasem_animal_lines.h"
+#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/gui/shell_services.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+#include "reports/current_report.h"
+
+namespace vexa::nasem {
+
+namespace {
+
+using gui::Kind;
+using gui::MenuKind;
+
+constexpr gui::TemplateSpec kLayout{kNasemWindowName, kBuiltCaption, 885, 392};
+
+constexpr gui::ControlSpec kControls[] = {
+    {100, "GB_BASE", Kind::RadioGroup, "Entry Basis:", 4, 3, 76, 41},
+    {101, "RB_DMBASED", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
+    {102, "RB_ADBASED", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
+    {103, "PBHAYTAN", Kind::PushButton, "New Defination", 4, 48, 76, 22},
+    {104, "GB_ADESCRIP", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
+    {106, "FT_RATION", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
+    {107, "SLE_TINTAKE", Kind::Edit, "", 4, 273, 53, 11},
+    {108, "FT_TINT_UNIT", Kind::FixedText, "Total DMI (kg/day)", 4, 258, 80, 12},
+    {109, "FT_ESTINT_BON_ANIMAL", Kind::FixedText, "Estimated Intake Based on Animal", 4, 288,
+     115, 12},
+    {110, "SLE_EINTBONANIM", Kind::Edit, "", 4, 302, 53, 11, gui::kReadOnly},
+    {111, "FT_ESTINT_BON_ANIMAL_FIBER", Kind::FixedText,
+     "Estimated Intake Based on Animal/Fiber", 4, 317, 135, 11},
+    {112, "SLE_ESTINT_BON_ANIMAL_FIBER", Kind::Edit, "", 4, 332, 52, 10, gui::kReadOnly},
+    {113, "PBYYUZ", Kind::PushButton, "Set to 100%", 212, 258, 56, 18},
+    {114, "CB_USERSPECIFIED", Kind::CheckBox, "User Specified", 64, 273, 64, 11},
+    {115, "CB_UTHIS_ESTIM1", Kind::CheckBox, "Use this Estimate", 64, 302, 72, 11},
+    {116, "CB_UTHIS_ESTIM2", Kind::CheckBox, "Use this Estimate", 64, 332, 72, 11},
+    {117, "FT_SELECT_REPORTS", Kind::FixedText, "Select Reports", 336, 59, 68, 14},
+    {118, "CB_AINPUTS", Kind::CheckBox, "1.- Animal Inputs", 336, 77, 100, 11},
+    {119, "CB_DSUMMARY", Kind::CheckBox, "2.- Diet Summary", 336, 92, 100, 11},
+    {120, "CB_INGMNUT_CONT", Kind::CheckBox, "3.- Ing. Macro Nut. Contrib.", 336, 107, 100, 11},
+    {121, "CB_ESUPLAY", Kind::CheckBox, "4.- Energy Suplay", 336, 121, 100, 11},
+    {122, "CB_FACID_SUPLY", Kind::CheckBox, "5.- Fatty Acid Suply", 336, 136, 100, 11},
+    {123, "CB_PAND_AASUPLY_REQ", Kind::CheckBox, "6.- Prot. AA Supply and Req.", 336, 151, 100,
+     11},
+    {124, "CB_VM_SUPPLY", Kind::CheckBox, "7.- Min.+Vit Suplay and Req.", 336, 166, 100, 11},
+    {125, "CB_EINPACT", Kind::CheckBox, "8.- Environmental Impact", 336, 180, 100, 11},
+    {126, "CB_ING_MIN_CONT", Kind::CheckBox, "9.- Ing. Mineral Contrib.", 336, 195, 100, 11},
+    {127, "FT_RESULTS", Kind::FixedText, "Results", 620, 59, 36, 14},
+    {128, "REREPORT", Kind::RichEdit, "", 440, 73, 440, 259, gui::kReadOnly},
+    {129, "PBTNUTNEEDS", Kind::PushButton, "Transfer NRQ. to LP Module", 440, 336, 140, 22},
+    {130, "PBYAYARI", Kind::PushButton, "Printer Setings", 616, 336, 84, 22},
+    {131, "PBYAZDIR", Kind::PushButton, "&Print", 704, 336, 48, 22},
+    {132, "PBCIKIS", Kind::PushButton, "&Exit...", 788, 51, 53, 19},
+    {133, "FT_ADESC1", Kind::FixedText, "", 96, 14, 160, 11},
+    {134, "FT_ADESC2", Kind::FixedText, "", 96, 29, 160, 11},
+    {135, "FT_ADESC3", Kind::FixedText, "", 96, 44, 160, 11},
+    {136, "FT_ADESC4", Kind::FixedText, "", 260, 14, 168, 11},
+    {137, "FT_ADESC5", Kind::FixedText, "", 260, 29, 168, 11},
+    {138, "FT_ADESC6", Kind::FixedText, "", 260, 44, 168, 11},
+    {139, "FT_ADESC7", Kind::FixedText, "", 432, 14, 168, 11},
+    {140, "FT_ADESC8", Kind::FixedText, "", 432, 29, 168, 11},
+    {141, "FT_ADESC9", Kind::FixedText, "", 432, 44, 168, 11},
+    {142, "FT_ADESC10", Kind::FixedText, "", 604, 14, 172, 11},
+    {143, "FT_ADESC11", Kind::FixedText, "", 604, 29, 172, 11},
+    {144, "FT_ADESC12", Kind::FixedText, "", 604, 44, 172, 11},
+    {145, "PBSECKALDIR", Kind::PushButton, "Select All", 352, 214, 53, 18},
+    {146, "PB_GREPORT", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
+    {147, "PBKMTYUZ", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
+    {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
+    {148, "RB_MPEN", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
+    {149, "RB_OREDITOR", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
+    {150, "RB_WNOTEPAD", Kind::RadioButton, "Windows Note Pad", 344, 305, 80, 11},
+    {151, "RB_WWORDPAD", Kind::RadioButton, "Windows Word Pad", 344, 320, 80, 11},
+};
+
+// Report sections in order, with their tooltips.
+constexpr std::array<std::pair<const char*, const char*>, 9> kSections = {{
+    {"CB_AINPUTS", "Animal inputs"},
+    {"CB_DSUMMARY", "Diet summary"},
+    {"CB_INGMNUT_CONT", "Ingredient macro nutrient contributions"},
+    {"CB_ESUPLAY", "Energy supply"},
+    {"CB_FACID_SUPLY", "Fatty acid supply"},
+    {"CB_PAND_AASUPLY_REQ", "Protein-Amino acid supplay and requirements"},
+    {"CB_VM_SUPPLY", "Mineral and vitamin supply and requirements"},
+    {"CB_EINPACT", "Environmental impact"},
+    {"CB_ING_MIN_CONT", ""},
+}};
+
+// NAS_WINDOW_MENU with its toolbar and NAS_WINDOW_MENU_ACCELERATOR.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27897, "&File", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuNew, "&New...", "", "FILENEW2",
+                      "Create a new data file"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuOpen, "&Open", "", "FILEOPEN", "Open a file"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuClose, "&Close", "", "FILECLOSE",
+                      "Close open data file", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSave, "&Save", "", "FILESAVE", "Save a file", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSaveAs, "Save &As...", "", "FILESAVEAS",
+                      "Save a file as ...", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrint, "&Print...", "", "FILEPRINT", "Print a file",
+                      true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrintSetup, "P&rint Setup...", "",
+                      "FILEPRINTERSETUP", "Setup printer options"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "E&xit", "Alt+F4", "FILEEXIT",
+                      "End of application"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27910, "&Edit", "", "", "Edit information"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCut, "Cu&t...", "Ctrl+X", "CUT", "Cut to Clipboard",
+                      true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCopy, "&Copy", "Ctrl+C", "COPY",
+                      "Copy to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPaste, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ingredient", "",
+                      "ADDSAMPLEFEED", "Insert a new record"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuDeleteFeed, "&Delete Feed Ingredient", "Delete",
+                      "DELETEFEEDING", "Delete this record", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27917, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuFeedMatrix, "&Selected Feed Ing. Matrix", "",
+                      "SYEMLERIGOR", "Show selected feed ingredient matrix", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27919, "&Window", "", "", "Arrange child windows"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCascade, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange child windows in a cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuTile, "&Tile", "", "WINDOWTILE",
+                      "Arrange child windows tiled"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27922, "&Help", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuIndex, "&Index", "F1", "HELPINDEX", "Index of help"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 27924, "&Commands", "", "HELPCOMMANDS",
+                      "Commands of help"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 27925, "&Using help", "", "HELPUSINGHELP",
+                      "How to use help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAbout, "&About...", "", "HELPABOUT",
+                      "About application"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{kMenuNew, "STD_NEW", "Create a new file"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuOpen, "STD_OPEN", "Open File"},
+    gui::ToolbarButtonSpec{kMenuClose, "STD_CLOSE", "Close File"},
+    gui::ToolbarButtonSpec{kMenuSave, "STD_SAVE", "Save File"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuPrint, "STD_PRINT", "Print"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuCut, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{kMenuCopy, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{kMenuPaste, "STD_PASTE", "Paste"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuAddFeed, "STD_ADD", "Add feed ingredient"},
+    gui::ToolbarButtonSpec{kMenuDeleteFeed, "STD_DELETE", "Delete"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuIndex, "STD_HELP", "Help"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Alt+F4", kMenuExit},        gui::AcceleratorSpec{"Ctrl+X", kMenuCut},
+    gui::AcceleratorSpec{"Ctrl+C", kMenuCopy},        gui::AcceleratorSpec{"Ctrl+V", kMenuPaste},
+    gui::AcceleratorSpec{"Delete", kMenuDeleteFeed}, gui::AcceleratorSpec{"F1", kMenuIndex},
+};
+// NAS_CONT_MENU of the ration grid.
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27830, "&Edit", "", "", "Edit information"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCut, "Cu&t...", "Ctrl+X", "CUT",
+                      "Cut to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCopy, "&Copy", "Ctrl+C", "COPY",
+                      "Copy to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextPaste, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextAddFeed, "&Add Feed Ingredient", "",
+                      "ADDSAMPLEFEED", "Insert a new record"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextDeleteFeed, "&Delete Feed Ingredient", "Delete",
+                      "DELETEFEEDING", "Delete this record", true},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+}  // namespace
+
+NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ZQVTOD());
+  const QFont a = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  QFont b = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
+  b.setUnderline(true);
+  QFont c = a;
+  c.setUnderline(true);
+  const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
+  for (const char* n : {"GB_BASE", "PBHAYTAN", "GB_ADESCRIP", "PBYYUZ", "PBSECKALDIR",
+                        "PB_GREPORT", "PBKMTYUZ", "RB_RVIEWER"}) {
+    setControlFont(n, a);
+  }
+  for (const char* n : {"FT_RATION", "FT_SELECT_REPORTS", "FT_RESULTS"}) setControlFont(n, b);
+  setControlFont("FT_TINT_UNIT", c);
+  for (const char* n : {"PBTNUTNEEDS", "PBYAYARI", "PBYAZDIR", "PBCIKIS"}) setControlFont(n, d);
+  const std::pair<const char*, const char*> tips[] = {
+      {"PBHAYTAN", "New animal defination"},
+      {"PBTNUTNEEDS", "Transfer nutrient requirements to LP module"},
+      {"PBYAYARI", "Printer setup..."},
+      {"PBYAZDIR", "Print actual report..."},
+      {"PBCIKIS", "Exit the Nasem module..."},
+      {"PB_GREPORT", "Get report"}};
+  for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
+  for (const auto& [name, tip] : kSections) {
+    if (*tip) setControlToolTip(name, tip);
+  }
+  setWindowTitle(q(sample_.caption));
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+
+  pane_ = new entry::RationPane(*this, {"Price,\r\n$/kg", kContextMenu}, surface());
+  pane_->setObjectName(QStringLiteral("SUB_FORM_NASEM"));
+  pane_->setGeometry(units().toPixels(4, 77, 324, 177));
+
+  report_ = control<QTextEdit>(QStringLiteral("REREPORT"));
+  if (report_) {
+    report_->setLineWrapMode(QTextEdit::NoWrap);
+    report_->setFont(gui::windowsFont(QStringLiteral("Courier New"), 9));
+  }
+
+  sample_.hooks.flushPane = [this] { pane_->flush(); };
+  sample_.hooks.rebuild = [this] {
+    panePOSTINIT();
+    paneSETMENU();
+    POSTINIT();
+    SETMENU();
+  };
+  sample_.hooks.askNewName = [this]() -> std::optional<std::string> {
+    YENIDOSYAWINDOW dialog(this);
+    if (prompter().runModal(dialog) != 1) return std::nullopt;
+    return dialog.CDOSYA;
+  };
+  sample_.hooks.clearReport = [this] {
+    if (report_) report_->clear();
+  };
+  bindControls();
+  panePOSTINIT();
+  POSTINIT();
+}
+
+NAS_SAMPLE_DWINDOW::~NAS_SAMPLE_DWINDOW() = default;
+
+QCheckBox* NAS_SAMPLE_DWINDOW::checkBox(const char* name) const {
+  return control<QCheckBox>(QString::fromLatin1(name));
+}
+
+QRadioButton* NAS_SAMPLE_DWINDOW::radio(const char* name) const {
+  return control<QRadioButton>(QString::fromLatin1(name));
+}
+
+void NAS_SAMPLE_DWINDOW::bindControls() {
+  bind("RB_DMBASED", [this] { basisClicked(true); });
+  bind("RB_ADBASED", [this] { basisClicked(false); });
+  bind("CB_USERSPECIFIED", [this] { intakeClicked(IntakeChoice::UserSpecified); });
+  bind("CB_UTHIS_ESTIM1", [this] { intakeClicked(IntakeChoice::Estimate1); });
+  bind("CB_UTHIS_ESTIM2", [this] { intakeClicked(IntakeChoice::Estimate2); });
+  for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+    bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
+  }
+  bind("PBHAYTAN", &NAS_SAMPLE_DWINDOW::notAvailable);
+  bind("PB_GREPORT", &NAS_SAMPLE_DWINDOW::notAvailable);
+  bind("PBTNUTNEEDS", &NAS_SAMPLE_DWINDOW::notAvailable);
+  bind("PBYAYARI", [this] { runCommand("FILEPRINTERSETUP"); });
+  bind("PBYAZDIR", [this] { runCommand("FILEPRINT"); });
+  bind("PBYYUZ", &NAS_SAMPLE_DWINDOW::PBYYUZ);
+  bind("PBKMTYUZ", &NAS_SAMPLE_DWINDOW::PBKMTYUZ);
+  bind("PBSECKALDIR", &NAS_SAMPLE_DWINDOW::PBSECKALDIR);
+  bind("PBCIKIS", &NAS_SAMPLE_DWINDOW::PBCIKIS);
+  // The typing filter of the window's number edits.
+  host().onEditChange([this](const gui::ControlEvent& event) {
+    auto* edit = qobject_cast<QLineEdit*>(event.control);
+    if (!edit) return;
+    const QString filtered = q(CHGALPHA2(s(edit->text())));
+    if (filtered != edit->text()) {
+      const QSignalBlocker block(edit);
+      edit->setText(filtered);
+      edit->setCursorPosition(static_cast<int>(filtered.size()));
+    }
+  });
+}
+
+// --- start-up and captions ---------------------------------------------------------------------
+
+void NAS_SAMPLE_DWINDOW::POSTINIT() {
+  {
+    const QSignalBlocker b1(radio("RB_DMBASED")), b2(radio("RB_ADBASED"));
+    radio("RB_DMBASED")->setChecked(ration().DMBASE);
+    radio("RB_ADBASED")->setChecked(!ration().DMBASE);
+  }
+  BUTTONSTATUSMESS();
+  control(QStringLiteral("PBTNUTNEEDS"))->setEnabled(false);
+  SETANIDESCS();
+  radio("RB_MPEN")->setChecked(true);
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  setWindowTitle(q(sample_.caption));
+}
+
+void NAS_SAMPLE_DWINDOW::BUTTONSTATUSMESS() {
+  const bool dm = ration().DMBASE;
+  setText(QStringLiteral("FT_RATION"), dm ? "Ration List (DM):" : "Ration List (AD):");
+  setControlToolTip("PBYYUZ", dm ? "Calculate % values as '(DM/DMI) x 100'"
+                                 : "Calculate % values as '(AD/ADI) x 100'");
+  setText(QStringLiteral("PBKMTYUZ"), dm ? "% of DMI" : "% of ADI");
+  setControlToolTip("PBKMTYUZ", dm ? "Calculate DM amounts from total DM using % values!"
+                                   : "Calculate AD amounts from total ADI using % values!");
+}
+
+void NAS_SAMPLE_DWINDOW::SETANIDESCS() {
+  const std::vector<std::string> texts = descriptionTexts(sample_.ADESCLINES);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), q(texts[i]));
+  }
+}
+
+void NAS_SAMPLE_DWINDOW::SETMENU() {
+  const NasemMenuState st = sample_.SETMENU();
+  menu_->setEnabled(kMenuClose, st.close);
+  menu_->setEnabled(kMenuSave, st.save);
+  menu_->setEnabled(kMenuSaveAs, st.saveAs);
+  menu_->setEnabled(kMenuAddFeed, st.addFeed);
+  menu_->setEnabled(kMenuFeedMatrix, st.feedMatrix);
+  menu_->setEnabled(kMenuDeleteFeed, st.deleteFeed);
+}
+
+void NAS_SAMPLE_DWINDOW::paneSETMENU() {
+  gui::CommandSet* context = pane_->contextMenu();
+  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  for (int id : {kContextCut, kContextCopy, kContextPaste, kContextDeleteFeed}) {
+    context->setEnabled(id, rows);
+  }
+  context->setEnabled(kContextAddFeed, true);
+}
+
+void NAS_SAMPLE_DWINDOW::panePOSTINIT() {
+  ration().POSTINIT();
+  pane_->rebuild();
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  if (ration().intake == IntakeChoice::UserSpecified) intakeClicked(IntakeChoice::UserSpecified);
+}
+
+// --- clicks -------------------------------------------------------------------------------------
+
+void NAS_SAMPLE_DWINDOW::basisClicked(bool dryMatter) {
+  pane_->flush();
+  if (ration().setBasis(dryMatter)) {
+    pane_->reload();
+    sample_.LVGCHANGE = true;
+    paneSETMENU();
+    SETMENU();
+  }
+  BUTTONSTATUSMESS();
+}
+
+void NAS_SAMPLE_DWINDOW::intakeClicked(IntakeChoice choice) {
+  ration().intake = choice;
+  checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
+  checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
+  checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
+}
+
+void NAS_SAMPLE_DWINDOW::viewerClicked(const QString& name) {
+  QString chosen = name;
+  if (name == QLatin1String("RB_WWORDPAD") && !reports::HASWORDPAD()) {
+    warningBox("WordPad is not exist in your system!\nNow let's set the Vexa Report Editor.");
+    chosen = QStringLiteral("RB_OREDITOR");
+  }
+  for (const char* n : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+    radio(n)->setChecked(chosen == QLatin1String(n));
+  }
+}
+
+void NAS_SAMPLE_DWINDOW::PBSECKALDIR() {
+  const bool select = text(QStringLiteral("PBSECKALDIR")) == QLatin1String("Select All");
+  setText(QStringLiteral("PBSECKALDIR"), select ? "Deselect All" : "Select All");
+  for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
+}
+
+std::vector<int> NAS_SAMPLE_DWINDOW::RAPSECENEK() const {
+  std::vector<int> sections;
+  for (std::size_t i = 0; i < kSections.size(); ++i) {
+    if (checkBox(kSections[i].first)->isChecked()) sections.push_back(static_cast<int>(i) + 1);
+  }
+  return sections;
+}
+
+void NAS_SAMPLE_DWINDOW::PBYYUZ() {
+  pane_->flush();
+  ration().PBYYUZ();
+  pane_->reload();
+}
+
+void NAS_SAMPLE_DWINDOW::PBKMTYUZ() {
+  pane_->flush();
+  ration().PBKMTYUZ();
+  pane_->reload();
+}
+
+void NAS_SAMPLE_DWINDOW::notAvailable() { showNotAvailable(); }
+
+// --- the ration pane ----------------------------------------------------------------------------
+
+std::string NAS_SAMPLE_DWINDOW::typingFilter(const std::string& text) { return CHGALPHA1(text); }
+
+std::string NAS_SAMPLE_DWINDOW::cellTyped(long row, int cell, const std::string& text) {
+  return ration().typed(row, cell, text);
+}
+
+void NAS_SAMPLE_DWINDOW::cellStored(int cell, bool byClipboard) {
+  // Cut, paste and clear recompute the amount and percent totals; a price waits for the next
+  // typed price.
+  if (!byClipboard || cell != entry::kRationPrice) ration().stored(cell);
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+}
+
+void NAS_SAMPLE_DWINDOW::paneCommand(const std::string& symbol) { runCommand(symbol); }
+
+void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
+  const std::size_t before = problem::G_ORNRAS.size();
+  pane_->flush();
+  if (dialogs::runFeedPicker("Nasem") != 1 || problem::G_ORNYMMAT.size() <= before) return;
+  ration().GIRDEG = true;
+  SETMENU();
+  panePOSTINIT();
+  paneSETMENU();
+}
+
+void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
+  entry::RationGrid& g = ration().grid();
+  if (g.count() == 0) return;
+  pane_->flush();
+  const long n = pane_->grid()->currentRecord();
+  if (prompter().message("Warning...", "The selected feed item is being deleted!",
+                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+    return;
+  }
+  if (g.deleteRow(n)) ration().GIRDEG = true;
+  pane_->reload();
+  ration().CALCTOTMAD();
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  PBYYUZ();
+  SETMENU();
+  paneSETMENU();
+}
+
+void NAS_SAMPLE_DWINDOW::SYEMLERIGOR() {
+  NSM_OMAT_SHOW_WIND viewer(this);
+  prompter().runModal(viewer);
+}
+
+// --- commands and closing -----------------------------------------------------------------------
+
+void NAS_SAMPLE_DWINDOW::afterFileStep() {
+  setWindowTitle(q(sample_.caption));
+  SETMENU();
+}
+
+void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
+  if (symbol == "FILENEW2") {
+    sample_.FILENEW2();
+  } else if (symbol == "FILEOPEN") {
+    sample_.FILEOPEN();
+  } else if (symbol == "FILECLOSE") {
+    sample_.FILECLOSE();
+  } else if (symbol == "FILESAVE") {
+    sample_.FILESAVE();
+  } else if (symbol == "FILESAVEAS") {
+    sample_.FILESAVEAS();
+  } else if (symbol == "FILEEXIT") {
+    PBCIKIS();
+    return;
+  } else if (symbol == "ADDSAMPLEFEED") {
+    ADDSAMPLEFEED();
+  } else if (symbol == "DELETEFEEDING") {
+    DELETEFEEDING();
+  } else if (symbol == "SYEMLERIGOR") {
+    SYEMLERIGOR();
+  } else if (symbol == "CUT") {
+    pane_->CUT();
+  } else if (symbol == "COPY") {
+    pane_->COPY();
+  } else if (symbol == "PASTE") {
+    pane_->PASTE();
+  } else if (symbol == "FILEPRINT" || symbol == "FILEPRINTERSETUP") {
+    notAvailable();
+  } else if (symbol == "HELPABOUT") {
+    runSharedChildCommand(*this, "OHAKKINDA");
+  } else if (symbol == "HELPCOMMANDS" || symbol == "HELPUSINGHELP") {
+    // No help of these kinds exists: the items do nothing.
+  } else {
+    runSharedChildCommand(*this, symbol);
+    return;
+  }
+  afterFileStep();
+}
+
+void NAS_SAMPLE_DWINDOW::PBCIKIS() { close(); }
+
+bool NAS_SAMPLE_DWINDOW::QUERYCLOSE() {
+  if (closing_) return true;
+  // A save asked for and failed keeps the window open with its ration.
+  if (!sample_.SONKONT()) {
+    afterFileStep();
+    return false;
+  }
+  closing_ = true;
+  shell_.showNavigationPane(true);
+  return true;
+}
+
+}  // namespace vexa::nasem

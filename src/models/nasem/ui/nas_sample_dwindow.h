@@ -1,0 +1,103 @@
+#pragma once
+// NAS_SAMPLE_DWINDOW, "NASEM-2021 Ration Evaluation Module": one sample ration over the
+// NASEM-2021 feed library, evaluated against the NASEM 2021 dairy model. The window wires its
+// controls, menus and ration pane to the plain state of models/nasem (NasemSample: ration,
+// animal, file commands, menu state); everything that decides lives there.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entry/ui/ration_pane.h"
+#include "models/nasem/nasem_sample.h"
+#include "platform/gui/shell.h"
+
+class QCheckBox;
+class QRadioButton;
+class QTextEdit;
+
+namespace vexa::gui {
+class CommandSet;
+class ShellServices;
+}  // namespace vexa::gui
+
+namespace vexa::nasem {
+
+inline constexpr const char* kNasemWindowName = "NAS_SAMPLE_DWINDOW";
+
+// Command numbers of NAS_WINDOW_MENU the window switches.
+inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,
+                     kMenuSave = 27903, kMenuSaveAs = 27904, kMenuPrint = 27906,
+                     kMenuPrintSetup = 27907, kMenuExit = 27909, kMenuCut = 27911,
+                     kMenuCopy = 27912, kMenuPaste = 27913, kMenuAddFeed = 27915,
+                     kMenuDeleteFeed = 27916, kMenuFeedMatrix = 27918, kMenuCascade = 27920,
+                     kMenuTile = 27921, kMenuIndex = 27923, kMenuAbout = 27927;
+// NAS_CONT_MENU of the ration grid.
+inline constexpr int kContextCut = 27831, kContextCopy = 27832, kContextPaste = 27833,
+                     kContextAddFeed = 27835, kContextDeleteFeed = 27836;
+
+class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPaneOwner {
+  Q_OBJECT
+
+ public:
+  explicit NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~NAS_SAMPLE_DWINDOW() override;
+
+  NasemSample& sample() { return sample_; }
+  NasemRation& ration() { return sample_.ration; }
+  entry::RationPane* pane() const { return pane_; }
+  gui::CommandSet* menu() const { return menu_; }
+
+  // Runs a command of the window's menus by its method name.
+  void runCommand(const std::string& symbol);
+
+  void POSTINIT();
+  void BUTTONSTATUSMESS();
+  void SETMENU();
+  // The pane's context menu by state (SUB_FORM_NASEM:SETMENU).
+  void paneSETMENU();
+  void SETANIDESCS();
+  // The ration pane rebuilt from the rows (SUB_FORM_NASEM:POSTINIT).
+  void panePOSTINIT();
+
+  bool DOOPENFILE(const std::string& path) { return sample_.DOOPENFILE(path); }
+  void ADDSAMPLEFEED();
+  void DELETEFEEDING();
+  void SYEMLERIGOR();
+  void PBYYUZ();
+  void PBKMTYUZ();
+  void PBSECKALDIR();
+  // The numbers of the ticked report sections, ascending.
+  std::vector<int> RAPSECENEK() const;
+  void PBCIKIS();
+
+  // entry::RationPaneOwner
+  entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
+  std::string typingFilter(const std::string& text) override;
+  std::string cellTyped(long row, int cell, const std::string& text) override;
+  void cellStored(int cell, bool byClipboard) override;
+  void paneChanged() override { sample_.ration.GIRDEG = true; }
+  void paneCommand(const std::string& symbol) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void bindControls();
+  void basisClicked(bool dryMatter);
+  void intakeClicked(IntakeChoice choice);
+  void viewerClicked(const QString& name);
+  void afterFileStep();
+  void notAvailable();
+  QCheckBox* checkBox(const char* name) const;
+  QRadioButton* radio(const char* name) const;
+
+  gui::ShellServices& shell_;
+  NasemSample sample_;
+  entry::RationPane* pane_ = nullptr;
+  gui::CommandSet* menu_ = nullptr;
+  QTextEdit* report_ = nullptr;
+  bool closing_ = false;
+};
+
+}  // namespace vexa::nasem

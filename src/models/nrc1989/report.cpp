@@ -1,0 +1,176 @@
+// The report frame and the requirement sections of growing cattle (OUTPUT1), a pregnant or
+// lactating cow (OUTPUT2) and an adult bull (OUTPUT3). Labels, typing slips and Turkish words
+// are the report's own wording.
+#include "models/nrc1989/report.h"
+
+#include <string_view>
+
+#include "common/number_cells.h"
+#include "models/nrc1989/requirement_rows.h"
+#include "version.h"
+
+namespace vexa::nrc1989 {
+
+namespace {
+
+using reports::ReportText;
+using reports::text::B;
+using reports::text::C;
+using reports::text::L;
+
+std::string N(double value, int width, int decimals) { return widenedNumberText(value, width, decimals); }
+
+// The texts in which the three sections' frames differ.
+struct Frame {
+  char letter;  // of the heading "Vexa_Qlv S 2.7E"
+  const char* program;
+  const char* title;
+  const char* type;
+};
+
+void head(const Frame& f, const ReportStamp& stamp, ReportText& out) {
+  reports::requirementReportHeading(out, std::string(kProgramName) + " " + f.letter + " " + kProgramVersion,
+                                    f.program, stamp);
+  out.blank();
+  out.line(B(5) + f.title);
+  out.blank();
+  out.line(B(5) + "§ ANIMAL DESCRIPTION");
+  out.line(B(7) + f.type);
+  out.blank();
+}
+
+void description(ReportText& out, std::string_view label, const std::string& value = {}) {
+  out.line(B(7) + std::string(label) + value);
+}
+
+void requirementsHeading(ReportText& out) {
+  out.blank();
+  out.line(B(5) + "§ NUTRIENT REQUIREMENTS");
+}
+
+// "label" padded to 45, the first value, the unit text, the second value.
+void two(ReportText& out, std::string_view label, const std::string& first, std::string_view unit,
+         const std::string& second) {
+  out.line(B(7) + L(label, 45) + first + std::string(unit) + second);
+}
+// "label" padded to 45, the value, the unit text.
+void one(ReportText& out, std::string_view label, const std::string& value, std::string_view unit) {
+  out.line(B(7) + L(label, 45) + value + std::string(unit));
+}
+void rupShare(ReportText& out, const Nrc1989Result& r) {
+  out.line(B(7) + L("RUP/PC:", 54) + " %PC " + N(r.NRUPPC, 5, 2));
+}
+
+void closing(const Nrc1989Result& r, ReportText& out) {
+  if (r.IREPKIND != kSummaryReport) return;
+  out.blank();
+  out.line(C("<>", reports::kReportWidth));
+}
+
+// The protein, mineral and vitamin lines common to the three sections, in the wording of each.
+struct ProteinWording {
+  const char* cp;
+  const char* cpUnit;
+  const char* pc;
+  const char* phosphorus;
+};
+void proteinAndMinerals(const Nrc1989Result& r, const ProteinWording& w, ReportText& out) {
+  two(out, w.cp, N(r.NCP, 5, 0), w.cpUnit, N(r.NCPPCT, 5, 2));
+  two(out, "RUMEN DEGRADABLE PROTEIN (RDP):", N(r.NRDP, 5, 0), " g & %DM ", N(r.NRDPPCT, 5, 2));
+  two(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", N(r.NRUP, 5, 0), " g & %DM ", N(r.NRUPPCT, 5, 2));
+  two(out, w.pc, N(r.NPC, 5, 0), " g & %DM ", N(r.NPCPCT, 5, 2));
+  two(out, "CALCIUM (Ca):", N(r.NCA, 5, 1), " g & %DM ", N(r.NCAPCT, 5, 3));
+  two(out, w.phosphorus, N(r.NPHOS, 5, 1), " g & %KM ", N(r.NPHOSPCT, 5, 3));
+  two(out, "VITAMIN A:", N(r.NVITA, 6, 0), " IU & IU/Kg ", N(r.NVITAPKG, 5, 0));
+  two(out, "VITAMIN D:", N(r.NVITD, 6, 0), " IU & IU/Kg ", N(r.NVITDPKG, 5, 0));
+  rupShare(out, r);
+}
+
+}  // namespace
+
+void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+  head({'S', "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "DAILY NUTRIENT REQUIREMENT REPORT",
+        "TYPE: YOUNG CATTLE"},
+       stamp, out);
+  description(out, "ENERGY CONCENTRATION (Fed/NRC Est.): ", N(r.NENERGYCONC, 5, 2));
+  description(out, "LIVE WEIGHT (Kg): ", N(r.NLIVEWT, 5, 0));
+  description(out, "DAILY LIVE WEIGHT INCREASE (g): ", N(r.NDAILYGAIN, 5, 0));
+  description(out, breedTypeText(r.IBREEDTYPE));
+  requirementsHeading(out);
+  two(out, "DRY MATTER INTAKE (DMI):", N(r.NDMI, 5, 2), " Kg & %LW ", N(r.NDMIPCTLW, 5, 2));
+  two(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.NTDN, 5, 2), " Kg & %DM ", N(r.NTDNPCT, 5, 2));
+  two(out, "DIGESTIBLE ENERGY (DE):", N(r.NDE, 6, 2), " Mcal & Mcal/Kg ", N(r.NDECONC, 5, 2));
+  two(out, "NET ENERGY MEINTENANCE (NE_M):", N(r.NNEM, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEMCONC, 5, 2));
+  two(out, "NET ENERGY GAIN (NE_G):", N(r.NNEG, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEGCONC, 5, 2));
+  two(out, "METABOLIC ENERGY (ME_RU):", N(r.NME, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONC, 5, 2));
+  one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
+  one(out, "NOTR DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
+  proteinAndMinerals(r, {"CRUDE PROTEIN (HP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
+                     out);
+  closing(r, out);
+}
+
+void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+  head({'V', "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "NUTRIENT REQUIREMENTS REPORT",
+        "TYPE: PREGNANT & LACTATING COW"},
+       stamp, out);
+  description(out, "ENERGY CONCENTRATION (Fed/NRC Est.): ", N(r.NENERGYCONC, 5, 2));
+  description(out, "LIVE WEIGHT (Kg): ", N(r.NLIVEWT, 5, 0));
+  description(out, "MILK YIELD (Kg): ", N(r.NMILKYLD, 5, 0));
+  description(out, "MILK FAT TEST (%): ", N(r.NMILKFAT, 5, 2));
+  description(out, "NUMBER OF DAYS IN PREGNANCY: ", N(r.NPREGDAYS, 5, 0));
+  description(out, "NUMBER OF LACTATIONS: ", N(r.ILACTNO, 2, 0));
+  description(out, "FEED NE_L/REQUIREMENT NEL RATIO: ", N(r.NNELRATIO, 4, 2));
+  description(out, "WEIGHT CHANGE IN LACTATION (Kg): ", N(r.NWTCHANGE, 6, 3));
+  requirementsHeading(out);
+  two(out, "DRY MATTER INTAKE (DMI):", N(r.NDMI, 5, 2), " Kg & %LW. ", N(r.NDMIPCTLW, 5, 2));
+  two(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.NTDN, 5, 2), " Kg & %DM ", N(r.NTDNPCT, 5, 2));
+  two(out, "DIGESTIBLE ENERGY (DE):", N(r.NDEL, 6, 2), " Mcal & Mcal/Kg ", N(r.NDECONCL, 5, 2));
+  two(out, "NET ENERGY LACTATION (NE_L):", N(r.NNEL, 5, 2), " Mcal & Mcal/Kg ", N(r.NNELCONC, 5, 2));
+  two(out, "METABOLİK ENERJİ (ME_RU):", N(r.NMEL, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONCL, 5, 2));
+  one(out, "ASİT DETERJAN SELÜLOZ (ADF):", N(r.NADF, 5, 2), " Kg/Day");
+  one(out, "NÖTR DETERJAN SELÜLOZ (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
+  proteinAndMinerals(r, {"CRUDE PROTEIN (CP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
+                     out);
+  closing(r, out);
+}
+
+void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+  head({'V', "OPTIMAL & MANUAL RATION PREPARATION PROGRAM", "NUTRIENT REQUIREMENTS REPORT",
+        "TYPE: ADULT BULL"},
+       stamp, out);
+  description(out, "ENERGY CONCENTRATION (Fed/NRC Est.):", N(r.NENERGYCONC, 5, 2));
+  description(out, "LIVE WEIGHT (Kg): ", N(r.NLIVEWT, 5, 0));
+  requirementsHeading(out);
+  two(out, "DRY MATTER INTAKE (DMI):", N(r.NDMI, 5, 2), " Kg & %LW ", N(r.NDMIPCTLW, 5, 2));
+  two(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.NTDN, 5, 2), " Kg & %DM ", N(r.NTDNPCT, 5, 2));
+  two(out, "DIGESTABLE ENERGY (DE):", N(r.NDE, 6, 2), " Mcal & Mcal/Kg ", N(r.NDECONC, 5, 2));
+  two(out, "NET ENERGY MEINTENANCE (NE_M):", N(r.NNEM, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEMCONC, 5, 2));
+  two(out, "NET ENERGY GAIN (NE_G):", N(r.NNEG, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEGCONC, 5, 2));
+  two(out, "METABOLIC ENERGYİ (ME_RU):", N(r.NME, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONC, 5, 2));
+  one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
+  one(out, "NEUTRAL DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/DAY");
+  proteinAndMinerals(r, {"CURUDE PROTEIN (CP):", " g & %KM ", "PROTEIN CONSUMPTIO (PC):", "PHOSPHOR (P):"}, out);
+  closing(r, out);
+}
+
+std::string requirementReport(const Nrc1989Result& r, const ReportStamp& stamp) {
+  ReportText out;
+  const bool detailed = r.IREPKIND == kDetailedReport;
+  switch (r.IANIMALTYPE) {
+    case kGrowingCattle:
+      OUTPUT1(r, stamp, out);
+      if (detailed) OUTPUT4(r, out);
+      break;
+    case kCow:
+      OUTPUT2(r, stamp, out);
+      if (detailed) OUTPUT4(r, out);
+      break;
+    default:
+      OUTPUT3(r, stamp, out);  // never followed by the protein detail
+      break;
+  }
+  return out.str();
+}
+
+}  // namespace vexa::nrc1989

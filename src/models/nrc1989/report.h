@@ -1,0 +1,27 @@
+#pragma once
+// The requirement report of the NRC-1989 model: every line 100 characters and CR LF, numbers
+// in fixed-width fields (a value too wide keeps its digits).
+#include <string>
+
+#include "models/nrc1989/model.h"
+#include "reports/report_text.h"
+
+namespace vexa::nrc1989 {
+
+// The file a report-mode run writes into the Temp_Data folder.
+inline constexpr const char* kReportFileName = "FENQ_SBIH.TXT";
+
+using reports::ReportStamp;
+
+// The report of a finished run: OUTPUT1 (growing cattle), OUTPUT2 (cow) or OUTPUT3 (bull);
+// for growing cattle and cows in the detailed kind OUTPUT4 follows.
+std::string requirementReport(const Nrc1989Result& r, const ReportStamp& stamp);
+
+// The sections, each appending its lines. OUTPUT1 to OUTPUT3 end with a blank line and "<>"
+// only in the summary kind; OUTPUT4 always ends with them.
+void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void OUTPUT4(const Nrc1989Result& r, reports::ReportText& out);
+
+}  // namespace vexa::nrc1989

@@ -1,0 +1,214 @@
+// The summary section of the evaluation report (option 1, every animal type but the young
+// calf): the animal description, the balance table of energy, MP, Ca, P and K, the animal's
+// performance, the protein values, the ration's concentrations and its targets, and the list of
+// the ration's feeds with amounts, shares and cost.
+#include <array>
+#include <string>
+
+#include "models/nrc2001/evaluation_names.h"
+#include "models/nrc2001/evaluation_report.h"
+#include "models/nrc2001/evaluation_report_lines.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+using namespace report;
+using namespace names;
+
+constexpr int kCa = 1, kP = 2, kK = 5;  // rows of the mineral table
+
+// Block 1: title and animal description.
+void titleAndDescription(const EvalResult& r, SectionText& s) {
+  s.line("SUMMARY REPORT:");
+  s.blank(60);
+  if (!ADESCLINES(r).empty()) {
+    s.titled("Animal Description:");
+    for (const std::string& line : ADESCLINES(r)) s.line(line);
+  }
+  s.blank(65);
+}
+
+// Block 2: the balance table. A row is its label in 15 characters and five cells of a blank
+// and a value in 11: energy, MP, Ca, P, K.
+void balanceTable(const EvalResult& r, SectionText& s) {
+  const bool heifer = ANIMALTYPE(r) == kReplacementHeifer;
+  const std::string rule = D(U'-', 75);
+  const auto row = [&](const char* label, float energy, float mp, std::array<float, 3> minerals,
+                       const char* mineralSeparator = " ", const char* end = "") {
+    std::string text = L(label, 15) + " " + R(N(energy, 6, 1), 11) + " " + R(N(mp, 7, 1), 11);
+    for (std::size_t i = 0; i < minerals.size(); ++i)
+      text += (i == 0 ? " " : mineralSeparator) + R(N(minerals[i], 6, 1), 11);
+    s.line(text + end, 80);
+  };
+  const auto minerals = [&](int cell) {
+    return std::array<float, 3>{AMINERALS(r, kCa, cell), AMINERALS(r, kP, cell), AMINERALS(r, kK, cell)};
+  };
+
+  s.line("Ration Nutrient Balance:");
+  s.line(rule, 80);
+  std::string captions = B(15);
+  for (const char* caption : {heifer ? "ME" : "NEL", "MP", "Ca", "P", "K"}) captions += " " + C(caption, 11);
+  s.line(captions, 80);
+  s.raw(B(5) + L("Requirements", 15) + " " + L(D(U'-', 75 - 16), 65));
+  std::string units = B(15) + " " + C("Mcal/day", 11);
+  for (int i = 0; i < 4; ++i) units += " " + C("g/day", 11);
+  s.line(units, 80);
+  s.line(rule, 80);
+  const char* const functions[] = {"Meintenance", "Pregnancy", "Laktasyon", "Growth"};
+  for (int f = 0; f < 4; ++f)
+    row(functions[f], AENERGYBAL(r, 2, 3 + f), AENERGYBAL(r, 5, 3 + f), minerals(7 + f));
+  s.line(rule, 80);
+  row("Tot. Require.", AENERGYBAL(r, 2, 8), AENERGYBAL(r, 5, 8), minerals(11));
+  const float mpSupply = rounded(MPRUP(r) * 1000.0f + MPBACT(r) + MPENDO(r), 1);
+  row("Tot. Provided", AENERGYBAL(r, 1, 8), mpSupply, minerals(13), "*", "*");
+  s.line(rule, 80);
+  std::array<float, 3> balance = minerals(13);
+  const std::array<float, 3> required = minerals(11);
+  for (std::size_t i = 0; i < balance.size(); ++i) balance[i] -= required[i];
+  row("Balance...", AENERGYBAL(r, 3, 8), MPBAL(r), balance);
+  s.line(rule, 80);
+  s.line("* These minerals provided are total absorbable amounts.");
+  s.blank(65);
+}
+
+// Block 3: the performance the ration allows, by animal type.
+void performance(const EvalResult& r, SectionText& s) {
+  s.titled("Animal Performance");
+  s.value("Current DMC (Kg/day): ", DMIACT(r), 4, 1);
+  s.value("Estimated DMC (Kg/day): ", DMIEST(r), 4, 1);
+  s.blank(65);
+  const std::string& type = ANIMALTYPE(r);
+  if (type == kReplacementHeifer) {
+    s.value("AWG can be provided with ME (with fetüs, Kg/day): ", ADGMEPREG(r), 5, 1);
+    s.value("AWG can be provided with ME (without fetüs, Kg/day): ", ADGME(r), 5, 1);
+    s.blank(65);
+    s.value("AWG can be provided with MP (with fetüs, Kg/day): ", ADGMPPREG(r), 5, 1);
+    s.value("AWG can be provided with MP (without fetüs, Kg/day): ", ADGMP(r), 5, 1);
+    s.blank(65);
+    s.value("Target AWG (without fetus, Kg/day): ", ADGTARGET(r), 5, 1);
+    s.value("Hedef AWG (with fetüs, Kg/day): ", ADGTARGETPREG(r), 5, 1);
+    s.blank(65);
+    s.line(CSCHANGETEXT(r));
+    s.blank(65);
+    s.value("DMC/DMI Meintenance Rate: ", DMIMAINTRATIO(r), 5, 1);
+  } else if (type == kDryCow) {
+    s.value("Target AWG (without fetüs, Kg/day): ", ADGTARGET(r), 5, 1);
+    s.value("Target AWG (with Fetüs, Kg/day): ", ADGTARGETPREG(r), 5, 1);
+    s.blank(65);
+    s.value("DMC/Meintenance DMI Ratio: ", DMIMAINTRATIO(r), 5, 1);
+    s.blank(65);
+    s.value("Weight change due to reserve (Kg/day): ", RESERVEGAIN(r), 5, 1);
+    s.blank(65);
+    s.value("Number of days for one CS increase: ", DAYSCSUP(r), 5, 1);
+  } else if (type == kLactatingCow) {
+    s.value("Amount of milk that can be produced with NEl (Kg/day): ", MILKNEL(r), 5, 1);
+    s.value("Amount of milk that can be produced with MP (Kg/day): ", MILKMP(r), 5, 1);
+    s.blank(65);
+    s.value("Amount of milk produced (Kg/day): ", MILKPROD(r), 5, 1);
+    s.blank(65);
+    s.line(CSCHANGETEXT(r));
+    s.blank(65);
+    s.value("Weight change due to reserve (Kg/day): ", RESERVEGAIN(r), 5, 1);
+  }
+  s.blank(65);
+}
+
+// Block 4: protein values, g/day and % of DM or CP.
+void proteinValues(const EvalResult& r, SectionText& s) {
+  s.titled("Protein Values");
+  s.value("RDP required (g/day): ", RDPREQ(r), 7, 1);
+  s.value("RDP provided (g/day): ", RDPPROV(r), 7, 1);
+  s.value("RDP balance (g/day): ", RDPBAL(r), 7, 1);
+  s.blank(65);
+  s.value("RUP required (g/day): ", RUPREQ(r), 7, 1);
+  s.value("RUP provided (g/day): ", RUPPROV(r), 7, 1);
+  s.value("RUP balance (g/day): ", RUPBAL(r), 7, 1);
+  s.blank(65);
+  s.value("MP - Bacterial (g/day): ", MPBACT(r), 7, 1);
+  s.value("MP - RUP (g/day): ", MPRUP(r) * 1000.0f, 7, 1);
+  s.value("MP - Endojen (g/day): ", MPENDO(r), 7, 1);
+  s.blank(65);
+  s.value("CP - Ration (% DM): ", DIETCP(r) * 100.0f, 7, 1);
+  s.value("HP - RDP (% CP): ", RDPFRAC(r) * 100.0f, 7, 1);
+  s.value("HP - RUP (% CP): ", RUPFRAC(r) * 100.0f, 7, 1);
+  s.blank(65);
+}
+
+// Blocks 5 and 6: what the ration holds per kg of dry matter, and what the animal needs.
+void concentrations(const EvalResult& r, SectionText& s) {
+  const float dmi = DMIACT(r);
+  s.titled("Ration Concentration");
+  s.value("NDF (% DM): ", DIETNDF(r) * 100.0f, 5, 2);
+  s.value("Roughage NDF (% DM): ", FORAGENDF(r) / dmi * 100.0f, 5, 2);
+  s.value("ADF (% DM): ", DIETADF(r) * 100.0f, 5, 2);
+  s.value("NFC (% DM): ", NFCAMOUNT(r) / dmi * 100.0f, 5, 2);
+  s.value("TDN1x (% DM): ", DIETTDN(r) * 100.0f, 5, 2);
+  s.value("ME (Mcal/Kg DM): ", DIETME(r), 5, 2);
+  s.value("NEL (Mcal/Kg DMM): ", DIETNEL(r), 5, 2);
+  s.value("NEg (Mcal/Kg DM): ", DIETNEG(r), 5, 2);
+  // The ration's own Ca and P, as labelled: the supply, g/day, over the intake, kg/day.
+  s.value("Ca (% DM): ", AMINERALS(r, kCa, 12) / (10.0f * dmi), 5, 2);
+  s.value("P (% DM): ", AMINERALS(r, kP, 12) / (10.0f * dmi), 5, 2);
+  s.value("HY (% DM): ", DIETFAT(r), 5, 2);
+  s.value("Cation-Anion balance (mEQ/Kg): ", DIETDCAD(r), 7, 1);
+  s.blank(65);
+
+  s.titled("Target Ration Concentration:");
+  s.value(ANIMALTYPE(r) == kReplacementHeifer ? "ME (Mcal/Kg): " : "NEL (Mcal/Kg): ", TARGETENERGY(r), 5, 2);
+  s.value("MP (g/Kg): ", TARGETMP(r), 5, 2);
+  s.value("Ca (g/Kg): ", TARGETCA(r), 5, 2);
+  s.value("P (g/Kg): ", TARGETP(r), 5, 2);
+  s.blank(65);
+}
+
+// Block 7: the feeds with their dry matter, amount as fed, share of the ration's dry matter
+// and cost. The share total adds the rounded shares; the as-fed and cost totals add the
+// unrounded amounts and are rounded at the end.
+void rationSummary(const EvalResult& r, SectionText& s) {
+  const std::string rule = D(U'-', 84);
+  s.line("Ration Summary");
+  s.line(rule, 90);
+  s.line(C("Feed Ingredient Name", 35) + " " + C("KM, Kg/day", 12) + " " + C("Ash, Kg/day", 12) + " " +
+             C("%, DM", 12) + " Cost, Krş",
+         90);
+  s.line(rule, 90);
+  float totalDm = 0, totalAsFed = 0, totalShare = 0, totalCost = 0;
+  for (const RationRow& feed : ARATION(r)) {
+    const float dm = feed[ration::DMFED];
+    totalDm += dm;
+    float asFed = feed[ration::DM] == 0 ? 0.0f : dm / (feed[ration::DM] / 100.0f);
+    totalAsFed += asFed;
+    asFed = rounded(asFed, 3);
+    float cost = asFed * feed[ration::PRICE];
+    totalCost += cost;
+    cost = rounded(cost, 3);
+    const float share = rounded(dm / DMIRATION(r) * 100.0f, 2);
+    totalShare += share;
+    s.line(L(feed.FEEDNAME, 35) + " " + R(N(dm, 12, 3), 12) + " " + R(N(asFed, 7, 3), 12) + " " +
+               R(N(share, 12, 2), 12) + " " + R(N(cost, 12, 2), 12),
+           90);
+  }
+  s.line(rule, 90);
+  s.line(L("Total:", 35) + " " + N(rounded(totalDm, 3), 12, 3) + " " + N(rounded(totalAsFed, 3), 12, 3) + " " +
+             N(rounded(totalShare, 2), 12, 2) + " " + N(rounded(totalCost, 3), 12, 2),
+         90);
+  s.line(rule, 90);
+}
+
+}  // namespace
+
+void REPORTSUM(EvalResult& r) {
+  SectionText s;
+  titleAndDescription(r, s);
+  balanceTable(r, s);
+  performance(r, s);
+  proteinValues(r, s);
+  concentrations(r, s);
+  rationSummary(r, s);
+  s.blank(65);
+  s.endMarker();
+  s.appendTo(r);
+}
+
+}  // namespace vexa::nrc2001

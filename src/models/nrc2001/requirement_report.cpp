@@ -1,0 +1,253 @@
+// The requirement report of one dairy animal: the frame every layout shares, then the body of
+// the animal type. Labels and notes are printed exactly as the report has always shown them.
+#include "models/nrc2001/requirement_report.h"
+
+#include <string_view>
+
+#include "version.h"
+#include "common/number_cells.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
+#include "platform/rt/strings.h"
+#include "reports/report_text.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+using reports::ReportText;
+using reports::text::B;
+using reports::text::C;
+using reports::text::L;
+
+constexpr int kLabelWidth = 45;
+constexpr int kWideLabelWidth = 53;
+constexpr int kMolybdenumRow = 15;
+constexpr int kMineralTotalCell = 11;
+
+// The literals of a layout's first eight lines.
+struct Frame {
+  bool secondProductLine;  // "Vexa_Qlv S 2.7E" instead of "Vexa_Qlv V 2.7E"
+  std::string_view programLine;
+  std::string_view dateLabel, timeLabel;
+  std::string_view title;
+  std::string_view descriptionHeading;
+  std::string_view typeLine;
+};
+
+constexpr Frame kCalfFrame{false,
+                           "OPTIMAL & MANUAL ATION FORMULATION PROGRAM",
+                           "Date: ",
+                           "Time: ",
+                           "NUTRIENT REQIREMENT REPORT",
+                           "§ ANIMAL DESCRIPTION",
+                           "TYPE: YOUNG CALF/VEAL"};
+constexpr Frame kHeiferFrame{true,
+                             "OPTIMAL & MANUAL RATION FORMULATION PROGRAM",
+                             "Tarih: ",
+                             "Saat: ",
+                             "NUTRIENT REQUIREMENT REPORT",
+                             "§ ANIMAL DEFINATION",
+                             "TYPE: BREEDING HEIFER"};
+constexpr Frame kLactatingFrame{false,
+                                "OPTIMAL & MANUAL RATION FORMULATION PROGRAM",
+                                "Date: ",
+                                "Time: ",
+                                "NUTRIENT REQUIREMENTS REPORT-NRC2001",
+                                "§ ANIMAL DESCRIPTION",
+                                "TYPE: PREGNANT/LACTATING COW"};
+constexpr Frame kDryFrame{true,
+                          "OPTIMAL & MANUAL RATION FOTMULATION PROGRAM",
+                          "Date: ",
+                          "Time: ",
+                          "NUTRIENT REQUIREMENTS REPORT-NRC2001",
+                          "§ ANIMAL DEFINATION",
+                          "TYPE: DRY COW"};
+
+class RequirementReport {
+ public:
+  explicit RequirementReport(const Frame& f) {
+    const std::string product =
+        std::string(kProgramName) + (f.secondProductLine ? " S " : " V ") + kProgramVersion;
+    const Clock::WallTime now = appClock().wallTime();
+    centred(product);
+    centred(f.programLine);
+    centred(std::string(f.dateLabel) + rt::DToC(rt::DateOf(now)) + B(2) + std::string(f.timeLabel) +
+            rt::TimeOf(now));
+    out_.blank();
+    heading(f.title);
+    out_.blank();
+    heading(f.descriptionHeading);
+    item(f.typeLine, "");
+  }
+
+  void centred(std::string_view text) { out_.line(C(text, reports::kReportWidth)); }
+  void blank() { out_.blank(); }
+  void heading(std::string_view text) { out_.line(B(5) + std::string(text)); }
+  void note(std::string_view text) { out_.line(B(7) + std::string(text)); }
+  // An item with a text value, its leading blanks removed.
+  void item(std::string_view label, std::string_view value) {
+    out_.line(B(7) + std::string(label) + rt::LTrim(value));
+  }
+  // An item with a trimmed number (w, d).
+  void item(std::string_view label, double value, int width, int decimals) {
+    item(label, descriptionNumber(value, width, decimals));
+  }
+  // A requirement: the label in its field, the number (w, d) right after it, then the unit.
+  void requirement(std::string_view label, double value, int width, int decimals, std::string_view unit,
+                   int labelWidth = kLabelWidth) {
+    out_.line(B(7) + L(label, labelWidth) + fixedNumberText(value, width, decimals) + std::string(unit));
+  }
+  // Rows 1 to 18 of the mineral and vitamin table without molybdenum: label, total (7, 2), unit.
+  void minerals(const MineralTable& table) {
+    for (int row = 1; row <= kMineralRows; ++row) {
+      if (row == kMolybdenumRow) continue;
+      const MineralRow& m = table[static_cast<std::size_t>(row - 1)];
+      out_.line(B(7) + L(m.label, kLabelWidth) + B(1) + fixedNumberText(m.cell(kMineralTotalCell), 7, 2) +
+                B(1) + m.unit);
+    }
+  }
+  // The two notes on absorbable minerals, a blank line before them and "<>" after them.
+  void close(std::string_view note1, std::string_view note2) {
+    blank();
+    note(note1);
+    note(note2);
+    centred("<>");
+  }
+  std::string str() const { return out_.str(); }
+
+ private:
+  ReportText out_;
+};
+
+// The same value in g/day as the gain fields in kg/day print it.
+float gramsPerDay(float kgPerDay) { return static_cast<float>(kgPerDay * 1000.0); }
+
+}  // namespace
+
+std::string OUTPUT1(const Nrc2001Input& in, const Nrc2001Result& r) {
+  RequirementReport t(kCalfFrame);
+  // A young calf's run reads neither breed nor birth weight: both lines stay without a value.
+  t.item("GENOTYPE: ", "");
+  t.item("CALF BIRTH WEIGHT (Kg): ", "");
+  t.item("LIVE WEIGHT (Kg): ", in.CALFBW, 5, 0);
+  t.item("DAILY LIVE WEIGHT GAIN (g/Day): ", in.ADG, 6, 0);
+  t.blank();
+  t.heading("§ NUTRIENT REQUIREMENTS");
+  t.requirement("DRY MATTER INTAKE (DMI):", r.DMI, 6, 2, " (Kg/Day)");
+  t.requirement("DIGESTABLE ENERGY(DE):", r.CALFDE, 6, 0, " (Mcal/Day)");
+  t.requirement("METABOLIC ENERGY (ME_RU):", r.CALFME, 6, 2, " (Mcal/Day)");
+  t.requirement("NET ENERGY MAINTENANCE (NE_M):", r.CALFNEM, 6, 2, " (Mcal/Day)");
+  t.requirement("NET ENERGY GAIN (NE_G):", r.CALFNEG, 6, 2, " (Mcal/Day)");
+  t.requirement("CRUDE PROTEIN (CP):", r.CALFCP, 6, 0, " (g/Day)");
+  t.minerals(r.MINTABLE);
+  t.close("IN THIS REPORT, MINERAL REQUIREMENTS ARE GIVEN as ABSORBABLE. ON THE NUTRIENT ENTRY SCREEN,",
+          "MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN as NEEDS in THE RATION.");
+  return t.str();
+}
+
+namespace {
+
+// The words in which the two cow reports differ.
+struct CowWords {
+  std::string_view ndf, adf, nfc, cp, csLoss, pregnancyGain, note1;
+};
+
+// The requirements of a cow, from the intake to the closing line.
+void cowRequirements(RequirementReport& t, const Nrc2001Result& r, const CowWords& w) {
+  t.blank();
+  t.heading("§ NUTRIENT REQUIREMENTS");
+  t.requirement("DRY MATTER INTAKE (DMI):", r.DMI, 5, 2, " (Kg/Day)");
+  t.requirement("NET ENERGY LACTATION (NEL):", r.NELREQ, 5, 2, " (Mcal/Day)");
+  t.requirement(w.ndf, r.NDFMIN, 5, 2, " (Kg/Day)");
+  t.requirement(w.adf, r.ADFMIN, 5, 2, " (Kg/Day)");
+  t.requirement(w.nfc, r.NFCMAX, 5, 2, " (Kg/Day)");
+  t.requirement(w.cp, r.CPREQ, 5, 0, " (g/Day)");
+  t.requirement("METABOLIC PROTEIN (MP):", r.MPREQ, 5, 0, " (g/Day)");
+  t.requirement("RUMEN DEGRADABLE PROTEIN (RDP):", r.RDPREQ, 5, 0, " (g/Day)");
+  t.requirement("RUMEN UNDEGRADABLE PROTEIN (RUP):", r.RUPREQ, 5, 0, " (g/Day)");
+  t.minerals(r.MINTABLE);
+  t.blank();
+  t.requirement("NEL AMOUNT REQUIRED FOR ONE CS INCREASE:", r.NELCSGAIN, 5, 0, " (Mcal)");
+  t.requirement(w.csLoss, r.NELCSLOSS, 5, 0, " (Mcal)");
+  t.blank();
+  if (r.DAYSPREG > 190) t.requirement(w.pregnancyGain, r.ADGPREG, 5, 0, " (g/Day)");
+  t.close(w.note1, "MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN AS NEEDS IN THE RATION.");
+}
+
+}  // namespace
+
+std::string OUTPUT2(const Nrc2001Input& in, const Nrc2001Result& r) {
+  RequirementReport t(kLactatingFrame);
+  t.item("AGE (Month): ", in.AGE, 5, 0);
+  t.item("LIVE WEIGHT (Kg): ", in.BW, 5, 0);
+  t.item("GENOTYPE: ", in.BREED);
+  t.item("NUMBER OF LACTATIONS: ", in.LACTNUM, 2, 0);
+  t.item("NUMBER OF DAYS IN PREGNANCY: ", r.DAYSPREG, 5, 0);
+  t.item("MILK YIELD (Kg/Gün): ", in.MILK, 5, 0);
+  t.item("MILK FAT TEST (%): ", in.MILKFAT, 5, 2);
+  t.item(in.TRUEPROTEIN ? "MILK TRUE PROTEIN (%): " : "SÜT PROTEİNİ (%): ", in.MILKPROTEIN, 5, 2);
+  t.item("MILK LACTOSE RATIO (%): ", in.MILKLACTOSE, 5, 2);
+  cowRequirements(t, r,
+                  {"NEUTRAL DETERJAN FIBER (NDF):", "ASCITE DETERJAN FIBER (ADF):",
+                   "NON FIBER CARBOHYDRATE (NFC, Max.):", "CRUDE PROTEIN (CP):",
+                   "NEL AMOUNT SPENT FOR ONE CS DECREASE:", "AVERAGE PREGNANCY LW GAIN: ",
+                   "IN THIS REPORT, MINERAL REQUIREMENTS ARE GIVEN AS ABSORBABLE. ON THE NUTRIENT ENTRY SCREEN,"});
+  return t.str();
+}
+
+std::string OUTPUT3(const Nrc2001Input& in, const Nrc2001Result& r) {
+  RequirementReport t(kDryFrame);
+  t.item("GENOTYPE: ", in.BREED);
+  t.item("AGE (month): ", in.AGE, 5, 0);
+  t.item("LIWE WEIGHT (Kg): ", in.BW, 5, 0);
+  t.item("NUMBER OF DAYS IN PREGNANCY: ", r.DAYSPREG, 5, 0);
+  cowRequirements(t, r,
+                  {"NEUTRAL DETERGENT FIBER (NDF):", "ACID DETERGENT FIBER (ADF):",
+                   "NONE FIBER CARBOHYDRATE (NFC, Maks.):", "CURUDE PROTEIN  (CP):",
+                   "NEL AMOUNT SPENDED BY ONE CS DECREASE:", "AVERAGE PREGNANCY LW INCREASE: ",
+                   "IN THIS REPORT, MINERAL REQUIREMENTS ARE GIVEN AS ABSORBABLE. NUTRIENTS ON THE ENTRY SCREEN"});
+  return t.str();
+}
+
+std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
+  RequirementReport t(kHeiferFrame);
+  // With no desired gain entered, the model's target gain stands in for it, in g/day.
+  const float adg = in.ADG == 0 && r.TARGETADG != 0 ? gramsPerDay(r.TARGETADG) : in.ADG;
+  t.item("GENOTYPE: ", in.BREED);
+  t.item("AGE (Month): ", in.AGE, 5, 0);
+  t.item("LIVE WEIGHT (Kg): ", in.BW, 5, 0);
+  t.item("DESIRED/EXPECTED LIVE WEIGHT GAIN (g/Day): ", adg, 5, 0);
+  t.item("NUMBER OF DAYS IN PREGNANCY: ", r.DAYSPREG, 5, 0);
+  t.blank();
+  t.heading("§ NUTRIENT REQUIREMENTS");
+  t.requirement("DRY MATTER INTAKE (DMI):", r.DMI, 5, 2, " (Kg/Day)");
+  t.requirement("METABOLIC ENERGY (ME_RU):", r.HEIFERME, 5, 2, " (Mcal/Day)");
+  t.requirement("NET ENERGY MEINTENANCE (NE_M):", r.HEIFERNEM, 5, 2, " (Mcal/Day)");
+  t.requirement("NET ENERGY GAIN (NE_G):", r.HEIFERNEG, 5, 2, " (Mcal/Day)");
+  t.requirement("CRUDE PROTEIN (CP):", r.CPREQ, 5, 0, " (g/Day)");
+  t.requirement("RUMEN DEGRADABE PROTEIN (RDP):", r.RDPREQ, 5, 0, " (g/Day)");
+  t.requirement("RUMEN UNDEGRADABE PROTEIN (RUP):", r.RUPREQ, 5, 0, " (g/Day)");
+  t.minerals(r.MINTABLE);
+  t.blank();
+  t.requirement("LW INCREASE THAT CAN BE PROVIDED WITH RATION ME: ", gramsPerDay(r.MEADG), 5, 0, " (g/Day)",
+                kWideLabelWidth);
+  t.requirement("LW + PREGNANCY LW INCREASE THAT CAN BE PROVIDED BY RATION ME: ", gramsPerDay(r.MEADGPREG), 5,
+                0, " (g/Day)", kWideLabelWidth);
+  t.requirement("TARGET LW INCREASE: ", gramsPerDay(r.TARGETGAIN), 5, 0, " (g/Day)", kWideLabelWidth);
+  t.requirement("TARGET LW INCREASES WITH PREGNANCY: ", gramsPerDay(r.TARGETGAINPREG), 5, 0, " (g/Day)",
+                kWideLabelWidth);
+  t.close("IN THIS REPORT, MINERAL REQUIREMENTS ARE GIVEN as ABSORBABLE. ON THE NUTRIENT ENTRY SCREEN,",
+          " MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN as NEEDS in THE RATION.");
+  return t.str();
+}
+
+std::string requirementReport(const Nrc2001Input& in, const Nrc2001Result& r) {
+  if (in.ANIMALTYPE == kYoungCalf) return OUTPUT1(in, r);
+  if (in.ANIMALTYPE == kLactatingCow) return OUTPUT2(in, r);
+  if (in.ANIMALTYPE == kDryCow) return OUTPUT3(in, r);
+  if (in.ANIMALTYPE == kReplacementHeifer) return OUTPUT4(in, r);
+  return {};
+}
+
+}  // namespace vexa::nrc2001

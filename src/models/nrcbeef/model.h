@@ -1,0 +1,185 @@
+#pragma once
+// The NRC (2000) beef cattle requirement model: one animal (growing and fattening cattle, a
+// milking or dry beef cow, a breeding heifer or a breeding bull) in, its daily intake, energy,
+// protein, mineral and vitamin requirements out.
+//
+// Units: weights kg, gains kg/day, intake kg DM/day, energy Mcal/day (diet concentrations
+// Mcal/kg DM), protein and minerals g/day, vitamins IU/day, temperatures degrees C, ages and
+// pregnancy days, peak time weeks. The model keeps its quantities in single precision: every
+// statement is computed in double and stored as `float`; counts of days and weeks are whole
+// numbers.
+//
+// The input comes from the four pages of the description dialog: readBeefInput turns the
+// pages' texts and list items into the model's quantities; runNrcBeef refuses, naming it, an
+// input the equations cannot take, then runs the computations in their order and stops with
+// an error naming the first quantity that comes out unusable, so NaN or infinity never leaves
+// the model.
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vexa::nrcbeef {
+
+// The animal types, numbered as the type dialog hands them over.
+inline constexpr int kGrowingFinishing = 1;  // "Young/Fattening"
+inline constexpr int kMilkingCow = 2;        // "Milking Cow"
+inline constexpr int kDryCow = 3;            // "Dry Cow"
+inline constexpr int kBreedingHeifer = 4;    // "Breeding Heifer"
+inline constexpr int kBreedingBull = 5;      // "Breeding Bull"
+
+// The breeding systems of page 1.
+inline constexpr int kPureBreed = 1;
+inline constexpr int kDualCross = 2;
+inline constexpr int kTripleCross = 3;
+
+// What the pages of the description dialog show when OK is pressed, under their control names:
+// an edit or a combo box with typing as its text, a list as the number of its chosen item (1
+// for the first, 0 for none), a radio button as on or off. Page 4 is read only for the cow and
+// heifer types.
+struct BeefPageValues {
+  int animalType = 0;  // NHAYTIP of the type dialog
+  // Page 1: animal definition.
+  std::string SLE_YAS;         // age, months
+  std::string CB_CINSIYET;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
+  std::string SLE_CANAG;       // live weight, kg
+  std::string SLE_KONSKOR;     // condition score 1 to 9
+  std::string SLE_BSAGIR;      // adult or end-of-fattening weight, kg
+  std::string SLE_ICAARTISI;   // desired live-weight gain, kg/day
+  int CB_HEDYAGDUZ = 0;        // target fat level: 1 28 %, 2 27 %, 3 25 %
+  bool RB_SAFIRK = false, RB_IKILIMELEZ = false, RB_UCLUMELEZ = false;  // pure, dual, triple
+  int CB_SIRK = 0, CB_IKILIMEL = 0, CB_UCLUMEL = 0;  // the three breeds, rows of the breed table
+  // Page 2: management and pasture.
+  bool RB_OLUYOR = false;        // grazing
+  int CB_ARZDUR = 0;             // terrain: 1 level, 2 rugged, 3 hilly
+  std::string SLE_GUSIZE;        // grassland area, ha
+  std::string SLE_IPM;           // grassland DM mass, kg/ha
+  std::string SLE_OTLAK_TDNMUH;  // pasture TDN, %
+  std::string SLE_OTSURE;        // grazing time, days
+  std::string SLE_NOANI;         // number of grazing animals
+  int CB_ADDITIVE = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
+  std::string CB_DNEY, CB_DNEV;  // NEm and NEg correction, %
+  std::string CB_RTSBMO;         // ration TDN, %
+  std::string CB_MVERIM;         // microbial yield, % of TDN
+  std::string CB_RTIPI;          // ration eNDF, % of DM
+  // Page 3: environment.
+  std::string SLE_CEVSIC;    // ambient temperature
+  std::string SLE_ONCEASO;   // previous month's temperature
+  int CB_SSIT = 0;           // heat stress: 1 none, 2 rapid/shallow, 3 open-mouth panting
+  std::string CB_GECESERIN;  // cooler at night: "No" or "Yes"
+  int CB_ZEMCAMMIK = 0;      // mud: 1 none, 2 light, 3 a lot
+  int CB_DERIKILDUR = 0;     // hair coat: 1 clean and dry ... 4 covered with wet snow or mud
+  int CB_DERKAL = 0;         // hide: 1 thin, 2 middle, 3 thick
+  std::string SLE_RUZGHIZI;  // wind speed, km/h
+  std::string CB_EFEKKILUZ;  // hair depth, cm
+  // Page 4: pregnancy and lactation.
+  std::string SLE_PIKVERIMZAMANI;   // peak yield time, weeks
+  std::string SLE_LAKSURESI;        // lactation period, weeks
+  std::string SLE_SUTSNF;           // milk fat-free dry matter, %
+  std::string SLE_SUTYAGI;          // milk fat, %
+  std::string SLE_SUTVERIMSURESI;   // days in milk
+  std::string SLE_SUTPPROTEINI;     // milk protein, %
+  std::string SLE_GEBELIKSURESI;    // days pregnant
+  std::string SLE_PIKSUTVERIMI;     // peak milk yield, kg/day
+  std::string SLE_BEKBUZDOGAG;      // calf birth weight, kg
+  std::string SLE_BUZAGARALIGI;     // calving interval, months
+  std::string SLE_LAKSAYISI;        // number of lactations
+  std::string SLE_DKULYASI;         // breeding age, months
+};
+
+// The model's inputs, as the pages are taken: numbers of the texts, list items turned into
+// their factors (an item outside its list gives 0, which the run refuses).
+struct BeefInput {
+  int animalType = 0;
+  // Page 1.
+  int ageDays = 0;  // months x 30, cut toward zero
+  std::string genderText;
+  float liveWeight = 0, CS = 0, adultWeight = 0, desiredGain = 0;
+  float SRW = 0, targetFat = 0;  // by the target fat level: 478 and 28, 462 and 27, 435 and 25
+  int breedSystem = 0;           // kPureBreed ... kTripleCross, 0 when no button is on
+  std::array<int, 3> breedRows{};
+  // Page 2.
+  bool grazing = false;
+  float terrainFactor = 0, grasslandArea = 0, grasslandMass = 0, pastureTDN = 0, grazingDays = 0,
+        grazingAnimals = 0;  // 0 unless grazing
+  bool ionophore = false, implant = false;
+  float NEmCorrection = 0, NEgCorrection = 0;  // fractions (1.0 = 100 %)
+  float rationTDN = 0;                          // fraction of DM
+  float microbialYield = 0;                     // fraction of TDN
+  float rationENDF = 0;                         // % of DM
+  // Page 3.
+  float T = 0, Tp = 0;
+  bool heatStress = false;
+  float heatStressFactor = 0;  // 1.07 or 1.18 with heat stress (only from 30 degrees C)
+  bool nightCooling = false;
+  float mudFactor = 0, hairCoatFactor = 0, hideFactor = 0, windSpeed = 0, hairDepth = 0;
+  // Page 4 (cows and heifers only; 0 for the other types).
+  int peakYieldWeeks = 0;  // cut toward zero
+  float lactationWeeks = 0, milkSNF = 0, milkFat = 0, weeksInMilk = 0, milkProtein = 0;
+  int daysPregnant = 0;  // cut toward zero
+  float peakMilk = 0, CBW = 0, calvingInterval = 0, lactations = 0, breedingAge = 0;
+};
+
+// Everything the model computes, under the names of the NRC (2000) equations. A quantity the
+// run does not reach for the animal type stays 0.
+struct BeefResult {
+  BeefInput in;  // the inputs the run used
+
+  // Derived inputs.
+  float e = 0;  // 2.718281828, the base of the model's exponentials
+  float SBW = 0, SEX = 0, FSBW = 0, SWG = 0;
+  float forageAllowance = 0, GF = 0;  // kg DM per animal and day; green forage mass
+  float NEma = 0, NEga = 0;           // diet, Mcal/kg DM (NEma as the intake step leaves it)
+  float dietKm = 0, dietKg = 0;       // NEma / ME and NEga / ME of the diet, 4 decimals
+  float BE = 0, breedIntakeFactor = 0;
+  std::string genotype;
+
+  // Pregnancy and lactation.
+  float NEy = 0, MPy = 0, conceptusGain = 0, conceptusWeight = 0;
+  float milkYield = 0, milkEnergy = 0, NElReq = 0, MPl = 0;
+  // Growth.
+  float EBG = 0, EQSBW = 0, EQEBW = 0, RE = 0, NPg = 0, MPg = 0, expectedSWG = 0;
+  // Intake.
+  float temperatureIntakeFactor = 0, implantIntakeFactor = 0, bodyFatIntakeFactor = 0, forageFactor = 0;
+  float DMI = 0, TDNintake = 0, DEintake = 0, MEI = 0, eNDFintake = 0;
+  // Energy.
+  float a1 = 0, a2 = 0, ionophoreFactor = 0, L = 0, COMP = 0, NEmBase = 0, NEmActivity = 0, FFM = 0;
+  float retainedEnergy = 0;  // E of the heat production
+  float SA = 0, HE = 0, EI = 0, TI = 0, IN = 0, LCT = 0, MEcs = 0, NEmcs = 0;
+  float NEmReq = 0, DMmaintenance = 0, NEgReq = 0, MEreq = 0;
+  float _NE = 0;  // total net-energy requirement, 4 decimals
+  // The steps of the total NE (TOP_NEREQ_CALC).
+  float fatFraction = 0, proteinFraction = 0, fatGain = 0, proteinGain = 0, proteinShare = 0;
+  float kgGain = 0, MEgain = 0, q = 0, km = 0, MEmaint = 0, kf = 0, k = 0;
+  // Protein.
+  float MPm = 0, MPreq = 0, eNDFpercent = 0, eNDFfactor = 0, MCP = 0, microbialMP = 0;
+  float RUPreq = 0, RDPreq = 0, CPreq = 0, CPshare = 0;  // CPshare a fraction, 4 decimals
+  // Minerals and vitamins.
+  float CaReq = 0, PReq = 0, magnesium = 0, potassium = 0, sodium = 0, sulfur = 0, vitaminA = 0,
+        vitaminD = 0;
+};
+
+// Why a run stopped: the refused input or the quantity that came out unusable.
+struct BeefError {
+  std::string name;   // the input or quantity
+  std::string stage;  // the computation after which it was found; empty for an input
+  std::string message;
+};
+
+struct BeefOutcome {
+  BeefResult result;
+  std::optional<BeefError> error;
+  bool ok() const { return !error; }
+};
+
+// The pages' texts and items taken as the model reads them.
+BeefInput readBeefInput(const BeefPageValues& pages);
+
+// The first input the model refuses, or nothing.
+std::optional<BeefError> checkBeefInput(const BeefInput& in);
+
+// The whole computation: the input check, the derived inputs, the pregnancy and lactation of the
+// type, then growth, intake, energy, protein and minerals, each followed by the check of what it
+// wrote.
+BeefOutcome runNrcBeef(const BeefInput& in);
+
+}  // namespace vexa::nrcbeef

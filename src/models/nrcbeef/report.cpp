@@ -1,0 +1,202 @@
+// The beef requirement report: one frame for the four animal groups, with the definition
+// block, the wording of the requirement lines and the expected values of each. Labels and their
+// typing slips are the report's own.
+#include "models/nrcbeef/report.h"
+
+#include <string_view>
+
+#include "common/number_cells.h"
+#include "common/numtext.h"
+#include "models/nrcbeef/requirement_rows.h"
+#include "models/nrcbeef/stages.h"
+
+namespace vexa::nrcbeef {
+
+namespace {
+
+using reports::ReportStamp;
+using reports::ReportText;
+using reports::text::B;
+using reports::text::C;
+using reports::text::L;
+
+std::string N(double value, int width, int decimals) { return widenedNumberText(value, width, decimals); }
+
+void section(ReportText& out, std::string_view title) { out.line(B(5) + std::string(title)); }
+void definition(ReportText& out, std::string_view label, const std::string& value = {}) {
+  out.line(B(7) + std::string(label) + value);
+}
+// "label" padded to 45, the number text with its leading blanks, the unit text.
+void value(ReportText& out, std::string_view label, const std::string& number, std::string_view unit = {}) {
+  out.line(B(7) + L(label, 45) + number + std::string(unit));
+}
+
+void head(ReportText& out, const ReportStamp& stamp, std::string_view title) {
+  reports::requirementReportHeading(out, reports::text::programTitle(),
+                                    "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", stamp);
+  out.blank();
+  section(out, title);
+  out.blank();
+  section(out, "§ ANIMAL DEFINATION");
+}
+
+std::string ageMonths(const BeefResult& r) { return bareNumber(r.in.ageDays / 30.0, 4, 0); }
+std::string rationTDN(const BeefResult& r) { return bareNumber(r.in.rationTDN * 100.0, 2, 0); }
+
+// Where the requirement lines of a group differ from those of growing cattle.
+struct RequirementWording {
+  const char* nem = "NET ENERGY MAINTENANCE (NE_M):";
+  const char* neg = "NET ENERGY GAIN (NE_G):";  // nullptr: no line
+  const char* endf = "EFFECTIVE NEUTRAL DETERGENT FIBER (E_NDF):";
+  const char* cp = "CRUDE PROTEIN (CP):";
+  int cpWidth = 5, cpDecimals = 0;
+  const char* cpShare = "CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):";
+  const char* mp = "METABOLIC PROTEIN (MP):";
+  bool meAsCell = false;  // the ME requirement as an 11-character cell with 3 decimals
+};
+
+void requirements(const BeefResult& r, const RequirementWording& w, ReportText& out) {
+  out.blank();
+  section(out, "§ NUTRIENT REQUIREMENTS");
+  value(out, "DRY MATTER INTAKE (DMI):", N(r.DMI, 5, 2), " Kg/Day");
+  value(out, "METABOLIC ENERGY (ME_RU):", w.meAsCell ? numberCell(r.MEreq, 5, 2, 3) : N(r.MEreq, 5, 2),
+        " Mcal/Day");
+  value(out, w.nem, N(r.NEmReq, 5, 2), " Mcal/Day");
+  if (w.neg) value(out, w.neg, N(r.NEgReq, 5, 2), " Mcal/Day");
+  value(out, w.endf, N(r.eNDFintake, 5, 2), " Kg/Day");
+  value(out, w.cp, N(r.CPreq, w.cpWidth, w.cpDecimals), " g/Day");
+  value(out, w.cpShare, N(MROUND(r.CPshare * 100.0, 2), 5, 2), " %");
+  value(out, w.mp, N(r.MPreq, 5, 0), " g/Day");
+  value(out, "RUMEN DEGRADABLE PROTEIN (RDP):", N(r.RDPreq, 5, 0), " g/Day");
+  value(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", N(r.RUPreq, 5, 0), " g/Day");
+  value(out, "CALCIUM (Ca):", N(r.CaReq, 5, 2), " g/Day");
+  value(out, "PHOSPHORUS (P):", N(r.PReq, 5, 2), " g/Day");
+  value(out, "POTASSIUM (K):", N(r.potassium, 5, 2), " g/Day");
+  value(out, "SODIUM (Na):", N(r.sodium, 5, 2), " g/Day");
+  value(out, "SULFUR (S):", N(r.sulfur, 5, 2), " g/Day");
+  value(out, "MAGNESIUM (Mg):", N(r.magnesium, 5, 2), " g/Day");
+  value(out, "WITAMIN A (VIT-A):", N(r.vitaminA, 5, 0), " IU/Day");
+  value(out, "WITAMIN D (VIT-D):", N(r.vitaminD, 5, 0), " IU/Day");
+}
+
+// The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the gain the
+// retained energy supports as live weight, and the rumen pH.
+void expectedValues(const BeefResult& r, const char* gainLabel, const char* phLabel, bool pregnancyGain,
+                    ReportText& out) {
+  out.blank();
+  section(out, "§ EXPECTED VALUES");
+  if (pregnancyGain && r.in.daysPregnant > 0) value(out, "PREGNANCY WEIGHT GAIN:", N(r.conceptusGain, 5, 2), " Kg/Day");
+  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 2), " Kg/Day");
+  value(out, phLabel, N(PRED_RUMEN_PH(r), 5, 2));
+  out.blank();
+  out.line(C("<>", reports::kReportWidth));
+}
+
+const char* cowType(const BeefResult& r) {
+  const bool pregnant = r.in.daysPregnant > 0;
+  if (r.in.animalType == kMilkingCow) return pregnant ? "PREGNANT & LACTATING COW" : "LACTATING COW";
+  return pregnant ? "PREGNANT & DRY COW" : "DRY COW";
+}
+
+}  // namespace
+
+void OUTPUT1(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+  head(out, stamp, "NUTRIENT REQUIREMENTS REPORT");
+  definition(out, "TYPE: YOUNG & FATTENING CATTLE");
+  definition(out, "AGE (month): ", ageMonths(r));
+  definition(out, "GENDER: ", r.in.genderText);
+  definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
+  definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));
+  definition(out, "TARGET WEIGHT at THE END of FAATTENING (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
+  definition(out, "TARGET FATNESS LEVEL (%): ", bareNumber(r.in.targetFat, 2, 0));
+  definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));
+  definition(out, "GENOTYPE: ", r.genotype);
+  requirements(r, {}, out);
+  expectedValues(r, "WEIGHT INCREASE:", "RUMEN PH LEVEL:", false, out);
+}
+
+void OUTPUT2(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+  head(out, stamp, "DAILY NUTRIENT REQUIREMENT REPORT");
+  definition(out, "TYPE: ", cowType(r));
+  definition(out, "AGE (month): ", ageMonths(r));
+  definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
+  definition(out, "ADULT LIVE WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
+  definition(out, "DURATION IN PREGNANCY (Day): ", bareNumber(r.in.daysPregnant, 5, 0));
+  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.CBW, 5, 3));
+  definition(out, "CAVIVING INTERVAL (month): ", bareNumber(r.in.calvingInterval, 2, 0));
+  definition(out, "PEAK MILK YIELD (Kg): ", bareNumber(r.in.peakMilk, 5, 2));
+  definition(out, "PEAK YIELD TIME (Weeks): ", bareNumber(r.in.peakYieldWeeks, 5, 2));
+  definition(out, "MILK FAT (%): ", bareNumber(r.in.milkFat, 5, 2));
+  definition(out, "MILK PROTEIN (%): ", bareNumber(r.in.milkProtein, 5, 2));
+  definition(out, "SKIMMED MILK DM RATIO (%): ", bareNumber(r.in.milkSNF, 5, 2));
+  definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));
+  definition(out, "GENOTYPE: ", r.genotype);
+  RequirementWording cow;
+  cow.nem = "NET ENEGY MAINTENANCE (NE_M):";
+  cow.neg = nullptr;
+  cow.cpWidth = 7;
+  cow.cpDecimals = 2;
+  cow.cpShare = "CRUDE PROTEIN/DMI RATIO (CP/DMI):";
+  cow.mp = "METABOLİK PROTEİN (MP):";
+  requirements(r, cow, out);
+  expectedValues(r, "DAILY WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
+}
+
+void OUTPUT3(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+  head(out, stamp, "NUTRIENT REQUIREMENT REPORT");
+  definition(out, "TYPE: ", r.in.daysPregnant > 0 ? "PREGNANT BREEDING HEIFER" : "BREEDING HEIFER");
+  definition(out, "AGE (month): ", ageMonths(r));
+  definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
+  definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));
+  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.CBW, 5, 3));
+  definition(out, "AGE FOR USE IN BREEDING (Ay): ", bareNumber(r.in.breedingAge, 5, 3));
+  definition(out, "ADULT WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
+  definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));
+  definition(out, "GENOTYPE: ", r.genotype);
+  RequirementWording heifer;
+  heifer.neg = nullptr;
+  heifer.meAsCell = true;
+  requirements(r, heifer, out);
+  expectedValues(r, "WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
+}
+
+void OUTPUT4(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+  head(out, stamp, "NUTRIENT REQUIREMENTS REPORT");
+  definition(out, "TYPE: ", "BREEDING BULL");
+  definition(out, "GENDER: ", r.in.genderText);
+  definition(out, "AGE (month): ", ageMonths(r));
+  definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
+  definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));
+  definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));
+  definition(out, "ADULT WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
+  definition(out, "GENOTYPE: ", r.genotype);
+  RequirementWording bull;
+  bull.neg = "NET ENERGY GAIN (NE_K):";
+  bull.endf = "EFEKTIF NEUTRAL DETERGENT FIBER (E_NDF):";
+  bull.cp = "CRUDE PROTEIN (HP):";
+  bull.meAsCell = true;
+  requirements(r, bull, out);
+  expectedValues(r, "WEIGHT GAIN:", "RUMEN pH LEVEL:", false, out);
+}
+
+std::string requirementReport(const BeefResult& r, const ReportStamp& stamp) {
+  ReportText out;
+  switch (r.in.animalType) {
+    case kGrowingFinishing:
+      OUTPUT1(r, stamp, out);
+      break;
+    case kMilkingCow:
+    case kDryCow:
+      OUTPUT2(r, stamp, out);
+      break;
+    case kBreedingHeifer:
+      OUTPUT3(r, stamp, out);
+      break;
+    default:
+      OUTPUT4(r, stamp, out);
+      break;
+  }
+  return out.str();
+}
+
+}  // namespace vexa::nrcbeef

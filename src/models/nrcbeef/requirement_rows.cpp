@@ -1,0 +1,137 @@
+// Requirement rows (RR_GROW_FINISH, RR_BEEF_COW, RR_PREG_RHEIFER, RR_GBREED_BULL) and the
+// animal-description lines (DESC_*) of the beef model.
+#include "models/nrcbeef/requirement_rows.h"
+
+
+#include "common/number_cells.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::nrcbeef {
+
+namespace {
+
+std::string cell(double value, int width, int decimals) { return numberCell(value, width, decimals, 3); }
+
+// The rows of every type: a cow has no NE_G row; a heifer and a bull list E_NDF after RUP.
+std::vector<RequirementRow> rowsOf(const BeefResult& r, bool withNEg, bool eNDFAfterRUP) {
+  std::vector<RequirementRow> rows;
+  rows.push_back(fixedValueRow("DMI", "Kg/Day", cell(r.DMI, 5, 2)));
+  rows.push_back(emptyRequirementRow("DM", "%"));
+  rows.push_back(emptyRequirementRow("TDN", "Kg/Day"));
+  rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(r.MEreq, 6, 2)));
+  rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(r.NEmReq, 5, 2)));
+  if (withNEg) rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(r.NEgReq, 5, 2)));
+  const RequirementRow eNDF = lowerLimitRow("E_NDF", "Kg/Day", cell(r.eNDFintake, 5, 2));
+  if (!eNDFAfterRUP) rows.push_back(eNDF);
+  rows.push_back(lowerLimitRow("CP", "g/Day", cell(r.CPreq, 5, 0)));
+  rows.push_back(lowerLimitRow("RDP", "g/Day", cell(r.RDPreq, 5, 0)));
+  rows.push_back(lowerLimitRow("RUP", "g/Day", cell(r.RUPreq, 5, 0)));
+  if (eNDFAfterRUP) rows.push_back(eNDF);
+  rows.push_back(lowerLimitRow("CALCIUM", "g/Day", cell(r.CaReq, 5, 1)));
+  rows.push_back(lowerLimitRow("PHOSPHORUS", "g/Day", cell(r.PReq, 5, 1)));
+  rows.push_back(lowerLimitRow("POTASSIUM", "g/Day", cell(r.potassium, 6, 0)));
+  rows.push_back(lowerLimitRow("SODIUM", "g/Day", cell(r.sodium, 6, 0)));
+  rows.push_back(lowerLimitRow("SULFUR", "g/Day", cell(r.sulfur, 6, 0)));
+  rows.push_back(lowerLimitRow("MAGNESIUM", "g/Day", cell(r.magnesium, 6, 0)));
+  rows.push_back(lowerLimitRow("VIT-A", "IU/Day", cell(r.vitaminA, 6, 0)));
+  rows.push_back(lowerLimitRow("VIT-D", "IU/Day", cell(r.vitaminD, 6, 0)));
+  return rows;
+}
+
+std::string ageMonths(const BeefResult& r) { return bareNumber(r.in.ageDays / 30.0, 4, 0); }
+
+}  // namespace
+
+std::string bareNumber(double value, int width, int decimals) {
+  return rt::AllTrim(widenedNumberText(value, width, decimals));
+}
+
+std::vector<RequirementRow> RR_GROW_FINISH(const BeefResult& r) { return rowsOf(r, true, false); }
+std::vector<RequirementRow> RR_BEEF_COW(const BeefResult& r) { return rowsOf(r, false, false); }
+std::vector<RequirementRow> RR_PREG_RHEIFER(const BeefResult& r) { return rowsOf(r, true, true); }
+std::vector<RequirementRow> RR_GBREED_BULL(const BeefResult& r) { return rowsOf(r, true, true); }
+
+std::vector<std::string> DESC_GROW_FINISH(const BeefResult& r) {
+  return {
+      "TYPE: YOUNG/FATTENING CATTLE",
+      "GENDER: " + rt::AllTrim(r.in.genderText),
+      "AGE (month): " + ageMonths(r),
+      "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
+      "WEIGHT GAIN (Kg/Day): " + bareNumber(r.in.desiredGain, 5, 3),
+      "TARGET END OF FATT./ADULT WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
+      "TARGET FATNESS LEVEL (%): " + bareNumber(r.in.targetFat, 2, 0),
+      "GENOTYPE: " + rt::AllTrim(r.genotype),
+  };
+}
+
+std::vector<std::string> DESC_BEEF_COW(const BeefResult& r) {
+  return {
+      "TYPE: PREGNANT/LACTATING/DRY COW",
+      "AGE (month): " + ageMonths(r),
+      "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
+      "ADULT LIVE WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
+      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.CBW, 5, 3),
+      // The cow's calving age: the breeding age of page 4 (the model holds no other age of it).
+      "CALVING AGE (month): " + bareNumber(r.in.breedingAge, 5, 3),
+      "CAVLVING INTERVAL (month): " + bareNumber(r.in.calvingInterval, 2, 0),
+      "PEAK MILK YIELD (Kg): " + bareNumber(r.in.peakMilk, 5, 3),
+      "PEAK YIELD TIME (Week): " + bareNumber(r.in.peakYieldWeeks, 5, 3),
+      "MILK FAT (%): " + bareNumber(r.in.milkFat, 5, 3),
+      "MILK PROTEIN (%): " + bareNumber(r.in.milkProtein, 5, 3),
+      "MILK DM RATIO (%): " + bareNumber(r.in.milkSNF, 5, 3),
+      "GENOTTYPE: " + rt::AllTrim(r.genotype),
+  };
+}
+
+std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r) {
+  return {
+      "TYPE: PREGNANT BREEDING HEIFER",
+      "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
+      "AGE (month): " + ageMonths(r),
+      "WEIGHT GAIN (Kg/Day): " + bareNumber(r.in.desiredGain, 5, 3),
+      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.CBW, 5, 3),
+      "AGE FOR USE IN BREEDING (month): " + bareNumber(r.in.breedingAge, 5, 3),
+      "ADULT WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
+      "GENOTYPE: " + rt::AllTrim(r.genotype),
+  };
+}
+
+std::vector<std::string> DESC_BREED_BULL(const BeefResult& r) {
+  return {
+      "TYPE: BREEDING BULL",
+      "AGE (month): " + ageMonths(r),
+      "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
+      "WEIGHT GAIN (Kg/Day): " + bareNumber(r.in.desiredGain, 5, 3),
+      "ADULT WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
+      "GENOTYPE: " + rt::AllTrim(r.genotype),
+  };
+}
+
+RequirementResult requirementRows(const BeefResult& r) {
+  RequirementResult result;
+  switch (r.in.animalType) {
+    case kGrowingFinishing:
+      result.ABMREQM = RR_GROW_FINISH(r);
+      result.AANIDESC = DESC_GROW_FINISH(r);
+      break;
+    case kMilkingCow:
+    case kDryCow:
+      result.ABMREQM = RR_BEEF_COW(r);
+      result.AANIDESC = DESC_BEEF_COW(r);
+      break;
+    case kBreedingHeifer:
+      result.ABMREQM = RR_PREG_RHEIFER(r);
+      result.AANIDESC = DESC_PREG_RHEIFERS(r);
+      break;
+    default:
+      result.ABMREQM = RR_GBREED_BULL(r);
+      result.AANIDESC = DESC_BREED_BULL(r);
+      break;
+  }
+  result.LDDEG = true;
+  result.G_BITTIP = kNrcBeefTag;
+  result.NE = r._NE;
+  return result;
+}
+
+}  // namespace vexa::nrcbeef

@@ -1,0 +1,36 @@
+#pragma once
+// The requirement rows and animal-description lines of a finished beef run, as the nutrient
+// window takes them over.
+#include <string>
+#include <vector>
+
+#include "common/requirement_row.h"
+#include "models/nrcbeef/model.h"
+
+namespace vexa::nrcbeef {
+
+// The tag of the NRC-2000 beef model that the problem keeps with its rows.
+inline constexpr const char* kNrcBeefTag = "NRC_BC_01";
+
+// The rows of each type: 18 of growing cattle (DMI fixed; DM and TDN blank; ME_RU, NE_M, NE_G,
+// E_NDF, CP, RDP, RUP, the six minerals and two vitamins lower limits), 17 of a cow (no NE_G),
+// 18 of a heifer and of a bull (E_NDF after RUP).
+std::vector<RequirementRow> RR_GROW_FINISH(const BeefResult& r);
+std::vector<RequirementRow> RR_BEEF_COW(const BeefResult& r);
+std::vector<RequirementRow> RR_PREG_RHEIFER(const BeefResult& r);
+std::vector<RequirementRow> RR_GBREED_BULL(const BeefResult& r);
+
+// The description lines of each type (8, 13, 8 and 6).
+std::vector<std::string> DESC_GROW_FINISH(const BeefResult& r);
+std::vector<std::string> DESC_BEEF_COW(const BeefResult& r);
+std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r);
+std::vector<std::string> DESC_BREED_BULL(const BeefResult& r);
+
+// The rows and lines of the run's animal type with LDDEG, the tag and NE.
+RequirementResult requirementRows(const BeefResult& r);
+
+// A number text (w, d) without blanks around it, as description lines show values; a value
+// wider than its field keeps its integer digits.
+std::string bareNumber(double value, int width, int decimals);
+
+}  // namespace vexa::nrcbeef

@@ -1,0 +1,128 @@
+// The ration grid the evaluation windows share: typed and pasted cells, rows for library rows,
+// deletion keeping the library parallel, footers, conversions, shares and amounts.
+#include <gtest/gtest.h>
+
+#include "entry/ration_grid.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::entry {
+namespace {
+
+const std::string kBlank(11, ' ');
+
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+// Library rows laid out as {code, name, ..., dry matter at position 4}.
+struct Fixture {
+  std::vector<ArrayRow> rows;
+  std::vector<ArrayRow> library;
+  RationGrid grid{rows, library, {1, 2, 4}};
+
+  void feed(double code, const char* name, double dm) {
+    library.push_back({code, std::string(name), std::string("x"), dm});
+  }
+};
+
+TEST(RationGridRules, TypedAndPastedCells) {
+  struct Case {
+    const char* text;
+    int cell;
+    const char* stored;
+  };
+  const Case typed[] = {{"1,5", kRationAmount, "      1.500"},
+                        {"12,5x", kRationAmount, "     12.500"},
+                        {"12,5x", kRationPercent, "      12.50"},
+                        {"-2", kRationPrice, "       2.00"},  // no sign in a ration cell
+                        {"", kRationAmount, "           "},
+                        {"abc", kRationPrice, "           "}};
+  for (const Case& c : typed) EXPECT_EQ(rationTyped(c.text, c.cell), c.stored) << c.text;
+  // A paste passes the check a typed number would: a plain number, normalised.
+  EXPECT_EQ(rationPasted("  3.25", kRationAmount), "      3.250");
+  EXPECT_EQ(rationPasted("12a", kRationAmount), std::nullopt);
+  EXPECT_EQ(rationPasted("-4", kRationPrice), std::nullopt);
+  EXPECT_EQ(rationPasted("   ", kRationPercent), kBlank);
+  EXPECT_TRUE(rationEditable(kRationPrice));
+  EXPECT_FALSE(rationEditable(kRationName));
+  EXPECT_EQ(rationFields().size(), 5u);
+  EXPECT_EQ(rationFields()[1].length, 35);
+}
+
+TEST(RationGridRules, RowsFollowTheLibraryAndDeleteTogether) {
+  Fixture f;
+  f.feed(10, "Hay", 88);
+  f.feed(20, "Corn", 86);
+  f.grid.addRowsForLibrary();
+  ASSERT_EQ(f.rows.size(), 2u);
+  EXPECT_EQ(f.rows[1], (ArrayRow{20.0, std::string("Corn"), kBlank, kBlank, kBlank}));
+  f.grid.setText(1, kRationAmount, n("4.000"));
+  f.feed(10, "Hay", 88);  // the same feed again: a second row
+  f.grid.addRowsForLibrary();
+  ASSERT_EQ(f.rows.size(), 3u);
+  EXPECT_EQ(f.grid.text(1, kRationAmount), n("4.000"));  // existing rows keep their cells
+  EXPECT_TRUE(f.grid.deleteRow(2));
+  ASSERT_EQ(f.rows.size(), 2u);
+  ASSERT_EQ(f.library.size(), 2u);
+  EXPECT_EQ(std::get<double>(f.library[1][0]), 10);
+  EXPECT_FALSE(f.grid.deleteRow(3));
+}
+
+TEST(RationGridRules, FootersSharesAndAmounts) {
+  Fixture f;
+  for (double code : {1, 2, 3}) f.feed(code, "F", 50);
+  f.grid.addRowsForLibrary();
+  // Amounts 1, 1 and 1: a third each, the unrounded shares summing to 100.
+  for (long r = 1; r <= 3; ++r) f.grid.setText(r, kRationAmount, n("1.000"));
+  EXPECT_EQ(f.grid.totalAmounts(), 3);
+  EXPECT_EQ(f.grid.amountFooter, n("3.000"));
+  f.grid.sharesOf(3);
+  EXPECT_EQ(f.grid.text(2, kRationPercent), n("33.33"));
+  EXPECT_EQ(f.grid.percentFooter, n("100.00"));
+  // 33.33 + 33.33 + 33.34 of 20.
+  f.grid.setText(3, kRationPercent, n("33.34"));
+  f.grid.CALCTOTPRC();
+  EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::None);
+  EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
+  EXPECT_EQ(f.grid.text(3, kRationAmount), n("6.668"));
+  f.grid.setText(3, kRationPercent, n("33.33"));
+  f.grid.CALCTOTPRC();  // 99.99
+  EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::NotHundred);
+  EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
+  EXPECT_EQ(f.grid.amountsFromShares(0), RationGrid::AmountsRefusal::NoTotal);
+  // KAYMIKT never blank; the footer blank for a zero sum.
+  for (long r = 1; r <= 3; ++r) f.grid.setText(r, kRationAmount, kBlank);
+  EXPECT_EQ(f.grid.KAYMIKT(), n("0.000"));
+  f.grid.totalAmounts();
+  EXPECT_EQ(f.grid.amountFooter, kBlank);
+}
+
+TEST(RationGridRules, ConversionsAndCost) {
+  Fixture f;
+  f.feed(1, "Wet", 50);
+  f.feed(2, "Dry", 90);
+  f.feed(3, "No DM", 0);
+  f.grid.addRowsForLibrary();
+  f.grid.setText(1, kRationAmount, n("10.000"));
+  f.grid.setText(2, kRationAmount, n("10.000"));
+  f.grid.setText(3, kRationAmount, n("4.000"));
+  EXPECT_DOUBLE_EQ(f.grid.convertAmounts(true), 14);
+  EXPECT_EQ(f.grid.text(1, kRationAmount), n("5.000"));
+  EXPECT_EQ(f.grid.text(3, kRationAmount), n("0.000"));
+  EXPECT_EQ(f.grid.amountFooter, n("14.000"));
+  EXPECT_DOUBLE_EQ(f.grid.convertAmounts(false), 20);
+  EXPECT_EQ(f.grid.text(2, kRationAmount), n("10.000"));
+  // Prices 0.25 and 0.40 on 10 and 5 kg as fed: 4.50; a blank price adds nothing.
+  f.grid.setText(1, kRationPrice, n("0.25"));
+  f.grid.setText(2, kRationPrice, n("0.40"));
+  f.grid.setText(2, kRationAmount, n("5.000"));
+  f.grid.CALCTOTPRIC(false);
+  EXPECT_EQ(f.grid.priceFooter, n("4.50"));
+  // In the dry-matter basis the amounts are turned back to as fed; no DM gives no cost.
+  f.grid.setText(1, kRationAmount, n("5.000"));
+  f.grid.setText(2, kRationAmount, n("4.500"));
+  f.grid.setText(3, kRationPrice, n("9.00"));
+  f.grid.CALCTOTPRIC(true);
+  EXPECT_EQ(f.grid.priceFooter, n("4.50"));
+}
+
+}  // namespace
+}  // namespace vexa::entry

@@ -1,0 +1,363 @@
+// The program matrix's feed forms as a user meets them: the new-feed form with its calculator
+// and formula sheet, the selected-feed form with its two value columns, and the road from the
+// editor's Add, Insert, Write Feed Ing. Form and double click to the table on disk.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+
+#include "matrices/ui/editor_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/operation_state.h"
+#include "matrices/nutrient_save.h"
+#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/yardim_dlg.h"
+#include "matrices/ui/ym_yaz_fkaydet_dlg.h"
+#include "matrices/ui/ym_yaz_wind.h"
+#include "platform/dbf/dbf.h"
+#include "platform/grid/grid.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/gui/commands.h"
+#include "platform/rt/strings.h"
+#include "problem/matrix_tables.h"
+
+namespace vexa::test {
+namespace {
+
+using matrices::ProgramExistingFeedForm;
+using matrices::ProgramNewFeedForm;
+using matrices::RM_EDIT_WINDOW;
+using problem::MatrixKind;
+namespace fs = std::filesystem;
+
+const std::string kBlank(11, ' ');
+std::string v(const char* text) { return rt::PadL(text, 11); }
+
+const char* const kShortNames[] = {"DM", "CP", "EE", "CF", "ASH", "DCP", "TDN", "ME_RU", "NE_M",
+                                   "NE_G", "NE_L", "NFC", "K", "Na", "Cl", "S", "DCAD"};
+
+// A program matrix of three feeds and its definitions in the current operation's folder,
+// written as the program writes them (values enciphered).
+void writeProgramMatrix() {
+  const fs::path folder = currentFolder();
+  fs::create_directories(folder);
+  const fs::path defs = folder / problem::matrixInfo(MatrixKind::Program).definitionFile;
+  fs::remove(defs);
+  std::vector<matrices::NutrientDefinition> rows;
+  for (const char* name : kShortNames) {
+    rows.push_back({static_cast<int>(rows.size()) + 1, std::string("Nutrient ") + name, name,
+                    std::string(name) == "DCAD" ? "mEq/kg" : "%", 2});
+  }
+  matrices::writeDefinitions(defs, rows);
+  const fs::path table = problem::matrixTablePath(folder, MatrixKind::Program);
+  fs::remove(table);
+  std::vector<dbf::Field> fields = {{"KOD", dbf::FieldType::Numeric, 3, 0},
+                                    {"YM_ADI", dbf::FieldType::Character, 30, 0},
+                                    {"FIATI", dbf::FieldType::Character, 11, 0},
+                                    {"GRUBU", dbf::FieldType::Character, 11, 0}};
+  for (const char* name : kShortNames) fields.push_back({name, dbf::FieldType::Character, 11, 0});
+  dbf::Table::create(table, fields);
+  CRYPTDBSERVER s(table, false);
+  const char* names[] = {"Barley grain", "Alfalfa hay", "Corn silage"};
+  const char* groups[] = {"Concentrate", "Roughage", "Roughage"};
+  for (int i = 0; i < 3; ++i) {
+    s->appendBlank();
+    s->putNumber("KOD", i + 1);
+    s.FIELDPUT("YM_ADI", names[i]);
+    s.FIELDPUT("FIATI", "      0.250");
+    s.FIELDPUT("GRUBU", groups[i]);
+    s.FIELDPUT("DM", v("88.00"));
+    s.FIELDPUT("CP", v(i == 1 ? "18.00" : "11.00"));
+  }
+  s.close();
+}
+
+// The plain rows of MATKUMAD7.DBF as the enciphering server reads them: "KOD name CP".
+std::vector<std::string> tableRows() {
+  std::vector<std::string> out;
+  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), MatrixKind::Program), true, true);
+  for (s->goTop(); !s->eof(); s->skip()) {
+    out.push_back(std::to_string(static_cast<int>(s->getNumber("KOD"))) + " " + rt::AllTrim(*s.FIELDGET("YM_ADI")) +
+                  " " + rt::AllTrim(*s.FIELDGET("GRUBU")) + " " + rt::AllTrim(*s.FIELDGET("CP")));
+  }
+  return out;
+}
+
+bool savePicture(QWidget& w, const char* name) {
+  QApplication::processEvents();
+  const fs::path shot = artifactDir() / name;
+  fs::create_directories(shot.parent_path());
+  return w.grab().save(QString::fromStdString(shot.string()));
+}
+
+// Types into a key field as a user does.
+void typeInto(QWidget* field, const QString& text) {
+  QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+  if (auto* combo = qobject_cast<QComboBox*>(field)) edit = combo->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+void choose(QComboBox* combo, const QString& item) {
+  const int i = combo->findText(item);
+  ASSERT_GE(i, 0) << item.toStdString();
+  combo->setCurrentIndex(i);
+  emit combo->activated(i);
+}
+
+class FeedForms : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    EditorWindowTest::SetUp();
+    writeProgramMatrix();
+  }
+  std::unique_ptr<matrices::MatrixStore> store() { return matrices::MatrixStore::load(MatrixKind::Program); }
+};
+
+TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
+  auto rows = store();
+  ASSERT_NE(rows, nullptr);
+  ProgramNewFeedForm form;
+  ASSERT_TRUE(form.open(*rows, 2));
+  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write New Feed Ingredient Content in the Form"));
+  EXPECT_EQ(dialog.text("SLE_KOD"), QStringLiteral("  4"));
+  auto* group = dialog.findChild<QComboBox*>(QStringLiteral("CB_GRUB"));
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->count(), 2);
+  EXPECT_EQ(group->itemText(0), QStringLiteral("Concentrate"));
+  EXPECT_EQ(group->itemText(1), QStringLiteral("Roughage"));
+  auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("PBHYURUT"));
+  auto* formulas = dialog.findChild<QAbstractButton*>(QStringLiteral("FORMUL_ON"));
+  ASSERT_TRUE(calculate && formulas);
+  EXPECT_FALSE(calculate->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("RB_ES_KM"))->isChecked());
+  EXPECT_TRUE(dialog.enterNavigation());
+
+  typeInto(dialog.control("SLE_YMADI"), QStringLiteral("Wheat bran"));
+  typeInto(dialog.control("SLE_FIATI"), QStringLiteral("0,3a"));
+  EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("0.3"));  // the typing filter
+  // Leaving the price writes it with 3 decimals; leaving the group, the last key field, hands
+  // Enter back to the grid, whose cursor stands on the values.
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(dialog.control("SLE_FIATI"), &out);
+  EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("      0.300"));
+  choose(group, QStringLiteral("Concentrate"));
+  EXPECT_TRUE(form.YYCHANGE());
+  dialog.grid()->setCurrentColumn(2);
+  QApplication::sendEvent(group, &out);
+  EXPECT_FALSE(dialog.enterNavigation());
+  EXPECT_EQ(dialog.grid()->currentColumn(), 5);
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(dialog.control("SLE_YMADI"), &in);
+  EXPECT_TRUE(dialog.enterNavigation());
+  // DM 90, CP 15.3, EE 3.6, CF 9, ash 5.4 as fed; K, Na, Cl, S in %.
+  const std::pair<long, const char*> typed[] = {{1, "90"},   {2, "15,3"}, {3, "3.6"}, {4, "9"},    {5, "5.4"},
+                                                 {13, "1.2"}, {14, "0.05"}, {15, "0.1"}, {16, "0.2"}};
+  for (const auto& [row, text] : typed) ASSERT_TRUE(dialog.grid()->editCell(row, 5, text)) << row;
+  EXPECT_EQ(form.value(2), v("15.3000"));
+
+  formulas->click();
+  EXPECT_TRUE(calculate->isEnabled());
+  dialog.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+  prompter.answer(Answer::Yes);
+  calculate->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("RB_ES_KM"))->isChecked());
+  EXPECT_EQ(form.value(2), v("17.0000"));  // 15.3 / 90 x 100
+  for (long row : {6L, 7L, 8L, 9L, 10L, 17L}) EXPECT_FALSE(rt::IsBlank(form.value(row))) << row;
+  EXPECT_FALSE(formulas->isChecked());
+  EXPECT_FALSE(calculate->isEnabled());
+  EXPECT_TRUE(savePicture(dialog, "ym_yaz_wind_calculated.png"));
+
+  // Save hands the feed over: name and price trimmed, the group as chosen, the values.
+  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(form.handOver().G_FRM_YMADI, "Wheat bran");
+  EXPECT_EQ(form.handOver().G_FRM_FIATI, "0.300");
+  EXPECT_EQ(form.handOver().G_FRM_GRUBU, "Concentrate");
+  EXPECT_EQ(form.handOver().G_FRM_BMDEGER[1], v("17.0000"));
+}
+
+TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
+  auto rows = store();
+  ProgramNewFeedForm form;
+  ASSERT_TRUE(form.open(*rows, 1));
+  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  QString shown;
+  prompter.modal([&shown](ModalDialog& d) {
+    auto& sheet = dynamic_cast<matrices::YARDIM_DLG&>(d);
+    sheet.show();
+    shown = sheet.sheetText();
+    EXPECT_TRUE(savePicture(sheet, "yardim_dlg.png"));
+    sheet.findChild<QPushButton*>(QStringLiteral("PBTAMAM"))->click();
+    return sheet.result();
+  });
+  dialog.findChild<QPushButton*>(QStringLiteral("PBYARDIM"))->click();
+  ASSERT_EQ(prompter.shown().back().caption, "YARDIM_DLG");
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("\n     Only empty nutrient fields")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("\n     DCP(%) =  0.9 x CP% - 3\n")));
+  EXPECT_FALSE(form.YYCHANGE());
+}
+
+TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
+  auto rows = store();
+  ProgramExistingFeedForm form;
+  ASSERT_TRUE(form.open(*rows, 2));
+  matrices::YM_YAZ_FKAYDET_DLG dialog(nullptr, form);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.text("SLE_KOD"), QStringLiteral("  2"));
+  EXPECT_EQ(dialog.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+  EXPECT_EQ(dialog.text("CB_GRUB"), QStringLiteral("Roughage"));
+  grid::GridModel* model = dialog.grid()->model();
+  QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+  ASSERT_EQ(model->columnCount(), 6);
+  EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Acktual\nValue"));
+  auto highlighted = [model](int row) {
+    return model->data(model->index(row, 5), Qt::ForegroundRole).value<QColor>() == QColor(200, 0, 0);
+  };
+  for (int r = 0; r < model->rowCount(); ++r) EXPECT_FALSE(highlighted(r)) << r;
+  ASSERT_TRUE(dialog.grid()->editCell(2, 6, "19,25"));
+  ASSERT_TRUE(dialog.grid()->editCell(3, 6, "2"));  // a value where none was stored
+  EXPECT_EQ(model->data(model->index(1, 5)).toString().trimmed(), QStringLiteral("19.250"));
+  EXPECT_TRUE(highlighted(1));
+  EXPECT_FALSE(highlighted(2));
+  EXPECT_EQ(model->data(model->index(1, 4)).toString().trimmed(), QStringLiteral("18.00"));
+  EXPECT_TRUE(savePicture(dialog, "ym_yaz_fkaydet_dlg_changed.png"));
+  // Delete on the name column leaves it; on the actual value it clears it.
+  dialog.grid()->setCurrentColumn(2);
+  dialog.FDELETE();
+  EXPECT_EQ(model->data(model->index(1, 1)).toString().trimmed(), QStringLiteral("Nutrient CP"));
+  dialog.grid()->setCurrentColumn(6);
+  rows->server().goTop();
+  form.rows()->goTo(2);
+  dialog.FDELETE();
+  EXPECT_EQ(form.value(2), kBlank);
+  // Closing from the frame asks; No closes without handing anything over.
+  prompter.answer(Answer::No);
+  dialog.close();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(form.RESULT(), 0);
+}
+
+TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
+  auto rows = store();
+  ProgramNewFeedForm form;
+  ASSERT_TRUE(form.open(*rows, 1));
+  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  dialog.show();
+  ASSERT_TRUE(dialog.grid()->editCell(2, 5, "8"));
+  dialog.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+  prompter.answer(Answer::Yes);
+  dialog.close();  // the close question, Yes: no dry matter, no save
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(prompter.messages().back(), "Dry Matter percentage (% DM) was not entered...");
+  EXPECT_EQ(form.value(2), v("8.0000"));
+  ASSERT_TRUE(dialog.grid()->editCell(1, 5, "40"));
+  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(form.handOver().G_FRM_BMDEGER[1], v("20.0000"));
+}
+
+// The road: Add, Insert, a double click and Write Feed Ing. Form in the editor, the forms
+// filled in, the editor's Save, and the table read back.
+TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  ASSERT_EQ(rows.recCount(), 3);
+
+  // Add on row 2: the new feed goes in there.
+  rows.goTo(2);
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    EXPECT_EQ(form.text("SLE_KOD"), QStringLiteral("  4"));
+    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
+    typeInto(form.control("SLE_FIATI"), QStringLiteral("0,12"));
+    choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), QStringLiteral("Roughage"));
+    EXPECT_TRUE(form.grid()->editCell(2, 5, "9,5"));
+    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    return form.result();
+  });
+  click(*editor->commands(), 10476);
+  ASSERT_EQ(rows.recCount(), 4);
+  EXPECT_EQ(rows.recNo(), 2);
+  EXPECT_EQ(rt::AllTrim(rows.fieldText("YM_ADI")), "Oat hay");
+  EXPECT_TRUE(editor->store().changed());
+
+  // A double click on Alfalfa hay (now row 3), Save As with a changed CP.
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DLG&>(d);
+    EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+    EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
+    form.findChild<QPushButton*>(QStringLiteral("PBFKAYDET"))->click();
+    return form.result();
+  });
+  prompter.answer(Answer::Yes);
+  QTableView* view = editor->grid()->view();
+  const QRect cell = view->visualRect(view->model()->index(2, 1));
+  // A double click: the press makes the row current, the second click opens its form.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+  ASSERT_EQ(rows.recCount(), 5);
+
+  // Insert from the right-click menu, cancelled: nothing changes.
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    form.findChild<QPushButton*>(QStringLiteral("PBIPTAL"))->click();
+    return form.result();
+  });
+  rows.goTo(1);
+  click(*editor->contextMenu(), 18037);
+  ASSERT_EQ(rows.recCount(), 5);
+
+  // Write Feed Ing. Form on Barley grain: a new group typed and a plain Save.
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DLG&>(d);
+    typeInto(form.control("CB_GRUB"), QStringLiteral("Grain"));
+    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    return form.result();
+  });
+  rows.goTo(1);
+  click(*editor->commands(), 10474);
+  ASSERT_EQ(rows.recCount(), 5);
+  EXPECT_TRUE(prompter.exhausted());
+
+  click(*editor->commands(), 10466);
+  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "2 Oat hay Roughage 9.5000",
+                                                   "3 Alfalfa hay Roughage 18.00", "4 Alfalfa hay-2 Roughage 20.000",
+                                                   "5 Corn silage Roughage 11.00"}));
+  prompter.answer(Answer::No);  // no backup
+  closeEditor(editor);
+}
+
+// Until their forms come, the other matrices keep the notice.
+TEST_F(FeedForms, OtherMatricesStillSayNotAvailable) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_INRA);
+  ASSERT_NE(editor, nullptr);
+  const std::size_t before = prompter.shown().size();
+  click(*editor->commands(), 10476);
+  ASSERT_EQ(prompter.shown().size(), before + 1);
+  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+  closeEditor(editor);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,234 @@
+// The ration of the NASEM evaluation window without a window: totals and the window's totals
+// by basis, conversions, percentages on either basis with their fallbacks, the intake applied
+// at an evaluation and the model inputs made from the rows.
+#include <gtest/gtest.h>
+
+#include "common/trtext.h"
+#include "models/nasem/nasem_ration.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nasem {
+namespace {
+
+using entry::kRationAmount;
+using entry::kRationPercent;
+const std::string kBlank(11, ' ');
+
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+class NasemRationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { clear(); }
+  void TearDown() override { clear(); }
+  static void clear() {
+    problem::G_ORNRAS.clear();
+    problem::G_ORNYMMAT.clear();
+    problem::G_ORNHAYTAN = false;
+  }
+  // A library row as the picker appends it: UID, FD_INDEX, FD_NAME, category, type, conc,
+  // price, FD_DM.
+  static void feed(double index, const char* name, double dm) {
+    problem::G_ORNYMMAT.push_back({std::string("U"), index, std::string(name), std::string("C"),
+                                   std::string("T"), 0.0, 0.0, dm});
+  }
+  void amounts(std::initializer_list<const char*> texts) {
+    long r = 1;
+    for (const char* t : texts) {
+      ration.grid().setText(r, kRationAmount, ration.typed(r, kRationAmount, t));
+      ++r;
+    }
+    ration.stored(kRationAmount);
+  }
+
+  ScriptedPrompter prompter;
+  NasemRation ration;
+};
+
+TEST_F(NasemRationTest, AmountTotalReachesTheWindowByBasis) {
+  feed(1, "A", 50);
+  feed(2, "B", 90);
+  ration.POSTINIT();
+  amounts({"10.000", "5,5"});
+  EXPECT_EQ(ration.grid().amountFooter, n("15.500"));
+  EXPECT_EQ(ration.SLE_TINTAKE, n("15.500"));
+  EXPECT_EQ(ration.TDMFED, 15.5);
+  EXPECT_EQ(ration.TAFFED, 0);
+  ration.DMBASE = false;
+  ration.SLE_TINTAKE = "kept";
+  ration.stored(kRationAmount);
+  EXPECT_EQ(ration.TAFFED, 15.5);
+  EXPECT_EQ(ration.TDMFED, 0);
+  EXPECT_EQ(ration.SLE_TINTAKE, "kept");
+  // The last feed deleted: a blank footer and 0.000 handed to the window.
+  ration.DMBASE = true;
+  ration.grid().deleteRow(2);
+  ration.grid().deleteRow(1);
+  ration.CALCTOTMAD();
+  EXPECT_EQ(ration.grid().amountFooter, kBlank);
+  EXPECT_EQ(ration.SLE_TINTAKE, n("0.000"));
+}
+
+TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
+  feed(1, "A", 50);
+  ration.POSTINIT();
+  ration.grid().setText(1, kRationAmount, n("3.000"));
+  ration.POSTINIT();
+  EXPECT_EQ(ration.grid().amountFooter, kBlank);
+  EXPECT_EQ(ration.intake, IntakeChoice::None);
+  problem::G_ORNHAYTAN = true;
+  ration.POSTINIT();
+  EXPECT_EQ(ration.grid().amountFooter, n("3.000"));
+  EXPECT_EQ(ration.grid().percentFooter, n("0.00"));
+  EXPECT_EQ(ration.intake, IntakeChoice::UserSpecified);
+  EXPECT_EQ(ration.TDMFED, 3);
+}
+
+TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
+  for (double i : {1, 2, 3}) feed(i, "F", 50);
+  ration.POSTINIT();
+  ration.DMBASE = false;
+  amounts({"1", "1", "1"});
+  ASSERT_TRUE(ration.CALCPRCAF());
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
+  EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
+  EXPECT_TRUE(ration.GIRDEG);
+  // No amount footer: the as-fed total comes from the dry matter and its percentage.
+  ration.grid().amountFooter = kBlank;
+  ration.TDMFED = 1.5;
+  ration.RDMPERC = 50;
+  ASSERT_TRUE(ration.CALCPRCAF());
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
+  // Without a dry-matter percentage there is no such total: only TAFFED may serve.
+  ration.RDMPERC = 0;
+  ration.TAFFED = 0;
+  EXPECT_FALSE(ration.CALCPRCAF());
+  EXPECT_EQ(prompter.messages().back(), "First enter the feed amounts...");
+  ration.TAFFED = 6;
+  ASSERT_TRUE(ration.CALCPRCAF());
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("16.67"));
+}
+
+TEST_F(NasemRationTest, ConversionsSetTheWindowTotals) {
+  feed(1, "Wet", 50);
+  feed(2, "Dry", 90);
+  ration.POSTINIT();
+  amounts({"5", "9"});  // dry matter
+  ASSERT_TRUE(ration.setBasis(false));
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("10.000"));
+  EXPECT_EQ(ration.TAFFED, 20);
+  EXPECT_FLOAT_EQ(ration.RDMPERC, 70);
+  EXPECT_EQ(ration.grid().text(2, kRationPercent), n("50.00"));
+  EXPECT_FALSE(ration.setBasis(false));  // the basis that is on: nothing
+  ASSERT_TRUE(ration.setBasis(true));
+  EXPECT_EQ(ration.TDMFED, 14);
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("35.71"));
+}
+
+TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
+  feed(1, "Wet", 50);
+  feed(2, "Dry", 90);
+  problem::G_ORNHAYTAN = true;
+  ration.POSTINIT();
+  ration.DMBASE = false;
+  amounts({"10", "10"});
+  ration.SLE_EINTBONANIM = "21.300";
+  ration.intake = IntakeChoice::Estimate1;
+  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  EXPECT_TRUE(ration.DMBASE);
+  EXPECT_EQ(ration.grid().amountFooter, n("21.300"));
+  EXPECT_EQ(ration.TDMFED, 21.3);
+  // 5 and 9 kg of dry matter scaled to 21.3 by their shares of 35.71 and 64.29 %.
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("7.606"));
+  EXPECT_EQ(ration.grid().text(2, kRationAmount), n("13.694"));
+  const auto in = ration.DM_AF_PRI_ARR_CALC();
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(in->TDMFED, 21.3);
+}
+
+TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
+  feed(1, "A", 50);
+  problem::G_ORNHAYTAN = true;
+  ration.POSTINIT();
+  amounts({"12"});
+  ration.intake = IntakeChoice::UserSpecified;
+  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("12.000"));
+  // A typed total with percentages that do not add up to 100 is refused.
+  ration.SLE_TINTAKE = "15";
+  EXPECT_FALSE(ration.USEDMIESTIMATION());
+  EXPECT_EQ(prompter.messages().back(), "Complete the % feed ingredient input total to 100...");
+}
+
+TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
+  feed(1, "Wet", 50);
+  feed(2, "Dry", 90);
+  ration.POSTINIT();
+  ration.DMBASE = false;
+  amounts({"10", "10"});
+  ration.grid().setText(1, entry::kRationPrice, n("0.25"));
+  const auto in = ration.DM_AF_PRI_ARR_CALC();
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(in->AKMMIKT, (std::vector<double>{5, 9}));
+  EXPECT_EQ(in->TDMFED, 14);
+  EXPECT_NEAR(in->AKMYUZDE[0], 35.714285714, 1e-8);
+  EXPECT_NEAR(in->AKMYUZDE[1], 64.285714285, 1e-8);
+  EXPECT_EQ(in->AYMFIAT, (std::vector<double>{0.25, 0}));
+  EXPECT_EQ(in->AORNYMMAT.size(), 2u);
+  EXPECT_EQ(ration.grid().amountFooter, n("20.000"));  // the as-fed footer stays
+}
+
+TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisTakeSharesThatMakeUpTheRation) {
+  feed(1, "A", 50);
+  feed(2, "B", 90);
+  ration.POSTINIT();
+  amounts({"6", "2"});
+  // Percentages never set: the shares come from the amounts.
+  auto in = ration.DM_AF_PRI_ARR_CALC();
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{75, 25}));
+  EXPECT_EQ(in->TDMFED, 8);
+  // Percentages of 100: they are the ration's shares.
+  ration.grid().setText(1, kRationPercent, n("70.00"));
+  ration.grid().setText(2, kRationPercent, n("30.00"));
+  in = ration.DM_AF_PRI_ARR_CALC();
+  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{70, 30}));
+}
+
+TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
+  feed(1, "A", 0);
+  ration.POSTINIT();
+  ration.DMBASE = false;
+  amounts({"10"});
+  EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
+  EXPECT_EQ(prompter.messages().back(), kNoDryMatterText);
+  ration.DMBASE = true;
+  amounts({"0"});
+  ration.TDMFED = 0;
+  EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
+}
+
+TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
+  ration.PBYYUZ();
+  EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
+  problem::G_ORNHAYTAN = true;
+  ration.PBKMTYUZ();
+  EXPECT_EQ(prompter.messages().back(), kNoFeedText);
+  feed(1, "A", 50);
+  feed(2, "B", 50);
+  ration.POSTINIT();
+  amounts({"10", "30"});
+  ration.PBYYUZ();
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("25.00"));
+  EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
+}
+
+TEST(NasemRationTyping, TheTypingFilterKeepsANumberAndItsSign) {
+  // The program's one filter of signed number typing: a comma becomes the point as typed.
+  EXPECT_EQ(CHGALPHA1("12a,5"), "12.5");
+  EXPECT_EQ(CHGALPHA1("-3x"), "-3");
+}
+
+}  // namespace
+}  // namespace vexa::nasem

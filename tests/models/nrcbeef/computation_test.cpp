@@ -1,0 +1,470 @@
+// The beef model's computations: the published numbers, and the edges where an equation
+// branches, as tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "animals.h"
+#include "common/numtext.h"
+#include "models/nrcbeef/breed_table.h"
+#include "models/nrcbeef/fields.h"
+#include "models/nrcbeef/stages.h"
+
+namespace vexa::nrcbeef {
+namespace {
+
+BeefResult run(const BeefPageValues& pages) {
+  const BeefOutcome out = runNrcBeef(readBeefInput(pages));
+  EXPECT_TRUE(out.ok()) << out.error->message;
+  return out.result;
+}
+
+double rounded(double v, int decimals) { return MROUND(v, decimals); }
+
+// ---- Diet energy and breeds -------------------------------------------------------------------
+
+TEST(BeefDiet, NetEnergyFromTdn) {
+  float km = 0, kg = 0;
+  EXPECT_FLOAT_EQ(dietDE(0.65f), 2.86585f);
+  EXPECT_FLOAT_EQ(dietME(0.65f), 2.349997f);
+  EXPECT_EQ(rounded(NEMA_CALC(0.65f, km), 3), 1.474);
+  EXPECT_EQ(rounded(NEGA_CALC(0.65f, kg), 3), 0.884);
+  EXPECT_FLOAT_EQ(km, static_cast<float>(MROUND(NEMA_CALC(0.65f, km) / double(dietME(0.65f)), 4)));
+
+  // TDN 50 % corrected by "80 ": NEma falls below 0.95 and is raised to it; NEga has no floor.
+  BeefPageValues lean = test::growing();
+  lean.CB_RTSBMO = "50";
+  lean.CB_DNEY = "80 ";
+  lean.CB_DNEV = "80 ";
+  BeefResult r;
+  r.in = readBeefInput(lean);
+  EXPECT_FLOAT_EQ(r.in.NEmCorrection, 0.8f);
+  deriveInputs(r);
+  EXPECT_EQ(r.NEma, 0.95f);
+  EXPECT_LT(r.NEga, 0.95f * 0.8f);
+  EXPECT_FLOAT_EQ(r.NEga, static_cast<float>(NEGA_CALC(0.5f, kg) * double(0.8f)));
+}
+
+TEST(BeefBreeds, CrossbreedAveraging) {
+  struct Case {
+    int system;
+    std::array<int, 3> rows;
+    float be;
+    const char* genotype;
+    float intake;
+  };
+  const Case cases[] = {
+      {kDualCross, {11, 12, 1}, 1.1f, "Hereford X Holstein", 1.04f},
+      {kTripleCross, {1, 3, 11}, 0.975f, "Angus X Brahman X Hereford", 1.0f},
+      {kTripleCross, {1, 1, 12}, 1.05f, "Angus X Angus X Holstein", 1.04f},
+      {kPureBreed, {13, 5, 5}, 1.2f, "Jersey", 1.0f},
+      {kPureBreed, {12, 1, 1}, 1.2f, "Holstein", 1.08f},
+  };
+  for (const Case& c : cases) {
+    const BreedQuantities q = breedQuantities(c.system, c.rows);
+    EXPECT_FLOAT_EQ(q.BE, c.be) << c.genotype;
+    EXPECT_EQ(q.genotype, c.genotype);
+    EXPECT_EQ(q.breedIntakeFactor, c.intake) << c.genotype;
+  }
+  EXPECT_EQ(BMR_AMULTIPLIERS().size(), 28u);
+  EXPECT_EQ(BMR_AMULTIPLIERS()[5].name, "Şarole");
+  EXPECT_FLOAT_EQ(MELEZ_DOGAG(36, 31), 34.0f);
+  EXPECT_FLOAT_EQ(MELEZ_DOGAG(31, 36), 33.0f);
+  EXPECT_EQ(rounded(ORTA_DOGAG1(500), 2), 37.23);
+  EXPECT_EQ(rounded(ORTA_DOGAG2(500), 2), 31.60);
+}
+
+TEST(BeefInputs, DerivedQuantities) {
+  BeefPageValues oxen = test::growing();
+  oxen.CB_CINSIYET = "Oxen";
+  EXPECT_EQ(run(test::growing()).SEX, 1.15f);
+  EXPECT_EQ(run(oxen).SEX, 1.0f);
+  BeefPageValues heiferBull = test::bull();
+  heiferBull.CB_CINSIYET = "Other";
+  EXPECT_EQ(run(heiferBull).SEX, 1.15f);
+  EXPECT_FLOAT_EQ(run(test::bull()).FSBW, 600);
+  BeefPageValues heavy = test::growing();
+  heavy.SLE_BSAGIR = "1000";
+  EXPECT_FLOAT_EQ(run(heavy).FSBW, 960);
+  // Months x 30, cut toward zero; the heat-stress list counts only from 30 degrees C.
+  BeefPageValues p = test::growing();
+  p.SLE_YAS = "6.03";
+  p.SLE_CEVSIC = "29.9";
+  p.CB_SSIT = 3;
+  BeefInput in = readBeefInput(p);
+  EXPECT_EQ(in.ageDays, 180);
+  EXPECT_FALSE(in.heatStress);
+  p.SLE_CEVSIC = "30";
+  in = readBeefInput(p);
+  EXPECT_TRUE(in.heatStress);
+  EXPECT_EQ(in.heatStressFactor, 1.18f);
+  // Page 4 is read only for cows and heifers.
+  BeefPageValues bullWithPage4 = test::cow(kDryCow, "200");
+  bullWithPage4.animalType = kBreedingBull;
+  EXPECT_EQ(readBeefInput(bullWithPage4).daysPregnant, 0);
+  EXPECT_EQ(readBeefInput(test::cow(kDryCow, "200.9")).daysPregnant, 200);
+  // Not grazing: no pasture quantities.
+  BeefPageValues pasture = test::growing();
+  pasture.SLE_IPM = "1000";
+  EXPECT_EQ(run(pasture).GF, 0);
+  EXPECT_EQ(run(pasture).forageAllowance, 0);
+}
+
+// ---- Intake ----------------------------------------------------------------------------------
+
+TEST(BeefIntake, FactorsByTheirTables) {
+  struct Temperature {
+    float T;
+    bool cooling;
+    float factor;
+  };
+  for (const Temperature c : {Temperature{35, false, 0.65f}, Temperature{35, true, 0.9f}, Temperature{25, false, 0.9f},
+                              Temperature{24.9f, false, 1.0f}, Temperature{5, false, 1.03f},
+                              Temperature{-15, false, 1.07f}, Temperature{-15.5f, false, 1.16f}})
+    EXPECT_EQ(temperatureIntakeFactor(c.T, c.cooling), c.factor) << c.T;
+  EXPECT_EQ(intakeNEma(0.98f), 0.95f);
+  EXPECT_EQ(intakeNEma(1.0f), 1.0f);
+  struct Fat {
+    float EQEBW, factor;
+  };
+  for (const Fat c : {Fat{350, 1.0f}, Fat{350.1f, 0.97f}, Fat{450, 0.9f}, Fat{500, 0.82f}, Fat{600, 0.73f}})
+    EXPECT_EQ(bodyFatIntakeFactor(c.EQEBW), c.factor) << c.EQEBW;
+  EXPECT_EQ(forageIntakeFactor(1, 8, 300, 1200), 1.0f);
+  EXPECT_FLOAT_EQ(forageIntakeFactor(1, 8, 300, 1000), 0.984f);
+  EXPECT_EQ(forageIntakeFactor(200, 8, 300, 1000), 1.0f);  // plenty of forage
+  EXPECT_FLOAT_EQ(rumenPH(20), 6.2708f);
+  EXPECT_EQ(rumenPH(24.6f), 6.46f);
+}
+
+// The intake equation of growing cattle with all five adjustments and the given constant.
+double growingDMI(const BeefResult& r, double constant) {
+  const double NEma = r.NEma;
+  const double f = 0.2435 * NEma - 0.0466 * NEma * NEma - constant;
+  return std::pow(r.SBW, 0.75) * f / NEma * r.bodyFatIntakeFactor * r.breedIntakeFactor * r.implantIntakeFactor *
+         r.temperatureIntakeFactor * r.in.mudFactor;
+}
+// That of cows, with temperature and mud only, plus 0.2 kg per kg of milk.
+double cowDMI(const BeefResult& r, double constant) {
+  const double NEma = r.NEma;
+  return std::pow(r.SBW, 0.75) * (0.04997 * NEma * NEma + constant) / NEma * r.temperatureIntakeFactor *
+             r.in.mudFactor +
+         0.2 * r.milkYield;
+}
+
+TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
+  BeefPageValues calf = test::growing();
+  calf.SLE_YAS = "6";
+  calf.SLE_CANAG = "180";
+  const BeefResult young = run(calf);
+  EXPECT_EQ(young.in.ageDays, 180);
+  EXPECT_NEAR(young.DMI, growingDMI(young, 0.1128), 1e-4);
+  calf.SLE_YAS = "6.04";
+  const BeefResult older = run(calf);
+  EXPECT_EQ(older.in.ageDays, 181);
+  EXPECT_NEAR(older.DMI, growingDMI(older, 0.0869), 1e-4);
+
+  BeefPageValues youngBull = test::bull();
+  youngBull.SLE_YAS = "3.34";
+  const BeefResult bull = run(youngBull);
+  EXPECT_EQ(bull.in.ageDays, 100);
+  EXPECT_NEAR(bull.DMI, growingDMI(bull, 0.0869), 1e-4);
+
+  const BeefResult heifer89 = run(test::heifer("89"));
+  const BeefResult heifer90 = run(test::heifer("90"));
+  EXPECT_NEAR(heifer89.DMI, growingDMI(heifer89, 0.0869), 1e-4);
+  EXPECT_NEAR(heifer90.DMI, cowDMI(heifer90, 0.04631), 1e-4);
+
+  const BeefResult dry60 = run(test::cow(kDryCow, "60"));
+  EXPECT_NEAR(dry60.DMI, cowDMI(dry60, 0.0384), 1e-4);
+  const BeefResult milking = run(test::milkingCow("120"));
+  EXPECT_GT(milking.milkYield, 0);
+  EXPECT_NEAR(milking.DMI, cowDMI(milking, 0.04631), 1e-4);
+}
+
+TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
+  BeefPageValues p = test::growing();
+  p.CB_RTSBMO = "60";  // NEma about 1.2: unchanged
+  EXPECT_GT(run(p).NEma, 1.0f);
+  p.CB_RTSBMO = "57";
+  p.CB_DNEY = "80 ";  // NEma about 0.97 after the correction: lowered to 0.95 by the intake step
+  BeefResult corrected;
+  corrected.in = readBeefInput(p);
+  deriveInputs(corrected);
+  EXPECT_GT(corrected.NEma, 0.95f);
+  EXPECT_LT(corrected.NEma, 1.0f);
+  const BeefResult low = run(p);
+  EXPECT_EQ(low.NEma, 0.95f);
+  EXPECT_FLOAT_EQ(low.FFM, static_cast<float>(low.NEmBase / 0.95));
+  p.CB_RTIPI = "20.0";
+  EXPECT_NEAR(PRED_RUMEN_PH(run(p)), 6.2708, 1e-4);
+}
+
+TEST(BeefIntake, PastureLimitsIntake) {
+  BeefPageValues p = test::growing();
+  p.RB_OLUYOR = true;
+  p.SLE_GUSIZE = "1";
+  p.SLE_IPM = "1000";
+  p.SLE_OTLAK_TDNMUH = "55";
+  p.SLE_OTSURE = "100";
+  p.SLE_NOANI = "20";
+  const BeefResult scarce = run(p);
+  EXPECT_FLOAT_EQ(scarce.forageFactor, 0.984f);
+  EXPECT_FLOAT_EQ(scarce.forageAllowance, 0.5f);  // 1 ha x 1000 kg / (20 animals x 100 days)
+  EXPECT_FLOAT_EQ(scarce.GF, static_cast<float>(1000 * (10.0 / 3.0) / 1000));
+  p.SLE_IPM = "1200";
+  EXPECT_EQ(run(p).forageFactor, 1.0f);
+}
+
+// ---- Energy ----------------------------------------------------------------------------------
+
+TEST(BeefEnergy, MultipliersAndInsulation) {
+  EXPECT_FLOAT_EQ(previousPlaneMultiplier(1), 0.8f);
+  EXPECT_FLOAT_EQ(previousPlaneMultiplier(5), 1.0f);
+  EXPECT_FLOAT_EQ(previousPlaneMultiplier(9), 1.2f);
+  struct Age {
+    int days;
+    float TI;
+  };
+  for (const Age c : {Age{30, 2.5f}, Age{31, 6.5f}, Age{183, 6.5f}, Age{184, 6.75f}, Age{363, 6.75f}, Age{364, 9.0f}})
+    EXPECT_FLOAT_EQ(tissueInsulation(c.days, 5), c.TI) << c.days;
+  EXPECT_EQ(externalInsulation(30, 0, 1, 1), 0.0f);  // 7.36 - 8.88 < 0
+  EXPECT_FLOAT_EQ(externalInsulation(1, 0.6f, 1, 0.8f), static_cast<float>((7.36 - 0.296 + 2.55 * 0.6) * 0.8));
+  EXPECT_FLOAT_EQ(surfaceArea(500), static_cast<float>(0.09 * std::pow(500.0, 0.67)));
+
+  BeefPageValues cold = test::growing();
+  cold.SLE_ONCEASO = "0";
+  EXPECT_FLOAT_EQ(run(cold).a2, 0.014f);
+  EXPECT_EQ(run(test::growing()).a2, 0.0f);
+}
+
+TEST(BeefEnergy, PublishedThermoneutralMaintenance) {
+  // 400 kg SBW, every multiplier 1: 0.077 x 400^0.75.
+  BeefPageValues p = test::growing();
+  p.CB_CINSIYET = "Oxen";
+  p.SLE_CANAG = "416.6667";
+  const BeefResult r = run(p);
+  EXPECT_NEAR(r.SBW, 400, 1e-3);
+  EXPECT_EQ(rounded(r.NEmBase, 3), 6.887);
+}
+
+TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
+  BeefPageValues p = test::growing();
+  p.RB_OLUYOR = true;
+  p.SLE_GUSIZE = "10";
+  p.SLE_IPM = "2000";
+  p.SLE_OTLAK_TDNMUH = "55";
+  p.SLE_OTSURE = "100";
+  p.SLE_NOANI = "20";
+  p.SLE_CEVSIC = "30";
+  const BeefResult none = run(p);
+  p.CB_SSIT = 3;
+  const BeefResult stress = run(p);
+  ASSERT_GT(none.NEmActivity, 0);
+  EXPECT_EQ(stress.NEmActivity, none.NEmActivity);
+  EXPECT_NEAR(stress.NEmReq - none.NEmReq, none.NEmBase * 0.18, 1e-4);
+  EXPECT_FLOAT_EQ(none.NEmActivity, grazingActivity(none.forageAllowance, 55, 1.01f, none.GF, 300));
+}
+
+TEST(BeefEnergy, EfficienciesByGain) {
+  EXPECT_NEAR(gainQ(1.0f), 0.62 - 0.262 * std::exp(-3.175), 1e-6);
+  EXPECT_EQ(rounded(gainQ(1.0f), 3), 0.609);
+  EXPECT_EQ(gainQ(1.01f), 0.6f);
+
+  BeefPageValues p = test::growing();
+  p.SLE_ICAARTISI = "1.0";
+  const BeefResult atOne = run(p);
+  EXPECT_EQ(atOne.kf, 0);  // lower branch
+  EXPECT_FLOAT_EQ(atOne.k, static_cast<float>(0.65 + 0.247 * (atOne.q - 0.63)));
+  p.SLE_ICAARTISI = "1.01";
+  const BeefResult above = run(p);
+  EXPECT_FLOAT_EQ(above.kf, static_cast<float>(0.78 * 0.6 + 0.006));
+  EXPECT_FLOAT_EQ(above.k, static_cast<float>((above.km * above.kf * 1.5) / (above.kf + 0.5 * above.km)));
+  EXPECT_FLOAT_EQ(above._NE, static_cast<float>(MROUND(double(above.MEreq) * above.k, 4)));
+}
+
+TEST(BeefEnergy, NoGainIsFinite) {
+  BeefPageValues p = test::growing();
+  p.SLE_ICAARTISI = "0";
+  const BeefResult r = run(p);
+  EXPECT_EQ(r.SWG, 0);
+  EXPECT_EQ(r.RE, 0);
+  EXPECT_EQ(r.proteinShare, 0);
+  EXPECT_EQ(r.MEgain, 0);
+  EXPECT_EQ(r.NPg, 0);
+  EXPECT_EQ(r.MPg, 0);
+  EXPECT_EQ(r.expectedSWG, 0);
+  EXPECT_FLOAT_EQ(r._NE, static_cast<float>(MROUND(double(r.MEmaint) * r.k, 4)));
+  EXPECT_FLOAT_EQ(r.MPreq, r.MPm);
+  EXPECT_EQ(proteinEnergyShare(0, 0), 0.0f);
+}
+
+TEST(BeefEnergy, LactationAndPregnancyJoinMaintenance) {
+  const BeefResult milking = run(test::milkingCow("200"));
+  EXPECT_GT(milking.NElReq, 0);
+  EXPECT_GT(milking.NEy, 0);
+  EXPECT_EQ(milking.L, 1.2f);
+  EXPECT_NEAR(milking.NEmReq, milking.NEmBase + milking.NElReq + milking.NEy + milking.NEmcs, 1e-4);
+  const BeefResult dry = run(test::cow(kDryCow, "200"));
+  EXPECT_NEAR(dry.NEmReq, dry.NEmBase + dry.NEy + dry.NEmcs, 1e-4);
+  const BeefResult steer = run(test::growing());
+  EXPECT_NEAR(steer.NEmReq, steer.NEmBase + steer.NEmcs, 1e-4);
+}
+
+// ---- Growth, pregnancy, lactation, protein, minerals -------------------------------------------
+
+TEST(BeefGrowth, PublishedEmptyBodyWeightAndRetainedEnergy) {
+  // SBW 400, SRW 478, FSBW 576, desired gain 1.2 kg/day.
+  BeefPageValues p = test::growing();
+  p.SLE_CANAG = "416.6667";
+  p.SLE_BSAGIR = "600";
+  const BeefResult r = run(p);
+  EXPECT_NEAR(r.FSBW, 576, 1e-3);
+  EXPECT_EQ(rounded(r.EQEBW, 1), 295.8);
+  EXPECT_EQ(rounded(r.RE, 3), 5.035);
+  EXPECT_FLOAT_EQ(r.NEgReq, r.RE);
+}
+
+TEST(BeefGrowth, PregnancyHasItsOwnTermsNotASwg) {
+  // A dry cow 100 days pregnant with no desired gain: no growth at all.
+  const BeefResult dry = run(test::cow(kDryCow, "100"));
+  EXPECT_GT(dry.conceptusGain, 0);
+  EXPECT_EQ(dry.SWG, 0);
+  EXPECT_EQ(dry.RE, 0);
+  EXPECT_EQ(dry.NPg, 0);
+  EXPECT_EQ(dry.MPg, 0);
+  EXPECT_FLOAT_EQ(dry.MPreq, dry.MPm + dry.MPy);
+  // 80 days: conceptus terms computed, MPy not yet required.
+  const BeefResult early = run(test::cow(kDryCow, "80"));
+  EXPECT_GT(early.MPy, 0);
+  EXPECT_FLOAT_EQ(early.MPreq, early.MPm);
+  // A pregnant heifer's conceptus leaves her a smaller empty body.
+  const BeefResult open = run(test::heifer("0"));
+  const BeefResult pregnant = run(test::heifer("200"));
+  EXPECT_FLOAT_EQ(pregnant.EQEBW, open.EQEBW - pregnant.conceptusWeight);
+  EXPECT_LT(pregnant.RE, open.RE);
+}
+
+TEST(BeefGrowth, ProteinForGainAroundEqsbw300) {
+  BeefPageValues p = test::growing();
+  p.SLE_CANAG = "312.5";   // SBW 300
+  p.SLE_BSAGIR = "497.9167";  // FSBW 478 = SRW
+  const BeefResult r = run(p);
+  EXPECT_NEAR(r.EQSBW, 300, 1e-3);
+  EXPECT_NEAR(r.MPg, r.NPg / 0.492, 0.05);
+  p.SLE_CANAG = "400";
+  const BeefResult heavier = run(p);
+  EXPECT_FLOAT_EQ(heavier.MPg, static_cast<float>(heavier.NPg / 0.492));
+  p.SLE_CANAG = "250";
+  const BeefResult lighter = run(p);
+  EXPECT_FLOAT_EQ(lighter.MPg, static_cast<float>(lighter.NPg / (0.834 - lighter.EQSBW * 0.00114)));
+}
+
+TEST(BeefGrowth, LactationCurveAndAgeClass) {
+  BeefPageValues p = test::milkingCow("0");
+  p.SLE_SUTVERIMSURESI = "56";  // week 8, the peak week
+  EXPECT_NEAR(run(p).milkYield, 8.0, 1e-5);
+  struct Age {
+    const char* months;
+    float factor;
+  };
+  for (const Age c : {Age{"23.9", 1.0f}, Age{"24", 0.74f}, Age{"35.9", 0.74f}, Age{"36", 0.88f}, Age{"47.9", 0.88f},
+                      Age{"48", 1.0f}}) {
+    p.SLE_YAS = c.months;
+    EXPECT_EQ(ageMilkFactor(readBeefInput(p).ageDays), c.factor) << c.months;
+    EXPECT_NEAR(run(p).milkYield, 8.0 * c.factor, 1e-5) << c.months;
+  }
+  p.SLE_SUTVERIMSURESI = "0";
+  const BeefResult dryOff = run(p);
+  EXPECT_EQ(dryOff.milkYield, 0);
+  EXPECT_EQ(dryOff.NElReq, 0);
+  EXPECT_EQ(dryOff.MPl, 0);
+}
+
+TEST(BeefProtein, MaintenanceCoefficientAndFibreFactor) {
+  struct Yield {
+    const char* text;
+    float c;
+  };
+  for (const Yield c : {Yield{"13.0", 3.8f}, Yield{"10.0", 3.52f}, Yield{"7.8", 3.25f}}) {
+    BeefPageValues p = test::growing();
+    p.CB_MVERIM = c.text;
+    EXPECT_EQ(maintenanceProteinCoefficient(readBeefInput(p).microbialYield), c.c) << c.text;
+  }
+  EXPECT_EQ(eNDFProteinFactor(20), 1.0f);
+  EXPECT_FLOAT_EQ(eNDFProteinFactor(10), 0.75f);
+  EXPECT_FLOAT_EQ(eNDFProteinFactor(8), 0.7f);
+}
+
+TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
+  BeefPageValues p = test::growing();
+  p.SLE_ICAARTISI = "0";
+  p.CB_RTSBMO = "90";
+  p.CB_RTIPI = "20.0";
+  const BeefResult r = run(p);
+  EXPECT_LT(r.RUPreq, 0);
+  EXPECT_LT(r.CPreq, r.RDPreq);
+  EXPECT_FLOAT_EQ(r.RUPreq, static_cast<float>((double(r.MPreq) - r.microbialMP) / 0.8));
+  EXPECT_FLOAT_EQ(r.CPshare, static_cast<float>(MROUND(r.CPreq / (r.DMI * 1000.0), 4)));
+}
+
+TEST(BeefMinerals, CalciumAndPhosphorusOfTheLastNinetyDays) {
+  const BeefResult day191 = run(test::milkingCow("191"));
+  const BeefResult day192 = run(test::milkingCow("192"));
+  const BeefResult day290 = run(test::milkingCow("290"));
+  const auto maintenanceAndMilk = [](const BeefResult& r, double m, double l, double a) {
+    return m * r.SBW / a + r.milkYield * l / a;
+  };
+  EXPECT_NEAR(day191.CaReq, maintenanceAndMilk(day191, 0.0154, 1.23, 0.5), 1e-3);
+  EXPECT_NEAR(day192.CaReq, maintenanceAndMilk(day192, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
+  EXPECT_NEAR(day192.PReq, maintenanceAndMilk(day192, 0.016, 0.95, 0.68) + 31 * (7.6 / 90) / 0.68, 1e-3);
+  EXPECT_NEAR(day290.CaReq, maintenanceAndMilk(day290, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
+  EXPECT_EQ(daysToTerm(192), 90);
+  EXPECT_EQ(daysToTerm(282), 0);
+  EXPECT_EQ(daysToTerm(290), 0);
+  // Phosphorus for growth: 3.9 g per 100 g of net protein gain.
+  const BeefResult steer = run(test::growing());
+  EXPECT_NEAR(steer.PReq, 0.016 * steer.SBW / 0.68 + steer.NPg * 0.039 / 0.68, 1e-3);
+  EXPECT_NEAR(steer.CaReq, 0.0154 * steer.SBW / 0.5 + steer.NPg * 0.071 / 0.5, 1e-3);
+  // No growth term for a breeding bull or heifer.
+  const BeefResult bull = run(test::bull());
+  EXPECT_NEAR(bull.CaReq, 0.0154 * bull.SBW / 0.5, 1e-3);
+}
+
+TEST(BeefMinerals, TableFiguresAreAlternativesAndVitaminsPerKgDm) {
+  struct Case {
+    int type;
+    int days;
+    float mg, k, na, s, a, d;
+  };
+  const Case cases[] = {
+      {kDryCow, 200, 12, 60, 6, 15, 28000, 2750},       {kDryCow, 89, 10, 60, 6, 15, 22000, 2750},
+      {kBreedingHeifer, 90, 12, 60, 6, 15, 28000, 2750}, {kMilkingCow, 100, 20, 70, 10, 15, 39000, 2750},
+      {kBreedingBull, 0, 10, 60, 6, 15, 39000, 2750},    {kGrowingFinishing, 0, 10, 60, 6, 15, 22000, 2750},
+  };
+  for (const Case& c : cases) {
+    BeefResult r;
+    r.in.animalType = c.type;
+    r.in.daysPregnant = c.days;
+    r.DMI = 10;
+    VMIN_REQUIRS(r);
+    EXPECT_FLOAT_EQ(r.magnesium, c.mg) << c.type << "/" << c.days;
+    EXPECT_FLOAT_EQ(r.potassium, c.k);
+    EXPECT_FLOAT_EQ(r.sodium, c.na);
+    EXPECT_FLOAT_EQ(r.sulfur, c.s);
+    EXPECT_FLOAT_EQ(r.vitaminA, c.a);
+    EXPECT_FLOAT_EQ(r.vitaminD, c.d);
+  }
+}
+
+TEST(BeefRun, EveryQuantityHasAName) {
+  const BeefResult r = run(test::milkingCow("200"));
+  EXPECT_FLOAT_EQ(*fieldValue(r, "_NE"), r._NE);
+  EXPECT_FLOAT_EQ(*fieldValue(r, "liveWeight"), 500);
+  EXPECT_FALSE(fieldValue(r, "nothing"));
+  for (const FieldValue& f : numberFields(r)) EXPECT_TRUE(std::isfinite(f.value)) << f.name;
+  EXPECT_EQ(r.e, 2.718281828f);
+}
+
+}  // namespace
+}  // namespace vexa::nrcbeef

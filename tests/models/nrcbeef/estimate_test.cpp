@@ -1,0 +1,256 @@
+// The beef estimate as a requirement model: refused inputs and stopped runs, the rows and
+// description lines of each type, and the two modes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "animals.h"
+#include "models/nrcbeef/requirement_estimate.h"
+#include "models/nrcbeef/requirement_rows.h"
+#include "models/nrcbeef/stages.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "support/test_support.h"
+
+namespace vexa::nrcbeef {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesOf(const std::vector<RequirementRow>& rows) {
+  std::vector<std::string> names;
+  for (const RequirementRow& row : rows) names.push_back(rt::AllTrim(row[0]));
+  return names;
+}
+
+TEST(BeefEstimate, EachRefusedInputNamesIt) {
+  struct Case {
+    BeefPageValues pages;
+    const char* name;
+  };
+  const auto with = [](BeefPageValues p, auto change) {
+    change(p);
+    return p;
+  };
+  const auto grazing = [&](auto change) {
+    return with(test::growing(), [&](BeefPageValues& p) {
+      p.RB_OLUYOR = true;
+      p.SLE_GUSIZE = "10";
+      p.SLE_IPM = "2000";
+      p.SLE_OTLAK_TDNMUH = "55";
+      p.SLE_OTSURE = "100";
+      p.SLE_NOANI = "20";
+      change(p);
+    });
+  };
+  const Case cases[] = {
+      {with(test::growing(), [](BeefPageValues& p) { p.animalType = 0; }), "animalType"},
+      {with(test::growing(), [](BeefPageValues& p) { p.animalType = 6; }), "animalType"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_CANAG = ""; }), "liveWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_BSAGIR = "0"; }), "adultWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_KONSKOR = "0"; }), "CS"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_KONSKOR = "9.5"; }), "CS"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_ICAARTISI = "-0.1"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.SLE_ICAARTISI = "2.5"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_HEDYAGDUZ = 0; }), "SRW"},
+      {with(test::growing(), [](BeefPageValues& p) { p.RB_SAFIRK = false; }), "breedSystem"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_SIRK = 29; }), "CB_SIRK"},
+      {with(test::growing(),
+            [](BeefPageValues& p) {
+              p.RB_SAFIRK = false;
+              p.RB_UCLUMELEZ = true;
+              p.CB_UCLUMEL = 0;
+            }),
+       "CB_UCLUMEL"},
+      {grazing([](BeefPageValues& p) { p.SLE_GUSIZE = "0"; }), "grasslandArea"},
+      {grazing([](BeefPageValues& p) { p.SLE_IPM = ""; }), "grasslandMass"},
+      {grazing([](BeefPageValues& p) { p.SLE_OTSURE = "0"; }), "grazingDays"},
+      {grazing([](BeefPageValues& p) { p.SLE_NOANI = "0"; }), "grazingAnimals"},
+      {grazing([](BeefPageValues& p) { p.CB_ARZDUR = 0; }), "terrainFactor"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_DNEY = ""; }), "NEmCorrection"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_RTSBMO = "0"; }), "rationTDN"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_RTSBMO = "150"; }), "rationTDN"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_MVERIM = ""; }), "microbialYield"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_ZEMCAMMIK = 4; }), "mudFactor"},
+      {with(test::growing(), [](BeefPageValues& p) { p.CB_DERKAL = 0; }), "hideFactor"},
+      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.SLE_PIKSUTVERIMI = "0"; }), "peakMilk"},
+      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.SLE_PIKVERIMZAMANI = "0.5"; }), "peakYieldWeeks"},
+      {with(test::cow(kDryCow, "100"), [](BeefPageValues& p) { p.SLE_BEKBUZDOGAG = ""; }), "CBW"},
+      {with(test::heifer("250"), [](BeefPageValues& p) { p.SLE_BEKBUZDOGAG = "2000"; }), "conceptusWeight"},
+  };
+  for (const Case& c : cases) {
+    const BeefOutcome out = runNrcBeef(readBeefInput(c.pages));
+    ASSERT_FALSE(out.ok()) << c.name;
+    EXPECT_EQ(out.error->name, c.name);
+    EXPECT_NE(out.error->message.find(c.name), std::string::npos) << out.error->message;
+    const RequirementResult estimate = estimateRequirements(c.pages, 1);
+    EXPECT_FALSE(estimate.LDDEG);
+    EXPECT_TRUE(estimate.ABMREQM.empty());
+    EXPECT_EQ(estimate.note, out.error->message);
+  }
+  // Not grazing: the pasture fields are not read, so their emptiness refuses nothing.
+  EXPECT_TRUE(runNrcBeef(readBeefInput(test::growing())).ok());
+  // A bull's page 4 is not read.
+  BeefPageValues bull = test::bull();
+  bull.SLE_BEKBUZDOGAG = "";
+  EXPECT_TRUE(runNrcBeef(readBeefInput(bull)).ok());
+  // Days pregnant above 282 are a (late) pregnancy, not a wrapped number.
+  EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "300"))).ok());
+}
+
+TEST(BeefEstimate, AStageThatLeavesAnUnusableNumberStopsTheRun) {
+  BeefResult r;
+  r.DMI = 0;
+  EXPECT_EQ(stageError(r, "DMI_REQUIREMENTS")->message, "DMI is not above 0 after DMI_REQUIREMENTS.");
+  r.DMI = 8;
+  EXPECT_EQ(stageError(r, "DMI_REQUIREMENTS"), std::nullopt);
+  r.RUPreq = std::numeric_limits<float>::quiet_NaN();
+  const auto error = stageError(r, "PROTEIN_REQUIRS");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->name, "RUPreq");
+  EXPECT_EQ(error->stage, "PROTEIN_REQUIRS");
+  r.RUPreq = 0;
+  r.in.T = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(stageError(r, "INPUTS")->name, "T");
+}
+
+TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
+  const std::vector<std::string> growing = {"DMI", "DM",        "TDN",       "ME_RU",   "NE_M",   "NE_G",
+                                            "E_NDF", "CP",      "RDP",       "RUP",     "CALCIUM", "PHOSPHORUS",
+                                            "POTASSIUM", "SODIUM", "SULFUR", "MAGNESIUM", "VIT-A", "VIT-D"};
+  std::vector<std::string> cow = growing;
+  cow.erase(cow.begin() + 5);
+  std::vector<std::string> heifer = growing;
+  heifer.erase(heifer.begin() + 6);
+  heifer.insert(heifer.begin() + 9, "E_NDF");
+  struct Case {
+    BeefPageValues pages;
+    const std::vector<std::string>* names;
+  };
+  const Case cases[] = {{test::growing(), &growing},       {test::milkingCow("100"), &cow},
+                        {test::cow(kDryCow, "0"), &cow},     {test::heifer("150"), &heifer},
+                        {test::bull(), &heifer}};
+  for (const Case& c : cases) {
+    const RequirementResult r = estimateRequirements(c.pages, 1);
+    ASSERT_TRUE(r.LDDEG) << r.note;
+    EXPECT_EQ(r.G_BITTIP, "NRC_BC_01");
+    ASSERT_TRUE(r.NE);
+    EXPECT_GT(*r.NE, 0);
+    EXPECT_EQ(namesOf(r.ABMREQM), *c.names);
+    for (const RequirementRow& row : r.ABMREQM) {
+      EXPECT_FALSE(requirementRowShapeError(row)) << *requirementRowShapeError(row);
+      EXPECT_EQ(rt::Len(row[0]), 15);
+      EXPECT_EQ(rt::Len(row[1]), 11);
+      const std::string name = rt::AllTrim(row[0]);
+      EXPECT_EQ(row[2] != blankRequirementCell(), name == "DMI") << name;
+      EXPECT_EQ(row[3] != blankRequirementCell(), name != "DMI" && name != "DM" && name != "TDN") << name;
+      EXPECT_EQ(row[4], blankRequirementCell());
+    }
+  }
+}
+
+TEST(BeefEstimate, CellsKeepTheirSignAndZero) {
+  BeefResult r;
+  r.in.animalType = kGrowingFinishing;
+  r.DMI = 9.876f;
+  r.RUPreq = -120;
+  r.CPreq = 1234.4f;
+  r.vitaminA = 1234567;
+  const std::vector<RequirementRow> rows = RR_GROW_FINISH(r);
+  EXPECT_EQ(rows[0][2], "      9.880");
+  EXPECT_EQ(rows[9][3], "   -120.000");
+  EXPECT_EQ(rows[7][3], "   1234.000");
+  EXPECT_EQ(rows[4][3], "      0.000");
+  EXPECT_EQ(rows[16][3], "1234567.000");
+  EXPECT_EQ(rows[0][0], "DMI            ");
+}
+
+TEST(BeefEstimate, DescriptionLines) {
+  BeefPageValues p = test::growing();
+  p.SLE_YAS = "18";
+  p.SLE_CANAG = "452.6";
+  p.RB_SAFIRK = false;
+  p.RB_IKILIMELEZ = true;
+  p.CB_IKILIMEL = 11;
+  p.CB_CINSIYET = " Oxen ";
+  EXPECT_EQ(estimateRequirements(p, 1).AANIDESC,
+            (std::vector<std::string>{"TYPE: YOUNG/FATTENING CATTLE", "GENDER: Oxen", "AGE (month): 18",
+                                      "LIVE WEIGHT (Kg): 453", "WEIGHT GAIN (Kg/Day): 1.200",
+                                      "TARGET END OF FATT./ADULT WEIGHT (Kg): 550.0", "TARGET FATNESS LEVEL (%): 28",
+                                      "GENOTYPE: Angus X Hereford"}));
+  p.SLE_YAS = "18.17";  // 545 days
+  EXPECT_EQ(estimateRequirements(p, 1).AANIDESC[2], "AGE (month): 18");
+
+  BeefPageValues milking = test::milkingCow("0");
+  const std::vector<std::string> cow = estimateRequirements(milking, 1).AANIDESC;
+  ASSERT_EQ(cow.size(), 13u);
+  EXPECT_EQ(cow[0], "TYPE: PREGNANT/LACTATING/DRY COW");
+  EXPECT_EQ(cow[5], "CALVING AGE (month): 15.00");  // the breeding age of page 4
+  EXPECT_EQ(cow[6], "CAVLVING INTERVAL (month): 12");
+  EXPECT_EQ(cow[8], "PEAK YIELD TIME (Week): 8.000");
+  EXPECT_EQ(cow[12], "GENOTTYPE: Angus");
+  // A dry cow with the same inputs gets the same list.
+  milking.animalType = kDryCow;
+  EXPECT_EQ(estimateRequirements(milking, 1).AANIDESC, cow);
+
+  const std::vector<std::string> heifer = estimateRequirements(test::heifer("0"), 1).AANIDESC;
+  ASSERT_EQ(heifer.size(), 8u);
+  EXPECT_EQ(heifer[0], "TYPE: PREGNANT BREEDING HEIFER");
+  EXPECT_EQ(heifer[1], "LIVE WEIGHT (Kg): 340");
+  EXPECT_EQ(heifer[2], "AGE (month): 15");
+  EXPECT_EQ(estimateRequirements(test::bull(), 1).AANIDESC,
+            (std::vector<std::string>{"TYPE: BREEDING BULL", "AGE (month): 36", "LIVE WEIGHT (Kg): 700",
+                                      "WEIGHT GAIN (Kg/Day): 0.300", "ADULT WEIGHT (Kg): 1000", "GENOTYPE: Angus"}));
+}
+
+class BeefModes : public ::testing::Test {
+ protected:
+  void SetUp() override { problem::activeProblem().G_NRCBC_TIP = 0; }
+  void TearDown() override { problem::activeProblem().G_NRCBC_TIP = 0; }
+  vexa::test::TempHome home_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
+  const RequirementModelRun model = requirementModelRun([](int) { return std::optional(test::cow(kDryCow, "200")); });
+  const RequirementResult transfer = model(1);
+  EXPECT_TRUE(transfer.LDDEG);
+  EXPECT_EQ(transfer.ABMREQM.size(), 17u);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, kDryCow);
+  const BeefOutcome run = runNrcBeef(readBeefInput(test::cow(kDryCow, "200")));
+  EXPECT_EQ(transfer.NE, run.result._NE);
+
+  problem::activeProblem().G_NRCBC_TIP = 0;
+  const RequirementResult report = model(2);
+  EXPECT_TRUE(report.ABMREQM.empty());
+  EXPECT_TRUE(report.G_BITTIP.empty());
+  EXPECT_FALSE(report.NE);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, 0);
+  EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
+  EXPECT_NE(vexa::test::readFile(report.reportFile).find("PREGNANT & DRY COW"), std::string::npos);
+  EXPECT_FALSE(model(3).LDDEG);
+}
+
+TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
+  int asked = 0;
+  const RequirementResult cancelled = requirementModelRun([&](int mode) {
+    asked = mode;
+    return std::optional<BeefPageValues>();
+  })(2);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(cancelled.LDDEG);
+  EXPECT_TRUE(cancelled.note.empty());
+  BeefPageValues refused = test::growing();
+  refused.SLE_KONSKOR = "12";
+  const RequirementResult r = requirementModelRun([&](int) { return std::optional(refused); })(2);
+  EXPECT_TRUE(r.reportFile.empty());
+  EXPECT_NE(r.note.find("CS (condition score)"), std::string::npos);
+  EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));
+}
+
+}  // namespace
+}  // namespace vexa::nrcbeef

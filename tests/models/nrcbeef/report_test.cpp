@@ -1,0 +1,149 @@
+// The beef requirement report: golden texts of the five types (cows and heifers pregnant and
+// open) with a fixed clock, the frame's widths and the value columns.
+//
+// To regenerate the golden files after an intended change, run build/tests/test_models_nrcbeef
+// with VEXA_UPDATE_GOLDEN=1 set and read the diff of tests/models/nrcbeef/golden/ before
+// committing it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "animals.h"
+#include "common/number_cells.h"
+#include "models/nrcbeef/report.h"
+#include "models/nrcbeef/requirement_estimate.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "support/golden.h"
+#include "support/test_support.h"
+
+namespace vexa::nrcbeef {
+namespace {
+
+namespace fs = std::filesystem;
+
+void expectGolden(const std::string& name, const std::string& text) {
+  vexa::test::expectGoldenText("models/nrcbeef/golden", name, text);
+}
+
+// The line that starts with `label` after the 7-blank indent.
+std::string lineOf(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& line : lines)
+    if (line.rfind("       " + label, 0) == 0) return line;
+  return "(no line " + label + ")";
+}
+
+class BeefReport : public ::testing::Test {
+ protected:
+  BeefReport() { clock_.setWallTime(vexa::test::localTime(2023, 10, 9, 8, 15, 42)); }
+
+  std::string reportOf(const BeefPageValues& pages) {
+    const RequirementResult run = estimateRequirements(pages, 2);
+    EXPECT_FALSE(run.reportFile.empty()) << run.note;
+    return vexa::test::readFile(run.reportFile);
+  }
+
+  vexa::test::TempHome home_;
+  ScriptedPrompter prompter_;
+  ManualClock clock_;
+};
+
+TEST_F(BeefReport, GoldenReportsOfEachType) {
+  struct Case {
+    const char* file;
+    BeefPageValues pages;
+    std::size_t definitionLines, requirementLines, expectedLines;
+  };
+  const Case cases[] = {
+      {"growing.txt", test::growing(), 9, 18, 2},
+      {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3},
+      {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 2},
+      {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3},
+      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 2},
+      {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 3},
+      {"heifer_open.txt", test::heifer("0"), 9, 17, 2},
+      {"bull.txt", test::bull(), 8, 18, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string text = reportOf(c.pages);
+    expectGolden(c.file, text);
+    const std::vector<std::string> lines = vexa::test::crlfLines(text);
+    // Heading (3), blank, title, blank, the definition section, blank, the requirement section,
+    // blank, the expected values, blank and "<>".
+    ASSERT_EQ(lines.size(), 7 + c.definitionLines + 2 + c.requirementLines + 2 + c.expectedLines + 2);
+    for (const std::string& line : lines) EXPECT_EQ(rt::Len(line), 100) << line;
+    EXPECT_EQ(rt::AllTrim(lines[0]), "Vexa_Qlv V 2.7E");
+    EXPECT_EQ(rt::AllTrim(lines[2]), "Date: 09/10/2023  Time: 08:15:42");
+    EXPECT_EQ(rt::RTrim(lines[6]), "     § ANIMAL DEFINATION");
+    EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 1]), "     § NUTRIENT REQUIREMENTS");
+    EXPECT_EQ(rt::AllTrim(lines.back()), "<>");
+    // Values start in column 53, after the 7 blanks and the 45-character label field.
+    const std::string dmi = lineOf(lines, "DRY MATTER INTAKE (DMI):");
+    EXPECT_EQ(rt::SubStr(dmi, 8, 45), rt::PadR("DRY MATTER INTAKE (DMI):", 45));
+    EXPECT_EQ(rt::SubStr(dmi, 58, 7), " Kg/Day");
+  }
+}
+
+TEST_F(BeefReport, ValueColumnsOfTheGroups) {
+  BeefResult r;
+  r.in.animalType = kBreedingHeifer;
+  r.MEreq = 25.4f;
+  r.CPreq = 1234.4f;
+  r.CPshare = 0.1234f;
+  r.DMI = 9.5f;
+  r.vitaminA = 1234567;
+  const reports::ReportStamp stamp{"09/10/2023", "08:15:42"};
+  std::vector<std::string> heifer = vexa::test::crlfLines(requirementReport(r, stamp));
+  EXPECT_EQ(rt::RTrim(lineOf(heifer, "METABOLIC ENERGY (ME_RU):")),
+            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 45) + "     25.400 Mcal/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(heifer, "CRUDE PROTEIN (CP):")),
+            "       " + rt::PadR("CRUDE PROTEIN (CP):", 45) + " 1234 g/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(heifer, "DRY MATTER INTAKE (DMI):")),
+            "       " + rt::PadR("DRY MATTER INTAKE (DMI):", 45) + " 9.50 Kg/Day");
+  // The 45-character label is followed by its value with no blank between.
+  EXPECT_EQ(rt::RTrim(lineOf(heifer, "CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):")),
+            "       CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):12.34 %");
+  // Too wide for its field: every digit stays.
+  EXPECT_EQ(rt::RTrim(lineOf(heifer, "WITAMIN A (VIT-A):")),
+            "       " + rt::PadR("WITAMIN A (VIT-A):", 45) + "1234567 IU/Day");
+  EXPECT_EQ(lineOf(heifer, "NET ENERGY GAIN"), "(no line NET ENERGY GAIN)");
+
+  r.in.animalType = kMilkingCow;
+  const std::vector<std::string> cow = vexa::test::crlfLines(requirementReport(r, stamp));
+  EXPECT_EQ(rt::RTrim(lineOf(cow, "CRUDE PROTEIN (CP):")),
+            "       " + rt::PadR("CRUDE PROTEIN (CP):", 45) + "1234.40 g/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(cow, "METABOLIC ENERGY (ME_RU):")),
+            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 45) + "25.40 Mcal/Day");
+  EXPECT_NE(lineOf(cow, "METABOLİK PROTEİN (MP):").find(" g/Day"), std::string::npos);
+
+  r.in.animalType = kBreedingBull;
+  const std::vector<std::string> bull = vexa::test::crlfLines(requirementReport(r, stamp));
+  EXPECT_NE(lineOf(bull, "NET ENERGY GAIN (NE_K):"), "(no line NET ENERGY GAIN (NE_K):)");
+  EXPECT_NE(lineOf(bull, "RUMEN pH LEVEL:"), "(no line RUMEN pH LEVEL:)");
+}
+
+TEST_F(BeefReport, PregnancyGainIsKilogramsAndTheVitaminsAreThoseOfTheTable) {
+  const std::vector<std::string> lines = vexa::test::crlfLines(reportOf(test::cow(kDryCow, "240")));
+  const BeefResult r = runNrcBeef(readBeefInput(test::cow(kDryCow, "240"))).result;
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "PREGNANCY WEIGHT GAIN:")),
+            "       " + rt::PadR("PREGNANCY WEIGHT GAIN:", 45) + widenedNumberText(r.conceptusGain, 5, 2) + " Kg/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "WITAMIN A (VIT-A):")),
+            "       " + rt::PadR("WITAMIN A (VIT-A):", 45) + widenedNumberText(2800.0 * r.DMI, 5, 0) + " IU/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "WITAMIN D (VIT-D):")),
+            "       " + rt::PadR("WITAMIN D (VIT-D):", 45) + widenedNumberText(275.0 * r.DMI, 5, 0) + " IU/Day");
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "TYPE: ")), "       TYPE: PREGNANT & DRY COW");
+}
+
+TEST_F(BeefReport, ASecondRunReplacesTheFirst) {
+  reportOf(test::bull());
+  const std::string second = reportOf(test::growing());
+  EXPECT_EQ(second.find("BREEDING BULL"), std::string::npos);
+  EXPECT_NE(second.find("TYPE: YOUNG & FATTENING CATTLE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vexa::nrcbeef
