@@ -1,62 +1,13 @@
 // OUTPUT of the four INRA cattle kinds.
 #include "models/inra/inra_reports.h"
 
-#include "common/number_cells.h"
-#include "platform/rt/strings.h"
+#include "models/inra/inra_report_frame.h"
 
 namespace vexa::inra {
 
 namespace {
-
-using reports::ReportText;
-namespace text = reports::text;
-
-// The parts of the report every kind shares, around its animal definition and requirements.
-class InraReport {
- public:
-  InraReport(const char* programTitle, const char* reportTitle, const std::string& kindTitle,
-             const ReportStamp& stamp) {
-    reports::requirementReportHeading(out_, text::programTitle(), programTitle, stamp);
-    out_.blank();
-    out_.line(text::B(5) + reportTitle);
-    out_.blank();
-    out_.line(text::B(5) + "\xC2\xA7 ANIMAL DEFINATION");
-    out_.line(text::B(7) + kindTitle);
-  }
-
-  // A label filled to `labelWidth`, the number with two decimals right-aligned in
-  // `numberWidth` (ending in column 50), the unit.
-  void value(const char* label, int labelWidth, double value, int numberWidth, const char* unit) {
-    out_.line(text::B(7) + text::L(label, labelWidth) + widenedNumberText(value, numberWidth, 2) + unit);
-  }
-  // The number written without its leading blanks, right after the label.
-  void trimmed(const char* label, int labelWidth, double value, const char* unit) {
-    out_.line(text::B(7) + text::L(label, labelWidth) + rt::AllTrim(widenedNumberText(value, 6, 2)) + unit);
-  }
-  void textLine(const char* label, int labelWidth, const std::string& value) {
-    out_.line(text::B(7) + text::L(label, labelWidth) + value);
-  }
-  void requirements() {
-    out_.blank();
-    out_.line(text::B(5) + "\xC2\xA7 NUTRIENT REQUIREMENTS");
-  }
-  // The closing "<>", after a blank line unless `directly`.
-  std::string finish(bool directly = false) {
-    if (!directly) out_.blank();
-    out_.line(text::C("<>", reports::kReportWidth));
-    return out_.str();
-  }
-
- private:
-  ReportText out_;
-};
-
-constexpr const char* kProgramTitle = "OPTIMAL & MANUAL RATION FORMULATION PROGRAM";
+constexpr const char* kProgramTitle = kReportProgramTitle;
 constexpr const char* kReportTitle = "INRA-2018 NUTRIENT REQUIREMENT REPORT";
-constexpr const char* kReportGDay = " (g/Day)";
-constexpr const char* kReportKgDay = " (Kg/Day)";
-constexpr const char* kReportIuDay = " (IU/Day)";
-
 }  // namespace
 
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
