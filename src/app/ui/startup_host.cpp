@@ -6,6 +6,7 @@
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
 #include "models/nrc2001/ui/install.h"
+#include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
@@ -29,6 +30,8 @@ void QtStartupHost::showMainWindow() {
   dialogs::installDialogs();
   // The NRC-2001 requirement estimate with its input dialog.
   nrc2001::installRequirementEstimate();
+  // The INRA cattle models with their description dialogs.
+  inra::installInraCattleModels();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());

@@ -14,21 +14,6 @@
 
 namespace vexa::dialogs {
 
-namespace {
-
-// A presenter that shows window W over a state of type S.
-template <class W, class S>
-Presenter windowOver() {
-  return [](ModalDialog& d) -> int {
-    auto* state = dynamic_cast<S*>(&d);
-    if (!state) return 0;
-    W window(gui::ownerWindow(), *state);
-    return window.execModal();
-  };
-}
-
-}  // namespace
-
 void installDialogs() {
   matrices::RM_EDIT_WINDOW::chooseOne = dialogs::chooseOne;
   matrices::RM_EDIT_WINDOW::chooseMany = dialogs::chooseMany;
