@@ -8,6 +8,8 @@
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
+#include "util/ui/quick_printer.h"
+#include "util/ui/timer_ticks.h"
 
 namespace vexa {
 
@@ -26,6 +28,9 @@ void QtStartupHost::showMainWindow() {
   optimizer::installReportParameterDialog();
   // The selection dialogs, the name-matching dialog and the notice windows.
   dialogs::installDialogs();
+  // Quick listings print through Qt, and timer containers tick on Qt timers.
+  installQuickPrinter();
+  installTimerContainerTicks();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
