@@ -10,6 +10,8 @@
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
+#include "util/ui/quick_printer.h"
+#include "util/ui/timer_ticks.h"
 
 namespace vexa {
 
@@ -32,6 +34,9 @@ void QtStartupHost::showMainWindow() {
   nrc2001::installRequirementEstimate();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
+  // Quick listings print through Qt, and timer containers tick on Qt timers.
+  installQuickPrinter();
+  installTimerContainerTicks();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
