@@ -62,7 +62,7 @@ bool handoverMerges(const problem::ActiveProblem& p) {
 
 bool runRequirementReport(RequirementModelKind kind, const reports::ViewerActions& viewers) {
   const RequirementModelRun* run = requirementModel(kind);
-  if (!run) {
+  if (run == nullptr || !*run) {
     showNotAvailable();
     return false;
   }
