@@ -29,6 +29,7 @@ void QtStartupHost::showMainWindow() {
   dialogs::installDialogs();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
+  inra::installSheepGoatModels();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
