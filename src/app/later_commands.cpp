@@ -7,9 +7,7 @@ namespace vexa::app {
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
       {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
-      {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"ZQVFTP", "Help > Update Program"},
-      {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
   };
   return list;

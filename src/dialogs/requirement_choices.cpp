@@ -15,10 +15,6 @@ int OptionChoice::PB_IPTAL() {
   return 0;
 }
 
-NrcModelChoice::NrcModelChoice()
-    : OptionChoice("NRC_REPORT_DLG", "NRC Etimation Model Selection",
-                   {"Dairy Cattle-1989", "Dairy Cattle-2001", "Beef Cattle-2000"}) {}
-
 InraTypeChoice::InraTypeChoice()
     : OptionChoice("INRA_TYPE_SELECT_DLG", "Animal Type Selection",
                    {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle", "Cull cow", "Sheep",

@@ -1,7 +1,6 @@
 #pragma once
-// The choosers the nutrient windows show before a requirement model runs:
-//   NRC_REPORT_DLG        "NRC Etimation Model Selection": Dairy Cattle-1989, Dairy Cattle-2001,
-//                         Beef Cattle-2000 (ISTYPE 1 to 3, 0 after Cancel)
+// The choosers the nutrient windows show before a requirement model runs (the NRC model
+// choice NRC_REPORT_DLG is nrc_model_choice.h):
 //   INRA_TYPE_SELECT_DLG  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
 //                         after Cancel)
 //   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
@@ -37,12 +36,6 @@ class OptionChoice : public ModalLogic {
   std::string caption_;
   std::vector<std::string> options_;
   int choice_ = 0;
-};
-
-class NrcModelChoice : public OptionChoice {
- public:
-  NrcModelChoice();
-  int ISTYPE() const { return choice(); }
 };
 
 class InraTypeChoice : public OptionChoice {

@@ -1,6 +1,7 @@
 #include "entry/nutrient_estimates.h"
 
 #include "common/command_router.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "platform/prompt/prompter.h"
 #include "problem/active_problem.h"

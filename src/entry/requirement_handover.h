@@ -26,6 +26,8 @@ struct HandoverTexts {
   std::string firstLine;
   std::string noteLines;
   std::string feedsNotice = "Add the feed ingredients again...";
+  // A caller whose question is worded otherwise gives it whole here.
+  std::string question = {};
 };
 
 // The caption of the question and of the notice.
@@ -38,6 +40,7 @@ HandoverTexts nrcDairy1989Texts(bool pane);
 HandoverTexts nrcDairy2001Texts();
 HandoverTexts nrcBeef2000Texts(bool pane);
 HandoverTexts inraTexts();
+HandoverTexts nasemTexts();
 
 // The whole question text of a caller's wording.
 std::string substituteQuestionText(const HandoverTexts& texts);

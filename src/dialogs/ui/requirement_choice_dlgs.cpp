@@ -99,7 +99,6 @@ void installRequirementChoiceDialogs() {
     TwoButtonChoiceDlg window(gui::ownerWindow(), *state);
     return window.execModal();
   };
-  setPresenter("NRC_REPORT_DLG", options);
   setPresenter("INRA_TYPE_SELECT_DLG", options);
   setPresenter("DAIRY_OR_GFINS_DLG", twoButtons);
   setPresenter("SVEREN_GROW_DLG", twoButtons);

@@ -29,6 +29,8 @@ Clock* setClock(Clock* c) {
 
 rt::Date appToday() { return rt::DateOf(appClock().wallTime()); }
 
+std::string appTimeOfDay() { return rt::TimeOf(appClock().wallTime()); }
+
 void ManualClock::setLocalTime(rt::Date date, int hour, int minute, int second) {
   std::tm tm{};
   tm.tm_year = date.year() - 1900;

@@ -2,6 +2,7 @@
 // Time goes through a clock that tests can drive: retry loops, self-closing notices and the
 // status-bar time never read the system clock directly.
 #include <chrono>
+#include <string>
 
 #include "platform/rt/dates.h"
 
@@ -23,8 +24,9 @@ Clock& appClock();
 // Installs a clock (not owned) and returns the previous one; nullptr restores the real one.
 Clock* setClock(Clock* c);
 
-// Today's date of the clock in use, in local time.
+// Today's date and the time of day ("HH:MM:SS") of the clock in use, in local time.
 rt::Date appToday();
+std::string appTimeOfDay();
 
 // A clock that only moves when told to; sleeping advances it at once.
 class ManualClock final : public Clock {
