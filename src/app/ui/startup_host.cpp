@@ -34,6 +34,7 @@ void QtStartupHost::showMainWindow() {
   nrc2001::installRequirementEstimate();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
+  inra::installSheepGoatModels();
   // Quick listings print through Qt, and timer containers tick on Qt timers.
   installQuickPrinter();
   installTimerContainerTicks();
