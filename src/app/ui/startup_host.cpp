@@ -8,10 +8,14 @@
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
+#include "update/ui/update_dialogs.h"
 
 namespace vexa {
 
-QtStartupHost::QtStartupHost() = default;
+QtStartupHost::QtStartupHost() {
+  // The update check of the start asks and downloads in its own dialogs.
+  update::installUpdateDialogs();
+}
 QtStartupHost::~QtStartupHost() = default;
 
 int QtStartupHost::showLogin(std::string& logonId) {
