@@ -9,7 +9,6 @@ const std::vector<LaterCommand>& laterCommands() {
       {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
-      {"ZQVFTP", "Help > Update Program"},
       {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
   };

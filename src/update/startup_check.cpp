@@ -5,9 +5,11 @@
 #include "platform/win/external_programs.h"
 #include "platform/win/file_attributes.h"
 #include "platform/win/places.h"
+#include "update/ftp_settings.h"
 #include "update/jqhttp.h"
 #include "update/listing.h"
 #include "update/update_app.h"
+#include "update/update_connection.h"
 #include "update/update_texts.h"
 
 namespace vexa::update {
@@ -16,10 +18,16 @@ void BRINGINFILESFROMWEB() {
   UpdateApp& app = MYAPPOBJECT();
   if (rt::Len(app.UPDATEURL()) <= 8 && updateUi().askUpdateUrl() == 0) return;
   const std::string address = app.UPDATEURL();
-  JQHTTP http(kCheckCaption);
-  // No user or password is sent: an update server that asks for them is reached through the
-  // update window's settings.
-  if (!http.CONNECTREMOTE(address)) {
+  JQHTTP http(kCheckCaption, netOptions());
+  // The user and password saved in the update window go along, over https only.
+  std::string user;
+  std::string password;
+  if (net::schemeOf(address) == "https") {
+    const FtpSettings saved = readFtpSettings(ftpSettingsFile());
+    user = saved.user;
+    password = saved.password;
+  }
+  if (!http.CONNECTREMOTE(address, user, password)) {
     errorBox("Connection filed...");
     return;
   }

@@ -30,6 +30,7 @@
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
 #include "models/nasem/ui/nasem_commands.h"
+#include "update/ui/update_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -233,6 +234,7 @@ void SSHELLWINDOW::registerCommands() {
   });
   manual::registerCommands(router_, *this);
   nasem::registerCommands(router_, *this);
+  update::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }
