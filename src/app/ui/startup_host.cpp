@@ -12,10 +12,14 @@
 #include "platform/prompt/prompter.h"
 #include "util/ui/quick_printer.h"
 #include "util/ui/timer_ticks.h"
+#include "update/ui/update_dialogs.h"
 
 namespace vexa {
 
-QtStartupHost::QtStartupHost() = default;
+QtStartupHost::QtStartupHost() {
+  // The update check of the start asks and downloads in its own dialogs.
+  update::installUpdateDialogs();
+}
 QtStartupHost::~QtStartupHost() = default;
 
 int QtStartupHost::showLogin(std::string& logonId) {
