@@ -80,6 +80,7 @@ const SweepState kStates[] = {
     {"InraMatrixEditor", false, {cmd::ID_MATRIX_INRA, cmd::ID_EDIT_MATRIX}},
     {"ProgramNutrientDefinitions", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_ADD_DELETE_NUTRIENTS}},
     {"ReportEditorAfterOptimal", true, {cmd::ID_OPTIMAL}},
+    {"NasemEvaluationWindow", false, {cmd::ID_NASEM2021}},
 };
 
 void PrintTo(const SweepState& s, std::ostream* os) { *os << s.name; }
