@@ -5,6 +5,7 @@
 #include "app/ui/shell_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
+#include "models/nrc1989/ui/install.h"
 #include "models/nrc2001/ui/install.h"
 #include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
@@ -34,8 +35,9 @@ void QtStartupHost::showMainWindow() {
   optimizer::installReportParameterDialog();
   // The selection dialogs, the name-matching dialog and the notice windows.
   dialogs::installDialogs();
-  // The NRC-2001 requirement estimate with its input dialog.
+  // The NRC requirement estimates with their input dialogs.
   nrc2001::installRequirementEstimate();
+  nrc1989::installNrc1989Model();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
   inra::installSheepGoatModels();
