@@ -74,6 +74,8 @@ constexpr Picture kPictures[] = {
     {"ICOHELPDOWN", "help-browser", "icohelp", 32, 32, Look::Pressed},
     {"ICOHELPDISABLED", "help-browser", "icohelp", 32, 32, Look::Disabled},
     {"A1_FORUMLIB", "", "a1_forumlib", 32, 32, Look::Plain},
+    // The light bulb of the tip-of-the-day dialog.
+    {"LIGHTBULB", "", "lightbulb", 32, 29, Look::Plain},
     // The magnifier of the path edit's browse button.
     {"IBM_MAGNIFUP", "", "ibm_magnif", 22, 21, Look::Plain},
     {"IBM_MAGNIFDN", "", "ibm_magnif", 22, 21, Look::Pressed},
