@@ -79,6 +79,9 @@ constexpr Picture kPictures[] = {
     // The magnifier of the path edit's browse button.
     {"IBM_MAGNIFUP", "", "ibm_magnif", 22, 21, Look::Plain},
     {"IBM_MAGNIFDN", "", "ibm_magnif", 22, 21, Look::Pressed},
+    // The calendar of the date edit's button.
+    {"IBM_CALUP", "", "ibm_cal", 26, 21, Look::Plain},
+    {"IBM_CALDN", "", "ibm_cal", 26, 21, Look::Pressed},
     // Toolbar pictures with a standard meaning.
     {"STD_NEW", "document-new", "std_new", 24, 24, Look::Plain},
     {"STD_OPEN", "document-open", "std_open", 24, 24, Look::Plain},
