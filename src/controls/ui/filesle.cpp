@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/file_path.h"
+#include "controls/ui/side_button.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
 
@@ -41,7 +42,6 @@ void FILESLE::mouseDoubleClickEvent(QMouseEvent* event) {
 
 FILEPB::FILEPB(QWidget* parent, FILESLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
   setObjectName(QStringLiteral("FILEPB"));
-  setProperty("ctlId", 10102);
   HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
   HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
   setFocusPolicy(Qt::StrongFocus);
@@ -56,14 +56,7 @@ FILEPB* PBFILESLE::button() const { return qobject_cast<FILEPB*>(OBUTTON.data())
 
 void PBFILESLE::attachButton() {
   if (OBUTTON) return;
-  const QRect r = geometry();
-  auto* pb = new FILEPB(parentWidget(), this);
-  pb->setGeometry(r.x() + r.width() - 28, r.y(), 30, r.height() + 1);
-  OBUTTON = pb;
-  resize(std::max(0, r.width() - 30), r.height());
-  pb->setVisible(!isHidden());
-  QWidget::setTabOrder(this, pb);
-  setProperty("tabTail", QVariant::fromValue<QWidget*>(pb));
+  attachSideButton(this, new FILEPB(parentWidget(), this), 10102, OBUTTON);
 }
 
 }  // namespace vexa::controls

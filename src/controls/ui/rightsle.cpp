@@ -1,8 +1,11 @@
 #include "controls/ui/rightsle.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 
+#include "controls/ui/dlgpecalendar.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 
@@ -15,6 +18,7 @@ RIGHTSLE::RIGHTSLE(QWidget* parent) : QLineEdit(parent) {
 
 void RIGHTSLE::setNumericField(std::optional<NumericField> field) {
   field_ = std::move(field);
+  if (field_) dateField_ = false;
   if (field_) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text reaches a numeric edit only through its filter: no pasting or dropping.
@@ -25,6 +29,72 @@ void RIGHTSLE::setNumericField(std::optional<NumericField> field) {
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setAcceptDrops(true);
   }
+}
+
+void RIGHTSLE::setDateField(bool on) {
+  dateField_ = on;
+  if (on) field_.reset();
+}
+
+rt::Date RIGHTSLE::dateValue() const { return rt::CToD(text().toStdString()); }
+
+void RIGHTSLE::setDateValue(rt::Date d) { setText(QString::fromStdString(rt::DToC(d))); }
+
+void RIGHTSLE::dateEdited() {
+  setModified(true);
+  emit valueEdited();
+}
+
+void RIGHTSLE::COMMAND(int id) {
+  if (!dateField_ || isReadOnly()) return;
+  if (id == kCommandCalendar) {
+    SHOWCALENDAR();
+  } else if (id == kCommandToday) {
+    setDateValue(appToday());
+    dateEdited();
+  }
+}
+
+void RIGHTSLE::CALKEYDOWN(bool plus) {
+  if (!dateField_) return;
+  const rt::Date d = dateValue();
+  if (d.isEmpty()) return;
+  setDateValue(plus ? d + 1 : d - 1);
+  dateEdited();
+}
+
+RIGHTSLE& RIGHTSLE::SHOWCALENDAR() {
+  if (!dateField_) return *this;
+  DLGPECALENDAR dialog(window(), this);
+  prompter().runModal(dialog);
+  if (!dialog.DSELECTED.isEmpty()) {
+    setDateValue(dialog.DSELECTED);
+    dateEdited();
+  }
+  setFocus(Qt::OtherFocusReason);
+  return *this;
+}
+
+bool RIGHTSLE::dateKey(QKeyEvent* event) {
+  const bool plus = event->key() == Qt::Key_Plus;
+  const bool minus = event->key() == Qt::Key_Minus;
+  if (!plus && !minus) return false;
+  if (event->modifiers() & Qt::KeypadModifier) {
+    if (!isReadOnly()) CALKEYDOWN(plus);
+  } else if (dateValue().isEmpty()) {
+    INVALIDACTION();  // the sign is never typed; a text that is no date gets a tone
+  }
+  event->accept();
+  return true;
+}
+
+void RIGHTSLE::contextMenuEvent(QContextMenuEvent* event) {
+  if (dateField_ && dateMenu_) {
+    dateMenu_->popup(event->globalPos());
+    event->accept();
+    return;
+  }
+  QLineEdit::contextMenuEvent(event);
 }
 
 double RIGHTSLE::value() const {
@@ -82,6 +152,7 @@ bool RIGHTSLE::filter(int code, bool keyDown) {
 }
 
 void RIGHTSLE::keyPressEvent(QKeyEvent* event) {
+  if (dateField_ && dateKey(event)) return;
   if (!field_) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -131,6 +202,12 @@ void RIGHTSLE::keyPressEvent(QKeyEvent* event) {
 }
 
 void RIGHTSLE::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (dateField_) {
+    // A date edit takes every double click; the left one opens the calendar.
+    if (event->button() == Qt::LeftButton && !isReadOnly()) SHOWCALENDAR();
+    event->accept();
+    return;
+  }
   if (!field_) {
     QLineEdit::mouseDoubleClickEvent(event);
     return;

@@ -1,12 +1,18 @@
 #pragma once
 // RIGHTSLE: a single-line edit that, given a numeric field, keeps its text a formatted,
-// right-aligned number as the user types (see controls/numeric_entry.h). Without a field it is
-// a plain edit. The base of the path edit.
+// right-aligned number as the user types (see controls/numeric_entry.h). Given a date field, its
+// text is a date (dd/mm/yyyy): the keypad's + and - step a day (the main keyboard's + and - are
+// swallowed, with a tone when the text is no date), a left double click or the command
+// "&Calendar..." opens the calendar dialog below the edit, "&Today" writes today; a read-only
+// edit changes by none of them. Without a field it is a plain edit. The base of the path, date
+// and search edits.
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <optional>
 
 #include "controls/numeric_entry.h"
+#include "platform/rt/dates.h"
 
 namespace vexa::controls {
 
@@ -19,6 +25,25 @@ class RIGHTSLE : public QLineEdit {
   // Makes the edit numeric (or plain again with nullopt); the text is formatted at once.
   void setNumericField(std::optional<NumericField> field);
   const std::optional<NumericField>& numericField() const { return field_; }
+  // Makes the edit a date edit (or a plain one again).
+  void setDateField(bool on);
+  bool dateField() const { return dateField_; }
+  // The date of a date edit's text (the empty date when it is none), and the text of a date.
+  rt::Date dateValue() const;
+  void setDateValue(rt::Date d);
+  // The commands of the date edit's context menu.
+  static constexpr int kCommandToday = 7754;
+  static constexpr int kCommandCalendar = 7755;
+  void COMMAND(int id);
+  // Keypad plus (true) or minus (false) on a date edit: the date a day on or back.
+  void CALKEYDOWN(bool plus);
+  // Opens the calendar dialog under the edit; a chosen date becomes the value. The focus comes
+  // back to the edit.
+  RIGHTSLE& SHOWCALENDAR();
+  // The context menu of a date edit (the edit keeps it).
+  void setDateContextMenu(QMenu* menu) { dateMenu_ = menu; }
+  QMenu* dateContextMenu() const { return dateMenu_; }
+
   // The value of a numeric edit.
   double value() const;
   void setValue(double v);
@@ -47,12 +72,19 @@ class RIGHTSLE : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The date edit's part of a key; true when it took the key.
+  bool dateKey(QKeyEvent* event);
+  void dateEdited();
+
   // Runs the filter for one key; true when the edit still has to handle it.
   bool filter(int code, bool keyDown);
 
   std::optional<NumericField> field_;
+  bool dateField_ = false;
+  QPointer<QMenu> dateMenu_;
 };
 
 }  // namespace vexa::controls

@@ -1,9 +1,7 @@
 #include "platform/gui/dialog.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/gui/icons.h"
@@ -11,7 +9,7 @@
 namespace vexa::gui {
 
 Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
-    : QDialog(owner), layout_(layout), name_(layout.name) {
+    : QDialog(owner), layout_(layout), name_(layout.name), tracker_(new PointerTracker(this)) {
   const QFont font = templateFont(layout);
   setFont(font);
   auto* host = new ControlHost(this, font);
@@ -58,58 +56,6 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-namespace {
-void watchTree(QWidget* root, QObject* filter, bool on) {
-  const auto widgets = root->findChildren<QWidget*>();
-  for (QWidget* w : widgets) {
-    if (on) {
-      w->setMouseTracking(true);
-      w->installEventFilter(filter);
-    } else {
-      w->removeEventFilter(filter);
-    }
-  }
-}
-}  // namespace
-
-void Dialog::setHoverTracking(bool on) {
-  if (on == hoverTracking_) return;
-  hoverTracking_ = on;
-  setMouseTracking(on);
-  if (on) installEventFilter(this);
-  else removeEventFilter(this);
-  watchTree(this, this, on);
-}
-
-bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-  if (hoverTracking_) {
-    if (event->type() == QEvent::MouseMove) {
-      trackPointer(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-    } else if (event->type() == QEvent::Enter) {
-      trackPointer(static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void Dialog::trackPointer(const QPoint& globalPos) {
-  if (tracking_) return;
-  tracking_ = true;
-  QWidget* found = nullptr;
-  for (QWidget* w = childAt(mapFromGlobal(globalPos)); w && w != this; w = w->parentWidget()) {
-    if (w->property("ctlId").isValid()) {
-      found = w;
-      break;
-    }
-  }
-  if (found != underPointer_) {
-    if (auto* left = dynamic_cast<HoverAware*>(underPointer_.data())) left->MOUSEEXIT();
-    underPointer_ = found;
-    if (auto* entered = dynamic_cast<HoverAware*>(found)) entered->MOUSEENTER();
-  }
-  tracking_ = false;
 }
 
 }  // namespace vexa::gui

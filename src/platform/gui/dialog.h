@@ -14,17 +14,10 @@
 #include <string>
 
 #include "platform/gui/control_access.h"
+#include "platform/gui/pointer_tracking.h"
 #include "platform/prompt/prompter.h"
 
 namespace vexa::gui {
-
-// A control that wants to know when the pointer enters and leaves it.
-class HoverAware {
- public:
-  virtual ~HoverAware() = default;
-  virtual void MOUSEENTER() = 0;
-  virtual void MOUSEEXIT() = 0;
-};
 
 class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   Q_OBJECT
@@ -50,13 +43,13 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   // Closing by Escape or the title bar runs the Cancel handler PBIPTAL when there is one.
   void reject() override;
 
-  // Pointer tracking: a control that implements HoverAware is told when the pointer enters
-  // it and when it leaves it (the one left first). Off unless switched on.
-  void setHoverTracking(bool on);
+  // Pointer tracking (pointer_tracking.h): a control that implements HoverAware is told when
+  // the pointer enters it and when it leaves it (the one left first). Off unless switched on.
+  void setHoverTracking(bool on) { tracker_->setEnabled(on); }
   // Tells the controls about a pointer at that screen position (the tracking calls it for
   // every pointer move over the dialog).
-  void trackPointer(const QPoint& globalPos);
-  QWidget* controlUnderPointer() const { return underPointer_; }
+  void trackPointer(const QPoint& globalPos) { tracker_->track(globalPos); }
+  QWidget* controlUnderPointer() const { return tracker_->controlUnderPointer(); }
 
  protected:
   // Dialog-wide events; the defaults do nothing.
@@ -65,16 +58,13 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   virtual void LISTBOXSELECT(const ControlEvent& event) { (void)event; }
 
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TemplateSpec layout_;
   std::string name_;
   bool enterNavigation_ = false;
   bool ending_ = false;
-  bool hoverTracking_ = false;
-  bool tracking_ = false;  // set while the tracking runs, so that it is not entered again
-  QPointer<QWidget> underPointer_;
+  PointerTracker* tracker_;
 };
 
 }  // namespace vexa::gui

@@ -82,9 +82,14 @@ constexpr Picture kPictures[] = {
     {"ICOHELPDOWN", "help-browser", "icohelp", 32, 32, Look::Pressed},
     {"ICOHELPDISABLED", "help-browser", "icohelp", 32, 32, Look::Disabled},
     {"A1_FORUMLIB", "", "a1_forumlib", 32, 32, Look::Plain},
+    // The light bulb of the tip-of-the-day dialog.
+    {"LIGHTBULB", "", "lightbulb", 32, 29, Look::Plain},
     // The magnifier of the path edit's browse button.
     {"IBM_MAGNIFUP", "", "ibm_magnif", 22, 21, Look::Plain},
     {"IBM_MAGNIFDN", "", "ibm_magnif", 22, 21, Look::Pressed},
+    // The calendar of the date edit's button.
+    {"IBM_CALUP", "", "ibm_cal", 26, 21, Look::Plain},
+    {"IBM_CALDN", "", "ibm_cal", 26, 21, Look::Pressed},
     // Toolbar pictures with a standard meaning.
     {"STD_NEW", "document-new", "std_new", 24, 24, Look::Plain},
     {"STD_OPEN", "document-open", "std_open", 24, 24, Look::Plain},

@@ -51,19 +51,25 @@ ExternalCommand findExternal(ExternalProgram which) {
   return {};
 }
 
-bool startExternal(ExternalProgram which, const std::vector<std::string>& args) {
+std::optional<Process> startExternalProcess(ExternalProgram which,
+                                            const std::vector<std::string>& args) {
   ExternalCommand cmd = findExternal(which);
   if (!cmd.found()) {
     errorBox(cmd.missingText);
-    return false;
+    return std::nullopt;
   }
   cmd.argv.insert(cmd.argv.end(), args.begin(), args.end());
   Process process;
   if (!process.start(cmd.argv)) {
     errorBox("The program could not be started:\n" + process.error());
-    return false;
+    return std::nullopt;
   }
-  return true;  // the Process lets the running program go when it is dropped
+  return process;
+}
+
+bool startExternal(ExternalProgram which, const std::vector<std::string>& args) {
+  // The Process lets the running program go when it is dropped.
+  return startExternalProcess(which, args).has_value();
 }
 
 }  // namespace vexa::win

@@ -3,8 +3,11 @@
 // WordPad become the text editor ($VISUAL, then $EDITOR, else xdg-open), the calculator is the
 // first of gnome-calculator, kcalc, galculator and xcalc found on PATH, the browser (HTML help,
 // PDF printing) is Debian's chromium. "Shell open" of a file or address goes to xdg-open.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/win/process.h"
 
 namespace vexa::win {
 
@@ -25,5 +28,9 @@ ExternalCommand findExternal(ExternalProgram which);
 // When it is missing or fails to start the user is told in an error box (through the
 // prompter) and the result is false.
 bool startExternal(ExternalProgram which, const std::vector<std::string>& args = {});
+// The same start, handing back the running program so that the caller can learn how it ended;
+// nothing (after the error box) when it could not be started.
+std::optional<Process> startExternalProcess(ExternalProgram which,
+                                            const std::vector<std::string>& args = {});
 
 }  // namespace vexa::win

@@ -1,0 +1,15 @@
+#pragma once
+// BITMAPFROMDISK: a picture read from a file on disk instead of the program's resources (a
+// Windows bitmap or any format Qt reads), for a logo or another picture the user supplies. A
+// file that is missing or no picture gives an empty picture, without a message.
+#include <QPixmap>
+#include <QString>
+
+namespace vexa::controls {
+
+class BITMAPFROMDISK : public QPixmap {
+ public:
+  explicit BITMAPFROMDISK(const QString& fileName);
+};
+
+}  // namespace vexa::controls

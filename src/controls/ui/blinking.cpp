@@ -1,0 +1,30 @@
+#include "controls/ui/blinking.h"
+
+namespace vexa::controls {
+
+Blinker::Blinker(QWidget* control) : control_(control) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+  BLINKING(true, 0);
+}
+
+void Blinker::BLINKING(bool on, int interval) {
+  if (const auto phase = state_.BLINKING(on, interval)) {
+    timer_.start(*phase);
+  } else {
+    timer_.stop();
+  }
+}
+
+void Blinker::tick() {
+  if (!state_.running) return;
+  control_->setVisible(!state_.tick());
+}
+
+BLINKINGFIXEDTEXT::BLINKINGFIXEDTEXT(QWidget* parent, const QString& text)
+    : BlinkingControl<QLabel>(parent) {
+  setText(text);
+}
+
+BLINKINGSLE::BLINKINGSLE(QWidget* parent) : BlinkingControl<QLineEdit>(parent) {}
+
+}  // namespace vexa::controls

@@ -1,0 +1,45 @@
+#pragma once
+// FIXEDTEXTHYPERLINK: a static text that acts as a hyperlink: blue on white, a hand cursor
+// while the pointer is over it (on a window that tracks the pointer: NEWDATADIALOG,
+// NEWDATAWINDOW, gui::Dialog with tracking on), and a press of the left button opens LINK, or
+// the caption when LINK is blank, with the desktop's "open" (xdg-open). The press still
+// reaches the text afterwards. A target that cannot be opened is said in a message: when the
+// opener is missing or cannot start, and when it ends with a failure.
+#include <QLabel>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "platform/gui/pointer_tracking.h"
+#include "platform/win/process.h"
+
+namespace vexa::controls {
+
+class FIXEDTEXTHYPERLINK : public QLabel, public gui::HoverAware {
+  Q_OBJECT
+
+ public:
+  explicit FIXEDTEXTHYPERLINK(QWidget* parent = nullptr, const QString& caption = {});
+
+  std::string LINK;
+  // What a press opens: LINK, or the caption when LINK is blank.
+  std::string target() const;
+
+  // The hand cursor is this control's only, and goes when the pointer leaves.
+  void MOUSEENTER() override;
+  void MOUSEEXIT() override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void open();
+  void watchOpener();
+
+  std::optional<win::Process> opener_;
+  std::string opening_;
+  QTimer watch_;
+  int watchTicks_ = 0;
+};
+
+}  // namespace vexa::controls

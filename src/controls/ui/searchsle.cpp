@@ -1,0 +1,108 @@
+#include "controls/ui/searchsle.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+
+#include "controls/timer_display.h"
+#include "controls/ui/side_button.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/clock.h"
+
+namespace vexa::controls {
+
+namespace {
+
+// The first method of `owner` named `name` (case ignored) taking an object and a text.
+std::optional<QMetaMethod> searchMethod(const QObject* owner, const QString& name) {
+  const QMetaObject* meta = owner->metaObject();
+  for (int i = 0; i < meta->methodCount(); ++i) {
+    const QMetaMethod m = meta->method(i);
+    if (QString::fromLatin1(m.name()).compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (m.parameterCount() != 2 || m.parameterMetaType(1) != QMetaType::fromType<QString>()) continue;
+    const QByteArray first = m.parameterTypeName(0);
+    if (first == "QObject*" || first == "QWidget*") return m;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SEARCHPB::SEARCHPB(QWidget* parent, SEARCHSLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
+  setObjectName(QStringLiteral("SEARCHPB"));
+  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
+  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OSLE && !OSLE->isReadOnly()) OSLE->MOUSEBUTTONDOUBLECLICK();
+  });
+}
+
+SEARCHSLE::SEARCHSLE(QWidget* parent) : RIGHTSLE(parent) {}
+
+SEARCHPB* SEARCHSLE::button() const { return qobject_cast<SEARCHPB*>(OBUTTON.data()); }
+
+void SEARCHSLE::attachButton() {
+  if (OBUTTON) return;
+  attachSideButton(this, new SEARCHPB(parentWidget(), this), 10103, OBUTTON);
+}
+
+bool SEARCHSLE::MOUSEBUTTONDOUBLECLICK() {
+  const QString name = QString::fromStdString(SYMMETHOD);
+  for (QObject* owner = parent(); owner; owner = owner->parent()) {
+    const auto method = searchMethod(owner, name);
+    if (!method) continue;
+    const QString current = text();
+    if (method->parameterTypeName(0) == "QWidget*") {
+      method->invoke(owner, Qt::DirectConnection, Q_ARG(QWidget*, this), Q_ARG(QString, current));
+    } else {
+      method->invoke(owner, Qt::DirectConnection, Q_ARG(QObject*, this), Q_ARG(QString, current));
+    }
+    return true;
+  }
+  return false;
+}
+
+void SEARCHSLE::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  MOUSEBUTTONDOUBLECLICK();
+}
+
+TIMERSLE::TIMERSLE(QWidget* parent) : RIGHTSLE(parent) {
+  setReadOnly(true);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(&timer_, &QTimer::timeout, this, [this] { TIMER(); });
+}
+
+double TIMERSLE::elapsedSeconds() const {
+  auto total = done_;
+  if (timer_.isActive()) total += appClock().now() - startTime_;
+  return std::chrono::duration<double>(total).count();
+}
+
+TIMERSLE& TIMERSLE::START() {
+  if (timer_.isActive()) return *this;
+  timer_.start(interval_);
+  startTime_ = appClock().now();
+  return TIMER();
+}
+
+TIMERSLE& TIMERSLE::STOP() {
+  if (!timer_.isActive()) return *this;
+  done_ += appClock().now() - startTime_;
+  timer_.stop();
+  return *this;
+}
+
+void TIMERSLE::RESET() {
+  STOP();
+  done_ = {};
+  setText(QStringLiteral("0"));
+}
+
+TIMERSLE& TIMERSLE::TIMER() {
+  if (const auto shown = timerText(style_, elapsedSeconds(), appTimeOfDay())) {
+    setText(QString::fromStdString(*shown));
+  }
+  return *this;
+}
+
+}  // namespace vexa::controls

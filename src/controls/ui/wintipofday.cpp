@@ -1,0 +1,118 @@
+#include "controls/ui/wintipofday.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::controls {
+
+namespace {
+
+using gui::ControlSpec;
+using gui::Kind;
+
+constexpr gui::TemplateSpec kTemplate{"WinTipOfDay", "Günün Tüyosu", 240, 172, "MS Sans Serif", 8};
+
+constexpr ControlSpec kControls[] = {
+    {100, "BACKDROP", Kind::FixedText, "", 7, 8, 226, 128},
+    {101, "PBPREVIOUS", Kind::PushButton, "< &Önceki", 73, 153, 48, 13},
+    {102, "PBNEXT", Kind::PushButton, "&Sonraki >", 122, 153, 46, 13},
+    {103, "PBCLOSE", Kind::DefaultButton, "&Kapat", 186, 153, 47, 13},
+    {104, "PBMORE", Kind::PushButton, "&Daha fazla bilgi", 90, 119, 60, 12},
+    {105, "SHOWONSTARTUP", Kind::CheckBox, "Başlarken göster", 6, 141, 67, 11},
+    {106, "TIPHEADING", Kind::FixedText, "Biliyor muydunuz?", 46, 18, 186, 12},
+    {107, "LIGHTBULB", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
+    {108, "TIPTEXT", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},
+};
+
+void whiteGround(QWidget* w, const QColor& text) {
+  if (!w) return;
+  QPalette pal = w->palette();
+  for (auto role : {QPalette::Window, QPalette::Base}) pal.setColor(role, Qt::white);
+  for (auto role : {QPalette::WindowText, QPalette::Text}) pal.setColor(role, text);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+LIGHTBULB::LIGHTBULB() : QPixmap(gui::bitmap(QStringLiteral("LIGHTBULB"))) {}
+
+WINTIPOFDAY::WINTIPOFDAY(QWidget* owner) : gui::Dialog(owner, kTemplate) {
+  build(kControls);
+  bind("PBPREVIOUS", &WINTIPOFDAY::PBPREVIOUS);
+  bind("PBNEXT", &WINTIPOFDAY::PBNEXT);
+  bind("PBMORE", &WINTIPOFDAY::PBMORE);
+  bind("PBCLOSE", &WINTIPOFDAY::PBCLOSE);
+
+  whiteGround(control("BACKDROP"), Qt::black);
+  whiteGround(control("TIPHEADING"), Qt::red);
+  whiteGround(control("TIPTEXT"), Qt::blue);
+  if (auto* edit = control<QPlainTextEdit>("TIPTEXT")) {
+    // Long tips wrap at the panel's width and scroll down, never sideways.
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  if (QWidget* bulb = control("LIGHTBULB")) {
+    whiteGround(bulb, Qt::black);
+    bulb->raise();
+  }
+  setControlFont("TIPHEADING", gui::windowsFont(QStringLiteral("Arial"), 12, true));
+  setControlFont("TIPTEXT", gui::windowsFont(QStringLiteral("MS Sans Serif"), 10));
+
+  setControlToolTip("PBPREVIOUS", QStringLiteral("Önceki tüyoyu gör"));
+  setControlToolTip("PBNEXT", QStringLiteral("Sonraki tüyoyu gör"));
+  setControlToolTip("PBCLOSE", QStringLiteral("Günün tüyosunu kapat"));
+  setControlToolTip("PBMORE", QStringLiteral("Bu tüyo hakkında daha fazla bilgi"));
+  setControlToolTip("SHOWONSTARTUP", QStringLiteral("Program başladığında günün tüyosunu göster"));
+  setWindowTitle(QStringLiteral("Günün Tüyosu"));
+  setWindowIcon(gui::ZQVTOD());
+}
+
+int WINTIPOFDAY::SHOW() {
+  NEXTTIP();
+  if (QWidget* close = control("PBCLOSE")) close->setFocus();
+  return prompter().runModal(*this);
+}
+
+void WINTIPOFDAY::NEXTTIP() { applyView(pager_.NEXTTIP()); }
+
+void WINTIPOFDAY::PREVIOUSTIP() { applyView(pager_.PREVIOUSTIP()); }
+
+void WINTIPOFDAY::LOADTIP() { applyView(pager_.LOADTIP()); }
+
+void WINTIPOFDAY::applyView(const TipView& view) {
+  if (view.tip) {
+    setText("TIPHEADING", QString::fromStdString(view.tip->heading));
+    setText("TIPTEXT", QString::fromStdString(view.tip->text));
+    if (QWidget* more = control("PBMORE")) more->setVisible(view.tip->more);
+  }
+  QWidget* next = control("PBNEXT");
+  QWidget* previous = control("PBPREVIOUS");
+  // The focus moves before a button it leaves is disabled.
+  if (view.focus == TipFocus::Previous && view.previousEnabled && previous) previous->setFocus();
+  if (view.focus == TipFocus::Next && view.nextEnabled && next) next->setFocus();
+  if (next) next->setEnabled(view.nextEnabled);
+  if (previous) previous->setEnabled(view.previousEnabled);
+}
+
+bool WINTIPOFDAY::SHOWONSTARTUP() const {
+  const auto* box = control<QCheckBox>("SHOWONSTARTUP");
+  return box && box->isChecked();
+}
+
+bool WINTIPOFDAY::SHOWONSTARTUP(bool show) {
+  if (auto* box = control<QCheckBox>("SHOWONSTARTUP")) box->setChecked(show);
+  return show;
+}
+
+void WINTIPOFDAY::done(int result) {
+  keptTable_ = pager_.closeTable(CLOSESERVER);
+  gui::Dialog::done(result);
+}
+
+}  // namespace vexa::controls

@@ -1,0 +1,192 @@
+// The search, timer, masked and auto-advance edits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "controls/ui/odi_sle.h"
+#include "controls/ui/searchsle.h"
+#include "controls/ui/smartsle.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "support/test_support.h"
+
+using namespace vexa;
+using namespace vexa::controls;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A window with a search method, as an owner of a search edit.
+class SearchOwner : public QWidget {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void SLESEARCH(QObject* edit, const QString& text) {
+    calls.push_back({edit, text});
+  }
+  std::vector<std::pair<QObject*, QString>> calls;
+};
+
+void save(QWidget& w, const char* name) {
+  w.grab().save(QString::fromStdString((test::artifactDir() / name).string()));
+}
+
+}  // namespace
+
+TEST(SearchEdit, HandsItsTextToTheOwner) {
+  SearchOwner owner;
+  owner.resize(300, 80);
+  auto* edit = new SEARCHSLE(&owner);
+  edit->setGeometry(10, 10, 200, 24);
+  edit->attachButton();
+  owner.show();
+  EXPECT_EQ(edit->SYMMETHOD, "sleSearch");
+  ASSERT_NE(edit->button(), nullptr);
+  edit->setText("barley");
+  test::mouseClick(edit->button(), QPoint(3, 3));
+  ASSERT_EQ(owner.calls.size(), 1u);
+  EXPECT_EQ(owner.calls[0].first, edit);
+  EXPECT_EQ(owner.calls[0].second, "barley");
+  edit->setReadOnly(true);
+  test::mouseClick(edit->button(), QPoint(3, 3));  // the button of a read-only edit: nothing
+  EXPECT_EQ(owner.calls.size(), 1u);
+  test::doubleClick(edit, QPoint(5, 5));  // a double click still calls
+  EXPECT_EQ(owner.calls.size(), 2u);
+  save(owner, "searchsle.png");
+
+  QWidget plain;  // an owner without the method: nothing happens
+  auto* other = new SEARCHSLE(&plain);
+  EXPECT_FALSE(other->MOUSEBUTTONDOUBLECLICK());
+}
+
+TEST(TimerEdit, StylesOnTheProgramClock) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15), 23, 0, 0);
+  TIMERSLE edit;
+  edit.STYLE(2);
+  edit.START();
+  EXPECT_EQ(edit.text(), "0");
+  clock.advance(119s);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "1");
+  clock.advance(1s);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "2");
+  edit.RESET();
+  EXPECT_FALSE(edit.running());
+  EXPECT_EQ(edit.text(), "0");
+
+  edit.STYLE(3);
+  edit.START();
+  clock.advance(30s);
+  edit.START();  // a second start keeps the first start time
+  clock.advance(60s);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "1.50");
+  EXPECT_DOUBLE_EQ(edit.elapsedSeconds(), 90.0);
+  edit.STOP();
+  clock.advance(600s);  // stopped: no time counts
+  edit.START();
+  clock.advance(30s);
+  edit.STYLE(1);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "120");
+  edit.RESET();
+
+  // Twenty hours, across midnight.
+  edit.START();
+  clock.advance(20h);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "72000");
+  edit.STYLE(0);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "19:14:00");
+  edit.STYLE(9);
+  edit.TIMER();
+  EXPECT_EQ(edit.text(), "19:14:00");  // an unknown style writes nothing
+  EXPECT_EQ(edit.timer().interval(), 500);
+  edit.resize(120, 24);
+  edit.show();
+  save(edit, "timersle.png");
+}
+
+TEST(MaskedEdit, KeysThroughTheWidget) {
+  ScriptedPrompter p;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* number = new ODI_SLE(&window);
+  auto* date = new ODI_SLE(&window, "D");
+  auto* plain = new ODI_SLE(&window, "X");
+  for (auto* e : {number, date, plain}) layout->addWidget(e);
+  number->SETLEN(10, 2);
+  test::typeText(number, "1234,5");
+  EXPECT_EQ(number->text(), "1,234.5");
+  EXPECT_EQ(number->CBUFFER(), "1234.5");
+  EXPECT_EQ(number->cursorPosition(), 7);
+  number->setCursorPosition(0);
+  test::pressKey(number, Qt::Key_Delete);
+  EXPECT_EQ(number->text(), "234.5");
+
+  date->setText("12.05.2024");
+  date->setCursorPosition(0);
+  test::typeText(date, "37");
+  EXPECT_EQ(date->text(), "37.05.2024");
+  EXPECT_EQ(date->cursorPosition(), 3);
+  date->setText("31.01.2024");
+  test::typeText(date, "M");
+  EXPECT_EQ(date->text(), "29.02.2024");
+
+  test::typeText(plain, "abc");
+  EXPECT_EQ(plain->text(), "abc");
+  window.show();
+  save(window, "odi_sle.png");
+}
+
+TEST(SmartEdit, TheFirstCharacterReplacesAndEnterMovesOn) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new SMARTSLE(&window);
+  auto* second = new SMARTSLE(&window);
+  auto* button = new QPushButton("OK", &window);
+  auto* third = new SMARTSLE(&window);
+  for (QWidget* w : std::initializer_list<QWidget*>{first, second, button, third}) layout->addWidget(w);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  EXPECT_EQ(AXCONTROLS(&window), (std::vector<QWidget*>{first, second, button, third}));
+
+  first->setText("123");
+  first->setCursorPosition(1);
+  test::pressKey(first, Qt::Key_Left);  // no character: nothing emptied, not armed
+  EXPECT_EQ(first->text(), "123");
+  EXPECT_FALSE(first->LEMPTIED);
+  test::typeText(first, "5");
+  EXPECT_EQ(first->text(), "5");  // the old content is gone, no blank left
+  EXPECT_TRUE(first->LEMPTIED);
+  test::typeText(first, "6");
+  EXPECT_EQ(first->text(), "56");
+
+  second->setText("789");
+  first->setFocus();
+  test::pressKey(first, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  EXPECT_EQ(second->selectedText(), "789");  // the next edit's whole text selected
+
+  // A first Enter empties the field, then moves on; the next control is a button: the focus
+  // stays.
+  test::pressKey(second, Qt::Key_Return);
+  EXPECT_EQ(second->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), second);
+
+  // From the last control back to the first.
+  first->setText("abc");
+  third->setFocus();
+  test::pressKey(third, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  EXPECT_EQ(first->selectedText(), "abc");
+}
+
+#include "edits_test.moc"
