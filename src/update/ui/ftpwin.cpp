@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "platform/gui/fonts.h"
@@ -61,8 +62,10 @@ constexpr ControlSpec kControls[] = {
 
 // The text limit of the two folder fields.
 constexpr int kFolderLimit = 40;
-// Column widths in characters.
-constexpr int kColumnChars[] = {8, 4, 7, 6, 6, 3};
+// The widest text each column is made for: the setup file's name and type, a size, a date with
+// century, a time with seconds, the attributes.
+const char* const kColumnSamples[] = {"Fenq27E-setup", "exe", "9999999", "28/12/2026",
+                                      "12:15:00", "A"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -104,7 +107,6 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
       QStringLiteral("QProgressBar::chunk { background: rgb(30, 179, 13); }"));
 
   // The two lists: six columns, sorted by the heading clicked.
-  const int charWidth = fontMetrics().averageCharWidth();
   for (QTreeWidget* box : {localBox(), fileBox()}) {
     QStringList headings;
     for (const char* h : kColumnHeadings) headings << QString::fromUtf8(h);
@@ -112,11 +114,22 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
     box->setSelectionMode(QAbstractItemView::SingleSelection);
     box->setSelectionBehavior(QAbstractItemView::SelectRows);
     box->setAllColumnsShowFocus(true);
-    box->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                      "border-bottom: 1px solid #d0d0d0; }"));
+    // Grid lines between the cells; a style sheet that draws the item's border draws its
+    // selection too, so the selected row is given the palette's highlight colours.
+    box->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); "
+        "color: palette(highlighted-text); }"));
     box->header()->setSectionsClickable(true);
     box->header()->setSortIndicatorShown(false);
-    for (int c = 0; c < 6; ++c) box->setColumnWidth(c, (kColumnChars[c] + 3) * charWidth);
+    box->header()->setStretchLastSection(false);
+    const QFontMetrics metrics(box->font());
+    const int padding = 2 * metrics.averageCharWidth();
+    for (int c = 0; c < 6; ++c) {
+      const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(kColumnSamples[c])),
+                                metrics.horizontalAdvance(QString::fromUtf8(kColumnHeadings[c])));
+      box->setColumnWidth(c, text + padding);
+    }
     box->headerItem()->setTextAlignment(2, Qt::AlignRight);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
   }
@@ -361,6 +374,12 @@ void FTPWIN::refill(QTreeWidget* box, ListState& state, int current) {
     auto* item = new QTreeWidgetItem(box);
     for (int c = 0; c < 6; ++c) item->setText(c, q(e.shown[static_cast<std::size_t>(c)]));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  // A column too narrow for what it now shows grows to it; none shrinks.
+  for (int c = 0; c < 6; ++c) {
+    const int before = box->columnWidth(c);
+    box->resizeColumnToContents(c);
+    box->setColumnWidth(c, std::max(before, box->columnWidth(c)));
   }
   if (current > 0 && current <= box->topLevelItemCount()) {
     QTreeWidgetItem* item = box->topLevelItem(current - 1);

@@ -6,7 +6,9 @@
 // file must still read.
 //
 // A window that comes later joins the sweep with one line in kStates: the main-menu items (by
-// command id) that reach it from the main window, with or without the example problem open.
+// command id) that reach it from the main window, with or without the example problem open. A
+// modal window is swept while it stands: every enabled command of its own menus runs from
+// inside the prompter's answer to it, then it closes.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -37,12 +39,14 @@
 #include "platform/gui/gui_test_util.h"
 #include "platform/gui/text_edits.h"
 #include "platform/win/env_guard.h"
+#include "platform/win/places.h"
 #include "problem/problem_reader.h"
 #include "reports/current_report.h"
 #include "reports/exports.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
+#include "update/update_app.h"
 
 namespace vexa::test {
 namespace {
@@ -53,13 +57,21 @@ constexpr const char* kExample = "EXAMPLE MILK RATION.RVD";
 
 // One state of the windows: reached from a fresh main window by opening the example problem
 // (when `problem`; its feed window opens with it), closing the windows that opened with it
-// (when `bare`), then triggering these main-menu items in order.
+// (when `bare`), running `prepare`, then triggering these main-menu items in order. With
+// `modal` the last item opens a modal window, and the state is that window.
 struct SweepState {
   const char* name;
   bool problem;
   std::vector<int> items;
   bool bare = false;
+  bool modal = false;
+  void (*prepare)() = nullptr;
 };
+
+// A setup file already downloaded: the update window lists it locally.
+void downloadedSetupFile() {
+  writeFile(win::setupFolder() / update::kSetupFile, std::string(64, 's'));
+}
 
 const SweepState kStates[] = {
     {"NoProblem", false, {}},
@@ -81,6 +93,7 @@ const SweepState kStates[] = {
     {"ProgramNutrientDefinitions", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_ADD_DELETE_NUTRIENTS}},
     {"ReportEditorAfterOptimal", true, {cmd::ID_OPTIMAL}},
     {"NasemEvaluationWindow", false, {cmd::ID_NASEM2021}},
+    {"UpdateWindow", false, {cmd::ID_UPDATE}, false, true, downloadedSetupFile},
 };
 
 void PrintTo(const SweepState& s, std::ostream* os) { *os << s.name; }
@@ -212,14 +225,48 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
         settle();
       }
     }
-    for (int id : s.items) {
-      QAction* item = menu().action(id);
-      ASSERT_TRUE(item && item->isEnabled()) << s.name << ": item " << id;
+    if (s.prepare) s.prepare();
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      QAction* item = menu().action(s.items[i]);
+      ASSERT_TRUE(item && item->isEnabled()) << s.name << ": item " << s.items[i];
+      if (s.modal && i + 1 == s.items.size()) {
+        prompter.modal([this, &s](ModalDialog& dialog) {
+          sweepModal(s, dynamic_cast<QWidget&>(dialog));
+          return 0;
+        });
+      }
       item->trigger();
       settle();
     }
     children_ = windowsNow();
-    if (!s.items.empty()) ASSERT_FALSE(children_.empty()) << s.name << " opened no window";
+    if (!s.items.empty() && !s.modal) {
+      ASSERT_FALSE(children_.empty()) << s.name << " opened no window";
+    }
+  }
+
+  // A modal window standing as its modal loop shows it: every enabled command of its menus and
+  // context menus runs in turn; then it is hidden as its loop ending hides it.
+  void sweepModal(const SweepState& s, QWidget& dialog) {
+    modalRan_ = true;
+    dialog.show();
+    settle();
+    const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(shot.string())));
+    pasteEverywhere(dialog);
+    std::vector<QPointer<QAction>> actions;
+    for (QAction* a : dialog.findChildren<QAction*>()) {
+      if (!a->isSeparator() && !a->menu()) actions.emplace_back(a);
+    }
+    for (const QPointer<QAction>& a : actions) {
+      if (!a || !a->isEnabled() || !dialog.isVisible()) continue;
+      SCOPED_TRACE(dialog.objectName().toStdString() + " " + a->text().toStdString());
+      a->trigger();
+      settle();
+      ++modalTriggered_;
+      EXPECT_TRUE(strayModals_.empty()) << "a modal loop outside the prompter: " << strayModals_.front();
+      strayModals_.clear();
+    }
+    dialog.hide();
   }
 
   // The child windows standing now, in the MDI area.
@@ -236,10 +283,11 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   }
 
   // Ctrl+V into every edit and text area of the windows, with nothing on the clipboard.
-  void pasteEverywhere() {
+  void pasteEverywhere() { pasteEverywhere(*window); }
+  void pasteEverywhere(QWidget& root) {
     QApplication::clipboard()->setMimeData(new QMimeData);
     std::vector<QPointer<QWidget>> targets;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    for (QWidget* w : root.findChildren<QWidget*>()) {
       if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
           qobject_cast<QPlainTextEdit*>(w)) {
         targets.emplace_back(w);
@@ -260,6 +308,33 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     EXPECT_GE(read.G_BMADLAR.size(), 2u);
   }
 
+  // Close the windows and exit: the report editors' edits are dropped (their save questions
+  // are no part of the sweep), then File > Exit: "Are you sure?" Yes, "Do you want to save?"
+  // No. No window may stay, and the example still reads.
+  void closeAndExit() {
+    if (window) {
+      for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+      window->closeChildWindows();
+      settle();
+      EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+      EXPECT_TRUE(windowsNow().empty()) << "a child window did not close";
+      QAction* exit = menu().action(cmd::ID_EXIT);
+      ASSERT_TRUE(exit && exit->isEnabled());
+      prompter.answer(Answer::Yes).answer(Answer::No);
+      exit->trigger();
+      settle();
+      EXPECT_FALSE(window->isVisible()) << "the main window did not close";
+      window.reset();
+      settle();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      EXPECT_FALSE(w->isVisible()) << "left behind: " << w->metaObject()->className() << " "
+                                   << w->objectName().toStdString() << " "
+                                   << w->windowTitle().toStdString();
+    }
+    expectExampleReads();
+  }
+
   std::unique_ptr<SSHELLWINDOW> window;
   EnvGuard env_;
   QTimer watchdog_;
@@ -267,12 +342,21 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   reports::ExportOpener previousOpener_;
   fs::path example_;
   std::set<QWidget*> children_;
+  bool modalRan_ = false;
+  int modalTriggered_ = 0;
 };
 
 TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
   const SweepState& s = GetParam();
   reach(s);
   if (HasFatalFailure()) return;
+  if (s.modal) {
+    EXPECT_TRUE(modalRan_) << s.name << ": the window did not open";
+    EXPECT_GT(modalTriggered_, 0) << "the sweep reached no command of the window";
+    RecordProperty("triggered", modalTriggered_);
+    closeAndExit();
+    return;
+  }
   const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
   EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
   pasteEverywhere();
@@ -300,31 +384,7 @@ TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
   EXPECT_GT(triggered, 5) << "the sweep reached hardly any command";
   RecordProperty("triggered", triggered);
   RecordProperty("rebuilt", rebuilt);
-
-  // Close the windows and exit: the report editors' edits are dropped (their save questions
-  // are no part of the sweep), then File > Exit: "Are you sure?" Yes, "Do you want to save?"
-  // No.
-  if (window) {
-    for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
-    window->closeChildWindows();
-    settle();
-    EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
-    EXPECT_TRUE(windowsNow().empty()) << "a child window did not close";
-    QAction* exit = menu().action(cmd::ID_EXIT);
-    ASSERT_TRUE(exit && exit->isEnabled());
-    prompter.answer(Answer::Yes).answer(Answer::No);
-    exit->trigger();
-    settle();
-    EXPECT_FALSE(window->isVisible()) << "the main window did not close";
-    window.reset();
-    settle();
-  }
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    EXPECT_FALSE(w->isVisible()) << "left behind: " << w->metaObject()->className() << " "
-                                 << w->objectName().toStdString() << " "
-                                 << w->windowTitle().toStdString();
-  }
-  expectExampleReads();
+  closeAndExit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ActionSweep, ::testing::ValuesIn(kStates),

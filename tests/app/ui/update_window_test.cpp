@@ -3,8 +3,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <map>
 
 #include "app/shell_commands.h"
 #include "shell_fixture.h"
@@ -18,6 +23,40 @@ namespace {
 namespace fs = std::filesystem;
 
 class UpdateWindowRoad : public test::WindowTest {};
+
+// Pixels of the cell's inside (its grid lines left out) that stand clearly apart from the
+// colour most of the cell has: the strokes of its text.
+int strokesIn(const QImage& image, QRect cell) {
+  cell = cell.adjusted(2, 2, -2, -2).intersected(image.rect());
+  std::map<QRgb, int> counts;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) ++counts[image.pixel(x, y)];
+  if (counts.empty()) return 0;
+  const QRgb ground =
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+          ->first;
+  int strokes = 0;
+  for (const auto& [colour, n] : counts) {
+    if (std::abs(qGray(colour) - qGray(ground)) > 96) strokes += n;
+  }
+  return strokes;
+}
+
+// The selected row of a list shows each cell's whole text, readable on the selection colour.
+void expectSelectedRowReadable(QTreeWidget* box) {
+  QTreeWidgetItem* item = box->currentItem();
+  ASSERT_TRUE(item && item->isSelected());
+  const QImage image = box->viewport()->grab().toImage();
+  const QRect row = box->visualItemRect(item);
+  for (int c = 0; c < box->columnCount(); ++c) {
+    if (item->text(c).isEmpty()) continue;
+    SCOPED_TRACE(item->text(c).toStdString());
+    EXPECT_GE(box->columnWidth(c), box->fontMetrics().horizontalAdvance(item->text(c)) + 8);
+    const QRect cell(box->header()->sectionViewportPosition(c), row.top(), box->columnWidth(c),
+                     row.height());
+    EXPECT_GT(strokesIn(image, cell), 10);
+  }
+}
 
 TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
   const fs::path www = home.path() / "www";
@@ -48,6 +87,7 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
     const fs::path shot = test::artifactDir() / "update_window_connected.png";
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+    expectSelectedRowReadable(w.fileBox());
     w.FTPGUNCELLE();
     w.OKBUTTON();
     return w.result();
