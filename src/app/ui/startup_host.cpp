@@ -7,6 +7,7 @@
 #include "dialogs/ui/install.h"
 #include "models/nrc1989/ui/install.h"
 #include "models/nrc2001/ui/install.h"
+#include "models/nrcbeef/ui/install.h"
 #include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
@@ -38,6 +39,7 @@ void QtStartupHost::showMainWindow() {
   // The NRC requirement estimates with their input dialogs.
   nrc2001::installRequirementEstimate();
   nrc1989::installNrc1989Model();
+  nrcbeef::installNrcBeefModel();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
   inra::installSheepGoatModels();

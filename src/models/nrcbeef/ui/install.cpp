@@ -1,0 +1,21 @@
+#include "models/nrcbeef/ui/install.h"
+
+#include "common/requirement_models.h"
+#include "dialogs/ui/install.h"
+#include "models/nrcbeef/requirement_estimate.h"
+#include "models/nrcbeef/tab_dialog.h"
+#include "models/nrcbeef/ui/tab_window.h"
+#include "models/nrcbeef/ui/type_window.h"
+
+namespace vexa::nrcbeef {
+
+void installNrcBeefModel() {
+  using dialogs::setPresenter;
+  using dialogs::windowOver;
+  setPresenter("BC_HAYTIP_SEC", windowOver<BC_HAYTIP_SEC, BeefTypeDialog>());
+  setPresenter("BC_GROWFINISH_TAB", windowOver<BC_GROWFINISH_TAB, BeefTabDialog>());
+  setPresenter("CA_TAHMIN_DWIN", windowOver<CA_TAHMIN_DWIN, LiveWeightDialog>());
+  installRequirementModel(RequirementModelKind::NrcBeef2000, requirementModelRun(&describeBeef));
+}
+
+}  // namespace vexa::nrcbeef

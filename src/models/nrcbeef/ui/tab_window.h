@@ -1,0 +1,59 @@
+#pragma once
+// BC_GROWFINISH_TAB, the beef description dialog: a tab control with the pages
+// BC_GROWFINISH_TAB_PAGE1 ("Animal defination"), PAGE4 ("Continue...", cows and heifers only),
+// PAGE2 ("Managemant") and PAGE3 ("Environment"), and "&Ok" and "&Cancel"; CA_TAHMIN_DWIN,
+// the live-weight estimate. Each shows its state (models/nrcbeef/tab_dialog.h), whose rules
+// decide everything, and hands it every user event.
+#include <map>
+
+#include "models/nrcbeef/tab_dialog.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::nrcbeef {
+
+class BC_GROWFINISH_TAB : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state);
+
+  void PBTAMAM();
+  void PBIPTAL();
+  // A page (1 to 4); nullptr for page 4 of a type without it.
+  QWidget* page(int number) const;
+  BeefTabDialog& state() { return state_; }
+
+ protected:
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  void showState();
+  QWidget* widgetOf(const char* name) const;
+
+  BeefTabDialog& state_;
+  std::map<int, QWidget*> pages_;
+  int shownPage_ = 1;
+  bool showing_ = false;
+  bool showAgain_ = false;
+};
+
+class CA_TAHMIN_DWIN : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  CA_TAHMIN_DWIN(QWidget* owner, LiveWeightDialog& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+
+ protected:
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void showState();
+  LiveWeightDialog& state_;
+};
+
+}  // namespace vexa::nrcbeef

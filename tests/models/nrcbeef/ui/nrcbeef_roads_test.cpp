@@ -1,0 +1,386 @@
+// The beef estimate reached as a user reaches it: the nutrient window's and a nutrient pane's
+// "&NRC-NRQ Estimates" (limits handed over by name, tag and NE, kept after save and reopen),
+// Report > Nutrient Requirements > NRC-Estimates and the navigation item (FENQ_SBIH.TXT shown),
+// a refused run, Cancel in each dialog, and the windows pictured into build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/ui/navigation_pane.h"
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "dialogs/nrc_model_choice.h"
+#include "entry/ui/nutrient_panes.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nrcbeef/report.h"
+#include "models/nrcbeef/requirement_estimate.h"
+#include "models/nrcbeef/tab_dialog.h"
+#include "models/nrcbeef/type_dialog.h"
+#include "models/nrcbeef/ui/install.h"
+#include "models/nrcbeef/ui/tab_window.h"
+#include "optimizer/small_ration.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "reports/current_report.h"
+#include "reports/ui/report_editors.h"
+#include "support/test_support.h"
+
+namespace vexa::nrcbeef {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+ScriptedPrompter::ModalAction chooseBeef() {
+  return [](ModalDialog& m) {
+    auto& d = dynamic_cast<dialogs::NrcModelChoice&>(m);
+    d.BUTTONCLICK("CB_NRC96");
+    return d.PB_TAMAM();
+  };
+}
+ScriptedPrompter::ModalAction chooseType(const char* button) {
+  return [button](ModalDialog& m) {
+    auto& t = dynamic_cast<BeefTypeDialog&>(m);
+    t.BUTTONCLICK(button);
+    return t.PBTAMAM();
+  };
+}
+void typeInto(BeefTabDialog& d, const char* name, const char* text) {
+  d.EDITCHANGE(name, text);
+  d.EDITFOCUSCHANGE(name);
+}
+// The animal: age, weight, adult weight and gain typed; everything else as the pages open.
+ScriptedPrompter::ModalAction describe(const char* age, const char* weight, const char* adult, const char* gain) {
+  return [=](ModalDialog& m) {
+    auto& d = dynamic_cast<BeefTabDialog&>(m);
+    typeInto(d, "SLE_YAS", age);
+    typeInto(d, "SLE_CANAG", weight);
+    typeInto(d, "SLE_BSAGIR", adult);
+    typeInto(d, "SLE_ICAARTISI", gain);
+    if (d.hasPage4()) {
+      typeInto(d, "SLE_GEBELIKSURESI", "120");
+      typeInto(d, "SLE_DKULYASI", "15");
+      typeInto(d, "SLE_BEKBUZDOGAG", "31");
+    }
+    return d.PBTAMAM() ? 1 : 0;
+  };
+}
+
+// The pages as the dialog leaves them for a young bull of 12 months, 300 kg toward 550 kg.
+BeefPageValues youngBull() {
+  problem::ActiveProblem saved = activeProblem();
+  activeProblem() = problem::ActiveProblem{};
+  G_NRCBC_HAYTIP() = "Young/Fattening";
+  BeefTabDialog d;
+  typeInto(d, "SLE_YAS", "12");
+  typeInto(d, "SLE_CANAG", "300");
+  typeInto(d, "SLE_BSAGIR", "550");
+  typeInto(d, "SLE_ICAARTISI", "1.2");
+  EXPECT_TRUE(d.PBTAMAM());
+  G_NRCBC_HAYTIP().clear();
+  activeProblem() = saved;
+  BeefPageValues v = d.values();
+  v.animalType = kGrowingFinishing;
+  return v;
+}
+
+class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
+ public:
+  void setBMGDEG(bool on) override { changed = on; }
+  bool BMGDEG() const override { return changed; }
+  void BASDURUM() override {}
+  void SETANIDESCS() override {}
+  void MI_ENADISABLE() override {}
+  bool changed = false;
+};
+
+class NrcBeefRoads : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    installNrcBeefModel();
+    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    pages = youngBull();
+    expected = estimateRequirements(pages, 1);
+    ASSERT_TRUE(expected.LDDEG) << expected.note;
+    problem::ActiveProblem p;
+    p.G_BMSISTEM = 1;
+    p.G_GIRMOD = problem::kDryMatter;
+    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    for (const RequirementRow& row : expected.ABMREQM) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
+    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.ABMREQM.size(), 1.0)});
+    activeProblem() = p;
+    file = home.path() / "Bull.RVD";
+    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    installRequirementModel(RequirementModelKind::NrcBeef2000, {});
+    for (const char* name : {"BC_HAYTIP_SEC", "BC_GROWFINISH_TAB", "CA_TAHMIN_DWIN"}) dialogs::setPresenter(name, {});
+    G_NRCBC_HAYTIP().clear();
+    WindowTest::TearDown();
+  }
+  entry::BBM_GIR_WIN* openNutrients() {
+    menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  }
+  static void estimate(entry::BBM_GIR_WIN& w) {
+    QAction* item = w.menu()->action(9573);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+  }
+  void expectLimits() {
+    const problem::ActiveProblem& p = activeProblem();
+    ASSERT_EQ(expected.ABMREQM.size(), 18u);
+    for (const RequirementRow& row : expected.ABMREQM) {
+      SCOPED_TRACE(row[0]);
+      const int at = p.findNutrient(rt::AllTrim(row[0]));
+      ASSERT_GE(at, 0);
+      const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+      EXPECT_EQ(rt::AllTrim(r[bm::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[bm::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[bm::UPPER]), rt::AllTrim(row[4]));
+    }
+    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
+    EXPECT_EQ(p.G_BITTIP, "NRC_BC_01");
+    EXPECT_EQ(p.G_NRCBC_TIP, kGrowingFinishing);
+  }
+
+  ManualClock clock;
+  fs::path file;
+  BeefPageValues pages;
+  RequirementResult expected;
+};
+
+TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "300", "550", "1.2")).answer(Answer::Yes);
+  estimate(*w);
+  ASSERT_GE(prompter.shown().size(), 3u);
+  EXPECT_EQ(prompter.shown()[1].caption, "BC_HAYTIP_SEC");
+  EXPECT_EQ(prompter.shown()[2].caption, "BC_GROWFINISH_TAB");
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  expectLimits();
+  ASSERT_TRUE(expected.NE);
+  EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, *expected.NE);
+  const std::vector<std::string> remembered = activeProblem().G_NRCBC_P1;
+  ASSERT_EQ(remembered.size(), 13u);
+  EXPECT_EQ(remembered[2], "300.0");
+
+  problem::PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  activeProblem().reset();
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::APRODIZOLUSTUR reader;
+  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  expectLimits();
+  // The next estimate opens on the young bull with his inputs.
+  int type = 0;
+  std::string weight, temperature;
+  prompter.modal([&](ModalDialog& m) {
+    type = dynamic_cast<BeefTypeDialog&>(m).selected;
+    return dynamic_cast<BeefTypeDialog&>(m).PBTAMAM();
+  });
+  prompter.modal([&](ModalDialog& m) {
+    auto& d = dynamic_cast<BeefTabDialog&>(m);
+    weight = d.control("SLE_CANAG").text;
+    temperature = d.control("SLE_CEVSIC").text;
+    d.PBIPTAL();
+    return 0;
+  });
+  EXPECT_FALSE(describeBeef(1).has_value());
+  EXPECT_EQ(type, kGrowingFinishing);
+  EXPECT_EQ(weight, "300.0");
+  EXPECT_EQ(temperature, "20");
+}
+
+TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
+  TestOwner owner;
+  entry::SUB_FORM_BM pane(owner, &owner);
+  pane.show();
+  QApplication::processEvents();
+  prompter.modal(chooseBeef()).modal(chooseType("RB_KINEK")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);
+  pane.NRCSIMULAT();
+  QApplication::processEvents();
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+  EXPECT_EQ(activeProblem().G_BITTIP, "NRC_BC_01");
+  EXPECT_EQ(activeProblem().G_NRCBC_TIP, kDryCow);
+  EXPECT_EQ(activeProblem().G_NRCBC_NE, 0.0f);
+  EXPECT_EQ(activeProblem().G_NRCBC_P4.size(), 12u);
+  EXPECT_TRUE(owner.changed);
+}
+
+TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
+  const fs::path report = win::tempDataFolder() / "FENQ_SBIH.TXT";
+  QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+  ASSERT_TRUE(item && item->isEnabled());
+  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "300", "550", "1.2"));
+  item->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(report));
+  const BeefOutcome run = runNrcBeef(readBeefInput(pages));
+  ASSERT_TRUE(run.ok());
+  EXPECT_EQ(test::readFile(report), requirementReport(run.result, reports::reportStampNow()));
+  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  window->reportEditors().CLOSINGCHILD2();
+  QApplication::processEvents();
+  fs::remove(report);
+  prompter.modal(chooseBeef()).modal(chooseType("RB_DBOGA")).modal(describe("36", "700", "1000", "0.3"));
+  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(report));
+  EXPECT_TRUE(prompter.exhausted());
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+}
+
+// A run the model refuses shows its message in both modes; nothing is handed over or written.
+TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
+  const fs::path report = win::tempDataFolder() / "FENQ_SBIH.TXT";
+  fs::remove(report);
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  window->commitChildWindows();
+  const std::vector<problem::Row> before = activeProblem().G_BMGIR;
+  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "0", "550", "1.2"));
+  estimate(*w);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_NE(prompter.messages()[0].find("weight"), std::string::npos) << prompter.messages()[0];
+  EXPECT_TRUE(activeProblem().G_BITTIP.empty());
+  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "0", "550", "1.2"));
+  menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[1], prompter.messages()[0]);
+  EXPECT_FALSE(fs::exists(report));
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(activeProblem().G_BMGIR == before);
+}
+
+TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  window->commitChildWindows();
+  const problem::ActiveProblem before = activeProblem();
+  prompter.modal(chooseBeef()).modal([](ModalDialog& m) { return dynamic_cast<BeefTypeDialog&>(m).PBIPTAL(); });
+  estimate(*w);
+  prompter.modal(chooseBeef()).modal(chooseType("RB_SVINEK")).modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<BeefTabDialog&>(m);
+    typeInto(d, "SLE_YAS", "40");
+    d.PBIPTAL();
+    return d.result();
+  });
+  estimate(*w);
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_TRUE(prompter.messages().empty());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(activeProblem() == before);
+}
+
+// --- the windows ------------------------------------------------------------------------------
+
+class NrcBeefWindows : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override {
+    activeProblem() = problem::ActiveProblem{};
+    G_NRCBC_HAYTIP().clear();
+  }
+  static void show(QDialog& w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QApplication::processEvents();
+  }
+  static void picture(QWidget& w, const std::string& name) {
+    const fs::path shot = test::artifactDir() / name;
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+  }
+};
+
+TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
+  G_NRCBC_SEC1() = 1;
+  G_NRCBC_HAYTIP() = "Milking Cow";
+  BeefTabDialog state;
+  BC_GROWFINISH_TAB w(nullptr, state);
+  show(w);
+  EXPECT_EQ(w.windowTitle(), "Milking Cow");
+  auto* tabs = w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 4);
+  EXPECT_EQ(tabs->tabText(1), "Continue...");
+  for (int i = 0; i < 4; ++i) {
+    tabs->setCurrentIndex(i);
+    QApplication::processEvents();
+    picture(w, "nrcbeef_milking_cow_tab" + std::to_string(i + 1) + ".png");
+  }
+  auto* fat = w.page(4)->findChild<QLineEdit*>("SLE_SUTYAGI");
+  EXPECT_EQ(fat->text(), "4.01");
+  // Typing reaches the state through the filter; OK with empty fields shows the missing one.
+  tabs->setCurrentIndex(0);
+  auto* age = w.page(1)->findChild<QLineEdit*>("SLE_YAS");
+  age->setFocus();
+  QTest::keyClicks(age, "4a8");
+  EXPECT_EQ(age->text(), "48");
+  QTest::mouseClick(w.findChild<QPushButton*>("PBTAMAM"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.result(), 0);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.page(1)->findChild<QLineEdit*>("SLE_CANAG"));
+
+  G_NRCBC_HAYTIP() = "Breeding Bull";
+  BeefTabDialog bullState;
+  BC_GROWFINISH_TAB bull(nullptr, bullState);
+  show(bull);
+  auto* bullTabs = bull.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
+  ASSERT_EQ(bullTabs->count(), 3);
+  EXPECT_EQ(bullTabs->tabText(1), "Managemant");
+  EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("CB_CINSIYET")->isEnabled());
+  picture(bull, "nrcbeef_bull_tab1.png");
+  G_NRCBC_SEC1() = 0;
+}
+
+TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {
+  LiveWeightDialog state;
+  CA_TAHMIN_DWIN w(nullptr, state);
+  show(w);
+  EXPECT_EQ(w.windowTitle(), "Live Weight Estimation");
+  auto* length = w.findChild<QLineEdit*>("SLE_BUZUN");
+  auto* chest = w.findChild<QLineEdit*>("SLE_GCEVRE");
+  length->setFocus();
+  QTest::keyClicks(length, "150,5");
+  chest->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(rt::AllTrim(length->text().toStdString()), "150.5");
+  QTest::keyClicks(chest, "180");
+  picture(w, "nrcbeef_live_weight.png");
+  QTest::mouseClick(w.findChild<QPushButton*>("PB_TAMAM"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.result(), 1);
+  EXPECT_EQ(rt::AllTrim(state.SLE_GCEVRE), "180.0");
+}
+
+}  // namespace
+}  // namespace vexa::nrcbeef
