@@ -6,7 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
       {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
       {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
       {"ZQVFTP", "Help > Update Program"},

@@ -184,6 +184,8 @@ void OMAT_YMEKLE(const std::vector<long>& recNos) {
   CRYPTDBSERVER& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
+  problem::G_ORNYMMAT_FIELDS.clear();
+  for (const dbf::Field& f : fields) problem::G_ORNYMMAT_FIELDS.push_back(f.name);
   for (long rec : recNos) {
     if (rec < 1 || rec > t.recCount() || !t.goTo(rec)) continue;
     ArrayRow row;

@@ -33,7 +33,8 @@ std::vector<std::string> newNutrientRow(const std::string& name, const std::stri
 // false when the user cancelled a matching dialog, the active problem then unchanged.
 bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos);
 
-// Appends the picked records of the open library, whole, to G_ORNYMMAT.
+// Appends the picked records of the open library, whole, to G_ORNYMMAT, and keeps the
+// library's field names in G_ORNYMMAT_FIELDS.
 void OMAT_YMEKLE(const std::vector<long>& recNos);
 
 // The text shown for a record number in a picker's list: right-aligned in 3 characters, and

@@ -26,6 +26,9 @@ struct HandoverTexts {
   std::string firstLine;
   std::string noteLines;
   std::string feedsNotice = "Add the feed ingredients again...";
+  // A caller that words its question in one piece: the whole text, used instead of the
+  // first line, the substitute question and the note lines.
+  std::string question = {};
 };
 
 // The caption of the question and of the notice.
@@ -38,6 +41,8 @@ HandoverTexts nrcDairy1989Texts(bool pane);
 HandoverTexts nrcDairy2001Texts();
 HandoverTexts nrcBeef2000Texts(bool pane);
 HandoverTexts inraTexts();
+// The NRC-2001 ration evaluation window's Transfer Nutrient Needs.
+HandoverTexts nrcEvaluationTexts();
 
 // The whole question text of a caller's wording.
 std::string substituteQuestionText(const HandoverTexts& texts);

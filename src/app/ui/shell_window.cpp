@@ -30,6 +30,7 @@
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
 #include "models/nasem/ui/nasem_commands.h"
+#include "models/nrc2001/ui/evaluation_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -233,6 +234,7 @@ void SSHELLWINDOW::registerCommands() {
   });
   manual::registerCommands(router_, *this);
   nasem::registerCommands(router_, *this);
+  nrc2001::registerEvaluationCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

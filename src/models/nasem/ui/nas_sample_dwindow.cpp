@@ -12,7 +12,6 @@
 #include "common/trtext.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/value_dialogs.h"
-#include "dialogs/pickers.h"
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/ui/nsm_omat_show_wind.h"
 #include "platform/gui/commands.h"
@@ -441,9 +440,7 @@ void NAS_SAMPLE_DWINDOW::cellStored(int cell, bool byClipboard) {
 void NAS_SAMPLE_DWINDOW::paneCommand(const std::string& symbol) { runCommand(symbol); }
 
 void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
-  const std::size_t before = problem::G_ORNRAS.size();
-  pane_->flush();
-  if (dialogs::runFeedPicker("Nasem") != 1 || problem::G_ORNYMMAT.size() <= before) return;
+  if (!pane_->addFeeds("Nasem")) return;
   ration().GIRDEG = true;
   SETMENU();
   panePOSTINIT();
@@ -451,16 +448,10 @@ void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
 }
 
 void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
-  entry::RationGrid& g = ration().grid();
-  if (g.count() == 0) return;
-  pane_->flush();
-  const long n = pane_->grid()->currentRecord();
-  if (prompter().message("Warning...", "The selected feed item is being deleted!",
-                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
-    return;
-  }
-  if (g.deleteRow(n)) ration().GIRDEG = true;
-  pane_->reload();
+  const bool deleted = pane_->deleteCurrentFeed([this](long row) {
+    if (ration().grid().deleteRow(row)) ration().GIRDEG = true;
+  });
+  if (!deleted) return;
   ration().CALCTOTMAD();
   setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
   PBYYUZ();

@@ -1,0 +1,91 @@
+#pragma once
+// The NRC-2001 ration evaluation window ORNEK_COZ_WIND with no window: its ration, the animal
+// (inputs and description lines), the changed flag VGCHANGE, the end check that carries the
+// ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
+// the ration pane's context menu. The window supplies what only it can do through the hooks.
+//
+// "An animal is described" is one test everywhere: G_ORNHAYTAN set and description lines
+// present (another window can leave the flag set with no lines here).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_ration.h"
+
+namespace vexa::nrc2001 {
+
+inline constexpr const char* kWindowCaption = "NRC-2001 Ration Evaluation Module";
+// The caption of the warnings of "&Change Tot. Amount".
+inline constexpr const char* kTotalWarningCaption = "WArning...";
+inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
+inline constexpr const char* kNoFeedSelectionText = "Feed ingredients selection not made...";
+
+// Which items of the window menu SETMENU enables.
+struct WindowMenuState {
+  bool close = false;
+  bool save = false;
+  bool saveAs = false;
+  bool addFeed = false;
+  bool deleteFeed = false;
+  bool feedMatrix = false;
+  bool operator==(const WindowMenuState&) const = default;
+};
+
+// Which items of the ration pane's context menu its SETMENU enables.
+struct PaneMenuState {
+  bool cut = false;
+  bool copy = false;
+  bool paste = false;
+  bool addFeed = false;
+  bool deleteFeed = false;
+  bool operator==(const PaneMenuState&) const = default;
+};
+
+class SampleWindow {
+ public:
+  struct Hooks {
+    // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
+    std::function<void()> flushPane;
+    // The animal dialog captioned kAnimalDialogCaption: its confirmed values after OK,
+    // nothing after Cancel.
+    std::function<bool(AnimalInputs&)> describe;
+    // TOP_DEGISTIR_WIN: the accepted total (STOTMIKT), nothing after Cancel.
+    std::function<std::optional<std::string>()> askTotal;
+  };
+
+  SampleWindow() = default;
+  SampleWindow(const SampleWindow&) = delete;
+  SampleWindow& operator=(const SampleWindow&) = delete;
+
+  Hooks hooks;
+  SampleRation ration;
+  AnimalInputs animal;
+  bool VGCHANGE = false;
+  // Whether a sample ration file is open (kept by the file commands).
+  bool fileOpen = false;
+
+  bool animalDescribed() const;
+
+  // SONKONT: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
+  void SONKONT();
+
+  // HAYTANIMLARI: the animal dialog; on OK the inputs and lines of the chosen animal, the
+  // window marked changed and G_ORNHAYTAN set. False after Cancel (nothing changed).
+  bool HAYTANIMLARI();
+
+  // PBTMDEGIS: "&Change Tot. Amount". Needs an animal and feeds (warnings "WArning..."); the
+  // dialog's total spread over the feeds by their percentages, footer and amounts together.
+  // True when the amounts changed.
+  bool PBTMDEGIS();
+
+  // The window menu and the pane's context menu by state.
+  WindowMenuState SETMENU() const;
+  PaneMenuState paneSETMENU() const;
+
+  // The window closes: the end check runs, the ration, the description lines and the
+  // library rows are emptied.
+  void closeWindow();
+};
+
+}  // namespace vexa::nrc2001

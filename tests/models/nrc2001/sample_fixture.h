@@ -1,0 +1,56 @@
+#pragma once
+// What the tests of the NRC-2001 evaluation window share: the program-wide sample ration emptied
+// before and after each test, and the animal dialog's values by control name.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "models/nrc2001/animal_description.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001::test {
+
+inline void clearSample() {
+  problem::G_ORNRAS.clear();
+  problem::G_ORNYMMAT.clear();
+  problem::G_ORNYMMAT_FIELDS.clear();
+  problem::G_ORNHAYTAN = false;
+}
+
+// The animal dialog's confirmed values as maps of control names.
+class DialogValues : public AnimalDialogValues {
+ public:
+  std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, bool, std::less<>> ticks;
+  std::string text(std::string_view control) const override {
+    const auto it = texts.find(control);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  bool checked(std::string_view control) const override {
+    const auto it = ticks.find(control);
+    return it != ticks.end() && it->second;
+  }
+};
+
+// Every entry of the three pages filled for an animal of the dialog's type ("Calf/Veal",
+// "Breeding Heifer", "Dry Cow", "Lactating Cow"): not grazing, adult weight from the breed,
+// milk protein as true protein.
+inline DialogValues animalOf(const char* type) {
+  DialogValues v;
+  v.texts = {{"CB_HAYTIPI", type},      {"SLE_YAS", "48.00"},       {"SLE_CA", "650.00"},
+             {"SLE_GEBSUR", "0"},        {"SLE_KS", "3.00"},          {"SLE_BLAMAYASI", "24"},
+             {"SLE_BLAMARALIGI", "13"},  {"SLE_ERGAG", "680"},        {"SLE_BDOGAG", "43"},
+             {"CB_HIRKI", "Holstein"},   {"SLE_TEMP", "20"},          {"SLE_PTEMP", "20"},
+             {"SLE_WINSPEED", "5"},      {"CB_TPGRFY", "Hilly"},      {"SLE_DISTANCE", "500"},
+             {"SLE_OWTRIP", "2"},        {"CB_COATCON", "Clean/Dry"}, {"CB_HSTRES", "None"},
+             {"SLE_HDEPTH", "1"},        {"CB_NCOOL", "Yes"},         {"SLE_ADG", "500"},
+             {"SLE_SVSURE", "100"},      {"SLE_LAKSA", "2"},          {"SLE_SV", "35.00"},
+             {"SLE_SYAGI", "3.50"},      {"SLE_SPROTEINI", "3.00"},   {"SLE_LAKTOZ", "4.85"},
+             {"SLE_BCA", "45.00"},       {"SLE_BSICAKLIK", "15"}};
+  v.ticks = {{"CB_ERAGIRKORTHES", true}, {"RADIOBUTTON2", true}};
+  return v;
+}
+
+}  // namespace vexa::nrc2001::test

@@ -1,0 +1,395 @@
+// The NRC-2001 ration evaluation window reached as a user does: Solution > NRC-2001 Dairy and
+// the navigation item; the fresh window; an animal described through "New Defination"; feeds
+// added through the picker, typed, pasted, totalled, converted and deleted; "&Change Tot.
+// Amount" with its dialog; the menus by state; closing with the navigation pane shown again.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "app/ui/navigation_pane.h"
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/command_router.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/pickers.h"
+#include "support/feed_picking.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_fixture.h"
+#include "models/nrc2001/ui/ornek_coz_wind.h"
+#include "models/nrc2001/ui/top_degistir_win.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+namespace fs = std::filesystem;
+using entry::kRationAmount;
+using entry::kRationPercent;
+using entry::kRationPrice;
+
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+const char* const kFeeds[] = {"Corn silage, typical", "Soybean meal, solvent 48CP",
+                              "Corn grain dry, fine grind"};
+
+ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
+  return vexa::test::pickFeeds(dialogs::FeedPicker::Mode::Nrc, std::move(names));
+}
+
+// The NRC-2001 library of the starting data and its definitions in place of the one-record
+// tables the start's checks make without it.
+void writeLibrary() {
+  using matrices::library::TableRole;
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"));
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01BMDESC.DBF"));
+  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nrc,
+                                        TableRole::Matrix);
+  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nrc,
+                                        TableRole::Definitions);
+  ASSERT_TRUE(fs::exists(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF")));
+}
+
+class EvaluationWindow : public vexa::test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    writeLibrary();
+    // "New Defination" confirms the animal of `nextAnimal`, or cancels without one.
+    ORNEK_COZ_WIND::setAnimalDialog([this](QWidget*, AnimalInputs& inputs) {
+      ++dialogs;
+      return nextAnimal && describeAnimal(*nextAnimal, inputs);
+    });
+  }
+  void TearDown() override {
+    ORNEK_COZ_WIND::setAnimalDialog(nullptr);
+    gridClipboard().clear();
+    WindowTest::TearDown();
+    test::clearSample();
+  }
+  ORNEK_COZ_WIND* current() {
+    return dynamic_cast<ORNEK_COZ_WIND*>(window->GETDATAWINDOW(kEvaluationWindowName));
+  }
+  ORNEK_COZ_WIND* open() {
+    QAction* item = menu().action(cmd::ID_NRC2001);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return current();
+  }
+  static void choose(gui::CommandSet* set, int id) {
+    ASSERT_TRUE(set->action(id));
+    ASSERT_TRUE(set->action(id)->isEnabled()) << id;
+    set->action(id)->trigger();
+    QApplication::processEvents();
+  }
+  static void click(ORNEK_COZ_WIND& w, const char* button) {
+    auto* b = w.control<QPushButton>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+    QApplication::processEvents();
+  }
+  void describe(ORNEK_COZ_WIND& w, const char* type) {
+    nextAnimal = test::animalOf(type);
+    click(w, "PBHAYTAN");
+  }
+  // Three library feeds with their dry-matter amounts typed into the grid.
+  void threeFeeds(ORNEK_COZ_WIND& w) {
+    prompter.modal(pickFeeds({kFeeds, kFeeds + 3}));
+    choose(w.menu(), kMenuAddFeed);
+    grid::Grid* g = w.pane()->grid();
+    ASSERT_EQ(g->server()->recCount(), 3);
+    ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+    ASSERT_TRUE(g->editCell(2, kRationAmount, "3,5"));
+    ASSERT_TRUE(g->editCell(3, kRationAmount, "6.5"));
+  }
+  std::string cell(ORNEK_COZ_WIND& w, long row, int column) {
+    return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
+  }
+  void shoot(QWidget& widget, const char* name) {
+    window->resize(1760, 800);
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / name;
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(widget.grab().save(QString::fromStdString(shot.string())));
+  }
+
+  std::optional<test::DialogValues> nextAnimal;
+  int dialogs = 0;
+};
+
+TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidden) {
+  ASSERT_TRUE(window->leftPaneShown());
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->pane()->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_FALSE(window->leftPaneShown());
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
+  EXPECT_FALSE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (DM):");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "DMI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of DMI");
+  EXPECT_EQ(w->control(QStringLiteral("PBYYUZ"))->toolTip(),
+            "Calculate % values ??as '(DM/DMI) x 100'!");
+  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  EXPECT_EQ(w->control(QStringLiteral("PBIAKTAR"))->toolTip(),
+            "Transfer nutrient needs to relevant entries for optimal solution");
+  EXPECT_TRUE(w->text(QStringLiteral("FT_ACIKLAMA"))
+                  .startsWith(QStringLiteral("\n   First, define the animal.")));
+  // The report pane: read-only, fixed pitch, no wrapping.
+  QPlainTextEdit* report = w->report();
+  EXPECT_TRUE(report->isReadOnly());
+  EXPECT_EQ(report->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(QFontInfo(report->font()).fixedPitch());
+  // The menu as built, its toolbar buttons alike; the context menu all off.
+  for (int id : {kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed, kMenuDeleteFeed,
+                 kMenuFeedMatrix}) {
+    EXPECT_FALSE(w->menu()->isEnabled(id)) << id;
+    if (QAction* button = w->menu()->toolbarAction(id)) EXPECT_FALSE(button->isEnabled()) << id;
+  }
+  for (int id : {kMenuNew, kMenuOpen, kMenuPrint, kMenuExit, kMenuIndex, kMenuAbout}) {
+    EXPECT_TRUE(w->menu()->isEnabled(id)) << id;
+  }
+  for (int id : {kContextCut, kContextCopy, kContextPaste, kContextAddFeed, kContextDeleteFeed}) {
+    EXPECT_FALSE(w->pane()->contextMenu()->isEnabled(id)) << id;
+  }
+  EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("Alt+F4"))), kMenuExit);
+  EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("F1"))), kMenuIndex);
+  grid::Grid* g = w->pane()->grid();
+  EXPECT_EQ(g->footer(1), "#");
+  EXPECT_EQ(g->footer(2), rt::PadR("Total:", 35));
+  EXPECT_EQ(g->column(kRationPrice).caption, "Price,\r\nCent/Kg");
+  EXPECT_EQ(open(), w);  // the open window comes forward
+  // File > Exit closes it, and the navigation pane comes back.
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
+  window->navigationPane()->OLBITEMCLICKED("NRCSAMPLEFEED");
+  QApplication::processEvents();
+  ORNEK_COZ_WIND* w = current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(window->leftPaneShown());
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  // A cell still open in its editor is taken by the end check as the window closes.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+  EXPECT_TRUE(problem::G_ORNRAS.empty());
+  EXPECT_TRUE(problem::G_ORNYMMAT.empty());
+}
+
+TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Cancel in the animal dialog changes nothing.
+  click(*w, "PBHAYTAN");
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_FALSE(w->menu()->isEnabled(kMenuAddFeed));
+  describe(*w, "Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuSave));
+  EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextAddFeed));
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
+  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS.at(5), "DM");
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
+  EXPECT_EQ(g->footer(kRationAmount), n("20.000"));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuFeedMatrix));
+  EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
+  // "&% 100": the shares of the dry matter.
+  click(*w, "PBYYUZ");
+  EXPECT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  // Prices make the cost; an amount typed afterwards changes it at once.
+  ASSERT_TRUE(g->editCell(1, kRationPrice, "5"));
+  const std::string cost = g->footer(kRationPrice);
+  EXPECT_FALSE(rt::AllTrim(cost).empty());
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "11"));
+  EXPECT_GT(rt::Val(g->footer(kRationPrice)), rt::Val(cost));
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+  click(*w, "PBYYUZ");
+
+  // Air dry: the amounts as fed, the captions of the base; the window changed.
+  w->sample().VGCHANGE = false;
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->ration().DMBASE);
+  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "ADI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
+  EXPECT_GT(rt::Val(cell(*w, 1, kRationAmount)), 10);
+  w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("10.000"));
+
+  // Paste goes through the typing rules; a text that is no number is refused with a tone.
+  g->setCurrentColumn(kRationAmount);
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  gridClipboard().set("4,25");
+  w->pane()->PASTE();
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
+  EXPECT_EQ(g->footer(kRationAmount), n("20.750"));
+  gridClipboard().set("12a");
+  const int beeps = prompter.beeps();
+  w->pane()->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
+  // Clipboard commands do nothing on the code and name columns.
+  const std::string name = cell(*w, 2, 2);
+  g->setCurrentColumn(2);
+  gridClipboard().set("7");
+  w->pane()->PASTE();
+  w->pane()->CUT();
+  EXPECT_EQ(cell(*w, 2, 2), name);
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("7"));
+  ASSERT_TRUE(g->editCell(2, kRationAmount, "3.5"));
+
+  // "&Change Tot. Amount": 40 spread over the shares; the dialog's picture.
+  prompter.modal([this](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    EXPECT_EQ(d.windowTitle(), "Enter/Change Total Amount");
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("40"));
+    d.show();
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / "nrc2001_total_amount_dialog.png";
+    EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+    d.PBTAMAM();
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(g->footer(kRationAmount), n("40.000"));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("20.000"));
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_lactating_cow.png");
+
+  // Delete the middle feed: No keeps it, Yes deletes it from both arrays.
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  QApplication::processEvents();
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuDeleteFeed);
+  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_EQ(prompter.shown().back().text, "The selected feed item is being deleted!");
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  ASSERT_EQ(problem::G_ORNRAS.size(), 2u);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
+  EXPECT_EQ(problem::G_ORNYMMAT[1][0], problem::G_ORNRAS[1][0]);
+  EXPECT_EQ(g->server()->recNo(), 2);  // the row that moved up
+  EXPECT_EQ(g->footer(kRationAmount), n("33.000"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  // The last row: the grid stays on the new last row.
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  EXPECT_EQ(g->server()->recCount(), 1);
+  EXPECT_EQ(g->server()->recNo(), 1);
+}
+
+TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Without an animal, then without feeds, the dialog is not shown.
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(prompter.shown().back().text, "Animal descriptions were not made...");
+  EXPECT_EQ(prompter.shown().back().caption, "WArning...");
+  describe(*w, "Dry Cow");
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(prompter.shown().back().text, "Feed ingredients selection not made...");
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");
+  prompter.modal([this](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    bool ended = false;
+    QObject::connect(&d, &QDialog::finished, [&ended] { ended = true; });
+    for (const char* refused : {"", "-5", "0", "abc"}) {
+      d.setText(QStringLiteral("SLE_TOPMIKT"), QString::fromLatin1(refused));
+      const int beeps = prompter.beeps();
+      d.PBTAMAM();
+      EXPECT_FALSE(ended) << refused;
+      EXPECT_EQ(prompter.beeps(), beeps + 1) << refused;
+    }
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
+    d.PBIPTAL();
+    EXPECT_EQ(d.STOTMIKT, "");
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("20.000"));
+  // OK takes the tidied total.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
+    d.PBTAMAM();
+    EXPECT_EQ(d.STOTMIKT, "12.500");
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("12.500"));
+}
+
+TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Calf/Veal");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
+  EXPECT_EQ(w->control(QStringLiteral("PBKMTHES"))->toolTip(),
+            "Execute account and give status report");
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
+  // A description with fewer lines blanks the texts beyond its last line.
+  describe(*w, "Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  describe(*w, "Calf/Veal");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC4")), "Environmental Temperature (oC): 15");
+  for (int i = 5; i <= 12; ++i) {
+    EXPECT_EQ(w->text(QStringLiteral("FT_ADESC%1").arg(i)), "") << i;
+  }
+}
+
+TEST_F(EvaluationWindow, CommandsOfLaterWorkSayTheyAreNotAvailable) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  for (const char* button : {"PBRAPOR", "PBKMTHES", "PBIAKTAR"}) {
+    w->runCommand(button);
+    EXPECT_EQ(prompter.messages().back(), kNotAvailableText) << button;
+  }
+  for (int id : {kMenuNew, kMenuOpen}) {
+    const std::size_t before = prompter.messages().size();
+    choose(w->menu(), id);
+    ASSERT_EQ(prompter.messages().size(), before + 1) << id;
+    EXPECT_EQ(prompter.messages().back(), kNotAvailableText) << id;
+  }
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001
