@@ -1,6 +1,10 @@
 #include "models/nrc2001/sample_window.h"
 
+#include "entry/requirement_handover.h"
+#include "models/nrc2001/sample_evaluation.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
 #include "platform/rt/numbers.h"
 #include "problem/sample_library.h"
 
@@ -43,6 +47,92 @@ bool SampleWindow::PBTMDEGIS() {
   if (!ration.spreadTotal(rt::Val(*total))) return false;
   VGCHANGE = true;
   return true;
+}
+
+bool SampleWindow::PBRAPOR(const std::vector<int>& options) {
+  actualFlag = false;
+  const bool ran = HESAPYURUT(options);
+  actualFlag = true;
+  return ran;
+}
+
+bool SampleWindow::PBKMTHES(const std::vector<int>& options) {
+  actualFlag = true;
+  return HESAPYURUT(options);
+}
+
+bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
+  if (!animalDescribed()) {
+    infoBox(kNoAnimalText, kWarningCaption);
+    return false;
+  }
+  if (problem::G_ORNYMMAT.empty()) {
+    infoBox(kNoFeedText, kWarningCaption);
+    return false;
+  }
+  if (hooks.flushPane) hooks.flushPane();
+  const entry::RationGrid& grid = ration.grid();
+  long blank = 0;
+  for (long r = 1; r <= grid.count(); ++r) {
+    if (rt::IsBlank(grid.text(r, entry::kRationAmount))) ++blank;
+  }
+  if (blank == grid.count()) {
+    infoBox(kNoAmountsText, kWarningCaption);
+    return false;
+  }
+  const RationArray array = rationArrayOf(grid, problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
+                                          ration.DMBASE);
+  if (!array.error.empty()) {
+    errorBox(array.error + " The ration cannot be evaluated.");
+    return false;
+  }
+  EvalInput input;
+  input.ration = array.rows;
+  input.DMI = array.intake;
+  input.animal = inputsOf(animal);
+  input.descLines = animal.ADESC;
+  input.reportParts = options;
+  input.intakeEstimate = actualFlag;
+  const EvalOutcome outcome = NRC_DAIRYCATLE_2001(input);
+  if (!outcome.ok()) {
+    // A refused ration or input, or a step that came out not finite: the window stays as it was.
+    const EvalError& e = *outcome.error;
+    prompter().message(e.caption, e.message, MsgButtons::Ok,
+                       e.caption == kWarningCaption ? MsgIcon::Information : MsgIcon::Stop);
+    return false;
+  }
+  const EvalResult& result = outcome.result;
+  SREPORT = result.SREPORT;
+  if (result.ABMREQM.empty()) {
+    // No rows: nothing can be handed over, whether or not a problem is open.
+    keptRows.clear();
+    transferEnabled = false;
+    if (problem::activeProblem().G_DATASRV && !rt::IsBlank(result.ROWSNOTE)) {
+      infoBox(result.ROWSNOTE, kWarningCaption);
+    }
+  } else if (problem::activeProblem().G_DATASRV) {
+    keptRows = result.ABMREQM;
+    transferEnabled = true;
+  } else {
+    transferEnabled = false;
+  }
+  // A calf's "Calculate" reports the actual ration only: its amounts stay.
+  if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.DMITAHMIN, array);
+  return true;
+}
+
+bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array) {
+  if (!(estimate > 0)) {
+    infoBox(kEstimateNotAboveZeroText, kWarningCaption);
+    return false;
+  }
+  if (hooks.flushPane) hooks.flushPane();
+  return ration.spreadTotal(ration.DMBASE ? estimate : asFedTotalFor(estimate, array));
+}
+
+std::optional<bool> SampleWindow::BMIHTIYACAKTAR() {
+  if (!problem::activeProblem().G_DATASRV) return std::nullopt;
+  return entry::handOverRequirements(keptRows, animal.ADESC, entry::nrcEvaluationTexts());
 }
 
 WindowMenuState SampleWindow::SETMENU() const {

@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_evaluation.h"
 #include "models/nrc2001/sample_ration.h"
 
 namespace vexa::nrc2001 {
@@ -20,6 +22,12 @@ inline constexpr const char* kWindowCaption = "NRC-2001 Ration Evaluation Module
 inline constexpr const char* kTotalWarningCaption = "WArning...";
 inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
 inline constexpr const char* kNoFeedSelectionText = "Feed ingredients selection not made...";
+// The refusals of the evaluation run ("Warning...").
+inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
+inline constexpr const char* kNoAmountsText = "Feed ingredient amounts were not entered...";
+inline constexpr const char* kEstimateNotAboveZeroText =
+    "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
+    "left as they are.";
 
 // Which items of the window menu SETMENU enables.
 struct WindowMenuState {
@@ -65,6 +73,14 @@ class SampleWindow {
   // Whether a sample ration file is open (kept by the file commands).
   bool fileOpen = false;
 
+  // The evaluation runs: TRUE while no report run is going (an estimate run writes only the
+  // actual-ration section), the report of the last run, the requirement rows kept for the
+  // transfer and whether Transfer Nutrient Needs is enabled.
+  bool actualFlag = true;
+  std::string SREPORT;
+  std::vector<RequirementRow> keptRows;
+  bool transferEnabled = false;
+
   bool animalDescribed() const;
 
   // SONKONT: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
@@ -78,6 +94,25 @@ class SampleWindow {
   // dialog's total spread over the feeds by their percentages, footer and amounts together.
   // True when the amounts changed.
   bool PBTMDEGIS();
+
+  // "&Get Report" and "&Estimate DMI": a report run and an intake-estimate run with the report
+  // options `options` (RAPSECENEK). True when the model ran: then the report, the kept rows,
+  // the Transfer state and (an estimate for an animal that is not a calf) the amounts changed.
+  bool PBRAPOR(const std::vector<int>& options);
+  bool PBKMTHES(const std::vector<int>& options);
+  // HESAPYURUT: the checks (animal, feeds, amounts), the ration array, the model, and after it
+  // the report, the kept rows and the estimate's rescale. A refusal is told and changes
+  // nothing.
+  bool HESAPYURUT(const std::vector<int>& options);
+  // The intake estimate of a run put into the ration: on the dry-matter base it becomes the
+  // amount total, on the as-fed base the as-fed total that gives it by the dry-matter shares of
+  // `array`; the amounts follow their percentages (footer and amounts together or neither). An
+  // estimate not above 0 is told and changes nothing. True when the amounts changed.
+  bool applyIntakeEstimate(double estimate, const RationArray& array);
+
+  // BMIHTIYACAKTAR: the kept requirement rows and the description lines into the open problem;
+  // nothing when no problem is open, else whether the problem changed.
+  std::optional<bool> BMIHTIYACAKTAR();
 
   // The window menu and the pane's context menu by state.
   WindowMenuState SETMENU() const;

@@ -3,12 +3,20 @@
 // before and after each test, and the animal dialog's values by control name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/data_servers.h"
+#include "dialogs/picked_feeds.h"
+#include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
+#include "problem/openers.h"
 #include "problem/sample_library.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::nrc2001::test {
 
@@ -17,6 +25,31 @@ inline void clearSample() {
   problem::G_ORNYMMAT.clear();
   problem::G_ORNYMMAT_FIELDS.clear();
   problem::G_ORNHAYTAN = false;
+}
+
+// The starting NRC-2001 feed library written into `folder`; the feeds whose names hold each text
+// (the first one each) appended to G_ORNYMMAT as the picker appends them, field names with them.
+inline void pickLibraryFeeds(const std::filesystem::path& folder,
+                             std::initializer_list<const char*> names) {
+  std::string error;
+  ASSERT_TRUE(matrices::library::writeStartingTable(folder, problem::MatrixKind::Nrc,
+                                                    matrices::library::TableRole::Matrix, &error))
+      << error;
+  problem::G_RMSRV = std::make_unique<CRYPTDBSERVER>(folder / "ONRC01KUMAD.DBF", false, true);
+  ASSERT_TRUE(problem::G_RMSRV->isOpen());
+  dbf::Table& t = problem::G_RMSRV->table();
+  std::vector<long> recNos;
+  for (const char* part : names) {
+    long found = 0;
+    for (t.goTop(); !t.eof() && found == 0; t.skip()) {
+      const std::string name = problem::G_RMSRV->FIELDGET("FEEDNAME").value_or(std::string());
+      if (name.find(part) != std::string::npos) found = t.recNo();
+    }
+    ASSERT_NE(found, 0) << part;
+    recNos.push_back(found);
+  }
+  dialogs::OMAT_YMEKLE(recNos);
+  problem::closeServer(problem::G_RMSRV);
 }
 
 // The animal dialog's confirmed values as maps of control names.

@@ -332,6 +332,7 @@ void ORNEK_COZ_WIND::POSTINIT() {
     radio("RB_ASFEED")->setChecked(!ration().DMBASE);
   }
   BUTTONSTATUSMESS();
+  sample_.transferEnabled = false;
   control(QStringLiteral("PBIAKTAR"))->setEnabled(false);
   SETANIDESCS();
 }
@@ -402,9 +403,64 @@ void ORNEK_COZ_WIND::baseClicked(bool dryMatter) {
 void ORNEK_COZ_WIND::PBHAYTAN() {
   pane_->flush();
   if (!sample_.HAYTANIMLARI()) return;
+  OPENREPSECE();
   SETANIDESCS();
   paneSETMENU();
   SETMENU();
+}
+
+OptionFlags ORNEK_COZ_WIND::optionTicks() const {
+  OptionFlags ticks{};
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    ticks[i] = control<QCheckBox>(QString::fromLatin1(kOptions[i].first))->isChecked();
+  }
+  return ticks;
+}
+
+void ORNEK_COZ_WIND::PBRAPOR() {
+  afterRun(sample_.PBRAPOR(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+}
+
+void ORNEK_COZ_WIND::PBKMTHES() {
+  afterRun(sample_.PBKMTHES(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+}
+
+void ORNEK_COZ_WIND::afterRun(bool ran) {
+  if (!ran) return;
+  QString text = QString::fromStdString(sample_.SREPORT);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  report_->setPlainText(text);
+  report_->show();
+  control(QStringLiteral("PBIAKTAR"))->setEnabled(sample_.transferEnabled);
+  pane_->reload();
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::PBSECKALDIR() {
+  const bool select = text(QStringLiteral("PBSECKALDIR")) == QLatin1String("Select All");
+  setText(QStringLiteral("PBSECKALDIR"), select ? "Deselect All" : "Select All");
+  const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    auto* box = control<QCheckBox>(QString::fromLatin1(kOptions[i].first));
+    if (!select) {
+      box->setChecked(false);
+    } else if (ticks[i]) {
+      box->setChecked(true);
+    }
+  }
+}
+
+void ORNEK_COZ_WIND::OPENREPSECE() {
+  if (sample_.animal.ADESC.empty()) return;
+  control(QStringLiteral("PBSECKALDIR"))->setEnabled(true);
+  const OptionFlags enabled = nrc2001::OPENREPSECE(sample_.animal.ADESC);
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
+  }
+}
+
+void ORNEK_COZ_WIND::PBIAKTAR() {
+  if (sample_.BMIHTIYACAKTAR().value_or(false)) shell_.updateMenuState();
 }
 
 void ORNEK_COZ_WIND::PBTMDEGIS() {
@@ -477,6 +533,10 @@ void ORNEK_COZ_WIND::FILEPRINTERSETUP() {
 void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
   static const std::vector<std::pair<const char*, void (ORNEK_COZ_WIND::*)()>> own = {
       {"PBHAYTAN", &ORNEK_COZ_WIND::PBHAYTAN},
+      {"PBRAPOR", &ORNEK_COZ_WIND::PBRAPOR},
+      {"PBKMTHES", &ORNEK_COZ_WIND::PBKMTHES},
+      {"PBSECKALDIR", &ORNEK_COZ_WIND::PBSECKALDIR},
+      {"PBIAKTAR", &ORNEK_COZ_WIND::PBIAKTAR},
       {"PBTMDEGIS", &ORNEK_COZ_WIND::PBTMDEGIS},
       {"PBYYUZ", &ORNEK_COZ_WIND::PBYYUZ},
       {"PBKMTYUZ", &ORNEK_COZ_WIND::PBKMTYUZ},
@@ -505,8 +565,7 @@ void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
   } else if (symbol == "CONTEXTHELP") {
     // The help has no page of its own for the window yet: its topic is the index.
     runSharedChildCommand(*this, "HELPINDEX");
-  } else if (symbol == "PBRAPOR" || symbol == "PBKMTHES" || symbol == "PBSECKALDIR" ||
-             symbol == "PBIAKTAR" || symbol == "FILENEW" || symbol == "FILEOPEN" ||
+  } else if (symbol == "FILENEW" || symbol == "FILEOPEN" ||
              symbol == "FILECLOSE" || symbol == "FILESAVE" || symbol == "FILESAVEAS" ||
              symbol == "SYEMLERIGOR") {
     notAvailable();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entry/ui/ration_pane.h"
+#include "models/nrc2001/sample_evaluation.h"
 #include "models/nrc2001/sample_window.h"
 #include "platform/gui/shell.h"
 #include "platform/prompt/prompter.h"
@@ -67,6 +68,13 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   void panePOSTINIT();
 
   void PBHAYTAN();
+  void PBRAPOR();
+  void PBKMTHES();
+  void PBSECKALDIR();
+  void OPENREPSECE();
+  // The ticks of the eleven report options, option 1 first.
+  OptionFlags optionTicks() const;
+  void PBIAKTAR();
   void PBTMDEGIS();
   void PBYYUZ();
   void PBKMTYUZ();
@@ -91,6 +99,8 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   void buildLook();
   void bindControls();
   void baseClicked(bool dryMatter);
+  // After a run: the report shown, Transfer Nutrient Needs as the run left it, the amounts.
+  void afterRun(bool ran);
   void notAvailable();
   QRadioButton* radio(const char* name) const;
 

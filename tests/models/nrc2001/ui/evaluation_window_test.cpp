@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QtTest/QAbstractItemModelTester>
 
+#include <functional>
+
 #include "app/ui/navigation_pane.h"
 #include "app/ui/shell_fixture.h"
 #include "common/command_ids.h"
@@ -26,6 +28,18 @@
 #include "models/nrc2001/ui/ornek_coz_wind.h"
 #include "models/nrc2001/ui/top_degistir_win.h"
 #include "platform/grid/gridmodel.h"
+#include "platform/prompt/clock.h"
+#include "problem/active_problem.h"
+#include "problem/problem_fixture.h"
+#include "problem/problem_writer.h"
+#include "common/data_servers.h"
+#include "common/numtext.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nrc2001/evaluation.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "matrices/library/example_problems.h"
+#include "matrices/matrix_store.h"
+#include "matrices/nutrient_save.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/sample_library.h"
@@ -376,19 +390,283 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
   }
 }
 
-TEST_F(EvaluationWindow, CommandsOfLaterWorkSayTheyAreNotAvailable) {
+TEST_F(EvaluationWindow, FileCommandsAndTheViewerSayTheyAreNotAvailable) {
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
-  for (const char* button : {"PBRAPOR", "PBKMTHES", "PBIAKTAR"}) {
-    w->runCommand(button);
-    EXPECT_EQ(prompter.messages().back(), kNotAvailableText) << button;
-  }
   for (int id : {kMenuNew, kMenuOpen}) {
     const std::size_t before = prompter.messages().size();
     choose(w->menu(), id);
     ASSERT_EQ(prompter.messages().size(), before + 1) << id;
     EXPECT_EQ(prompter.messages().back(), kNotAvailableText) << id;
   }
+}
+
+// --- the evaluation run ------------------------------------------------------------------------
+
+// The report of the model for the window's ration, reached by another road: each feed read from
+// the library table by its code, the window's animal, lines and amounts.
+std::string expectedReport(ORNEK_COZ_WIND& w, const std::vector<int>& options) {
+  CRYPTDBSERVER library(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"), false, true);
+  EXPECT_TRUE(library.isOpen());
+  EvalInput in;
+  entry::RationGrid& g = w.ration().grid();
+  for (long r = 1; r <= g.count(); ++r) {
+    dbf::Table& t = library.table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.getNumber("CODE") != g.number(r, 1)) continue;
+      in.ration.push_back(*rationRowFromRecord(library, g.number(r, kRationAmount),
+                                               g.number(r, kRationPrice))
+                               .row);
+      break;
+    }
+  }
+  in.DMI = rt::Val(g.amountFooter);
+  in.animal = w.sample().animal.AANIMAL;
+  in.descLines = w.sample().animal.ADESC;
+  in.reportParts = options;
+  QString text = QString::fromStdString(NRC_DAIRYCATLE_2001(in).result.SREPORT);
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+}
+
+// The cells of a nutrient row of the nutrient window.
+std::vector<std::string> nutrientLimits(entry::BBM_GIR_WIN& n, const std::string& name) {
+  BARRAYSERVER& s = *n.grid()->server();
+  for (long r = 1; r <= s.recCount(); ++r) {
+    if (rt::AllTrim(std::get<std::string>(s.valueAt(r, s.fieldPos("BMNAME")))) != name) continue;
+    return {std::get<std::string>(s.valueAt(r, s.fieldPos("BMFIX"))),
+            std::get<std::string>(s.valueAt(r, s.fieldPos("BMLLIMIT"))),
+            std::get<std::string>(s.valueAt(r, s.fieldPos("BMULIMIT")))};
+  }
+  return {"missing"};
+}
+
+TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
+  std::string error;
+  matrices::library::writeExampleProblems(win::dataFolder(), &error);
+  ASSERT_TRUE(error.empty()) << error;
+  prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
+  ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
+  QApplication::processEvents();
+  ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  // The report options fit the animal; "Select All" is on.
+  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");
+  // DMI Estimate: the ration becomes the model's intake, by the percentages.
+  click(*w, "PBKMTHES");
+  grid::Grid* g = w->pane()->grid();
+  const double estimate = rt::Val(g->footer(kRationAmount));
+  EXPECT_GT(estimate, 15);
+  EXPECT_EQ(cell(*w, 1, kRationAmount), rt::Str(MROUND(estimate * 0.5, 3), 11, 3));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  EXPECT_NE(w->report()->toPlainText().toStdString().find("NEl balance (Mcal/day): "),
+            std::string::npos);
+  // "&Get Report" with the summary: the pane holds the model's report for that ration.
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const std::string pane = w->report()->toPlainText().toStdString();
+  EXPECT_EQ(pane, expectedReport(*w, {1}));
+  EXPECT_NE(pane.find("05/03/2024"), std::string::npos) << pane.substr(0, 300);
+  EXPECT_EQ(g->footer(kRationAmount), rt::Str(estimate, 11, 3));  // a report run keeps it
+  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_report.png");
+  // Transfer, Yes: the example's limits give way to the model's.
+  const std::vector<RequirementRow> rows = w->sample().keptRows;
+  prompter.answer(Answer::Yes);
+  click(*w, "PBIAKTAR");
+  EXPECT_EQ(prompter.shown().back().text,
+            "Should the calculated nutrient needs be replaced by existing ones?\n\n"
+            "Note: Only the same type of animal and standard nutrient names are valid.");
+  choose(w->menu(), kMenuExit);
+  EXPECT_EQ(current(), nullptr);
+  QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);
+  ASSERT_TRUE(nutrients && nutrients->isEnabled());
+  nutrients->trigger();
+  QApplication::processEvents();
+  auto* n = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  ASSERT_NE(n, nullptr);
+  for (const char* name : {"NE_L", "CP"}) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const RequirementRow& r) {
+      return rt::AllTrim(r[0]) == name;
+    });
+    ASSERT_NE(row, rows.end()) << name;
+    EXPECT_EQ(nutrientLimits(*n, name),
+              (std::vector<std::string>{(*row)[2], (*row)[3], (*row)[4]}))
+        << name;
+    EXPECT_FALSE(rt::IsBlank((*row)[3])) << name;
+  }
+  EXPECT_EQ(problem::activeProblem().G_ADESC.front(), "Type: Pregnant/Lactating Cow");
+}
+
+TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
+  const auto report = [this] {
+    ORNEK_COZ_WIND* w = open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return std::string();
+    describe(*w, "Dry Cow");
+    threeFeeds(*w);
+    for (const char* box : {"CB_OZTRAP", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
+      w->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+    }
+    click(*w, "PBRAPOR");
+    const std::string text = w->report()->toPlainText().toStdString();
+    w->close();
+    QApplication::processEvents();
+    return text;
+  };
+  const std::string before = report();
+  ASSERT_FALSE(before.empty());
+  // The nutrient editor's save: a nutrient after DM, the library rebuilt with its column.
+  std::optional<std::vector<matrices::NutrientDefinition>> defs =
+      matrices::readDefinitions(problem::MatrixKind::Nrc);
+  ASSERT_TRUE(defs && defs->size() > 2);
+  defs->insert(defs->begin() + 1, {0, "Extra nutrient", "XNUT", "%", 2});
+  for (std::size_t i = 0; i < defs->size(); ++i) (*defs)[i].num = static_cast<int>(i) + 1;
+  ASSERT_TRUE(matrices::KAYDET(problem::MatrixKind::Nrc, *defs, true, true).ok);
+  EXPECT_EQ(report(), before);
+  // The second ration was read from the rebuilt library, its new field among the others.
+  ASSERT_GT(problem::G_ORNYMMAT_FIELDS.size(), 6u);
+  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS[6], "XNUT");
+}
+
+TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  ASSERT_FALSE(w->report()->toPlainText().isEmpty());
+  const fs::path folder = vexa::test::artifactDir() / "nrc2001_print";
+  fs::create_directories(folder);
+  int i = 0;
+  for (const std::function<void()>& road : std::vector<std::function<void()>>{
+           [&] { click(*w, "PBYAZDIR"); },
+           [&] { choose(w->menu(), kMenuPrint); },
+           [&] {
+             w->menu()->toolbarAction(kMenuPrint)->trigger();
+             QApplication::processEvents();
+           }}) {
+    const fs::path pdf = folder / ("report" + std::to_string(++i) + ".pdf");
+    fs::remove(pdf);
+    PrintSetup setup;
+    setup.outputFile = pdf.string();
+    prompter.printer(setup);
+    road();
+    EXPECT_EQ(prompter.shown().back().kind, "printer") << i;
+    ASSERT_TRUE(fs::exists(pdf)) << i;
+    EXPECT_GT(fs::file_size(pdf), 1000u) << i;
+  }
+  // Cancel in the printer dialog prints nothing.
+  prompter.printer(std::nullopt);
+  click(*w, "PBYAZDIR");
+  // Printer Settings keeps the choice for the next print.
+  PrintSetup kept;
+  kept.outputFile = (folder / "kept.pdf").string();
+  prompter.printer(kept);
+  click(*w, "PBYAYARI");
+  EXPECT_EQ(prompter.shown().back().caption, "Printer Settings");
+}
+
+TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  const char* const names[] = {"CB_OZTRAP",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
+                               "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
+                               "CB_LACTREQ",  "CB_RESRVREQ",  "CB_MIWITREQ"};
+  auto states = [&](bool enabled) {
+    std::string s;
+    for (const char* name : names) {
+      auto* box = w->control<QCheckBox>(QString::fromLatin1(name));
+      s += (enabled ? box->isEnabled() : box->isChecked()) ? 'x' : '.';
+    }
+    return s;
+  };
+  // A heifer, then a calf: the boxes of the sections its evaluation has.
+  describe(*w, "Breeding Heifer");
+  EXPECT_EQ(states(true), "xxxxxxxxx.x");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "xxxxxxxxx.x");
+  EXPECT_EQ(w->text(QStringLiteral("PBSECKALDIR")), "Deselect All");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "...........");
+  w->control<QCheckBox>(QStringLiteral("CB_LACTREQ"))->setChecked(true);
+  describe(*w, "Calf/Veal");
+  EXPECT_EQ(states(true), "x.........x");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
+  EXPECT_EQ(RAPSECENEK(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
+  describe(*w, "Dry Cow");
+  EXPECT_EQ(states(true), "xxxxxxxxxxx");
+}
+
+TEST_F(EvaluationWindow, ARefusedRunLeavesTheWindowAsItWas) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Checks before the model: no animal.
+  click(*w, "PBRAPOR");
+  EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
+  describe(*w, "Breeding Heifer");
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const QString report = w->report()->toPlainText();
+  ASSERT_FALSE(report.isEmpty());
+  // The model refuses a negative gain: its caption and message, and nothing else changes.
+  w->sample().animal.AANIMAL[23] = std::string("-100");
+  const std::string footer = w->pane()->grid()->footer(kRationAmount);
+  click(*w, "PBKMTHES");
+  EXPECT_EQ(prompter.shown().back().caption, "Error...");
+  EXPECT_EQ(prompter.shown().back().text, "The live weight gain must not be below 0 g/day.");
+  EXPECT_EQ(w->report()->toPlainText(), report);
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
+}
+
+// A problem of two nutrients and three feeds, saved and open.
+void openSmallProblem(const fs::path& file) {
+  problem::ActiveProblem p = problem::fixture::sampleProblem(3, 2, 0, 1);
+  dbf::Table::create(file, problem::DATAFILESTRUCT());
+  problem::activeProblem() = p;
+  problem::activeProblem().setAllChanged();
+  problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+}
+
+TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
+  openSmallProblem(win::dataFolder() / "SMALL.RVD");
+  window->MI_ENADISABLE();
+  ASSERT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  click(*w, "PBRAPOR");
+  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  click(*w, "PBIAKTAR");
+  EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
+  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
+  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().keptRows.size());
+  EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  // No problem open: a run leaves Transfer off.
+  choose(w->menu(), kMenuExit);
+  ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
+  QApplication::processEvents();
+  w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  click(*w, "PBRAPOR");
+  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
 }
 
 }  // namespace
