@@ -1,9 +1,13 @@
 // One NASEM 2021 evaluation of a lactating cow on a ten-feed ration: input check, tables,
-// every calculation stage and the 21 report tables; and the same with the nine-section text
-// report built from them (target: under 5 ms).
+// every calculation stage and the 21 report tables; the same with the nine-section text
+// report built from them; and the evaluation window's "Get Report" without its file and viewer:
+// model inputs from the animal items and library rows, the model, the copies of the tables, the
+// text and the requirement rows (target for each: under 5 ms).
 #include <benchmark/benchmark.h>
 
+#include "models/nasem/nasem_evaluation.h"
 #include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_requirement_rows.h"
 #include "models/nasem/nasem_tables.h"
 #include "models/nasem/nasem_text_report.h"
 #include "platform/prompt/clock.h"
@@ -70,5 +74,54 @@ void BM_NasemEvaluationWithTextReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NasemEvaluationWithTextReport)->Unit(benchmark::kMicrosecond);
+
+// The same ration as the window holds it: the animal items, library rows and their shares.
+struct WindowRation {
+  AnimalDefinition animal{};
+  NasemModelInputs inputs;
+  LibraryStructure structure;
+};
+
+WindowRation windowRation() {
+  const NasemInput in = tenFeedRation();
+  WindowRation w;
+  const char* items[31] = {"Lactating Cow", "Holstein", "700.00", ".F.",  "48.00", "650.00",
+                           "3.00",          "33.00",    "100.00", "24.00", "60.00", "20.00",
+                           ".F.",           "Mild",     "",       "",      "44.10", ".F.",
+                           "0.10",          "0.00",     "40.00",  "2.0",   ".T.",   "3.80",
+                           ".F.",           ".T.",      "3.10",   "4.80",  ".F.",   ".T.",
+                           "396.00"};
+  for (std::size_t i = 0; i < 31; ++i) w.animal[i] = items[i];
+  std::vector<NutrientDefinition> definitions;
+  for (const std::string& name : in.Fd_ShortNames) definitions.push_back({name, "%"});
+  w.structure = CREATESTRUCT(definitions);
+  for (const NasemFeedRow& f : in.Fd_LibRows) {
+    vexa::ArrayRow row{f.UID, f.Fd_Index, f.Fd_Name, f.Fd_Categry, std::string("Concentrate"),
+                       f.Fd_Conc, std::string("")};
+    for (double v : f.values) row.emplace_back(v);
+    w.inputs.AORNYMMAT.push_back(std::move(row));
+  }
+  w.inputs.AKMYUZDE = in.Dt_FdShare;
+  w.inputs.AYMFIAT = in.Fd_Price;
+  w.inputs.TDMFED = in.Trg_DMIn;
+  return w;
+}
+
+void BM_NasemGetReportCore(benchmark::State& state) {
+  const WindowRation w = windowRation();
+  const std::vector<int> sections{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (auto _ : state) {
+    NasemRun run = NASEM_2020(nasemInputFrom(w.animal, w.inputs, w.structure));
+    if (!run.ok()) state.SkipWithError(run.error->message.c_str());
+    NasemReportTables copies;
+    for (int s : sections) copySectionTables(run.result.tables, s, copies);
+    std::string text = DOREPORT(sections, w.animal[0], copies, vexa::appClock());
+    auto rows = nasemRequirementRows(w.animal[0], copies.ADS_MAC_NUTRIENTS,
+                                     copies.AMIN_WIT_REQ_DENSITY2, w.inputs.TDMFED);
+    benchmark::DoNotOptimize(text.data());
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK(BM_NasemGetReportCore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

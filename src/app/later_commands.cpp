@@ -6,10 +6,7 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"NRCSIMULAT", "Report > Nutrient Requirements > NRC-Estimates"},
-      {"INRA_NUT_REQ_REP", "Report > Nutrient Requirements > INRA-Estimates"},
       {"ZQVFTP", "Help > Update Program"},
-      {"NRC_NUT_REQ_REP", "Navigation bar > Solution Processes > NRC-NRQ Estimates"},
       {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
   };
   return list;

@@ -1,5 +1,6 @@
 #include "common/trtext.h"
 
+#include "common/message_boxes.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/utf8.h"
@@ -71,6 +72,12 @@ std::string TURKCE(std::string_view text) { return rt::turkishSortKey(text); }
 
 std::string CHGALPHA1(std::string_view text) { return numberFilter(text, "-.0123456789"); }
 std::string CHGALPHA2(std::string_view text) { return numberFilter(text, ".0123456789"); }
+
+std::string typedNumber(std::string_view text, bool negativeAllowed) {
+  if (negativeAllowed) return CHGALPHA1(text);
+  if (text.find('-') != std::string_view::npos) ERRBEEP();
+  return CHGALPHA2(text);
+}
 
 std::string CHRCONT(std::string_view text) { return replaceSet(text, "|:.*\\/?<>"); }
 

@@ -36,6 +36,10 @@ std::string TURKCE(std::string_view text);
 // a leading minus); CHGALPHA2 keeps digits and points only ("-3.5" -> "3.5").
 std::string CHGALPHA1(std::string_view text);
 std::string CHGALPHA2(std::string_view text);
+// The typing filter of a grid cell: where the quantity can be negative (nutrient and ratio
+// limits) CHGALPHA1; elsewhere (prices, feed and group amounts) CHGALPHA2, and a typed minus
+// is refused with the error tone rather than dropped without a word.
+std::string typedNumber(std::string_view text, bool negativeAllowed);
 
 // The trimmed text with each of | : . * \ / ? < > replaced by "_"; inner blanks stay.
 // Used on a file name without its extension.

@@ -5,6 +5,7 @@
 
 #include "common/data_servers.h"
 #include "common/trtext.h"
+#include "matrices/inra_feed_groups.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
@@ -248,31 +249,6 @@ std::string FeedPicker::closingQuestion() const {
 
 namespace {
 
-struct GroupPrefix {
-  const char* type;
-  const char* group;
-  const char* prefix;
-};
-
-constexpr GroupPrefix kInraGroups[] = {
-    {"Roughage", "< Choose a FI Group >", ""},
-    {"Roughage", "Fresh feed", "FV"},
-    {"Roughage", "Silages", "FE"},
-    {"Roughage", "Dry weed", "FF"},
-    {"Roughage", "Straw, cob and shell", "FP"},
-    {"Roughage", "Roots and tubers", "FR"},
-    {"Concentrate", "< Select a FI Group >", ""},
-    {"Concentrate", "Dry roughage", "CD"},
-    {"Concentrate", "Grain feeds", "CC"},
-    {"Concentrate", "Grain by-products", "CS"},
-    {"Concentrate", "Legumes/Oilseeds", "CN"},
-    {"Concentrate", "Oilseed meals", "CX"},
-    {"Concentrate", "Other plant by-products", "CP"},
-    {"Concentrate", "Dairy products", "CL"},
-    {"Concentrate", "Oils", "CG"},
-    {"Concentrate", "Other products", "CV"},
-};
-
 bool hasGroups(const std::string& type) { return type == "Roughage" || type == "Concentrate"; }
 
 }  // namespace
@@ -288,19 +264,16 @@ const std::vector<std::string>& InraFeedPicker::types() {
 
 std::vector<std::string> InraFeedPicker::groupsOf(const std::string& type) {
   std::vector<std::string> out;
-  for (const GroupPrefix& g : kInraGroups) {
+  if (type == "Roughage") out.emplace_back("< Choose a FI Group >");
+  if (type == "Concentrate") out.emplace_back("< Select a FI Group >");
+  for (const matrices::InraFeedGroup& g : matrices::inraFeedGroups()) {
     if (type == g.type) out.emplace_back(g.group);
   }
   return out;
 }
 
 std::string InraFeedPicker::prefixOf(const std::string& type, const std::string& group) {
-  if (type == "Mineral") return "MN";
-  if (type == "Vitamin") return "VT";
-  for (const GroupPrefix& g : kInraGroups) {
-    if (type == g.type && group == g.group) return g.prefix;
-  }
-  return {};
+  return matrices::inraCodePrefix(type, group);
 }
 
 bool InraFeedPicker::POSTINIT() {

@@ -15,14 +15,14 @@ int OptionChoice::PB_IPTAL() {
   return 0;
 }
 
-NrcModelChoice::NrcModelChoice()
-    : OptionChoice("NRC_REPORT_DLG", "NRC Etimation Model Selection",
-                   {"Dairy Cattle-1989", "Dairy Cattle-2001", "Beef Cattle-2000"}) {}
-
 InraTypeChoice::InraTypeChoice()
     : OptionChoice("INRA_TYPE_SELECT_DLG", "Animal Type Selection",
                    {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle", "Cull cow", "Sheep",
-                    "Goat"}) {}
+                    "Goat"}) {
+  optionNames = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+  groupCaption = "Ruminate Types";
+  tooltips = {{"RB_MILKGOAT", "Keçi yetiştirme/besleme"}, {"PB_TAMAM", "Okey"}, {"PB_IPTAL", "Cancel"}};
+}
 
 TwoButtonChoice::TwoButtonChoice(std::string name, std::string first, std::string second)
     : ModalLogic(std::move(name)), first_(std::move(first)), second_(std::move(second)) {}

@@ -1,13 +1,13 @@
 #pragma once
-// The choosers the nutrient windows show before a requirement model runs:
-//   NRC_REPORT_DLG        "NRC Etimation Model Selection": Dairy Cattle-1989, Dairy Cattle-2001,
-//                         Beef Cattle-2000 (ISTYPE 1 to 3, 0 after Cancel)
+// The choosers the nutrient windows show before a requirement model runs (the NRC model
+// choice NRC_REPORT_DLG is nrc_model_choice.h):
 //   INRA_TYPE_SELECT_DLG  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
 //                         after Cancel)
 //   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
 //   SVEREN_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2
 // Plain state classes shown through prompter().runModal; their windows are in dialogs/ui/.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/modal_logic.h"
@@ -20,6 +20,11 @@ class OptionChoice : public ModalLogic {
   OptionChoice(std::string name, std::string caption, std::vector<std::string> options);
   const std::string& caption() const { return caption_; }
   const std::vector<std::string>& options() const { return options_; }
+  // The radio buttons' control names (RB_1, RB_2 ... when none are given), the caption of the
+  // frame around them (none when empty) and the tooltips by control name.
+  std::vector<std::string> optionNames;
+  std::string groupCaption;
+  std::vector<std::pair<std::string, std::string>> tooltips;
   // The checked choice, from 1.
   int checked = 1;
   // Ok: the choice is the checked one; result 1. Cancel: the choice is 0; result 0.
@@ -31,12 +36,6 @@ class OptionChoice : public ModalLogic {
   std::string caption_;
   std::vector<std::string> options_;
   int choice_ = 0;
-};
-
-class NrcModelChoice : public OptionChoice {
- public:
-  NrcModelChoice();
-  int ISTYPE() const { return choice(); }
 };
 
 class InraTypeChoice : public OptionChoice {

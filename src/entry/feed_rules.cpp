@@ -25,8 +25,20 @@ double numberOf(std::string_view text) {
   return rt::Val(t);
 }
 
-// The text of a typed number: digits and a point, at most one point, something to read.
-bool isNumberText(std::string_view text) { return isUnsignedNumberText(text); }
+// A number as a cell takes it from the clipboard: digits and at most one point, with a leading
+// minus where the cell takes one.
+bool isNumberText(std::string_view text, bool allowMinus) {
+  const std::string t = rt::AllTrim(text);
+  if (allowMinus && !t.empty() && t[0] == '-') return isUnsignedNumberText(t.substr(1));
+  return isUnsignedNumberText(t);
+}
+
+bool hasMinus(std::string_view text) { return text.find('-') != std::string_view::npos; }
+
+// The fixed value and the limits; these are the cells that may take a minus.
+bool isBoundField(std::string_view field) {
+  return field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT";
+}
 
 std::string number3(double value) { return rt::Str(MROUND(value, 3), kNumWidth, 3); }
 
@@ -166,7 +178,7 @@ std::string feedRowKey(std::string_view nameCell, int nutrientSystem) {
 }
 
 FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
-                           std::string_view before, const FeedBounds& row) {
+                           std::string_view before, const FeedBounds& row, Sign sign) {
   FeedCellChange out;
   std::string text = rt::AllTrim(typed);
   if (text.empty()) {
@@ -174,6 +186,13 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     return out;
   }
   const std::string refusedText = before.empty() ? kBlank : std::string(before);
+  const bool signedCell = sign == Sign::Signed && isBoundField(field);
+  if (feedEditable(field) && hasMinus(text) && !signedCell) {
+    // A minus where the cell takes none: the cell keeps what it held, and the tone says so.
+    out.tone = true;
+    out.text = refusedText;
+    return out;
+  }
   if (field == "YMPRICE") {
     out.text = SDAYA2(text, 3);
     out.priceChanged = true;
@@ -220,19 +239,27 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     out.blankLower = !isEmpty(row.lower);
     out.blankUpper = !isEmpty(row.upper);
   }
-  out.text = SDAYA2(text, 3);
+  out.text = signedCell ? SDAYA(text, 3) : SDAYA2(text, 3);
   return out;
 }
 
-FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row) {
+FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row,
+                         Sign sign) {
   FeedCellChange out;
   out.text = std::string(clip);
   const bool numeric = feedEditable(field);
-  if (numeric && !isEmpty(clip) && !isNumberText(clip)) {
+  if (numeric && !isEmpty(clip) && !isNumberText(clip, true)) {
     // Text that is not a number would count as 0 in every later sum.
     out.refused = true;
     out.caption = "Error...";
     out.message = kNotNumberText;
+    return out;
+  }
+  if (numeric && hasMinus(clip) && !(sign == Sign::Signed && isBoundField(field))) {
+    // A negative number where the cell takes none: refused with the tone, never turned
+    // positive.
+    out.refused = true;
+    out.tone = true;
     return out;
   }
   const double value = numberOf(clip);
@@ -299,8 +326,8 @@ std::vector<problem::Row> fromArrayRows(const std::vector<ArrayRow>& rows) {
   return out;
 }
 
-ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
-                                const problem::ActiveProblem& p, bool toDryMatter) {
+ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::ActiveProblem& p,
+                                bool toDryMatter) {
   ModeConversion out;
   int dmRow = -1;
   for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
@@ -315,7 +342,8 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
   }
   for (problem::Row& row : rows) {
     if (row.empty()) continue;
-    const int feed = p.findFeed(feedRowKey(row[0], p.G_BMSISTEM));
+    const std::string key = feedRowKey(row[0], p.G_BMSISTEM);
+    const int feed = p.findFeed(key);
     double dm = 0;
     if (feed >= 0 && dmRow < static_cast<int>(p.G_AKTMAT.size())) {
       const problem::Cells& m = p.G_AKTMAT[static_cast<std::size_t>(dmRow)];
@@ -325,8 +353,15 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
       if (c >= static_cast<int>(row.size()) || isEmpty(row[static_cast<std::size_t>(c)])) continue;
       std::string& text = row[static_cast<std::size_t>(c)];
       if (dm > 0) {
-        const double v = rt::Val(text);
-        text = number3(toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm));
+        // Converted from the full-precision value of the last switch while the cell still
+        // shows what that switch wrote; only the text shown is rounded.
+        problem::ExactBound& exact = p.exactFeedBounds[rt::keyFold(key) + "|" + std::to_string(c)];
+        const double v = rt::AllTrim(exact.shown) == rt::AllTrim(text) && !exact.shown.empty()
+                             ? exact.value
+                             : rt::Val(text);
+        const double converted = toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm);
+        text = number3(converted);
+        exact = {converted, text};
         out.changed = true;
       } else {
         out.warnings.push_back(toDryMatter ? "% DM is 0.00" : "% DM is 0.0");

@@ -77,12 +77,21 @@ inline constexpr const char* kFixedFirstText =
 inline constexpr const char* kIncompatibleText = "Incompatible data entry...";
 inline constexpr const char* kNotNumberText = kPasteNotNumberText;
 
+// Whether the fixed value and the limits of a grid take a leading minus: a feed amount or a
+// group amount cannot be negative, a nutrient or ratio limit can (DCAD and balance nutrients
+// have negative limits). Prices and available amounts are never negative.
+enum class Sign { Unsigned, Signed };
+
 // A typed value at the end of an edit of `field`. `typed` is the editor's text, `before` the
-// cell's text before the edit. A refused limit leaves the cell as it was.
+// cell's text before the edit. A refused limit leaves the cell as it was; so does a minus where
+// the cell takes none, with the error tone (the minus is never dropped without a word).
 FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
-                           std::string_view before, const FeedBounds& row);
-// A paste of the clipboard text into `field`.
-FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row);
+                           std::string_view before, const FeedBounds& row,
+                           Sign sign = Sign::Unsigned);
+// A paste of the clipboard text into `field`: text that is not a number is refused with a
+// message, a negative number where the cell takes none with the error tone.
+FeedCellChange feedPaste(std::string_view field, std::string_view clip, const FeedBounds& row,
+                         Sign sign = Sign::Unsigned);
 
 // The write-back: each grid row replaces the problem's row of the feed with its key (the whole
 // row, all cells), and its in-stock flag goes with it; rows without a feed are skipped. Sets
@@ -101,9 +110,12 @@ struct ModeConversion {
   bool changed = false;               // at least one cell got a new value
 };
 inline constexpr const char* kNoDmText = "DM rate is not on the list yet...";
-// `toDryMatter`: as fed to dry matter (x DM/100), else back (x 100/DM).
-ModeConversion convertEntryMode(std::vector<problem::Row>& rows,
-                                const problem::ActiveProblem& p, bool toDryMatter);
+// `toDryMatter`: as fed to dry matter (x DM/100), else back (x 100/DM). A cell still showing
+// what the last switch wrote is converted from that switch's full-precision value
+// (p.exactFeedBounds), so switching there and back returns exactly the values typed; the
+// cells show and keep the value rounded to 3 decimals.
+ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::ActiveProblem& p,
+                                bool toDryMatter);
 
 // The grid's rows ordered as the window shows them: by the solution, largest first, rows
 // without a solution after them in the problem's order. Returns the rows and their in-stock

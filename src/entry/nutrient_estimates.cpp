@@ -1,5 +1,7 @@
 #include "entry/nutrient_estimates.h"
 
+#include "common/command_router.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "platform/prompt/prompter.h"
 #include "problem/active_problem.h"
@@ -56,6 +58,15 @@ HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane) {
 
 bool handoverMerges(const problem::ActiveProblem& p) {
   return p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2;
+}
+
+bool runRequirementReport(RequirementModelKind kind, const reports::ViewerActions& viewers) {
+  const RequirementModelRun* run = requirementModel(kind);
+  if (run == nullptr || !*run) {
+    showNotAvailable();
+    return false;
+  }
+  return reports::showRequirementReport((*run)(2), viewers);
 }
 
 }  // namespace vexa::entry

@@ -7,6 +7,7 @@
 #include "common/requirement_models.h"
 #include "entry/requirement_handover.h"
 #include "problem/active_problem.h"
+#include "reports/current_report.h"
 
 namespace vexa::entry {
 
@@ -19,5 +20,11 @@ HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane);
 // True when a hand-over to this problem would merge (more than two nutrient rows and keys)
 // rather than replace the table.
 bool handoverMerges(const problem::ActiveProblem& p);
+
+// The report road of an estimate: runs the installed model of `kind` in mode 2 and shows the
+// report it wrote in the chosen viewer. Without an installed model the user is told that the
+// command is not available; a run that wrote no report shows its note, when it has one.
+// True when a report was shown.
+bool runRequirementReport(RequirementModelKind kind, const reports::ViewerActions& viewers);
 
 }  // namespace vexa::entry

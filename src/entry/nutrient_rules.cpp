@@ -130,8 +130,8 @@ std::optional<std::string> deletionRefusal(std::string_view name, bool pane) {
 
 FeedCellChange nutrientEditEnd(std::string_view field, std::string_view typed,
                                std::string_view before, const NutrientBounds& row, int decimals) {
-  FeedCellChange out =
-      feedEditEnd(feedFieldOf(field), typed, before, FeedBounds{row.fixed, row.lower, row.upper});
+  FeedCellChange out = feedEditEnd(feedFieldOf(field), typed, before,
+                                   FeedBounds{row.fixed, row.lower, row.upper}, Sign::Signed);
   if (!nutrientEditable(field) || isBlank(out.text)) return out;
   // A refused limit (crossing the other limit, or beside a fixed value) keeps the old text.
   const bool refused = (out.tone && !out.blankLower && !out.blankUpper) || !out.message.empty();
@@ -150,7 +150,8 @@ FeedCellChange nutrientPaste(std::string_view field, std::string_view clip,
       return out;
     }
   }
-  return feedPaste(feedFieldOf(field), clip, FeedBounds{row.fixed, row.lower, row.upper});
+  return feedPaste(feedFieldOf(field), clip, FeedBounds{row.fixed, row.lower, row.upper},
+                   Sign::Signed);
 }
 
 int deleteNutrient(problem::ActiveProblem& p, int pos, std::string_view name,

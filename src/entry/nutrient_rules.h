@@ -78,12 +78,12 @@ struct NutrientBounds {
 
 // What a typed value at the end of an edit of `field` does to the row; `before` is the cell's
 // text before the edit. A refused limit keeps the cell's old text; an accepted number is cut to
-// `decimals` and shown with 3.
+// `decimals` and shown with 3. Fixed values and limits may be negative (DCAD, balances).
 FeedCellChange nutrientEditEnd(std::string_view field, std::string_view typed,
                                std::string_view before, const NutrientBounds& row, int decimals);
 // A paste of the clipboard into `field` of the row named `name`: not a number, a limit that
 // crosses the other one, a limit beside a fixed value, and the rows that refuse typing are
-// refused as typing would be.
+// refused as typing would be; a negative number is a number.
 FeedCellChange nutrientPaste(std::string_view field, std::string_view clip,
                              const NutrientBounds& row, std::string_view name, bool pane = false);
 

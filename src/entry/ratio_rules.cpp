@@ -117,7 +117,7 @@ FeedCellChange ratioEditEnd(std::string_view field, std::string_view typed, std:
     out.text = std::string(typed);
     return out;
   }
-  return feedEditEnd(sharedField(field), typed, before, row);
+  return feedEditEnd(sharedField(field), typed, before, row, Sign::Signed);
 }
 
 FeedCellChange ratioPaste(std::string_view field, std::string_view clip, const FeedBounds& row) {
@@ -126,7 +126,7 @@ FeedCellChange ratioPaste(std::string_view field, std::string_view clip, const F
     out.refused = true;
     return out;
   }
-  return feedPaste(sharedField(field), clip, row);
+  return feedPaste(sharedField(field), clip, row, Sign::Signed);
 }
 
 std::vector<problem::Row> ratioGridRows(const problem::ActiveProblem& p, RatioGrid grid) {

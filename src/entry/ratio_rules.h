@@ -41,7 +41,8 @@ bool ratioMarkable(std::string_view field);
 // upper limit; only after an optimal solution.
 int ratioPicture(const problem::Row& row, const problem::ActiveProblem& p);
 
-// A typed value at the end of an edit, and a paste, under the fixed-value and limit rules.
+// A typed value at the end of an edit, and a paste, under the fixed-value and limit rules; a
+// ratio's fixed value and limits may be negative.
 FeedCellChange ratioEditEnd(std::string_view field, std::string_view typed, std::string_view before,
                             const FeedBounds& row);
 FeedCellChange ratioPaste(std::string_view field, std::string_view clip, const FeedBounds& row);

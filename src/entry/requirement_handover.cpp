@@ -117,6 +117,14 @@ HandoverTexts nrcEvaluationTexts() {
   return t;
 }
 
+HandoverTexts nasemTexts() {
+  HandoverTexts t;
+  t.question =
+      "Should the nutrient needs be replaced by those existing?\n\n"
+      "Note: Only the same type of animal and standard nutrient names are valid.";
+  return t;
+}
+
 std::string substituteQuestionText(const HandoverTexts& texts) {
   if (!texts.question.empty()) return texts.question;
   return texts.firstLine + "\n" + kSubstituteQuestion + "\n\n" + texts.noteLines;

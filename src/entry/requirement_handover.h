@@ -26,8 +26,7 @@ struct HandoverTexts {
   std::string firstLine;
   std::string noteLines;
   std::string feedsNotice = "Add the feed ingredients again...";
-  // A caller that words its question in one piece: the whole text, used instead of the
-  // first line, the substitute question and the note lines.
+  // A caller whose question is worded otherwise gives it whole here.
   std::string question = {};
 };
 
@@ -43,6 +42,7 @@ HandoverTexts nrcBeef2000Texts(bool pane);
 HandoverTexts inraTexts();
 // The NRC-2001 ration evaluation window's Transfer Nutrient Needs.
 HandoverTexts nrcEvaluationTexts();
+HandoverTexts nasemTexts();
 
 // The whole question text of a caller's wording.
 std::string substituteQuestionText(const HandoverTexts& texts);

@@ -52,22 +52,15 @@ std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string va
   return rt::PadR(value, width);
 }
 
-}  // namespace
-
-void setFeedForms(FeedFormFactory f) { factory() = std::move(f); }
-bool feedFormsAvailable(MatrixKind kind) { return factory() && factory()(kind, true) != nullptr; }
-
-std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
-  BARRAYSERVER& s = store.server();
-  if (result.RESULT == 0) return std::nullopt;
+// The fields a result writes, each value fitted to its field; the text of a refusal when a
+// value does not fit (nothing is cut).
+std::optional<std::string> plannedWrites(const MatrixStore& store, const FeedFormResult& result, bool newFeed,
+                                         std::vector<std::pair<int, ArrayValue>>& writes) {
+  const BARRAYSERVER& s = store.server();
   const bool saveAs = !newFeed && result.ISFKAYDET;
   const bool every = newFeed || saveAs;
-  const std::vector<Handed> handed = handedFields(store.kind());
   const char* nameField = store.layout().nameField;
-
-  // Everything is checked before the store changes, so a refusal leaves it as it was.
-  std::vector<std::pair<int, ArrayValue>> writes;
-  for (const Handed& h : handed) {
+  for (const Handed& h : handedFields(store.kind())) {
     if (!every && !h.onSave) continue;
     const int pos = s.fieldPos(h.field);
     if (!pos) continue;
@@ -89,6 +82,28 @@ std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormRes
                    s.fieldName(pos) + ".";
     writes.emplace_back(pos, *v);
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void setFeedForms(FeedFormFactory f) { factory() = std::move(f); }
+bool feedFormsAvailable(MatrixKind kind) { return factory() && factory()(kind, true) != nullptr; }
+
+std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedFormResult& result, bool newFeed) {
+  std::vector<std::pair<int, ArrayValue>> writes;
+  return plannedWrites(store, result, newFeed, writes);
+}
+
+std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
+  BARRAYSERVER& s = store.server();
+  if (result.RESULT == 0) return std::nullopt;
+  const bool saveAs = !newFeed && result.ISFKAYDET;
+  const bool every = newFeed || saveAs;
+
+  // Everything is checked before the store changes, so a refusal leaves it as it was.
+  std::vector<std::pair<int, ArrayValue>> writes;
+  if (auto refusal = plannedWrites(store, result, newFeed, writes)) return refusal;
 
   s.commit();
   const long r = s.recNo();

@@ -51,6 +51,9 @@ bool feedFormsAvailable(MatrixKind kind);
 // saved. Returns the text of a refusal (a value that does not fit its field, which is never
 // cut), else nothing; a form closed without saving leaves the store on the same row, unchanged.
 std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed);
+// Whether every value of a result fits its field: the text of the refusal, or nothing. A form
+// asks before it closes, so a value too long keeps the form open.
+std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedFormResult& result, bool newFeed);
 // The writing half, for a result already in hand (store on the row the form was opened on).
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed);
 

@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -73,6 +74,30 @@ std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int a
   return std::nullopt;
 }
 
+std::vector<std::string> distinctTexts(const MatrixStore& store, const char* field) {
+  std::vector<std::string> out;
+  if (!store.server().fieldPos(field)) return out;
+  for (long r = 1; r <= store.rowCount(); ++r) {
+    const std::string t = rowText(store, r, field);
+    if (!rt::IsBlank(t) && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+    return rt::turkishLess(a, b);
+  });
+  return out;
+}
+
+std::string rowText(const MatrixStore& store, long row, const char* field) {
+  const BARRAYSERVER& s = store.server();
+  return rt::RTrim(textOf(s.valueAt(row, s.fieldPos(field))));
+}
+
+double rowNumber(const MatrixStore& store, long row, const char* field) {
+  const BARRAYSERVER& s = store.server();
+  const ArrayValue v = s.valueAt(row, s.fieldPos(field));
+  return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;
+}
+
 std::string codeText(double code) {
   const std::string digits = rt::AllTrim(rt::Str(code, 20, 0));
   return rt::PadL(digits, std::max(3, rt::Len(digits)));
@@ -95,14 +120,18 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
   } catch (const dbf::DbfError& e) {
     warningBox(e.what());
   }
-  if (!defs) {
-    if (existing()) return false;
-    return true;  // an empty list: Save hands over the key fields alone
-  }
+  store_ = &store;
+  // Without definitions a new feed gets an empty list (Save hands over the key fields alone).
+  if (!defs) return opensWithoutDefinitions();
   BARRAYSERVER& s = store.server();
   std::vector<std::string> values;
   s.suspendNotification();
-  readStore(store, recno, values);
+  readStore(store, recno);
+  if (existing()) {
+    for (int pos = store.descriptiveFields() + 1; pos <= s.fieldCount(); ++pos) {
+      values.push_back(textOf(s.valueAt(recno, pos)));
+    }
+  }
   s.resetNotification();
 
   std::vector<ArrayRow> rows;
@@ -125,6 +154,12 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
 }
 
 std::string FeedFormModel::value(long row) const { return textOf(rows_->valueAt(row, valueField())); }
+
+std::vector<std::string> FeedFormModel::values() const {
+  std::vector<std::string> out;
+  for (long r = 1; r <= rowCount(); ++r) out.push_back(value(r));
+  return out;
+}
 
 std::string FeedFormModel::original(long row) const {
   return originalField() ? textOf(rows_->valueAt(row, originalField())) : std::string();
@@ -205,7 +240,7 @@ void FeedFormModel::chooseKey(std::string_view control, std::string text) {
   setKeyText(control, std::move(text));
 }
 
-std::string FeedFormModel::numberKey(const KeyField& k, const std::string& text) const {
+std::string FeedFormModel::normalisedKey(const KeyField& k, const std::string& text) const {
   if (k.numberDecimals < 0 || rt::IsBlank(text)) return text;
   return SDAYA(text, static_cast<unsigned>(k.numberDecimals));
 }
@@ -213,7 +248,7 @@ std::string FeedFormModel::numberKey(const KeyField& k, const std::string& text)
 std::string FeedFormModel::leaveKey(std::string_view control) {
   const KeyField* k = keyField(control);
   if (!k) return {};
-  const std::string text = numberKey(*k, key(control));
+  const std::string text = normalisedKey(*k, key(control));
   setKeyText(control, text);
   return text;
 }
@@ -244,31 +279,43 @@ bool FeedFormModel::DOKAYDET() {
     infoBox(*refusal, "Warning...");
     return false;
   }
+  // Everything is checked on copies first: a refused save leaves the form as it was.
   rows_->commit();
   std::vector<ArrayRow> rows = rows_->data();
-  if (basis_ == Basis::AirDry) {
-    if (convertsList()) {
-      if (!HKTODM_CALC()) return false;
-      rows = rows_->data();
-    } else if (const std::optional<std::string> refusal = convertToDryMatter(
-                   rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals)) {
-      // The grid keeps the values as typed: only the copy handed over is converted.
+  const bool convert = basis_ == Basis::AirDry;
+  if (convert) {
+    if (const std::optional<std::string> refusal =
+            convertToDryMatter(rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals)) {
       infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
       return false;
     }
   }
   FeedFormResult r;
+  std::vector<std::string> texts(keys_.size());
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     const KeyField& k = keys_[i];
-    std::string text = numberKey(k, keyTexts_[i]);
-    keyTexts_[i] = text;
-    if (!k.handOver) continue;
-    r.*k.handOver = k.trimmed ? rt::AllTrim(text) : text;
+    texts[i] = normalisedKey(k, keyTexts_[i]);
+    if (k.handOver) r.*k.handOver = k.trimmed ? rt::AllTrim(texts[i]) : texts[i];
   }
   const auto v = static_cast<std::size_t>(valueField() - 1);
   for (const ArrayRow& row : rows) r.G_FRM_BMDEGER.push_back(textOf(row[v]));
+  completeHandOver(r);
   r.RESULT = 1;
   r.ISFKAYDET = saveAs_;
+  // A value too long for its matrix field keeps the form open (it is never cut).
+  if (store_) {
+    if (const std::optional<std::string> refusal = checkFormResult(*store_, r, class_.newFeed)) {
+      infoBox(*refusal, "Warning...");
+      return false;
+    }
+  }
+  keyTexts_ = std::move(texts);
+  if (convert && convertsList()) {
+    // A new feed's list shows what was handed over; a selected feed's grid keeps the values typed.
+    rows_->replaceRows(std::move(rows));
+    rows_->goTop();
+    basis_ = Basis::DryMatter;
+  }
   result_ = std::move(r);
   changed_ = false;
   return true;

@@ -88,6 +88,8 @@ class FeedFormModel {
   int valueField() const { return existing() ? 6 : 5; }    // AVALUE
   int originalField() const { return existing() ? 5 : 0; }  // OVALUE; 0 in a new-feed form
   std::string value(long row) const;
+  // Every actual value, in row order.
+  std::vector<std::string> values() const;
   std::string original(long row) const;
   std::string shortName(long row) const;
   // CELLEDIT: the text a typed value of `row` is stored as: SDAYA3 with the row's decimals and
@@ -144,16 +146,26 @@ class FeedFormModel {
   bool HKTODM_CALC();
 
  protected:
-  // The class's part of GETSERDATA, after the definitions were read. `values` receives the
-  // feed's nutrient values in column order (existing-feed forms).
-  virtual void readStore(MatrixStore& store, long recno, std::vector<std::string>& values) = 0;
+  // The class's part of GETSERDATA, after the definitions were read: its lists and key fields.
+  // The values of an existing feed's row are read by the form itself.
+  virtual void readStore(MatrixStore& store, long recno) = 0;
   // The class's check before anything is handed over; a text refuses the save (shown as a
   // warning, the form stays open).
   virtual std::optional<std::string> saveRefusal() const { return std::nullopt; }
+  // What the class adds to a hand-over after the key strings and values are in (Save As codes,
+  // texts that are not a control's text).
+  virtual void completeHandOver(FeedFormResult& r) const { (void)r; }
   // Whether a save converts the list itself (new-feed forms) or the copy it hands over.
   virtual bool convertsList() const { return class_.newFeed; }
+  // Whether the form opens when its definitions cannot be read (with an empty list).
+  virtual bool opensWithoutDefinitions() const { return class_.newFeed; }
+  // A key text as the class keeps it once the field is left (a number normalised by SDAYA).
+  virtual std::string normalisedKey(const KeyField& k, const std::string& text) const;
   void setKeyText(std::string_view control, std::string text);
-  std::string numberKey(const KeyField& k, const std::string& text) const;
+  // The editor's store the form was opened over (nullptr before open).
+  MatrixStore* store() const { return store_; }
+  // Set while Save As hands the feed over.
+  bool savingAs() const { return saveAs_; }
 
  private:
   bool SONKONT();
@@ -163,6 +175,7 @@ class FeedFormModel {
   KeyField* findKey(std::string_view control);
 
   FeedFormClass class_;
+  MatrixStore* store_ = nullptr;
   std::vector<KeyField> keys_;
   std::vector<std::string> keyTexts_;
   std::shared_ptr<BARRAYSERVER> rows_;
@@ -172,6 +185,14 @@ class FeedFormModel {
   bool saveAs_ = false;
   FeedFormResult result_;
 };
+
+// The distinct non-blank texts of a field over every row of the store, without trailing
+// blanks, compared exactly (a text that differs in case is another text), in Turkish order.
+std::vector<std::string> distinctTexts(const MatrixStore& store, const char* field);
+// The text of a field of a row of the store without trailing blanks ("" for a number).
+std::string rowText(const MatrixStore& store, long row, const char* field);
+// The number in a field of a row of the store (0 for a text).
+double rowNumber(const MatrixStore& store, long row, const char* field);
 
 // The text of a code field: the number right-aligned in 3 characters, wider when it has more
 // digits (a code is never shown as asterisks).

@@ -6,7 +6,6 @@
 #include "matrices/library/energy_calculator.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
-#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -32,33 +31,9 @@ std::vector<KeyField> programKeys(bool newFeed) {
   };
 }
 
-std::string fieldText(const BARRAYSERVER& s, const char* field) {
-  const ArrayValue v = s.fieldGet(field);
-  if (const auto* t = std::get_if<std::string>(&v)) return *t;
-  return {};
-}
-
 constexpr auto kWaitTime = std::chrono::milliseconds(500);
 
 }  // namespace
-
-std::vector<std::string> programGroups(const MatrixStore& store) {
-  const BARRAYSERVER& s = store.server();
-  const int pos = s.fieldPos("GRUBU");
-  std::vector<std::string> groups;
-  if (!pos) return groups;
-  for (long r = 1; r <= s.recCount(); ++r) {
-    const ArrayValue v = s.valueAt(r, pos);
-    const auto* t = std::get_if<std::string>(&v);
-    if (!t) continue;
-    const std::string g = rt::AllTrim(*t);
-    if (!g.empty() && std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
-  }
-  std::stable_sort(groups.begin(), groups.end(), [](const std::string& a, const std::string& b) {
-    return rt::turkishLess(a, b);
-  });
-  return groups;
-}
 
 ProgramFeedForm::ProgramFeedForm(const FeedFormClass& formClass)
     : FeedFormModel(formClass, programKeys(formClass.newFeed)) {}
@@ -71,18 +46,15 @@ std::vector<std::string> ProgramFeedForm::choices(std::string_view control) cons
 
 ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
 
-void ProgramNewFeedForm::readStore(MatrixStore& store, long, std::vector<std::string>&) {
-  groups_ = programGroups(store);
+void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
+  groups_ = distinctTexts(store, "GRUBU");
   // The editor gives the new row its real code; the form shows the one after the last row.
   setKey("SLE_KOD", codeText(static_cast<double>(store.rowCount() + 1)));
 }
 
 bool ProgramNewFeedForm::GETBOSNUMBER() const {
-  long blank = 0;
-  for (long r = 1; r <= rowCount(); ++r) {
-    if (rt::IsBlank(value(r))) ++blank;
-  }
-  if (blank == rowCount()) {
+  const std::vector<std::string> all = values();
+  if (std::all_of(all.begin(), all.end(), [](const std::string& v) { return rt::IsBlank(v); })) {
     infoBox("Henüz veriler girilmedi...", "Uyarı...");
     return false;
   }
@@ -136,16 +108,13 @@ void ProgramNewFeedForm::PBHYURUT() {
 
 ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kYM_YAZ_FKAYDET_DLG) {}
 
-void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno, std::vector<std::string>& values) {
-  groups_ = programGroups(store);
-  BARRAYSERVER& s = store.server();
-  s.goTo(recno);
-  const ArrayValue kod = s.fieldGet("KOD");
-  setKey("SLE_KOD", codeText(std::holds_alternative<double>(kod) ? std::get<double>(kod) : 0.0));
-  setKey("SLE_YMADI", rt::RTrim(fieldText(s, "YM_ADI")));
-  setKey("SLE_FIATI", fieldText(s, "FIATI"));
-  setKey("CB_GRUB", rt::RTrim(fieldText(s, "GRUBU")));
-  for (int pos = store.descriptiveFields() + 1; pos <= s.fieldCount(); ++pos) values.push_back(s.fieldText(pos));
+void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno) {
+  groups_ = distinctTexts(store, "GRUBU");
+  setKey("SLE_KOD", codeText(rowNumber(store, recno, "KOD")));
+  setKey("SLE_YMADI", rowText(store, recno, "YM_ADI"));
+  // The price as the matrix holds it: the selected-feed form hands it over as shown.
+  setKey("SLE_FIATI", rowText(store, recno, "FIATI"));
+  setKey("CB_GRUB", rowText(store, recno, "GRUBU"));
 }
 
 }  // namespace vexa::matrices

@@ -15,9 +15,6 @@ namespace vexa::matrices {
 extern const FeedFormClass kYM_YAZ_WIND;
 extern const FeedFormClass kYM_YAZ_FKAYDET_DLG;
 
-// The distinct non-blank groups (GRUBU) of the program matrix, in Turkish order.
-std::vector<std::string> programGroups(const MatrixStore& store);
-
 // Shared by both forms: the code, name, price and group fields and the group list.
 class ProgramFeedForm : public FeedFormModel {
  public:
@@ -53,7 +50,7 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
   std::function<std::shared_ptr<void>()> showWait;
 
  protected:
-  void readStore(MatrixStore& store, long recno, std::vector<std::string>& values) override;
+  void readStore(MatrixStore& store, long recno) override;
 
  private:
   template <class Calc>
@@ -68,7 +65,7 @@ class ProgramExistingFeedForm final : public ProgramFeedForm {
   ProgramExistingFeedForm();
 
  protected:
-  void readStore(MatrixStore& store, long recno, std::vector<std::string>& values) override;
+  void readStore(MatrixStore& store, long recno) override;
 };
 
 }  // namespace vexa::matrices

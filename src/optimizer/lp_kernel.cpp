@@ -623,18 +623,37 @@ LpResult Simplex::run() {
 }
 
 // Results in the terms of the rows as they were given: the multipliers are turned back from
-// the normalised, scaled rows (values and reduced costs do not depend on them). Turned back,
-// a multiplier that was rounding noise of a scaled row (a row in g over kg, mg or IU is scaled
-// by 2^-10 and less) falls below the zero tolerance, and is cleaned again as the kernel cleans
-// every number; so are the reduced costs handed on.
+// the normalised, scaled rows (values and reduced costs do not depend on them).
+//  - A row whose own slack or surplus column is basic does not bind: its multiplier is 0.0
+//    exactly (anything else is rounding noise).
+//  - Turned back, a multiplier that was rounding noise of a scaled row is cleaned against the
+//    grain of the kernel's numbers for that row: the zero tolerance times the row's scale and
+//    the largest cost (the multipliers are sums of costs over the basis inverse, so their
+//    rounding grows with the costs, and a row scaled by 2^10 turns 1e-10 into 1e-7).
+// The reduced costs handed on are cleaned as the kernel cleans every number.
 void Simplex::fillResult(LpResult& out) const {
   auto rowFactor = [&](int i) { return (sf_.negated[i] ? -1.0 : 1.0) * sf_.rowScale[i]; };
   out.basis = basis_;
   out.basicValues = xB_;
   out.basicCosts = cB_;
   out.multipliers = y_;
-  for (int i = 0; i < m_; ++i)
-    if (out.multipliers[i] != 0.0) out.multipliers[i] = clean(out.multipliers[i] * rowFactor(i));
+  std::vector<char> slackBasic(static_cast<std::size_t>(m_), 0);
+  for (int column : basis_) {
+    const ColumnKind k = sf_.kind[column];
+    if (k == ColumnKind::Slack || k == ColumnKind::Surplus) slackBasic[sf_.ownerRow[column]] = 1;
+  }
+  double largestCost = 1.0;
+  for (double c : sf_.phase2Cost) largestCost = std::max(largestCost, std::fabs(c));
+  for (int i = 0; i < m_; ++i) {
+    double& y = out.multipliers[i];
+    if (slackBasic[i]) {
+      y = 0.0;
+      continue;
+    }
+    if (y == 0.0) continue;
+    y *= rowFactor(i);
+    if (std::fabs(y) < tol_.zero * largestCost * std::max(1.0, sf_.rowScale[i])) y = 0.0;
+  }
   out.candidates = candidates_;
   out.candidateReducedCosts.clear();
   for (int j : candidates_) out.candidateReducedCosts.push_back(clean(reducedCost_[j]));

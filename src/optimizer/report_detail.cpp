@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "common/numtext.h"
+#include "optimizer/shadow_price.h"
 #include "optimizer/report_solution.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -280,9 +281,11 @@ class DetailReport {
   enum class Section { Nutrient, Ratio, Feed, Group };
 
   // One limitation row of report row r (1-based).
-  // `shown` is the name of the text line when it differs from the export's `name`.
+  // `shown` is the name of the text line when it differs from the export's `name`;
+  // `modelPerShown` what a unit of the limit as shown is in the row's model terms (see
+  // shadowPrice).
   void limitRow(std::size_t r, Section section, const std::string& name, double calculated,
-                const std::string& calculatedText, reports::CellTable& table,
+                const std::string& calculatedText, reports::CellTable& table, double modelPerShown,
                 const std::string* shown = nullptr) {
     std::optional<double> req = run_.ACTSINVALUE(r);
     if (section == Section::Nutrient && req) {
@@ -294,7 +297,9 @@ class DetailReport {
       reqText = N(*req, 11, 3);
       const std::size_t k = multiplierIndex_[r - 1];
       const double y = k >= 1 && k <= run_.ASIMPLEKS.size() ? run_.ASIMPLEKS[k - 1] : 0.0;
-      shadow = R(y < 0 ? "< 0.000" : y == 0 ? "0.000" : N(y, 11, 3), 11);
+      // Without an optimum there is no formula cost to change: the column stays blank, as the
+      // result grids leave it.
+      shadow = run_._LOPTI ? R(shadowPriceText(y, modelPerShown), 11) : B(11);
       mark = run_.ISARETVARMI(r, calculated, *req, 3);
     } else if (section == Section::Feed) {
       reqText = B(11);
@@ -398,7 +403,7 @@ class DetailReport {
         printed += "," + (i < c_.G_BMBIRIM.size() ? c_.G_BMBIRIM[i] : std::string());
       }
       limitRow(r, Section::Nutrient, printed, calculated, N(M(calculated, 3), 11, 3),
-               t_.G_HR_BMLIM);
+               t_.G_HR_BMLIM, RDIV(1.0, style_.scale(n)));
     }
   }
 
@@ -421,7 +426,7 @@ class DetailReport {
       double calculated = RDIV(num, den);
       if (calculated != 0) calculated = M(calculated, 3);
       limitRow(r, Section::Ratio, run_.AKISITADLAR[r - 1], calculated, N(calculated, 11, 3),
-               t_.G_HR_BMOLIM);
+               t_.G_HR_BMOLIM, den);
     }
   }
 
@@ -437,7 +442,7 @@ class DetailReport {
       if (j > run_.NYMSAY) continue;
       const double calculated = amountOf(j);
       const std::string shown = c_.shownName(name);
-      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM,
+      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM, 1.0,
                &shown);
     }
   }
@@ -450,7 +455,7 @@ class DetailReport {
       const std::size_t r = before + k;
       const double calculated = weightedSum(matrixRow(run_.AGRPMAT, k), 1.0, 14);
       limitRow(r, Section::Group, run_.AKISITADLAR[r - 1], calculated, N(M(calculated, 3), 11, 3),
-               t_.G_HR_GRPLIM);
+               t_.G_HR_GRPLIM, 1.0);
     }
   }
 

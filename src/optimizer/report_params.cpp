@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/settings_store.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -70,7 +71,10 @@ std::optional<ReportParameters> ReportParameterEntry::ok() {
     p.NKKAPAX = kPercentMode;
   } else {
     const std::string kg = rt::AllTrim(capacity);
-    if (kg.empty() || kg.find_first_not_of("0123456789") != std::string::npos) return {};
+    if (kg.empty() || kg.find_first_not_of("0123456789") != std::string::npos) {
+      infoBox(kNoMixerCapacity, "Warning...");
+      return {};
+    }
     p.NKKAPAX = rt::Val(kg);
   }
   if (problem_.G_PRMDEG) {

@@ -24,6 +24,9 @@ namespace vexa::optimizer {
 // a mixer capacity in kg (none of the capacities offered is 100).
 inline constexpr double kPercentMode = 100.0;
 
+inline constexpr const char* kNoMixerCapacity =
+    "No mixer capacity selected...\r\n\r\nChoose the capacity of the mixer, or Percent (%).";
+
 // Report types.
 inline constexpr std::uint16_t kSummaryReport = 1;
 inline constexpr std::uint16_t kDetailReport = 2;
@@ -72,7 +75,7 @@ class ReportParameterEntry : public ModalDialog {
   void animalsLeft();
   // OK: the record, and the number of animals and both units into the problem parameters
   // when they are marked changed. Nothing (the dialog stays open) when the mixer mode is
-  // chosen without a capacity.
+  // chosen without a capacity: the user is told (kNoMixerCapacity).
   std::optional<ReportParameters> ok();
   // Cancel: nothing is written, and the parameters' changed flag is what it was when the
   // dialog opened (a change made before still gets saved, one typed here does not).

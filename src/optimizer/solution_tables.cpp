@@ -1,4 +1,5 @@
 #include "optimizer/solution_tables.h"
+#include "optimizer/shadow_price.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,6 @@ const std::string kBlank(11, ' ');
 
 std::string below0() { return R("< 0.000", 11); }
 std::string zero() { return R("0.000", 11); }
-
-// The shadow price of a row with a limit.
-std::string shadowText(double multiplier) {
-  if (multiplier < 0) return below0();
-  if (multiplier == 0) return zero();
-  return N(multiplier, 11, 3);
-}
 
 std::string valueText(double value) { return N(MROUND(value, 3), 11, 3); }
 
@@ -88,9 +82,10 @@ double multiplierOf(const FinishedRun& run, const ReportRow& row) {
 }
 
 // The {value, shadow price} row of a report row; the requested value decides whether the row
-// has a shadow price.
-ResultRow limitRow(const FinishedRun& run, const ReportRow& row, double value) {
-  return {valueText(value), row.limits.any() ? shadowText(multiplierOf(run, row)) : kBlank};
+// has a shadow price. `modelPerShown`: see shadowPrice.
+ResultRow limitRow(const FinishedRun& run, const ReportRow& row, double value, double modelPerShown) {
+  return {valueText(value),
+          row.limits.any() ? shadowPriceText(multiplierOf(run, row), modelPerShown) : kBlank};
 }
 
 const ResultRow& blankPair() {
@@ -196,7 +191,7 @@ class Extraction {
       } else {
         value = supply(model_.nutrientMatrix[static_cast<std::size_t>(i)], scale(row.name), ration_);
       }
-      t_.ABMSONUC.push_back(limitRow(run_, row, value));
+      t_.ABMSONUC.push_back(limitRow(run_, row, value, RDIV(1.0, scale(row.name))));
     }
   }
 
@@ -223,7 +218,7 @@ class Extraction {
     const double d = supply(model_.nutrientMatrix[pd], scale(model_.reportRows[pd].name), ration_);
     double value = RDIV(n, d);
     if (value != 0) value = MROUND(value, 3);
-    return limitRow(run_, row, value);
+    return limitRow(run_, row, value, d);
   }
 
   void groups() {
@@ -233,7 +228,7 @@ class Extraction {
       if (!solved_) {
         t_.AGRPSONUC.push_back(blankPair());
       } else {
-        t_.AGRPSONUC.push_back(limitRow(run_, row, supply(model_.groupMatrix[g], 1.0, ration_)));
+        t_.AGRPSONUC.push_back(limitRow(run_, row, supply(model_.groupMatrix[g], 1.0, ration_), 1.0));
       }
       ++g;
     }

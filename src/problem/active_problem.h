@@ -7,6 +7,7 @@
 // Members keep the names under which every part of the program knows these values
 // (G_YMADLAR, G_BMGIR, ...). Rows of the tables are matched by key (findFeed, findNutrient,
 // findGroup), never by a grid position.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,16 @@ inline constexpr const char* kTagNrc89 = "NRC_DC_89";
 inline constexpr const char* kTagNrc01 = "NRC_DC_01";
 inline constexpr const char* kTagNrcBeef = "NRC_BC_01";
 
+// The full-precision value behind a feed's fixed amount or limit after an entry-mode switch:
+// the switch shows and writes the value rounded to 3 decimals (`shown`), but the next switch
+// converts from `value`, so a switch there and back returns exactly what was typed. Once the
+// cell holds another text (a real edit), the value no longer counts.
+struct ExactBound {
+  double value = 0;
+  std::string shown;
+  bool operator==(const ExactBound&) const = default;
+};
+
 struct ActiveProblem {
   // --- tables -------------------------------------------------------------------------------
   std::vector<std::string> G_YMADLAR;  // feed keys: trimmed name, or the INRA code (INRA system)
@@ -86,6 +97,8 @@ struct ActiveProblem {
   std::vector<std::string> G_PRMS;     // parameter items (kind, quantity, currency, weight unit,
                                        // saved cost, saved total)
   std::vector<std::string> G_ADESC;    // animal-description lines
+  // Feed bounds as the last entry-mode switch computed them, by feed key (folded) and cell.
+  std::map<std::string, ExactBound> exactFeedBounds;
 
   // --- problem-wide values ------------------------------------------------------------------
   int G_BMSISTEM = 0;      // nutrient system: 1 standard, 2 INRA; 0 before any problem

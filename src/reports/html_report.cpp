@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/message_boxes.h"
@@ -166,15 +168,19 @@ std::string htmlPage(const ReportPage& page) {
   h.line("  <div style=\"border-bottom: 2px solid #ddd; padding-bottom: 10px; margin-bottom: 20px;\">");
   h.line("    <table style=\"width: 80%;\">");
   h.line("      <tr>");
-  h.line("        <td style=\"width: 20%; text-right;\">");
+  h.line("        <td style=\"width: 20%; text-align: right;\">");
   h.line("          <h4 style=\"margin: 0;\">" + page.date + "</h4>");
   h.line("        </td>");
-  h.line("        <td style=\"width: 60%; text-center;\">");
+  h.line("        <td style=\"width: 60%; text-align: center;\">");
   h.line("          <h4 style=\"margin: 0;\">" + TURKCETOENTITY(page.title) + "</h4>");
   h.line("        </td>");
-  h.line("        <td style=\"width: 20%; text-left\">");
-  h.line("    <img src=\"" + TURKCETOENTITY(fileUrl(page.logo)) +
-         "\" alt=\"Logo\" style=\"height: 80px;\">");
+  h.line("        <td style=\"width: 20%; text-align: left;\">");
+  // A logo the installation does not have is left out rather than shown as a broken image.
+  std::error_code ec;
+  if (!page.logo.empty() && std::filesystem::is_regular_file(page.logo, ec)) {
+    h.line("    <img src=\"" + TURKCETOENTITY(fileUrl(page.logo)) +
+           "\" alt=\"Logo\" style=\"height: 80px;\">");
+  }
   h.line("        </td>");
   h.line("      </tr>");
   h.line("    </table>");

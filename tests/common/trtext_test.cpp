@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/trtext.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 
 using namespace vexa;
@@ -41,6 +42,17 @@ TEST(TrText, NumberFiltersKeepPointForComma) {
   EXPECT_EQ(CHGALPHA2("-3.5"), "3.5");
   EXPECT_EQ(CHGALPHA2("1,5 kg"), "1.5");
   EXPECT_EQ(CHGALPHA1("   "), "");
+}
+
+// A grid cell's typing: limits that may be negative keep the minus; elsewhere the minus is
+// refused with the tone, never dropped silently.
+TEST(TrText, TypedNumbersKeepOrRefuseTheMinus) {
+  ScriptedPrompter prompter;
+  EXPECT_EQ(typedNumber("-150", true), "-150");
+  EXPECT_EQ(typedNumber("1,5", false), "1.5");
+  EXPECT_EQ(prompter.beeps(), 0);
+  EXPECT_EQ(typedNumber("-150", false), "150");
+  EXPECT_EQ(prompter.beeps(), 1);
 }
 
 TEST(TrText, SafeNames) {

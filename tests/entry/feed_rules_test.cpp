@@ -67,6 +67,16 @@ TEST(FeedEdit, TypedValuesFollowTheColumnRules) {
        {five, B, ten}, B, false, true, true, true, false},
       {"available amount normalised", "YMMCOZUM", "2,25", "", {}, n3(2.25), false, false, false,
        false, false},
+      // A feed amount or price has no minus: refused with the tone, the cell as it was (the
+      // minus was dropped without a word: -150 became 150).
+      {"negative lower limit of a feed", "YMLLIMIT", "-150", "      2.000", {}, "      2.000",
+       false, false, true, false, false},
+      {"negative fixed amount on a blank cell", "YMFIX", "-1", "", {}, B, false, false, true,
+       false, false},
+      {"negative price", "YMPRICE", "-3", "      4.000", {}, "      4.000", false, false, true,
+       false, false},
+      {"negative available amount", "YMMCOZUM", "-2", "", {}, B, false, false, true, false,
+       false},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,15 +112,39 @@ TEST(FeedPaste, PastedValuesAreCheckedNotNormalised) {
       {"limit beside fixed blanks the cell and the clipboard", "YMLLIMIT", "2", {n3(1), B, B},
        false, kFixedFirstText, B, true},
       {"text that is not a number refused", "YMFIX", "abc", {}, true, kNotNumberText, "", false},
+      {"a negative amount refused with the tone only", "YMFIX", "   -150.000", {}, true, "", "",
+       false},
+      {"a negative price refused with the tone only", "YMPRICE", "-3", {}, true, "", "", false},
+      {"a minus inside is no number", "YMFIX", "1-5", {}, true, kNotNumberText, "", false},
   };
   for (const PasteCase& c : cases) {
     SCOPED_TRACE(c.what);
     const FeedCellChange out = feedPaste(c.field, c.clip, c.row);
     EXPECT_EQ(out.refused, c.refused);
     EXPECT_EQ(out.message, c.message);
+    if (c.refused) EXPECT_EQ(out.tone, c.message.empty()) << "a refusal without words has the tone";
     if (!c.refused) EXPECT_EQ(out.text, c.stored);
     EXPECT_EQ(out.blankClipboard, c.blankClipboard);
   }
+}
+
+// Grids whose limits may be negative (nutrients, ratios) keep a leading minus, typed and
+// pasted; their prices and amounts still take none.
+TEST(FeedEdit, SignedLimitsKeepTheirMinus) {
+  const FeedBounds none{B, B, B};
+  FeedCellChange out = feedEditEnd("YMLLIMIT", "-150", "", none, Sign::Signed);
+  EXPECT_EQ(out.text, n3(-150));
+  EXPECT_FALSE(out.tone);
+  out = feedEditEnd("YMULIMIT", "-200", "", {B, n3(-150), B}, Sign::Signed);
+  EXPECT_TRUE(out.tone) << "an upper limit below the lower one is refused as ever";
+  EXPECT_EQ(out.text, B);
+  EXPECT_EQ(feedEditEnd("YMFIX", "-0,5", "", none, Sign::Signed).text, n3(-0.5));
+  EXPECT_TRUE(feedEditEnd("YMPRICE", "-1", "", none, Sign::Signed).tone);
+  out = feedPaste("YMLLIMIT", "   -150.000", none, Sign::Signed);
+  EXPECT_FALSE(out.refused);
+  EXPECT_EQ(out.text, "   -150.000");
+  EXPECT_EQ(feedPaste("YMLLIMIT", "-abc", none, Sign::Signed).message, kNotNumberText);
+  EXPECT_TRUE(feedPaste("YMPRICE", "-1", none, Sign::Signed).refused);
 }
 
 TEST(FeedFooters, SolutionTotalsOnlyAfterRuns) {
@@ -240,6 +274,36 @@ TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
   std::vector<Row> same = rows;
   EXPECT_TRUE(convertEntryMode(same, p, true).noDmNutrient);
   EXPECT_EQ(same, rows);
+}
+
+// A switch to dry matter and back returns exactly the values typed: small limits were rounded
+// on the way (0.010 at 95 % DM came back 0.011, 0.001 at 30 % became 0.000). A value typed
+// between the switches is converted as typed.
+TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
+  ActiveProblem p;
+  p.G_YMADLAR = {"Wheat", "Silage"};
+  p.G_BMADLAR = {"DM"};
+  p.G_AKTMAT = {{"95", "30"}};
+  const std::vector<Row> typed = {feedRow("Wheat", B, n3(0.01), n3(0.011)),
+                                  feedRow("Silage", n3(0.001))};
+  std::vector<Row> rows = typed;
+  convertEntryMode(rows, p, true);
+  EXPECT_EQ(rows[0][ym::LOWER], n3(0.01));  // 0.0095 shown rounded
+  EXPECT_EQ(rows[1][ym::FIXED], n3(0));     // 0.0003
+  convertEntryMode(rows, p, false);
+  EXPECT_EQ(rows, typed);
+  for (int i = 0; i < 3; ++i) {
+    convertEntryMode(rows, p, true);
+    convertEntryMode(rows, p, false);
+  }
+  EXPECT_EQ(rows, typed) << "no drift over repeated switches";
+
+  // A value typed in dry matter is taken as typed.
+  convertEntryMode(rows, p, true);
+  rows[0][ym::LOWER] = n3(0.019);
+  convertEntryMode(rows, p, false);
+  EXPECT_EQ(rows[0][ym::LOWER], n3(0.02));
+  EXPECT_EQ(rows[0][ym::UPPER], n3(0.011));
 }
 
 TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {

@@ -64,7 +64,8 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
     installEstimate(c.animal);
-    const RequirementResult expected = nrc::estimateRequirements(c.animal);
+    // The description hands over the milk protein as entered; the model takes true protein.
+    const RequirementResult expected = nrc::estimateRequirements(nrc::modelInput(c.animal));
     ASSERT_TRUE(expected.LDDEG);
 
     ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);

@@ -1,6 +1,7 @@
 // The estimate commands' choosers: which model kind each choice runs, Cancel running none.
 #include <gtest/gtest.h>
 
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "entry/nutrient_estimates.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -10,6 +11,10 @@ namespace {
 
 ScriptedPrompter::ModalAction pick(int option) {
   return [option](ModalDialog& d) {
+    if (auto* nrc = dynamic_cast<dialogs::NrcModelChoice*>(&d)) {
+      if (!nrc->isChecked(option)) nrc->BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(option - 1)].name);
+      return nrc->PB_TAMAM();
+    }
     if (auto* c = dynamic_cast<dialogs::OptionChoice*>(&d)) {
       c->checked = option;
       return c->PB_TAMAM();
@@ -21,7 +26,7 @@ ScriptedPrompter::ModalAction pick(int option) {
 TEST(NutrientEstimates, NrcChoicesRunTheirModelAndCancelRunsNone) {
   ScriptedPrompter prompter;
   prompter.modal(pick(1)).modal(pick(3)).modal([](ModalDialog& d) {
-    return dynamic_cast<dialogs::OptionChoice&>(d).PB_IPTAL();
+    return dynamic_cast<dialogs::NrcModelChoice&>(d).PB_IPTAL();
   });
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcDairy1989);
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcBeef2000);

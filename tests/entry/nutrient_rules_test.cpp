@@ -96,6 +96,10 @@ TEST(NutrientRules, TypedLimitsFollowTheFixedAndTheOtherLimit) {
        "For Lower/Upper limit entry, first delete the fixed entry!"},
       // a fixed value clears both limits silently
       {"BMFIX", "2,5", {kB, n3(1), n3(9)}, n3(2.5), true, true, false, ""},
+      // DCAD and balances have negative limits: the minus stays (it vanished: +150.000)
+      {"BMLLIMIT", "-150", {kB, kB, kB}, n3(-150), false, false, false, ""},
+      {"BMULIMIT", "-50", {kB, n3(-150), kB}, n3(-50), false, false, false, ""},
+      {"BMULIMIT", "-200", {kB, n3(-150), kB}, kB, false, false, true, ""},
   };
   for (const Case& c : cases) {
     const std::string cellBefore = std::string(c.field) == "BMLLIMIT" ? c.row.lower
@@ -131,6 +135,9 @@ TEST(NutrientRules, PasteRefusesNonNumbersCrossingLimitsAndTheReservedRows) {
       {"BMFIX", "  2.5", {kB, kB, kB}, "WATER", true,
        "WATER is for control purposes. Do not try to give limits!"},
       {"BMFIX", "  2.5", {kB, kB, kB}, "CP", false, ""},
+      // a negative limit pastes like any number ("The value to paste is not a number!" before)
+      {"BMLLIMIT", "   -150.000", {kB, kB, kB}, "DCAD", false, ""},
+      {"BMULIMIT", "-150", {kB, n3(-100), kB}, "DCAD", true, "Incompatible data entry..."},
   };
   for (const Case& c : cases) {
     const FeedCellChange out = nutrientPaste(c.field, c.clip, c.row, c.name);

@@ -66,7 +66,10 @@ TEST(RatioEdit, PastedValues) {
       {"BMOFIX", "      4.000", {"", "      1.000", "      9.000"}, false, false, true, true, "      4.000"},
       {"BMOFIX", "abc", {"", "", ""}, true, false, false, false, ""},
       {"BMONAME1", "      4.000", {"", "", ""}, true, false, false, false, ""},
+      // a ratio limit may be negative
+      {"BMOLLIMIT", "     -0.500", {"", "", ""}, false, false, false, false, "     -0.500"},
   };
+  EXPECT_EQ(ratioEditEnd("BMOLLIMIT", "-0,5", "", {B, B, B}).text, "     -0.500");
   for (const Case& c : cases) {
     const FeedCellChange out = ratioPaste(c.field, c.clip, c.row);
     SCOPED_TRACE(std::string(c.field) + " " + c.clip);

@@ -4,6 +4,7 @@
 // Each case is checked on the problem and again after save and reopen.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,50 @@ TEST_F(RequirementHandover, NeIsKeptOnlyWhenAskedAndWithAChangedTable) {
     ASSERT_EQ(estimate(keepNe), EstimateOutcome::HandedOver);
     const ActiveProblem back = saveAndReopen();
     EXPECT_FLOAT_EQ(back.G_NRCBC_NE, keepNe ? 2.5f : 1.75f);
+  }
+}
+
+// The evaluation window's hand-over: its own question; the four ways the rules go.
+TEST_F(RequirementHandover, NasemWordingInEachCase) {
+  const std::string question =
+      "Should the nutrient needs be replaced by those existing?\n\n"
+      "Note: Only the same type of animal and standard nutrient names are valid.";
+  EXPECT_EQ(substituteQuestionText(nasemTexts()), question);
+  EXPECT_EQ(nasemTexts().feedsNotice, "Add the feed ingredients again...");
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    int limitedRow;  // -1: none has a value or limit
+    std::optional<Answer> answer;
+    bool handedOver;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"five, none set: no question", kFive, -1, std::nullopt, true, {}},
+      {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {question}},
+      {"five, DM set, No: nothing changes", kFive, 0, Answer::No, false, {question}},
+      {"two: the rows become the table", {"DM", "DMI"}, -1, std::nullopt, true,
+       {"Add the feed ingredients again..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActiveProblem start = problemOf(c.names, 3);
+    if (c.limitedRow >= 0) start.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][bm::LOWER] = num(7);
+    openSaved(start);
+    const ActiveProblem before = activeProblem();
+    ScriptedPrompter prompts;
+    if (c.answer) prompts.answer(*c.answer);
+    EXPECT_EQ(handOverRequirements(modelRows(), kLines, nasemTexts()), c.handedOver);
+    EXPECT_EQ(prompts.messages(), c.shown);
+    if (!c.handedOver) {
+      EXPECT_TRUE(activeProblem() == before);
+      continue;
+    }
+    const ActiveProblem p = saveAndReopen();
+    EXPECT_EQ(p.G_ADESC, kLines);
+    EXPECT_EQ(limitsOf(p, "DMI"), (std::vector<std::string>{kBlank, num(20.5), num(23)}));
+    if (c.names.size() == 5) EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
+    if (c.names.size() == 2) EXPECT_TRUE(p.G_YMADLAR.empty());
   }
 }
 

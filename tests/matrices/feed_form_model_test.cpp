@@ -67,12 +67,6 @@ class FeedFormFixture : public ::testing::Test {
                                       {4, "Neutral Detergent Fiber", "NDF", "%", 1}});
   }
 
-  static std::vector<std::string> values(const FeedFormModel& m) {
-    std::vector<std::string> out;
-    for (long r = 1; r <= m.rowCount(); ++r) out.push_back(m.value(r));
-    return out;
-  }
-
   test::TempHome home;
   ScriptedPrompter prompts;
 };
@@ -87,7 +81,7 @@ TEST_F(FeedFormFixture, RowsFollowTheDefinitionsWithAShortNameEachForTheNextFiel
   ASSERT_EQ(form.rowCount(), 3);
   // The record without a short name gives no row: CP is row 2 and takes the second field.
   EXPECT_EQ(form.shortName(2), "CP");
-  EXPECT_EQ(values(form), (std::vector<std::string>{v("35.0000"), v("8.50"), v("45.0")}));
+  EXPECT_EQ(form.values(), (std::vector<std::string>{v("35.0000"), v("8.50"), v("45.0")}));
   EXPECT_EQ(form.decimals(), (std::vector<int>{4, 2, 1}));
   for (long r = 1; r <= 3; ++r) {
     EXPECT_EQ(form.original(r), form.value(r));
@@ -165,7 +159,7 @@ TEST_F(FeedFormFixture, TheConversionDividesByDryMatterAndLeavesBlanksBlank) {
     form.selectBasis(Basis::AirDry);
     const std::size_t before = prompts.shown().size();
     EXPECT_EQ(form.HKTODM_CALC(), c.converts);
-    EXPECT_EQ(values(form), c.after);
+    EXPECT_EQ(form.values(), c.after);
     EXPECT_EQ(form.basis(), c.converts ? Basis::DryMatter : Basis::AirDry);
     if (!c.converts) {
       ASSERT_EQ(prompts.shown().size(), before + 1);
@@ -215,7 +209,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     ASSERT_TRUE(form->open(*store, 1));
     if (c.change) form->typeValue(2, "5");
     if (c.airDryNoDm) form->selectBasis(Basis::AirDry);
-    const std::vector<std::string> typed = values(*form);
+    const std::vector<std::string> typed = form->values();
     bool closes = false;
     switch (c.press) {
       case Press::Save: closes = form->PBKAYDET(); break;
@@ -232,10 +226,10 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     if (!c.closes) {
       // The message, then the form with its edits, still changed.
       EXPECT_EQ(script.messages().back(), "Dry Matter percentage (% DM) was not entered...");
-      EXPECT_EQ(values(*form), typed);
+      EXPECT_EQ(form->values(), typed);
       EXPECT_TRUE(form->YYCHANGE());
     }
-    if (c.result == 1) EXPECT_EQ(form->handOver().G_FRM_BMDEGER, values(*form));
+    if (c.result == 1) EXPECT_EQ(form->handOver().G_FRM_BMDEGER, form->values());
   }
 }
 
@@ -419,7 +413,7 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   EXPECT_EQ(form.RESULT(), 1);
   EXPECT_FALSE(form.ISFKAYDET());
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
-  EXPECT_EQ(values(form), (std::vector<std::string>{v("50.000"), v("4.500"), v("30.000")}));
+  EXPECT_EQ(form.values(), (std::vector<std::string>{v("50.000"), v("4.500"), v("30.000")}));
   EXPECT_EQ(form.handOver().G_FRM_FIATI, "      1.000");  // as the field shows it
 }
 

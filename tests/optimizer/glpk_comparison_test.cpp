@@ -41,6 +41,18 @@ double worstRowViolation(const LpProblem& lp, const std::vector<double>& x) {
   return worst;
 }
 
+// A ration of 3 to 30 feeds, 3 to 25 nutrients, up to 3 ratios and up to 3 groups.
+RationShape randomShape(RationGenerator& gen, bool inra, RationVariant variant) {
+  RationShape shape;
+  shape.inra = inra;
+  shape.feeds = 3 + gen.pick(28);
+  shape.nutrients = 3 + gen.pick(23);
+  shape.ratios = gen.pick(4);
+  shape.groups = gen.pick(4);
+  shape.variant = variant;
+  return shape;
+}
+
 struct Outcomes {
   int optimal = 0, infeasible = 0, unbounded = 0, degeneratePivots = 0;
 };
@@ -53,17 +65,12 @@ Outcomes compareWithGlpk(const test::TempHome& home, std::uint64_t seed, int cou
   RationGenerator gen(seed);
   Outcomes out;
   for (int id = 0; id < count; ++id) {
-    RationShape shape;
-    shape.inra = inra;
-    shape.feeds = 3 + gen.pick(28);
-    shape.nutrients = 3 + gen.pick(23);
-    shape.ratios = gen.pick(4);
-    shape.groups = gen.pick(4);
     const int v = id % 20;
-    shape.variant = v < 11   ? RationVariant::Feasible
-                    : v < 14 ? RationVariant::Infeasible
-                    : v < 16 ? RationVariant::Unbounded
-                             : RationVariant::Degenerate;
+    const RationShape shape = randomShape(gen, inra,
+                                          v < 11   ? RationVariant::Feasible
+                                          : v < 14 ? RationVariant::Infeasible
+                                          : v < 16 ? RationVariant::Unbounded
+                                                   : RationVariant::Degenerate);
     const OptimizerInput input = gen.make(shape);
     const LeastCostModel model = buildLeastCostModel(input, profile);
     const LpResult ours = solveLp(toStandardForm(model.lp));
@@ -125,6 +132,59 @@ TEST(GlpkComparison, GeneratedInraRationsAgreeOnFeasibilityAndCost) {
   EXPECT_GE(out.infeasible, 15);
   EXPECT_GE(out.unbounded, 5);
   EXPECT_GT(out.degeneratePivots, 0);
+}
+
+// The multipliers against GLPK's duals on the generated rations of both nutrient systems: a
+// row with slack has the multiplier 0 exactly (the reports show its shadow price as 0.000),
+// and where the optimum is not degenerate (its duals are then unique) every multiplier is
+// minus GLPK's dual of the row.
+TEST(GlpkComparison, MultipliersAreZeroForSlackRowsAndMinusGlpksDuals) {
+  if (!std::filesystem::exists(kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  int slackRows = 0, comparedRows = 0;
+  for (const bool inra : {false, true}) {
+    const ModelProfile profile = inra ? ModelProfile::inra() : ModelProfile::standard();
+    RationGenerator gen(inra ? 3903 : 3901);
+    for (int id = 0; id < 160; ++id) {
+      const RationShape shape =
+          randomShape(gen, inra, id % 5 == 4 ? RationVariant::Degenerate : RationVariant::Feasible);
+      const LeastCostModel model = buildLeastCostModel(gen.make(shape), profile);
+      const LpResult ours = solveLp(toStandardForm(model.lp));
+      if (!ours.optimum()) continue;
+      const GlpkOutcome glpk = testing::runGlpsol(home.path(), model.lp, id);
+      SCOPED_TRACE(std::string(inra ? "INRA " : "") + "problem " + std::to_string(id));
+      ASSERT_EQ(glpk.rowDual.size(), model.lp.rows.size());
+      bool degenerate = false;
+      for (std::size_t p = 0; p < ours.basis.size(); ++p) degenerate = degenerate || ours.basicValues[p] < 1e-7;
+      // Whether degenerate or not, minus the multipliers are duals of this optimum: of the
+      // right sign for each row's sense, and worth the optimal cost (sum of dual x limit).
+      double dualCost = 0.0;
+      for (std::size_t i = 0; i < model.lp.rows.size(); ++i) {
+        const LpRow& row = model.lp.rows[i];
+        double activity = 0.0, size = 0.0;
+        for (int j = 0; j < model.lp.columns; ++j) {
+          activity += row.coefficients[j] * ours.columnValues[j];
+          size += std::fabs(row.coefficients[j] * ours.columnValues[j]);
+        }
+        const double y = ours.multipliers[i];
+        dualCost += -y * row.rhs;
+        if (row.sense == RowSense::AtLeast) EXPECT_LE(y, 1e-9) << "row " << i;
+        if (row.sense == RowSense::AtMost) EXPECT_GE(y, -1e-9) << "row " << i;
+        if (std::fabs(activity - row.rhs) > 1e-6 * (1.0 + size)) {
+          ++slackRows;
+          EXPECT_EQ(y, 0.0) << "row " << i << " has slack " << activity - row.rhs;
+        } else if (!degenerate) {
+          ++comparedRows;
+          const double dual = glpk.rowDual[i];
+          EXPECT_NEAR(-y, dual, 1e-6 * (1.0 + std::fabs(dual))) << "row " << i;
+        }
+      }
+      EXPECT_NEAR(dualCost, ours.objective, 1e-6 * (1.0 + std::fabs(ours.objective)));
+    }
+  }
+  std::printf("%d rows with slack, %d multipliers compared with GLPK's duals\n", slackRows, comparedRows);
+  EXPECT_GT(slackRows, 1000);
+  EXPECT_GT(comparedRows, 50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "optimizer/lp_model.h"
 #include "support/test_support.h"
@@ -44,6 +45,10 @@ struct GlpkOutcome {
   char primal = '?';  // f feasible, n none, i infeasible, u undefined
   char dual = '?';
   double objective = 0.0;
+  // Per row, in order: its status (b basic, l / u at its lower / upper bound, s fixed) and
+  // its dual value: the change in the objective for a unit increase of the row's limit.
+  std::vector<char> rowStatus;
+  std::vector<double> rowDual;
 };
 
 inline GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& lp, int id) {
@@ -58,10 +63,19 @@ inline GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& 
   std::istringstream in(test::readFile(solFile));
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("s bas", 0) != 0) continue;
-    std::istringstream ls(line.substr(5));
-    int rows = 0, cols = 0;
-    ls >> rows >> cols >> g.primal >> g.dual >> g.objective;
+    if (line.rfind("s bas", 0) == 0) {
+      std::istringstream ls(line.substr(5));
+      int rows = 0, cols = 0;
+      ls >> rows >> cols >> g.primal >> g.dual >> g.objective;
+    } else if (line.rfind("i ", 0) == 0) {
+      std::istringstream ls(line.substr(2));
+      int row = 0;
+      char status = '?';
+      double primal = 0.0, dual = 0.0;
+      ls >> row >> status >> primal >> dual;
+      g.rowStatus.push_back(status);
+      g.rowDual.push_back(dual);
+    }
   }
   return g;
 }

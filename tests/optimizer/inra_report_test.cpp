@@ -127,6 +127,8 @@ SolvedRun handRun() {
   r.ATEMELDEG = {10.0, 0, 0, 0, 0};
   r.ATEMELMAL = {0.20, 0, 0, 0, 0};
   r.AINDMAL = {0.1};
+  // Multipliers given by hand (minus the duals, per unit of the model's rows: CP held
+  // divided by 100, VITA by 1000).
   r.ASIMPLEKS = {-0.25, 0.5, 0.0, -0.125, 0.0};
   r.AKISITADLAR = {"CP", "VITA", "CP/VITA", "F001", "Roughage Act."};
   r.AKISITTIP = {"Lower", "Upper", "Lower", "Lower", "Upper"};
@@ -151,8 +153,9 @@ TEST(InraReport, LimitationTablesInTheTypedUnits) {
   const std::string text = detailReportText(handRun(), c);
   const auto& t = reportTables();
   ASSERT_EQ(t.G_HR_BMLIM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"CP,g", "Lower", "15.000", "180.000", "< 0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"VITA,IU", "Upper", "60.000", "50.000", "0.500"}));
+  // The shadow prices per unit of the typed limits: 0.25 / 100 and -0.5 / 1000.
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"CP,g", "Lower", "15.000", "180.000", "0.003"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"VITA,IU", "Upper", "60.000", "50.000", "-0.001"}));
   // The ratio on the typed values: 180 / 50.
   ASSERT_EQ(t.G_HR_BMOLIM.size(), 1u);
   EXPECT_EQ(trimmed(t.G_HR_BMOLIM[0]), (Row{"CP/VITA", "Lower", "0.100", "3.600", "0.000"}));
@@ -163,7 +166,7 @@ TEST(InraReport, LimitationTablesInTheTypedUnits) {
     EXPECT_NE(text.find(item), std::string::npos) << item;
   // The feed table: the name cell in the text, the code in the export.
   ASSERT_EQ(t.G_HR_YMLIM.size(), 1u);
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"F001", "Lower", "0.000", "10.000", "< 0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"F001", "Lower", "0.000", "10.000", "0.125"}));
   EXPECT_NE(text.find("F001-Grass hay"), std::string::npos);
 }
 

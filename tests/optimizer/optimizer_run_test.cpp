@@ -57,12 +57,15 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
                                 {num(2), num(10, 2), num(2.247), B},
                                 {B, B, B, num(0.121)}}));  // 0.18 - 0.0658 / 100 x 90
   // DM % of the ration as fed; DMI; CP in its own units (296, held as 2.96); NEL and its extra
-  // at-most row; CA without a limit has no shadow price.
-  const std::string below = rt::PadL("< 0.000", 11);
+  // at-most row; CA without a limit has no shadow price. The shadow prices are the changes in
+  // the daily cost for one unit more of each limit: the duals u, v, w of DMI, CP and NEL solve
+  // u + 0.10v + 1.2w = 0.30, u + 0.12v + 2w = 0.50, u + 0.50v + 2w = 1.00 (Hay, Barley,
+  // Soybean meal), so v = 1.3158 per 100 g of CP, w = 0.2171 per Mcal and u = -0.0921 per kg
+  // DM (a kg more of intake lets cheaper energy in).
   EXPECT_EQ(t.G_BMSONUC, (Table{{num(89.090), B},
-                                {num(20), num(0.092)},
-                                {num(296), below},
-                                {num(32), below},
+                                {num(20), num(-0.092)},
+                                {num(296), num(0.013)},
+                                {num(32), num(0.217)},
                                 {num(11.4), B},
                                 {num(32), num(0)}}));
   // CP/NEL 296 / 32; "ca"/"cp" 11.4 / 296; ZN/CP keeps its place, blank.
@@ -76,7 +79,7 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_EQ(feedCell(3, ym::SOLUTION), B);
   EXPECT_EQ(feedCell(3, ym::MAX_PRICE), num(0.121));
   EXPECT_EQ(problem().G_BMGIR[2][bm::SOLUTION], num(296));
-  EXPECT_EQ(problem().G_BMGIR[3][bm::SHADOW], below);  // the first of NEL's two rows
+  EXPECT_EQ(problem().G_BMGIR[3][bm::SHADOW], num(0.217));  // the first of NEL's two rows
   EXPECT_EQ(problem().G_BMOGIR[0][bmo::SOLUTION], num(9.25));
   EXPECT_EQ(problem().G_BMOGIR[2][bmo::SOLUTION], B);
   EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], num(10));

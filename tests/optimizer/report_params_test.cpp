@@ -59,7 +59,11 @@ TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
 TEST_F(ReportParamsTest, MixerModeNeedsACapacity) {
   ReportParameterEntry e(problem_, settings_);
   e.percent = false;
-  EXPECT_FALSE(e.ok());  // the placeholder entry: the dialog stays open
+  ScriptedPrompter prompter;
+  EXPECT_FALSE(e.ok());  // the placeholder entry: the dialog stays open, saying why
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompter.shown()[0].text, kNoMixerCapacity);
   e.capacity = mixerCapacityEntries()[5];
   auto p = e.ok();
   ASSERT_TRUE(p);
@@ -68,6 +72,7 @@ TEST_F(ReportParamsTest, MixerModeNeedsACapacity) {
   e.capacity = mixerCapacityEntries()[10];
   EXPECT_EQ(e.ok()->NKKAPAX, 10000.0);
   EXPECT_EQ(mixerCapacityEntries().size(), 11u);
+  EXPECT_EQ(prompter.shown().size(), 1u);
 }
 
 TEST_F(ReportParamsTest, CancelKeepsAChangeMadeBeforeTheDialog) {

@@ -49,7 +49,9 @@ SolvedRun solvedRun() {
   r.ATEMELDEG = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
   r.ATEMELMAL = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   r.AINDMAL = {0.95, 0.12, 0.0};
-  r.ASIMPLEKS = {0.0, 0.0, 0.0123, 0.0, 0.0, 0.39, 0.0, 0.0, 0.0, 0.0, 0.0, -0.0457, 0.0, 0.0};
+  // The kernel's multipliers (minus the duals): the fixed Soybean meal costs 0.39 per kg more,
+  // the binding upper limit of Alfalfa hay saves 0.0457 per kg more; every other row has slack.
+  r.ASIMPLEKS = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
   r.AKISITADLAR = {"DM",          "DMI",         "CP",        "NEL",          "CA",
                    "DMI",         "NEL/DMI",     "CA/CP",     "Soybean meal", "Alfalfa hay",
                    "Corn silage", "Barley",      "Fish meal", "Wheat bran",   "Alfalfa hay",
@@ -199,7 +201,7 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_EQ(t.G_HR_BMLIM[0][4], rt::PadL("-   ", 11));
   EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"DMI,Kg", "Lower", "18.000", "19.000", "0.000"}));
   EXPECT_EQ(trimmed(t.G_HR_BMLIM[2]), (Row{"CP,%", "Lower", "250.000", "254.000", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[3]), (Row{"NEL,Mcal/Kg", "Lower", "30.000", "30.300", "0.012"}));
+  EXPECT_EQ(trimmed(t.G_HR_BMLIM[3]), (Row{"NEL,Mcal/Kg", "Lower", "30.000", "30.300", "0.000"}));
   EXPECT_EQ(trimmed(t.G_HR_BMLIM[4]), (Row{"CA,%", "No", "-", "8.300", "-"}));
   EXPECT_EQ(trimmed(t.G_HR_BMLIM[5]), (Row{"DMI,Kg", "Upper", "22.000", "19.000", "0.000"}));
   EXPECT_EQ(t.G_HR_BMLIM[1][0], rt::Space(7) + rt::PadR("DMI,Kg", 30));
@@ -212,7 +214,7 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   ASSERT_EQ(t.G_HR_YMLIM.size(), 7u);
   EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"Soybean meal", "Fix", "1.000", "1.000", "0.390"}));
   EXPECT_EQ(trimmed(t.G_HR_YMLIM[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "< 0.000"}));
+  EXPECT_EQ(trimmed(t.G_HR_YMLIM[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "-0.046"}));
 
   ASSERT_EQ(t.G_HR_GRPLIM.size(), 3u);
   EXPECT_EQ(trimmed(t.G_HR_GRPLIM[0]), (Row{"Roughage", "Lower", "10.000", "12.500", "0.000"}));

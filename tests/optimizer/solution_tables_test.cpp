@@ -87,12 +87,14 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
   EXPECT_DOUBLE_EQ(s.p.G_COZMAL, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
   // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).
   ASSERT_EQ(t.ABMSONUC.size(), 4u);
-  EXPECT_EQ(t.ABMSONUC[1], (ResultRow{num(98.25), kBelow}));   // negative multiplier
-  EXPECT_EQ(t.ABMSONUC[2], (ResultRow{num(6), num(0)}));       // multiplier exactly 0
-  EXPECT_EQ(t.ABMSONUC[3], (ResultRow{num(6), num(0.123)}));
+  // The shadow price is the change in cost for one unit more of the limit as shown: minus the
+  // multiplier, per unit of the nutrient's own units (CP is held divided by 100).
+  EXPECT_EQ(t.ABMSONUC[1], (ResultRow{num(98.25), num(0.005)}));  // multiplier -0.5 / 100
+  EXPECT_EQ(t.ABMSONUC[2], (ResultRow{num(6), num(0)}));          // multiplier exactly 0
+  EXPECT_EQ(t.ABMSONUC[3], (ResultRow{num(6), num(-0.123)}));     // an upper limit: a saving
   EXPECT_EQ(t.ABMSONUC[0], (ResultRow{num(87.273), B}));  // DM % of the ration, no limit
   // The group's multiplier comes after those of the nutrient and feed rows.
-  EXPECT_EQ(t.AGRPSONUC, (std::vector<ResultRow>{{num(4.5), num(0.25)}}));
+  EXPECT_EQ(t.AGRPSONUC, (std::vector<ResultRow>{{num(4.5), num(-0.25)}}));
   EXPECT_EQ(s.p.G_GRPGIR[0][problem::grp::DMI_PERCENT], num(75, 2));
   EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, 75.0);
 }

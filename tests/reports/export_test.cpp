@@ -117,6 +117,37 @@ TEST_F(ExportTest, LogoIsAFileUrl) {
   EXPECT_EQ(fileUrl("/tmp/ş&x.png"), "file:///tmp/%C5%9F%26x.png");
 }
 
+// The page links the logo only when the installation has it: a new installation has no
+// Logo_In/OLogox.png, and its page shows no broken image. Every inline style is valid CSS
+// (property: value declarations).
+TEST_F(ExportTest, LogoOnlyWhenThereAndInlineStylesAreValidCss) {
+  const fs::path logo = root() / "Logo_In" / "OLogox.png";
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "with the logo" : "without the logo");
+    if (present) test::writeFile(logo, "\x89PNG");
+    const std::string html = htmlPage(buildReportPage(pageInput(detailTables(), root())));
+    EXPECT_EQ(html.find("<img"), present ? html.find("<img src=\"" + fileUrl(logo) + "\"") : std::string::npos);
+    EXPECT_EQ(html.find("<img") != std::string::npos, present);
+    int styles = 0;
+    for (std::size_t at = html.find("style=\""); at != std::string::npos; at = html.find("style=\"", at + 1)) {
+      const std::size_t begin = at + 7, end = html.find('"', begin);
+      ASSERT_NE(end, std::string::npos);
+      const std::string style = html.substr(begin, end - begin);
+      ++styles;
+      std::istringstream declarations(style);
+      for (std::string d; std::getline(declarations, d, ';');) {
+        if (rt::IsBlank(d)) continue;
+        const std::size_t colon = d.find(':');
+        ASSERT_NE(colon, std::string::npos) << "\"" << d << "\" in style=\"" << style << "\"";
+        const std::string property = rt::AllTrim(d.substr(0, colon));
+        EXPECT_EQ(property.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << property;
+        EXPECT_FALSE(rt::IsBlank(d.substr(colon + 1))) << style;
+      }
+    }
+    EXPECT_GE(styles, 6);
+  }
+}
+
 // Which footnotes a page carries.
 TEST_F(ExportTest, FootnotesFollowTheKindOfReport) {
   const std::string marginal = "*Marginal Price Change for Use.";

@@ -79,12 +79,6 @@ std::vector<std::string> crlfLines(const std::string& text) {
   return lines;
 }
 
-std::filesystem::path artifactDir() {
-  auto dir = std::filesystem::path(VEXA_BINARY_DIR) / "artifacts";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
                                                 int second) {
   std::tm t{};
@@ -96,6 +90,12 @@ std::chrono::system_clock::time_point localTime(int year, int month, int day, in
   t.tm_sec = second;
   t.tm_isdst = -1;
   return std::chrono::system_clock::from_time_t(std::mktime(&t));
+}
+
+std::filesystem::path artifactDir() {
+  auto dir = std::filesystem::path(VEXA_BINARY_DIR) / "artifacts";
+  std::filesystem::create_directories(dir);
+  return dir;
 }
 
 }  // namespace vexa::test

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/menu_state.h"
+#include "app/nrc_reports.h"
 #include "common/program_folders.h"
 #include "app/screen_position.h"
 #include "app/shell_commands.h"
@@ -27,6 +28,7 @@
 #include "matrices/matrix_backup.h"
 #include "entry/active_matrix.h"
 #include "entry/ui/entry_commands.h"
+#include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
 #include "models/nasem/ui/nasem_commands.h"
@@ -235,6 +237,16 @@ void SSHELLWINDOW::registerCommands() {
   manual::registerCommands(router_, *this);
   nasem::registerCommands(router_, *this);
   nrc2001::registerEvaluationCommands(router_, *this);
+  // The NRC report commands; the navigation item closes every child window first.
+  router_.add("NRCSIMULAT", [this] { app::runNrcRequirementReport(reports::viewerActions(*editors_)); });
+  router_.add("NRC_NUT_REQ_REP", [this] {
+    closeChildWindows();
+    app::runNrcRequirementReport(reports::viewerActions(*editors_));
+  });
+  // Report > Nutrient Requirements > INRA-Estimates and the navigation bar's INRA-NRQ Estimates.
+  router_.add("INRA_NUT_REQ_REP", [this] {
+    if (const auto kind = entry::chooseInraModel()) entry::runRequirementReport(*kind, reports::viewerActions(reportEditors()));
+  });
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

@@ -5,9 +5,13 @@
 #include "app/ui/shell_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
+#include "models/nrc2001/ui/install.h"
+#include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
 #include "platform/prompt/prompter.h"
+#include "util/ui/quick_printer.h"
+#include "util/ui/timer_ticks.h"
 
 namespace vexa {
 
@@ -26,6 +30,13 @@ void QtStartupHost::showMainWindow() {
   optimizer::installReportParameterDialog();
   // The selection dialogs, the name-matching dialog and the notice windows.
   dialogs::installDialogs();
+  // The NRC-2001 requirement estimate with its input dialog.
+  nrc2001::installRequirementEstimate();
+  // The INRA cattle models with their description dialogs.
+  inra::installInraCattleModels();
+  // Quick listings print through Qt, and timer containers tick on Qt timers.
+  installQuickPrinter();
+  installTimerContainerTicks();
   window_ = std::make_unique<SSHELLWINDOW>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());

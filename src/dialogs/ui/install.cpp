@@ -3,6 +3,7 @@
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/name_match_dlg.h"
+#include "dialogs/ui/nrc_report_dlg.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
@@ -12,21 +13,6 @@
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::dialogs {
-
-namespace {
-
-// A presenter that shows window W over a state of type S.
-template <class W, class S>
-Presenter windowOver() {
-  return [](ModalDialog& d) -> int {
-    auto* state = dynamic_cast<S*>(&d);
-    if (!state) return 0;
-    W window(gui::ownerWindow(), *state);
-    return window.execModal();
-  };
-}
-
-}  // namespace
 
 void installDialogs() {
   matrices::RM_EDIT_WINDOW::chooseOne = dialogs::chooseOne;
@@ -42,6 +28,7 @@ void installDialogs() {
   setPresenter("BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
   setPresenter("INRA_BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
   installRequirementChoiceDialogs();
+  setPresenter("NRC_REPORT_DLG", windowOver<NRC_REPORT_DLG, NrcModelChoice>());
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
   problem::APRODIZOLUSTUR::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {

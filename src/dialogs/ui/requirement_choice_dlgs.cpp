@@ -1,5 +1,7 @@
 #include "dialogs/ui/requirement_choice_dlgs.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include "platform/gui/qt_prompter.h"
@@ -13,7 +15,7 @@ namespace {
 // A template per chooser: its name, caption and height grow with the number of choices.
 TemplateSpec optionTemplate(const OptionChoice& state) {
   return TemplateSpec{"OPTION_CHOICE", "", 180,
-                      static_cast<int>(24 + 14 * state.options().size())};
+                      static_cast<int>((state.groupCaption.empty() ? 24 : 30) + 14 * state.options().size())};
 }
 
 }  // namespace
@@ -23,16 +25,28 @@ OptionChoiceDlg::OptionChoiceDlg(QWidget* owner, OptionChoice& state)
   setWindowTitle(QString::fromStdString(state.caption()));
   setObjectName(QString::fromStdString(state.dialogName()));
   const int rows = static_cast<int>(state.options().size());
+  // The choices stand in one exclusive group, framed when the chooser has a caption for it.
+  auto* group = new QButtonGroup(this);
+  if (!state.groupCaption.empty()) {
+    auto* frame = new QGroupBox(QString::fromStdString(state.groupCaption), this);
+    frame->setObjectName(QStringLiteral("GB_CHOICES"));
+    frame->setGeometry(units().toPixels(4, 2, 114, 14 * rows + 12));
+  }
+  const int top = state.groupCaption.empty() ? 8 : 14;
   for (int i = 0; i < rows; ++i) {
-    auto* radio = new QRadioButton(QString::fromStdString(state.options()[static_cast<std::size_t>(i)]),
-                                   this);
-    radio->setObjectName(QStringLiteral("RB_%1").arg(i + 1));
-    radio->setGeometry(units().toPixels(10, 8 + 14 * i, 110, 12));
+    const std::size_t at = static_cast<std::size_t>(i);
+    auto* radio = new QRadioButton(QString::fromStdString(state.options()[at]), this);
+    radio->setObjectName(at < state.optionNames.size() ? QString::fromStdString(state.optionNames[at])
+                                                       : QStringLiteral("RB_%1").arg(i + 1));
+    radio->setGeometry(units().toPixels(10, top + 14 * i, 106, 12));
     radio->setChecked(i + 1 == state.checked);
+    group->addButton(radio);
     options_.push_back(radio);
   }
   build({ControlSpec{1, "PB_TAMAM", Kind::DefaultButton, "&Ok", 124, 8, 48, 14},
          ControlSpec{2, "PB_IPTAL", Kind::PushButton, "&Cancel", 124, 26, 48, 14}});
+  for (const auto& [name, tip] : state.tooltips)
+    if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name))) w->setToolTip(QString::fromStdString(tip));
   bind("PB_TAMAM", &OptionChoiceDlg::PB_TAMAM);
   bind("PB_IPTAL", &OptionChoiceDlg::PB_IPTAL);
 }
@@ -75,7 +89,6 @@ void installRequirementChoiceDialogs() {
     TwoButtonChoiceDlg window(gui::ownerWindow(), *state);
     return window.execModal();
   };
-  setPresenter("NRC_REPORT_DLG", options);
   setPresenter("INRA_TYPE_SELECT_DLG", options);
   setPresenter("DAIRY_OR_GFINS_DLG", twoButtons);
   setPresenter("SVEREN_GROW_DLG", twoButtons);

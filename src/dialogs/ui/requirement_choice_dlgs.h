@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the requirement-model choosers (dialogs/requirement_choices.h): a list of
-// exclusive choices with "&Ok" and "&Cancel" (NRC_REPORT_DLG, INRA_TYPE_SELECT_DLG), and the
+// exclusive choices with "&Ok" and "&Cancel" (INRA_TYPE_SELECT_DLG), and the
 // two-button choosers without caption (DAIRY_OR_GFINS_DLG, SVEREN_GROW_DLG).
 #include <vector>
 
@@ -34,7 +34,7 @@ class TwoButtonChoiceDlg : public gui::Dialog {
   TwoButtonChoice& state_;
 };
 
-// Installs the windows of the four choosers.
+// Installs the windows of the three choosers.
 void installRequirementChoiceDialogs();
 
 }  // namespace vexa::dialogs

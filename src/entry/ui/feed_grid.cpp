@@ -66,7 +66,8 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
                         const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = feedPaste(ctx.field, clip, boundsOf(ctx.server));
         if (out.refused) {
-          errorBox(out.message, out.caption);
+          if (out.tone) ERRBEEP();
+          if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
         if (out.tone) ERRBEEP();
@@ -122,7 +123,7 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
     if (isBoundField(ctx.field) && hooks.stateReset) hooks.stateReset();
     g->model()->recordChanged(ctx.recno);
   };
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, false); };
   grid.setEditRules(std::move(rules));
 
   grid.addRowColor({[](const grid::RowContext& r) {

@@ -99,7 +99,8 @@ void GroupGridOps::setupColumns() {
         const std::optional<FeedCellChange> out = groupPaste(ctx.field, clip, boundsOf(ctx.server));
         if (!out) return std::nullopt;
         if (out->refused) {
-          errorBox(out->message, out->caption);
+          if (out->tone) ERRBEEP();
+          if (!out->message.empty()) errorBox(out->message, out->caption);
           return std::nullopt;
         }
         applyChange(ctx.server, *out);
@@ -131,8 +132,9 @@ void GroupGridOps::setupColumns() {
 
   grid::EditRules rules;
   rules.typing = [](const grid::CellContext& ctx, const std::string& text) {
-    // The group name is free text; the amounts keep digits and points only.
-    return ctx.field == "YMGNAME" ? text : CHGALPHA2(text);
+    // The group name is free text; the amounts keep digits and points only (a minus gets the
+    // error tone).
+    return ctx.field == "YMGNAME" ? text : typedNumber(text, false);
   };
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed) return typed;

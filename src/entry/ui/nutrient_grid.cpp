@@ -159,6 +159,8 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
         const FeedCellChange out = nutrientPaste(ctx.field, clip, boundsOf(ctx.server),
                                                  ctx.server.fieldText("BMNAME"), pane);
         if (out.refused) {
+          if (out.tone) ERRBEEP();
+          if (out.message.empty()) return std::nullopt;
           if (out.caption == "Warning...") {
             warningBox(out.message, out.caption);
           } else {
@@ -211,7 +213,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
   };
   rules.typing = [hooks](const grid::CellContext&, const std::string& text) {
     if (hooks.changed) hooks.changed();
-    return CHGALPHA2(text);
+    return typedNumber(text, true);
   };
   grid.setEditRules(std::move(rules));
 

@@ -146,7 +146,8 @@ void NutrientPaneWindow::setupGrid() {
                        const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = panePaste(ctx.field, clip, boundsOf(ctx.server), kind_);
         if (out.refused) {
-          errorBox(out.message, out.caption);
+          if (out.tone) ERRBEEP();
+          if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
         if (out.tone) ERRBEEP();
@@ -188,7 +189,7 @@ void NutrientPaneWindow::setupGrid() {
     if (nutrientEditable(ctx.field)) owner_.BASDURUM();
     grid_->model()->recordChanged(ctx.recno);
   };
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, true); };
   grid.setEditRules(std::move(rules));
 
   grid.addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,

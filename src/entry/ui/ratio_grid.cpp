@@ -120,6 +120,7 @@ void RatioGridWindow::setupGrid() {
                        const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = ratioPaste(ctx.field, clip, boundsOf(ctx.server));
         if (out.refused) {
+          if (out.tone) ERRBEEP();
           if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
@@ -169,7 +170,7 @@ void RatioGridWindow::setupGrid() {
     resetState();
     grid_->model()->recordChanged(ctx.recno);
   };
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, true); };
   grid_->setEditRules(std::move(rules));
 
   grid_->addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,

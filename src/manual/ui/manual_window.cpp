@@ -16,6 +16,7 @@
 #include "common/data_servers.h"
 #include "common/numtext.h"
 #include "common/settings_store.h"
+#include "common/message_boxes.h"
 #include "common/trtext.h"
 #include "common/ui/about_folder.h"
 #include "common/ui/child_commands.h"
@@ -238,11 +239,16 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
 
   grid::EditRules rules;
   rules.start = [](const grid::CellContext& ctx) { return inStock(ctx.recno); };
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA2(text); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, false); };
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed || ctx.field != kFeedAmount) return typed;
+    // An amount is never negative: a minus that reached the cell (a paste) is refused with the
+    // tone and the cell keeps its amount.
+    if (typed.find('-') != std::string::npos) {
+      ERRBEEP();
+      return ctx.server.fieldText(ctx.field);
+    }
     state_.amountChanged();
-    // An amount is never negative, whatever reached the editor.
     return SDAYA2(typed, 3);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {

@@ -35,20 +35,34 @@ struct NutrientPlan {
   std::optional<double> fixed, lower, upper;
 };
 
+struct RatioPlan {
+  const char* numerator;
+  const char* denominator;
+  std::optional<double> lower, upper;
+};
+
+// The two activity groups every feed grid keeps: the forages of the matrix ("Roughage" in
+// its group column) and the rest. Limits in kg DM per day.
+struct ActivityPlan {
+  std::optional<double> roughageLower, roughageUpper;
+};
+
 struct Plan {
   const char* fileName;
   std::vector<std::string> description;  // animal-description lines (no commas)
   std::vector<FeedPlan> feeds;
   std::vector<NutrientPlan> nutrients;
+  std::vector<RatioPlan> ratios;
+  ActivityPlan activity;
 };
 
 const std::vector<FeedPlan> kDairyFeeds = {
     {"Corn silage, typical", 0.05, {}},
-    {"Legume hay, mid-maturity", 0.20, {}},
+    {"Legume hay, mid-maturity", 0.20, 8.0},
     {"Corn grain dry, coarse grind", 0.22, {}},
     {"Barley grain, dry, ground", 0.20, {}},
     {"Soybean meal, solvent 48CP", 0.45, {}},
-    {"Wheat bran", 0.18, {}},
+    {"Wheat bran", 0.18, 3.0},
     {"Limestone", 0.08, 0.3},
     {"Calcium phosphate (di)", 0.80, 0.3},
 };
@@ -63,6 +77,9 @@ const std::vector<FeedPlan> kCattleFeeds = {
     {"Calcium phosphate (di)", 0.80, 0.3},
 };
 
+// The limits a nutritionist would start from for each animal (per day; percentages of the
+// dry matter intake in the comments), so that each example solves to a ration that looks
+// right at sight: forage shares, fibre minimums, protein and energy bands, a Ca:P band.
 const std::vector<Plan>& plans() {
   static const std::vector<Plan> all = {
       {"EXAMPLE BEEF RATION.RVD",
@@ -70,43 +87,52 @@ const std::vector<Plan>& plans() {
        kCattleFeeds,
        {{"DM", {}, {}, {}},
         {"DMI", 10.0, {}, {}},
-        {"NE_M", {}, 19.0, {}},
-        {"NE_G", {}, 12.5, {}},
-        {"CP", {}, 1250.0, {}},
-        {"NDF", {}, 1.0, {}},
-        {"CALCIUM", {}, 50.0, {}},
-        {"PHOSPHORUS", {}, 28.0, {}}}},
+        {"NE_M", {}, 19.0, {}},        // 1.90 Mcal/kg DM
+        {"NE_G", {}, 12.5, {}},        // 1.25 Mcal/kg DM
+        {"CP", {}, 1300.0, 1450.0},    // 13.0 to 14.5 %
+        {"NDF", {}, 1.5, {}},          // at least 15 %
+        {"CALCIUM", {}, 50.0, 70.0},   // 0.50 to 0.70 %
+        {"PHOSPHORUS", {}, 25.0, {}}}, // at least 0.25 %
+       {{"CALCIUM", "PHOSPHORUS", 1.5, 3.0}},
+       {1.0, 1.5}},  // forage 10 to 15 %
       {"EXAMPLE BULL RATION.RVD",
        {"Example bull ration: mature bull at maintenance", "Live weight 800 kg"},
        kCattleFeeds,
        {{"DM", {}, {}, {}},
         {"DMI", 13.0, {}, {}},
-        {"NE_M", {}, 16.9, {}},
-        {"CP", {}, 1300.0, {}},
-        {"NDF", {}, 6.0, {}},
+        {"NE_M", {}, 16.9, 19.5},      // 1.30 to 1.50 Mcal/kg DM
+        {"CP", {}, 1300.0, 1690.0},    // 10 to 13 %
+        {"NDF", {}, 6.0, {}},          // at least 46 %
         {"CALCIUM", {}, 35.0, {}},
-        {"PHOSPHORUS", {}, 25.0, {}}}},
+        {"PHOSPHORUS", {}, 25.0, {}}},
+       {{"CALCIUM", "PHOSPHORUS", 1.2, 3.0}},
+       {9.1, {}}},  // forage at least 70 %
       {"EXAMPLE HEIFER RATION.RVD",
        {"Example heifer ration: growing dairy heifer", "Live weight 400 kg; daily gain 0.8 kg"},
        kCattleFeeds,
        {{"DM", {}, {}, {}},
         {"DMI", 9.5, {}, {}},
-        {"NE_M", {}, 12.8, {}},
-        {"NE_G", {}, 7.1, {}},
-        {"CP", {}, 1235.0, {}},
-        {"NDF", {}, 3.8, {}},
+        {"NE_M", {}, 12.8, {}},        // 1.35 Mcal/kg DM
+        {"NE_G", {}, 7.1, {}},         // 0.75 Mcal/kg DM
+        {"CP", {}, 1235.0, 1425.0},    // 13 to 15 %
+        {"NDF", {}, 3.8, {}},          // at least 40 %
         {"CALCIUM", {}, 40.0, {}},
-        {"PHOSPHORUS", {}, 25.0, {}}}},
+        {"PHOSPHORUS", {}, 25.0, {}}},
+       {{"CALCIUM", "PHOSPHORUS", 1.3, 2.5}},
+       {5.7, {}}},  // forage at least 60 %
       {"EXAMPLE MILK RATION.RVD",
        {"Example milk ration: lactating cow", "Live weight 650 kg; 35 kg milk at 3.5 % fat"},
        kDairyFeeds,
        {{"DM", {}, {}, {}},
         {"DMI", 22.0, {}, {}},
-        {"NE_L", {}, 34.0, {}},
-        {"CP", {}, 3500.0, {}},
-        {"NDF", {}, 6.2, 9.5},
-        {"CALCIUM", {}, 120.0, {}},
-        {"PHOSPHORUS", {}, 80.0, {}}}},
+        {"NE_L", {}, 34.5, 38.0},      // 1.57 to 1.73 Mcal/kg DM
+        {"CP", {}, 3630.0, 3960.0},    // 16.5 to 18 %
+        {"NDF", {}, 6.16, 8.8},        // 28 to 40 %
+        {"NFC", {}, {}, 9.24},         // at most 42 %
+        {"CALCIUM", {}, 132.0, 200.0}, // 0.60 to 0.90 %
+        {"PHOSPHORUS", {}, 77.0, 99.0}},  // 0.35 to 0.45 %
+       {{"CALCIUM", "PHOSPHORUS", 1.5, 2.5}},
+       {8.8, 13.2}},  // forage 40 to 60 %
   };
   return all;
 }
@@ -176,6 +202,36 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     p.G_BMGIR.push_back(row);
     p.G_AKTMAT.push_back(cells);
   }
+
+  for (const RatioPlan& r : plan.ratios) {
+    problem::Row row(problem::bmo::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::bmo::NUMERATOR] = rt::PadR(r.numerator, problem::kNutrientNameWidth);
+    row[problem::bmo::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
+    row[problem::bmo::LOWER] = number(r.lower);
+    row[problem::bmo::UPPER] = number(r.upper);
+    p.G_BMOGIR.push_back(row);
+  }
+
+  // The activity groups, the forages by the matrix's own group column.
+  const std::size_t groupPos = fieldPos("GRUBU");
+  problem::Cells roughage, concentrate;
+  for (const auto* r : records) {
+    const bool forage = rt::AllTrim((*r)[groupPos]) == "Roughage";
+    roughage.push_back(forage ? "1.0000" : "0.0000");
+    concentrate.push_back(forage ? "0.0000" : "1.0000");
+  }
+  const std::pair<const char*, std::pair<std::optional<double>, std::optional<double>>> groups[] = {
+      {"Roughage Act.", {plan.activity.roughageLower, plan.activity.roughageUpper}},
+      {"Concentrate Act.", {std::nullopt, std::nullopt}}};
+  for (const auto& [name, limits] : groups) {
+    problem::Row row(problem::grp::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::grp::NAME] = rt::PadR(name, problem::kGroupNameWidth);
+    row[problem::grp::LOWER] = number(limits.first);
+    row[problem::grp::UPPER] = number(limits.second);
+    p.G_GRPADLAR.push_back(name);
+    p.G_GRPGIR.push_back(row);
+  }
+  p.G_GRPMAT = {roughage, concentrate};
   p.setAllChanged();
   return p;
 }

@@ -19,7 +19,7 @@
 namespace vexa::matrices {
 
 std::function<int(BM_EKLE_DLG&)>& BM_EDIT_WIN::dialogRunner() {
-  static std::function<int(BM_EKLE_DLG&)> run = [](BM_EKLE_DLG& d) { return d.exec(); };
+  static std::function<int(BM_EKLE_DLG&)> run = [](BM_EKLE_DLG& d) { return prompter().runModal(d); };
   return run;
 }
 
@@ -132,6 +132,19 @@ void BM_EDIT_WIN::refresh() {
   grid_->resizeColumnsToContents();
   if (list_.current() >= 0) grid_->setCurrentCell(list_.current(), 1);
   grid_->setFocus();
+}
+
+bool BM_EDIT_WIN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2;
+    if (opens && !(key->modifiers() & ~Qt::KeypadModifier) && list_.current() >= 0) {
+      // The dialog is modal: it opens once the key press has been handled.
+      QMetaObject::invokeMethod(this, [this] { BMEDIT(); }, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return gui::ChildWindow::eventFilter(watched, event);
 }
 
 void BM_EDIT_WIN::PBEKLE() {

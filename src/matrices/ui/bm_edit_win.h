@@ -47,6 +47,8 @@ class BM_EDIT_WIN : public gui::ChildWindow {
 
  protected:
   bool QUERYCLOSE() override;
+  // Return, Enter and F2 on a row of the grid open its property dialog, as a double click does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   BM_EDIT_WIN(MatrixKind kind, std::vector<NutrientDefinition> rows, const char* caption, gui::ShellServices& shell);

@@ -54,6 +54,7 @@ BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input) 
   ok->setObjectName(QStringLiteral("PB_OK"));
   ok->setToolTip(QStringLiteral("Okey"));
   ok->setAutoDefault(false);
+  ok->setDefault(true);  // Return in an edit presses Ok
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
   cancel->setObjectName(QStringLiteral("PB_IPTAL"));
   cancel->setToolTip(QStringLiteral("Cancel"));

@@ -1,6 +1,7 @@
 #pragma once
 // BM_EKLE_DLG: the modal dialog in which one nutrient definition's name, short name, unit and
 // decimals are written; it only collects and normalises them (the editor checks and writes).
+// Shown with prompter().runModal.
 #include <QDialog>
 #include <QString>
 
@@ -8,17 +9,21 @@
 #include <vector>
 
 #include "matrices/nutrient_definition_list.h"
+#include "platform/prompt/prompter.h"
 
 class QLineEdit;
 
 namespace vexa::matrices {
 
-class BM_EKLE_DLG : public QDialog {
+class BM_EKLE_DLG : public QDialog, public ModalDialog {
   Q_OBJECT
 
  public:
   // `input`: name, short name, unit, decimals; a blank value counts as absent.
   BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input);
+
+  std::string dialogName() const override { return "BM_EKLE_DLG"; }
+  int execModal() override { return exec(); }
 
   const NutrientEdit& edit() const { return result_; }
   QLineEdit* field(int i) const { return edits_[i]; }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -34,6 +35,16 @@ FeedFormDialog::FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout,
   for (const char* b : {names_.save, names_.cancel, names_.saveAs, names_.dmBased, names_.airDry}) {
     if (*b) setControlFont(b, bold);
   }
+  for (const auto& [name, tip] : names_.tips) setControlToolTip(name, QString::fromUtf8(tip));
+  for (const char* frame : names_.colouredFrames) {
+    if (QWidget* w = control(frame)) {
+      w->setAutoFillBackground(true);
+      QPalette p = w->palette();
+      p.setColor(QPalette::Window, QColor(222, 236, 214));
+      w->setPalette(p);
+    }
+  }
+  if (!names_.appIcon) setWindowIcon(QIcon());
   bind(names_.save, &FeedFormDialog::PBKAYDET);
   bind(names_.cancel, &FeedFormDialog::PBIPTAL);
   if (*names_.saveAs) bind(names_.saveAs, &FeedFormDialog::PBFKAYDET);
@@ -49,10 +60,11 @@ FeedFormDialog::FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout,
 
   // The typing limits of the key fields (a longer stored text is shown in full).
   for (const KeyField& k : model_.keys()) {
-    if (k.maxTyped <= 0) continue;
+    // A number is written right-aligned in 11 characters: its width is checked on Save.
+    if (k.maxTyped <= 0 || k.numberDecimals >= 0) continue;
     QLineEdit* edit = control<QLineEdit>(k.control);
     if (auto* combo = control<QComboBox>(k.control)) edit = combo->lineEdit();
-    if (edit && rt::Len(model_.key(k.control)) <= k.maxTyped) edit->setMaxLength(k.maxTyped);
+    if (edit) edit->setMaxLength(std::max(k.maxTyped, rt::Len(model_.key(k.control))));
   }
 
   // Tab and Enter go through the key fields in their order, then into the grid's values.
@@ -110,11 +122,18 @@ void FeedFormDialog::COLUMNFORMAT() {
     }
     columns.push_back(std::move(c));
   }
-  // The nutrient's name takes the width the other columns leave.
+  // The nutrient's name takes the width the other columns leave (each as wide as its cells or
+  // its caption, as the grid lays them out).
+  const QFont captionFont = gui::windowsFont("Arial", 8, true);
+  const QFontMetrics captionMetrics(captionFont);
   const int charWidth = std::max(QFontMetrics(grid_->view()->font()).horizontalAdvance(QLatin1Char('0')), 1);
-  int others = grid_->view()->verticalScrollBar()->sizeHint().width() + 4;
+  int others = grid_->view()->verticalScrollBar()->sizeHint().width() + 6;
   for (const grid::Column& c : columns) {
-    if (c.name != "NAME") others += c.width * charWidth + 10;
+    if (c.name == "NAME") continue;
+    int px = c.width * charWidth + 10;
+    for (const QString& line : QString::fromUtf8(c.caption).split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+      px = std::max(px, captionMetrics.horizontalAdvance(line) + 14);
+    others += px;
   }
   for (grid::Column& c : columns) {
     if (c.name == "NAME") c.width = std::max(12, (control(names_.grid)->width() - others - 10) / charWidth);
@@ -123,9 +142,9 @@ void FeedFormDialog::COLUMNFORMAT() {
   grid_->addRowColor({[](const grid::RowContext& row) { return row.recno % 2 > 0; }, std::nullopt,
                       QColor(232, 240, 250)});
   grid_->setGridLineColor(QColor(190, 190, 190));
-  grid::CellStyle caption2;
-  caption2.font = gui::windowsFont("Arial", 8, true);
-  grid_->setCaptionStyle(caption2);
+  grid::CellStyle captionStyle;
+  captionStyle.font = captionFont;
+  grid_->setCaptionStyle(captionStyle);
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
   grid_->setCurrentColumn(value);
   model_.rows()->goTop();

@@ -5,6 +5,7 @@
 // table, its names and the captions of its grid.
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ui/grid_subclasses.h"
@@ -25,6 +26,9 @@ struct FeedFormControls {
   const char* firstKey;  // receives the focus when the form opens
   const char* lastKey;   // leaving it puts the grid's cursor on the value column
   std::vector<const char*> captions;  // grid captions, KOD first
+  std::vector<std::pair<const char*, const char*>> tips = {};  // control, tooltip
+  std::vector<const char*> colouredFrames = {};                // group boxes on a coloured ground
+  bool appIcon = true;                                         // the application icon as its own
 };
 
 using FeedGridMaker = OwnedGrid* (*)(GridOwner* owner, QWidget* parent);

@@ -1,12 +1,13 @@
 #pragma once
 // FINDANDREPLACE_WIND, "Find and Replace Dialog": a descriptive field of the matrix, the text
 // to find and its replacement. Result 1 after "&Do It" with SXFLD, SXFIND and SXREPLACE set
-// (texts trimmed, none empty), 0 after "&Cancel".
+// (texts trimmed, none empty), 0 after "&Cancel". Shown with prompter().runModal.
 #include <QDialog>
 #include <functional>
 #include <string>
 
 #include "matrices/matrix_store.h"
+#include "platform/prompt/prompter.h"
 
 class QComboBox;
 class QLabel;
@@ -14,10 +15,13 @@ class QLineEdit;
 
 namespace vexa::matrices {
 
-class FINDANDREPLACE_WIND : public QDialog {
+class FINDANDREPLACE_WIND : public QDialog, public ModalDialog {
  public:
   FINDANDREPLACE_WIND(QWidget* owner, const MatrixStore& store,
                       std::function<std::string(const std::string&)> heading);
+
+  std::string dialogName() const override { return "FINDANDREPLACE_WIND"; }
+  int execModal() override { return exec(); }
 
   void LISTBOXSELECT();
   void PB_OKEY();

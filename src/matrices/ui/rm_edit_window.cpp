@@ -702,7 +702,7 @@ std::string RM_EDIT_WINDOW::columnHeading(const std::string& field) const {
 void RM_EDIT_WINDOW::FINDANDREPLACE() {
   if (grid_->isEditing()) grid_->commitEdit();
   FINDANDREPLACE_WIND dialog(this, *store_, [this](const std::string& field) { return columnHeading(field); });
-  if (dialog.exec() != 1) return;
+  if (prompter().runModal(dialog) != 1) return;
   if (auto refusal = replaceRefusal(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE)) {
     warningBox(*refusal);
     return;

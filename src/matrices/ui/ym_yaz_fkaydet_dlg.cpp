@@ -27,23 +27,30 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "PBKAYDET", "PBIPTAL", "PBFKAYDET", "RB_ES_KM", "RB_HKURU", "SLE_KOD", "SLE_YMADI", "CB_GRUB",
-          {"\r\nCod", "\r\nNutrient Name", "\r\nShort Name", "\r\nUnit", "Original\r\nValue", "Acktual\r\nValue"}};
+  return {"BROWSER",
+          "PBKAYDET",
+          "PBIPTAL",
+          "PBFKAYDET",
+          "RB_ES_KM",
+          "RB_HKURU",
+          "SLE_KOD",
+          "SLE_YMADI",
+          "CB_GRUB",
+          {"\r\nCod", "\r\nNutrient Name", "\r\nShort Name", "\r\nUnit", "Original\r\nValue", "Acktual\r\nValue"},
+          {{"SLE_KOD", "Yem maddesi kodu"},
+           {"SLE_YMADI", "Feed ingredient name"},
+           {"SLE_FIATI", "Price"},
+           {"CB_GRUB", "Feed material group selection"},
+           {"RB_ES_KM", "Input on dry matter basis"},
+           {"RB_HKURU", "Air dry entry"},
+           {"PBKAYDET", "Save"},
+           {"PBFKAYDET", "Save as"},
+           {"PBIPTAL", "Cancel changes and exit!"}}};
 }
 
 }  // namespace
 
 YM_YAZ_FKAYDET_DLG::YM_YAZ_FKAYDET_DLG(QWidget* owner, ProgramExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQYFK_BBROWSER>) {
-  setControlToolTip("SLE_KOD", "Yem maddesi kodu");
-  setControlToolTip("SLE_YMADI", "Feed ingredient name");
-  setControlToolTip("SLE_FIATI", "Price");
-  setControlToolTip("CB_GRUB", "Feed material group selection");
-  setControlToolTip("RB_ES_KM", "Input on dry matter basis");
-  setControlToolTip("RB_HKURU", "Air dry entry");
-  setControlToolTip("PBKAYDET", "Save");
-  setControlToolTip("PBFKAYDET", "Save as");
-  setControlToolTip("PBIPTAL", "Cancel changes and exit!");
-}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQYFK_BBROWSER>) {}
 
 }  // namespace vexa::matrices

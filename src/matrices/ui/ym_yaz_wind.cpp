@@ -40,17 +40,26 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "PBKAYDET", "PBIPTAL", "", "RB_ES_KM", "RB_HKURU", "SLE_KOD", "SLE_YMADI", "CB_GRUB",
-          {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"}};
-}
-
-// The two frames stand out on a coloured ground.
-void colourFrame(QWidget* frame, const QColor& colour) {
-  if (!frame) return;
-  frame->setAutoFillBackground(true);
-  QPalette p = frame->palette();
-  p.setColor(QPalette::Window, colour);
-  frame->setPalette(p);
+  return {"BROWSER",
+          "PBKAYDET",
+          "PBIPTAL",
+          "",
+          "RB_ES_KM",
+          "RB_HKURU",
+          "SLE_KOD",
+          "SLE_YMADI",
+          "CB_GRUB",
+          {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
+          {{"PBKAYDET", "Save"},
+           {"PBIPTAL", "Cancel"},
+           {"RB_ES_KM", "Bry matter based"},
+           {"RB_HKURU", "Air dry based"},
+           {"FORMUL_ON",
+            "Nutrients such as DCP, ME, NEm, NEL, NEg are calculated according to the content of TDN, CP, CF, "
+            "ADF, NDF and ME"},
+           {"PBHYURUT", "Execute calculation"},
+           {"PBYARDIM", "Energy equations"}},
+          {"RBG_BUVERILER"}};
 }
 
 }  // namespace
@@ -58,15 +67,6 @@ void colourFrame(QWidget* frame, const QColor& colour) {
 YM_YAZ_WIND::YM_YAZ_WIND(QWidget* owner, ProgramNewFeedForm& model)
     : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY_BBROWSER>),
       form_(model) {
-  setControlToolTip("PBKAYDET", "Save");
-  setControlToolTip("PBIPTAL", "Cancel");
-  setControlToolTip("RB_ES_KM", "Bry matter based");
-  setControlToolTip("RB_HKURU", "Air dry based");
-  setControlToolTip("FORMUL_ON",
-                    "Nutrients such as DCP, ME, NEm, NEL, NEg are calculated according to the content of TDN, "
-                    "CP, CF, ADF, NDF and ME");
-  setControlToolTip("PBHYURUT", "Execute calculation");
-  setControlToolTip("PBYARDIM", "Energy equations");
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("FORMUL_ON", bold);
   setControlFont("PBHYURUT", bold);
@@ -74,8 +74,13 @@ YM_YAZ_WIND::YM_YAZ_WIND(QWidget* owner, ProgramNewFeedForm& model)
     help->setIcon(ICOHELPUP());
     help->setIconSize(QSize(16, 16));
   }
-  colourFrame(control("RBG_BUVERILER"), QColor(222, 236, 214));
-  colourFrame(control("GBHESAP"), QColor(250, 236, 206));
+  // The calculation frame stands out on a ground of its own.
+  if (QWidget* frame = control("GBHESAP")) {
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, QColor(250, 236, 206));
+    frame->setPalette(p);
+  }
   bind("PBHYURUT", &YM_YAZ_WIND::PBHYURUT);
   bind("PBYARDIM", &YM_YAZ_WIND::PBYARDIM);
   bind("FORMUL_ON", &YM_YAZ_WIND::FORMUL_ON);

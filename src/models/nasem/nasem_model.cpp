@@ -1,6 +1,7 @@
 #include "models/nasem/nasem_model.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <unordered_set>
 
@@ -8,6 +9,7 @@
 #include "models/nasem/nasem_rup.h"
 #include "models/nasem/nasem_stages.h"
 #include "models/nasem/nasem_tables.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::nasem {
 
@@ -29,6 +31,11 @@ struct SetupConstants {
   std::array<double, 10> Trg_AAEff{0.75, 0.71, 0.73, 0.72, 0.73, 0.6, 0.64, 0.86, 0.74, 0.69};
 };
 const SetupConstants kC{};
+
+// The ranges of the animal dialog and of the ration's intake (the input check).
+constexpr double kNoUpperEnd = std::numeric_limits<double>::infinity();
+constexpr double kPercentAtMost = 100;
+constexpr double kIntakeShareOfWeightAtMost = 0.1;  // kg DM a day per kg of body weight
 
 const char* kInput = "input";
 
@@ -131,6 +138,38 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
   if (!(a.An_BW > 0)) return refuse("An_BW", "The body weight must be above 0 kg.");
   if (!(a.An_BW_mature > 0)) {
     return refuse("An_BW_mature", "The mature body weight must be above 0 kg.");
+  }
+  // What no animal has, and the animal dialog never lets through (its edits take no minus):
+  // a negative age, days in milk, yield, gain, distance or intake, milk components outside 0
+  // to 100 %, an intake above a tenth of the body weight (1e6 kg a day, or a negative intake
+  // with its negative energy, passed as valid). Days pregnant below 0 count as 0, and a
+  // body-reserve loss is the model's own to judge.
+  const struct {
+    const char* name;
+    double value;
+    double most;
+    const char* what;
+  } ranges[] = {
+      {"An_Age", a.An_Age, kNoUpperEnd, "The age"},
+      {"An_BCS", a.An_BCS, kNoUpperEnd, "The body condition score"},
+      {"An_LactDay", a.An_LactDay, kNoUpperEnd, "The days in milk"},
+      {"Env_DistParlor", a.Env_DistParlor, kNoUpperEnd, "The distance to the parlour"},
+      {"Env_TripsParlor", a.Env_TripsParlor, kNoUpperEnd, "The trips to the parlour"},
+      {"An_CalfBW", a.An_CalfBW, kNoUpperEnd, "The calf birth weight"},
+      {"Trg_FrmGain", a.Trg_FrmGain, kNoUpperEnd, "The frame gain"},
+      {"Trg_MilkProd", a.Trg_MilkProd, kNoUpperEnd, "The milk yield"},
+      {"Trg_MilkFatp", a.Trg_MilkFatp, kPercentAtMost, "The milk fat (%)"},
+      {"Trg_MilkTPp", a.Trg_MilkTPp, kPercentAtMost, "The milk true protein (%)"},
+      {"Trg_MilkLacp", a.Trg_MilkLacp, kPercentAtMost, "The milk lactose (%)"},
+      {"Trg_DMIn", in.Trg_DMIn, kIntakeShareOfWeightAtMost * a.An_BW,
+       "The dry matter intake (kg/d)"},
+  };
+  for (const auto& r : ranges) {
+    if (r.value < 0) return refuse(r.name, std::string(r.what) + " " + r.name + " must not be negative.");
+    if (r.value > r.most) {
+      return refuse(r.name, std::string(r.what) + " " + r.name + " must not be above " +
+                                rt::Str(r.most, 0, r.most == kPercentAtMost ? 0 : 1) + ".");
+    }
   }
   // The herd-average adjustment of the milk-protein equation takes the square root of a
   // negative number below 53.2 kg; 0 means not entered.

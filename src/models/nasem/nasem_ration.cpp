@@ -208,6 +208,34 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   return in;
 }
 
+void NasemRation::estimatesOutOfDate() {
+  SLE_EINTBONANIM.clear();
+  SLE_ESTINT_BON_ANIMAL_FIBER.clear();
+  intake = IntakeChoice::UserSpecified;
+}
+
+void NasemRation::toDryMatterBasis() {
+  if (DMBASE) return;
+  DMBASE = true;
+  CONVTODM();
+}
+
+bool NasemRation::TDMI_DEGIS(const std::string& typed) {
+  SLE_TINTAKE = SDAYA(typed, 3);
+  if (!problem::G_ORNHAYTAN) {
+    warn(kNoAnimalText);
+    return false;
+  }
+  if (problem::G_ORNYMMAT.empty()) {
+    infoBox("Feed ingredients selection not made...", "WArning...");
+    return false;
+  }
+  toDryMatterBasis();
+  grid_.amountFooter = SLE_TINTAKE;
+  CALCACTDM();
+  return true;
+}
+
 std::string NasemRation::typed(long row, int cell, const std::string& text) {
   (void)row;
   GIRDEG = true;

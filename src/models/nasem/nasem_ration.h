@@ -90,6 +90,15 @@ class NasemRation {
   // matter, since the model needs a positive total to share.
   std::optional<NasemModelInputs> DM_AF_PRI_ARR_CALC();
 
+  // A change of the animal or of the ration puts both estimates out of date: their fields are
+  // emptied and the choice goes back to "User Specified".
+  void estimatesOutOfDate();
+  // The end of an evaluation: an as-fed grid goes over to the dry-matter basis.
+  void toDryMatterBasis();
+  // TDMI_DEGIS: a total intake typed and left (not empty) becomes the dry-matter total that the
+  // amounts are computed from by their percentages; false after a warning.
+  bool TDMI_DEGIS(const std::string& typed);
+
   // The cell-edit steps of the pane: what a typed value stores, and the totals once stored.
   std::string typed(long row, int cell, const std::string& text);
   void stored(int cell);

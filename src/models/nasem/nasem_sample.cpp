@@ -7,6 +7,7 @@
 #include "common/operation_state.h"
 #include "common/record_image.h"
 #include "dialogs/picked_feeds.h"
+#include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nsm_file.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
@@ -368,6 +369,14 @@ bool NasemSample::SONKONT() {
   clearSample();
   closeServer();
   return true;
+}
+
+void NasemSample::defineAnimal(const AnimalDefinition& animal) {
+  LVGCHANGE = true;
+  AANIMAL = animal;
+  ADESCLINES = descriptionLines(animal);
+  problem::G_ORNHAYTAN = true;
+  ration.estimatesOutOfDate();
 }
 
 NasemMenuState NasemSample::SETMENU() const {

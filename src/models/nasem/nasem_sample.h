@@ -87,6 +87,10 @@ class NasemSample {
   // The library rows of the ration just read, by feed index.
   bool READFMATERIAL();
   NasemMenuState SETMENU() const;
+  // A confirmed animal entry (HAYVAN_TANIMLARI): the definition replaces the window's, the
+  // description lines follow its type ("Other" has none, and leaves none of an earlier animal),
+  // the animal counts as described and both intake estimates go out of date.
+  void defineAnimal(const AnimalDefinition& animal);
 
   // Creates an empty ".NSM" table (an existing file is replaced only when the new one is
   // complete); false after the message.

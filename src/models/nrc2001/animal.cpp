@@ -2,10 +2,12 @@
 // type reads and the inputs the model refuses.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "models/nrc2001/constants.h"
 #include "models/nrc2001/equations.h"
+#include "models/nrc2001/input_ranges.h"
 #include "models/nrc2001/stages.h"
 
 namespace vexa::nrc2001 {
@@ -28,6 +30,11 @@ bool oneOf(std::string_view text, const std::array<const char*, N>& list) {
 
 Nrc2001Error refused(const char* name, std::string message) {
   return {name, kInputStage, std::move(message)};
+}
+
+std::optional<Nrc2001Error> outOfRange(std::initializer_list<InputRange> inputs) {
+  if (auto r = firstOutOfRange(inputs)) return Nrc2001Error{r->name, kInputStage, r->message};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -111,6 +118,31 @@ std::optional<Nrc2001Error> checkNrc2001Input(const Nrc2001Input& input) {
   if (!(in.BW > 0)) return refused("BW", "The live weight must be above 0 kg.");
   if (in.BCS < 1 || in.BCS > 5) return refused("BCS", "The condition score must be from 1 to 5.");
   if (!(in.ADG >= 0)) return refused("ADG", "The desired weight gain must not be negative.");
+  // What no animal has: a negative age, days pregnant, speed, distance or hair depth, a share of
+  // the ration outside 0 to 100 %.
+  if (auto e = outOfRange({{"AGE", in.AGE, kNoUpperEnd, "The age"},
+                           {"DAYSPREG", static_cast<double>(in.DAYSPREG), kNoUpperEnd, "The days pregnant"},
+                           {"AGEFIRSTCALV", in.AGEFIRSTCALV, kNoUpperEnd, "The age at first calving"},
+                           {"CALVINT", in.CALVINT, kNoUpperEnd, "The calving interval"},
+                           {"CBW", in.CBW, kNoUpperEnd, "The calf birth weight"},
+                           {"WINDSPEED", in.WINDSPEED, kNoUpperEnd, "The wind speed"},
+                           {"DISTANCE", in.DISTANCE, kNoUpperEnd, "The distance to the milking centre"},
+                           {"HAIRDEPTH", in.HAIRDEPTH, kNoUpperEnd, "The hair depth"},
+                           {"FORAGENDF", in.FORAGENDF, kPercentAtMost, "The roughage NDF of the ration (%)"},
+                           {"DIETFAT", in.DIETFAT, kPercentAtMost, "The fat of the ration (%)"},
+                           {"DIETTDN", in.DIETTDN, kPercentAtMost, "The TDN of the ration (%)"}}))
+    return e;
+  // A lactating cow is in milk: days in milk from 0, lactation 1 or later, a yield of 0 or more
+  // and milk components within 0 to 100 % (-30 days in milk gave a negative intake).
+  if (in.ANIMALTYPE == kLactatingCow) {
+    if (in.LACTNUM < 1) return refused("LACTNUM", "The lactation number must be 1 or more.");
+    if (auto e = outOfRange({{"DIM", static_cast<double>(in.DIM), kNoUpperEnd, "The days in milk"},
+                             {"MILK", in.MILK, kNoUpperEnd, "The milk yield"},
+                             {"MILKFAT", in.MILKFAT, kPercentAtMost, "The milk fat (%)"},
+                             {"MILKPROTEIN", in.MILKPROTEIN, kPercentAtMost, "The milk protein (%)"},
+                             {"MILKLACTOSE", in.MILKLACTOSE, kPercentAtMost, "The milk lactose (%)"}}))
+      return e;
+  }
 
   if (in.MW < 0) return refused("MW", "The adult weight must not be negative.");
   Nrc2001Result derived;

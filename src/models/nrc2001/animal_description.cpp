@@ -72,7 +72,7 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& a) {
           line("Number of Days in Pregnancy: ", a, 4)};
 }
 
-bool describeAnimal(const AnimalDialogValues& v, AnimalInputs& inputs) {
+bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
   const std::string type = rt::AllTrim(v.text("CB_HAYTIPI"));
   if (type == "Calf/Veal") {
     inputs.ACALF = {std::string("Young Calf"), v.text("SLE_BCA"), v.text("SLE_BSICAKLIK"),
@@ -131,6 +131,36 @@ bool describeAnimal(const AnimalDialogValues& v, AnimalInputs& inputs) {
   }
   inputs.AANIMAL = std::move(a);
   return true;
+}
+
+namespace {
+
+// The dialog's controls under the names the description reads.
+class DialogState final : public AnimalDialogValues {
+ public:
+  explicit DialogState(const AnimalDialog& dialog) : dialog_(dialog) {}
+  std::string text(std::string_view control) const override {
+    const std::string name = "ODC" + std::string(control);
+    if (AnimalDialog::pageOf(name) == 0) return {};
+    const DialogControl& c = dialog_.control(name);
+    return c.items.empty() ? c.text : dialog_.selectedText(name);
+  }
+  bool checked(std::string_view control) const override {
+    for (const char* prefix : {"ODC", "OCC"}) {
+      const std::string name = prefix + std::string(control);
+      if (AnimalDialog::pageOf(name) != 0) return dialog_.control(name).checked;
+    }
+    return false;
+  }
+
+ private:
+  const AnimalDialog& dialog_;
+};
+
+}  // namespace
+
+bool animalFromDialog(const AnimalDialog& dialog, AnimalInputs& inputs) {
+  return animalFromDialog(DialogState(dialog), inputs);
 }
 
 bool describesCalf(const std::vector<std::string>& lines) {

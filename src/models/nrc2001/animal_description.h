@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/nrc2001/animal_dialog.h"
 #include "models/nrc2001/evaluation.h"
 
 namespace vexa::nrc2001 {
@@ -44,7 +45,11 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& animal);
 // HAYTANIMLARI after the dialog's OK: the array of the chosen type made anew from the values
 // (the other array kept), and the lines of that type. False, with nothing changed, when the
 // animal type ("CB_HAYTIPI") is none of the four.
-bool describeAnimal(const AnimalDialogValues& values, AnimalInputs& inputs);
+bool animalFromDialog(const AnimalDialogValues& values, AnimalInputs& inputs);
+// The same from the state of the animal dialog NRDCATLE2001 after its OK: each control read
+// under its name in the dialog (the entries and lists "ODC" + name, the radio buttons "OCC" +
+// name), an entry's text, a list's selected item.
+bool animalFromDialog(const AnimalDialog& dialog, AnimalInputs& inputs);
 
 // Whether the lines describe a calf (line 1 contains "Calf/Veal").
 bool describesCalf(const std::vector<std::string>& lines);

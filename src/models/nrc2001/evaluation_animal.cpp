@@ -6,6 +6,7 @@
 #include "models/nrc2001/constants.h"
 #include "models/nrc2001/equations.h"
 #include "models/nrc2001/evaluation.h"
+#include "models/nrc2001/input_ranges.h"
 #include "models/nrc2001/model.h"
 #include "platform/rt/numbers.h"
 
@@ -49,6 +50,11 @@ float real(const AnimalValue& v) { return static_cast<float>(number(v)); }
 
 EvalError refused(std::string name, std::string message) {
   return {std::move(name), kInputStage, "Error...", std::move(message)};
+}
+
+std::optional<EvalError> outOfRange(std::initializer_list<InputRange> inputs) {
+  if (auto r = firstOutOfRange(inputs)) return refused(r->name, r->message);
+  return std::nullopt;
 }
 
 template <std::size_t N>
@@ -124,9 +130,32 @@ std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const Eval
                                        " values; " + std::to_string(length) + " are needed.");
   if (calf) {
     if (!(r.CALFBW > 0)) return refused("CALFBW", "The calf's live weight must be above 0 kg.");
-    return std::nullopt;
+    return outOfRange({{"ADG", r.ADG, kNoUpperEnd, "The live weight gain"},
+                       {"DMI", input.DMI, kIntakeShareOfWeightAtMost * r.CALFBW,
+                        "The dry matter intake (kg/day)"}});
   }
   if (!(r.BW > 0)) return refused("BW", "The live weight must be above 0 kg.");
+  // What no animal has: a negative age, days pregnant, speed, distance or hair depth.
+  if (auto e = outOfRange({{"AGE", r.AGE, kNoUpperEnd, "The age"},
+                           {"DAYSPREG", static_cast<double>(r.DAYSPREG), kNoUpperEnd, "The days pregnant"},
+                           {"AGEFC", static_cast<double>(r.AGEFC), kNoUpperEnd, "The age at first calving"},
+                           {"CALVINT", static_cast<double>(r.CALVINT), kNoUpperEnd, "The calving interval"},
+                           {"CBW", r.CBW, kNoUpperEnd, "The calf birth weight"},
+                           {"WINDSPEED", r.WINDSPEED, kNoUpperEnd, "The wind speed"},
+                           {"DISTANCE", r.DISTANCE, kNoUpperEnd, "The distance to the milking centre"},
+                           {"HAIRDEPTH", r.HAIRDEPTH, kNoUpperEnd, "The hair depth"}}))
+    return e;
+  // A lactating cow is in milk: days in milk from 0, lactation 1 or later, milk components
+  // within 0 to 100 %.
+  if (r.SANITYPE == kLactatingCow) {
+    if (r.LACTNO < 1) return refused("LACTNO", "The lactation number must be 1 or more.");
+    if (auto e = outOfRange({{"DIM", static_cast<double>(r.DIM), kNoUpperEnd, "The days in milk"},
+                             {"MILK", r.MILK, kNoUpperEnd, "The milk yield"},
+                             {"MILKFAT", r.MILKFAT, kPercentAtMost, "The milk fat (%)"},
+                             {"MILKPROT", r.MILKPROT, kPercentAtMost, "The milk protein (%)"},
+                             {"MILKLACT", r.MILKLACT, kPercentAtMost, "The milk lactose (%)"}}))
+      return e;
+  }
   if (!(r.MW > 0) && !(MW_FROM_BREED(r.SBREED) > 0))
     return refused("MW", "The mature weight must be above 0 kg, or the breed \"" + r.SBREED +
                              "\" one whose mature weight is known.");
@@ -142,7 +171,9 @@ std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const Eval
   const PregnancyValues preg = pregnancyRequirements(r.DAYSPREG, r.CBW);
   if (!(kShrunkPerLive * r.BW > preg.CW))
     return refused("SBW", "The shrunk body weight must be above the conceptus weight.");
-  return std::nullopt;
+  // No animal eats more than a tenth of its live weight (1e6 kg a day passed as valid).
+  return outOfRange(
+      {{"DMI", input.DMI, kIntakeShareOfWeightAtMost * r.BW, "The dry matter intake (kg/day)"}});
 }
 
 }  // namespace vexa::nrc2001

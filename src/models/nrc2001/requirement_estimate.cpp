@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "models/nrc2001/constants.h"
 #include "models/nrc2001/requirement_model_rows.h"
+#include "models/nrc2001/requirement_report.h"
+#include "reports/current_report.h"
 
 namespace vexa::nrc2001 {
 
@@ -25,12 +28,31 @@ RequirementResult estimateRequirements(const Nrc2001Input& in) {
   return result;
 }
 
+Nrc2001Input modelInput(const Nrc2001Input& described) {
+  Nrc2001Input in = described;
+  if (in.ANIMALTYPE == kLactatingCow && !in.TRUEPROTEIN)
+    in.MILKPROTEIN = static_cast<float>(in.MILKPROTEIN * kLactation.trueToCrude);
+  return in;
+}
+
+RequirementResult writeRequirementReport(const Nrc2001Input& described) {
+  const Nrc2001Outcome run = runNrc2001(modelInput(described));
+  if (!run.ok()) {
+    RequirementResult refused;
+    refused.note = run.error->message;
+    return refused;
+  }
+  return reports::writeRequirementReport(kReportFile, requirementReport(described, run.result));
+}
+
 RequirementModelRun requirementModelRun(std::function<std::optional<Nrc2001Input>()> describe) {
   return [describe = std::move(describe)](int mode) {
     if (!describe) return RequirementResult{};
     const std::optional<Nrc2001Input> in = describe();
-    if (!in || mode != 1) return RequirementResult{};
-    return estimateRequirements(*in);
+    if (!in) return RequirementResult{};
+    if (mode == 1) return estimateRequirements(modelInput(*in));
+    if (mode == 2) return writeRequirementReport(*in);
+    return RequirementResult{};
   };
 }
 

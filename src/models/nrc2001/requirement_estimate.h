@@ -17,9 +17,23 @@ namespace vexa::nrc2001 {
 // naming the cause.
 RequirementResult estimateRequirements(const Nrc2001Input& in);
 
-// The model run for the hook: `describe` shows the description dialog and returns the entered
-// animal, or nothing when the user cancelled (then LDDEG stays false and there is no note).
-// Mode 1 builds the rows; any other mode builds none.
+// The animal as the model takes it. The description dialog hands over the milk protein as the
+// user entered it; entered as crude protein (TRUEPROTEIN not set) it becomes true protein,
+// crude x 0.93, since the model's milk energy and lactation protein read true protein.
+Nrc2001Input modelInput(const Nrc2001Input& described);
+
+// The requirement report's file in the data root's Temp_Data folder.
+inline constexpr const char* kReportFile = "FENQ_SBIH.TXT";
+
+// Report mode: runs the model on the described animal and writes its requirement report
+// (requirement_report.h) to Temp_Data/FENQ_SBIH.TXT. The result names the file written, or
+// none: with a note when the model refused the input, without one when the write failed (the
+// user has been told). No rows, no tag.
+RequirementResult writeRequirementReport(const Nrc2001Input& described);
+
+// The model run for the hook: `describe` shows the description dialog and returns the animal
+// as described, or nothing when the user cancelled (then LDDEG stays false and there is no
+// note). Mode 1 builds the rows, mode 2 writes the report; any other mode does neither.
 RequirementModelRun requirementModelRun(std::function<std::optional<Nrc2001Input>()> describe);
 
 }  // namespace vexa::nrc2001

@@ -6,8 +6,6 @@
 
 #include "version.h"
 #include "common/number_cells.h"
-#include "platform/prompt/clock.h"
-#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "reports/report_text.h"
 
@@ -69,11 +67,10 @@ class RequirementReport {
   explicit RequirementReport(const Frame& f) {
     const std::string product =
         std::string(kProgramName) + (f.secondProductLine ? " S " : " V ") + kProgramVersion;
-    const Clock::WallTime now = appClock().wallTime();
+    const reports::ReportStamp stamp = reports::reportStampNow();
     centred(product);
     centred(f.programLine);
-    centred(std::string(f.dateLabel) + rt::DToC(rt::DateOf(now)) + B(2) + std::string(f.timeLabel) +
-            rt::TimeOf(now));
+    centred(std::string(f.dateLabel) + stamp.date + B(2) + std::string(f.timeLabel) + stamp.time);
     out_.blank();
     heading(f.title);
     out_.blank();

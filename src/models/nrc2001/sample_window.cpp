@@ -22,9 +22,10 @@ void SampleWindow::SONKONT() {
 }
 
 bool SampleWindow::HAYTANIMLARI() {
-  if (!hooks.describe) return false;
+  AnimalDialog dialog(kAnimalDialogCaption);
+  if (prompter().runModal(dialog) != 1 || dialog.result() != 1) return false;
   AnimalInputs described = animal;
-  if (!hooks.describe(described) || described.ADESC.empty()) return false;
+  if (!animalFromDialog(dialog, described) || described.ADESC.empty()) return false;
   animal = std::move(described);
   VGCHANGE = true;
   problem::G_ORNHAYTAN = true;

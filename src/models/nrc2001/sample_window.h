@@ -55,9 +55,6 @@ class SampleWindow {
   struct Hooks {
     // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
     std::function<void()> flushPane;
-    // The animal dialog captioned kAnimalDialogCaption: its confirmed values after OK,
-    // nothing after Cancel.
-    std::function<bool(AnimalInputs&)> describe;
     // TOP_DEGISTIR_WIN: the accepted total (STOTMIKT), nothing after Cancel.
     std::function<std::optional<std::string>()> askTotal;
   };
@@ -86,8 +83,10 @@ class SampleWindow {
   // SONKONT: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
   void SONKONT();
 
-  // HAYTANIMLARI: the animal dialog; on OK the inputs and lines of the chosen animal, the
-  // window marked changed and G_ORNHAYTAN set. False after Cancel (nothing changed).
+  // HAYTANIMLARI: the animal dialog NRDCATLE2001 captioned "Animal, Environment and Management
+  // Data Entry" (it opens with the inputs last confirmed in it anywhere); on OK the inputs and
+  // lines of the chosen animal, the window marked changed and G_ORNHAYTAN set. False after
+  // Cancel (nothing changed).
   bool HAYTANIMLARI();
 
   // PBTMDEGIS: "&Change Tot. Amount". Needs an animal and feeds (warnings "WArning..."); the

@@ -61,6 +61,10 @@ constexpr Picture kPictures[] = {
     {"BMBMO2", "", "bmbmo2", 32, 32, Look::Plain},
     {"YMBM2", "", "ymbm2", 32, 32, Look::Plain},
     {"YMYMG2", "", "ymymg2", 32, 32, Look::Plain},
+    // The tabs of the dairy cattle input dialogs: animal, yield, management and environment.
+    {"HAYBIL", "", "haybil", 16, 16, Look::Plain},
+    {"MENAJER", "", "menajer", 16, 16, Look::Plain},
+    {"WFORE", "", "wfore", 16, 16, Look::Plain},
     {"ICOOKUP", "dialog-ok", "icook", 32, 32, Look::Plain},
     {"ICOOKDOWN", "dialog-ok", "icook", 32, 32, Look::Pressed},
     {"ICOOKDISABLED", "dialog-ok", "icook", 32, 32, Look::Disabled},

@@ -97,6 +97,12 @@ VEXA_SIZED_ICON(BMBMO2, "BmBmo2")
 VEXA_SIZED_ICON(YMBM2, "YmBm2")
 VEXA_SIZED_ICON(YMYMG2, "YmYmg2")
 
+// Tab images of the dairy cattle input dialogs (16 x 16): the animal, its yield, its
+// management and environment.
+VEXA_SIZED_ICON(HAYBIL, "HAYBIL")
+VEXA_SIZED_ICON(MENAJER, "MENAJER")
+VEXA_SIZED_ICON(WFORE, "WFore")
+
 // Images of the OK, No, Cancel and Help icon push buttons: released, pressed, disabled.
 VEXA_FIXED_ICON(ICOOKUP, "ICOOKUP")
 VEXA_FIXED_ICON(ICOOKDOWN, "ICOOKDOWN")

@@ -237,6 +237,16 @@ bool writeProfileString(std::string_view section, std::string_view key, std::str
   return p.save(path);
 }
 
+bool addProfileSection(std::string_view section, const fs::path& file) {
+  if (!validSectionName(section)) return false;
+  const fs::path path = profilePath(file);
+  Profile p = Profile::load(path);
+  if (p.findSection(trim(section)) != std::string::npos) return true;
+  if (!p.lines.empty() && !trim(p.lines.back().text).empty()) p.lines.push_back(classify(""));
+  p.lines.push_back(classify("[" + std::string(trim(section)) + "]"));
+  return p.save(path);
+}
+
 bool deleteProfileKey(std::string_view section, std::string_view key, const fs::path& file) {
   const fs::path path = profilePath(file);
   Profile p = Profile::load(path);

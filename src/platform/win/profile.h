@@ -43,6 +43,10 @@ std::vector<std::string> profileKeys(std::string_view section, const std::filesy
 // when the file is read-only, or when it cannot be written; the file is then unchanged.
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::filesystem::path& file);
+// Adds an empty section of that name at the end of the file when there is none; true when the
+// section is there afterwards. False for a name that cannot be held (as for writes), for a
+// read-only file, or when the file cannot be written.
+bool addProfileSection(std::string_view section, const std::filesystem::path& file);
 // Removes the key from its section; true also when there was nothing to remove.
 bool deleteProfileKey(std::string_view section, std::string_view key,
                       const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "matrices/nutrient_save.h"
 #include "matrices/ui/bm_edit_win.h"
@@ -28,7 +29,7 @@ class NutrientEditor : public WindowTest {
     return window->findChild<BM_EDIT_WIN*>(QStringLiteral("BM_EDIT_WIN"));
   }
   void TearDown() override {
-    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return d.exec(); };
+    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return vexa::prompter().runModal(d); };
     matrices::setSaveStepFailure(nullptr);
     WindowTest::TearDown();
   }
@@ -75,6 +76,30 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr);
+}
+
+// Add gives a blank row, and the keys open it as a double click does: F2, Return and Enter.
+TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
+  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  const std::size_t before = editor->list().rows().size();
+  editor->findChild<QPushButton*>(QStringLiteral("PBEKLE"))->click();
+  QApplication::processEvents();
+  ASSERT_EQ(editor->list().rows().size(), before + 1);
+  ASSERT_EQ(editor->list().current(), static_cast<int>(before));
+  std::vector<std::string> opened;
+  BM_EDIT_WIN::dialogRunner() = [&opened](BM_EKLE_DLG& d) {
+    opened.push_back(d.field(1)->text().toStdString());
+    return 0;
+  };
+  for (Qt::Key key : {Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(editor->grid(), key);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"", "", ""}));  // the new row, without a short name
+  QTest::keyClick(editor->grid(), Qt::Key_A);
+  QApplication::processEvents();
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {

@@ -105,7 +105,7 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   estimates->trigger();
   QApplication::processEvents();
   ASSERT_FALSE(prompter.shown().empty());
-  EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
+  EXPECT_EQ(prompter.shown().back().caption, "NRC_REPORT_DLG") << "the NRC model choice";
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("Ctrl+Y"))), app::ID_NEW);
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F4"))), app::ID_ABOUT);
   QAction* nrc = menu().toolbarAction(app::ID_NRC2001);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -13,6 +14,7 @@
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/install.h"
 #include "dialogs/ui/name_match_dlg.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "dialogs/ui/viewer_dlgs.h"
 #include "platform/gui/qt_prompter.h"
@@ -243,6 +245,35 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   QTest::keyClick(&escape, Qt::Key_Escape);
   EXPECT_EQ(escape.result(), 0);
   EXPECT_EQ(other.NSELECTED, 0);
+}
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// The animal-type selection: six choices in one exclusive group, the first checked; a click
+// leaves only the clicked one checked.
+TEST(InraTypeWindow, SixKindsInOneExclusiveGroup) {
+  dialogs::InraTypeChoice state;
+  dialogs::OptionChoiceDlg d(nullptr, state);
+  snapshot(d, "inra_type_select_dlg.png");
+  EXPECT_EQ(d.windowTitle(), "Animal Type Selection");
+  auto* lactating = d.findChild<QRadioButton*>("RB_SVINEK");
+  auto* beef = d.findChild<QRadioButton*>("RB_BCOW");
+  auto* growing = d.findChild<QRadioButton*>("RB_BEEFCATLE");
+  ASSERT_TRUE(lactating && beef && growing);
+  EXPECT_TRUE(lactating->isChecked());
+  EXPECT_EQ(d.findChild<QRadioButton*>("RB_MILKGOAT")->toolTip(), "Keçi yetiştirme/besleme");
+  beef->click();
+  growing->click();
+  int checked = 0;
+  for (QRadioButton* b : d.findChildren<QRadioButton*>()) checked += b->isChecked() ? 1 : 0;
+  EXPECT_EQ(checked, 1);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.ITYPE(), 3);
 }
 
 }  // namespace

@@ -102,8 +102,13 @@ TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
   ASSERT_NE(w, nullptr);
   const long barley = recordOf(*w, "Barley");
   ASSERT_GT(barley, 0);
-  // Letters and minus vanish while typed.
-  ASSERT_TRUE(w->grid()->editCell(barley, pos(*w, "YMPRICE"), "-12,5"));
+  // A price has no minus: refused with the tone, the cell keeps its price. Letters vanish.
+  const std::string price = cell(*w, barley, "YMPRICE");
+  const int beeps = prompter.beeps();
+  w->grid()->editCell(barley, pos(*w, "YMPRICE"), "-12,5");
+  EXPECT_EQ(cell(*w, barley, "YMPRICE"), price);
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  ASSERT_TRUE(w->grid()->editCell(barley, pos(*w, "YMPRICE"), "12,5x"));
   EXPECT_EQ(cell(*w, barley, "YMPRICE"), "     12.500");
   EXPECT_TRUE(w->priceChanged());
   ASSERT_TRUE(w->grid()->editCell(barley, pos(*w, "YMULIMIT"), "10"));
@@ -148,6 +153,19 @@ TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
   gridClipboard().set("  2.5");
   w->PASTE();
   EXPECT_EQ(cell(*w, hay, "YMLLIMIT"), "  2.5");
+  // A feed amount or price has no minus: typed or pasted, it is refused with the tone and
+  // the cell keeps its value (the minus used to vanish, or the paste said "not a number").
+  const std::size_t messages = prompter.messages().size();
+  const int beeps = prompter.beeps();
+  const QModelIndex price =
+      w->grid()->model()->index(static_cast<int>(hay - 1), pos(*w, "YMPRICE") - 1);
+  EXPECT_EQ(w->grid()->model()->typing(price, "-5"), "5");
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  gridClipboard().set(n3(-2));
+  w->PASTE();
+  EXPECT_EQ(cell(*w, hay, "YMLLIMIT"), "  2.5");
+  EXPECT_EQ(prompter.beeps(), beeps + 2);
+  EXPECT_EQ(prompter.messages().size(), messages);
 }
 
 TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {

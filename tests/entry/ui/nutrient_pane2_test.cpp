@@ -9,6 +9,7 @@
 #include "app/ui/shell_fixture.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_pane2.h"
@@ -117,7 +118,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   ASSERT_TRUE(pane->grid()->editCell(5, pos("BMLLIMIT"), "5"));
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   prompter.answer(Answer::No);

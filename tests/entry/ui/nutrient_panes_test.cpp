@@ -13,6 +13,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/picking_fixture.h"
 #include "dialogs/pickers.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "dialogs/safety_margin.h"
 #include "entry/ui/nutrient_panes.h"
@@ -123,7 +124,7 @@ class NutrientPanes : public test::ShellTest {
   void chooseNrc(int istype) {
     prompter.modal([istype](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(d);
-      choice.checked = istype;
+      if (!choice.isChecked(istype)) choice.BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(istype - 1)].name);
       return choice.PB_TAMAM();
     });
   }

@@ -14,11 +14,12 @@
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
-#include "dialogs/requirement_choices.h"
+#include "dialogs/nrc_model_choice.h"
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
 #include "optimizer/small_ration.h"
+#include "platform/grid/grid_helpers.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -132,6 +133,40 @@ TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   EXPECT_EQ(cell(*w, 5, "BMFIX"), kB);
   EXPECT_TRUE(w->changed());
+}
+
+// DCAD and balance nutrients have negative limits: "-150" typed into a limit keeps its minus (it
+// was stored as +150.000), and a negative value pastes ("The value to paste is not a number!").
+TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
+  problem::ActiveProblem& p = activeProblem();
+  problem::Row dcad(bm::READ_CELLS, kB);
+  dcad[bm::NAME] = rt::PadR("DCAD", 15);
+  dcad[bm::UNIT] = rt::PadR("mEq", 11);
+  p.G_BMGIR.push_back(dcad);
+  p.G_BMADLAR.push_back("DCAD");
+  p.G_BMBIRIM.push_back("mEq");
+  p.G_AKTMAT.push_back(problem::Cells(p.G_AKTMAT.front().size(), "     0.0000"));
+  window->show();  // a cell editor opens only in a window on the screen
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(rt::AllTrim(cell(*w, 6, "BMNAME")), "DCAD");
+  ASSERT_TRUE(w->grid()->startEdit(6, pos(*w, "BMLLIMIT")));
+  QLineEdit* editor = test::openEditor(*w->grid());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  test::typeText(editor, "-150");
+  EXPECT_EQ(editor->text(), "-150");
+  w->grid()->commitEdit();
+  EXPECT_EQ(cell(*w, 6, "BMLLIMIT"), n3(-150));
+  select(*w, 6, "BMULIMIT");
+  gridClipboard().set(n3(-100));
+  w->PASTE();
+  EXPECT_EQ(cell(*w, 6, "BMULIMIT"), n3(-100));
+  EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(p.G_BMGIR[5][bm::LOWER], n3(-150));
+  EXPECT_EQ(p.G_BMGIR[5][bm::UPPER], n3(-100));
 }
 
 TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
@@ -271,7 +306,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   // Dairy Cattle-2001 is chosen; the problem has limits, so the question comes: Yes.
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   prompter.answer(Answer::Yes);
@@ -289,7 +324,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   // A model that is not installed says so and changes nothing.
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 1;
+    EXPECT_TRUE(c.isChecked(1)) << "Dairy Cattle-1989 is checked at opening";
     return c.PB_TAMAM();
   });
   nrc->trigger();
@@ -311,7 +346,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   prompter.answer(Answer::No);
@@ -339,7 +374,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   ASSERT_NE(w, nullptr);
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.checked = 2;
+    c.BUTTONCLICK("CB_NRC01");
     return c.PB_TAMAM();
   });
   w->BM_REQ_CALC();

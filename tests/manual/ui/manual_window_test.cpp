@@ -138,8 +138,14 @@ TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterC
   EXPECT_TRUE(w->ISOTO_OPEN());
   EXPECT_TRUE(w->menu()->isChecked(kAutomaticItem));
   EXPECT_TRUE(w->resultContextMenu()->isChecked(kAutomaticContextItem));
-  // An edit: typed "-4,5x" is filtered to 4.500 and the totals follow.
-  ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "-4,5x"));
+  // An amount has no minus: refused with the tone, the amount stays.
+  const std::string amount = feedCell(*w, 1, kAmountCell);
+  const int beeps = prompter.beeps();
+  w->feedGrid()->editCell(1, 2, "-4,5");
+  EXPECT_EQ(feedCell(*w, 1, kAmountCell), amount);
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  // An edit: typed "4,5x" is filtered to 4.500 and the totals follow.
+  ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "4,5x"));
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(4.5));
   EXPECT_EQ(resultCell(*w, 1, kAmountCell), n3(15));
   EXPECT_TRUE(w->YMMIKGDEG());

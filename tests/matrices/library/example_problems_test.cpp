@@ -14,6 +14,7 @@
 #include "operations/tables_fixture.h"
 #include "problem/problem_reader.h"
 #include "common/record_image.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::test {
 namespace {
@@ -64,6 +65,56 @@ TEST_F(Examples, EachExampleOpensSolvesToAnOptimumAndGlpkAgreesOnTheCost) {
     EXPECT_GT(p.G_COZMAL, 0.0);
     EXPECT_NEAR(p.G_COZMAL, glpk.objective, 0.0005 + 1e-6 * glpk.objective)
         << "program " << p.G_COZMAL << ", glpsol " << glpk.objective;
+  }
+}
+
+// The example rations look like rations: each animal's forage share stays in its band and no
+// feed comes in crumbs; the cow's ration has 40 to 60 % forage, at least 28 % NDF, a protein
+// of 16.5 to 18 % and a Ca:P of 1.5 to 2.5, all of the dry matter.
+TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
+  matrices::library::installStartingData();
+  operations::startupTableChecks();
+  struct Case {
+    const char* file;
+    double forageMin, forageMax;  // % of DM
+  };
+  const Case cases[] = {{"EXAMPLE BEEF RATION.RVD", 10, 15},
+                        {"EXAMPLE BULL RATION.RVD", 70, 100},
+                        {"EXAMPLE HEIFER RATION.RVD", 60, 100},
+                        {"EXAMPLE MILK RATION.RVD", 40, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    problem::ActiveProblem& p = problem::activeProblem();
+    p.reset();
+    problem::APRODIZOLUSTUR reader(loadImage(win::dataFolder() / c.file), p, false);
+    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    ASSERT_EQ(optimizer::runLeastCost(true), 1);
+    ASSERT_EQ(p.G_OPTDURUM, "E");
+    ASSERT_EQ(p.G_GRPADLAR.front(), "Roughage Act.");
+    const double forage = rt::Val(p.G_GRPGIR.front()[problem::grp::DMI_PERCENT]);
+    EXPECT_GE(forage, c.forageMin - 0.01);
+    EXPECT_LE(forage, c.forageMax + 0.01);
+    for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j) {
+      const double kg = rt::Val(p.G_YMGIR[j][problem::ym::SOLUTION]);
+      EXPECT_TRUE(kg == 0 || kg >= 0.05) << p.G_YMADLAR[j] << ": " << kg << " kg DM";
+    }
+    if (std::string(c.file) != "EXAMPLE MILK RATION.RVD") continue;
+    const double dmi = p.G_ACOZTOP;
+    ASSERT_NEAR(dmi, 22.0, 1e-6);
+    const auto value = [&](const char* nutrient) {
+      for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
+        if (p.G_BMADLAR[i] == nutrient) return rt::Val(p.G_BMGIR[i][problem::bm::SOLUTION]);
+      ADD_FAILURE() << "no nutrient " << nutrient;
+      return 0.0;
+    };
+    EXPECT_GE(value("NDF") / dmi, 0.28 - 1e-6);                 // kg NDF per kg DM
+    EXPECT_GE(value("CP") / 1000 / dmi, 0.165 - 1e-6);          // g CP per kg DM
+    EXPECT_LE(value("CP") / 1000 / dmi, 0.18 + 1e-6);
+    EXPECT_GE(value("CALCIUM") / value("PHOSPHORUS"), 1.5 - 1e-3);
+    EXPECT_LE(value("CALCIUM") / value("PHOSPHORUS"), 2.5 + 1e-3);
+    // No feed makes the ration (the cow was once fed 86 % wheat bran).
+    for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j)
+      EXPECT_LE(rt::Val(p.G_YMGIR[j][problem::ym::DM_PERCENT]), 40.0) << p.G_YMADLAR[j];
   }
 }
 

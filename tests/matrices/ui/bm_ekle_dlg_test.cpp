@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 
 #include "platform/prompt/scripted_prompter.h"
@@ -71,6 +72,20 @@ TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 1);
   EXPECT_EQ(fresh.edit().SKISALTMA, "FE");
+}
+
+// Return in an edit presses Ok.
+TEST(NutrientPropertyWindow, ReturnPressesOk) {
+  BM_EKLE_DLG d(nullptr, {"Crude Protein", "CP", "%", "2"});
+  d.show();
+  QApplication::processEvents();
+  d.field(2)->setFocus();
+  d.field(2)->setText(QStringLiteral("g/kg"));
+  emit d.field(2)->textEdited(d.field(2)->text());
+  QTest::keyClick(d.field(2), Qt::Key_Return);
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.edit().SBRIM, "g/kg");
 }
 
 }  // namespace

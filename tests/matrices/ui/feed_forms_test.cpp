@@ -18,7 +18,6 @@
 #include "common/command_ids.h"
 #include "common/data_servers.h"
 #include "common/operation_state.h"
-#include "matrices/nutrient_save.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "matrices/ui/yardim_dlg.h"
 #include "matrices/ui/ym_yaz_fkaydet_dlg.h"
@@ -42,43 +41,19 @@ namespace fs = std::filesystem;
 const std::string kBlank(11, ' ');
 std::string v(const char* text) { return rt::PadL(text, 11); }
 
-const char* const kShortNames[] = {"DM", "CP", "EE", "CF", "ASH", "DCP", "TDN", "ME_RU", "NE_M",
-                                   "NE_G", "NE_L", "NFC", "K", "Na", "Cl", "S", "DCAD"};
+const std::vector<std::string> kShortNames = {"DM", "CP", "EE", "CF", "ASH", "DCP", "TDN", "ME_RU", "NE_M",
+                                              "NE_G", "NE_L", "NFC", "K", "Na", "Cl", "S", "DCAD"};
 
-// A program matrix of three feeds and its definitions in the current operation's folder,
-// written as the program writes them (values enciphered).
+// A program matrix of three feeds and its definitions.
 void writeProgramMatrix() {
-  const fs::path folder = currentFolder();
-  fs::create_directories(folder);
-  const fs::path defs = folder / problem::matrixInfo(MatrixKind::Program).definitionFile;
-  fs::remove(defs);
-  std::vector<matrices::NutrientDefinition> rows;
-  for (const char* name : kShortNames) {
-    rows.push_back({static_cast<int>(rows.size()) + 1, std::string("Nutrient ") + name, name,
-                    std::string(name) == "DCAD" ? "mEq/kg" : "%", 2});
-  }
-  matrices::writeDefinitions(defs, rows);
-  const fs::path table = problem::matrixTablePath(folder, MatrixKind::Program);
-  fs::remove(table);
-  std::vector<dbf::Field> fields = {{"KOD", dbf::FieldType::Numeric, 3, 0},
-                                    {"YM_ADI", dbf::FieldType::Character, 30, 0},
-                                    {"FIATI", dbf::FieldType::Character, 11, 0},
-                                    {"GRUBU", dbf::FieldType::Character, 11, 0}};
-  for (const char* name : kShortNames) fields.push_back({name, dbf::FieldType::Character, 11, 0});
-  dbf::Table::create(table, fields);
-  CRYPTDBSERVER s(table, false);
   const char* names[] = {"Barley grain", "Alfalfa hay", "Corn silage"};
   const char* groups[] = {"Concentrate", "Roughage", "Roughage"};
+  std::vector<std::map<std::string, std::string>> rows;
   for (int i = 0; i < 3; ++i) {
-    s->appendBlank();
-    s->putNumber("KOD", i + 1);
-    s.FIELDPUT("YM_ADI", names[i]);
-    s.FIELDPUT("FIATI", "      0.250");
-    s.FIELDPUT("GRUBU", groups[i]);
-    s.FIELDPUT("DM", v("88.00"));
-    s.FIELDPUT("CP", v(i == 1 ? "18.00" : "11.00"));
+    rows.push_back({{"KOD", std::to_string(i + 1)}, {"YM_ADI", names[i]}, {"FIATI", "      0.250"},
+                    {"GRUBU", groups[i]}, {"DM", v("88.00")}, {"CP", v(i == 1 ? "18.00" : "11.00")}});
   }
-  s.close();
+  writeMatrixTable(MatrixKind::Program, kShortNames, rows);
 }
 
 // The plain rows of MATKUMAD7.DBF as the enciphering server reads them: "KOD name CP".
@@ -90,29 +65,6 @@ std::vector<std::string> tableRows() {
                   " " + rt::AllTrim(*s.FIELDGET("GRUBU")) + " " + rt::AllTrim(*s.FIELDGET("CP")));
   }
   return out;
-}
-
-bool savePicture(QWidget& w, const char* name) {
-  QApplication::processEvents();
-  const fs::path shot = artifactDir() / name;
-  fs::create_directories(shot.parent_path());
-  return w.grab().save(QString::fromStdString(shot.string()));
-}
-
-// Types into a key field as a user does.
-void typeInto(QWidget* field, const QString& text) {
-  QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-  if (auto* combo = qobject_cast<QComboBox*>(field)) edit = combo->lineEdit();
-  ASSERT_NE(edit, nullptr);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void choose(QComboBox* combo, const QString& item) {
-  const int i = combo->findText(item);
-  ASSERT_GE(i, 0) << item.toStdString();
-  combo->setCurrentIndex(i);
-  emit combo->activated(i);
 }
 
 class FeedForms : public EditorWindowTest {
@@ -151,13 +103,12 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("0.3"));  // the typing filter
   // Leaving the price writes it with 3 decimals; leaving the group, the last key field, hands
   // Enter back to the grid, whose cursor stands on the values.
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(dialog.control("SLE_FIATI"), &out);
+  leave(dialog.control("SLE_FIATI"));
   EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("      0.300"));
   choose(group, QStringLiteral("Concentrate"));
   EXPECT_TRUE(form.YYCHANGE());
   dialog.grid()->setCurrentColumn(2);
-  QApplication::sendEvent(group, &out);
+  leave(group);
   EXPECT_FALSE(dialog.enterNavigation());
   EXPECT_EQ(dialog.grid()->currentColumn(), 5);
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -345,17 +296,6 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
                                                    "3 Alfalfa hay Roughage 18.00", "4 Alfalfa hay-2 Roughage 20.000",
                                                    "5 Corn silage Roughage 11.00"}));
   prompter.answer(Answer::No);  // no backup
-  closeEditor(editor);
-}
-
-// Until their forms come, the other matrices keep the notice.
-TEST_F(FeedForms, OtherMatricesStillSayNotAvailable) {
-  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_INRA);
-  ASSERT_NE(editor, nullptr);
-  const std::size_t before = prompter.shown().size();
-  click(*editor->commands(), 10476);
-  ASSERT_EQ(prompter.shown().size(), before + 1);
-  EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
   closeEditor(editor);
 }
 

@@ -16,6 +16,15 @@
 
 namespace vexa::inra::test {
 
+// A computed value against the published one, within half a unit of its last digit shown.
+struct Expected {
+  const char* name;
+  double actual, expected, tolerance;
+};
+inline void expectAll(std::initializer_list<Expected> cases) {
+  for (const Expected& c : cases) EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
+}
+
 // The rows carry `names` in this order and each has the shape of a requirement row, except
 // that the dairy and beef cow's capacity (row 3's upper limit) is an 8-character text.
 inline void expectRows(const std::vector<RequirementRow>& rows, const std::vector<std::string>& names,

@@ -9,14 +9,7 @@
 namespace vexa::inra {
 namespace {
 
-struct Expected {
-  const char* name;
-  double actual, expected, tolerance;  // tolerance: half a unit of the last digit shown
-};
-
-void expectAll(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
-}
+using test::expectAll;
 
 GrowFinishResult run(GrowFinishInput in) {
   const InraOutcome<GrowFinishResult> out = runGrowFinish(in);

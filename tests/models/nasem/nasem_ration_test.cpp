@@ -224,6 +224,39 @@ TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
   EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
 }
 
+TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
+  feed(1, "Wet", 50);
+  feed(2, "Dry", 90);
+  ration.POSTINIT();
+  // Without an animal the total is refused with the warning, the grid unchanged.
+  EXPECT_FALSE(ration.TDMI_DEGIS("12,5"));
+  EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
+  problem::G_ORNHAYTAN = true;
+  ration.DMBASE = false;
+  amounts({"10", "10"});  // as fed: 5 and 9 kg of dry matter
+  ASSERT_TRUE(ration.CALCPRCAF());
+  ASSERT_TRUE(ration.TDMI_DEGIS(CHGALPHA1("12,5")));
+  EXPECT_EQ(ration.SLE_TINTAKE, n("12.500"));
+  EXPECT_TRUE(ration.DMBASE);  // the grid went over to dry matter first
+  EXPECT_EQ(ration.grid().amountFooter, n("12.500"));
+  // The dry-matter shares 35.71 and 64.29 % of 12.5 kg.
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("4.464"));
+  EXPECT_EQ(ration.grid().text(2, kRationAmount), n("8.036"));
+  problem::G_ORNYMMAT.clear();
+  EXPECT_FALSE(ration.TDMI_DEGIS("10"));
+  EXPECT_EQ(prompter.messages().back(), "Feed ingredients selection not made...");
+}
+
+TEST_F(NasemRationTest, EstimatesGoOutOfDate) {
+  ration.SLE_EINTBONANIM = "21.300";
+  ration.SLE_ESTINT_BON_ANIMAL_FIBER = "20.100";
+  ration.intake = IntakeChoice::Estimate2;
+  ration.estimatesOutOfDate();
+  EXPECT_TRUE(ration.SLE_EINTBONANIM.empty());
+  EXPECT_TRUE(ration.SLE_ESTINT_BON_ANIMAL_FIBER.empty());
+  EXPECT_EQ(ration.intake, IntakeChoice::UserSpecified);
+}
+
 TEST(NasemRationTyping, TheTypingFilterKeepsANumberAndItsSign) {
   // The program's one filter of signed number typing: a comma becomes the point as typed.
   EXPECT_EQ(CHGALPHA1("12a,5"), "12.5");

@@ -6,25 +6,20 @@
 
 #include "models/nasem/nasem_model.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 
 namespace vexa::nasem::test {
 
 // The run of a ration fixture of data/ (run once per test program).
 const NasemRun& runFixture(const std::string& name);
 
-// Installs a manual clock whose wall time is 5 March 2024, 14:07:09 in UTC, and makes local
-// time UTC while it lives.
+// A manual clock whose wall time is 5 March 2024, 14:07:09 local time while it lives.
 class FixedReportTime {
  public:
-  FixedReportTime();
-  ~FixedReportTime();
-  FixedReportTime(const FixedReportTime&) = delete;
-  FixedReportTime& operator=(const FixedReportTime&) = delete;
+  FixedReportTime() { clock_.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 14, 7, 9); }
 
  private:
   ManualClock clock_;
-  std::string previousTz_;
-  bool hadTz_ = false;
 };
 
 // A result of the given animal type whose feed and diet tables hold one record per name (every

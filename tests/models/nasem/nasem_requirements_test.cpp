@@ -230,6 +230,7 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
        [](NasemInput& in) {
          in.animal.An_Type = "Calf";
          in.animal.An_BW = 60;
+         in.Trg_DMIn = 1.5;  // a calf's intake
          in.animal.Trg_FrmGain = 0.2;
          in.animal.Trg_RsrvGain = -0.5;
        },

@@ -12,6 +12,7 @@
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nasem_library.h"
 #include "models/nasem/nasem_sample.h"
+#include "models/nasem/nasem_sample_fixture.h"
 #include "models/nasem/nsm_file.h"
 #include "operations/tables_fixture.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -53,33 +54,9 @@ AnimalDefinition lactatingCow() {
   return a;
 }
 
-class NsmFiles : public ::testing::Test {
+class NsmFiles : public test::SampleTest {
  protected:
-  void SetUp() override {
-    resetOperationState();
-    operation().G_DATAPATH = win::dataFolder();
-    fs::create_directories(win::dataFolder());
-    clear();
-  }
-  void TearDown() override {
-    sample.reset();
-    clear();
-    resetOperationState();
-  }
-  static void clear() {
-    G_ORNRAS.clear();
-    G_ORNYMMAT.clear();
-    G_ORNHAYTAN = false;
-  }
   static fs::path data(const char* name) { return win::dataFolder() / name; }
-  // The NASEM-2021 library and its definitions of a first start.
-  static void writeLibrary() {
-    using matrices::library::TableRole;
-    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), problem::MatrixKind::Nasem,
-                                                      TableRole::Matrix));
-    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), problem::MatrixKind::Nasem,
-                                                      TableRole::Definitions));
-  }
   // A window state describing a lactating cow on rows of the given feed indexes.
   void describe(std::initializer_list<double> codes) {
     sample->AANIMAL = lactatingCow();
@@ -97,10 +74,6 @@ class NsmFiles : public ::testing::Test {
     prompter.path(data(name).string());
     for (int i = 0; i < answers; ++i) prompter.answer(Answer::Yes);
   }
-
-  test::TempHome home;
-  ScriptedPrompter prompter;
-  std::unique_ptr<NasemSample> sample = std::make_unique<NasemSample>();
 };
 
 TEST_F(NsmFiles, RecordRolesReadBackByDbfread) {
@@ -112,7 +85,7 @@ TEST_F(NsmFiles, RecordRolesReadBackByDbfread) {
   prompter.answer(Answer::Yes);  // "COW.NSM file available! Should it be written on?"
   ASSERT_TRUE(sample->FILESAVE());
   EXPECT_FALSE(sample->LVGCHANGE);
-  const std::string dump = test::dbfreadDump(data("COW.NSM"));
+  const std::string dump = vexa::test::dbfreadDump(data("COW.NSM"));
   EXPECT_EQ(dump.substr(0, dump.find("R|")),
             "F|FEEDCODE|N|4|0\nF|FEEDNAME|C|35|0\nF|FEEDQTY|C|11|0\nF|FEEDPERC|C|11|0\n"
             "F|FEEDPRIC|C|11|0\nF|ANIMDESC|C|320|0\n");
@@ -197,11 +170,11 @@ TEST_F(NsmFiles, NamesOfNewAndSavedAsFiles) {
 TEST_F(NsmFiles, NewOverAnExistingFile) {
   describe({48});
   sample->hooks.askNewName = [] { return std::optional<std::string>("Cow1"); };
-  test::writeFile(data("Cow1.NSM"), "kept");
+  vexa::test::writeFile(data("Cow1.NSM"), "kept");
   // No: the file stays as it was, the window unchanged.
   prompter.answer(Answer::No);
   EXPECT_FALSE(sample->FILENEW2());
-  EXPECT_EQ(test::readFile(data("Cow1.NSM")), "kept");
+  EXPECT_EQ(vexa::test::readFile(data("Cow1.NSM")), "kept");
   EXPECT_FALSE(sample->fileOpen());
   // Yes: a new table with the window's ration and animal.
   prompter.answer(Answer::Yes);
@@ -272,7 +245,7 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(sample->SONKONT());
   EXPECT_EQ(G_ORNRAS.size(), 1u);
-  test::writeFile(data("B.NSM"), "");
+  vexa::test::writeFile(data("B.NSM"), "");
   ASSERT_TRUE(NasemSample::DATAFILECREATE(data("B.NSM")));
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(sample->DOOPENFILE(data("B.NSM").string()));

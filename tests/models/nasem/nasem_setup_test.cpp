@@ -296,6 +296,18 @@ const Refusal kRefusals[] = {
      [](NasemInput& in) { in.Trg_DMIn = std::numeric_limits<double>::infinity(); }, "Trg_DMIn"},
     {"a row longer than the short names",
      [](NasemInput& in) { in.Fd_LibRows[0].values.push_back(1); }, "Fd_LibRows"},
+    // What no animal has, and the animal dialog never lets through.
+    {"an intake of 1e6 kg", [](NasemInput& in) { in.Trg_DMIn = 1e6; }, "Trg_DMIn"},
+    {"a negative intake", [](NasemInput& in) { in.Trg_DMIn = -14; }, "Trg_DMIn"},
+    {"a negative milk yield", [](NasemInput& in) { in.animal.Trg_MilkProd = -30; }, "Trg_MilkProd"},
+    {"days in milk -30", [](NasemInput& in) { in.animal.An_LactDay = -30; }, "An_LactDay"},
+    {"milk fat above 100 %", [](NasemInput& in) { in.animal.Trg_MilkFatp = 380; }, "Trg_MilkFatp"},
+    {"negative milk protein", [](NasemInput& in) { in.animal.Trg_MilkTPp = -3; }, "Trg_MilkTPp"},
+    {"negative lactose", [](NasemInput& in) { in.animal.Trg_MilkLacp = -4.8; }, "Trg_MilkLacp"},
+    {"negative age", [](NasemInput& in) { in.animal.An_Age = -1; }, "An_Age"},
+    {"negative frame gain", [](NasemInput& in) { in.animal.Trg_FrmGain = -0.5; }, "Trg_FrmGain"},
+    {"negative distance", [](NasemInput& in) { in.animal.Env_DistParlor = -500; }, "Env_DistParlor"},
+    {"negative calf weight", [](NasemInput& in) { in.animal.An_CalfBW = -40; }, "An_CalfBW"},
 };
 
 TEST(NasemRefusals, EachRefusedInputNamesIt) {
@@ -308,6 +320,13 @@ TEST(NasemRefusals, EachRefusedInputNamesIt) {
     EXPECT_EQ(run.error->stage, "input") << r.what;
     EXPECT_FALSE(run.error->message.empty()) << r.what;
   }
+  // The ends themselves are taken: no intake (the model predicts it), a tenth of the weight.
+  NasemInput edge = makeInput({hay(), grain()}, {60, 40});
+  edge.Trg_DMIn = 0;
+  EXPECT_TRUE(NASEM_2020(edge).ok());
+  edge.Trg_DMIn = edge.animal.An_BW / 10;
+  const NasemRun atTenth = NASEM_2020(edge);
+  EXPECT_TRUE(!atTenth.error || atTenth.error->stage != "input") << atTenth.error->message;
 }
 
 TEST(NasemRefusals, ANonFiniteValueStopsTheRunNamingVariableAndStep) {

@@ -7,11 +7,8 @@
 // and read the diff of tests/models/nasem/golden/ before committing it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "models/nasem/nasem_model.h"
 #include "models/nasem/nasem_text_report.h"
@@ -19,12 +16,11 @@
 #include "nasem_report_fixture.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/strings.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vexa::nasem {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::vector<int> kAllSections{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -173,11 +169,7 @@ void checkGolden(const std::string& fixture, const std::string& golden) {
   ASSERT_TRUE(run.ok()) << run.error->message;
   const std::string text =
       DOREPORT(kAllSections, run.result.An_Type, run.result.tables, appClock());
-  const fs::path path = fs::path(VEXA_SOURCE_DIR) / "tests/models/nasem/golden" / golden;
-  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1') {
-    vexa::test::writeFile(path, text);
-  }
-  EXPECT_EQ(text, vexa::test::readFile(path)) << "differs from " << path;
+  vexa::test::expectGoldenText("models/nasem/golden", golden, text);
 }
 
 TEST(NasemTextReport, GoldenLactatingCow) { checkGolden("lactating_cow.txt", "report_lactating_cow.txt"); }

@@ -42,7 +42,7 @@ TEST(AnimalDescription, EachTypeGivesItsArrayAndLines) {
                         Case{"Dry Cow", 6, "Dry Cow", {}}}) {
     SCOPED_TRACE(c.type);
     AnimalInputs in;
-    ASSERT_TRUE(describeAnimal(dialogOf(c.type), in));
+    ASSERT_TRUE(animalFromDialog(dialogOf(c.type), in));
     EXPECT_EQ(in.ADESC.size(), c.lines);
     ASSERT_EQ(in.AANIMAL.size(), kAdultArrayLength);
     EXPECT_EQ(std::get<std::string>(in.AANIMAL[0]), c.word);
@@ -66,7 +66,7 @@ TEST(AnimalDescription, EachTypeGivesItsArrayAndLines) {
 
 TEST(AnimalDescription, LinesOfEachType) {
   AnimalInputs in;
-  ASSERT_TRUE(describeAnimal(dialogOf("Lactating Cow"), in));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Lactating Cow"), in));
   EXPECT_EQ(in.ADESC, (std::vector<std::string>{
                           "Type: Pregnant/Lactating Cow", "Age (month): 30.00",
                           "Genotype: Holstein", "Live Weight (Kg): 600.00",
@@ -75,12 +75,12 @@ TEST(AnimalDescription, LinesOfEachType) {
                           "Number of Days in Pregnancy: 100", "Number of Lactations: 2"}));
   // The heifer's age and genotype, and the dry cow's genotype and age, lose only their
   // leading blanks.
-  ASSERT_TRUE(describeAnimal(dialogOf("Breeding Heifer"), in));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Breeding Heifer"), in));
   EXPECT_EQ(in.ADESC, (std::vector<std::string>{
                           "Type: Breeding Heifer", "Age (month): 30.00 ", "Genotype: Holstein ",
                           "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
                           "Desired Weight Gain (g/day): 750", "Number of Days in Pregnancy: 100"}));
-  ASSERT_TRUE(describeAnimal(dialogOf("Dry Cow"), in));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
   EXPECT_EQ(in.ADESC, (std::vector<std::string>{
                           "Type: Dry Cow", "Genotype: Holstein ", "Age (Month): 30.00 ",
                           "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
@@ -89,7 +89,7 @@ TEST(AnimalDescription, LinesOfEachType) {
 
 TEST(AnimalDescription, CalfThenDryCowKeepsTheCalfsInputs) {
   AnimalInputs in;
-  ASSERT_TRUE(describeAnimal(dialogOf("Calf/Veal"), in));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Calf/Veal"), in));
   EXPECT_EQ(in.ADESC, (std::vector<std::string>{
                           "Type: Calf/Veal", "Live Weight (Kg): 45.00",
                           "Desired Weight Gain (g/day): 750",
@@ -100,7 +100,7 @@ TEST(AnimalDescription, CalfThenDryCowKeepsTheCalfsInputs) {
   EXPECT_TRUE(describesCalf(in.ADESC));
   EXPECT_EQ(&inputsOf(in), &in.ACALF);
   const std::vector<AnimalValue> calf = in.ACALF;
-  ASSERT_TRUE(describeAnimal(dialogOf("Dry Cow"), in));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
   EXPECT_EQ(in.ACALF, calf);
   EXPECT_EQ(in.ADESC.front(), "Type: Dry Cow");
   EXPECT_EQ(&inputsOf(in), &in.AANIMAL);
@@ -112,7 +112,7 @@ TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
   d.texts["CB_NCOOL"] = "Yes";
   d.texts["CB_HSTRES"] = "Panting";  // no word of its list
   AnimalInputs in;
-  ASSERT_TRUE(describeAnimal(d, in));
+  ASSERT_TRUE(animalFromDialog(d, in));
   EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), true);
   EXPECT_EQ(std::get<std::string>(in.AANIMAL[16]), "Hilly");
   EXPECT_EQ(std::get<std::string>(in.AANIMAL[17]), "500");
@@ -122,7 +122,7 @@ TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
   // A type none of the four changes nothing.
   const AnimalInputs before = in;
   d.texts["CB_HAYTIPI"] = "Bull";
-  EXPECT_FALSE(describeAnimal(d, in));
+  EXPECT_FALSE(animalFromDialog(d, in));
   EXPECT_EQ(in.ADESC, before.ADESC);
   EXPECT_EQ(in.AANIMAL, before.AANIMAL);
 }

@@ -56,6 +56,16 @@ TEST(EvaluationRun, RefusesEachInputOutsideTheModel) {
        "STOPO"},
       {"conceptus heavier than the cow",
        [](EvalInput& in) { in.animal[2] = std::string("60"); in.animal[3] = std::string("279"); }, "SBW"},
+      // Inputs no animal has, which the dialog never lets through.
+      {"an intake of 1e6 kg", [](EvalInput& in) { in.DMI = 1e6; }, "DMI"},
+      {"calf losing weight", [](EvalInput& in) { in.animal = test::calfArray("45", "10", "-500"); }, "ADG"},
+      {"calf eating its weight", [](EvalInput& in) { in.animal = test::calfArray("45", "10", "500"); }, "DMI"},
+      {"negative age", at(1, std::string("-1")), "AGE"},
+      {"negative wind", at(14, std::string("-5")), "WINDSPEED"},
+      {"days in milk -30", at(25, std::string("-30")), "DIM"},
+      {"lactation 0", at(26, std::string("0")), "LACTNO"},
+      {"negative milk", at(27, std::string("-35")), "MILK"},
+      {"milk fat above 100 %", at(28, std::string("350")), "MILKFAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -79,7 +89,7 @@ TEST(EvaluationRun, RefusesEachInputOutsideTheModel) {
 
 TEST(EvaluationRun, NonFiniteNumberStopsTheRunNamingItAndTheStep) {
   EvalInput in;
-  in.animal = test::calfArray("45", "10", "-500");  // a negative gain has no real power 1.2
+  in.animal = test::calfArray("45", "10", "1000000000000000000000000000000000000");  // the gain's energy overflows single precision
   in.ration = {feed("Calf Feed - Milk", "", "", {{rp::CMEG, 4.75f}, {rp::CCP, 25}}, 1)};
   in.DMI = 1;
   const EvalOutcome out = NRC_DAIRYCATLE_2001(in);

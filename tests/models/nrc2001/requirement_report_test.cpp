@@ -19,6 +19,7 @@
 #include "platform/prompt/clock.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vexa::nrc2001 {
@@ -38,21 +39,10 @@ Nrc2001Result run(const Nrc2001Input& in) {
   return out.result;
 }
 
-// The report's lines without their CR LF; every line must be 100 characters and end in CR LF.
+// The report's lines without their CR LF, each 100 characters.
 std::vector<std::string> reportLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "the last line has no CR LF: " << text.substr(start);
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(rt::Len(lines.back()), 100) << "line " << lines.size() << ": " << lines.back();
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos);
-    start = end + 2;
-  }
+  std::vector<std::string> lines = vexa::test::crlfLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(rt::Len(lines[i]), 100) << "line " << i + 1 << ": " << lines[i];
   return lines;
 }
 
@@ -65,10 +55,7 @@ std::string lineAfter(const std::vector<std::string>& lines, const std::string& 
 }
 
 void expectGolden(const std::string& name, const std::string& text) {
-  const fs::path golden = fs::path(VEXA_SOURCE_DIR) / "tests/models/nrc2001/golden" / name;
-  if (const char* update = std::getenv("VEXA_UPDATE_GOLDEN"); update && *update == '1')
-    vexa::test::writeFile(golden, text);
-  EXPECT_EQ(vexa::test::readFile(golden), text) << "report differs from " << golden;
+  vexa::test::expectGoldenText("models/nrc2001/golden", name, text);
 }
 
 TEST(Nrc2001Report, GoldenReportOfEachTypeAndCalfSchedule) {

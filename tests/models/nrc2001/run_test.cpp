@@ -37,6 +37,13 @@ TEST(Nrc2001Run, RefusesInputsOutsideTheModel) {
       return in;
     };
   };
+  const auto cow = [](std::function<void(Nrc2001Input&)> change) {
+    return [change] {
+      Nrc2001Input in = test::lactatingCow();
+      change(in);
+      return in;
+    };
+  };
   const auto calf = [](std::function<void(Nrc2001Input&)> change) {
     return [change] {
       Nrc2001Input in = test::youngCalf(kCalfWeaned);
@@ -59,6 +66,22 @@ TEST(Nrc2001Run, RefusesInputsOutsideTheModel) {
       {"unknown schedule", calf([](Nrc2001Input& in) { in.CALFFEEDING = "Milk"; }), "CALFFEEDING"},
       {"no calf weight", calf([](Nrc2001Input& in) { in.CALFBW = 0; }), "CALFBW"},
       {"calf losing weight", calf([](Nrc2001Input& in) { in.ADG = -1; }), "ADG"},
+      // Inputs no animal has, which the dialog's edits never let through.
+      {"negative age", adult([](Nrc2001Input& in) { in.AGE = -1; }), "AGE"},
+      {"negative days pregnant", adult([](Nrc2001Input& in) { in.DAYSPREG = -10; }), "DAYSPREG"},
+      {"negative calving interval", adult([](Nrc2001Input& in) { in.CALVINT = -13; }), "CALVINT"},
+      {"negative birth weight", adult([](Nrc2001Input& in) { in.CBW = -40; }), "CBW"},
+      {"negative wind", adult([](Nrc2001Input& in) { in.WINDSPEED = -5; }), "WINDSPEED"},
+      {"negative distance", adult([](Nrc2001Input& in) { in.DISTANCE = -800; }), "DISTANCE"},
+      {"negative hair", adult([](Nrc2001Input& in) { in.HAIRDEPTH = -1; }), "HAIRDEPTH"},
+      {"ration TDN above 100 %", adult([](Nrc2001Input& in) { in.DIETTDN = 170; }), "DIETTDN"},
+      {"negative ration fat", adult([](Nrc2001Input& in) { in.DIETFAT = -3; }), "DIETFAT"},
+      {"days in milk -30", cow([](Nrc2001Input& in) { in.DIM = -30; }), "DIM"},
+      {"lactation 0", cow([](Nrc2001Input& in) { in.LACTNUM = 0; }), "LACTNUM"},
+      {"negative milk", cow([](Nrc2001Input& in) { in.MILK = -35; }), "MILK"},
+      {"milk fat above 100 %", cow([](Nrc2001Input& in) { in.MILKFAT = 350; }), "MILKFAT"},
+      {"negative milk protein", cow([](Nrc2001Input& in) { in.MILKPROTEIN = -3; }), "MILKPROTEIN"},
+      {"negative lactose", cow([](Nrc2001Input& in) { in.MILKLACTOSE = -4.85f; }), "MILKLACTOSE"},
   };
   for (const Refusal& c : cases) {
     const Nrc2001Outcome o = runNrc2001(c.input());
@@ -103,11 +126,11 @@ TEST(Nrc2001Run, PoorRationRunsWithoutBound) {
 
 TEST(Nrc2001Run, StopsOnANonFiniteNumberNamingItAndTheStage) {
   Nrc2001Input cow = test::lactatingCow();
-  cow.DIM = -5000;  // the lag factor of the intake overflows
+  cow.MILK = 3e38f;  // within the input's range, but its energy overflows single precision
   const Nrc2001Outcome o = runNrc2001(cow);
   ASSERT_FALSE(o.ok());
-  EXPECT_EQ(o.error->name, "DMILACT");
-  EXPECT_EQ(o.error->stage, "DRYMATTERINTAKECOMPUTATIONS");
+  EXPECT_EQ(o.error->name, "MPLACT");
+  EXPECT_EQ(o.error->stage, "LACTATIONCOMPUTATIONS");
 }
 
 TEST(Nrc2001Run, TotalsAreTheSumsOfTheirParts) {

@@ -47,7 +47,7 @@ class SampleEvaluation : public ::testing::Test {
     problem::activeProblem() = problem::ActiveProblem{};
   }
   void describe(const char* type) {
-    ASSERT_TRUE(describeAnimal(test::animalOf(type), w.animal));
+    ASSERT_TRUE(animalFromDialog(test::animalOf(type), w.animal));
     problem::G_ORNHAYTAN = true;
   }
   void amounts(std::initializer_list<const char*> typed, int cell = kRationAmount) {
@@ -96,7 +96,7 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
                         Case{"Dry Cow", "xxxxxxxxxxx", "xxxxxxxxxxx"}}) {
     SCOPED_TRACE(c.type);
     AnimalInputs in;
-    ASSERT_TRUE(describeAnimal(test::animalOf(c.type), in));
+    ASSERT_TRUE(animalFromDialog(test::animalOf(c.type), in));
     const OptionFlags enabled = OPENREPSECE(in.ADESC);
     const OptionFlags ticks = selectAllTicks(in.ADESC);
     for (std::size_t i = 0; i < kReportOptions; ++i) {

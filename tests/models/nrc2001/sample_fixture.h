@@ -14,6 +14,8 @@
 #include "dialogs/picked_feeds.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/animal_dialog.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "problem/openers.h"
 #include "problem/sample_library.h"
 #include "platform/rt/strings.h"
@@ -84,6 +86,49 @@ inline DialogValues animalOf(const char* type) {
              {"SLE_BCA", "45.00"},       {"SLE_BSICAKLIK", "15"}};
   v.ticks = {{"CB_ERAGIRKORTHES", true}, {"RADIOBUTTON2", true}};
   return v;
+}
+
+// The animal dialog NRDCATLE2001 answered as a user answers it: the type chosen, every field
+// of animalOf(type) that takes input typed and left or chosen from its list, the boxes clicked
+// to its ticks, then OK. The dialog comes with the evaluation window's caption.
+inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
+  return [type](ModalDialog& m) {
+    auto& d = dynamic_cast<AnimalDialog&>(m);
+    EXPECT_EQ(d.caption(), kAnimalDialogCaption);
+    for (std::size_t i = 0; i < kDialogTypes.size(); ++i) {
+      if (std::string_view(kDialogTypes[i]) != type) continue;
+      d.select(ctl::ODCCB_HAYTIPI, static_cast<int>(i) + 1);
+      d.TYPECHANGED();
+    }
+    const DialogValues v = animalOf(type);
+    for (const auto& [control, text] : v.texts) {
+      const std::string name = "ODC" + control;
+      if (name == ctl::ODCCB_HAYTIPI || AnimalDialog::pageOf(name) == 0 || !d.takesInput(name)) {
+        continue;
+      }
+      const DialogControl& c = d.control(name);
+      if (c.items.empty()) {
+        d.EDITCHANGE(name, text);
+        d.EDITFOCUSCHANGE(name, false);
+        continue;
+      }
+      for (std::size_t i = 0; i < c.items.size(); ++i) {
+        if (c.items[i] == text) d.select(name, static_cast<int>(i) + 1);
+      }
+      if (name == ctl::ODCCB_HIRKI) d.HIRKISELECT();
+    }
+    for (const auto& [control, on] : v.ticks) {
+      for (const char* prefix : {"ODC", "OCC"}) {
+        const std::string name = prefix + control;
+        if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) &&
+            d.control(name).checked != on) {
+          d.BUTTONCLICK(name);
+        }
+      }
+    }
+    EXPECT_TRUE(d.PBTAMAM()) << type;
+    return d.result();
+  };
 }
 
 }  // namespace vexa::nrc2001::test

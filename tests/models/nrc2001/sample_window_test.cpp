@@ -28,13 +28,6 @@ class SampleWindowTest : public ::testing::Test {
                                      std::string(), 90.0});
     }
   }
-  void describeWith(std::vector<std::string> lines) {
-    w.hooks.describe = [lines](AnimalInputs& in) {
-      in.ADESC = lines;
-      return true;
-    };
-  }
-
   ScriptedPrompter prompter;
   SampleWindow w;
 };
@@ -50,25 +43,45 @@ TEST_F(SampleWindowTest, AnAnimalIsDescribedOnlyWithFlagAndLines) {
 }
 
 TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
-  // No dialog: nothing happens.
+  // Cancel (no answer) with nothing described: nothing happens.
   EXPECT_FALSE(w.HAYTANIMLARI());
-  describeWith({"Type: Calf/Veal", "Live Weight (Kg): 45"});
+  EXPECT_EQ(prompter.shown().back().text, "");
+  EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
+  prompter.modal(test::describeInDialog("Calf/Veal"));
   ASSERT_TRUE(w.HAYTANIMLARI());
   EXPECT_TRUE(w.VGCHANGE);
   EXPECT_TRUE(problem::G_ORNHAYTAN);
-  EXPECT_EQ(w.animal.ADESC.size(), 2u);
-  // Cancel keeps the lines, the inputs and the changed flag, even when the dialog had begun to
-  // fill its copy.
+  ASSERT_EQ(w.animal.ADESC.size(), 4u);
+  EXPECT_EQ(w.animal.ADESC[1], "Live Weight (Kg): 45.0");
+  EXPECT_EQ(w.animal.ACALF.size(), kCalfArrayLength);
+  // The dialog's values as its state holds them: a lactating cow, its lines and inputs.
+  prompter.modal(test::describeInDialog("Lactating Cow"));
+  ASSERT_TRUE(w.HAYTANIMLARI());
+  // The dialog has tidied the numbers to its decimals as they were left.
+  EXPECT_EQ(w.animal.ADESC,
+            (std::vector<std::string>{"Type: Pregnant/Lactating Cow", "Age (month): 48",
+                                      "Genotype: Holstein", "Live Weight (Kg): 650",
+                                      "Condition Score (KS): 3", "Milk Production Period (day): 100",
+                                      "Milk Yield (Kg/day): 35.0", "Milk Fat Test (%): 3.50",
+                                      "Number of Days in Pregnancy: 0",
+                                      "Number of Lactations: 2"}));
+  EXPECT_EQ(rt::AllTrim(std::get<std::string>(w.animal.AANIMAL[2])), "650");
+  EXPECT_EQ(std::get<std::string>(w.animal.AANIMAL[11]), "Holstein");
+  EXPECT_EQ(std::get<bool>(w.animal.AANIMAL[30]), true);  // true protein
+  // Cancel in the dialog keeps the lines, the inputs and the changed flag.
   w.VGCHANGE = false;
-  w.animal.ACALF = {std::string("Young Calf")};
-  w.hooks.describe = [](AnimalInputs& in) {
-    in.ADESC = {"changed"};
-    in.ACALF.clear();
-    return false;
-  };
+  const AnimalInputs before = w.animal;
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<AnimalDialog&>(m);
+    d.select(ctl::ODCCB_HAYTIPI, kTypeDry);
+    d.TYPECHANGED();
+    d.PBIPTAL();
+    return d.result();
+  });
   EXPECT_FALSE(w.HAYTANIMLARI());
-  EXPECT_EQ(w.animal.ADESC.size(), 2u);
-  EXPECT_EQ(w.animal.ACALF.size(), 1u);
+  EXPECT_EQ(w.animal.ADESC, before.ADESC);
+  EXPECT_EQ(w.animal.AANIMAL, before.AANIMAL);
+  EXPECT_EQ(w.animal.ACALF, before.ACALF);
   EXPECT_FALSE(w.VGCHANGE);
 }
 

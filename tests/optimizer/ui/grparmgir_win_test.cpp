@@ -70,9 +70,12 @@ TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
   click(d, "RB_KKAPAS");
   auto* list = d.control<QComboBox>("CB_KKAPAS");
   EXPECT_TRUE(list->isEnabled());
+  ScriptedPrompter prompter;
   click(d, "PBTAMAM");
   EXPECT_FALSE(d.parameters());
   EXPECT_TRUE(d.isVisible());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], kNoMixerCapacity);
   list->setCurrentIndex(5);
   click(d, "RB_OZET");
   click(d, "PBTAMAM");

@@ -57,6 +57,11 @@ TEST(Icons, ClassesLoadAtTheirStoredSizeOrAtTheSizeAsked) {
   EXPECT_EQ(small.image().size(), QSize(16, 16));
   EXPECT_EQ(YUKOK(0, 16, 16).image().size(), QSize(16, 16));
   EXPECT_EQ(BMPBACK().size(), QSize(74, 74));
+  // The tab images of the dairy cattle input dialogs.
+  EXPECT_EQ(HAYBIL().size(), QSize(16, 16));
+  EXPECT_EQ(MENAJER().size(), QSize(16, 16));
+  EXPECT_EQ(WFORE().resourceName(), "WFore");
+  EXPECT_EQ(WFORE().image().size(), QSize(16, 16));
   // Two instances over the same picture are independent.
   auto* first = new ZQVTOD;
   const ZQVTOD second;

@@ -149,3 +149,14 @@ TEST_F(Profile, ANameWithoutFolderLiesInTheWindowsFolder) {
   EXPECT_EQ(readFile(win::windowsFolder() / "vexa.ini"), "[FenqE_Update]\nUpdateURL=http://v/\n");
   EXPECT_FALSE(fs::exists(win::windowsFolder() / "VEXA.INI"));
 }
+
+TEST_F(Profile, AddsAnEmptySectionOnlyWhenMissing) {
+  ASSERT_TRUE(win::addProfileSection("ftp", file));
+  EXPECT_EQ(readFile(file), kSample);
+  ASSERT_TRUE(win::addProfileSection("Empty", file));
+  EXPECT_EQ(readFile(file), std::string(kSample) + "\n[Empty]\n");
+  EXPECT_TRUE(win::profileKeys("EMPTY", file).empty());
+  EXPECT_FALSE(win::addProfileSection("bad]name", file));
+  ::chmod(file.c_str(), 0444);
+  EXPECT_FALSE(win::addProfileSection("Another", file));
+}

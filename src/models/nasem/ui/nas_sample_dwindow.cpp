@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPrinter>
 #include <QTextEdit>
 
 #include <array>
@@ -12,8 +13,16 @@
 #include "common/trtext.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/value_dialogs.h"
+#include "entry/requirement_handover.h"
 #include "models/nasem/nasem_animal_lines.h"
+#include "models/nasem/nasem_evaluation.h"
+#include "models/nasem/nasem_intake_estimates.h"
+#include "models/nasem/nasem_requirement_rows.h"
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "platform/gui/qt_prompter.h"
+#include "problem/active_problem.h"
+#include "reports/ui/report_editors.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
@@ -282,9 +291,9 @@ void NAS_SAMPLE_DWINDOW::bindControls() {
   for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
-  bind("PBHAYTAN", &NAS_SAMPLE_DWINDOW::notAvailable);
-  bind("PB_GREPORT", &NAS_SAMPLE_DWINDOW::notAvailable);
-  bind("PBTNUTNEEDS", &NAS_SAMPLE_DWINDOW::notAvailable);
+  bind("PBHAYTAN", &NAS_SAMPLE_DWINDOW::HAYVAN_TANIMLARI);
+  bind("PB_GREPORT", &NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT);
+  bind("PBTNUTNEEDS", &NAS_SAMPLE_DWINDOW::PBTNUTNEEDS);
   bind("PBYAYARI", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("PBYAZDIR", [this] { runCommand("FILEPRINT"); });
   bind("PBYYUZ", &NAS_SAMPLE_DWINDOW::PBYYUZ);
@@ -302,6 +311,36 @@ void NAS_SAMPLE_DWINDOW::bindControls() {
       edit->setCursorPosition(static_cast<int>(filtered.size()));
     }
   });
+  // A total intake typed and left becomes the ration's dry-matter total.
+  host().bindFocus(QStringLiteral("SLE_TINTAKE"), [this](bool gained) {
+    if (gained) return;
+    QWidget* edit = control(QStringLiteral("SLE_TINTAKE"));
+    const std::string typed = s(text(QStringLiteral("SLE_TINTAKE")));
+    if (!host().valueChanged(edit) || rt::IsBlank(typed)) return;
+    pane_->flush();
+    if (ration().TDMI_DEGIS(typed)) sample_.LVGCHANGE = true;
+    pane_->reload();
+    showIntake();
+    BUTTONSTATUSMESS();
+  });
+}
+
+void NAS_SAMPLE_DWINDOW::showIntake() {
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  setText(QStringLiteral("SLE_EINTBONANIM"), q(ration().SLE_EINTBONANIM));
+  setText(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER"), q(ration().SLE_ESTINT_BON_ANIMAL_FIBER));
+  const IntakeChoice choice = ration().intake;
+  checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
+  checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
+  checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
+  const QSignalBlocker b1(radio("RB_DMBASED")), b2(radio("RB_ADBASED"));
+  radio("RB_DMBASED")->setChecked(ration().DMBASE);
+  radio("RB_ADBASED")->setChecked(!ration().DMBASE);
+}
+
+void NAS_SAMPLE_DWINDOW::rationChanged() {
+  ration().estimatesOutOfDate();
+  showIntake();
 }
 
 // --- start-up and captions ---------------------------------------------------------------------
@@ -359,8 +398,7 @@ void NAS_SAMPLE_DWINDOW::paneSETMENU() {
 void NAS_SAMPLE_DWINDOW::panePOSTINIT() {
   ration().POSTINIT();
   pane_->rebuild();
-  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
-  if (ration().intake == IntakeChoice::UserSpecified) intakeClicked(IntakeChoice::UserSpecified);
+  showIntake();
 }
 
 // --- clicks -------------------------------------------------------------------------------------
@@ -378,9 +416,42 @@ void NAS_SAMPLE_DWINDOW::basisClicked(bool dryMatter) {
 
 void NAS_SAMPLE_DWINDOW::intakeClicked(IntakeChoice choice) {
   ration().intake = choice;
-  checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
-  checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
-  checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
+  // The estimates are a lactating cow's; for another type the box is only ticked.
+  const bool cow = problem::G_ORNHAYTAN && rt::AllTrim(sample_.AANIMAL[0]) == "Lactating Cow";
+  if (cow && choice == IntakeChoice::Estimate1) DMI_ESTIMATE();
+  if (cow && choice == IntakeChoice::Estimate2) DMI_ESTIMATE2();
+  showIntake();
+}
+
+void NAS_SAMPLE_DWINDOW::DMI_ESTIMATE() {
+  if (!problem::G_ORNHAYTAN) return;
+  ration().SLE_EINTBONANIM = estimateText(dmiFromAnimal(sample_.AANIMAL));
+}
+
+void NAS_SAMPLE_DWINDOW::DMI_ESTIMATE2() {
+  if (!problem::G_ORNHAYTAN) return;
+  if (problem::G_ORNYMMAT.empty()) {
+    errorBox("Feed ingredients not selected yet!");
+    return;
+  }
+  ration().SLE_ESTINT_BON_ANIMAL_FIBER.clear();
+  const auto forages = forageNames();
+  const auto definitions = forages ? readNasemDefinitions() : std::nullopt;
+  if (!definitions) return;
+  pane_->flush();
+  const auto inputs = ration().DM_AF_PRI_ARR_CALC();
+  pane_->reload();
+  if (!inputs) return;
+  const RationFibre fibre =
+      rationFibre(inputs->AORNYMMAT, inputs->AKMMIKT, CREATESTRUCT(*definitions), *forages);
+  const FibreEstimate estimate = dmiFromAnimalAndFibre(sample_.AANIMAL, fibre);
+  if (!estimate.dmi) {
+    infoBox(estimate.why + "\n\nThe estimate based on animal and fiber needs forage NDF, NDF "
+            "and dry matter in the ration.",
+            "Warning...");
+    return;
+  }
+  ration().SLE_ESTINT_BON_ANIMAL_FIBER = estimateText(*estimate.dmi);
 }
 
 void NAS_SAMPLE_DWINDOW::viewerClicked(const QString& name) {
@@ -420,7 +491,82 @@ void NAS_SAMPLE_DWINDOW::PBKMTYUZ() {
   pane_->reload();
 }
 
-void NAS_SAMPLE_DWINDOW::notAvailable() { showNotAvailable(); }
+void NAS_SAMPLE_DWINDOW::HAYVAN_TANIMLARI() {
+  NRDCATLE_NASEM2021 dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
+  prompter().runModal(dialog);
+  if (dialog.RESULT() != 1) return;
+  sample_.defineAnimal(dialog.entry().definition());
+  SETANIDESCS();
+  SETMENU();
+  paneSETMENU();
+  showIntake();
+}
+
+void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
+  pane_->flush();
+  const std::vector<int> sections = RAPSECENEK();
+  const NasemEvaluationRun run = nasem::NASEM_HESAPYURUT(sample_, sections, tables_);
+  pane_->reload();
+  showIntake();
+  if (!run.written) return;
+  reportText_ = run.text;
+  // The report in the viewer chosen.
+  if (radio("RB_MPEN")->isChecked()) {
+    report_->setPlainText(q(reportText_));
+    report_->show();
+  } else if (radio("RB_OREDITOR")->isChecked()) {
+    auto* main = dynamic_cast<QObject*>(&shell_);
+    auto* editors = main ? main->findChild<reports::ReportEditors*>(QString(),
+                                                                    Qt::FindDirectChildrenOnly)
+                         : nullptr;
+    if (editors) {
+      reports::G_NASRAPOR() = true;
+      editors->REPORTPAD();
+      reports::G_NASRAPOR() = false;
+    }
+  } else if (radio("RB_WNOTEPAD")->isChecked()) {
+    reports::WNOTEPAD();
+  } else if (radio("RB_WWORDPAD")->isChecked()) {
+    reports::WWORDPAD();
+  }
+  // The requirement rows for an open problem of this program; none for an animal of another
+  // type, so that the rows of an earlier animal never reach the problem.
+  const problem::ActiveProblem& p = problem::activeProblem();
+  const bool problemOpen = p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G";
+  rows_.clear();
+  if (problemOpen) {
+    rows_ = nasemRequirementRows(rt::AllTrim(sample_.AANIMAL[0]), tables_.ADS_MAC_NUTRIENTS,
+                                 tables_.AMIN_WIT_REQ_DENSITY2, ration().TDMFED);
+  }
+  control(QStringLiteral("PBTNUTNEEDS"))->setEnabled(!rows_.empty());
+  // The window ends on the dry-matter basis.
+  ration().toDryMatterBasis();
+  pane_->reload();
+  showIntake();
+  BUTTONSTATUSMESS();
+}
+
+void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() {
+  if (rows_.empty() || !problem::activeProblem().G_DATASRV) return;
+  if (entry::handOverRequirements(rows_, sample_.ADESCLINES, entry::nasemTexts())) {
+    shell_.updateMenuState();
+  }
+}
+
+void NAS_SAMPLE_DWINDOW::FILEPRINT() {
+  const auto setup = prompter().choosePrinter("Print", PrintSetup{});
+  if (!setup || !report_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  gui::applyPrintSetup(*setup, printer);
+  printer.setDocName(QStringLiteral("FENQ_SBIH.TXT"));
+  report_->document()->print(&printer);
+}
+
+void NAS_SAMPLE_DWINDOW::FILEPRINTERSETUP() {
+  // The choice is not kept: each print asks again.
+  prompter().choosePrinter("Print Setup", PrintSetup{});
+}
 
 // --- the ration pane ----------------------------------------------------------------------------
 
@@ -434,7 +580,7 @@ void NAS_SAMPLE_DWINDOW::cellStored(int cell, bool byClipboard) {
   // Cut, paste and clear recompute the amount and percent totals; a price waits for the next
   // typed price.
   if (!byClipboard || cell != entry::kRationPrice) ration().stored(cell);
-  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  rationChanged();
 }
 
 void NAS_SAMPLE_DWINDOW::paneCommand(const std::string& symbol) { runCommand(symbol); }
@@ -445,6 +591,7 @@ void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
   SETMENU();
   panePOSTINIT();
   paneSETMENU();
+  rationChanged();
 }
 
 void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
@@ -453,10 +600,10 @@ void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
   });
   if (!deleted) return;
   ration().CALCTOTMAD();
-  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
   PBYYUZ();
   SETMENU();
   paneSETMENU();
+  rationChanged();
 }
 
 void NAS_SAMPLE_DWINDOW::SYEMLERIGOR() {
@@ -497,8 +644,10 @@ void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
     pane_->COPY();
   } else if (symbol == "PASTE") {
     pane_->PASTE();
-  } else if (symbol == "FILEPRINT" || symbol == "FILEPRINTERSETUP") {
-    notAvailable();
+  } else if (symbol == "FILEPRINT") {
+    FILEPRINT();
+  } else if (symbol == "FILEPRINTERSETUP") {
+    FILEPRINTERSETUP();
   } else if (symbol == "HELPABOUT") {
     runSharedChildCommand(*this, "OHAKKINDA");
   } else if (symbol == "HELPCOMMANDS" || symbol == "HELPUSINGHELP") {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/requirement_row.h"
 #include "entry/ui/ration_pane.h"
+#include "models/nasem/nasem_report_table.h"
 #include "models/nasem/nasem_sample.h"
 #include "platform/gui/shell.h"
 
@@ -70,6 +72,22 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
   // The numbers of the ticked report sections, ascending.
   std::vector<int> RAPSECENEK() const;
   void PBCIKIS();
+  // "New Defination": the animal entry dialog; OK replaces the animal.
+  void HAYVAN_TANIMLARI();
+  // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
+  void NASEM_HESAPYURUT();
+  // "Transfer NRQ. to LP Module".
+  void PBTNUTNEEDS();
+  // The two intake estimates, into their fields.
+  void DMI_ESTIMATE();
+  void DMI_ESTIMATE2();
+  void FILEPRINT();
+  void FILEPRINTERSETUP();
+
+  // What the last evaluation left: its tables (per section) and the requirement rows.
+  const NasemReportTables& tables() const { return tables_; }
+  const std::vector<RequirementRow>& AREQROWS() const { return rows_; }
+  const std::string& SREPTEXT() const { return reportText_; }
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
@@ -88,7 +106,8 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
   void intakeClicked(IntakeChoice choice);
   void viewerClicked(const QString& name);
   void afterFileStep();
-  void notAvailable();
+  void showIntake();
+  void rationChanged();
   QCheckBox* checkBox(const char* name) const;
   QRadioButton* radio(const char* name) const;
 
@@ -98,6 +117,9 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
   gui::CommandSet* menu_ = nullptr;
   QTextEdit* report_ = nullptr;
   bool closing_ = false;
+  NasemReportTables tables_;
+  std::vector<RequirementRow> rows_;
+  std::string reportText_;
 };
 
 }  // namespace vexa::nasem

@@ -190,14 +190,7 @@ constexpr std::array kContextMenu = {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-ORNEK_COZ_WIND::AnimalDialog& animalDialog() {
-  static ORNEK_COZ_WIND::AnimalDialog dialog;
-  return dialog;
-}
-
 }  // namespace
-
-void ORNEK_COZ_WIND::setAnimalDialog(AnimalDialog dialog) { animalDialog() = std::move(dialog); }
 
 ORNEK_COZ_WIND::ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
@@ -225,13 +218,6 @@ ORNEK_COZ_WIND::ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent)
   report_->setMaximumBlockCount(0);
 
   sample_.hooks.flushPane = [this] { pane_->flush(); };
-  sample_.hooks.describe = [this](AnimalInputs& inputs) {
-    if (!animalDialog()) {
-      showNotAvailable();
-      return false;
-    }
-    return animalDialog()(this, inputs);
-  };
   sample_.hooks.askTotal = [this]() -> std::optional<std::string> {
     TOP_DEGISTIR_WIN dialog(this);
     if (prompter().runModal(dialog) != 1) return std::nullopt;

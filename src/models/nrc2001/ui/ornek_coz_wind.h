@@ -50,11 +50,6 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   gui::CommandSet* menu() const { return menu_; }
   QPlainTextEdit* report() const { return report_; }
 
-  // The animal dialog of "New Defination" (the window's own until the dialog is installed):
-  // fills the inputs after OK, false after Cancel.
-  using AnimalDialog = std::function<bool(QWidget* owner, AnimalInputs& inputs)>;
-  static void setAnimalDialog(AnimalDialog dialog);
-
   // Runs a command of the window's menus, toolbar or buttons by its method name.
   void runCommand(const std::string& symbol);
 

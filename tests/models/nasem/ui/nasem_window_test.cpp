@@ -13,127 +13,15 @@
 #include <QRadioButton>
 #include <QtTest/QAbstractItemModelTester>
 
-#include "app/shell_commands.h"
-#include "app/ui/shell_fixture.h"
-#include "common/ui/grid_clipboard.h"
-#include "common/ui/value_dialogs.h"
-#include "dialogs/pickers.h"
-#include "support/feed_picking.h"
-#include "matrices/library/starting_tables.h"
-#include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nsm_file.h"
-#include "models/nasem/ui/nas_sample_dwindow.h"
 #include "models/nasem/ui/nsm_omat_show_wind.h"
-#include "platform/grid/gridmodel.h"
+#include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
-#include "platform/rt/strings.h"
-#include "problem/sample_library.h"
 
 namespace vexa::nasem {
 namespace {
 
-namespace fs = std::filesystem;
-using entry::kRationAmount;
-using entry::kRationPercent;
-
-std::string n(const char* text) { return rt::PadL(text, 11); }
-
-const char* const kFeeds[] = {"Corn silage, typical", "Soybean meal, solvent 48CP",
-                              "Corn grain dry, fine grind"};
-
-ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
-  return vexa::test::pickFeeds(dialogs::FeedPicker::Mode::Nasem, std::move(names));
-}
-
-ScriptedPrompter::ModalAction typeFileName(std::string name) {
-  return [name](ModalDialog& m) {
-    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
-    d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
-    d.PBTAMAM();
-    return d.result();
-  };
-}
-
-AnimalDefinition cow() {
-  AnimalDefinition a{};
-  a[0] = "Lactating Cow";
-  a[1] = "Holstein";
-  a[4] = "54.00";
-  a[5] = "700.00";
-  a[6] = "3.00";
-  a[8] = "150.00";
-  a[10] = "50.00";
-  a[20] = "35.00";
-  a[23] = "3.80";
-  return a;
-}
-
-// The NASEM-2021 library of 284 feeds and its definitions in place of the one-record tables the
-// start's checks make without the starting data.
-void writeLibrary() {
-  using matrices::library::TableRole;
-  fs::remove(win::findFileNoCase(win::dataRoot(), "NASEMKUMAD.DBF"));
-  fs::remove(win::findFileNoCase(win::dataRoot(), "NASEMBMDESC.DBF"));
-  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nasem,
-                                        TableRole::Matrix);
-  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nasem,
-                                        TableRole::Definitions);
-  ASSERT_TRUE(fs::exists(win::findFileNoCase(win::dataRoot(), "NASEMKUMAD.DBF")));
-}
-
-class NasemWindow : public test::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    writeLibrary();
-  }
-  void TearDown() override {
-    gridClipboard().clear();
-    WindowTest::TearDown();
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
-  }
-  NAS_SAMPLE_DWINDOW* open() {
-    QAction* item = menu().action(cmd::ID_NASEM2021);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<NAS_SAMPLE_DWINDOW*>(window->GETDATAWINDOW(kNasemWindowName));
-  }
-  static void choose(gui::CommandSet* set, int id) {
-    ASSERT_TRUE(set->action(id));
-    ASSERT_TRUE(set->action(id)->isEnabled()) << id;
-    set->action(id)->trigger();
-    QApplication::processEvents();
-  }
-  // The animal as a description gives it (the animal dialog comes with the evaluation).
-  static void describe(NAS_SAMPLE_DWINDOW& w) {
-    w.sample().AANIMAL = cow();
-    w.sample().ADESCLINES = descriptionLines(w.sample().AANIMAL);
-    problem::G_ORNHAYTAN = true;
-    w.SETANIDESCS();
-    w.SETMENU();
-    w.paneSETMENU();
-  }
-  // Three library feeds with their dry-matter amounts typed into the grid.
-  void threeFeeds(NAS_SAMPLE_DWINDOW& w) {
-    prompter.modal(pickFeeds({kFeeds, kFeeds + 3}));
-    choose(w.menu(), kMenuAddFeed);
-    grid::Grid* g = w.pane()->grid();
-    ASSERT_EQ(g->server()->recCount(), 3);
-    ASSERT_TRUE(g->editCell(1, kRationAmount, "8,75"));
-    ASSERT_TRUE(g->editCell(2, kRationAmount, "2.5"));
-    ASSERT_TRUE(g->editCell(3, kRationAmount, "5"));
-  }
-  void shoot(QWidget& w, const char* name) {
-    window->resize(1500, 700);
-    QApplication::processEvents();
-    const fs::path shot = test::artifactDir() / name;
-    fs::create_directories(shot.parent_path());
-    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-  }
-};
+using namespace ui_test;
 
 TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
   ASSERT_TRUE(window->leftPaneShown());
@@ -170,12 +58,12 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   grid::Grid* g = w->pane()->grid();
   QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
-  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(1, 3)), n("8.750"));
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 3)), n("8.750"));
   EXPECT_EQ(g->footer(kRationAmount), n("16.250"));
   EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
   // Set to 100%: the dry-matter shares.
   w->control<QPushButton>(QStringLiteral("PBYYUZ"))->click();
-  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(1, 4)), n("53.85"));
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 4)), n("53.85"));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
   ASSERT_TRUE(g->editCell(2, entry::kRationPrice, "0.45"));
   EXPECT_FALSE(rt::AllTrim(g->footer(entry::kRationPrice)).empty());
@@ -185,10 +73,10 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_FALSE(w->ration().DMBASE);
   EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (AD):");
   EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
-  EXPECT_GT(rt::Val(std::get<std::string>(g->server()->valueAt(1, 3))), 8.75);  // as fed
+  EXPECT_GT(rt::Val(std::get<std::string>(g->server()->valueAt(2, 3))), 8.75);  // as fed
   w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->click();
   QApplication::processEvents();
-  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(3, 3)), n("5.000"));
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(3, 3)), n("2.500"));
   EXPECT_TRUE(w->sample().LVGCHANGE);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
   EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
@@ -229,7 +117,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
   EXPECT_EQ(std::get<double>(problem::G_ORNYMMAT[1][1]),
             std::get<double>(problem::G_ORNRAS[1][0]));
-  EXPECT_EQ(g->footer(kRationAmount), n("13.750"));
+  EXPECT_EQ(g->footer(kRationAmount), n("7.500"));
 }
 
 TEST_F(NasemWindow, FilesThroughTheMenus) {
@@ -298,25 +186,6 @@ TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
   choose(w->menu(), kMenuFeedMatrix);
   EXPECT_TRUE(shown);
 }
-
-TEST_F(NasemWindow, NewDefinationAndGetReportWaitForTheEvaluation) {
-  NAS_SAMPLE_DWINDOW* w = open();
-  ASSERT_NE(w, nullptr);
-  w->control<QPushButton>(QStringLiteral("PBHAYTAN"))->click();
-  w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
-  ASSERT_EQ(prompter.messages().size(), 2u);
-  EXPECT_EQ(prompter.messages()[0], "This command is not available in this version.");
-}
-
-class NasemStart : public test::StartTest {
- protected:
-  void TearDown() override {
-    StartTest::TearDown();
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
-  }
-};
 
 TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   makeTables();

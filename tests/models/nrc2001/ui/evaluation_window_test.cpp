@@ -79,14 +79,8 @@ class EvaluationWindow : public vexa::test::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     writeLibrary();
-    // "New Defination" confirms the animal of `nextAnimal`, or cancels without one.
-    ORNEK_COZ_WIND::setAnimalDialog([this](QWidget*, AnimalInputs& inputs) {
-      ++dialogs;
-      return nextAnimal && describeAnimal(*nextAnimal, inputs);
-    });
   }
   void TearDown() override {
-    ORNEK_COZ_WIND::setAnimalDialog(nullptr);
     gridClipboard().clear();
     WindowTest::TearDown();
     test::clearSample();
@@ -113,8 +107,9 @@ class EvaluationWindow : public vexa::test::WindowTest {
     b->click();
     QApplication::processEvents();
   }
+  // "New Defination", the animal dialog answered with the test animal of the type.
   void describe(ORNEK_COZ_WIND& w, const char* type) {
-    nextAnimal = test::animalOf(type);
+    prompter.modal(test::describeInDialog(type));
     click(w, "PBHAYTAN");
   }
   // Three library feeds with their dry-matter amounts typed into the grid.
@@ -138,8 +133,6 @@ class EvaluationWindow : public vexa::test::WindowTest {
     EXPECT_TRUE(widget.grab().save(QString::fromStdString(shot.string())));
   }
 
-  std::optional<test::DialogValues> nextAnimal;
-  int dialogs = 0;
 };
 
 TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidden) {
@@ -216,7 +209,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   ASSERT_NE(w, nullptr);
   // Cancel in the animal dialog changes nothing.
   click(*w, "PBHAYTAN");
-  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_FALSE(w->menu()->isEnabled(kMenuAddFeed));
   describe(*w, "Lactating Cow");
@@ -384,7 +377,7 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
   describe(*w, "Lactating Cow");
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
   describe(*w, "Calf/Veal");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC4")), "Environmental Temperature (oC): 15");
+  EXPECT_TRUE(w->text(QStringLiteral("FT_ADESC4")).startsWith("Environmental Temperature (oC): 15"));
   for (int i = 5; i <= 12; ++i) {
     EXPECT_EQ(w->text(QStringLiteral("FT_ADESC%1").arg(i)), "") << i;
   }

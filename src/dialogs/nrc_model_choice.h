@@ -1,0 +1,51 @@
+#pragma once
+// NRC_REPORT_DLG, "NRC Etimation Model Selection": the choice among the three NRC requirement
+// models before a run, for the nutrient windows (hand-over) and the main window's NRC report
+// commands alike. Three check boxes act as one choice: a click checks a box and clears the
+// other two, a click on the checked box clears it, so OK can leave no choice at all. The
+// caller reads ISTYPE after the dialog: 1 NRC-1989 dairy cattle, 2 NRC-2001 dairy cattle,
+// 3 NRC-2000 beef cattle, 0 no choice (Cancel, or OK with no box checked), and then does
+// nothing. Plain state shown through prompter().runModal; its window is dialogs/ui/nrc_report_dlg.
+#include <array>
+#include <string_view>
+
+#include "dialogs/modal_logic.h"
+
+namespace vexa::dialogs {
+
+struct NrcModelBox {
+  const char* name;     // control name
+  const char* caption;  // check box text
+  const char* toolTip;
+};
+inline constexpr std::array<NrcModelBox, 3> kNrcModelBoxes = {{
+    {"CB_NRC89", "Dairy Cattle-1989", "NRC-1989 süt sığırı besin maddesi ihtiyaçları tahmini"},
+    {"CB_NRC01", "Dairy Cattle-2001", "NRC-2001 süt sığırı besin maddesi ihtiyaçları tahmini"},
+    {"CB_NRC96", "Beef Cattle-2000", "NRC-2000 besi sığırı besin maddesi ihtiyaçları tahmini"},
+}};
+
+class NrcModelChoice : public ModalLogic {
+ public:
+  static constexpr const char* kCaption = "NRC Etimation Model Selection";
+
+  // Opens with "Dairy Cattle-1989" checked (POSTINIT).
+  NrcModelChoice();
+
+  // Whether box 1 to 3 is checked.
+  bool isChecked(int box) const;
+  // A click on a box (by control name; other names do nothing): its state turns over, and
+  // when it is now checked the other two are cleared.
+  void BUTTONCLICK(std::string_view control);
+  // OK: ISTYPE is the first checked box (1 to 3), or stays 0 when none is; result 1.
+  int PB_TAMAM();
+  // Cancel: ISTYPE 0; result 0.
+  int PB_IPTAL();
+
+  int ISTYPE() const { return type_; }
+
+ private:
+  std::array<bool, 3> checked_{true, false, false};
+  int type_ = 0;
+};
+
+}  // namespace vexa::dialogs

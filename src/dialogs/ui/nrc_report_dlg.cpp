@@ -1,0 +1,65 @@
+#include "dialogs/ui/nrc_report_dlg.h"
+
+#include <QCheckBox>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::dialogs {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"Nrc_Report_Dlg", NrcModelChoice::kCaption, 140, 52};
+constexpr ControlSpec kControls[] = {
+    {100, kNrcModelBoxes[0].name, Kind::CheckBox, kNrcModelBoxes[0].caption, 8, 3, 72, 11},
+    {101, kNrcModelBoxes[1].name, Kind::CheckBox, kNrcModelBoxes[1].caption, 8, 18, 72, 11},
+    {102, kNrcModelBoxes[2].name, Kind::CheckBox, kNrcModelBoxes[2].caption, 8, 33, 72, 11},
+    {103, "PB_TAMAM", Kind::DefaultButton, "&Ok", 88, 7, 44, 15},
+    {104, "PB_IPTAL", Kind::PushButton, "&Cancel", 88, 25, 44, 15},
+};
+// A solid background of its own for each check box.
+constexpr const char* kBoxColours[] = {"rgb(255, 255, 160)", "rgb(190, 240, 190)", "rgb(190, 215, 255)"};
+
+}  // namespace
+
+NRC_REPORT_DLG::NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state)
+    : Dialog(owner, kTemplate), state_(state) {
+  setObjectName(QStringLiteral("NRC_REPORT_DLG"));
+  build(kControls);
+  setWindowTitle(QString::fromUtf8(NrcModelChoice::kCaption));
+  setWindowIcon(COWCOW());
+  for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {
+    const NrcModelBox& box = kNrcModelBoxes[i];
+    setControlToolTip(box.name, QString::fromUtf8(box.toolTip));
+    if (QWidget* w = control(box.name)) {
+      w->setAutoFillBackground(true);
+      w->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; }").arg(QLatin1String(kBoxColours[i])));
+    }
+    bind(box.name, [this, name = box.name] { BUTTONCLICK(name); });
+  }
+  for (const char* b : {"PB_TAMAM", "PB_IPTAL"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
+  setControlToolTip("PB_TAMAM", "Okey");
+  setControlToolTip("PB_IPTAL", "Cancel");
+  bind("PB_TAMAM", &NRC_REPORT_DLG::PB_TAMAM);
+  bind("PB_IPTAL", &NRC_REPORT_DLG::PB_IPTAL);
+  showState();
+}
+
+void NRC_REPORT_DLG::BUTTONCLICK(const char* control) {
+  state_.BUTTONCLICK(control);
+  showState();
+}
+
+void NRC_REPORT_DLG::PB_TAMAM() { endDialog(state_.PB_TAMAM()); }
+
+void NRC_REPORT_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+
+void NRC_REPORT_DLG::showState() {
+  for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {
+    if (auto* box = control<QCheckBox>(kNrcModelBoxes[i].name)) box->setChecked(state_.isChecked(static_cast<int>(i) + 1));
+  }
+}
+
+}  // namespace vexa::dialogs

@@ -1,0 +1,25 @@
+#pragma once
+// The window of the NRC model choice (dialogs/nrc_model_choice.h): three coloured check boxes
+// that act as one choice, "&Ok" and "&Cancel", the COWCOW icon.
+#include "dialogs/nrc_model_choice.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::dialogs {
+
+class NRC_REPORT_DLG : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+  void BUTTONCLICK(const char* control);
+
+ private:
+  // The check boxes show the choice's state (a click has already turned the box over).
+  void showState();
+
+  NrcModelChoice& state_;
+};
+
+}  // namespace vexa::dialogs

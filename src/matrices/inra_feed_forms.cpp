@@ -1,0 +1,181 @@
+#include "matrices/inra_feed_forms.h"
+
+#include "matrices/inra_feed_groups.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::matrices {
+
+const FeedFormClass kYM_YAZ_INR_YENI_DDLG = {"YM_YAZ_INR_YENI_DDLG", MatrixKind::Inra, true, 4, 2, "DM", 4,
+                                             kNoDryMatter, kFeedItemChanged, ""};
+const FeedFormClass kYM_YAZ_INR_DDLG = {
+    "YM_YAZ_INR_DDLG", MatrixKind::Inra, false, 4, 2, "DM", 4, "Dry Matter ratio (% DM) was not entered...",
+    kFeedItemChanged, "Feed ingredient content will be recorded differently...\n\nDo you confirm?"};
+
+namespace {
+
+using R = FeedFormResult;
+
+constexpr const char* kNotSelected = "Feed Type/Group has not been selected yet...";
+
+std::vector<KeyField> inraKeys(bool newFeed) {
+  std::vector<KeyField> keys;
+  if (newFeed) {
+    keys = {{"CB_YM_TYPE"}, {"CB_GRUBU"}, {"SLE_YMAD_ADI", &R::G_FRM_FEEDNAME, -1, true, 30},
+            {"SLE_FKOD", &R::G_FRM_INR_FKOD}};
+  } else {
+    keys = {{"SLE_YM_KODU", &R::G_FRM_INR_FKOD}, {"SLE_GRUBU", &R::G_FRM_INRGRUBU, -1, true, 20},
+            {"SLE_YMAD_ADI", &R::G_FRM_FEEDNAME, -1, true, 30}};
+  }
+  keys.push_back({"SLE_BMUHAFA", &R::G_FRM_CUT_PRES, -1, true, 48});
+  keys.push_back({"SLE_GSTAGE", &R::G_FRM_GR_STAGE, -1, true, 35});
+  keys.push_back({"SLE_GS_DETAIL", &R::G_FRM_GS_DETAI, -1, true, 40});
+  keys.push_back({"SLE_FIATI", &R::G_FRM_INRFIATI, 2, true, 8});
+  return keys;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+std::string codeAt(const MatrixStore& store, long row) { return rt::AllTrim(rowText(store, row, "INR_FKOD")); }
+
+// The next code after `code` that no row has.
+std::string nextFreeCode(const MatrixStore& store, std::string code) {
+  do {
+    code = nextInraCode(code);
+  } while (inraCodeTaken(store, code));
+  return code;
+}
+
+}  // namespace
+
+std::string nextInraCode(std::string_view code) {
+  const std::string prefix = rt::Left(code, 2);
+  std::string number = rt::SubStr(code, 3);
+  int removed = 0;
+  while (removed < 2 && !number.empty() && number.front() == '0') {
+    number.erase(0, 1);
+    ++removed;
+  }
+  const long next = static_cast<long>(rt::Val(number)) + 1;
+  return prefix + std::string(static_cast<std::size_t>(removed), '0') + std::to_string(next);
+}
+
+bool inraCodeTaken(const MatrixStore& store, std::string_view code) {
+  for (long r = 1; r <= store.rowCount(); ++r) {
+    if (codeAt(store, r) == code) return true;
+  }
+  return false;
+}
+
+std::string SYMGRUP(const MatrixStore& store, std::string_view prefix) {
+  if (prefix.empty()) return {};
+  const long rows = store.rowCount();
+  long r = 1;
+  while (r <= rows && !startsWith(codeAt(store, r), prefix)) ++r;
+  if (r > rows) return std::string(prefix) + "0010";
+  // Only the first unbroken run of the prefix counts; its last code is followed.
+  while (r < rows && startsWith(codeAt(store, r + 1), prefix)) ++r;
+  return nextFreeCode(store, codeAt(store, r));
+}
+
+std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
+  if (k.control == std::string_view("SLE_YMAD_ADI")) return rt::StrTran(text, "-", "_");
+  return FeedFormModel::normalisedKey(k, text);
+}
+
+// ---- YM_YAZ_INR_YENI_DDLG -----------------------------------------------------------------------
+
+InraNewFeedForm::InraNewFeedForm() : InraFeedForm(kYM_YAZ_INR_YENI_DDLG, inraKeys(true)) {}
+
+void InraNewFeedForm::readStore(MatrixStore&, long) { setKey("CB_YM_TYPE", kSelectInraType); }
+
+std::vector<std::string> InraNewFeedForm::choices(std::string_view control) const {
+  if (control == std::string_view("CB_YM_TYPE")) return {kSelectInraType, "Roughage", "Concentrate", "Mineral", "Vitamin"};
+  if (control == std::string_view("CB_GRUBU")) return groups_;
+  return {};
+}
+
+bool InraNewFeedForm::keyEnabled(std::string_view control) const {
+  if (control == std::string_view("CB_GRUBU")) return groupEnabled_;
+  if (control == std::string_view("SLE_FKOD")) return false;
+  if (control == std::string_view("SLE_BMUHAFA") || control == std::string_view("SLE_GSTAGE") ||
+      control == std::string_view("SLE_GS_DETAIL"))
+    return detailsEnabled_;
+  return true;
+}
+
+void InraNewFeedForm::chooseKey(std::string_view control, std::string text) {
+  InraFeedForm::chooseKey(control, text);
+  if (control == std::string_view("CB_YM_TYPE")) chooseType(rt::AllTrim(text));
+  else if (control == std::string_view("CB_GRUBU")) chooseGroup(rt::AllTrim(text));
+}
+
+void InraNewFeedForm::chooseType(const std::string& type) {
+  groups_.clear();
+  groupEnabled_ = false;
+  fixedGroup_.clear();
+  setKey("CB_GRUBU", "");
+  // A type change never leaves the code of another group.
+  setKey("SLE_FKOD", "");
+  if (type == "Roughage" || type == "Concentrate") {
+    groups_.push_back(kSelectInraGroup);
+    for (const InraFeedGroup& g : inraFeedGroups()) {
+      if (type == g.type) groups_.push_back(g.group);
+    }
+    groupEnabled_ = true;
+    setKey("CB_GRUBU", kSelectInraGroup);
+    detailsEnabled_ = type == "Roughage";
+  } else if (type == "Mineral" || type == "Vitamin") {
+    setKey("SLE_FKOD", SYMGRUP(*store(), inraCodePrefix(type, "")));
+    fixedGroup_ = type;
+    detailsEnabled_ = false;
+  }
+}
+
+void InraNewFeedForm::chooseGroup(const std::string& group) {
+  setKey("SLE_FKOD", SYMGRUP(*store(), inraCodePrefix(rt::AllTrim(key("CB_YM_TYPE")), group)));
+}
+
+std::optional<std::string> InraNewFeedForm::saveRefusal() const {
+  if (rt::AllTrim(key("CB_YM_TYPE")) == kSelectInraType || (groupEnabled_ && rt::AllTrim(key("CB_GRUBU")) == kSelectInraGroup) ||
+      rt::AllTrim(key("SLE_YMAD_ADI")).empty() || rt::AllTrim(key("SLE_FKOD")).empty())
+    return std::string(kNotSelected);
+  return std::nullopt;
+}
+
+void InraNewFeedForm::completeHandOver(FeedFormResult& r) const {
+  r.G_FRM_INRGRUBU = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("CB_GRUBU"))) : fixedGroup_;
+}
+
+// ---- YM_YAZ_INR_DDLG ----------------------------------------------------------------------------
+
+InraExistingFeedForm::InraExistingFeedForm() : InraFeedForm(kYM_YAZ_INR_DDLG, inraKeys(false)) {}
+
+bool InraExistingFeedForm::keyEnabled(std::string_view control) const {
+  return control != std::string_view("SLE_YM_KODU") && control != std::string_view("SLE_GRUBU");
+}
+
+void InraExistingFeedForm::readStore(MatrixStore& store, long recno) {
+  setKey("SLE_YM_KODU", rowText(store, recno, "INR_FKOD"));
+  setKey("SLE_GRUBU", rowText(store, recno, "GRUBU"));
+  setKey("SLE_YMAD_ADI", rowText(store, recno, "YM_ADI"));
+  setKey("SLE_BMUHAFA", rowText(store, recno, "CUT_PRES"));
+  setKey("SLE_GSTAGE", rowText(store, recno, "GR_STAGE"));
+  setKey("SLE_GS_DETAIL", rowText(store, recno, "GS_DETAI"));
+  setKey("SLE_FIATI", rt::AllTrim(rowText(store, recno, "FIATI")));
+}
+
+std::optional<std::string> InraExistingFeedForm::saveRefusal() const {
+  // The copy is numbered from the feed's own code.
+  if (savingAs() && rt::Len(rt::AllTrim(key("SLE_YM_KODU"))) < 3)
+    return "The feed has no INRA feed code to number its copy from...";
+  return std::nullopt;
+}
+
+void InraExistingFeedForm::completeHandOver(FeedFormResult& r) const {
+  if (savingAs()) r.G_FRM_INR_FKOD = nextFreeCode(*store(), rt::AllTrim(key("SLE_YM_KODU")));
+}
+
+}  // namespace vexa::matrices

@@ -1,0 +1,73 @@
+#pragma once
+// The rules of the INRA-2018 matrix's two feed forms: YM_YAZ_INR_YENI_DDLG (a new feed: type,
+// then group, then the proposed INRA feed code) and YM_YAZ_INR_DDLG (the selected feed, with
+// Save As under the next free code). Key fields: the code and group, the name (a "-" becomes
+// "_"), cut or preservation state, growth phase and its detail, the price (2 decimals).
+#include <string>
+#include <vector>
+
+#include "matrices/feed_form_model.h"
+
+namespace vexa::matrices {
+
+extern const FeedFormClass kYM_YAZ_INR_YENI_DDLG;
+extern const FeedFormClass kYM_YAZ_INR_DDLG;
+
+inline constexpr const char* kSelectInraType = "< Select a Feed Ing. Type >";
+inline constexpr const char* kSelectInraGroup = "< Select a Feed Ing. Group >";
+
+// The code after `code` by the numbering of INRA feed codes: the two-letter prefix, then the
+// number part without at most two leading zeros plus 1, written after the zeros removed
+// (FV0012 gives FV0013, FV0999 gives FV01000, FV1234 gives FV1235).
+std::string nextInraCode(std::string_view code);
+// Whether a row of the store has that code (trimmed, exact).
+bool inraCodeTaken(const MatrixStore& store, std::string_view code);
+// SYMGRUP: the code proposed for a new feed of a prefix: after the last code of the first run
+// of rows whose code starts with the prefix, stepping on while a row has it; prefix + "0010"
+// when no row has the prefix.
+std::string SYMGRUP(const MatrixStore& store, std::string_view prefix);
+
+class InraFeedForm : public FeedFormModel {
+ public:
+  using FeedFormModel::FeedFormModel;
+
+ protected:
+  std::string normalisedKey(const KeyField& k, const std::string& text) const override;
+};
+
+// YM_YAZ_INR_YENI_DDLG.
+class InraNewFeedForm final : public InraFeedForm {
+ public:
+  InraNewFeedForm();
+  void chooseKey(std::string_view control, std::string text) override;
+  std::vector<std::string> choices(std::string_view control) const override;
+  bool keyEnabled(std::string_view control) const override;
+
+ protected:
+  void readStore(MatrixStore& store, long recno) override;
+  std::optional<std::string> saveRefusal() const override;
+  void completeHandOver(FeedFormResult& r) const override;
+
+ private:
+  void chooseType(const std::string& type);
+  void chooseGroup(const std::string& group);
+
+  std::vector<std::string> groups_;
+  bool groupEnabled_ = false;
+  bool detailsEnabled_ = true;
+  std::string fixedGroup_;  // "Mineral" or "Vitamin"
+};
+
+// YM_YAZ_INR_DDLG.
+class InraExistingFeedForm final : public InraFeedForm {
+ public:
+  InraExistingFeedForm();
+  bool keyEnabled(std::string_view control) const override;
+
+ protected:
+  void readStore(MatrixStore& store, long recno) override;
+  std::optional<std::string> saveRefusal() const override;
+  void completeHandOver(FeedFormResult& r) const override;
+};
+
+}  // namespace vexa::matrices

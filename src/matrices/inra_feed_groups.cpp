@@ -1,0 +1,45 @@
+#include "matrices/inra_feed_groups.h"
+
+namespace vexa::matrices {
+
+namespace {
+
+constexpr InraFeedGroup kGroups[] = {
+    {"Roughage", "Fresh feed", "FV", "Fresh feed"},
+    {"Roughage", "Silages", "FE", "Silages"},
+    {"Roughage", "Dry weed", "FF", "Dry weed"},
+    {"Roughage", "Straw, cob and shell", "FP", "Straw, cob and shell"},
+    {"Roughage", "Roots and tubers", "FR", "Roots and tubers"},
+    {"Concentrate", "Dry roughage", "CD", "Dry roughage"},
+    {"Concentrate", "Grain feeds", "CC", "Grain feeds"},
+    {"Concentrate", "Grain by-products", "CS", "Grain by-products"},
+    {"Concentrate", "Legumes/Oilseeds", "CN", "Legumes/Oilseeds"},
+    {"Concentrate", "Oilseed meals", "CX", "Oilseed meals"},
+    // 23 characters listed; GRUBU holds 20.
+    {"Concentrate", "Other plant by-products", "CP", "Other plant by-prod."},
+    {"Concentrate", "Dairy products", "CL", "Dairy products"},
+    {"Concentrate", "Oils", "CG", "Oils"},
+    {"Concentrate", "Other products", "CV", "Other products"},
+};
+
+}  // namespace
+
+std::span<const InraFeedGroup> inraFeedGroups() { return kGroups; }
+
+std::string inraCodePrefix(std::string_view type, std::string_view group) {
+  if (type == "Mineral") return "MN";
+  if (type == "Vitamin") return "VT";
+  for (const InraFeedGroup& g : kGroups) {
+    if (type == g.type && group == g.group) return g.prefix;
+  }
+  return {};
+}
+
+std::string inraStoredGroup(std::string_view group) {
+  for (const InraFeedGroup& g : kGroups) {
+    if (group == g.group) return g.stored;
+  }
+  return std::string(group);
+}
+
+}  // namespace vexa::matrices

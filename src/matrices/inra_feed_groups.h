@@ -1,0 +1,26 @@
+#pragma once
+// The feed types and groups of the INRA-2018 matrix and the prefixes of their feed codes
+// (INR_FKOD: the group's two letters, then a number). One table for the feed forms and the
+// INRA feed picker.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexa::matrices {
+
+struct InraFeedGroup {
+  const char* type;    // "Roughage" or "Concentrate"
+  const char* group;   // as the lists show it
+  const char* prefix;  // of the group's codes
+  const char* stored;  // as GRUBU (C 20) holds it: the listed text, or a reviewed shorter form
+};
+
+// Every group of the two types that have groups, in list order.
+std::span<const InraFeedGroup> inraFeedGroups();
+// The code prefix of a type and group: "MN" and "VT" for the two types without groups;
+// empty for anything else.
+std::string inraCodePrefix(std::string_view type, std::string_view group);
+// The text GRUBU holds for a listed group (the text itself when it is not in the table).
+std::string inraStoredGroup(std::string_view group);
+
+}  // namespace vexa::matrices

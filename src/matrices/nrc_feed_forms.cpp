@@ -1,0 +1,63 @@
+#include "matrices/nrc_feed_forms.h"
+
+
+namespace vexa::matrices {
+
+const FeedFormClass kYM_YAZ_DDLG = {"YM_YAZ_DDLG", MatrixKind::Nrc, true, 4, 4, "DM", 4, kNoDryMatter,
+                                    kFeedItemChanged, ""};
+const FeedFormClass kYM_YAZ_FKAYDET_DDLG = {
+    "YM_YAZ_FKAYDET_DDLG", MatrixKind::Nrc, false, 4, 4, "DM", 4, kNoDryMatter, kFeedItemChanged,
+    "Feed ingredient content will be recorded differently...\n\nDo you approve?"};
+
+namespace {
+
+using R = FeedFormResult;
+
+std::vector<KeyField> nrcKeys(bool newFeed) {
+  return {
+      {"SLE_CODE"},
+      // Only typing is limited in the selected-feed form: a longer stored name is shown whole.
+      {"SLE_YMADI", &R::G_FRM_FEEDNAME, -1, true, newFeed ? 0 : 30},
+      {"CB_FCATEGORI", &R::G_FRM_CATEGORY, -1, false, 20},
+      {"CB_EESINIFI", &R::G_FRM_ENEQCLASS, -1, false, 20},
+      {"CB_FORDESC", &R::G_FRM_FORAGEDESC, -1, false, 20},
+  };
+}
+
+}  // namespace
+
+NrcFeedForm::NrcFeedForm(const FeedFormClass& formClass) : FeedFormModel(formClass, nrcKeys(formClass.newFeed)) {}
+
+void NrcFeedForm::readLists(const MatrixStore& store) {
+  categories_ = distinctTexts(store, "Category");
+  energyClasses_ = distinctTexts(store, "EnEqClass");
+  forageClasses_ = distinctTexts(store, "ForageDesc");
+}
+
+std::vector<std::string> NrcFeedForm::choices(std::string_view control) const {
+  if (control == std::string_view("CB_FCATEGORI")) return categories_;
+  if (control == std::string_view("CB_EESINIFI")) return energyClasses_;
+  if (control == std::string_view("CB_FORDESC")) return forageClasses_;
+  return {};
+}
+
+NrcNewFeedForm::NrcNewFeedForm() : NrcFeedForm(kYM_YAZ_DDLG) {}
+
+void NrcNewFeedForm::readStore(MatrixStore& store, long) {
+  readLists(store);
+  // Sample rations find NRC-2001 feeds by code: the new row gets a code no row has.
+  setKey("SLE_CODE", codeText(static_cast<double>(store.freeCode())));
+}
+
+NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kYM_YAZ_FKAYDET_DDLG) {}
+
+void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
+  readLists(store);
+  setKey("SLE_CODE", codeText(rowNumber(store, recno, "Code")));
+  setKey("SLE_YMADI", rowText(store, recno, "FeedName"));
+  setKey("CB_FCATEGORI", rowText(store, recno, "Category"));
+  setKey("CB_EESINIFI", rowText(store, recno, "EnEqClass"));
+  setKey("CB_FORDESC", rowText(store, recno, "ForageDesc"));
+}
+
+}  // namespace vexa::matrices

@@ -1,0 +1,47 @@
+#pragma once
+// The rules of the NRC-2001 matrix's two feed forms: YM_YAZ_DDLG (a new feed) and
+// YM_YAZ_FKAYDET_DDLG (the selected feed, with Save As). The editor's grid does not take
+// typing on this matrix: these forms are where its values are written. Key fields: the code
+// (shown only), the name and the three classes (category, equivalent-energy class, roughage
+// class), each chosen from the texts the matrix uses or typed.
+#include <string>
+#include <vector>
+
+#include "matrices/feed_form_model.h"
+
+namespace vexa::matrices {
+
+extern const FeedFormClass kYM_YAZ_DDLG;
+extern const FeedFormClass kYM_YAZ_FKAYDET_DDLG;
+
+class NrcFeedForm : public FeedFormModel {
+ public:
+  explicit NrcFeedForm(const FeedFormClass& formClass);
+  std::vector<std::string> choices(std::string_view control) const override;
+
+ protected:
+  void readLists(const MatrixStore& store);
+
+ private:
+  std::vector<std::string> categories_, energyClasses_, forageClasses_;
+};
+
+// YM_YAZ_DDLG: the code shown is the one the editor gives the new row.
+class NrcNewFeedForm final : public NrcFeedForm {
+ public:
+  NrcNewFeedForm();
+
+ protected:
+  void readStore(MatrixStore& store, long recno) override;
+};
+
+// YM_YAZ_FKAYDET_DDLG.
+class NrcExistingFeedForm final : public NrcFeedForm {
+ public:
+  NrcExistingFeedForm();
+
+ protected:
+  void readStore(MatrixStore& store, long recno) override;
+};
+
+}  // namespace vexa::matrices

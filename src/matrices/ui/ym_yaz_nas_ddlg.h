@@ -1,0 +1,15 @@
+#pragma once
+// YM_YAZ_NAS_DDLG, "Sve Selected Feed Ingredient as Differently": the selected feed of the NASEM-2021 matrix, its stored values beside the values being edited, with Save and Save As. Its rules are NasemExistingFeedForm.
+#include "matrices/nasem_feed_forms.h"
+#include "matrices/ui/feed_form_dialog.h"
+
+namespace vexa::matrices {
+
+class YM_YAZ_NAS_DDLG final : public FeedFormDialog {
+  Q_OBJECT
+
+ public:
+  YM_YAZ_NAS_DDLG(QWidget* owner, NasemExistingFeedForm& model);
+};
+
+}  // namespace vexa::matrices

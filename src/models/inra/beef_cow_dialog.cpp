@@ -1,0 +1,74 @@
+#include "models/inra/beef_cow_dialog.h"
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+
+BeefCowDescription::BeefCowDescription()
+    : ModalLogic("BEEF_COW_WIND"),
+      edits({{"SLE_BW", "Live weight (kg)", 2},
+             {"SLE_CAA", "Weight gain (kg/day)", 3},
+             {"SLE_BCS", "Condition score (0-5)", 2},
+             {"SLE_MY", "Milk yield (kg/day)", 2},
+             {"SLE_DG", "Pregnancy (day)", 2},
+             {"SLE_CBW", "Calf birth weight (kg)", 2}},
+            false) {
+  // POSTINIT: the condition score and the calf birth weight have defaults.
+  edits.setText("SLE_BCS", " 2.50 ");
+  edits.setText("SLE_CBW", " 47.00 ");
+}
+
+const std::array<const char*, 3>& BeefCowDescription::breeds() {
+  static const std::array<const char*, 3> items = {kLimousin, kDairyCross, kOtherBreed};
+  return items;
+}
+
+const std::array<const char*, 2>& BeefCowDescription::parities() {
+  static const std::array<const char*, 2> items = {kFirstBirth, kMoreThanOne};
+  return items;
+}
+
+const std::array<const char*, 2>& BeefCowDescription::activities() {
+  static const std::array<const char*, 2> items = {kInside, kInThePasture};
+  return items;
+}
+
+bool BeefCowDescription::PB_TAMAM() {
+  for (const char* name : {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG", "SLE_CBW", "SLE_BCS"}) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  // The energy step divides by the live weight.
+  if (!edits.checkNumbers({"SLE_BW"})) return false;
+  EXPBW = edits.trimmed("SLE_BW");
+  EXPCAA = edits.trimmed("SLE_CAA");
+  EXPMY = edits.trimmed("SLE_MY");
+  EXPDG = edits.trimmed("SLE_DG");
+  EXPCBW = edits.trimmed("SLE_CBW");
+  EXPBCS = edits.trimmed("SLE_BCS");
+  EXPIRK = breeds()[static_cast<std::size_t>(breed)];
+  EXPPAR = parities()[static_cast<std::size_t>(parity)];
+  EXPACT = activities()[static_cast<std::size_t>(activity)];
+  EXPBDT = rt::AllTrim(SLE_BDT);
+  return true;
+}
+
+BeefCowInput beefCowInput(const BeefCowDescription& d) {
+  BeefCowInput in;
+  in.EXPIRK = d.EXPIRK;
+  in.EXPBW = static_cast<float>(rt::Val(d.EXPBW));
+  in.EXPCAA = static_cast<float>(rt::Val(d.EXPCAA));
+  in.EXPDG = static_cast<float>(rt::Val(d.EXPDG));
+  in.EXPCBW = static_cast<float>(rt::Val(d.EXPCBW));
+  in.EXPBCS = static_cast<float>(rt::Val(d.EXPBCS));
+  in.EXPMY = static_cast<float>(rt::Val(d.EXPMY));
+  in.EXPPAR = d.EXPPAR;
+  in.EXPACT = d.EXPACT;
+  in.EXPBDT = d.EXPBDT;
+  return in;
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,40 @@
+#pragma once
+// BEEF_COW_WIND as plain state: breed, parity and activity lists, live weight, gain, condition
+// score, milk yield, day of pregnancy, calf birth weight and calf birth date. The numeric
+// edits keep digits and points as typed and read with two decimals (the gain with three) once
+// left, right-aligned in 11 characters; the date is handed on as typed and checked by the
+// model. OK stops at the first empty numeric edit (no message) and refuses a live weight of 0
+// or an edit holding no digit, naming the field.
+#include <array>
+#include <string>
+
+#include "dialogs/modal_logic.h"
+#include "models/inra/beef_cow.h"
+#include "models/inra/description_edits.h"
+
+namespace vexa::inra {
+
+class BeefCowDescription : public dialogs::ModalLogic {
+ public:
+  BeefCowDescription();
+
+  static const std::array<const char*, 3>& breeds();      // CB_ISEC
+  static const std::array<const char*, 2>& parities();    // CB_PARI
+  static const std::array<const char*, 2>& activities();  // CB_ACTIVITE
+  // The selected item of each list, from 0.
+  int breed = 0, parity = 1, activity = 0;
+
+  DescriptionEdits edits;  // SLE_BW, SLE_CAA, SLE_BCS, SLE_MY, SLE_DG, SLE_CBW
+  std::string SLE_BDT;     // calf birth date, dd/mm/yy
+
+  // OK: true when the dialog closes with result 1 and the exported fields filled.
+  bool PB_TAMAM();
+  int PB_IPTAL() { return 0; }
+
+  // Exported by OK.
+  std::string EXPIRK, EXPBW, EXPCAA, EXPBCS, EXPMY, EXPPAR, EXPACT, EXPDG, EXPCBW, EXPBDT;
+};
+
+BeefCowInput beefCowInput(const BeefCowDescription& d);
+
+}  // namespace vexa::inra

@@ -1,0 +1,159 @@
+#include "models/inra/dairy_cow_dialog.h"
+
+#include <algorithm>
+
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+
+namespace vexa::inra {
+
+namespace {
+// ALLOK's order.
+constexpr const char* kEdits[] = {"SLE_AGIRLIK", "SLE_TOHASIM", "SLE_SVERIM", "SLE_PSVERIM", "SLE_YAS",
+                                  "SLE_VUKONSKO", "SLE_BUDOAG", "SLE_SYAGI", "SLE_SPROTEIN", "SLE_WOL"};
+}  // namespace
+
+DairyCowDescription::DairyCowDescription()
+    : ModalLogic("SVEREN_INEK_DLG"),
+      edits({{"SLE_AGIRLIK", "Weight (kg)", 1},
+             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1},
+             {"SLE_SVERIM", "Milk yield (kg/day)", 1},
+             {"SLE_PSVERIM", "PMY (kg/day)", 1},
+             {"SLE_YAS", "Age (month)", 1},
+             {"SLE_VUKONSKO", "Condition score (0-5)", 1},
+             {"SLE_BUDOAG", "Calf birth weight (kg)", 1},
+             {"SLE_SYAGI", "Milk fat (g/kg)", 1},
+             {"SLE_SPROTEIN", "Milk protein (g/kg)", 1},
+             {"SLE_WOL", "Lactation (week)", 1}},
+            false) {
+  // POSTINIT's start values; weight, milk yield and lactation week start empty.
+  edits.setText("SLE_YAS", " 40.0 ");
+  edits.setText("SLE_VUKONSKO", "2.5");
+  edits.setText("SLE_BUDOAG", " 42.0 ");
+  edits.setText("SLE_TOHASIM", " 13.0 ");
+  edits.setText("SLE_PSVERIM", " 45.0 ");
+  edits.setText("SLE_SYAGI", " 38.0 ");
+  edits.setText("SLE_SPROTEIN", " 33.0 ");
+}
+
+const std::array<const char*, 2>& DairyCowDescription::parities() {
+  static const std::array<const char*, 2> items = {"First birth", "More than one"};
+  return items;
+}
+
+const std::array<const char*, 5>& DairyCowDescription::activities() {
+  static const std::array<const char*, 5> items = {"In the barn: tied", "In the barn: free", "In the pasture: flat land",
+                                                   "In the pasture: hilly/long distance",
+                                                   "In the pasture: mountainous"};
+  return items;
+}
+
+const std::string& DairyCowDescription::EDITCHANGE(std::string_view name, std::string_view typed) {
+  if (std::find(typedSinceLeft_.begin(), typedSinceLeft_.end(), name) == typedSinceLeft_.end())
+    typedSinceLeft_.emplace_back(name);
+  return edits.EDITCHANGE(name, typed);
+}
+
+void DairyCowDescription::leave(std::string_view name) {
+  // An edit left empty is neither rewritten nor counted as a change.
+  if (edits.isEmpty(name)) return;
+  edits.leave(name);
+  const auto typed = std::find(typedSinceLeft_.begin(), typedSinceLeft_.end(), name);
+  if (typed == typedSinceLeft_.end()) return;
+  typedSinceLeft_.erase(typed);
+  changed = true;
+}
+
+void DairyCowDescription::LISTBOXSELECT(int parityItem, int activityItem) {
+  parity = parityItem;
+  activity = activityItem;
+  changed = true;
+}
+
+void DairyCowDescription::BUTTONCLICK(bool lactatingChosen) {
+  lactating = lactatingChosen;
+  changed = true;
+}
+
+bool DairyCowDescription::ALLOK() {
+  for (const char* name : kEdits) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  // The model divides by the intake, which follows the weight.
+  return edits.checkNumbers({"SLE_AGIRLIK"});
+}
+
+void DairyCowDescription::DOKAYDET() {
+  IPARITE = parity == 0 ? 1 : 2;
+  ISVOKUR = lactating ? 1 : 2;
+  IAKTIV = activity + 1;
+  SYAS = edits.trimmed("SLE_YAS");
+  SAGIR = edits.trimmed("SLE_AGIRLIK");
+  SVKSKORU = edits.trimmed("SLE_VUKONSKO");
+  SSVERIM = edits.trimmed("SLE_SVERIM");
+  SPSVERIM = edits.trimmed("SLE_PSVERIM");
+  SSYAGI = edits.trimmed("SLE_SYAGI");
+  SSPROTE = edits.trimmed("SLE_SPROTEIN");
+  SWOL = edits.trimmed("SLE_WOL");
+  STOHASIM = edits.trimmed("SLE_TOHASIM");
+  SBUDOGAG = edits.trimmed("SLE_BUDOAG");
+  IRESULT = 1;
+  changed = false;
+}
+
+void DairyCowDescription::DOIPTAL() {
+  IRESULT = 0;
+  changed = false;
+}
+
+bool DairyCowDescription::SONKONT() {
+  if (!changed) {
+    DOIPTAL();
+    return true;
+  }
+  if (!askYesNo(kSaveDescriptionQuestion, "Warning...")) {
+    DOIPTAL();
+    return true;
+  }
+  if (!ALLOK()) return false;
+  DOKAYDET();
+  return true;
+}
+
+bool DairyCowDescription::PB_KAYDET() {
+  if (!ALLOK()) return false;
+  DOKAYDET();
+  return true;
+}
+
+bool DairyCowDescription::PBIPTAL() {
+  if (changed) return SONKONT();
+  DOIPTAL();
+  return true;
+}
+
+bool DairyCowDescription::CLOSE() { return SONKONT(); }
+
+DairyCowInput dairyCowInput(const DairyCowDescription& d) {
+  DairyCowInput in;
+  in.ISVOKUR = d.ISVOKUR;
+  in.IPARITE = d.IPARITE;
+  in.IAKTIV = d.IAKTIV;
+  const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
+  in.SAGIR = number(d.SAGIR);
+  in.SYAS = number(d.SYAS);
+  in.SVKSKORU = number(d.SVKSKORU);
+  in.SSVERIM = number(d.SSVERIM);
+  in.SPSVERIM = number(d.SPSVERIM);
+  in.SSYAGI = number(d.SSYAGI);
+  in.SSPROTE = number(d.SSPROTE);
+  in.SWOL = number(d.SWOL);
+  in.STOHASIM = number(d.STOHASIM);
+  in.SBUDOGAG = number(d.SBUDOGAG);
+  return in;
+}
+
+}  // namespace vexa::inra

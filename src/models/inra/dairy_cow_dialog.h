@@ -1,0 +1,60 @@
+#pragma once
+// SVEREN_INEK_DLG ("Milking Cow") as plain state: lactating or dry, parity, activity and ten
+// numeric edits that keep digits and points as typed and read with one decimal once left.
+// Save stores the inputs when every edit is filled and the live weight is above 0; Cancel or
+// closing asks whether to save a changed description, and Yes goes through the same checks
+// as Save, so a description with an empty edit never reaches the model.
+#include <array>
+#include <string>
+
+#include "dialogs/modal_logic.h"
+#include "models/inra/dairy_cow.h"
+#include "models/inra/description_edits.h"
+
+namespace vexa::inra {
+
+class DairyCowDescription : public dialogs::ModalLogic {
+ public:
+  DairyCowDescription();
+
+  static const std::array<const char*, 2>& parities();    // CB_PARITE
+  static const std::array<const char*, 5>& activities();  // CB_AKTIVITE, codes 1 to 5
+
+  bool lactating = true;             // RB_SVEREN on, RB_KURUDA off
+  int parity = 1, activity = 0;      // the selected item of each list, from 0
+  DescriptionEdits edits;            // the ten edits, in the order ALLOK tests them
+  bool changed = false;              // an input was changed since the dialog opened
+
+  // The user's changes: a typed change of an edit, leaving an edit, a list selection, a click
+  // on "Lactating" or "Dry Cow".
+  const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
+  void leave(std::string_view name);
+  void LISTBOXSELECT(int parityItem, int activityItem);
+  void BUTTONCLICK(bool lactatingChosen);
+
+  // Every edit filled and the weight above 0, else the focus goes to the first that is not.
+  bool ALLOK();
+  void DOKAYDET();
+  void DOIPTAL();
+  // Save: true when the dialog closes.
+  bool PB_KAYDET();
+  // Cancel, and closing the window: true when the dialog closes (after No, or after Yes to a
+  // description that passes Save's checks).
+  bool PBIPTAL();
+  bool CLOSE();
+
+  // Exported by DOKAYDET; IRESULT 1 after a save, 0 otherwise.
+  int IPARITE = 0, ISVOKUR = 0, IAKTIV = 0, IRESULT = 0;
+  std::string SAGIR, STOHASIM, SSVERIM, SPSVERIM, SYAS, SVKSKORU, SBUDOGAG, SSYAGI, SSPROTE, SWOL;
+
+ private:
+  bool SONKONT();
+  std::vector<std::string> typedSinceLeft_;
+};
+
+DairyCowInput dairyCowInput(const DairyCowDescription& d);
+
+// The question of a changed description.
+inline constexpr const char* kSaveDescriptionQuestion = "Animal definitions have changed.\n\nDo you want to save?";
+
+}  // namespace vexa::inra

@@ -1,0 +1,255 @@
+// DAIRY_GOAT: the run order, the equations of each step and the rows.
+#include "models/inra/dairy_goat.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "models/inra/ewe.h"
+
+namespace vexa::inra {
+
+namespace {
+
+constexpr float kCaAbsorption = 0.4f;
+constexpr float kPAbsorption = 0.6f;
+constexpr double kDaysPerMonth = 30.416;
+
+std::optional<InraError> checkInput(const DairyGoatInput& in) {
+  if (in.EXPBREED != kAlpine && in.EXPBREED != kSaanen)
+    return InraError{"EXPBREED", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
+  return firstRefusal({
+      checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
+      checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
+      checkAtLeast("EXPLWG", "The live weight gain (kg/day)", in.EXPLWG, 0),
+      checkAtLeast("EXPMY", "The milk yield (kg/day)", in.EXPMY, 0),
+      checkAtLeast("EXPMFC", "The milk fat (g/kg)", in.EXPMFC, 0),
+      checkAtLeast("EXPMPC", "The milk protein (g/kg)", in.EXPMPC, 0),
+      checkAtLeast("EXPVDUP", "The vertical distance up (km)", in.EXPVDUP, 0),
+      checkAtLeast("EXPVDDO", "The vertical distance down (km)", in.EXPVDDO, 0),
+      checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
+      checkAtLeast("EXPDG", "The gestation (day)", in.EXPDG, 0),
+      checkBetween("EXPGN", "The number of pregnancies", in.EXPGN, 0, 3),
+      checkAtLeast("EXPWOL", "The lactation week", in.EXPWOL, 0),
+      checkAtLeast("EXPKONMIK", "The concentrate (kg DM/day)", in.EXPKONMIK, 0),
+      checkAtLeast("EXPCP", "The ration crude protein (g/kg DM)", in.EXPCP, 0),
+      checkBetween("CB_OGLSA", "The number of kids born", in.CB_OGLSA, 0, 3),
+  });
+}
+
+bool alpine(const DairyGoatResult& r) { return r.input.EXPBREED == kAlpine; }
+
+void takeOver(DairyGoatResult& r) {
+  const DairyGoatInput& in = r.input;
+  r.NCACOEF = kCaAbsorption;
+  r.NPCOEF = kPAbsorption;
+  r.NAGE = in.EXPAGE;
+  r.NAGEDAY = static_cast<float>(r.NAGE * kDaysPerMonth);
+  r.NLW = in.EXPBW;
+  r.NADG = in.EXPLWG;
+  r.NMY = in.EXPMY;
+  r.NMFC = in.EXPMFC;
+  r.NMPC = in.EXPMPC;
+  r.NVDUP = in.EXPVDUP;
+  r.NVDDOWN = in.EXPVDDO;
+  r.NHD = in.EXPHD;
+  r.NDAYPREG = in.EXPDG;
+  r.NWBK = goatWeeksBeforeKidding(r.NDAYPREG);
+  r.NGESTNO = in.EXPGN;
+  r.NWOL = in.EXPWOL;
+  r.NKONMIK = in.EXPKONMIK;
+  r.NCP = in.EXPCP;
+  r.NLITSA = static_cast<float>(in.CB_OGLSA);
+}
+
+// A litter's constant: one kid, two kids, any other litter.
+double byLitter(float litter, double one, double two, double other) {
+  return litter == 1 ? one : litter == 2 ? two : other;
+}
+
+// Net energy need, UFL/day. A dry, open goat's need decays with age to its plateau.
+void ENERGY_REQ(DairyGoatResult& r) {
+  const double W = r.NLW, age = r.NAGEDAY;
+  if (r.NMY == 0 && r.NDAYPREG == 0) {
+    const double A = alpine(r) ? 1.02 : 1.18, B = alpine(r) ? -0.594 : -0.747, C = alpine(r) ? -0.00379 : -0.00325;
+    r.NUFL = static_cast<float>(A + B * std::exp(C * age));
+    return;
+  }
+  r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(W, 0.75));
+  if (r.NMY > 0) {
+    r.NUFLLACT = r.NMPC == 0 ? static_cast<float>(r.NMY * (0.389 + 0.0056 * (r.NMFC - 35)))
+                             : static_cast<float>(r.NMY * (0.389 + 0.0052 * (r.NMFC - 35) + 0.0029 * (r.NMPC - 31)));
+    r.NMYCORR = static_cast<float>(r.NMY * 0.389 * (r.NMY / r.NUFLLACT));
+  }
+  r.NUFLACT = r.input.EXPLOTLK ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
+                               : 0.0f;
+  r.NUFLPREG = 0;
+  const double monthsBeforeKidding = MROUND((150 - r.NDAYPREG) / 30.0, 3);
+  if (monthsBeforeKidding <= 2) {
+    const double k = byLitter(r.NLITSA, 1.8, 3.0, 4.1);
+    r.NUFLPREG = static_cast<float>(k * std::exp(0.034 * r.NDAYPREG) / 0.14 * 0.65 / 1760);
+  }
+  r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * age) : 0.53 * std::exp(-0.00198 * age));
+  r.NUFLGROW = static_cast<float>(r.NUFLGROW / 1.76);
+  r.NUFL = r.NUFLMAINT + r.NUFLLACT + r.NUFLACT + r.NUFLGROW + r.NUFLPREG;
+}
+
+// PDI need, g/day. A goat up to 12 months old eats as a young goat.
+void PROT_REQ(DairyGoatResult& r) {
+  const double W = r.NLW, age = r.NAGEDAY;
+  if (r.NAGE <= 12) {
+    r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
+  } else if (r.NDMI == 0) {
+    r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NKONMIK);
+  }
+  r.NPDIK = 300;
+  r.NPDIEFF = 0.67f;
+  r.NPDIDMI = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.NPDIK) / r.NPDIEFF);
+  r.NPDILW = static_cast<float>(0.312 * W);
+  r.NPDILW06 = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
+  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDILW06;
+  r.NPDIEFF = 0.5f;
+  r.NPDILACT = r.NMY > 0 ? r.NMY * r.NMPC / r.NPDIEFF : 0.0f;
+  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * age) / r.NPDIEFF
+                                            : 31 * std::exp(-0.00235 * age) / r.NPDIEFF);
+  r.NPDIPREG = r.NDAYPREG > 0
+                   ? static_cast<float>(byLitter(r.NLITSA, 0.21, 0.35, 0.48) * std::exp(0.03383 * r.NDAYPREG))
+                   : 0.0f;
+  r.NPDI = r.NPDIMAINT + r.NPDILACT + r.NPDIGROW + r.NPDIPREG;
+}
+
+// Minerals, g/day, and vitamins, IU/day.
+void MIN_VIT_REQ(DairyGoatResult& r) {
+  const double W = r.NLW, MY = r.NMY, gain = r.NADG;
+  const bool late = r.NWBK <= 6, milking = r.NMY > 0;
+  r.NCAABS = static_cast<float>(2.52 * r.NUFL);
+  r.NPABS = static_cast<float>(2.22 * r.NUFL);
+  if (r.NLITSA >= 2) {
+    r.NCAABS = static_cast<float>(r.NCAABS + 1.0);
+    r.NPABS = static_cast<float>(r.NPABS + 0.4);
+  }
+  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCACOEF, 2));
+  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPCOEF, 2));
+  r.NMGABS = static_cast<float>(0.014 * W + 0.4 * gain + (late ? 0.05 : 0) + (milking ? 0.15 * MY : 0));
+  r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * gain + (late ? 0.3 : 0) + (milking ? 1.8 * MY : 0));
+  r.NNA = static_cast<float>(0.015 * W + (milking ? 0.023 * W : 0) + 1.2 * gain + (late ? 0.3 : 0) +
+                             (milking ? 0.45 * MY : 0));
+  r.NCL = static_cast<float>(smallRuminantChlorineBase(W) + (gain > 0 ? gain : 0) + (late ? 0.4 : 0) +
+                             (milking ? 0.3 : 0));
+  r.NS = static_cast<float>(2.0 * r.NDMI + 2.7 * r.NDMI);
+  r.NMGCOEF = static_cast<float>(0.456 - 0.004 * (r.NK / r.NDMI));
+  r.NMG = static_cast<float>(MROUND(r.NMGABS / r.NMGCOEF, 2));
+  r.NVITA = static_cast<float>(333 * W + (late ? 105 * W : 0) + (milking ? 178 * W : 0));
+  r.NVITD = static_cast<float>(1000 * r.NDMI);
+  r.NVITE = static_cast<float>(10 * W + (late ? 5 * W : 0) + (milking ? 6 * W : 0));
+}
+
+// Intake capacity, UEL/day.
+void IC_CALC(DairyGoatResult& r) {
+  if (r.NGESTNO == 0) {
+    r.NUEL = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));
+    return;
+  }
+  const float week = r.NWOL;
+  const double fL = week == 1 ? 0.72 : week == 2 ? 0.85 : week == 3 ? 0.92 : week == 4 ? 0.95 : week == 5 ? 0.98
+                    : week > 5 ? 1.0 : 0.0;
+  double fP = 1.0;
+  if (r.NDAYPREG > 90) {
+    const double a = r.NLITSA == 1 ? 0.99 : r.NLITSA == 2 ? 0.92 : r.NLITSA >= 3 ? 0.85 : 0.0;
+    const double b = r.NLITSA == 1 ? 0.1 : r.NLITSA == 2 ? 0.08 : r.NLITSA >= 3 ? 0.15 : 0.0;
+    fP = a + b * (1 - std::exp(-0.33 * (150 - r.NDAYPREG)));
+    if (fP <= 0) fP = 1.0;
+  }
+  double fC = 1.0;
+  if (r.NCP > 0) {
+    if (r.NCP < 150) r.NCP = 150;
+    fC = 1.06 - 0.046 * std::exp(-0.025 * (r.NCP - 150));
+    if (fC <= 0) fC = 1.0;
+  }
+  const double W = r.NLW < 60 ? 60.0 : r.NLW;
+  r.NUEL = static_cast<float>((1.3 + 0.016 * (W - 60) + 0.24 * r.NMYCORR) * fL * fP * fC);
+  if (r.NUEL <= 0) r.NUEL = static_cast<float>(0.08 * std::pow(W, 0.75));
+}
+
+}  // namespace
+
+float goatDmiCalc(float liveWeight, float milk, float concentrate) {
+  float dmi = 0;
+  if (milk == 0) dmi = static_cast<float>(0.0129 * liveWeight);
+  if (milk > 0) dmi = static_cast<float>(0.0129 * liveWeight + 0.405 * milk);
+  if (milk > 0 && concentrate > 0) dmi = static_cast<float>(0.23 + 0.014 * liveWeight + 0.298 * milk + 0.26 * concentrate);
+  return dmi;
+}
+
+float goatWeeksBeforeKidding(float daysOfGestation) {
+  const float weeks = static_cast<float>((148 - daysOfGestation) / 7.0);
+  return static_cast<float>(MROUND(weeks, 1));
+}
+
+InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
+  InraOutcome<DairyGoatResult> out;
+  if ((out.error = checkInput(in))) return out;
+  DairyGoatResult& r = out.result;
+  r.input = in;
+  takeOver(r);
+  r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NKONMIK);
+  ENERGY_REQ(r);
+  if ((out.error = firstNonFinite("ENERGY_REQ", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLLACT", r.NUFLLACT},
+                                                 {"NMYCORR", r.NMYCORR}, {"NUFLACT", r.NUFLACT},
+                                                 {"NUFLPREG", r.NUFLPREG}, {"NUFLGROW", r.NUFLGROW},
+                                                 {"NUFL", r.NUFL}})))
+    return out;
+  PROT_REQ(r);
+  if ((out.error = firstNonFinite("PROT_REQ", {{"NDMI", r.NDMI}, {"NPDIMAINT", r.NPDIMAINT}, {"NPDILACT", r.NPDILACT},
+                                               {"NPDIGROW", r.NPDIGROW}, {"NPDIPREG", r.NPDIPREG}, {"NPDI", r.NPDI}})))
+    return out;
+  MIN_VIT_REQ(r);
+  if ((out.error = firstNonFinite("MIN_VIT_REQ",
+                                  {{"NCAABS", r.NCAABS}, {"NPABS", r.NPABS}, {"NCA", r.NCA}, {"NP", r.NP},
+                                   {"NMGABS", r.NMGABS}, {"NK", r.NK}, {"NNA", r.NNA}, {"NCL", r.NCL}, {"NS", r.NS},
+                                   {"NMGCOEF", r.NMGCOEF}, {"NMG", r.NMG}, {"NVITA", r.NVITA}, {"NVITD", r.NVITD},
+                                   {"NVITE", r.NVITE}})))
+    return out;
+  if (r.NMGCOEF <= 0) {
+    out.error = magnesiumOutOfRange("MIN_VIT_REQ", r.NMGCOEF);
+    return out;
+  }
+  IC_CALC(r);
+  out.error = firstNonFinite("IC_CALC", {{"NUEL", r.NUEL}});
+  return out;
+}
+
+std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r) {
+  return {
+      lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
+      emptyRow("DM", kPercent),
+      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
+      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      emptyRow("RPB", kGDay),
+      lowerRow("CA", kGDay, r.NCA, 5, 1),
+      lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
+      lowerRow("P", kGDay, r.NP, 5, 1),
+      lowerRow("PABS", kGDay, r.NPABS, 5, 1),
+      lowerRow("NA", kGDay, r.NNA, 5, 1),
+      lowerRow("K", kGDay, r.NK, 5, 1),
+      lowerRow("CL", kGDay, r.NCL, 5, 1),
+      lowerRow("S", kGDay, r.NS, 5, 1),
+      lowerRow("MG", kGDay, r.NMG, 5, 1),
+      lowerRow("VITA", kIuDay, r.NVITA, 6, 0),
+      lowerRow("VITD", kIuDay, r.NVITD, 6, 0),
+      lowerRow("VITE", kIuDay, r.NVITE, 6, 0),
+      emptyRow("DCAD", kMeQDay),
+  };
+}
+
+std::vector<std::string> DESC_KECI(const DairyGoatResult& r) {
+  return {
+      "TYPE: LACTATING/SUCKLING GOAT",
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),
+      "MILK YIELD (lit/gün): " + descriptionValue(r.NMY, 5, 3),
+      "MILK FAT TEST (g/Lit): " + descriptionValue(r.NMFC, 5, 3),
+      "MILK PROTEIN (g/Lit): " + descriptionValue(r.NMPC, 5, 3),
+  };
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,73 @@
+#pragma once
+// DAIRY_GOAT: the INRA 2018 daily requirements of a lactating or pregnant goat: dry-matter
+// intake, intake capacity (UEL), net energy (UFL), PDI, calcium and phosphorus (total and
+// absorbable), magnesium, sodium, chlorine, potassium, sulphur and the vitamins A, D and E.
+//
+// Units: age months (days inside), weights kg, gain kg/day, milk kg/day with fat and protein
+// in g/kg, gestation days, distances km, concentrate kg DM/day, ration protein g/kg DM.
+#include <string>
+#include <vector>
+
+#include "common/requirement_row.h"
+#include "models/inra/inra_frame.h"
+
+namespace vexa::inra {
+
+inline constexpr const char* kAlpine = "Alpine";
+inline constexpr const char* kSaanen = "Saanen";
+
+// The goat as the description dialog DAIRY_GOAT_DWIND hands it over.
+struct DairyGoatInput {
+  float EXPAGE = 0;     // age, months
+  float EXPBW = 0;      // live weight, kg
+  float EXPLWG = 0;     // live-weight gain, kg/day
+  float EXPMY = 0;      // milk yield, kg/day
+  float EXPMFC = 0;     // milk fat, g/kg
+  float EXPMPC = 0;     // milk protein, g/kg
+  float EXPVDUP = 0;    // vertical distance up, km (at pasture)
+  float EXPVDDO = 0;    // vertical distance down, km (at pasture)
+  float EXPHD = 0;      // horizontal distance, km (at pasture)
+  float EXPDG = 0;      // days of gestation
+  float EXPGN = 0;      // number of pregnancies, 0 to 3
+  float EXPWOL = 0;     // week of lactation
+  float EXPKONMIK = 0;  // concentrate, kg DM/day
+  float EXPCP = 0;      // ration crude protein, g/kg DM
+  std::string EXPBREED = kAlpine;  // reference breed
+  bool EXPLOTLK = false;           // at pasture
+  int CB_OGLSA = 0;                // kids in the litter, 0 to 3
+};
+
+// Every quantity the model stores, under its field names.
+struct DairyGoatResult {
+  DairyGoatInput input;
+  float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NMY = 0, NMFC = 0, NMPC = 0, NVDUP = 0, NVDDOWN = 0, NHD = 0;
+  float NDAYPREG = 0, NWBK = 0, NGESTNO = 0, NWOL = 0, NKONMIK = 0, NCP = 0, NLITSA = 0;
+  float NCACOEF = 0, NPCOEF = 0;
+  // DMI_CALC and PROT_REQ, kg DM/day
+  float NDMI = 0;
+  // ENERGY_REQ, UFL/day
+  float NUFLMAINT = 0, NUFLLACT = 0, NMYCORR = 0, NUFLACT = 0, NUFLPREG = 0, NUFLGROW = 0, NUFL = 0;
+  // PROT_REQ, g/day
+  float NPDIK = 0, NPDIEFF = 0, NPDIDMI = 0, NPDILW = 0, NPDILW06 = 0, NPDIMAINT = 0;
+  float NPDILACT = 0, NPDIGROW = 0, NPDIPREG = 0, NPDI = 0;
+  // MIN_VIT_REQ, g/day and IU/day
+  float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
+  float NMGCOEF = 0, NMG = 0, NVITA = 0, NVITD = 0, NVITE = 0;
+  // IC_CALC, UEL/day
+  float NUEL = 0;
+};
+
+// Checks the input, then runs DMI_CALC, ENERGY_REQ, PROT_REQ, MIN_VIT_REQ and IC_CALC.
+InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in);
+
+// The 19 requirement rows (NREQ_KECI) and the 5 description lines (DESC_KECI).
+std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r);
+std::vector<std::string> DESC_KECI(const DairyGoatResult& r);
+
+// DMI_CALC, kg DM/day: from the live weight, the milk and the concentrate.
+float goatDmiCalc(float liveWeight, float milk, float concentrate);
+// The weeks before kidding as the model counts them, from a gestation of 148 days (its
+// pregnancy energy counts months from 150), rounded to one decimal.
+float goatWeeksBeforeKidding(float daysOfGestation);
+
+}  // namespace vexa::inra

@@ -1,0 +1,240 @@
+// DAIRY_SEWE_SYSTEM: the run order, the equations of each step and the rows.
+#include "models/inra/ewe.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace vexa::inra {
+
+namespace {
+
+constexpr float kCaAbsorption = 0.4f;
+constexpr float kPAbsorption = 0.6f;
+constexpr float kPdiEfficiency = 0.58f;  // divisor of the protein terms
+
+std::optional<InraError> checkInput(const EweInput& in) {
+  if (in.STDIST != kGrazeInside && in.STDIST != kGrazeBelow5 && in.STDIST != kGraze5To8 && in.STDIST != kGrazeMore)
+    return InraError{"STDIST", "", "The grazing distance must be \"Inside\", \"0<-<5 km\", \"5-8 km\" or \"More\"."};
+  return firstRefusal({
+      checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
+      checkAtLeast("EXPADG", "The average weight gain (g/day)", in.EXPADG, 0),
+      checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
+      checkBetween("EXPVKS", "The body condition score", in.EXPVKS, 0, 5),
+      checkAtLeast("EXPMY", "The milk yield (lit/day)", in.EXPMY, 0),
+      checkAtLeast("EXPMFC", "The milk fat (g/lit)", in.EXPMFC, 0),
+      checkAtLeast("EXPMPC", "The milk protein (g/lit)", in.EXPMPC, 0),
+      checkAtLeast("EXPDIM", "The lactation period (day)", in.EXPDIM, 0),
+      checkAtLeast("EXPWBL", "The time until birth (weeks)", in.EXPWBL, 0),
+      checkAtLeast("EXPBWLIT", "The litter weight at birth (kg)", in.EXPBWLIT, 0),
+      checkAtLeast("EXPADGLIT", "The litter weight gain (kg/day)", in.EXPADGLIT, 0),
+      checkAtLeast("EXPLITSA", "The number of lambs at birth", in.EXPLITSA, 0),
+      checkAtLeast("EXPVD", "The vertical distance (km)", in.EXPVD, 0),
+      checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
+  });
+}
+
+void takeOver(EweResult& r) {
+  const EweInput& in = r.input;
+  r.NCACOEF = kCaAbsorption;
+  r.NPCOEF = kPAbsorption;
+  r.NLW = in.EXPLW;
+  r.NADG = in.EXPADG;
+  r.NBWADU = in.EXPBWADU;
+  r.NBCS = in.EXPVKS;
+  r.NMY = in.EXPMY;
+  r.NMFC = in.EXPMFC;
+  r.NMPC = in.EXPMPC;
+  r.NDIM = in.EXPDIM;
+  r.NWBL = in.EXPWBL;
+  r.NBWLIT = in.EXPBWLIT;
+  r.NADGLIT = in.EXPADGLIT;
+  r.NLITSA = in.EXPLITSA;
+  r.NVD = in.EXPVD;
+  r.NHD = in.EXPHD;
+  r.NGAIN = r.NADG;
+  r.NDAYPREG = r.NWBL > 0 ? static_cast<float>((21 - r.NWBL) * 7) : 0.0f;
+}
+
+// Net energy need, UFL/day. A ewe that is not in the last six weeks before lambing has no
+// pregnancy energy, and the pregnancy energy is never negative.
+void MAINT_REQ(EweResult& r) {
+  const double W = r.NLW;
+  r.NUFLMAINT = static_cast<float>(0.0345 * std::pow(W, 0.75));
+  r.NUFLACT = 0;
+  const std::string& graze = r.input.STDIST;
+  if (graze == kGrazeBelow5) {
+    r.NUFLMAINT = static_cast<float>(r.NUFLMAINT * 1.1);
+  } else if (graze == kGraze5To8) {
+    r.NUFLMAINT = static_cast<float>(r.NUFLMAINT * 1.2);
+  } else if (r.NVD > 0 && r.NHD > 0) {
+    r.NUFLACT = static_cast<float>(eweWalkingEnergy(W, r.NHD, r.NVD));
+  }
+  r.NUFLPREG = 0;
+  if (r.pregnant()) {
+    const double preg = -0.0145 * r.NWBL * r.NBWLIT + 0.0896 * r.NBWLIT - 0.0096 * r.NWBL + 0.0751;
+    r.NUFLPREG = static_cast<float>(preg > 0 ? preg : 0.0);
+  }
+  if (r.input.LEXPWEAN) {
+    r.NUFLLACT = static_cast<float>(-0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602);
+  } else {
+    r.NUFLLACT = static_cast<float>(0.686 * r.NMY * (0.0071 * r.NMFC + 0.043 * r.NMPC + 0.2224));
+  }
+  r.NUFLGAIN = r.NGAIN > 0 && r.NDAYPREG <= 100 ? static_cast<float>(0.28 * r.NGAIN / 100) : 0.0f;
+  r.NUFL = r.NUFLMAINT + r.NUFLACT + r.NUFLPREG + r.NUFLLACT + r.NUFLGAIN;
+}
+
+// Dry-matter intake, kg/day, and PDI need, g/day.
+void PROT_REQ(EweResult& r) {
+  const double W = r.NLW;
+  r.NPDIEFF = kPdiEfficiency;
+  r.NPDIDMIF = static_cast<float>(915 * (1.0 - 0.56));
+  r.NDMI = static_cast<float>(W * (2.09 / 100));
+  r.NPDIDMI = static_cast<float>(r.NDMI * (0.5 * (5.7 + 0.074 * r.NPDIDMIF)) / r.NPDIEFF);
+  r.NPDILW = static_cast<float>(0.312 * W);
+  r.NPDILW06 = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
+  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDILW06;
+  r.NPDIMW = static_cast<float>(0.22 * std::pow(W, 0.75) / r.NPDIEFF);
+  r.NPDIPREG = r.pregnant() ? static_cast<float>((-1.28 * r.NWBL * r.NBWLIT + 12.6 * r.NBWLIT - 3.41 * r.NWBL + 17.6) *
+                                                 0.58 / r.NPDIEFF)
+                            : 0.0f;
+  if (!r.input.LEXPWEAN && r.NDIM / 7 <= 14) {
+    r.NPDILACT = static_cast<float>((-3.22 * r.NADGLIT * r.NDIM - 0.018 * r.NDIM + 420 * r.NADGLIT + 4.64) * 0.58 /
+                                    r.NPDIEFF);
+  } else {
+    r.NPDILACT = r.NMY * r.NMPC / r.NPDIEFF;
+  }
+  r.NPDIGAIN = r.NGAIN > 0 && r.NDAYPREG <= 100 ? static_cast<float>(0.13 * r.NGAIN / r.NPDIEFF) : 0.0f;
+  r.NPDI = r.NPDIMAINT + r.NPDIMW + r.NPDIPREG + r.NPDILACT + r.NPDIGAIN;
+}
+
+// Minerals, g/day. Absorbable calcium of maintenance is the sheep's 0.67 x DMI + 0.010 x W,
+// counted once.
+void MIN_REQ(EweResult& r) {
+  const double W = r.NLW, MY = r.NMY;
+  const bool pregnant = r.pregnant(), milking = r.NMY > 0;
+  const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
+  const float c1 = static_cast<float>(0.67 * r.NDMI + 0.01 * W);
+  const float c4 = static_cast<float>(((6.75 * maturity + 1.2) / 1000) * r.NGAIN);
+  const float c5 = pregnant ? static_cast<float>((0.0093 * r.NWBL * r.NWBL - 0.127 * r.NWBL + 0.571) * r.NBWLIT + 0.263)
+                            : 0.0f;
+  const float c6 = static_cast<float>(1.9 * MY);
+  r.NCAABS = c1 + c4 + c5 + c6;
+  const float p1 = static_cast<float>(0.905 * r.NDMI + 0.002 * W + 0.3);
+  const float p2 = static_cast<float>(((3.19 * maturity + 1.2) / 1000) * r.NGAIN);
+  const float p3 = pregnant ? static_cast<float>((-0.03 * r.NWBL + 0.24) * r.NBWLIT - 0.04 * r.NWBL + 0.33) : 0.0f;
+  const float p4 = static_cast<float>(1.5 * MY);
+  r.NPABS = p1 + p2 + p3 + p4;
+  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCACOEF, 2));
+  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPCOEF, 2));
+  const double g = r.NADG / 1000.0;
+  r.NMGABS = static_cast<float>(0.014 * W + 0.4 * g + (pregnant ? 0.03 : 0) + (milking ? 0.18 * MY : 0));
+  r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * g + (pregnant ? 0.2 : 0) + (milking ? 1.4 * MY : 0));
+  r.NNA = static_cast<float>(0.015 * W + (milking ? 0.023 : 0) * W + 0.9 * g + (pregnant ? 0.3 : 0) +
+                             (milking ? 0.45 * MY : 0));
+  r.NCL = static_cast<float>(smallRuminantChlorineBase(W) + (g > 0 ? 0.7 * g : 0) + (pregnant ? 0.4 : 0) +
+                             (milking ? 0.15 : 0));
+  r.NS = static_cast<float>(2.0 * r.NDMI + 2.7 * r.NDMI);
+  r.NMGCOEF = static_cast<float>(0.456 - 0.004 * (r.NK / r.NDMI));
+  r.NMG = static_cast<float>(MROUND(r.NMGABS / r.NMGCOEF, 2));
+}
+
+// Vitamins, IU/day.
+void WIT_REQ(EweResult& r) {
+  const double W = r.NLW;
+  const bool pregnant = r.pregnant(), milking = r.NMY > 0;
+  r.NVITA = static_cast<float>(333 * W + (pregnant ? 152 * W : 0) + (milking ? 178 * W : 0));
+  r.NVITD = static_cast<float>(1000 * r.NDMI);
+  r.NVITE = static_cast<float>(10 * W + (pregnant ? 6 * W : 0) + (milking ? 6 * W : 0));
+}
+
+}  // namespace
+
+double eweWalkingEnergy(double liveWeight, double horizontalKm, double verticalKm) {
+  return liveWeight * (0.62 * horizontalKm + 6.69 * verticalKm) / 1760;
+}
+
+double smallRuminantChlorineBase(double liveWeight) { return 0.023 * liveWeight + 0.035 * liveWeight; }
+
+float eweIntakeCapacity(const EweResult& r) {
+  const float base = static_cast<float>((0.1 - 0.01 * r.NBCS) * std::pow(static_cast<double>(r.NLW), 0.75));
+  if (r.NMY == 0 || r.NDAYPREG <= 100) return base;
+  if (r.NWBL <= 6) return static_cast<float>(base + 0.0503 * r.NBWLIT - 0.152 * r.NLITSA);
+  const double w = MROUND(r.NDIM / 7.0, 0);
+  if (w >= 1 && w <= 3) return static_cast<float>(0.8 * (3 * r.NADGLIT + base));
+  if (w > 3 && w <= 6) return static_cast<float>(3 * r.NADGLIT + base);
+  if (w >= 7 && w <= 20) return static_cast<float>(base + (-0.027 * r.NDIM * r.NADGLIT + 3.244 * r.NADGLIT - 0.001 * r.NDIM));
+  return base;
+}
+
+InraOutcome<EweResult> runEwe(const EweInput& in) {
+  InraOutcome<EweResult> out;
+  if ((out.error = checkInput(in))) return out;
+  EweResult& r = out.result;
+  r.input = in;
+  takeOver(r);
+  MAINT_REQ(r);
+  if ((out.error = firstNonFinite("MAINT_REQ", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLACT", r.NUFLACT},
+                                                {"NUFLPREG", r.NUFLPREG}, {"NUFLLACT", r.NUFLLACT},
+                                                {"NUFLGAIN", r.NUFLGAIN}, {"NUFL", r.NUFL}})))
+    return out;
+  PROT_REQ(r);
+  if ((out.error = firstNonFinite("PROT_REQ", {{"NDMI", r.NDMI}, {"NPDIMAINT", r.NPDIMAINT}, {"NPDIMW", r.NPDIMW},
+                                               {"NPDIPREG", r.NPDIPREG}, {"NPDILACT", r.NPDILACT},
+                                               {"NPDIGAIN", r.NPDIGAIN}, {"NPDI", r.NPDI}})))
+    return out;
+  MIN_REQ(r);
+  if ((out.error = firstNonFinite("MIN_REQ", {{"NCAABS", r.NCAABS}, {"NPABS", r.NPABS}, {"NCA", r.NCA}, {"NP", r.NP},
+                                              {"NMGABS", r.NMGABS}, {"NK", r.NK}, {"NNA", r.NNA}, {"NCL", r.NCL},
+                                              {"NS", r.NS}, {"NMGCOEF", r.NMGCOEF}, {"NMG", r.NMG}})))
+    return out;
+  if (r.NMGCOEF <= 0) {
+    out.error = magnesiumOutOfRange("MIN_REQ", r.NMGCOEF);
+    return out;
+  }
+  WIT_REQ(r);
+  if ((out.error = firstNonFinite("WIT_REQ", {{"NVITA", r.NVITA}, {"NVITD", r.NVITD}, {"NVITE", r.NVITE}}))) return out;
+  r.NUEL = eweIntakeCapacity(r);
+  out.error = firstNonFinite("IC_CALC", {{"NUEL", r.NUEL}});
+  return out;
+}
+
+std::vector<RequirementRow> NREQ_SEWE(const EweResult& r) {
+  return {
+      lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
+      emptyRow("DM", kPercent),
+      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
+      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      emptyRow("RPB", kGDay),
+      lowerRow("CA", kGDay, r.NCA, 5, 1),
+      lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
+      lowerRow("P", kGDay, r.NP, 5, 1),
+      lowerRow("PABS", kGDay, r.NPABS, 5, 1),
+      lowerRow("NA", kGDay, r.NNA, 6, 0),
+      lowerRow("CL", kGDay, r.NCL, 6, 0),
+      lowerRow("K", kGDay, r.NK, 6, 0),
+      lowerRow("S", kGDay, r.NS, 6, 0),
+      lowerRow("MG", kGDay, r.NMG, 6, 0),
+      lowerRow("VITA", kIuDay, r.NVITA, 6, 0),
+      lowerRow("VITD", kIuDay, r.NVITD, 6, 0),
+      lowerRow("VITE", kIuDay, r.NVITE, 6, 0),
+      emptyRow("EB", kMeQDay),
+      emptyRow("DCAD", kMeQDay),
+  };
+}
+
+std::vector<std::string> DESC_SUCKLING_EWE(const EweResult& r) {
+  return {
+      "TYPE: LACTATING/SUCKLING SHEEP",
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 3),
+      "LIVE WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NGAIN, 5, 3),
+      "ADULT WEIGHT (Kg): " + descriptionValue(r.NBWADU, 5, 3),
+      "BODY CONDITION SCORE (1-5) : " + descriptionValue(r.NBCS, 5, 3),
+      "MILK YIELD (lit/Day): " + descriptionValue(r.NMY, 5, 3),
+      "MILK FAT TEST (g/Lit): " + descriptionValue(r.NMFC, 5, 3),
+      "MILK PROTEIN (g/Lit): " + descriptionValue(r.NMPC, 5, 3),
+  };
+}
+
+}  // namespace vexa::inra

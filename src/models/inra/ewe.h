@@ -1,0 +1,77 @@
+#pragma once
+// DAIRY_SEWE_SYSTEM: the INRA 2018 daily requirements of a lactating (milked) or suckling ewe:
+// dry-matter intake, intake capacity (UEL), net energy (UFL), PDI, calcium, phosphorus,
+// magnesium, sodium, chlorine, potassium, sulphur and the vitamins A, D and E.
+//
+// Units: weights kg, the ewe's gain g/day, the litter's gain kg/day, milk litres/day with fat
+// and protein in g/litre, lactation in days, time until lambing in weeks, distances km.
+#include <string>
+#include <vector>
+
+#include "common/requirement_row.h"
+#include "models/inra/inra_frame.h"
+
+namespace vexa::inra {
+
+// The grazing-distance classes of the description dialog.
+inline constexpr const char* kGrazeInside = "Inside";
+inline constexpr const char* kGrazeBelow5 = "0<-<5 km";
+inline constexpr const char* kGraze5To8 = "5-8 km";
+inline constexpr const char* kGrazeMore = "More";
+
+// The ewe as the description dialog SEWE_SD_DLG hands it over.
+struct EweInput {
+  float EXPLW = 0;      // live weight, kg
+  float EXPADG = 0;     // average gain, g/day
+  float EXPBWADU = 0;   // adult weight, kg
+  float EXPVKS = 0;     // body condition score, 0 to 5
+  float EXPMY = 0;      // milk yield, litres/day
+  float EXPMFC = 0;     // milk fat, g/litre
+  float EXPMPC = 0;     // milk protein, g/litre
+  float EXPDIM = 0;     // days in lactation
+  float EXPWBL = 0;     // weeks until lambing; 0 = not pregnant
+  float EXPBWLIT = 0;   // litter weight at birth, kg
+  float EXPADGLIT = 0;  // litter gain, kg/day
+  float EXPLITSA = 0;   // lambs at birth
+  float EXPVD = 0;      // vertical walking distance, km (grazing "More")
+  float EXPHD = 0;      // horizontal walking distance, km (grazing "More")
+  std::string STDIST = kGrazeInside;  // grazing-distance class
+  bool LEXPWEAN = false;              // the lambs are weaned
+};
+
+// Every quantity the model stores, under its field names.
+struct EweResult {
+  EweInput input;
+  float NLW = 0, NBWADU = 0, NADG = 0, NGAIN = 0, NBCS = 0, NMY = 0, NMFC = 0, NMPC = 0, NDIM = 0;
+  float NWBL = 0, NBWLIT = 0, NADGLIT = 0, NLITSA = 0, NVD = 0, NHD = 0, NDAYPREG = 0;
+  float NCACOEF = 0, NPCOEF = 0;
+  // MAINT_REQ, UFL/day
+  float NUFLMAINT = 0, NUFLACT = 0, NUFLPREG = 0, NUFLLACT = 0, NUFLGAIN = 0, NUFL = 0;
+  // PROT_REQ, kg/day and g/day
+  float NPDIEFF = 0, NPDIDMIF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDILW06 = 0, NPDIMAINT = 0;
+  float NPDIMW = 0, NPDIPREG = 0, NPDILACT = 0, NPDIGAIN = 0, NPDI = 0;
+  // MIN_REQ, g/day
+  float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
+  float NMGCOEF = 0, NMG = 0;
+  // WIT_REQ, IU/day; IC_CALC, UEL/day
+  float NVITA = 0, NVITD = 0, NVITE = 0, NUEL = 0;
+  bool pregnant() const { return NWBL > 0 && NWBL <= 6; }
+};
+
+// Checks the input, then runs MAINT_REQ, PROT_REQ, MIN_REQ, WIT_REQ and IC_CALC.
+InraOutcome<EweResult> runEwe(const EweInput& in);
+
+// The 20 requirement rows (NREQ_SEWE) and the 8 description lines (DESC_SUCKLING_EWE).
+std::vector<RequirementRow> NREQ_SEWE(const EweResult& r);
+std::vector<std::string> DESC_SUCKLING_EWE(const EweResult& r);
+
+// The energy of walking, UFL/day: 0.62 and 6.69 kcal per kg and km walked on the flat and
+// climbed, 1760 kcal a UFL.
+double eweWalkingEnergy(double liveWeight, double horizontalKm, double verticalKm);
+// The chlorine of the ewe and the dairy goat as the models write it: 0.023 x W + 0.035 x W.
+double smallRuminantChlorineBase(double liveWeight);
+// IC_CALC as the model has it: without milk or up to day 100 of pregnancy the base capacity,
+// in late pregnancy the litter terms, else the lactation week's terms.
+float eweIntakeCapacity(const EweResult& r);
+
+}  // namespace vexa::inra

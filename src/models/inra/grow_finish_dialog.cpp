@@ -1,0 +1,42 @@
+#include "models/inra/grow_finish_dialog.h"
+
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+
+GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
+    : ModalLogic("GF_ANIDESC_DLG"),
+      SLE_RANIMAL(std::move(referenceAnimal)),
+      edits({{"SLE_AAGE", "Age (month)", 2}, {"SLE_AGIRLIK", "Weight (kg)", 2}, {"SLE_ADG", "Weight gain (kg/day)", 2}},
+            true) {
+  edits.focus = "SLE_AAGE";
+}
+
+bool GrowFinishDescription::PB_TAMAM() {
+  for (const char* name : {"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"}) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  // The model divides by the weight and the gain.
+  if (!edits.checkNumbers({"SLE_AGIRLIK", "SLE_ADG"})) return false;
+  SAGE = edits.trimmed("SLE_AAGE");
+  SAGIRLIK = edits.trimmed("SLE_AGIRLIK");
+  SAARTISI = edits.trimmed("SLE_ADG");
+  SRANIMAL = rt::AllTrim(SLE_RANIMAL);
+  return true;
+}
+
+GrowFinishInput growFinishInput(int referenceAnimal, const GrowFinishDescription& d) {
+  GrowFinishInput in;
+  in.ITYPE = referenceAnimal;
+  in.SAGE = static_cast<float>(rt::Val(d.SAGE));
+  in.SAGIRLIK = static_cast<float>(rt::Val(d.SAGIRLIK));
+  in.SAARTISI = static_cast<float>(rt::Val(d.SAARTISI));
+  in.SRANIMAL = d.SRANIMAL;
+  return in;
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,33 @@
+#pragma once
+// GF_ANIDESC_DLG as plain state: the reference animal chosen before (read-only), age, live
+// weight and daily gain. The numeric edits keep digits and points as typed and read with two
+// decimals once left; OK stops at the first empty edit (the focus goes there, no message) and
+// refuses, naming the field, a weight or gain of 0 or an edit holding no digit.
+#include <string>
+
+#include "dialogs/modal_logic.h"
+#include "models/inra/description_edits.h"
+#include "models/inra/grow_finish.h"
+
+namespace vexa::inra {
+
+class GrowFinishDescription : public dialogs::ModalLogic {
+ public:
+  // `referenceAnimal`: the text of the reference-animal selection.
+  explicit GrowFinishDescription(std::string referenceAnimal);
+
+  std::string SLE_RANIMAL;  // the reference-animal field
+  DescriptionEdits edits;   // SLE_AAGE, SLE_AGIRLIK, SLE_ADG
+
+  // OK: true when the dialog closes with result 1 and the exported fields filled.
+  bool PB_TAMAM();
+  int PB_IPTAL() { return 0; }
+
+  // Exported by OK.
+  std::string SAGE, SAGIRLIK, SAARTISI, SRANIMAL;
+};
+
+// The model's input from the two dialogs' answers.
+GrowFinishInput growFinishInput(int referenceAnimal, const GrowFinishDescription& d);
+
+}  // namespace vexa::inra

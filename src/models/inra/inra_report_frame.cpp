@@ -1,0 +1,50 @@
+#include "models/inra/inra_report_frame.h"
+
+#include "common/number_cells.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+
+namespace text = reports::text;
+
+InraReport::InraReport(const char* programTitle, const char* reportTitle, const std::string& kindTitle,
+                       const reports::ReportStamp& stamp) {
+  reports::requirementReportHeading(out_, text::programTitle(), programTitle, stamp);
+  out_.blank();
+  out_.line(text::B(5) + reportTitle);
+  out_.blank();
+  out_.line(text::B(5) + "\xC2\xA7 ANIMAL DEFINATION");
+  out_.line(text::B(7) + kindTitle);
+}
+
+void InraReport::value(const char* label, int labelWidth, double value, int width, const char* unit, int decimals,
+                       int fieldWidth) {
+  std::string number = widenedNumberText(value, width, decimals);
+  if (rt::Len(number) < fieldWidth) number = rt::PadL(number, fieldWidth);
+  out_.line(text::B(7) + text::L(label, labelWidth) + number + unit);
+}
+
+void InraReport::trimmed(const char* label, int labelWidth, double value, const char* unit) {
+  out_.line(text::B(7) + text::L(label, labelWidth) + rt::AllTrim(widenedNumberText(value, 6, 2)) + unit);
+}
+
+void InraReport::textLine(const char* label, int labelWidth, const std::string& value) {
+  out_.line(text::B(7) + text::L(label, labelWidth) + value);
+}
+
+void InraReport::textValue(const char* label, int labelWidth, const std::string& value, int fieldWidth) {
+  out_.line(text::B(7) + text::L(label, labelWidth) + text::R(value, fieldWidth));
+}
+
+void InraReport::requirements() {
+  out_.blank();
+  out_.line(text::B(5) + "\xC2\xA7 NUTRIENT REQUIREMENTS");
+}
+
+std::string InraReport::finish(bool directly) {
+  if (!directly) out_.blank();
+  out_.line(text::C("<>", reports::kReportWidth));
+  return out_.str();
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,77 @@
+#include "models/inra/inra_runs.h"
+
+#include <functional>
+
+#include "common/message_boxes.h"
+#include "models/inra/beef_cow_dialog.h"
+#include "models/inra/cull_cow_dialog.h"
+#include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/grow_finish_dialog.h"
+#include "models/inra/inra_reports.h"
+#include "models/inra/reference_animal_dialog.h"
+#include "platform/prompt/prompter.h"
+#include "reports/current_report.h"
+
+namespace vexa::inra {
+
+namespace {
+
+// What a run leaves after its computation, by mode.
+template <class Result>
+RequirementResult finishRun(int mode, const InraOutcome<Result>& run,
+                            const std::function<RequirementResult(const Result&)>& transfer,
+                            const std::function<std::string(const Result&)>& report, const char* reportFile) {
+  if (!run.ok()) return refusedResult(*run.error);
+  if (mode == 1) return transfer(run.result);
+  if (mode == 2) return reports::writeRequirementReport(reportFile, report(run.result));
+  return {};
+}
+
+}  // namespace
+
+RequirementResult runInraDairyCow(int mode) {
+  DairyCowDescription dialog;
+  prompter().runModal(dialog);
+  if (dialog.IRESULT == 0) return {};
+  return finishRun<DairyCowResult>(
+      mode, runDairyCow(dairyCowInput(dialog)),
+      [](const DairyCowResult& r) { return handOverResult(REQ_DAIRY_CATLE(r), DESC_LACT_COW(r)); },
+      [](const DairyCowResult& r) { return dairyCowReport(r, reports::reportStampNow()); }, kDairyCowReportFile);
+}
+
+RequirementResult runInraGrowFinish(int mode) {
+  ReferenceAnimalSelection animal;
+  if (prompter().runModal(animal) == 0) return {};
+  GrowFinishDescription dialog(animal.SRADES);
+  if (prompter().runModal(dialog) == 0) return {};
+  return finishRun<GrowFinishResult>(
+      mode, runGrowFinish(growFinishInput(animal.ITYPE, dialog)),
+      [](const GrowFinishResult& r) { return handOverResult(REQ_GROW_FINISH(r), DESC_GROW_FINISH(r)); },
+      [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.SRANIMAL, reports::reportStampNow()); },
+      kGrowFinishReportFile);
+}
+
+RequirementResult runInraBeefCow(int mode) {
+  BeefCowDescription dialog;
+  if (prompter().runModal(dialog) == 0) return {};
+  const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(dialog));
+  // The calving date is refused with the model's own notice, like a cancel.
+  if (!run.ok() && run.error->name == "EXPBDT") {
+    MESS(run.error->message);
+    return {};
+  }
+  return finishRun<BeefCowResult>(
+      mode, run, [](const BeefCowResult& r) { return handOverResult(REQ_BCOW(r), DESC_BEEF_COW(r)); },
+      [](const BeefCowResult& r) { return beefCowReport(r, reports::reportStampNow()); }, kBeefCowReportFile);
+}
+
+RequirementResult runInraCullCow(int mode) {
+  CullCowDescription dialog;
+  if (prompter().runModal(dialog) == 0) return {};
+  return finishRun<CullCowResult>(
+      mode, runCullCow(cullCowInput(dialog)),
+      [](const CullCowResult& r) { return handOverResult(REQ_CCOW(r), DESCCULL_COW(r)); },
+      [](const CullCowResult& r) { return cullCowReport(r, reports::reportStampNow()); }, kCullCowReportFile);
+}
+
+}  // namespace vexa::inra

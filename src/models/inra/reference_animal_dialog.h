@@ -1,0 +1,34 @@
+#pragma once
+// INRA_TS_FORM as plain state: the fourteen reference animals of the growing and fattening
+// model under their two headings, the first checked when it opens; OK gives the checked
+// animal's number and text, Cancel gives 0.
+#include <array>
+#include <string>
+
+#include "dialogs/modal_logic.h"
+#include "models/inra/reference_animals.h"
+
+namespace vexa::inra {
+
+struct ReferenceAnimalButton {
+  int ITYPE;         // the reference animal's number
+  const char* name;  // the radio button's control name
+  const char* text;  // its caption, which OK hands on as SRADES
+};
+// In the order of their numbers: 1 to 9 under "Beef Cattle (UFV system)", 10 to 14 under
+// "Growing Cattle (UFL system)".
+const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButtons();
+
+class ReferenceAnimalSelection : public dialogs::ModalLogic {
+ public:
+  ReferenceAnimalSelection() : ModalLogic("INRA_TS_FORM") {}
+  // The checked reference animal (POSTINIT checks the first).
+  int checked = 1;
+  // OK: ITYPE and SRADES of the checked animal; result 1. Cancel: result 0, ITYPE stays 0.
+  int PB_TAMAM();
+  int PB_IPTAL() { return 0; }
+  int ITYPE = 0;
+  std::string SRADES;
+};
+
+}  // namespace vexa::inra

@@ -1,0 +1,21 @@
+#pragma once
+// BEEF_COW_WIND, "Beef Cow": breed, weight, gain, condition, milk, parity, activity, and the
+// pregnancy and the calf's birth, over BeefCowDescription.
+#include "models/inra/beef_cow_dialog.h"
+#include "models/inra/ui/description_dialog.h"
+
+namespace vexa::inra {
+
+class BEEF_COW_WIND : public DescriptionDialog {
+  Q_OBJECT
+
+ public:
+  BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+
+ private:
+  BeefCowDescription& state_;
+};
+
+}  // namespace vexa::inra

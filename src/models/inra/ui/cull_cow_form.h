@@ -1,0 +1,25 @@
+#pragma once
+// CULL_COW_FORM, "Cull Cow": breed type, live weight, gain, condition score, age and size as
+// choices from lists whose items follow the breed type, over CullCowDescription.
+#include "models/inra/cull_cow_dialog.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::inra {
+
+class CULL_COW_FORM : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  CULL_COW_FORM(QWidget* owner, CullCowDescription& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+
+ protected:
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  void fillLists();
+  CullCowDescription& state_;
+};
+
+}  // namespace vexa::inra

@@ -1,0 +1,120 @@
+// GOAT_GROW: the run order, the equations of each step and the rows.
+#include "models/inra/young_goat.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::inra {
+
+namespace {
+
+std::optional<InraError> checkInput(const YoungGoatInput& in) {
+  if (in.EXPCINS != kFemale && in.EXPCINS != kMale)
+    return InraError{"EXPCINS", "", "The gender must be \"Female\" or \"Male\"."};
+  if (in.EXPRIRK != kAlpine && in.EXPRIRK != kSaanen)
+    return InraError{"EXPRIRK", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
+  return firstRefusal({
+      checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
+      checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
+      checkAtLeast("EXPADG", "The live weight gain (kg/day)", in.EXPADG, 0),
+      checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
+  });
+}
+
+bool alpine(const YoungGoatResult& r) { return r.input.EXPRIRK == kAlpine; }
+
+// Net energy, UFL/day: maintenance and the growth of age and breed.
+void ENERGY_REQ2(YoungGoatResult& r) {
+  r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(static_cast<double>(r.NLW), 0.75));
+  r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * r.NAGEDAY)
+                                            : 0.53 * std::exp(-0.00198 * r.NAGEDAY));
+  r.NUFLGROW = static_cast<float>(r.NUFLGROW / 1.76);
+  r.NUFL = r.NUFLMAINT + r.NUFLGROW;
+}
+
+// Intake, kg DM/day, and PDI, g/day.
+void PROT_REQ(YoungGoatResult& r) {
+  const double W = r.NLW;
+  r.NPDIK = 300.0f;
+  r.NPDIEFF = 0.5f;
+  r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
+  r.NPDIDMI = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.NPDIK) / r.NPDIEFF);
+  r.NPDILW = static_cast<float>(0.312 * W);
+  r.NPDIMW = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
+  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDIMW;
+  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * r.NAGEDAY) / r.NPDIEFF
+                                            : 31 * std::exp(-0.00235 * r.NAGEDAY) / r.NPDIEFF);
+  r.NPDI = r.NPDIMAINT + r.NPDIGROW;
+}
+
+// Calcium and phosphorus, g/day.
+void MIN_CALC(YoungGoatResult& r) {
+  const double W = r.NLW;
+  const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
+  r.NCAABS = static_cast<float>(0.67 * r.NDMI + 0.01 * W + youngGoatGrowthCalcium(r.NBWADU, W, r.NADG));
+  r.NPABS = static_cast<float>(0.3 + 0.905 * r.NDMI + 0.002 * W + (3.19 * maturity + 1.2) * r.NADG);
+  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCAABSC, 2));
+  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPABSC, 2));
+}
+
+}  // namespace
+
+double youngGoatGrowthCalcium(double adultWeight, double liveWeight, double gain) {
+  return 6.75 * std::pow(adultWeight, 0.28) * std::pow(liveWeight, -0.28) * gain;
+}
+
+InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
+  InraOutcome<YoungGoatResult> out;
+  if ((out.error = checkInput(in))) return out;
+  YoungGoatResult& r = out.result;
+  r.input = in;
+  r.NCAABSC = 0.4f;
+  r.NPABSC = 0.6f;
+  r.NAGE = in.EXPAGE;
+  r.NAGEDAY = static_cast<float>(r.NAGE * 30.416);
+  r.NLW = in.EXPLW;
+  r.NADG = in.EXPADG;
+  r.NBWADU = in.EXPBWADU;
+  ENERGY_REQ2(r);
+  if ((out.error = firstNonFinite("ENERGY_REQ2", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLGROW", r.NUFLGROW}, {"NUFL", r.NUFL}})))
+    return out;
+  PROT_REQ(r);
+  if ((out.error = firstNonFinite("PROT_REQ", {{"NDMI", r.NDMI}, {"NPDIMAINT", r.NPDIMAINT}, {"NPDIGROW", r.NPDIGROW},
+                                               {"NPDI", r.NPDI}})))
+    return out;
+  MIN_CALC(r);
+  if ((out.error = firstNonFinite("MIN_CALC", {{"NCAABS", r.NCAABS}, {"NPABS", r.NPABS}, {"NCA", r.NCA}, {"NP", r.NP}})))
+    return out;
+  r.NUEL = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));  // ICAP
+  out.error = firstNonFinite("ICAP", {{"NUEL", r.NUEL}});
+  return out;
+}
+
+std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r) {
+  return {
+      fixedRow("DMI", kKgDay, r.NDMI, 5, 2),
+      emptyRow("DM", kPercent),
+      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
+      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      emptyRow("RPB", kGDay),
+      lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
+      lowerRow("PABS", kGDay, r.NPABS, 5, 1),
+      emptyRow("EB", kMeQDay),
+      emptyRow("DCAD", kMeQDay),
+  };
+}
+
+std::vector<std::string> DESC_KECI(const YoungGoatResult& r) {
+  return {
+      "TYPE: YOUNG/GROWING GOAT",
+      "REFERENCE BREED: " + rt::AllTrim(r.input.EXPRIRK),
+      "GENDER: " + rt::AllTrim(r.input.EXPCINS),
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
+      "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),
+  };
+}
+
+}  // namespace vexa::inra

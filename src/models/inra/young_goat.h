@@ -1,0 +1,51 @@
+#pragma once
+// GOAT_GROW: the INRA 2018 daily requirements of a young or growing goat: net energy (UFL),
+// PDI, the estimated dry-matter intake, the intake capacity (UEL) and the absorbable and
+// dietary calcium and phosphorus.
+//
+// Units: age months (days inside), weights kg, gain kg/day.
+#include <string>
+#include <vector>
+
+#include "common/requirement_row.h"
+#include "models/inra/dairy_goat.h"
+#include "models/inra/inra_frame.h"
+
+namespace vexa::inra {
+
+inline constexpr const char* kFemale = "Female";
+inline constexpr const char* kMale = "Male";
+
+// The kid as the description dialog GROW_YGOAT_WIND hands it over.
+struct YoungGoatInput {
+  float EXPAGE = 0;    // age, months
+  float EXPLW = 0;     // live weight, kg
+  float EXPADG = 0;    // gain, kg/day
+  float EXPBWADU = 0;  // adult weight, kg
+  std::string EXPCINS = kFemale;  // gender
+  std::string EXPRIRK = kAlpine;  // reference breed
+};
+
+struct YoungGoatResult {
+  YoungGoatInput input;
+  float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NBWADU = 0, NCAABSC = 0, NPABSC = 0;
+  // ENERGY_REQ2, UFL/day
+  float NUFLMAINT = 0, NUFLGROW = 0, NUFL = 0;
+  // PROT_REQ, kg DM/day and g/day
+  float NPDIK = 0, NPDIEFF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
+  // MIN_CALC, g/day; ICAP, UEL/day
+  float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEL = 0;
+};
+
+// Checks the input, then runs ENERGY_REQ2, PROT_REQ, MIN_CALC and ICAP.
+InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in);
+
+// The 10 requirement rows (NREQ_GROWG) and the 5 description lines (DESC_KECI of GOAT_GROW).
+std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r);
+std::vector<std::string> DESC_KECI(const YoungGoatResult& r);
+
+// The kid's absorbable calcium of growth as the model has it: 6.75 x (adult weight)^0.28 x
+// W^-0.28 x gain, without the 1.2 that the phosphorus term adds.
+double youngGoatGrowthCalcium(double adultWeight, double liveWeight, double gain);
+
+}  // namespace vexa::inra

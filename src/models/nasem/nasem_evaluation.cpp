@@ -1,0 +1,117 @@
+#include "models/nasem/nasem_evaluation.h"
+
+#include <algorithm>
+
+#include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_sample.h"
+#include "models/nasem/nasem_text_report.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/sample_library.h"
+#include "reports/current_report.h"
+
+namespace vexa::nasem {
+
+namespace {
+
+std::string textAt(const ArrayRow& row, std::size_t i) {
+  if (i >= row.size()) return {};
+  if (const auto* s = std::get_if<std::string>(&row[i])) return *s;
+  if (const auto* d = std::get_if<double>(&row[i])) return rt::Str(*d, 0, 0);
+  return {};
+}
+
+double numberAt(const ArrayRow& row, std::size_t i) {
+  if (i >= row.size()) return 0;
+  if (const auto* d = std::get_if<double>(&row[i])) return *d;
+  if (const auto* s = std::get_if<std::string>(&row[i])) return rt::Val(*s);
+  return 0;
+}
+
+void warn(const std::string& text) { infoBox(text, "Warning..."); }
+
+}  // namespace
+
+std::optional<std::string> evaluationRefusal(bool animalDescribed,
+                                             const std::vector<ArrayRow>& library,
+                                             const std::vector<ArrayRow>& ration,
+                                             const std::vector<int>& sections) {
+  if (!animalDescribed) return std::string(kNoAnimalText);
+  if (library.empty()) return std::string(kNoFeedText);
+  // An amount that holds a number, 0.000 included, counts as entered.
+  const bool anyAmount = std::any_of(ration.begin(), ration.end(), [](const ArrayRow& r) {
+    return !rt::IsBlank(textAt(r, entry::kRationAmount - 1));
+  });
+  if (!anyAmount) return std::string(kNoAmountsText);
+  if (sections.empty()) return std::string(kNoSectionText);
+  return std::nullopt;
+}
+
+NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs& inputs,
+                          const LibraryStructure& structure) {
+  NasemInput in;
+  in.animal = animalFromDefinition(animal);
+  for (std::size_t i = kDescriptiveFields; i < structure.fields.size(); ++i) {
+    in.Fd_ShortNames.push_back(structure.fields[i].name);
+  }
+  for (const ArrayRow& row : inputs.AORNYMMAT) {
+    NasemFeedRow feed;
+    feed.UID = rt::AllTrim(textAt(row, 0));
+    feed.Fd_Index = numberAt(row, 1);
+    feed.Fd_Name = rt::AllTrim(textAt(row, 2));
+    feed.Fd_Categry = rt::AllTrim(textAt(row, 3));
+    feed.Fd_Type = rt::AllTrim(textAt(row, 4));
+    feed.Fd_Conc = numberAt(row, 5);
+    for (std::size_t i = kDescriptiveFields; i < structure.fields.size(); ++i) {
+      feed.values.push_back(numberAt(row, i));
+    }
+    in.Fd_LibRows.push_back(std::move(feed));
+  }
+  in.Trg_DMIn = inputs.TDMFED;
+  in.Dt_FdShare = inputs.AKMYUZDE;
+  in.Fd_Price = inputs.AYMFIAT;
+  return in;
+}
+
+NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>& sections,
+                                    NasemReportTables& copies) {
+  NasemEvaluationRun run;
+  NasemRation& ration = sample.ration;
+  if (auto refusal = evaluationRefusal(problem::G_ORNHAYTAN, problem::G_ORNYMMAT,
+                                       problem::G_ORNRAS, sections)) {
+    warn(*refusal);
+    return run;
+  }
+  if (!ration.USEDMIESTIMATION()) return run;
+  const std::optional<NasemModelInputs> inputs = ration.DM_AF_PRI_ARR_CALC();
+  if (!inputs) return run;
+  // Field k of a library row goes to the model as field k of the definitions: they must agree.
+  const auto definitions = readNasemDefinitions();
+  const auto libraryFields = definitions ? readNasemLibraryFields() : std::nullopt;
+  if (!definitions || !libraryFields) return run;
+  const LibraryStructure structure = CREATESTRUCT(*definitions);
+  if (auto mismatch = structureMismatch(structure, *libraryFields)) {
+    errorBox(*mismatch);
+    return run;
+  }
+  std::unique_ptr<Progress> alert =
+      prompter().startProgress("Process message...", "File data is being read. Please wait!");
+  const NasemRun model = NASEM_2020(nasemInputFrom(sample.AANIMAL, *inputs, structure));
+  if (alert) alert->close();
+  if (!model.ok()) {
+    errorBox("The NASEM 2021 evaluation stopped: " + model.error->message);
+    return run;
+  }
+  for (int s : sections) copySectionTables(model.result.tables, s, copies);
+  copies.ADS_MAC_NUTRIENTS = model.result.tables.ADS_MAC_NUTRIENTS;
+  copies.AMIN_WIT_REQ_DENSITY2 = model.result.tables.AMIN_WIT_REQ_DENSITY2;
+  run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock());
+  run.file = win::tempDataFolder() / kReportFileName;
+  run.written = reports::RFILEANDTEXT(run.file, run.text);
+  return run;
+}
+
+}  // namespace vexa::nasem

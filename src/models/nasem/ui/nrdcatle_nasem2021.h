@@ -1,0 +1,39 @@
+#pragma once
+// NRDCATLE_NASEM2021: the NASEM animal entry dialog, two tab pages ("Animal
+// Description/Management", "Production") over the plain state NasemAnimalEntry, which decides
+// the defaults, the open fields, what typing and leaving a field do, and the checks of OK.
+#include "models/nasem/nasem_animal_entry.h"
+#include "platform/gui/dialog.h"
+
+class QTabWidget;
+
+namespace vexa::nasem {
+
+class NRDCATLE_NASEM2021 : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit NRDCATLE_NASEM2021(QWidget* owner);
+
+  NasemAnimalEntry& entry() { return entry_; }
+  QTabWidget* tabs() const;
+  int RESULT() const { return entry_.RESULT; }
+
+  // OK: the checks of the type; the first failing field gets the focus on its page.
+  void PB_TAMAM();
+  void PB_IPTAL();
+  // Shows the state in the controls.
+  void refresh();
+
+ protected:
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void listChosen(const QString& list, int index);
+  void buttonClicked(const QString& name);
+
+  NasemAnimalEntry entry_;
+};
+
+}  // namespace vexa::nasem

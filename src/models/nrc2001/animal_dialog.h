@@ -1,0 +1,177 @@
+#pragma once
+// The dairy cattle input dialog NRDCATLE2001 as plain state: three pages (the animal, its
+// yield, its management and environment), their controls, presets, typing filters, the
+// animal-type rules, the recall of the remembered inputs G_NRC01_P1 to P3 and OK with its
+// required fields. It computes nothing; after OK the requirement estimate (readAnimal below)
+// or the NRC-2001 evaluation window reads the controls.
+//
+// The window (models/nrc2001/ui/nrdcatle2001.h) shows this state and hands every user event to
+// it: a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a check box or a
+// radio button (BUTTONCLICK), a list selection (select). A change of the animal type or of the
+// breed is worked out after the selection event has returned: the window posts TYPECHANGED or
+// HIRKISELECT, and a test calls them after `select`. OK and Cancel are PBTAMAM and PBIPTAL.
+// A scripted prompter fills the same state in tests, as a user would.
+//
+// Shown through prompter().runModal; its dialog name is "NRDCATLE2001". Another caller gives
+// its own caption (the evaluation window: "Animal, Environment and Management Data Entry").
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/modal_logic.h"
+#include "models/nrc2001/model.h"
+
+namespace vexa::nrc2001 {
+
+// Control names, as the pages call them (the window's Qt object names are the same).
+namespace ctl {
+// Page 1, the animal.
+inline constexpr const char* ODCCB_HAYTIPI = "ODCCB_HAYTIPI";            // animal type list
+inline constexpr const char* ODCSLE_YAS = "ODCSLE_YAS";                  // age, months
+inline constexpr const char* ODCSLE_CA = "ODCSLE_CA";                    // live weight, kg
+inline constexpr const char* ODCSLE_GEBSUR = "ODCSLE_GEBSUR";            // days of gestation
+inline constexpr const char* ODCSLE_KS = "ODCSLE_KS";                    // condition score 1-5
+inline constexpr const char* ODCSLE_SVSURE = "ODCSLE_SVSURE";            // days in milk
+inline constexpr const char* ODCSLE_LAKSA = "ODCSLE_LAKSA";              // lactation number
+inline constexpr const char* ODCSLE_BLAMAYASI = "ODCSLE_BLAMAYASI";      // calving age, months
+inline constexpr const char* ODCSLE_BLAMARALIGI = "ODCSLE_BLAMARALIGI";  // calving interval
+inline constexpr const char* ODCSLE_ADG = "ODCSLE_ADG";                  // desired gain, g/day
+inline constexpr const char* ODCCB_ADG_MODEL = "ODCCB_ADG_MODEL";        // heifer: model gain
+inline constexpr const char* ODCSLE_BCA = "ODCSLE_BCA";                  // calf live weight, kg
+inline constexpr const char* ODCSLE_BSICAKLIK = "ODCSLE_BSICAKLIK";      // calf temperature
+inline constexpr const char* ODCCB_BSEKLI = "ODCCB_BSEKLI";              // calf feeding schedule
+// Page 2, the yield.
+inline constexpr const char* ODCCB_HIRKI = "ODCCB_HIRKI";                  // breed list
+inline constexpr const char* ODCSLE_ERGAG = "ODCSLE_ERGAG";                // mature weight, kg
+inline constexpr const char* ODCCB_ERAGIRKORTHES = "ODCCB_ERAGIRKORTHES";  // MW from breed
+inline constexpr const char* ODCSLE_BDOGAG = "ODCSLE_BDOGAG";              // calf birth weight
+inline constexpr const char* ODCCB_BDAG_ERAGHES = "ODCCB_BDAG_ERAGHES";    // CBW from MW
+inline constexpr const char* ODCSLE_SV = "ODCSLE_SV";                      // milk, kg/day
+inline constexpr const char* ODCSLE_SYAGI = "ODCSLE_SYAGI";                // milk fat, %
+inline constexpr const char* OCCRADIOBUTTON1 = "OCCRADIOBUTTON1";          // crude protein
+inline constexpr const char* OCCRADIOBUTTON2 = "OCCRADIOBUTTON2";          // true protein
+inline constexpr const char* ODCSLE_SPROTEINI = "ODCSLE_SPROTEINI";        // milk protein, %
+inline constexpr const char* ODCSLE_LAKTOZ = "ODCSLE_LAKTOZ";              // lactose, %
+// Page 3, management and environment.
+inline constexpr const char* ODCSLE_TEMP = "ODCSLE_TEMP";          // temperature, degrees C
+inline constexpr const char* ODCSLE_PTEMP = "ODCSLE_PTEMP";        // previous temperature
+inline constexpr const char* ODCSLE_WINSPEED = "ODCSLE_WINSPEED";  // wind speed, km/h
+inline constexpr const char* OCCRB_OTLAMIYOR = "OCCRB_OTLAMIYOR";  // does not graze
+inline constexpr const char* OCCRB_OTLUYOR = "OCCRB_OTLUYOR";      // grazing
+inline constexpr const char* ODCCB_TPGRFY = "ODCCB_TPGRFY";        // topography
+inline constexpr const char* ODCFIXEDTEXT5 = "ODCFIXEDTEXT5";      // label of the distance
+inline constexpr const char* ODCSLE_DISTANCE = "ODCSLE_DISTANCE";  // distance, m
+inline constexpr const char* ODCSLE_OWTRIP = "ODCSLE_OWTRIP";      // one-way trips a day
+inline constexpr const char* ODCCB_COATCON = "ODCCB_COATCON";      // skin and hair
+inline constexpr const char* ODCCB_HSTRES = "ODCCB_HSTRES";        // heat stress
+inline constexpr const char* ODCSLE_HDEPTH = "ODCSLE_HDEPTH";      // hair depth, cm
+inline constexpr const char* ODCCB_BTDN = "ODCCB_BTDN";            // ration TDN (list or typed)
+inline constexpr const char* ODCCB_KY_NDF = "ODCCB_KY_NDF";        // roughage NDF
+inline constexpr const char* ODCSLE_FAT = "ODCSLE_FAT";            // ration crude fat
+inline constexpr const char* ODCCB_NCOOL = "ODCCB_NCOOL";          // cooler at night
+// The two pages that are switched as a whole.
+inline constexpr const char* TABCONTROL1_PAGE2 = "TABCONTROL1_PAGE2";
+inline constexpr const char* TABCONTROL1_PAGE3 = "TABCONTROL1_PAGE3";
+}  // namespace ctl
+
+// The texts of the animal-type list, item 1 to 4.
+inline constexpr std::array<const char*, 4> kDialogTypes = {"Lactating Cow", "Dry Cow", "Breeding Heifer",
+                                                           "Calf/Veal"};
+enum DialogType { kTypeLactating = 1, kTypeDry = 2, kTypeHeifer = 3, kTypeCalf = 4 };
+
+// One control as the rules see it.
+struct DialogControl {
+  std::string text;                // an edit's or a combo box's text, a label's caption
+  std::vector<std::string> items;  // a list's items
+  int item = 0;                    // the selected item, from 1 (0: none)
+  bool checked = false;            // a check box or radio button
+  bool enabled = true;
+};
+
+class AnimalDialog : public dialogs::ModalLogic {
+ public:
+  static constexpr const char* kCaption = "Dairy Cattle Nutrient Requirements Estimate";
+  static constexpr const char* kPastureDistance = "Distance between pasture and milking center (m):";
+  static constexpr const char* kTravelledDistance = "Average distance traveled each day (m):";
+
+  // Builds the three pages with their presets, recalls the remembered inputs of the active
+  // problem (G_NRC01_P1 to P3) and applies the enable rules of the type shown.
+  explicit AnimalDialog(std::string caption = kCaption);
+
+  const std::string& caption() const { return caption_; }
+  // A control by name (every name of ctl above); an unknown name throws std::out_of_range.
+  const DialogControl& control(std::string_view name) const;
+  // The page (1 to 3) a control lies on; 0 for an unknown name.
+  static int pageOf(std::string_view name);
+  // Every control name, page by page in creation order.
+  static const std::vector<const char*>& controlNames();
+  // A control takes input: it and its page are enabled.
+  bool takesInput(std::string_view name) const;
+  // The page shown (1 to 3), and the control that is to get the focus (taken once).
+  int page = 1;
+  std::string takeFocusRequest();
+
+  // The text of a list's selected item ("" when none is selected).
+  std::string selectedText(std::string_view name) const;
+  // The animal type as the list shows it, trimmed.
+  std::string typeText() const;
+
+  // --- user events ---------------------------------------------------------------------------
+  // An edit's text changed (typed or pasted): the numeric edits keep only digits and points
+  // (a "," becomes "."), the three temperatures also a minus sign; the TDN box takes any text.
+  void EDITCHANGE(std::string_view name, std::string_view text);
+  // A field gained or lost the focus; on leaving, its number text is normalised (SDAYA).
+  void EDITFOCUSCHANGE(std::string_view name, bool gained);
+  // A click on a check box or radio button (the rules turn it over or select it).
+  void BUTTONCLICK(std::string_view name);
+  // The user selected item `item` (from 1) of a list.
+  void select(std::string_view name, int item);
+  // After a selection of the animal type: the rules and presets of a new type, and back on
+  // the opening type the remembered inputs of all three pages.
+  void TYPECHANGED();
+  // After a selection of the breed: the weights that follow the breed when their boxes are ticked.
+  void HIRKISELECT();
+  // OK: true when every required field of the type is filled; then the inputs are remembered
+  // (HATIRLA), G_BITDEG is set and the result is 1. Otherwise the first empty field's page is
+  // shown, the field gets the focus, nothing is stored and the dialog stays open.
+  bool PBTAMAM();
+  // Cancel: result 0, nothing stored.
+  void PBIPTAL();
+  int result() const { return result_; }
+
+  // --- the steps of the design, public for the window and the tests ----------------------------
+  void ATYPESELECTED();   // enable rules of the shown type
+  void ATYPESELECTED2();  // the same, with the presets of the type
+  void HATIRLA();         // writes G_NRC01_P1 to P3 from the controls
+  void KAYVERILER1();     // page 1 from G_NRC01_P1
+  void KAYVERILER2();     // page 2 from G_NRC01_P2
+  void KAYVERILER3();     // page 3 from G_NRC01_P3
+
+ private:
+  DialogControl& at(std::string_view name);
+  void setText(std::string_view name, std::string_view text);
+  void typeRules(bool presets);
+  bool firstEmptyRequired();
+  void need(std::string_view name);
+
+  std::string caption_;
+  std::map<std::string, DialogControl, std::less<>> controls_;
+  int NSELTYPE = 0;
+  int NOPENTYPE = 0;
+  std::string focus_;
+  int result_ = 0;
+};
+
+// The animal the estimate reads from the dialog after OK, each input under the model's name:
+// numbers by rt::Val, whole numbers cut toward zero, only what the type reads ("Calf/Veal"
+// only the four calf inputs). MILKPROTEIN is the protein as entered, crude or true as
+// TRUEPROTEIN says; modelInput (requirement_estimate.h) makes it true protein for the run.
+Nrc2001Input readAnimal(const AnimalDialog& dialog);
+
+// Shows the dialog and returns the animal read from it, or nothing after Cancel.
+std::optional<Nrc2001Input> describeAnimal();
+
+}  // namespace vexa::nrc2001

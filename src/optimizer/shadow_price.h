@@ -1,0 +1,22 @@
+#pragma once
+// The shadow price of a limitation row as the reports, the result grids and the exports show
+// it: the change in formula cost (per day) for a unit increase of the row's limit as the
+// report shows the limit, with its sign. A lower limit that binds costs money (positive), an
+// upper limit that binds saves money (negative), a limit that does not bind shows 0.000.
+#include <string>
+
+namespace vexa::optimizer {
+
+// `multiplier` is the kernel's multiplier of the row (minus the row's dual, in the model's
+// terms of the row). `modelPerShown` is what one unit of the limit as shown is in those terms:
+//   a nutrient row: 1 / the nutrient's divisor (the model holds the nutrient divided by it);
+//   a ratio row: the ration's supply of the ratio's denominator, as shown (the row is the
+//     numerator minus the ratio times the denominator, so one unit more of the ratio asks
+//     for that much more numerator);
+//   a feed-amount or group row: 1.
+double shadowPrice(double multiplier, double modelPerShown);
+
+// The cell of 11 characters: the price with the column's 3 decimals ("0.000" for none).
+std::string shadowPriceText(double multiplier, double modelPerShown);
+
+}  // namespace vexa::optimizer

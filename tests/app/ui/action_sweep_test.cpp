@@ -1,0 +1,335 @@
+// The sweep: in each state the program's windows can be in, every enabled command of every menu,
+// toolbar and context menu is triggered as a user triggers it (the real QAction, then the event
+// loop), with the clipboard empty and the scripted prompter cancelling every question, file
+// dialog and modal dialog. Then the windows close and the program exits. Nothing may crash, no
+// modal loop may run outside the prompter, no window may stay behind, and the example problem
+// file must still read.
+//
+// A window that comes later joins the sweep with one line in kStates: the main-menu items (by
+// command id) that reach it from the main window, with or without the example problem open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/command_ids.h"
+#include "common/ui/grid_clipboard.h"
+#include "matrices/library/starting_data.h"
+#include "operations/startup_checks.h"
+#include "optimizer/report_params.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/gui/text_edits.h"
+#include "platform/win/env_guard.h"
+#include "problem/problem_reader.h"
+#include "reports/current_report.h"
+#include "reports/exports.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+#include "shell_fixture.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExample = "EXAMPLE MILK RATION.RVD";
+
+// One state of the windows: reached from a fresh main window by opening the example problem
+// (when `problem`; its feed window opens with it), closing the windows that opened with it
+// (when `bare`), then triggering these main-menu items in order.
+struct SweepState {
+  const char* name;
+  bool problem;
+  std::vector<int> items;
+  bool bare = false;
+};
+
+const SweepState kStates[] = {
+    {"NoProblem", false, {}},
+    {"ExampleProblem", true, {}, true},
+    {"FeedWindow", true, {cmd::ID_FEED_DATA}},
+    {"NutrientWindow", true, {cmd::ID_NUTRIENT_DATA}},
+    {"RatioWindow", true, {cmd::ID_NUTRIENT_RATIOS}},
+    {"GroupWindow", true, {cmd::ID_FEED_GROUPS}},
+    {"FeedAndNutrient", true, {cmd::ID_FEED_NUTRIENT}},
+    {"NutrientAndRatio", true, {cmd::ID_NUTRIENT_RATIO_PAIR}},
+    {"FeedAndGroup", true, {cmd::ID_FEED_GROUP_PAIR}},
+    {"FourPanes", true, {cmd::ID_QUADRUPLE}},
+    {"MatrixWriting", true, {cmd::ID_MATRIX_WRITING}},
+    {"ManualWindow", true, {cmd::ID_MANUAL}},
+    {"ProgramMatrixEditor", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_EDIT_MATRIX}},
+    {"NrcMatrixEditor", false, {cmd::ID_MATRIX_NRC, cmd::ID_EDIT_MATRIX}},
+    {"NasemMatrixEditor", false, {cmd::ID_MATRIX_NASEM, cmd::ID_EDIT_MATRIX}},
+    {"InraMatrixEditor", false, {cmd::ID_MATRIX_INRA, cmd::ID_EDIT_MATRIX}},
+    {"ProgramNutrientDefinitions", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_ADD_DELETE_NUTRIENTS}},
+    {"ReportEditorAfterOptimal", true, {cmd::ID_OPTIMAL}},
+};
+
+void PrintTo(const SweepState& s, std::ostream* os) { *os << s.name; }
+
+// Where an action lives, stable across rebuilds of the same state: its command set (the owner's
+// class and the set's place among the sets of that class), menu or toolbar, its place there.
+struct ActionKey {
+  std::string set;
+  std::string path;
+  std::string label;  // for messages
+  bool operator<(const ActionKey& o) const { return std::tie(set, path) < std::tie(o.set, o.path); }
+};
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Every action of a menu and its sub-menus, keyed by path; separators and sub-menu entries are
+// not commands.
+void collectMenu(QMenu* menu, const std::string& set, const std::string& path,
+                 std::map<ActionKey, QPointer<QAction>>& out) {
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < actions.size(); ++i) {
+    QAction* a = actions[i];
+    const std::string here = path + "/" + std::to_string(i);
+    if (a->isSeparator()) continue;
+    if (a->menu()) {
+      collectMenu(a->menu(), set, here, out);
+      continue;
+    }
+    out[{set, here, (menu->title() + " > " + a->text()).toStdString()}] = a;
+  }
+}
+
+std::map<ActionKey, QPointer<QAction>> actionsOf(QWidget& root) {
+  std::map<ActionKey, QPointer<QAction>> out;
+  std::map<std::string, int> seen;
+  for (gui::CommandSet* set : root.findChildren<gui::CommandSet*>()) {
+    const QObject* owner = set->parent();
+    std::string name = owner ? owner->metaObject()->className() : "none";
+    if (owner && !owner->objectName().isEmpty()) name += ":" + owner->objectName().toStdString();
+    const std::string key = name + "#" + std::to_string(seen[name]++);
+    for (std::size_t m = 0; m < set->menus().size(); ++m) {
+      collectMenu(set->menus()[m], key, "M" + std::to_string(m), out);
+    }
+    if (QToolBar* bar = set->toolBar()) {
+      const QList<QAction*> buttons = bar->actions();
+      for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isSeparator() || buttons[i]->property("ctlId").toInt() == 0) continue;
+        out[{key, "T" + std::to_string(i), "toolbar " + buttons[i]->toolTip().toStdString()}] =
+            buttons[i];
+      }
+    }
+  }
+  return out;
+}
+
+class ActionSweep : public ShellTest, public ::testing::WithParamInterface<SweepState> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // No external program is found: a viewer, the calculator or the browser is only named in a
+    // message, never started.
+    env_.unset("VISUAL").unset("EDITOR").set("PATH", (home.path() / "no-programs").string());
+    previousOpener_ = reports::setExportOpener([](const fs::path&) {});
+    matrices::library::installStartingData();
+    makeTables();
+    example_ = win::dataFolder() / kExample;
+    ASSERT_TRUE(fs::exists(example_));
+    optimizer::setReportParameterAsker([] {
+      optimizer::ReportParameters params;
+      params.CHAYSAX = "1.000";
+      params.NRTIPI = optimizer::kDetailReport;
+      return std::optional<optimizer::ReportParameters>(params);
+    });
+    reports::SETACTVIEWER(reports::kNoViewer);  // the report shows in the program's editor
+    gui::installPasteGuard(qApp);
+    // A modal loop that is not the prompter's would stop the program's user (and this test):
+    // it is reported and closed.
+    watchdog_.setInterval(50);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        strayModals_.push_back(modal->objectName().toStdString() + " (" +
+                               modal->metaObject()->className() + ")");
+        modal->close();
+      }
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    watchdog_.start();
+  }
+  void TearDown() override {
+    watchdog_.stop();
+    window.reset();
+    settle();
+    optimizer::setReportParameterAsker(nullptr);
+    reports::setExportOpener(previousOpener_);
+    operations::setStartingTableWriter({});
+    operations::setExampleFilesWriter({});
+    gridClipboard().clear();
+    ShellTest::TearDown();
+  }
+
+  gui::CommandSet& menu() { return *window->commands(); }
+
+  // A fresh main window in the state, reached as a user reaches it.
+  void reach(const SweepState& s) {
+    window.reset();
+    settle();
+    resetProgramState();
+    reports::SETACTVIEWER(reports::kNoViewer);
+    gridClipboard().clear();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    window = std::make_unique<SSHELLWINDOW>();
+    window->resize(1100, 700);
+    window->show();
+    settle();
+    if (s.problem) {
+      prompter.path(example_.string());
+      QAction* open = menu().action(cmd::ID_OPEN);
+      ASSERT_TRUE(open && open->isEnabled());
+      open->trigger();
+      settle();
+      ASSERT_TRUE(problem::activeProblem().G_DATASRV) << "the example did not open";
+      if (s.bare) {
+        window->closeChildWindows();
+        settle();
+      }
+    }
+    for (int id : s.items) {
+      QAction* item = menu().action(id);
+      ASSERT_TRUE(item && item->isEnabled()) << s.name << ": item " << id;
+      item->trigger();
+      settle();
+    }
+    children_ = windowsNow();
+    if (!s.items.empty()) ASSERT_FALSE(children_.empty()) << s.name << " opened no window";
+  }
+
+  // The child windows standing now, in the MDI area.
+  std::set<QWidget*> windowsNow() const {
+    std::set<QWidget*> out;
+    for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) out.insert(sub->widget());
+    return out;
+  }
+
+  // The state still stands: the same child windows, and the problem open or not as it was.
+  bool intact(const SweepState& s) const {
+    if (!window || windowsNow() != children_) return false;
+    return static_cast<bool>(problem::activeProblem().G_DATASRV) == s.problem;
+  }
+
+  // Ctrl+V into every edit and text area of the windows, with nothing on the clipboard.
+  void pasteEverywhere() {
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    std::vector<QPointer<QWidget>> targets;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+          qobject_cast<QPlainTextEdit*>(w)) {
+        targets.emplace_back(w);
+      }
+    }
+    for (const QPointer<QWidget>& w : targets) {
+      if (w && w->isVisible()) pressKey(w, Qt::Key_V, Qt::ControlModifier);
+    }
+    settle();
+  }
+
+  // The example problem reads as a problem file.
+  void expectExampleReads() {
+    problem::ActiveProblem read;
+    problem::APRODIZOLUSTUR reader(loadImage(example_), read, false);
+    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    EXPECT_GE(read.G_YMADLAR.size(), 2u);
+    EXPECT_GE(read.G_BMADLAR.size(), 2u);
+  }
+
+  std::unique_ptr<SSHELLWINDOW> window;
+  EnvGuard env_;
+  QTimer watchdog_;
+  std::vector<std::string> strayModals_;
+  reports::ExportOpener previousOpener_;
+  fs::path example_;
+  std::set<QWidget*> children_;
+};
+
+TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
+  const SweepState& s = GetParam();
+  reach(s);
+  if (HasFatalFailure()) return;
+  const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+  pasteEverywhere();
+  ASSERT_TRUE(intact(s)) << "a paste on an empty clipboard changed the windows";
+
+  const std::map<ActionKey, QPointer<QAction>> all = actionsOf(*window);
+  ASSERT_FALSE(all.empty());
+  int triggered = 0, rebuilt = 0;
+  for (const auto& [key, first] : all) {
+    if (!intact(s)) {
+      ++rebuilt;
+      reach(s);
+      if (HasFatalFailure()) return;
+    }
+    const std::map<ActionKey, QPointer<QAction>> now = actionsOf(*window);
+    const auto it = now.find(key);
+    if (it == now.end() || !it->second || !it->second->isEnabled()) continue;
+    SCOPED_TRACE(key.set + " " + key.label);
+    it->second->trigger();
+    settle();
+    ++triggered;
+    EXPECT_TRUE(strayModals_.empty()) << "a modal loop outside the prompter: " << strayModals_.front();
+    strayModals_.clear();
+  }
+  EXPECT_GT(triggered, 5) << "the sweep reached hardly any command";
+  RecordProperty("triggered", triggered);
+  RecordProperty("rebuilt", rebuilt);
+
+  // Close the windows and exit: the report editors' edits are dropped (their save questions
+  // are no part of the sweep), then File > Exit: "Are you sure?" Yes, "Do you want to save?"
+  // No.
+  if (window) {
+    for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+    window->closeChildWindows();
+    settle();
+    EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+    EXPECT_TRUE(windowsNow().empty()) << "a child window did not close";
+    QAction* exit = menu().action(cmd::ID_EXIT);
+    ASSERT_TRUE(exit && exit->isEnabled());
+    prompter.answer(Answer::Yes).answer(Answer::No);
+    exit->trigger();
+    settle();
+    EXPECT_FALSE(window->isVisible()) << "the main window did not close";
+    window.reset();
+    settle();
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->isVisible()) << "left behind: " << w->metaObject()->className() << " "
+                                 << w->objectName().toStdString() << " "
+                                 << w->windowTitle().toStdString();
+  }
+  expectExampleReads();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ActionSweep, ::testing::ValuesIn(kStates),
+                         [](const ::testing::TestParamInfo<SweepState>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,314 @@
+// The NRC-2001 requirement estimate reached as a user reaches it: the nutrient window's
+// &NRC-NRQ Estimates (the hand-over into the nutrient table, also after a save and a reopen),
+// Report > Nutrient Requirements > NRC-Estimates and the navigation item NRC-NRQ Estimates (the
+// report written to Temp_Data/FENQ_SBIH.TXT and shown in the report editor). The scripted
+// prompter fills the model choice and the input dialog as a user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <optional>
+
+#include "app/later_commands.h"
+#include "app/ui/navigation_pane.h"
+#include "common/command_router.h"
+#include "common/requirement_models.h"
+#include "dialogs/modal_logic.h"
+#include "dialogs/nrc_model_choice.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nrc2001/animal_dialog.h"
+#include "models/nrc2001/requirement_estimate.h"
+#include "models/nrc2001/requirement_report.h"
+#include "models/nrc2001/ui/install.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "platform/gui/commands.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/active_problem.h"
+#include "reports/current_report.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+#include "small_ration_fixture.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace nrc2001::ctl;
+using problem::activeProblem;
+
+// The model choice: a click on a box (none for the box checked at opening), then OK.
+ScriptedPrompter::ModalAction chooseModel(const char* box) {
+  return [box](ModalDialog& m) {
+    auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(m);
+    if (*box) choice.BUTTONCLICK(box);
+    return choice.PB_TAMAM();
+  };
+}
+
+ScriptedPrompter::ModalAction cancel() {
+  return [](ModalDialog& m) {
+    if (auto* choice = dynamic_cast<dialogs::NrcModelChoice*>(&m)) return choice->PB_IPTAL();
+    auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
+    d.PBIPTAL();
+    return d.result();
+  };
+}
+
+// A lactating cow typed into the input dialog; `seen` gets the animal the estimate reads.
+ScriptedPrompter::ModalAction describeCow(std::optional<nrc2001::Nrc2001Input>* seen, const char* score = "3") {
+  return [seen, score](ModalDialog& m) {
+    auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+             {ODCSLE_YAS, "48"}, {ODCSLE_CA, "650"}, {ODCSLE_GEBSUR, "220"}, {ODCSLE_KS, score},
+             {ODCSLE_SVSURE, "120"}, {ODCSLE_LAKSA, "2"}, {ODCSLE_ERGAG, "680"}, {ODCSLE_BDOGAG, "43"},
+             {ODCSLE_SV, "35"}, {ODCSLE_SYAGI, "3.5"}}) {
+      d.EDITCHANGE(name, text);
+      d.EDITFOCUSCHANGE(name, false);
+    }
+    if (d.PBTAMAM() && seen) *seen = nrc2001::readAnimal(d);
+    return d.result();
+  };
+}
+
+class NrcEstimate : public test::SmallRationWindowTest {
+ protected:
+  void SetUp() override {
+    SmallRationWindowTest::SetUp();
+    nrc2001::installRequirementEstimate();
+    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    reports::SETACTVIEWER(reports::kViewerPad);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    installRequirementModel(RequirementModelKind::NrcDairy2001, {});
+    dialogs::setPresenter("NRDCATLE2001", {});
+    SmallRationWindowTest::TearDown();
+  }
+
+  entry::BBM_GIR_WIN* openNutrients() {
+    menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  }
+  // The nutrient window's &NRC-NRQ Estimates.
+  void estimate(entry::BBM_GIR_WIN& w) {
+    QAction* item = w.menu()->action(9573);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+  }
+  static fs::path reportFile() { return win::tempDataFolder() / "FENQ_SBIH.TXT"; }
+  // The text the report function gives for the animal the dialog described.
+  static std::string expectedReport(const nrc2001::Nrc2001Input& in) {
+    return nrc2001::requirementReport(in, nrc2001::runNrc2001(nrc2001::modelInput(in)).result);
+  }
+  static const problem::Row* nutrient(const std::string& name) {
+    const int at = activeProblem().findNutrient(name);
+    return at < 0 ? nullptr : &activeProblem().G_BMGIR[static_cast<std::size_t>(at)];
+  }
+
+  ManualClock clock;
+};
+
+TEST_F(NrcEstimate, TheCommandsAreAvailable) {
+  EXPECT_FALSE(app::isLaterCommand("NRCSIMULAT"));
+  EXPECT_FALSE(app::isLaterCommand("NRC_NUT_REQ_REP"));
+}
+
+TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  std::optional<nrc2001::Nrc2001Input> seen;
+  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(&seen)).answer(Answer::Yes);
+  estimate(*w);
+  ASSERT_TRUE(seen.has_value());
+  ASSERT_GE(prompter.shown().size(), 3u);
+  EXPECT_EQ(prompter.shown()[0].caption, "NRC_REPORT_DLG");
+  EXPECT_EQ(prompter.shown()[1].caption, "NRDCATLE2001");
+  const RequirementResult expected = nrc2001::estimateRequirements(nrc2001::modelInput(*seen));
+  ASSERT_TRUE(expected.LDDEG);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  const problem::ActiveProblem& p = activeProblem();
+  for (const RequirementRow& row : expected.ABMREQM) {
+    const problem::Row* r = nutrient(rt::AllTrim(row[0]));
+    if (!r) continue;  // the problem has no nutrient of that name
+    SCOPED_TRACE(row[0]);
+    EXPECT_EQ((*r)[problem::bm::FIXED], row[2]);
+    EXPECT_EQ((*r)[problem::bm::LOWER], row[3]);
+    EXPECT_EQ((*r)[problem::bm::UPPER], row[4]);
+  }
+  ASSERT_NE(nutrient("DMI"), nullptr);
+  EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::bm::FIXED]), "");
+  EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::bm::LOWER]), "") << "no row is named NEL";
+  EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
+  EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+  EXPECT_TRUE(p.G_BITDEG);
+  EXPECT_EQ(p.G_NRC01_P1.at(0), "1");
+  EXPECT_EQ(p.G_NRC01_P2.at(5), "35.0");
+}
+
+TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", "MILK1");
+    d.setText("SLE_RADI", "Dairy cows");
+    d.setText("SLE_VDADI", "cow1.rvd");
+    d.PBTAMAM();
+    return d.result();
+  });
+  ASSERT_TRUE(menu().trigger(cmd::ID_NEW));
+  QApplication::processEvents();
+  window->CLOSEWINDOWSEXIST();
+  const fs::path file = win::dataFolder() / "COW1.RVD";
+  {
+    auto server = activeProblem().G_DATASRV;
+    activeProblem() = optimizer::testing::smallRation();
+    activeProblem().G_DATASRV = server;
+    window->MI_ENADISABLE();
+  }
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr)).answer(Answer::Yes);
+  estimate(*w);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  const problem::ActiveProblem before = activeProblem();
+  ASSERT_EQ(before.G_BITTIP, "NRC_DC_01");
+  ASSERT_TRUE(menu().trigger(cmd::ID_SAVE));
+  ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
+  QApplication::processEvents();
+  EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+  prompter.path(file.string());
+  ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
+  QApplication::processEvents();
+  const problem::ActiveProblem& p = activeProblem();
+  EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+  EXPECT_EQ(p.G_NRC01_P1, before.G_NRC01_P1);
+  EXPECT_EQ(p.G_NRC01_P2, before.G_NRC01_P2);
+  EXPECT_EQ(p.G_NRC01_P3, before.G_NRC01_P3);
+  EXPECT_EQ(p.G_ADESC, before.G_ADESC);
+  ASSERT_NE(nutrient("DMI"), nullptr);
+  EXPECT_EQ((*nutrient("DMI"))[problem::bm::FIXED],
+            before.G_BMGIR[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::bm::FIXED]);
+  // The dialog opens again on what was accepted, read back from the file as texts.
+  std::string recalledMilk, recalledType;
+  prompter.modal([&](ModalDialog& m) {
+    auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
+    recalledType = d.typeText();
+    recalledMilk = d.control(ODCSLE_SV).text;
+    d.PBIPTAL();
+    return 0;
+  });
+  EXPECT_FALSE(nrc2001::describeAnimal().has_value());
+  EXPECT_EQ(recalledType, "Lactating Cow");
+  EXPECT_EQ(recalledMilk, "35.0");
+}
+
+TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
+  struct Road {
+    const char* what;
+    std::function<void()> trigger;
+  };
+  const Road roads[] = {
+      {"Report > Nutrient Requirements > NRC-Estimates",
+       [this] {
+         QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+         ASSERT_TRUE(item && item->isEnabled());
+         item->trigger();
+       }},
+      {"navigation item NRC-NRQ Estimates", [this] { window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP"); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    window->reportEditors().CLOSINGCHILD2();
+    QApplication::processEvents();
+    window->MI_ENADISABLE();
+    fs::remove(reportFile());
+    ASSERT_NE(openNutrients(), nullptr);
+    activeProblem().G_BITTIP = "NRC_DC_89";
+    std::optional<nrc2001::Nrc2001Input> seen;
+    bool nutrientsOpenAtTheChoice = false;
+    prompter.modal([&](ModalDialog& m) {
+      nutrientsOpenAtTheChoice = window->GETDATAWINDOW(entry::kNutrientWindowName) != nullptr;
+      return chooseModel("CB_NRC01")(m);
+    });
+    prompter.modal(describeCow(&seen));
+    road.trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(seen.has_value());
+    const std::string text = test::readFile(reportFile());
+    EXPECT_EQ(text, expectedReport(*seen));
+    EXPECT_NE(text.find("NUTRIENT REQUIREMENTS REPORT-NRC2001"), std::string::npos);
+    EXPECT_NE(text.find("AVERAGE PREGNANCY LW GAIN: "), std::string::npos) << "220 days pregnant";
+    ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+    EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
+    EXPECT_EQ(reports::currentReport().G_RAPFILE, reportFile().string());
+    EXPECT_EQ(reports::currentReport().G_RAPTEXT, text);
+    EXPECT_EQ(activeProblem().G_BITTIP, "NRC_DC_89") << "a report leaves the tag alone";
+    const bool navigation = std::string(road.what).find("navigation") != std::string::npos;
+    EXPECT_EQ(nutrientsOpenAtTheChoice, !navigation) << "the navigation item closes the child windows first";
+  }
+}
+
+TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
+  QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+  ASSERT_NE(item, nullptr);
+  const problem::ActiveProblem before = activeProblem();
+  // Cancel in the choice: the input dialog is not shown.
+  prompter.modal(cancel());
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().size(), 1u);
+  // Cancel in the input dialog.
+  prompter.modal(chooseModel("CB_NRC01")).modal(cancel());
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(fs::exists(reportFile()));
+  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(prompter.messages().empty());
+  // A refused input is said; no report is written.
+  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr, "7"));
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(fs::exists(reportFile()));
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "The condition score must be from 1 to 5.");
+  // The other two models are not available yet; a choice left empty runs nothing.
+  prompter.modal(chooseModel("")).modal(chooseModel("CB_NRC89"));
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().back(), kNotAvailableText);
+  const std::size_t shown = prompter.shown().size();
+  item->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().size(), shown + 1) << "only the choice";
+  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  // Nothing of the problem changed, the remembered inputs of the refused OK aside.
+  problem::ActiveProblem after = activeProblem();
+  after.G_NRC01_P1 = before.G_NRC01_P1;
+  after.G_NRC01_P2 = before.G_NRC01_P2;
+  after.G_NRC01_P3 = before.G_NRC01_P3;
+  after.G_BITDEG = before.G_BITDEG;
+  EXPECT_TRUE(after == before);
+}
+
+TEST_F(NrcEstimate, CancelInTheNutrientWindowChangesNothing) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  window->commitChildWindows();
+  const problem::ActiveProblem before = activeProblem();
+  prompter.modal(chooseModel("CB_NRC01")).modal(cancel());
+  estimate(*w);
+  prompter.modal(cancel());
+  estimate(*w);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(activeProblem() == before);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+}  // namespace
+}  // namespace vexa

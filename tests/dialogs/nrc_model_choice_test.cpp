@@ -1,0 +1,53 @@
+// NRC_REPORT_DLG: three check boxes that act as one choice, "Dairy Cattle-1989" checked at
+// opening, and ISTYPE after OK or Cancel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialogs/nrc_model_choice.h"
+
+namespace vexa::dialogs {
+namespace {
+
+TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> clicks;
+    bool ok;
+    int type;
+  };
+  const Case cases[] = {
+      {"OK at once", {}, true, 1},
+      {"beef cattle", {"CB_NRC96"}, true, 3},
+      {"dairy cattle 2001", {"CB_NRC01"}, true, 2},
+      {"the checked box clicked again leaves none", {"CB_NRC89"}, true, 0},
+      {"2001, then 2001 again", {"CB_NRC01", "CB_NRC01"}, true, 0},
+      {"cancel after choosing 2001", {"CB_NRC01"}, false, 0},
+      {"a name that is no box", {"PB_TAMAM"}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NrcModelChoice d;
+    EXPECT_EQ(d.dialogName(), "NRC_REPORT_DLG");
+    EXPECT_TRUE(d.isChecked(1));
+    EXPECT_EQ(d.ISTYPE(), 0);
+    for (const char* box : c.clicks) d.BUTTONCLICK(box);
+    EXPECT_EQ(c.ok ? d.PB_TAMAM() : d.PB_IPTAL(), c.ok ? 1 : 0);
+    EXPECT_EQ(d.ISTYPE(), c.type);
+  }
+}
+
+TEST(NrcModelChoice, ACheckedBoxClearsTheOtherTwo) {
+  NrcModelChoice d;
+  d.BUTTONCLICK("CB_NRC96");
+  EXPECT_FALSE(d.isChecked(1));
+  EXPECT_FALSE(d.isChecked(2));
+  EXPECT_TRUE(d.isChecked(3));
+  d.BUTTONCLICK("CB_NRC01");
+  EXPECT_TRUE(d.isChecked(2));
+  EXPECT_FALSE(d.isChecked(3));
+  EXPECT_EQ(std::string(kNrcModelBoxes[1].toolTip), "NRC-2001 süt sığırı besin maddesi ihtiyaçları tahmini");
+}
+
+}  // namespace
+}  // namespace vexa::dialogs

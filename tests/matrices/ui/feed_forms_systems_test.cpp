@@ -1,0 +1,366 @@
+// The feed forms of the NRC-2001, NASEM-2021 and INRA-2018 matrices as a user meets them: every
+// feed-form command of the editor opens its form, and the road from Add, the right-click Add and
+// Write Feed Ing. Form with Save As through the editor's Save to the table on disk.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <map>
+
+#include "common/data_servers.h"
+#include "matrices/library/starting_tables.h"
+#include "matrices/ui/editor_fixture.h"
+#include "matrices/ui/ym_yaz_ddlg.h"
+#include "matrices/ui/ym_yaz_fkaydet_ddlg.h"
+#include "matrices/ui/ym_yaz_inr_ddlg.h"
+#include "matrices/ui/ym_yaz_inr_yeni_ddlg.h"
+#include "matrices/ui/ym_yaz_nas_ddlg.h"
+#include "matrices/ui/ym_yaz_nas_yeni_ddlg.h"
+#include "platform/grid/grid.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::test {
+namespace {
+
+using matrices::FeedFormDialog;
+using matrices::RM_EDIT_WINDOW;
+using problem::MatrixKind;
+namespace fs = std::filesystem;
+
+std::string v(const char* text) { return rt::PadL(text, 11); }
+
+// The rows of a matrix table read back through the enciphering server: the named fields of
+// each record, trimmed, joined by "|".
+std::vector<std::string> tableRows(MatrixKind kind, const std::vector<const char*>& fields) {
+  std::vector<std::string> out;
+  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), kind), true, true);
+  for (s->goTop(); !s->eof(); s->skip()) {
+    std::string row;
+    for (const char* f : fields) {
+      if (!row.empty()) row += "|";
+      const int pos = s->fieldPos(f);
+      row += s->fields()[static_cast<std::size_t>(pos - 1)].type == dbf::FieldType::Numeric
+                 ? std::to_string(static_cast<long>(s->getNumber(f)))
+                 : rt::AllTrim(*s.FIELDGET(f));
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+// The same fields as an independent reader sees them (they are stored as plain text).
+std::string plainRows(MatrixKind kind, const std::vector<const char*>& fields) {
+  std::string list;
+  for (const char* f : fields) list += std::string(list.empty() ? "" : ", ") + "'" + f + "'";
+  const fs::path script = currentFolder() / "plain.py";
+  writeFile(script, "import sys, dbfread\n"
+                    "t = dbfread.DBF(sys.argv[1], encoding='cp1254', char_decode_errors='strict')\n"
+                    "for r in t: print('|'.join(str(r[f]).strip() for f in [" + list + "]))\n");
+  int status = -1;
+  return runCommand(std::string(kSystemPython) + " '" + script.string() + "' '" +
+                        problem::matrixTablePath(currentFolder(), kind).string() + "' 2>&1",
+                    &status);
+}
+
+QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
+QComboBox* combo(QWidget& w, const char* name) { return w.findChild<QComboBox*>(QString::fromLatin1(name)); }
+
+class SystemFeedForms : public EditorWindowTest {
+ protected:
+  // Opens the editor on a matrix and answers the backup question when it closes.
+  RM_EDIT_WINDOW* editorOn(int selectId) {
+    RM_EDIT_WINDOW* editor = openEditor(selectId);
+    EXPECT_NE(editor, nullptr);
+    return editor;
+  }
+  void saveAndClose(RM_EDIT_WINDOW* editor) {
+    click(*editor->commands(), 10466);
+    EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+    prompter.answer(Answer::No);  // no backup
+    closeEditor(editor);
+  }
+};
+
+// No feed-form command of the editor says "not available": each opens the form of its kind.
+TEST_F(SystemFeedForms, EveryFeedFormCommandOpensTheFormOfItsMatrix) {
+  writeMatrixTable(MatrixKind::Nrc, {"DM", "CP"}, {{{"CODE", "1"}, {"FEEDNAME", "Alfalfa hay"}}});
+  writeMatrixTable(MatrixKind::Nasem, {"Fd_DM", "CP"}, {{{"UID", "NRC16F"}, {"FD_INDEX", "1"}, {"FD_NAME", "Hay"}}});
+  writeMatrixTable(MatrixKind::Inra, {"DM", "CP"}, {{{"KOD", "1"}, {"INR_FKOD", "FV0010"}, {"YM_ADI", "Grass"}}});
+  struct Case {
+    int selectId;
+    std::vector<std::pair<int, const char*>> commands;  // command id, the form it opens
+  } cases[] = {
+      {cmd::ID_MATRIX_PROGRAM,
+       {{10476, "YM_YAZ_WIND"}, {10477, "YM_YAZ_WIND"}, {10474, "YM_YAZ_FKAYDET_DLG"}, {18036, "YM_YAZ_WIND"},
+        {18037, "YM_YAZ_WIND"}, {18034, "YM_YAZ_FKAYDET_DLG"}}},
+      {cmd::ID_MATRIX_NRC, {{10476, "YM_YAZ_DDLG"}, {10474, "YM_YAZ_FKAYDET_DDLG"}, {18034, "YM_YAZ_FKAYDET_DDLG"}}},
+      {cmd::ID_MATRIX_NASEM,
+       {{10476, "YM_YAZ_NAS_YENI_DDLG"}, {10474, "YM_YAZ_NAS_DDLG"}, {18036, "YM_YAZ_NAS_YENI_DDLG"},
+        {18034, "YM_YAZ_NAS_DDLG"}}},
+      {cmd::ID_MATRIX_INRA,
+       {{10476, "YM_YAZ_INR_YENI_DDLG"}, {10474, "YM_YAZ_INR_DDLG"}, {18036, "YM_YAZ_INR_YENI_DDLG"},
+        {18034, "YM_YAZ_INR_DDLG"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selectId);
+    RM_EDIT_WINDOW* editor = editorOn(c.selectId);
+    ASSERT_NE(editor, nullptr);
+    for (const auto& [id, form] : c.commands) {
+      gui::CommandSet& set = id >= 18000 ? *editor->contextMenu() : *editor->commands();
+      ASSERT_TRUE(set.isEnabled(id)) << id;
+      const std::size_t before = shownCount();
+      editor->store().server().goTo(1);
+      click(set, id);
+      ASSERT_EQ(shownCount(), before + 1) << id;
+      EXPECT_EQ(prompter.shown().back().kind, "modal") << id;
+      EXPECT_EQ(prompter.shown().back().caption, form) << id;
+    }
+    EXPECT_FALSE(editor->store().changed());
+    closeEditor(editor);
+    menu().action(c.selectId)->trigger();  // unselect, for the next matrix
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
+  writeMatrixTable(MatrixKind::Nrc, {"DM", "CP", "NDF"},
+                   {{{"CODE", "5"}, {"FEEDNAME", "Alfalfa hay"}, {"CATEGORY", "Legume"}, {"ENEQCLASS", "Dry Forage"},
+                     {"FORAGEDESC", "Dry"}, {"DM", v("90.00")}, {"CP", v("19.00")}},
+                    {{"CODE", "12"}, {"FEEDNAME", "Corn silage"}, {"CATEGORY", "Grass"}, {"FORAGEDESC", "Wet"},
+                     {"DM", v("35.00")}},
+                    {{"CODE", "3"}, {"FEEDNAME", "Barley grain"}, {"CATEGORY", "Concentrate"}}});
+  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NRC);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  rows.goTo(2);
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_DDLG&>(d);
+    form.show();
+    EXPECT_EQ(form.text("SLE_CODE"), QStringLiteral(" 13"));
+    EXPECT_EQ(combo(form, "CB_FCATEGORI")->count(), 3);
+    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
+    choose(combo(form, "CB_FCATEGORI"), QStringLiteral("Grass"));
+    typeInto(form.control("CB_EESINIFI"), QStringLiteral("Dry Forage"));
+    choose(combo(form, "CB_FORDESC"), QStringLiteral("Dry"));
+    EXPECT_TRUE(form.grid()->editCell(1, 5, "22"));
+    EXPECT_TRUE(form.grid()->editCell(2, 5, "2,2"));
+    form.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+    EXPECT_TRUE(savePicture(form, "ym_yaz_ddlg.png"));
+    button(form, "PBKAYDET")->click();
+    return form.result();
+  });
+  click(*editor->commands(), 10476);
+  ASSERT_EQ(rows.recCount(), 4);
+
+  // The selected feed, Save As: the copy after it, marked "-2", with a code of its own.
+  rows.goTo(1);
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DDLG&>(d);
+    form.show();
+    EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+    EXPECT_EQ(form.text("CB_EESINIFI"), QStringLiteral("Dry Forage"));
+    EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
+    EXPECT_TRUE(savePicture(form, "ym_yaz_fkaydet_ddlg.png"));
+    button(form, "PBFKAYDET")->click();
+    return form.result();
+  });
+  prompter.answer(Answer::Yes);
+  click(*editor->commands(), 10474);
+  ASSERT_EQ(rows.recCount(), 5);
+  EXPECT_TRUE(prompter.exhausted());
+  saveAndClose(editor);
+
+  const std::vector<const char*> fields = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC", "DM", "CP"};
+  EXPECT_EQ(tableRows(MatrixKind::Nrc, fields),
+            (std::vector<std::string>{"5|Alfalfa hay|Legume|Dry Forage|Dry|90.00|19.00",
+                                      "14|Alfalfa hay-2|Legume|Dry Forage|Dry|90.00|20.0000",
+                                      "13|Oat hay|Grass|Dry Forage|Dry|22.0000|10.0000",
+                                      "12|Corn silage|Grass||Wet|35.00|",
+                                      "3|Barley grain|Concentrate||||"}));
+  EXPECT_EQ(plainRows(MatrixKind::Nrc, {"FEEDNAME", "CATEGORY", "ENEQCLASS"}),
+            "Alfalfa hay|Legume|Dry Forage\nAlfalfa hay-2|Legume|Dry Forage\nOat hay|Grass|Dry Forage\n"
+            "Corn silage|Grass|\nBarley grain|Concentrate|\n");
+}
+
+TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
+  writeMatrixTable(MatrixKind::Nasem, {"Fd_DM", "CP", "NDF"},
+                   {{{"UID", "NRC16A"}, {"FD_INDEX", "3"}, {"FD_NAME", "Corn silage"},
+                     {"FD_CATEGRY", "Grass/Legume Forage"}, {"FD_TYPE", "Forage"}, {"FD_CONC", "0"},
+                     {"FD_PRICE", "0.20"}, {"Fd_DM", v("35.00")}},
+                    {{"UID", "NRC16B"}, {"FD_INDEX", "7"}, {"FD_NAME", "Barley grain"}, {"FD_CATEGRY", "Energy Source"},
+                     {"FD_TYPE", "Concentrate"}, {"FD_CONC", "100"}, {"Fd_DM", v("88.00")}, {"CP", v("11.00")}}});
+  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NASEM);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  rows.goTo(1);
+  prompter.modal([this](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_NAS_YENI_DDLG&>(d);
+    form.show();
+    EXPECT_EQ(form.text("SLE_UID"), QStringLiteral("NRC16F"));
+    EXPECT_FALSE(form.control("SLE_UID")->isEnabled());
+    EXPECT_EQ(form.text("SLE_FDINDEX"), QStringLiteral("  8"));
+    EXPECT_EQ(form.text("CB_FDCATEGORY"), QStringLiteral("< Select a Category >"));
+    typeInto(form.control("SLE_FDNAME"), QStringLiteral("Oat hay"));
+    EXPECT_TRUE(form.grid()->editCell(1, 5, "25"));
+    EXPECT_TRUE(form.grid()->editCell(2, 5, "10"));
+    // The placeholders are refused; the form stays open with its values.
+    button(form, "PB_KAYDET")->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompter.messages().back(), "Feed Type/Category has not been selected yet...");
+    choose(combo(form, "CB_FDTYPE"), QStringLiteral("Forage"));
+    choose(combo(form, "CB_FDCATEGORY"), QStringLiteral("Grass/Legume Forage"));
+    typeInto(form.control("SLE_FDCONCENT"), QStringLiteral("12.5"));
+    leave(form.control("SLE_FDCONCENT"));
+    EXPECT_EQ(form.text("SLE_FDCONCENT").trimmed(), QStringLiteral("12"));
+    typeInto(form.control("SLE_FDPRICE"), QStringLiteral("0,256"));
+    form.findChild<QAbstractButton*>(QStringLiteral("RB_AFBASED"))->click();
+    EXPECT_TRUE(savePicture(form, "ym_yaz_nas_yeni_ddlg.png"));
+    button(form, "PB_KAYDET")->click();
+    return form.result();
+  });
+  click(*editor->contextMenu(), 18036);
+  ASSERT_EQ(rows.recCount(), 3);
+
+  rows.goTo(3);  // Barley grain
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_NAS_DDLG&>(d);
+    form.show();
+    EXPECT_EQ(form.text("SLE_FDINDEX"), QStringLiteral("  7"));
+    EXPECT_FALSE(form.control("SLE_FDINDEX")->isEnabled());
+    EXPECT_EQ(form.text("CB_FDTYPE"), QStringLiteral("Concentrate"));
+    EXPECT_TRUE(form.grid()->editCell(2, 6, "12"));
+    EXPECT_TRUE(savePicture(form, "ym_yaz_nas_ddlg.png"));
+    button(form, "PB_SAVEAS")->click();
+    return form.result();
+  });
+  prompter.answer(Answer::Yes);
+  click(*editor->commands(), 10474);
+  ASSERT_EQ(rows.recCount(), 4);
+  saveAndClose(editor);
+
+  const std::vector<const char*> fields = {"UID", "FD_INDEX", "FD_NAME", "FD_CATEGRY", "FD_TYPE",
+                                           "FD_CONC", "FD_PRICE", "Fd_DM", "CP"};
+  EXPECT_EQ(tableRows(MatrixKind::Nasem, fields),
+            (std::vector<std::string>{"NRC16F|8|Oat hay|Grass/Legume Forage|Forage|12|0.25|25.00|40.0000",
+                                      "NRC16A|3|Corn silage|Grass/Legume Forage|Forage|0|0.20|35.00|",
+                                      "NRC16B|7|Barley grain|Energy Source|Concentrate|100||88.00|11.00",
+                                      "NRC16B|9|Barley grain-2|Energy Source|Concentrate|100||88.00|12.000"}));
+  EXPECT_EQ(plainRows(MatrixKind::Nasem, {"UID", "FD_INDEX", "FD_NAME"}),
+            "NRC16F|8|Oat hay\nNRC16A|3|Corn silage\nNRC16B|7|Barley grain\nNRC16B|9|Barley grain-2\n");
+}
+
+TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
+  writeMatrixTable(MatrixKind::Inra, {"DM", "CP", "NDF"},
+                   {{{"KOD", "1"}, {"INR_FKOD", "FV0012"}, {"GRUBU", "Fresh feed"}, {"YM_ADI", "Grass 1"},
+                     {"DM", v("20.00")}},
+                    {{"KOD", "2"}, {"INR_FKOD", "FV0013"}, {"GRUBU", "Fresh feed"}, {"YM_ADI", "Grass 2"},
+                     {"GR_STAGE", "Leafy"}, {"FIATI", "0.05"}, {"DM", v("18.00")}, {"CP", v("15.00")}},
+                    {{"KOD", "3"}, {"INR_FKOD", "CC0001"}, {"GRUBU", "Grain feeds"}, {"YM_ADI", "Barley"}}});
+  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_INRA);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  rows.goTo(3);
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_INR_YENI_DDLG&>(d);
+    form.show();
+    EXPECT_FALSE(combo(form, "CB_GRUBU")->isEnabled());
+    choose(combo(form, "CB_YM_TYPE"), QStringLiteral("Roughage"));
+    EXPECT_TRUE(combo(form, "CB_GRUBU")->isEnabled());
+    choose(combo(form, "CB_GRUBU"), QStringLiteral("Fresh feed"));
+    EXPECT_EQ(form.text("SLE_FKOD"), QStringLiteral("FV0014"));
+    EXPECT_FALSE(form.control("SLE_FKOD")->isEnabled());
+    typeInto(form.control("SLE_YMAD_ADI"), QStringLiteral("Hay-1st-cut"));
+    leave(form.control("SLE_YMAD_ADI"));
+    EXPECT_EQ(form.text("SLE_YMAD_ADI"), QStringLiteral("Hay_1st_cut"));
+    typeInto(form.control("SLE_BMUHAFA"), QStringLiteral("Dried"));
+    typeInto(form.control("SLE_FIATI"), QStringLiteral("12,5"));
+    leave(form.control("SLE_FIATI"));
+    EXPECT_EQ(form.text("SLE_FIATI"), QStringLiteral("      12.50"));
+    EXPECT_TRUE(form.grid()->editCell(1, 5, "85"));
+    EXPECT_TRUE(form.grid()->editCell(2, 5, "3.14159"));
+    EXPECT_TRUE(savePicture(form, "ym_yaz_inr_yeni_ddlg.png"));
+    button(form, "PB_KAYDET")->click();
+    return form.result();
+  });
+  click(*editor->contextMenu(), 18036);
+  ASSERT_EQ(rows.recCount(), 4);
+
+  rows.goTo(2);  // FV0013
+  prompter.modal([](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_INR_DDLG&>(d);
+    form.show();
+    EXPECT_EQ(form.text("SLE_YM_KODU"), QStringLiteral("FV0013"));
+    EXPECT_FALSE(form.control("SLE_YM_KODU")->isEnabled());
+    EXPECT_EQ(form.text("SLE_GSTAGE"), QStringLiteral("Leafy"));
+    EXPECT_TRUE(form.grid()->editCell(2, 6, "16"));
+    EXPECT_TRUE(savePicture(form, "ym_yaz_inr_ddlg.png"));
+    button(form, "PB_FKAYDET")->click();
+    return form.result();
+  });
+  prompter.answer(Answer::Yes);
+  click(*editor->commands(), 10474);
+  ASSERT_EQ(rows.recCount(), 5);
+  saveAndClose(editor);
+
+  const std::vector<const char*> fields = {"KOD", "INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "FIATI",
+                                           "DM", "CP"};
+  EXPECT_EQ(tableRows(MatrixKind::Inra, fields),
+            (std::vector<std::string>{"1|FV0012|Fresh feed|Grass 1||||20.00|",
+                                      "2|FV0013|Fresh feed|Grass 2||Leafy|0.05|18.00|15.00",
+                                      "3|FV0015|Fresh feed|Grass 2-2||Leafy|0.05|18.00|16.00",
+                                      "4|FV0014|Fresh feed|Hay_1st_cut|Dried||12.50|85.00|3.14",
+                                      "5|CC0001|Grain feeds|Barley|||||"}));
+  EXPECT_EQ(plainRows(MatrixKind::Inra, {"INR_FKOD", "YM_ADI", "FIATI"}),
+            "FV0012|Grass 1|\nFV0013|Grass 2|0.05\nFV0015|Grass 2-2|0.05\nFV0014|Hay_1st_cut|12.50\nCC0001|Barley|\n");
+}
+
+// The editor's grid takes no typing on the NRC-2001 matrix: the calf energies that the starting
+// library leaves blank are written through the selected-feed form.
+TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm) {
+  for (auto role : {matrices::library::TableRole::Matrix, matrices::library::TableRole::Definitions}) {
+    const fs::path file = role == matrices::library::TableRole::Matrix
+                              ? problem::matrixTablePath(currentFolder(), MatrixKind::Nrc)
+                              : currentFolder() / problem::matrixInfo(MatrixKind::Nrc).definitionFile;
+    fs::remove(file);
+    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), MatrixKind::Nrc, role));
+  }
+  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NRC);
+  ASSERT_NE(editor, nullptr);
+  matrices::MatrixStore& store = editor->store();
+  long milk = 0;
+  for (long r = 1; r <= store.rowCount() && !milk; ++r) {
+    if (matrices::rowText(store, r, "Category") == "Calf Feed - Milk") milk = r;
+  }
+  ASSERT_GT(milk, 0);
+  const long code = static_cast<long>(matrices::rowNumber(store, milk, "Code"));
+  const std::map<std::string, const char*> typed = {
+      {"CGE", "5.5"}, {"CDE", "5.3"}, {"CMEG", "5.1"}, {"CNEM", "4.4"}, {"CNEG", "3.5"}};
+  prompter.modal([&typed](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DDLG&>(d);
+    for (long r = 1; r <= form.model().rowCount(); ++r) {
+      auto it = typed.find(form.model().shortName(r));
+      if (it != typed.end()) EXPECT_TRUE(form.grid()->editCell(r, 6, it->second));
+    }
+    button(form, "PBKAYDET")->click();
+    return form.result();
+  });
+  store.server().goTo(milk);
+  click(*editor->commands(), 10474);
+  saveAndClose(editor);
+
+  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), MatrixKind::Nrc), true, true);
+  bool found = false;
+  for (s->goTop(); !s->eof(); s->skip()) {
+    if (static_cast<long>(s->getNumber("CODE")) != code) continue;
+    found = true;
+    for (const auto& [field, value] : typed) EXPECT_EQ(rt::AllTrim(*s.FIELDGET(field)), std::string(value) + "000") << field;
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,280 @@
+// The description dialogs of the INRA cattle models as a user fills them in (no window): the
+// typing filter and the rewrite on leaving, OK's stops and refusals, the dairy cow's save
+// question and the cull cow's lists and energy tables.
+#include <gtest/gtest.h>
+
+#include "models/inra/beef_cow_dialog.h"
+#include "models/inra/cull_cow_dialog.h"
+#include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/grow_finish_dialog.h"
+#include "models/inra/reference_animal_dialog.h"
+#include "platform/prompt/scripted_prompter.h"
+
+namespace vexa::inra {
+namespace {
+
+TEST(InraDialogs, ReferenceAnimalSelection) {
+  struct Case {
+    std::vector<int> clicks;
+    bool ok;
+    int result, type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{}, true, 1, 1, "High Size-Late Maturing (e.g. Charolais)"},
+      {{4, 13}, true, 1, 13, "Dairy Heifer (6-24 months)"},
+      {{9}, true, 1, 9, "English Breed x Dairy Breed Cross-Heifer (20-24 months)"},
+      {{14}, true, 1, 14, "English Breed x Dairy Breed Cross-Heifer (6-12 months)"},
+      {{5}, false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    ReferenceAnimalSelection d;
+    EXPECT_EQ(d.dialogName(), "INRA_TS_FORM");
+    for (int click : c.clicks) d.checked = click;
+    EXPECT_EQ(c.ok ? d.PB_TAMAM() : d.PB_IPTAL(), c.result);
+    EXPECT_EQ(d.ITYPE, c.type);
+    EXPECT_EQ(d.SRADES, c.text);
+  }
+}
+
+TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
+  ScriptedPrompter prompter;
+  GrowFinishDescription d("Dairy Heifer (6-24 months)");
+  EXPECT_EQ(d.edits.focus, "SLE_AAGE");
+  // A comma is kept as the program's decimal point; leaving writes two decimals, trimmed.
+  EXPECT_EQ(d.edits.EDITCHANGE("SLE_ADG", "1a,5"), "1.5");
+  d.edits.leave("SLE_ADG");
+  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.50");
+  d.edits.EDITCHANGE("SLE_ADG", "-1.005");  // no minus can be typed; the third decimal is cut
+  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.005");
+  d.edits.leave("SLE_ADG");
+  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.00");
+  // OK stops at the first empty edit without a message, keeping what was typed.
+  d.edits.EDITCHANGE("SLE_AAGE", "12");
+  d.edits.leave("SLE_AAGE");
+  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
+  EXPECT_EQ(d.edits.text("SLE_AAGE"), "12.00");
+  EXPECT_TRUE(prompter.messages().empty());
+  // A weight or gain of 0, or an edit without a digit, is refused naming the field.
+  struct Refusal {
+    const char *edit, *text, *message;
+  };
+  const Refusal refusals[] = {
+      {"SLE_AGIRLIK", "0", "Weight (kg) must be a number above 0."},
+      {"SLE_ADG", "0.00", "Weight gain (kg/day) must be a number above 0."},
+      {"SLE_AAGE", ".", "Age (month) must be a number."},
+      {"SLE_ADG", ",", "Weight gain (kg/day) must be a number above 0."},
+  };
+  for (const Refusal& r : refusals) {
+    GrowFinishDescription f("x");
+    f.edits.setText("SLE_AAGE", "12.00");
+    f.edits.setText("SLE_AGIRLIK", "350.00");
+    f.edits.setText("SLE_ADG", "1.20");
+    f.edits.EDITCHANGE(r.edit, r.text);
+    EXPECT_FALSE(f.PB_TAMAM()) << r.text;
+    EXPECT_EQ(f.edits.focus, r.edit);
+    EXPECT_EQ(prompter.messages().back(), r.message);
+  }
+  d.edits.setText("SLE_AGIRLIK", "350.00");
+  ASSERT_TRUE(d.PB_TAMAM());
+  EXPECT_EQ(d.SAGE, "12.00");
+  EXPECT_EQ(d.SAGIRLIK, "350.00");
+  EXPECT_EQ(d.SAARTISI, "1.00");
+  EXPECT_EQ(d.SRANIMAL, "Dairy Heifer (6-24 months)");
+  const GrowFinishInput in = growFinishInput(13, d);
+  EXPECT_EQ(in.ITYPE, 13);
+  EXPECT_FLOAT_EQ(in.SAARTISI, 1.0f);  // UFL: a gain of 1.005 became 1.00
+}
+
+TEST(InraDialogs, BeefCowDescription) {
+  ScriptedPrompter prompter;
+  BeefCowDescription d;
+  EXPECT_EQ(d.edits.text("SLE_BCS"), " 2.50 ");
+  EXPECT_EQ(d.edits.text("SLE_CBW"), " 47.00 ");
+  EXPECT_EQ(BeefCowDescription::breeds()[static_cast<std::size_t>(d.breed)], std::string("Limousin"));
+  EXPECT_EQ(BeefCowDescription::parities()[static_cast<std::size_t>(d.parity)], std::string("More than one"));
+  EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
+  EXPECT_FALSE(d.PB_TAMAM());  // only the score and the calf's weight have defaults
+  EXPECT_EQ(d.edits.focus, "SLE_BW");
+  EXPECT_EQ(d.edits.EDITCHANGE("SLE_BW", "-12a,5"), "12.5");
+  d.edits.leave("SLE_BW");
+  EXPECT_EQ(d.edits.text("SLE_BW"), "      12.50");  // right-aligned in 11
+  d.edits.EDITCHANGE("SLE_CAA", "0,8");
+  d.edits.leave("SLE_CAA");
+  EXPECT_EQ(d.edits.text("SLE_CAA"), "      0.800");
+  for (const char* edit : {"SLE_MY", "SLE_DG"}) d.edits.EDITCHANGE(edit, "0");
+  // No date: OK closes, and the model refuses the empty date.
+  ASSERT_TRUE(d.PB_TAMAM());
+  EXPECT_EQ(d.EXPBW, "12.50");
+  EXPECT_EQ(d.EXPCAA, "0.800");
+  EXPECT_EQ(d.EXPBCS, "2.50");
+  EXPECT_EQ(d.EXPCBW, "47.00");
+  EXPECT_EQ(d.EXPIRK, "Limousin");
+  EXPECT_EQ(d.EXPPAR, "More than one");
+  EXPECT_EQ(d.EXPBDT, "");
+  const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(d), rt::Date::fromYmd(2024, 6, 15));
+  ASSERT_FALSE(run.ok());
+  EXPECT_EQ(run.error->message, "Incorrect date of birth entry");
+  // A live weight of 0 is refused at OK, naming the field.
+  BeefCowDescription zero;
+  for (const char* edit : {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG"}) zero.edits.EDITCHANGE(edit, "0");
+  EXPECT_FALSE(zero.PB_TAMAM());
+  EXPECT_EQ(zero.edits.focus, "SLE_BW");
+  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must be a number above 0.");
+}
+
+DairyCowDescription filledCow() {
+  DairyCowDescription d;
+  for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}}) {
+    d.EDITCHANGE(edit, text);
+    d.leave(edit);
+  }
+  return d;
+}
+
+TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
+  ScriptedPrompter prompter;
+  DairyCowDescription d;
+  EXPECT_FALSE(d.changed);
+  EXPECT_FALSE(d.PB_KAYDET());
+  EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
+  d.EDITCHANGE("SLE_AGIRLIK", "650");
+  EXPECT_FALSE(d.PB_KAYDET());
+  EXPECT_EQ(d.edits.focus, "SLE_SVERIM");
+  d.EDITCHANGE("SLE_SVERIM", "35");
+  EXPECT_FALSE(d.PB_KAYDET());
+  EXPECT_EQ(d.edits.focus, "SLE_WOL");
+  EXPECT_EQ(d.IRESULT, 0);
+  EXPECT_TRUE(prompter.messages().empty());
+  // Typing is filtered; leaving writes one decimal, right-aligned.
+  EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "12a3"), "123");
+  EXPECT_EQ(d.EDITCHANGE("SLE_SYAGI", "38,5"), "38.5");
+  d.leave("SLE_SYAGI");
+  EXPECT_EQ(d.edits.text("SLE_SYAGI"), "       38.5");
+  ASSERT_TRUE(d.PB_KAYDET());
+  EXPECT_EQ(d.IRESULT, 1);
+  EXPECT_EQ(d.SSYAGI, "38.5");
+  EXPECT_EQ(d.SWOL, "123");  // still as typed: it had the focus
+  EXPECT_EQ(d.SYAS, "40.0");
+  EXPECT_EQ(d.SVKSKORU, "2.5");
+  EXPECT_EQ(d.IPARITE, 2);
+  EXPECT_EQ(d.IAKTIV, 1);
+  EXPECT_EQ(d.ISVOKUR, 1);
+  EXPECT_FALSE(d.changed);
+  const DairyCowInput in = dairyCowInput(d);
+  EXPECT_FLOAT_EQ(in.SAGIR, 650);
+  EXPECT_FLOAT_EQ(in.SSYAGI, 38.5f);
+  EXPECT_FLOAT_EQ(in.STOHASIM, 13);
+}
+
+TEST(InraDialogs, DairyCowListsAndButtons) {
+  ScriptedPrompter prompter;
+  DairyCowDescription d = filledCow();
+  d.LISTBOXSELECT(0, 2);  // "First birth", "In the pasture: flat land"
+  d.BUTTONCLICK(false);
+  ASSERT_TRUE(d.PB_KAYDET());
+  EXPECT_EQ(d.IPARITE, 1);
+  EXPECT_EQ(d.IAKTIV, 3);
+  EXPECT_EQ(d.ISVOKUR, 2);
+  EXPECT_EQ(std::string(DairyCowDescription::activities()[2]), "In the pasture: flat land");
+}
+
+TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
+  {
+    ScriptedPrompter prompter;
+    DairyCowDescription unchanged;
+    EXPECT_TRUE(unchanged.PBIPTAL());
+    EXPECT_EQ(unchanged.IRESULT, 0);
+    EXPECT_TRUE(prompter.messages().empty());
+  }
+  {
+    // Clearing an edit and leaving it empty is no change.
+    ScriptedPrompter prompter;
+    DairyCowDescription d;
+    d.EDITCHANGE("SLE_YAS", "");
+    d.leave("SLE_YAS");
+    EXPECT_EQ(d.edits.text("SLE_YAS"), "");
+    EXPECT_FALSE(d.changed);
+    EXPECT_TRUE(d.PBIPTAL());
+    EXPECT_TRUE(prompter.messages().empty());
+  }
+  {
+    // A list change asks; No closes without saving.
+    ScriptedPrompter prompter;
+    prompter.answer(Answer::No);
+    DairyCowDescription d = filledCow();
+    d.LISTBOXSELECT(1, 3);
+    EXPECT_TRUE(d.PBIPTAL());
+    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
+    EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  }
+  {
+    // Yes saves through Save's checks: an empty edit keeps the dialog open with the focus on it.
+    ScriptedPrompter prompter;
+    prompter.answer(Answer::Yes).answer(Answer::Yes);
+    DairyCowDescription d;
+    d.LISTBOXSELECT(1, 1);
+    EXPECT_FALSE(d.PBIPTAL());
+    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
+    DairyCowDescription f = filledCow();
+    EXPECT_TRUE(f.CLOSE());
+    EXPECT_EQ(f.IRESULT, 1);
+    EXPECT_EQ(f.SAGIR, "650.0");
+  }
+}
+
+TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
+  CullCowDescription d;
+  EXPECT_EQ(d.weightItems().front(), "500");
+  EXPECT_EQ(d.gainItems().front(), "0.6");
+  ASSERT_EQ(d.PB_TAMAM(), 1);
+  EXPECT_EQ(d.EXPTIPI, "Beef breed");
+  EXPECT_EQ(d.EXPCES, "Mini");
+  EXPECT_FLOAT_EQ(d.EXPCA, 500);
+  EXPECT_FLOAT_EQ(d.EXPCAA, 0.6f);
+  EXPECT_FLOAT_EQ(d.EXPBCS, 0.5f);
+  EXPECT_FLOAT_EQ(d.EXPYAS, 3);
+  EXPECT_EQ(d.EXPNEU, static_cast<float>(static_cast<float>(static_cast<float>(static_cast<float>(4.48f + 1.59) + 0.29) + 0.11) * 1.019));
+  EXPECT_NEAR(d.EXPNEU, 6.59293, 1e-5);
+
+  CullCowDescription dairy;
+  dairy.LISTBOXSELECT(1);
+  dairy.weight = 2;  // 600
+  dairy.gain = 2;    // 1.0
+  dairy.score = 4;   // 2.5
+  dairy.age = 2;     // 5
+  dairy.size = 2;    // Middle
+  dairy.PB_TAMAM();
+  EXPECT_EQ(dairy.EXPTIPI, "Dairy breed");
+  EXPECT_FLOAT_EQ(dairy.EXPCA, 600);
+  EXPECT_NEAR(dairy.EXPNEU, 11.0936, 1e-4);
+}
+
+TEST(InraDialogs, CullCowTypeSwitchResetsWeightGainAndAge) {
+  CullCowDescription d;
+  d.weight = 7;  // 850 kg
+  d.gain = 3;
+  d.score = 6;
+  d.age = 5;
+  d.size = 3;
+  d.LISTBOXSELECT(1);
+  EXPECT_EQ(d.weightItems().back(), "800");
+  EXPECT_EQ(d.weightItems()[static_cast<std::size_t>(d.weight)], "500");
+  EXPECT_EQ(d.gain, 0);
+  EXPECT_EQ(d.age, 0);
+  EXPECT_EQ(d.score, 6);
+  EXPECT_EQ(d.size, 3);
+  d.weight = 4;
+  d.LISTBOXSELECT(0);
+  EXPECT_EQ(d.weightItems().size(), 10u);
+  EXPECT_EQ(d.weight, 0);
+  EXPECT_EQ(d.gain, 0);
+  EXPECT_EQ(d.age, 0);
+}
+
+}  // namespace
+}  // namespace vexa::inra

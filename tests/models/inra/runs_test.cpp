@@ -1,0 +1,163 @@
+// The four kinds as requirement models, their dialogs filled through the scripted prompter:
+// rows in transfer mode, the report file in report mode, nothing after a cancel, and the
+// model's message after a refused input.
+#include <gtest/gtest.h>
+
+#include "models/inra/beef_cow_dialog.h"
+#include "models/inra/cull_cow_dialog.h"
+#include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/grow_finish_dialog.h"
+#include "models/inra/inra_frame.h"
+#include "models/inra/inra_runs.h"
+#include "models/inra/reference_animal_dialog.h"
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "reports/current_report.h"
+#include "support/test_support.h"
+
+namespace vexa::inra {
+namespace {
+
+int saveCow(ModalDialog& d) {
+  auto& cow = dynamic_cast<DairyCowDescription&>(d);
+  for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}})
+    cow.EDITCHANGE(edit, text);
+  return cow.PB_KAYDET() ? 1 : 0;
+}
+
+int describeBeefCow(ModalDialog& d, const char* date) {
+  auto& cow = dynamic_cast<BeefCowDescription&>(d);
+  for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+    cow.edits.EDITCHANGE(edit, text);
+  cow.SLE_BDT = date;
+  return cow.PB_TAMAM() ? 1 : 0;
+}
+
+class InraRuns : public ::testing::Test {
+ protected:
+  test::TempHome home;
+  ScriptedPrompter prompter;
+  ManualClock clock;
+  void SetUp() override { clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15)); }
+};
+
+TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
+  prompter.modal(saveCow);
+  const RequirementResult dairy = runInraDairyCow(1);
+  ASSERT_TRUE(dairy.LDDEG) << dairy.note;
+  EXPECT_EQ(dairy.ABMREQM.size(), 19u);
+  EXPECT_EQ(dairy.AANIDESC.size(), 10u);
+  EXPECT_TRUE(dairy.reportFile.empty());
+
+  // Growing cattle: the reference animal, then its description.
+  prompter.modal([](ModalDialog& d) {
+    auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
+    animal.checked = 1;
+    return animal.PB_TAMAM();
+  });
+  prompter.modal([](ModalDialog& d) {
+    auto& grow = dynamic_cast<GrowFinishDescription&>(d);
+    EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)");
+    grow.edits.setText("SLE_AAGE", "14");
+    grow.edits.setText("SLE_AGIRLIK", "400");
+    grow.edits.setText("SLE_ADG", "1.5");
+    return grow.PB_TAMAM() ? 1 : 0;
+  });
+  const RequirementResult grow = runInraGrowFinish(1);
+  ASSERT_TRUE(grow.LDDEG) << grow.note;
+  EXPECT_EQ(rt::AllTrim(grow.ABMREQM[3][0]), "UFV");
+
+  prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
+  EXPECT_EQ(runInraBeefCow(1).ABMREQM.size(), 19u);
+
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  const RequirementResult cull = runInraCullCow(1);
+  ASSERT_EQ(cull.ABMREQM.size(), 9u);
+  EXPECT_EQ(cull.ABMREQM[3][3], valueCell((4.48f + 1.59f + 0.29f + 0.11f) * 1.019f, 5, 2));
+  EXPECT_TRUE(prompter.exhausted());
+}
+
+TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
+  reports::currentReport() = {};
+  prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
+  const RequirementResult beef = runInraBeefCow(2);
+  EXPECT_TRUE(beef.ABMREQM.empty());
+  const std::filesystem::path file = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
+  EXPECT_EQ(beef.reportFile, file.string());
+  const std::string text = test::readFile(file);
+  EXPECT_NE(text.find("Date: 15/06/2024  Time: 10:30:00"), std::string::npos);
+  EXPECT_NE(text.find("BREED:"), std::string::npos);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, file.string());
+
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  EXPECT_EQ(runInraCullCow(2).reportFile, (win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT").string());
+  prompter.modal(saveCow);
+  EXPECT_EQ(runInraDairyCow(2).reportFile,
+            (win::tempDataFolder() / "PREGNANT_LACTATING_COW_NUT_NEED_REPORT.TXT").string());
+  // Another mode computes only.
+  prompter.modal(saveCow);
+  const RequirementResult other = runInraDairyCow(3);
+  EXPECT_FALSE(other.LDDEG);
+  EXPECT_TRUE(other.reportFile.empty());
+}
+
+TEST_F(InraRuns, CancelReturnsNothingAndSaysNothing) {
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<DairyCowDescription&>(d).PBIPTAL() ? 0 : 1; });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog&) { return 1; });  // the reference animal
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<GrowFinishDescription&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<BeefCowDescription&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_IPTAL(); });
+  for (RequirementResult (*run)(int) : {&runInraDairyCow, &runInraGrowFinish, &runInraGrowFinish, &runInraBeefCow,
+                                        &runInraCullCow}) {
+    const RequirementResult r = run(1);
+    EXPECT_FALSE(r.LDDEG);
+    EXPECT_TRUE(r.ABMREQM.empty());
+    EXPECT_TRUE(r.note.empty());
+  }
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
+  // A calving date two years back: the model's own notice, then nothing.
+  prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/22"); });
+  const RequirementResult beef = runInraBeefCow(1);
+  EXPECT_FALSE(beef.LDDEG);
+  EXPECT_TRUE(beef.note.empty());
+  ASSERT_EQ(prompter.messages(), std::vector<std::string>{"Incorrect date of birth entry"});
+  EXPECT_EQ(prompter.shown().back().caption, "Message...");
+  // A weight beyond the reference animal's mature weight: no rows, the model's message.
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_TAMAM(); });
+  prompter.modal([](ModalDialog& d) {
+    auto& grow = dynamic_cast<GrowFinishDescription&>(d);
+    grow.edits.setText("SLE_AAGE", "30");
+    grow.edits.setText("SLE_AGIRLIK", "950");
+    grow.edits.setText("SLE_ADG", "1.2");
+    return grow.PB_TAMAM() ? 1 : 0;
+  });
+  for (int mode : {1, 2}) {
+    if (mode == 2) {
+      prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_TAMAM(); });
+      prompter.modal([](ModalDialog& d) {
+        auto& grow = dynamic_cast<GrowFinishDescription&>(d);
+        grow.edits.setText("SLE_AAGE", "30");
+        grow.edits.setText("SLE_AGIRLIK", "950");
+        grow.edits.setText("SLE_ADG", "1.2");
+        return grow.PB_TAMAM() ? 1 : 0;
+      });
+    }
+    const RequirementResult grow = runInraGrowFinish(mode);
+    EXPECT_FALSE(grow.LDDEG);
+    EXPECT_TRUE(grow.ABMREQM.empty());
+    EXPECT_TRUE(grow.reportFile.empty());
+    EXPECT_EQ(grow.note, "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(win::tempDataFolder() / "Growing_Fattening_Nut_Need-Report.TXT"));
+}
+
+}  // namespace
+}  // namespace vexa::inra

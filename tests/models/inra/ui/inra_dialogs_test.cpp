@@ -1,0 +1,220 @@
+// The INRA cattle description dialogs as windows, offscreen: typing, leaving an edit, the
+// exclusive radio groups, Enter moving like Tab, the lists, OK's stops; each window leaves a
+// screenshot in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "models/inra/ui/beef_cow_wind.h"
+#include "models/inra/ui/cull_cow_form.h"
+#include "models/inra/ui/gf_anidesc_dlg.h"
+#include "models/inra/ui/inra_ts_form.h"
+#include "models/inra/ui/sveren_inek_dlg.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "support/test_support.h"
+
+namespace vexa::inra {
+namespace {
+
+void snapshot(QWidget& w, const char* file) {
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString((test::artifactDir() / file).string())));
+}
+
+// Types into an edit as the user does, then leaves it.
+void typeAndLeave(gui::Dialog& d, const char* name, const char* typed) {
+  auto* edit = d.control<QLineEdit>(name);
+  ASSERT_NE(edit, nullptr) << name;
+  edit->clear();
+  QTest::keyClicks(edit, typed);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
+}
+
+QString textOf(gui::Dialog& d, const char* name) { return d.control<QLineEdit>(name)->text(); }
+
+// Chooses a list item as the user does.
+void choose(gui::Dialog& d, const char* name, int item) {
+  auto* list = d.control<QComboBox>(name);
+  ASSERT_NE(list, nullptr) << name;
+  list->setCurrentIndex(item);
+  emit list->activated(item);
+}
+
+TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
+  ReferenceAnimalSelection state;
+  INRA_TS_FORM d(nullptr, state);
+  snapshot(d, "inra_ts_form.png");
+  EXPECT_EQ(d.windowTitle(), "Selecting Fattening/Growing Cattle Type");
+  auto* first = d.control<QRadioButton>("RB_YUKBOY_LMATU");
+  ASSERT_TRUE(first && first->isChecked());
+  QButtonGroup* group = d.host().radioGroup("RB_LHEIFERS");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->buttons().size(), 14);
+  EXPECT_TRUE(group->exclusive());
+  d.control<QRadioButton>("RB_LBREEDS")->click();
+  d.control<QRadioButton>("RB_LHEIFERS")->click();
+  int checked = 0;
+  for (QAbstractButton* b : group->buttons()) checked += b->isChecked() ? 1 : 0;
+  EXPECT_EQ(checked, 1);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.ITYPE, 13);
+  EXPECT_EQ(state.SRADES, "Dairy Heifer (6-24 months)");
+}
+
+TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
+  ScriptedPrompter prompter;
+  GrowFinishDescription state("Dairy Heifer (6-24 months)");
+  GF_ANIDESC_DLG d(nullptr, state);
+  snapshot(d, "gf_anidesc_dlg.png");
+  EXPECT_EQ(textOf(d, "SLE_RANIMAL"), "Dairy Heifer (6-24 months)");
+  EXPECT_TRUE(d.control<QLineEdit>("SLE_RANIMAL")->isReadOnly());
+  EXPECT_TRUE(d.enterNavigation());
+  auto* gain = d.control<QLineEdit>("SLE_ADG");
+  QTest::keyClicks(gain, "-1a,5");
+  EXPECT_EQ(gain->text(), "1.5");
+  EXPECT_EQ(gain->cursorPosition(), 3);
+  typeAndLeave(d, "SLE_ADG", "1a,5");
+  EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
+  typeAndLeave(d, "SLE_AAGE", "12");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+  EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
+  typeAndLeave(d, "SLE_AGIRLIK", "0");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(prompter.messages().back(), "Weight (kg) must be a number above 0.");
+  typeAndLeave(d, "SLE_AGIRLIK", "300");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.SAGIRLIK, "300.00");
+}
+
+TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
+  ScriptedPrompter prompter;
+  BeefCowDescription state;
+  BEEF_COW_WIND d(nullptr, state);
+  snapshot(d, "beef_cow_wind.png");
+  EXPECT_EQ(textOf(d, "SLE_BCS"), " 2.50 ");
+  EXPECT_EQ(textOf(d, "SLE_CBW"), " 47.00 ");
+  EXPECT_EQ(d.control<QComboBox>("CB_ISEC")->currentText(), "Limousin");
+  EXPECT_EQ(d.control<QComboBox>("CB_PARI")->currentText(), "More than one");
+  EXPECT_EQ(d.control<QComboBox>("CB_ACTIVITE")->currentText(), "Inside");
+  EXPECT_EQ(d.control<QLineEdit>("SLE_BDT")->inputMask(), "99/99/99");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
+  typeAndLeave(d, "SLE_BW", "-12a,5");
+  EXPECT_EQ(textOf(d, "SLE_BW"), "      12.50");
+  typeAndLeave(d, "SLE_CAA", "0,8");
+  EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
+  typeAndLeave(d, "SLE_MY", "8");
+  typeAndLeave(d, "SLE_DG", "60");
+  choose(d, "CB_ISEC", 2);
+  auto* date = d.control<QLineEdit>("SLE_BDT");
+  date->setCursorPosition(0);
+  QTest::keyClicks(date, "100424");
+  EXPECT_EQ(date->text(), "10/04/24");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.EXPIRK, "Other breed");
+  EXPECT_EQ(state.EXPBDT, "10/04/24");
+  EXPECT_EQ(state.EXPCAA, "0.800");
+}
+
+TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
+  ScriptedPrompter prompter;
+  DairyCowDescription state;
+  SVEREN_INEK_DLG d(nullptr, state);
+  snapshot(d, "sveren_inek_dlg.png");
+  EXPECT_EQ(d.windowTitle(), "Milking Cow");
+  auto* lactating = d.control<QRadioButton>("RB_SVEREN");
+  auto* dry = d.control<QRadioButton>("RB_KURUDA");
+  ASSERT_TRUE(lactating->isChecked());
+  QButtonGroup* group = d.host().radioGroup("RB_KURUDA");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->buttons().size(), 2);
+  dry->click();
+  EXPECT_FALSE(lactating->isChecked());
+  EXPECT_FALSE(state.lactating);
+  EXPECT_TRUE(state.changed);
+  EXPECT_EQ(textOf(d, "SLE_YAS"), " 40.0 ");
+  d.control<QPushButton>("PB_KAYDET")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+  typeAndLeave(d, "SLE_SYAGI", "38,5");
+  EXPECT_EQ(textOf(d, "SLE_SYAGI"), "       38.5");
+  typeAndLeave(d, "SLE_AGIRLIK", "12a3");
+  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      123.0");
+  typeAndLeave(d, "SLE_SVERIM", "0");
+  typeAndLeave(d, "SLE_WOL", "44");
+  choose(d, "CB_AKTIVITE", 2);
+  d.control<QPushButton>("PB_KAYDET")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.IRESULT, 1);
+  EXPECT_EQ(state.ISVOKUR, 2);
+  EXPECT_EQ(state.IAKTIV, 3);
+  EXPECT_EQ(state.SSYAGI, "38.5");
+}
+
+TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
+  ScriptedPrompter prompter;
+  prompter.answer(Answer::No);
+  DairyCowDescription state;
+  SVEREN_INEK_DLG d(nullptr, state);
+  d.show();
+  choose(d, "CB_PARITE", 0);
+  d.control<QPushButton>("PBIPTAL")->click();
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_EQ(state.IRESULT, 0);
+}
+
+TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
+  CullCowDescription state;
+  CULL_COW_FORM d(nullptr, state);
+  snapshot(d, "cull_cow_form.png");
+  const QComboBox* type = d.control<QComboBox>("CB_TIPI");
+  auto* weight = d.control<QComboBox>("CB_CAGIR");
+  EXPECT_EQ(type->currentText(), "Beef breed");
+  EXPECT_EQ(weight->count(), 10);
+  choose(d, "CB_CAGIR", 7);  // 850
+  choose(d, "CB_BCS", 4);
+  choose(d, "CB_SIZE", 2);
+  choose(d, "CB_TIPI", 1);
+  EXPECT_EQ(weight->count(), 7);
+  EXPECT_EQ(weight->currentText(), "500");
+  EXPECT_EQ(d.control<QComboBox>("CB_BCS")->currentText(), "2.5");
+  choose(d, "CB_CAGIR", 2);
+  choose(d, "CB_ADG", 2);
+  choose(d, "CB_AGE", 2);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.EXPTIPI, "Dairy breed");
+  EXPECT_NEAR(state.EXPNEU, 11.0936, 1e-4);
+}
+
+TEST(InraWindows, EnterMovesToTheNextControl) {
+  GrowFinishDescription state("x");
+  GF_ANIDESC_DLG d(nullptr, state);
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+  d.control("SLE_AAGE")->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(d.control("SLE_AAGE"), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), d.control("SLE_AGIRLIK"));
+  EXPECT_TRUE(d.isVisible());
+}
+
+}  // namespace
+}  // namespace vexa::inra

@@ -1,0 +1,243 @@
+// The roads of the INRA cattle models through the real program: the nutrient window's
+// "&INRA-NRQ Estimates" hands a dairy cow's 19 limits by name to an INRA problem, which keeps
+// them after save and reopen; Cancel in the selection or the dialog changes nothing; Report >
+// Nutrient Requirements > INRA-Estimates and the navigation bar's item write the kind's report
+// into Temp_Data and open it in the report editor.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "app/ui/navigation_pane.h"
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "dialogs/requirement_choices.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/inra/beef_cow_dialog.h"
+#include "models/inra/cull_cow_dialog.h"
+#include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/ui/install.h"
+#include "optimizer/small_ration.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/strings.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "reports/current_report.h"
+#include "reports/ui/report_editors.h"
+
+namespace vexa::inra {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::activeProblem;
+namespace bm = problem::bm;
+using optimizer::testing::addFeed;
+using optimizer::testing::addNutrient;
+
+const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS",
+                                  "NA",  "K",  "CL",  "S",   "MG",  "DCAD", "VITA", "VITD", "VITE"};
+
+ScriptedPrompter::ModalAction chooseKind(int kind) {
+  return [kind](ModalDialog& d) {
+    auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
+    choice.checked = kind;
+    return choice.PB_TAMAM();
+  };
+}
+
+// The cow of the description dialog after a weight, a milk yield and a lactation week.
+void describeCow(DairyCowDescription& cow) {
+  for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}}) {
+    cow.EDITCHANGE(edit, text);
+    cow.leave(edit);
+  }
+}
+
+int saveCow(ModalDialog& d) {
+  auto& cow = dynamic_cast<DairyCowDescription&>(d);
+  describeCow(cow);
+  return cow.PB_KAYDET() ? 1 : 0;
+}
+
+class InraRoads : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    installInraCattleModels();
+    clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));
+    problem::ActiveProblem p;
+    p.G_BMSISTEM = problem::kInraSystem;
+    p.G_GIRMOD = problem::kDryMatter;
+    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
+    p.G_BMGIR[0][bm::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
+    addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
+    activeProblem() = p;
+    file = home.path() / "Inra.RVD";
+    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    for (auto kind : {RequirementModelKind::InraDairyCow, RequirementModelKind::InraBeefCow,
+                      RequirementModelKind::InraGrowFinish, RequirementModelKind::InraCullCow})
+      installRequirementModel(kind, {});
+    WindowTest::TearDown();
+  }
+
+  entry::BBM_GIR_WIN* openNutrients() {
+    QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  }
+  static void estimate(entry::BBM_GIR_WIN& w) {
+    QAction* inra = w.menu()->action(9574);
+    ASSERT_TRUE(inra && inra->isEnabled());
+    inra->trigger();
+    QApplication::processEvents();
+  }
+  // The fixed, lower and upper cells of a nutrient of the active problem.
+  static std::array<std::string, 3> limits(const std::string& name) {
+    const problem::ActiveProblem& p = activeProblem();
+    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
+      if (p.G_BMADLAR[i] == name) return {p.G_BMGIR[i][bm::FIXED], p.G_BMGIR[i][bm::LOWER], p.G_BMGIR[i][bm::UPPER]};
+    ADD_FAILURE() << name;
+    return {};
+  }
+
+  ManualClock clock;
+  fs::path file;
+};
+
+TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
+  DairyCowDescription expected;
+  describeCow(expected);
+  ASSERT_TRUE(expected.PB_KAYDET());
+  const RequirementResult rows = dairyCowRequirements(dairyCowInput(expected));
+  ASSERT_EQ(rows.ABMREQM.size(), 19u);
+
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseKind(1)).modal(saveCow).answer(Answer::Yes);
+  estimate(*w);
+  EXPECT_TRUE(prompter.exhausted());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  const auto expectRows = [&] {
+    for (const RequirementRow& row : rows.ABMREQM) {
+      const std::array<std::string, 3> cells = limits(rt::AllTrim(row[0]));
+      EXPECT_EQ(rt::AllTrim(cells[0]), rt::AllTrim(row[2])) << row[0];
+      EXPECT_EQ(rt::AllTrim(cells[1]), rt::AllTrim(row[3])) << row[0];
+      EXPECT_EQ(rt::AllTrim(cells[2]), rt::AllTrim(row[4])) << row[0];
+    }
+    EXPECT_EQ(activeProblem().G_ADESC, rows.AANIDESC);
+  };
+  expectRows();
+  EXPECT_EQ(rt::AllTrim(limits("DMI")[0]), "");  // the fixed 20 is replaced
+  EXPECT_EQ(limits("UEL")[2], rows.ABMREQM[2][4]);  // the capacity's 8-character cell as written
+
+  problem::PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  activeProblem().reset();
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::APRODIZOLUSTUR reader;
+  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  expectRows();
+}
+
+TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
+  const problem::ActiveProblem before = activeProblem();
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).PB_IPTAL(); });
+  estimate(*w);
+  prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
+    return dynamic_cast<DairyCowDescription&>(d).PBIPTAL() ? 0 : 1;
+  });
+  estimate(*w);
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_FALSE(w->changed());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
+}
+
+TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
+  const problem::ActiveProblem before = activeProblem();
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
+    auto& cow = dynamic_cast<DairyCowDescription&>(d);
+    describeCow(cow);
+    cow.EDITCHANGE("SLE_TOHASIM", "30");  // inseminated after the current week 20
+    return cow.PB_KAYDET() ? 1 : 0;
+  });
+  estimate(*w);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "The insemination week must not be later than the lactation week.");
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  // Sheep are not built yet.
+  entry::BBM_GIR_WIN* again = openNutrients();
+  ASSERT_NE(again, nullptr);
+  prompter.modal(chooseKind(5)).modal([](ModalDialog& d) { return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(1); });
+  estimate(*again);
+  EXPECT_EQ(prompter.messages().back(), kNotAvailableText);
+}
+
+TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
+  settings().G_RAPED_PAD = true;
+  QAction* item = menu().action(cmd::ID_INRA_ESTIMATES);
+  ASSERT_TRUE(item && item->isEnabled());
+  prompter.modal(chooseKind(2)).modal([](ModalDialog& d) {
+    auto& cow = dynamic_cast<BeefCowDescription&>(d);
+    for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+      cow.edits.EDITCHANGE(edit, text);
+    cow.SLE_BDT = "10/04/24";
+    return cow.PB_TAMAM() ? 1 : 0;
+  });
+  item->trigger();
+  QApplication::processEvents();
+  const fs::path beef = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
+  ASSERT_TRUE(fs::exists(beef));
+  EXPECT_NE(test::readFile(beef).find("BEEF COW:"), std::string::npos);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, beef.string());
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+
+  // The navigation bar's INRA-NRQ Estimates takes the same road.
+  window->reportEditors().CLOSINGCHILD2();
+  QApplication::processEvents();
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  window->navigationPane()->OLBITEMCLICKED("INRA_NUT_REQ_REP");
+  QApplication::processEvents();
+  const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
+  EXPECT_TRUE(fs::exists(cull));
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, cull.string());
+  EXPECT_TRUE(prompter.exhausted());
+}
+
+TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
+  settings().G_RAPED_PAD = true;
+  // Temp_Data is a file here: nothing can be written into it.
+  fs::remove_all(win::tempDataFolder());
+  test::writeFile(win::tempDataFolder(), "not a folder");
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  window->command("INRA_NUT_REQ_REP");
+  QApplication::processEvents();
+  ASSERT_FALSE(prompter.messages().empty());
+  EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
+  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+}
+
+}  // namespace
+}  // namespace vexa::inra

@@ -1,0 +1,379 @@
+// The NASEM animal entry dialog without its window: the checks of OK per animal type, the
+// typing filter and the normalisation of the fields, breed and calf-birth-weight computations,
+// the defaults of a type change, and the 31 items of the confirmed definition.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "models/nasem/nasem_animal_entry.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::nasem {
+namespace {
+
+const std::string kBlank(11, ' ');
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+int typeIndex(const std::string& type) {
+  const auto& list = NasemAnimalEntry::types();
+  return static_cast<int>(std::find(list.begin(), list.end(), type) - list.begin());
+}
+
+void clear(NasemAnimalEntry& e, const std::string& edit) { e.edits[edit].text = kBlank; }
+
+TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
+  NasemAnimalEntry e;
+  EXPECT_EQ(e.typeText(), "Lactating Cow");
+  EXPECT_EQ(e.text("SLE_TEMP"), n("22.00"));
+  EXPECT_EQ(e.text("SLE_TMILKED_PERDAY"), n("2.00"));
+  EXPECT_TRUE(e.on("RB_RPROTEIN"));
+  EXPECT_FALSE(e.on("RB_CPROTEIN"));
+  EXPECT_TRUE(e.on("RB_RPROT2"));
+  EXPECT_FALSE(e.buttons.at("RB_GRAZING").on);
+  EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
+  EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  EXPECT_EQ(e.RESULT, 1);
+  EXPECT_EQ(e.SHAYTIP, "Lactating Cow");
+}
+
+// Every check of a type, in its order: the field emptied (and the state that makes the check
+// count) is the one OK reports, while all the earlier fields are filled.
+struct CheckCase {
+  const char* type;
+  std::vector<const char*> order;  // the type's checked fields in their order
+};
+
+TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
+  const CheckCase cases[] = {
+      {"Calf", {"SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_AGE", "SLE_TEMP", "SLE_GRATE"}},
+      {"Heifer",
+       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
+        "SLE_CBWEIGHT", "SLE_GRATE"}},
+      {"Dry Cow",
+       {"SLE_AGE", "SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_CSCORE", "SLE_DPREGNANT", "SLE_FCALAGE",
+        "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE"}},
+      {"Lactating Cow",
+       {"SLE_AGE", "SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "SLE_DIMILK",
+        "SLE_FCALAGE", "SLE_TEMP", "SLE_DPREGNANT", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
+        "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT",
+        "SLE_CRUDEOREAL_PROT2"}},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    NasemAnimalEntry filled;
+    filled.selectType(typeIndex(c.type));
+    // The type change leaves fields blank; fill every open one.
+    for (auto& [name, edit] : filled.edits) {
+      if (edit.enabled && rt::IsBlank(edit.text)) edit.text = n("1.00");
+    }
+    ASSERT_EQ(filled.PB_TAMAM(), std::nullopt);
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      NasemAnimalEntry e = filled;
+      e.RESULT = 0;
+      // Every later field is emptied too: only the first in the order is reported.
+      for (std::size_t j = i; j < c.order.size(); ++j) clear(e, c.order[j]);
+      EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
+      EXPECT_EQ(e.RESULT, 0);
+      EXPECT_EQ(e.SHAYTIP, c.type);
+    }
+  }
+}
+
+TEST(NasemAnimalEntry, OtherPassesWhateverTheFieldsHold) {
+  NasemAnimalEntry e;
+  e.selectType(typeIndex("Other"));
+  for (auto& [name, edit] : e.edits) edit.text = kBlank;
+  EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  EXPECT_EQ(e.RESULT, 1);
+}
+
+TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
+  {  // A lactating cow whose mature weight comes from the breed passes check 3 with it empty.
+    NasemAnimalEntry e;
+    e.buttons["CB_MW_FBREED"].on = true;
+    clear(e, "SLE_MWEIGHT");
+    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  }
+  {  // A calf fails at an empty, enabled mature weight whatever the box says.
+    NasemAnimalEntry e;
+    e.selectType(typeIndex("Calf"));
+    e.edits["SLE_BWEIGHT"].text = n("45.00");
+    e.edits["SLE_AGE"].text = n("30.00");
+    e.edits["SLE_GRATE"].text = n("0.70");
+    e.buttons["CB_MW_FBREED"].on = true;
+    clear(e, "SLE_MWEIGHT");
+    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_MWEIGHT"));
+  }
+  struct Grazing {
+    const char* distance;
+    const char* trips;
+    std::optional<std::string> fails;
+  };
+  const Grazing grazing[] = {
+      {"       0.00", "          2", "SLE_DFPMILKING"},
+      {"           ", "          2", "SLE_DFPMILKING"},
+      {"       1.50", "          0", "SLE_OWTRIP"},
+      {"       1.50", "           ", "SLE_OWTRIP"},
+      {"       1.50", "          2", std::nullopt},
+  };
+  for (const Grazing& g : grazing) {
+    SCOPED_TRACE(g.distance + std::string("/") + g.trips);
+    NasemAnimalEntry e;
+    e.buttons["RB_GRAZING"].on = true;
+    e.clicked("RB_GRAZING");
+    e.edits["SLE_DFPMILKING"].text = g.distance;
+    e.edits["SLE_OWTRIP"].text = g.trips;
+    EXPECT_EQ(e.PB_TAMAM(), g.fails);
+  }
+  {  // On "No Grazing" distance and trips are not looked at.
+    NasemAnimalEntry e;
+    e.edits["SLE_DFPMILKING"].text = n("0.00");
+    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  }
+}
+
+// The calf birth weight: checks 12 and 13 of a lactating cow, 7 and 8 of a heifer, 7 of a dry
+// cow, with the "from mature weight and parity" box on or off.
+TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
+  struct Case {
+    const char* type;
+    bool box;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"Lactating Cow", false, true}, {"Lactating Cow", true, true}, {"Heifer", false, true},
+      {"Heifer", true, true},         {"Dry Cow", false, true},      {"Dry Cow", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + (c.box ? " box on" : " box off"));
+    NasemAnimalEntry e;
+    e.selectType(typeIndex(c.type));
+    for (auto& [name, edit] : e.edits) {
+      if (edit.enabled && rt::IsBlank(edit.text)) edit.text = n("1.00");
+    }
+    clear(e, "SLE_CBWEIGHT");
+    e.buttons["CB_CBW_MWPARITE"].on = c.box;
+    EXPECT_EQ(e.PB_TAMAM(), c.fails ? std::optional<std::string>("SLE_CBWEIGHT") : std::nullopt);
+  }
+}
+
+TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Calf", "SLE_BWEIGHT"},
+      {"Heifer", "SLE_CBWEIGHT"},
+      {"Dry Cow", "SLE_CBWEIGHT"},
+  };
+  for (const auto& [type, field] : cases) {
+    NasemAnimalEntry e;
+    e.selectType(typeIndex(type));
+    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(field)) << type;
+  }
+  NasemAnimalEntry e;
+  e.selectType(typeIndex("Dry Cow"));
+  e.selectType(typeIndex("Lactating Cow"));
+  EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_CBWEIGHT"));
+  EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_CBWEIGHT"), 2);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_TEMP"), 1);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("RB_GRAZING"), 1);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("RB_CPROT2"), 2);
+}
+
+TEST(NasemAnimalEntry, TypingAndLeavingFields) {
+  struct Case {
+    const char* edit;
+    const char* typed;
+    const char* filtered;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"SLE_TEMP", "-5,5", "-5.5", n("-5.50")},
+      {"SLE_TEMP", "-5", "-5", n("-5.00")},
+      {"SLE_OWTRIP", "2.5", "2.5", n("2")},
+      {"SLE_TMILKED_PERDAY", "2,5", "2.5", n("2.5")},
+      {"SLE_TMILKED_PERDAY", "2", "2", n("2.0")},
+      {"SLE_MWEIGHT", "-6a8b2", "682", n("682.00")},
+      {"SLE_GRATE", "", "", kBlank},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+    const std::string filtered = NasemAnimalEntry::typed(c.edit, c.typed);
+    EXPECT_EQ(filtered, c.filtered);
+    NasemAnimalEntry e;
+    e.edits[c.edit].text = filtered;
+    e.left(c.edit);
+    EXPECT_EQ(e.text(c.edit), c.left);
+  }
+}
+
+TEST(NasemAnimalEntry, MatureWeightAndCalfBirthWeightFromBreed) {
+  const int jersey = 4;
+  {  // Box checked: the click writes width 7, a breed choice width 6.
+    NasemAnimalEntry e;
+    e.buttons["CB_MW_FBREED"].on = true;
+    e.clicked("CB_MW_FBREED");
+    EXPECT_EQ(e.text("SLE_MWEIGHT"), " 682.00");
+    e.selectBreed(jersey);
+    EXPECT_EQ(e.text("SLE_MWEIGHT"), "454.00");
+  }
+  {  // Box unchecked: the typed mature weight stays; the calf birth weight follows it.
+    NasemAnimalEntry e;
+    e.edits["SLE_MWEIGHT"].text = n("682.00");
+    e.buttons["CB_CBW_MWPARITE"].on = true;
+    e.selectBreed(jersey);
+    EXPECT_EQ(e.text("SLE_MWEIGHT"), n("682.00"));
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), " 42.80");
+  }
+  {  // Page 2's box writes one decimal; leaving the field normalises it.
+    NasemAnimalEntry e;
+    e.edits["SLE_MWEIGHT"].text = n("682.00");
+    e.buttons["CB_CBW_MWPARITE"].on = true;
+    e.clicked("CB_CBW_MWPARITE");
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  42.8");
+    e.left("SLE_CBWEIGHT");
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("42.80"));
+    e.edits["SLE_MWEIGHT"].text = n("700.00");
+    e.clicked("CB_CBW_MWPARITE");
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  43.9");
+  }
+  {  // With the mature weight blank the box changes nothing.
+    NasemAnimalEntry e;
+    clear(e, "SLE_MWEIGHT");
+    e.buttons["CB_CBW_MWPARITE"].on = true;
+    e.clicked("CB_CBW_MWPARITE");
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("44.10"));
+  }
+}
+
+TEST(NasemAnimalEntry, GrazingOpensAndEmptiesTheGrazingFields) {
+  NasemAnimalEntry e;
+  e.buttons["RB_GRAZING"].on = true;
+  e.clicked("RB_GRAZING");
+  EXPECT_FALSE(e.on("RB_NGRAZING"));
+  EXPECT_TRUE(e.topographyEnabled);
+  EXPECT_TRUE(e.edits.at("SLE_DFPMILKING").enabled);
+  e.edits["SLE_DFPMILKING"].text = n("1.50");
+  e.edits["SLE_OWTRIP"].text = n("2");
+  e.buttons["RB_NGRAZING"].on = true;
+  e.clicked("RB_NGRAZING");
+  EXPECT_FALSE(e.on("RB_GRAZING"));
+  EXPECT_FALSE(e.topographyEnabled);
+  EXPECT_EQ(e.edits.at("SLE_DFPMILKING").text, kBlank);
+  EXPECT_FALSE(e.edits.at("SLE_OWTRIP").enabled);
+  // The herd-average pair switches within its own group only.
+  e.buttons["RB_CPROT2"].on = true;
+  e.clicked("RB_CPROT2");
+  EXPECT_FALSE(e.on("RB_RPROT2"));
+  EXPECT_TRUE(e.on("RB_RPROTEIN"));
+  // Milk components from the breed changes no field.
+  const auto before = e.edits;
+  e.buttons["CB_CMCOMP_FBREED"].on = true;
+  e.clicked("CB_CMCOMP_FBREED");
+  for (const auto& [name, edit] : before) EXPECT_EQ(e.text(name), edit.text) << name;
+}
+
+TEST(NasemAnimalEntry, TypeChanges) {
+  {  // Lactating cow -> dry cow.
+    NasemAnimalEntry e;
+    e.selectType(typeIndex("Dry Cow"));
+    for (const char* f : {"SLE_DIMILK", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
+                          "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT2"}) {
+      EXPECT_EQ(e.text(f), kBlank) << f;
+      EXPECT_FALSE(e.edits.at(f).enabled) << f;
+    }
+    EXPECT_EQ(e.text("SLE_DPREGNANT"), n("220.00"));
+    EXPECT_EQ(e.text("SLE_GRATE"), n("0.10"));
+    EXPECT_EQ(e.text("SLE_BRES_RRATE"), n("0.00"));
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), kBlank);
+    EXPECT_TRUE(e.edits.at("SLE_CBWEIGHT").enabled);
+    // ... and back to a lactating cow.
+    e.selectType(typeIndex("Lactating Cow"));
+    EXPECT_EQ(e.text("SLE_TEMP"), n("22"));
+    EXPECT_EQ(e.text("SLE_TMILKED_PERDAY"), n("2"));
+    EXPECT_TRUE(e.on("CB_CMCOMP_FBREED"));
+    EXPECT_TRUE(e.on("RB_CPROTEIN"));
+    EXPECT_FALSE(e.on("RB_RPROTEIN"));
+    EXPECT_EQ(e.text("SLE_CRUDEOREAL_PROT2"), n("396.00"));
+    EXPECT_TRUE(e.edits.at("SLE_CRUDEOREAL_PROT2").enabled);
+    EXPECT_TRUE(e.on("RB_NGRAZING"));
+    EXPECT_FALSE(e.on("RB_GRAZING"));
+    EXPECT_TRUE(e.buttons.at("RB_GRAZING").enabled);
+  }
+  {  // A grazing lactating cow -> calf: grazing closed but on, its fields closed and blank.
+    NasemAnimalEntry e;
+    e.buttons["RB_GRAZING"].on = true;
+    e.clicked("RB_GRAZING");
+    e.edits["SLE_DFPMILKING"].text = n("1.50");
+    e.selectType(typeIndex("Calf"));
+    EXPECT_TRUE(e.on("RB_GRAZING"));
+    EXPECT_FALSE(e.buttons.at("RB_GRAZING").enabled);
+    EXPECT_FALSE(e.topographyEnabled);
+    EXPECT_EQ(e.text("SLE_DFPMILKING"), kBlank);
+    EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
+    EXPECT_EQ(e.text("SLE_OWTRIP"), kBlank);
+    // "Other" after "Calf" leaves everything as the calf defaults left it.
+    const auto edits = e.edits;
+    const auto buttons = e.buttons;
+    e.selectType(typeIndex("Other"));
+    for (const auto& [name, edit] : edits) {
+      EXPECT_EQ(e.text(name), edit.text) << name;
+      EXPECT_EQ(e.edits.at(name).enabled, edit.enabled) << name;
+    }
+    for (const auto& [name, button] : buttons) {
+      EXPECT_EQ(e.on(name), button.on) << name;
+      EXPECT_EQ(e.buttons.at(name).enabled, button.enabled) << name;
+    }
+  }
+  {  // A heifer's milk fields, lactose included, are blank and closed.
+    NasemAnimalEntry e;
+    e.selectType(typeIndex("Heifer"));
+    EXPECT_EQ(e.text("SLE_MLACTOSE"), kBlank);
+    EXPECT_FALSE(e.edits.at("SLE_MLACTOSE").enabled);
+    EXPECT_EQ(e.text("SLE_DPREGNANT"), n("90.00"));
+  }
+  {  // Reselecting the shown type keeps the typed values.
+    NasemAnimalEntry e;
+    e.edits["SLE_MPROD"].text = n("41.00");
+    clear(e, "SLE_AGE");
+    e.selectType(typeIndex("Lactating Cow"));
+    EXPECT_EQ(e.text("SLE_MPROD"), n("41.00"));
+    EXPECT_EQ(e.text("SLE_AGE"), kBlank);
+  }
+}
+
+TEST(NasemAnimalEntry, TheDefinitionItemsInOrder) {
+  NasemAnimalEntry e;
+  AnimalDefinition d = e.definition();
+  EXPECT_EQ(d[0], "Lactating Cow");
+  EXPECT_EQ(d[1], "Holstein");
+  EXPECT_EQ(d[2], n("700.00"));
+  EXPECT_EQ(d[3], ".F.");
+  EXPECT_EQ(d[11], n("22.00"));
+  EXPECT_EQ(d[12], ".F.");
+  EXPECT_EQ(d[13], "Mild");
+  EXPECT_EQ(d[14], kBlank);
+  EXPECT_EQ(d[16], n("44.10"));
+  EXPECT_EQ(d[21], n("2.00"));
+  // Items 25/26 and 29/30: the protein radio pairs.
+  EXPECT_EQ(d[24], ".F.");
+  EXPECT_EQ(d[25], ".T.");
+  EXPECT_EQ(d[28], ".F.");
+  EXPECT_EQ(d[29], ".T.");
+  EXPECT_EQ(d[30], n("396.00"));
+  e.buttons["RB_CPROTEIN"].on = true;
+  e.clicked("RB_CPROTEIN");
+  e.buttons["RB_CPROT2"].on = true;
+  e.clicked("RB_CPROT2");
+  e.selectBreed(4);
+  e.topography = 3;
+  d = e.definition();
+  EXPECT_EQ(d[1], "Jersey");
+  EXPECT_EQ(d[13], "Sever");
+  EXPECT_EQ(d[24], ".T.");
+  EXPECT_EQ(d[25], ".F.");
+  EXPECT_EQ(d[28], ".T.");
+  EXPECT_EQ(d[29], ".F.");
+}
+
+}  // namespace
+}  // namespace vexa::nasem

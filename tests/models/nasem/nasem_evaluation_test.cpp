@@ -1,0 +1,197 @@
+// The NASEM evaluation of the window's sample ration without a window: the refused starts, the
+// golden report of the animal dialog's lactating cow on three library feeds, the tables kept for
+// the requirement rows whatever sections are chosen, the same rows on either entry basis, and
+// the runs that stop before a report is written.
+//
+// To regenerate the golden report after an intended change, run
+//   VEXA_UPDATE_GOLDEN=1 build/tests/test_models_nasem --gtest_filter='NasemEvaluation*'
+// and read the diff of tests/models/nasem/golden/ before committing it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/operation_state.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nasem/nasem_animal_entry.h"
+#include "models/nasem/nasem_animal_lines.h"
+#include "models/nasem/nasem_evaluation.h"
+#include "models/nasem/nasem_report_fixture.h"
+#include "models/nasem/nasem_requirement_rows.h"
+#include "models/nasem/nasem_sample.h"
+#include "models/nasem/nasem_sample_fixture.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/sample_library.h"
+#include "reports/current_report.h"
+#include "support/golden.h"
+#include "support/test_support.h"
+
+namespace vexa::nasem {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::G_ORNHAYTAN;
+using problem::G_ORNRAS;
+using problem::G_ORNYMMAT;
+
+const std::vector<int> kAllSections{1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+ArrayRow rationRow(double code, const char* amount) {
+  return {code, std::string(35, ' '), n(amount), std::string(11, ' '), std::string(11, ' ')};
+}
+
+class NasemEvaluation : public test::SampleTest {
+ protected:
+  void SetUp() override {
+    SampleTest::SetUp();
+    fs::create_directories(win::tempDataFolder());
+    writeLibrary();
+  }
+  // The animal the dialog confirms as it opens, on corn grain, corn silage and soybean meal
+  // (5, 8.75 and 2.5 kg of dry matter) in the order the window's feed picker adds them.
+  void windowCow(const AnimalDefinition& animal = NasemAnimalEntry().definition()) {
+    sample->defineAnimal(animal);
+    G_ORNRAS = {rationRow(254, "5.000"), rationRow(48, "8.750"), rationRow(141, "2.500")};
+    ASSERT_TRUE(sample->READFMATERIAL());
+    ASSERT_EQ(G_ORNYMMAT.size(), 3u);
+    sample->ration.POSTINIT();
+  }
+  NasemEvaluationRun run(const std::vector<int>& sections) {
+    return NASEM_HESAPYURUT(*sample, sections, copies);
+  }
+  bool modelReached() const {
+    for (const auto& s : prompter.shown()) {
+      if (s.kind == "progress") return true;
+    }
+    return false;
+  }
+
+  NasemReportTables copies;
+};
+
+TEST(NasemEvaluationRefusal, TheFourChecksInOrder) {
+  const std::vector<ArrayRow> library{{std::string("U")}};
+  const std::vector<ArrayRow> blank{rationRow(48, "")};
+  const std::vector<ArrayRow> zero{rationRow(48, ""), rationRow(141, "0.000")};
+  struct Case {
+    bool animal;
+    std::vector<ArrayRow> library, ration;
+    std::vector<int> sections;
+    std::optional<std::string> refusal;
+  };
+  const Case cases[] = {
+      {false, {}, {}, {}, kNoAnimalText},
+      {true, {}, blank, {1}, kNoFeedText},
+      {true, library, blank, {1}, kNoAmountsText},
+      {true, library, zero, {}, kNoSectionText},
+      {true, library, zero, {3, 9}, std::nullopt},  // an amount of 0.000 counts as entered
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(evaluationRefusal(c.animal, c.library, c.ration, c.sections), c.refusal);
+  }
+}
+
+TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
+  test::FixedReportTime time;
+  windowCow();
+  const NasemEvaluationRun r = run(kAllSections);
+  ASSERT_TRUE(r.written) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(r.file, win::tempDataFolder() / "FENQ_SBIH.TXT");
+  EXPECT_EQ(vexa::test::readFile(r.file), r.text);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, r.file.string());
+  EXPECT_TRUE(modelReached());
+  vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
+}
+
+TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
+  windowCow();
+  const NasemEvaluationRun r = run({3, 9});
+  ASSERT_TRUE(r.written);
+  EXPECT_TRUE(copies.AANIMAL_DESCRIP1.empty());  // section 1 was not chosen
+  EXPECT_TRUE(copies.AENERGY_SUPLAY.empty());  // nor section 4
+  EXPECT_FALSE(copies.AING_MAC_NUT_CONTRUB.empty());
+  EXPECT_FALSE(copies.AING_MIN_CONTRUBUTION.empty());
+  ASSERT_FALSE(copies.ADS_MAC_NUTRIENTS.empty());
+  ASSERT_FALSE(copies.AMIN_WIT_REQ_DENSITY2.empty());
+  EXPECT_EQ(r.text.find("2.- Diet Summary"), std::string::npos);
+  const auto rows = nasemRequirementRows(sample->AANIMAL[0], copies.ADS_MAC_NUTRIENTS,
+                                         copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
+  ASSERT_EQ(rows.size(), 20u);
+  EXPECT_EQ(rows[0][2], n("16.250"));
+  for (const RequirementRow& row : rows) {
+    EXPECT_EQ(requirementRowShapeError(row), std::nullopt) << row[0];
+  }
+  // Vitamin A comes from the requirement column of the vitamin table.
+  EXPECT_EQ(rt::Val(rows[17][3]),
+            std::round(rt::Val(copies.AMIN_WIT_REQ_DENSITY2[6][3])));
+}
+
+// The as-fed amounts are kept to 3 decimals, so a content may differ in its last digit; the
+// intake and the mineral caps made from it do not.
+TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
+  windowCow();
+  ASSERT_TRUE(run({3}).written);
+  const auto dm = nasemRequirementRows("Lactating Cow", copies.ADS_MAC_NUTRIENTS,
+                                       copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
+  ASSERT_TRUE(sample->ration.setBasis(false));
+  ASSERT_FALSE(sample->ration.DMBASE);
+  copies = {};
+  ASSERT_TRUE(run({3}).written);
+  const auto asFed = nasemRequirementRows("Lactating Cow", copies.ADS_MAC_NUTRIENTS,
+                                          copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
+  ASSERT_EQ(asFed.size(), dm.size());
+  for (std::size_t i = 0; i < dm.size(); ++i) {
+    EXPECT_EQ(asFed[i][0], dm[i][0]);
+    EXPECT_EQ(asFed[i][2], dm[i][2]) << dm[i][0];
+    EXPECT_EQ(asFed[i][4], dm[i][4]) << dm[i][0];
+    EXPECT_NEAR(rt::Val(asFed[i][3]), rt::Val(dm[i][3]), 0.0015 * rt::Val(dm[i][3])) << dm[i][0];
+  }
+}
+
+TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
+  reports::currentReport().G_RAPFILE = "earlier.txt";
+  {  // Refused start: the warning, no model.
+    SCOPED_TRACE("no amounts");
+    windowCow();
+    for (ArrayRow& row : G_ORNRAS) row[2] = std::string(11, ' ');
+    EXPECT_FALSE(run({1}).written);
+    EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
+    EXPECT_FALSE(modelReached());
+  }
+  {  // No dry matter: the message before the model.
+    SCOPED_TRACE("dry matter 0");
+    for (ArrayRow& row : G_ORNRAS) row[2] = n("0.000");
+    sample->ration.CALCTOTMAD();
+    EXPECT_FALSE(run({1}).written);
+    EXPECT_EQ(prompter.messages().back(), kNoDryMatterText);
+    EXPECT_FALSE(modelReached());
+  }
+  {  // An error of the model is shown and ends the run.
+    SCOPED_TRACE("model error");
+    AnimalDefinition animal = NasemAnimalEntry().definition();
+    animal[5] = n("0.00");  // body weight
+    clear();
+    windowCow(animal);
+    EXPECT_FALSE(run({1}).written);
+    EXPECT_TRUE(modelReached());
+    EXPECT_EQ(prompter.messages().back().rfind("The NASEM 2021 evaluation stopped: ", 0), 0u)
+        << prompter.messages().back();
+  }
+  {  // A report file that cannot be written: no report, the earlier one stays current.
+    SCOPED_TRACE("unwritable file");
+    clear();
+    windowCow();
+    fs::create_directories(win::tempDataFolder() / kReportFileName);
+    EXPECT_FALSE(run({1}).written);
+    EXPECT_EQ(prompter.messages().back().rfind("Error creating report file!", 0), 0u);
+    EXPECT_EQ(reports::currentReport().G_RAPFILE, "earlier.txt");
+  }
+}
+
+}  // namespace
+}  // namespace vexa::nasem

@@ -1,0 +1,412 @@
+// The NASEM evaluation reached as a user does: Solution > NASEM-2021 Dairy, "New Defination"
+// through the animal dialog, three library feeds, "&Get Report" in the window's own pane with
+// the golden report, "Transfer NRQ. to LP Module" into the open problem and the problem saved
+// and opened again; the as-fed run that ends on dry matter, the transfer that stays off without
+// a problem or for "Other", the intake estimates, the total intake typed, the dialog's pages and
+// its checks, and the other viewers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/problem_commands.h"
+#include "models/nasem/nasem_animal_entry.h"
+#include "models/nasem/nasem_intake_estimates.h"
+#include "models/nasem/nasem_report_fixture.h"
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "nasem_window_fixture.h"
+#include "operations/ui/ration_details_dlg.h"
+#include "optimizer/small_ration.h"
+#include "platform/rt/numbers.h"
+#include "problem/active_problem.h"
+#include "reports/current_report.h"
+#include "reports/ui/report_editors.h"
+
+namespace vexa::nasem {
+namespace {
+
+using namespace ui_test;
+namespace bm = problem::bm;
+
+std::string golden() {
+  return vexa::test::readFile(fs::path(VEXA_SOURCE_DIR) /
+                              "tests/models/nasem/golden/report_window_cow.txt");
+}
+
+// Types into a single-line edit as a user does, then leaves it.
+void typeAndLeave(QLineEdit* edit, const QString& text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &in);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
+}
+
+// The animal dialog answered with OK as it opens, after `change` (nothing by default); its
+// pages are saved as pictures when `shots` is set.
+ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021&)> change = {},
+                                           bool shots = false) {
+  return [change, shots](ModalDialog& m) {
+    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    EXPECT_EQ(d.windowTitle(), "Animal/Management and Production Data Entry");
+    if (change) change(d);
+    if (shots) {
+      d.show();
+      for (int page : {0, 1}) {
+        d.tabs()->setCurrentIndex(page);
+        QApplication::processEvents();
+        const fs::path shot = vexa::test::artifactDir() /
+                              (page == 0 ? "nasem_animal_page1.png" : "nasem_animal_page2.png");
+        fs::create_directories(shot.parent_path());
+        EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+      }
+    }
+    d.PB_TAMAM();
+    return d.RESULT();
+  };
+}
+
+class NasemEvaluationWindow : public NasemWindow {
+ protected:
+  void SetUp() override {
+    NasemWindow::SetUp();
+    // The folder of the report file, which the program's start makes.
+    fs::create_directories(win::tempDataFolder());
+  }
+  void TearDown() override {
+    NasemWindow::TearDown();
+    problem::activeProblem() = problem::ActiveProblem{};
+  }
+  QPushButton* button(NAS_SAMPLE_DWINDOW& w, const char* name) {
+    return w.control<QPushButton>(QString::fromLatin1(name));
+  }
+  // "New Defination" confirmed through the dialog.
+  void defineAnimal(NAS_SAMPLE_DWINDOW& w, std::function<void(NRDCATLE_NASEM2021&)> change = {},
+                    bool shots = false) {
+    prompter.modal(animalDialog(std::move(change), shots));
+    button(w, "PBHAYTAN")->click();
+    QApplication::processEvents();
+  }
+  // Every report section ticked.
+  void allSections(NAS_SAMPLE_DWINDOW& w) {
+    button(w, "PBSECKALDIR")->click();
+    ASSERT_EQ(w.RAPSECENEK().size(), 9u);
+  }
+  // A new problem file "nasem.rvd" holding the small ration, saved.
+  fs::path newProblem() {
+    prompter.modal([](ModalDialog& m) {
+      auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+      d.setText("SLE_RKODU", "MILK1");
+      d.setText("SLE_RADI", "Dairy cows");
+      d.setText("SLE_VDADI", "nasem");
+      d.PBTAMAM();
+      return d.result();
+    });
+    EXPECT_TRUE(menu().trigger(app::ID_NEW));
+    problem::ActiveProblem& p = problem::activeProblem();
+    auto server = p.G_DATASRV;
+    const auto prms = p.G_PRMS;
+    p = optimizer::testing::smallRation();
+    p.G_DATASRV = server;
+    p.G_PRMS = prms;
+    p.setAllChanged();
+    EXPECT_TRUE(menu().trigger(app::ID_SAVE));
+    window->MI_ENADISABLE();
+    return app::ProblemCommands::openFile();
+  }
+};
+
+// The whole road: a problem open, the window, the dialog's lactating cow, three feeds, the
+// report in the window's pane, the transfer, and the problem saved, closed and opened again.
+TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
+  const fs::path file = newProblem();
+  ASSERT_FALSE(file.empty());
+  problem::activeProblem().G_BITDEG = false;
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w, {}, /*shots=*/true);
+  EXPECT_EQ(w->sample().AANIMAL, NasemAnimalEntry().definition());
+  EXPECT_TRUE(problem::G_ORNHAYTAN);
+  EXPECT_TRUE(w->sample().LVGCHANGE);
+  EXPECT_TRUE(problem::activeProblem().G_BITDEG);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lact. Cow");
+  threeFeeds(*w);
+  allSections(*w);
+  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+
+  {
+    test::FixedReportTime time;
+    button(*w, "PB_GREPORT")->click();
+    QApplication::processEvents();
+  }
+  const std::string expected = golden();
+  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(w->SREPTEXT(), expected);
+  auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
+  EXPECT_TRUE(pane->isVisibleTo(w));
+  EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
+  ASSERT_EQ(w->AREQROWS().size(), 20u);
+  EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nasem_window_report.png");
+
+  // The small ration has limits set: the question, then the merge by name.
+  prompter.answer(Answer::Yes);
+  button(*w, "PBTNUTNEEDS")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().back(),
+            "Should the nutrient needs be replaced by those existing?\n\n"
+            "Note: Only the same type of animal and standard nutrient names are valid.");
+  const std::vector<std::string> lines = w->sample().ADESCLINES;
+  const auto rows = w->AREQROWS();
+  auto rowOf = [&](const char* name) {
+    for (const auto& r : rows) {
+      if (rt::AllTrim(r[0]) == name) return r;
+    }
+    return RequirementRow{};
+  };
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE));
+  ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  prompter.path(file.string());
+  ASSERT_TRUE(menu().trigger(app::ID_OPEN));
+  QApplication::processEvents();
+  const problem::ActiveProblem& p = problem::activeProblem();
+  ASSERT_NE(p.G_DATASRV, nullptr);
+  EXPECT_EQ(p.G_ADESC, lines);
+  auto limits = [&](const char* name) {
+    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
+      if (p.G_BMADLAR[i] == name) {
+        return std::vector<std::string>{rt::AllTrim(p.G_BMGIR[i][bm::FIXED]),
+                                        rt::AllTrim(p.G_BMGIR[i][bm::LOWER]),
+                                        rt::AllTrim(p.G_BMGIR[i][bm::UPPER])};
+      }
+    }
+    return std::vector<std::string>{"missing"};
+  };
+  EXPECT_EQ(limits("DMI"), (std::vector<std::string>{"16.250", "", ""}));
+  EXPECT_EQ(limits("CP"), (std::vector<std::string>{"", rt::AllTrim(rowOf("CP")[3]), ""}));
+  EXPECT_EQ(limits("NEL"), (std::vector<std::string>{"", "", ""}));  // "NE_L" is another name
+  EXPECT_EQ(limits("DM"), (std::vector<std::string>{"", "", ""}));
+}
+
+// An as-fed ration without a problem open: the report, the grid back on dry matter, and the
+// transfer off.
+TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferOff) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QRadioButton>(QStringLiteral("RB_ADBASED"))->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->ration().DMBASE);
+  button(*w, "PB_GREPORT")->click();
+  QApplication::processEvents();
+  EXPECT_NE(w->SREPTEXT().find("2.- Diet Summary"), std::string::npos);
+  EXPECT_EQ(w->SREPTEXT().find("1.- Animal Inputs"), std::string::npos);
+  EXPECT_TRUE(w->ration().DMBASE);
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->isChecked());
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("16.250"));
+  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  EXPECT_TRUE(w->AREQROWS().empty());
+  // "&Print" prints the results area: cancelled, then into a PDF file. The menu's Print stays
+  // off as the menu was built.
+  EXPECT_FALSE(w->menu()->isEnabled(kMenuPrint));
+  PrintSetup pdf;
+  pdf.outputFile = (home.path() / "nasem.pdf").string();
+  prompter.printer(std::nullopt).printer(pdf);
+  button(*w, "PBYAZDIR")->click();
+  EXPECT_FALSE(fs::exists(pdf.outputFile));
+  button(*w, "PBYAZDIR")->click();
+  ASSERT_TRUE(fs::exists(pdf.outputFile));
+  EXPECT_EQ(vexa::test::readFile(pdf.outputFile).substr(0, 5), "%PDF-");
+  // "Printer Setings" shows the printer dialog and keeps nothing.
+  prompter.printer(std::nullopt);
+  button(*w, "PBYAYARI")->click();
+  EXPECT_EQ(prompter.shown().back().kind, "printer");
+}
+
+// "Other" with a problem open: a report, no rows, no transfer, no description lines; an earlier
+// animal's rows are gone.
+TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
+  newProblem();
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  allSections(*w);
+  button(*w, "PB_GREPORT")->click();
+  ASSERT_EQ(w->AREQROWS().size(), 20u);
+  defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
+    auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
+    type->setCurrentIndex(4);
+    emit type->activated(4);
+  });
+  EXPECT_EQ(w->sample().AANIMAL[0], "Other");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_TRUE(w->sample().ADESCLINES.empty());
+  const std::string before = w->SREPTEXT();
+  button(*w, "PB_GREPORT")->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->SREPTEXT().empty());
+  EXPECT_NE(w->SREPTEXT(), before);
+  EXPECT_TRUE(w->AREQROWS().empty());
+  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+}
+
+// The refused starts show their warnings and leave the pane empty.
+TEST_F(NasemEvaluationWindow, RefusedStarts) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  button(*w, "PB_GREPORT")->click();
+  EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
+  defineAnimal(*w);
+  threeFeeds(*w);
+  button(*w, "PB_GREPORT")->click();
+  EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
+  EXPECT_TRUE(w->SREPTEXT().empty());
+  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
+  // Cancel keeps the animal as it was.
+  const AnimalDefinition animal = w->sample().AANIMAL;
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    d.entry().selectType(3);
+    d.PB_IPTAL();
+    return d.RESULT();
+  });
+  button(*w, "PBHAYTAN")->click();
+  EXPECT_EQ(w->sample().AANIMAL, animal);
+}
+
+// The dialog through its controls: a type change, typing, leaving, and OK stopping at the first
+// empty field on its page.
+TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  bool checked = false;
+  prompter.modal([&](ModalDialog& m) {
+    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    d.show();
+    QApplication::processEvents();
+    auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
+    type->setCurrentIndex(1);  // Dry Cow
+    emit type->activated(1);
+    EXPECT_FALSE(d.control(QStringLiteral("SLE_MPROD"))->isEnabled());
+    EXPECT_EQ(d.text(QStringLiteral("SLE_DPREGNANT")).toStdString(), n("220.00"));
+    auto* temp = d.control<QLineEdit>(QStringLiteral("SLE_TEMP"));
+    typeAndLeave(temp, QStringLiteral("-5,5"));
+    EXPECT_EQ(temp->text().toStdString(), n("-5.50"));
+    // OK stops at the calf birth weight on page 2.
+    d.PB_TAMAM();
+    EXPECT_EQ(d.RESULT(), 0);
+    EXPECT_EQ(d.tabs()->currentIndex(), 1);
+    EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("SLE_CBWEIGHT")));
+    d.control<QCheckBox>(QStringLiteral("CB_CBW_MWPARITE"))->click();
+    EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), "  43.9");
+    d.PB_TAMAM();
+    checked = true;
+    return d.RESULT();
+  });
+  button(*w, "PBHAYTAN")->click();
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(w->sample().AANIMAL[0], "Dry Cow");
+  EXPECT_EQ(w->sample().AANIMAL[11], n("-5.50"));
+  // The field had the focus at OK: it counts as left.
+  EXPECT_EQ(w->sample().AANIMAL[16], n("43.90"));
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
+}
+
+// The two estimates of a lactating cow, a change of the ration that clears them, and a total
+// intake typed that rescales the amounts.
+TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM1"))->click();
+  EXPECT_EQ(w->text(QStringLiteral("SLE_EINTBONANIM")).toStdString(),
+            estimateText(dmiFromAnimal(w->sample().AANIMAL)));
+  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
+  const std::string fibre = w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")).toStdString();
+  EXPECT_GT(rt::Val(fibre), 10.0) << fibre;
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->isChecked());
+  // A changed amount puts both estimates out of date.
+  ASSERT_TRUE(w->pane()->grid()->editCell(2, kRationAmount, "3"));
+  EXPECT_EQ(w->text(QStringLiteral("SLE_EINTBONANIM")), "");
+  EXPECT_EQ(w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")), "");
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  // The shares first, then a total typed: the amounts follow it.
+  button(*w, "PBYYUZ")->click();
+  typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("12,5"));
+  QApplication::processEvents();
+  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "12.500");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("12.500"));
+  double total = 0;
+  for (long r = 1; r <= 3; ++r) {
+    total += rt::Val(std::get<std::string>(w->pane()->grid()->server()->valueAt(r, 3)));
+  }
+  EXPECT_NEAR(total, 12.5, 0.0015);
+}
+
+// The report editor as viewer: it opens beside the evaluation window with the report.
+TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QRadioButton>(QStringLiteral("RB_OREDITOR"))->click();
+  const int before = static_cast<int>(window->mdiArea()->subWindowList().size());
+  button(*w, "PB_GREPORT")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_EQ(static_cast<int>(window->mdiArea()->subWindowList().size()), before + 1);
+  EXPECT_FALSE(reports::G_NASRAPOR());
+  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
+}
+
+// A ".NSM" named on the command line is evaluated like one opened in the window.
+TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
+  makeTables();
+  writeLibrary();
+  const fs::path file = win::dataFolder() / "HERD.NSM";
+  {
+    NasemSample sample;
+    sample.defineAnimal(NasemAnimalEntry().definition());
+    const std::string none(11, ' ');
+    problem::G_ORNRAS = {{254.0, rt::PadR(kFeeds[2], 35), n("5.000"), none, none},
+                         {48.0, rt::PadR(kFeeds[0], 35), n("8.750"), none, none},
+                         {141.0, rt::PadR(kFeeds[1], 35), n("2.500"), none, none}};
+    sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
+    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.SONKONT());
+  }
+  SSHELLWINDOW* shell = start({"vexa", file.string()});
+  ASSERT_NE(shell, nullptr);
+  QApplication::processEvents();
+  auto* w = dynamic_cast<NAS_SAMPLE_DWINDOW*>(shell->GETDATAWINDOW(kNasemWindowName));
+  ASSERT_NE(w, nullptr);
+  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  {
+    test::FixedReportTime time;
+    w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
+    QApplication::processEvents();
+  }
+  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(w->SREPTEXT(), golden());
+  EXPECT_FALSE(w->control(QStringLiteral("PBTNUTNEEDS"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace vexa::nasem

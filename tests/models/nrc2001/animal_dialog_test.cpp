@@ -1,0 +1,558 @@
+// The dairy cattle input dialog NRDCATLE2001 as plain state: presets, the animal-type rules,
+// the typing filters and the fields left, the breed weights, OK with its required fields, the
+// remembered inputs (written as a problem file keeps them, recalled also from texts and short
+// lists) and the estimate's reading of the dialog into the model's input.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "models/nrc2001/animal_dialog.h"
+#include "models/nrc2001/requirement_estimate.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/active_problem.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+using namespace ctl;
+using problem::activeProblem;
+
+class AnimalDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override { activeProblem() = problem::ActiveProblem{}; }
+
+  ScriptedPrompter prompter;
+};
+
+// What a user does in the dialog, one step at a time.
+struct Step {
+  enum Op { Type, Leave, Click, Select, TypeChanged, BreedChanged } op;
+  const char* name = "";
+  std::string text = {};
+  int item = 0;
+};
+using Steps = std::vector<Step>;
+Steps type(const char* n, std::string t) { return {{Step::Type, n, std::move(t)}}; }
+Steps leave(const char* n) { return {{Step::Leave, n}}; }
+Steps click(const char* n) { return {{Step::Click, n}}; }
+// A selection in a list; the type and the breed are worked out after it, as the window posts.
+Steps choose(const char* n, int item) {
+  Steps s{{Step::Select, n, "", item}};
+  if (std::string_view(n) == ODCCB_HAYTIPI) s.push_back({Step::TypeChanged});
+  if (std::string_view(n) == ODCCB_HIRKI) s.push_back({Step::BreedChanged});
+  return s;
+}
+
+// Several runs of steps as one.
+Steps cat(std::initializer_list<Steps> groups) {
+  Steps all;
+  for (const auto& g : groups) all.insert(all.end(), g.begin(), g.end());
+  return all;
+}
+
+void runSteps(AnimalDialog& d, const Steps& steps) {
+  for (const Step& s : steps) {
+    switch (s.op) {
+      case Step::Type: d.EDITCHANGE(s.name, s.text); break;
+      case Step::Leave: d.EDITFOCUSCHANGE(s.name, false); break;
+      case Step::Click: d.BUTTONCLICK(s.name); break;
+      case Step::Select: d.select(s.name, s.item); break;
+      case Step::TypeChanged: d.TYPECHANGED(); break;
+      case Step::BreedChanged: d.HIRKISELECT(); break;
+    }
+  }
+}
+void run(AnimalDialog& d, std::initializer_list<Steps> groups) { runSteps(d, cat(groups)); }
+// Types a value and leaves the field, as a user fills a field.
+Steps fill(const char* n, std::string t) { return cat({type(n, t), leave(n)}); }
+
+// A complete lactating cow on a fresh dialog.
+void describeLactatingCow(AnimalDialog& d) {
+  run(d, {fill(ODCSLE_YAS, "48"), fill(ODCSLE_CA, "650"), fill(ODCSLE_GEBSUR, "100"),
+          fill(ODCSLE_SVSURE, "120"), fill(ODCSLE_LAKSA, "2"), fill(ODCSLE_ERGAG, "680"),
+          fill(ODCSLE_BDOGAG, "43"), fill(ODCSLE_SV, "35"), fill(ODCSLE_SYAGI, "3.5")});
+}
+
+TEST_F(AnimalDialogTest, OpensOnTheLactatingCowWithThePresetsWhenNothingIsRemembered) {
+  const AnimalDialog d;
+  EXPECT_EQ(d.dialogName(), "NRDCATLE2001");
+  EXPECT_EQ(d.caption(), "Dairy Cattle Nutrient Requirements Estimate");
+  EXPECT_EQ(AnimalDialog("Animal, Environment and Management Data Entry").caption(),
+            "Animal, Environment and Management Data Entry");
+  EXPECT_EQ(d.page, 1);
+  EXPECT_EQ(d.typeText(), "Lactating Cow");
+  const std::vector<std::pair<const char*, const char*>> texts = {
+      {ODCSLE_KS, "3"},          {ODCSLE_BLAMAYASI, "24"},  {ODCSLE_BLAMARALIGI, "12"}, {ODCSLE_YAS, ""},
+      {ODCSLE_BSICAKLIK, "20.0"}, {ODCSLE_ERGAG, ""},       {ODCSLE_BDOGAG, ""},        {ODCSLE_SV, ""},
+      {ODCSLE_SPROTEINI, "3.40"}, {ODCSLE_LAKTOZ, "4.60"},  {ODCSLE_TEMP, "20"},        {ODCSLE_PTEMP, "20"},
+      {ODCSLE_WINSPEED, "1"},    {ODCSLE_DISTANCE, ""},     {ODCSLE_HDEPTH, "0.5"},     {ODCCB_BTDN, "60"},
+      {ODCSLE_FAT, "3"},         {ODCFIXEDTEXT5, AnimalDialog::kPastureDistance}};
+  for (const auto& [name, text] : texts) EXPECT_EQ(d.control(name).text, text) << name;
+  const std::vector<std::pair<const char*, const char*>> lists = {
+      {ODCCB_BSEKLI, "Breeding-Milk/Substitute feed"}, {ODCCB_HIRKI, "Holstein"}, {ODCCB_TPGRFY, "Flat Terrain"},
+      {ODCCB_COATCON, "Clean/Dry"}, {ODCCB_HSTRES, "None"}, {ODCCB_KY_NDF, "17"}, {ODCCB_NCOOL, "No"}};
+  for (const auto& [name, text] : lists) EXPECT_EQ(d.selectedText(name), text) << name;
+  EXPECT_TRUE(d.control(OCCRADIOBUTTON1).checked);
+  EXPECT_FALSE(d.control(OCCRADIOBUTTON2).checked);
+  EXPECT_TRUE(d.control(OCCRB_OTLAMIYOR).checked);
+  EXPECT_FALSE(d.control(ODCCB_ERAGIRKORTHES).checked);
+  EXPECT_FALSE(d.control(ODCCB_BDAG_ERAGHES).checked);
+  for (const char* off : {ODCSLE_ADG, ODCCB_ADG_MODEL, ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI, ODCSLE_PTEMP,
+                          ODCSLE_WINSPEED, ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP})
+    EXPECT_FALSE(d.takesInput(off)) << off;
+  for (const char* on : {ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_SV, OCCRADIOBUTTON2, ODCSLE_TEMP, ODCCB_BTDN})
+    EXPECT_TRUE(d.takesInput(on)) << on;
+}
+
+// The enabled states after a change of type from the opening lactating cow.
+TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
+  struct Case {
+    int type;
+    bool cow, milkDays, gain, gainModel, calf, pages, milk, prevTemp;
+    const char* distanceLabel;
+  };
+  const Case cases[] = {
+      {kTypeDry, true, false, false, false, false, true, false, false, AnimalDialog::kTravelledDistance},
+      {kTypeHeifer, true, false, true, true, false, true, false, true, AnimalDialog::kTravelledDistance},
+      {kTypeCalf, false, false, true, false, true, false, true, false, AnimalDialog::kPastureDistance},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(kDialogTypes[static_cast<std::size_t>(c.type - 1)]);
+    AnimalDialog d;
+    run(d, {choose(ODCCB_HAYTIPI, c.type)});
+    auto enabled = [&](const char* n) { return d.control(n).enabled; };
+    for (const char* n : {ODCSLE_YAS, ODCSLE_CA, ODCSLE_GEBSUR, ODCSLE_KS, ODCSLE_BLAMAYASI, ODCSLE_BLAMARALIGI})
+      EXPECT_EQ(enabled(n), c.cow) << n;
+    EXPECT_EQ(enabled(ODCSLE_SVSURE) && enabled(ODCSLE_LAKSA), c.milkDays);
+    EXPECT_EQ(enabled(ODCSLE_ADG), c.gain);
+    EXPECT_EQ(enabled(ODCCB_ADG_MODEL), c.gainModel);
+    for (const char* n : {ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI}) EXPECT_EQ(enabled(n), c.calf) << n;
+    EXPECT_EQ(enabled(TABCONTROL1_PAGE2), c.pages);
+    EXPECT_EQ(enabled(TABCONTROL1_PAGE3), c.pages);
+    // A calf leaves the milk fields as they were (enabled from the lactating cow) on a disabled page.
+    for (const char* n : {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ, OCCRADIOBUTTON1})
+      EXPECT_EQ(enabled(n), c.milk) << n;
+    EXPECT_EQ(enabled(ODCSLE_PTEMP) && enabled(ODCSLE_WINSPEED), c.prevTemp);
+    EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, c.distanceLabel);
+    if (c.type == kTypeCalf) {
+      EXPECT_EQ(d.takeFocusRequest(), ODCSLE_ADG);
+      EXPECT_FALSE(d.takesInput(ODCSLE_SV)) << "the page is disabled";
+    }
+  }
+}
+
+TEST_F(AnimalDialogTest, AChangeOfTypeWritesThePresetsOfTheNewType) {
+  // Dry cow, then back to a lactating cow: the milk data are preset again.
+  AnimalDialog d;
+  run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), choose(ODCCB_HAYTIPI, kTypeLactating)});
+  // (the lactating cow is the opening type, but nothing is remembered: presets stay)
+  EXPECT_EQ(d.control(ODCSLE_YAS).text, "");
+  EXPECT_EQ(d.control(ODCSLE_SV).text, "");
+  EXPECT_EQ(d.control(ODCSLE_SPROTEINI).text, "3.40");
+  EXPECT_EQ(d.control(ODCSLE_LAKTOZ).text, "4.60");
+  EXPECT_TRUE(d.control(OCCRADIOBUTTON1).checked);
+  EXPECT_TRUE(d.control(ODCSLE_SV).enabled);
+
+  // To the calf: cow fields preset and disabled, calf data enabled, a typed gain kept.
+  AnimalDialog calf;
+  run(calf, {choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_ADG, "650"), fill(ODCSLE_YAS, "14"),
+             fill(ODCSLE_KS, "4"), choose(ODCCB_HAYTIPI, kTypeCalf)});
+  EXPECT_EQ(calf.control(ODCSLE_ADG).text, "650");
+  EXPECT_EQ(calf.control(ODCSLE_YAS).text, "");
+  EXPECT_EQ(calf.control(ODCSLE_KS).text, "3");
+  EXPECT_EQ(calf.control(ODCSLE_BLAMAYASI).text, "24");
+  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
+  EXPECT_EQ(calf.control(ODCCB_BSEKLI).item, 1);
+
+  // Calf to heifer: the calf data reset and disabled; gain, model box, previous temperature
+  // and wind speed open with their presets.
+  run(calf, {fill(ODCSLE_BCA, "45"), fill(ODCSLE_BSICAKLIK, "5"), choose(ODCCB_BSEKLI, 3),
+             fill(ODCSLE_ADG, "500"), choose(ODCCB_HAYTIPI, kTypeHeifer)});
+  EXPECT_EQ(calf.control(ODCSLE_BCA).text, "");
+  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
+  EXPECT_EQ(calf.control(ODCCB_BSEKLI).item, 1);
+  EXPECT_FALSE(calf.control(ODCSLE_BCA).enabled);
+  EXPECT_EQ(calf.control(ODCSLE_ADG).text, "");
+  EXPECT_TRUE(calf.takesInput(ODCCB_ADG_MODEL));
+  EXPECT_EQ(calf.control(ODCSLE_PTEMP).text, "20");
+  EXPECT_EQ(calf.control(ODCSLE_WINSPEED).text, "1");
+  EXPECT_TRUE(calf.takesInput(ODCSLE_WINSPEED));
+
+  // Choosing the type in force changes nothing.
+  run(calf, {fill(ODCSLE_YAS, "15"), choose(ODCCB_HAYTIPI, kTypeHeifer)});
+  EXPECT_EQ(calf.control(ODCSLE_YAS).text, "15");
+}
+
+TEST_F(AnimalDialogTest, GrazingSwitchesThePastureFields) {
+  AnimalDialog d;
+  run(d, {click(OCCRB_OTLUYOR)});
+  for (const char* n : {ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP}) EXPECT_TRUE(d.takesInput(n)) << n;
+  run(d, {fill(ODCSLE_DISTANCE, "800"), fill(ODCSLE_OWTRIP, "4"), click(OCCRB_OTLAMIYOR)});
+  for (const char* n : {ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP}) EXPECT_FALSE(d.takesInput(n)) << n;
+  EXPECT_EQ(d.control(ODCSLE_DISTANCE).text, "800");
+  EXPECT_EQ(d.control(ODCSLE_OWTRIP).text, "4");
+  // Not grazing: a change of cow type leaves the trips as they are and changes the label.
+  run(d, {choose(ODCCB_HAYTIPI, kTypeDry)});
+  EXPECT_FALSE(d.control(ODCSLE_OWTRIP).enabled);
+  EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, AnimalDialog::kTravelledDistance);
+  // A dry cow that grazes walks, but makes no trips to the milking centre.
+  run(d, {click(OCCRB_OTLUYOR)});
+  EXPECT_TRUE(d.takesInput(ODCSLE_DISTANCE));
+  EXPECT_FALSE(d.takesInput(ODCSLE_OWTRIP));
+}
+
+// Single fields as the user types into them and leaves them.
+TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
+  struct Case {
+    const char* what;
+    Steps steps;
+    const char* field;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"letters go while typing", type(ODCSLE_YAS, "12a"), ODCSLE_YAS, "12"},
+      {"a whole number on leaving", fill(ODCSLE_CA, "650.7"), ODCSLE_CA, "650"},
+      {"an empty score becomes 3", fill(ODCSLE_KS, ""), ODCSLE_KS, "3"},
+      {"no minus in a quantity", fill(ODCSLE_SYAGI, "-2"), ODCSLE_SYAGI, "2.00"},
+      {"a comma while typing", type(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.5"},
+      {"and two decimals on leaving", fill(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.50"},
+      {"the temperature keeps its minus", fill(ODCSLE_TEMP, "-15"), ODCSLE_TEMP, "-15"},
+      {"the previous temperature too", cat({choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_PTEMP, "-8")}),
+       ODCSLE_PTEMP, "-8"},
+      {"a whole temperature", fill(ODCSLE_TEMP, "22.7"), ODCSLE_TEMP, "22"},
+      {"hair depth with a comma", fill(ODCSLE_HDEPTH, "1,5"), ODCSLE_HDEPTH, "1.50"},
+      {"fat kept as typed", fill(ODCSLE_FAT, "3.25"), ODCSLE_FAT, "3.25"},
+      {"fat with a comma", fill(ODCSLE_FAT, "4,5"), ODCSLE_FAT, "4.5"},
+      {"a blank TDN is the first item", fill(ODCCB_BTDN, ""), ODCCB_BTDN, "50"},
+      {"a typed TDN stays", fill(ODCCB_BTDN, "63"), ODCCB_BTDN, "63"},
+      {"a TDN with a comma", fill(ODCCB_BTDN, "63,5"), ODCCB_BTDN, "63.5"},
+      {"true protein preset", click(OCCRADIOBUTTON2), ODCSLE_SPROTEINI, "3.16"},
+      {"crude protein preset again", cat({type(ODCSLE_SPROTEINI, "3.3"), click(OCCRADIOBUTTON2), click(OCCRADIOBUTTON1)}),
+       ODCSLE_SPROTEINI, "3.40"},
+      {"the model box clears the gain",
+       cat({choose(ODCCB_HAYTIPI, kTypeHeifer), type(ODCSLE_ADG, "700"), click(ODCCB_ADG_MODEL)}), ODCSLE_ADG, ""},
+      {"the breed's mature weight", click(ODCCB_ERAGIRKORTHES), ODCSLE_ERGAG, "682"},
+      {"the calf birth weight from it", cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES)}), ODCSLE_BDOGAG,
+       "42.8"},
+      {"a breed chosen with both boxes: the mature weight",
+       cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 4)}), ODCSLE_ERGAG, "682.00"},
+      {"and the birth weight, 2 decimals",
+       cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 4)}), ODCSLE_BDOGAG, "42.80"},
+      {"no birth weight without a mature weight", click(ODCCB_BDAG_ERAGHES), ODCSLE_BDOGAG, ""},
+      {"no weight when only the birth box follows a breed",
+       cat({click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 5)}), ODCSLE_BDOGAG, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimalDialog d;
+    runSteps(d, c.steps);
+    EXPECT_EQ(d.control(c.field).text, c.expected);
+  }
+}
+
+TEST_F(AnimalDialogTest, JerseyWithBothBoxesFollowsTheBreedThenCutsOnLeaving) {
+  AnimalDialog d;
+  run(d, {click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 5)});
+  EXPECT_EQ(d.control(ODCSLE_ERGAG).text, "454.00");
+  EXPECT_EQ(d.control(ODCSLE_BDOGAG).text, "28.49");
+  run(d, {leave(ODCSLE_ERGAG), leave(ODCSLE_BDOGAG)});
+  EXPECT_EQ(d.control(ODCSLE_ERGAG).text, "454");
+  EXPECT_EQ(d.control(ODCSLE_BDOGAG).text, "28.4");
+  // The run takes the breed's weights itself, whatever the edits hold.
+  run(d, {fill(ODCSLE_ERGAG, "999"), fill(ODCSLE_BDOGAG, "11")});
+  describeLactatingCow(d);
+  run(d, {click(ODCCB_ERAGIRKORTHES), click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES),
+          click(ODCCB_BDAG_ERAGHES)});
+  ASSERT_TRUE(d.control(ODCCB_ERAGIRKORTHES).checked && d.control(ODCCB_BDAG_ERAGHES).checked);
+  const Nrc2001Outcome out = runNrc2001(modelInput(readAnimal(d)));
+  ASSERT_TRUE(out.ok()) << out.error->message;
+  EXPECT_EQ(out.result.MW, 454);
+  EXPECT_NEAR(out.result.CBW, 28.4885, 1e-4);
+}
+
+// OK checks the required fields of the type in order: the first empty one gets its page and
+// the focus, and nothing is stored.
+TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
+  struct Case {
+    const char* what;
+    std::function<void(AnimalDialog&)> setUp;
+    const char* focus;  // nullptr: accepted
+  };
+  auto cow = [](std::function<void(AnimalDialog&)> more) {
+    return [more](AnimalDialog& d) {
+      describeLactatingCow(d);
+      more(d);
+    };
+  };
+  auto asType = [](int t, Steps steps) {
+    return [t, steps](AnimalDialog& d) {
+      run(d, {choose(ODCCB_HAYTIPI, t), fill(ODCSLE_YAS, "30"), fill(ODCSLE_CA, "600"), fill(ODCSLE_GEBSUR, "200"),
+              fill(ODCSLE_ERGAG, "680"), fill(ODCSLE_BDOGAG, "43")});
+      runSteps(d, steps);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a complete cow", cow([](AnimalDialog&) {}), nullptr},
+      {"days in milk empty, page 3 in front", cow([](AnimalDialog& d) {
+         run(d, {fill(ODCSLE_SVSURE, "")});
+         d.page = 3;
+       }),
+       ODCSLE_SVSURE},
+      {"milk fat empty", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_SYAGI, "")}); }), ODCSLE_SYAGI},
+      {"mature weight empty", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_ERGAG, "")}); }), ODCSLE_ERGAG},
+      {"mature weight from the breed ends page 2",
+       cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_ERGAG, ""), fill(ODCSLE_SV, ""), click(ODCCB_ERAGIRKORTHES),
+                                         fill(ODCSLE_ERGAG, "")}); }),
+       nullptr},
+      {"grazing cow without trips", cow([](AnimalDialog& d) { run(d, {click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "500")}); }),
+       ODCSLE_OWTRIP},
+      {"a cow not grazing needs the fat", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_FAT, "")}); }), ODCSLE_FAT},
+      {"grazing dry cow with distance, no fat", asType(kTypeDry, cat({click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "900"),
+                                                                      fill(ODCSLE_FAT, "")})),
+       nullptr},
+      {"dry cow not grazing, no fat", asType(kTypeDry, fill(ODCSLE_FAT, "")), ODCSLE_FAT},
+      {"heifer with the model box and no gain", asType(kTypeHeifer, click(ODCCB_ADG_MODEL)), nullptr},
+      {"heifer without a gain", asType(kTypeHeifer, {}), ODCSLE_ADG},
+      {"heifer without hair depth", asType(kTypeHeifer, cat({fill(ODCSLE_ADG, "700"), fill(ODCSLE_HDEPTH, "")})),
+       ODCSLE_HDEPTH},
+      {"calf without weight", [](AnimalDialog& d) { run(d, {choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, "500")}); },
+       ODCSLE_BCA},
+      {"calf with pages 2 and 3 empty", [](AnimalDialog& d) {
+         run(d, {fill(ODCSLE_TEMP, ""), choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, "500"),
+                 fill(ODCSLE_BCA, "45")});
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    activeProblem() = problem::ActiveProblem{};
+    AnimalDialog d;
+    c.setUp(d);
+    const bool accepted = d.PBTAMAM();
+    if (c.focus == nullptr) {
+      EXPECT_TRUE(accepted) << "focus on " << d.takeFocusRequest();
+      EXPECT_EQ(d.result(), 1);
+      EXPECT_TRUE(activeProblem().G_BITDEG);
+      EXPECT_EQ(activeProblem().G_NRC01_P1.size(), 14u);
+    } else {
+      EXPECT_FALSE(accepted);
+      EXPECT_EQ(d.takeFocusRequest(), c.focus);
+      EXPECT_EQ(d.page, AnimalDialog::pageOf(c.focus));
+      EXPECT_EQ(d.result(), 0);
+      EXPECT_FALSE(activeProblem().G_BITDEG);
+      EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+    }
+  }
+}
+
+TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
+  AnimalDialog d;
+  run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), fill(ODCSLE_CA, "700"),
+          fill(ODCSLE_GEBSUR, "250"), click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES),
+          fill(ODCSLE_TEMP, "-5"), choose(ODCCB_COATCON, 3), choose(ODCCB_NCOOL, 2), fill(ODCSLE_FAT, "3,5")});
+  ASSERT_TRUE(d.PBTAMAM());
+  const problem::ActiveProblem& p = activeProblem();
+  EXPECT_EQ(p.G_NRC01_P1,
+            (std::vector<std::string>{"2", "50", "700", "250", "3", "", "", "24", "12", "", "", "", "", ""}));
+  EXPECT_EQ(p.G_NRC01_P2, (std::vector<std::string>{"4", "682", ".T.", "42.8", ".T.", "", "", ".T.", ".F.",
+                                                    "3.40", "4.60"}));
+  EXPECT_EQ(p.G_NRC01_P3, (std::vector<std::string>{"-5", "20", "1", ".T.", ".F.", "1", "", "", "3", "1", "0.5",
+                                                    "60", "3", "3.5", "2"}));
+  for (const auto* list : {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3})
+    for (const std::string& item : *list) EXPECT_EQ(item.find(','), std::string::npos) << item;
+  EXPECT_TRUE(p.G_BITDEG);
+  EXPECT_TRUE(p.G_BITTIP.empty()) << "the tag is the run's, not the dialog's";
+}
+
+TEST_F(AnimalDialogTest, CancelStoresNothing) {
+  AnimalDialog d;
+  describeLactatingCow(d);
+  d.PBIPTAL();
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+  EXPECT_FALSE(activeProblem().G_BITDEG);
+}
+
+TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {
+  {
+    AnimalDialog first;
+    describeLactatingCow(first);
+    run(first, {click(OCCRADIOBUTTON2), fill(ODCSLE_SPROTEINI, "3.1"), click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "700"),
+                fill(ODCSLE_OWTRIP, "4"), choose(ODCCB_KY_NDF, 5), fill(ODCCB_BTDN, "72")});
+    ASSERT_TRUE(first.PBTAMAM());
+  }
+  AnimalDialog d;
+  auto expectRecalled = [&] {
+    EXPECT_EQ(d.typeText(), "Lactating Cow");
+    EXPECT_EQ(d.control(ODCSLE_CA).text, "650");
+    EXPECT_EQ(d.control(ODCSLE_SVSURE).text, "120");
+    EXPECT_EQ(d.control(ODCSLE_SV).text, "35.0");
+    EXPECT_TRUE(d.control(OCCRADIOBUTTON2).checked);
+    EXPECT_FALSE(d.control(OCCRADIOBUTTON1).checked);
+    EXPECT_EQ(d.control(ODCSLE_SPROTEINI).text, "3.10");
+    EXPECT_TRUE(d.control(OCCRB_OTLUYOR).checked);
+    EXPECT_EQ(d.control(ODCSLE_DISTANCE).text, "700");
+    EXPECT_EQ(d.selectedText(ODCCB_KY_NDF), "19");
+    EXPECT_EQ(d.control(ODCCB_BTDN).text, "72");
+  };
+  expectRecalled();
+  // A grazing cow recalled: the trips follow the type, topography and distance wait for a click.
+  EXPECT_TRUE(d.control(ODCSLE_OWTRIP).enabled);
+  EXPECT_FALSE(d.control(ODCSLE_DISTANCE).enabled);
+  // Away to another type and back: the presets of each, then all three pages recalled.
+  run(d, {choose(ODCCB_HAYTIPI, kTypeCalf)});
+  EXPECT_EQ(d.control(ODCSLE_CA).text, "");
+  run(d, {choose(ODCCB_HAYTIPI, kTypeDry)});
+  EXPECT_EQ(d.control(ODCSLE_SV).text, "");
+  run(d, {choose(ODCCB_HAYTIPI, kTypeLactating)});
+  expectRecalled();
+}
+
+// Remembered items read from a problem file are texts; a damaged file's lists may be short.
+TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMissing) {
+  problem::ActiveProblem& p = activeProblem();
+  p.G_NRC01_P1 = {"3", "14", "380", "", "3", "", "", "24", "12", "700", ".T.", "", "", ""};
+  p.G_NRC01_P2 = {"5", "", ".T.", "", ".F.", "30", "3.9", ".F.", ".T.", "3.2", "4.7"};
+  p.G_NRC01_P3 = {"10", "12", "8", ".F.", ".T.", "2", "1200", "", "2", "3"};
+  AnimalDialog heifer;
+  EXPECT_EQ(heifer.typeText(), "Breeding Heifer");
+  EXPECT_EQ(heifer.control(ODCSLE_ADG).text, "700");
+  EXPECT_TRUE(heifer.control(ODCCB_ADG_MODEL).checked);
+  EXPECT_TRUE(heifer.takesInput(ODCCB_ADG_MODEL));
+  EXPECT_EQ(heifer.selectedText(ODCCB_HIRKI), "Jersey");
+  EXPECT_TRUE(heifer.control(ODCCB_ERAGIRKORTHES).checked);
+  EXPECT_FALSE(heifer.control(ODCCB_BDAG_ERAGHES).checked);
+  EXPECT_EQ(heifer.control(ODCSLE_SV).text, "") << "the milk of page 2 is a lactating cow's only";
+  EXPECT_TRUE(heifer.control(OCCRADIOBUTTON1).checked);
+  EXPECT_TRUE(heifer.control(OCCRB_OTLUYOR).checked);
+  EXPECT_EQ(heifer.selectedText(ODCCB_TPGRFY), "Hilly");
+  EXPECT_FALSE(heifer.control(ODCCB_TPGRFY).enabled);
+  EXPECT_EQ(heifer.selectedText(ODCCB_HSTRES), "Open Mouth");
+  // Items 11 to 15 of page 3 are missing: their controls keep the start-up values.
+  EXPECT_EQ(heifer.control(ODCSLE_HDEPTH).text, "0.5");
+  EXPECT_EQ(heifer.control(ODCCB_BTDN).text, "60");
+  EXPECT_EQ(heifer.selectedText(ODCCB_NCOOL), "No");
+
+  p.G_NRC01_P1 = {"4"};
+  p.G_NRC01_P2 = {"9"};
+  p.G_NRC01_P3 = {"-3"};
+  AnimalDialog calf;
+  EXPECT_EQ(calf.typeText(), "Calf/Veal");
+  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
+  EXPECT_EQ(calf.selectedText(ODCCB_HIRKI), "Holstein") << "no breed 9";
+  EXPECT_EQ(calf.control(ODCSLE_TEMP).text, "-3");
+  EXPECT_FALSE(calf.takesInput(ODCSLE_TEMP)) << "a calf's page 3 is disabled but keeps its values";
+
+  p.G_NRC01_P1 = {"4", "", "", "", "", "", "", "", "", "", "", "52", "-4.5", "2"};
+  AnimalDialog recalledCalf;
+  EXPECT_EQ(recalledCalf.control(ODCSLE_BCA).text, "52");
+  EXPECT_EQ(recalledCalf.control(ODCSLE_BSICAKLIK).text, "-4.5");
+  EXPECT_EQ(recalledCalf.selectedText(ODCCB_BSEKLI), kCalfMilkFattening);
+  EXPECT_TRUE(recalledCalf.takesInput(ODCSLE_BCA));
+  EXPECT_FALSE(recalledCalf.control(TABCONTROL1_PAGE2).enabled);
+}
+
+// The estimate's reading: each field under the model's name, only what the type reads.
+TEST_F(AnimalDialogTest, TheEstimateReadsWhatTheTypeEnters) {
+  AnimalDialog cow;
+  describeLactatingCow(cow);
+  run(cow, {type(ODCSLE_GEBSUR, "190.9"), fill(ODCSLE_TEMP, "-15"), click(OCCRB_OTLUYOR), choose(ODCCB_TPGRFY, 2),
+            fill(ODCSLE_DISTANCE, "500"), fill(ODCSLE_OWTRIP, "4"), choose(ODCCB_NCOOL, 2), fill(ODCCB_BTDN, "68")});
+  const Nrc2001Input in = readAnimal(cow);
+  EXPECT_EQ(in.ANIMALTYPE, kLactatingCow);
+  EXPECT_EQ(in.AGE, 48);
+  EXPECT_EQ(in.BW, 650);
+  EXPECT_EQ(in.DAYSPREG, 190) << "a whole number is cut";
+  EXPECT_EQ(in.BCS, 3);
+  EXPECT_EQ(in.AGEFIRSTCALV, 24);
+  EXPECT_EQ(in.CALVINT, 12);
+  EXPECT_EQ(in.MW, 680);
+  EXPECT_EQ(in.CBW, 43);
+  EXPECT_EQ(in.BREED, "Holstein");
+  EXPECT_EQ(in.TEMP, -15);
+  EXPECT_EQ(in.PREVTEMP, 20);
+  EXPECT_EQ(in.FORAGENDF, 17);
+  EXPECT_EQ(in.DIETTDN, 68);
+  EXPECT_EQ(in.DIETFAT, 3);
+  EXPECT_TRUE(in.GRAZING);
+  EXPECT_EQ(in.TOPOGRAPHY, kHilly);
+  EXPECT_EQ(in.DISTANCE, 500);
+  EXPECT_EQ(in.TRIPS, 4u);
+  EXPECT_EQ(in.COATCOND, "Clean/Dry");
+  EXPECT_EQ(in.HEATSTRESS, "None");
+  EXPECT_FLOAT_EQ(in.HAIRDEPTH, 0.5f);
+  EXPECT_TRUE(in.NIGHTCOOL);
+  EXPECT_EQ(in.DIM, 120);
+  EXPECT_EQ(in.LACTNUM, 2);
+  EXPECT_EQ(in.MILK, 35);
+  EXPECT_EQ(in.MILKFAT, 3.5f);
+  EXPECT_FLOAT_EQ(in.MILKPROTEIN, 3.4f) << "as entered";
+  EXPECT_FALSE(in.TRUEPROTEIN);
+  EXPECT_FLOAT_EQ(in.MILKLACTOSE, 4.6f);
+  EXPECT_EQ(in.ADG, 0);
+  EXPECT_EQ(in.CALFBW, 0);
+  // The model is handed true protein: crude x 0.93.
+  EXPECT_NEAR(modelInput(in).MILKPROTEIN, 3.162, 1e-6);
+  Nrc2001Input trueProtein = in;
+  trueProtein.TRUEPROTEIN = true;
+  EXPECT_FLOAT_EQ(modelInput(trueProtein).MILKPROTEIN, 3.4f);
+
+  // A heifer: gain and model box; no milk, no trips when not grazing.
+  AnimalDialog heifer;
+  run(heifer, {choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_ADG, "750"), fill(ODCSLE_DISTANCE, "300")});
+  const Nrc2001Input h = readAnimal(heifer);
+  EXPECT_EQ(h.ANIMALTYPE, kReplacementHeifer);
+  EXPECT_EQ(h.ADG, 750);
+  EXPECT_FALSE(h.ADGFROMMODEL);
+  EXPECT_EQ(h.MILK, 0);
+  EXPECT_EQ(h.MILKPROTEIN, 0);
+  EXPECT_FALSE(h.GRAZING);
+  EXPECT_EQ(h.DISTANCE, 0);
+  EXPECT_EQ(h.TOPOGRAPHY, "");
+
+  AnimalDialog dry;
+  run(dry, {choose(ODCCB_HAYTIPI, kTypeDry)});
+  EXPECT_EQ(readAnimal(dry).ANIMALTYPE, kDryCow);
+  EXPECT_EQ(readAnimal(dry).ADG, 0);
+
+  // A calf: the four calf inputs and nothing else, whatever the other pages hold.
+  AnimalDialog calf;
+  run(calf, {choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_BCA, "48.25"), fill(ODCSLE_BSICAKLIK, "-12"),
+             fill(ODCSLE_ADG, "450"), choose(ODCCB_BSEKLI, 4)});
+  const Nrc2001Input c = readAnimal(calf);
+  EXPECT_EQ(c.ANIMALTYPE, kYoungCalf);
+  EXPECT_FLOAT_EQ(c.CALFBW, 48.2f);
+  EXPECT_EQ(c.CALFTEMP, -12);
+  EXPECT_EQ(c.ADG, 450);
+  EXPECT_EQ(c.CALFFEEDING, kCalfWeaned);
+  EXPECT_EQ(c.BREED, "");
+  EXPECT_EQ(c.CBW, 0);
+  EXPECT_EQ(c.BCS, 0);
+  EXPECT_EQ(c.TEMP, 0);
+  EXPECT_EQ(c.DIETTDN, 0);
+}
+
+TEST_F(AnimalDialogTest, DescribeShowsTheDialogAndReadsItAfterOk) {
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<AnimalDialog&>(m);
+    describeLactatingCow(d);
+    d.PBTAMAM();
+    return d.result();
+  });
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<AnimalDialog&>(m);
+    d.PBIPTAL();
+    return d.result();
+  });
+  const std::optional<Nrc2001Input> first = describeAnimal();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->MILK, 35);
+  EXPECT_FALSE(describeAnimal().has_value());
+  EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001

@@ -1,0 +1,171 @@
+// The shadow prices of a solved dairy ration as the detail report and the result grids show
+// them: the change in the daily cost for one unit more of each limit as the user typed it,
+// checked against GLPK solving the ration again with that limit raised a little.
+#include "optimizer/shadow_price.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "optimizer/glpk_solver.h"
+#include "optimizer/lp_kernel.h"
+#include "optimizer/optimizer_profile.h"
+#include "optimizer/problem_intake.h"
+#include "optimizer/report_solution.h"
+#include "optimizer/solution_tables.h"
+#include "optimizer/solved_run.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "reports/report_tables.h"
+#include "small_ration.h"
+
+namespace vexa::optimizer {
+namespace {
+
+using testing::addFeed;
+using testing::addNutrient;
+using testing::addRatio;
+using Row = std::vector<std::string>;
+
+// A cow of 22 kg DM a day on corn silage, alfalfa hay, barley and soybean meal. Energy (NEL,
+// Mcal) and protein (CP, g, held divided by 100) bind at their minimums; sodium (g) is met
+// with room to spare; soybean meal is held at its upper limit, and Ca:P at its minimum.
+problem::ActiveProblem dairyRation(double nel = 36.0, double cp = 3600.0, double caP = 1.2) {
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kStandardSystem;
+  p.G_GIRMOD = problem::kDryMatter;
+  addNutrient(p, "DM", {}, {}, {});
+  addNutrient(p, "DMI", 22.0, {}, {});
+  addNutrient(p, "NEL", {}, nel, {});
+  addNutrient(p, "CP", {}, cp, {});
+  addNutrient(p, "SODIUM", {}, 5.0, {});
+  addNutrient(p, "CA", {}, {}, {});
+  addNutrient(p, "P", {}, {}, {});
+  p.G_BMBIRIM = {"%", "Kg/Day", "Mcal/Day", "g/Day", "g/Day", "g/Day", "g/Day"};
+  //                                        DM  DMI  NEL   CP   NA   CA    P
+  addFeed(p, {"Corn silage", 0.05, {35, 1, 1.55, 80, 0.6, 2.5, 2.2}});
+  addFeed(p, {"Alfalfa hay", 0.24, {90, 1, 1.30, 190, 1.2, 14.0, 2.6}});
+  addFeed(p, {"Barley", 0.21, {88, 1, 1.95, 120, 0.3, 0.6, 3.9}});
+  addFeed(p, {"Soybean meal", 0.45, {89, 1, 2.05, 520, 0.4, 3.5, 7.0}});
+  p.G_YMGIR[3][problem::ym::UPPER] = testing::num(3.0);
+  addRatio(p, "CA", "P", caP, {});
+  return p;
+}
+
+struct Solved {
+  ProblemIntake intake;
+  LeastCostModel model;
+  StandardForm form;
+  LpResult result;
+};
+
+Solved solve(const problem::ActiveProblem& p) {
+  ScriptedPrompter quiet;
+  const OptimizerProfile& profile = OptimizerProfile::standard();
+  Solved s;
+  s.intake = SINDIZOLUSUMU(p, *profile.model.scaling);
+  EXPECT_TRUE(KMOKONTROL(s.intake, profile.dryMatterMessage));
+  s.model = buildLeastCostModel(s.intake.input, profile.model);
+  s.form = toStandardForm(s.model.lp);
+  s.result = solveLp(s.form);
+  return s;
+}
+
+// GLPK's optimal daily cost of the ration.
+double glpkCost(const test::TempHome& home, const problem::ActiveProblem& p, int id) {
+  const Solved s = solve(p);
+  const testing::GlpkOutcome g = testing::runGlpsol(home.path(), s.model.lp, id);
+  EXPECT_EQ(g.primal, 'f');
+  return g.objective;
+}
+
+std::vector<std::string> trimmed(const reports::Cells& row) {
+  std::vector<std::string> out;
+  for (const auto& cell : row) out.push_back(rt::AllTrim(cell));
+  return out;
+}
+
+TEST(ShadowPrice, IsTheChangeInCostForOneUnitMoreOfTheLimitAsShown) {
+  EXPECT_EQ(shadowPrice(-0.25, 1.0), 0.25);      // a binding lower limit costs
+  EXPECT_EQ(shadowPrice(0.5, 1.0 / 1000), -0.0005);  // a binding upper limit saves
+  EXPECT_EQ(shadowPrice(0.0, 1.0 / 100), 0.0);
+  EXPECT_FALSE(std::signbit(shadowPrice(0.0, 1.0)));
+  EXPECT_EQ(shadowPriceText(-53.04, 1.0), "     53.040");
+  EXPECT_EQ(shadowPriceText(0.0, 1.0), "      0.000");
+  EXPECT_EQ(shadowPriceText(0.00004, 1.0), "      0.000");  // never "-0.000"
+  EXPECT_EQ(shadowPriceText(0.0457, 1.0), "     -0.046");
+}
+
+// The report rows of the dairy ration: sodium has room to spare (0.000), energy and protein
+// bind at their minimums and each shows what one unit more costs a day; the same cells stand
+// in the result grids. GLPK, solving the ration with the limit raised by a small step, finds
+// the same change in cost.
+TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
+  if (!std::filesystem::exists(testing::kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  const problem::ActiveProblem p = dairyRation();
+  const Solved s = solve(p);
+  ASSERT_TRUE(s.result.optimum());
+
+  ReportContext c;
+  c.G_BMADLAR = p.G_BMADLAR;
+  c.G_BMBIRIM = p.G_BMBIRIM;
+  c.RF_SECYM = c.RF_SECMYM = false;
+  const std::string text = detailReportText(makeSolvedRun(s.intake.input, s.model, s.form, s.result), c);
+  const auto& t = reports::reportTables();
+  ASSERT_EQ(t.G_HR_BMLIM.size(), 7u) << text;
+  const Row nel = trimmed(t.G_HR_BMLIM[2]);
+  const Row cp = trimmed(t.G_HR_BMLIM[3]);
+  const Row sodium = trimmed(t.G_HR_BMLIM[4]);
+  EXPECT_EQ(nel[0], "NEL,Mcal/Day");
+  EXPECT_EQ(nel[2], nel[3]) << "energy binds";
+  EXPECT_EQ(cp[0], "CP,g/Day");
+  EXPECT_EQ(cp[2], cp[3]) << "protein binds";
+  EXPECT_EQ(sodium[0], "SODIUM,g/Day");
+  EXPECT_LT(rt::Val(sodium[2]), rt::Val(sodium[3]));
+  EXPECT_EQ(sodium[4], "0.000");
+  ASSERT_EQ(t.G_HR_BMOLIM.size(), 1u);
+  const Row caP = trimmed(t.G_HR_BMOLIM[0]);
+  const Row soybean = trimmed(t.G_HR_YMLIM.back());
+  EXPECT_EQ(soybean[0] + " " + soybean[1], "Soybean meal Upper");
+  EXPECT_EQ(soybean[2], soybean[3]) << "soybean meal is held at its upper limit";
+
+  // GLPK: the cost with a limit raised by `step`, less the cost as it is, per unit.
+  const double base = glpkCost(home, p, 0);
+  EXPECT_NEAR(base, s.result.objective, 1e-7);
+  int id = 1;
+  const auto perUnit = [&](const std::function<void(problem::ActiveProblem&)>& raise, double step) {
+    problem::ActiveProblem q = p;
+    raise(q);
+    return (glpkCost(home, q, id++) - base) / step;
+  };
+  const auto setCell = [](problem::Row& row, int cell, double v) { row[static_cast<std::size_t>(cell)] = testing::num(v); };
+  const double nelCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[2], problem::bm::LOWER, 36.01); }, 0.01);
+  const double cpCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[3], problem::bm::LOWER, 3601.0); }, 1.0);
+  const double naCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[4], problem::bm::LOWER, 5.01); }, 0.01);
+  const double caPCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMOGIR[0], problem::bmo::LOWER, 1.201); }, 0.001);
+  const double soybeanCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_YMGIR[3], problem::ym::UPPER, 3.01); }, 0.01);
+  EXPECT_GT(nelCost, 0.01) << "one Mcal more costs money";
+  EXPECT_GT(cpCost, 0.0);
+  EXPECT_LT(soybeanCost, 0.0) << "one kg more of soybean meal allowed saves money";
+  EXPECT_NEAR(rt::Val(nel[4]), nelCost, 0.0006) << text;
+  EXPECT_NEAR(rt::Val(cp[4]), cpCost, 0.0006) << text;
+  EXPECT_NEAR(rt::Val(sodium[4]), naCost, 0.0006) << text;
+  EXPECT_NEAR(rt::Val(caP[4]), caPCost, 0.002 + 0.01 * std::fabs(caPCost)) << text;
+  EXPECT_NEAR(rt::Val(soybean[4]), soybeanCost, 0.0006) << text;
+
+  // The result grids show the same cells.
+  problem::ActiveProblem q = p;
+  const ResultTables grids = AUTOSOLUTION(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
+  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[2][1]), nel[4]);
+  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[3][1]), cp[4]);
+  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[4][1]), "0.000");
+  EXPECT_EQ(rt::AllTrim(grids.ABMOSONUC[0][1]), caP[4]);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer
