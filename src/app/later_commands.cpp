@@ -7,7 +7,6 @@ namespace vexa::app {
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
       {"ZQVFTP", "Help > Update Program"},
-      {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
   };
   return list;
 }

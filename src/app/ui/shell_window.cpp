@@ -633,8 +633,7 @@ gui::CommandSet* SSHELLWINDOW::mainCommands() {
 }
 
 void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
-  (void)path;
-  showNotAvailable();
+  nrc2001::NRCSAMPLEFEED2(*this, path);
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {

@@ -1,14 +1,54 @@
 #include "models/nrc2001/sample_window.h"
 
+#include "dialogs/picked_feeds.h"
 #include "entry/requirement_handover.h"
+#include "models/nrc2001/mak_file.h"
 #include "models/nrc2001/sample_evaluation.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "platform/rt/numbers.h"
+#include "problem/openers.h"
 #include "problem/sample_library.h"
+#include "version.h"
 
 namespace vexa::nrc2001 {
+
+namespace {
+
+const entry::SampleFileTexts kMakTexts{kMakExtension,
+                                       VEXA_PROGRAM_TITLE " Ration File (*.MAK)",
+                                       VEXA_PROGRAM_NAME " Ration File (*.MAK)",
+                                       "Save As",
+                                       " File is not an " VEXA_PROGRAM_TITLE " sample ration file...",
+                                       kWindowCaption,
+                                       kClosedCaption};
+
+}  // namespace
+
+SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
+  files.hooks.endCheck = [this] { SONKONT(); };
+  files.hooks.mayWrite = [this] { return animalDescribed(); };
+  files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
+    return makAnimalRecords(file, ration.DMBASE, animal, out);
+  };
+  files.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
+  files.hooks.readLibrary = [this] { return READFMATERIAL(); };
+  files.hooks.clear = [this] { clearSample(); };
+  files.hooks.afterClose = [this] {
+    SREPORT.clear();
+    transferEnabled = false;
+    ration.DMBASE = true;
+    if (hooks.fileClosed) hooks.fileClosed();
+  };
+  files.hooks.rebuild = [this] {
+    if (hooks.rebuild) hooks.rebuild();
+  };
+  files.hooks.askNewName = [this]() -> std::optional<std::string> {
+    if (!hooks.askNewName) return std::nullopt;
+    return hooks.askNewName();
+  };
+}
 
 bool SampleWindow::animalDescribed() const {
   return problem::G_ORNHAYTAN && !animal.ADESC.empty();
@@ -136,7 +176,49 @@ std::optional<bool> SampleWindow::BMIHTIYACAKTAR() {
   return entry::handOverRequirements(keptRows, animal.ADESC, entry::nrcEvaluationTexts());
 }
 
-WindowMenuState SampleWindow::SETMENU() const {
+void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
+  problem::G_ORNRAS = c.ration;
+  if (c.dmBase) {
+    ration.DMBASE = *c.dmBase;
+  } else {
+    ration.DMBASE = true;
+    VGCHANGE = true;
+  }
+  animal.ADESC = c.lines;
+  const std::vector<AnimalValue> inputs = makInputs(c.items);
+  problem::G_ORNHAYTAN = !animal.ADESC.empty() && !inputs.empty();
+  if (inputs.empty()) return;
+  const auto* type = std::get_if<std::string>(&inputs.front());
+  if (type && *type == kYoungCalf) {
+    animal.ACALF = inputs;
+  } else {
+    animal.AANIMAL = inputs;
+  }
+}
+
+bool SampleWindow::READFMATERIAL() {
+  if (!problem::NRCFLIBOPEN()) return false;
+  std::vector<ArrayRow>& rows = problem::G_ORNRAS;
+  const dialogs::RationLibraryMatch match =
+      dialogs::matchRationRows(*problem::G_RMSRV, "CODE", "FEEDNAME", rows);
+  if (match.renamed) VGCHANGE = true;
+  // A feed the library no longer holds leaves the ration.
+  if (!dialogs::keepMatchedRows(match, rows).empty()) VGCHANGE = true;
+  problem::closeServer(problem::G_RMSRV);
+  return true;
+}
+
+void SampleWindow::clearSample() {
+  problem::G_ORNHAYTAN = false;
+  problem::G_ORNRAS.clear();
+  problem::G_ORNYMMAT.clear();
+  animal.ADESC.clear();
+  VGCHANGE = false;
+}
+
+bool SampleWindow::closeWindow() { return files.closeWindow(); }
+
+WindowMenuState SampleWindow::menuState(bool fileOpen) const {
   WindowMenuState s;
   const bool described = animalDescribed();
   if (fileOpen) {
@@ -159,11 +241,5 @@ PaneMenuState SampleWindow::paneSETMENU() const {
   return s;
 }
 
-void SampleWindow::closeWindow() {
-  SONKONT();
-  problem::G_ORNRAS.clear();
-  problem::G_ORNYMMAT.clear();
-  animal.ADESC.clear();
-}
 
 }  // namespace vexa::nrc2001

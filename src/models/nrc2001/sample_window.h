@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/sample_files.h"
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_evaluation.h"
 #include "models/nrc2001/sample_ration.h"
@@ -18,6 +19,8 @@
 namespace vexa::nrc2001 {
 
 inline constexpr const char* kWindowCaption = "NRC-2001 Ration Evaluation Module";
+// The caption after File > Close.
+inline constexpr const char* kClosedCaption = "NRC-2001 - Dairy Cattle Ration Evaluation Module";
 // The caption of the warnings of "&Change Tot. Amount".
 inline constexpr const char* kTotalWarningCaption = "WArning...";
 inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
@@ -57,9 +60,15 @@ class SampleWindow {
     std::function<void()> flushPane;
     // TOP_DEGISTIR_WIN: the accepted total (STOTMIKT), nothing after Cancel.
     std::function<std::optional<std::string>()> askTotal;
+    // After a sample ration file was opened or closed: the pane and the window rebuilt.
+    std::function<void()> rebuild;
+    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    std::function<std::optional<std::string>()> askNewName;
+    // File > Close has emptied the window: the report and "Select All" follow.
+    std::function<void()> fileClosed;
   };
 
-  SampleWindow() = default;
+  SampleWindow();
   SampleWindow(const SampleWindow&) = delete;
   SampleWindow& operator=(const SampleWindow&) = delete;
 
@@ -67,8 +76,8 @@ class SampleWindow {
   SampleRation ration;
   AnimalInputs animal;
   bool VGCHANGE = false;
-  // Whether a sample ration file is open (kept by the file commands).
-  bool fileOpen = false;
+  // The open ".MAK" file and the file commands.
+  entry::SampleFiles files;
 
   // The evaluation runs: TRUE while no report run is going (an estimate run writes only the
   // actual-ration section), the report of the last run, the requirement rows kept for the
@@ -113,13 +122,37 @@ class SampleWindow {
   // nothing when no problem is open, else whether the problem changed.
   std::optional<bool> BMIHTIYACAKTAR();
 
-  // The window menu and the pane's context menu by state.
-  WindowMenuState SETMENU() const;
+  // The File commands: Open, New, Save, Save As, Close (entry/sample_files.h) and the opening
+  // of a file named on the command line.
+  bool DOOPENFILE(const std::string& path, bool askUnsaved = true) {
+    return files.DOOPENFILE(path, askUnsaved);
+  }
+  bool FILEOPEN() { return files.FILEOPEN(); }
+  bool FILENEW() { return files.FILENEW(); }
+  bool FILESAVE() { return files.FILESAVE(); }
+  bool FILESAVEAS() { return files.FILESAVEAS(); }
+  bool FILECLOSE() { return files.FILECLOSE(); }
+  // ORNPRBOKU: the ration rows, the base, the description lines and the inputs of a file read
+  // (a record 1 without its base item gives the dry-matter base and marks the window changed).
+  void ORNPRBOKU(const entry::SampleFileContent& content);
+  // READFMATERIAL: the library record of every ration row by its code from ONRC01KUMAD.DBF,
+  // names brought up to date, rows of codes the library lacks dropped (the window then
+  // changed). False when the library cannot be opened: the lists stay as they were.
+  bool READFMATERIAL();
+
+  // The window menu and the pane's context menu by state; the window menu with or without a
+  // file open.
+  WindowMenuState SETMENU() const { return menuState(files.fileOpen()); }
+  WindowMenuState menuState(bool fileOpen) const;
   PaneMenuState paneSETMENU() const;
 
-  // The window closes: the end check runs, the ration, the description lines and the
-  // library rows are emptied.
-  void closeWindow();
+  // The window closes (QUERYCLOSE): the end check runs and a change is offered for saving;
+  // then the ration, the description lines and the library rows are emptied and the file
+  // closed. False keeps the window open: a save the user asked for did not happen.
+  bool closeWindow();
+
+ private:
+  void clearSample();
 };
 
 }  // namespace vexa::nrc2001

@@ -170,9 +170,8 @@ TEST_F(SampleWindowTest, MenuStates) {
       feeds(1);
       w.ration.POSTINIT(false);
     }
-    w.fileOpen = c.file;
     w.VGCHANGE = c.changed;
-    EXPECT_EQ(w.SETMENU(), c.menu);
+    EXPECT_EQ(w.menuState(c.file), c.menu);
     EXPECT_EQ(w.paneSETMENU(), c.pane);
   }
 }
@@ -182,11 +181,14 @@ TEST_F(SampleWindowTest, ClosingEmptiesTheRationAndTheLines) {
   w.ration.POSTINIT(true);
   w.animal.ADESC = {"Type: Dry Cow"};
   w.ration.GIRDEG = true;
-  w.closeWindow();
+  // The pane's change reaches the window's flag: the save question comes (No).
+  prompter.answer(Answer::No);
+  EXPECT_TRUE(w.closeWindow());
+  EXPECT_EQ(prompter.messages().back(),
+            "Active problem data has changed!\n\nDo you want to save to file?");
   EXPECT_TRUE(problem::G_ORNRAS.empty());
   EXPECT_TRUE(problem::G_ORNYMMAT.empty());
   EXPECT_TRUE(w.animal.ADESC.empty());
-  EXPECT_TRUE(w.VGCHANGE);
 }
 
 TEST(TotalAmountDialog, TidyAndAccept) {

@@ -259,11 +259,7 @@ NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* paren
     POSTINIT();
     SETMENU();
   };
-  sample_.hooks.askNewName = [this]() -> std::optional<std::string> {
-    YENIDOSYAWINDOW dialog(this);
-    if (prompter().runModal(dialog) != 1) return std::nullopt;
-    return dialog.CDOSYA;
-  };
+  sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.clearReport = [this] {
     if (report_) report_->clear();
   };
@@ -619,16 +615,8 @@ void NAS_SAMPLE_DWINDOW::afterFileStep() {
 }
 
 void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
-  if (symbol == "FILENEW2") {
-    sample_.FILENEW2();
-  } else if (symbol == "FILEOPEN") {
-    sample_.FILEOPEN();
-  } else if (symbol == "FILECLOSE") {
-    sample_.FILECLOSE();
-  } else if (symbol == "FILESAVE") {
-    sample_.FILESAVE();
-  } else if (symbol == "FILESAVEAS") {
-    sample_.FILESAVEAS();
+  if (sample_.runFileCommand(symbol)) {
+    // A File command ran: the caption and the menu follow below.
   } else if (symbol == "FILEEXIT") {
     PBCIKIS();
     return;

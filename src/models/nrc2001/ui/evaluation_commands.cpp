@@ -15,6 +15,13 @@ gui::ChildWindow* openEvaluationWindow(gui::ShellServices& shell) {
   return window;
 }
 
+void NRCSAMPLEFEED2(gui::ShellServices& shell, const std::string& path) {
+  auto* window = dynamic_cast<ORNEK_COZ_WIND*>(openEvaluationWindow(shell));
+  if (!window) return;
+  window->DOOPENFILE(path);
+  window->runCommand("WINDOWTILE");
+}
+
 void registerEvaluationCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("NRCSAMPLEFEED", [&shell] { openEvaluationWindow(shell); });
 }

@@ -12,6 +12,8 @@
 #include "common/trtext.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
+#include "common/ui/value_dialogs.h"
+#include "models/nrc2001/ui/omat_show_wind.h"
 #include "models/nrc2001/ui/top_degistir_win.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/fonts.h"
@@ -223,6 +225,18 @@ ORNEK_COZ_WIND::ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent)
     if (prompter().runModal(dialog) != 1) return std::nullopt;
     return dialog.STOTMIKT;
   };
+  sample_.hooks.rebuild = [this] {
+    panePOSTINIT();
+    paneSETMENU();
+    POSTINIT();
+    SETMENU();
+    OPENREPSECE();
+  };
+  sample_.hooks.askNewName = [this] { return askNewFileName(this); };
+  sample_.hooks.fileClosed = [this] {
+    report_->clear();
+    control(QStringLiteral("PBSECKALDIR"))->setEnabled(false);
+  };
   bindControls();
   panePOSTINIT();
   paneSETMENU();
@@ -321,6 +335,7 @@ void ORNEK_COZ_WIND::POSTINIT() {
   sample_.transferEnabled = false;
   control(QStringLiteral("PBIAKTAR"))->setEnabled(false);
   SETANIDESCS();
+  setWindowTitle(QString::fromStdString(sample_.files.caption));
 }
 
 void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
@@ -551,21 +566,42 @@ void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
   } else if (symbol == "CONTEXTHELP") {
     // The help has no page of its own for the window yet: its topic is the index.
     runSharedChildCommand(*this, "HELPINDEX");
-  } else if (symbol == "FILENEW" || symbol == "FILEOPEN" ||
-             symbol == "FILECLOSE" || symbol == "FILESAVE" || symbol == "FILESAVEAS" ||
-             symbol == "SYEMLERIGOR") {
-    notAvailable();
+  } else if (symbol == "SYEMLERIGOR") {
+    SYEMLERIGOR();
+  } else if (sample_.files.runCommand(symbol, "FILENEW")) {
+    afterFileStep();
   } else {
     runSharedChildCommand(*this, symbol);
   }
+}
+
+void ORNEK_COZ_WIND::afterFileStep() {
+  setWindowTitle(QString::fromStdString(sample_.files.caption));
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::SYEMLERIGOR() {
+  pane_->flush();
+  OMAT_SHOW_WIND viewer(this);
+  prompter().runModal(viewer);
+}
+
+bool ORNEK_COZ_WIND::DOOPENFILE(const std::string& path) {
+  const bool opened = sample_.DOOPENFILE(path, false);
+  afterFileStep();
+  return opened;
 }
 
 void ORNEK_COZ_WIND::PBCIKIS() { close(); }
 
 bool ORNEK_COZ_WIND::QUERYCLOSE() {
   if (closing_) return true;
+  // A save asked for and not done keeps the window open with its ration.
+  if (!sample_.closeWindow()) {
+    afterFileStep();
+    return false;
+  }
   closing_ = true;
-  sample_.closeWindow();
   shell_.showNavigationPane(true);
   return true;
 }

@@ -75,6 +75,9 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   void PBKMTYUZ();
   void ORNKYMEKLE();
   void YEMMADSIL();
+  void SYEMLERIGOR();
+  // Opens a sample ration file into the window (the command line's road).
+  bool DOOPENFILE(const std::string& path);
   void FILEPRINT();
   void FILEPRINTERSETUP();
   void PBCIKIS();
@@ -97,6 +100,7 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   // After a run: the report shown, Transfer Nutrient Needs as the run left it, the amounts.
   void afterRun(bool ran);
   void notAvailable();
+  void afterFileStep();
   QRadioButton* radio(const char* name) const;
 
   gui::ShellServices& shell_;

@@ -25,6 +25,8 @@
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_fixture.h"
+#include "common/ui/value_dialogs.h"
+#include "models/nrc2001/ui/omat_show_wind.h"
 #include "models/nrc2001/ui/ornek_coz_wind.h"
 #include "models/nrc2001/ui/top_degistir_win.h"
 #include "platform/grid/gridmodel.h"
@@ -383,15 +385,176 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
   }
 }
 
-TEST_F(EvaluationWindow, FileCommandsAndTheViewerSayTheyAreNotAvailable) {
+// --- sample ration files ------------------------------------------------------------------------
+
+ScriptedPrompter::ModalAction typeFileName(std::string name) {
+  return [name](ModalDialog& m) {
+    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
+    d.PBTAMAM();
+    return d.result();
+  };
+}
+
+TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
-  for (int id : {kMenuNew, kMenuOpen}) {
-    const std::size_t before = prompter.messages().size();
-    choose(w->menu(), id);
-    ASSERT_EQ(prompter.messages().size(), before + 1) << id;
-    EXPECT_EQ(prompter.messages().back(), kNotAvailableText) << id;
+  // File > New: an empty file named as typed.
+  prompter.modal(typeFileName("Herd 1"));
+  choose(w->menu(), kMenuNew);
+  const fs::path file = win::dataFolder() / "Herd 1.MAK";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - Herd 1.MAK");
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuClose));
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const QString report = w->report()->toPlainText();
+  ASSERT_FALSE(report.isEmpty());
+  const std::vector<ArrayRow> rows = problem::G_ORNRAS;
+  const std::vector<std::string> lines = w->sample().animal.ADESC;
+  // A cell edited last is saved with the rest (the end check runs first).
+  const std::string third = cell(*w, 3, kRationAmount);
+  ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, "7.25"));
+  choose(w->menu(), kMenuSave);
+  EXPECT_FALSE(w->sample().VGCHANGE);
+  const std::vector<ArrayRow> saved = problem::G_ORNRAS;
+  EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
+  choose(w->menu(), kMenuClose);
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_TRUE(w->report()->toPlainText().isEmpty());
+  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
+  // Open gives the same grid, lines, base and report.
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  EXPECT_EQ(problem::G_ORNRAS, saved);
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
+  EXPECT_EQ(w->sample().animal.ADESC, lines);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
+  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, third));
+  click(*w, "PBRAPOR");
+  EXPECT_EQ(w->report()->toPlainText(), report);
+  EXPECT_EQ(rows.size(), 3u);
+}
+
+TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  // Exit with changes and no file: Yes asks a name; Cancel there keeps the window.
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), w);
+  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_FALSE(window->leftPaneShown());
+  // No closes it.
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  bool shown = false;
+  prompter.modal([&](ModalDialog& m) {
+    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    QAbstractItemModelTester tester(viewer.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(viewer.windowTitle(), "Feed Ingredients-Nutrient Matrix");
+    BARRAYSERVER* s = viewer.grid()->server();
+    EXPECT_EQ(s->recCount(), 3);
+    for (long r = 1; r <= 3; ++r) {
+      EXPECT_EQ(s->valueAt(r, 1), problem::G_ORNRAS[static_cast<std::size_t>(r - 1)][0]) << r;
+    }
+    EXPECT_EQ(viewer.grid()->column(1).caption, "\r\nCod");
+    EXPECT_EQ(viewer.grid()->column(2).caption, "\r\nFeed Ingredient Name");
+    EXPECT_EQ(viewer.grid()->column(6).caption, "DM,\r\n%");
+    EXPECT_EQ(viewer.grid()->frozenColumns(), 2);
+    EXPECT_FALSE(viewer.grid()->column(6).editable);
+    const QModelIndex first = viewer.grid()->model()->index(0, 6);
+    EXPECT_EQ(viewer.grid()->model()->data(first, Qt::BackgroundRole).value<QColor>(),
+              QColor(128, 128, 128));
+    viewer.resize(1300, 520);
+    viewer.show();
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / "nrc2001_omat_show_wind.png";
+    EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
+    shown = true;
+    viewer.PBTAMAM();
+    return 1;
+  });
+  choose(w->menu(), kMenuFeedMatrix);
+  EXPECT_TRUE(shown);
+  // Without ONRC01BMDESC.DBF: its warning and an empty grid.
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01BMDESC.DBF"));
+  prompter.modal([](ModalDialog& m) {
+    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    EXPECT_EQ(viewer.grid()->server(), nullptr);
+    EXPECT_TRUE(viewer.matrix().fields.empty());
+    viewer.PBTAMAM();
+    return 1;
+  });
+  choose(w->menu(), kMenuFeedMatrix);
+  EXPECT_EQ(prompter.messages().back(), "ONRC01BMDESC.DBF file not found..!");
+  EXPECT_EQ(prompter.shown().back().caption, "OMAT_SHOW_WIND");
+}
+
+class EvaluationStart : public vexa::test::StartTest {
+ protected:
+  void TearDown() override {
+    StartTest::TearDown();
+    test::clearSample();
   }
+};
+
+TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
+  ManualClock clock;
+  makeTables();
+  writeLibrary();
+  const fs::path file = win::dataFolder() / "HERD.MAK";
+  {
+    SampleWindow sample;
+    ASSERT_TRUE(animalFromDialog(test::animalOf("Dry Cow"), sample.animal));
+    problem::G_ORNHAYTAN = true;
+    problem::G_ORNRAS = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
+                          std::string(11, ' '), std::string(11, ' ')}};
+    sample.VGCHANGE = true;
+    sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
+    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.closeWindow());
+  }
+  SSHELLWINDOW* shell = start({"vexa", file.string()});
+  ASSERT_NE(shell, nullptr);
+  QApplication::processEvents();
+  auto* w = dynamic_cast<ORNEK_COZ_WIND*>(shell->GETDATAWINDOW(kEvaluationWindowName));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - HERD.MAK");
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
+  EXPECT_FALSE(shell->leftPaneShown());
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  w->control<QPushButton>(QStringLiteral("PBRAPOR"))->click();
+  QApplication::processEvents();
+  EXPECT_NE(w->report()->toPlainText().indexOf(QStringLiteral("SUMMARY REPORT")), -1);
 }
 
 // --- the evaluation run ------------------------------------------------------------------------
