@@ -6,8 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"NRCSAMPLEFEED", "Solution > NRC-2001 Dairy"},
-      {"NRCSAMPLEFEED2", "Command line: an NRC-2001 sample ration file (.MAK)"},
   };
   return list;
 }

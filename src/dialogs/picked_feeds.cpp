@@ -184,6 +184,8 @@ void OMAT_YMEKLE(const std::vector<long>& recNos) {
   CRYPTDBSERVER& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
+  problem::G_ORNYMMAT_FIELDS.clear();
+  for (const dbf::Field& f : fields) problem::G_ORNYMMAT_FIELDS.push_back(f.name);
   for (long rec : recNos) {
     if (rec < 1 || rec > t.recCount() || !t.goTo(rec)) continue;
     ArrayRow row;
@@ -199,6 +201,51 @@ void OMAT_YMEKLE(const std::vector<long>& recNos) {
     }
     problem::G_ORNYMMAT.push_back(std::move(row));
   }
+}
+
+RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,
+                                   const char* nameField, std::vector<ArrayRow>& rows) {
+  RationLibraryMatch match;
+  match.recNos.assign(rows.size(), 0);
+  dbf::Table& t = library.table();
+  std::size_t found = 0;
+  for (t.goTop(); !t.eof() && found < rows.size(); t.skip()) {
+    const double code = t.getNumber(codeField);
+    std::optional<std::string> libraryName;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const auto* rowCode = std::get_if<double>(&rows[r][0]);
+      if (!rowCode || *rowCode != code || match.recNos[r] != 0) continue;
+      ++found;
+      match.recNos[r] = t.recNo();
+      if (!libraryName) libraryName = library.FIELDGET(nameField).value_or(std::string());
+      auto* name = std::get_if<std::string>(&rows[r][1]);
+      if (name && rt::Left(*name, 20) != rt::Left(*libraryName, 20)) {
+        *name = rt::PadR(*libraryName, 35);
+        match.renamed = true;
+      }
+    }
+  }
+  return match;
+}
+
+std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match,
+                                         std::vector<ArrayRow>& rows) {
+  std::vector<ArrayRow> kept;
+  std::vector<long> recNos;
+  std::vector<std::string> left;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r >= match.recNos.size() || match.recNos[r] == 0) {
+      const auto* name = std::get_if<std::string>(&rows[r][1]);
+      left.push_back(name ? rt::AllTrim(*name) : std::string());
+      continue;
+    }
+    kept.push_back(rows[r]);
+    recNos.push_back(match.recNos[r]);
+  }
+  problem::G_ORNYMMAT.clear();
+  OMAT_YMEKLE(recNos);
+  rows = std::move(kept);
+  return left;
 }
 
 std::string recordNumberText(long recNo) {

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/arrays/barrayserver.h"
+
+namespace vexa {
+class CRYPTDBSERVER;
+}
+
 namespace vexa::dialogs {
 
 // Which matrix the feeds come from and how they are keyed.
@@ -33,8 +39,25 @@ std::vector<std::string> newNutrientRow(const std::string& name, const std::stri
 // false when the user cancelled a matching dialog, the active problem then unchanged.
 bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos);
 
-// Appends the picked records of the open library, whole, to G_ORNYMMAT.
+// Appends the picked records of the open library, whole, to G_ORNYMMAT, and keeps the
+// library's field names in G_ORNYMMAT_FIELDS.
 void OMAT_YMEKLE(const std::vector<long>& recNos);
+
+// The library record of each row of a sample ration (cell 1 its code, cell 2 its name) found
+// by its code in the numeric field `codeField`: the library is read once from the top and the
+// scan ends when every row has its record. Every row of a code gets the record, a feed added
+// twice included. A row whose name differs from the record's `nameField` within the first 20
+// characters takes the record's name (padded to 35).
+struct RationLibraryMatch {
+  std::vector<long> recNos;  // one per row; 0 when the library has no record of its code
+  bool renamed = false;
+};
+RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,
+                                   const char* nameField, std::vector<ArrayRow>& rows);
+// After the match: the rows without a record leave the ration, G_ORNYMMAT becomes the matched
+// records of the open library (OMAT_YMEKLE) in ration order. Returns the trimmed names of the
+// rows that left.
+std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match, std::vector<ArrayRow>& rows);
 
 // The text shown for a record number in a picker's list: right-aligned in 3 characters, and
 // longer for a table of 1,000 records or more, so that the number always stays whole.

@@ -1,6 +1,9 @@
 #include "entry/ration_grid.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -75,7 +78,14 @@ void RationGrid::setText(long row, int cell, std::string text) {
 }
 
 double RationGrid::dryMatter(long row) const {
-  return numberOf(at(library_, row, layout_.dryMatter));
+  int position = layout_.dryMatter;
+  if (layout_.fieldNames && layout_.dryMatterField && !layout_.fieldNames->empty()) {
+    const std::vector<std::string>& names = *layout_.fieldNames;
+    const auto it = std::find(names.begin(), names.end(), layout_.dryMatterField);
+    if (it == names.end()) return 0;
+    position = static_cast<int>(it - names.begin()) + 1;
+  }
+  return numberOf(at(library_, row, position));
 }
 
 void RationGrid::addRowsForLibrary() {
@@ -162,6 +172,20 @@ RationGrid::AmountsRefusal RationGrid::amountsFromShares(double total) {
     setText(r, kRationAmount, rt::Str(MROUND(amount, 3), 11, 3));
   }
   return AmountsRefusal::None;
+}
+
+bool RationGrid::amountsFromSharesOrWarn(double total) {
+  switch (amountsFromShares(total)) {
+    case AmountsRefusal::NoTotal:
+      infoBox(kFirstEnterIngredientAmounts, "Warning...");
+      return false;
+    case AmountsRefusal::NotHundred:
+      infoBox(kCompleteHundred, "Warning...");
+      return false;
+    case AmountsRefusal::None:
+      break;
+  }
+  return true;
 }
 
 }  // namespace vexa::entry

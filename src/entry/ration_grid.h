@@ -39,17 +39,27 @@ std::string rationTyped(std::string_view text, int cell);
 // refused (nullopt), so that no cell ever holds a text that sums as 0 unseen.
 std::optional<std::string> rationPasted(std::string_view clip, int cell);
 
+inline constexpr const char* kFirstEnterIngredientAmounts =
+    "First enter the feed ingredient amounts...";
+inline constexpr const char* kCompleteHundred =
+    "Complete the % feed ingredient input total to 100...";
+
 // Footer texts: the value rounded to the decimals, right-aligned in 11; 11 blanks when the
 // rounded value is 0 (`blankZero`) .
 std::string footerText(double value, int decimals, bool blankZero = true);
 
 class RationGrid {
  public:
-  // Where the library row keeps the feed's code, name and dry matter (%), from 1.
+  // Where the library row keeps the feed's code, name and dry matter (%), from 1. With
+  // `fieldNames` (the rows' field names) and `dryMatterField`, the dry matter is the value of
+  // the field of that name wherever it stands (0 when the rows have no such field); without
+  // them, or while the names are not known yet, it is the value at `dryMatter`.
   struct LibraryLayout {
     int code = 1;
     int name = 2;
     int dryMatter = 6;
+    const std::vector<std::string>* fieldNames = nullptr;
+    const char* dryMatterField = nullptr;
   };
 
   RationGrid(std::vector<ArrayRow>& rows, std::vector<ArrayRow>& library, LibraryLayout layout);
@@ -102,6 +112,9 @@ class RationGrid {
   // 0 or the percent footer does not read exactly 100.
   enum class AmountsRefusal { None, NoTotal, NotHundred };
   AmountsRefusal amountsFromShares(double total);
+  // The same, a refusal told in an information box "Warning..." (kFirstEnterIngredientAmounts,
+  // kCompleteHundred); true when the amounts were set.
+  bool amountsFromSharesOrWarn(double total);
 
  private:
   std::vector<ArrayRow>& rows_;

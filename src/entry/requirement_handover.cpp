@@ -109,6 +109,14 @@ HandoverTexts inraTexts() {
           "Note: Only animals of the same type and standard nutrient names are valid."};
 }
 
+HandoverTexts nrcEvaluationTexts() {
+  HandoverTexts t;
+  t.question =
+      "Should the calculated nutrient needs be replaced by existing ones?\n\n"
+      "Note: Only the same type of animal and standard nutrient names are valid.";
+  return t;
+}
+
 HandoverTexts nasemTexts() {
   HandoverTexts t;
   t.question =

@@ -40,6 +40,8 @@ HandoverTexts nrcDairy1989Texts(bool pane);
 HandoverTexts nrcDairy2001Texts();
 HandoverTexts nrcBeef2000Texts(bool pane);
 HandoverTexts inraTexts();
+// The NRC-2001 ration evaluation window's Transfer Nutrient Needs.
+HandoverTexts nrcEvaluationTexts();
 HandoverTexts nasemTexts();
 
 // The whole question text of a caller's wording.

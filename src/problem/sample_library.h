@@ -7,7 +7,10 @@
 //                picker appends whole library records to it: the first five fields as the
 //                table gives them (texts, and numbers for numeric fields), every further field
 //                as the number at the start of its text;
+//   G_ORNYMMAT_FIELDS  the library's field names of those rows, in row order (set by whoever
+//                fills G_ORNYMMAT), so that a value is taken by its field's name;
 //   G_ORNHAYTAN  an animal has been described for the ration.
+#include <string>
 #include <vector>
 
 #include "platform/arrays/barrayserver.h"
@@ -16,6 +19,7 @@ namespace vexa::problem {
 
 extern std::vector<ArrayRow> G_ORNRAS;
 extern std::vector<ArrayRow> G_ORNYMMAT;
+extern std::vector<std::string> G_ORNYMMAT_FIELDS;
 extern bool G_ORNHAYTAN;
 
 }  // namespace vexa::problem

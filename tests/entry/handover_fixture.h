@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
@@ -20,6 +21,21 @@
 namespace vexa::entry::test {
 
 namespace fs = std::filesystem;
+
+// A problem with these nutrients, none with a fixed value or a limit, and `feeds` feeds.
+inline problem::ActiveProblem problemWithNutrients(const std::vector<std::string>& names,
+                                                   int feeds) {
+  problem::ActiveProblem p =
+      problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    p.G_BMADLAR[i] = names[i];
+    problem::Row& row = p.G_BMGIR[i];
+    row[problem::bm::NAME] = problem::fixture::pad(names[i], 15);
+    row[problem::bm::FIXED] = row[problem::bm::LOWER] = row[problem::bm::UPPER] =
+        problem::fixture::kBlank;
+  }
+  return p;
+}
 
 class HandoverTest : public ::testing::Test {
  protected:

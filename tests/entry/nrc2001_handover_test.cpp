@@ -33,14 +33,7 @@ const std::vector<std::string> kStandard{
     "CHLORINE",  "SULFUR",    "MAGNESIUM", "DCAD",     "VIT-A",    "VIT-D",  "VIT-E"};
 
 ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
-  ActiveProblem p = problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    p.G_BMADLAR[i] = names[i];
-    Row& row = p.G_BMGIR[i];
-    row[bm::NAME] = pad(names[i], 15);
-    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlank;
-  }
-  return p;
+  return test::problemWithNutrients(names, feeds);
 }
 
 class Nrc2001Handover : public test::HandoverTest {

@@ -32,6 +32,7 @@
 #include "entry/nutrient_rules.h"
 #include "manual/ui/manual_commands.h"
 #include "models/nasem/ui/nasem_commands.h"
+#include "models/nrc2001/ui/evaluation_commands.h"
 #include "update/ui/update_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
@@ -236,6 +237,7 @@ void SSHELLWINDOW::registerCommands() {
   });
   manual::registerCommands(router_, *this);
   nasem::registerCommands(router_, *this);
+  nrc2001::registerEvaluationCommands(router_, *this);
   // The NRC report commands; the navigation item closes every child window first.
   router_.add("NRCSIMULAT", [this] { app::runNrcRequirementReport(reports::viewerActions(*editors_)); });
   router_.add("NRC_NUT_REQ_REP", [this] {
@@ -633,8 +635,7 @@ gui::CommandSet* SSHELLWINDOW::mainCommands() {
 }
 
 void SSHELLWINDOW::NRCSAMPLEFEED2(const std::string& path) {
-  (void)path;
-  showNotAvailable();
+  nrc2001::NRCSAMPLEFEED2(*this, path);
 }
 
 void SSHELLWINDOW::NASEMSAMPLEFEED2(const std::string& path) {

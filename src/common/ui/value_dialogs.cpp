@@ -85,4 +85,10 @@ void YENIDOSYAWINDOW::PBTAMAM() {
 
 void YENIDOSYAWINDOW::PBIPTAL() { endDialog(0); }
 
+std::optional<std::string> askNewFileName(QWidget* owner) {
+  YENIDOSYAWINDOW dialog(owner);
+  if (prompter().runModal(dialog) != 1) return std::nullopt;
+  return dialog.CDOSYA;
+}
+
 }  // namespace vexa

@@ -6,6 +6,7 @@
 //   YENIDOSYAWINDOW   "Enter a new data file name:"; OK hands the name back without blanks
 //                     around it in CDOSYA and ends with 1, Cancel ends with 0.
 // Escape in their edit cancels them.
+#include <optional>
 #include <string>
 
 #include "platform/gui/dialog.h"
@@ -26,6 +27,9 @@ class MBM_WIND : public gui::Dialog {
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
 };
+
+// YENIDOSYAWINDOW shown over `owner`: the typed name (trimmed), nothing after Cancel.
+std::optional<std::string> askNewFileName(QWidget* owner);
 
 class YENIDOSYAWINDOW : public gui::Dialog {
   Q_OBJECT

@@ -2,9 +2,11 @@
 
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/numtext.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/pickers.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
@@ -29,7 +31,7 @@ RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* par
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->addWidget(grid_);
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { owner_.paneCommand("DELETEFEEDING"); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { owner_.paneCommand(look_.deleteKey); });
   grid_->bindKey(Qt::Key_X, Qt::ControlModifier, [this] { owner_.paneCommand("CUT"); });
   grid_->bindKey(Qt::Key_C, Qt::ControlModifier, [this] { owner_.paneCommand("COPY"); });
   grid_->bindKey(Qt::Key_V, Qt::ControlModifier, [this] { owner_.paneCommand("PASTE"); });
@@ -94,7 +96,10 @@ void RationPane::setupColumns() {
       c.paste = [cell](const grid::CellContext&, const std::string& clip)
           -> std::optional<std::string> {
         std::optional<std::string> accepted = rationPasted(clip, cell);
-        if (!accepted) errorBox(kPasteNotNumberText);
+        if (!accepted) {
+          prompter().beep();
+          errorBox(kPasteNotNumberText);
+        }
         return accepted;
       };
     }
@@ -138,6 +143,29 @@ void RationPane::flush() {
   if (grid_->isEditing()) grid_->commitEdit();
   server_->commit();
   for (long r = 1; r <= server_->recCount(); ++r) syncRow(r);
+}
+
+bool RationPane::addFeeds(const std::string& pickerMode) {
+  flush();
+  RationGrid& rows = owner_.rationGrid();
+  return dialogs::runFeedPicker(pickerMode) == 1 && rows.library().size() > rows.rows().size();
+}
+
+bool RationPane::deleteCurrentFeed(const std::function<void(long row)>& remove) {
+  if (owner_.rationGrid().count() == 0) return false;
+  flush();
+  const long n = grid_->currentRecord();
+  const int column = grid_->currentColumn();
+  if (prompter().message("Warning...", "The selected feed item is being deleted!",
+                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+    return false;
+  }
+  remove(n);
+  reload();
+  if (server_ && server_->recCount() > 0) server_->goTo(std::min(n, server_->recCount()));
+  if (column > 0) grid_->setCurrentColumn(column);
+  grid_->setFocus();
+  return true;
 }
 
 void RationPane::syncRow(long recno) {

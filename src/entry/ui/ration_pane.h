@@ -8,6 +8,7 @@
 // The window says, through RationPaneOwner, what a typed value stores, what follows a stored
 // value, what its context menu does and how the pane's changed flag is kept.
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,6 +42,8 @@ class RationPaneOwner {
 struct RationPaneLook {
   const char* priceCaption = "Price,\r\n$/kg";
   std::span<const gui::MenuItemSpec> contextMenu;
+  // The command the grid's Delete key sends to the owner.
+  const char* deleteKey = "DELETEFEEDING";
 };
 
 class RationPane : public QWidget, public GridOwner {
@@ -62,6 +65,15 @@ class RationPane : public QWidget, public GridOwner {
   void showFooters();
   // TRICKSERVER: a pending cell edit goes into the rows.
   void flush();
+
+  // Add Feed: the feed picker in `pickerMode` ("Ornk", "Nasem") appends library rows; true when
+  // it added rows beyond the ration's (the window then marks the pane changed and rebuilds it).
+  bool addFeeds(const std::string& pickerMode);
+  // Delete Feed: on an answer Yes to "The selected feed item is being deleted!", `remove` takes
+  // the current row out of the rows (with whatever the window's totals need); the rows are
+  // shown again on the row that took its place (the new last row after the last one) in the
+  // same column. False when the ration is empty or the answer was not Yes.
+  bool deleteCurrentFeed(const std::function<void(long row)>& remove);
 
   void COPY();
   void CUT();

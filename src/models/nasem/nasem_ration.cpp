@@ -80,16 +80,7 @@ bool NasemRation::CALCPRCAF() {
 bool NasemRation::CALCACTDM() {
   double total = rt::Val(grid_.amountFooter);
   if (total == 0) total = TDMFED;
-  switch (grid_.amountsFromShares(total)) {
-    case entry::RationGrid::AmountsRefusal::NoTotal:
-      warn(kFirstEnterIngredientAmountsText);
-      return false;
-    case entry::RationGrid::AmountsRefusal::NotHundred:
-      warn(kCompleteHundredText);
-      return false;
-    case entry::RationGrid::AmountsRefusal::None:
-      break;
-  }
+  if (!grid_.amountsFromSharesOrWarn(total)) return false;
   GIRDEG = true;
   return true;
 }

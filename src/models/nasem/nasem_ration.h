@@ -32,10 +32,8 @@ struct NasemModelInputs {
 };
 
 inline constexpr const char* kFirstEnterAmountsText = "First enter the feed amounts...";
-inline constexpr const char* kFirstEnterIngredientAmountsText =
-    "First enter the feed ingredient amounts...";
-inline constexpr const char* kCompleteHundredText =
-    "Complete the % feed ingredient input total to 100...";
+inline constexpr const char* kFirstEnterIngredientAmountsText = entry::kFirstEnterIngredientAmounts;
+inline constexpr const char* kCompleteHundredText = entry::kCompleteHundred;
 inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
 inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
 inline constexpr const char* kNoDryMatterText =

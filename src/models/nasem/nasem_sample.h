@@ -9,17 +9,14 @@
 // writes the new file complete before it switches to it.
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "entry/sample_files.h"
 #include "models/nasem/nasem_input.h"
 #include "models/nasem/nasem_ration.h"
-
-namespace vexa {
-class DBSERVERR;
-}
 
 namespace vexa::nasem {
 
@@ -60,13 +57,19 @@ class NasemSample {
   AnimalDefinition AANIMAL{};
   std::vector<std::string> ADESCLINES;
   bool LVGCHANGE = false;
-  std::string caption = kBuiltCaption;
+
+ private:
+  entry::SampleFiles files_;
+
+ public:
+  // The window's caption, kept by the file commands.
+  std::string& caption;
   // The library record of each ration row after a file was read (0: not found).
   std::vector<long> ARECNOS;
 
   // The open file, empty when none.
-  std::filesystem::path openFile() const;
-  bool fileOpen() const { return server_ != nullptr; }
+  std::filesystem::path openFile() const { return files_.openFile(); }
+  bool fileOpen() const { return files_.fileOpen(); }
 
   bool FILEOPEN();
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
@@ -78,6 +81,9 @@ class NasemSample {
   // False when the close stopped (a save the user asked for failed).
   bool FILECLOSE();
   bool FILENEW2();
+  // Runs a File command of the window's menu by its method name (New is "FILENEW2"); false
+  // when `symbol` is none of them.
+  bool runFileCommand(std::string_view symbol) { return files_.runCommand(symbol, "FILENEW2"); }
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool SONKONT();
   // The pane's commit: a pending edit into the rows, its changed flag into LVGCHANGE.
@@ -97,13 +103,8 @@ class NasemSample {
   static bool DATAFILECREATE(const std::filesystem::path& path);
 
  private:
-  bool DATAFOPEN(const std::filesystem::path& path);
-  void closeServer();
-  void ORNPRBOKU();
-  bool saveBeforeLeaving(const std::string& question);
+  void ORNPRBOKU(const entry::SampleFileContent& content);
   void clearSample();
-
-  std::unique_ptr<DBSERVERR> server_;
 };
 
 }  // namespace vexa::nasem

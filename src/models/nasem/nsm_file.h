@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "common/record_image.h"
+#include "entry/sample_files.h"
 #include "models/nasem/nasem_input.h"
 #include "platform/arrays/barrayserver.h"
 
 namespace vexa::nasem {
 
-inline constexpr int kAnimDescWidth = 320;
+inline constexpr int kAnimDescWidth = entry::kAnimDescWidth;
 
 // DATAFILESTRUCT of a ".NSM" file.
 std::vector<dbf::Field> nsmFields();
@@ -33,14 +34,12 @@ struct NsmContent {
   std::optional<bool> dmBase;       // nothing: the header carries no basis flag
   std::vector<std::string> values;  // the animal values ("nil" read as empty)
 };
+NsmContent nsmContent(const entry::SampleFileContent& content);
 NsmContent readNsm(const RecordImage& image);
 
 // The two animal records as written; an error text when they cannot be (a comma in a text
 // item or line, a record longer than 320 characters). `file` names the file in the message.
-struct AnimalRecords {
-  std::string header;
-  std::string values;
-};
+using AnimalRecords = entry::SampleAnimalRecords;
 // Positions (from 1) of the animal definition that hold text rather than a number or a flag:
 // the type, the breed and the topography.
 bool isTextItem(std::size_t position);

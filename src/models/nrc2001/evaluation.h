@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/requirement_row.h"
+#include "platform/arrays/barrayserver.h"
 #include "models/nrc2001/model.h"  // the animal types and texts
 
 namespace vexa {
@@ -79,6 +80,10 @@ struct RationRowRead {
   std::string error;
 };
 RationRowRead rationRowFromRecord(const CRYPTDBSERVER& library, double dryMatterFed, double price);
+// The same from a library record held as a row of values (G_ORNYMMAT) with the library's field
+// names beside it; `source` names the library in the error text.
+RationRowRead rationRowFromLibraryRow(const ArrayRow& record, const std::vector<std::string>& fields,
+                                      const std::string& source, double dryMatterFed, double price);
 
 // ---------------------------------------------------------------------------------------------
 // Input.

@@ -114,17 +114,18 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   const std::size_t before = prompter.shown().size();
   nrc->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(prompter.shown().size(), before + 1);
+  EXPECT_NE(window->GETDATAWINDOW("ORNEK_COZ_WIND"), nullptr);  // the evaluation window
+  window->closeChildWindows();
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
-  EXPECT_EQ(prompter.shown().size(), before + 2);
+  EXPECT_EQ(prompter.shown().size(), before + 1);
   // A disabled command does nothing, by any way.
   EXPECT_FALSE(menu().trigger(app::ID_MATRIX_WRITING));
-  EXPECT_EQ(prompter.shown().size(), before + 2);
+  EXPECT_EQ(prompter.shown().size(), before + 1);
   // A name the window does not know does nothing.
   window->navigationPane()->OLBITEMCLICKED("NO_SUCH_COMMAND");
   QApplication::processEvents();
-  EXPECT_EQ(prompter.shown().size(), before + 2);
+  EXPECT_EQ(prompter.shown().size(), before + 1);
 }
 
 TEST_F(ShellWindow, HelpWithoutItsPagesSaysItIsNotAvailable) {

@@ -13,7 +13,6 @@
 #include "common/trtext.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/value_dialogs.h"
-#include "dialogs/pickers.h"
 #include "entry/requirement_handover.h"
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nasem_evaluation.h"
@@ -260,11 +259,7 @@ NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* paren
     POSTINIT();
     SETMENU();
   };
-  sample_.hooks.askNewName = [this]() -> std::optional<std::string> {
-    YENIDOSYAWINDOW dialog(this);
-    if (prompter().runModal(dialog) != 1) return std::nullopt;
-    return dialog.CDOSYA;
-  };
+  sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.clearReport = [this] {
     if (report_) report_->clear();
   };
@@ -587,9 +582,7 @@ void NAS_SAMPLE_DWINDOW::cellStored(int cell, bool byClipboard) {
 void NAS_SAMPLE_DWINDOW::paneCommand(const std::string& symbol) { runCommand(symbol); }
 
 void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
-  const std::size_t before = problem::G_ORNRAS.size();
-  pane_->flush();
-  if (dialogs::runFeedPicker("Nasem") != 1 || problem::G_ORNYMMAT.size() <= before) return;
+  if (!pane_->addFeeds("Nasem")) return;
   ration().GIRDEG = true;
   SETMENU();
   panePOSTINIT();
@@ -598,16 +591,10 @@ void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
 }
 
 void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
-  entry::RationGrid& g = ration().grid();
-  if (g.count() == 0) return;
-  pane_->flush();
-  const long n = pane_->grid()->currentRecord();
-  if (prompter().message("Warning...", "The selected feed item is being deleted!",
-                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
-    return;
-  }
-  if (g.deleteRow(n)) ration().GIRDEG = true;
-  pane_->reload();
+  const bool deleted = pane_->deleteCurrentFeed([this](long row) {
+    if (ration().grid().deleteRow(row)) ration().GIRDEG = true;
+  });
+  if (!deleted) return;
   ration().CALCTOTMAD();
   PBYYUZ();
   SETMENU();
@@ -628,16 +615,8 @@ void NAS_SAMPLE_DWINDOW::afterFileStep() {
 }
 
 void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
-  if (symbol == "FILENEW2") {
-    sample_.FILENEW2();
-  } else if (symbol == "FILEOPEN") {
-    sample_.FILEOPEN();
-  } else if (symbol == "FILECLOSE") {
-    sample_.FILECLOSE();
-  } else if (symbol == "FILESAVE") {
-    sample_.FILESAVE();
-  } else if (symbol == "FILESAVEAS") {
-    sample_.FILESAVEAS();
+  if (sample_.runFileCommand(symbol)) {
+    // A File command ran: the caption and the menu follow below.
   } else if (symbol == "FILEEXIT") {
     PBCIKIS();
     return;

@@ -16,6 +16,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "common/ui/value_dialogs.h"
 #include "dialogs/pickers.h"
+#include "support/feed_picking.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/ui/nas_sample_dwindow.h"
@@ -36,20 +37,7 @@ inline const char* const kFeeds[] = {"Corn silage, typical", "Soybean meal, solv
 
 // The picker in its NASEM mode, as its window drives it: "All", the named feeds ticked, "Add... ".
 inline ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
-  return [names](ModalDialog& m) {
-    auto& picker = dynamic_cast<dialogs::FeedPicker&>(m);
-    EXPECT_EQ(picker.mode(), dialogs::FeedPicker::Mode::Nasem);
-    picker.FILLGYEMMAD("All");
-    BARRAYSERVER& list = *picker.list();
-    const int name = list.fieldPos("YMNAME");
-    for (const std::string& wanted : names) {
-      for (long r = 1; r <= list.recCount(); ++r) {
-        if (rt::AllTrim(std::get<std::string>(list.valueAt(r, name))) == wanted) picker.toggle(r);
-      }
-    }
-    picker.PBEKLE();
-    return picker.RESULT();
-  };
+  return vexa::test::pickFeeds(dialogs::FeedPicker::Mode::Nasem, std::move(names));
 }
 
 inline ScriptedPrompter::ModalAction typeFileName(std::string name) {

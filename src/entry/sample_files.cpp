@@ -1,0 +1,444 @@
+#include "entry/sample_files.h"
+
+#include "common/data_servers.h"
+#include "common/files.h"
+#include "common/operation_state.h"
+#include "common/strlists.h"
+#include "common/trtext.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "platform/win/wildcard.h"
+#include "problem/sample_library.h"
+#include "version.h"
+
+namespace vexa::entry {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFeedFields[] = {"FEEDCODE", "FEEDNAME", "FEEDQTY", "FEEDPERC", "FEEDPRIC"};
+constexpr const char* kTrue = ".T.";
+constexpr const char* kFalse = ".F.";
+
+// The pieces of an ANIMDESC text: trimmed, split at every comma; the part after the last comma
+// counts only when it is not empty.
+std::vector<std::string> pieces(const std::string& text) {
+  return JQSTRING2ARRAY(rt::AllTrim(text), ",");
+}
+
+std::string cellText(const ArrayValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* d = std::get_if<double>(&v)) return rt::Str(*d, 0, 0);
+  return {};
+}
+
+std::string nameOf(const fs::path& path) { return GETFILENAME(path.string()); }
+
+// The file a path names on disk, whatever the letter case of its name there.
+fs::path onDisk(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  return win::findFileNoCase(path.parent_path(), path.filename());
+}
+
+}  // namespace
+
+// --- the table --------------------------------------------------------------------------------
+
+std::vector<dbf::Field> sampleFileFields() {
+  using dbf::FieldType;
+  return {{"FEEDCODE", FieldType::Numeric, 4, 0},    {"FEEDNAME", FieldType::Character, 35, 0},
+          {"FEEDQTY", FieldType::Character, 11, 0},  {"FEEDPERC", FieldType::Character, 11, 0},
+          {"FEEDPRIC", FieldType::Character, 11, 0}, {"ANIMDESC", FieldType::Character, 320, 0}};
+}
+
+std::string missingSampleField(const std::vector<dbf::Field>& fields) {
+  for (const char* name : {"FEEDCODE", "FEEDNAME", "FEEDQTY", "FEEDPERC", "ANIMDESC"}) {
+    bool found = false;
+    for (const dbf::Field& f : fields) found = found || rt::Upper(f.name) == name;
+    if (!found) return name;
+  }
+  return {};
+}
+
+SampleFileContent readSampleFile(const RecordImage& image) {
+  SampleFileContent c;
+  for (long r = 0; r < image.count(); ++r) {
+    const double code = rt::Val(image.get(r, "FEEDCODE"));
+    const std::string& name = image.get(r, "FEEDNAME");
+    if (code == 0 || rt::AllTrim(name).empty()) continue;
+    c.ration.push_back({code, rt::PadR(name, 35), rt::PadR(image.get(r, "FEEDQTY"), 11),
+                        rt::PadR(image.get(r, "FEEDPERC"), 11),
+                        rt::PadR(image.get(r, "FEEDPRIC"), 11)});
+  }
+  if (image.count() >= 1) c.lines = pieces(image.get(0, "ANIMDESC"));
+  if (!c.lines.empty() && (c.lines.front() == kTrue || c.lines.front() == kFalse)) {
+    c.dmBase = c.lines.front() == kTrue;
+    c.lines.erase(c.lines.begin());
+  }
+  if (image.count() >= 2) c.items = pieces(image.get(1, "ANIMDESC"));
+  return c;
+}
+
+std::optional<std::string> sampleAnimalRecords(const std::string& file, bool dmBase,
+                                               const std::vector<std::string>& lines,
+                                               const std::vector<std::string>& items,
+                                               SampleAnimalRecords& out) {
+  out.header = std::string(dmBase ? kTrue : kFalse) + ",";
+  for (const std::string& line : lines) {
+    if (line.find(',') != std::string::npos) {
+      return "The animal description line \"" + line + "\" holds a comma; " + file +
+             " cannot keep it. Nothing was written.";
+    }
+    out.header += line + ",";
+  }
+  out.values.clear();
+  if (!lines.empty()) {
+    for (const std::string& item : items) {
+      if (item.find(',') != std::string::npos) {
+        return "The animal value \"" + item + "\" holds a comma; " + file +
+               " cannot keep it. Nothing was written.";
+      }
+      out.values += item + ",";
+    }
+  }
+  for (const std::string* record : {&out.header, &out.values}) {
+    if (rt::Len(*record) > kAnimDescWidth) {
+      return "The animal description is longer than " + std::to_string(kAnimDescWidth) +
+             " characters; " + file + " cannot keep it. Nothing was written.";
+    }
+  }
+  return std::nullopt;
+}
+
+void writeSampleFile(RecordImage& image, const std::vector<ArrayRow>& ration,
+                     const SampleAnimalRecords& animal, bool hasLines) {
+  if (image.count() == 0) image.appendBlank();
+  image.put(0, "ANIMDESC", animal.header);
+  if (image.count() == 1) image.appendBlank();
+  image.put(1, "ANIMDESC", hasLines ? animal.values : std::string());
+  long r = 0;
+  for (const ArrayRow& row : ration) {
+    if (r >= image.count()) image.appendBlank();
+    for (std::size_t f = 0; f < 5; ++f) {
+      const ArrayValue v = f < row.size() ? row[f] : ArrayValue{};
+      image.put(r, kFeedFields[f], f == 0 ? rt::Str(rt::Val(cellText(v)), 0, 0) : cellText(v));
+    }
+    ++r;
+  }
+  for (; r < image.count(); ++r) {
+    image.put(r, "FEEDCODE", "0");
+    for (std::size_t f = 1; f < 5; ++f) image.put(r, kFeedFields[f], "");
+  }
+}
+
+std::string newSampleFileName(const std::string& typed, std::string_view extension) {
+  std::string name = typed;
+  if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == extension) {
+    name = rt::Left(name, rt::Len(name) - 4);
+  }
+  return CHRCONT(name) + std::string(extension);
+}
+
+std::string saveAsSamplePath(const std::string& chosen, std::string_view extension) {
+  const std::string safe = SCHARFROMBASE(chosen);
+  if (rt::AllTrim(GETFILENAME(SFILEBASE(safe))).empty()) return {};
+  return SFILEBASE(safe) + std::string(extension);
+}
+
+// --- the file commands ------------------------------------------------------------------------
+
+SampleFiles::SampleFiles(const SampleFileTexts& texts, bool& changed)
+    : caption(texts.builtCaption), texts_(texts), changed_(changed) {}
+
+SampleFiles::~SampleFiles() { closeServer(); }
+
+fs::path SampleFiles::openFile() const { return server_ ? server_->path() : fs::path(); }
+
+void SampleFiles::closeServer() {
+  if (server_) server_->close();
+  server_.reset();
+}
+
+bool SampleFiles::endsInExtension(const std::string& path) const {
+  return rt::Len(path) > 3 && rt::Upper(rt::Right(path, 4)) == texts_.extension;
+}
+
+bool SampleFiles::FILEOPEN() {
+  FileRequest request;
+  request.caption = "Open...";
+  request.folder = currentDataFolder().string();
+  request.fileName = std::string("*") + texts_.extension;
+  request.filters = {{texts_.openFilter, std::string("*") + texts_.extension + " *" +
+                                             rt::Lower(texts_.extension)}};
+  const std::optional<std::string> chosen = prompter().openFile(request);
+  if (!chosen || chosen->empty()) return false;
+  return DOOPENFILE(*chosen);
+}
+
+bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
+  if (path.empty()) return false;
+  const std::string name = GETFILENAME(path);
+  if (!endsInExtension(path)) {
+    errorBox(name + texts_.notSampleFile);
+    return false;
+  }
+  const fs::path file = onDisk(path);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    errorBox(name + " file cannot be found...");
+    return false;
+  }
+  if (server_ && fs::equivalent(server_->path(), file, ec)) return false;
+  // A table that cannot be read whole, or that is no sample ration file, is refused before the
+  // open file or the window changes.
+  FACLEARRO(file);
+  RecordImage image;
+  try {
+    image = loadImage(file);
+  } catch (const std::exception& e) {
+    errorBox(nameOf(file) + " data file could not be opened! : " + e.what());
+    return false;
+  }
+  if (const std::string missing = missingSampleField(image.fields); !missing.empty()) {
+    errorBox(nameOf(file) + " is not a sample ration file: it has no " + missing + " field.");
+    return false;
+  }
+  if (server_) {
+    if (!FILECLOSE()) return false;
+  } else if (askUnsaved) {
+    if (hooks.endCheck) hooks.endCheck();
+    // A ration not yet saved anywhere would be replaced by the file's without a trace.
+    if (changed_ &&
+        !saveBeforeLeaving("Active problem data has changed!\n\nDo you want to save to file?")) {
+      return false;
+    }
+  }
+  if (!DATAFOPEN(file)) return false;
+  caption += " - " + nameOf(file);
+  if (image.count() > 0) {
+    std::unique_ptr<Progress> alert =
+        prompter().startProgress("Process message...", "File data is being read. Please wait!");
+    if (hooks.read) hooks.read(readSampleFile(image));
+    const bool library = !hooks.readLibrary || hooks.readLibrary();
+    if (alert) alert->close();
+    if (!library) {
+      // Without the library the rows have no dry matter or nutrients: the file is not taken.
+      closeServer();
+      if (hooks.clear) hooks.clear();
+      caption = texts_.builtCaption;
+      if (hooks.rebuild) hooks.rebuild();
+      return false;
+    }
+  }
+  if (hooks.rebuild) hooks.rebuild();
+  return true;
+}
+
+bool SampleFiles::DATAFOPEN(const fs::path& path) {
+  closeServer();
+  auto server = std::make_unique<DBSERVERR>(path, /*shared=*/false);
+  if (!server->isOpen()) {
+    errorBox(nameOf(path) + " data file could not be opened! : " + server->status());
+    return false;
+  }
+  server_ = std::move(server);
+  return true;
+}
+
+bool SampleFiles::saveBeforeLeaving(const std::string& question) {
+  if (!changed_) return true;
+  if (!askYesNo(question, "Warning...")) return true;
+  return FILESAVE();
+}
+
+bool SampleFiles::FILESAVE() {
+  if (hooks.endCheck) hooks.endCheck();
+  if (!changed_) return true;
+  if (!server_) {
+    FILENEW();
+    return !changed_;
+  }
+  if (!hooks.mayWrite || !hooks.mayWrite()) {
+    infoBox(kAnimalNotDefinedText, "Warning...");
+    return false;
+  }
+  return ORNYMKAYDI();
+}
+
+bool SampleFiles::ORNYMKAYDI() {
+  if (!server_ || !hooks.animalRecords) return false;
+  const fs::path path = server_->path();
+  const std::string name = nameOf(path);
+  SampleAnimalRecords animal;
+  if (auto error = hooks.animalRecords(name, animal)) {
+    errorBox(*error);
+    return false;
+  }
+  try {
+    RecordImage image = loadImage(server_->table());
+    writeSampleFile(image, problem::G_ORNRAS, animal, !animal.values.empty());
+    closeServer();
+    storeImage(path, image);
+  } catch (const std::exception& e) {
+    errorBox("Could not save " + name + ":\r\n\r\n" + e.what() +
+             "\r\n\r\nThe file keeps its previous contents.");
+    if (!server_) DATAFOPEN(path);
+    return false;
+  }
+  if (!DATAFOPEN(path)) return false;
+  changed_ = false;
+  return true;
+}
+
+bool SampleFiles::FILESAVEAS() {
+  FileRequest request;
+  request.caption = texts_.saveAsCaption;
+  request.folder = currentDataFolder().string();
+  request.fileName = openFile().string();
+  request.filters = {{texts_.saveAsFilter, std::string("*") + texts_.extension + " *" +
+                                               rt::Lower(texts_.extension)}};
+  const std::optional<std::string> chosen = prompter().saveFile(request);
+  if (!chosen || chosen->empty()) {
+    prompter().status("No valid filename entered...");
+    return false;
+  }
+  const std::string target = saveAsSamplePath(*chosen, texts_.extension);
+  if (target.empty()) {
+    prompter().status("No valid filename entered...");
+    return false;
+  }
+  // Names on disk compare without regard to case: "herd.mak" chosen over an open "HERD.MAK"
+  // is the open file.
+  const fs::path newPath = onDisk(target);
+  std::error_code ec;
+  if (server_ && win::equalsNoCase(newPath.string(), server_->path().string())) {
+    prompter().status("Attempt to save open file onto itself...");
+    return false;
+  }
+  if (fs::exists(newPath, ec) &&
+      prompter().message("Warning...", nameOf(newPath) + " file available!\n\nOverwrite?",
+                         MsgButtons::YesNo, MsgIcon::Stop) != Answer::Yes) {
+    return false;
+  }
+  if (hooks.endCheck) hooks.endCheck();
+  if (changed_) {
+    // Nothing that can be written: the open file stays the window's file.
+    if (!hooks.mayWrite || !hooks.mayWrite() || !hooks.animalRecords) {
+      infoBox(kAnimalNotDefinedText, "Warning...");
+      return false;
+    }
+    SampleAnimalRecords animal;
+    if (auto error = hooks.animalRecords(nameOf(newPath), animal)) {
+      errorBox(*error);
+      return false;
+    }
+    // The new file is written complete before the window takes it as its file.
+    RecordImage image;
+    image.fields = sampleFileFields();
+    writeSampleFile(image, problem::G_ORNRAS, animal, !animal.values.empty());
+    try {
+      storeImage(newPath, image);
+    } catch (const std::exception& e) {
+      errorBox(nameOf(newPath) + " file could not be created...\r\n\r\n" + e.what());
+      return false;
+    }
+    if (!DATAFOPEN(newPath)) return false;
+    changed_ = false;
+    caption = std::string(kProgramTitle) + " - " + newPath.string();
+    return true;
+  }
+  const fs::path old = openFile();
+  closeServer();
+  if (!SFCOPY(old, newPath)) {
+    errorBox("Error while saving to file!");
+    if (!old.empty()) DATAFOPEN(old);
+    return false;
+  }
+  prompter().status("File saved successfully...");
+  return DOOPENFILE(newPath.string(), false);
+}
+
+bool SampleFiles::FILECLOSE() {
+  if (hooks.endCheck) hooks.endCheck();
+  if (changed_ && !saveBeforeLeaving("The data in the " + nameOf(openFile()) +
+                                     " file has changed...\n\nDo you want to save?")) {
+    return false;
+  }
+  if (hooks.clear) hooks.clear();
+  changed_ = false;
+  closeServer();
+  if (hooks.afterClose) hooks.afterClose();
+  caption = texts_.closedCaption;
+  if (hooks.rebuild) hooks.rebuild();
+  return true;
+}
+
+bool SampleFiles::FILENEW() {
+  if (!hooks.askNewName) return false;
+  const std::optional<std::string> typed = hooks.askNewName();
+  if (!typed) return false;
+  if (typed->empty()) return true;
+  const fs::path path = currentDataFolder() / newSampleFileName(*typed, texts_.extension);
+  std::error_code ec;
+  const fs::path existing = onDisk(path);
+  if (fs::exists(existing, ec)) {
+    if (!askYesNo(nameOf(existing) + " file available!\n\nShould it be written on?", "Warning...")) {
+      return false;
+    }
+    // The open file itself: the window keeps its ration and animal and writes them anew.
+    if (server_ && fs::equivalent(server_->path(), existing, ec)) closeServer();
+  }
+  const fs::path target = fs::exists(existing, ec) ? existing : path;
+  if (!DATAFILECREATE(target, sampleFileFields())) {
+    warningBox("File could not be created...", "Warning...");
+    return false;
+  }
+  if (!DOOPENFILE(target.string(), false)) return false;
+  if (hooks.mayWrite && hooks.mayWrite()) return ORNYMKAYDI();
+  return true;
+}
+
+bool SampleFiles::DATAFILECREATE(const fs::path& path, const std::vector<dbf::Field>& fields) {
+  try {
+    dbf::Table::create(path, fields);
+  } catch (const std::exception&) {
+    errorBox(nameOf(path) + " file could not be created...");
+    return false;
+  }
+  return true;
+}
+
+bool SampleFiles::runCommand(std::string_view symbol, std::string_view newSymbol) {
+  if (symbol == newSymbol) {
+    FILENEW();
+  } else if (symbol == "FILEOPEN") {
+    FILEOPEN();
+  } else if (symbol == "FILECLOSE") {
+    FILECLOSE();
+  } else if (symbol == "FILESAVE") {
+    FILESAVE();
+  } else if (symbol == "FILESAVEAS") {
+    FILESAVEAS();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SampleFiles::closeWindow() {
+  if (hooks.endCheck) hooks.endCheck();
+  const std::string question =
+      server_ ? "Data about the file " + nameOf(openFile()) +
+                    " has changed...\n\nDo you want to save?"
+              : std::string("Active problem data has changed!\n\nDo you want to save to file?");
+  if (changed_ && !saveBeforeLeaving(question)) return false;
+  if (hooks.clear) hooks.clear();
+  closeServer();
+  return true;
+}
+
+}  // namespace vexa::entry

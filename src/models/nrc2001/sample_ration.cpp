@@ -1,0 +1,102 @@
+#include "models/nrc2001/sample_ration.h"
+
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+using entry::kRationAmount;
+using entry::kRationPercent;
+using entry::kRationPrice;
+
+const std::string kBlank(11, ' ');
+
+void warn(const char* text) { infoBox(text, kWarningCaption); }
+
+}  // namespace
+
+SampleRation::SampleRation() : grid_(problem::G_ORNRAS, problem::G_ORNYMMAT, kNrcLibraryLayout) {}
+
+void SampleRation::POSTINIT(bool animalDescribed) {
+  grid_.addRowsForLibrary();
+  if (animalDescribed && grid_.count() > 0) {
+    grid_.amountFooter = grid_.KAYMIKT();
+    grid_.percentFooter = grid_.KAYYUZDE();
+  } else {
+    grid_.amountFooter = grid_.percentFooter = kBlank;
+  }
+  CALCTOTPRIC();
+}
+
+std::string SampleRation::typed(long row, int cell, const std::string& text) {
+  (void)row;
+  GIRDEG = true;
+  return entry::rationTyped(text, cell);
+}
+
+void SampleRation::stored(int cell) {
+  if (cell == kRationAmount) CALCTOTDM();
+  if (cell == kRationPercent) CALCTOTPRC();
+  // A price, and an amount of a priced feed, change the cost.
+  CALCTOTPRIC();
+}
+
+void SampleRation::CALCTOTDM() { grid_.totalAmounts(); }
+
+void SampleRation::CALCTOTPRC() { grid_.CALCTOTPRC(); }
+
+void SampleRation::CALCTOTPRIC() { grid_.CALCTOTPRIC(DMBASE); }
+
+bool SampleRation::CALCPRCDM() {
+  const double total = rt::Val(grid_.amountFooter);
+  if (total == 0) {
+    warn(kFirstEnterAmountsText);
+    return false;
+  }
+  grid_.sharesOf(total);
+  GIRDEG = true;
+  return true;
+}
+
+bool SampleRation::CALCACTDM() { return spreadTotal(rt::Val(grid_.amountFooter)); }
+
+bool SampleRation::spreadTotal(double total) {
+  // No amount of a ration is below 0: a total below 0 is no total.
+  if (!grid_.amountsFromSharesOrWarn(total < 0 ? 0 : total)) return false;
+  grid_.amountFooter = entry::footerText(total, 3, false);
+  GIRDEG = true;
+  CALCTOTPRIC();
+  return true;
+}
+
+void SampleRation::convert(bool toDryMatter) {
+  if (grid_.count() == 0) return;
+  grid_.convertAmounts(toDryMatter);
+  GIRDEG = true;
+  CALCPRCDM();
+  CALCTOTPRIC();
+}
+
+void SampleRation::CONVTODM() { convert(true); }
+
+void SampleRation::CONVTOAF() { convert(false); }
+
+bool SampleRation::setBase(bool dryMatter) {
+  if (DMBASE == dryMatter) return false;
+  DMBASE = dryMatter;
+  convert(dryMatter);
+  return true;
+}
+
+bool SampleRation::deleteFeed(long n) {
+  const bool deleted = grid_.deleteRow(n);
+  if (deleted) GIRDEG = true;
+  CALCTOTDM();
+  CALCPRCDM();
+  CALCTOTPRIC();
+  return deleted;
+}
+
+}  // namespace vexa::nrc2001

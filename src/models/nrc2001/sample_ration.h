@@ -1,0 +1,85 @@
+#pragma once
+// The ration of the NRC-2001 evaluation window, with no window: the shared ration grid over
+// G_ORNRAS and G_ORNYMMAT (a feed's dry matter is the library's DM field, found by its name),
+// the window's base (dry matter or as fed), the ration pane's changed flag GIRDEG and the
+// pane's totals and conversions: the amount, percent and cost footers, percentages from the
+// amounts ("&% 100"), amounts from the percentages and a total ("% of &DMI", "&Change Tot.
+// Amount", the intake estimate), the base switch and the deletion of a feed.
+//
+// The cost footer follows every change of amounts, prices, rows or base. The amount footer
+// changes only together with the amounts it totals: a total that the percentages cannot be
+// spread over leaves footer and amounts as they were. Warnings go through the prompter as
+// information boxes with the caption "Warning...".
+#include <string>
+
+#include "entry/ration_grid.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001 {
+
+// Where an ONRC01KUMAD.DBF record, as G_ORNYMMAT holds it, keeps the feed's code and name, and
+// the field that holds its dry matter (%).
+inline const entry::RationGrid::LibraryLayout kNrcLibraryLayout{1, 2, 6,
+                                                                &problem::G_ORNYMMAT_FIELDS, "DM"};
+
+inline constexpr const char* kWarningCaption = "Warning...";
+inline constexpr const char* kFirstEnterAmountsText = entry::kFirstEnterIngredientAmounts;
+inline constexpr const char* kCompleteHundredText = entry::kCompleteHundred;
+
+class SampleRation {
+ public:
+  SampleRation();
+  SampleRation(const SampleRation&) = delete;
+  SampleRation& operator=(const SampleRation&) = delete;
+
+  entry::RationGrid& grid() { return grid_; }
+  const entry::RationGrid& grid() const { return grid_; }
+
+  // TRUE: the amounts are kg of dry matter per day; FALSE: kg as fed.
+  bool DMBASE = true;
+  // The ration pane's changed flag.
+  bool GIRDEG = false;
+
+  // The pane's rebuild: a ration row for each library row beyond the ration; with an animal
+  // described and rows, the amount and percent footers from the rows (KAYMIKT, KAYYUZDE),
+  // else blank; the cost footer always.
+  void POSTINIT(bool animalDescribed);
+
+  // What a typed value stores in an amount (3 decimals), percent or price cell (2): commas
+  // become points, signs and other characters go (SDAYA2). Marks the pane changed.
+  std::string typed(long row, int cell, const std::string& text);
+  // The footers after a value was stored in a cell (typed, cut, pasted or cleared).
+  void stored(int cell);
+
+  // CALCTOTDM, CALCTOTPRC, CALCTOTPRIC: the amount, percent and cost footers from the rows.
+  void CALCTOTDM();
+  void CALCTOTPRC();
+  void CALCTOTPRIC();
+
+  // "&% 100": every percentage from the amounts and the amount footer; false after the
+  // warning (no total).
+  bool CALCPRCDM();
+  // "% of &DMI": every amount from its percentage and the amount footer.
+  bool CALCACTDM();
+  // Every amount as its percentage of `total`, and the amount footer `total` (3 decimals),
+  // both or neither: false after the warning (a total of 0, percentages not making 100).
+  bool spreadTotal(double total);
+
+  // The base switch: every amount converted, the footers and percentages recomputed. False
+  // when the base was already the one asked for (nothing happens).
+  bool setBase(bool dryMatter);
+  // CONVTODM, CONVTOAF: the amounts to dry matter or to as fed (nothing for an empty ration).
+  void CONVTODM();
+  void CONVTOAF();
+
+  // Deletes ration row n from both arrays; then the amount total, the percentages (with their
+  // warning when no amount is left) and the cost. False when there is no such row.
+  bool deleteFeed(long n);
+
+ private:
+  void convert(bool toDryMatter);
+
+  entry::RationGrid grid_;
+};
+
+}  // namespace vexa::nrc2001

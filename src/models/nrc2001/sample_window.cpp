@@ -1,0 +1,245 @@
+#include "models/nrc2001/sample_window.h"
+
+#include "dialogs/picked_feeds.h"
+#include "entry/requirement_handover.h"
+#include "models/nrc2001/mak_file.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "platform/rt/numbers.h"
+#include "problem/openers.h"
+#include "problem/sample_library.h"
+#include "version.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+const entry::SampleFileTexts kMakTexts{kMakExtension,
+                                       VEXA_PROGRAM_TITLE " Ration File (*.MAK)",
+                                       VEXA_PROGRAM_NAME " Ration File (*.MAK)",
+                                       "Save As",
+                                       " File is not an " VEXA_PROGRAM_TITLE " sample ration file...",
+                                       kWindowCaption,
+                                       kClosedCaption};
+
+}  // namespace
+
+SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
+  files.hooks.endCheck = [this] { SONKONT(); };
+  files.hooks.mayWrite = [this] { return animalDescribed(); };
+  files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
+    return makAnimalRecords(file, ration.DMBASE, animal, out);
+  };
+  files.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
+  files.hooks.readLibrary = [this] { return READFMATERIAL(); };
+  files.hooks.clear = [this] { clearSample(); };
+  files.hooks.afterClose = [this] {
+    SREPORT.clear();
+    transferEnabled = false;
+    ration.DMBASE = true;
+    if (hooks.fileClosed) hooks.fileClosed();
+  };
+  files.hooks.rebuild = [this] {
+    if (hooks.rebuild) hooks.rebuild();
+  };
+  files.hooks.askNewName = [this]() -> std::optional<std::string> {
+    if (!hooks.askNewName) return std::nullopt;
+    return hooks.askNewName();
+  };
+}
+
+bool SampleWindow::animalDescribed() const {
+  return problem::G_ORNHAYTAN && !animal.ADESC.empty();
+}
+
+void SampleWindow::SONKONT() {
+  if (hooks.flushPane) hooks.flushPane();
+  if (!ration.GIRDEG) return;
+  VGCHANGE = true;
+  ration.GIRDEG = false;
+}
+
+bool SampleWindow::HAYTANIMLARI() {
+  AnimalDialog dialog(kAnimalDialogCaption);
+  if (prompter().runModal(dialog) != 1 || dialog.result() != 1) return false;
+  AnimalInputs described = animal;
+  if (!animalFromDialog(dialog, described) || described.ADESC.empty()) return false;
+  animal = std::move(described);
+  VGCHANGE = true;
+  problem::G_ORNHAYTAN = true;
+  return true;
+}
+
+bool SampleWindow::PBTMDEGIS() {
+  if (!animalDescribed()) {
+    infoBox(kNoAnimalText, kTotalWarningCaption);
+    return false;
+  }
+  if (problem::G_ORNYMMAT.empty()) {
+    infoBox(kNoFeedSelectionText, kTotalWarningCaption);
+    return false;
+  }
+  if (!hooks.askTotal) return false;
+  const std::optional<std::string> total = hooks.askTotal();
+  if (!total) return false;
+  if (hooks.flushPane) hooks.flushPane();
+  if (!ration.spreadTotal(rt::Val(*total))) return false;
+  VGCHANGE = true;
+  return true;
+}
+
+bool SampleWindow::PBRAPOR(const std::vector<int>& options) {
+  actualFlag = false;
+  const bool ran = HESAPYURUT(options);
+  actualFlag = true;
+  return ran;
+}
+
+bool SampleWindow::PBKMTHES(const std::vector<int>& options) {
+  actualFlag = true;
+  return HESAPYURUT(options);
+}
+
+bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
+  if (!animalDescribed()) {
+    infoBox(kNoAnimalText, kWarningCaption);
+    return false;
+  }
+  if (problem::G_ORNYMMAT.empty()) {
+    infoBox(kNoFeedText, kWarningCaption);
+    return false;
+  }
+  if (hooks.flushPane) hooks.flushPane();
+  const entry::RationGrid& grid = ration.grid();
+  long blank = 0;
+  for (long r = 1; r <= grid.count(); ++r) {
+    if (rt::IsBlank(grid.text(r, entry::kRationAmount))) ++blank;
+  }
+  if (blank == grid.count()) {
+    infoBox(kNoAmountsText, kWarningCaption);
+    return false;
+  }
+  const RationArray array = rationArrayOf(grid, problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
+                                          ration.DMBASE);
+  if (!array.error.empty()) {
+    errorBox(array.error + " The ration cannot be evaluated.");
+    return false;
+  }
+  EvalInput input;
+  input.ration = array.rows;
+  input.DMI = array.intake;
+  input.animal = inputsOf(animal);
+  input.descLines = animal.ADESC;
+  input.reportParts = options;
+  input.intakeEstimate = actualFlag;
+  const EvalOutcome outcome = NRC_DAIRYCATLE_2001(input);
+  if (!outcome.ok()) {
+    // A refused ration or input, or a step that came out not finite: the window stays as it was.
+    const EvalError& e = *outcome.error;
+    prompter().message(e.caption, e.message, MsgButtons::Ok,
+                       e.caption == kWarningCaption ? MsgIcon::Information : MsgIcon::Stop);
+    return false;
+  }
+  const EvalResult& result = outcome.result;
+  SREPORT = result.SREPORT;
+  if (result.ABMREQM.empty()) {
+    // No rows: nothing can be handed over, whether or not a problem is open.
+    keptRows.clear();
+    transferEnabled = false;
+    if (problem::activeProblem().G_DATASRV && !rt::IsBlank(result.ROWSNOTE)) {
+      infoBox(result.ROWSNOTE, kWarningCaption);
+    }
+  } else if (problem::activeProblem().G_DATASRV) {
+    keptRows = result.ABMREQM;
+    transferEnabled = true;
+  } else {
+    transferEnabled = false;
+  }
+  // A calf's "Calculate" reports the actual ration only: its amounts stay.
+  if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.DMITAHMIN, array);
+  return true;
+}
+
+bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array) {
+  if (!(estimate > 0)) {
+    infoBox(kEstimateNotAboveZeroText, kWarningCaption);
+    return false;
+  }
+  if (hooks.flushPane) hooks.flushPane();
+  return ration.spreadTotal(ration.DMBASE ? estimate : asFedTotalFor(estimate, array));
+}
+
+std::optional<bool> SampleWindow::BMIHTIYACAKTAR() {
+  if (!problem::activeProblem().G_DATASRV) return std::nullopt;
+  return entry::handOverRequirements(keptRows, animal.ADESC, entry::nrcEvaluationTexts());
+}
+
+void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
+  problem::G_ORNRAS = c.ration;
+  if (c.dmBase) {
+    ration.DMBASE = *c.dmBase;
+  } else {
+    ration.DMBASE = true;
+    VGCHANGE = true;
+  }
+  animal.ADESC = c.lines;
+  const std::vector<AnimalValue> inputs = makInputs(c.items);
+  problem::G_ORNHAYTAN = !animal.ADESC.empty() && !inputs.empty();
+  if (inputs.empty()) return;
+  const auto* type = std::get_if<std::string>(&inputs.front());
+  if (type && *type == kYoungCalf) {
+    animal.ACALF = inputs;
+  } else {
+    animal.AANIMAL = inputs;
+  }
+}
+
+bool SampleWindow::READFMATERIAL() {
+  if (!problem::NRCFLIBOPEN()) return false;
+  std::vector<ArrayRow>& rows = problem::G_ORNRAS;
+  const dialogs::RationLibraryMatch match =
+      dialogs::matchRationRows(*problem::G_RMSRV, "CODE", "FEEDNAME", rows);
+  if (match.renamed) VGCHANGE = true;
+  // A feed the library no longer holds leaves the ration.
+  if (!dialogs::keepMatchedRows(match, rows).empty()) VGCHANGE = true;
+  problem::closeServer(problem::G_RMSRV);
+  return true;
+}
+
+void SampleWindow::clearSample() {
+  problem::G_ORNHAYTAN = false;
+  problem::G_ORNRAS.clear();
+  problem::G_ORNYMMAT.clear();
+  animal.ADESC.clear();
+  VGCHANGE = false;
+}
+
+bool SampleWindow::closeWindow() { return files.closeWindow(); }
+
+WindowMenuState SampleWindow::menuState(bool fileOpen) const {
+  WindowMenuState s;
+  const bool described = animalDescribed();
+  if (fileOpen) {
+    s.close = true;
+    s.save = VGCHANGE && described;
+    s.saveAs = described && !problem::G_ORNRAS.empty();
+  }
+  if (described) s.addFeed = s.save = true;
+  if (!problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty()) {
+    s.feedMatrix = s.deleteFeed = true;
+  }
+  return s;
+}
+
+PaneMenuState SampleWindow::paneSETMENU() const {
+  PaneMenuState s;
+  s.addFeed = animalDescribed();
+  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  s.cut = s.copy = s.paste = s.deleteFeed = rows;
+  return s;
+}
+
+
+}  // namespace vexa::nrc2001

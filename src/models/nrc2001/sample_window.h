@@ -1,0 +1,158 @@
+#pragma once
+// The NRC-2001 ration evaluation window ORNEK_COZ_WIND with no window: its ration, the animal
+// (inputs and description lines), the changed flag VGCHANGE, the end check that carries the
+// ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
+// the ration pane's context menu. The window supplies what only it can do through the hooks.
+//
+// "An animal is described" is one test everywhere: G_ORNHAYTAN set and description lines
+// present (another window can leave the flag set with no lines here).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/sample_files.h"
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "models/nrc2001/sample_ration.h"
+
+namespace vexa::nrc2001 {
+
+inline constexpr const char* kWindowCaption = "NRC-2001 Ration Evaluation Module";
+// The caption after File > Close.
+inline constexpr const char* kClosedCaption = "NRC-2001 - Dairy Cattle Ration Evaluation Module";
+// The caption of the warnings of "&Change Tot. Amount".
+inline constexpr const char* kTotalWarningCaption = "WArning...";
+inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
+inline constexpr const char* kNoFeedSelectionText = "Feed ingredients selection not made...";
+// The refusals of the evaluation run ("Warning...").
+inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
+inline constexpr const char* kNoAmountsText = "Feed ingredient amounts were not entered...";
+inline constexpr const char* kEstimateNotAboveZeroText =
+    "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
+    "left as they are.";
+
+// Which items of the window menu SETMENU enables.
+struct WindowMenuState {
+  bool close = false;
+  bool save = false;
+  bool saveAs = false;
+  bool addFeed = false;
+  bool deleteFeed = false;
+  bool feedMatrix = false;
+  bool operator==(const WindowMenuState&) const = default;
+};
+
+// Which items of the ration pane's context menu its SETMENU enables.
+struct PaneMenuState {
+  bool cut = false;
+  bool copy = false;
+  bool paste = false;
+  bool addFeed = false;
+  bool deleteFeed = false;
+  bool operator==(const PaneMenuState&) const = default;
+};
+
+class SampleWindow {
+ public:
+  struct Hooks {
+    // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
+    std::function<void()> flushPane;
+    // TOP_DEGISTIR_WIN: the accepted total (STOTMIKT), nothing after Cancel.
+    std::function<std::optional<std::string>()> askTotal;
+    // After a sample ration file was opened or closed: the pane and the window rebuilt.
+    std::function<void()> rebuild;
+    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    std::function<std::optional<std::string>()> askNewName;
+    // File > Close has emptied the window: the report and "Select All" follow.
+    std::function<void()> fileClosed;
+  };
+
+  SampleWindow();
+  SampleWindow(const SampleWindow&) = delete;
+  SampleWindow& operator=(const SampleWindow&) = delete;
+
+  Hooks hooks;
+  SampleRation ration;
+  AnimalInputs animal;
+  bool VGCHANGE = false;
+  // The open ".MAK" file and the file commands.
+  entry::SampleFiles files;
+
+  // The evaluation runs: TRUE while no report run is going (an estimate run writes only the
+  // actual-ration section), the report of the last run, the requirement rows kept for the
+  // transfer and whether Transfer Nutrient Needs is enabled.
+  bool actualFlag = true;
+  std::string SREPORT;
+  std::vector<RequirementRow> keptRows;
+  bool transferEnabled = false;
+
+  bool animalDescribed() const;
+
+  // SONKONT: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
+  void SONKONT();
+
+  // HAYTANIMLARI: the animal dialog NRDCATLE2001 captioned "Animal, Environment and Management
+  // Data Entry" (it opens with the inputs last confirmed in it anywhere); on OK the inputs and
+  // lines of the chosen animal, the window marked changed and G_ORNHAYTAN set. False after
+  // Cancel (nothing changed).
+  bool HAYTANIMLARI();
+
+  // PBTMDEGIS: "&Change Tot. Amount". Needs an animal and feeds (warnings "WArning..."); the
+  // dialog's total spread over the feeds by their percentages, footer and amounts together.
+  // True when the amounts changed.
+  bool PBTMDEGIS();
+
+  // "&Get Report" and "&Estimate DMI": a report run and an intake-estimate run with the report
+  // options `options` (RAPSECENEK). True when the model ran: then the report, the kept rows,
+  // the Transfer state and (an estimate for an animal that is not a calf) the amounts changed.
+  bool PBRAPOR(const std::vector<int>& options);
+  bool PBKMTHES(const std::vector<int>& options);
+  // HESAPYURUT: the checks (animal, feeds, amounts), the ration array, the model, and after it
+  // the report, the kept rows and the estimate's rescale. A refusal is told and changes
+  // nothing.
+  bool HESAPYURUT(const std::vector<int>& options);
+  // The intake estimate of a run put into the ration: on the dry-matter base it becomes the
+  // amount total, on the as-fed base the as-fed total that gives it by the dry-matter shares of
+  // `array`; the amounts follow their percentages (footer and amounts together or neither). An
+  // estimate not above 0 is told and changes nothing. True when the amounts changed.
+  bool applyIntakeEstimate(double estimate, const RationArray& array);
+
+  // BMIHTIYACAKTAR: the kept requirement rows and the description lines into the open problem;
+  // nothing when no problem is open, else whether the problem changed.
+  std::optional<bool> BMIHTIYACAKTAR();
+
+  // The File commands: Open, New, Save, Save As, Close (entry/sample_files.h) and the opening
+  // of a file named on the command line.
+  bool DOOPENFILE(const std::string& path, bool askUnsaved = true) {
+    return files.DOOPENFILE(path, askUnsaved);
+  }
+  bool FILEOPEN() { return files.FILEOPEN(); }
+  bool FILENEW() { return files.FILENEW(); }
+  bool FILESAVE() { return files.FILESAVE(); }
+  bool FILESAVEAS() { return files.FILESAVEAS(); }
+  bool FILECLOSE() { return files.FILECLOSE(); }
+  // ORNPRBOKU: the ration rows, the base, the description lines and the inputs of a file read
+  // (a record 1 without its base item gives the dry-matter base and marks the window changed).
+  void ORNPRBOKU(const entry::SampleFileContent& content);
+  // READFMATERIAL: the library record of every ration row by its code from ONRC01KUMAD.DBF,
+  // names brought up to date, rows of codes the library lacks dropped (the window then
+  // changed). False when the library cannot be opened: the lists stay as they were.
+  bool READFMATERIAL();
+
+  // The window menu and the pane's context menu by state; the window menu with or without a
+  // file open.
+  WindowMenuState SETMENU() const { return menuState(files.fileOpen()); }
+  WindowMenuState menuState(bool fileOpen) const;
+  PaneMenuState paneSETMENU() const;
+
+  // The window closes (QUERYCLOSE): the end check runs and a change is offered for saving;
+  // then the ration, the description lines and the library rows are emptied and the file
+  // closed. False keeps the window open: a save the user asked for did not happen.
+  bool closeWindow();
+
+ private:
+  void clearSample();
+};
+
+}  // namespace vexa::nrc2001

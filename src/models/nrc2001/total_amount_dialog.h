@@ -1,0 +1,17 @@
+#pragma once
+// The rules of the total-amount dialog TOP_DEGISTIR_WIN ("Enter/Change Total Amount"): the
+// typed total is tidied when the edit loses the focus (SDAYA with 3 decimals: "," becomes ".",
+// the fourth decimal is cut), and OK takes a total above 0 only.
+#include <optional>
+#include <string>
+
+namespace vexa::nrc2001 {
+
+// The edit's text after it lost the focus: unchanged when empty, else SDAYA(text, 3) (11
+// characters, 11 blanks when no digit is left).
+std::string tidyTotal(const std::string& text);
+// STOTMIKT after OK: the tidied text without blanks around it; nothing (the dialog stays open)
+// for an empty text or a total not above 0.
+std::optional<std::string> acceptedTotal(const std::string& text);
+
+}  // namespace vexa::nrc2001

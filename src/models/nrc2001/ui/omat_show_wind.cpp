@@ -1,0 +1,94 @@
+#include "models/nrc2001/ui/omat_show_wind.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+#include "platform/arrays/barrayserver.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+using gui::Kind;
+
+constexpr gui::TemplateSpec kLayout{"OMAT_SHOW_WIND", "Feed Ingredients-Nutrient Matrix", 629, 307};
+constexpr gui::ControlSpec kControls[] = {
+    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 288, 288, 54, 14},
+};
+// The key columns' two-line captions.
+const char* const kKeyCaptions[NSABITKOL] = {"\r\nCod", "\r\nFeed Ingredient Name",
+                                             "\r\nFeed Catagory", "\r\nEnergy Class",
+                                             "\r\nRoughage Definition"};
+
+}  // namespace
+
+OMAT_SHOW_WIND::OMAT_SHOW_WIND(QWidget* owner) : gui::Dialog(owner, kLayout) {
+  build(kControls);
+  setWindowIcon(gui::ZQVTOD());
+  setControlFont(QStringLiteral("PBTAMAM"),
+                 gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true));
+  setControlToolTip(QStringLiteral("PBTAMAM"), QStringLiteral("Okey"));
+  bind("PBTAMAM", &OMAT_SHOW_WIND::PBTAMAM);
+  grid_ = new grid::Grid(this);
+  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setGeometry(units().toPixels(4, 3, 620, 281));
+  POSTINIT();
+}
+
+OMAT_SHOW_WIND::~OMAT_SHOW_WIND() { SONKONT(); }
+
+void OMAT_SHOW_WIND::POSTINIT() {
+  if (const auto definitions = readMatrixDefinitions()) matrix_ = CREATESTRUCT(*definitions);
+  if (!matrix_.fields.empty()) {
+    matrix_.rows = matrixRows(matrix_, problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS);
+    grid::CellStyle caption;
+    caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
+    caption.alignment = Qt::AlignCenter;
+    grid_->setCaptionStyle(caption);
+    grid_->setCaptionHeight(32);
+    grid_->setGridLineColor(QColor(190, 190, 190));
+    grid_->setFrozenColumns(2);
+    grid_->addRowColor({[](const grid::RowContext& r) { return r.recno % 2 == 1; }, std::nullopt,
+                        QColor(128, 128, 128)});
+    server_ = std::make_shared<BARRAYSERVER>(matrix_.fields, matrix_.rows);
+    grid_->use(server_);
+    std::vector<grid::Column> columns;
+    for (std::size_t i = 0; i < matrix_.fields.size(); ++i) {
+      const ArrayField& f = matrix_.fields[i];
+      const bool key = i < static_cast<std::size_t>(NSABITKOL);
+      const std::string text =
+          key ? kKeyCaptions[i]
+              : f.name + ",\r\n" + matrix_.ABMBIRIM[i - static_cast<std::size_t>(NSABITKOL)];
+      grid::Column c = grid::Column::data(f.name, text);
+      c.width = std::max(f.length, static_cast<int>(f.name.size()) + 1);
+      c.editable = false;
+      c.alignment = i == 0 ? Qt::AlignCenter
+                    : key  ? Qt::AlignLeft | Qt::AlignVCenter
+                           : Qt::AlignRight | Qt::AlignVCenter;
+      columns.push_back(std::move(c));
+    }
+    grid_->setColumns(std::move(columns));
+    grid_->setCurrentColumn(2);
+    grid_->refresh();
+  }
+  grid_->setFocus();
+}
+
+void OMAT_SHOW_WIND::PBTAMAM() { endDialog(1); }
+
+void OMAT_SHOW_WIND::SONKONT() {
+  if (server_) server_->close();
+  server_.reset();
+}
+
+void OMAT_SHOW_WIND::closeEvent(QCloseEvent* event) {
+  SONKONT();
+  gui::Dialog::closeEvent(event);
+}
+
+}  // namespace vexa::nrc2001

@@ -1,0 +1,45 @@
+#pragma once
+// OMAT_SHOW_WIND, "Feed Ingredients-Nutrient Matrix": the NRC-2001 library rows of the sample
+// ration's feeds, read-only, code and name frozen at the left, every other row shaded, each
+// nutrient headed by its short name and unit (models/nrc2001/ration_matrix.h). Without its
+// definitions table the grid stays empty. OK closes it.
+#include <memory>
+
+#include "models/nrc2001/ration_matrix.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+class BARRAYSERVER;
+}
+namespace vexa::grid {
+class Grid;
+}
+
+namespace vexa::nrc2001 {
+
+class OMAT_SHOW_WIND : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit OMAT_SHOW_WIND(QWidget* owner);
+  ~OMAT_SHOW_WIND() override;
+
+  grid::Grid* grid() const { return grid_; }
+  const RationMatrix& matrix() const { return matrix_; }
+
+  void PBTAMAM();
+  // Closes the grid's server (the dialog's close path).
+  void SONKONT();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void POSTINIT();
+
+  grid::Grid* grid_ = nullptr;
+  std::shared_ptr<BARRAYSERVER> server_;
+  RationMatrix matrix_;
+};
+
+}  // namespace vexa::nrc2001

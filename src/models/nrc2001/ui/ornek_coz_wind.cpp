@@ -1,0 +1,609 @@
+#include "models/nrc2001/ui/ornek_coz_wind.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+#include "common/command_router.h"
+#include "common/trtext.h"
+#include "common/ui/child_commands.h"
+#include "common/ui/grid_clipboard.h"
+#include "common/ui/value_dialogs.h"
+#include "models/nrc2001/ui/omat_show_wind.h"
+#include "models/nrc2001/ui/top_degistir_win.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/gui/shell_services.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001 {
+
+namespace {
+
+using gui::Kind;
+using gui::MenuKind;
+
+constexpr gui::TemplateSpec kLayout{kEvaluationWindowName, kWindowCaption, 890, 388};
+
+constexpr gui::ControlSpec kControls[] = {
+    {100, "GB_HTANIMI", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
+    {101, "FT_ADESC1", Kind::FixedText, "", 116, 18, 164, 15},
+    {102, "FT_ADESC2", Kind::FixedText, "", 116, 33, 164, 15},
+    {103, "FT_ADESC3", Kind::FixedText, "", 116, 48, 164, 15},
+    {104, "FT_ADESC4", Kind::FixedText, "", 284, 18, 156, 15},
+    {105, "FT_ADESC5", Kind::FixedText, "", 284, 33, 156, 15},
+    {106, "FT_ADESC6", Kind::FixedText, "", 284, 48, 156, 15},
+    {107, "FT_ADESC7", Kind::FixedText, "", 444, 18, 172, 15},
+    {108, "FT_ADESC8", Kind::FixedText, "", 444, 33, 172, 15},
+    {109, "FT_ADESC9", Kind::FixedText, "", 444, 48, 172, 15},
+    {110, "FT_ADESC10", Kind::FixedText, "", 620, 18, 248, 15},
+    {111, "FT_ADESC11", Kind::FixedText, "", 620, 33, 248, 15},
+    {112, "FT_ADESC12", Kind::FixedText, "", 620, 48, 248, 15},
+    {114, "PBYYUZ", Kind::PushButton, "&% 100", 96, 291, 64, 15},
+    {115, "PBKMTYUZ", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
+    {116, "GBTERCIH", Kind::GroupBox, "", 336, 88, 104, 177},
+    {117, "CB_OZTRAP", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
+    {118, "CB_ENPROSUPLY", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
+    {119, "CB_IBAA_SUPLY", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
+    {120, "CB_DMI", Kind::CheckBox, "Dry matter input", 340, 144, 96, 11},
+    {125, "CB_MEINTREQ", Kind::CheckBox, "Meintenance requiremnts", 340, 158, 96, 11},
+    {126, "CB_GROWTHREQ", Kind::CheckBox, "Growth requirements", 340, 173, 96, 11},
+    {127, "TARGWGHT_ADG", Kind::CheckBox, "Target BW and  LWG", 340, 188, 96, 11},
+    {128, "CB_PREGREQ", Kind::CheckBox, "Pregnancy requirements", 340, 203, 96, 11},
+    {129, "CB_LACTREQ", Kind::CheckBox, "Lactation requirements", 340, 217, 96, 11},
+    {130, "CB_RESRVREQ", Kind::CheckBox, "Reserve requirements", 340, 232, 96, 11},
+    {131, "CB_MIWITREQ", Kind::CheckBox, "Min./Wit.requirements", 340, 247, 96, 11},
+    {121, "FT_ASONUC", Kind::FixedText, "Results:", 636, 73, 52, 11},
+    {122, "FT_YMGIRIS", Kind::FixedText, "Rastion List (DM):", 120, 73, 104, 11},
+    {123, "FT_STERCIHI", Kind::FixedText, "Report:", 368, 73, 40, 11},
+    {124, "PBKMTHES", Kind::PushButton, "&Estimate DMI", 356, 302, 64, 15},
+    {132, "PBYAYARI", Kind::PushButton, "Printer &Settings", 592, 361, 72, 19},
+    {133, "REREPORT", Kind::MultiEdit, "", 444, 88, 428, 270, gui::kReadOnly},
+    {134, "PBHAYTAN", Kind::PushButton, "New Defination", 8, 55, 88, 18},
+    {135, "PBYAZDIR", Kind::PushButton, "&Print", 668, 361, 52, 19},
+    {136, "PBCIKIS", Kind::PushButton, "Exit...", 820, 361, 53, 19},
+    {137, "PBRAPOR", Kind::PushButton, "&Get Report", 356, 321, 64, 15},
+    {138, "FT_ACIKLAMA", Kind::FixedText, "", 8, 310, 320, 66, gui::kSunken},
+    {139, "PBSECKALDIR", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
+    {140, "GBESASI", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
+    {141, "RB_DMBASE", Kind::RadioButton, "Dry matter (DM)", 16, 14, 68, 11},
+    {142, "RB_ASFEED", Kind::RadioButton, "Air dry (AD)", 16, 29, 72, 11},
+    {143, "FT_ACIKCAP", Kind::FixedText, "Explanation:", 8, 295, 64, 11},
+    {144, "PBIAKTAR", Kind::PushButton, "Transfer Nutrient Needs", 444, 361, 100, 19},
+    {145, "PBTMDEGIS", Kind::PushButton, "&Change Tot. Amount", 232, 291, 96, 15},
+};
+
+// The report options 1 to 11 with their tool tips.
+constexpr std::array<std::pair<const char*, const char*>, 11> kOptions = {{
+    {"CB_OZTRAP", "Summary report"},
+    {"CB_ENPROSUPLY", "Amounts of energy and protein provided by the ration"},
+    {"CB_IBAA_SUPLY", "Amounts of amino acids provided in the small intestine by ration"},
+    {"CB_DMI", "Dry matter consumption"},
+    {"CB_MEINTREQ", "Meintenance requirements"},
+    {"CB_GROWTHREQ", "Growth requirements"},
+    {"TARGWGHT_ADG", "Target/adult live weight and live weight gain"},
+    {"CB_PREGREQ", "Pregnancy requirements"},
+    {"CB_LACTREQ", "Lacttion requirements"},
+    {"CB_RESRVREQ", "Body reserve needs"},
+    {"CB_MIWITREQ", "Mineral/Vitamin needs"},
+}};
+
+// The explanation under the ration, one sentence a line.
+constexpr const char* kExplanation[] = {
+    "First, define the animal. Then add feed ingredients (FI). After entering the FI amounts, "
+    "calculate",
+    "the FI% values with the <100%> button. These % values can also be entered independently. "
+    "Then",
+    "calcuate the DMI/ADI requirement by executing the <DMI/ADI Estimate> command. Accordingly,",
+    "FI amounts will be recalculated with % values. In the meantime, review the interim reports. "
+    "Repeat",
+    "this process until the total amount remains constant. The desired report can be prepared by",
+    "selecting the topics. If FI prices are entered, the ration cost is also calculated "
+    "separately.",
+};
+
+// NRC_ORNK_MENU with its toolbar and NRC_ORNK_MENU_ACCELERATOR.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14454, "&File", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuNew, "&New...", "", "FILENEW",
+                      "Create a new ration data file and make it available"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuOpen, "&Open...", "", "FILEOPEN",
+                      "Make an existing file available"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuClose, "&Close", "", "FILECLOSE",
+                      "Close open data file", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSave, "&Save", "", "FILESAVE",
+                      "Save changes to open data file", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSaveAs, "&Save As", "", "FILESAVEAS",
+                      "Save open data file as", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrint, "&Print", "", "FILEPRINT",
+                      "Print calculation results"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrinterSetting, "Printer &Setting", "",
+                      "FILEPRINTERSETUP", "Do printer setings"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "&Exit...", "Alt+F4", "PBCIKIS",
+                      "Close the open window and return to the main window"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14467, "&Edit", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ing.", "", "ORNKYMEKLE",
+                      "Add feed ingredient", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuDeleteFeed, "&Delete Feed Ing.", "", "YEMMADSIL",
+                      "Delete selected feed material", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14470, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuFeedMatrix, "&Selected Feed Ing. Matrix", "",
+                      "SYEMLERIGOR", "See the matrix of selected feed ingredients", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14472, "&Window", "", "", "Arrange child windows"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCascade, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange current window cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuTile, "&Tiled...", "", "WINDOWTILE",
+                      "Arrange open files in tiled"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14475, "&Help", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuIndex, "&Index", "F1", "HELPINDEX", "Help index"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuHelpContext, "&Help Context", "", "CONTEXTHELP",
+                      "Related help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAbout, "&About...", "", "HELPABOUT",
+                      "About Vexa_Qlv 2.7E"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{kMenuNew, "STD_NEW", "Create a new ration data file"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuOpen, "STD_OPEN", "File open"},
+    gui::ToolbarButtonSpec{kMenuClose, "STD_CLOSE", "Close open file"},
+    gui::ToolbarButtonSpec{kMenuSave, "STD_SAVE", "Save changes to open data file"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuPrint, "STD_PRINT", "Print calculation results"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuAddFeed, "STD_ADD", "Add feed ingredient"},
+    gui::ToolbarButtonSpec{kMenuDeleteFeed, "STD_DELETE", "Delete selected feed material"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuFeedMatrix, "STD_TOOLS",
+                           "See the matrix of selected feed ingredients"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuIndex, "STD_HELP", "Help index"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Alt+F4", kMenuExit},
+    gui::AcceleratorSpec{"F1", kMenuIndex},
+};
+// NRC_ORNK_CONT_MENU of the ration pane.
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 14456, "&Edit", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCut, "&Cut...", "", "CUT",
+                      "Copy to clipboard and delete", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCopy, "Co&py", "", "COPY", "Copy to clipboard",
+                      true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextPaste, "&Paste", "", "PASTE",
+                      "Copy from clipboard", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextAddFeed, "&Add Feed Ing.", "", "ORNKYMEKLE",
+                      "Select sample feedstuffs for nutrient requirement estimation purposes", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextDeleteFeed, "&Delete Feed Ing.", "", "YEMMADSIL",
+                      "Delete the selected feed item", true},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ORNEK_COZ_WIND::ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent)
+    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+  build(kControls);
+  setWindowIcon(gui::ZQVTOD());
+  buildLook();
+  setWindowTitle(QString::fromLatin1(kWindowCaption));
+
+  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  setCommands(std::move(menu));
+
+  entry::RationPaneLook look;
+  look.priceCaption = "Price,\r\nCent/Kg";
+  look.contextMenu = kContextMenu;
+  look.deleteKey = "FDELETE";
+  pane_ = new entry::RationPane(*this, look, surface());
+  pane_->setObjectName(QStringLiteral("SUB_FORM_RATION"));
+  pane_->setGeometry(units().toPixels(8, 88, 320, 200));
+
+  report_ = control<QPlainTextEdit>(QStringLiteral("REREPORT"));
+  report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  report_->setFont(gui::windowsFont(QStringLiteral("Courier New"), 9));
+  report_->setMaximumBlockCount(0);
+
+  sample_.hooks.flushPane = [this] { pane_->flush(); };
+  sample_.hooks.askTotal = [this]() -> std::optional<std::string> {
+    TOP_DEGISTIR_WIN dialog(this);
+    if (prompter().runModal(dialog) != 1) return std::nullopt;
+    return dialog.STOTMIKT;
+  };
+  sample_.hooks.rebuild = [this] {
+    panePOSTINIT();
+    paneSETMENU();
+    POSTINIT();
+    SETMENU();
+    OPENREPSECE();
+  };
+  sample_.hooks.askNewName = [this] { return askNewFileName(this); };
+  sample_.hooks.fileClosed = [this] {
+    report_->clear();
+    control(QStringLiteral("PBSECKALDIR"))->setEnabled(false);
+  };
+  bindControls();
+  panePOSTINIT();
+  paneSETMENU();
+  POSTINIT();
+  SETMENU();
+}
+
+ORNEK_COZ_WIND::~ORNEK_COZ_WIND() = default;
+
+void ORNEK_COZ_WIND::buildLook() {
+  QFont a = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
+  a.setUnderline(true);
+  const QFont b = gui::windowsFont(QStringLiteral("Calibri"), 10, true);
+  const QFont c = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
+  for (const char* n :
+       {"GB_HTANIMI", "FT_ASONUC", "FT_YMGIRIS", "FT_STERCIHI", "GBESASI", "FT_ACIKCAP"}) {
+    setControlFont(n, a);
+  }
+  for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("FT_ADESC%1").arg(i), b);
+  for (const char* n : {"PBYYUZ", "PBKMTYUZ", "PBKMTHES", "PBYAYARI", "PBHAYTAN", "PBYAZDIR",
+                        "PBRAPOR", "PBSECKALDIR", "PBIAKTAR", "PBTMDEGIS"}) {
+    setControlFont(n, c);
+  }
+  for (const char* n : {"GBTERCIH", "PBCIKIS"}) setControlFont(n, d);
+  const std::pair<const char*, const char*> tips[] = {
+      {"PBYYUZ", "Calculate % values as (DM/DMI) x100"},
+      {"PBKMTYUZ", "Calculate DM amounts from total DMI using % values"},
+      {"PBKMTHES", "Estimate total dry matter consumption (DMI)"},
+      {"PBYAYARI", "Printer settings"},
+      {"PBHAYTAN", "New animal definition procedures"},
+      {"PBYAZDIR", "Send report to existing printer"},
+      {"PBCIKIS", "Exit program module"},
+      {"PBRAPOR", "Display results based on preferences"},
+      {"PBSECKALDIR", "Select/remove all options"},
+      {"PBIAKTAR", "Transfer nutrient needs to relevant entries for optimal solution"},
+      {"PBTMDEGIS", "Change total amount"}};
+  for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
+  setHyperLabel("PBYAZDIR", "Print results", false);
+  setHyperLabel("PBRAPOR", "Display results based on preferences", false);
+  setHyperLabel("PBIAKTAR",
+                "Transfer the calculated nutrient needs to the relevant entries for an optimal "
+                "solution.",
+                false);
+  // The three backgrounds: the report options, the explanation, "New Defination".
+  for (const auto& [name, tip] : kOptions) {
+    setControlToolTip(name, tip);
+    if (QWidget* box = control(QString::fromLatin1(name))) {
+      box->setStyleSheet(QStringLiteral("QCheckBox { background: #fff6d5; border: 1px solid "
+                                        "#a0a0a0; padding-left: 2px; }"));
+    }
+  }
+  if (QWidget* w = control(QStringLiteral("FT_ACIKLAMA"))) {
+    w->setStyleSheet(QStringLiteral("QLabel { background: #e3eefa; }"));
+    // The six sentences stand one a line, as written, in the width of the ration pane.
+    w->setFont(gui::windowsFont(QStringLiteral("MS Shell Dlg"), 7.5));
+  }
+  if (QWidget* w = control(QStringLiteral("PBHAYTAN"))) {
+    w->setStyleSheet(QStringLiteral("QPushButton { background: #d8f0d8; }"));
+  }
+  QString explanation;
+  for (const char* sentence : kExplanation) explanation += QStringLiteral("\n   ") + sentence;
+  setText(QStringLiteral("FT_ACIKLAMA"), explanation);
+}
+
+QRadioButton* ORNEK_COZ_WIND::radio(const char* name) const {
+  return control<QRadioButton>(QString::fromLatin1(name));
+}
+
+void ORNEK_COZ_WIND::bindControls() {
+  bind("RB_DMBASE", [this] { baseClicked(true); });
+  bind("RB_ASFEED", [this] { baseClicked(false); });
+  const std::pair<const char*, const char*> buttons[] = {
+      {"PBHAYTAN", "PBHAYTAN"},   {"PBTMDEGIS", "PBTMDEGIS"}, {"PBYYUZ", "PBYYUZ"},
+      {"PBKMTYUZ", "PBKMTYUZ"},   {"PBRAPOR", "PBRAPOR"},     {"PBKMTHES", "PBKMTHES"},
+      {"PBSECKALDIR", "PBSECKALDIR"}, {"PBIAKTAR", "PBIAKTAR"}, {"PBYAZDIR", "FILEPRINT"},
+      {"PBYAYARI", "FILEPRINTERSETUP"}};
+  for (const auto& [name, symbol] : buttons) {
+    bind(name, [this, s = std::string(symbol)] {
+      runCommand(s);
+      BUTTONSTATUSMESS();
+    });
+  }
+  bind("PBCIKIS", &ORNEK_COZ_WIND::PBCIKIS);
+}
+
+// --- set-up and captions -----------------------------------------------------------------------
+
+void ORNEK_COZ_WIND::POSTINIT() {
+  {
+    const QSignalBlocker b1(radio("RB_DMBASE")), b2(radio("RB_ASFEED"));
+    radio("RB_DMBASE")->setChecked(ration().DMBASE);
+    radio("RB_ASFEED")->setChecked(!ration().DMBASE);
+  }
+  BUTTONSTATUSMESS();
+  sample_.transferEnabled = false;
+  control(QStringLiteral("PBIAKTAR"))->setEnabled(false);
+  SETANIDESCS();
+  setWindowTitle(QString::fromStdString(sample_.files.caption));
+}
+
+void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
+  if (describesCalf(sample_.animal.ADESC)) {
+    setText(QStringLiteral("PBKMTHES"), QStringLiteral("Calculate"));
+    setControlToolTip("PBKMTHES", "Execute account and give status report");
+    return;
+  }
+  const bool dm = ration().DMBASE;
+  setText(QStringLiteral("FT_YMGIRIS"), dm ? "Ration List (DM):" : "Ration List (AD):");
+  setText(QStringLiteral("PBKMTHES"), dm ? "DMI Estimate" : "ADI Estimate");
+  setControlToolTip("PBKMTHES", dm ? "Estimate your total dry matter consumption (DMI)!"
+                                   : "Estimate the total air dry consumption (ADI)!");
+  setControlToolTip("PBYYUZ", dm ? "Calculate % values ??as '(DM/DMI) x 100'!"
+                                 : "Calculate % values ??as '(AD/ADI) x 100'!");
+  setText(QStringLiteral("PBKMTYUZ"), dm ? "% of DMI" : "% of ADI");
+  setControlToolTip("PBKMTYUZ", dm ? "Calculate DM amounts from total DM using % values!"
+                                   : "Calculate AD amounts from total ADI using % values!");
+}
+
+void ORNEK_COZ_WIND::SETANIDESCS() {
+  const std::array<std::string, 12> texts = descriptionTexts(sample_.animal.ADESC);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), q(texts[i]));
+  }
+}
+
+void ORNEK_COZ_WIND::SETMENU() {
+  const WindowMenuState st = sample_.SETMENU();
+  menu_->setEnabled(kMenuClose, st.close);
+  menu_->setEnabled(kMenuSave, st.save);
+  menu_->setEnabled(kMenuSaveAs, st.saveAs);
+  menu_->setEnabled(kMenuAddFeed, st.addFeed);
+  menu_->setEnabled(kMenuDeleteFeed, st.deleteFeed);
+  menu_->setEnabled(kMenuFeedMatrix, st.feedMatrix);
+}
+
+void ORNEK_COZ_WIND::paneSETMENU() {
+  const PaneMenuState st = sample_.paneSETMENU();
+  gui::CommandSet* context = pane_->contextMenu();
+  context->setEnabled(kContextCut, st.cut);
+  context->setEnabled(kContextCopy, st.copy);
+  context->setEnabled(kContextPaste, st.paste);
+  context->setEnabled(kContextAddFeed, st.addFeed);
+  context->setEnabled(kContextDeleteFeed, st.deleteFeed);
+}
+
+void ORNEK_COZ_WIND::panePOSTINIT() {
+  ration().POSTINIT(sample_.animalDescribed());
+  pane_->rebuild();
+}
+
+// --- clicks ------------------------------------------------------------------------------------
+
+void ORNEK_COZ_WIND::baseClicked(bool dryMatter) {
+  pane_->flush();
+  if (ration().setBase(dryMatter)) {
+    pane_->reload();
+    sample_.VGCHANGE = true;
+    paneSETMENU();
+    SETMENU();
+  }
+  BUTTONSTATUSMESS();
+}
+
+void ORNEK_COZ_WIND::PBHAYTAN() {
+  pane_->flush();
+  if (!sample_.HAYTANIMLARI()) return;
+  OPENREPSECE();
+  SETANIDESCS();
+  paneSETMENU();
+  SETMENU();
+}
+
+OptionFlags ORNEK_COZ_WIND::optionTicks() const {
+  OptionFlags ticks{};
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    ticks[i] = control<QCheckBox>(QString::fromLatin1(kOptions[i].first))->isChecked();
+  }
+  return ticks;
+}
+
+void ORNEK_COZ_WIND::PBRAPOR() {
+  afterRun(sample_.PBRAPOR(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+}
+
+void ORNEK_COZ_WIND::PBKMTHES() {
+  afterRun(sample_.PBKMTHES(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+}
+
+void ORNEK_COZ_WIND::afterRun(bool ran) {
+  if (!ran) return;
+  QString text = QString::fromStdString(sample_.SREPORT);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  report_->setPlainText(text);
+  report_->show();
+  control(QStringLiteral("PBIAKTAR"))->setEnabled(sample_.transferEnabled);
+  pane_->reload();
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::PBSECKALDIR() {
+  const bool select = text(QStringLiteral("PBSECKALDIR")) == QLatin1String("Select All");
+  setText(QStringLiteral("PBSECKALDIR"), select ? "Deselect All" : "Select All");
+  const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    auto* box = control<QCheckBox>(QString::fromLatin1(kOptions[i].first));
+    if (!select) {
+      box->setChecked(false);
+    } else if (ticks[i]) {
+      box->setChecked(true);
+    }
+  }
+}
+
+void ORNEK_COZ_WIND::OPENREPSECE() {
+  if (sample_.animal.ADESC.empty()) return;
+  control(QStringLiteral("PBSECKALDIR"))->setEnabled(true);
+  const OptionFlags enabled = nrc2001::OPENREPSECE(sample_.animal.ADESC);
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
+  }
+}
+
+void ORNEK_COZ_WIND::PBIAKTAR() {
+  if (sample_.BMIHTIYACAKTAR().value_or(false)) shell_.updateMenuState();
+}
+
+void ORNEK_COZ_WIND::PBTMDEGIS() {
+  if (sample_.PBTMDEGIS()) pane_->reload();
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::PBYYUZ() {
+  pane_->flush();
+  ration().CALCPRCDM();
+  pane_->reload();
+}
+
+void ORNEK_COZ_WIND::PBKMTYUZ() {
+  pane_->flush();
+  ration().CALCACTDM();
+  pane_->reload();
+}
+
+void ORNEK_COZ_WIND::notAvailable() { showNotAvailable(); }
+
+// --- the ration pane ---------------------------------------------------------------------------
+
+std::string ORNEK_COZ_WIND::typingFilter(const std::string& text) { return CHGALPHA2(text); }
+
+std::string ORNEK_COZ_WIND::cellTyped(long row, int cell, const std::string& text) {
+  return ration().typed(row, cell, text);
+}
+
+void ORNEK_COZ_WIND::cellStored(int cell, bool byClipboard) {
+  (void)byClipboard;
+  ration().stored(cell);
+}
+
+void ORNEK_COZ_WIND::paneCommand(const std::string& symbol) { runCommand(symbol); }
+
+void ORNEK_COZ_WIND::ORNKYMEKLE() {
+  if (!pane_->addFeeds("Ornk")) return;
+  ration().GIRDEG = true;
+  SETMENU();
+  panePOSTINIT();
+  paneSETMENU();
+}
+
+void ORNEK_COZ_WIND::YEMMADSIL() {
+  if (!pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); })) return;
+  pane_->showFooters();
+  SETMENU();
+  paneSETMENU();
+}
+
+// --- printing ----------------------------------------------------------------------------------
+
+void ORNEK_COZ_WIND::FILEPRINT() {
+  const std::optional<PrintSetup> setup = prompter().choosePrinter("Print", printSetup_);
+  if (!setup) return;
+  printSetup_ = *setup;
+  QPrinter printer(QPrinter::HighResolution);
+  gui::applyPrintSetup(*setup, printer);
+  printer.setDocName(QString::fromLatin1(kWindowCaption));
+  report_->document()->print(&printer);
+}
+
+void ORNEK_COZ_WIND::FILEPRINTERSETUP() {
+  if (auto setup = prompter().choosePrinter("Printer Settings", printSetup_)) printSetup_ = *setup;
+}
+
+// --- commands and closing ----------------------------------------------------------------------
+
+void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
+  static const std::vector<std::pair<const char*, void (ORNEK_COZ_WIND::*)()>> own = {
+      {"PBHAYTAN", &ORNEK_COZ_WIND::PBHAYTAN},
+      {"PBRAPOR", &ORNEK_COZ_WIND::PBRAPOR},
+      {"PBKMTHES", &ORNEK_COZ_WIND::PBKMTHES},
+      {"PBSECKALDIR", &ORNEK_COZ_WIND::PBSECKALDIR},
+      {"PBIAKTAR", &ORNEK_COZ_WIND::PBIAKTAR},
+      {"PBTMDEGIS", &ORNEK_COZ_WIND::PBTMDEGIS},
+      {"PBYYUZ", &ORNEK_COZ_WIND::PBYYUZ},
+      {"PBKMTYUZ", &ORNEK_COZ_WIND::PBKMTYUZ},
+      {"ORNKYMEKLE", &ORNEK_COZ_WIND::ORNKYMEKLE},
+      {"YEMMADSIL", &ORNEK_COZ_WIND::YEMMADSIL},
+      {"FILEPRINT", &ORNEK_COZ_WIND::FILEPRINT},
+      {"FILEPRINTERSETUP", &ORNEK_COZ_WIND::FILEPRINTERSETUP},
+      {"PBCIKIS", &ORNEK_COZ_WIND::PBCIKIS},
+  };
+  for (const auto& [name, method] : own) {
+    if (symbol == name) {
+      (this->*method)();
+      return;
+    }
+  }
+  if (symbol == "CUT") {
+    pane_->CUT();
+  } else if (symbol == "COPY") {
+    pane_->COPY();
+  } else if (symbol == "PASTE") {
+    pane_->PASTE();
+  } else if (symbol == "FDELETE") {
+    pane_->FDELETE();
+  } else if (symbol == "HELPABOUT") {
+    runSharedChildCommand(*this, "OHAKKINDA");
+  } else if (symbol == "CONTEXTHELP") {
+    // The help has no page of its own for the window yet: its topic is the index.
+    runSharedChildCommand(*this, "HELPINDEX");
+  } else if (symbol == "SYEMLERIGOR") {
+    SYEMLERIGOR();
+  } else if (sample_.files.runCommand(symbol, "FILENEW")) {
+    afterFileStep();
+  } else {
+    runSharedChildCommand(*this, symbol);
+  }
+}
+
+void ORNEK_COZ_WIND::afterFileStep() {
+  setWindowTitle(QString::fromStdString(sample_.files.caption));
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::SYEMLERIGOR() {
+  pane_->flush();
+  OMAT_SHOW_WIND viewer(this);
+  prompter().runModal(viewer);
+}
+
+bool ORNEK_COZ_WIND::DOOPENFILE(const std::string& path) {
+  const bool opened = sample_.DOOPENFILE(path, false);
+  afterFileStep();
+  return opened;
+}
+
+void ORNEK_COZ_WIND::PBCIKIS() { close(); }
+
+bool ORNEK_COZ_WIND::QUERYCLOSE() {
+  if (closing_) return true;
+  // A save asked for and not done keeps the window open with its ration.
+  if (!sample_.closeWindow()) {
+    afterFileStep();
+    return false;
+  }
+  closing_ = true;
+  shell_.showNavigationPane(true);
+  return true;
+}
+
+}  // namespace vexa::nrc2001

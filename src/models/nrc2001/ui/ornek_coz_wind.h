@@ -1,0 +1,115 @@
+#pragma once
+// ORNEK_COZ_WIND, "NRC-2001 Ration Evaluation Module": one sample ration over the NRC-2001 feed
+// library, evaluated against the NRC-2001 dairy model. The window wires its controls, menus,
+// toolbar and ration pane (the shared SUB_FORM_RATION) to the plain state of models/nrc2001
+// (SampleWindow: ration, animal, changed flag, menu states); everything that decides lives
+// there.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/ui/ration_pane.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "models/nrc2001/sample_window.h"
+#include "platform/gui/shell.h"
+#include "platform/prompt/prompter.h"
+
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace vexa::gui {
+class CommandSet;
+class ShellServices;
+}  // namespace vexa::gui
+
+namespace vexa::nrc2001 {
+
+inline constexpr const char* kEvaluationWindowName = "ORNEK_COZ_WIND";
+
+// Command numbers of NRC_ORNK_MENU.
+inline constexpr int kMenuNew = 14455, kMenuOpen = 14457, kMenuClose = 14458, kMenuSave = 14460,
+                     kMenuSaveAs = 14461, kMenuPrint = 14463, kMenuPrinterSetting = 14464,
+                     kMenuExit = 14466, kMenuAddFeed = 14468, kMenuDeleteFeed = 14469,
+                     kMenuFeedMatrix = 14471, kMenuCascade = 14473, kMenuTile = 14474,
+                     kMenuIndex = 14476, kMenuHelpContext = 14477, kMenuAbout = 14479;
+// NRC_ORNK_CONT_MENU of the ration pane.
+inline constexpr int kContextCut = 14457, kContextCopy = 14458, kContextPaste = 14459,
+                     kContextAddFeed = 14461, kContextDeleteFeed = 14462;
+
+class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOwner {
+  Q_OBJECT
+
+ public:
+  explicit ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~ORNEK_COZ_WIND() override;
+
+  SampleWindow& sample() { return sample_; }
+  SampleRation& ration() { return sample_.ration; }
+  entry::RationPane* pane() const { return pane_; }
+  gui::CommandSet* menu() const { return menu_; }
+  QPlainTextEdit* report() const { return report_; }
+
+  // Runs a command of the window's menus, toolbar or buttons by its method name.
+  void runCommand(const std::string& symbol);
+
+  void POSTINIT();
+  void BUTTONSTATUSMESS();
+  void SETMENU();
+  // The pane's context menu by state (SUB_FORM_RATION:SETMENU).
+  void paneSETMENU();
+  void SETANIDESCS();
+  // The ration pane rebuilt from the rows (SUB_FORM_RATION:POSTINIT).
+  void panePOSTINIT();
+
+  void PBHAYTAN();
+  void PBRAPOR();
+  void PBKMTHES();
+  void PBSECKALDIR();
+  void OPENREPSECE();
+  // The ticks of the eleven report options, option 1 first.
+  OptionFlags optionTicks() const;
+  void PBIAKTAR();
+  void PBTMDEGIS();
+  void PBYYUZ();
+  void PBKMTYUZ();
+  void ORNKYMEKLE();
+  void YEMMADSIL();
+  void SYEMLERIGOR();
+  // Opens a sample ration file into the window (the command line's road).
+  bool DOOPENFILE(const std::string& path);
+  void FILEPRINT();
+  void FILEPRINTERSETUP();
+  void PBCIKIS();
+
+  // entry::RationPaneOwner
+  entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
+  std::string typingFilter(const std::string& text) override;
+  std::string cellTyped(long row, int cell, const std::string& text) override;
+  void cellStored(int cell, bool byClipboard) override;
+  void paneChanged() override { sample_.ration.GIRDEG = true; }
+  void paneCommand(const std::string& symbol) override;
+
+ protected:
+  bool QUERYCLOSE() override;
+
+ private:
+  void buildLook();
+  void bindControls();
+  void baseClicked(bool dryMatter);
+  // After a run: the report shown, Transfer Nutrient Needs as the run left it, the amounts.
+  void afterRun(bool ran);
+  void notAvailable();
+  void afterFileStep();
+  QRadioButton* radio(const char* name) const;
+
+  gui::ShellServices& shell_;
+  SampleWindow sample_;
+  entry::RationPane* pane_ = nullptr;
+  gui::CommandSet* menu_ = nullptr;
+  QPlainTextEdit* report_ = nullptr;
+  PrintSetup printSetup_;
+  bool closing_ = false;
+};
+
+}  // namespace vexa::nrc2001

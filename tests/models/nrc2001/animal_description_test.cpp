@@ -1,0 +1,137 @@
+// The animal of the NRC-2001 evaluation window: the animal dialog's confirmed values, read by
+// control name, become the input array of the type and its description lines.
+#include <gtest/gtest.h>
+
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_fixture.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+using test::DialogValues;
+
+// The test animal with blanks around some entries.
+DialogValues dialogOf(const char* type) {
+  DialogValues d = test::animalOf(type);
+  d.texts["SLE_YAS"] = "  30.00 ";
+  d.texts["SLE_CA"] = " 600.00 ";
+  d.texts["SLE_GEBSUR"] = "100";
+  d.texts["CB_HIRKI"] = " Holstein ";
+  d.texts["CB_COATCON"] = "Some Mud";
+  d.texts["CB_NCOOL"] = "No";
+  d.texts["SLE_ADG"] = " 750 ";
+  d.texts["SLE_SVSURE"] = "90";
+  d.texts["SLE_SV"] = "35.50";
+  d.texts["SLE_SYAGI"] = "3.60";
+  d.texts["SLE_BCA"] = " 45.00 ";
+  d.texts["SLE_BSICAKLIK"] = "10";
+  return d;
+}
+
+bool isAbsent(const AnimalValue& v) { return std::holds_alternative<std::monostate>(v); }
+
+TEST(AnimalDescription, EachTypeGivesItsArrayAndLines) {
+  struct Case {
+    const char* type;
+    std::size_t lines;
+    const char* word;                     // position 1
+    std::vector<std::size_t> filled;      // type positions 24 to 32 that hold a value
+  };
+  for (const Case& c : {Case{"Breeding Heifer", 7, "Replacement Heifer", {24, 25}},
+                        Case{"Lactating Cow", 10, "Lactating Cow", {26, 27, 28, 29, 30, 31, 32}},
+                        Case{"Dry Cow", 6, "Dry Cow", {}}}) {
+    SCOPED_TRACE(c.type);
+    AnimalInputs in;
+    ASSERT_TRUE(animalFromDialog(dialogOf(c.type), in));
+    EXPECT_EQ(in.ADESC.size(), c.lines);
+    ASSERT_EQ(in.AANIMAL.size(), kAdultArrayLength);
+    EXPECT_EQ(std::get<std::string>(in.AANIMAL[0]), c.word);
+    EXPECT_TRUE(in.ACALF.empty());
+    for (std::size_t p = 24; p <= 32; ++p) {
+      const bool filled = std::find(c.filled.begin(), c.filled.end(), p) != c.filled.end();
+      EXPECT_EQ(isAbsent(in.AANIMAL[p - 1]), !filled) << p;
+    }
+    // Not grazing: 17 to 19 absent; the entries' texts kept as typed.
+    for (std::size_t p : {17, 18, 19}) EXPECT_TRUE(isAbsent(in.AANIMAL[p - 1])) << p;
+    EXPECT_EQ(std::get<std::string>(in.AANIMAL[1]), "  30.00 ");
+    EXPECT_EQ(std::get<bool>(in.AANIMAL[8]), true);
+    EXPECT_EQ(std::get<bool>(in.AANIMAL[10]), false);
+    EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), false);
+    EXPECT_EQ(std::get<std::string>(in.AANIMAL[19]), "Some Mud");
+    EXPECT_EQ(std::get<bool>(in.AANIMAL[22]), false);  // "No" at 23
+    EXPECT_FALSE(describesCalf(in.ADESC));
+    EXPECT_EQ(&inputsOf(in), &in.AANIMAL);
+  }
+}
+
+TEST(AnimalDescription, LinesOfEachType) {
+  AnimalInputs in;
+  ASSERT_TRUE(animalFromDialog(dialogOf("Lactating Cow"), in));
+  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+                          "Type: Pregnant/Lactating Cow", "Age (month): 30.00",
+                          "Genotype: Holstein", "Live Weight (Kg): 600.00",
+                          "Condition Score (KS): 3.00", "Milk Production Period (day): 90",
+                          "Milk Yield (Kg/day): 35.50", "Milk Fat Test (%): 3.60",
+                          "Number of Days in Pregnancy: 100", "Number of Lactations: 2"}));
+  // The heifer's age and genotype, and the dry cow's genotype and age, lose only their
+  // leading blanks.
+  ASSERT_TRUE(animalFromDialog(dialogOf("Breeding Heifer"), in));
+  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+                          "Type: Breeding Heifer", "Age (month): 30.00 ", "Genotype: Holstein ",
+                          "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
+                          "Desired Weight Gain (g/day): 750", "Number of Days in Pregnancy: 100"}));
+  ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
+  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+                          "Type: Dry Cow", "Genotype: Holstein ", "Age (Month): 30.00 ",
+                          "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
+                          "Number of Days in Pregnancy: 100"}));
+}
+
+TEST(AnimalDescription, CalfThenDryCowKeepsTheCalfsInputs) {
+  AnimalInputs in;
+  ASSERT_TRUE(animalFromDialog(dialogOf("Calf/Veal"), in));
+  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+                          "Type: Calf/Veal", "Live Weight (Kg): 45.00",
+                          "Desired Weight Gain (g/day): 750",
+                          "Environmental Temperature (oC): 10"}));
+  ASSERT_EQ(in.ACALF.size(), kCalfArrayLength);
+  EXPECT_EQ(std::get<std::string>(in.ACALF[0]), "Young Calf");
+  EXPECT_EQ(std::get<std::string>(in.ACALF[1]), " 45.00 ");
+  EXPECT_TRUE(describesCalf(in.ADESC));
+  EXPECT_EQ(&inputsOf(in), &in.ACALF);
+  const std::vector<AnimalValue> calf = in.ACALF;
+  ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
+  EXPECT_EQ(in.ACALF, calf);
+  EXPECT_EQ(in.ADESC.front(), "Type: Dry Cow");
+  EXPECT_EQ(&inputsOf(in), &in.AANIMAL);
+}
+
+TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
+  DialogValues d = dialogOf("Dry Cow");
+  d.ticks["RB_OTLUYOR"] = true;
+  d.texts["CB_NCOOL"] = "Yes";
+  d.texts["CB_HSTRES"] = "Panting";  // no word of its list
+  AnimalInputs in;
+  ASSERT_TRUE(animalFromDialog(d, in));
+  EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), true);
+  EXPECT_EQ(std::get<std::string>(in.AANIMAL[16]), "Hilly");
+  EXPECT_EQ(std::get<std::string>(in.AANIMAL[17]), "500");
+  EXPECT_EQ(std::get<std::string>(in.AANIMAL[18]), "2");
+  EXPECT_EQ(std::get<bool>(in.AANIMAL[22]), true);
+  EXPECT_TRUE(isAbsent(in.AANIMAL[20]));
+  // A type none of the four changes nothing.
+  const AnimalInputs before = in;
+  d.texts["CB_HAYTIPI"] = "Bull";
+  EXPECT_FALSE(animalFromDialog(d, in));
+  EXPECT_EQ(in.ADESC, before.ADESC);
+  EXPECT_EQ(in.AANIMAL, before.AANIMAL);
+}
+
+TEST(AnimalDescription, TwelveTextsBlankBeyondTheLastLine) {
+  const std::array<std::string, 12> texts = descriptionTexts({"a", "b", "c", "d"});
+  EXPECT_EQ(texts[3], "d");
+  for (std::size_t i = 4; i < 12; ++i) EXPECT_EQ(texts[i], "") << i;
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001

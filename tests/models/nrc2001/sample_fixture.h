@@ -1,0 +1,134 @@
+#pragma once
+// What the tests of the NRC-2001 evaluation window share: the program-wide sample ration emptied
+// before and after each test, and the animal dialog's values by control name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/data_servers.h"
+#include "dialogs/picked_feeds.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/animal_dialog.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/openers.h"
+#include "problem/sample_library.h"
+#include "platform/rt/strings.h"
+
+namespace vexa::nrc2001::test {
+
+inline void clearSample() {
+  problem::G_ORNRAS.clear();
+  problem::G_ORNYMMAT.clear();
+  problem::G_ORNYMMAT_FIELDS.clear();
+  problem::G_ORNHAYTAN = false;
+}
+
+// The starting NRC-2001 feed library written into `folder`; the feeds whose names hold each text
+// (the first one each) appended to G_ORNYMMAT as the picker appends them, field names with them.
+inline void pickLibraryFeeds(const std::filesystem::path& folder,
+                             std::initializer_list<const char*> names) {
+  std::string error;
+  ASSERT_TRUE(matrices::library::writeStartingTable(folder, problem::MatrixKind::Nrc,
+                                                    matrices::library::TableRole::Matrix, &error))
+      << error;
+  problem::G_RMSRV = std::make_unique<CRYPTDBSERVER>(folder / "ONRC01KUMAD.DBF", false, true);
+  ASSERT_TRUE(problem::G_RMSRV->isOpen());
+  dbf::Table& t = problem::G_RMSRV->table();
+  std::vector<long> recNos;
+  for (const char* part : names) {
+    long found = 0;
+    for (t.goTop(); !t.eof() && found == 0; t.skip()) {
+      const std::string name = problem::G_RMSRV->FIELDGET("FEEDNAME").value_or(std::string());
+      if (name.find(part) != std::string::npos) found = t.recNo();
+    }
+    ASSERT_NE(found, 0) << part;
+    recNos.push_back(found);
+  }
+  dialogs::OMAT_YMEKLE(recNos);
+  problem::closeServer(problem::G_RMSRV);
+}
+
+// The animal dialog's confirmed values as maps of control names.
+class DialogValues : public AnimalDialogValues {
+ public:
+  std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, bool, std::less<>> ticks;
+  std::string text(std::string_view control) const override {
+    const auto it = texts.find(control);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  bool checked(std::string_view control) const override {
+    const auto it = ticks.find(control);
+    return it != ticks.end() && it->second;
+  }
+};
+
+// Every entry of the three pages filled for an animal of the dialog's type ("Calf/Veal",
+// "Breeding Heifer", "Dry Cow", "Lactating Cow"): not grazing, adult weight from the breed,
+// milk protein as true protein.
+inline DialogValues animalOf(const char* type) {
+  DialogValues v;
+  v.texts = {{"CB_HAYTIPI", type},      {"SLE_YAS", "48.00"},       {"SLE_CA", "650.00"},
+             {"SLE_GEBSUR", "0"},        {"SLE_KS", "3.00"},          {"SLE_BLAMAYASI", "24"},
+             {"SLE_BLAMARALIGI", "13"},  {"SLE_ERGAG", "680"},        {"SLE_BDOGAG", "43"},
+             {"CB_HIRKI", "Holstein"},   {"SLE_TEMP", "20"},          {"SLE_PTEMP", "20"},
+             {"SLE_WINSPEED", "5"},      {"CB_TPGRFY", "Hilly"},      {"SLE_DISTANCE", "500"},
+             {"SLE_OWTRIP", "2"},        {"CB_COATCON", "Clean/Dry"}, {"CB_HSTRES", "None"},
+             {"SLE_HDEPTH", "1"},        {"CB_NCOOL", "Yes"},         {"SLE_ADG", "500"},
+             {"SLE_SVSURE", "100"},      {"SLE_LAKSA", "2"},          {"SLE_SV", "35.00"},
+             {"SLE_SYAGI", "3.50"},      {"SLE_SPROTEINI", "3.00"},   {"SLE_LAKTOZ", "4.85"},
+             {"SLE_BCA", "45.00"},       {"SLE_BSICAKLIK", "15"}};
+  v.ticks = {{"CB_ERAGIRKORTHES", true}, {"RADIOBUTTON2", true}};
+  return v;
+}
+
+// The animal dialog NRDCATLE2001 answered as a user answers it: the type chosen, every field
+// of animalOf(type) that takes input typed and left or chosen from its list, the boxes clicked
+// to its ticks, then OK. The dialog comes with the evaluation window's caption.
+inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
+  return [type](ModalDialog& m) {
+    auto& d = dynamic_cast<AnimalDialog&>(m);
+    EXPECT_EQ(d.caption(), kAnimalDialogCaption);
+    for (std::size_t i = 0; i < kDialogTypes.size(); ++i) {
+      if (std::string_view(kDialogTypes[i]) != type) continue;
+      d.select(ctl::ODCCB_HAYTIPI, static_cast<int>(i) + 1);
+      d.TYPECHANGED();
+    }
+    const DialogValues v = animalOf(type);
+    for (const auto& [control, text] : v.texts) {
+      const std::string name = "ODC" + control;
+      if (name == ctl::ODCCB_HAYTIPI || AnimalDialog::pageOf(name) == 0 || !d.takesInput(name)) {
+        continue;
+      }
+      const DialogControl& c = d.control(name);
+      if (c.items.empty()) {
+        d.EDITCHANGE(name, text);
+        d.EDITFOCUSCHANGE(name, false);
+        continue;
+      }
+      for (std::size_t i = 0; i < c.items.size(); ++i) {
+        if (c.items[i] == text) d.select(name, static_cast<int>(i) + 1);
+      }
+      if (name == ctl::ODCCB_HIRKI) d.HIRKISELECT();
+    }
+    for (const auto& [control, on] : v.ticks) {
+      for (const char* prefix : {"ODC", "OCC"}) {
+        const std::string name = prefix + control;
+        if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) &&
+            d.control(name).checked != on) {
+          d.BUTTONCLICK(name);
+        }
+      }
+    }
+    EXPECT_TRUE(d.PBTAMAM()) << type;
+    return d.result();
+  };
+}
+
+}  // namespace vexa::nrc2001::test

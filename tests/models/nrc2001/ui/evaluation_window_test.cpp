@@ -1,0 +1,829 @@
+// The NRC-2001 ration evaluation window reached as a user does: Solution > NRC-2001 Dairy and
+// the navigation item; the fresh window; an animal described through "New Defination"; feeds
+// added through the picker, typed, pasted, totalled, converted and deleted; "&Change Tot.
+// Amount" with its dialog; the menus by state; closing with the navigation pane shown again.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QAbstractItemModelTester>
+
+#include <functional>
+
+#include "app/ui/navigation_pane.h"
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/command_router.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/pickers.h"
+#include "support/feed_picking.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nrc2001/animal_description.h"
+#include "models/nrc2001/sample_fixture.h"
+#include "common/ui/value_dialogs.h"
+#include "models/nrc2001/ui/omat_show_wind.h"
+#include "models/nrc2001/ui/ornek_coz_wind.h"
+#include "models/nrc2001/ui/top_degistir_win.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/prompt/clock.h"
+#include "problem/active_problem.h"
+#include "problem/problem_fixture.h"
+#include "problem/problem_writer.h"
+#include "common/data_servers.h"
+#include "common/numtext.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nrc2001/evaluation.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "matrices/library/example_problems.h"
+#include "matrices/matrix_store.h"
+#include "matrices/nutrient_save.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/sample_library.h"
+
+namespace vexa::nrc2001 {
+namespace {
+
+namespace fs = std::filesystem;
+using entry::kRationAmount;
+using entry::kRationPercent;
+using entry::kRationPrice;
+
+std::string n(const char* text) { return rt::PadL(text, 11); }
+
+const char* const kFeeds[] = {"Corn silage, typical", "Soybean meal, solvent 48CP",
+                              "Corn grain dry, fine grind"};
+
+ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
+  return vexa::test::pickFeeds(dialogs::FeedPicker::Mode::Nrc, std::move(names));
+}
+
+// The NRC-2001 library of the starting data and its definitions in place of the one-record
+// tables the start's checks make without it.
+void writeLibrary() {
+  using matrices::library::TableRole;
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"));
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01BMDESC.DBF"));
+  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nrc,
+                                        TableRole::Matrix);
+  matrices::library::writeStartingTable(win::dataRoot(), problem::MatrixKind::Nrc,
+                                        TableRole::Definitions);
+  ASSERT_TRUE(fs::exists(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF")));
+}
+
+class EvaluationWindow : public vexa::test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    writeLibrary();
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    WindowTest::TearDown();
+    test::clearSample();
+  }
+  ORNEK_COZ_WIND* current() {
+    return dynamic_cast<ORNEK_COZ_WIND*>(window->GETDATAWINDOW(kEvaluationWindowName));
+  }
+  ORNEK_COZ_WIND* open() {
+    QAction* item = menu().action(cmd::ID_NRC2001);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    return current();
+  }
+  static void choose(gui::CommandSet* set, int id) {
+    ASSERT_TRUE(set->action(id));
+    ASSERT_TRUE(set->action(id)->isEnabled()) << id;
+    set->action(id)->trigger();
+    QApplication::processEvents();
+  }
+  static void click(ORNEK_COZ_WIND& w, const char* button) {
+    auto* b = w.control<QPushButton>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+    QApplication::processEvents();
+  }
+  // "New Defination", the animal dialog answered with the test animal of the type.
+  void describe(ORNEK_COZ_WIND& w, const char* type) {
+    prompter.modal(test::describeInDialog(type));
+    click(w, "PBHAYTAN");
+  }
+  // Three library feeds with their dry-matter amounts typed into the grid.
+  void threeFeeds(ORNEK_COZ_WIND& w) {
+    prompter.modal(pickFeeds({kFeeds, kFeeds + 3}));
+    choose(w.menu(), kMenuAddFeed);
+    grid::Grid* g = w.pane()->grid();
+    ASSERT_EQ(g->server()->recCount(), 3);
+    ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+    ASSERT_TRUE(g->editCell(2, kRationAmount, "3,5"));
+    ASSERT_TRUE(g->editCell(3, kRationAmount, "6.5"));
+  }
+  std::string cell(ORNEK_COZ_WIND& w, long row, int column) {
+    return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
+  }
+  void shoot(QWidget& widget, const char* name) {
+    window->resize(1760, 800);
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / name;
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(widget.grab().save(QString::fromStdString(shot.string())));
+  }
+
+};
+
+TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidden) {
+  ASSERT_TRUE(window->leftPaneShown());
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModelTester tester(w->pane()->grid()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_FALSE(window->leftPaneShown());
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
+  EXPECT_FALSE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (DM):");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "DMI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of DMI");
+  EXPECT_EQ(w->control(QStringLiteral("PBYYUZ"))->toolTip(),
+            "Calculate % values ??as '(DM/DMI) x 100'!");
+  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  EXPECT_EQ(w->control(QStringLiteral("PBIAKTAR"))->toolTip(),
+            "Transfer nutrient needs to relevant entries for optimal solution");
+  EXPECT_TRUE(w->text(QStringLiteral("FT_ACIKLAMA"))
+                  .startsWith(QStringLiteral("\n   First, define the animal.")));
+  // The report pane: read-only, fixed pitch, no wrapping.
+  QPlainTextEdit* report = w->report();
+  EXPECT_TRUE(report->isReadOnly());
+  EXPECT_EQ(report->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(QFontInfo(report->font()).fixedPitch());
+  // The menu as built, its toolbar buttons alike; the context menu all off.
+  for (int id : {kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed, kMenuDeleteFeed,
+                 kMenuFeedMatrix}) {
+    EXPECT_FALSE(w->menu()->isEnabled(id)) << id;
+    if (QAction* button = w->menu()->toolbarAction(id)) EXPECT_FALSE(button->isEnabled()) << id;
+  }
+  for (int id : {kMenuNew, kMenuOpen, kMenuPrint, kMenuExit, kMenuIndex, kMenuAbout}) {
+    EXPECT_TRUE(w->menu()->isEnabled(id)) << id;
+  }
+  for (int id : {kContextCut, kContextCopy, kContextPaste, kContextAddFeed, kContextDeleteFeed}) {
+    EXPECT_FALSE(w->pane()->contextMenu()->isEnabled(id)) << id;
+  }
+  EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("Alt+F4"))), kMenuExit);
+  EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("F1"))), kMenuIndex);
+  grid::Grid* g = w->pane()->grid();
+  EXPECT_EQ(g->footer(1), "#");
+  EXPECT_EQ(g->footer(2), rt::PadR("Total:", 35));
+  EXPECT_EQ(g->column(kRationPrice).caption, "Price,\r\nCent/Kg");
+  EXPECT_EQ(open(), w);  // the open window comes forward
+  // File > Exit closes it, and the navigation pane comes back.
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
+  window->navigationPane()->OLBITEMCLICKED("NRCSAMPLEFEED");
+  QApplication::processEvents();
+  ORNEK_COZ_WIND* w = current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(window->leftPaneShown());
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  // A cell still open in its editor is taken by the end check as the window closes.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+  EXPECT_TRUE(problem::G_ORNRAS.empty());
+  EXPECT_TRUE(problem::G_ORNYMMAT.empty());
+}
+
+TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Cancel in the animal dialog changes nothing.
+  click(*w, "PBHAYTAN");
+  EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_FALSE(w->menu()->isEnabled(kMenuAddFeed));
+  describe(*w, "Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuSave));
+  EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextAddFeed));
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
+  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS.at(5), "DM");
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
+  EXPECT_EQ(g->footer(kRationAmount), n("20.000"));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuFeedMatrix));
+  EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
+  // "&% 100": the shares of the dry matter.
+  click(*w, "PBYYUZ");
+  EXPECT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  // Prices make the cost; an amount typed afterwards changes it at once.
+  ASSERT_TRUE(g->editCell(1, kRationPrice, "5"));
+  const std::string cost = g->footer(kRationPrice);
+  EXPECT_FALSE(rt::AllTrim(cost).empty());
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "11"));
+  EXPECT_GT(rt::Val(g->footer(kRationPrice)), rt::Val(cost));
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+  click(*w, "PBYYUZ");
+
+  // Air dry: the amounts as fed, the captions of the base; the window changed.
+  w->sample().VGCHANGE = false;
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->ration().DMBASE);
+  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "ADI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
+  EXPECT_GT(rt::Val(cell(*w, 1, kRationAmount)), 10);
+  w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("10.000"));
+
+  // Paste goes through the typing rules; a text that is no number is refused with a tone.
+  g->setCurrentColumn(kRationAmount);
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  gridClipboard().set("4,25");
+  w->pane()->PASTE();
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
+  EXPECT_EQ(g->footer(kRationAmount), n("20.750"));
+  gridClipboard().set("12a");
+  const int beeps = prompter.beeps();
+  w->pane()->PASTE();
+  EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
+  // Clipboard commands do nothing on the code and name columns.
+  const std::string name = cell(*w, 2, 2);
+  g->setCurrentColumn(2);
+  gridClipboard().set("7");
+  w->pane()->PASTE();
+  w->pane()->CUT();
+  EXPECT_EQ(cell(*w, 2, 2), name);
+  EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("7"));
+  ASSERT_TRUE(g->editCell(2, kRationAmount, "3.5"));
+
+  // "&Change Tot. Amount": 40 spread over the shares; the dialog's picture.
+  prompter.modal([this](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    EXPECT_EQ(d.windowTitle(), "Enter/Change Total Amount");
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("40"));
+    d.show();
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / "nrc2001_total_amount_dialog.png";
+    EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+    d.PBTAMAM();
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(g->footer(kRationAmount), n("40.000"));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("20.000"));
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_lactating_cow.png");
+
+  // Delete the middle feed: No keeps it, Yes deletes it from both arrays.
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  QApplication::processEvents();
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuDeleteFeed);
+  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_EQ(prompter.shown().back().text, "The selected feed item is being deleted!");
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  ASSERT_EQ(problem::G_ORNRAS.size(), 2u);
+  EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
+  EXPECT_EQ(problem::G_ORNYMMAT[1][0], problem::G_ORNRAS[1][0]);
+  EXPECT_EQ(g->server()->recNo(), 2);  // the row that moved up
+  EXPECT_EQ(g->footer(kRationAmount), n("33.000"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  // The last row: the grid stays on the new last row.
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  EXPECT_EQ(g->server()->recCount(), 1);
+  EXPECT_EQ(g->server()->recNo(), 1);
+}
+
+TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Without an animal, then without feeds, the dialog is not shown.
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(prompter.shown().back().text, "Animal descriptions were not made...");
+  EXPECT_EQ(prompter.shown().back().caption, "WArning...");
+  describe(*w, "Dry Cow");
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(prompter.shown().back().text, "Feed ingredients selection not made...");
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");
+  prompter.modal([this](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    bool ended = false;
+    QObject::connect(&d, &QDialog::finished, [&ended] { ended = true; });
+    for (const char* refused : {"", "-5", "0", "abc"}) {
+      d.setText(QStringLiteral("SLE_TOPMIKT"), QString::fromLatin1(refused));
+      const int beeps = prompter.beeps();
+      d.PBTAMAM();
+      EXPECT_FALSE(ended) << refused;
+      EXPECT_EQ(prompter.beeps(), beeps + 1) << refused;
+    }
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
+    d.PBIPTAL();
+    EXPECT_EQ(d.STOTMIKT, "");
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("20.000"));
+  // OK takes the tidied total.
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
+    d.PBTAMAM();
+    EXPECT_EQ(d.STOTMIKT, "12.500");
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("12.500"));
+}
+
+TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Calf/Veal");
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
+  EXPECT_EQ(w->control(QStringLiteral("PBKMTHES"))->toolTip(),
+            "Execute account and give status report");
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
+  // A description with fewer lines blanks the texts beyond its last line.
+  describe(*w, "Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  describe(*w, "Calf/Veal");
+  EXPECT_TRUE(w->text(QStringLiteral("FT_ADESC4")).startsWith("Environmental Temperature (oC): 15"));
+  for (int i = 5; i <= 12; ++i) {
+    EXPECT_EQ(w->text(QStringLiteral("FT_ADESC%1").arg(i)), "") << i;
+  }
+}
+
+// --- sample ration files ------------------------------------------------------------------------
+
+ScriptedPrompter::ModalAction typeFileName(std::string name) {
+  return [name](ModalDialog& m) {
+    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
+    d.PBTAMAM();
+    return d.result();
+  };
+}
+
+TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // File > New: an empty file named as typed.
+  prompter.modal(typeFileName("Herd 1"));
+  choose(w->menu(), kMenuNew);
+  const fs::path file = win::dataFolder() / "Herd 1.MAK";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - Herd 1.MAK");
+  EXPECT_TRUE(w->menu()->isEnabled(kMenuClose));
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const QString report = w->report()->toPlainText();
+  ASSERT_FALSE(report.isEmpty());
+  const std::vector<ArrayRow> rows = problem::G_ORNRAS;
+  const std::vector<std::string> lines = w->sample().animal.ADESC;
+  // A cell edited last is saved with the rest (the end check runs first).
+  const std::string third = cell(*w, 3, kRationAmount);
+  ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, "7.25"));
+  choose(w->menu(), kMenuSave);
+  EXPECT_FALSE(w->sample().VGCHANGE);
+  const std::vector<ArrayRow> saved = problem::G_ORNRAS;
+  EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
+  choose(w->menu(), kMenuClose);
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_TRUE(w->report()->toPlainText().isEmpty());
+  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
+  // Open gives the same grid, lines, base and report.
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  EXPECT_EQ(problem::G_ORNRAS, saved);
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
+  EXPECT_EQ(w->sample().animal.ADESC, lines);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
+  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, third));
+  click(*w, "PBRAPOR");
+  EXPECT_EQ(w->report()->toPlainText(), report);
+  EXPECT_EQ(rows.size(), 3u);
+}
+
+TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  // Exit with changes and no file: Yes asks a name; Cancel there keeps the window.
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), w);
+  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_FALSE(window->leftPaneShown());
+  // No closes it.
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_TRUE(window->leftPaneShown());
+}
+
+TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  bool shown = false;
+  prompter.modal([&](ModalDialog& m) {
+    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    QAbstractItemModelTester tester(viewer.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(viewer.windowTitle(), "Feed Ingredients-Nutrient Matrix");
+    BARRAYSERVER* s = viewer.grid()->server();
+    EXPECT_EQ(s->recCount(), 3);
+    for (long r = 1; r <= 3; ++r) {
+      EXPECT_EQ(s->valueAt(r, 1), problem::G_ORNRAS[static_cast<std::size_t>(r - 1)][0]) << r;
+    }
+    EXPECT_EQ(viewer.grid()->column(1).caption, "\r\nCod");
+    EXPECT_EQ(viewer.grid()->column(2).caption, "\r\nFeed Ingredient Name");
+    EXPECT_EQ(viewer.grid()->column(6).caption, "DM,\r\n%");
+    EXPECT_EQ(viewer.grid()->frozenColumns(), 2);
+    EXPECT_FALSE(viewer.grid()->column(6).editable);
+    const QModelIndex first = viewer.grid()->model()->index(0, 6);
+    EXPECT_EQ(viewer.grid()->model()->data(first, Qt::BackgroundRole).value<QColor>(),
+              QColor(128, 128, 128));
+    viewer.resize(1300, 520);
+    viewer.show();
+    QApplication::processEvents();
+    const fs::path shot = vexa::test::artifactDir() / "nrc2001_omat_show_wind.png";
+    EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
+    shown = true;
+    viewer.PBTAMAM();
+    return 1;
+  });
+  choose(w->menu(), kMenuFeedMatrix);
+  EXPECT_TRUE(shown);
+  // Without ONRC01BMDESC.DBF: its warning and an empty grid.
+  fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01BMDESC.DBF"));
+  prompter.modal([](ModalDialog& m) {
+    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    EXPECT_EQ(viewer.grid()->server(), nullptr);
+    EXPECT_TRUE(viewer.matrix().fields.empty());
+    viewer.PBTAMAM();
+    return 1;
+  });
+  choose(w->menu(), kMenuFeedMatrix);
+  EXPECT_EQ(prompter.messages().back(), "ONRC01BMDESC.DBF file not found..!");
+  EXPECT_EQ(prompter.shown().back().caption, "OMAT_SHOW_WIND");
+}
+
+class EvaluationStart : public vexa::test::StartTest {
+ protected:
+  void TearDown() override {
+    StartTest::TearDown();
+    test::clearSample();
+  }
+};
+
+TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
+  ManualClock clock;
+  makeTables();
+  writeLibrary();
+  const fs::path file = win::dataFolder() / "HERD.MAK";
+  {
+    SampleWindow sample;
+    ASSERT_TRUE(animalFromDialog(test::animalOf("Dry Cow"), sample.animal));
+    problem::G_ORNHAYTAN = true;
+    problem::G_ORNRAS = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
+                          std::string(11, ' '), std::string(11, ' ')}};
+    sample.VGCHANGE = true;
+    sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
+    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.closeWindow());
+  }
+  SSHELLWINDOW* shell = start({"vexa", file.string()});
+  ASSERT_NE(shell, nullptr);
+  QApplication::processEvents();
+  auto* w = dynamic_cast<ORNEK_COZ_WIND*>(shell->GETDATAWINDOW(kEvaluationWindowName));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - HERD.MAK");
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
+  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
+  EXPECT_FALSE(shell->leftPaneShown());
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  w->control<QPushButton>(QStringLiteral("PBRAPOR"))->click();
+  QApplication::processEvents();
+  EXPECT_NE(w->report()->toPlainText().indexOf(QStringLiteral("SUMMARY REPORT")), -1);
+}
+
+// --- the evaluation run ------------------------------------------------------------------------
+
+// The report of the model for the window's ration, reached by another road: each feed read from
+// the library table by its code, the window's animal, lines and amounts.
+std::string expectedReport(ORNEK_COZ_WIND& w, const std::vector<int>& options) {
+  CRYPTDBSERVER library(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"), false, true);
+  EXPECT_TRUE(library.isOpen());
+  EvalInput in;
+  entry::RationGrid& g = w.ration().grid();
+  for (long r = 1; r <= g.count(); ++r) {
+    dbf::Table& t = library.table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.getNumber("CODE") != g.number(r, 1)) continue;
+      in.ration.push_back(*rationRowFromRecord(library, g.number(r, kRationAmount),
+                                               g.number(r, kRationPrice))
+                               .row);
+      break;
+    }
+  }
+  in.DMI = rt::Val(g.amountFooter);
+  in.animal = w.sample().animal.AANIMAL;
+  in.descLines = w.sample().animal.ADESC;
+  in.reportParts = options;
+  QString text = QString::fromStdString(NRC_DAIRYCATLE_2001(in).result.SREPORT);
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+}
+
+// The cells of a nutrient row of the nutrient window.
+std::vector<std::string> nutrientLimits(entry::BBM_GIR_WIN& n, const std::string& name) {
+  BARRAYSERVER& s = *n.grid()->server();
+  for (long r = 1; r <= s.recCount(); ++r) {
+    if (rt::AllTrim(std::get<std::string>(s.valueAt(r, s.fieldPos("BMNAME")))) != name) continue;
+    return {std::get<std::string>(s.valueAt(r, s.fieldPos("BMFIX"))),
+            std::get<std::string>(s.valueAt(r, s.fieldPos("BMLLIMIT"))),
+            std::get<std::string>(s.valueAt(r, s.fieldPos("BMULIMIT")))};
+  }
+  return {"missing"};
+}
+
+TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
+  std::string error;
+  matrices::library::writeExampleProblems(win::dataFolder(), &error);
+  ASSERT_TRUE(error.empty()) << error;
+  prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
+  ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
+  QApplication::processEvents();
+  ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  // The report options fit the animal; "Select All" is on.
+  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");
+  // DMI Estimate: the ration becomes the model's intake, by the percentages.
+  click(*w, "PBKMTHES");
+  grid::Grid* g = w->pane()->grid();
+  const double estimate = rt::Val(g->footer(kRationAmount));
+  EXPECT_GT(estimate, 15);
+  EXPECT_EQ(cell(*w, 1, kRationAmount), rt::Str(MROUND(estimate * 0.5, 3), 11, 3));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  EXPECT_NE(w->report()->toPlainText().toStdString().find("NEl balance (Mcal/day): "),
+            std::string::npos);
+  // "&Get Report" with the summary: the pane holds the model's report for that ration.
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const std::string pane = w->report()->toPlainText().toStdString();
+  EXPECT_EQ(pane, expectedReport(*w, {1}));
+  EXPECT_NE(pane.find("05/03/2024"), std::string::npos) << pane.substr(0, 300);
+  EXPECT_EQ(g->footer(kRationAmount), rt::Str(estimate, 11, 3));  // a report run keeps it
+  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_report.png");
+  // Transfer, Yes: the example's limits give way to the model's.
+  const std::vector<RequirementRow> rows = w->sample().keptRows;
+  prompter.answer(Answer::Yes);
+  click(*w, "PBIAKTAR");
+  EXPECT_EQ(prompter.shown().back().text,
+            "Should the calculated nutrient needs be replaced by existing ones?\n\n"
+            "Note: Only the same type of animal and standard nutrient names are valid.");
+  choose(w->menu(), kMenuExit);
+  EXPECT_EQ(current(), nullptr);
+  QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);
+  ASSERT_TRUE(nutrients && nutrients->isEnabled());
+  nutrients->trigger();
+  QApplication::processEvents();
+  auto* n = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  ASSERT_NE(n, nullptr);
+  for (const char* name : {"NE_L", "CP"}) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const RequirementRow& r) {
+      return rt::AllTrim(r[0]) == name;
+    });
+    ASSERT_NE(row, rows.end()) << name;
+    EXPECT_EQ(nutrientLimits(*n, name),
+              (std::vector<std::string>{(*row)[2], (*row)[3], (*row)[4]}))
+        << name;
+    EXPECT_FALSE(rt::IsBlank((*row)[3])) << name;
+  }
+  EXPECT_EQ(problem::activeProblem().G_ADESC.front(), "Type: Pregnant/Lactating Cow");
+}
+
+TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
+  const auto report = [this] {
+    ORNEK_COZ_WIND* w = open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return std::string();
+    describe(*w, "Dry Cow");
+    threeFeeds(*w);
+    for (const char* box : {"CB_OZTRAP", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
+      w->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+    }
+    click(*w, "PBRAPOR");
+    const std::string text = w->report()->toPlainText().toStdString();
+    w->close();
+    QApplication::processEvents();
+    return text;
+  };
+  const std::string before = report();
+  ASSERT_FALSE(before.empty());
+  // The nutrient editor's save: a nutrient after DM, the library rebuilt with its column.
+  std::optional<std::vector<matrices::NutrientDefinition>> defs =
+      matrices::readDefinitions(problem::MatrixKind::Nrc);
+  ASSERT_TRUE(defs && defs->size() > 2);
+  defs->insert(defs->begin() + 1, {0, "Extra nutrient", "XNUT", "%", 2});
+  for (std::size_t i = 0; i < defs->size(); ++i) (*defs)[i].num = static_cast<int>(i) + 1;
+  ASSERT_TRUE(matrices::KAYDET(problem::MatrixKind::Nrc, *defs, true, true).ok);
+  EXPECT_EQ(report(), before);
+  // The second ration was read from the rebuilt library, its new field among the others.
+  ASSERT_GT(problem::G_ORNYMMAT_FIELDS.size(), 6u);
+  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS[6], "XNUT");
+}
+
+TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  ASSERT_FALSE(w->report()->toPlainText().isEmpty());
+  const fs::path folder = vexa::test::artifactDir() / "nrc2001_print";
+  fs::create_directories(folder);
+  int i = 0;
+  for (const std::function<void()>& road : std::vector<std::function<void()>>{
+           [&] { click(*w, "PBYAZDIR"); },
+           [&] { choose(w->menu(), kMenuPrint); },
+           [&] {
+             w->menu()->toolbarAction(kMenuPrint)->trigger();
+             QApplication::processEvents();
+           }}) {
+    const fs::path pdf = folder / ("report" + std::to_string(++i) + ".pdf");
+    fs::remove(pdf);
+    PrintSetup setup;
+    setup.outputFile = pdf.string();
+    prompter.printer(setup);
+    road();
+    EXPECT_EQ(prompter.shown().back().kind, "printer") << i;
+    ASSERT_TRUE(fs::exists(pdf)) << i;
+    EXPECT_GT(fs::file_size(pdf), 1000u) << i;
+  }
+  // Cancel in the printer dialog prints nothing.
+  prompter.printer(std::nullopt);
+  click(*w, "PBYAZDIR");
+  // Printer Settings keeps the choice for the next print.
+  PrintSetup kept;
+  kept.outputFile = (folder / "kept.pdf").string();
+  prompter.printer(kept);
+  click(*w, "PBYAYARI");
+  EXPECT_EQ(prompter.shown().back().caption, "Printer Settings");
+}
+
+TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  const char* const names[] = {"CB_OZTRAP",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
+                               "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
+                               "CB_LACTREQ",  "CB_RESRVREQ",  "CB_MIWITREQ"};
+  auto states = [&](bool enabled) {
+    std::string s;
+    for (const char* name : names) {
+      auto* box = w->control<QCheckBox>(QString::fromLatin1(name));
+      s += (enabled ? box->isEnabled() : box->isChecked()) ? 'x' : '.';
+    }
+    return s;
+  };
+  // A heifer, then a calf: the boxes of the sections its evaluation has.
+  describe(*w, "Breeding Heifer");
+  EXPECT_EQ(states(true), "xxxxxxxxx.x");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "xxxxxxxxx.x");
+  EXPECT_EQ(w->text(QStringLiteral("PBSECKALDIR")), "Deselect All");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "...........");
+  w->control<QCheckBox>(QStringLiteral("CB_LACTREQ"))->setChecked(true);
+  describe(*w, "Calf/Veal");
+  EXPECT_EQ(states(true), "x.........x");
+  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
+  EXPECT_EQ(RAPSECENEK(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
+  describe(*w, "Dry Cow");
+  EXPECT_EQ(states(true), "xxxxxxxxxxx");
+}
+
+TEST_F(EvaluationWindow, ARefusedRunLeavesTheWindowAsItWas) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  // Checks before the model: no animal.
+  click(*w, "PBRAPOR");
+  EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
+  describe(*w, "Breeding Heifer");
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  const QString report = w->report()->toPlainText();
+  ASSERT_FALSE(report.isEmpty());
+  // The model refuses a negative gain: its caption and message, and nothing else changes.
+  w->sample().animal.AANIMAL[23] = std::string("-100");
+  const std::string footer = w->pane()->grid()->footer(kRationAmount);
+  click(*w, "PBKMTHES");
+  EXPECT_EQ(prompter.shown().back().caption, "Error...");
+  EXPECT_EQ(prompter.shown().back().text, "The live weight gain must not be below 0 g/day.");
+  EXPECT_EQ(w->report()->toPlainText(), report);
+  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
+}
+
+// A problem of two nutrients and three feeds, saved and open.
+void openSmallProblem(const fs::path& file) {
+  problem::ActiveProblem p = problem::fixture::sampleProblem(3, 2, 0, 1);
+  dbf::Table::create(file, problem::DATAFILESTRUCT());
+  problem::activeProblem() = p;
+  problem::activeProblem().setAllChanged();
+  problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+}
+
+TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
+  openSmallProblem(win::dataFolder() / "SMALL.RVD");
+  window->MI_ENADISABLE();
+  ASSERT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  click(*w, "PBRAPOR");
+  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  click(*w, "PBIAKTAR");
+  EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
+  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
+  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().keptRows.size());
+  EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  // No problem open: a run leaves Transfer off.
+  choose(w->menu(), kMenuExit);
+  ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
+  QApplication::processEvents();
+  w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  click(*w, "PBRAPOR");
+  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace vexa::nrc2001
