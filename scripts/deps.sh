@@ -9,7 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
-  python3 python3-dbfread python3-html5lib python3-openpyxl glpk-utils poppler-utils
+  python3 python3-dbfread python3-html5lib python3-openpyxl python3-pyftpdlib python3-openssl glpk-utils poppler-utils
   fonts-dejavu-core
 )
 

@@ -6,7 +6,6 @@ namespace vexa::app {
 
 const std::vector<LaterCommand>& laterCommands() {
   static const std::vector<LaterCommand> list = {
-      {"ZQVFTP", "Help > Update Program"},
   };
   return list;
 }

@@ -15,6 +15,9 @@
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "problem/matrix_rebuild.h"
+#include "update/profile_functions.h"
+#include "update/startup_check.h"
+#include "update/update_app.h"
 #include "util/helpers.h"
 
 namespace vexa::app {
@@ -90,8 +93,13 @@ void JQAPP::INITIALIZE() {
   const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
                  op.G_SYSDATAPATH.string() + ";";
-  // The update check of the start comes with the update window of a later version; until then
-  // the start goes on as after a check that found nothing.
+  // The update check, when the settings ask for it: the stored address is read, written back
+  // normalised, and the server asked for a newer setup file.
+  if (settings().G_PRGUPD) {
+    update::MYAPPOBJECT().UPDATEURL(
+        update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni));
+    update::BRINGINFILESFROMWEB();
+  }
   // Missing reference tables start with the program's feed library, the examples with their files.
   matrices::library::installStartingData();
   operations::startupTableChecks();

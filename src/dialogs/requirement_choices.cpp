@@ -33,9 +33,19 @@ int TwoButtonChoice::press(int button) {
 }
 
 SheepKindChoice::SheepKindChoice()
-    : TwoButtonChoice("DAIRY_OR_GFINS_DLG", "Lactating / Suckling", "Growing / Fattening") {}
+    : TwoButtonChoice("DAIRY_OR_GFINS_DLG", "Lactating / Suckling", "Growing / Fattening") {
+  firstName = "PB_SEWE";
+  secondName = "PB_GROW_FINISH";
+  firstTip = "Lactating/pregnant sheep (bottle)";
+  secondTip = "Growing (breeding)/Fattening (lamb, yearling)";
+}
 
 GoatKindChoice::GoatKindChoice()
-    : TwoButtonChoice("SVEREN_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {}
+    : TwoButtonChoice("SVEREN_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {
+  firstName = "PB_SVEREN";
+  secondName = "PB_BGENC";
+  firstHeight = 14;
+  secondHeight = 15;
+}
 
 }  // namespace vexa::dialogs

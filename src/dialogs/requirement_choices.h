@@ -44,12 +44,17 @@ class InraTypeChoice : public OptionChoice {
   int ITYPE() const { return choice(); }
 };
 
-// Two buttons without caption; either ends the dialog with its number as the choice.
+// Two full-width buttons without caption; either ends the dialog with its number as the
+// choice; closed another way the choice stays 0.
 class TwoButtonChoice : public ModalLogic {
  public:
   TwoButtonChoice(std::string name, std::string first, std::string second);
   const std::string& first() const { return first_; }
   const std::string& second() const { return second_; }
+  // The buttons' control names and tooltips (none when empty), and the size in dialog units.
+  std::string firstName = "PB_FIRST", secondName = "PB_SECOND";
+  std::string firstTip, secondTip;
+  int width = 176, firstHeight = 12, secondHeight = 13;
   // A button: 1 or 2; the result is 1.
   int press(int button);
   int choice() const { return choice_; }

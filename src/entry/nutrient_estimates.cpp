@@ -27,15 +27,18 @@ std::optional<RequirementModelKind> chooseInraModel() {
     case 2: return RequirementModelKind::InraBeefCow;
     case 3: return RequirementModelKind::InraGrowFinish;
     case 4: return RequirementModelKind::InraCullCow;
+    // A kind chooser closed without a button runs no model.
     case 5: {
       dialogs::SheepKindChoice sheep;
       prompter().runModal(sheep);
+      if (sheep.IKTYPE() == 0) return std::nullopt;
       return sheep.IKTYPE() == 1 ? RequirementModelKind::InraDairyEwe
                                  : RequirementModelKind::InraLamb;
     }
     case 6: {
       dialogs::GoatKindChoice goat;
       prompter().runModal(goat);
+      if (goat.ITYPE() == 0) return std::nullopt;
       return goat.ITYPE() == 1 ? RequirementModelKind::InraDairyGoat
                                : RequirementModelKind::InraGoatGrowth;
     }

@@ -53,6 +53,13 @@ TEST(NutrientEstimates, InraKindsAndTheSheepAndGoatChoosers) {
   }
   ScriptedPrompter none;  // no answer: the chooser ends with 0
   EXPECT_EQ(chooseInraModel(), std::nullopt);
+  // A kind chooser closed without a button (Escape, the close box) runs no model.
+  for (int kind : {5, 6}) {
+    ScriptedPrompter closed;
+    closed.modal(pick(kind)).modal([](ModalDialog&) { return 0; });
+    EXPECT_EQ(chooseInraModel(), std::nullopt) << kind;
+    EXPECT_TRUE(closed.exhausted());
+  }
 }
 
 TEST(NutrientEstimates, TheHandOverMergesOnlyAboveTwoNutrients) {

@@ -33,6 +33,7 @@
 #include "manual/ui/manual_commands.h"
 #include "models/nasem/ui/nasem_commands.h"
 #include "models/nrc2001/ui/evaluation_commands.h"
+#include "update/ui/update_commands.h"
 #include "matrices/ui/matrix_commands.h"
 #include "reports/ui/report_commands.h"
 #include "operations/operation_commands.h"
@@ -247,6 +248,7 @@ void SSHELLWINDOW::registerCommands() {
   router_.add("INRA_NUT_REQ_REP", [this] {
     if (const auto kind = entry::chooseInraModel()) entry::runRequirementReport(*kind, reports::viewerActions(reportEditors()));
   });
+  update::registerCommands(router_, *this);
   for (const app::LaterCommand& c : app::laterCommands()) {
     if (!router_.has(c.symbol)) router_.add(c.symbol, &showNotAvailable);
   }

@@ -5,6 +5,7 @@
 #include "app/ui/shell_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
+#include "models/nrc1989/ui/install.h"
 #include "models/nrc2001/ui/install.h"
 #include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
@@ -12,10 +13,14 @@
 #include "platform/prompt/prompter.h"
 #include "util/ui/quick_printer.h"
 #include "util/ui/timer_ticks.h"
+#include "update/ui/update_dialogs.h"
 
 namespace vexa {
 
-QtStartupHost::QtStartupHost() = default;
+QtStartupHost::QtStartupHost() {
+  // The update check of the start asks and downloads in its own dialogs.
+  update::installUpdateDialogs();
+}
 QtStartupHost::~QtStartupHost() = default;
 
 int QtStartupHost::showLogin(std::string& logonId) {
@@ -30,10 +35,12 @@ void QtStartupHost::showMainWindow() {
   optimizer::installReportParameterDialog();
   // The selection dialogs, the name-matching dialog and the notice windows.
   dialogs::installDialogs();
-  // The NRC-2001 requirement estimate with its input dialog.
+  // The NRC requirement estimates with their input dialogs.
   nrc2001::installRequirementEstimate();
+  nrc1989::installNrc1989Model();
   // The INRA cattle models with their description dialogs.
   inra::installInraCattleModels();
+  inra::installSheepGoatModels();
   // Quick listings print through Qt, and timer containers tick on Qt timers.
   installQuickPrinter();
   installTimerContainerTicks();

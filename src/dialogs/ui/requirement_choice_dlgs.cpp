@@ -2,8 +2,10 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/gui/fonts.h"
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::dialogs {
@@ -60,20 +62,28 @@ void OptionChoiceDlg::PB_TAMAM() {
 
 void OptionChoiceDlg::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
 
-namespace {
-constexpr TemplateSpec kTwoButtons{"TWO_BUTTON_CHOICE", "", 150, 50};
-}
-
 TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
-    : Dialog(owner, kTwoButtons), state_(state) {
+    : Dialog(owner, TemplateSpec{"TWO_BUTTON_CHOICE", "", state.width, state.firstHeight + state.secondHeight}),
+      state_(state) {
   setObjectName(QString::fromStdString(state.dialogName()));
   setWindowTitle(QString());
-  build({ControlSpec{1, "PB_FIRST", Kind::PushButton, "", 10, 8, 130, 14},
-         ControlSpec{2, "PB_SECOND", Kind::PushButton, "", 10, 28, 130, 14}});
-  setText(QStringLiteral("PB_FIRST"), QString::fromStdString(state.first()));
-  setText(QStringLiteral("PB_SECOND"), QString::fromStdString(state.second()));
-  host().bind(QStringLiteral("PB_FIRST"), [this] { endDialog(state_.press(1)); });
-  host().bind(QStringLiteral("PB_SECOND"), [this] { endDialog(state_.press(2)); });
+  // A popup with a frame and no caption: a stack of two full-width buttons.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  const QRect first = units().toPixels(0, 0, state.width, state.firstHeight);
+  const QRect second = units().toPixels(0, state.firstHeight, state.width, state.secondHeight);
+  const std::pair<const std::string*, QRect> buttons[] = {{&state.firstName, first}, {&state.secondName, second}};
+  const std::string* captions[] = {&state.first(), &state.second()};
+  const std::string* tips[] = {&state.firstTip, &state.secondTip};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = new QPushButton(QString::fromStdString(*captions[i]), this);
+    button->setObjectName(QString::fromStdString(*buttons[i].first));
+    button->setGeometry(buttons[i].second);
+    button->setAutoDefault(false);
+    button->setFont(windowsFont("Microsoft Sans Serif", 8));
+    if (!tips[i]->empty()) button->setToolTip(QString::fromStdString(*tips[i]));
+    const int choice = i + 1;
+    connect(button, &QPushButton::clicked, this, [this, choice] { endDialog(state_.press(choice)); });
+  }
 }
 
 void installRequirementChoiceDialogs() {

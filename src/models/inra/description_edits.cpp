@@ -54,8 +54,10 @@ std::string DescriptionEdits::trimmed(std::string_view name) const { return rt::
 
 double DescriptionEdits::value(std::string_view name) const { return rt::Val(trimmed(name)); }
 
-bool DescriptionEdits::checkNumbers(std::initializer_list<const char*> positive) {
+bool DescriptionEdits::checkNumbers(std::initializer_list<const char*> positive,
+                                    const std::vector<std::string>& ignored) {
   for (const NumericEdit& e : edits_) {
+    if (std::find(ignored.begin(), ignored.end(), e.name) != ignored.end()) continue;
     const bool needsPositive =
         std::any_of(positive.begin(), positive.end(), [&](const char* p) { return std::string_view(p) == e.name; });
     const std::string t = trimmed(e.name);

@@ -45,7 +45,8 @@ class DescriptionEdits {
   // OK's checks of a value a model divides by. The first that fails gets the focus and a
   // message naming the field; true when none fails: `positive` edits must hold a number
   // above 0, every edit a number (not a lone "." or ",").
-  bool checkNumbers(std::initializer_list<const char*> positive);
+  // Edits named in `ignored` are not checked (they are not handed over).
+  bool checkNumbers(std::initializer_list<const char*> positive, const std::vector<std::string>& ignored = {});
 
  private:
   std::vector<NumericEdit> edits_;

@@ -65,6 +65,10 @@ constexpr Picture kPictures[] = {
     {"HAYBIL", "", "haybil", 16, 16, Look::Plain},
     {"MENAJER", "", "menajer", 16, 16, Look::Plain},
     {"WFORE", "", "wfore", 16, 16, Look::Plain},
+    // The picture of the NRC-1989 cattle type dialog: dairy cattle in a pasture.
+    {"IDS_INEGESOR", "", "inegesor", 177, 119, Look::Plain},
+    // The picture of the beef animal type dialog: a beef cow.
+    {"BEEFCOW", "", "beefcow", 180, 165, Look::Plain},
     {"ICOOKUP", "dialog-ok", "icook", 32, 32, Look::Plain},
     {"ICOOKDOWN", "dialog-ok", "icook", 32, 32, Look::Pressed},
     {"ICOOKDISABLED", "dialog-ok", "icook", 32, 32, Look::Disabled},

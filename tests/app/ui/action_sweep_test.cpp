@@ -80,6 +80,9 @@ const SweepState kStates[] = {
     {"InraMatrixEditor", false, {cmd::ID_MATRIX_INRA, cmd::ID_EDIT_MATRIX}},
     {"ProgramNutrientDefinitions", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_ADD_DELETE_NUTRIENTS}},
     {"ReportEditorAfterOptimal", true, {cmd::ID_OPTIMAL}},
+    {"NasemEvaluationWindow", false, {cmd::ID_NASEM2021}},
+    {"NrcEvaluationWindow", false, {cmd::ID_NRC2001}},
+    {"NrcEvaluationWindowWithProblem", true, {cmd::ID_NRC2001}},
 };
 
 void PrintTo(const SweepState& s, std::ostream* os) { *os << s.name; }

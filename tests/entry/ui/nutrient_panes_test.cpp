@@ -465,23 +465,34 @@ TEST_F(NutrientPanes, WithoutAModelTheCommandIsNotAvailable) {
   EXPECT_EQ(prompter.messages()[0], "This command is not available in this version.");
 }
 
-TEST_F(NutrientPanes, InraKindsWithoutAStageGiveTheYoungAnimalModels) {
+// A kind chooser closed without a button runs no model; its second button gives the young
+// animal's model.
+TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesTheYoungAnimal) {
   nutrientsOnly({"DMI", "UFL", "PDI"}, problem::kInraSystem);
   install(RequirementModelKind::InraLamb, {req("UFL", 1.1)});
   install(RequirementModelKind::InraGoatGrowth, {req("PDI", 90)});
   auto pane = make<SUB_FORM_BM>();
-  auto choose = [this](int kind) {
+  auto choose = [this](int kind, int button) {
     prompter.modal([kind](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
       choice.checked = kind;
       return choice.PB_TAMAM();
     });
-    prompter.modal([](ModalDialog&) { return 0; });  // the stage chooser closed unanswered
+    prompter.modal([button](ModalDialog& d) {
+      return button ? dynamic_cast<dialogs::TwoButtonChoice&>(d).press(button) : 0;
+    });
   };
-  choose(5);
+  for (int kind : {5, 6}) {
+    choose(kind, 0);  // the stage chooser closed unanswered
+    pane->BM_REQ_CALC();
+  }
+  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "PDI", bm::FIXED), kB);
+  choose(5, 2);
   pane->BM_REQ_CALC();
   EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), n3(1.1));  // the lamb model ran
-  choose(6);
+  choose(6, 2);
   prompter.answer(Answer::Yes);  // UFL now has a value: the question comes
   pane->BM_REQ_CALC();
   ASSERT_EQ(prompter.messages().size(), 1u);

@@ -62,10 +62,10 @@ TEST(ManualClock, GivesTheCalendarDateAndTimeItIsSetToAndMovesThem) {
   ManualClock c;
   c.setLocalTime(rt::Date::fromYmd(2023, 12, 31), 23, 59, 58);
   EXPECT_EQ(rt::DToC(appToday()), "31/12/2023");
-  EXPECT_EQ(rt::TimeOf(appClock().wallTime()), "23:59:58");
+  EXPECT_EQ(appTimeOfDay(), "23:59:58");
   c.advance(std::chrono::seconds(3));
   EXPECT_EQ(rt::DToC(appToday()), "01/01/2024");
-  EXPECT_EQ(rt::TimeOf(appClock().wallTime()), "00:00:01");
+  EXPECT_EQ(appTimeOfDay(), "00:00:01");
 }
 
 TEST(ScriptedPrompter, PrinterChoicesAndTonesAreScriptedAndRecorded) {

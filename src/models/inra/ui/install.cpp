@@ -1,12 +1,21 @@
 #include "models/inra/ui/install.h"
 
+#include <functional>
+#include <optional>
+
 #include "common/requirement_models.h"
+#include "platform/prompt/prompter.h"
 #include "dialogs/ui/install.h"
 #include "models/inra/inra_runs.h"
+#include "models/inra/small_ruminant_runs.h"
 #include "models/inra/ui/beef_cow_wind.h"
 #include "models/inra/ui/cull_cow_form.h"
+#include "models/inra/ui/dairy_goat_dwind.h"
 #include "models/inra/ui/gf_anidesc_dlg.h"
+#include "models/inra/ui/grow_ygoat_wind.h"
 #include "models/inra/ui/inra_ts_form.h"
+#include "models/inra/ui/lamb_gfinish_dlg.h"
+#include "models/inra/ui/sewe_sd_dlg.h"
 #include "models/inra/ui/sveren_inek_dlg.h"
 
 namespace vexa::inra {
@@ -24,6 +33,33 @@ void installInraCattleModels() {
   installRequirementModel(RequirementModelKind::InraBeefCow, &runInraBeefCow);
   installRequirementModel(RequirementModelKind::InraGrowFinish, &runInraGrowFinish);
   installRequirementModel(RequirementModelKind::InraCullCow, &runInraCullCow);
+}
+
+namespace {
+
+// Shows the description dialog of state S; its input, or nothing after Cancel.
+template <class S, class Input>
+std::function<std::optional<Input>()> describeWith(Input (*inputOf)(const S&)) {
+  return [inputOf]() -> std::optional<Input> {
+    S dialog;
+    if (prompter().runModal(dialog) == 0) return std::nullopt;
+    return inputOf(dialog);
+  };
+}
+
+}  // namespace
+
+void installSheepGoatModels() {
+  using dialogs::setPresenter;
+  using dialogs::windowOver;
+  setPresenter("SEWE_SD_DLG", windowOver<SEWE_SD_DLG, EweDescription>());
+  setPresenter("LAMB_GFINISH_DLG", windowOver<LAMB_GFINISH_DLG, LambDescription>());
+  setPresenter("DAIRY_GOAT_DWIND", windowOver<DAIRY_GOAT_DWIND, DairyGoatDescription>());
+  setPresenter("GROW_YGOAT_WIND", windowOver<GROW_YGOAT_WIND, YoungGoatDescription>());
+  installRequirementModel(RequirementModelKind::InraDairyEwe, eweModelRun(describeWith(&eweInput)));
+  installRequirementModel(RequirementModelKind::InraLamb, lambModelRun(describeWith(&lambInput)));
+  installRequirementModel(RequirementModelKind::InraDairyGoat, dairyGoatModelRun(describeWith(&dairyGoatInput)));
+  installRequirementModel(RequirementModelKind::InraGoatGrowth, youngGoatModelRun(describeWith(&youngGoatInput)));
 }
 
 }  // namespace vexa::inra

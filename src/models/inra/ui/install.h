@@ -4,5 +4,8 @@
 namespace vexa::inra {
 
 void installInraCattleModels();
+// The sheep and goat models: the windows of their description dialogs and the ewe, lamb, dairy
+// goat and young goat as requirement models.
+void installSheepGoatModels();
 
 }  // namespace vexa::inra

@@ -18,36 +18,15 @@
 #include "models/inra/ui/inra_ts_form.h"
 #include "models/inra/ui/sveren_inek_dlg.h"
 #include "platform/prompt/scripted_prompter.h"
-#include "support/test_support.h"
+#include "window_helpers.h"
 
 namespace vexa::inra {
 namespace {
 
-void snapshot(QWidget& w, const char* file) {
-  w.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(QString::fromStdString((test::artifactDir() / file).string())));
-}
-
-// Types into an edit as the user does, then leaves it.
-void typeAndLeave(gui::Dialog& d, const char* name, const char* typed) {
-  auto* edit = d.control<QLineEdit>(name);
-  ASSERT_NE(edit, nullptr) << name;
-  edit->clear();
-  QTest::keyClicks(edit, typed);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(edit, &out);
-}
-
-QString textOf(gui::Dialog& d, const char* name) { return d.control<QLineEdit>(name)->text(); }
-
-// Chooses a list item as the user does.
-void choose(gui::Dialog& d, const char* name, int item) {
-  auto* list = d.control<QComboBox>(name);
-  ASSERT_NE(list, nullptr) << name;
-  list->setCurrentIndex(item);
-  emit list->activated(item);
-}
+using test::choose;
+using test::snapshot;
+using test::textOf;
+using test::typeAndLeave;
 
 TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   ReferenceAnimalSelection state;

@@ -18,6 +18,11 @@
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
 #include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/dairy_goat_dialog.h"
+#include "models/inra/ewe_dialog.h"
+#include "models/inra/young_goat_dialog.h"
+#include "entry/ui/composite_window.h"
+#include "entry/ui/nutrient_panes.h"
 #include "models/inra/ui/install.h"
 #include "optimizer/small_ration.h"
 #include "platform/prompt/clock.h"
@@ -36,8 +41,8 @@ namespace bm = problem::bm;
 using optimizer::testing::addFeed;
 using optimizer::testing::addNutrient;
 
-const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS",
-                                  "NA",  "K",  "CL",  "S",   "MG",  "DCAD", "VITA", "VITD", "VITE"};
+const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI",  "RPB",  "CA",   "CAABS", "P",  "PABS",
+                                  "NA",  "K",  "CL",  "S",   "MG",   "DCAD", "VITA", "VITD",  "VITE", "EB"};
 
 ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
@@ -62,11 +67,30 @@ int saveCow(ModalDialog& d) {
   return cow.PB_KAYDET() ? 1 : 0;
 }
 
+// The reference ewe typed into its dialog: 60 kg, 65 kg adult, 2 litres, day 30, not pregnant.
+void describeEwe(EweDescription& ewe) {
+  for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
+           {"SLE_ADGLIT", "0.5"}})
+    ewe.edits.EDITCHANGE(edit, text);
+}
+
+int okEwe(ModalDialog& d) {
+  auto& ewe = dynamic_cast<EweDescription&>(d);
+  describeEwe(ewe);
+  return ewe.PB_TAMAM() ? 1 : 0;
+}
+
+ScriptedPrompter::ModalAction press(int button) {
+  return [button](ModalDialog& d) { return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(button); };
+}
+
 class InraRoads : public test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     installInraCattleModels();
+    installSheepGoatModels();
     clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));
     problem::ActiveProblem p;
     p.G_BMSISTEM = problem::kInraSystem;
@@ -75,6 +99,7 @@ class InraRoads : public test::WindowTest {
     for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
     p.G_BMGIR[0][bm::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
     addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
+    addFeed(p, {"F002-Barley", 0.22, std::vector<double>(std::size(kInraNames), 2.0)});
     activeProblem() = p;
     file = home.path() / "Inra.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
@@ -82,9 +107,9 @@ class InraRoads : public test::WindowTest {
     window->MI_ENADISABLE();
   }
   void TearDown() override {
-    for (auto kind : {RequirementModelKind::InraDairyCow, RequirementModelKind::InraBeefCow,
-                      RequirementModelKind::InraGrowFinish, RequirementModelKind::InraCullCow})
-      installRequirementModel(kind, {});
+    for (int k = static_cast<int>(RequirementModelKind::InraDairyCow);
+         k <= static_cast<int>(RequirementModelKind::InraGoatGrowth); ++k)
+      installRequirementModel(static_cast<RequirementModelKind>(k), {});
     WindowTest::TearDown();
   }
 
@@ -108,6 +133,16 @@ class InraRoads : public test::WindowTest {
       if (p.G_BMADLAR[i] == name) return {p.G_BMGIR[i][bm::FIXED], p.G_BMGIR[i][bm::LOWER], p.G_BMGIR[i][bm::UPPER]};
     ADD_FAILURE() << name;
     return {};
+  }
+
+  // Saves the problem into its file and reads it back as the active problem.
+  void saveAndReopen() {
+    problem::PDBFUPDATE writer;
+    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    activeProblem().reset();
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    problem::APRODIZOLUSTUR reader;
+    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   }
 
   ManualClock clock;
@@ -141,12 +176,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   EXPECT_EQ(rt::AllTrim(limits("DMI")[0]), "");  // the fixed 20 is replaced
   EXPECT_EQ(limits("UEL")[2], rows.ABMREQM[2][4]);  // the capacity's 8-character cell as written
 
-  problem::PDBFUPDATE writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
-  activeProblem().reset();
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem::APRODIZOLUSTUR reader;
-  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  saveAndReopen();
   expectRows();
 }
 
@@ -185,12 +215,6 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
-  // Sheep are not built yet.
-  entry::BBM_GIR_WIN* again = openNutrients();
-  ASSERT_NE(again, nullptr);
-  prompter.modal(chooseKind(5)).modal([](ModalDialog& d) { return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(1); });
-  estimate(*again);
-  EXPECT_EQ(prompter.messages().back(), kNotAvailableText);
 }
 
 TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
@@ -237,6 +261,89 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+}
+
+// The ewe's 20 limits by name and its lines, after save and reopen.
+TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
+  EweDescription expected;
+  describeEwe(expected);
+  ASSERT_TRUE(expected.PB_TAMAM());
+  const InraOutcome<EweResult> ewe = runEwe(eweInput(expected));
+  ASSERT_TRUE(ewe.ok());
+  const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
+
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe).answer(Answer::Yes);
+  estimate(*w);
+  EXPECT_TRUE(prompter.exhausted());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  const auto expectRows = [&] {
+    for (const RequirementRow& row : rows) {
+      const std::array<std::string, 3> cells = limits(rt::AllTrim(row[0]));
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(rt::AllTrim(cells[c]), rt::AllTrim(row[c + 2])) << row[0];
+    }
+    EXPECT_EQ(activeProblem().G_ADESC, DESC_SUCKLING_EWE(ewe.result));
+  };
+  expectRows();
+  saveAndReopen();
+  expectRows();
+}
+
+// The same road from the nutrient pane of the feeds-and-nutrients window, and a young goat
+// whose dialog is cancelled there, which changes nothing.
+TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
+  QAction* item = menu().action(cmd::ID_FEED_NUTRIENT);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  QApplication::processEvents();
+  entry::CompositeWindow* composite = nullptr;
+  for (gui::ChildWindow* c : window->GETDATAWINDOWS())
+    if (auto* found = dynamic_cast<entry::CompositeWindow*>(c)) composite = found;
+  ASSERT_NE(composite, nullptr);
+  entry::NutrientPaneWindow* pane = composite->nutrientPane();
+  ASSERT_NE(pane, nullptr);
+  QAction* inra = pane->contextMenu()->action(9604);
+  ASSERT_TRUE(inra && inra->isEnabled());
+
+  prompter.modal(chooseKind(6)).modal(press(2)).modal([](ModalDialog& d) {
+    return dynamic_cast<YoungGoatDescription&>(d).PB_IPTAL();
+  });
+  const std::vector<problem::Row> before = pane->rows();
+  inra->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(pane->rows(), before);
+
+  prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe).answer(Answer::Yes);
+  inra->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompter.exhausted());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "5.480");
+  EXPECT_EQ(activeProblem().G_ADESC.front(), "TYPE: LACTATING/SUCKLING SHEEP");
+}
+
+TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
+  settings().G_RAPED_PAD = true;
+  const problem::ActiveProblem before = activeProblem();
+  prompter.modal(chooseKind(6)).modal(press(1)).modal([](ModalDialog& d) {
+    auto& goat = dynamic_cast<DairyGoatDescription&>(d);
+    for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}})
+      goat.edits.EDITCHANGE(edit, text);
+    return goat.PB_TAMAM() ? 1 : 0;
+  });
+  menu().action(cmd::ID_INRA_ESTIMATES)->trigger();
+  QApplication::processEvents();
+  const fs::path report = win::tempDataFolder() / "Dairy_Goat_Nut_Need_Report.TXT";
+  ASSERT_TRUE(fs::exists(report));
+  EXPECT_NE(test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_TRUE(activeProblem().G_ADESC.empty());
 }
 
 }  // namespace

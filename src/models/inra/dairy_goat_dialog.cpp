@@ -1,0 +1,106 @@
+#include "models/inra/dairy_goat_dialog.h"
+
+#include "platform/rt/numbers.h"
+
+namespace vexa::inra {
+
+DairyGoatDescription::DairyGoatDescription()
+    : ModalLogic("DAIRY_GOAT_DWIND"),
+      edits({{"SLE_AGE", "Age (month)", 2},
+             {"SLE_LW", "Live weight (kg)", 2},
+             {"SLE_LWG", "Live weight gain (kg/day)", 3},
+             {"SLE_MY", "Milk yield (kg/day)", 2},
+             {"SLE_MFC", "Milk fat test (g/kg)", 2},
+             {"SLE_MPC", "Milk protein test (g/kg)", 2},
+             {"SLE_WOL", "In lactation (week)", 2},
+             {"SLE_DG", "Gestation period (days)", 2},
+             {"SLE_DM_YUK", "Vertical distance up (km)", 2},
+             {"SLE_DM_ASA", "Vertical distance, down (km)", 2},
+             {"SLE_YM", "Horizontal distance (km)", 2},
+             {"SLE_KONMIK", "Concent. amount (kg DM/day)", 3},
+             {"SLE_CP", "CP (g/kg DM)", 2}},
+            true) {
+  // POSTINIT's defaults, trimmed as the typing filter leaves them.
+  edits.EDITCHANGE("SLE_MFC", " 38.00 ");
+  edits.EDITCHANGE("SLE_MPC", " 34.00 ");
+  edits.EDITCHANGE("SLE_LWG", " 0.00 ");
+  edits.EDITCHANGE("SLE_KONMIK", " 0.00 ");
+  edits.EDITCHANGE("SLE_CP", " 0.00 ");
+}
+
+const std::array<const char*, 2>& DairyGoatDescription::grazingItems() {
+  static const std::array<const char*, 2> items = {kInsideYok, kPastureYes};
+  return items;
+}
+
+const std::array<const char*, 2>& DairyGoatDescription::breeds() {
+  static const std::array<const char*, 2> items = {kAlpine, kSaanen};
+  return items;
+}
+
+const std::array<const char*, 4>& DairyGoatDescription::counts() {
+  static const std::array<const char*, 4> items = {"0", "1", "2", "3"};
+  return items;
+}
+
+void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
+  grazing = grazingItem;
+  SGRAZING = grazingItems()[static_cast<std::size_t>(grazingItem)];
+}
+
+bool DairyGoatDescription::PB_TAMAM() {
+  std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
+  if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"});
+  required.insert(required.end(), {"SLE_DG", "SLE_KONMIK", "SLE_CP"});
+  for (const char* name : required) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  if (!edits.checkNumbers({"SLE_LW"}, atPasture() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
+    return false;
+  EXPAGE = edits.trimmed("SLE_AGE");
+  EXPBW = edits.trimmed("SLE_LW");
+  EXPLWG = edits.trimmed("SLE_LWG");
+  EXPMY = edits.trimmed("SLE_MY");
+  EXPMFC = edits.trimmed("SLE_MFC");
+  EXPMPC = edits.trimmed("SLE_MPC");
+  EXPWOL = edits.trimmed("SLE_WOL");
+  EXPLOTLK = atPasture();
+  EXPVDUP = EXPLOTLK ? edits.trimmed("SLE_DM_YUK") : "";
+  EXPVDDO = EXPLOTLK ? edits.trimmed("SLE_DM_ASA") : "";
+  EXPHD = EXPLOTLK ? edits.trimmed("SLE_YM") : "";
+  EXPDG = edits.trimmed("SLE_DG");
+  EXPBREED = breeds()[static_cast<std::size_t>(breed)];
+  EXPKONMIK = edits.trimmed("SLE_KONMIK");
+  EXPCP = edits.trimmed("SLE_CP");
+  EXPGN = counts()[static_cast<std::size_t>(pregnancies)];
+  return true;
+}
+
+DairyGoatInput dairyGoatInput(const DairyGoatDescription& d) {
+  const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
+  DairyGoatInput in;
+  in.EXPAGE = number(d.EXPAGE);
+  in.EXPBW = number(d.EXPBW);
+  in.EXPLWG = number(d.EXPLWG);
+  in.EXPMY = number(d.EXPMY);
+  in.EXPMFC = number(d.EXPMFC);
+  in.EXPMPC = number(d.EXPMPC);
+  in.EXPVDUP = number(d.EXPVDUP);
+  in.EXPVDDO = number(d.EXPVDDO);
+  in.EXPHD = number(d.EXPHD);
+  in.EXPDG = number(d.EXPDG);
+  in.EXPGN = number(d.EXPGN);
+  in.EXPWOL = number(d.EXPWOL);
+  in.EXPKONMIK = number(d.EXPKONMIK);
+  in.EXPCP = number(d.EXPCP);
+  in.EXPBREED = d.EXPBREED;
+  in.EXPLOTLK = d.EXPLOTLK;
+  in.CB_OGLSA = d.kids;
+  return in;
+}
+
+}  // namespace vexa::inra

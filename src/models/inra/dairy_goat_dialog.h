@@ -1,0 +1,48 @@
+#pragma once
+// DAIRY_GOAT_DWIND ("Lactating/Pregnant Goat") as plain state: age, weight and gain, breed,
+// milk, lactation week, gestation, kids, pregnancies, grazing with its three distances, and the
+// ration. The numeric edits keep digits and points as typed and read, trimmed, with two
+// decimals (gain and concentrate with three) once left. OK stops at the first empty required
+// edit (the distances only at pasture; no message) and refuses a live weight of 0, or an edit
+// holding no digit, naming the field.
+#include <array>
+#include <string>
+
+#include "dialogs/modal_logic.h"
+#include "models/inra/dairy_goat.h"
+#include "models/inra/description_edits.h"
+
+namespace vexa::inra {
+
+inline constexpr const char* kInsideYok = "Inside (yok)";
+inline constexpr const char* kPastureYes = "Pasture (yes)";
+
+class DairyGoatDescription : public dialogs::ModalLogic {
+ public:
+  DairyGoatDescription();
+
+  static const std::array<const char*, 2>& grazingItems();  // CB_DURUM
+  static const std::array<const char*, 2>& breeds();        // CB_RBREED
+  static const std::array<const char*, 4>& counts();        // CB_OGLSA and CB_GESTNO: 0 to 3
+
+  // The selected item of each list, from 0.
+  int grazing = 0, breed = 0, kids = 0, pregnancies = 0;
+  std::string SGRAZING;  // the grazing status last chosen by the user
+  DescriptionEdits edits;
+
+  // A grazing status chosen: the distances are enabled only at pasture.
+  void LISTBOXSELECT(int grazingItem);
+  bool atPasture() const { return SGRAZING == kPastureYes; }
+
+  // OK: true when the dialog closes with result 1 and the exported fields filled.
+  bool PB_TAMAM();
+  int PB_IPTAL() { return 0; }
+
+  std::string EXPAGE, EXPBW, EXPLWG, EXPMY, EXPMFC, EXPMPC, EXPWOL, EXPVDUP, EXPVDDO, EXPHD, EXPDG, EXPBREED,
+      EXPKONMIK, EXPCP, EXPGN;
+  bool EXPLOTLK = false;
+};
+
+DairyGoatInput dairyGoatInput(const DairyGoatDescription& d);
+
+}  // namespace vexa::inra

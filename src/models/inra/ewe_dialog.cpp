@@ -1,0 +1,101 @@
+#include "models/inra/ewe_dialog.h"
+
+#include "platform/rt/numbers.h"
+
+namespace vexa::inra {
+
+EweDescription::EweDescription()
+    : ModalLogic("SEWE_SD_DLG"),
+      edits({{"SLE_LW", "Live weight (kg)", 2},
+             {"SLE_ADG", "Average weight gain (g/day)", 2},
+             {"SLE_BWADU", "Adult weight (kg)", 2},
+             {"SLE_VKS", "Body condition score (0-5)", 2},
+             {"SLE_MY", "Milk yield (lit/day)", 2},
+             {"SLE_MFC", "Milk fat (g/lit)", 2},
+             {"SLE_MPC", "Milk protein (g/lit)", 2},
+             {"SLE_DIM", "Lactation period (day)", 2},
+             {"SLE_WBL", "Time until birth (weeks)", 2},
+             {"SLE_BWLIT", "Litter weight at birth (kg)", 2},
+             {"SLE_ADGLIT", "Litter weight gain (kg/day)", 2},
+             {"SLE_LITSA", "Number of lambs at birth (piece)", 2},
+             {"SLE_VD", "Vertical distance (km)", 2},
+             {"SLE_HD", "Horizontal distance (km)", 2}},
+            false) {
+  // POSTINIT's defaults; the other edits start empty.
+  edits.setText("SLE_ADG", " 0.00 ");
+  edits.setText("SLE_LITSA", " 2.00 ");
+  edits.setText("SLE_VKS", " 2.50 ");
+  edits.setText("SLE_BWLIT", " 8.00 ");
+  edits.setText("SLE_MFC", " 79.00 ");
+  edits.setText("SLE_MPC", " 62.00 ");
+}
+
+const std::array<const char*, 4>& EweDescription::grazingClasses() {
+  static const std::array<const char*, 4> items = {kGrazeInside, kGrazeBelow5, kGraze5To8, kGrazeMore};
+  return items;
+}
+
+bool EweDescription::PB_TAMAM() {
+  constexpr const char* kRequired[] = {"SLE_LW",  "SLE_ADG", "SLE_BWADU", "SLE_VKS",   "SLE_MY",     "SLE_MFC",
+                                       "SLE_MPC", "SLE_DIM", "SLE_WBL",   "SLE_BWLIT", "SLE_ADGLIT", "SLE_LITSA"};
+  for (const char* name : kRequired) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  if (distancesEnabled()) {
+    for (const char* name : {"SLE_VD", "SLE_HD"}) {
+      if (edits.isEmpty(name)) {
+        edits.focus = name;
+        return false;
+      }
+    }
+  }
+  // The model divides by the intake, which follows the weight. The distances count only when
+  // they are handed over.
+  if (!edits.checkNumbers({"SLE_LW"}, distancesEnabled() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{"SLE_VD", "SLE_HD"}))
+    return false;
+  EXPLW = edits.trimmed("SLE_LW");
+  EXPADG = edits.trimmed("SLE_ADG");
+  EXPBWADU = edits.trimmed("SLE_BWADU");
+  EXPVKS = edits.trimmed("SLE_VKS");
+  EXPMY = edits.trimmed("SLE_MY");
+  EXPMFC = edits.trimmed("SLE_MFC");
+  EXPMPC = edits.trimmed("SLE_MPC");
+  EXPDIM = edits.trimmed("SLE_DIM");
+  EXPWBL = edits.trimmed("SLE_WBL");
+  EXPBWLIT = edits.trimmed("SLE_BWLIT");
+  EXPADGLIT = edits.trimmed("SLE_ADGLIT");
+  EXPLITSA = edits.trimmed("SLE_LITSA");
+  STDIST = grazingClasses()[static_cast<std::size_t>(grazing)];
+  EXPVD = distancesEnabled() ? edits.trimmed("SLE_VD") : "";
+  EXPHD = distancesEnabled() ? edits.trimmed("SLE_HD") : "";
+  LEXPWEAN = weaned;
+  return true;
+}
+
+EweInput eweInput(const EweDescription& d) {
+  const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
+  EweInput in;
+  in.EXPLW = number(d.EXPLW);
+  in.EXPADG = number(d.EXPADG);
+  in.EXPBWADU = number(d.EXPBWADU);
+  in.EXPVKS = number(d.EXPVKS);
+  in.EXPMY = number(d.EXPMY);
+  in.EXPMFC = number(d.EXPMFC);
+  in.EXPMPC = number(d.EXPMPC);
+  in.EXPDIM = number(d.EXPDIM);
+  in.EXPWBL = number(d.EXPWBL);
+  in.EXPBWLIT = number(d.EXPBWLIT);
+  in.EXPADGLIT = number(d.EXPADGLIT);
+  in.EXPLITSA = number(d.EXPLITSA);
+  in.EXPVD = number(d.EXPVD);
+  in.EXPHD = number(d.EXPHD);
+  in.STDIST = d.STDIST;
+  in.LEXPWEAN = d.LEXPWEAN;
+  return in;
+}
+
+}  // namespace vexa::inra

@@ -1,0 +1,24 @@
+#pragma once
+// DAIRY_GOAT_DWIND, "Lactating/Pregnant Goat", over DairyGoatDescription.
+#include "models/inra/dairy_goat_dialog.h"
+#include "models/inra/ui/description_dialog.h"
+
+namespace vexa::inra {
+
+class DAIRY_GOAT_DWIND : public DescriptionDialog {
+  Q_OBJECT
+
+ public:
+  DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+
+ protected:
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  void enableDistances();
+  DairyGoatDescription& state_;
+};
+
+}  // namespace vexa::inra

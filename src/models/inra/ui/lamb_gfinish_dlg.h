@@ -1,0 +1,24 @@
+#pragma once
+// LAMB_GFINISH_DLG, "Growing/Fattening": the lamb's live weight and daily gain as two lists,
+// over LambDescription.
+#include "models/inra/lamb_dialog.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::inra {
+
+class LAMB_GFINISH_DLG : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  LAMB_GFINISH_DLG(QWidget* owner, LambDescription& state);
+  void PB_TAMAM();
+  void PB_IPTAL();
+
+ protected:
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+
+ private:
+  LambDescription& state_;
+};
+
+}  // namespace vexa::inra

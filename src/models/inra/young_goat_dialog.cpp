@@ -1,0 +1,53 @@
+#include "models/inra/young_goat_dialog.h"
+
+#include "platform/rt/numbers.h"
+
+namespace vexa::inra {
+
+YoungGoatDescription::YoungGoatDescription()
+    : ModalLogic("GROW_YGOAT_WIND"),
+      edits({{"SLE_AGE", "Age (month)", 2},
+             {"SLE_LW", "Weight (kg)", 2},
+             {"SLE_ADG", "Weight gain (kg/day)", 3},
+             {"SLE_BWADU", "Adult weight (kg)", 2}},
+            true) {}
+
+const std::array<const char*, 2>& YoungGoatDescription::genders() {
+  static const std::array<const char*, 2> items = {kFemale, kMale};
+  return items;
+}
+
+const std::array<const char*, 2>& YoungGoatDescription::breeds() {
+  static const std::array<const char*, 2> items = {kAlpine, kSaanen};
+  return items;
+}
+
+bool YoungGoatDescription::PB_TAMAM() {
+  for (const char* name : {"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"}) {
+    if (edits.isEmpty(name)) {
+      edits.focus = name;
+      return false;
+    }
+  }
+  if (!edits.checkNumbers({"SLE_LW"})) return false;
+  EXPAGE = edits.trimmed("SLE_AGE");
+  EXPLW = edits.trimmed("SLE_LW");
+  EXPADG = edits.trimmed("SLE_ADG");
+  EXPBWADU = edits.trimmed("SLE_BWADU");
+  EXPCINS = genders()[static_cast<std::size_t>(gender)];
+  EXPRIRK = breeds()[static_cast<std::size_t>(breed)];
+  return true;
+}
+
+YoungGoatInput youngGoatInput(const YoungGoatDescription& d) {
+  YoungGoatInput in;
+  in.EXPAGE = static_cast<float>(rt::Val(d.EXPAGE));
+  in.EXPLW = static_cast<float>(rt::Val(d.EXPLW));
+  in.EXPADG = static_cast<float>(rt::Val(d.EXPADG));
+  in.EXPBWADU = static_cast<float>(rt::Val(d.EXPBWADU));
+  in.EXPCINS = d.EXPCINS;
+  in.EXPRIRK = d.EXPRIRK;
+  return in;
+}
+
+}  // namespace vexa::inra

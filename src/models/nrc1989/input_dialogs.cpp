@@ -1,0 +1,424 @@
+// The cattle type dialog and the three input dialogs of an NRC-1989 estimate as plain state.
+#include "models/nrc1989/input_dialogs.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "common/message_boxes.h"
+#include "common/numtext.h"
+#include "common/trtext.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::nrc1989 {
+
+namespace {
+
+// Five blanks: what a status edit shows once its status is deselected.
+constexpr const char* kBlanked = "     ";
+
+bool blank(std::string_view text) { return rt::AllTrim(std::string(text)).empty(); }
+
+// A number typed with "," as its decimal point reads as with ".".
+double numberOf(std::string_view text) {
+  std::string t(text);
+  std::replace(t.begin(), t.end(), ',', '.');
+  return rt::Val(t);
+}
+
+// A whole number cut toward zero.
+int wholeOf(std::string_view text) {
+  return static_cast<int>(std::clamp(std::trunc(numberOf(text)), double(INT_MIN), double(INT_MAX)));
+}
+
+// A remembered element, or nothing past the end of a list shorter than its layout.
+const std::string* element(const std::vector<std::string>& list, std::size_t position) {
+  return position >= 1 && position <= list.size() ? &list[position - 1] : nullptr;
+}
+std::string elementText(const std::vector<std::string>& list, std::size_t position) {
+  const std::string* e = element(list, position);
+  return e ? *e : std::string();
+}
+
+// The button of a group by name: 1 to n, 0 when the name is none of them.
+template <std::size_t N>
+int buttonOf(const char* const (&names)[N], std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+}  // namespace
+
+// --- STIPISECW --------------------------------------------------------------------------------
+
+CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("STIPISECW"), NDEST(mode) {
+  if (NDEST == 2) {
+    type = kGrowingCattle;
+    report = kSummaryReport;
+    reportEnabled = true;
+    return;
+  }
+  // A remembered type outside 1 to 3 can only come from a damaged file: growing cattle, as 0.
+  const int remembered = problem::activeProblem().G_NRC89_TIP;
+  type = remembered >= kGrowingCattle && remembered <= kAdultBull ? remembered : kGrowingCattle;
+  report = 0;
+  reportEnabled = false;
+}
+
+void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
+  if (const int t = buttonOf(kTypeButtons, name)) {
+    type = t;
+    if (NDEST != 2) return;
+    if (t == kAdultBull) {
+      report = kSummaryReport;
+      reportEnabled = false;
+    } else {
+      reportEnabled = true;
+    }
+    return;
+  }
+  if (!reportEnabled) return;
+  if (name == "RB_OZET") report = kSummaryReport;
+  if (name == "RB_DETAY") report = kDetailedReport;
+}
+
+int CattleTypeDialog::PBTAMAM() {
+  NSTIPI = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
+  NRTIPI = report == kDetailedReport ? kDetailedReport : kSummaryReport;
+  return 1;
+}
+
+int CattleTypeDialog::PBIPTAL() {
+  NSTIPI = 0;
+  NRTIPI = kSummaryReport;
+  return 0;
+}
+
+// --- the edits ------------------------------------------------------------------------------
+
+RangedEdits::RangedEdits(std::vector<RangedEdit> edits) : edits_(std::move(edits)), states_(edits_.size()) {}
+
+std::size_t RangedEdits::index(std::string_view name) const {
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    if (name == edits_[i].name) return i;
+  throw std::out_of_range("no edit " + std::string(name));
+}
+
+bool RangedEdits::has(std::string_view name) const {
+  return std::any_of(edits_.begin(), edits_.end(), [&](const RangedEdit& e) { return name == e.name; });
+}
+
+const std::string& RangedEdits::text(std::string_view name) const { return states_[index(name)].text; }
+
+void RangedEdits::setText(std::string_view name, std::string text) {
+  State& s = states_[index(name)];
+  s.text = std::move(text);
+  s.changed = false;
+}
+
+bool RangedEdits::enabled(std::string_view name) const { return states_[index(name)].enabled; }
+void RangedEdits::setEnabled(std::string_view name, bool on) { states_[index(name)].enabled = on; }
+bool RangedEdits::isEmpty(std::string_view name) const { return blank(text(name)); }
+double RangedEdits::value(std::string_view name) const { return numberOf(text(name)); }
+
+const std::string& RangedEdits::EDITCHANGE(std::string_view name, std::string_view typed) {
+  State& s = states_[index(name)];
+  s.text = CHGALPHA2(typed);
+  s.changed = true;
+  return s.text;
+}
+
+bool RangedEdits::settle(std::size_t i, bool always) {
+  const RangedEdit& e = edits_[i];
+  State& s = states_[i];
+  if (*e.whenEmpty && blank(s.text)) {
+    s.text = e.whenEmpty;
+    s.changed = false;
+  }
+  if ((!s.changed && !always) || blank(s.text)) return true;
+  const double v = numberOf(s.text);
+  const bool tooHigh = !(v <= e.upper);  // NaN counts as outside
+  if (!(v >= e.lower) || (tooHigh && !e.clampHigh)) {
+    focus_ = e.name;
+    return false;
+  }
+  if (tooHigh) s.text = std::to_string(static_cast<long long>(e.upper));
+  s.text = SDAYA(s.text, e.decimals);
+  s.changed = false;
+  return true;
+}
+
+bool RangedEdits::leave(std::string_view name) { return settle(index(name), false); }
+bool RangedEdits::check(std::string_view name) { return settle(index(name), true); }
+
+std::string RangedEdits::takeFocusRequest() { return std::exchange(focus_, std::string()); }
+
+InputDialog::InputDialog(std::string name, std::vector<RangedEdit> list)
+    : ModalLogic(std::move(name)), edits(std::move(list)) {}
+
+bool InputDialog::checkAll() {
+  for (const RangedEdit& e : edits.edits())
+    if (edits.enabled(e.name) && !edits.check(e.name)) return false;
+  return true;
+}
+
+bool InputDialog::need(const char* name) {
+  if (!edits.isEmpty(name) && edits.value(name) != 0) return true;
+  edits.requestFocus(name);
+  return false;
+}
+
+// --- GROWCATLEDW ----------------------------------------------------------------------------
+
+GrowingCattleDialog::GrowingCattleDialog()
+    : InputDialog("GROWCATLEDW", {{SLEENKONS, 0.95, 1.05, 2, "1.00"},
+                                  {SLECANAG, 100, 800, 2},
+                                  {SLEBAGKAZ, 400, 1000, 2}}) {
+  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_GROW;
+  if (remembered.empty()) {
+    size = 1;
+    edits.setText(SLEENKONS, "1.00");
+  } else {
+    edits.setText(SLEENKONS, elementText(remembered, 1));
+    edits.setText(SLECANAG, elementText(remembered, 2));
+    edits.setText(SLEBAGKAZ, elementText(remembered, 3));
+    if (!blank(elementText(remembered, 4))) NCESTYPE = wholeOf(elementText(remembered, 4));
+    size = NCESTYPE >= 1 && NCESTYPE <= 4 ? NCESTYPE : 0;
+  }
+  edits.requestFocus(SLEENKONS);
+}
+
+void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
+  if (const int b = buttonOf(kSizeButtons, name)) size = b;
+}
+
+bool GrowingCattleDialog::PBTAMAM() {
+  if (!checkAll() || !need(SLECANAG) || !need(SLEBAGKAZ)) return false;
+  if (size < 1 || size > 4) {
+    edits.requestFocus(kSizeButtons[0]);
+    return false;
+  }
+  NENECONS = edits.value(SLEENKONS);
+  NCANAGIR = edits.value(SLECANAG);
+  NBEKCAAR = edits.value(SLEBAGKAZ);
+  NCESTYPE = size;
+  problem::ActiveProblem& p = problem::activeProblem();
+  p.G_NRC89_GROW = {edits.text(SLEENKONS), edits.text(SLECANAG), edits.text(SLEBAGKAZ), std::to_string(NCESTYPE)};
+  p.G_BITDEG = true;
+  result_ = 1;
+  return true;
+}
+
+// --- LACTCATLEDW ----------------------------------------------------------------------------
+
+CowDialog::CowDialog()
+    : InputDialog("LACTCATLEDW", {{SLEENECONS, 0.95, 1.05, 2, "1.00"},
+                                  {SLECANAG, 400, 800, 2},
+                                  {SLESUTVER, 0, 66, 2},
+                                  {SLESYAGTEST, 0, 5.5, 2},
+                                  {SLEGEBGUN, 0, 282, 0},
+                                  {SLEGEBSAY, 0, 3, 0, "", true},
+                                  {SLEENIHKAROR, 0.7, 1.0, 2},
+                                  {SLEISTAGKAZ, 0, 3.0, 2}}) {
+  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
+  if (remembered.empty()) {
+    edits.setText(SLEENECONS, "1.00");
+    showStatus(kFeedAtRequirement, false);
+    edits.requestFocus(SLEENECONS);
+    return;
+  }
+  const char* const recalled[] = {SLEENECONS, SLECANAG, SLESUTVER, SLESYAGTEST, SLEGEBGUN, SLEGEBSAY};
+  for (std::size_t i = 0; i < std::size(recalled); ++i) edits.setText(recalled[i], elementText(remembered, i + 1));
+  NYEMTUKE = wholeOf(elementText(remembered, 9));
+  switch (NYEMTUKE) {
+    case kFeedAtRequirement:
+      edits.setText(SLEENECONS, "1.00");
+      showStatus(kFeedAtRequirement, false);
+      edits.setText(SLEENIHKAROR, "");
+      edits.setText(SLEISTAGKAZ, "");
+      edits.requestFocus(SLEENECONS);
+      break;
+    case kFeedBelowRequirement:
+      status = NYEMTUKE;
+      edits.setText(SLEENIHKAROR, elementText(remembered, 7));
+      break;
+    case kFeedAboveRequirement:
+      status = NYEMTUKE;
+      edits.setText(SLEISTAGKAZ, elementText(remembered, 8));
+      break;
+    default: status = 0; break;
+  }
+}
+
+void CowDialog::showStatus(int selected, bool focus) {
+  status = selected;
+  const auto off = [this](const char* name) {
+    edits.setText(name, kBlanked);
+    edits.setEnabled(name, false);
+  };
+  switch (selected) {
+    case kFeedAtRequirement:
+      off(SLEENIHKAROR);
+      off(SLEISTAGKAZ);
+      break;
+    case kFeedBelowRequirement:
+      edits.setEnabled(SLEENIHKAROR, true);
+      if (focus) edits.requestFocus(SLEENIHKAROR);
+      off(SLEISTAGKAZ);
+      break;
+    case kFeedAboveRequirement:
+      edits.setEnabled(SLEISTAGKAZ, true);
+      if (focus) edits.requestFocus(SLEISTAGKAZ);
+      off(SLEENIHKAROR);
+      break;
+    default: break;
+  }
+}
+
+void CowDialog::BUTTONCLICK(std::string_view name) {
+  if (const int b = buttonOf(kStatusButtons, name)) showStatus(b, true);
+}
+
+void CowDialog::enter(std::string_view name) {
+  if (name == SLEENIHKAROR) {
+    if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
+    else if (status == kFeedAboveRequirement) edits.requestFocus(SLEISTAGKAZ);
+  } else if (name == SLEISTAGKAZ) {
+    if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
+    else if (status == kFeedBelowRequirement) edits.requestFocus(SLEENIHKAROR);
+  }
+}
+
+bool CowDialog::PBTAMAM() {
+  if (!checkAll() || !need(SLECANAG)) return false;
+  const int pregnancies = wholeOf(edits.text(SLEGEBSAY));
+  if (pregnancies < 1 || pregnancies > 3) {
+    edits.requestFocus(SLEGEBSAY);
+    return false;
+  }
+  if (status < kFeedAtRequirement || status > kFeedAboveRequirement) {
+    edits.requestFocus(kStatusButtons[0]);
+    return false;
+  }
+  NENECONS = edits.value(SLEENECONS);
+  NCANAGIR = edits.value(SLECANAG);
+  NSUTVERI = edits.value(SLESUTVER);
+  NSYAGTES = edits.value(SLESYAGTEST);
+  NGEBEGUN = wholeOf(edits.text(SLEGEBGUN));
+  NGEBESAY = pregnancies;
+  NENGKARO = edits.value(SLEENIHKAROR);
+  NISTAGKA = edits.value(SLEISTAGKAZ);
+  const bool needed = NENECONS != 0 && NCANAGIR != 0 && NGEBESAY != 0;
+  if (status == kFeedBelowRequirement && needed && edits.isEmpty(SLEENIHKAROR)) {
+    UYARI(kNoRate);
+    edits.requestFocus(SLEENIHKAROR);
+    return false;
+  }
+  if (status == kFeedAboveRequirement && needed && edits.isEmpty(SLEISTAGKAZ)) {
+    UYARI(kNoGain);
+    edits.requestFocus(SLEISTAGKAZ);
+    return false;
+  }
+  NYEMTUKE = status;
+  std::vector<std::string> remembered;
+  for (const RangedEdit& e : edits.edits()) remembered.push_back(edits.text(e.name));
+  remembered.push_back(std::to_string(NYEMTUKE));
+  problem::ActiveProblem& p = problem::activeProblem();
+  p.G_NRC89_LACT = std::move(remembered);
+  p.G_BITDEG = true;
+  result_ = 1;
+  return true;
+}
+
+// --- MATBULDW -------------------------------------------------------------------------------
+
+BullDialog::BullDialog() : InputDialog("MATBULDW", {{SLEEY, 0.95, 1.05, 2, "1.00"}, {SLECA, 500, 1400, 2}}) {
+  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_MATBUL;
+  if (remembered.empty()) {
+    edits.setText(SLEEY, "1.00");
+  } else {
+    edits.setText(SLEEY, elementText(remembered, 1));
+    edits.setText(SLECA, elementText(remembered, 2));
+  }
+  edits.requestFocus(SLEEY);
+}
+
+bool BullDialog::PBTAMAM() {
+  if (!checkAll() || !need(SLECA)) return false;
+  NENECONS = edits.value(SLEEY);
+  NCANAGIR = edits.value(SLECA);
+  problem::ActiveProblem& p = problem::activeProblem();
+  p.G_NRC89_MATBUL = {edits.text(SLEEY), edits.text(SLECA)};
+  p.G_BITDEG = true;
+  result_ = 1;
+  return true;
+}
+
+// --- hand-over ------------------------------------------------------------------------------
+
+Nrc1989Input growingInput(const GrowingCattleDialog& d) {
+  Nrc1989Input in;
+  in.IANIMALTYPE = kGrowingCattle;
+  in.NLIVEWT = d.NCANAGIR;
+  in.NENERGYCONC = d.NENECONS;
+  in.NDAILYGAIN = d.NBEKCAAR;
+  in.IBREEDTYPE = d.NCESTYPE;
+  return in;
+}
+
+Nrc1989Input cowInput(const CowDialog& d) {
+  Nrc1989Input in;
+  in.IANIMALTYPE = kCow;
+  in.NLIVEWT = d.NCANAGIR;
+  in.NENERGYCONC = d.NENECONS;
+  in.NMILKYLD = d.NSUTVERI;
+  in.NMILKFAT = d.NSYAGTES;
+  in.NPREGDAYS = d.NGEBEGUN;
+  in.ILACTNO = d.NGEBESAY;
+  in.IFEEDSTAT = d.NYEMTUKE;
+  // Status 1 and 3 meet the whole requirement.
+  in.NNELRATIO = d.NYEMTUKE == kFeedBelowRequirement ? d.NENGKARO : 1.0;
+  in.NWTCHANGE = d.NISTAGKA;
+  return in;
+}
+
+Nrc1989Input bullInput(const BullDialog& d) {
+  Nrc1989Input in;
+  in.IANIMALTYPE = kAdultBull;
+  in.NLIVEWT = d.NCANAGIR;
+  in.NENERGYCONC = d.NENECONS;
+  return in;
+}
+
+namespace {
+
+template <class Dialog>
+std::optional<Nrc1989Input> entered(Nrc1989Input (*read)(const Dialog&)) {
+  Dialog dialog;
+  if (prompter().runModal(dialog) != 1 || dialog.result() != 1) return std::nullopt;
+  return read(dialog);
+}
+
+}  // namespace
+
+std::optional<Nrc1989Input> describeAnimal(int mode) {
+  CattleTypeDialog type(mode);
+  prompter().runModal(type);
+  std::optional<Nrc1989Input> in;
+  switch (type.NSTIPI) {
+    case kGrowingCattle: in = entered<GrowingCattleDialog>(&growingInput); break;
+    case kCow: in = entered<CowDialog>(&cowInput); break;
+    case kAdultBull: in = entered<BullDialog>(&bullInput); break;
+    default: return std::nullopt;
+  }
+  if (in) in->IREPKIND = type.NRTIPI;
+  return in;
+}
+
+}  // namespace vexa::nrc1989

@@ -1,0 +1,221 @@
+#pragma once
+// The four dialogs of an NRC-1989 estimate as plain state: the cattle type STIPISECW, then the
+// input dialog of the chosen type (GROWCATLEDW growing young cattle, LACTCATLEDW pregnant or
+// lactating cow, MATBULDW adult bull). They compute nothing; `describeAnimal(mode)` shows them
+// one after the other and hands the entered animal to the estimate (requirement_estimate.h).
+//
+// The windows (models/nrc1989/ui) show this state and hand it every user event: a typed text
+// (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
+// (BUTTONCLICK), OK (PBTAMAM) and Cancel (PBIPTAL). A scripted prompter fills the same state
+// in tests, as a user would. Each input dialog remembers its texts in the active problem
+// (G_NRC89_GROW, G_NRC89_LACT, G_NRC89_MATBUL) on OK and recalls them when it opens.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/modal_logic.h"
+#include "models/nrc1989/model.h"
+
+namespace vexa::nrc1989 {
+
+// STIPISECW, "Cattle Type": the animal type and, in report mode, the report kind.
+class CattleTypeDialog : public dialogs::ModalLogic {
+ public:
+  static constexpr const char* kCaption = "Cattle Type";
+  static constexpr const char* kTypeButtons[3] = {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"};
+
+  // Mode 1 (transfer): the remembered type G_NRC89_TIP is selected (0 and a value outside 1
+  // to 3 select growing cattle) and the report buttons are disabled, neither selected. Mode 2
+  // (report): growing cattle and "Summary" are selected.
+  explicit CattleTypeDialog(int mode);
+
+  // The selected type button (1 to 3, 0 none) and report button (1 "Summary", 2 "Detailled",
+  // 0 none); whether the report buttons take input.
+  int type = 0;
+  int report = 0;
+  bool reportEnabled = false;
+
+  // A click on a button by control name (the three type buttons, RB_OZET, RB_DETAY): it is
+  // selected; in report mode the bull forces "Summary" and disables both report buttons, and
+  // the other two types enable them again.
+  void BUTTONCLICK(std::string_view name);
+  // OK: NSTIPI and NRTIPI from the selection; result 1.
+  int PBTAMAM();
+  // Cancel, Escape, the close box: NSTIPI 0, NRTIPI 1; result 0.
+  int PBIPTAL();
+
+  int NSTIPI = 0;  // chosen type, 0 none
+  int NRTIPI = 1;  // report kind: 1 summary, 2 detailed
+  int mode() const { return NDEST; }
+
+ private:
+  int NDEST = 1;
+};
+
+// One edit of an input dialog: its bounds (inclusive), the decimals of its text once it is
+// left, the text an empty edit gets on leaving ("" stays empty), and whether a value above the
+// upper bound is cut to it instead of refused.
+struct RangedEdit {
+  const char* name;
+  double lower;
+  double upper;
+  unsigned decimals;
+  const char* whenEmpty = "";
+  bool clampHigh = false;
+};
+
+// The edits of one input dialog: texts, the typing filter, the range check on leaving and the
+// focus the rules ask for.
+class RangedEdits {
+ public:
+  explicit RangedEdits(std::vector<RangedEdit> edits);
+
+  bool has(std::string_view name) const;
+  const std::string& text(std::string_view name) const;
+  // A text put in by the dialog (recalled, blanked): not a change of the user's.
+  void setText(std::string_view name, std::string text);
+  bool enabled(std::string_view name) const;
+  void setEnabled(std::string_view name, bool on);
+  // Nothing but blanks.
+  bool isEmpty(std::string_view name) const;
+  // The text as a number (a "," read as "."); 0 when empty.
+  double value(std::string_view name) const;
+
+  // A typed change: the edit keeps CHGALPHA2 of it (digits and points; "," becomes ".") and
+  // counts as changed. Returns the kept text.
+  const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
+  // The edit is left: an empty edit with a `whenEmpty` text gets it; a changed, non-empty text
+  // outside the bounds asks for the focus back (false, text kept, no message); otherwise the
+  // text is cut to the upper bound where the edit clamps and normalised by SDAYA.
+  bool leave(std::string_view name);
+  // OK's check of one edit: the same as leaving it, whether or not it was changed (so that a
+  // remembered value read from a file is checked too). A failing edit asks for the focus.
+  bool check(std::string_view name);
+
+  // The control that is to get the focus (taken once; "" when none).
+  std::string takeFocusRequest();
+  void requestFocus(std::string name) { focus_ = std::move(name); }
+  const std::vector<RangedEdit>& edits() const { return edits_; }
+
+ private:
+  struct State {
+    std::string text;
+    bool changed = false;
+    bool enabled = true;
+  };
+  std::size_t index(std::string_view name) const;
+  bool settle(std::size_t i, bool always);
+
+  std::vector<RangedEdit> edits_;
+  std::vector<State> states_;
+  std::string focus_;
+};
+
+// What the three input dialogs share: the edits, the focus request, the result.
+class InputDialog : public dialogs::ModalLogic {
+ public:
+  InputDialog(std::string name, std::vector<RangedEdit> edits);
+
+  RangedEdits edits;
+  std::string takeFocusRequest() { return edits.takeFocusRequest(); }
+  int result() const { return result_; }
+
+  // Cancel, Escape, the close box: result 0; nothing is stored.
+  void PBIPTAL() { result_ = 0; }
+
+ protected:
+  // OK's checks of the edits in control order; false at the first that fails (its focus set).
+  bool checkAll();
+  // A value the model needs: false (focus there) when the edit is empty or 0.
+  bool need(const char* name);
+  int result_ = 0;
+};
+
+// GROWCATLEDW, "Growing Young Cattle".
+class GrowingCattleDialog : public InputDialog {
+ public:
+  static constexpr const char* kCaption = "Growing Young Cattle";
+  static constexpr const char* kSizeButtons[4] = {"DBI_RBUTTON", "DKI_RBUTTON", "EBI_RBUTTON", "EKI_RBUTTON"};
+  static constexpr const char* SLEENKONS = "SLEENKONS";
+  static constexpr const char* SLECANAG = "SLECANAG";
+  static constexpr const char* SLEBAGKAZ = "SLEBAGKAZ";
+
+  // Recalls G_NRC89_GROW: nothing remembered selects "&Female - Large Breed" and puts "1.00"
+  // into the energy edit; a remembered size outside 1 to 4 selects none. The energy edit gets
+  // the focus.
+  GrowingCattleDialog();
+
+  int size = 0;  // the selected size button, 1 to 4 (0 none)
+  void BUTTONCLICK(std::string_view name);
+  // OK: every edit passes its range check, weight, gain and a size are given; then the
+  // exported values are set, G_NRC89_GROW and G_BITDEG are written, result 1. Otherwise the
+  // first failing control gets the focus and the dialog stays open, no message.
+  bool PBTAMAM();
+
+  int NCESTYPE = 0;
+  double NBEKCAAR = 0, NENECONS = 0, NCANAGIR = 0;
+};
+
+// LACTCATLEDW, "Pregnant & Lactating Cow".
+class CowDialog : public InputDialog {
+ public:
+  static constexpr const char* kCaption = "Pregnant & Lactating Cow";
+  static constexpr const char* kStatusButtons[3] = {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"};
+  static constexpr const char* SLEENECONS = "SLEENECONS";
+  static constexpr const char* SLECANAG = "SLECANAG";
+  static constexpr const char* SLESUTVER = "SLESUTVER";
+  static constexpr const char* SLESYAGTEST = "SLESYAGTEST";
+  static constexpr const char* SLEGEBGUN = "SLEGEBGUN";
+  static constexpr const char* SLEGEBSAY = "SLEGEBSAY";
+  static constexpr const char* SLEENIHKAROR = "SLEENIHKAROR";
+  static constexpr const char* SLEISTAGKAZ = "SLEISTAGKAZ";
+  static constexpr const char* kNoRate = "The rate at which energy needs are met by consumption has not been entered!";
+  static constexpr const char* kNoGain = "Expected weight gain not entered!";
+
+  // Recalls G_NRC89_LACT and selects the remembered status (1 shows "1.00" as the energy;
+  // 2 recalls the rate, 3 the gain); nothing remembered selects status 1.
+  CowDialog();
+
+  int status = 0;  // the selected status button, 1 to 3 (0 none)
+  void BUTTONCLICK(std::string_view name);
+  // An edit gains the focus: a status edit that does not belong to the selected status sends
+  // the focus on (to the status button, or to the other status edit).
+  void enter(std::string_view name);
+  // OK: the edits' checks, weight, pregnancies (1 to 3) and a status; then the two warnings
+  // of an empty rate or gain (UYARI, focus there, dialog open); then G_NRC89_LACT and
+  // G_BITDEG, result 1.
+  bool PBTAMAM();
+
+  double NENECONS = 0, NCANAGIR = 0, NSUTVERI = 0, NSYAGTES = 0, NENGKARO = 0, NISTAGKA = 0;
+  int NGEBEGUN = 0, NGEBESAY = 0, NYEMTUKE = 0;
+
+ private:
+  void showStatus(int selected, bool focus);
+};
+
+// MATBULDW, "Adult bull".
+class BullDialog : public InputDialog {
+ public:
+  static constexpr const char* kCaption = "Adult bull";
+  static constexpr const char* SLEEY = "SLEEY";
+  static constexpr const char* SLECA = "SLECA";
+
+  // Recalls G_NRC89_MATBUL ("1.00" as the energy when nothing is remembered).
+  BullDialog();
+  // OK: both edits' checks and a weight; then G_NRC89_MATBUL and G_BITDEG, result 1.
+  bool PBTAMAM();
+
+  double NENECONS = 0, NCANAGIR = 0;
+};
+
+// The animal each dialog hands the model after OK.
+Nrc1989Input growingInput(const GrowingCattleDialog& d);
+Nrc1989Input cowInput(const CowDialog& d);
+Nrc1989Input bullInput(const BullDialog& d);
+
+// Shows the type dialog for the mode and then the type's input dialog; the animal entered,
+// with the report kind, or nothing after Cancel in either.
+std::optional<Nrc1989Input> describeAnimal(int mode);
+
+}  // namespace vexa::nrc1989

@@ -1,0 +1,21 @@
+#include "models/nrc1989/ui/install.h"
+
+#include "common/requirement_models.h"
+#include "dialogs/ui/install.h"
+#include "models/nrc1989/input_dialogs.h"
+#include "models/nrc1989/requirement_estimate.h"
+#include "models/nrc1989/ui/windows.h"
+
+namespace vexa::nrc1989 {
+
+void installNrc1989Model() {
+  using dialogs::setPresenter;
+  using dialogs::windowOver;
+  setPresenter("STIPISECW", windowOver<STIPISECW, CattleTypeDialog>());
+  setPresenter("GROWCATLEDW", windowOver<GROWCATLEDW, GrowingCattleDialog>());
+  setPresenter("LACTCATLEDW", windowOver<LACTCATLEDW, CowDialog>());
+  setPresenter("MATBULDW", windowOver<MATBULDW, BullDialog>());
+  installRequirementModel(RequirementModelKind::NrcDairy1989, requirementModelRun(&describeAnimal));
+}
+
+}  // namespace vexa::nrc1989

@@ -1,0 +1,314 @@
+#include "models/nrc1989/ui/windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::nrc1989 {
+
+using namespace gui;
+
+namespace {
+
+// The background colours of the framed groups: A behind the data edits, B behind the radio
+// buttons, C behind the bull's edits.
+const QColor kColourA(0xe8, 0xf2, 0xe0);
+const QColor kColourB(0xe4, 0xee, 0xfa);
+const QColor kColourC(0xf6, 0xee, 0xdc);
+
+void boldButtons(ControlAccess& dialog) {
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  dialog.setControlFont("PBTAMAM", bold);
+  dialog.setControlFont("PBIPTAL", bold);
+}
+
+void setRadio(ControlAccess& dialog, const char* name, bool on) {
+  auto* radio = dialog.control<QRadioButton>(name);
+  if (!radio || radio->isChecked() == on) return;
+  QButtonGroup* group = radio->group();
+  const bool exclusive = group && group->exclusive();
+  if (exclusive && !on) group->setExclusive(false);
+  radio->setChecked(on);
+  if (exclusive && !on) group->setExclusive(true);
+}
+
+constexpr TemplateSpec kTypeTemplate{"STipiSecW", CattleTypeDialog::kCaption, 344, 90};
+constexpr ControlSpec kTypeControls[] = {
+    {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
+    {101, "BGSBUTTON", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
+    {102, "GSVBUTTON", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 86, 11, kNoTabStop},
+    {103, "EBBUTTON", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
+    {104, "PBTAMAM", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
+    {105, "PBIPTAL", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
+    {106, "FBINEGESOR", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
+    {107, "GROUPBOX1", Kind::GroupBox, "Report", 241, 44, 59, 40, kNoTabStop},
+    {108, "RB_OZET", Kind::RadioButton, "Summary", 252, 55, 46, 11, kNoTabStop | kGroupStart},
+    {109, "RB_DETAY", Kind::RadioButton, "Detailled", 252, 66, 44, 11, kNoTabStop},
+};
+
+}  // namespace
+
+// --- STIPISECW --------------------------------------------------------------------------------
+
+STIPISECW::STIPISECW(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kTypeTemplate), state_(state) {
+  build(kTypeControls);
+  setObjectName(QStringLiteral("STIPISECW"));
+  setWindowIcon(ZQVTOD());
+  boldButtons(*this);
+  if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
+  for (const char* name : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON", "RB_OZET", "RB_DETAY"}) {
+    bind(name, [this, name] {
+      state_.BUTTONCLICK(name);
+      showState();
+    });
+  }
+  bind("PBTAMAM", &STIPISECW::PBTAMAM);
+  bind("PBIPTAL", &STIPISECW::PBIPTAL);
+  showState();
+}
+
+void STIPISECW::showState() {
+  for (int t = 1; t <= 3; ++t) setRadio(*this, CattleTypeDialog::kTypeButtons[t - 1], state_.type == t);
+  setRadio(*this, "RB_OZET", state_.report == kSummaryReport);
+  setRadio(*this, "RB_DETAY", state_.report == kDetailedReport);
+  for (const char* name : {"RB_OZET", "RB_DETAY"})
+    if (QWidget* w = control(name)) w->setEnabled(state_.reportEnabled);
+}
+
+void STIPISECW::PBTAMAM() { endDialog(state_.PBTAMAM()); }
+void STIPISECW::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+
+// --- the input windows ----------------------------------------------------------------------
+
+InputWindow::InputWindow(QWidget* owner, const TemplateSpec& layout, InputDialog& state)
+    : Dialog(owner, layout), state_(state) {
+  setEnterNavigation(true);
+}
+
+void InputWindow::finish(bool toolTips) {
+  setWindowIcon(ZQVTOD());
+  boldButtons(*this);
+  if (toolTips) {
+    setControlToolTip("PBTAMAM", "Okey");
+    setControlToolTip("PBIPTAL", "Cancel");
+  }
+  bind("PBTAMAM", &InputWindow::PBTAMAM);
+  bind("PBIPTAL", &InputWindow::PBIPTAL);
+  showState();
+}
+
+void InputWindow::paintGroup(const char* name, const QColor& colour) {
+  QWidget* group = control(name);
+  if (!group) return;
+  QPalette p = group->palette();
+  p.setColor(QPalette::Window, colour);
+  group->setPalette(p);
+  group->setAutoFillBackground(true);
+  group->lower();
+}
+
+void InputWindow::checkRadio(const char* name, bool on) { setRadio(*this, name, on); }
+
+void InputWindow::showState() {
+  showing_ = true;
+  for (const RangedEdit& e : state_.edits.edits()) {
+    auto* edit = control<QLineEdit>(e.name);
+    if (!edit) continue;
+    const QString text = QString::fromStdString(state_.edits.text(e.name));
+    if (edit->text() != text) edit->setText(text);
+    edit->setEnabled(state_.edits.enabled(e.name));
+  }
+  showButtons();
+  showing_ = false;
+  if (const std::string focus = state_.takeFocusRequest(); !focus.empty()) focusLater(QString::fromStdString(focus));
+}
+
+// The focus moves once the event that asked for it has been handled; by then the dialog may
+// have ended (Cancel, the close box), and then nothing moves.
+void InputWindow::focusLater(const QString& name) {
+  QPointer<QWidget> target = control(name);
+  QPointer<InputWindow> self = this;
+  QTimer::singleShot(0, this, [self, target] {
+    if (!self || !target || !self->isVisible() || !target->isEnabled()) return;
+    target->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void InputWindow::PBTAMAM() {
+  if (acceptInputs()) {
+    endDialog(1);
+    return;
+  }
+  showState();
+}
+
+void InputWindow::PBIPTAL() {
+  state_.PBIPTAL();
+  endDialog(0);
+}
+
+void InputWindow::EDITCHANGE(const ControlEvent& event) {
+  const std::string name = event.name.toStdString();
+  auto* edit = qobject_cast<QLineEdit*>(event.control);
+  if (showing_ || !edit || !state_.edits.has(name)) return;
+  const QString kept = QString::fromStdString(state_.edits.EDITCHANGE(name, edit->text().toStdString()));
+  if (kept != edit->text()) {
+    showing_ = true;
+    edit->setText(kept);
+    showing_ = false;
+  }
+  edit->setCursorPosition(static_cast<int>(kept.size()));
+}
+
+void InputWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+  const std::string name = event.name.toStdString();
+  if (showing_ || !state_.edits.has(name)) return;
+  if (event.gained) {
+    entered(name);
+    showState();
+    return;
+  }
+  if (!state_.edits.leave(name)) {
+    // The focus goes back into the edit, unless it went to Cancel: taking it from a pressed
+    // button would swallow its click.
+    state_.edits.takeFocusRequest();
+    QWidget* now = QApplication::focusWidget();
+    if (!isVisible() || (now && now == control("PBIPTAL"))) return;
+    focusLater(event.name);
+    return;
+  }
+  showState();
+}
+
+// --- GROWCATLEDW ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr TemplateSpec kGrowTemplate{"GrowCatleDW", GrowingCattleDialog::kCaption, 328, 88};
+constexpr ControlSpec kGrowControls[] = {
+    {107, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 6, 152, 75, kNoTabStop},
+    {108, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 93, 18},
+    {109, "SLEENKONS", Kind::Edit, "", 112, 22, 40, 11},
+    {110, "SLECANAG", Kind::Edit, "", 112, 40, 40, 11},
+    {111, "FIXEDTEXT2", Kind::FixedText, "Live Weight (100-800 Kg).....:", 16, 40, 93, 12},
+    {112, "FIXEDTEXT3", Kind::FixedText, "Expected weight gain (400-1000 g/Gün)................:", 16, 51, 93, 22},
+    {113, "SLEBAGKAZ", Kind::Edit, "", 112, 59, 40, 11},
+    {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Size selectioni", 168, 6, 96, 75, kNoTabStop},
+    {101, "DBI_RBUTTON", Kind::RadioButton, "&Female - Large Breed", 176, 18, 84, 11, kNoTabStop},
+    {102, "DKI_RBUTTON", Kind::RadioButton, "Female - &Small Breed", 176, 33, 84, 11, kNoTabStop},
+    {103, "EBI_RBUTTON", Kind::RadioButton, "&Male - Large Breed", 176, 48, 80, 12, kNoTabStop},
+    {104, "EKI_RBUTTON", Kind::RadioButton, "Male - Small &Breed", 176, 62, 76, 11, kNoTabStop},
+    {105, "PBTAMAM", Kind::DefaultButton, "&Ok", 272, 25, 48, 15},
+    {106, "PBIPTAL", Kind::PushButton, "&Cancel", 272, 44, 48, 15},
+};
+
+}  // namespace
+
+GROWCATLEDW::GROWCATLEDW(QWidget* owner, GrowingCattleDialog& state)
+    : InputWindow(owner, kGrowTemplate, state), grow_(state) {
+  build(kGrowControls);
+  setObjectName(QStringLiteral("GROWCATLEDW"));
+  paintGroup("GROUPBOX1", kColourA);
+  paintGroup("RADIOBUTTONGROUP1", kColourB);
+  for (const char* name : GrowingCattleDialog::kSizeButtons) {
+    bind(name, [this, name] {
+      grow_.BUTTONCLICK(name);
+      showState();
+    });
+  }
+  finish(true);
+}
+
+void GROWCATLEDW::showButtons() {
+  for (int b = 1; b <= 4; ++b) checkRadio(GrowingCattleDialog::kSizeButtons[b - 1], grow_.size == b);
+}
+
+// --- LACTCATLEDW ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr TemplateSpec kCowTemplate{"LactCatleDW", CowDialog::kCaption, 369, 140};
+constexpr ControlSpec kCowControls[] = {
+    {100, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 3, 160, 129, kNoTabStop},
+    {112, "FTEY", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 14, 93, 19},
+    {115, "SLEENECONS", Kind::Edit, "", 120, 18, 40, 11},
+    {101, "FTCA", Kind::FixedText, "Live weignt (400-800 Kg):", 16, 36, 94, 16},
+    {116, "SLECANAG", Kind::Edit, "", 120, 36, 40, 12},
+    {102, "FTSV", Kind::FixedText, "Milk yield (0-66 Kg):", 16, 55, 94, 14},
+    {117, "SLESUTVER", Kind::Edit, "", 120, 55, 40, 11},
+    {103, "FTSYT", Kind::FixedText, "Milk fat test (0-5.5%):", 16, 73, 96, 13},
+    {118, "SLESYAGTEST", Kind::Edit, "", 120, 73, 40, 11},
+    {104, "FTGG", Kind::FixedText, "Days in pregnancy (0-282):", 16, 92, 94, 12},
+    {119, "SLEGEBGUN", Kind::Edit, "", 120, 92, 40, 10},
+    {105, "FTGS", Kind::FixedText, "Number of pregnancies(1-3):", 16, 110, 96, 12},
+    {120, "SLEGEBSAY", Kind::Edit, "", 120, 110, 40, 11},
+    {106, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Feed consumption status", 176, 3, 188, 107, kNoTabStop},
+    {107, "RADIOBUTTON1", Kind::RadioButton, "At the required level and the weight does not change", 180, 14, 180, 11,
+     kNoTabStop},
+    {108, "RADIOBUTTON2", Kind::RadioButton, "If it is less than needed and there is weight & loss;", 180, 29, 168, 11,
+     kNoTabStop},
+    {113, "FTTKEO", Kind::FixedText, "The rate at which energy needs are met by consumption ", 188, 40, 108, 20},
+    {121, "SLEENIHKAROR", Kind::Edit, "", 304, 44, 40, 11},
+    {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 180, 62, 156, 11,
+     kNoTabStop},
+    {114, "FIXEDTEXT7", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
+    {122, "SLEISTAGKAZ", Kind::Edit, "", 272, 81, 40, 10},
+    {110, "PBTAMAM", Kind::DefaultButton, "&Ok", 200, 118, 46, 16},
+    {111, "PBIPTAL", Kind::PushButton, "&Cancel", 252, 118, 46, 16},
+};
+
+}  // namespace
+
+LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, kCowTemplate, state), cow_(state) {
+  build(kCowControls);
+  setObjectName(QStringLiteral("LACTCATLEDW"));
+  paintGroup("GROUPBOX1", kColourA);
+  paintGroup("RADIOBUTTONGROUP1", kColourB);
+  setControlToolTip("SLEGEBSAY", QStringLiteral("Kurudaki inek için de gebelik sayısı verilmelidir"));
+  setHyperLabel("FTEY", QStringLiteral("Yedirilecek/NRC Kabulü"), false);
+  for (const char* name : CowDialog::kStatusButtons) {
+    bind(name, [this, name] {
+      cow_.BUTTONCLICK(name);
+      showState();
+    });
+  }
+  finish(true);
+}
+
+void LACTCATLEDW::showButtons() {
+  for (int b = 1; b <= 3; ++b) checkRadio(CowDialog::kStatusButtons[b - 1], cow_.status == b);
+}
+
+// --- MATBULDW -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr TemplateSpec kBullTemplate{"MatBulDW", BullDialog::kCaption, 232, 71};
+constexpr ControlSpec kBullControls[] = {
+    {100, "GROUPBOX1", Kind::GroupBox, "Data entry", 8, 7, 160, 55, kNoTabStop},
+    {101, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 94, 18},
+    {103, "SLEEY", Kind::Edit, "", 116, 22, 40, 11},
+    {102, "FIXEDTEXT2", Kind::FixedText, "Live Weight (500-1400 Kg)...:", 16, 40, 93, 12},
+    {104, "SLECA", Kind::Edit, "", 116, 40, 40, 11},
+    {105, "PBTAMAM", Kind::DefaultButton, "&Ok", 176, 18, 48, 15},
+    {106, "PBIPTAL", Kind::PushButton, "&Cancel", 176, 36, 48, 15},
+};
+
+}  // namespace
+
+MATBULDW::MATBULDW(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
+  build(kBullControls);
+  setObjectName(QStringLiteral("MATBULDW"));
+  paintGroup("GROUPBOX1", kColourC);
+  finish(false);
+}
+
+}  // namespace vexa::nrc1989

@@ -1,0 +1,94 @@
+#pragma once
+// The windows of an NRC-1989 estimate: STIPISECW ("Cattle Type") and the input dialogs
+// GROWCATLEDW, LACTCATLEDW and MATBULDW. Each shows its state (models/nrc1989/input_dialogs.h),
+// whose rules decide everything, and hands it every user event.
+#include <QString>
+
+#include "models/nrc1989/input_dialogs.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::nrc1989 {
+
+class STIPISECW : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  STIPISECW(QWidget* owner, CattleTypeDialog& state);
+  void PBTAMAM();
+  void PBIPTAL();
+
+ private:
+  void showState();
+  CattleTypeDialog& state_;
+};
+
+// What the three input windows share: the filtered edits, the range check on leaving with the
+// focus put back (never over a click on Cancel), OK and Cancel, and the focus the state asks for.
+class InputWindow : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  InputWindow(QWidget* owner, const gui::TemplateSpec& layout, InputDialog& state);
+  void PBTAMAM();
+  void PBIPTAL();
+
+ protected:
+  // After build(): fonts, tooltips, handlers, the state shown.
+  void finish(bool toolTips);
+  // A group box on a background of its own, behind the controls it frames.
+  void paintGroup(const char* name, const QColor& colour);
+  // Selects one radio button of a group, or none.
+  void checkRadio(const char* name, bool on);
+  // Writes the state into the controls and moves the focus where the state asks.
+  void showState();
+  virtual void showButtons() {}
+  virtual bool acceptInputs() = 0;
+  virtual void entered(const std::string& name) { (void)name; }
+
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+  InputDialog& state_;
+
+ private:
+  void focusLater(const QString& name);
+  bool showing_ = false;
+};
+
+class GROWCATLEDW : public InputWindow {
+  Q_OBJECT
+
+ public:
+  GROWCATLEDW(QWidget* owner, GrowingCattleDialog& state);
+
+ private:
+  void showButtons() override;
+  bool acceptInputs() override { return grow_.PBTAMAM(); }
+  GrowingCattleDialog& grow_;
+};
+
+class LACTCATLEDW : public InputWindow {
+  Q_OBJECT
+
+ public:
+  LACTCATLEDW(QWidget* owner, CowDialog& state);
+
+ private:
+  void showButtons() override;
+  bool acceptInputs() override { return cow_.PBTAMAM(); }
+  void entered(const std::string& name) override { cow_.enter(name); }
+  CowDialog& cow_;
+};
+
+class MATBULDW : public InputWindow {
+  Q_OBJECT
+
+ public:
+  MATBULDW(QWidget* owner, BullDialog& state);
+
+ private:
+  bool acceptInputs() override { return bull_.PBTAMAM(); }
+  BullDialog& bull_;
+};
+
+}  // namespace vexa::nrc1989

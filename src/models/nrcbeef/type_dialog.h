@@ -1,0 +1,50 @@
+#pragma once
+// BC_HAYTIP_SEC, "Animal Type Selection", the first dialog of a beef estimate, as plain state:
+// one of five animal types, the type of the last beef estimate preselected. Its window is
+// models/nrcbeef/ui/type_window.h. `GETBCTYPE` turns a type caption back into its number.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "dialogs/modal_logic.h"
+
+namespace vexa::nrcbeef {
+
+// The caption of the chosen type after OK; empty while the dialog is open and after Cancel.
+// The tab dialog takes it as its caption and its pages test it.
+std::string& G_NRCBC_HAYTIP();
+
+struct BeefType {
+  const char* caption;
+  const char* button;
+};
+// Types 1 to 5, in order.
+inline constexpr std::array<BeefType, 5> kBeefTypes = {{{"Young/Fattening", "RB_BGBESI"},
+                                                        {"Milking Cow", "RB_SVINEK"},
+                                                        {"Dry Cow", "RB_KINEK"},
+                                                        {"Breeding Heifer", "RB_DDUVE"},
+                                                        {"Breeding Bull", "RB_DBOGA"}}};
+
+// The type number of a caption (blanks around it ignored); 0 for any other text.
+int GETBCTYPE(std::string_view caption);
+
+class BeefTypeDialog : public dialogs::ModalLogic {
+ public:
+  static constexpr const char* kCaption = "Animal Type Selection";
+
+  // POSTINIT: G_NRCBC_HAYTIP empties; G_NRCBC_TIP 1 to 5 of the active problem is selected,
+  // otherwise "Young/Fattening".
+  BeefTypeDialog();
+
+  int selected = 1;  // the selected radio button, 1 to 5
+  // A click on a radio button by control name.
+  void BUTTONCLICK(std::string_view name);
+  // OK: NHAYTIP and G_NRCBC_HAYTIP from the selection; result 1.
+  int PBTAMAM();
+  // Cancel: NHAYTIP 0, G_NRCBC_HAYTIP stays empty; result 0.
+  int PBIPTAL();
+
+  int NHAYTIP = 0;
+};
+
+}  // namespace vexa::nrcbeef

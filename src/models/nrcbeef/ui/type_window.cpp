@@ -1,0 +1,70 @@
+#include "models/nrcbeef/ui/type_window.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::nrcbeef {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"BC_HayTip_Sec", BeefTypeDialog::kCaption, 284, 114};
+constexpr ControlSpec kControls[] = {
+    {100, "RBG_HAYTIP", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
+    {101, "RB_BGBESI", Kind::RadioButton, "Young/Fattening", 144, 25, 72, 11},
+    {102, "RB_SVINEK", Kind::RadioButton, "Milking Cow", 144, 40, 62, 12},
+    {103, "RB_KINEK", Kind::RadioButton, "Dry Cow", 144, 55, 60, 11},
+    {104, "RB_DDUVE", Kind::RadioButton, "Breeding Heifer", 144, 70, 72, 11},
+    {105, "RB_DBOGA", Kind::RadioButton, "Breeding Bull", 144, 84, 68, 12},
+    {106, "PBTAMAM", Kind::DefaultButton, "&Ok", 228, 33, 48, 15},
+    {107, "PBIPTAL", Kind::PushButton, "&Cancel", 228, 55, 48, 15},
+    {108, "BM_BEEFCOW", Kind::FixedBitmap, "BEEFCOW", 8, 7, 120, 100},
+};
+
+}  // namespace
+
+BC_HAYTIP_SEC::BC_HAYTIP_SEC(QWidget* owner, BeefTypeDialog& state) : Dialog(owner, kTemplate), state_(state) {
+  build(kControls);
+  setObjectName(QStringLiteral("BC_HAYTIP_SEC"));
+  setWindowIcon(ZQVTOD());
+  setEnterNavigation(true);
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("PBTAMAM", bold);
+  setControlFont("PBIPTAL", bold);
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  if (auto* picture = control<QLabel>("BM_BEEFCOW")) picture->setScaledContents(true);
+  if (QWidget* group = control("RBG_HAYTIP")) {
+    QPalette p = group->palette();
+    p.setColor(QPalette::Window, QColor(0xf2, 0xec, 0xde));
+    group->setPalette(p);
+    group->setAutoFillBackground(true);
+    group->lower();
+  }
+  for (const BeefType& t : kBeefTypes) {
+    const char* name = t.button;
+    bind(name, [this, name] {
+      state_.BUTTONCLICK(name);
+      showState();
+    });
+  }
+  bind("PBTAMAM", &BC_HAYTIP_SEC::PBTAMAM);
+  bind("PBIPTAL", &BC_HAYTIP_SEC::PBIPTAL);
+  showState();
+}
+
+void BC_HAYTIP_SEC::showState() {
+  for (std::size_t i = 0; i < kBeefTypes.size(); ++i)
+    if (auto* radio = control<QRadioButton>(kBeefTypes[i].button))
+      radio->setChecked(state_.selected == static_cast<int>(i) + 1);
+}
+
+void BC_HAYTIP_SEC::PBTAMAM() { endDialog(state_.PBTAMAM()); }
+void BC_HAYTIP_SEC::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+
+}  // namespace vexa::nrcbeef

@@ -1,0 +1,115 @@
+#include "platform/net/curl_session.h"
+
+#include <mutex>
+
+namespace vexa::net {
+
+std::string errorText(int code) {
+  if (code <= 0 || code >= CURL_LAST) return {};
+  return curl_easy_strerror(static_cast<CURLcode>(code));
+}
+
+}  // namespace vexa::net
+
+namespace vexa::net::detail {
+
+namespace {
+
+void globalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+CurlSession::CurlSession(const ConnectionOptions& options) : options_(options) {
+  globalInit();
+  curl_ = curl_easy_init();
+}
+
+CurlSession::~CurlSession() {
+  if (curl_) curl_easy_cleanup(curl_);
+}
+
+CURL* CurlSession::prepare(const std::string& url) {
+  curl_easy_reset(curl_);
+  headers_.clear();
+  errorBuffer_[0] = '\0';
+  curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer_);
+  curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeout.count()));
+  // A transfer slower than one byte a second for the stall time has stalled.
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeout.count()));
+  // Only these two: a server cannot send the request on to file:// or another scheme.
+  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+  curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  if (!options_.proxy.empty()) curl_easy_setopt(curl_, CURLOPT_PROXY, options_.proxy.c_str());
+  else curl_easy_setopt(curl_, CURLOPT_PROXY, "");  // not the environment's proxy
+  if (!options_.caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, options_.caFile.c_str());
+  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlSession::onBody);
+  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, &CurlSession::onHeader);
+  curl_easy_setopt(curl_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &CurlSession::onProgress);
+  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+  return curl_;
+}
+
+bool CurlSession::perform(const Sink& sink, NetError& error) {
+  sink_ = sink ? &sink : nullptr;
+  sinkRefused_ = false;
+  const CURLcode code = curl_easy_perform(curl_);
+  sink_ = nullptr;
+  if (code == CURLE_OK) {
+    error = {};
+    return true;
+  }
+  error.code = code;
+  error.text = sinkRefused_ ? std::string("The received data could not be stored.") : describe(code);
+  return false;
+}
+
+long CurlSession::status() const {
+  long status = 0;
+  curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+  return status;
+}
+
+std::string CurlSession::describe(CURLcode code) const {
+  if (errorBuffer_[0] != '\0') return errorBuffer_;
+  return curl_easy_strerror(code);
+}
+
+size_t CurlSession::onBody(char* data, size_t size, size_t count, void* self) {
+  auto* s = static_cast<CurlSession*>(self);
+  const size_t bytes = size * count;
+  if (s->sink_ && !(*s->sink_)(std::string_view(data, bytes))) {
+    s->sinkRefused_ = true;
+    return 0;  // the library ends the transfer with a write error
+  }
+  return bytes;
+}
+
+size_t CurlSession::onHeader(char* data, size_t size, size_t count, void* self) {
+  auto* s = static_cast<CurlSession*>(self);
+  s->headers_.append(data, size * count);
+  return size * count;
+}
+
+int CurlSession::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* s = static_cast<CurlSession*>(self);
+  if (s->options_.yield) s->options_.yield();
+  return 0;
+}
+
+std::string escapePart(std::string_view part) {
+  char* escaped = curl_easy_escape(nullptr, part.data(), static_cast<int>(part.size()));
+  std::string out = escaped ? escaped : "";
+  curl_free(escaped);
+  return out;
+}
+
+}  // namespace vexa::net::detail

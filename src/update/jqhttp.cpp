@@ -1,0 +1,70 @@
+#include "update/jqhttp.h"
+
+#include <chrono>
+
+#include "platform/prompt/clock.h"
+#include "platform/prompt/prompter.h"
+#include "update/update_app.h"
+
+namespace vexa::update {
+
+namespace {
+
+net::ConnectionOptions withYield(net::ConnectionOptions options) {
+  if (!options.yield) options.yield = [] { YIELD(); };
+  return options;
+}
+
+}  // namespace
+
+JQHTTP::JQHTTP(std::string caption, net::ConnectionOptions options)
+    : caption_(std::move(caption)), http_(withYield(std::move(options))) {}
+
+bool JQHTTP::CONNECTREMOTE(const std::string& address, const std::string& user,
+                           const std::string& password) {
+  return http_.connect(address, user, password);
+}
+
+void JQHTTP::CLOSEREMOTE() { http_.close(); }
+
+std::optional<std::uint64_t> JQHTTP::countByReading(const std::string& url) {
+  std::uint64_t count = 0;
+  if (!http_.get(url, [&count](std::string_view bytes) {
+        count += bytes.size();
+        return true;
+      })) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+std::optional<std::uint64_t> JQHTTP::GETSIZE(const std::string& file) {
+  std::unique_ptr<Progress> wait =
+      prompter().startWait(kAlertCaption, "Checking the Update status, Plese Wait!");
+  YIELD();
+  const std::string url = http_.urlOf(file);
+  std::optional<std::uint64_t> size;
+  if (const auto head = http_.head(url)) {
+    const bool ok = head->status >= 200 && head->status < 300;
+    // A server that does not answer HEAD, or gives no length, is counted by reading the file.
+    const bool refused = head->status == 405 || head->status == 501;
+    if (ok && head->length) size = head->length;
+    else if ((ok && !head->length) || refused) size = countByReading(url);
+    else http_.setError({net::kHttpStatusError, "The server answered " + std::to_string(head->status) + "."});
+  }
+  if (!size) {
+    // A failure is never "up to date": it is told and the check ends.
+    appClock().sleepFor(std::chrono::milliseconds(500));
+    wait.reset();
+    prompter().notice("Internet Connection filed...", 500);
+    return std::nullopt;
+  }
+  return size;
+}
+
+std::string JQHTTP::GETRESPONSE(const std::string& file) {
+  response_ = http_.fetch(http_.urlOf(file)).value_or("");
+  return response_;
+}
+
+}  // namespace vexa::update

@@ -1,0 +1,46 @@
+#pragma once
+// JQHTTP, the HTTP connection of the update check: an HTTP connection (platform/net) with the
+// size check of the setup file on the server.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/net/http_connection.h"
+
+namespace vexa::update {
+
+class JQHTTP {
+ public:
+  // `caption` names the connection (the agent of its requests).
+  explicit JQHTTP(std::string caption, net::ConnectionOptions options = {});
+
+  // Opens the connection to the update address; see net::HttpConnection::connect.
+  bool CONNECTREMOTE(const std::string& address, const std::string& user = {},
+                     const std::string& password = {});
+  // Closes it; closing a closed connection does nothing.
+  void CLOSEREMOTE();
+
+  // The size of a file under the address, in bytes. The server is asked for the length (HEAD);
+  // a server that gives none, or that refuses HEAD, is counted by one full read. While it asks,
+  // the wait message "Checking the Update status, Plese Wait!" stands. Nothing when the file
+  // is missing (an error status), the server cannot be asked or the read fails on the way; the
+  // notice "Internet Connection filed..." has then been shown.
+  std::optional<std::uint64_t> GETSIZE(const std::string& file);
+  // The whole text of a file under the address, kept as RESPONSE(); "" on failure.
+  std::string GETRESPONSE(const std::string& file);
+  const std::string& RESPONSE() const { return response_; }
+
+  const std::string& caption() const { return caption_; }
+  net::HttpConnection& connection() { return http_; }
+  const net::NetError& ERROR() const { return http_.error(); }
+
+ private:
+  // Counts the bytes of a file by reading it whole; nothing when the read fails.
+  std::optional<std::uint64_t> countByReading(const std::string& url);
+
+  std::string caption_;
+  net::HttpConnection http_;
+  std::string response_;
+};
+
+}  // namespace vexa::update

@@ -1,0 +1,65 @@
+#pragma once
+// Listings of the update server: the FTP LIST lines and the folder index pages of web servers
+// turned into listing rows, and the arranging of a listing for the update window's lists.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "update/listing.h"
+
+namespace vexa::update {
+
+// --- FTP -------------------------------------------------------------------------------------
+
+// One LIST line in the Unix form ("-rw-r--r-- 1 user group 1234 Dec 15 23:30 name", a year in
+// place of the time for older files) or the DOS form ("12-15-09  11:30PM  <DIR>  name"); a
+// folder gets "D". Nothing for a line of neither form ("total 12").
+std::optional<ListingRow> __GETFILEDATA(std::string_view line);
+// The FTP listing (DIRECTORY): the rows of the LIST lines; a name that still holds a blank
+// after trimming keeps what follows its first blank.
+Listing ftpDirectory(const std::vector<std::string>& lines);
+
+// Arranges a raw listing (__GETDIR, __GETDIREX): the up entry "[..]" (from the ".." row, else
+// dated now by appClock()), the folders in brackets with the size "<Dir>", then the files;
+// "." and other names starting with "." that are folders are dropped.
+Listing __GETDIR(const Listing& rows);
+
+// --- web servers --------------------------------------------------------------------------
+
+// The server kind and version named by the response headers: {"APACHE", ""}, {"IIS", "7.5"},
+// {"LITESPEED", ""}; {"", ""} when no SERVER line names one of them.
+std::pair<std::string, std::string> EXTRACTSERVERFROMRESPONSE(std::string_view headers);
+
+// The row of `name` in an index page (FINDFILEINPAGE), parsed by the server kind; nothing when
+// the page does not hold it. `ftpPage`: the page is an FTP folder page (FTPDIRECTORY).
+std::optional<ListingRow> FINDFILEINPAGE(std::string_view page, std::string_view name,
+                                         std::string_view kind, bool ftpPage = false);
+// The rows of an FTP folder page: one per line with a link.
+Listing FTPDIRECTORY(std::string_view page);
+// The row of `name` found in a page from 20 characters before it (FINDFILEINDIRECTORY).
+std::optional<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view name);
+
+// Entry parsers of one line; `anchor` is the 1-based position of "<A HREF=" in it.
+std::optional<ListingRow> __GETFILE(std::string_view line, std::size_t anchor);
+std::optional<ListingRow> __GETFILEAPACHE(std::string_view line, std::size_t anchor);
+std::optional<ListingRow> __GETFILEIIS(std::string_view line);
+std::optional<ListingRow> __GETFILEFTP(std::string_view line, std::size_t anchor);
+// The last part of a link target; a folder's closing "/" dropped first.
+std::string __GETFNAME(std::string_view target, bool isFolder);
+// A size text with thousands commas ("1,234,567") as the row's size; attributes "A".
+void __GETATTR(std::string_view sizeText, ListingRow& row);
+
+// Date and time texts of index pages.
+rt::Date HTTPDATE2DATE(std::string_view text, std::string_view separator);
+int CMONTH2NUM(std::string_view text);
+std::pair<std::string, std::string> STRIPMONTHFROM(std::string_view text);
+std::string STRIPDAYFROM(std::string_view text);
+// "10:20" 10:20:00, "02:30PM" 14:30:00, "12:15PM" 12:15:00, "12:15AM" 00:15:00.
+std::string __GETVOTIME(std::string_view time);
+// The date and time of an HTTP date header ("Tue, 15 Dec 2009 23:30:05 GMT"); an empty date
+// and "" when it cannot be read.
+std::pair<rt::Date, std::string> httpHeaderDate(std::string_view text);
+
+}  // namespace vexa::update

@@ -1,0 +1,85 @@
+#include "update/startup_check.h"
+
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "platform/win/file_attributes.h"
+#include "platform/win/places.h"
+#include "update/ftp_settings.h"
+#include "update/jqhttp.h"
+#include "update/listing.h"
+#include "update/update_app.h"
+#include "update/update_connection.h"
+#include "update/update_texts.h"
+
+namespace vexa::update {
+
+void BRINGINFILESFROMWEB() {
+  UpdateApp& app = MYAPPOBJECT();
+  if (rt::Len(app.UPDATEURL()) <= 8 && updateUi().askUpdateUrl() == 0) return;
+  const std::string address = app.UPDATEURL();
+  JQHTTP http(kCheckCaption, netOptions());
+  // The user and password saved in the update window go along, over https only.
+  std::string user;
+  std::string password;
+  if (net::schemeOf(address) == "https") {
+    const FtpSettings saved = readFtpSettings(ftpSettingsFile());
+    user = saved.user;
+    password = saved.password;
+  }
+  if (!http.CONNECTREMOTE(address, user, password)) {
+    errorBox("Connection filed...");
+    return;
+  }
+  GSLOADLIBRARYFROMWEB(kSetupFile, http);
+  http.CLOSEREMOTE();
+}
+
+void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http) {
+  const auto local = OURDIRAPI((win::setupFolder() / file).string());
+  const std::uint64_t localSize = local.empty() ? 0 : local.front().bytes.value_or(0);
+  const auto remote = http.GETSIZE(file);
+  if (!remote || *remote == 0) return;
+  if (*remote > localSize || !win::fileExists(win::setupFolder() / file)) {
+    updateUi().offerDownload(http, file, *remote);
+    return;
+  }
+  prompter().notice("Setup file is Upto Date!", 800);
+}
+
+std::string downloadedNotice(const std::string& folder) {
+  return "Current Setup File downloaded to " + folder + " directory.\n" +
+         "Exit the program, reinstall it and then continue...\n\n" +
+         "Note: Before the installation, Backup your data...";
+}
+
+bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
+                       DownloadView& view, const std::function<void(const std::string&)>& status) {
+  status("Receiving file ...");
+  const std::string url = http.connection().urlOf(file);
+  const Received received = receiveFile(
+      win::setupFolder(), file, size,
+      [&](const net::Sink& sink, net::NetError& error) {
+        const bool ok = http.connection().get(url, sink);
+        error = http.connection().error();
+        return ok;
+      },
+      view, 4);
+  if (!received.ok) {
+    prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
+    status("Could not receive file " + file);
+    return false;
+  }
+  // The spare steps fill the bar.
+  for (std::uint64_t step = size / kBlockSize; step < size / kBlockSize + 4; ++step) {
+    view.progressStep();
+    view.yield();
+  }
+  status("File received");
+  const std::string folder = win::setupFolder().string();
+  prompter().message("Warning...", downloadedNotice(folder), MsgButtons::Ok, MsgIcon::Information);
+  win::startExternal(win::ExternalProgram::ShellOpen, {folder});
+  return true;
+}
+
+}  // namespace vexa::update

@@ -1,0 +1,36 @@
+#pragma once
+// The update check of the start: with the setting on, the start-up asks the update server
+// whether its setup file is larger than the copy in the download folder and offers the
+// download (the dialogs come through updateUi(), update_app.h).
+#include <cstdint>
+#include <string>
+
+#include "update/setup_download.h"
+
+namespace vexa::update {
+
+class JQHTTP;
+
+// The check (BRINGINFILESFROMWEB of the application object): asks for the update address
+// when it has 8 characters or fewer (Close ends the check), connects ("Connection filed..."
+// when that fails) and compares the setup file with the local copy.
+void BRINGINFILESFROMWEB();
+
+// Compares the size of `file` on the server with the copy in the download folder: the download
+// dialog when the server's is larger or there is no copy, else "Setup file is Upto Date!" for
+// 800 ms; nothing more when the server has an empty file, and the failure notice of GETSIZE
+// when its size could not be had. The connection stays open.
+void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http);
+
+// The download of the download dialog (its GETLOWLEVEL): fetches `file` over the connection
+// into the download folder, `size` bytes announced. Its status line goes to `status`. On
+// success "File received", the notice that names the folder, and the folder opened in the
+// file manager; on failure the box "ERROR" with the reason and "Could not receive file " +
+// the name, the old copy kept. True when the file was received.
+bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
+                       DownloadView& view, const std::function<void(const std::string&)>& status);
+
+// The notice after a download by the start-up check, naming the folder.
+std::string downloadedNotice(const std::string& folder);
+
+}  // namespace vexa::update

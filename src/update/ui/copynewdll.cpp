@@ -1,0 +1,107 @@
+#include "update/ui/copynewdll.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QProgressBar>
+
+#include "platform/gui/fonts.h"
+#include "update/jqhttp.h"
+#include "update/startup_check.h"
+#include "update/update_app.h"
+
+namespace vexa::update {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"CopyNewDLL", "Software Update Detected", 260, 93};
+
+constexpr ControlSpec kControls[] = {
+    {103, "FTDOWNLOADSITE", Kind::FixedText, "", 5, 3, 250, 12, kCentered},
+    {100, "FTDLL", Kind::FixedText, "", 24, 22, 212, 18, kCentered},
+    {104, "FTPSTATUS", Kind::FixedText, "", 24, 40, 212, 12, kCentered | kHidden},
+    {105, "FTPBAR", Kind::ProgressBar, "", 20, 55, 216, 15, kHidden},
+    {101, "PBYES", Kind::DefaultButton, "&Yes", 88, 73, 40, 15},
+    {102, "PBNO", Kind::PushButton, "&No", 132, 73, 40, 15},
+};
+
+}  // namespace
+
+COPYNEWDLL::COPYNEWDLL(QWidget* owner) : Dialog(owner, kTemplate) {
+  build(kControls);
+  // No system menu and no close box: the dialog ends through its buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont("PBYES", bold);
+  setControlFont("PBNO", bold);
+  bind("PBYES", &COPYNEWDLL::PBYES);
+  bind("PBNO", &COPYNEWDLL::PBNO);
+  // POSTINIT: the address the file comes from.
+  setText("FTDOWNLOADSITE", QString::fromStdString(MYAPPOBJECT().UPDATEURL()));
+}
+
+void COPYNEWDLL::DLL(const std::string& name) {
+  dll_ = name;
+  setText("FTDLL", QString::fromStdString(name + " is not up to date.\n" +
+                                          "Do you wish to get the latest version?"));
+}
+
+void COPYNEWDLL::FTPSTATUS(const std::string& text) {
+  setText("FTPSTATUS", QString::fromStdString(text));
+}
+
+void COPYNEWDLL::PBYES() {
+  if (busy_) return;
+  busy_ = true;
+  control("PBYES")->setEnabled(false);
+  control("PBNO")->setEnabled(false);
+  setText("FTDLL", QString::fromStdString("Copying " + dll_ + "...."));
+  YIELD();
+  GETLOWLEVEL();
+  busy_ = false;
+  ENDDIALOG(1);
+}
+
+bool COPYNEWDLL::GETLOWLEVEL() {
+  if (!http_) return false;
+  control("FTPSTATUS")->show();
+  const bool received = downloadSetupFile(*http_, dll_, size_, *this,
+                                          [this](const std::string& text) { FTPSTATUS(text); });
+  control("FTPBAR")->hide();
+  return received;
+}
+
+void COPYNEWDLL::ENDDIALOG(int result) {
+  if (http_) http_->CLOSEREMOTE();
+  endDialog(result);
+}
+
+void COPYNEWDLL::reject() {
+  // Escape answers No, except while the file comes in.
+  if (!busy_) PBNO();
+}
+
+void COPYNEWDLL::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    event->ignore();
+    return;
+  }
+  Dialog::closeEvent(event);
+}
+
+void COPYNEWDLL::progressRange(int maximum) {
+  auto* bar = control<QProgressBar>("FTPBAR");
+  bar->setRange(0, maximum);
+  bar->setValue(0);
+  bar->show();
+}
+
+void COPYNEWDLL::progressStep() {
+  auto* bar = control<QProgressBar>("FTPBAR");
+  bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+}
+
+void COPYNEWDLL::yield() { QApplication::processEvents(); }
+
+}  // namespace vexa::update

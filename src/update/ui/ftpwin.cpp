@@ -1,0 +1,512 @@
+#include "update/ui/ftpwin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <system_error>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "platform/win/file_attributes.h"
+#include "platform/win/folders.h"
+#include "platform/win/places.h"
+#include "update/ftp_settings.h"
+#include "update/update_app.h"
+#include "update/update_connection.h"
+#include "update/update_texts.h"
+
+namespace fs = std::filesystem;
+
+namespace vexa::update {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"FTPWIN", "Program Update Interface", 420, 277};
+
+constexpr ControlSpec kControls[] = {
+    {101, "FIXEDTEXT4", Kind::FixedText, "Server:", 12, 11, 36, 11},
+    {104, "FTPSERVER", Kind::Edit, "", 56, 11, 212, 11},
+    {108, "FTPCONNECT", Kind::PushButton, "Connect to Server", 328, 11, 80, 14},
+    {120, "FIXEDTEXT7", Kind::FixedText, "Proxy:", 12, 29, 36, 11},
+    {119, "FTPPROXY", Kind::Edit, "", 56, 29, 212, 11},
+    {122, "FTPGUNCELLE", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
+    {102, "FIXEDTEXT5", Kind::FixedText, "User:", 12, 48, 36, 12},
+    {105, "FTPUSER", Kind::Edit, "", 56, 48, 72, 11},
+    {103, "FIXEDTEXT6", Kind::FixedText, "Pasword:", 136, 48, 36, 12},
+    {106, "FTPPASSWORD", Kind::Edit, "", 180, 48, 73, 11, kPassword},
+    {121, "USEHTTP", Kind::CheckBox, "HTTP use", 268, 48, 54, 11},
+    {114, "FIXEDTEXT10", Kind::FixedText, "Status:", 12, 66, 36, 12},
+    {116, "FTPSTATUS", Kind::FixedText, "No connection", 56, 66, 268, 12},
+    {115, "FTPBAR", Kind::ProgressBar, "", 12, 88, 396, 11},
+    {112, "FIXEDTEXT8", Kind::FixedText, "Local Files:", 12, 107, 62, 11},
+    {113, "FIXEDTEXT9", Kind::FixedText, "Remote Files:", 216, 107, 72, 11},
+    {111, "LOCALDIR", Kind::Edit, "", 12, 121, 191, 11, kDisabled},
+    {107, "CURDIR", Kind::Edit, "", 216, 121, 191, 11, kDisabled},
+    {117, "LOCALBOX", Kind::ListView, "", 12, 136, 190, 115},
+    {118, "FILEBOX", Kind::ListView, "", 216, 136, 191, 115},
+    {110, "SAVESETUP", Kind::PushButton, "Save Settings", 12, 254, 64, 15},
+    {109, "FTPDISCONNECT", Kind::PushButton, "Disconnect", 296, 254, 64, 15},
+    {100, "OKBUTTON", Kind::PushButton, "&Exit...", 364, 254, 44, 15},
+};
+
+// The text limit of the two folder fields.
+constexpr int kFolderLimit = 40;
+// Column widths in characters.
+constexpr int kColumnChars[] = {8, 4, 7, 6, 6, 3};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void tint(QWidget* w, const QColor& colour) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
+  build(kControls);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(GUNCELLE());
+  const QColor background(179, 179, 255);
+  tint(this, background);
+  for (const char* name : {"FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT6", "FIXEDTEXT7", "FIXEDTEXT8",
+                           "FIXEDTEXT9", "FIXEDTEXT10", "USEHTTP"}) {
+    tint(control(name), background);
+  }
+  const QFont f1 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
+  const QFont f2 = windowsFont(QStringLiteral("MS Sans Serif"), 8, true);
+  const QFont f3 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont("OKBUTTON", f1);
+  for (const char* name : {"CURDIR", "LOCALDIR", "FIXEDTEXT8", "FIXEDTEXT9", "FTPSTATUS"})
+    setControlFont(name, f2);
+  for (const char* name : {"FTPCONNECT", "FTPDISCONNECT", "SAVESETUP", "FTPGUNCELLE"})
+    setControlFont(name, f3);
+  setControlToolTip("OKBUTTON", "Exit...");
+  setControlToolTip("FTPCONNECT", "Connect to service provider");
+  setControlToolTip("SAVESETUP", "Keep Settings");
+  setControlToolTip("FTPGUNCELLE", "Download the current program if available.");
+  control<QProgressBar>("FTPBAR")->setStyleSheet(
+      QStringLiteral("QProgressBar::chunk { background: rgb(30, 179, 13); }"));
+
+  // The two lists: six columns, sorted by the heading clicked.
+  const int charWidth = fontMetrics().averageCharWidth();
+  for (QTreeWidget* box : {localBox(), fileBox()}) {
+    QStringList headings;
+    for (const char* h : kColumnHeadings) headings << QString::fromUtf8(h);
+    box->setHeaderLabels(headings);
+    box->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->setSelectionBehavior(QAbstractItemView::SelectRows);
+    box->setAllColumnsShowFocus(true);
+    box->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
+                                      "border-bottom: 1px solid #d0d0d0; }"));
+    box->header()->setSectionsClickable(true);
+    box->header()->setSortIndicatorShown(false);
+    for (int c = 0; c < 6; ++c) box->setColumnWidth(c, (kColumnChars[c] + 3) * charWidth);
+    box->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+  }
+  connect(localBox()->header(), &QHeaderView::sectionClicked, this,
+          [this](int c) { headerClicked(localBox(), local_, c); });
+  connect(fileBox()->header(), &QHeaderView::sectionClicked, this,
+          [this](int c) { headerClicked(fileBox(), remote_, c); });
+  fbMenu_ = new QMenu(QStringLiteral("File"), this);
+  fbMenu_->setObjectName(QStringLiteral("FBMENU"));
+  getUpdated_ = fbMenu_->addAction(QStringLiteral("&Get Updated..."));
+  getUpdated_->setObjectName(QStringLiteral("FTPGETFILE"));
+  connect(getUpdated_, &QAction::triggered, this, [this] {
+    if (!busy_) FTPGETFILE();
+  });
+  lbMenu_ = new QMenu(QStringLiteral("File"), this);
+  lbMenu_->setObjectName(QStringLiteral("LBMENU"));
+  deleteSetup_ = lbMenu_->addAction(QStringLiteral("&Delete Setup File..."));
+  deleteSetup_->setObjectName(QStringLiteral("DELETEFILE"));
+  connect(deleteSetup_, &QAction::triggered, this, [this] {
+    if (!busy_) DELETEFILE();
+  });
+  connect(fileBox(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { fbMenu_->popup(fileBox()->viewport()->mapToGlobal(at)); });
+  connect(localBox(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { lbMenu_->popup(localBox()->viewport()->mapToGlobal(at)); });
+
+  bind("OKBUTTON", &FTPWIN::OKBUTTON);
+  bind("FTPCONNECT", &FTPWIN::FTPCONNECT);
+  bind("FTPDISCONNECT", &FTPWIN::FTPDISCONNECT);
+  bind("SAVESETUP", &FTPWIN::SAVESETUP);
+  bind("FTPGUNCELLE", &FTPWIN::FTPGUNCELLE);
+
+  // The window's defaults: no server, user or password is built in.
+  CURDIR(kDefaultRemoteFolder);
+  showConnectedState();
+  iniFile_ = ftpSettingsFile();
+  if (win::fileExists(iniFile_)) READSETUP();
+  const fs::path setup = win::setupFolder();
+  if (!win::folderExists(setup)) win::createFolderTree(setup);
+  __FILLLOCALBOX(setup.string(), true);
+}
+
+FTPWIN::~FTPWIN() {
+  if (connected_ && conn_) conn_->CLOSEREMOTE();
+}
+
+QTreeWidget* FTPWIN::localBox() const { return control<QTreeWidget>("LOCALBOX"); }
+QTreeWidget* FTPWIN::fileBox() const { return control<QTreeWidget>("FILEBOX"); }
+
+fs::path FTPWIN::programFile() const {
+  if (!programFile_.empty()) return programFile_;
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec);
+}
+
+// --- settings ---------------------------------------------------------------------------------
+
+void FTPWIN::READSETUP() {
+  const FtpSettings s = readFtpSettings(iniFile_);
+  setText("FTPUSER", q(s.user));
+  setText("FTPPASSWORD", q(s.password));
+  CURDIR(s.directory);
+  setText("FTPSERVER", q(s.server));
+  setText("FTPPROXY", q(s.proxy));
+  control<QCheckBox>("USEHTTP")->setChecked(s.useHttp);
+}
+
+void FTPWIN::SAVESETUP() {
+  FtpSettings s;
+  s.user = text("FTPUSER").toStdString();
+  s.password = text("FTPPASSWORD").toStdString();
+  s.directory = remoteDir_;
+  s.server = text("FTPSERVER").toStdString();
+  s.proxy = text("FTPPROXY").toStdString();
+  s.useHttp = control<QCheckBox>("USEHTTP")->isChecked();
+  if (!saveFtpSettings(iniFile_, s)) {
+    errorBox("The settings could not be written to " + iniFile_.string() + ".");
+  }
+}
+
+// --- connect ----------------------------------------------------------------------------------
+
+void FTPWIN::showConnectedState() {
+  control("FTPDISCONNECT")->setEnabled(connected_ && !busy_);
+  control("FTPGUNCELLE")->setEnabled(connected_ && !busy_);
+  control("FTPCONNECT")->setEnabled(!connected_ && !busy_);
+  for (const char* name : {"OKBUTTON", "SAVESETUP"}) control(name)->setEnabled(!busy_);
+}
+
+void FTPWIN::FTPCONNECT() {
+  if (connected_ || busy_) return;
+  const bool http = control<QCheckBox>("USEHTTP")->isChecked();
+  conn_ = http ? makeMYHTTP() : makeMYFTP([this](int status) { INTERNETSTATUS(status); });
+  const std::string user = rt::RTrim(text("FTPUSER").toStdString());
+  const std::string password = rt::RTrim(text("FTPPASSWORD").toStdString());
+  const std::string server = rt::RTrim(text("FTPSERVER").toStdString());
+  // An empty user logs in anonymously; without a server there is nothing to reach.
+  if (server.empty()) return;
+  if (!password.empty() && !conn_->encrypted(server)) {
+    warningBox("The password is sent only over an encrypted connection.\n"
+               "Use an https:// server with \"HTTP use\", or an ftps:// server, or leave the "
+               "password empty.");
+    return;
+  }
+  FTPSTATUS("Connecting to server...");
+  conn_->PROXY(rt::RTrim(text("FTPPROXY").toStdString()));
+  connected_ = conn_->CONNECTREMOTE(server, user, password);
+  if (!connected_) {
+    RAISEFTPERROR();
+    FTPDISCONNECT();
+    return;
+  }
+  showConnectedState();
+  std::string folder = remoteDir_;
+  __FILLFILEBOX(folder);
+  if (folder.empty()) CURDIR(conn_->GETCURDIR());
+  FTPSTATUS("Connected");
+}
+
+void FTPWIN::FTPDISCONNECT() {
+  if (busy_) return;
+  if (connected_) conn_->CLOSEREMOTE();
+  connected_ = false;
+  showConnectedState();
+  FTPSTATUS("Disconnected");
+  __FILLFILEBOX({});
+}
+
+void FTPWIN::INTERNETSTATUS(int status) {
+  if (const auto text = internetStatusText(status)) {
+    FTPSTATUS(*text);
+    QApplication::processEvents();
+  }
+}
+
+int FTPWIN::RAISEFTPERROR() {
+  const int code = conn_ ? conn_->ERROR() : 0;
+  if (code > 0) {
+    const std::string text = conn_->ERRORMSG();
+    if (!text.empty()) prompter().message("FTP error " + std::to_string(code), text, MsgButtons::Ok, MsgIcon::None);
+  }
+  return code;
+}
+
+// --- transfer ---------------------------------------------------------------------------------
+
+void FTPWIN::FTPGETFILE() {
+  if (!connected_) {
+    prompter().message("Error...", "Connection could not be established...", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  // The entry is taken first: with none selected nothing happens.
+  std::uint64_t size = 0;
+  const std::string name = CURRENTREMOTEFILE(false, &size);
+  if (name.empty()) return;
+  std::string message;
+  if (GUNCELMI(message)) {
+    prompter().message("Warning...", message.empty() ? "Your program is up to date..." : message,
+                       MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  if (!GETLOWLEVEL(name, size)) {
+    RAISEFTPERROR();
+    return;
+  }
+  __FILLLOCALBOX();
+  const std::string folder = win::setupFolder().string();
+  infoBox("After exiting the program, go to the <" + folder + "> directory and\n" +
+              "run the downloaded <Setup> program to reinstall the program...",
+          "Status...");
+  win::startExternal(win::ExternalProgram::ShellOpen, {folder});
+}
+
+bool FTPWIN::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
+  FTPSTATUS("Retrieving file...");
+  setBusy(true);
+  const Received received = receiveFile(
+      localPath_, name, size,
+      [this, &name](const net::Sink& sink, net::NetError& error) {
+        const bool ok = conn_->download(name, sink);
+        error = conn_->error();
+        return ok;
+      },
+      *this, 2);
+  control<QProgressBar>("FTPBAR")->setValue(0);
+  setBusy(false);
+  if (!received.ok) {
+    prompter().message("Error...", INETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::None);
+    conn_->setError(received.error);
+    FTPSTATUS(name + " File cannot be received");
+    return false;
+  }
+  FTPSTATUS("File received");
+  return true;
+}
+
+void FTPWIN::DELETEFILE() {
+  const std::string name = CURRENTLOCALFILE();
+  if (name.empty()) return;
+  std::error_code ec;
+  if (fs::remove(fs::path(localPath_) / name, ec)) {
+    __FILLLOCALBOX();
+    return;
+  }
+  errorBox("The file " + (fs::path(localPath_) / name).string() + " could not be deleted" +
+           (ec ? ": " + ec.message() : std::string(".")));
+}
+
+void FTPWIN::setBusy(bool on) {
+  busy_ = on;
+  for (const char* name : {"FTPSERVER", "FTPPROXY", "FTPUSER", "FTPPASSWORD", "USEHTTP"})
+    control(name)->setEnabled(!on);
+  localBox()->setEnabled(!on);
+  fileBox()->setEnabled(!on);
+  showConnectedState();
+}
+
+void FTPWIN::progressRange(int maximum) {
+  auto* bar = control<QProgressBar>("FTPBAR");
+  bar->setRange(0, maximum);
+  bar->setValue(0);
+  bar->show();
+}
+
+void FTPWIN::progressStep() {
+  auto* bar = control<QProgressBar>("FTPBAR");
+  bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+}
+
+void FTPWIN::yield() { QApplication::processEvents(); }
+
+// --- lists ------------------------------------------------------------------------------------
+
+int FTPWIN::currentItemNo(const QTreeWidget* box) {
+  const QTreeWidgetItem* item = box->currentItem();
+  return item && item->isSelected() ? box->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
+}
+
+void FTPWIN::refill(QTreeWidget* box, ListState& state, int current) {
+  box->clear();
+  for (const ListEntry& e : state.entries) {
+    auto* item = new QTreeWidgetItem(box);
+    for (int c = 0; c < 6; ++c) item->setText(c, q(e.shown[static_cast<std::size_t>(c)]));
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (current > 0 && current <= box->topLevelItemCount()) {
+    QTreeWidgetItem* item = box->topLevelItem(current - 1);
+    box->setCurrentItem(item);
+    item->setSelected(true);
+  } else {
+    box->setCurrentItem(nullptr);
+    box->clearSelection();
+  }
+}
+
+void FTPWIN::fill(QTreeWidget* box, ListState& state, const Listing& rows, int current) {
+  state.entries.clear();
+  for (const ListingRow& row : rows) state.entries.push_back(makeEntry(row));
+  refill(box, state, current);
+}
+
+void FTPWIN::headerClicked(QTreeWidget* box, ListState& state, int column) {
+  const int current = currentItemNo(box);
+  const std::string selected = current > 0 ? state.entries[static_cast<std::size_t>(current - 1)].sortName : "";
+  chooseColumn(state.sort, static_cast<Column>(column));
+  sortEntries(state.entries, state.sort);
+  int now = 0;
+  for (std::size_t i = 0; i < state.entries.size() && !selected.empty(); ++i) {
+    if (state.entries[i].sortName == selected) now = static_cast<int>(i) + 1;
+  }
+  refill(box, state, now);
+}
+
+void FTPWIN::__FILLFILEBOX(const std::string& folder, bool selectFirst) {
+  Listing kept;
+  int n = 0;
+  if (connected_) {
+    n = currentItemNo(fileBox());
+    if (!folder.empty() && !conn_->SETCURDIR(folder)) RAISEFTPERROR();
+    CURDIR(conn_->GETCURDIR());
+    if (remoteDir_.empty()) RAISEFTPERROR();
+    remoteList_ = conn_->DIRECTORY("*.*");
+    // A listing that failed is told, not shown as an empty folder.
+    if (remoteList_.empty()) RAISEFTPERROR();
+    kept = keptRows(remoteList_, kSetupFile);
+    if (selectFirst) n = 1;
+    n = std::min<int>(n, static_cast<int>(kept.size()));
+  }
+  fill(fileBox(), remote_, kept, n);
+  fileBox()->setFocus();
+}
+
+void FTPWIN::__FILLLOCALBOX(const std::string& folder, bool selectFirst) {
+  int n = currentItemNo(localBox());
+  // A folder that cannot be listed leaves the one listed before.
+  std::string path = folder.empty() ? localPath_ : folder;
+  if (!win::folderExists(path)) path = localPath_;
+  LOCALDIR(path);
+  localList_ = OURDIRAPI((fs::path(path) / "*.*").string());
+  const Listing kept = keptRows(localList_, kSetupFile);
+  if (selectFirst) n = 1;
+  n = std::min<int>(n, static_cast<int>(kept.size()));
+  fill(localBox(), local_, kept, n);
+}
+
+std::string FTPWIN::CURRENTLOCALFILE(bool folders, std::uint64_t* size) const {
+  const int n = currentItemNo(localBox());
+  if (n <= 0) return {};
+  const std::string name = local_.entries[static_cast<std::size_t>(n - 1)].sortName;
+  const bool folder = name.find('[') != std::string::npos;
+  if (folder != folders) return {};
+  if (!folder && size) *size = __GETSIZE(localList_, name);
+  return name;
+}
+
+std::string FTPWIN::CURRENTREMOTEFILE(bool folders, std::uint64_t* size) const {
+  const int n = currentItemNo(fileBox());
+  if (n <= 0) return {};
+  const std::string name = remote_.entries[static_cast<std::size_t>(n - 1)].sortName;
+  const bool folder = name.find('[') != std::string::npos;
+  if (folder != folders) return {};
+  if (!folder && size) *size = __GETSIZE(remoteList_, name);
+  return name;
+}
+
+bool FTPWIN::GUNCELMI(std::string& message) const {
+  UpToDateFacts facts;
+  facts.localListHasEntry = localBox()->topLevelItemCount() > 0;
+  const fs::path program = programFile();
+  if (const auto rows = OURDIRAPI(program.string()); !rows.empty() && rows.front().name == program.filename().string())
+    facts.programDate = rows.front().date;
+  const int n = currentItemNo(fileBox());
+  if (n > 0) {
+    facts.remoteName = remote_.entries[static_cast<std::size_t>(n - 1)].sortName;
+    facts.remoteDate = remote_.entries[static_cast<std::size_t>(n - 1)].sortDate;
+  }
+  const fs::path setup = win::setupFolder() / kSetupFile;
+  for (const ListingRow& row : OURDIRAPI((win::setupFolder() / "*.EXE").string())) {
+    if (row.name == kSetupFile) facts.setupFileDate = row.date;
+  }
+  facts.setupFilePath = setup.string();
+  return update::GUNCELMI(facts, kSetupFile, message);
+}
+
+void FTPWIN::LOCALDIR(const std::string& folder) {
+  localPath_ = folder;
+  setText("LOCALDIR", q(__ADJUSTNAME(folder, kFolderLimit)));
+}
+
+void FTPWIN::CURDIR(const std::string& folder) {
+  remoteDir_ = folder;
+  setText("CURDIR", q(__ADJUSTNAME(folder, kFolderLimit)));
+}
+
+std::string FTPWIN::FTPSTATUS() const { return text("FTPSTATUS").toStdString(); }
+
+void FTPWIN::FTPSTATUS(const std::string& text) { setText("FTPSTATUS", q(text)); }
+
+// --- closing ----------------------------------------------------------------------------------
+
+void FTPWIN::OKBUTTON() {
+  if (busy_) return;
+  if (connected_) FTPDISCONNECT();
+  endDialog(0);
+}
+
+void FTPWIN::FTPGUNCELLE() {
+  if (connected_ && !busy_) FTPGETFILE();
+}
+
+void FTPWIN::reject() {
+  // Escape closes the window as its close box does, except while a file comes in.
+  if (busy_) return;
+  if (connected_) {
+    conn_->CLOSEREMOTE();
+    connected_ = false;
+  }
+  endDialog(0);
+}
+
+void FTPWIN::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    event->ignore();
+    return;
+  }
+  if (connected_) {
+    conn_->CLOSEREMOTE();
+    connected_ = false;
+  }
+  Dialog::closeEvent(event);
+}
+
+}  // namespace vexa::update

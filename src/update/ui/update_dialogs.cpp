@@ -1,0 +1,38 @@
+#include "update/ui/update_dialogs.h"
+
+#include <QApplication>
+
+#include "platform/prompt/prompter.h"
+#include "update/ui/copynewdll.h"
+#include "update/ui/dlgsetupdateurl.h"
+#include "update/update_app.h"
+
+namespace vexa::update {
+
+namespace {
+
+// The start-up check runs before the main window exists, so its dialogs have no owner.
+class QtUpdateUi final : public UpdateUi {
+ public:
+  int askUpdateUrl() override {
+    DLGSETUPDATEURL dialog(nullptr);
+    return prompter().runModal(dialog);
+  }
+  void offerDownload(JQHTTP& http, const std::string& file, std::uint64_t size) override {
+    COPYNEWDLL dialog(nullptr);
+    dialog.DLL(file);
+    dialog.HTTP(http);
+    dialog.FILESIZE(size);
+    prompter().runModal(dialog);
+  }
+  void yield() override { QApplication::processEvents(); }
+};
+
+}  // namespace
+
+void installUpdateDialogs() {
+  static QtUpdateUi ui;
+  setUpdateUi(&ui);
+}
+
+}  // namespace vexa::update

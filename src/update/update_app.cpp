@@ -1,0 +1,44 @@
+#include "update/update_app.h"
+
+#include "update/profile_functions.h"
+#include "update/update_texts.h"
+
+namespace vexa::update {
+
+namespace {
+
+class SilentUi final : public UpdateUi {
+ public:
+  int askUpdateUrl() override { return 0; }
+  void offerDownload(JQHTTP&, const std::string&, std::uint64_t) override {}
+};
+
+SilentUi silent;
+UpdateUi* current = &silent;
+
+}  // namespace
+
+bool UpdateApp::UPDATEURL(std::string_view address) {
+  url_ = NOFORWARDSLASH(address);
+  return PUTINISTRING(kUpdateSection, kUpdateKey, kUpdateIni, url_);
+}
+
+UpdateApp& MYAPPOBJECT() {
+  static UpdateApp app;
+  return app;
+}
+
+UpdateUi& updateUi() { return *current; }
+
+UpdateUi* setUpdateUi(UpdateUi* ui) {
+  UpdateUi* previous = current == &silent ? nullptr : current;
+  current = ui ? ui : &silent;
+  return previous;
+}
+
+bool YIELD() {
+  updateUi().yield();
+  return true;
+}
+
+}  // namespace vexa::update

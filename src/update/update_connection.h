@@ -1,0 +1,60 @@
+#pragma once
+// The connections of the update window: MYFTP (FTP) and MYHTTP (HTTP), behind one interface
+// so that the window connects, lists and downloads the same way over both.
+//
+// A server is written as the user types it: "host[:port]" or with a scheme. For FTP,
+// "ftps://host" asks for TLS on the control and data connections (explicit, AUTH TLS on the
+// FTP port); for HTTP, "https://host" asks for HTTPS. A password is sent only over such an
+// encrypted connection: CONNECTREMOTE refuses it on a plain one before anything is sent.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/net/connection_options.h"
+#include "platform/net/net_error.h"
+#include "platform/net/transfer.h"
+#include "update/listing.h"
+
+namespace vexa::update {
+
+// Settings every connection of the update subsystem takes (time limits, extra CA file).
+// The program keeps the defaults; tests set the CA file of their own server certificate.
+net::ConnectionOptions& netOptions();
+
+class UpdateConnection {
+ public:
+  virtual ~UpdateConnection() = default;
+  virtual bool isHttp() const = 0;
+  // True when the server text asks for an encrypted connection.
+  virtual bool encrypted(const std::string& server) const = 0;
+  // The proxy of the next connect ("" none).
+  void PROXY(const std::string& proxy) { proxy_ = proxy; }
+  virtual bool CONNECTREMOTE(const std::string& server, const std::string& user,
+                             const std::string& password) = 0;
+  virtual void CLOSEREMOTE() = 0;
+  // The current remote folder ("" when there is no connection).
+  virtual std::string GETCURDIR() = 0;
+  virtual bool SETCURDIR(const std::string& folder) = 0;
+  // The raw listing of the current folder ("*.*" every entry).
+  virtual Listing DIRECTORY(const std::string& mask) = 0;
+  // Streams a file of the current folder into the sink.
+  virtual bool download(const std::string& name, const net::Sink& sink) = 0;
+
+  // The last error: its number (0 for none) and text.
+  int ERROR() const { return error().code; }
+  void ERROR(int code) { setError({code, {}}); }
+  std::string ERRORMSG() const { return error().text; }
+  virtual net::NetError error() const = 0;
+  virtual void setError(net::NetError error) = 0;
+
+ protected:
+  std::string proxy_;
+};
+
+// The FTP connection; its states are told to `status` (INTERNETSTATUS of its owner).
+std::unique_ptr<UpdateConnection> makeMYFTP(std::function<void(int status)> status);
+// The HTTP connection: the folder's index page read by the server's kind, and when that gives
+// no row of the setup file, the file's headers (size, Last-Modified).
+std::unique_ptr<UpdateConnection> makeMYHTTP();
+
+}  // namespace vexa::update

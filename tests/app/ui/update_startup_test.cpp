@@ -1,0 +1,114 @@
+// The update check on the road of the start: JQAPP::START with the program's own dialogs,
+// answered by a scripted prompter, against a local HTTP server.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <filesystem>
+
+#include "shell_fixture.h"
+#include "support/local_server.h"
+#include "update/profile_functions.h"
+#include "update/ui/copynewdll.h"
+#include "update/ui/dlgsetupdateurl.h"
+#include "update/update_app.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UpdateAtStart : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    update::MYAPPOBJECT().UPDATEURL("");
+    fs::remove(win::windowsFolder() / update::kUpdateIni);
+    test::writeFile(root() / update::kSetupFile, std::string(4000, 'n'));
+    server_ = std::make_unique<test::LocalServer>(
+        "http_server.py",
+        std::vector<std::string>{"--root", root().string(), "--log", log().string()});
+    ASSERT_TRUE(server_->started());
+  }
+  fs::path root() const { return home.path() / "www"; }
+  fs::path log() const { return home.path() / "requests.log"; }
+
+  void updateSetting(bool on) {
+    makeTables();
+    REGFREECONTROL store(win::programFolder(), kProgramId);
+    store.PUTSTR("ORPrgUpd", on ? "1" : "0");
+    store.KAPAT();
+  }
+  static ScriptedPrompter::ModalAction cancelLogin() {
+    return [](ModalDialog& d) {
+      auto& dialog = dynamic_cast<ISLETMEGIRDLG&>(d);
+      dialog.PBIPTAL();
+      return dialog.result();
+    };
+  }
+
+  std::unique_ptr<test::LocalServer> server_;
+};
+
+TEST_F(UpdateAtStart, NoAddressAsksForItThenChecksTheServer) {
+  updateSetting(true);
+  const std::string typed = "http://" + server_->hostPort() + "/";
+  std::vector<std::string> dialogs;
+  prompter.modal([&](ModalDialog& d) {
+    dialogs.push_back(d.dialogName());
+    auto& dialog = dynamic_cast<update::DLGSETUPDATEURL&>(d);
+    dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText(QString::fromStdString(typed));
+    dialog.PBSAVE();
+    return dialog.result();
+  });
+  prompter.modal([&](ModalDialog& d) {
+    dialogs.push_back(d.dialogName());
+    auto& dialog = dynamic_cast<update::COPYNEWDLL&>(d);
+    dialog.PBNO();
+    return dialog.result();
+  });
+  prompter.modal(cancelLogin());
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  // The address dialog came before the download offer, both before the login.
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"dlgSetUpdateURL", "CopyNewDLL"}));
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_EQ(update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
+            "http://" + server_->hostPort());
+  EXPECT_EQ(test::readFile(log()), "HEAD /Fenq27E-setup.exe auth=no\n");
+  EXPECT_FALSE(fs::exists(win::setupFolder() / update::kSetupFile));
+}
+
+TEST_F(UpdateAtStart, AStoredAddressIsNormalisedAndUsedWithoutAsking) {
+  updateSetting(true);
+  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+                                   " http://" + server_->hostPort() + "// "));
+  test::writeFile(win::setupFolder() / update::kSetupFile, std::string(4000, 'o'));
+  prompter.modal(cancelLogin());
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  EXPECT_EQ(update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
+            "http://" + server_->hostPort());
+  EXPECT_EQ(test::readFile(log()), "HEAD /Fenq27E-setup.exe auth=no\n");
+  ASSERT_FALSE(prompter.shown().empty());
+  const auto notice = std::find_if(prompter.shown().begin(), prompter.shown().end(),
+                                   [](const auto& s) { return s.kind == "notice"; });
+  ASSERT_NE(notice, prompter.shown().end());
+  EXPECT_EQ(notice->text, "Setup file is Upto Date!");
+}
+
+TEST_F(UpdateAtStart, SettingOffAsksNothingAndSendsNothing) {
+  updateSetting(false);
+  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+                                   "http://" + server_->hostPort()));
+  prompter.modal(cancelLogin());
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  EXPECT_FALSE(fs::exists(log()));
+  for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "notice") << s.text;
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,152 @@
+// The sheep and goat description dialogs and the two kind choosers as windows, offscreen:
+// typing, leaving an edit, the grazing switches, the lamb's lists, OK's stops; each window
+// leaves a screenshot in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/requirement_choices.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
+#include "models/inra/ui/dairy_goat_dwind.h"
+#include "models/inra/ui/grow_ygoat_wind.h"
+#include "models/inra/ui/lamb_gfinish_dlg.h"
+#include "models/inra/ui/sewe_sd_dlg.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "window_helpers.h"
+
+namespace vexa::inra {
+namespace {
+
+using test::choose;
+using test::snapshot;
+using test::textOf;
+using test::typeAndLeave;
+
+TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
+  ScriptedPrompter prompter;
+  EweDescription state;
+  SEWE_SD_DLG d(nullptr, state);
+  snapshot(d, "sewe_sd_dlg.png");
+  EXPECT_EQ(d.windowTitle(), "Lactating / Suckling Sheep");
+  EXPECT_TRUE(d.enterNavigation());
+  EXPECT_EQ(textOf(d, "SLE_MFC"), " 79.00 ");
+  EXPECT_EQ(d.control<QComboBox>("CB_OMESS")->currentText(), "Inside");
+  EXPECT_FALSE(d.control("SLE_VD")->isEnabled());
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_LW"));
+  typeAndLeave(d, "SLE_LW", "4a5,5");
+  EXPECT_EQ(textOf(d, "SLE_LW"), "      45.50");
+  choose(d, "CB_OMESS", 3);
+  EXPECT_TRUE(d.control("SLE_VD")->isEnabled());
+  EXPECT_TRUE(d.control("SLE_HD")->isEnabled());
+  choose(d, "CB_OMESS", 2);
+  EXPECT_FALSE(d.control("SLE_HD")->isEnabled());
+  for (const char* edit : {"SLE_BWADU", "SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
+  d.control<QCheckBox>("CB_WEAN")->setChecked(true);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_TRUE(state.LEXPWEAN);
+  EXPECT_EQ(state.STDIST, "5-8 km");
+}
+
+TEST(SheepGoatWindows, LambDialogRefillsTheGains) {
+  LambDescription state;
+  LAMB_GFINISH_DLG d(nullptr, state);
+  snapshot(d, "lamb_gfinish_dlg.png");
+  auto* gains = d.control<QComboBox>("CB_ADG");
+  EXPECT_EQ(d.control<QComboBox>("CB_LW")->currentText(), "15");
+  EXPECT_EQ(gains->currentText(), "100");
+  choose(d, "CB_LW", 5);
+  EXPECT_EQ(gains->count(), 6);
+  EXPECT_EQ(gains->currentText(), "150");
+  gains->setCurrentIndex(5);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.EXPLW, 40);
+  EXPECT_EQ(state.EXPADG, 400);
+}
+
+TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
+  ScriptedPrompter prompter;
+  DairyGoatDescription state;
+  DAIRY_GOAT_DWIND d(nullptr, state);
+  snapshot(d, "dairy_goat_dwind.png");
+  EXPECT_EQ(textOf(d, "SLE_MFC"), "38.00");
+  EXPECT_EQ(d.control<QComboBox>("CB_RBREED")->currentText(), "Alpine");
+  EXPECT_EQ(d.control<QComboBox>("CB_OGLSA")->currentText(), "0");
+  EXPECT_FALSE(d.control("SLE_YM")->isEnabled());
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
+  choose(d, "CB_DURUM", 1);
+  EXPECT_TRUE(d.control("SLE_YM")->isEnabled());
+  typeAndLeave(d, "SLE_KONMIK", "1,2");
+  EXPECT_EQ(textOf(d, "SLE_KONMIK"), "1.200");
+  for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_MY", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "3");
+  EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_DM_YUK"));
+  choose(d, "CB_DURUM", 0);
+  choose(d, "CB_RBREED", 1);
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_FALSE(state.EXPLOTLK);
+  EXPECT_EQ(state.EXPBREED, "Saanen");
+}
+
+TEST(SheepGoatWindows, YoungGoatDialog) {
+  YoungGoatDescription state;
+  GROW_YGOAT_WIND d(nullptr, state);
+  snapshot(d, "grow_ygoat_wind.png");
+  EXPECT_EQ(d.windowTitle(), "Crowing/Young");
+  EXPECT_EQ(d.control<QComboBox>("CB_CINS")->currentText(), "Female");
+  EXPECT_EQ(d.control("PB_IPTAL")->toolTip(), "Calncel");
+  typeAndLeave(d, "SLE_LW", "12a,5");
+  EXPECT_EQ(textOf(d, "SLE_LW"), "12.50");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
+  for (const char* edit : {"SLE_AGE", "SLE_ADG", "SLE_BWADU"}) typeAndLeave(d, edit, "4");
+  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(state.EXPAGE, "4.00");
+  EXPECT_EQ(state.EXPADG, "4.000");
+}
+
+TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
+  struct Case {
+    dialogs::TwoButtonChoice* state;
+    const char *file, *first, *second;
+  };
+  dialogs::SheepKindChoice sheep;
+  dialogs::GoatKindChoice goat;
+  const Case cases[] = {{&sheep, "dairy_or_gfins_dlg.png", "PB_SEWE", "PB_GROW_FINISH"},
+                        {&goat, "sveren_grow_dlg.png", "PB_SVEREN", "PB_BGENC"}};
+  for (const Case& c : cases) {
+    dialogs::TwoButtonChoiceDlg d(nullptr, *c.state);
+    snapshot(d, c.file);
+    EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    auto* first = d.findChild<QPushButton*>(c.first);
+    auto* second = d.findChild<QPushButton*>(c.second);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->width(), d.width());
+    EXPECT_EQ(second->width(), d.width());
+    second->click();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(c.state->choice(), 2);
+  }
+  EXPECT_EQ(dialogs::SheepKindChoice().firstTip, "Lactating/pregnant sheep (bottle)");
+  dialogs::GoatKindChoice closed;
+  dialogs::TwoButtonChoiceDlg d(nullptr, closed);
+  d.show();
+  d.reject();  // Escape or the close box
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_EQ(closed.ITYPE(), 0);
+}
+
+}  // namespace
+}  // namespace vexa::inra

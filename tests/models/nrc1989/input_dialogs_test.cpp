@@ -1,0 +1,358 @@
+// The cattle type dialog and the three input dialogs of the NRC-1989 estimate as plain state:
+// the preselections, the typing filter, the range check on leaving an edit, the cow's status
+// rules and warnings, OK's checks and the remembered inputs, and the animal handed to the model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "models/nrc1989/input_dialogs.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::nrc1989 {
+namespace {
+
+using problem::activeProblem;
+
+class InputDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override { activeProblem() = problem::ActiveProblem{}; }
+
+  ScriptedPrompter prompter;
+};
+
+// Types `text` into an edit and leaves it; true when the edit lets the focus go.
+bool typeAndLeave(InputDialog& d, const char* edit, const std::string& text) {
+  d.takeFocusRequest();
+  d.edits.EDITCHANGE(edit, text);
+  const bool left = d.edits.leave(edit);
+  const std::string focus = d.takeFocusRequest();
+  EXPECT_EQ(focus, left ? "" : edit) << edit << " " << text;
+  return left;
+}
+
+TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
+  struct Case {
+    int remembered;
+    int type;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2, 2}, Case{3, 3}, Case{7, 1}, Case{-1, 1}}) {
+    activeProblem().G_NRC89_TIP = c.remembered;
+    CattleTypeDialog d(1);
+    EXPECT_EQ(d.type, c.type) << c.remembered;
+    EXPECT_EQ(d.report, 0);
+    EXPECT_FALSE(d.reportEnabled);
+    d.BUTTONCLICK("RB_DETAY");
+    EXPECT_EQ(d.report, 0) << "disabled report buttons take no click";
+  }
+  // Report mode: growing and "Summary", whatever is remembered.
+  activeProblem().G_NRC89_TIP = 3;
+  CattleTypeDialog report(2);
+  EXPECT_EQ(report.type, kGrowingCattle);
+  EXPECT_EQ(report.report, kSummaryReport);
+  EXPECT_TRUE(report.reportEnabled);
+  report.BUTTONCLICK("RB_DETAY");
+  EXPECT_EQ(report.report, kDetailedReport);
+  report.BUTTONCLICK("EBBUTTON");
+  EXPECT_EQ(report.report, kSummaryReport);
+  EXPECT_FALSE(report.reportEnabled);
+  report.BUTTONCLICK("GSVBUTTON");
+  EXPECT_TRUE(report.reportEnabled);
+  EXPECT_EQ(report.report, kSummaryReport);
+  report.BUTTONCLICK("RB_DETAY");
+  EXPECT_EQ(report.PBTAMAM(), 1);
+  EXPECT_EQ(report.NSTIPI, kCow);
+  EXPECT_EQ(report.NRTIPI, kDetailedReport);
+  EXPECT_EQ(report.PBIPTAL(), 0);
+  EXPECT_EQ(report.NSTIPI, 0);
+  EXPECT_EQ(report.NRTIPI, 1);
+}
+
+TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
+  {
+    GrowingCattleDialog d;
+    EXPECT_EQ(d.size, 1) << "Female - Large";
+    EXPECT_EQ(d.edits.text("SLEENKONS"), "1.00");
+    EXPECT_EQ(d.edits.text("SLECANAG"), "");
+    EXPECT_EQ(d.takeFocusRequest(), "SLEENKONS");
+  }
+  activeProblem().G_NRC89_GROW = {"       1.02", "      250.00", "     700.00", "3"};
+  GrowingCattleDialog d;
+  EXPECT_EQ(d.size, 3) << "Male - Large";
+  EXPECT_EQ(d.NCESTYPE, 3);
+  EXPECT_EQ(d.edits.text("SLECANAG"), "      250.00");
+  // A size outside 1 to 4 selects none; OK then asks for one.
+  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "9"};
+  GrowingCattleDialog damaged;
+  EXPECT_EQ(damaged.size, 0);
+  EXPECT_FALSE(damaged.PBTAMAM());
+  EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
+  damaged.BUTTONCLICK("EKI_RBUTTON");
+  EXPECT_TRUE(damaged.PBTAMAM());
+  EXPECT_EQ(activeProblem().G_NRC89_GROW.back(), "4");
+}
+
+TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
+  struct Case {
+    const char* edit;
+    const char* typed;
+    bool kept;
+    const char* shown;  // the text after leaving
+  };
+  const Case cases[] = {
+      {"SLEENKONS", "1.2", false, "1.2"},     {"SLEENKONS", "1.02", true, "       1.02"},
+      {"SLEENKONS", "0.95", true, "       0.95"}, {"SLEENKONS", "0.94", false, "0.94"},
+      {"SLEENKONS", "", true, "1.00"},        {"SLECANAG", "850", false, "850"},
+      {"SLECANAG", "100", true, "     100.00"}, {"SLECANAG", "800", true, "     800.00"},
+      {"SLECANAG", "12a-5", true, "     125.00"},    {"SLECANAG", "", true, ""},
+      {"SLECANAG", "250,5", true, "     250.50"}, {"SLEBAGKAZ", "399", false, "399"},
+      {"SLEBAGKAZ", "1000", true, "    1000.00"},
+  };
+  for (const Case& c : cases) {
+    GrowingCattleDialog d;
+    EXPECT_EQ(typeAndLeave(d, c.edit, c.typed), c.kept) << c.edit << " " << c.typed;
+    EXPECT_EQ(d.edits.text(c.edit), c.shown) << c.edit << " " << c.typed;
+  }
+  // An edit left without a change is not checked again.
+  GrowingCattleDialog d;
+  d.edits.EDITCHANGE("SLECANAG", "850");
+  EXPECT_FALSE(d.edits.leave("SLECANAG"));
+  d.edits.setText("SLECANAG", "850");
+  EXPECT_TRUE(d.edits.leave("SLECANAG"));
+}
+
+TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
+  GrowingCattleDialog d;
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLECANAG") << "an empty weight";
+  EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
+  EXPECT_FALSE(activeProblem().G_BITDEG);
+  typeAndLeave(d, "SLECANAG", "250");
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLEBAGKAZ") << "an empty gain";
+  // A value typed out of range and not left yet is caught by OK.
+  d.edits.EDITCHANGE("SLEBAGKAZ", "1200");
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLEBAGKAZ");
+  d.edits.EDITCHANGE("SLEBAGKAZ", "700");
+  d.BUTTONCLICK("DKI_RBUTTON");
+  ASSERT_TRUE(d.PBTAMAM());
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(activeProblem().G_NRC89_GROW,
+            (std::vector<std::string>{"       1.00", "     250.00", "     700.00", "2"}));
+  EXPECT_TRUE(activeProblem().G_BITDEG);
+  const Nrc1989Input in = growingInput(d);
+  EXPECT_EQ(in.IANIMALTYPE, kGrowingCattle);
+  EXPECT_EQ(in.NLIVEWT, 250);
+  EXPECT_EQ(in.NDAILYGAIN, 700);
+  EXPECT_EQ(in.NENERGYCONC, 1.0);
+  EXPECT_EQ(in.IBREEDTYPE, 2);
+  // A remembered weight out of range (a file written elsewhere) is caught by OK.
+  activeProblem().G_NRC89_GROW = {"1.00", "900", "700", "1"};
+  GrowingCattleDialog fromFile;
+  fromFile.takeFocusRequest();
+  EXPECT_FALSE(fromFile.PBTAMAM());
+  EXPECT_EQ(fromFile.takeFocusRequest(), "SLECANAG");
+}
+
+TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
+  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
+  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "", "", "1"};
+  activeProblem().G_NRC89_MATBUL = {"1.00", "900"};
+  const problem::ActiveProblem before = activeProblem();
+  GrowingCattleDialog grow;
+  typeAndLeave(grow, "SLECANAG", "300");
+  grow.PBIPTAL();
+  CowDialog cow;
+  cow.BUTTONCLICK("RADIOBUTTON2");
+  cow.PBIPTAL();
+  BullDialog bull;
+  typeAndLeave(bull, "SLECA", "1000");
+  bull.PBIPTAL();
+  EXPECT_EQ(grow.result() + cow.result() + bull.result(), 0);
+  EXPECT_TRUE(activeProblem() == before);
+}
+
+TEST_F(InputDialogs, CowStatusRules) {
+  {
+    CowDialog d;
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
+    EXPECT_EQ(d.takeFocusRequest(), "SLEENECONS");
+    EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
+    EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+  }
+  // Status 1 shows "1.00" whatever element 1 holds.
+  activeProblem().G_NRC89_LACT = {"0.98", "600", "30", "3.5", "200", "2", "0.80", "0.50", "1"};
+  {
+    CowDialog d;
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
+    EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
+    EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+  }
+  // Status 2: the rate comes back; entering the gain sends the focus to the rate.
+  activeProblem().G_NRC89_LACT.back() = "2";
+  {
+    CowDialog d;
+    EXPECT_EQ(d.status, 2);
+    EXPECT_EQ(d.edits.text("SLEENECONS"), "0.98");
+    EXPECT_EQ(d.edits.text("SLEENIHKAROR"), "0.80");
+    EXPECT_TRUE(d.edits.enabled("SLEISTAGKAZ"));
+    EXPECT_TRUE(d.edits.isEmpty("SLEISTAGKAZ"));
+    d.takeFocusRequest();
+    d.enter("SLEISTAGKAZ");
+    EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
+    // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
+    d.edits.EDITCHANGE("SLEENIHKAROR", "0.9");
+    d.BUTTONCLICK("RADIOBUTTON1");
+    EXPECT_EQ(d.edits.text("SLEENIHKAROR"), "     ");
+    EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
+    d.enter("SLEENIHKAROR");
+    EXPECT_EQ(d.takeFocusRequest(), "RADIOBUTTON1");
+    ASSERT_TRUE(d.PBTAMAM());
+    EXPECT_EQ(d.NENGKARO, 0);
+    EXPECT_EQ(d.NYEMTUKE, 1);
+    EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
+    EXPECT_EQ(activeProblem().G_NRC89_LACT.back(), "1");
+  }
+  // Status held as text 3 (read from a file): the gain comes back.
+  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "0.50", "3"};
+  CowDialog d;
+  EXPECT_EQ(d.status, 3);
+  EXPECT_EQ(d.edits.text("SLEISTAGKAZ"), "0.50");
+  EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
+  d.BUTTONCLICK("RADIOBUTTON2");
+  EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
+  EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+}
+
+TEST_F(InputDialogs, CowWarningsAndOkChecks) {
+  struct Case {
+    const char* status;
+    const char* warning;
+    const char* focus;
+  };
+  for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "SLEENIHKAROR"},
+                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "SLEISTAGKAZ"}}) {
+    activeProblem() = problem::ActiveProblem{};
+    CowDialog d;
+    typeAndLeave(d, "SLECANAG", "600");
+    typeAndLeave(d, "SLEGEBSAY", "2");
+    d.BUTTONCLICK(c.status);
+    d.takeFocusRequest();
+    EXPECT_FALSE(d.PBTAMAM());
+    ASSERT_FALSE(prompter.messages().empty());
+    EXPECT_EQ(prompter.messages().back(), c.warning);
+    EXPECT_EQ(d.takeFocusRequest(), c.focus);
+    EXPECT_TRUE(activeProblem().G_NRC89_LACT.empty());
+    EXPECT_FALSE(activeProblem().G_BITDEG);
+  }
+  const std::size_t warnings = prompter.messages().size();
+  // No weight: focus there, no warning.
+  CowDialog noWeight;
+  noWeight.BUTTONCLICK("RADIOBUTTON2");
+  noWeight.takeFocusRequest();
+  EXPECT_FALSE(noWeight.PBTAMAM());
+  EXPECT_EQ(noWeight.takeFocusRequest(), "SLECANAG");
+  // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK.
+  CowDialog d;
+  typeAndLeave(d, "SLECANAG", "600");
+  EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "5"));
+  EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBSAY")), "3");
+  EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "0"));
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
+  EXPECT_EQ(prompter.messages().size(), warnings);
+  typeAndLeave(d, "SLEGEBSAY", "2");
+  EXPECT_TRUE(typeAndLeave(d, "SLEGEBGUN", "150.7"));
+  EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBGUN")), "150");
+  typeAndLeave(d, "SLESUTVER", "30");
+  ASSERT_TRUE(d.PBTAMAM());
+  EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u);
+  EXPECT_EQ(activeProblem().G_NRC89_LACT[8], "1");
+  const Nrc1989Input in = cowInput(d);
+  EXPECT_EQ(in.IANIMALTYPE, kCow);
+  EXPECT_EQ(in.NPREGDAYS, 150);
+  EXPECT_EQ(in.ILACTNO, 2);
+  EXPECT_EQ(in.NMILKYLD, 30);
+  EXPECT_EQ(in.IFEEDSTAT, 1);
+}
+
+TEST_F(InputDialogs, CowAndBullRanges) {
+  struct Case {
+    const char* edit;
+    const char* typed;
+    bool kept;
+  };
+  const Case cow[] = {
+      {"SLESUTVER", "66", true},       {"SLESYAGTEST", "5.5", true}, {"SLESUTVER", "66.5", false},
+      {"SLESYAGTEST", "5.6", false},   {"SLEGEBGUN", "283", false},  {"SLEGEBGUN", "282", true},
+      {"SLEENIHKAROR", "0.69", false}, {"SLEENIHKAROR", "1.01", false}, {"SLEENIHKAROR", "0.70", true},
+      {"SLEENIHKAROR", "1.00", true},  {"SLECANAG", "399", false},   {"SLEISTAGKAZ", "3.01", false},
+  };
+  for (const Case& c : cow) {
+    CowDialog d;
+    EXPECT_EQ(typeAndLeave(d, c.edit, c.typed), c.kept) << c.edit << " " << c.typed;
+  }
+  const Case bull[] = {
+      {"SLECA", "1400", true}, {"SLECA", "500", true}, {"SLECA", "1401", false}, {"SLECA", "499", false},
+      {"SLEEY", "1.06", false},
+  };
+  for (const Case& c : bull) {
+    BullDialog d;
+    EXPECT_EQ(typeAndLeave(d, c.edit, c.typed), c.kept) << c.edit << " " << c.typed;
+  }
+  BullDialog d;
+  EXPECT_EQ(d.edits.text("SLEEY"), "1.00");
+  EXPECT_EQ(d.takeFocusRequest(), "SLEEY");
+  d.edits.EDITCHANGE("SLEEY", "");
+  EXPECT_TRUE(d.edits.leave("SLEEY"));
+  EXPECT_EQ(d.edits.text("SLEEY"), "1.00");
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLECA") << "an empty weight";
+  typeAndLeave(d, "SLECA", "900");
+  ASSERT_TRUE(d.PBTAMAM());
+  EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
+  EXPECT_EQ(bullInput(d).NLIVEWT, 900);
+}
+
+TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
+  // Cancel in the type dialog: no input dialog.
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBIPTAL(); });
+  EXPECT_FALSE(describeAnimal(1).has_value());
+  EXPECT_TRUE(prompter.exhausted());
+  // Cancel in the input dialog.
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBTAMAM(); });
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GrowingCattleDialog&>(m);
+    d.PBIPTAL();
+    return d.result();
+  });
+  EXPECT_FALSE(describeAnimal(1).has_value());
+  // A cow, detailed report.
+  prompter.modal([](ModalDialog& m) {
+    auto& t = dynamic_cast<CattleTypeDialog&>(m);
+    t.BUTTONCLICK("GSVBUTTON");
+    t.BUTTONCLICK("RB_DETAY");
+    return t.PBTAMAM();
+  });
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<CowDialog&>(m);
+    typeAndLeave(d, "SLECANAG", "600");
+    typeAndLeave(d, "SLEGEBSAY", "2");
+    typeAndLeave(d, "SLESUTVER", "30");
+    return d.PBTAMAM() ? 1 : 0;
+  });
+  const auto in = describeAnimal(2);
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(in->IANIMALTYPE, kCow);
+  EXPECT_EQ(in->IREPKIND, kDetailedReport);
+  EXPECT_EQ(in->NLIVEWT, 600);
+}
+
+}  // namespace
+}  // namespace vexa::nrc1989

@@ -1,0 +1,403 @@
+// The NRC-1989 estimate reached as a user reaches it: the nutrient window's and a nutrient
+// pane's "&NRC-NRQ Estimates" (the limits handed over by name, kept with the type and its
+// inputs after save and reopen), Report > Nutrient Requirements > NRC-Estimates and the
+// navigation item (FENQ_SBIH.TXT shown in the report editor), Cancel in each dialog, and the
+// four windows shown with their state, pictured into build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/ui/navigation_pane.h"
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "dialogs/nrc_model_choice.h"
+#include "entry/ui/nutrient_panes.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nrc1989/input_dialogs.h"
+#include "models/nrc1989/report.h"
+#include "models/nrc1989/requirement_estimate.h"
+#include "models/nrc1989/ui/install.h"
+#include "models/nrc1989/ui/windows.h"
+#include "optimizer/small_ration.h"
+#include "platform/prompt/clock.h"
+#include "platform/rt/strings.h"
+#include "platform/win/places.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
+#include "reports/current_report.h"
+#include "reports/report_text.h"
+#include "reports/ui/report_editors.h"
+#include "support/test_support.h"
+
+namespace vexa::nrc1989 {
+namespace {
+
+namespace fs = std::filesystem;
+using problem::activeProblem;
+namespace bm = problem::bm;
+
+ScriptedPrompter::ModalAction chooseNrc89() {
+  return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).PB_TAMAM(); };
+}
+ScriptedPrompter::ModalAction chooseType(const char* button, bool detailed = false) {
+  return [button, detailed](ModalDialog& m) {
+    auto& t = dynamic_cast<CattleTypeDialog&>(m);
+    t.BUTTONCLICK(button);
+    if (detailed) t.BUTTONCLICK("RB_DETAY");
+    return t.PBTAMAM();
+  };
+}
+void typeInto(InputDialog& d, const char* edit, const char* text) {
+  d.edits.EDITCHANGE(edit, text);
+  d.edits.leave(edit);
+}
+// A heifer: 250 kg, 700 g/day, female small breed.
+int describeHeifer(ModalDialog& m) {
+  auto& d = dynamic_cast<GrowingCattleDialog&>(m);
+  typeInto(d, "SLECANAG", "250");
+  typeInto(d, "SLEBAGKAZ", "700");
+  d.BUTTONCLICK("DKI_RBUTTON");
+  return d.PBTAMAM() ? 1 : 0;
+}
+int describeCow(ModalDialog& m) {
+  auto& d = dynamic_cast<CowDialog&>(m);
+  typeInto(d, "SLECANAG", "600");
+  typeInto(d, "SLESUTVER", "30");
+  typeInto(d, "SLESYAGTEST", "3.5");
+  typeInto(d, "SLEGEBGUN", "200");
+  typeInto(d, "SLEGEBSAY", "2");
+  return d.PBTAMAM() ? 1 : 0;
+}
+Nrc1989Input heifer() {
+  Nrc1989Input in;
+  in.IANIMALTYPE = kGrowingCattle;
+  in.NLIVEWT = 250;
+  in.NENERGYCONC = 1.0;
+  in.NDAILYGAIN = 700;
+  in.IBREEDTYPE = 2;
+  return in;
+}
+
+class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
+ public:
+  void setBMGDEG(bool on) override { changed = on; }
+  bool BMGDEG() const override { return changed; }
+  void BASDURUM() override {}
+  void SETANIDESCS() override {}
+  void MI_ENADISABLE() override {}
+  bool changed = false;
+};
+
+class Nrc1989Roads : public test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    installNrc1989Model();
+    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    expected = estimateRequirements(heifer(), 1);
+    ASSERT_TRUE(expected.LDDEG);
+    problem::ActiveProblem p;
+    p.G_BMSISTEM = 1;
+    p.G_GIRMOD = problem::kDryMatter;
+    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    for (const RequirementRow& row : expected.ABMREQM) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
+    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.ABMREQM.size(), 1.0)});
+    activeProblem() = p;
+    file = home.path() / "Heifer.RVD";
+    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    installRequirementModel(RequirementModelKind::NrcDairy1989, {});
+    for (const char* name : {"STIPISECW", "GROWCATLEDW", "LACTCATLEDW", "MATBULDW"}) dialogs::setPresenter(name, {});
+    WindowTest::TearDown();
+  }
+  entry::BBM_GIR_WIN* openNutrients() {
+    menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  }
+  static void estimate(entry::BBM_GIR_WIN& w) {
+    QAction* item = w.menu()->action(9573);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+  }
+  static void expectLimits() {
+    const problem::ActiveProblem& p = activeProblem();
+    ASSERT_EQ(expected.ABMREQM.size(), 15u);
+    for (const RequirementRow& row : expected.ABMREQM) {
+      SCOPED_TRACE(row[0]);
+      const int at = p.findNutrient(rt::AllTrim(row[0]));
+      ASSERT_GE(at, 0);
+      const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+      EXPECT_EQ(rt::AllTrim(r[bm::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[bm::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[bm::UPPER]), rt::AllTrim(row[4]));
+    }
+    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
+    EXPECT_EQ(p.G_BITTIP, "NRC_DC_89");
+    EXPECT_EQ(p.G_NRC89_TIP, kGrowingCattle);
+  }
+
+  ManualClock clock;
+  fs::path file;
+  static inline RequirementResult expected;
+};
+
+TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
+  estimate(*w);
+  ASSERT_GE(prompter.shown().size(), 3u);
+  EXPECT_EQ(prompter.shown()[1].caption, "STIPISECW");
+  EXPECT_EQ(prompter.shown()[2].caption, "GROWCATLEDW");
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  expectLimits();
+  const std::vector<std::string> remembered = activeProblem().G_NRC89_GROW;
+  ASSERT_EQ(remembered.size(), 4u);
+
+  problem::PDBFUPDATE writer;
+  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  activeProblem().reset();
+  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::APRODIZOLUSTUR reader;
+  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  expectLimits();
+  // The next estimate opens on the heifer: type preselected, her inputs and size.
+  int type = 0, size = 0;
+  std::string weight;
+  prompter.modal([&](ModalDialog& m) {
+    type = dynamic_cast<CattleTypeDialog&>(m).type;
+    return dynamic_cast<CattleTypeDialog&>(m).PBTAMAM();
+  });
+  prompter.modal([&](ModalDialog& m) {
+    auto& d = dynamic_cast<GrowingCattleDialog&>(m);
+    size = d.size;
+    weight = d.edits.text("SLECANAG");
+    d.PBIPTAL();
+    return 0;
+  });
+  EXPECT_FALSE(describeAnimal(1).has_value());
+  EXPECT_EQ(type, kGrowingCattle);
+  EXPECT_EQ(size, 2);
+  EXPECT_EQ(weight, remembered[1]);
+}
+
+TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
+  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  window->commitChildWindows();
+  const problem::ActiveProblem before = activeProblem();
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).PB_IPTAL(); });
+  estimate(*w);
+  prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBIPTAL(); });
+  estimate(*w);
+  for (const char* button : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"}) {
+    prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
+      auto& d = dynamic_cast<InputDialog&>(m);
+      d.edits.EDITCHANGE(d.edits.edits()[0].name, "1.01");
+      d.PBIPTAL();
+      return d.result();
+    });
+    estimate(*w);
+  }
+  EXPECT_TRUE(prompter.exhausted());
+  EXPECT_TRUE(prompter.messages().empty());
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(activeProblem() == before);
+}
+
+TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
+  TestOwner owner;
+  entry::SUB_FORM_BM pane(owner, &owner);
+  pane.show();
+  QApplication::processEvents();
+  prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
+  pane.NRCSIMULAT();
+  QApplication::processEvents();
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+  expectLimits();
+  EXPECT_TRUE(owner.changed);
+}
+
+TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
+  const fs::path report = win::tempDataFolder() / "FENQ_SBIH.TXT";
+  // Report > Nutrient Requirements > NRC-Estimates: a cow, detailed.
+  QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+  ASSERT_TRUE(item && item->isEnabled());
+  prompter.modal(chooseNrc89()).modal(chooseType("GSVBUTTON", true)).modal(describeCow);
+  item->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(report));
+  const std::string text = test::readFile(report);
+  Nrc1989Input cow;
+  cow.IANIMALTYPE = kCow;
+  cow.IREPKIND = kDetailedReport;
+  cow.NLIVEWT = 600;
+  cow.NENERGYCONC = 1.0;
+  cow.NMILKYLD = 30;
+  cow.NMILKFAT = 3.5;
+  cow.NPREGDAYS = 200;
+  cow.ILACTNO = 2;
+  cow.IFEEDSTAT = kFeedAtRequirement;
+  const Nrc1989Outcome run = runNrc1989(cow);
+  ASSERT_TRUE(run.ok());
+  EXPECT_EQ(text, requirementReport(run.result, reports::reportStampNow()));
+  EXPECT_NE(text.find("EMİLEN YÜZEY PROTEİNİ:"), std::string::npos) << "the protein detail follows";
+  EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u) << "OK remembers in report mode too";
+  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  // The navigation item: a bull, whose report is always the summary.
+  window->reportEditors().CLOSINGCHILD2();
+  QApplication::processEvents();
+  fs::remove(report);
+  prompter.modal(chooseNrc89()).modal(chooseType("EBBUTTON", true)).modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<BullDialog&>(m);
+    typeInto(d, "SLECA", "900");
+    return d.PBTAMAM() ? 1 : 0;
+  });
+  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(report));
+  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  EXPECT_TRUE(prompter.exhausted());
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+}
+
+// --- the windows ------------------------------------------------------------------------------
+
+class Nrc1989Windows : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override { activeProblem() = problem::ActiveProblem{}; }
+  static void show(QDialog& w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QApplication::processEvents();
+  }
+  static void picture(QWidget& w, const char* name) {
+    const fs::path shot = test::artifactDir() / name;
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+  }
+  template <class W>
+  static W* find(QWidget& w, const char* name) {
+    return w.findChild<W*>(QString::fromUtf8(name));
+  }
+};
+
+TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
+  CattleTypeDialog state(2);
+  STIPISECW w(nullptr, state);
+  show(w);
+  EXPECT_EQ(w.windowTitle(), "Cattle Type");
+  auto* picture_ = find<QLabel>(w, "FBINEGESOR");
+  ASSERT_NE(picture_, nullptr);
+  EXPECT_FALSE(picture_->pixmap().isNull());
+  EXPECT_TRUE(find<QRadioButton>(w, "BGSBUTTON")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(w, "RB_OZET")->isChecked());
+  QTest::mouseClick(find<QRadioButton>(w, "RB_DETAY"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "EBBUTTON"), Qt::LeftButton);
+  EXPECT_EQ(state.type, kAdultBull);
+  EXPECT_TRUE(find<QRadioButton>(w, "RB_OZET")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(w, "RB_DETAY")->isEnabled());
+  QTest::mouseClick(find<QRadioButton>(w, "GSVBUTTON"), Qt::LeftButton);
+  EXPECT_TRUE(find<QRadioButton>(w, "RB_DETAY")->isEnabled());
+  picture(w, "nrc1989_cattle_type.png");
+  CattleTypeDialog transfer(1);
+  STIPISECW t(nullptr, transfer);
+  show(t);
+  EXPECT_FALSE(find<QRadioButton>(t, "RB_OZET")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(t, "RB_DETAY")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(t, "RB_OZET")->isEnabled());
+  QTest::mouseClick(find<QPushButton>(t, "PBTAMAM"), Qt::LeftButton);
+  EXPECT_EQ(transfer.NSTIPI, kGrowingCattle);
+}
+
+TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
+  GrowingCattleDialog state;
+  GROWCATLEDW w(nullptr, state);
+  show(w);
+  auto* energy = find<QLineEdit>(w, "SLEENKONS");
+  auto* weight = find<QLineEdit>(w, "SLECANAG");
+  EXPECT_EQ(energy->text(), "1.00");
+  EXPECT_EQ(QApplication::focusWidget(), energy);
+  EXPECT_TRUE(find<QRadioButton>(w, "DBI_RBUTTON")->isChecked());
+  weight->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(weight, "8a5-0");
+  EXPECT_EQ(weight->text(), "850");
+  QTest::keyClick(weight, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), weight) << "850 is out of range";
+  EXPECT_EQ(weight->text(), "850");
+  weight->selectAll();
+  QTest::keyClicks(weight, "250");
+  QTest::keyClick(weight, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(weight->text(), "     250.00");
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "SLEBAGKAZ"));
+  QTest::mouseClick(find<QRadioButton>(w, "EBI_RBUTTON"), Qt::LeftButton);
+  EXPECT_EQ(state.size, 3);
+  picture(w, "nrc1989_growing_cattle.png");
+  // OK with an empty gain keeps the dialog open with the focus in the gain.
+  QTest::mouseClick(find<QPushButton>(w, "PBTAMAM"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "SLEBAGKAZ"));
+  // A gain out of range, then a click on Cancel: the dialog ends.
+  QTest::keyClicks(find<QLineEdit>(w, "SLEBAGKAZ"), "50");
+  QTest::mouseClick(find<QPushButton>(w, "PBIPTAL"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), 0);
+  EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
+}
+
+TEST_F(Nrc1989Windows, TheCowAndTheBull) {
+  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "", "2"};
+  CowDialog cow;
+  LACTCATLEDW c(nullptr, cow);
+  show(c);
+  EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
+  EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());
+  EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "0.80");
+  find<QLineEdit>(c, "SLEISTAGKAZ")->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "SLEENIHKAROR"));
+  picture(c, "nrc1989_cow.png");
+  QTest::mouseClick(find<QRadioButton>(c, "RADIOBUTTON1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(find<QLineEdit>(c, "SLEENIHKAROR")->isEnabled());
+  EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "     ");
+
+  BullDialog bull;
+  MATBULDW b(nullptr, bull);
+  show(b);
+  EXPECT_EQ(b.windowTitle(), "Adult bull");
+  QTest::keyClicks(find<QLineEdit>(b, "SLECA"), "900");
+  picture(b, "nrc1989_adult_bull.png");
+  QTest::mouseClick(find<QPushButton>(b, "PBTAMAM"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(b.result(), 1);
+  EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
+}
+
+}  // namespace
+}  // namespace vexa::nrc1989

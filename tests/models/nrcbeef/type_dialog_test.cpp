@@ -1,0 +1,66 @@
+// The beef animal type dialog as plain state (preselection, OK, Cancel) and GETBCTYPE.
+#include <gtest/gtest.h>
+
+#include "models/nrcbeef/type_dialog.h"
+#include "problem/active_problem.h"
+
+namespace vexa::nrcbeef {
+namespace {
+
+using problem::activeProblem;
+
+class BeefTypeDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override {
+    activeProblem() = problem::ActiveProblem{};
+    G_NRCBC_HAYTIP().clear();
+  }
+};
+
+TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
+  struct Case {
+    int remembered, selected;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0, 1, "Young/Fattening"}, Case{3, 3, "Dry Cow"}, Case{5, 5, "Breeding Bull"},
+                        Case{6, 1, "Young/Fattening"}, Case{-1, 1, "Young/Fattening"}}) {
+    activeProblem().G_NRCBC_TIP = c.remembered;
+    G_NRCBC_HAYTIP() = "Milking Cow";
+    BeefTypeDialog d;
+    EXPECT_EQ(G_NRCBC_HAYTIP(), "") << "emptied on opening";
+    EXPECT_EQ(d.selected, c.selected) << c.remembered;
+    EXPECT_EQ(d.PBTAMAM(), 1);
+    EXPECT_EQ(d.NHAYTIP, c.selected);
+    EXPECT_EQ(G_NRCBC_HAYTIP(), c.caption);
+  }
+  BeefTypeDialog d;
+  d.BUTTONCLICK("RB_DBOGA");
+  d.PBTAMAM();
+  EXPECT_EQ(d.NHAYTIP, 5);
+  EXPECT_EQ(G_NRCBC_HAYTIP(), "Breeding Bull");
+}
+
+TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
+  G_NRCBC_HAYTIP() = "Dry Cow";
+  BeefTypeDialog d;
+  d.BUTTONCLICK("RB_KINEK");
+  EXPECT_EQ(d.PBIPTAL(), 0);
+  EXPECT_EQ(d.NHAYTIP, 0);
+  EXPECT_EQ(G_NRCBC_HAYTIP(), "");
+}
+
+TEST_F(BeefTypeDialogTest, GetBcTypeReadsTheFiveCaptions) {
+  struct Case {
+    const char* caption;
+    int type;
+  };
+  for (const Case& c : {Case{"Young/Fattening", 1}, Case{"Milking Cow", 2}, Case{"Dry Cow", 3},
+                        Case{"Breeding Heifer", 4}, Case{"  Breeding Bull  ", 5}, Case{"", 0},
+                        Case{"breeding bull", 0}, Case{"Dairy Cow", 0}}) {
+    EXPECT_EQ(GETBCTYPE(c.caption), c.type) << c.caption;
+  }
+}
+
+}  // namespace
+}  // namespace vexa::nrcbeef

@@ -1,0 +1,163 @@
+// Listings of the update server: LIST lines, the arranged listing, index pages and their dates.
+#include "update/remote_listing.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/prompt/clock.h"
+#include "support/test_support.h"
+
+namespace vexa::update {
+namespace {
+
+rt::Date ymd(int y, int m, int d) { return rt::Date::fromYmd(y, m, d); }
+
+TEST(RemoteListing, ListLines) {
+  ManualClock clock;
+  clock.setLocalTime(ymd(2010, 3, 20), 9, 0, 0);
+  const struct {
+    const char* line;
+    const char* name;
+    std::optional<std::uint64_t> bytes;
+    rt::Date date;
+    const char* time;
+    const char* attributes;
+  } cases[] = {
+      {"-rw-r--r--   1 owner group   1234567 Mar 12 14:30 Fenq27E-setup.exe", "Fenq27E-setup.exe",
+       1234567, ymd(2010, 3, 12), "14:30:00", ""},
+      // A time in the future of this year's date belongs to last year.
+      {"-rw-r--r-- 1 ftp ftp 10 Dec 15 23:30 old.exe", "old.exe", 10, ymd(2009, 12, 15), "23:30:00", ""},
+      {"drwxr-xr-x   2 owner group      4096 Jan  5  2009 public_html", "public_html", 0,
+       ymd(2009, 1, 5), "00:00:00", "D"},
+      {"-rw-r--r-- 1 owner 55 Mar 01 2008 nogroup.txt", "nogroup.txt", 55, ymd(2008, 3, 1), "00:00:00", ""},
+      {"lrwxrwxrwx 1 o g 7 Mar 12 10:00 link -> target", "link", 7, ymd(2010, 3, 12), "10:00:00", ""},
+      {"12-15-09  11:30PM       <DIR>          folder", "folder", 0, ymd(2009, 12, 15), "23:30:00", "D"},
+      {"03-12-10  12:15AM              2501 Fenq27E-setup.exe", "Fenq27E-setup.exe", 2501,
+       ymd(2010, 3, 12), "00:15:00", ""},
+  };
+  for (const auto& c : cases) {
+    const auto row = __GETFILEDATA(c.line);
+    ASSERT_TRUE(row) << c.line;
+    EXPECT_EQ(row->name, c.name) << c.line;
+    EXPECT_EQ(row->bytes, c.bytes) << c.line;
+    EXPECT_EQ(row->date, c.date) << c.line;
+    EXPECT_EQ(row->time, c.time) << c.line;
+    EXPECT_EQ(row->attributes, c.attributes) << c.line;
+  }
+  EXPECT_FALSE(__GETFILEDATA("total 12"));
+  EXPECT_FALSE(__GETFILEDATA(""));
+  // The name rule of the FTP listing: a name with a blank keeps what follows its first blank.
+  const Listing rows = ftpDirectory({"total 2", "-rw-r--r-- 1 o g 5 Mar 12 2009 word  setup.exe"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, "setup.exe");
+}
+
+TEST(RemoteListing, ArrangedListing) {
+  ManualClock clock;
+  clock.setLocalTime(ymd(2024, 5, 6), 7, 8, 9);
+  const ListingRow dot{".", 0, "", ymd(2020, 1, 1), "01:00:00", "D"};
+  const ListingRow up{"..", 0, "", ymd(2019, 2, 2), "02:00:00", "D"};
+  const ListingRow folder{"tools", 0, "", ymd(2018, 3, 3), "03:00:00", "D"};
+  const ListingRow bracketed{"[x]", 0, "", ymd(2018, 3, 3), "03:00:00", "D"};
+  const ListingRow hidden{".cache", 0, "", ymd(2018, 3, 3), "03:00:00", "D"};
+  const ListingRow file{"a.exe", 7, "", ymd(2017, 4, 4), "04:00:00", ""};
+  const Listing arranged = __GETDIR({file, dot, folder, up, hidden, bracketed});
+  ASSERT_EQ(arranged.size(), 4u);
+  EXPECT_EQ(arranged[0], (ListingRow{"[..]", std::nullopt, "<Dir>", ymd(2019, 2, 2), "02:00:00", "D"}));
+  EXPECT_EQ(arranged[1].name, "[tools]");
+  EXPECT_EQ(arranged[1].shownSize(), "<Dir>");
+  EXPECT_EQ(arranged[2].name, "[x]");
+  EXPECT_EQ(arranged[3], file);
+  // Without a ".." row the up entry is dated now.
+  const Listing alone = __GETDIR({file});
+  ASSERT_EQ(alone.size(), 2u);
+  EXPECT_EQ(alone[0], (ListingRow{"[..]", std::nullopt, "<Dir>", ymd(2024, 5, 6), "07:08:09", "D"}));
+  EXPECT_EQ(__GETDIR({}).size(), 1u);
+}
+
+TEST(RemoteListing, ServerKindsAndPages) {
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("HTTP/1.1 200 OK\r\nServer: Microsoft-IIS/7.5\r\n"),
+            (std::pair<std::string, std::string>{"IIS", "7.5"}));
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Server: Apache/2.2 (Unix)\r\n").first, "APACHE");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("server: LiteSpeed\r\n").first, "LITESPEED");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Content-Type: text/html\r\n"),
+            (std::pair<std::string, std::string>{}));
+
+  // An Apache index line.
+  const std::string apache =
+      "<pre><img src=\"/icons/back.gif\"> <a href=\"/\">Parent Directory</a>\n"
+      "<img src=\"/icons/unknown.gif\" alt=\"[   ]\"> <a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>"
+      "       12-Mar-2010 14:30  1.2M  \n</pre>";
+  const auto row = FINDFILEINPAGE(apache, "Fenq27E-setup.exe", "APACHE");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name, "Fenq27E-setup.exe");
+  EXPECT_EQ(row->date, ymd(2010, 3, 12));
+  EXPECT_EQ(row->time, "14:30:00");
+  EXPECT_EQ(row->sizeText, "1.2M");
+  EXPECT_FALSE(FINDFILEINPAGE(apache, "Fenq27E-setup.exe", ""));
+  EXPECT_FALSE(FINDFILEINPAGE(apache, "other.exe", "APACHE"));
+  EXPECT_FALSE(FINDFILEINPAGE("", "x", "APACHE"));
+
+  // An IIS line between <br>s.
+  const std::string iis =
+      "<pre><br>Friday, March 12, 2010  2:30 PM        12345 <A HREF=\"/public_html/Fenq27E-setup.exe\">"
+      "Fenq27E-setup.exe</A><br>Monday, March 15, 2010 10:00 AM <dir> <A HREF=\"/x/\">x</A><br></pre>";
+  const auto fromIis = FINDFILEINPAGE(iis, "fenq27e-setup.exe", "IIS");
+  ASSERT_TRUE(fromIis);
+  EXPECT_EQ(fromIis->name, "Fenq27E-setup.exe");
+  EXPECT_EQ(fromIis->date, ymd(2010, 3, 12));
+  EXPECT_EQ(fromIis->time, "14:30:00");
+  EXPECT_EQ(fromIis->sizeText, "12345");
+
+  // An FTP folder page.
+  const std::string ftp =
+      "03/12/10 02:30PM       12,345 <A HREF=\"/pub/Fenq27E-setup.exe\">Fenq27E-setup.exe</A>\n"
+      "03/15/10 10:00AM       Directory <A HREF=\"/pub/tools/\">tools</A>\n";
+  const Listing rows = FTPDIRECTORY(ftp);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].bytes, 12345u);
+  EXPECT_EQ(rows[0].attributes, "A");
+  EXPECT_EQ(rows[0].date, ymd(2010, 3, 12));
+  EXPECT_EQ(rows[1].name, "tools");
+  EXPECT_EQ(rows[1].attributes, "D");
+  EXPECT_TRUE(FINDFILEINPAGE(ftp, "FENQ27E-SETUP.EXE", "", true));
+
+  const auto found = FINDFILEINDIRECTORY(apache, "Fenq27E-setup.exe\">");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, "Fenq27E-setup.exe");
+}
+
+TEST(RemoteListing, DatesAndTimes) {
+  EXPECT_EQ(HTTPDATE2DATE("12-Mar-2010", "-"), ymd(2010, 3, 12));
+  EXPECT_EQ(HTTPDATE2DATE("MARCH 12, 2010", " "), ymd(2010, 3, 12));
+  EXPECT_EQ(HTTPDATE2DATE("12 March 2010", "-"), rt::Date());
+  EXPECT_EQ(HTTPDATE2DATE("31-Feb-2010", "-"), rt::Date());
+  const struct {
+    const char* text;
+    int month;
+  } months[] = {{"MAR", 3}, {"MA", 3}, {"JU", 6}, {"XYZ", 0}, {" dec ", 12}, {"", 0}};
+  for (const auto& m : months) EXPECT_EQ(CMONTH2NUM(m.text), m.month) << m.text;
+  EXPECT_EQ(STRIPMONTHFROM("MARCH 12, 2010"), (std::pair<std::string, std::string>{"12, 2010", "MARCH"}));
+  EXPECT_EQ(STRIPMONTHFROM("12-MARCH-2010"), (std::pair<std::string, std::string>{"12-2010", "MARCH"}));
+  EXPECT_EQ(STRIPMONTHFROM("12 2010"), (std::pair<std::string, std::string>{"12 2010", ""}));
+  EXPECT_EQ(STRIPDAYFROM("FRIDAY, MARCH 12, 2010"), "MARCH 12, 2010");
+  EXPECT_EQ(STRIPDAYFROM("MARCH 12"), "MARCH 12");
+  const struct {
+    const char* in;
+    const char* out;
+  } times[] = {{"10:20", "10:20:00"},  {"02:30AM", "02:30:00"}, {"02:30PM", "14:30:00"},
+               {"12:15PM", "12:15:00"}, {"12:15AM", "00:15:00"}, {"02:30 PM", "14:30:00"},
+               {"2:30pm", "14:30:00"},  {"10:20:30", "10:20:30"}};
+  for (const auto& t : times) EXPECT_EQ(__GETVOTIME(t.in), t.out) << t.in;
+  EXPECT_EQ(__GETFNAME("pub/tools/", true), "tools");
+  EXPECT_EQ(__GETFNAME("pub/setup.exe", false), "setup.exe");
+  ListingRow row;
+  __GETATTR("1,234,567", row);
+  EXPECT_EQ(row.bytes, 1234567u);
+  EXPECT_EQ(row.attributes, "A");
+  EXPECT_EQ(httpHeaderDate("Tue, 15 Dec 2009 23:30:05 GMT"),
+            (std::pair<rt::Date, std::string>{ymd(2009, 12, 15), "23:30:05"}));
+  EXPECT_EQ(httpHeaderDate("soon").first, rt::Date());
+}
+
+}  // namespace
+}  // namespace vexa::update

@@ -1,0 +1,233 @@
+// The update window against local FTP servers (pyftpdlib): anonymous, with TLS and a password,
+// a refused plain password, a transfer whose server stops mid-file; the settings it shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <chrono>
+#include <filesystem>
+
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "support/local_server.h"
+#include "support/test_support.h"
+#include "update/ftp_settings.h"
+#include "update/ui/ftpwin.h"
+#include "update/update_app.h"
+#include "update/update_connection.h"
+
+namespace vexa::update {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes(std::size_t n) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('A' + i % 23);
+  return s;
+}
+
+class UpdateWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The server's setup file is newer than this program, so Get Updates downloads it.
+    remote(bytes(6000));
+    test::writeFile(root() / "public_html" / "fenq27e-setup.exe", "other spelling");
+    test::writeFile(root() / "public_html" / "readme.txt", "x");
+    test::writeFile(home_.path() / "bin" / "xdg-open", "#!/bin/sh\nexit 0\n");
+    fs::permissions(home_.path() / "bin" / "xdg-open", fs::perms::owner_all);
+    oldPath_ = std::getenv("PATH");
+    setenv("PATH", (home_.path() / "bin").c_str(), 1);
+    netOptions() = {};
+  }
+  void TearDown() override {
+    setenv("PATH", oldPath_.c_str(), 1);
+    netOptions() = {};
+  }
+  fs::path root() const { return home_.path() / "ftp"; }
+  fs::path log() const { return home_.path() / "ftp.log"; }
+  void remote(const std::string& content) {
+    const fs::path file = root() / "public_html" / kSetupFile;
+    test::writeFile(file, content);
+    fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::hours(72));
+  }
+  std::unique_ptr<test::LocalServer> ftp(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--root", root().string(), "--log", log().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto server = std::make_unique<test::LocalServer>("ftp_server.py", args);
+    EXPECT_TRUE(server->started());
+    return server;
+  }
+  static void type(FTPWIN& w, const char* name, const std::string& text) {
+    w.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
+  }
+  static std::string status(FTPWIN& w) { return w.FTPSTATUS(); }
+  static bool savePicture(QWidget& w, const char* name) {
+    const fs::path shot = test::artifactDir() / name;
+    fs::create_directories(shot.parent_path());
+    return w.grab().save(QString::fromStdString(shot.string()));
+  }
+
+  test::TempHome home_;
+  ScriptedPrompter prompter_;
+  std::string oldPath_;
+};
+
+TEST_F(UpdateWindow, FirstOpeningShowsNoBuiltInValuesAndSettingsComeBackAsSaved) {
+  {
+    FTPWIN w(nullptr);
+    EXPECT_EQ(w.windowTitle(), "Program Update Interface");
+    for (const char* name : {"FTPSERVER", "FTPUSER", "FTPPASSWORD", "FTPPROXY"})
+      EXPECT_TRUE(w.findChild<QLineEdit*>(name)->text().isEmpty()) << name;
+    EXPECT_EQ(w.findChild<QLineEdit*>("FTPPASSWORD")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.CURDIR(), "public_html");
+    EXPECT_EQ(w.LOCALDIR(), win::setupFolder().string());
+    EXPECT_TRUE(fs::is_directory(win::setupFolder()));
+    EXPECT_EQ(status(w), "No connection");
+    EXPECT_FALSE(fs::exists(ftpSettingsFile()));
+    type(w, "FTPSERVER", "ftps://updates.example.org");
+    type(w, "FTPUSER", "anna");
+    type(w, "FTPPASSWORD", "s=[e\u015f]");
+    type(w, "FTPPROXY", "proxy:3128");
+    w.findChild<QCheckBox*>("USEHTTP")->setChecked(true);
+    w.SAVESETUP();
+  }
+  EXPECT_EQ(fs::status(ftpSettingsFile()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  FTPWIN again(nullptr);
+  EXPECT_EQ(again.findChild<QLineEdit*>("FTPSERVER")->text(), "ftps://updates.example.org");
+  EXPECT_EQ(again.findChild<QLineEdit*>("FTPUSER")->text(), "anna");
+  EXPECT_EQ(again.findChild<QLineEdit*>("FTPPASSWORD")->text(), "s=[e\u015f]");
+  EXPECT_EQ(again.findChild<QLineEdit*>("FTPPROXY")->text(), "proxy:3128");
+  EXPECT_TRUE(again.findChild<QCheckBox*>("USEHTTP")->isChecked());
+  EXPECT_TRUE(prompter_.messages().empty());
+}
+
+TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
+  auto server = ftp();
+  test::writeFile(win::setupFolder() / kSetupFile, "old copy");
+  FTPWIN w(nullptr);
+  EXPECT_EQ(w.localBox()->topLevelItemCount(), 1);
+  type(w, "FTPSERVER", server->hostPort());
+  type(w, "FTPUSER", "anonymous");
+  w.FTPCONNECT();
+  ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
+  EXPECT_EQ(status(w), "Connected");
+  EXPECT_EQ(w.CURDIR(), "/public_html");
+  QAbstractItemModelTester remoteTester(w.fileBox()->model());
+  QAbstractItemModelTester localTester(w.localBox()->model());
+  // Only the entry spelled exactly like the setup file.
+  ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
+  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(1), "exe");
+  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
+  EXPECT_GT(w.REMOTELIST().size(), 1u);
+  EXPECT_FALSE(w.findChild<QWidget*>("FTPCONNECT")->isEnabled());
+  EXPECT_TRUE(w.findChild<QWidget*>("FTPGUNCELLE")->isEnabled());
+
+  w.FTPGUNCELLE();
+  EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
+  EXPECT_EQ(status(w), "File received");
+  ASSERT_FALSE(prompter_.shown().empty());
+  EXPECT_EQ(prompter_.shown().back().caption, "Status...");
+  EXPECT_NE(prompter_.shown().back().text.find("<" + win::setupFolder().string() + ">"),
+            std::string::npos);
+  // A downloaded file dated on or after the server's is up to date.
+  fs::last_write_time(win::setupFolder() / kSetupFile,
+                      fs::file_time_type::clock::now() + std::chrono::hours(96));
+  w.__FILLLOCALBOX();
+  w.FTPGUNCELLE();
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+  EXPECT_NE(prompter_.shown().back().text.find("kur dosyası güncel..."), std::string::npos);
+
+  w.FTPDISCONNECT();
+  EXPECT_EQ(status(w), "Disconnected");
+  EXPECT_EQ(w.fileBox()->topLevelItemCount(), 0);
+  // Get Updated from the context menu while not connected.
+  w.getUpdatedAction()->trigger();
+  EXPECT_EQ(prompter_.shown().back().text, "Connection could not be established...");
+  // Delete Setup File erases the local copy.
+  w.deleteSetupAction()->trigger();
+  EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
+  EXPECT_EQ(w.localBox()->topLevelItemCount(), 0);
+}
+
+TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
+  auto server = ftp();
+  FTPWIN w(nullptr);
+  type(w, "FTPSERVER", server->hostPort());
+  w.FTPCONNECT();  // an empty user logs in anonymously
+  ASSERT_TRUE(w.ISCONNECTED());
+  w.fileBox()->clearSelection();
+  w.fileBox()->setCurrentItem(nullptr);
+  const auto shown = prompter_.shown().size();
+  w.FTPGUNCELLE();
+  EXPECT_EQ(prompter_.shown().size(), shown);
+  EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
+}
+
+TEST_F(UpdateWindow, APasswordOverPlainFtpIsRefusedBeforeAnythingIsSent) {
+  auto server = ftp({"--user", "anna", "--password", "s3cret"});
+  FTPWIN w(nullptr);
+  type(w, "FTPSERVER", "ftp://" + server->hostPort());
+  type(w, "FTPUSER", "anna");
+  type(w, "FTPPASSWORD", "s3cret");
+  w.FTPCONNECT();
+  EXPECT_FALSE(w.ISCONNECTED());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("encrypted"), std::string::npos);
+  EXPECT_FALSE(fs::exists(log()));  // the server saw no connection at all
+}
+
+TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
+  remote(bytes(120000));
+  auto server = ftp({"--rate", "20000"});
+  test::writeFile(win::setupFolder() / kSetupFile, "old copy");
+  FTPWIN w(nullptr);
+  type(w, "FTPSERVER", server->hostPort());
+  w.FTPCONNECT();
+  ASSERT_TRUE(w.ISCONNECTED());
+  auto* bar = w.findChild<QProgressBar*>("FTPBAR");
+  bool stopped = false;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    if (value < 2 || stopped) return;
+    stopped = true;
+    EXPECT_TRUE(w.busy());
+    EXPECT_FALSE(w.findChild<QWidget*>("OKBUTTON")->isEnabled());
+    EXPECT_FALSE(w.close());  // closing is refused during the transfer
+    EXPECT_TRUE(savePicture(w, "update_window_transfer.png"));
+    server->kill();
+  });
+  w.FTPGUNCELLE();
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
+  EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
+  EXPECT_EQ(status(w), std::string(kSetupFile) + " File cannot be received");
+  bool errorShown = false;
+  for (const auto& s : prompter_.shown()) errorShown |= s.caption == "Error...";
+  EXPECT_TRUE(errorShown);
+  for (const auto& s : prompter_.shown()) EXPECT_NE(s.caption, "Status...");
+  EXPECT_FALSE(w.busy());
+}
+
+TEST_F(UpdateWindow, HeadingClicksSortTheList) {
+  FTPWIN w(nullptr);
+  // The local list keeps only the setup file; a click on a heading keeps it selected.
+  test::writeFile(win::setupFolder() / kSetupFile, "x");
+  w.__FILLLOCALBOX();
+  ASSERT_EQ(w.localBox()->topLevelItemCount(), 1);
+  emit w.localBox()->header()->sectionClicked(2);
+  EXPECT_EQ(w.CURRENTLOCALFILE(), kSetupFile);
+  std::uint64_t size = 0;
+  EXPECT_EQ(w.CURRENTLOCALFILE(false, &size), kSetupFile);
+  EXPECT_EQ(size, 1u);
+}
+
+}  // namespace
+}  // namespace vexa::update

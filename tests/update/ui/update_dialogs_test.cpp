@@ -1,0 +1,169 @@
+// The dialogs of the start-up update check: the address dialog and the download dialog, filled
+// in as a user would, with pictures in build/artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <filesystem>
+
+#include "platform/prompt/clock.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/win/places.h"
+#include "support/local_server.h"
+#include "support/test_support.h"
+#include "update/jqhttp.h"
+#include "update/profile_functions.h"
+#include "update/ui/copynewdll.h"
+#include "update/ui/dlgsetupdateurl.h"
+#include "update/update_app.h"
+
+namespace vexa::update {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool savePicture(QWidget& w, const char* name) {
+  const fs::path shot = test::artifactDir() / name;
+  fs::create_directories(shot.parent_path());
+  return w.grab().save(QString::fromStdString(shot.string()));
+}
+
+std::string iniValue() { return XGETINISTRING(kUpdateSection, kUpdateKey, kUpdateIni); }
+
+class UpdateDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MYAPPOBJECT().UPDATEURL("");
+    fs::remove(win::windowsFolder() / kUpdateIni);
+  }
+  test::TempHome home_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
+  {
+    DLGSETUPDATEURL dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Set Update Source URL");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+    auto* edit = dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH");
+    ASSERT_NE(edit, nullptr);
+    // No address is built in.
+    EXPECT_TRUE(edit->text().isEmpty());
+    edit->setText("  http://updates.example.org/vexa//  ");
+    EXPECT_TRUE(savePicture(dialog, "update_address_dialog.png"));
+    dialog.PBSAVE();
+    EXPECT_EQ(dialog.result(), 1);
+  }
+  EXPECT_EQ(MYAPPOBJECT().UPDATEURL(), "http://updates.example.org/vexa");
+  EXPECT_EQ(iniValue(), "http://updates.example.org/vexa");
+
+  // Opened again it shows the stored address; Close and Escape store nothing.
+  for (const bool escape : {false, true}) {
+    DLGSETUPDATEURL dialog(nullptr);
+    auto* edit = dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH");
+    EXPECT_EQ(edit->text(), "http://updates.example.org/vexa");
+    edit->setText("http://other");
+    if (escape) dialog.reject();
+    else dialog.PBCLOSE();
+    EXPECT_EQ(dialog.result(), 0);
+  }
+  EXPECT_EQ(iniValue(), "http://updates.example.org/vexa");
+  EXPECT_TRUE(prompter_.messages().empty());
+}
+
+TEST_F(UpdateDialogs, AddressThatCannotBeWrittenIsToldAndUsedForThisStart) {
+  ASSERT_TRUE(PUTINISTRING(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
+  fs::permissions(win::windowsFolder() / kUpdateIni, fs::perms::owner_read);
+  DLGSETUPDATEURL dialog(nullptr);
+  dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText("http://new.example");
+  dialog.PBSAVE();
+  EXPECT_EQ(dialog.result(), 1);
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_NE(prompter_.messages()[0].find("could not be written"), std::string::npos);
+  EXPECT_EQ(MYAPPOBJECT().UPDATEURL(), "http://new.example");
+  EXPECT_EQ(iniValue(), "http://old.example");
+}
+
+class DownloadDialog : public UpdateDialogs {
+ protected:
+  void SetUp() override {
+    UpdateDialogs::SetUp();
+    test::writeFile(root() / kSetupFile, std::string(30000, 's'));
+    server_ = std::make_unique<test::LocalServer>(
+        "http_server.py", std::vector<std::string>{"--root", root().string(), "--log",
+                                                   (home_.path() / "log").string(), "--rate",
+                                                   "100000"});
+    ASSERT_TRUE(server_->started());
+    MYAPPOBJECT().UPDATEURL("http://" + server_->hostPort());
+    ASSERT_TRUE(http_.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
+    // The folder is opened by a stand-in that does nothing.
+    test::writeFile(home_.path() / "bin" / "xdg-open", "#!/bin/sh\nexit 0\n");
+    fs::permissions(home_.path() / "bin" / "xdg-open", fs::perms::owner_all);
+    oldPath_ = std::getenv("PATH");
+    setenv("PATH", (home_.path() / "bin").c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
+  fs::path root() const { return home_.path() / "www"; }
+
+  std::unique_ptr<test::LocalServer> server_;
+  JQHTTP http_{kCheckCaption};
+  std::string oldPath_;
+};
+
+TEST_F(DownloadDialog, YesDownloadsWithTheBarAndCannotBeClosedMeanwhile) {
+  COPYNEWDLL dialog(nullptr);
+  dialog.DLL(kSetupFile);
+  dialog.HTTP(http_);
+  dialog.FILESIZE(30000);
+  EXPECT_EQ(dialog.windowTitle(), "Software Update Detected");
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(dialog.findChild<QLabel*>("FTDLL")->text().toStdString(),
+            "Fenq27E-setup.exe is not up to date.\nDo you wish to get the latest version?");
+  EXPECT_EQ(dialog.findChild<QLabel*>("FTDOWNLOADSITE")->text().toStdString(),
+            MYAPPOBJECT().UPDATEURL());
+  dialog.show();
+  EXPECT_TRUE(savePicture(dialog, "update_download_question.png"));
+
+  // In the middle of the transfer: a picture, the buttons, and a close that is refused.
+  auto* bar = dialog.findChild<QProgressBar*>("FTPBAR");
+  bool midway = false;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    if (value != 5 || midway) return;
+    midway = true;
+    EXPECT_TRUE(dialog.busy());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("PBYES")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("PBNO")->isEnabled());
+    EXPECT_FALSE(dialog.close());
+    dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(bar->maximum(), 16);  // 12 blocks and four spare steps
+    EXPECT_EQ(dialog.findChild<QLabel*>("FTPSTATUS")->text(), "Receiving file ...");
+    EXPECT_TRUE(savePicture(dialog, "update_download_midway.png"));
+  });
+  dialog.PBYES();
+  EXPECT_TRUE(midway);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(dialog.findChild<QLabel*>("FTPSTATUS")->text(), "File received");
+  EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), std::string(30000, 's'));
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+  EXPECT_NE(prompter_.messages()[0].find(win::setupFolder().string()), std::string::npos);
+}
+
+TEST_F(DownloadDialog, NoWritesNothingAndClosesTheConnection) {
+  COPYNEWDLL dialog(nullptr);
+  dialog.DLL(kSetupFile);
+  dialog.HTTP(http_);
+  dialog.FILESIZE(30000);
+  dialog.PBNO();
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_FALSE(http_.connection().connected());
+  EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
+  EXPECT_TRUE(prompter_.shown().empty());
+}
+
+}  // namespace
+}  // namespace vexa::update
