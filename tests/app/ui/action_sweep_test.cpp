@@ -93,6 +93,8 @@ const SweepState kStates[] = {
     {"ProgramNutrientDefinitions", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_ADD_DELETE_NUTRIENTS}},
     {"ReportEditorAfterOptimal", true, {cmd::ID_OPTIMAL}},
     {"NasemEvaluationWindow", false, {cmd::ID_NASEM2021}},
+    {"NrcEvaluationWindow", false, {cmd::ID_NRC2001}},
+    {"NrcEvaluationWindowWithProblem", true, {cmd::ID_NRC2001}},
     {"UpdateWindow", false, {cmd::ID_UPDATE}, false, true, downloadedSetupFile},
 };
 
