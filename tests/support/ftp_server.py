@@ -115,6 +115,18 @@ if args.cert:
     Handler.keyfile = args.key
     Handler.tls_control_required = True
     Handler.tls_data_required = True
+    from pyftpdlib.handlers import TLS_DTPHandler
+
+    class DataHandler(TLS_DTPHandler):
+        # pyftpdlib treats a data connection that becomes readable before the transfer command
+        # as closed; clients that start the TLS handshake right after connecting (libcurl) would
+        # be reset. Stay readable while the handshake is pending.
+        def readable(self):
+            if self._ssl_accepting:
+                return True
+            return super().readable()
+
+    Handler.dtp_handler = DataHandler
     # pyftpdlib ends TLS 1.3 data connections with a reset; it serves TLS 1.2 cleanly.
     from OpenSSL import SSL
 

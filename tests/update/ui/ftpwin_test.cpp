@@ -1,5 +1,6 @@
-// The update window against local FTP servers (pyftpdlib): anonymous, with TLS and a password,
-// a refused plain password, a transfer whose server stops mid-file; the settings it shows.
+// The update window against local FTP servers (pyftpdlib): anonymous, with explicit TLS and a
+// password, TLS with an untrusted certificate refused, a refused plain password, a transfer
+// whose server stops mid-file; the settings it shows.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -63,6 +64,16 @@ class UpdateWindow : public ::testing::Test {
     auto server = std::make_unique<test::LocalServer>("ftp_server.py", args);
     EXPECT_TRUE(server->started());
     return server;
+  }
+  // A self-signed certificate for 127.0.0.1 (cert.pem, also the CA file; key.pem) in `folder`.
+  static bool makeCertificate(const fs::path& folder) {
+    fs::create_directories(folder);
+    int made = -1;
+    test::runCommand("/usr/bin/timeout 60 /usr/bin/python3 '" +
+                         test::supportScript("ftp_server.py").string() + "' --make-cert '" +
+                         folder.string() + "'",
+                     &made);
+    return made == 0 && fs::exists(folder / "cert.pem") && fs::exists(folder / "key.pem");
   }
   static void type(FTPWIN& w, const char* name, const std::string& text) {
     w.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
@@ -156,6 +167,59 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   w.deleteSetupAction()->trigger();
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
   EXPECT_EQ(w.localBox()->topLevelItemCount(), 0);
+}
+
+TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
+  // The connection trusts the certificate made here through its CA file.
+  const fs::path certs = home_.path() / "certs";
+  ASSERT_TRUE(makeCertificate(certs));
+  netOptions().caFile = (certs / "cert.pem").string();
+  netOptions().connectTimeout = std::chrono::seconds(10);
+  netOptions().stallTimeout = std::chrono::seconds(10);
+  auto server = ftp({"--user", "anna", "--password", "s3cret", "--cert",
+                     (certs / "cert.pem").string(), "--key", (certs / "key.pem").string()});
+  test::writeFile(win::setupFolder() / kSetupFile, "old copy");
+  FTPWIN w(nullptr);
+  type(w, "FTPSERVER", "ftps://" + server->hostPort());
+  type(w, "FTPUSER", "anna");
+  type(w, "FTPPASSWORD", "s3cret");
+  w.FTPCONNECT();
+  ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
+  EXPECT_EQ(status(w), "Connected");
+  EXPECT_EQ(w.CURDIR(), "/public_html");
+  ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
+  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
+  EXPECT_NE(test::readFile(log()).find("LOGIN anna"), std::string::npos);
+
+  w.FTPGUNCELLE();
+  EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
+  EXPECT_EQ(status(w), "File received");
+  // Now the local copy is as new as the server's: up to date.
+  fs::last_write_time(win::setupFolder() / kSetupFile,
+                      fs::file_time_type::clock::now() + std::chrono::hours(96));
+  w.__FILLLOCALBOX();
+  w.FTPGUNCELLE();
+  EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+  EXPECT_NE(prompter_.shown().back().text.find("kur dosyası güncel..."), std::string::npos);
+  w.FTPDISCONNECT();
+  EXPECT_EQ(status(w), "Disconnected");
+}
+
+TEST_F(UpdateWindow, FtpsWithAnUntrustedCertificateIsRefused) {
+  const fs::path certs = home_.path() / "certs";
+  ASSERT_TRUE(makeCertificate(certs));
+  netOptions().connectTimeout = std::chrono::seconds(10);
+  netOptions().stallTimeout = std::chrono::seconds(10);
+  auto server = ftp({"--user", "anna", "--password", "s3cret", "--cert",
+                     (certs / "cert.pem").string(), "--key", (certs / "key.pem").string()});
+  FTPWIN w(nullptr);
+  type(w, "FTPSERVER", "ftps://" + server->hostPort());
+  type(w, "FTPUSER", "anna");
+  type(w, "FTPPASSWORD", "s3cret");
+  w.FTPCONNECT();  // the certificate is not trusted (no CA file given)
+  EXPECT_FALSE(w.ISCONNECTED());
+  EXPECT_EQ(test::readFile(log()).find("LOGIN"), std::string::npos);
 }
 
 TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
