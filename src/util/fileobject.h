@@ -34,7 +34,7 @@ class FILEOBJECT {
   FILEOBJECT(const FILEOBJECT&) = delete;
   FILEOBJECT& operator=(const FILEOBJECT&) = delete;
 
-  // The file specification: the path as given, made absolute; whether the file exists.
+  // Where the file lies: the path as given, made absolute; whether the file exists.
   std::string FULLPATH() const { return path_.string(); }
   bool EXISTS() const;
   FILEOBJECT& FILESPEC() { return *this; }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include "platform/gui/control_state.h"
 #include "platform/gui/fonts.h"
 
 namespace vexa::inra {
@@ -50,15 +51,7 @@ void DescriptionDialog::fillList(const char* name, const std::vector<std::string
   fillComboList(control<QComboBox>(name), items, selected);
 }
 
-void DescriptionDialog::paintGroup(const char* name, const QColor& colour) {
-  QWidget* group = control(name);
-  if (!group) return;
-  QPalette p = group->palette();
-  p.setColor(QPalette::Window, colour);
-  group->setPalette(p);
-  group->setAutoFillBackground(true);
-  group->lower();
-}
+void DescriptionDialog::paintGroup(const char* name, const QColor& colour) { gui::tintGroup(control(name), colour); }
 
 int DescriptionDialog::listIndex(const char* name) const {
   auto* list = control<QComboBox>(name);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "platform/gui/control_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 
@@ -105,15 +106,7 @@ void InputWindow::finish(bool toolTips) {
   showState();
 }
 
-void InputWindow::paintGroup(const char* name, const QColor& colour) {
-  QWidget* group = control(name);
-  if (!group) return;
-  QPalette p = group->palette();
-  p.setColor(QPalette::Window, colour);
-  group->setPalette(p);
-  group->setAutoFillBackground(true);
-  group->lower();
-}
+void InputWindow::paintGroup(const char* name, const QColor& colour) { gui::tintGroup(control(name), colour); }
 
 void InputWindow::checkRadio(const char* name, bool on) { setRadio(*this, name, on); }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <span>
 
+#include "platform/gui/control_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 
@@ -128,17 +129,6 @@ const PageSpec kPages[] = {
     {TABCONTROL1_PAGE3, "Mengement/Environment", kPage3},
 };
 
-// Background brushes of the framed groups.
-void paintGroup(QWidget* page, const char* name, const char* colour) {
-  if (QWidget* w = page ? page->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr) {
-    w->setAttribute(Qt::WA_StyledBackground, true);
-    w->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2; border: 1px solid #a8a8a8; border-radius: 3px;"
-                                    " margin-top: 6px; padding-top: 4px; }"
-                                    "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }")
-                         .arg(QLatin1String(name), QLatin1String(colour)));
-  }
-}
-
 }  // namespace
 
 NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, kTemplate), state_(state) {
@@ -159,11 +149,11 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, 
     tabs->setTabIcon(1, MENAJER());
     tabs->setTabIcon(2, WFORE());
   }
-  paintGroup(page(1), "ODCGROUPBOX1", "rgb(236, 244, 228)");
-  paintGroup(page(2), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  paintGroup(page(3), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  paintGroup(page(3), "ODCGROUPBOX1", "rgb(236, 244, 228)");
-  paintGroup(page(3), "ODCGROUPBOX2", "rgb(250, 242, 226)");
+  gui::frameGroup(page(1), "ODCGROUPBOX1", "rgb(236, 244, 228)");
+  gui::frameGroup(page(2), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
+  gui::frameGroup(page(3), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
+  gui::frameGroup(page(3), "ODCGROUPBOX1", "rgb(236, 244, 228)");
+  gui::frameGroup(page(3), "ODCGROUPBOX2", "rgb(250, 242, 226)");
   // The lists hold the state's items.
   for (const char* name : AnimalDialog::controlNames()) {
     if (auto* combo = qobject_cast<QComboBox*>(widgetOf(name))) {
@@ -250,20 +240,7 @@ void NRDCATLE2001::showState() {
     showAgain_ = false;
     for (const char* name : AnimalDialog::controlNames()) {
       QWidget* w = widgetOf(name);
-      if (!w) continue;
-      const DialogControl& c = state_.control(name);
-      w->setEnabled(c.enabled);
-      const QString text = QString::fromStdString(c.text);
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != text) edit->setText(text);
-      } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (combo->currentIndex() != c.item - 1) combo->setCurrentIndex(c.item - 1);
-        if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
-      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (button->isChecked() != c.checked) button->setChecked(c.checked);
-      } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text() != text) label->setText(text);
-      }
+      gui::showControl(w, state_.control(name));
     }
     auto* tabs = control<QTabWidget>(kTabs);
     // The page follows the state when a rule brought another one forward (OK with an empty

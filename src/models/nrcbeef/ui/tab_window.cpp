@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <span>
 
+#include "platform/gui/control_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 
@@ -138,17 +139,6 @@ std::span<const ControlSpec> pageControls(int number) {
   }
 }
 
-void paintGroup(QWidget* page, const char* name, const char* colour) {
-  if (QWidget* w = page ? page->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr) {
-    w->setAttribute(Qt::WA_StyledBackground, true);
-    w->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2; border: 1px solid #a8a8a8; border-radius: 3px;"
-                                    " margin-top: 6px; padding-top: 4px; }"
-                                    "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }")
-                         .arg(QLatin1String(name), QLatin1String(colour)));
-    w->lower();
-  }
-}
-
 void boldButtons(Dialog& d, const char* ok, const char* cancel) {
   for (const char* b : {ok, cancel}) d.setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
   d.setControlToolTip(ok, "Okey");
@@ -173,9 +163,9 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
     const QIcon icons[] = {HAYBIL(), MENAJER(), WFORE()};
     for (int number : {1, 2, 3}) tabs->setTabIcon(tabs->indexOf(pages_[number]), icons[number - 1]);
   }
-  paintGroup(page(1), "RBG_YETSIST", "rgb(232, 240, 250)");
-  paintGroup(page(2), "RADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  paintGroup(page(2), "GROUPBOX1", "rgb(236, 244, 228)");
+  gui::frameGroup(page(1), "RBG_YETSIST", "rgb(232, 240, 250)");
+  gui::frameGroup(page(2), "RADIOBUTTONGROUP1", "rgb(232, 240, 250)");
+  gui::frameGroup(page(2), "GROUPBOX1", "rgb(236, 244, 228)");
   if (QWidget* p = page(2)) {
     if (QWidget* tip = p->findChild<QWidget*>(QStringLiteral("CB_MVERIM")))
       tip->setToolTip(QStringLiteral("If forage quality is low, microbial productivity decreases"));
@@ -278,18 +268,7 @@ void BC_GROWFINISH_TAB::showState() {
     showAgain_ = false;
     for (const char* name : BeefTabDialog::controlNames()) {
       QWidget* w = widgetOf(name);
-      if (!w) continue;
-      const BeefControl& c = state_.control(name);
-      w->setEnabled(c.enabled);
-      const QString text = QString::fromStdString(c.text);
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != text) edit->setText(text);
-      } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (combo->currentIndex() != c.item - 1) combo->setCurrentIndex(c.item - 1);
-        if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
-      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (button->isChecked() != c.checked) button->setChecked(c.checked);
-      }
+      gui::showControl(w, state_.control(name));
     }
     auto* tabs = control<QTabWidget>(kTabs);
     if (tabs && state_.page != shownPage_ && page(state_.page)) {
