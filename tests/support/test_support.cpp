@@ -79,19 +79,6 @@ std::vector<std::string> crlfLines(const std::string& text) {
   return lines;
 }
 
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
-                                                int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
-
 std::filesystem::path artifactDir() {
   auto dir = std::filesystem::path(VEXA_BINARY_DIR) / "artifacts";
   std::filesystem::create_directories(dir);

@@ -34,10 +34,6 @@ inline const char* kSystemPython = "/usr/bin/python3";
 // test failure.
 std::vector<std::string> crlfLines(const std::string& text);
 
-// The moment of a local date and time of day (month 1 to 12), for a ManualClock's wall time.
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
-                                                int second);
-
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();
 

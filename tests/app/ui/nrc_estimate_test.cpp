@@ -23,6 +23,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/gui/commands.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
@@ -77,7 +78,7 @@ class NrcEstimate : public test::SmallRationWindowTest {
   void SetUp() override {
     SmallRationWindowTest::SetUp();
     nrc2001::installRequirementEstimate();
-    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
     reports::SETACTVIEWER(reports::kViewerPad);
     window->MI_ENADISABLE();
   }

@@ -14,6 +14,7 @@
 #include "models/nrc1989/report.h"
 #include "models/nrc1989/requirement_estimate.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
@@ -35,7 +36,7 @@ void expectGolden(const std::string& name, const std::string& text) {
 
 class Nrc1989Report : public ::testing::Test {
  protected:
-  Nrc1989Report() { clock_.setWallTime(vexa::test::localTime(2024, 3, 5, 14, 7, 9)); }
+  Nrc1989Report() { clock_.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 14, 7, 9); }
 
   // The report a report-mode run writes.
   std::string reportOf(const Nrc1989Input& in) {

@@ -9,6 +9,7 @@
 #include "models/nrc2001/requirement_estimate.h"
 #include "models/nrc2001/requirement_report.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
 #include "support/test_support.h"
@@ -28,7 +29,7 @@ Nrc2001Input describedCow() {
 
 class EstimateModes : public ::testing::Test {
  protected:
-  void SetUp() override { clock.setWallTime(vexa::test::localTime(2026, 12, 11, 9, 5, 7)); }
+  void SetUp() override { clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7); }
 
   vexa::test::TempHome home;
   ScriptedPrompter prompter;

@@ -17,6 +17,7 @@
 #include "models/nrc2001/fields.h"
 #include "models/nrc2001/requirement_report.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 // A clock at a fixed calendar time for the heading.
 struct FixedClock {
   ManualClock clock;
-  FixedClock() { clock.setWallTime(vexa::test::localTime(2026, 12, 11, 9, 5, 7)); }
+  FixedClock() { clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7); }
 };
 
 Nrc2001Result run(const Nrc2001Input& in) {

@@ -15,6 +15,7 @@
 #include "models/nrcbeef/report.h"
 #include "models/nrcbeef/requirement_estimate.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
@@ -38,7 +39,7 @@ std::string lineOf(const std::vector<std::string>& lines, const std::string& lab
 
 class BeefReport : public ::testing::Test {
  protected:
-  BeefReport() { clock_.setWallTime(vexa::test::localTime(2023, 10, 9, 8, 15, 42)); }
+  BeefReport() { clock_.setLocalTime(rt::Date::fromYmd(2023, 10, 9), 8, 15, 42); }
 
   std::string reportOf(const BeefPageValues& pages) {
     const RequirementResult run = estimateRequirements(pages, 2);

@@ -28,6 +28,7 @@
 #include "models/nrc1989/ui/windows.h"
 #include "optimizer/small_ration.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/problem_reader.h"
@@ -101,7 +102,7 @@ class Nrc1989Roads : public test::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     installNrc1989Model();
-    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
     expected = estimateRequirements(heifer(), 1);
     ASSERT_TRUE(expected.LDDEG);
     problem::ActiveProblem p;

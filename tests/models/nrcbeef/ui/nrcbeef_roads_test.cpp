@@ -29,6 +29,7 @@
 #include "models/nrcbeef/ui/tab_window.h"
 #include "optimizer/small_ration.h"
 #include "platform/prompt/clock.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/problem_reader.h"
@@ -112,7 +113,7 @@ class NrcBeefRoads : public test::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     installNrcBeefModel();
-    clock.setWallTime(test::localTime(2026, 12, 11, 9, 5, 7));
+    clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
     pages = youngBull();
     expected = estimateRequirements(pages, 1);
     ASSERT_TRUE(expected.LDDEG) << expected.note;
