@@ -121,6 +121,13 @@ double RationGrid::totalAmounts() {
 
 void RationGrid::CALCTOTPRC() { percentFooter = footerText(sum(kRationPercent), 2); }
 
+double RationGrid::footersAfterStore(int cell, bool dryMatterBasis) {
+  const double total = cell == kRationAmount ? totalAmounts() : sum(kRationAmount);
+  if (cell == kRationPercent) CALCTOTPRC();
+  CALCTOTPRIC(dryMatterBasis);
+  return total;
+}
+
 void RationGrid::CALCTOTPRIC(bool dryMatterBasis) {
   double cost = 0;
   for (long r = 1; r <= count(); ++r) {

@@ -101,6 +101,10 @@ class RationGrid {
   // price times the amount as fed (in the dry-matter basis amount / (DM / 100), 0 for a feed
   // without dry matter), rounded to 2 decimals, summed.
   void CALCTOTPRIC(bool dryMatterBasis);
+  // The footers after a value was stored in `cell` (typed, cut, pasted or cleared): its
+  // column's total, and the cost, which follows the amounts as well as the prices. Returns the
+  // unrounded amount total.
+  double footersAfterStore(int cell, bool dryMatterBasis);
   // Every amount to dry matter (amount x DM / 100) or back to as fed (amount / (DM / 100); 0
   // for a feed without dry matter, which then adds nothing); each cell rounded to 3 decimals,
   // the amount footer the rounded total (also 0.000). Returns the unrounded total.

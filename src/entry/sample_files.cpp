@@ -152,7 +152,11 @@ std::string saveAsSamplePath(const std::string& chosen, std::string_view extensi
 // --- the file commands ------------------------------------------------------------------------
 
 SampleFiles::SampleFiles(const SampleFileTexts& texts, bool& changed)
-    : caption(texts.builtCaption), texts_(texts), changed_(changed) {}
+    : caption(texts.builtCaption), texts_(texts), changed_(changed), base_(texts.builtCaption) {}
+
+void SampleFiles::showFile(const fs::path& file) {
+  caption = file.empty() ? base_ : base_ + " - " + nameOf(file);
+}
 
 SampleFiles::~SampleFiles() { closeServer(); }
 
@@ -218,7 +222,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
     }
   }
   if (!DATAFOPEN(file)) return false;
-  caption += " - " + nameOf(file);
+  showFile(file);
   if (image.count() > 0) {
     std::unique_ptr<Progress> alert =
         prompter().startProgress("Process message...", "File data is being read. Please wait!");
@@ -229,7 +233,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
       // Without the library the rows have no dry matter or nutrients: the file is not taken.
       closeServer();
       if (hooks.clear) hooks.clear();
-      caption = texts_.builtCaption;
+      showFile({});
       if (hooks.rebuild) hooks.rebuild();
       return false;
     }
@@ -301,6 +305,9 @@ bool SampleFiles::FILESAVEAS() {
   request.fileName = openFile().string();
   request.filters = {{texts_.saveAsFilter, std::string("*") + texts_.extension + " *" +
                                                rt::Lower(texts_.extension)}};
+  // The name written may differ from the one chosen (its case, its extension): the question
+  // below asks about the file really replaced, and the dialog asks nothing.
+  request.confirmOverwrite = false;
   const std::optional<std::string> chosen = prompter().saveFile(request);
   if (!chosen || chosen->empty()) {
     prompter().status("No valid filename entered...");
@@ -348,7 +355,8 @@ bool SampleFiles::FILESAVEAS() {
     }
     if (!DATAFOPEN(newPath)) return false;
     changed_ = false;
-    caption = std::string(kProgramTitle) + " - " + newPath.string();
+    showFile(newPath);
+    prompter().status("File saved successfully...");
     return true;
   }
   const fs::path old = openFile();
@@ -372,7 +380,8 @@ bool SampleFiles::FILECLOSE() {
   changed_ = false;
   closeServer();
   if (hooks.afterClose) hooks.afterClose();
-  caption = texts_.closedCaption;
+  base_ = texts_.closedCaption;
+  showFile({});
   if (hooks.rebuild) hooks.rebuild();
   return true;
 }
@@ -413,6 +422,10 @@ bool SampleFiles::DATAFILECREATE(const fs::path& path, const std::vector<dbf::Fi
 }
 
 bool SampleFiles::runCommand(std::string_view symbol, std::string_view newSymbol) {
+  const bool fileCommand = symbol == newSymbol || symbol == "FILEOPEN" || symbol == "FILECLOSE" ||
+                           symbol == "FILESAVE" || symbol == "FILESAVEAS";
+  // What an earlier command reported is no news of this one, whatever becomes of it.
+  if (fileCommand) prompter().status("");
   if (symbol == newSymbol) {
     FILENEW();
   } else if (symbol == "FILEOPEN") {

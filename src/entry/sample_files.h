@@ -154,8 +154,13 @@ class SampleFiles {
   bool saveBeforeLeaving(const std::string& question);
   bool endsInExtension(const std::string& path) const;
 
+  // The caption: the window's own, then " - " and the open file's name when one is open.
+  void showFile(const std::filesystem::path& file);
+
   SampleFileTexts texts_;
   bool& changed_;
+  // The window's caption without a file: as built, then as File > Close leaves it.
+  std::string base_;
   std::unique_ptr<DBSERVERR> server_;
 };
 

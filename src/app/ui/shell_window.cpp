@@ -333,22 +333,31 @@ gui::ChildWindow* SSHELLWINDOW::GETDATAWINDOW(std::string_view className) const 
   return nullptr;
 }
 
-void SSHELLWINDOW::CLOSECHILDREN() {
+bool SSHELLWINDOW::CLOSECHILDREN() {
   std::vector<QPointer<gui::ChildWindow>> list;
   for (gui::ChildWindow* w : GETDATAWINDOWS()) {
     w->hide();
     list.emplace_back(w);
   }
-  // Each window commits its rows as it closes and leaves the list.
+  // Each window commits its rows as it closes and leaves the list; one that refuses comes back
+  // as it was.
+  bool all = true;
   for (const auto& w : list) {
-    if (w) w->close();
-    if (w) DELETECHILD(w);
+    if (!w) continue;
+    if (w->close()) {
+      if (w) DELETECHILD(w);
+    } else {
+      all = false;
+      w->show();
+    }
   }
+  return all;
 }
 
-void SSHELLWINDOW::CLOSEWINDOWSEXIST() {
-  if (!GETDATAWINDOWS().empty()) CLOSECHILDREN();
+bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
+  const bool all = GETDATAWINDOWS().empty() || CLOSECHILDREN();
   CLOSINGCHILD2();
+  return all;
 }
 
 void SSHELLWINDOW::WHOCHANGES() {
@@ -652,7 +661,8 @@ bool SSHELLWINDOW::QUERYCLOSE() {
     return false;
   }
   BusyScope busy;
-  CLOSEWINDOWSEXIST();
+  // A window whose save was cancelled keeps the program open with its work.
+  if (!CLOSEWINDOWSEXIST()) return false;
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
   if (prompter().message("Exit...", "Are you sure you want to exit " VEXA_PROGRAM_TITLE "?",
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {

@@ -56,8 +56,10 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void DELETECHILD(gui::ChildWindow* window);
   std::vector<gui::ChildWindow*> GETDATAWINDOWS() const;
   gui::ChildWindow* GETDATAWINDOW(std::string_view className) const;
-  void CLOSECHILDREN();
-  void CLOSEWINDOWSEXIST();
+  // Closes the data windows; a window that refuses (its save asked for did not happen) stays
+  // open with its work. False when one stayed.
+  bool CLOSECHILDREN();
+  bool CLOSEWINDOWSEXIST();
   void WHOCHANGES();
   // The report-editor windows, listed apart from the data windows.
   reports::ReportEditors& reportEditors() const { return *editors_; }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "common/numtext.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "common/ui/jqcontrols.h"
 #include "platform/gui/fonts.h"
@@ -72,14 +73,23 @@ YENIDOSYAWINDOW::YENIDOSYAWINDOW(QWidget* owner) : Dialog(owner, kNew) {
   build(kNewControls);
   setControlFont("FIXEDTEXT1", windowsFont("Microsoft Sans Serif", 9, true));
   okCancelButtons(*this);
-  if (auto* edit = control<QLineEdit>("DOSYAADILINE")) edit->setMaxLength(65);
   bind("PBTAMAM", &YENIDOSYAWINDOW::PBTAMAM);
   bind("PBIPTAL", &YENIDOSYAWINDOW::PBIPTAL);
   setEnterNavigation(true);
 }
 
 void YENIDOSYAWINDOW::PBTAMAM() {
-  CDOSYA = rt::AllTrim(text("DOSYAADILINE").toStdString());
+  const std::string name = rt::AllTrim(text("DOSYAADILINE").toStdString());
+  // A longer name is refused with a word rather than cut unseen.
+  if (rt::Len(name) > kMaxNewFileName) {
+    infoBox("The file name may hold at most " + std::to_string(kMaxNewFileName) +
+                " characters; this one has " + std::to_string(rt::Len(name)) +
+                ".\n\nShorten the name...",
+            "Warning...");
+    if (QWidget* edit = control("DOSYAADILINE")) edit->setFocus();
+    return;
+  }
+  CDOSYA = name;
   endDialog(1);
 }
 

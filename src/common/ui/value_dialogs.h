@@ -28,6 +28,9 @@ class MBM_WIND : public gui::Dialog {
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
 };
 
+// The longest name YENIDOSYAWINDOW takes; OK refuses a longer one with a message.
+inline constexpr int kMaxNewFileName = 64;
+
 // YENIDOSYAWINDOW shown over `owner`: the typed name (trimmed), nothing after Cancel.
 std::optional<std::string> askNewFileName(QWidget* owner);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_requirement_rows.h"
 #include "models/nasem/nasem_sample.h"
 #include "models/nasem/nasem_text_report.h"
 #include "platform/prompt/clock.h"
@@ -10,6 +11,7 @@
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
+#include "problem/active_problem.h"
 #include "problem/sample_library.h"
 #include "reports/current_report.h"
 
@@ -80,6 +82,7 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
                                     NasemReportTables& copies) {
   NasemEvaluationRun run;
   NasemRation& ration = sample.ration;
+  sample.kept.forget();
   if (auto refusal = evaluationRefusal(problem::G_ORNHAYTAN, problem::G_ORNYMMAT,
                                        problem::G_ORNRAS, sections)) {
     warn(*refusal);
@@ -111,6 +114,12 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
   run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock());
   run.file = win::tempDataFolder() / kReportFileName;
   run.written = reports::RFILEANDTEXT(run.file, run.text);
+  if (run.written) {
+    run.rows = nasemRequirementRows(rt::AllTrim(sample.AANIMAL[0]), model.result.tables,
+                                    inputs->TDMFED);
+    const problem::ActiveProblem& p = problem::activeProblem();
+    if (p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G") sample.kept.keep(run.rows);
+  }
   return run;
 }
 

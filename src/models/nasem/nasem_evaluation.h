@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/requirement_row.h"
 #include "models/nasem/nasem_input.h"
 #include "models/nasem/nasem_library.h"
 #include "models/nasem/nasem_ration.h"
@@ -37,11 +38,16 @@ struct NasemEvaluationRun {
   bool written = false;  // the report was built and written
   std::string text;
   std::filesystem::path file;
+  // The animal's requirement rows from every table of the run (none for "Other"); empty
+  // unless the report was written. The sample keeps them for the transfer while a problem of
+  // this program is open.
+  std::vector<RequirementRow> rows;
 };
 
 // Steps 1 to 12 of the run: after a check that fails (its warning shown), a refused intake or
 // an error of the model (shown), or a report file that could not be written, nothing is
-// written. `copies` are the window's copies of the tables: those of the chosen sections, and
+// written. The sample's kept requirement rows are forgotten as the run starts and kept again
+// only from a run that wrote its report. `copies` are the window's copies of the tables: those of the chosen sections, and
 // always the diet summary and vitamin tables, are replaced.
 NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>& sections,
                                     NasemReportTables& copies);

@@ -14,11 +14,17 @@ using entry::kRationAmount;
 using entry::kRationPercent;
 using entry::kRationPrice;
 
-void warn(const char* text) { infoBox(text, "Warning..."); }
+void warn(const std::string& text) { infoBox(text, "Warning..."); }
 
 bool blank(const std::string& text) { return rt::AllTrim(text).empty(); }
 
 }  // namespace
+
+std::string noDryMatterText(bool dmBase) {
+  return dmBase ? "The ration holds no dry matter: enter the dry-matter amounts of the feeds..."
+                : "The ration holds no dry matter: enter the feed amounts (on the as-fed basis, "
+                  "of feeds with a dry matter value)...";
+}
 
 NasemRation::NasemRation()
     : grid_(problem::G_ORNRAS, problem::G_ORNYMMAT, kNasemLibraryLayout) {}
@@ -50,6 +56,8 @@ void NasemRation::SETTOTINTAKE(const std::string& total) {
 void NasemRation::CALCTOTMAD() {
   const double total = grid_.totalAmounts();
   SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+  // The cost is the amounts times their prices: it follows every change of the amounts.
+  CALCTOTPRIC();
 }
 
 bool NasemRation::sharesOf(double total) {
@@ -59,6 +67,7 @@ bool NasemRation::sharesOf(double total) {
   }
   grid_.sharesOf(total);
   GIRDEG = true;
+  amountsAhead_ = false;
   return true;
 }
 
@@ -82,6 +91,8 @@ bool NasemRation::CALCACTDM() {
   if (total == 0) total = TDMFED;
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
   GIRDEG = true;
+  amountsAhead_ = false;
+  CALCTOTPRIC();
   return true;
 }
 
@@ -90,6 +101,7 @@ void NasemRation::CONVTODM() {
   TDMFED = MROUND(grid_.convertAmounts(true), 3);
   GIRDEG = true;
   CALCPRCDM();
+  CALCTOTPRIC();
 }
 
 void NasemRation::CONVTOAF() {
@@ -102,6 +114,7 @@ void NasemRation::CONVTOAF() {
   TAFFED = total;
   GIRDEG = true;
   CALCPRCAF();
+  CALCTOTPRIC();
 }
 
 bool NasemRation::setBasis(bool dryMatter) {
@@ -143,6 +156,12 @@ void NasemRation::PBKMTYUZ() {
 }
 
 bool NasemRation::USEDMIESTIMATION() {
+  // Amounts edited since the shares were last set: the shares follow the amounts on screen
+  // first, so that a total chosen below is spread as the grid shows the ration.
+  if (DMBASE && amountsAhead_) {
+    const double amounts = grid_.sum(kRationAmount);
+    if (amounts > 0) sharesOf(amounts);
+  }
   std::optional<double> chosen;
   switch (intake) {
     case IntakeChoice::UserSpecified:
@@ -176,15 +195,13 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   in.AORNYMMAT = problem::G_ORNYMMAT;
   for (long r = 1; r <= grid_.count(); ++r) in.AYMFIAT.push_back(grid_.number(r, kRationPrice));
   if (DMBASE) {
-    const double footer = rt::Val(grid_.amountFooter);
-    if (footer != 0) TDMFED = footer;
+    // The amounts on screen are what is evaluated: the intake is their total and each feed's
+    // share its amount's part of it, whatever the percent column says.
+    TDMFED = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
       in.AKMMIKT.push_back(grid_.number(r, kRationAmount));
-      in.AKMYUZDE.push_back(grid_.number(r, kRationPercent));
+      TDMFED += in.AKMMIKT.back();
     }
-    // Percentages that do not make up the ration (never set, or out of date) would hand the
-    // model shares that do not belong to the amounts: then the amounts give the shares.
-    if (MROUND(grid_.sum(kRationPercent), 2) != 100) in.AKMYUZDE.clear();
   } else {
     TDMFED = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
@@ -196,13 +213,10 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   double amounts = 0;
   for (double a : in.AKMMIKT) amounts += a;
   if (TDMFED == 0 || amounts == 0) {
-    warn(kNoDryMatterText);
+    warn(noDryMatterText(DMBASE));
     return std::nullopt;
   }
-  if (in.AKMYUZDE.empty()) {
-    const double total = DMBASE ? amounts : TDMFED;
-    for (double a : in.AKMMIKT) in.AKMYUZDE.push_back(a / total * 100);
-  }
+  for (double a : in.AKMMIKT) in.AKMYUZDE.push_back(a / TDMFED * 100);
   if (DMBASE) grid_.amountFooter = rt::Str(TDMFED, 11, 3);
   in.TDMFED = TDMFED;
   return in;
@@ -243,12 +257,12 @@ std::string NasemRation::typed(long row, int cell, const std::string& text) {
 }
 
 void NasemRation::stored(int cell) {
+  const double total = grid_.footersAfterStore(cell, DMBASE);
   if (cell == kRationAmount) {
-    CALCTOTMAD();
+    SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+    amountsAhead_ = true;
   } else if (cell == kRationPercent) {
-    CALCTOTPRC();
-  } else if (cell == kRationPrice) {
-    CALCTOTPRIC();
+    amountsAhead_ = false;
   }
 }
 

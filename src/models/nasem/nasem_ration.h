@@ -36,9 +36,8 @@ inline constexpr const char* kFirstEnterIngredientAmountsText = entry::kFirstEnt
 inline constexpr const char* kCompleteHundredText = entry::kCompleteHundred;
 inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";
 inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
-inline constexpr const char* kNoDryMatterText =
-    "The ration holds no dry matter: enter the feed amounts (on the as-fed basis, of feeds "
-    "with a dry matter value)...";
+// The refusal of a ration without dry matter, naming the entry basis in force.
+std::string noDryMatterText(bool dmBase);
 
 class NasemRation {
  public:
@@ -84,10 +83,12 @@ class NasemRation {
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
   void PBYYUZ();
   void PBKMTYUZ();
-  // The intake choice applied at the start of an evaluation; false when the grid refused.
+  // The intake choice applied at the start of an evaluation (amounts edited since the shares
+  // were set first give the shares); false when the grid refused.
   bool USEDMIESTIMATION();
-  // The model inputs from the rows; nothing (after a warning) when the ration holds no dry
-  // matter, since the model needs a positive total to share.
+  // The model inputs from the rows: the dry-matter amounts as the grid shows them, their total
+  // and each one's share of it; nothing (after a warning) when the ration holds no dry matter,
+  // since the model needs a positive total to share.
   std::optional<NasemModelInputs> DM_AF_PRI_ARR_CALC();
 
   // A change of the animal or of the ration puts both estimates out of date: their fields are
@@ -106,6 +107,9 @@ class NasemRation {
  private:
   // The percentages as shares of `total`; the warning when there is no total.
   bool sharesOf(double total);
+  // An amount was stored after the percentages were last set or computed: the shares of the
+  // grid no longer describe the amounts.
+  bool amountsAhead_ = false;
   // "Set to 100%" and "% of DMI" need an animal and feeds; false after the warning.
   bool animalAndFeeds() const;
 

@@ -1,10 +1,17 @@
 #pragma once
 // The requirement rows the NASEM evaluation window hands to the active problem (REQ_LCATLE,
-// REQ_DRYCATLE, REQ_RHEIFER, REQ_CALF): what the evaluated ration supplies, per day, read back
-// from the diet summary and vitamin tables of the evaluation and the dry matter fed. The
-// dry-matter intake is a fixed value; energy, fibre, protein, minerals and vitamins lower limits;
-// six minerals have an upper limit that is a share of the intake. 20 rows for a lactating or
-// dry cow, 19 for a heifer, 14 for a calf, none for any other type.
+// REQ_DRYCATLE, REQ_RHEIFER, REQ_CALF): what the described animal needs per day, as the
+// evaluation's report prints it, so that a problem solved to these rows meets the animal's needs
+// and not the supply of the ration that happened to be evaluated.
+//
+// The dry-matter intake is the fixed intake evaluated. The energy is the report's total
+// requirement at the entered milk ("Total Req. User Entred": NEL for a cow, ME for a heifer or a
+// calf). The crude protein is the CP that supplies the required MP at the ration's own MP per CP
+// (the model sets its protein needs as MP). Minerals are the required diet densities times the
+// intake, six with an upper limit that is a share of the intake; vitamins A, D and E the required
+// IU per day. Nutrients the model sets no need for (NDF, ADF, RDP, RUP, DCAD) are not handed
+// over, so that a problem keeps its own limits for them. 15 rows for a lactating or dry cow or a
+// heifer, 14 for a calf, none for any other type.
 #include <string>
 #include <vector>
 
@@ -13,10 +20,9 @@
 
 namespace vexa::nasem {
 
-// `macro` is the evaluation's ADS_MAC_NUTRIENTS, `vitamins` its AMIN_WIT_REQ_DENSITY2 (column 4
-// of rows 7 to 9 holds the requirements of vitamins A, D and E), `DF` the dry matter fed, kg/d.
+// `tables` are the report tables of the evaluation (every table, whichever sections were
+// printed), `DF` the dry matter fed, kg/d.
 std::vector<RequirementRow> nasemRequirementRows(const std::string& animalType,
-                                                 const ReportTable& macro,
-                                                 const ReportTable& vitamins, double DF);
+                                                 const NasemReportTables& tables, double DF);
 
 }  // namespace vexa::nasem

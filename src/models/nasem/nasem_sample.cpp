@@ -58,6 +58,7 @@ NasemSample::NasemSample() : files_(kNsmTexts, LVGCHANGE), caption(files_.captio
 NasemSample::~NasemSample() = default;
 
 void NasemSample::clearSample() {
+  kept.forget();
   problem::G_ORNHAYTAN = false;
   problem::G_ORNRAS.clear();
   problem::G_ORNYMMAT.clear();
@@ -78,6 +79,7 @@ bool NasemSample::DOOPENFILE(const std::string& path, bool askUnsaved) {
 }
 
 void NasemSample::ORNPRBOKU(const entry::SampleFileContent& content) {
+  kept.forget();
   const NsmContent c = nsmContent(content);
   problem::G_ORNRAS = c.ration;
   ADESCLINES = c.lines;
@@ -142,6 +144,7 @@ void NasemSample::defineAnimal(const AnimalDefinition& animal) {
   ADESCLINES = descriptionLines(animal);
   problem::G_ORNHAYTAN = true;
   ration.estimatesOutOfDate();
+  kept.forget();
 }
 
 NasemMenuState NasemSample::SETMENU() const {
@@ -155,6 +158,11 @@ NasemMenuState NasemSample::SETMENU() const {
   s.feedMatrix = rows;
   s.deleteFeed = rows;
   return s;
+}
+
+entry::RationPaneMenuState NasemSample::paneSETMENU() const {
+  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  return entry::rationPaneMenuState(rows, true);
 }
 
 }  // namespace vexa::nasem

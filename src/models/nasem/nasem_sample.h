@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/evaluation_frame.h"
 #include "entry/sample_files.h"
 #include "models/nasem/nasem_input.h"
 #include "models/nasem/nasem_ration.h"
@@ -25,14 +26,7 @@ inline constexpr const char* kClosedCaption = "NASEM 2021 - Dairy Cattle Ration 
 inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
 
 // Which items of the window menu SETMENU enables.
-struct NasemMenuState {
-  bool close = false;
-  bool save = false;
-  bool saveAs = false;
-  bool addFeed = false;
-  bool feedMatrix = false;
-  bool deleteFeed = false;
-};
+using NasemMenuState = entry::EvaluationMenuState;
 
 class NasemSample {
  public:
@@ -57,6 +51,8 @@ class NasemSample {
   AnimalDefinition AANIMAL{};
   std::vector<std::string> ADESCLINES;
   bool LVGCHANGE = false;
+  // The requirement rows "Transfer NRQ. to LP Module" hands over (on while there are some).
+  entry::KeptRequirements kept;
 
  private:
   entry::SampleFiles files_;
@@ -93,9 +89,12 @@ class NasemSample {
   // The library rows of the ration just read, by feed index.
   bool READFMATERIAL();
   NasemMenuState SETMENU() const;
+  // The ration pane's context menu: every item on with rows, adding always.
+  entry::RationPaneMenuState paneSETMENU() const;
   // A confirmed animal entry (HAYVAN_TANIMLARI): the definition replaces the window's, the
   // description lines follow its type ("Other" has none, and leaves none of an earlier animal),
-  // the animal counts as described and both intake estimates go out of date.
+  // the animal counts as described, both intake estimates go out of date and the requirement
+  // rows of the earlier animal are forgotten.
   void defineAnimal(const AnimalDefinition& animal);
 
   // Creates an empty ".NSM" table (an existing file is replaced only when the new one is

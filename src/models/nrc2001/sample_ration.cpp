@@ -7,10 +7,6 @@ namespace vexa::nrc2001 {
 
 namespace {
 
-using entry::kRationAmount;
-using entry::kRationPercent;
-using entry::kRationPrice;
-
 const std::string kBlank(11, ' ');
 
 void warn(const char* text) { infoBox(text, kWarningCaption); }
@@ -36,12 +32,7 @@ std::string SampleRation::typed(long row, int cell, const std::string& text) {
   return entry::rationTyped(text, cell);
 }
 
-void SampleRation::stored(int cell) {
-  if (cell == kRationAmount) CALCTOTDM();
-  if (cell == kRationPercent) CALCTOTPRC();
-  // A price, and an amount of a priced feed, change the cost.
-  CALCTOTPRIC();
-}
+void SampleRation::stored(int cell) { grid_.footersAfterStore(cell, DMBASE); }
 
 void SampleRation::CALCTOTDM() { grid_.totalAmounts(); }
 

@@ -37,7 +37,7 @@ SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
   files.hooks.clear = [this] { clearSample(); };
   files.hooks.afterClose = [this] {
     SREPORT.clear();
-    transferEnabled = false;
+    kept.forget();
     ration.DMBASE = true;
     if (hooks.fileClosed) hooks.fileClosed();
   };
@@ -69,6 +69,8 @@ bool SampleWindow::HAYTANIMLARI() {
   animal = std::move(described);
   VGCHANGE = true;
   problem::G_ORNHAYTAN = true;
+  // The rows of the earlier animal are not this one's.
+  kept.forget();
   return true;
 }
 
@@ -103,6 +105,8 @@ bool SampleWindow::PBKMTHES(const std::vector<int>& options) {
 }
 
 bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
+  // Transfer hands over only what a run that went through left for the animal on screen.
+  kept.forget();
   if (!animalDescribed()) {
     infoBox(kNoAnimalText, kWarningCaption);
     return false;
@@ -146,16 +150,11 @@ bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
   SREPORT = result.SREPORT;
   if (result.ABMREQM.empty()) {
     // No rows: nothing can be handed over, whether or not a problem is open.
-    keptRows.clear();
-    transferEnabled = false;
     if (problem::activeProblem().G_DATASRV && !rt::IsBlank(result.ROWSNOTE)) {
       infoBox(result.ROWSNOTE, kWarningCaption);
     }
   } else if (problem::activeProblem().G_DATASRV) {
-    keptRows = result.ABMREQM;
-    transferEnabled = true;
-  } else {
-    transferEnabled = false;
+    kept.keep(result.ABMREQM);
   }
   // A calf's "Calculate" reports the actual ration only: its amounts stay.
   if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.DMITAHMIN, array);
@@ -172,11 +171,11 @@ bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array
 }
 
 std::optional<bool> SampleWindow::BMIHTIYACAKTAR() {
-  if (!problem::activeProblem().G_DATASRV) return std::nullopt;
-  return entry::handOverRequirements(keptRows, animal.ADESC, entry::nrcEvaluationTexts());
+  return kept.handOver(animal.ADESC, entry::nrcEvaluationTexts());
 }
 
 void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
+  kept.forget();
   problem::G_ORNRAS = c.ration;
   if (c.dmBase) {
     ration.DMBASE = *c.dmBase;
@@ -209,6 +208,7 @@ bool SampleWindow::READFMATERIAL() {
 }
 
 void SampleWindow::clearSample() {
+  kept.forget();
   problem::G_ORNHAYTAN = false;
   problem::G_ORNRAS.clear();
   problem::G_ORNYMMAT.clear();
@@ -234,11 +234,8 @@ WindowMenuState SampleWindow::menuState(bool fileOpen) const {
 }
 
 PaneMenuState SampleWindow::paneSETMENU() const {
-  PaneMenuState s;
-  s.addFeed = animalDescribed();
   const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
-  s.cut = s.copy = s.paste = s.deleteFeed = rows;
-  return s;
+  return entry::rationPaneMenuState(rows, animalDescribed());
 }
 
 

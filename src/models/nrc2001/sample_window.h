@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/evaluation_frame.h"
 #include "entry/sample_files.h"
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_evaluation.h"
@@ -32,26 +33,9 @@ inline constexpr const char* kEstimateNotAboveZeroText =
     "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
     "left as they are.";
 
-// Which items of the window menu SETMENU enables.
-struct WindowMenuState {
-  bool close = false;
-  bool save = false;
-  bool saveAs = false;
-  bool addFeed = false;
-  bool deleteFeed = false;
-  bool feedMatrix = false;
-  bool operator==(const WindowMenuState&) const = default;
-};
-
-// Which items of the ration pane's context menu its SETMENU enables.
-struct PaneMenuState {
-  bool cut = false;
-  bool copy = false;
-  bool paste = false;
-  bool addFeed = false;
-  bool deleteFeed = false;
-  bool operator==(const PaneMenuState&) const = default;
-};
+// Which items of the window menu SETMENU enables, and of the ration pane's context menu.
+using WindowMenuState = entry::EvaluationMenuState;
+using PaneMenuState = entry::RationPaneMenuState;
 
 class SampleWindow {
  public:
@@ -80,12 +64,11 @@ class SampleWindow {
   entry::SampleFiles files;
 
   // The evaluation runs: TRUE while no report run is going (an estimate run writes only the
-  // actual-ration section), the report of the last run, the requirement rows kept for the
-  // transfer and whether Transfer Nutrient Needs is enabled.
+  // actual-ration section), the report of the last run, and the requirement rows kept for the
+  // transfer (Transfer Nutrient Needs is on while there are some).
   bool actualFlag = true;
   std::string SREPORT;
-  std::vector<RequirementRow> keptRows;
-  bool transferEnabled = false;
+  entry::KeptRequirements kept;
 
   bool animalDescribed() const;
 

@@ -160,8 +160,11 @@ std::optional<std::string> QtPrompter::openFile(const FileRequest& request) {
 std::optional<std::string> QtPrompter::saveFile(const FileRequest& request) {
   const QString filters = fileDialogFilter(request);
   QString selected;
+  const QFileDialog::Options options =
+      request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
   const QString path = QFileDialog::getSaveFileName(ownerWindow(), q(request.caption),
-                                                    startPath(request), filters, &selected);
+                                                    startPath(request), filters, &selected,
+                                                    options);
   if (path.isEmpty()) return std::nullopt;
   if (request.chosenFilter) {
     *request.chosenFilter = std::max<int>(0, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)));

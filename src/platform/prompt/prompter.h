@@ -25,6 +25,9 @@ struct FileRequest {
   // When set, a file dialog stores here the position (from 0) of the filter the user left
   // selected, so a caller can choose the file type by it as well as by a typed extension.
   int* chosenFilter = nullptr;
+  // A save dialog asks itself before an existing file is chosen; false when the caller asks its
+  // own question (with the name it will really write), so that the user is asked once.
+  bool confirmOverwrite = true;
 };
 
 struct FontChoice {

@@ -128,6 +128,7 @@ std::optional<std::string> ScriptedPrompter::openFile(const FileRequest& request
 }
 
 std::optional<std::string> ScriptedPrompter::saveFile(const FileRequest& request) {
+  saveRequests_.push_back(request);
   return nextPath("save", request.caption, request.chosenFilter);
 }
 

@@ -44,6 +44,8 @@ class ScriptedPrompter final : public Prompter {
   ScriptedPrompter& stopProgressAfter(long steps);
 
   const std::vector<Shown>& shown() const { return shown_; }
+  // The requests of the save dialogs shown, in order.
+  const std::vector<FileRequest>& saveRequests() const { return saveRequests_; }
   // Texts of all message boxes shown, in order.
   std::vector<std::string> messages() const;
   // Number of questions that found no scripted answer (answered Cancel/No).
@@ -100,6 +102,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<std::optional<PrintSetup>> printers_;
   std::deque<long> progressStops_;
   std::vector<Shown> shown_;
+  std::vector<FileRequest> saveRequests_;
   int unanswered_ = 0;
   long progressSteps_ = 0;
   int beeps_ = 0;

@@ -180,10 +180,25 @@ TEST(YENIDOSYAWINDOW, OkHandsBackTheTrimmedName) {
   EXPECT_EQ(cancelled.CDOSYA, "");
 }
 
-TEST(YENIDOSYAWINDOW, ASixtySixthCharacterCannotBeTyped) {
+// A name longer than the box takes is not cut unseen: OK says so and the dialog stays with
+// the whole name to shorten; 64 characters pass.
+TEST(YENIDOSYAWINDOW, ANameTooLongIsRefusedWithAWord) {
+  ScriptedPrompter p;
   YENIDOSYAWINDOW d(nullptr);
   test::typeText(d.control("DOSYAADILINE"), QString(70, QLatin1Char('a')));
-  EXPECT_EQ(d.text("DOSYAADILINE").size(), 65);
+  EXPECT_EQ(d.text("DOSYAADILINE").size(), 70);
+  d.control<QPushButton>("PBTAMAM")->click();
+  ASSERT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(p.messages()[0],
+            "The file name may hold at most 64 characters; this one has 70.\n\nShorten the "
+            "name...");
+  EXPECT_NE(d.result(), 1);
+  EXPECT_EQ(d.CDOSYA, "");
+  d.setText("DOSYAADILINE", QString(64, QLatin1Char('b')));
+  d.control<QPushButton>("PBTAMAM")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.CDOSYA, std::string(64, 'b'));
+  EXPECT_EQ(p.messages().size(), 1u);
 }
 
 // ---- column arithmetic -------------------------------------------------------------------

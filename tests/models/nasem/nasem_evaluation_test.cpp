@@ -119,15 +119,16 @@ TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   ASSERT_FALSE(copies.ADS_MAC_NUTRIENTS.empty());
   ASSERT_FALSE(copies.AMIN_WIT_REQ_DENSITY2.empty());
   EXPECT_EQ(r.text.find("2.- Diet Summary"), std::string::npos);
-  const auto rows = nasemRequirementRows(sample->AANIMAL[0], copies.ADS_MAC_NUTRIENTS,
-                                         copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
-  ASSERT_EQ(rows.size(), 20u);
+  // The requirement rows come from every table of the run, whichever sections were printed.
+  const auto& rows = r.rows;
+  ASSERT_EQ(rows.size(), 15u);
   EXPECT_EQ(rows[0][2], n("16.250"));
   for (const RequirementRow& row : rows) {
     EXPECT_EQ(requirementRowShapeError(row), std::nullopt) << row[0];
   }
   // Vitamin A comes from the requirement column of the vitamin table.
-  EXPECT_EQ(rt::Val(rows[17][3]),
+  EXPECT_EQ(rt::AllTrim(rows[12][0]), "VIT-A");
+  EXPECT_EQ(rt::Val(rows[12][3]),
             std::round(rt::Val(copies.AMIN_WIT_REQ_DENSITY2[6][3])));
 }
 
@@ -135,15 +136,16 @@ TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
 // intake and the mineral caps made from it do not.
 TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
   windowCow();
-  ASSERT_TRUE(run({3}).written);
-  const auto dm = nasemRequirementRows("Lactating Cow", copies.ADS_MAC_NUTRIENTS,
-                                       copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
+  const NasemEvaluationRun onDm = run({3});
+  ASSERT_TRUE(onDm.written);
+  const auto dm = onDm.rows;
   ASSERT_TRUE(sample->ration.setBasis(false));
   ASSERT_FALSE(sample->ration.DMBASE);
   copies = {};
-  ASSERT_TRUE(run({3}).written);
-  const auto asFed = nasemRequirementRows("Lactating Cow", copies.ADS_MAC_NUTRIENTS,
-                                          copies.AMIN_WIT_REQ_DENSITY2, sample->ration.TDMFED);
+  const NasemEvaluationRun onAsFed = run({3});
+  ASSERT_TRUE(onAsFed.written);
+  const auto asFed = onAsFed.rows;
+  ASSERT_FALSE(dm.empty());
   ASSERT_EQ(asFed.size(), dm.size());
   for (std::size_t i = 0; i < dm.size(); ++i) {
     EXPECT_EQ(asFed[i][0], dm[i][0]);
@@ -168,7 +170,7 @@ TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
     for (ArrayRow& row : G_ORNRAS) row[2] = n("0.000");
     sample->ration.CALCTOTMAD();
     EXPECT_FALSE(run({1}).written);
-    EXPECT_EQ(prompter.messages().back(), kNoDryMatterText);
+    EXPECT_EQ(prompter.messages().back(), noDryMatterText(true));
     EXPECT_FALSE(modelReached());
   }
   {  // An error of the model is shown and ends the run.

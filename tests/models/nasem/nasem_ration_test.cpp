@@ -155,10 +155,19 @@ TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
   ration.intake = IntakeChoice::UserSpecified;
   ASSERT_TRUE(ration.USEDMIESTIMATION());
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("12.000"));
-  // A typed total with percentages that do not add up to 100 is refused.
+  // A typed total after the amounts were edited: the shares follow the amounts first, and the
+  // total is spread by them.
   ration.SLE_TINTAKE = "15";
+  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  EXPECT_EQ(ration.grid().text(1, kRationPercent), n("100.00"));
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
+  // Percentages typed after the amounts, not adding up to 100: the total is refused.
+  ration.grid().setText(1, kRationPercent, ration.typed(1, kRationPercent, "60"));
+  ration.stored(kRationPercent);
+  ration.SLE_TINTAKE = "18";
   EXPECT_FALSE(ration.USEDMIESTIMATION());
   EXPECT_EQ(prompter.messages().back(), "Complete the % feed ingredient input total to 100...");
+  EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
 }
 
 TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
@@ -179,7 +188,7 @@ TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
   EXPECT_EQ(ration.grid().amountFooter, n("20.000"));  // the as-fed footer stays
 }
 
-TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisTakeSharesThatMakeUpTheRation) {
+TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   feed(1, "A", 50);
   feed(2, "B", 90);
   ration.POSTINIT();
@@ -189,11 +198,14 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisTakeSharesThatMakeUpTheRat
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{75, 25}));
   EXPECT_EQ(in->TDMFED, 8);
-  // Percentages of 100: they are the ration's shares.
+  // Percentages of 100 that the amounts do not follow: the amounts on screen are evaluated,
+  // not a ration re-spread by the percent column.
   ration.grid().setText(1, kRationPercent, n("70.00"));
   ration.grid().setText(2, kRationPercent, n("30.00"));
   in = ration.DM_AF_PRI_ARR_CALC();
-  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{70, 30}));
+  EXPECT_EQ(in->AKMMIKT, (std::vector<double>{6, 2}));
+  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{75, 25}));
+  EXPECT_EQ(in->TDMFED, 8);
 }
 
 TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
@@ -202,11 +214,16 @@ TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
   ration.DMBASE = false;
   amounts({"10"});
   EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
-  EXPECT_EQ(prompter.messages().back(), kNoDryMatterText);
+  EXPECT_EQ(prompter.messages().back(), noDryMatterText(false));
+  EXPECT_NE(prompter.messages().back().find("as-fed basis"), std::string::npos);
+  // On the dry-matter basis the message names that basis, not the as-fed one.
   ration.DMBASE = true;
   amounts({"0"});
   ration.TDMFED = 0;
   EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
+  EXPECT_EQ(prompter.messages().back(), noDryMatterText(true));
+  EXPECT_EQ(prompter.messages().back().find("as-fed"), std::string::npos);
+  EXPECT_NE(prompter.messages().back().find("dry-matter amounts"), std::string::npos);
 }
 
 TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {

@@ -1,9 +1,10 @@
 // The requirement rows the NASEM evaluation window hands to a problem, built from hand-set
-// diet-summary and vitamin tables: the rows of each type, the two-step number cells, the
-// mineral caps, the blank columns and the shape every row must have.
+// report tables: the rows of each type, the needs read from the energy, protein, mineral and
+// vitamin tables by their row labels, the mineral caps, and the shape every row must have.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,29 +17,46 @@ namespace {
 
 const std::string kBlank(11, ' ');
 std::string n(const char* text) { return rt::PadL(text, 11); }
+std::string num(double value) { return rt::Str(value, 11, 3); }
 
-// A diet summary whose data row k holds `values[k]` (others 0) with its three heading rows.
-ReportTable macroTable(const std::map<std::size_t, double>& values) {
-  ReportTable t{{"----", "----"}, {"Nutrient", "Content"}, {"----", "----"}};
-  for (std::size_t k = 1; k <= 25; ++k) {
-    const auto it = values.find(k);
-    t.push_back({"row " + std::to_string(k), rt::Str(it == values.end() ? 0 : it->second, 11, 3)});
+struct Needs {
+  double ME = 0, NEL = 0;                     // "Total Req. User Entred", Mcal/d
+  double mpRequired = 0, cpSupply = 0, mpSupply = 0;  // g/d
+  std::map<std::string, double> minerals;     // required diet density, % of DM
+  double vitA = 0, vitD = 0, vitE = 0;        // required IU/d
+};
+
+// Report tables as the report builds them: heading and separator rows around labelled rows.
+NasemReportTables tablesOf(const Needs& x) {
+  NasemReportTables t;
+  t.ANEL_ME_REQUIR = {{"____"},
+                      {"Requirements", "MCal/d", "Mcal/d"},
+                      {"Maintenance              ", num(x.ME / 2), num(x.NEL / 2)},
+                      {"Total Req. User Entred   ", num(x.ME), num(x.NEL)},
+                      {"Balance (Intake-Required)", num(-3), num(-2)}};
+  t.APRT_AA_SUPP_REQUIR2 = {{"Item", "Net TP", "CP", "MP(a)"},
+                            {"Total Required at User Entred, g/d", num(1), "          _",
+                             num(x.mpRequired)},
+                            {"Supply, g/d", "          _", num(x.cpSupply), num(x.mpSupply)},
+                            {"Total Required at Nutrient AAble, g/d", num(1), num(999), num(999)}};
+  t.AMIN_WIT_REQ_DENSITY = {{"        ", "  Diet  ", "Required"}};
+  for (const auto& [element, density] : x.minerals) {
+    t.AMIN_WIT_REQ_DENSITY.push_back(
+        {rt::PadR(element, 8), rt::Str(9.99, 8, 2), rt::Str(density, 8, 2), rt::Str(50, 8, 2)});
   }
+  t.AMIN_WIT_REQ_DENSITY2 = ReportTable(6, ReportRow{"", "", "", "", ""});
+  t.AMIN_WIT_REQ_DENSITY2.push_back({"A", "IU/kg", "x", num(x.vitA), ""});
+  t.AMIN_WIT_REQ_DENSITY2.push_back({"D", "IU/kg", "x", num(x.vitD), ""});
+  t.AMIN_WIT_REQ_DENSITY2.push_back({"E", "IU/kg", "x", num(x.vitE), ""});
+  // The diet summary holds the supply: no row may be read from it.
+  t.ADS_MAC_NUTRIENTS = ReportTable(31, ReportRow{"Supply", num(777)});
   return t;
 }
 
-// A vitamin table whose rows 7 to 9 carry A, D and E in their fourth cell.
-ReportTable vitaminTable(double a, double d, double e) {
-  ReportTable t(6, ReportRow{"", "", "", "", ""});
-  t.push_back({"A", "IU/kg", "x", rt::Str(a, 11, 3), ""});
-  t.push_back({"D", "IU/kg", "x", rt::Str(d, 11, 3), ""});
-  t.push_back({"E", "IU/kg", "x", rt::Str(e, 11, 3), ""});
-  return t;
-}
-
-const std::map<std::size_t, double> kDiet = {
-    {3, 16.5}, {4, 2.71}, {6, 1.72}, {7, 10.4}, {8, 6.1}, {10, 19.5}, {11, 31.2},
-    {18, 0.75}, {19, 0.38}, {20, 0.3}, {21, 1.2}, {22, 0.25}, {23, 0.35}, {24, 0.21}, {25, 240}};
+const Needs kCow = {56.2,  36.79, 2163.3, 2400, 1800,
+                    {{"Ca", 0.62}, {"P", 0.35}, {"Mg", 0.18}, {"K", 1.02}, {"Na", 0.22},
+                     {"Cl", 0.28}, {"S", 0.2}},
+                    50000, 20000, 800};
 
 std::vector<std::string> names(const std::vector<RequirementRow>& rows) {
   std::vector<std::string> out;
@@ -54,35 +72,31 @@ const RequirementRow& rowOf(const std::vector<RequirementRow>& rows, const std::
 }
 
 TEST(NasemRequirementRows, RowsOfEachType) {
-  const std::vector<std::string> cow = {
-      "DMI",    "DM",       "TDN",   "NE_L",   "NDF",   "ADF",   "CP",
-      "RDP",    "RUP",      "CALCIUM", "PHOSPHORUS", "MAGNESIUM", "POTASSIUM", "SODIUM",
-      "CHLORINE", "SULFUR", "DCAD",  "VIT-A",  "VIT-D", "VIT-E"};
+  const std::vector<std::string> cow = {"DMI",       "DM",        "TDN",       "NE_L",
+                                        "CP",        "CALCIUM",   "PHOSPHORUS", "MAGNESIUM",
+                                        "POTASSIUM", "SODIUM",    "CHLORINE",  "SULFUR",
+                                        "VIT-A",     "VIT-D",     "VIT-E"};
   std::vector<std::string> heifer = cow;
   heifer[3] = "ME_RU";
-  heifer.erase(heifer.begin() + 16);
-  const std::vector<std::string> calf = {"DMI",       "DM",        "ME_RU",  "CP",
-                                         "CALCIUM",   "PHOSPHORUS", "MAGNESIUM", "POTASSIUM",
-                                         "SODIUM",    "CHLORINE",  "SULFUR", "VIT-A",
-                                         "VIT-D",     "VIT-E"};
-  const ReportTable macro = macroTable(kDiet);
-  const ReportTable vit = vitaminTable(50000, 20000, 800);
-  EXPECT_EQ(names(nasemRequirementRows("Lactating Cow", macro, vit, 22.574)), cow);
-  EXPECT_EQ(names(nasemRequirementRows("Dry Cow", macro, vit, 12)), cow);
-  EXPECT_EQ(names(nasemRequirementRows("Heifer", macro, vit, 8)), heifer);
-  EXPECT_EQ(names(nasemRequirementRows("Calf", macro, vit, 1.2)), calf);
-  EXPECT_TRUE(nasemRequirementRows("Other", macro, vit, 10).empty());
+  std::vector<std::string> calf = cow;
+  calf.erase(calf.begin() + 2, calf.begin() + 4);
+  calf.insert(calf.begin() + 2, "ME_RU");
+  const NasemReportTables t = tablesOf(kCow);
+  EXPECT_EQ(names(nasemRequirementRows("Lactating Cow", t, 22.574)), cow);
+  EXPECT_EQ(names(nasemRequirementRows("Dry Cow", t, 12)), cow);
+  EXPECT_EQ(names(nasemRequirementRows("Heifer", t, 8)), heifer);
+  EXPECT_EQ(names(nasemRequirementRows("Calf", t, 1.2)), calf);
+  EXPECT_TRUE(nasemRequirementRows("Other", t, 10).empty());
   for (const char* type : {"Lactating Cow", "Dry Cow", "Heifer", "Calf"}) {
-    for (const RequirementRow& r : nasemRequirementRows(type, macro, vit, 22.574)) {
+    for (const RequirementRow& r : nasemRequirementRows(type, t, 22.574)) {
       EXPECT_EQ(requirementRowShapeError(r), std::nullopt) << type << " " << r[0];
     }
   }
 }
 
-TEST(NasemRequirementRows, CellsOfALactatingCow) {
+TEST(NasemRequirementRows, ACowGetsHerNeedsNotTheSupply) {
   const double DF = 22.574;
-  const auto rows =
-      nasemRequirementRows("Lactating Cow", macroTable(kDiet), vitaminTable(12345.6, 20000, 800), DF);
+  const auto rows = nasemRequirementRows("Lactating Cow", tablesOf(kCow), DF);
   struct Expect {
     const char* name;
     const char* unit;
@@ -92,15 +106,13 @@ TEST(NasemRequirementRows, CellsOfALactatingCow) {
       {"DMI", "Kg/day", n("22.570"), kBlank, kBlank},
       {"DM", "%", kBlank, kBlank, kBlank},
       {"TDN", "Kg/day", kBlank, kBlank, kBlank},
-      {"NE_L", "Mcal/day", kBlank, n("38.830"), kBlank},       // 1.72 x 22.574 = 38.827
-      {"NDF", "Kg/day", kBlank, n("7.040"), kBlank},           // 0.312 x 22.574 = 7.043
-      {"CP", "g/day", kBlank, n("3725.000"), kBlank},          // 3724.7
-      {"CALCIUM", "g/day", kBlank, n("169.300"), n("225.700")},  // 169.3 / 225.74
-      {"POTASSIUM", "g/day", kBlank, n("270.900"), n("677.200")},
-      {"CHLORINE", "g/day", kBlank, n("79.000"), kBlank},
-      {"SULFUR", "g/day", kBlank, n("47.400"), n("90.300")},
-      {"DCAD", "meq/day", kBlank, n("5418.000"), kBlank},      // 240 x 22.574 = 5417.8
-      {"VIT-A", "IU/day", kBlank, n("12346.000"), kBlank},
+      {"NE_L", "Mcal/day", kBlank, n("36.790"), kBlank},        // the total NEL requirement
+      {"CP", "g/day", kBlank, n("2884.000"), kBlank},           // 2400 x 2163.3 / 1800
+      {"CALCIUM", "g/day", kBlank, n("140.000"), n("225.700")},  // 0.62 % x 22.574 kg = 139.96
+      {"POTASSIUM", "g/day", kBlank, n("230.300"), n("677.200")},
+      {"CHLORINE", "g/day", kBlank, n("63.200"), kBlank},
+      {"SULFUR", "g/day", kBlank, n("45.100"), n("90.300")},
+      {"VIT-A", "IU/day", kBlank, n("50000.000"), kBlank},
       {"VIT-E", "IU/day", kBlank, n("800.000"), kBlank},
   };
   for (const Expect& e : expected) {
@@ -114,31 +126,25 @@ TEST(NasemRequirementRows, CellsOfALactatingCow) {
   }
 }
 
-TEST(NasemRequirementRows, NumbersFormattedThenNormalised) {
-  std::map<std::size_t, double> diet;
-  diet[3] = 3450.4 / 10 / 1000 * 100;  // CP 3450.4 g/day at 10 kg of dry matter
-  const auto rows = nasemRequirementRows("Dry Cow", macroTable(diet), vitaminTable(0, 0, 0), 10);
-  EXPECT_EQ(rowOf(rows, "CP")[3], "   3450.000");
-  EXPECT_EQ(rowOf(rows, "DMI")[2], "     10.000");
-  // A cell without a number counts as 0: the limit is 0, not blank.
-  EXPECT_EQ(rowOf(rows, "VIT-A")[3], n("0.000"));
-  EXPECT_EQ(rowOf(rows, "RDP")[3], n("0.000"));
+TEST(NasemRequirementRows, EnergyOfHeifersAndCalvesIsMetabolizable) {
+  const auto heifer = nasemRequirementRows("Heifer", tablesOf(kCow), 8);
+  EXPECT_EQ(rowOf(heifer, "ME_RU")[3], n("56.200"));
+  const auto calf = nasemRequirementRows("Calf", tablesOf(kCow), 2);
+  EXPECT_EQ(rowOf(calf, "ME_RU")[3], n("56.200"));
+  // A calf's calcium cap is 1.8 % of its intake.
+  EXPECT_EQ(rowOf(calf, "CALCIUM")[4], n("36.000"));
 }
 
-TEST(NasemRequirementRows, CalciumAboveItsCapIsKept) {
-  const auto cow = nasemRequirementRows("Lactating Cow", macroTable({{18, 1.5}}),
-                                        vitaminTable(0, 0, 0), 20);
-  EXPECT_EQ(rowOf(cow, "CALCIUM")[3], n("300.000"));
-  EXPECT_EQ(rowOf(cow, "CALCIUM")[4], n("200.000"));
-  // A calf's calcium cap is 1.8 % of its intake.
-  const auto calf = nasemRequirementRows("Calf", macroTable({{18, 1.5}, {4, 3.9}}),
-                                         vitaminTable(0, 0, 0), 2);
-  EXPECT_EQ(rowOf(calf, "CALCIUM")[4], n("36.000"));
-  EXPECT_EQ(rowOf(calf, "ME_RU")[3], n("7.800"));
-  // A heifer's energy is metabolizable energy.
-  const auto heifer = nasemRequirementRows("Heifer", macroTable({{4, 2.5}, {6, 1.5}}),
-                                           vitaminTable(0, 0, 0), 8);
-  EXPECT_EQ(rowOf(heifer, "ME_RU")[3], n("20.000"));
+TEST(NasemRequirementRows, WithoutMPSupplyTheProteinNeedIsLeftBlank) {
+  Needs none = kCow;
+  none.mpSupply = 0;
+  const auto rows = nasemRequirementRows("Dry Cow", tablesOf(none), 10);
+  EXPECT_EQ(rowOf(rows, "CP")[3], kBlank);
+  // A mineral the table lacks is 0, not blank: the limit stays a number.
+  Needs noSulfur = kCow;
+  noSulfur.minerals.erase("S");
+  EXPECT_EQ(rowOf(nasemRequirementRows("Dry Cow", tablesOf(noSulfur), 10), "SULFUR")[3],
+            n("0.000"));
 }
 
 }  // namespace

@@ -285,13 +285,15 @@ TEST_F(NsmFiles, SaveAsWithoutAnAnimalKeepsTheOldFile) {
   saveAs("second");
   ASSERT_TRUE(sample->FILESAVEAS());
   EXPECT_EQ(sample->openFile().filename(), "SECOND.NSM");
-  EXPECT_EQ(sample->caption, "Vexa_Qlv 2.7E - " + data("SECOND.NSM").string());
+  // The caption names the file once, by its name, not its whole path.
+  EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - SECOND.NSM");
   EXPECT_EQ(onDisk(data("SECOND.NSM")).ration.size(), 1u);
   // Unchanged: a copy, reopened.
   saveAs("third");
   ASSERT_TRUE(sample->FILESAVEAS());
   EXPECT_EQ(prompter.shown()[prompter.shown().size() - 2].text, "File saved successfully...");
   EXPECT_EQ(sample->openFile().filename(), "THIRD.NSM");
+  EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - THIRD.NSM");
 }
 
 TEST_F(NsmFiles, OpenRefusals) {

@@ -130,7 +130,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     const ActiveProblem before = activeProblem();
     const std::size_t shown = prompter_.shown().size();
     if (c.answer) prompter_.answer(*c.answer);
-    w.keptRows = rows;
+    w.kept.keep(rows);
     w.animal.ADESC = kLines;
     ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(c.changed));
     const auto& asked = prompter_.shown();
@@ -153,8 +153,8 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
 
 TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
   openSaved(problemOf({"DM", "NE_L", "CP", "CA"}, 1));
-  w.keptRows = {makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
-                makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)};
+  w.kept.keep({makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
+                makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
   w.animal.ADESC = kLines;
   ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
   const ActiveProblem once = activeProblem();
@@ -166,11 +166,11 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
 }
 
 TEST_F(EvaluationHandover, NothingWithoutAProblemOrRows) {
-  w.keptRows = {makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)};
+  w.kept.keep({makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
   EXPECT_EQ(w.BMIHTIYACAKTAR(), std::nullopt);
   // Kept rows of a run that built none never empty the problem.
   openSaved(problemOf({"DM", "CP"}, 2));
-  w.keptRows.clear();
+  w.kept.forget();
   EXPECT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(false));
   EXPECT_EQ(activeProblem().G_BMADLAR, (std::vector<std::string>{"DM", "CP"}));
   EXPECT_EQ(activeProblem().G_YMADLAR.size(), 2u);

@@ -74,7 +74,7 @@ class SampleEvaluation : public ::testing::Test {
   Kept kept() {
     return {w.SREPORT, w.ration.grid().amountFooter,
             w.ration.grid().count() ? w.ration.grid().text(1, kRationAmount) : "",
-            w.keptRows.size(), w.transferEnabled};
+            w.kept.rows().size(), w.kept.available()};
   }
 
   vexa::test::TempHome home_;
@@ -217,8 +217,8 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   // Without a problem open, nothing is kept for a transfer.
   ASSERT_TRUE(w.PBRAPOR({1}));
   EXPECT_NE(w.SREPORT.find("Summary"), std::string::npos) << w.SREPORT.substr(0, 400);
-  EXPECT_FALSE(w.transferEnabled);
-  EXPECT_TRUE(w.keptRows.empty());
+  EXPECT_FALSE(w.kept.available());
+  EXPECT_TRUE(w.kept.rows().empty());
   EXPECT_TRUE(w.actualFlag);
   EXPECT_EQ(w.ration.grid().amountFooter, n("14.000"));  // a report run keeps the amounts
   // The same run by the model directly gives the same report.
@@ -238,8 +238,8 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   openProblem();
   ASSERT_TRUE(w.PBRAPOR({}));
   EXPECT_EQ(w.SREPORT, "");  // no option ticked: an empty report
-  EXPECT_TRUE(w.transferEnabled);
-  EXPECT_FALSE(w.keptRows.empty());
+  EXPECT_TRUE(w.kept.available());
+  EXPECT_FALSE(w.kept.rows().empty());
 }
 
 TEST_F(SampleEvaluation, EstimateRunRescalesTheRation) {
@@ -313,7 +313,7 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
   w.ration.POSTINIT(true);
   amounts({"4", "1"});
   ASSERT_TRUE(w.PBRAPOR({1}));
-  ASSERT_TRUE(w.transferEnabled);
+  ASSERT_TRUE(w.kept.available());
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -338,11 +338,15 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
-    const Kept before = kept();
+    // The report and the ration stay as they were; the rows of the earlier run are no longer
+    // handed over, since they are not those of the ration and animal on screen.
+    Kept expected = kept();
+    expected.rows = 0;
+    expected.transfer = false;
     EXPECT_FALSE(w.PBKMTHES({1}));
     EXPECT_EQ(prompter.shown().back().caption, c.caption);
     if (c.message) EXPECT_EQ(prompter.shown().back().text, c.message);
-    EXPECT_EQ(kept(), before);
+    EXPECT_EQ(kept(), expected);
   }
 }
 

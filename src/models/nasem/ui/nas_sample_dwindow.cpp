@@ -205,10 +205,16 @@ constexpr std::array kContextMenu = {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
+constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "PBSECKALDIR",
+                                        kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
+                                        kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
+                                        kContextCopy, kContextPaste, kContextAddFeed,
+                                        kContextDeleteFeed};
+
 }  // namespace
 
 NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* parent)
-    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+    : entry::EvaluationWindow(shell, kLayout, kNames, parent) {
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
   const QFont a = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
@@ -237,14 +243,8 @@ NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* paren
   }
   setWindowTitle(q(sample_.caption));
 
-  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
-  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  menu_ = menu.get();
-  setCommands(std::move(menu));
-
-  pane_ = new entry::RationPane(*this, {"Price,\r\n$/kg", kContextMenu}, surface());
-  pane_->setObjectName(QStringLiteral("SUB_FORM_NASEM"));
-  pane_->setGeometry(units().toPixels(4, 77, 324, 177));
+  setMenu(kMenu, kToolbar, kKeys);
+  makePane({"Price,\r\n$/kg", kContextMenu}, "SUB_FORM_NASEM", 4, 77, 324, 177);
 
   report_ = control<QTextEdit>(QStringLiteral("REREPORT"));
   if (report_) {
@@ -329,9 +329,7 @@ void NAS_SAMPLE_DWINDOW::showIntake() {
   checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
   checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
   checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
-  const QSignalBlocker b1(radio("RB_DMBASED")), b2(radio("RB_ADBASED"));
-  radio("RB_DMBASED")->setChecked(ration().DMBASE);
-  radio("RB_ADBASED")->setChecked(!ration().DMBASE);
+  showBasis(ration().DMBASE);
 }
 
 void NAS_SAMPLE_DWINDOW::rationChanged() {
@@ -342,13 +340,9 @@ void NAS_SAMPLE_DWINDOW::rationChanged() {
 // --- start-up and captions ---------------------------------------------------------------------
 
 void NAS_SAMPLE_DWINDOW::POSTINIT() {
-  {
-    const QSignalBlocker b1(radio("RB_DMBASED")), b2(radio("RB_ADBASED"));
-    radio("RB_DMBASED")->setChecked(ration().DMBASE);
-    radio("RB_ADBASED")->setChecked(!ration().DMBASE);
-  }
+  showBasis(ration().DMBASE);
   BUTTONSTATUSMESS();
-  control(QStringLiteral("PBTNUTNEEDS"))->setEnabled(false);
+  showTransfer(sample_.kept);
   SETANIDESCS();
   radio("RB_MPEN")->setChecked(true);
   setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
@@ -365,31 +359,11 @@ void NAS_SAMPLE_DWINDOW::BUTTONSTATUSMESS() {
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
-void NAS_SAMPLE_DWINDOW::SETANIDESCS() {
-  const std::vector<std::string> texts = descriptionTexts(sample_.ADESCLINES);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), q(texts[i]));
-  }
-}
+void NAS_SAMPLE_DWINDOW::SETANIDESCS() { showDescriptionLines(descriptionTexts(sample_.ADESCLINES)); }
 
-void NAS_SAMPLE_DWINDOW::SETMENU() {
-  const NasemMenuState st = sample_.SETMENU();
-  menu_->setEnabled(kMenuClose, st.close);
-  menu_->setEnabled(kMenuSave, st.save);
-  menu_->setEnabled(kMenuSaveAs, st.saveAs);
-  menu_->setEnabled(kMenuAddFeed, st.addFeed);
-  menu_->setEnabled(kMenuFeedMatrix, st.feedMatrix);
-  menu_->setEnabled(kMenuDeleteFeed, st.deleteFeed);
-}
+void NAS_SAMPLE_DWINDOW::SETMENU() { showMenuState(sample_.SETMENU()); }
 
-void NAS_SAMPLE_DWINDOW::paneSETMENU() {
-  gui::CommandSet* context = pane_->contextMenu();
-  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
-  for (int id : {kContextCut, kContextCopy, kContextPaste, kContextDeleteFeed}) {
-    context->setEnabled(id, rows);
-  }
-  context->setEnabled(kContextAddFeed, true);
-}
+void NAS_SAMPLE_DWINDOW::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 
 void NAS_SAMPLE_DWINDOW::panePOSTINIT() {
   ration().POSTINIT();
@@ -399,15 +373,10 @@ void NAS_SAMPLE_DWINDOW::panePOSTINIT() {
 
 // --- clicks -------------------------------------------------------------------------------------
 
-void NAS_SAMPLE_DWINDOW::basisClicked(bool dryMatter) {
-  pane_->flush();
-  if (ration().setBasis(dryMatter)) {
-    pane_->reload();
-    sample_.LVGCHANGE = true;
-    paneSETMENU();
-    SETMENU();
-  }
-  BUTTONSTATUSMESS();
+bool NAS_SAMPLE_DWINDOW::changeBasis(bool dryMatter) {
+  if (!ration().setBasis(dryMatter)) return false;
+  sample_.LVGCHANGE = true;
+  return true;
 }
 
 void NAS_SAMPLE_DWINDOW::intakeClicked(IntakeChoice choice) {
@@ -462,8 +431,7 @@ void NAS_SAMPLE_DWINDOW::viewerClicked(const QString& name) {
 }
 
 void NAS_SAMPLE_DWINDOW::PBSECKALDIR() {
-  const bool select = text(QStringLiteral("PBSECKALDIR")) == QLatin1String("Select All");
-  setText(QStringLiteral("PBSECKALDIR"), select ? "Deselect All" : "Select All");
+  const bool select = toggleSelectAll();
   for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
 }
 
@@ -476,15 +444,11 @@ std::vector<int> NAS_SAMPLE_DWINDOW::RAPSECENEK() const {
 }
 
 void NAS_SAMPLE_DWINDOW::PBYYUZ() {
-  pane_->flush();
-  ration().PBYYUZ();
-  pane_->reload();
+  onRation([this] { ration().PBYYUZ(); });
 }
 
 void NAS_SAMPLE_DWINDOW::PBKMTYUZ() {
-  pane_->flush();
-  ration().PBKMTYUZ();
-  pane_->reload();
+  onRation([this] { ration().PBKMTYUZ(); });
 }
 
 void NAS_SAMPLE_DWINDOW::HAYVAN_TANIMLARI() {
@@ -492,7 +456,9 @@ void NAS_SAMPLE_DWINDOW::HAYVAN_TANIMLARI() {
   dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
   prompter().runModal(dialog);
   if (dialog.RESULT() != 1) return;
+  // The rows of the earlier animal are forgotten with it.
   sample_.defineAnimal(dialog.entry().definition());
+  showTransfer(sample_.kept);
   SETANIDESCS();
   SETMENU();
   paneSETMENU();
@@ -502,7 +468,9 @@ void NAS_SAMPLE_DWINDOW::HAYVAN_TANIMLARI() {
 void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
   pane_->flush();
   const std::vector<int> sections = RAPSECENEK();
+  // Transfer hands over only what a run that went through left for the animal on screen.
   const NasemEvaluationRun run = nasem::NASEM_HESAPYURUT(sample_, sections, tables_);
+  showTransfer(sample_.kept);
   pane_->reload();
   showIntake();
   if (!run.written) return;
@@ -526,16 +494,6 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
   } else if (radio("RB_WWORDPAD")->isChecked()) {
     reports::WWORDPAD();
   }
-  // The requirement rows for an open problem of this program; none for an animal of another
-  // type, so that the rows of an earlier animal never reach the problem.
-  const problem::ActiveProblem& p = problem::activeProblem();
-  const bool problemOpen = p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G";
-  rows_.clear();
-  if (problemOpen) {
-    rows_ = nasemRequirementRows(rt::AllTrim(sample_.AANIMAL[0]), tables_.ADS_MAC_NUTRIENTS,
-                                 tables_.AMIN_WIT_REQ_DENSITY2, ration().TDMFED);
-  }
-  control(QStringLiteral("PBTNUTNEEDS"))->setEnabled(!rows_.empty());
   // The window ends on the dry-matter basis.
   ration().toDryMatterBasis();
   pane_->reload();
@@ -544,19 +502,16 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
 }
 
 void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() {
-  if (rows_.empty() || !problem::activeProblem().G_DATASRV) return;
-  if (entry::handOverRequirements(rows_, sample_.ADESCLINES, entry::nasemTexts())) {
+  if (!sample_.kept.available()) return;
+  if (sample_.kept.handOver(sample_.ADESCLINES, entry::nasemTexts()).value_or(false)) {
     shell_.updateMenuState();
   }
 }
 
 void NAS_SAMPLE_DWINDOW::FILEPRINT() {
-  const auto setup = prompter().choosePrinter("Print", PrintSetup{});
-  if (!setup || !report_) return;
-  QPrinter printer(QPrinter::HighResolution);
-  gui::applyPrintSetup(*setup, printer);
-  printer.setDocName(QStringLiteral("FENQ_SBIH.TXT"));
-  report_->document()->print(&printer);
+  // The choice is not kept: each print asks again.
+  PrintSetup setup;
+  printResults(*report_->document(), "Print", QStringLiteral("FENQ_SBIH.TXT"), setup);
 }
 
 void NAS_SAMPLE_DWINDOW::FILEPRINTERSETUP() {
@@ -573,21 +528,13 @@ std::string NAS_SAMPLE_DWINDOW::cellTyped(long row, int cell, const std::string&
 }
 
 void NAS_SAMPLE_DWINDOW::cellStored(int cell, bool byClipboard) {
-  // Cut, paste and clear recompute the amount and percent totals; a price waits for the next
-  // typed price.
-  if (!byClipboard || cell != entry::kRationPrice) ration().stored(cell);
+  (void)byClipboard;
+  ration().stored(cell);
   rationChanged();
 }
 
-void NAS_SAMPLE_DWINDOW::paneCommand(const std::string& symbol) { runCommand(symbol); }
-
 void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
-  if (!pane_->addFeeds("Nasem")) return;
-  ration().GIRDEG = true;
-  SETMENU();
-  panePOSTINIT();
-  paneSETMENU();
-  rationChanged();
+  if (addFeeds("Nasem")) rationChanged();
 }
 
 void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
@@ -607,12 +554,7 @@ void NAS_SAMPLE_DWINDOW::SYEMLERIGOR() {
   prompter().runModal(viewer);
 }
 
-// --- commands and closing -----------------------------------------------------------------------
-
-void NAS_SAMPLE_DWINDOW::afterFileStep() {
-  setWindowTitle(q(sample_.caption));
-  SETMENU();
-}
+// --- commands -----------------------------------------------------------------------------------
 
 void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
   if (sample_.runFileCommand(symbol)) {
@@ -626,18 +568,12 @@ void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
     DELETEFEEDING();
   } else if (symbol == "SYEMLERIGOR") {
     SYEMLERIGOR();
-  } else if (symbol == "CUT") {
-    pane_->CUT();
-  } else if (symbol == "COPY") {
-    pane_->COPY();
-  } else if (symbol == "PASTE") {
-    pane_->PASTE();
+  } else if (runFrameCommand(symbol)) {
+    // The pane's clipboard commands and About.
   } else if (symbol == "FILEPRINT") {
     FILEPRINT();
   } else if (symbol == "FILEPRINTERSETUP") {
     FILEPRINTERSETUP();
-  } else if (symbol == "HELPABOUT") {
-    runSharedChildCommand(*this, "OHAKKINDA");
   } else if (symbol == "HELPCOMMANDS" || symbol == "HELPUSINGHELP") {
     // No help of these kinds exists: the items do nothing.
   } else {
@@ -645,20 +581,6 @@ void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
     return;
   }
   afterFileStep();
-}
-
-void NAS_SAMPLE_DWINDOW::PBCIKIS() { close(); }
-
-bool NAS_SAMPLE_DWINDOW::QUERYCLOSE() {
-  if (closing_) return true;
-  // A save asked for and failed keeps the window open with its ration.
-  if (!sample_.SONKONT()) {
-    afterFileStep();
-    return false;
-  }
-  closing_ = true;
-  shell_.showNavigationPane(true);
-  return true;
 }
 
 }  // namespace vexa::nasem

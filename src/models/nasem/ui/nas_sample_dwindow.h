@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/requirement_row.h"
-#include "entry/ui/ration_pane.h"
+#include "entry/ui/evaluation_window.h"
 #include "models/nasem/nasem_report_table.h"
 #include "models/nasem/nasem_sample.h"
 #include "platform/gui/shell.h"
@@ -38,7 +38,7 @@ inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,
 inline constexpr int kContextCut = 27831, kContextCopy = 27832, kContextPaste = 27833,
                      kContextAddFeed = 27835, kContextDeleteFeed = 27836;
 
-class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPaneOwner {
+class NAS_SAMPLE_DWINDOW final : public entry::EvaluationWindow {
   Q_OBJECT
 
  public:
@@ -47,20 +47,18 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
 
   NasemSample& sample() { return sample_; }
   NasemRation& ration() { return sample_.ration; }
-  entry::RationPane* pane() const { return pane_; }
-  gui::CommandSet* menu() const { return menu_; }
 
   // Runs a command of the window's menus by its method name.
-  void runCommand(const std::string& symbol);
+  void runCommand(const std::string& symbol) override;
 
   void POSTINIT();
-  void BUTTONSTATUSMESS();
-  void SETMENU();
+  void BUTTONSTATUSMESS() override;
+  void SETMENU() override;
   // The pane's context menu by state (SUB_FORM_NASEM:SETMENU).
-  void paneSETMENU();
+  void paneSETMENU() override;
   void SETANIDESCS();
   // The ration pane rebuilt from the rows (SUB_FORM_NASEM:POSTINIT).
-  void panePOSTINIT();
+  void panePOSTINIT() override;
 
   bool DOOPENFILE(const std::string& path) { return sample_.DOOPENFILE(path); }
   void ADDSAMPLEFEED();
@@ -71,7 +69,6 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
   void PBSECKALDIR();
   // The numbers of the ticked report sections, ascending.
   std::vector<int> RAPSECENEK() const;
-  void PBCIKIS();
   // "New Defination": the animal entry dialog; OK replaces the animal.
   void HAYVAN_TANIMLARI();
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
@@ -86,7 +83,7 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
 
   // What the last evaluation left: its tables (per section) and the requirement rows.
   const NasemReportTables& tables() const { return tables_; }
-  const std::vector<RequirementRow>& AREQROWS() const { return rows_; }
+  const std::vector<RequirementRow>& AREQROWS() const { return sample_.kept.rows(); }
   const std::string& SREPTEXT() const { return reportText_; }
 
   // entry::RationPaneOwner
@@ -95,30 +92,24 @@ class NAS_SAMPLE_DWINDOW final : public gui::ChildWindow, public entry::RationPa
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.GIRDEG = true; }
-  void paneCommand(const std::string& symbol) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool closeSample() override { return sample_.SONKONT(); }
+  std::string fileCaption() const override { return sample_.caption; }
+  bool changeBasis(bool dryMatter) override;
 
  private:
   void bindControls();
-  void basisClicked(bool dryMatter);
   void intakeClicked(IntakeChoice choice);
   void viewerClicked(const QString& name);
-  void afterFileStep();
   void showIntake();
   void rationChanged();
   QCheckBox* checkBox(const char* name) const;
   QRadioButton* radio(const char* name) const;
 
-  gui::ShellServices& shell_;
   NasemSample sample_;
-  entry::RationPane* pane_ = nullptr;
-  gui::CommandSet* menu_ = nullptr;
   QTextEdit* report_ = nullptr;
-  bool closing_ = false;
   NasemReportTables tables_;
-  std::vector<RequirementRow> rows_;
   std::string reportText_;
 };
 

@@ -190,29 +190,27 @@ constexpr std::array kContextMenu = {
                       "Delete the selected feed item", true},
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "PBIAKTAR", "PBSECKALDIR",
+                                        kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
+                                        kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
+                                        kContextCopy, kContextPaste, kContextAddFeed,
+                                        kContextDeleteFeed};
 
 }  // namespace
 
 ORNEK_COZ_WIND::ORNEK_COZ_WIND(gui::ShellServices& shell, QWidget* parent)
-    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+    : entry::EvaluationWindow(shell, kLayout, kNames, parent) {
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
   buildLook();
   setWindowTitle(QString::fromLatin1(kWindowCaption));
 
-  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
-  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  menu_ = menu.get();
-  setCommands(std::move(menu));
-
+  setMenu(kMenu, kToolbar, kKeys);
   entry::RationPaneLook look;
   look.priceCaption = "Price,\r\nCent/Kg";
   look.contextMenu = kContextMenu;
   look.deleteKey = "FDELETE";
-  pane_ = new entry::RationPane(*this, look, surface());
-  pane_->setObjectName(QStringLiteral("SUB_FORM_RATION"));
-  pane_->setGeometry(units().toPixels(8, 88, 320, 200));
+  makePane(look, "SUB_FORM_RATION", 8, 88, 320, 200);
 
   report_ = control<QPlainTextEdit>(QStringLiteral("REREPORT"));
   report_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -302,13 +300,9 @@ void ORNEK_COZ_WIND::buildLook() {
   setText(QStringLiteral("FT_ACIKLAMA"), explanation);
 }
 
-QRadioButton* ORNEK_COZ_WIND::radio(const char* name) const {
-  return control<QRadioButton>(QString::fromLatin1(name));
-}
-
 void ORNEK_COZ_WIND::bindControls() {
-  bind("RB_DMBASE", [this] { baseClicked(true); });
-  bind("RB_ASFEED", [this] { baseClicked(false); });
+  bind("RB_DMBASE", [this] { basisClicked(true); });
+  bind("RB_ASFEED", [this] { basisClicked(false); });
   const std::pair<const char*, const char*> buttons[] = {
       {"PBHAYTAN", "PBHAYTAN"},   {"PBTMDEGIS", "PBTMDEGIS"}, {"PBYYUZ", "PBYYUZ"},
       {"PBKMTYUZ", "PBKMTYUZ"},   {"PBRAPOR", "PBRAPOR"},     {"PBKMTHES", "PBKMTHES"},
@@ -326,14 +320,9 @@ void ORNEK_COZ_WIND::bindControls() {
 // --- set-up and captions -----------------------------------------------------------------------
 
 void ORNEK_COZ_WIND::POSTINIT() {
-  {
-    const QSignalBlocker b1(radio("RB_DMBASE")), b2(radio("RB_ASFEED"));
-    radio("RB_DMBASE")->setChecked(ration().DMBASE);
-    radio("RB_ASFEED")->setChecked(!ration().DMBASE);
-  }
+  showBasis(ration().DMBASE);
   BUTTONSTATUSMESS();
-  sample_.transferEnabled = false;
-  control(QStringLiteral("PBIAKTAR"))->setEnabled(false);
+  showTransfer(sample_.kept);
   SETANIDESCS();
   setWindowTitle(QString::fromStdString(sample_.files.caption));
 }
@@ -356,32 +345,11 @@ void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
-void ORNEK_COZ_WIND::SETANIDESCS() {
-  const std::array<std::string, 12> texts = descriptionTexts(sample_.animal.ADESC);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), q(texts[i]));
-  }
-}
+void ORNEK_COZ_WIND::SETANIDESCS() { showDescriptionLines(sample_.animal.ADESC); }
 
-void ORNEK_COZ_WIND::SETMENU() {
-  const WindowMenuState st = sample_.SETMENU();
-  menu_->setEnabled(kMenuClose, st.close);
-  menu_->setEnabled(kMenuSave, st.save);
-  menu_->setEnabled(kMenuSaveAs, st.saveAs);
-  menu_->setEnabled(kMenuAddFeed, st.addFeed);
-  menu_->setEnabled(kMenuDeleteFeed, st.deleteFeed);
-  menu_->setEnabled(kMenuFeedMatrix, st.feedMatrix);
-}
+void ORNEK_COZ_WIND::SETMENU() { showMenuState(sample_.SETMENU()); }
 
-void ORNEK_COZ_WIND::paneSETMENU() {
-  const PaneMenuState st = sample_.paneSETMENU();
-  gui::CommandSet* context = pane_->contextMenu();
-  context->setEnabled(kContextCut, st.cut);
-  context->setEnabled(kContextCopy, st.copy);
-  context->setEnabled(kContextPaste, st.paste);
-  context->setEnabled(kContextAddFeed, st.addFeed);
-  context->setEnabled(kContextDeleteFeed, st.deleteFeed);
-}
+void ORNEK_COZ_WIND::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 
 void ORNEK_COZ_WIND::panePOSTINIT() {
   ration().POSTINIT(sample_.animalDescribed());
@@ -390,20 +358,16 @@ void ORNEK_COZ_WIND::panePOSTINIT() {
 
 // --- clicks ------------------------------------------------------------------------------------
 
-void ORNEK_COZ_WIND::baseClicked(bool dryMatter) {
-  pane_->flush();
-  if (ration().setBase(dryMatter)) {
-    pane_->reload();
-    sample_.VGCHANGE = true;
-    paneSETMENU();
-    SETMENU();
-  }
-  BUTTONSTATUSMESS();
+bool ORNEK_COZ_WIND::changeBasis(bool dryMatter) {
+  if (!ration().setBase(dryMatter)) return false;
+  sample_.VGCHANGE = true;
+  return true;
 }
 
 void ORNEK_COZ_WIND::PBHAYTAN() {
   pane_->flush();
   if (!sample_.HAYTANIMLARI()) return;
+  showTransfer(sample_.kept);
   OPENREPSECE();
   SETANIDESCS();
   paneSETMENU();
@@ -427,19 +391,19 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::afterRun(bool ran) {
+  // A run that stopped leaves nothing to hand over.
+  showTransfer(sample_.kept);
   if (!ran) return;
   QString text = QString::fromStdString(sample_.SREPORT);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   report_->setPlainText(text);
   report_->show();
-  control(QStringLiteral("PBIAKTAR"))->setEnabled(sample_.transferEnabled);
   pane_->reload();
   SETMENU();
 }
 
 void ORNEK_COZ_WIND::PBSECKALDIR() {
-  const bool select = text(QStringLiteral("PBSECKALDIR")) == QLatin1String("Select All");
-  setText(QStringLiteral("PBSECKALDIR"), select ? "Deselect All" : "Select All");
+  const bool select = toggleSelectAll();
   const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     auto* box = control<QCheckBox>(QString::fromLatin1(kOptions[i].first));
@@ -470,18 +434,12 @@ void ORNEK_COZ_WIND::PBTMDEGIS() {
 }
 
 void ORNEK_COZ_WIND::PBYYUZ() {
-  pane_->flush();
-  ration().CALCPRCDM();
-  pane_->reload();
+  onRation([this] { ration().CALCPRCDM(); });
 }
 
 void ORNEK_COZ_WIND::PBKMTYUZ() {
-  pane_->flush();
-  ration().CALCACTDM();
-  pane_->reload();
+  onRation([this] { ration().CALCACTDM(); });
 }
-
-void ORNEK_COZ_WIND::notAvailable() { showNotAvailable(); }
 
 // --- the ration pane ---------------------------------------------------------------------------
 
@@ -496,15 +454,7 @@ void ORNEK_COZ_WIND::cellStored(int cell, bool byClipboard) {
   ration().stored(cell);
 }
 
-void ORNEK_COZ_WIND::paneCommand(const std::string& symbol) { runCommand(symbol); }
-
-void ORNEK_COZ_WIND::ORNKYMEKLE() {
-  if (!pane_->addFeeds("Ornk")) return;
-  ration().GIRDEG = true;
-  SETMENU();
-  panePOSTINIT();
-  paneSETMENU();
-}
+void ORNEK_COZ_WIND::ORNKYMEKLE() { addFeeds("Ornk"); }
 
 void ORNEK_COZ_WIND::YEMMADSIL() {
   if (!pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); })) return;
@@ -516,13 +466,7 @@ void ORNEK_COZ_WIND::YEMMADSIL() {
 // --- printing ----------------------------------------------------------------------------------
 
 void ORNEK_COZ_WIND::FILEPRINT() {
-  const std::optional<PrintSetup> setup = prompter().choosePrinter("Print", printSetup_);
-  if (!setup) return;
-  printSetup_ = *setup;
-  QPrinter printer(QPrinter::HighResolution);
-  gui::applyPrintSetup(*setup, printer);
-  printer.setDocName(QString::fromLatin1(kWindowCaption));
-  report_->document()->print(&printer);
+  printResults(*report_->document(), "Print", QString::fromLatin1(kWindowCaption), printSetup_);
 }
 
 void ORNEK_COZ_WIND::FILEPRINTERSETUP() {
@@ -553,16 +497,8 @@ void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
       return;
     }
   }
-  if (symbol == "CUT") {
-    pane_->CUT();
-  } else if (symbol == "COPY") {
-    pane_->COPY();
-  } else if (symbol == "PASTE") {
-    pane_->PASTE();
-  } else if (symbol == "FDELETE") {
-    pane_->FDELETE();
-  } else if (symbol == "HELPABOUT") {
-    runSharedChildCommand(*this, "OHAKKINDA");
+  if (runFrameCommand(symbol)) {
+    // The pane's clipboard commands, the Delete key and About.
   } else if (symbol == "CONTEXTHELP") {
     // The help has no page of its own for the window yet: its topic is the index.
     runSharedChildCommand(*this, "HELPINDEX");
@@ -575,11 +511,6 @@ void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
   }
 }
 
-void ORNEK_COZ_WIND::afterFileStep() {
-  setWindowTitle(QString::fromStdString(sample_.files.caption));
-  SETMENU();
-}
-
 void ORNEK_COZ_WIND::SYEMLERIGOR() {
   pane_->flush();
   OMAT_SHOW_WIND viewer(this);
@@ -590,20 +521,6 @@ bool ORNEK_COZ_WIND::DOOPENFILE(const std::string& path) {
   const bool opened = sample_.DOOPENFILE(path, false);
   afterFileStep();
   return opened;
-}
-
-void ORNEK_COZ_WIND::PBCIKIS() { close(); }
-
-bool ORNEK_COZ_WIND::QUERYCLOSE() {
-  if (closing_) return true;
-  // A save asked for and not done keeps the window open with its ration.
-  if (!sample_.closeWindow()) {
-    afterFileStep();
-    return false;
-  }
-  closing_ = true;
-  shell_.showNavigationPane(true);
-  return true;
 }
 
 }  // namespace vexa::nrc2001

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/ui/ration_pane.h"
+#include "entry/ui/evaluation_window.h"
 #include "models/nrc2001/sample_evaluation.h"
 #include "models/nrc2001/sample_window.h"
 #include "platform/gui/shell.h"
@@ -37,7 +37,7 @@ inline constexpr int kMenuNew = 14455, kMenuOpen = 14457, kMenuClose = 14458, kM
 inline constexpr int kContextCut = 14457, kContextCopy = 14458, kContextPaste = 14459,
                      kContextAddFeed = 14461, kContextDeleteFeed = 14462;
 
-class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOwner {
+class ORNEK_COZ_WIND final : public entry::EvaluationWindow {
   Q_OBJECT
 
  public:
@@ -46,21 +46,19 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
 
   SampleWindow& sample() { return sample_; }
   SampleRation& ration() { return sample_.ration; }
-  entry::RationPane* pane() const { return pane_; }
-  gui::CommandSet* menu() const { return menu_; }
   QPlainTextEdit* report() const { return report_; }
 
   // Runs a command of the window's menus, toolbar or buttons by its method name.
-  void runCommand(const std::string& symbol);
+  void runCommand(const std::string& symbol) override;
 
   void POSTINIT();
-  void BUTTONSTATUSMESS();
-  void SETMENU();
+  void BUTTONSTATUSMESS() override;
+  void SETMENU() override;
   // The pane's context menu by state (SUB_FORM_RATION:SETMENU).
-  void paneSETMENU();
+  void paneSETMENU() override;
   void SETANIDESCS();
   // The ration pane rebuilt from the rows (SUB_FORM_RATION:POSTINIT).
-  void panePOSTINIT();
+  void panePOSTINIT() override;
 
   void PBHAYTAN();
   void PBRAPOR();
@@ -80,7 +78,6 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   bool DOOPENFILE(const std::string& path);
   void FILEPRINT();
   void FILEPRINTERSETUP();
-  void PBCIKIS();
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
@@ -88,28 +85,22 @@ class ORNEK_COZ_WIND final : public gui::ChildWindow, public entry::RationPaneOw
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.GIRDEG = true; }
-  void paneCommand(const std::string& symbol) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool closeSample() override { return sample_.closeWindow(); }
+  std::string fileCaption() const override { return sample_.files.caption; }
+  bool changeBasis(bool dryMatter) override;
 
  private:
   void buildLook();
   void bindControls();
-  void baseClicked(bool dryMatter);
-  // After a run: the report shown, Transfer Nutrient Needs as the run left it, the amounts.
+  // After a run: Transfer Nutrient Needs as the run left it; after one that went through the
+  // report shown and the amounts.
   void afterRun(bool ran);
-  void notAvailable();
-  void afterFileStep();
-  QRadioButton* radio(const char* name) const;
 
-  gui::ShellServices& shell_;
   SampleWindow sample_;
-  entry::RationPane* pane_ = nullptr;
-  gui::CommandSet* menu_ = nullptr;
   QPlainTextEdit* report_ = nullptr;
   PrintSetup printSetup_;
-  bool closing_ = false;
 };
 
 }  // namespace vexa::nrc2001

@@ -16,6 +16,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cmath>
+#include <iterator>
+#include <sstream>
+
 #include "app/problem_commands.h"
 #include "models/nasem/nasem_animal_entry.h"
 #include "models/nasem/nasem_intake_estimates.h"
@@ -96,6 +100,22 @@ class NasemEvaluationWindow : public NasemWindow {
     button(w, "PBHAYTAN")->click();
     QApplication::processEvents();
   }
+  // "&Get Report" clicked.
+  void getReport(NAS_SAMPLE_DWINDOW& w) {
+    button(w, "PB_GREPORT")->click();
+    QApplication::processEvents();
+  }
+  // The window with the dialog's cow on the three feeds, every section ticked (a problem of the
+  // program open first with `problem`).
+  NAS_SAMPLE_DWINDOW* cowOnThreeFeeds(bool problem) {
+    if (problem) newProblem();
+    NAS_SAMPLE_DWINDOW* w = open();
+    if (!w) return nullptr;
+    defineAnimal(*w);
+    threeFeeds(*w);
+    allSections(*w);
+    return w;
+  }
   // Every report section ticked.
   void allSections(NAS_SAMPLE_DWINDOW& w) {
     button(w, "PBSECKALDIR")->click();
@@ -155,7 +175,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
   EXPECT_EQ(reports::currentReport().G_RAPFILE, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
-  ASSERT_EQ(w->AREQROWS().size(), 20u);
+  ASSERT_EQ(w->AREQROWS().size(), 15u);
   EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_report.png");
@@ -200,6 +220,199 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   EXPECT_EQ(limits("DM"), (std::vector<std::string>{"", "", ""}));
 }
 
+// The number in column `column` (from 0, blank-separated words after the label) of the report
+// line that starts with `label`; NaN when there is none.
+double reportNumber(const std::string& report, const std::string& label, std::size_t column) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string trimmed = rt::AllTrim(line);
+    if (trimmed.rfind(label, 0) != 0) continue;
+    std::istringstream words(trimmed.substr(label.size()));
+    std::vector<std::string> values{std::istream_iterator<std::string>(words), {}};
+    if (column < values.size()) return rt::Val(values[column]);
+  }
+  return std::nan("");
+}
+
+// Transfer hands the problem what the cow needs, as the report prints it, not what the
+// evaluated ration supplies: this ration is short of energy, so the supply would understate
+// the need.
+TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
+  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
+  ASSERT_NE(w, nullptr);
+  getReport(*w);
+  const std::string report = w->SREPTEXT();
+  ASSERT_FALSE(report.empty()) << ::testing::PrintToString(prompter.messages());
+  const double needNEL = reportNumber(report, "Total Req. User Entred", 1);
+  const double balanceNEL = reportNumber(report, "Balance (Intake-Required)", 1);
+  ASSERT_NEAR(needNEL, 35.26, 0.01);
+  ASSERT_LT(balanceNEL, -1.0);  // the supply is well below the need
+  const auto rowOf = [&](const char* name) {
+    for (const RequirementRow& r : w->AREQROWS()) {
+      if (rt::AllTrim(r[0]) == name) return r;
+    }
+    return RequirementRow{};
+  };
+  ASSERT_EQ(rt::AllTrim(rowOf("NE_L")[0]), "NE_L");
+  EXPECT_NEAR(rt::Val(rowOf("NE_L")[3]), needNEL, 0.006);
+  // Crude protein: the CP that brings the MP required at the entered milk, at the ration's own
+  // MP per CP; the ration supplies less MP than required, so more CP than it holds.
+  const double mpNeed = reportNumber(report, "Total Required at User Entred, g/d", 2);
+  const double cpSupply = reportNumber(report, "Supply, g/d", 1);
+  const double mpSupply = reportNumber(report, "Supply, g/d", 2);
+  ASSERT_GT(mpNeed, mpSupply);
+  EXPECT_NEAR(rt::Val(rowOf("CP")[3]), cpSupply * mpNeed / mpSupply, 1.0);
+  // Nutrients the model sets no need for are left to the problem.
+  for (const char* name : {"NDF", "ADF", "RDP", "RUP", "DCAD"}) {
+    EXPECT_TRUE(rt::AllTrim(rowOf(name)[0]).empty()) << name;
+  }
+  ASSERT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  prompter.answer(Answer::Yes);
+  button(*w, "PBTNUTNEEDS")->click();
+  QApplication::processEvents();
+  const problem::ActiveProblem& p = problem::activeProblem();
+  const int cp = p.findNutrient("CP");
+  ASSERT_GE(cp, 0);
+  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(cp)][bm::LOWER], rowOf("CP")[3]);
+}
+
+// The amounts on screen are what the report evaluates: an amount edited after the shares were
+// set is evaluated as typed, the other feeds keep theirs, and the shares follow the amounts.
+TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  button(*w, "PBYYUZ")->click();  // shares of 5, 8.75 and 2.5 kg
+  grid::Grid* g = w->pane()->grid();
+  ASSERT_EQ(g->footer(kRationPercent), n("100.00"));
+  ASSERT_TRUE(g->editCell(2, kRationAmount, "12"));  // corn silage
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  button(*w, "PB_GREPORT")->click();
+  QApplication::processEvents();
+  const std::string report = w->SREPTEXT();
+  ASSERT_FALSE(report.empty()) << ::testing::PrintToString(prompter.messages());
+  // Diet ingredients: as fed, % as fed, dry matter, % of dry matter.
+  EXPECT_NEAR(reportNumber(report, kFeeds[0], 2), 12.0, 0.0005);
+  EXPECT_NEAR(reportNumber(report, kFeeds[2], 2), 5.0, 0.0005);
+  EXPECT_NEAR(reportNumber(report, kFeeds[1], 2), 2.5, 0.0005);
+  EXPECT_NEAR(reportNumber(report, kFeeds[0], 3), 12 / 19.5 * 100, 0.001);
+  EXPECT_EQ(g->footer(kRationAmount), n("19.500"));
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, kRationAmount)), n("12.000"));
+  EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, kRationPercent)), n("61.54"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+}
+
+// The estimate from animal and fibre reads the library's 48-h NDF digestibility as a share of
+// NDF: for the dialog's cow on the three feeds the published model gives 23.69 kg.
+TEST_F(NasemEvaluationWindow, TheFibreEstimateMatchesThePublishedModel) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
+  QApplication::processEvents();
+  const double estimate =
+      rt::Val(w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")).toStdString());
+  EXPECT_NEAR(estimate, 23.69, 0.01 * 23.69);
+}
+
+// The ration cost follows the amounts: priced feeds whose amounts all become 0 cost nothing.
+TEST_F(NasemEvaluationWindow, TheCostFooterFollowsTheAmounts) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(g->editCell(r, entry::kRationPrice, "0,5"));
+  const double cost = rt::Val(g->footer(entry::kRationPrice));
+  ASSERT_GT(cost, 0);
+  // Doubling one amount raises the cost by that feed's share.
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+  EXPECT_GT(rt::Val(g->footer(entry::kRationPrice)), cost);
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(g->editCell(r, kRationAmount, "0"));
+  EXPECT_EQ(rt::Val(g->footer(entry::kRationPrice)), 0.0) << g->footer(entry::kRationPrice);
+  EXPECT_TRUE(rt::IsBlank(g->footer(entry::kRationPrice)));
+}
+
+// Transfer is on only after a run that went through for the animal on screen: off after New
+// Defination, after a run refused, and after a run whose report could not be written.
+TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
+  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
+  ASSERT_NE(w, nullptr);
+  QPushButton* transfer = button(*w, "PBTNUTNEEDS");
+  auto run = [&] { getReport(*w); };
+  run();
+  ASSERT_TRUE(transfer->isEnabled());
+  defineAnimal(*w);
+  EXPECT_FALSE(transfer->isEnabled()) << "after New Defination";
+  EXPECT_TRUE(w->AREQROWS().empty());
+  run();
+  ASSERT_TRUE(transfer->isEnabled());
+  // A run refused: no section ticked.
+  button(*w, "PBSECKALDIR")->click();
+  ASSERT_TRUE(w->RAPSECENEK().empty());
+  run();
+  EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
+  EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
+  // A run whose report cannot be written: a file stands where its folder should be.
+  allSections(*w);
+  run();
+  ASSERT_TRUE(transfer->isEnabled());
+  fs::remove_all(win::tempDataFolder());
+  vexa::test::writeFile(win::tempDataFolder(), "not a folder");
+  run();
+  EXPECT_FALSE(transfer->isEnabled()) << "after a report not written";
+  EXPECT_TRUE(w->AREQROWS().empty());
+  // Nothing kept: the button's road hands nothing over.
+  const problem::ActiveProblem before = problem::activeProblem();
+  w->PBTNUTNEEDS();
+  EXPECT_TRUE(problem::activeProblem().G_BMGIR == before.G_BMGIR);
+  fs::remove(win::tempDataFolder());
+}
+
+// Ending the program over an evaluation window with unsaved work: "save?" Yes, then Cancel in
+// the name dialog keeps the program, the window, its ration and animal, and the navigation
+// pane as the open window has it; the program does not go on to ask whether to exit.
+TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
+  window->show();
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const AnimalDefinition animal = w->sample().AANIMAL;
+  ASSERT_FALSE(window->leftPaneShown());
+  QAction* exit = menu().action(cmd::ID_EXIT);
+  ASSERT_TRUE(exit && exit->isEnabled());
+  prompter.answer(Answer::Yes);  // save?
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    d.PBIPTAL();
+    return d.result();
+  });
+  exit->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(problem::G_ORNRAS, ration);
+  EXPECT_EQ(w->sample().AANIMAL, animal);
+  EXPECT_TRUE(problem::G_ORNHAYTAN);
+  EXPECT_FALSE(window->leftPaneShown());
+  for (const std::string& m : prompter.messages()) {
+    EXPECT_EQ(m.find("Are you sure you want to exit"), std::string::npos) << m;
+  }
+  // The work can still be saved, and then the program ends.
+  prompter.modal(typeFileName("COW"));
+  choose(w->menu(), kMenuSave);
+  EXPECT_FALSE(w->sample().LVGCHANGE);
+  prompter.answer(Answer::Yes);
+  exit->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible()) << ::testing::PrintToString(prompter.messages());
+}
+
 // An as-fed ration without a problem open: the report, the grid back on dry matter, and the
 // transfer off.
 TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferOff) {
@@ -240,14 +453,10 @@ TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferO
 // "Other" with a problem open: a report, no rows, no transfer, no description lines; an earlier
 // animal's rows are gone.
 TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
-  newProblem();
-  NAS_SAMPLE_DWINDOW* w = open();
+  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
-  defineAnimal(*w);
-  threeFeeds(*w);
-  allSections(*w);
-  button(*w, "PB_GREPORT")->click();
-  ASSERT_EQ(w->AREQROWS().size(), 20u);
+  getReport(*w);
+  ASSERT_EQ(w->AREQROWS().size(), 15u);
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
     auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
     type->setCurrentIndex(4);

@@ -36,6 +36,7 @@
 #include "problem/problem_writer.h"
 #include "common/data_servers.h"
 #include "common/numtext.h"
+#include "common/record_image.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/nrc2001/evaluation.h"
 #include "models/nrc2001/sample_evaluation.h"
@@ -123,6 +124,16 @@ class EvaluationWindow : public vexa::test::WindowTest {
     ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
     ASSERT_TRUE(g->editCell(2, kRationAmount, "3,5"));
     ASSERT_TRUE(g->editCell(3, kRationAmount, "6.5"));
+  }
+  // The example milk ration opened as the active problem through File > Open.
+  void openExampleProblem() {
+    std::string error;
+    matrices::library::writeExampleProblems(win::dataFolder(), &error);
+    ASSERT_TRUE(error.empty()) << error;
+    prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
+    ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
+    QApplication::processEvents();
+    ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
   }
   std::string cell(ORNEK_COZ_WIND& w, long row, int column) {
     return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
@@ -449,6 +460,114 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   EXPECT_EQ(rows.size(), 3u);
 }
 
+// A ".MAK" whose animal-type item has blanks around it, as an edit by hand leaves it: the
+// calf's inputs are read and written back at the next Save.
+TEST_F(EvaluationWindow, AnAnimalTypeWithBlanksAroundItKeepsTheInputs) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(typeFileName("CALF"));
+  choose(w->menu(), kMenuNew);
+  const fs::path file = win::dataFolder() / "CALF.MAK";
+  describe(*w, "Calf/Veal");
+  threeFeeds(*w);
+  choose(w->menu(), kMenuSave);
+  const std::vector<AnimalValue> calf = w->sample().animal.ACALF;
+  ASSERT_FALSE(calf.empty());
+  choose(w->menu(), kMenuClose);
+  {
+    RecordImage image = loadImage(file);
+    const std::string values = rt::AllTrim(image.get(1, "ANIMDESC"));
+    ASSERT_EQ(values.rfind("Young Calf,", 0), 0u) << values;
+    image.put(1, "ANIMDESC", " Young Calf " + values.substr(10));
+    storeImage(file, image);
+  }
+  // A fresh window, which knows no calf of its own.
+  choose(w->menu(), kMenuExit);
+  ASSERT_EQ(current(), nullptr);
+  w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  EXPECT_EQ(w->sample().animal.ACALF, calf);
+  EXPECT_TRUE(w->sample().animal.AANIMAL.empty());
+  // A change and Save: the inputs go back to the file, trimmed.
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "4"));
+  choose(w->menu(), kMenuSave);
+  choose(w->menu(), kMenuClose);
+  const std::string written = rt::AllTrim(loadImage(file).get(1, "ANIMDESC"));
+  EXPECT_EQ(written.rfind("Young Calf,", 0), 0u) << written;
+}
+
+// Save As onto an existing file asks once, by the name really written; the caption then shows
+// that file's name once, however often Save As runs; a cancelled save leaves no earlier
+// success in the status bar.
+TEST_F(EvaluationWindow, SaveAsAsksOnceAndTheCaptionNamesTheFileOnce) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(typeFileName("COW35"));
+  choose(w->menu(), kMenuNew);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  choose(w->menu(), kMenuSave);
+  prompter.modal(typeFileName("OTHER"));
+  choose(w->menu(), kMenuNew);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  const std::size_t asked = prompter.messages().size();
+  // Save As over COW35.MAK, chosen in lower case: the dialog does not ask, the program does.
+  prompter.path((win::dataFolder() / "cow35.mak").string()).answer(Answer::Yes);
+  choose(w->menu(), kMenuSaveAs);
+  ASSERT_FALSE(prompter.saveRequests().empty());
+  EXPECT_FALSE(prompter.saveRequests().back().confirmOverwrite);
+  ASSERT_EQ(prompter.messages().size(), asked + 1);
+  EXPECT_EQ(prompter.messages().back(), "COW35.MAK file available!\n\nOverwrite?");
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - COW35.MAK");
+  // Save As again, onto a new name: still one name in the caption.
+  prompter.path((win::dataFolder() / "COW36.MAK").string());
+  choose(w->menu(), kMenuSaveAs);
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - COW36.MAK");
+  ASSERT_TRUE(fs::exists(win::dataFolder() / "COW36.MAK"));
+  // A Save As cancelled: the success of the earlier one does not stay in the status bar.
+  std::vector<std::string> statuses;
+  for (const auto& shown : prompter.shown()) {
+    if (shown.kind == "status") statuses.push_back(shown.text);
+  }
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_EQ(statuses.back(), "File saved successfully...");
+  const std::size_t before = prompter.shown().size();
+  prompter.path(std::nullopt);
+  choose(w->menu(), kMenuSaveAs);
+  ASSERT_GT(prompter.shown().size(), before);
+  EXPECT_EQ(prompter.shown()[before].kind, "status");
+  EXPECT_EQ(prompter.shown()[before].text, "");
+}
+
+// Transfer Nutrient Needs is on only after a run that went through for the animal on screen:
+// off after New Defination and after a run refused.
+TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
+  openExampleProblem();
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  QWidget* transfer = w->control(QStringLiteral("PBIAKTAR"));
+  click(*w, "PBRAPOR");
+  ASSERT_TRUE(transfer->isEnabled());
+  describe(*w, "Dry Cow");
+  EXPECT_FALSE(transfer->isEnabled()) << "after New Defination";
+  EXPECT_TRUE(w->sample().kept.rows().empty());
+  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
+  click(*w, "PBRAPOR");
+  ASSERT_TRUE(transfer->isEnabled());
+  // A run refused: no amounts.
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(w->pane()->grid()->editCell(r, kRationAmount, ""));
+  click(*w, "PBRAPOR");
+  EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
+  EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
+  EXPECT_EQ(w->sample().BMIHTIYACAKTAR(), std::optional<bool>(false));
+}
+
 TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
@@ -599,13 +718,7 @@ std::vector<std::string> nutrientLimits(entry::BBM_GIR_WIN& n, const std::string
 TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
-  std::string error;
-  matrices::library::writeExampleProblems(win::dataFolder(), &error);
-  ASSERT_TRUE(error.empty()) << error;
-  prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
-  ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
-  QApplication::processEvents();
-  ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  openExampleProblem();
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
@@ -634,7 +747,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nrc2001_window_report.png");
   // Transfer, Yes: the example's limits give way to the model's.
-  const std::vector<RequirementRow> rows = w->sample().keptRows;
+  const std::vector<RequirementRow> rows = w->sample().kept.rows();
   prompter.answer(Answer::Yes);
   click(*w, "PBIAKTAR");
   EXPECT_EQ(prompter.shown().back().text,
@@ -811,7 +924,7 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   click(*w, "PBIAKTAR");
   EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
   EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
-  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().keptRows.size());
+  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().kept.rows().size());
   EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   // No problem open: a run leaves Transfer off.
   choose(w->menu(), kMenuExit);

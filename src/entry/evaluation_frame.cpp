@@ -1,0 +1,20 @@
+#include "entry/evaluation_frame.h"
+
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+RationPaneMenuState rationPaneMenuState(bool rows, bool mayAdd) {
+  RationPaneMenuState s;
+  s.cut = s.copy = s.paste = s.deleteFeed = rows;
+  s.addFeed = mayAdd;
+  return s;
+}
+
+std::optional<bool> KeptRequirements::handOver(const std::vector<std::string>& lines,
+                                               const HandoverTexts& texts) const {
+  if (!problem::activeProblem().G_DATASRV) return std::nullopt;
+  return handOverRequirements(rows_, lines, texts);
+}
+
+}  // namespace vexa::entry
