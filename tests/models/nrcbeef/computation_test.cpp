@@ -137,49 +137,42 @@ TEST(BeefIntake, FactorsByTheirTables) {
   EXPECT_EQ(rumenPH(24.6f), 6.46f);
 }
 
-// The intake equation of growing cattle with all five adjustments and the given constant.
-double growingDMI(const BeefResult& r, double constant) {
-  const double NEma = r.NEma;
-  const double f = 0.2435 * NEma - 0.0466 * NEma * NEma - constant;
-  return std::pow(r.SBW, 0.75) * f / NEma * r.bodyFatIntakeFactor * r.breedIntakeFactor * r.implantIntakeFactor *
-         r.temperatureIntakeFactor * r.in.mudFactor;
-}
-// That of cows, with temperature and mud only, plus 0.2 kg per kg of milk.
-double cowDMI(const BeefResult& r, double constant) {
-  const double NEma = r.NEma;
-  return std::pow(r.SBW, 0.75) * (0.04997 * NEma * NEma + constant) / NEma * r.temperatureIntakeFactor *
-             r.in.mudFactor +
-         0.2 * r.milkYield;
-}
-
+// Intake worked by hand from the animals' inputs. The ration of 60 % TDN has ME 0.6 x 4.409 x
+// 0.82 = 2.1692 and NEma 1.3097 Mcal/kg DM. Growing cattle eat SBW^0.75 (0.2435 NEma - 0.0466
+// NEma^2 - c) / NEma times body fat, breed (Angus 1), no implant (0.94), temperature (20 degrees C:
+// 1) and mud (none: 1), c 0.1128 up to 180 days and 0.0869 after; cows eat SBW^0.75 (0.04997 NEma^2
+// + c) / NEma times temperature and mud, plus 0.2 kg per kg of milk, c 0.0384 before day 90 of
+// pregnancy and 0.04631 from it.
 TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
-  BeefPageValues calf = test::growing();
-  calf.SLE_YAS = "6";
-  calf.SLE_CANAG = "180";
-  const BeefResult young = run(calf);
-  EXPECT_EQ(young.in.ageDays, 180);
-  EXPECT_NEAR(young.DMI, growingDMI(young, 0.1128), 1e-4);
-  calf.SLE_YAS = "6.04";
-  const BeefResult older = run(calf);
-  EXPECT_EQ(older.in.ageDays, 181);
-  EXPECT_NEAR(older.DMI, growingDMI(older, 0.0869), 1e-4);
-
-  BeefPageValues youngBull = test::bull();
-  youngBull.SLE_YAS = "3.34";
-  const BeefResult bull = run(youngBull);
-  EXPECT_EQ(bull.in.ageDays, 100);
-  EXPECT_NEAR(bull.DMI, growingDMI(bull, 0.0869), 1e-4);
-
-  const BeefResult heifer89 = run(test::heifer("89"));
-  const BeefResult heifer90 = run(test::heifer("90"));
-  EXPECT_NEAR(heifer89.DMI, growingDMI(heifer89, 0.0869), 1e-4);
-  EXPECT_NEAR(heifer90.DMI, cowDMI(heifer90, 0.04631), 1e-4);
-
-  const BeefResult dry60 = run(test::cow(kDryCow, "60"));
-  EXPECT_NEAR(dry60.DMI, cowDMI(dry60, 0.0384), 1e-4);
-  const BeefResult milking = run(test::milkingCow("120"));
-  EXPECT_GT(milking.milkYield, 0);
-  EXPECT_NEAR(milking.DMI, cowDMI(milking, 0.04631), 1e-4);
+  const auto with = [](BeefPageValues p, const char* age, const char* weight) {
+    p.SLE_YAS = age;
+    p.SLE_CANAG = weight;
+    return p;
+  };
+  struct Case {
+    const char* animal;
+    BeefPageValues pages;
+    float DMI;  // kg DM/day
+  };
+  const Case cases[] = {
+      // SBW 172.8: 47.66 x 0.12617 / 1.3097 x 0.94.
+      {"calf of 180 days", with(test::growing(), "6", "180"), 4.3161f},
+      {"calf of 181 days", with(test::growing(), "6.04", "180"), 5.2021f},
+      // A bull eats as a yearling at 100 days; EQEBW 0.891 x 672 x 478 / 600 = 477 gives body fat 0.82.
+      {"bull of 100 days", with(test::bull(), "3.34", "700.0"), 11.8131f},
+      // Day 89: a growing heifer still (EQEBW 263.3 less the conceptus 3.0 kg); day 90: a cow.
+      {"heifer 89 days pregnant", test::heifer("89"), 8.3818f},
+      {"heifer 90 days pregnant", test::heifer("90"), 7.7409f},
+      {"dry cow 60 days pregnant", test::cow(kDryCow, "60"), 9.7180f},
+      // Week 8.571 of a lactation peaking at 8 kg in week 8: 7.9805 kg of milk.
+      {"milking cow 120 days pregnant", test::milkingCow("120"), 11.9334f},
+      // The steer on 70 % TDN: NEma 1.6335, SBW 336.
+      {"steer", test::steer(), 8.4231f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(run(c.pages).DMI, c.DMI, 5e-4) << c.animal;
+  EXPECT_EQ(run(with(test::growing(), "6", "180")).in.ageDays, 180);
+  EXPECT_EQ(run(with(test::growing(), "6.04", "180")).in.ageDays, 181);
+  EXPECT_NEAR(run(test::milkingCow("120")).milkYield, 7.9805f, 5e-4);
 }
 
 TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
