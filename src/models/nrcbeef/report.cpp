@@ -79,14 +79,15 @@ void requirements(const BeefResult& r, const RequirementWording& w, ReportText& 
   value(out, "WITAMIN D (VIT-D):", N(r.vitaminD, 5, 0), " IU/Day");
 }
 
-// The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the gain the
-// retained energy supports as live weight, and the rumen pH.
+// The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the live-weight
+// gain the retained energy supports (to 3 decimals, as the desired gain is shown), and the
+// rumen pH.
 void expectedValues(const BeefResult& r, const char* gainLabel, const char* phLabel, bool pregnancyGain,
                     ReportText& out) {
   out.blank();
   section(out, "§ EXPECTED VALUES");
   if (pregnancyGain && r.in.daysPregnant > 0) value(out, "PREGNANCY WEIGHT GAIN:", N(r.conceptusGain, 5, 2), " Kg/Day");
-  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 2), " Kg/Day");
+  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 3), " Kg/Day");
   value(out, phLabel, N(PRED_RUMEN_PH(r), 5, 2));
   out.blank();
   out.line(C("<>", reports::kReportWidth));

@@ -73,6 +73,9 @@ float conceptusWeightOn(float CBW, int t);
 // EQSBW = SBW x SRW / FSBW and EQEBW = 0.891 EQSBW, kg.
 float equivalentShrunkWeight(float SBW, float SRW, float FSBW);
 float equivalentEmptyWeight(float EQSBW);
+// The shrunk weight gain (kg/day) that retained energy RE (Mcal/day) supports at EQEBW: the
+// inverse of RE = 0.0635 EQEBW^0.75 (0.956 SWG)^1.097 that the growth step uses; 0 for no RE.
+float gainFromRetainedEnergy(float RE, float EQEBW);
 
 // Days left to term of a 282-day pregnancy, never below 0.
 int daysToTerm(int daysPregnant);

@@ -338,6 +338,30 @@ TEST(BeefGrowth, PregnancyHasItsOwnTermsNotASwg) {
   EXPECT_LT(pregnant.RE, open.RE);
 }
 
+// The expected gain is the live-weight gain the model's own RE came from: RE = 0.0635 EQEBW^0.75
+// (0.956 SWG)^1.097 solved for SWG, over 0.96. The steer computed for 1.152 kg/day shows 1.152
+// (the published 13.91 RE^0.9116 EQEBW^-0.6837 gave 8.2 % more).
+TEST(BeefGrowth, TheExpectedGainIsTheGainTheRetainedEnergyCameFrom) {
+  // RE 5.2313 Mcal at EQEBW 248.44 kg: (5.2313 / (0.0635 x 62.577))^(1 / 1.097) = 1.2849 kg EBG,
+  // / 0.956 = 1.344 kg SWG.
+  EXPECT_NEAR(gainFromRetainedEnergy(5.2313f, 248.44f), 1.344, 0.0005);
+  EXPECT_EQ(gainFromRetainedEnergy(0, 248.44f), 0);
+  struct Case {
+    const char* animal;
+    BeefPageValues pages;
+    double gain;  // kg/day
+  };
+  const Case cases[] = {
+      {"steer", test::steer("1.152"), 1.152},
+      {"young bull", test::growing(), 1.2},
+      {"breeding bull", test::bull(), 0.3},
+      {"open heifer", test::heifer("0"), 0.5},
+      {"pregnant heifer", test::heifer("200"), 0.5},  // EQEBW less the conceptus
+      {"steer at rest", test::steer("0"), 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(run(c.pages).expectedSWG / 0.96, c.gain, 0.0005) << c.animal;
+}
+
 TEST(BeefGrowth, ProteinForGainAroundEqsbw300) {
   BeefPageValues p = test::growing();
   p.SLE_CANAG = "312.5";   // SBW 300

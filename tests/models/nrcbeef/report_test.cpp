@@ -139,6 +139,12 @@ TEST_F(BeefReport, PregnancyGainIsKilogramsAndTheVitaminsAreThoseOfTheTable) {
   EXPECT_EQ(rt::RTrim(lineOf(lines, "TYPE: ")), "       TYPE: PREGNANT & DRY COW");
 }
 
+// The steer computed for 1.152 kg/day is expected to gain 1.152 kg/day.
+TEST_F(BeefReport, TheExpectedGainIsTheGainTheSteerWasComputedFor) {
+  const std::vector<std::string> lines = vexa::test::crlfLines(reportOf(test::steer("1.152")));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "WEIGHT INCREASE:")), "       " + rt::PadR("WEIGHT INCREASE:", 45) + "1.152 Kg/Day");
+}
+
 TEST_F(BeefReport, ASecondRunReplacesTheFirst) {
   reportOf(test::bull());
   const std::string second = reportOf(test::growing());
