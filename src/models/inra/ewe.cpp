@@ -78,7 +78,11 @@ void MAINT_REQ(EweResult& r) {
     r.NUFLPREG = static_cast<float>(preg > 0 ? preg : 0.0);
   }
   if (r.input.LEXPWEAN) {
-    r.NUFLLACT = static_cast<float>(-0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602);
+    // The litter term falls with the days since lambing and goes below 0 late in the season; a
+    // ewe whose lambs are weaned spends nothing on them, so her need never drops below
+    // maintenance.
+    const double lact = -0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602;
+    r.NUFLLACT = static_cast<float>(lact > 0 ? lact : 0.0);
   } else {
     r.NUFLLACT = static_cast<float>(0.686 * r.NMY * (0.0071 * r.NMFC + 0.0043 * r.NMPC + 0.2224));
   }

@@ -61,6 +61,21 @@ TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
   EXPECT_NEAR(r.NUFL, 2.4743, 0.00005);
 }
 
+// Late in the season the litter formula of a weaned ewe goes below 0 (-0.99 UFL at day 200
+// for a litter gaining 0.5 kg/day); her need stays at maintenance.
+TEST(InraEwe, WeanedEweNeedsAtLeastHerMaintenance) {
+  EweInput in = test::referenceEwe();
+  in.LEXPWEAN = true;
+  for (float day : {30.0f, 100.0f, 200.0f, 300.0f}) {
+    SCOPED_TRACE(day);
+    in.EXPDIM = day;
+    const EweResult r = ran(&runEwe, in);
+    EXPECT_GE(r.NUFLLACT, 0);
+    EXPECT_GE(r.NUFL, r.NUFLMAINT);
+    if (day >= 200) EXPECT_FLOAT_EQ(r.NUFL, r.NUFLMAINT);
+  }
+}
+
 TEST(InraEwe, VariantsOfTheReferenceEwe) {
   EweInput far = test::referenceEwe();
   far.STDIST = kGraze5To8;
