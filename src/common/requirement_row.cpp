@@ -1,8 +1,11 @@
 // Requirement rows: construction and the one shape check.
 #include "common/requirement_row.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa {
@@ -58,6 +61,19 @@ std::optional<std::string> requirementRowShapeError(const RequirementRow& row) {
   for (int c = 2; c < 5; ++c)
     if (!isValueCell(row[c])) return name + ": " + kCells[c - 2] + " cell \"" + row[c] + "\" is not a value cell";
   return std::nullopt;
+}
+
+double handedOverNeed(double computed) { return computed < 0 ? 0.0 : computed; }
+
+std::optional<std::string> belowZeroNote(std::string_view need, std::string_view unit, double computed,
+                                         int decimals, std::string_view why) {
+  if (!(computed < 0)) return std::nullopt;
+  std::string value = rt::AllTrim(rt::Str(computed, 30, std::max(decimals, 0)));
+  std::string note = std::string(need) + ": the model's value is " + value;
+  if (!unit.empty()) note += " " + std::string(unit);
+  note += ", below 0; handed over as 0";
+  if (!why.empty()) note += " (" + std::string(why) + ")";
+  return note + ".";
 }
 
 }  // namespace vexa

@@ -33,6 +33,19 @@ RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit)
 // tests run their rows through it.
 std::optional<std::string> requirementRowShapeError(const RequirementRow& row);
 
+// A need a model computes below 0 (the microbial protein covers the RUP need, the heat of a
+// hot month covers maintenance) is handed over as 0: a lower limit of 0, never a negative
+// one. Every model builds its rows' values through `handedOverNeed` and puts `belowZeroNote`
+// into its report for each need that was below 0. A value that is not a number stays as it is
+// (the model's own checks refuse it).
+double handedOverNeed(double computed);
+// Nothing when `computed` is not below 0; otherwise the report's note, e.g. for ("RUP", "g/Day",
+// -480.4, 0, "microbial protein covers the RUP need"):
+// "RUP: the model's value is -480 g/Day, below 0; handed over as 0 (microbial protein covers
+// the RUP need)." `why` may be empty, and the parenthesis is then left out.
+std::optional<std::string> belowZeroNote(std::string_view need, std::string_view unit, double computed,
+                                         int decimals, std::string_view why = "");
+
 // What a model that builds requirement rows leaves for the nutrient window: the success flag,
 // the rows, the animal-description lines and the requirement-system tag the problem keeps
 // (empty for a model that sets none). `note` says why a run built no rows, or in report mode

@@ -113,11 +113,11 @@ void InputWindow::checkRadio(const char* name, bool on) { setRadio(*this, name, 
 void InputWindow::showState() {
   showing_ = true;
   for (const RangedEdit& e : state_.edits.edits()) {
-    auto* edit = control<QLineEdit>(e.name);
+    auto* edit = control<QLineEdit>(e.name());
     if (!edit) continue;
-    const QString text = QString::fromStdString(state_.edits.text(e.name));
+    const QString text = QString::fromStdString(state_.edits.text(e.name()));
     if (edit->text() != text) edit->setText(text);
-    edit->setEnabled(state_.edits.enabled(e.name));
+    edit->setEnabled(state_.edits.enabled(e.name()));
   }
   showButtons();
   showing_ = false;
