@@ -90,7 +90,8 @@ void ENERGY_REQ(BeefCowResult& r) {
   r.UFL = r.UFL_MAINT + r.UFL_LACT + r.UFL_PREG + r.UFL_GAIN;
 }
 
-// Protein, g PDI/day.
+// Protein, g PDI/day. The gain term is 130 or 160 g of PDI retained a kg of daily gain (G in
+// kg/day), divided by the efficiency.
 void PROT_REQ(BeefCowResult& r) {
   const BeefCowInput& in = r.input;
   const double BW = in.EXPBW;
@@ -102,7 +103,7 @@ void PROT_REQ(BeefCowResult& r) {
   r.PDI_LACT = in.EXPMY > 0 ? static_cast<float>(34.0 * in.EXPMY / r.KPDI) : 0.0f;
   r.WEEK = in.EXPDG / 7;
   r.PDI_PREG = r.WEEK > 0 ? static_cast<float>(0.0448 * in.EXPCBW * std::exp(0.111 * r.WEEK) / r.KPDI) : 0.0f;
-  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? 0.13 : 0.16) * in.EXPCAA / r.KPDI);
+  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.EXPCAA / r.KPDI);
   r.PDI = r.PDI_MAINT + r.PDI_LACT + r.PDI_PREG + r.PDI_GAIN;
 }
 

@@ -94,6 +94,31 @@ TEST(InraBeefCow, WeightChangeEnergyByParity) {
   EXPECT_NEAR(m.UFL_GAIN, 2.4 * gnMore, 1e-5);
 }
 
+// The gain term of the PDI is 130 g (first calver) or 160 g (later calvings) a kg of daily
+// gain, over the efficiency: 0.67, or 0.5 in late pregnancy.
+TEST(InraBeefCow, GainPdiIsGramsPerKgOfGain) {
+  struct Case {
+    const char* parity;
+    float gain, day, pdi;
+  };
+  const Case cases[] = {
+      {kMoreThanOne, 0.2f, 60, 47.76f},  // 160 x 0.2 / 0.67
+      {kMoreThanOne, 0.3f, 60, 71.64f},
+      {kFirstBirth, 0.3f, 60, 58.21f},   // 130 x 0.3 / 0.67
+      {kFirstBirth, 0.2f, 200, 52.0f},   // 130 x 0.2 / 0.5
+      {kMoreThanOne, 0, 60, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.parity << ", " << c.gain << " kg/day, day " << c.day);
+    BeefCowInput in = test::sucklingBeefCow();
+    in.EXPPAR = c.parity;
+    in.EXPCAA = c.gain;
+    in.EXPDG = c.day;
+    const BeefCowResult r = run(in);
+    EXPECT_NEAR(r.PDI_GAIN, c.pdi, 0.005);
+  }
+}
+
 TEST(InraBeefCow, DryOpenCowGetsNoVitaminsAndANegativeAbsorbablePhosphorus) {
   BeefCowInput in = test::dryBeefCow();
   in.EXPDG = 0;
