@@ -90,17 +90,18 @@ class RequirementReport {
   void item(std::string_view label, double value, int width, int decimals) {
     item(label, descriptionNumber(value, width, decimals));
   }
-  // A requirement: the label in its field, the number (w, d) right after it, then the unit.
+  // A requirement: the label in its field, the number (w, d) right after it, then the unit. A
+  // number too wide for (w, d) drops decimals first, then widens the line.
   void requirement(std::string_view label, double value, int width, int decimals, std::string_view unit,
                    int labelWidth = kLabelWidth) {
-    out_.line(B(7) + L(label, labelWidth) + fixedNumberText(value, width, decimals) + std::string(unit));
+    out_.line(B(7) + L(label, labelWidth) + widenedNumberText(value, width, decimals) + std::string(unit));
   }
   // Rows 1 to 18 of the mineral and vitamin table without molybdenum: label, total (7, 2), unit.
   void minerals(const MineralTable& table) {
     for (int row = 1; row <= kMineralRows; ++row) {
       if (row == kMolybdenumRow) continue;
       const MineralRow& m = table[static_cast<std::size_t>(row - 1)];
-      out_.line(B(7) + L(m.label, kLabelWidth) + B(1) + fixedNumberText(m.cell(kMineralTotalCell), 7, 2) +
+      out_.line(B(7) + L(m.label, kLabelWidth) + B(1) + widenedNumberText(m.cell(kMineralTotalCell), 7, 2) +
                 B(1) + m.unit);
     }
   }
