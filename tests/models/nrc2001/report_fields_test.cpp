@@ -1,7 +1,8 @@
 // Every numeric field of both NRC-2001 reports holds the values of extreme but accepted animals:
 // a cow giving 45 kg of milk, a 900 kg cow, a 50 kg calf and a heifer whose ration is far below
 // its intake estimate. A number too wide for its field drops decimals, then widens the line;
-// it never turns into asterisks.
+// it never turns into asterisks. The requirement report labels absorbable minerals as such and
+// vitamins per day.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,44 @@ TEST(NrcReportFields, RequirementReportsOfExtremeAnimalsHaveNoStarredField) {
     ASSERT_FALSE(text.empty()) << c.name;
     EXPECT_EQ(vexa::test::starredFields(text), "") << c.name;
   }
+}
+
+// A report's line that starts with 7 blanks and the label, without its trailing blanks.
+std::string labelled(const std::string& text, const std::string& label) {
+  for (const std::string& line : vexa::test::crlfLines(text))
+    if (line.rfind("       " + label, 0) == 0) return rt::RTrim(line);
+  return "<no line " + label + ">";
+}
+
+TEST(NrcReportFields, RequirementReportNamesAbsorbableMineralsAndDailyVitamins) {
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
+  const std::string cow = requirementText(test::lactatingCow());
+  const std::string heifer = requirementText(test::grazingHeifer());
+  const std::string calf = requirementText(test::youngCalf(kCalfMilkStarter));
+  for (const std::string* text : {&cow, &heifer}) {
+    // The factorial totals are absorbable amounts; the hand-over divides them by their rates.
+    for (const char* label : {"ABSORBABLE CALCIUM, (Ca):", "ABSORBABLE PHOSPORUS, (P):", "ABSORBABLE MAGNESIUM, (Mg):",
+                              "ABSORBABLE POTASSIUM, (K):", "ABSORBABLE SODIUM, (Na):", "ABSORBABLE ZINC, (Zn):"})
+      EXPECT_EQ(labelled(*text, label).find("<no line"), std::string::npos) << label;
+    // Sulfur, cobalt and selenium come from the intake as dietary amounts.
+    EXPECT_NE(labelled(*text, "SULFUR, (S):"), "<no line SULFUR, (S):>");
+    EXPECT_NE(labelled(*text, "SELENIUM, (Se):"), "<no line SELENIUM, (Se):>");
+    EXPECT_EQ(text->find("ABSORBABLE SULFUR"), std::string::npos);
+  }
+  // A calf's totals are dietary already: no row says absorbable, and the note says dietary.
+  EXPECT_EQ(calf.find("ABSORBABLE "), std::string::npos);
+  EXPECT_NE(calf.find("GIVEN AS DIETARY AMOUNTS"), std::string::npos);
+  EXPECT_EQ(calf.find("GIVEN as ABSORBABLE"), std::string::npos);
+  // Vitamins are per day in every report: 0.11 (1000 IU) per kg of a 650 kg cow's weight.
+  for (const std::string* text : {&cow, &heifer, &calf}) {
+    EXPECT_EQ(text->find("IU/kg"), std::string::npos);
+    EXPECT_TRUE(labelled(*text, "VITAMIN-A, (Vit A):").ends_with(" (1000 IU/day)"));
+    EXPECT_TRUE(labelled(*text, "VITAMIN-D, (Vit D):").ends_with(" (1000 IU/day)"));
+    EXPECT_TRUE(labelled(*text, "VITAMIN-E, (Vit E):").ends_with(" (IU/day)"));
+  }
+  EXPECT_EQ(labelled(cow, "VITAMIN-A, (Vit A):"),
+            "       " + rt::PadR("VITAMIN-A, (Vit A):", 45) + "   71.50 (1000 IU/day)");
 }
 
 // ---------------------------------------------------------------------------------------------
