@@ -310,7 +310,7 @@ TEST(SummarySection, RationListRoundsRowsAndTotalsAsWorkedByHand) {
   }
   const std::string caption = lineWith(lines, "Feed Ingredient Name");
   EXPECT_EQ(rt::RTrim(caption), blanks(5) + blanks(7) + "Feed Ingredient Name" + blanks(8) + " " + " KM, Kg/day " +
-                                    " " + "Ash, Kg/day " + " " + "   %, DM    " + " Cost, Krş");
+                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, Krş");
 }
 
 TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersDropsDecimals) {
