@@ -5,10 +5,13 @@
 //   B(n)        n blanks
 //   D(c, n)     the character c repeated n times
 //   L(t, n)     t left-aligned in n characters, cut to n when longer
-//   R(t, n)     t right-aligned in n characters, cut to its first n when longer
+//   R(t, n)     t right-aligned in n characters, cut to its first n when longer; a number
+//               (N's text) is never cut: without its leading blanks it fits or stands whole
 //   C(t, n)     t centred in n characters, the odd fill character on the right
 //   N(x, w, d)  x rounded to d decimals (half away from zero), written with d decimals (no
-//               point for 0), right-aligned in w; a number too wide fills the field with "*"
+//               point for 0), right-aligned in w; a number too wide drops decimals first, then
+//               widens the field (widenedNumberText): a report never prints asterisks for it.
+//               Cells of the problem's tables keep rt::Str's fixed width instead.
 //   M(x, d)     MROUND(x, d)
 #include <string>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 
 namespace vexa::nrc1989 {
@@ -88,6 +89,27 @@ TEST_F(Nrc1989Report, GoldenReportsOfEachKind) {
     EXPECT_EQ(rt::SubStr(rupShare, 1, 14), "       RUP/PC:");
     EXPECT_EQ(rt::SubStr(rupShare, 62, 5), " %PC ");
     EXPECT_EQ(rt::AllTrim(rt::SubStr(rupShare, 67, 5)), rt::AllTrim(rt::SubStr(rupShare, 67)));
+  }
+}
+
+// Extreme but accepted animals through the report-mode run: every numeric field holds its
+// value, decimals dropped or the line widened, never asterisks.
+TEST_F(Nrc1989Report, ExtremeAnimalsHaveNoStarredField) {
+  const struct {
+    const char* name;
+    Nrc1989Input in;
+  } cases[] = {
+      {"45 kg milk", kind(test::cow(750, 45, 4.5, 250, 3), kDetailedReport)},
+      {"45 kg milk, gaining", kind(test::gaining(test::cow(800, 45, 4.0, 0, 3), 1.0), kDetailedReport)},
+      {"900 kg bull", test::bull(900)},
+      // Growing cattle weigh 100 to 800 kg in this model.
+      {"100 kg calf", kind(test::growing(100, 900, 1), kDetailedReport)},
+      {"800 kg growing bull", kind(test::growing(800, 1000, 3), kDetailedReport)},
+  };
+  for (const auto& c : cases) {
+    const std::string text = reportOf(c.in);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(vexa::test::starredFields(text), "") << c.name;
   }
 }
 

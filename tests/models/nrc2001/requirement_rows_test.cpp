@@ -69,7 +69,7 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
   old.LACTNUM = 100;
   Nrc2001Result o = runNrc2001(old).result;
   o.DAYSPREG = 279;
-  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: **");
+  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: 100");
   Nrc2001Input late = test::dryCow();
   late.DAYSPREG = 300;
   EXPECT_EQ(rowsOf(late).AANIDESC[3], "DAYS IN PREGNANCY: 279");

@@ -19,6 +19,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 
 namespace vexa::nrcbeef {
@@ -51,6 +52,39 @@ class BeefReport : public ::testing::Test {
   ScriptedPrompter prompter_;
   ManualClock clock_;
 };
+
+// Extreme but accepted animals through the report-mode run: every numeric field holds its
+// value, decimals dropped or the line widened, never asterisks.
+TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
+  BeefPageValues heavyBull = test::bull();
+  heavyBull.SLE_CANAG = "900.0";
+  heavyBull.SLE_BSAGIR = "1100.0";
+  heavyBull.SLE_ICAARTISI = "0.8";
+  BeefPageValues calf = test::growing();
+  calf.SLE_YAS = "2";
+  calf.SLE_CANAG = "50.0";
+  calf.SLE_ICAARTISI = "1.0";
+  BeefPageValues heavySteer = test::growing();
+  heavySteer.SLE_YAS = "30";
+  heavySteer.SLE_CANAG = "900.0";
+  heavySteer.SLE_BSAGIR = "1000.0";
+  heavySteer.SLE_ICAARTISI = "1.5";
+  BeefPageValues heavyMilker = test::milkingCow("200");
+  heavyMilker.SLE_CANAG = "900.0";
+  heavyMilker.SLE_PIKSUTVERIMI = "20.00";
+  const struct {
+    const char* name;
+    BeefPageValues pages;
+  } cases[] = {{"900 kg bull", heavyBull},
+               {"50 kg calf", calf},
+               {"900 kg steer gaining 1.5 kg", heavySteer},
+               {"900 kg cow, peak 20 kg milk", heavyMilker}};
+  for (const auto& c : cases) {
+    const std::string text = reportOf(c.pages);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(vexa::test::starredFields(text), "") << c.name;
+  }
+}
 
 TEST_F(BeefReport, GoldenReportsOfEachType) {
   struct Case {
