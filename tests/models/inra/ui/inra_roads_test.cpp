@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "app/ui/navigation_pane.h"
 #include "app/ui/shell_fixture.h"
@@ -14,6 +17,7 @@
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "dialogs/requirement_choices.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
@@ -44,11 +48,16 @@ using optimizer::testing::addNutrient;
 const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI",  "RPB",  "CA",   "CAABS", "P",  "PABS",
                                   "NA",  "K",  "CL",  "S",   "MG",   "DCAD", "VITA", "VITD",  "VITE", "EB"};
 
+// The animal-type window over the chooser: the kind's button clicked, then OK.
 ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
-    auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
-    choice.checked = kind;
-    return choice.PB_TAMAM();
+    static const char* const kinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+    dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
+    window.show();
+    QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));  // on its circle
+    window.findChild<QPushButton*>("PBTAMAM")->click();
+    return window.result();
   };
 }
 
