@@ -210,7 +210,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   for (const char* button : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
-      d.edits.EDITCHANGE(d.edits.edits()[0].name, "1.01");
+      d.edits.EDITCHANGE(d.edits.edits()[0].name(), "1.01");
       d.PBIPTAL();
       return d.result();
     });
