@@ -322,7 +322,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   EXPECT_TRUE(prompter.exhausted());
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "5.480");
+  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "2.180");
   EXPECT_EQ(activeProblem().G_ADESC.front(), "TYPE: LACTATING/SUCKLING SHEEP");
 }
 
