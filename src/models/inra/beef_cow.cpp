@@ -38,13 +38,6 @@ std::optional<InraError> checkInput(const BeefCowInput& in) {
   });
 }
 
-// A calving date of this year up to this month, or of last year.
-bool calvingDateAccepted(rt::Date calving, rt::Date today) {
-  if (calving.isEmpty()) return false;
-  const int Y = today.year(), M = today.month(), y = calving.year(), m = calving.month();
-  return (y == Y && m <= M) || y == Y - 1;
-}
-
 float daysToCalving(const BeefCowResult& r) { return static_cast<float>(kGestationDays) - r.input.EXPDG; }
 
 // Intake capacity, UEB/day.
@@ -136,6 +129,12 @@ void MIN_WIT_REQ(BeefCowResult& r) {
 
 }  // namespace
 
+bool beefCalvingDateAccepted(rt::Date calving, rt::Date today) {
+  if (calving.isEmpty()) return false;
+  const int Y = today.year(), M = today.month(), y = calving.year(), m = calving.month();
+  return (y == Y && m <= M) || y == Y - 1;
+}
+
 double beefCowStageValue() { return 0; }
 
 float beefCowSodium(const BeefCowResult& r, bool latePregnancy) {
@@ -156,7 +155,7 @@ InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in, rt::Date today) {
   r.input = in;
   r.PARITY = in.EXPPAR == kFirstBirth ? 1 : 2;
   r.CALVING = rt::CToD(in.EXPBDT);
-  if (!calvingDateAccepted(r.CALVING, today)) {
+  if (!beefCalvingDateAccepted(r.CALVING, today)) {
     out.error = InraError{"EXPBDT", "", kIncorrectBirthDate};
     return out;
   }

@@ -61,6 +61,9 @@ InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in, rt::Date today);
 // The same with today's date of the application clock.
 InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in);
 
+// A calving date of this year up to this month, or of last year.
+bool beefCalvingDateAccepted(rt::Date calving, rt::Date today);
+
 // The message of a refused calving date.
 inline constexpr const char* kIncorrectBirthDate = "Incorrect date of birth entry";
 
