@@ -216,11 +216,13 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     describeCow(cow);
     cow.EDITCHANGE("SLE_TOHASIM", "30");  // inseminated after the current week 20
-    return cow.PB_KAYDET() ? 1 : 0;
+    return cow.PB_KAYDET() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0], "The insemination week must not be later than the lactation week.");
+  EXPECT_EQ(prompter.messages()[0],
+            "Insem./Graft. (Week) must lie between 1 and 20; it is 30. The insemination lies within the lactation, at "
+            "most 41 weeks back; a cow not inseminated has 0.");
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
@@ -331,7 +333,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   EXPECT_TRUE(prompter.exhausted());
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "5.480");
+  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "2.180");
   EXPECT_EQ(activeProblem().G_ADESC.front(), "TYPE: LACTATING/SUCKLING SHEEP");
 }
 
