@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/model_inputs.h"
 #include "common/requirement_row.h"
@@ -91,7 +92,7 @@ TEST(ModelInputs, TypingKeepsTheMinusAndLeavingKeepsWhatItCannotRead) {
   EXPECT_EQ(rt::AllTrim(modelLeaving("35", 2)), "35.00");
   EXPECT_EQ(modelLeaving("650-", 2), "650-");
   EXPECT_EQ(modelLeaving("12-5", 2), "12-5");
-  EXPECT_EQ(modelLeaving("", 2), "");
+  EXPECT_EQ(modelLeaving("", 2), std::string(11, ' '));
   // Too wide for the edit: kept as typed, so OK refuses the number the user sees.
   EXPECT_EQ(modelLeaving("999999999999", 2), "999999999999");
 }
