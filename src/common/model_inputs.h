@@ -76,8 +76,8 @@ const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view
 // every minus, so that OK can refuse a minus rather than the edit dropping it.
 std::string modelTyping(std::string_view typed);
 
-// A field left: a readable text normalised to `decimals` (SDAYA); any other text stays exactly
-// as typed, so that OK shows the user what it refuses.
+// A field left: a readable or empty text normalised to `decimals` (SDAYA: an empty one becomes
+// blanks); any other text stays exactly as typed, so that OK shows the user what it refuses.
 std::string modelLeaving(std::string_view text, unsigned decimals);
 
 }  // namespace vexa

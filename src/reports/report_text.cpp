@@ -79,4 +79,29 @@ void requirementReportHeading(ReportText& out, std::string_view title, std::stri
   out.line(text::C("Date: " + stamp.date + text::B(2) + "Time: " + stamp.time, kReportWidth));
 }
 
+void needNotes(ReportText& out, const std::vector<std::string>& notes) {
+  if (notes.empty()) return;
+  out.blank();
+  // Each note in lines of the report width, broken between words; the lines after the first
+  // are indented under its text.
+  const std::string indent(6, ' ');
+  for (const std::string& note : notes) {
+    std::string line = "NOTE:";
+    std::size_t start = 0;
+    while (start < note.size()) {
+      std::size_t end = note.find(' ', start);
+      if (end == std::string::npos) end = note.size();
+      const std::string word = note.substr(start, end - start);
+      if (rt::Len(line) + 1 + rt::Len(word) > kReportWidth && line != indent) {
+        out.line(line);
+        line = indent + word;
+      } else {
+        line += (line == indent ? "" : " ") + word;
+      }
+      start = end + 1;
+    }
+    out.line(line);
+  }
+}
+
 }  // namespace vexa::reports

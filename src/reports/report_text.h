@@ -15,6 +15,7 @@
 //   M(x, d)     MROUND(x, d)
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa::reports {
 
@@ -50,6 +51,11 @@ class ReportText {
  private:
   std::string text_;
 };
+
+// The notes of the needs a model computed below 0 and handed over as 0, after a blank line,
+// each "NOTE: " and the note, broken between words into lines of the report width; nothing
+// when there are none.
+void needNotes(ReportText& out, const std::vector<std::string>& notes);
 
 // The date ("DD/MM/YYYY") and time of day ("HH:MM:SS") a report heading shows.
 struct ReportStamp {

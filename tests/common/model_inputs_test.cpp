@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/model_inputs.h"
 #include "common/requirement_row.h"
@@ -91,7 +92,7 @@ TEST(ModelInputs, TypingKeepsTheMinusAndLeavingKeepsWhatItCannotRead) {
   EXPECT_EQ(rt::AllTrim(modelLeaving("35", 2)), "35.00");
   EXPECT_EQ(modelLeaving("650-", 2), "650-");
   EXPECT_EQ(modelLeaving("12-5", 2), "12-5");
-  EXPECT_EQ(modelLeaving("", 2), "");
+  EXPECT_EQ(modelLeaving("", 2), std::string(11, ' '));
   // Too wide for the edit: kept as typed, so OK refuses the number the user sees.
   EXPECT_EQ(modelLeaving("999999999999", 2), "999999999999");
 }
@@ -106,6 +107,29 @@ TEST(NegativeNeeds, ANeedBelowZeroIsHandedOverAsZeroWithANote) {
   EXPECT_EQ(belowZeroNote("NE_M", "Mcal/Day", -2.374, 2), "NE_M: the model's value is -2.37 Mcal/Day, below 0; handed over as 0.");
   EXPECT_EQ(belowZeroNote("RUP", "g/Day", 0, 0), std::nullopt);
   EXPECT_EQ(belowZeroNote("RUP", "g/Day", 15, 0), std::nullopt);
+}
+
+TEST(NegativeNeeds, BuiltRowsHandOverNoNegativeNeedAndSayWhich) {
+  std::vector<RequirementRow> rows = {
+      fixedValueRow("DMI", "Kg/Day", "      8.420"),
+      lowerLimitRow("NE_M", "Mcal/Day", "     -2.370"),
+      lowerLimitRow("RUP", "g/Day", "   -480.000"),
+      lowerLimitRow("CP", "g/Day", "    950.000"),
+      makeRequirementRow("DCAD", "mEq/Day", blankRequirementCell(), "   -100.000", "    100.000"),
+      makeRequirementRow("ODD", "g/Day", "     -1.500", blankRequirementCell(), blankRequirementCell()),
+  };
+  const std::vector<std::string> notes = zeroNegativeNeeds(rows);
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "NE_M: the model's value is -2.37 Mcal/Day, below 0; handed over as 0.",
+                       "RUP: the model's value is -480 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need).",
+                       "ODD: the model's value is -1.5 g/Day, below 0; handed over as 0."}));
+  EXPECT_EQ(rows[1][3], "      0.000");
+  EXPECT_EQ(rows[2][3], "      0.000");
+  EXPECT_EQ(rows[5][2], "      0.000");
+  EXPECT_EQ(rows[0][2], "      8.420");
+  EXPECT_EQ(rows[3][3], "    950.000");
+  EXPECT_EQ(rows[4][3], "   -100.000") << "a DCAD is no need";
+  for (const RequirementRow& row : rows) EXPECT_EQ(requirementRowShapeError(row), std::nullopt);
 }
 
 }  // namespace

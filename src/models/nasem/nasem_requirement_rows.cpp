@@ -80,6 +80,8 @@ std::vector<RequirementRow> nasemRequirementRows(const std::string& type, const 
   lower("VIT-A", "IU/day", cellNumber(vitamins, 7, 4), 6, 0);
   lower("VIT-D", "IU/day", cellNumber(vitamins, 8, 4), 6, 0);
   lower("VIT-E", "IU/day", cellNumber(vitamins, 9, 4), 5, 0);
+  // A need computed below 0 is handed over as 0; a DCAD is no need and keeps its sign.
+  zeroNegativeNeeds(rows);
   return rows;
 }
 

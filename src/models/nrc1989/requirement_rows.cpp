@@ -2,8 +2,6 @@
 // DESC_BULL, DESC_DAIRY) of the NRC-1989 model.
 #include "models/nrc1989/requirement_rows.h"
 
-#include <algorithm>
-
 #include "common/number_cells.h"
 #include "platform/rt/numbers.h"
 
@@ -32,8 +30,7 @@ std::vector<RequirementRow> requirementRowsOf(const Nrc1989Result& r, bool cow) 
   rows.push_back(lowerLimitRow("NDF", "Kg/Day", cell(r.NNDF, 5, 2)));
   rows.push_back(lowerLimitRow("CP", "g/Day", cell(r.NCP, 5, 0)));
   rows.push_back(lowerLimitRow("RDP", "g/Day", cell(r.NRDP, 5, 0)));
-  // A negative RUP (bacterial protein covers more than the need) is no need at all.
-  rows.push_back(lowerLimitRow("RUP", "g/Day", cell(std::max(r.NRUP, 0.0), 5, 0)));
+  rows.push_back(lowerLimitRow("RUP", "g/Day", cell(r.NRUP, 5, 0)));
   rows.push_back(lowerLimitRow("CALCIUM", "g/Day", cell(r.NCA, 5, 1)));
   rows.push_back(lowerLimitRow("PHOSPHORUS", "g/Day", cell(r.NPHOS, 5, 1)));
   if (cow) rows.push_back(emptyRequirementRow("DCAD", "mEq/Day"));
@@ -104,6 +101,9 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
     result.ABMREQM = REQ_GROW_BULL(r);
     result.AANIDESC = r.IANIMALTYPE == kGrowingCattle ? DESC_GROWING(r) : DESC_BULL(r);
   }
+  // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
+  // over as 0.
+  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
   result.LDDEG = true;
   result.G_BITTIP = kNrc1989Tag;
   return result;

@@ -6,6 +6,7 @@
 
 #include "version.h"
 #include "common/number_cells.h"
+#include "models/nrc2001/requirement_model_rows.h"
 #include "platform/rt/strings.h"
 #include "reports/report_text.h"
 
@@ -263,11 +264,15 @@ std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
 }
 
 std::string requirementReport(const Nrc2001Input& in, const Nrc2001Result& r) {
-  if (in.ANIMALTYPE == kYoungCalf) return OUTPUT1(in, r);
-  if (in.ANIMALTYPE == kLactatingCow) return OUTPUT2(in, r);
-  if (in.ANIMALTYPE == kDryCow) return OUTPUT3(in, r);
-  if (in.ANIMALTYPE == kReplacementHeifer) return OUTPUT4(in, r);
-  return {};
+  std::string text;
+  if (in.ANIMALTYPE == kYoungCalf) text = OUTPUT1(in, r);
+  else if (in.ANIMALTYPE == kLactatingCow) text = OUTPUT2(in, r);
+  else if (in.ANIMALTYPE == kDryCow) text = OUTPUT3(in, r);
+  else if (in.ANIMALTYPE == kReplacementHeifer) text = OUTPUT4(in, r);
+  else return {};
+  ReportText notes;
+  reports::needNotes(notes, requirementRows(in, r).needNotes);
+  return text + notes.str();
 }
 
 }  // namespace vexa::nrc2001

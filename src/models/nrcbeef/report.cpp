@@ -197,6 +197,7 @@ std::string requirementReport(const BeefResult& r, const ReportStamp& stamp) {
       OUTPUT4(r, stamp, out);
       break;
   }
+  reports::needNotes(out, requirementRows(r).needNotes);
   return out.str();
 }
 

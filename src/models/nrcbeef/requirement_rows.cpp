@@ -128,6 +128,8 @@ RequirementResult requirementRows(const BeefResult& r) {
       result.AANIDESC = DESC_BREED_BULL(r);
       break;
   }
+  // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
+  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
   result.LDDEG = true;
   result.G_BITTIP = kNrcBeefTag;
   result.NE = r._NE;

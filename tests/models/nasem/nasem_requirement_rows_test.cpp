@@ -141,5 +141,39 @@ TEST(NasemRequirementRows, CalciumAboveItsCapIsKept) {
   EXPECT_EQ(rowOf(heifer, "ME_RU")[3], n("20.000"));
 }
 
+// Needs the model computes below 0 in an extreme diet summary (the RUP a rich ration's microbial
+// protein covers, a cold calf's energy) are handed over as 0, never as a negative limit; a
+// negative DCAD is no need and keeps its sign.
+TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
+  const struct {
+    const char* type;
+    std::size_t row;
+    double value;
+    const char* name;
+  } cases[] = {
+      {"Lactating Cow", 8, -2.5, "RUP"},
+      {"Dry Cow", 8, -0.4, "RUP"},
+      {"Heifer", 4, -0.3, "ME_RU"},
+      {"Calf", 4, -0.2, "ME_RU"},
+      {"Lactating Cow", 6, -0.1, "NE_L"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.name);
+    std::map<std::size_t, double> diet = kDiet;
+    diet[c.row] = c.value;
+    diet[25] = -150;
+    const std::vector<RequirementRow> rows = nasemRequirementRows(c.type, macroTable(diet), vitaminTable(1, 1, 1), 20);
+    EXPECT_EQ(rowOf(rows, c.name)[3], n("0.000"));
+    for (const RequirementRow& r : rows) {
+      EXPECT_EQ(requirementRowShapeError(r), std::nullopt);
+      if (rt::AllTrim(r[0]) == "DCAD") {
+        EXPECT_EQ(r[3], n("-3000.000"));
+        continue;
+      }
+      for (int cell = 2; cell <= 4; ++cell) EXPECT_FALSE(rt::Val(r[static_cast<std::size_t>(cell)]) < 0) << r[0];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vexa::nasem

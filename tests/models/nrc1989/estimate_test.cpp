@@ -172,13 +172,18 @@ TEST(Nrc1989Estimate, NegativeRupIsTheLowerLimitZero) {
   Nrc1989Result r;
   r.IANIMALTYPE = kAdultBull;
   r.NRUP = -42.4;
-  EXPECT_EQ(cellOf(REQ_GROW_BULL(r), "RUP", 3), "      0.000");
+  const std::vector<std::string> note = {
+      "RUP: the model's value is -42 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need)."};
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(requirementRows(r).needNotes, note);
   r.IANIMALTYPE = kCow;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(requirementRows(r).needNotes, note);
   r.NRUP = 0.4;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_TRUE(requirementRows(r).needNotes.empty());
   r.NRUP = 312.6;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "    313.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "    313.000");
 }
 
 TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {

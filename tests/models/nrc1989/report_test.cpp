@@ -6,6 +6,8 @@
 // committing it.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,6 +174,11 @@ TEST_F(Nrc1989Report, NegativeRupIsPrintedAsComputed) {
   const std::string text = requirementReport(r, {"05/03/2024", "14:07:09"});
   EXPECT_NE(text.find(rt::PadR("RUMEN UNDEGRADABLE PROTEIN (RUP):", 45) + "  -42 g & %DM "), std::string::npos);
   EXPECT_NE(text.find(" %PC -1.50"), std::string::npos);
+  // The hand-over takes 0, and the report says so.
+  const std::string flat = std::regex_replace(text, std::regex(" *\r\n *"), " ");
+  EXPECT_NE(flat.find(" NOTE: RUP: the model's value is -42 g/Day, below 0; handed over as 0 (microbial protein "
+                      "covers the RUP need). "),
+            std::string::npos);
 }
 
 }  // namespace

@@ -428,14 +428,14 @@ TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
 TEST(BeefMinerals, CalciumAndPhosphorusOfTheLastNinetyDays) {
   const BeefResult day191 = run(test::milkingCow("191"));
   const BeefResult day192 = run(test::milkingCow("192"));
-  const BeefResult day290 = run(test::milkingCow("290"));
+  const BeefResult day283 = run(test::milkingCow("283"));
   const auto maintenanceAndMilk = [](const BeefResult& r, double m, double l, double a) {
     return m * r.SBW / a + r.milkYield * l / a;
   };
   EXPECT_NEAR(day191.CaReq, maintenanceAndMilk(day191, 0.0154, 1.23, 0.5), 1e-3);
   EXPECT_NEAR(day192.CaReq, maintenanceAndMilk(day192, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
   EXPECT_NEAR(day192.PReq, maintenanceAndMilk(day192, 0.016, 0.95, 0.68) + 31 * (7.6 / 90) / 0.68, 1e-3);
-  EXPECT_NEAR(day290.CaReq, maintenanceAndMilk(day290, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
+  EXPECT_NEAR(day283.CaReq, maintenanceAndMilk(day283, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
   EXPECT_EQ(daysToTerm(192), 90);
   EXPECT_EQ(daysToTerm(282), 0);
   EXPECT_EQ(daysToTerm(290), 0);

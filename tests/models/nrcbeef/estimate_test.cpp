@@ -98,8 +98,17 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   BeefPageValues bull = test::bull();
   bull.SLE_BEKBUZDOGAG = "";
   EXPECT_TRUE(runNrcBeef(readBeefInput(bull)).ok());
-  // Days pregnant above 282 are a (late) pregnancy, not a wrapped number.
-  EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "300"))).ok());
+  // A full term is taken; the equations are not carried beyond it (300 days gave needs no cow has).
+  EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "283"))).ok());
+  for (const char* days : {"284", "600", "5000"}) {
+    const BeefOutcome late = runNrcBeef(readBeefInput(test::heifer(days)));
+    ASSERT_FALSE(late.ok()) << days;
+    EXPECT_EQ(late.error->name, "daysPregnant") << days;
+  }
+  // An open cow's calf birth weight is not read, so a 0 there refuses nothing.
+  EXPECT_TRUE(runNrcBeef(readBeefInput(with(test::cow(kDryCow, "0"), [](BeefPageValues& p) {
+                p.SLE_BEKBUZDOGAG = "0";
+              }))).ok());
 }
 
 TEST(BeefEstimate, AStageThatLeavesAnUnusableNumberStopsTheRun) {

@@ -91,13 +91,14 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
     const char* file;
     BeefPageValues pages;
     std::size_t definitionLines, requirementLines, expectedLines;
+    std::size_t noteLines = 0;  // after "<>": a blank and the note of a need below 0
   };
   const Case cases[] = {
       {"growing.txt", test::growing(), 9, 18, 2},
       {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3},
       {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 2},
       {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3},
-      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 2},
+      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 2, 3},
       {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 3},
       {"heifer_open.txt", test::heifer("0"), 9, 17, 2},
       {"bull.txt", test::bull(), 8, 18, 2},
@@ -109,13 +110,14 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
     const std::vector<std::string> lines = vexa::test::crlfLines(text);
     // Heading (3), blank, title, blank, the definition section, blank, the requirement section,
     // blank, the expected values, blank and "<>".
-    ASSERT_EQ(lines.size(), 7 + c.definitionLines + 2 + c.requirementLines + 2 + c.expectedLines + 2);
+    const std::size_t body = 7 + c.definitionLines + 2 + c.requirementLines + 2 + c.expectedLines + 2;
+    ASSERT_EQ(lines.size(), body + c.noteLines);
     for (const std::string& line : lines) EXPECT_EQ(rt::Len(line), 100) << line;
     EXPECT_EQ(rt::AllTrim(lines[0]), "Vexa_Qlv V 2.7E");
     EXPECT_EQ(rt::AllTrim(lines[2]), "Date: 09/10/2023  Time: 08:15:42");
     EXPECT_EQ(rt::RTrim(lines[6]), "     § ANIMAL DEFINATION");
     EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 1]), "     § NUTRIENT REQUIREMENTS");
-    EXPECT_EQ(rt::AllTrim(lines.back()), "<>");
+    EXPECT_EQ(rt::AllTrim(lines[body - 1]), "<>");
     // Values start in column 53, after the 7 blanks and the 45-character label field.
     const std::string dmi = lineOf(lines, "DRY MATTER INTAKE (DMI):");
     EXPECT_EQ(rt::SubStr(dmi, 8, 45), rt::PadR("DRY MATTER INTAKE (DMI):", 45));

@@ -342,7 +342,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   EXPECT_TRUE(find<QRadioButton>(w, "DBI_RBUTTON")->isChecked());
   weight->setFocus();
   QApplication::processEvents();
-  QTest::keyClicks(weight, "8a5-0");
+  QTest::keyClicks(weight, "8a50");
   EXPECT_EQ(weight->text(), "850");
   QTest::keyClick(weight, Qt::Key_Tab);
   QApplication::processEvents();
