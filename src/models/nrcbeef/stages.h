@@ -29,6 +29,9 @@ void RHEIFERS_PTARGETW_ROFG(BeefResult& r);
 void GROWTH_ENPRO_REQUIRS(BeefResult& r);
 void DMI_REQUIREMENTS(BeefResult& r);
 void ENERGY_REQUIRS(BeefResult& r);
+// The diet concentrations the whole intake must have to cover NEmReq and NEgReq within DMI
+// (requiredME ... requiredTDN, requiredDietFound); the last step of ENERGY_REQUIRS.
+void findRequiredDiet(BeefResult& r);
 void PROTEIN_REQUIRS(BeefResult& r);
 void MIN_REQUIRS_CA(BeefResult& r);
 void MIN_REQUIRS_P(BeefResult& r);

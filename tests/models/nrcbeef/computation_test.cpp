@@ -306,6 +306,48 @@ TEST(BeefEnergy, LactationAndPregnancyJoinMaintenance) {
 
 // ---- Growth, pregnancy, lactation, protein, minerals -------------------------------------------
 
+// The steer of 350 kg gaining 1.4 kg/day on 70 % TDN needs 6.04 Mcal NEm and 5.23 Mcal NEg a day
+// and eats 8.42 kg DM: 6.04 / NEma + 5.23 / NEga = 8.42 at a diet ME of 2.598 Mcal/kg DM (71.9 %
+// TDN), with NEma 1.692 and NEga 1.078, so the whole intake must supply 14.2 Mcal NEm, 9.08 NEg
+// and 21.9 ME a day. Worked by hand from the published cubics.
+TEST(BeefEnergy, TheWholeIntakeMustHaveTheRequiredDietConcentration) {
+  const BeefResult steer = run(test::steer());
+  EXPECT_NEAR(steer.DMI, 8.42, 0.005);
+  EXPECT_NEAR(steer.NEmReq, 6.04, 0.005);
+  EXPECT_NEAR(steer.NEgReq, 5.23, 0.005);
+  ASSERT_TRUE(steer.requiredDietFound);
+  EXPECT_NEAR(steer.requiredME, 2.598, 0.0005);
+  EXPECT_NEAR(steer.requiredTDN, 0.719, 0.0005);
+  EXPECT_NEAR(steer.requiredNEma, 1.692, 0.0005);
+  EXPECT_NEAR(steer.requiredNEga, 1.078, 0.0005);
+  EXPECT_NEAR(steer.requiredNEmIntake, 14.2, 0.05);
+  EXPECT_NEAR(steer.requiredNEgIntake, 9.08, 0.005);
+  EXPECT_NEAR(steer.requiredMEintake, 21.9, 0.05);
+
+  // Feeds that yield only 90 % of their tabled NEg must be richer by that table.
+  BeefPageValues lessGain = test::steer();
+  lessGain.CB_DNEV = "90";
+  const BeefResult corrected = run(lessGain);
+  EXPECT_FLOAT_EQ(corrected.DMI, steer.DMI);
+  EXPECT_GT(corrected.requiredME, steer.requiredME + 0.05f);
+
+  // No gain: no NEg to supply, the diet only has to cover maintenance.
+  const BeefResult idle = run(test::steer("0"));
+  ASSERT_TRUE(idle.requiredDietFound);
+  EXPECT_EQ(idle.requiredNEgIntake, 0);
+  EXPECT_NEAR(idle.requiredNEma * idle.DMI, idle.NEmReq, 1e-4);
+
+  // 2 kg/day at 36 degrees C on 50 % TDN: 6.04 Mcal NEm and 7.74 NEg in 5.17 kg DM would need
+  // more than the 2.82 NEma and 2.03 NEga of a diet of 4 Mcal ME/kg DM.
+  BeefPageValues hot = test::steer("2.0", "50");
+  hot.SLE_CEVSIC = "36";
+  const BeefResult none = run(hot);
+  EXPECT_NEAR(none.DMI, 5.17, 0.01);
+  EXPECT_FALSE(none.requiredDietFound);
+  EXPECT_EQ(none.requiredNEmIntake, 0);
+  EXPECT_EQ(none.requiredME, 0);
+}
+
 TEST(BeefGrowth, PublishedEmptyBodyWeightAndRetainedEnergy) {
   // SBW 400, SRW 478, FSBW 576, desired gain 1.2 kg/day.
   BeefPageValues p = test::growing();
