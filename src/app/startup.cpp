@@ -15,6 +15,7 @@
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "problem/matrix_rebuild.h"
+#include "update/ftp_settings.h"
 #include "update/profile_functions.h"
 #include "update/startup_check.h"
 #include "update/update_app.h"
@@ -93,6 +94,9 @@ void JQAPP::INITIALIZE() {
   const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
                  op.G_SYSDATAPATH.string() + ";";
+  // The update window's settings and their key are the user's alone, whatever an earlier
+  // version or a copy left them.
+  update::narrowFtpFiles(update::ftpSettingsFile());
   // The update check, when the settings ask for it: the stored address is read, written back
   // normalised, and the server asked for a newer setup file.
   if (settings().G_PRGUPD) {

@@ -63,6 +63,23 @@ TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
 }
 
+TEST_F(Startup, TheUpdateSettingsAndTheirKeyAreNarrowedToTheirOwner) {
+  fs::create_directories(win::programFolder());
+  for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
+    test::writeFile(win::programFolder() / name, "x\n");
+    fs::permissions(win::programFolder() / name, fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+  }
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
+    EXPECT_EQ(fs::status(win::programFolder() / name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+}
+
 TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
   win::InstanceLock first = win::InstanceLock::acquire();
   ASSERT_TRUE(first.acquired());

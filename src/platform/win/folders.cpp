@@ -233,7 +233,9 @@ ReplaceResult replaceLocked(const fs::path& requested,
 
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && (st.st_mode & S_IWUSR) == 0) return failed(target, "the file is read-only");
-  const mode_t mode = exists ? (st.st_mode & 07777) : static_cast<mode_t>(options.newMode);
+  const mode_t mode = options.forcedMode != 0 ? static_cast<mode_t>(options.forcedMode)
+                      : exists              ? (st.st_mode & 07777)
+                                            : static_cast<mode_t>(options.newMode);
   removeLeftovers(folder, target);
 
   std::string pattern = (folder / (tempPrefix(target) + "XXXXXX")).string();

@@ -55,6 +55,9 @@ struct ReplaceOptions {
   std::function<bool()> confirmOverwrite;
   // Permission bits of a file that does not exist yet.
   unsigned newMode = 0644;
+  // When not 0: the permission bits of the replaced file whatever the old one had (a file of
+  // secrets is narrowed by its next save). The temporary file is owner-only from its first byte.
+  unsigned forcedMode = 0;
 };
 
 // The scratch folder a writer by path may keep beside its temporary file: the temporary path
