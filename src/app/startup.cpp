@@ -9,6 +9,7 @@
 #include "common/operation_state.h"
 #include "matrices/library/starting_data.h"
 #include "matrices/matrix_backup.h"
+#include "matrices/nutrient_save.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -126,6 +127,13 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   // A matrix pair whose copy was interrupted last time is completed or rolled back before any
   // window reads it.
   matrices::settleMatrixCopies(currentFolder());
+  // What saves killed in an earlier run left in the folders the program saves into goes too,
+  // unless a copy of the program running now owns it.
+  for (const fs::path& folder :
+       {win::programFolder(), win::windowsFolder(), win::dataRoot(), win::dataFolder(), win::tempDataFolder(),
+        matrices::matrixBackupFolder(), currentDataFolder()}) {
+    win::removeLitter(folder);
+  }
   const std::string file = commandLineFile(args);
   host.showMainWindow();
   if (!file.empty()) {
