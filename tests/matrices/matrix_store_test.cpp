@@ -562,6 +562,11 @@ TEST_F(MatrixFixture, RebuildFollowsTheShortNames) {
     EXPECT_EQ(defs->size(), c.defs.size());
     EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "NEWMAT.DBF"));
     EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "MATKUMAD7.DBF"));
+    // Nothing of the save is left in Temp_Data, nor beside the tables.
+    EXPECT_TRUE(fs::is_empty(sysDataPath() / "Temp_Data"));
+    for (const auto& entry : fs::directory_iterator(folder())) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
   }
 }
 
@@ -587,7 +592,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
 // folder stands where the step's file goes.
 TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
   struct Case {
-    const char* blocked;  // in Temp_Data
+    const char* blocked;  // in the save's scratch folder in Temp_Data
     const char* step;
   };
   const Case cases[] = {{"NEWMAT.DBF", "Unable to create new RM file.\r\n\r\n"},
@@ -597,7 +602,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
     SCOPED_TRACE(c.blocked);
     makeProgramMatrix(3);
     const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
-    const fs::path blocker = sysDataPath() / "Temp_Data" / c.blocked;
+    const fs::path blocker = win::ownScratchFolder(sysDataPath() / "Temp_Data") / c.blocked;
     test::writeFile(blocker / "inside", "a folder in the way");
     const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
     fs::remove_all(blocker);
