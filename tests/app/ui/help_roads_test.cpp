@@ -77,6 +77,10 @@ class HelpRoads : public ShellTest {
   void TearDown() override {
     window.reset();
     settle();
+    // The starting data's writers stay installed otherwise, and the next test's first start
+    // would write the example problems too.
+    operations::setStartingTableWriter({});
+    operations::setExampleFilesWriter({});
     ShellTest::TearDown();
   }
 
