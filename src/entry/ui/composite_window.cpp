@@ -10,7 +10,6 @@
 #include <array>
 #include <span>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
@@ -599,10 +598,7 @@ void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem(
 
 void CompositeWindow::CONTEXTHELP() {
   helpTopic_ = compositeHelpTopic(spec_, activePaneNumber(ordered()));
-  if (helpTopic_.empty()) return;
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
+  if (!helpTopic_.empty()) showWindowHelp(*this, helpTopic_);
 }
 
 void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/message_boxes.h"
 #include "common/ui/child_commands.h"
@@ -552,11 +551,7 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
 
 void BBM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BBM_GIR_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BBM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
 
 void BBM_GIR_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");
