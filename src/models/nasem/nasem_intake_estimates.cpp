@@ -71,8 +71,10 @@ RationFibre rationFibre(const std::vector<ArrayRow>& library, const std::vector<
     f.ADF += valueOf(row, s, "Fd_ADF") / 100 * dm[i];
     const std::string name = textOf(row, s, "Fd_Name");
     if (std::find(forages.begin(), forages.end(), name) != forages.end()) {
-      f.FNDF += valueOf(row, s, "Fd_NDF") / 100 * dm[i];
-      f.FDNDF += valueOf(row, s, "Fd_DNDF48") / 100 * dm[i];
+      const double ndf = valueOf(row, s, "Fd_NDF") / 100 * dm[i];
+      f.FNDF += ndf;
+      // The library's 48-h digestibility is a share of the feed's NDF, not of its dry matter.
+      f.FDNDF += valueOf(row, s, "Fd_DNDF48") / 100 * ndf;
     }
     f.T += dm[i];
   }

@@ -17,7 +17,8 @@ namespace vexa::nasem {
 double dmiFromAnimal(const AnimalDefinition& animal);
 
 // The fibre of the ration: NDF and ADF of all feeds, NDF and 48-h digestible NDF of the feeds
-// named as forage, and the dry-matter total, all kg/d.
+// named as forage, and the dry-matter total, all kg/d. The library holds NDF and ADF in % of
+// dry matter and the 48-h NDF digestibility (Fd_DNDF48) in % of NDF.
 struct RationFibre {
   double NDF = 0, ADF = 0, FNDF = 0, FDNDF = 0, T = 0;
 };

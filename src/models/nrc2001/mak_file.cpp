@@ -26,7 +26,10 @@ std::vector<std::string> makItems(const std::vector<AnimalValue>& inputs) {
 
 std::vector<AnimalValue> makInputs(const std::vector<std::string>& items) {
   std::vector<AnimalValue> inputs;
-  for (const std::string& item : items) {
+  for (const std::string& written : items) {
+    // Items are written trimmed; a file edited by hand may hold blanks around one (" Young Calf
+    // "), which would hide the animal type and with it the inputs.
+    const std::string item = rt::AllTrim(written);
     if (item == kNil) {
       inputs.emplace_back();
     } else {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <functional>
 #include <optional>
 
 #include "app/later_commands.h"
@@ -113,9 +114,35 @@ class NrcEstimate : public test::SmallRationWindowTest {
   ManualClock clock;
 };
 
+// Both commands are built: their roads reach the NRC model choice, not the notice that the
+// command is not available in this version.
 TEST_F(NrcEstimate, TheCommandsAreAvailable) {
-  EXPECT_FALSE(app::isLaterCommand("NRCSIMULAT"));
-  EXPECT_FALSE(app::isLaterCommand("NRC_NUT_REQ_REP"));
+  for (const char* symbol : {"NRCSIMULAT", "NRC_NUT_REQ_REP"}) {
+    EXPECT_FALSE(app::isLaterCommand(symbol)) << symbol;
+  }
+  QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+  ASSERT_NE(item, nullptr);
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"Report > Nutrient Requirements > NRC-Estimates",
+       [&] {
+         ASSERT_TRUE(item->isEnabled());
+         item->trigger();
+       }},
+      {"navigation item NRC-NRQ Estimates",
+       [this] { window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP"); }},
+  };
+  for (const auto& [what, trigger] : roads) {
+    SCOPED_TRACE(what);
+    window->MI_ENADISABLE();
+    const std::size_t before = prompter.shown().size();
+    prompter.modal(cancel());
+    trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(prompter.shown().size(), before + 1);
+    EXPECT_EQ(prompter.shown().back().kind, "modal");
+    EXPECT_EQ(prompter.shown().back().caption, "NRC_REPORT_DLG");
+  }
+  for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 }
 
 TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {

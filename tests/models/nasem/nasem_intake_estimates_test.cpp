@@ -68,7 +68,8 @@ TEST(NasemIntakeEstimates, FibreOfTheRationCountsNamedForagesOnly) {
   EXPECT_DOUBLE_EQ(f.NDF, 4 + 2 + 0.50004);
   EXPECT_DOUBLE_EQ(f.ADF, 2.4 + 1.2 + 0.300024);
   EXPECT_DOUBLE_EQ(f.FNDF, 4);  // the name differing in case is no forage
-  EXPECT_DOUBLE_EQ(f.FDNDF, 2);
+  // 20 % of the forage's 4 kg of NDF, not 20 % of its 10 kg of dry matter.
+  EXPECT_DOUBLE_EQ(f.FDNDF, 0.8);
   EXPECT_DOUBLE_EQ(f.T, 20);  // rounded to 3 decimals
 }
 
