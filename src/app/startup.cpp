@@ -9,12 +9,14 @@
 #include "common/operation_state.h"
 #include "matrices/library/starting_data.h"
 #include "matrices/matrix_backup.h"
+#include "matrices/nutrient_save.h"
 #include "operations/startup_checks.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "problem/matrix_rebuild.h"
+#include "update/ftp_settings.h"
 #include "update/profile_functions.h"
 #include "update/startup_check.h"
 #include "update/update_app.h"
@@ -93,6 +95,9 @@ void JQAPP::INITIALIZE() {
   const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
                  op.G_SYSDATAPATH.string() + ";";
+  // The update window's settings and their key are the user's alone, whatever an earlier
+  // version or a copy left them.
+  update::narrowFtpFiles(update::ftpSettingsFile());
   // The update check, when the settings ask for it: the stored address is read, written back
   // normalised, and the server asked for a newer setup file.
   if (settings().G_PRGUPD) {
@@ -122,6 +127,13 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   // A matrix pair whose copy was interrupted last time is completed or rolled back before any
   // window reads it.
   matrices::settleMatrixCopies(currentFolder());
+  // What saves killed in an earlier run left in the folders the program saves into goes too,
+  // unless a copy of the program running now owns it.
+  for (const fs::path& folder :
+       {win::programFolder(), win::windowsFolder(), win::dataRoot(), win::dataFolder(), win::tempDataFolder(),
+        matrices::matrixBackupFolder(), currentDataFolder()}) {
+    win::removeLitter(folder);
+  }
   const std::string file = commandLineFile(args);
   host.showMainWindow();
   if (!file.empty()) {

@@ -1,7 +1,12 @@
 #include "common/model_inputs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
+#include "common/numtext.h"
+#include "common/trtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -51,6 +56,69 @@ std::optional<std::string> wholeOutside(std::string_view name, std::string_view 
   if (value >= lo && value <= hi) return std::nullopt;
   return subject(name, meaning) + " must be " + std::to_string(lo) + " to " + std::to_string(hi) + "; it is " +
          std::to_string(value) + ".";
+}
+
+// --- the numeric inputs of a model dialog ---------------------------------------------------
+
+std::optional<double> readTypedNumber(std::string_view text) {
+  std::string t = rt::AllTrim(std::string(text));
+  if (t.empty()) return std::nullopt;
+  std::replace(t.begin(), t.end(), ',', '.');
+  std::size_t i = 0;
+  if (t[0] == '-' || t[0] == '+') i = 1;
+  bool digits = false, point = false;
+  for (std::size_t k = i; k < t.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    if (std::isdigit(c)) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  const double v = std::strtod(t.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+namespace {
+
+std::string rangeText(const ModelInput& input) {
+  std::string text = "between " + numberText(input.lowest) + " and " + numberText(input.highest);
+  if (*input.unit) text += std::string(" ") + input.unit;
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> refusedInput(const ModelInput& input, std::string_view typed) {
+  if (rt::AllTrim(std::string(typed)).empty()) return std::nullopt;
+  const std::optional<double> v = readTypedNumber(typed);
+  if (!v) {
+    return std::string(input.caption) + " must be a number " + rangeText(input) + "; \"" +
+           rt::AllTrim(std::string(typed)) + "\" is not a number.";
+  }
+  if (*v >= input.lowest && *v <= input.highest) return std::nullopt;
+  return std::string(input.caption) + " must lie " + rangeText(input) + "; it is " +
+         rt::AllTrim(std::string(typed)) + ".";
+}
+
+const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view control) {
+  for (const ModelInput& input : inputs)
+    if (control == input.control) return &input;
+  return nullptr;
+}
+
+std::string modelTyping(std::string_view typed) { return CHGALPHA1(typed); }
+
+std::string modelLeaving(std::string_view text, unsigned decimals) {
+  if (rt::AllTrim(std::string(text)).empty()) return SDAYA(text, decimals);
+  if (!readTypedNumber(text)) return std::string(text);
+  const std::string normalised = SDAYA(text, decimals);
+  // A number too wide for the edit's 11 characters keeps its typed text rather than asterisks.
+  return readTypedNumber(normalised) ? normalised : std::string(text);
 }
 
 }  // namespace vexa

@@ -9,13 +9,16 @@ namespace vexa {
 // right-aligned and rounded; when that is too wide but the integer part fits, with as many
 // decimals as still fit; `width` asterisks only when the integer part alone is too wide.
 // 21.456 at 5/2 gives "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "*****".
-// Reports print with it; a requirement cell uses numberCell below, which never cuts.
+// For the program's forms, whose fields hold a fixed number of characters; reports print
+// with widenedNumberText, a requirement cell with numberCell, neither of which cuts.
 std::string fixedNumberText(double value, int width, int decimals);
 
-// The value with `decimals` decimals, or fewer, right-aligned in `width` characters; when even
-// its integer part is wider than `width`, the narrowest text that holds every digit of it (no
-// decimals, wider than `width`). Never asterisks and never a cut number: 21.456 at 5/2 gives
-// "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "123456".
+// The report form of a number: the value with `decimals` decimals, or fewer, right-aligned in
+// `width` characters; when even its integer part is wider than `width`, the narrowest text that
+// holds every digit of it (no decimals, wider than `width`: the line grows). Never a cut number
+// and asterisks only for NaN or infinity, which no report value should be: 21.456 at 5/2 gives
+// "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "123456". Every report writer
+// prints its numbers with it (reports::text::N among them).
 std::string widenedNumberText(double value, int width, int decimals);
 
 // A value cell of a requirement row, written W/D->N: the value with `decimals` decimals, fewer
@@ -25,7 +28,7 @@ std::string widenedNumberText(double value, int width, int decimals);
 // 21.456 at 5/2->3 gives "     21.460"; 1000000 at 6/0->3 gives "1000000.000".
 std::string numberCell(double value, int width, int decimals, int cellDecimals);
 
-// A description value: the fixed-width text without its leading blanks (asterisks kept).
+// A description value: the widened text without its leading blanks (every integer digit kept).
 std::string descriptionNumber(double value, int width, int decimals);
 
 }  // namespace vexa

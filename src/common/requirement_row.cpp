@@ -1,8 +1,11 @@
 // Requirement rows: construction and the one shape check.
 #include "common/requirement_row.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa {
@@ -58,6 +61,43 @@ std::optional<std::string> requirementRowShapeError(const RequirementRow& row) {
   for (int c = 2; c < 5; ++c)
     if (!isValueCell(row[c])) return name + ": " + kCells[c - 2] + " cell \"" + row[c] + "\" is not a value cell";
   return std::nullopt;
+}
+
+double handedOverNeed(double computed) { return computed < 0 ? 0.0 : computed; }
+
+std::optional<std::string> belowZeroNote(std::string_view need, std::string_view unit, double computed,
+                                         int decimals, std::string_view why) {
+  if (!(computed < 0)) return std::nullopt;
+  std::string value = rt::AllTrim(rt::Str(computed, 30, std::max(decimals, 0)));
+  std::string note = std::string(need) + ": the model's value is " + value;
+  if (!unit.empty()) note += " " + std::string(unit);
+  note += ", below 0; handed over as 0";
+  if (!why.empty()) note += " (" + std::string(why) + ")";
+  return note + ".";
+}
+
+std::vector<std::string> zeroNegativeNeeds(std::vector<RequirementRow>& rows,
+                                           std::initializer_list<std::string_view> signedRows) {
+  std::vector<std::string> notes;
+  for (RequirementRow& row : rows) {
+    const std::string name = rt::AllTrim(row[0]);
+    if (std::find(signedRows.begin(), signedRows.end(), name) != signedRows.end()) continue;
+    for (const int c : {2, 3}) {
+      const std::string text = rt::AllTrim(row[static_cast<std::size_t>(c)]);
+      if (text.empty() || text[0] != '-') continue;
+      const double value = rt::Val(text);
+      if (!(value < 0)) continue;
+      // The cell's own decimals for the 0; the note shows the value without trailing zeros.
+      const std::size_t point = text.find('.');
+      const int cellDecimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+      int shown = cellDecimals;
+      while (shown > 0 && text[text.size() - static_cast<std::size_t>(cellDecimals - shown) - 1] == '0') --shown;
+      row[static_cast<std::size_t>(c)] = rt::Str(0.0, kRequirementCellWidth, cellDecimals);
+      const std::string why = name == "RUP" ? "microbial protein covers the RUP need" : "";
+      if (auto note = belowZeroNote(name, rt::AllTrim(row[1]), value, shown, why)) notes.push_back(*note);
+    }
+  }
+  return notes;
 }
 
 }  // namespace vexa

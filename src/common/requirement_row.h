@@ -4,6 +4,7 @@
 // limit and the upper limit, each either 11 blanks or an 11-character number text. The window
 // copies the three value cells unchanged into the nutrient of the same (trimmed) name.
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,27 @@ RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit)
 // tests run their rows through it.
 std::optional<std::string> requirementRowShapeError(const RequirementRow& row);
 
+// A need a model computes below 0 (the microbial protein covers the RUP need, the heat of a
+// hot month covers maintenance) is handed over as 0: a lower limit of 0, never a negative
+// one. Every model builds its rows' values through `handedOverNeed` and puts `belowZeroNote`
+// into its report for each need that was below 0. A value that is not a number stays as it is
+// (the model's own checks refuse it).
+double handedOverNeed(double computed);
+// Nothing when `computed` is not below 0; otherwise the report's note, e.g. for ("RUP", "g/Day",
+// -480.4, 0, "microbial protein covers the RUP need"):
+// "RUP: the model's value is -480 g/Day, below 0; handed over as 0 (microbial protein covers
+// the RUP need)." `why` may be empty, and the parenthesis is then left out.
+std::optional<std::string> belowZeroNote(std::string_view need, std::string_view unit, double computed,
+                                         int decimals, std::string_view why = "");
+
+// The same rule over built rows, for a model's hand-over and its report alike: every fixed value
+// and lower limit below 0 becomes 0 (with the cell's decimals); the rows named in `signedRows`
+// (quantities that are no need, such as a DCAD) keep theirs. Returns one note per need that was
+// below 0, worded by belowZeroNote with the value as its cell held it; the RUP's says that the
+// microbial protein covers the need.
+std::vector<std::string> zeroNegativeNeeds(std::vector<RequirementRow>& rows,
+                                           std::initializer_list<std::string_view> signedRows = {"DCAD"});
+
 // What a model that builds requirement rows leaves for the nutrient window: the success flag,
 // the rows, the animal-description lines and the requirement-system tag the problem keeps
 // (empty for a model that sets none). `note` says why a run built no rows, or in report mode
@@ -46,6 +68,9 @@ struct RequirementResult {
   // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
   // nothing for every other model.
   std::optional<double> NE;
+  // One note per need the model computed below 0 that the rows hand over as 0
+  // (zeroNegativeNeeds); the model's report prints them.
+  std::vector<std::string> needNotes;
   // Report mode: the report file the run wrote, empty when it wrote none (`note` says why, or
   // nothing when the user cancelled). The caller shows it in the chosen viewer.
   std::string reportFile;

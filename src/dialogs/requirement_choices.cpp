@@ -18,11 +18,7 @@ int OptionChoice::PB_IPTAL() {
 InraTypeChoice::InraTypeChoice()
     : OptionChoice("INRA_TYPE_SELECT_DLG", "Animal Type Selection",
                    {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle", "Cull cow", "Sheep",
-                    "Goat"}) {
-  optionNames = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
-  groupCaption = "Ruminate Types";
-  tooltips = {{"RB_MILKGOAT", "Keçi yetiştirme/besleme"}, {"PB_TAMAM", "Okey"}, {"PB_IPTAL", "Cancel"}};
-}
+                    "Goat"}) {}
 
 TwoButtonChoice::TwoButtonChoice(std::string name, std::string first, std::string second)
     : ModalLogic(std::move(name)), first_(std::move(first)), second_(std::move(second)) {}

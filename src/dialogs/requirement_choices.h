@@ -20,11 +20,6 @@ class OptionChoice : public ModalLogic {
   OptionChoice(std::string name, std::string caption, std::vector<std::string> options);
   const std::string& caption() const { return caption_; }
   const std::vector<std::string>& options() const { return options_; }
-  // The radio buttons' control names (RB_1, RB_2 ... when none are given), the caption of the
-  // frame around them (none when empty) and the tooltips by control name.
-  std::vector<std::string> optionNames;
-  std::string groupCaption;
-  std::vector<std::pair<std::string, std::string>> tooltips;
   // The checked choice, from 1.
   int checked = 1;
   // Ok: the choice is the checked one; result 1. Cancel: the choice is 0; result 0.

@@ -13,17 +13,17 @@ const std::vector<CompositeSpec>& specs() {
   static const std::vector<CompositeSpec> list = {
       {CompositeMember::FeedNutrient, "MAIN_ALGEBRAIC_WINDOW",
        "Feed Ingredient + Nutrient Data Entry", 773, 384, {T::Feeds, T::Nutrients},
-       {T::Feeds, T::Nutrients}, true, false, false, 9, "No solution made", "", true,
+       {T::Feeds, T::Nutrients}, true, false, false, true, "No solution made", "", true,
        CompositePlacement::ResourceSize},
       {CompositeMember::NutrientRatio, "BBM_BMO_WIN", "Nutrients and Nutrient Ratios Together Entry",
-       792, 394, {T::Nutrients, T::Ratios}, {T::Nutrients, T::Ratios}, false, true, false, 0,
+       792, 394, {T::Nutrients, T::Ratios}, {T::Nutrients, T::Ratios}, false, true, false, false,
        "No solution made", "Dual Data Entry Window", true, CompositePlacement::Canvas},
       {CompositeMember::FeedGroup, "BYM_YMG_WIN", "Feed Ingredient and Group Entry Together", 785,
-       389, {T::Feeds, T::Groups}, {T::Feeds, T::Groups}, true, true, false, 0,
+       389, {T::Feeds, T::Groups}, {T::Feeds, T::Groups}, true, true, false, false,
        "Çözüm yapılmadı", "Dual Data Enry Window", true, CompositePlacement::Canvas},
       {CompositeMember::FourPane, "FENQ_COMPACT_WIN", "Quadruple Data Entry Window", 942, 387,
        {T::Feeds, T::Nutrients, T::Ratios, T::Groups},
-       {T::Feeds, T::Nutrients, T::Groups, T::Ratios}, true, false, true, 12, "No solution made",
+       {T::Feeds, T::Nutrients, T::Groups, T::Ratios}, true, false, true, true, "No solution made",
        "", true, CompositePlacement::FullWidth},
   };
   return list;

@@ -30,13 +30,9 @@ double valueOf(std::string text) {
   return rt::Val(text);
 }
 
-// A number text of the grid right-aligned in `width`; one that does not fit is written as the
-// reports write every overflow (asterisks), never cut to a misleading figure.
-std::string fit(const std::string& text, int width) {
-  const std::string t = rt::AllTrim(text);
-  if (rt::Len(t) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return R(t, width);
-}
+// A number text of the grid right-aligned in `width`; one that does not fit stands whole (the
+// line grows), as the reports write every overflow, never cut to a misleading figure.
+std::string fit(const std::string& text, int width) { return R(rt::AllTrim(text), width); }
 
 std::string programLine() { return std::string(kProgramName) + " S " + kProgramVersion; }
 

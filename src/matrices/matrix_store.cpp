@@ -157,16 +157,6 @@ int MatrixStore::priceColumn() const {
   return *price ? server_->fieldPos(price) : 0;
 }
 
-void MatrixStore::renumberFrom(long recno) {
-  if (kind_ != MatrixKind::Program && kind_ != MatrixKind::Inra) return;
-  const int kod = server_->fieldPos("KOD");
-  if (!kod) return;
-  auto& rows = server_->data();
-  for (long r = std::max(1L, recno); r <= static_cast<long>(rows.size()); ++r) {
-    rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(kod - 1)] = static_cast<double>(r);
-  }
-}
-
 long MatrixStore::freeCode() const {
   const char* field = kind_ == MatrixKind::Nasem ? "FD_INDEX" : kind_ == MatrixKind::Nrc ? "Code" : "KOD";
   const int pos = server_->fieldPos(field);
@@ -176,9 +166,9 @@ long MatrixStore::freeCode() const {
   return static_cast<long>(highest) + 1;
 }
 
-// A new row's code: its record number where the matrix numbers its rows; a code no other row
-// has where other tables refer to rows by it (NASEM-2021 FD_INDEX, NRC-2001 Code), so a sample
-// ration never points at two feeds.
+// A new row's code: one no other row has, so the code a feed form shows is the code the feed
+// gets, and a feed keeps its code whatever is inserted, deleted or moved around it (users,
+// sample rations and exports name feeds by it).
 void MatrixStore::giveNewRowItsCode(long recno) {
   auto& row = server_->data()[static_cast<std::size_t>(recno - 1)];
   auto put = [&](const char* field, ArrayValue v) {
@@ -187,7 +177,7 @@ void MatrixStore::giveNewRowItsCode(long recno) {
   switch (kind_) {
     case MatrixKind::Program:
     case MatrixKind::Inra:
-      put("KOD", static_cast<double>(recno));
+      put("KOD", static_cast<double>(freeCode()));
       break;
     case MatrixKind::Nasem:
       put("FD_INDEX", static_cast<double>(freeCode()));
@@ -206,7 +196,6 @@ void MatrixStore::INSBLNKYM() {
   auto& rows = s.data();
   rows.insert(rows.begin() + (at - 1), s.emptyRow());
   giveNewRowItsCode(at);
-  renumberFrom(at + 1);
   s.commit();
   s.goTo(at);
   s.notify(ArrayNotify::FileChange);
@@ -218,7 +207,6 @@ bool MatrixStore::DODELETE() {
   if (s.eof() || s.recCount() == 0) return false;
   const long r = s.recNo();
   s.data().erase(s.data().begin() + (r - 1));
-  renumberFrom(r);
   s.commit();
   s.goTo(std::min(r, s.recCount()));
   s.notify(ArrayNotify::FileChange);
@@ -239,7 +227,6 @@ bool MatrixStore::YMKAYDIR() {
   // Downwards the row lands directly above the row that had the cursor.
   const long target = c > m ? c - 1 : c;
   rows.insert(rows.begin() + (target - 1), std::move(moved));
-  renumberFrom(std::min(m, target));
   s.commit();
   s.goTo(target);
   s.notify(ArrayNotify::FileChange);

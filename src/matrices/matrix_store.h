@@ -83,9 +83,9 @@ class MatrixStore {
   void RMCHANGE(bool on) { changed_ = on; }
 
   // ---- row commands; each leaves the store on the row named
-  // INSBLNKYM: a blank row at the current row (at the end when past the last); the rows from
-  // there on move down, their codes renumbered where the matrix numbers them. The blank row
-  // becomes current. Does not set the changed flag.
+  // INSBLNKYM: a blank row at the current row (at the end when past the last) with a code no
+  // other row has (`freeCode`); the rows from there on move down and keep their codes. The
+  // blank row becomes current. Does not set the changed flag.
   void INSBLNKYM();
   // DODELETE: removes the current row; false (nothing changed) at end of file.
   bool DODELETE();
@@ -118,12 +118,11 @@ class MatrixStore {
   std::optional<std::string> pasteValue(int pos, const std::string& clip, std::optional<int> copiedColumn,
                                         const std::vector<int>& decimals) const;
 
-  // The free code for a new row where the matrix keys rows by a number that other tables
-  // refer to (NASEM-2021 FD_INDEX, NRC-2001 Code): one above the highest in use.
+  // The free code for a new row (KOD, NASEM-2021 FD_INDEX, NRC-2001 Code): one above the
+  // highest in use. No row command changes another row's code.
   long freeCode() const;
 
  private:
-  void renumberFrom(long recno);
   void giveNewRowItsCode(long recno);
 
   MatrixKind kind_;

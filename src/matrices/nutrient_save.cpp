@@ -106,8 +106,8 @@ std::vector<dbf::Field> RM_CREATESTRUCT(MatrixKind kind, const std::vector<Nutri
 DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefinition>& defs, bool definitionsChanged,
                              bool structureChanged) {
   DefinitionSaveOutcome out;
-  const fs::path temp = sysDataPath() / "Temp_Data";
-  win::createFolderTree(temp);
+  const fs::path tempData = sysDataPath() / "Temp_Data";
+  win::createFolderTree(tempData);
   if (!definitionsChanged && !structureChanged) return out;
 
   const problem::MatrixInfo& info = problem::matrixInfo(kind);
@@ -118,13 +118,16 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
   const fs::path realDefs = problem::G_BMDESCSRV->path();
   problem::closeServer(problem::G_BMDESCSRV);
 
+  // The scratch tables lie in a folder of this program alone, removed when the save ends; what
+  // a killed save left there goes now.
+  win::removeLitter(tempData);
+  const fs::path temp = win::ownScratchFolder(tempData);
   const fs::path stagedDefs = temp / info.definitionFile;
   const fs::path newMat = temp / "NEWMAT.DBF";
   const fs::path oldCopy = temp / info.matrixFile;
   auto cleanUp = [&] {
-    removeQuietly(stagedDefs);
-    removeQuietly(newMat);
-    removeQuietly(oldCopy);
+    std::error_code ec;
+    fs::remove_all(temp, ec);
   };
   // Every failure says why (a full disk, a folder the program may not write to ...), naming
   // the file, after the step's own text.
@@ -139,7 +142,9 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
     return out;
   };
 
-  // 1. The new definition table, complete, in Temp_Data.
+  if (temp.empty()) return failAt(SaveStep::Definitions, tempData.string() + ": no scratch folder could be made there.");
+
+  // 1. The new definition table, complete, in the scratch folder.
   try {
     if (injected(SaveStep::Definitions)) throw dbf::DbfError(stagedDefs, "write refused");
     writeDefinitions(stagedDefs, defs);

@@ -48,8 +48,8 @@ ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
 
 void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
   groups_ = distinctTexts(store, "GRUBU");
-  // The editor gives the new row its real code; the form shows the one after the last row.
-  setKey("SLE_KOD", codeText(static_cast<double>(store.rowCount() + 1)));
+  // The code the editor gives the new row.
+  setKey("SLE_KOD", codeText(static_cast<double>(store.freeCode())));
 }
 
 bool ProgramNewFeedForm::GETBOSNUMBER() const {

@@ -6,6 +6,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "common/operation_state.h"
+#include "platform/rt/dates.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -85,6 +86,13 @@ bool RationDetailsLogic::fileNameLeft(std::string_view text) {
   return true;
 }
 
+std::string pictureDate(std::string_view text) {
+  const rt::Date d = rt::CToD(rt::AllTrim(text));
+  if (d.isEmpty()) return {};
+  const auto two = [](int n) { return rt::PadL(std::to_string(n % 100), 2, '0'); };
+  return two(d.day()) + "/" + two(d.month()) + "/" + two(d.year());
+}
+
 RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, RationDetails& out) {
   if (rt::IsBlank(typed.SRKODU)) {
     infoBox(kNoCode, "Warning...");
@@ -93,6 +101,26 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
   if (rt::IsBlank(typed.SDATAFILE)) {
     infoBox(kNoFile, "Warning...");
     return OkStep::FocusFile;
+  }
+  const rt::Date start = rt::CToD(rt::AllTrim(typed.SBATARIH));
+  const rt::Date finish = rt::CToD(rt::AllTrim(typed.SBITARIH));
+  const auto unreadable = [](const std::string& text, rt::Date d) { return !rt::IsBlank(text) && d.isEmpty(); };
+  const auto refuse = [](const std::string& what, const std::string& text) {
+    warningBox("The " + what + " date \"" + rt::AllTrim(text) + "\" is not a date.\r\n\r\n" + kDateHint,
+               "Warning...");
+  };
+  if (unreadable(typed.SBATARIH, start)) {
+    refuse("start", typed.SBATARIH);
+    return OkStep::FocusStart;
+  }
+  if (unreadable(typed.SBITARIH, finish)) {
+    refuse("finish", typed.SBITARIH);
+    return OkStep::FocusFinish;
+  }
+  if (!start.isEmpty() && !finish.isEmpty() && finish < start) {
+    warningBox("The finish date " + rt::DToC(finish) + " is before the start date " + rt::DToC(start) + ".",
+               "Warning...");
+    return OkStep::FocusFinish;
   }
   out.SRKODU = rt::AllTrim(typed.SRKODU);
   out.SRADI = rt::AllTrim(typed.SRADI);

@@ -48,6 +48,12 @@ std::string lookupFileName(std::string_view typed);
 // The nutrient system a database text stands for: 1 for "NRC", 2 otherwise.
 int nutrientSystemOf(std::string_view database);
 
+// The date edits' picture: day, month and a two-digit year ("25/05/15").
+inline constexpr const char* kDatePicture = "99/99/99";
+// A date text in the picture's shape ("05/05/1998" gives "05/05/98"); "" for a blank or
+// unreadable text.
+std::string pictureDate(std::string_view text);
+
 class RationDetailsLogic {
  public:
   // SETDFILE: the register mode (file name fixed, code checked against G_RASKODLST).
@@ -62,9 +68,10 @@ class RationDetailsLogic {
   // record has that file name: the warning has been shown and the edit is to be blanked
   // (kBlankFile) and given the focus.
   bool fileNameLeft(std::string_view text);
-  enum class OkStep { Done, FocusCode, FocusFile };
-  // OK with the edits' texts: a blank code or file name is named in a warning and keeps the
-  // dialog open with the focus there; otherwise `out` receives the trimmed texts.
+  enum class OkStep { Done, FocusCode, FocusFile, FocusStart, FocusFinish };
+  // OK with the edits' texts: a blank code or file name, a date that is not a real day, or a
+  // finish before the start is named in a warning and keeps the dialog open with the focus
+  // there; otherwise `out` receives the trimmed texts. A blank date is no date.
   OkStep ok(const RationDetails& typed, RationDetails& out);
   // Cancel: code and name emptied.
   void cancel(RationDetails& out);
@@ -73,6 +80,7 @@ class RationDetailsLogic {
   static constexpr int kBlankFile = 25;
   static constexpr const char* kNoCode = "Ration code not entered...";
   static constexpr const char* kNoFile = "File name not entered...";
+  static constexpr const char* kDateHint = "Enter the date information as '25/05/15'.";
 
  private:
   bool registerMode_ = false;

@@ -3,7 +3,6 @@
 #include "common/numtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
-#include "reports/report_text.h"
 
 namespace vexa::optimizer {
 
@@ -15,7 +14,7 @@ using problem::Row;
 const std::string kBlank(11, ' ');
 
 double M3(double x) { return MROUND(x, 3); }
-std::string N3(double x) { return reports::text::N(x, 11, 3); }
+std::string N3(double x) { return rt::Str(x, 11, 3); }
 
 const std::string& cellOf(const Row& row, int k) {
   static const std::string none;

@@ -1,6 +1,6 @@
 #include "optimizer/shadow_price.h"
 
-#include "reports/report_text.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::optimizer {
 
@@ -10,7 +10,7 @@ double shadowPrice(double multiplier, double modelPerShown) {
 }
 
 std::string shadowPriceText(double multiplier, double modelPerShown) {
-  return reports::text::N(shadowPrice(multiplier, modelPerShown), 11, 3);
+  return rt::Str(shadowPrice(multiplier, modelPerShown), 11, 3);
 }
 
 }  // namespace vexa::optimizer

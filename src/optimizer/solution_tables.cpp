@@ -16,8 +16,10 @@ namespace {
 
 using problem::ActiveProblem;
 using problem::Row;
-using reports::text::N;
 using reports::text::R;
+
+// A cell of the problem's result tables: fixed width, as the table's fields hold it.
+std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
 
 const std::string kBlank(11, ' ');
 

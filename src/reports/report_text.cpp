@@ -1,6 +1,7 @@
 #include "reports/report_text.h"
 
 #include "version.h"
+#include "common/number_cells.h"
 #include "common/numtext.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"
@@ -21,10 +22,37 @@ std::string D(char32_t c, int n) {
 }
 
 std::string L(std::string_view t, int n) { return rt::PadR(t, n); }
-std::string R(std::string_view t, int n) { return rt::PadL(t, n); }
+namespace {
+
+// A number as the report writes it: blanks, an optional minus, digits, an optional point and
+// digits.
+bool isNumberText(std::string_view t) {
+  const std::string trimmed = rt::AllTrim(t);
+  std::size_t i = !trimmed.empty() && trimmed[0] == '-' ? 1 : 0;
+  const std::size_t firstDigit = i;
+  while (i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9') ++i;
+  if (i == firstDigit) return false;
+  if (i < trimmed.size() && trimmed[i] == '.') {
+    const std::size_t point = ++i;
+    while (i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9') ++i;
+    if (i == point) return false;
+  }
+  return i == trimmed.size();
+}
+
+}  // namespace
+
+std::string R(std::string_view t, int n) {
+  // A number is never cut: without its leading blanks it is right-aligned, or written whole.
+  if (rt::Len(t) > n && isNumberText(t)) {
+    const std::string number = rt::LTrim(t);
+    return rt::Len(number) >= n ? number : rt::PadL(number, n);
+  }
+  return rt::PadL(t, n);
+}
 std::string C(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
-std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
-std::string NT(double x, int d) { return rt::LTrim(rt::Str(x, 11, d)); }
+std::string N(double x, int w, int d) { return widenedNumberText(x, w, d); }
+std::string NT(double x, int d) { return rt::LTrim(N(x, 11, d)); }
 double M(double x, int d) { return MROUND(x, d); }
 std::string programTitle() { return std::string(kProgramName) + " V " + kProgramVersion; }
 
@@ -49,6 +77,31 @@ void requirementReportHeading(ReportText& out, std::string_view title, std::stri
   out.line(text::C(title, kReportWidth));
   out.line(text::C(program, kReportWidth));
   out.line(text::C("Date: " + stamp.date + text::B(2) + "Time: " + stamp.time, kReportWidth));
+}
+
+void needNotes(ReportText& out, const std::vector<std::string>& notes) {
+  if (notes.empty()) return;
+  out.blank();
+  // Each note in lines of the report width, broken between words; the lines after the first
+  // are indented under its text.
+  const std::string indent(6, ' ');
+  for (const std::string& note : notes) {
+    std::string line = "NOTE:";
+    std::size_t start = 0;
+    while (start < note.size()) {
+      std::size_t end = note.find(' ', start);
+      if (end == std::string::npos) end = note.size();
+      const std::string word = note.substr(start, end - start);
+      if (rt::Len(line) + 1 + rt::Len(word) > kReportWidth && line != indent) {
+        out.line(line);
+        line = indent + word;
+      } else {
+        line += (line == indent ? "" : " ") + word;
+      }
+      start = end + 1;
+    }
+    out.line(line);
+  }
 }
 
 }  // namespace vexa::reports

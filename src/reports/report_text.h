@@ -5,13 +5,17 @@
 //   B(n)        n blanks
 //   D(c, n)     the character c repeated n times
 //   L(t, n)     t left-aligned in n characters, cut to n when longer
-//   R(t, n)     t right-aligned in n characters, cut to its first n when longer
+//   R(t, n)     t right-aligned in n characters, cut to its first n when longer; a number
+//               (N's text) is never cut: without its leading blanks it fits or stands whole
 //   C(t, n)     t centred in n characters, the odd fill character on the right
 //   N(x, w, d)  x rounded to d decimals (half away from zero), written with d decimals (no
-//               point for 0), right-aligned in w; a number too wide fills the field with "*"
+//               point for 0), right-aligned in w; a number too wide drops decimals first, then
+//               widens the field (widenedNumberText): a report never prints asterisks for it.
+//               Cells of the problem's tables keep rt::Str's fixed width instead.
 //   M(x, d)     MROUND(x, d)
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa::reports {
 
@@ -47,6 +51,11 @@ class ReportText {
  private:
   std::string text_;
 };
+
+// The notes of the needs a model computed below 0 and handed over as 0, after a blank line,
+// each "NOTE: " and the note, broken between words into lines of the report width; nothing
+// when there are none.
+void needNotes(ReportText& out, const std::vector<std::string>& notes);
 
 // The date ("DD/MM/YYYY") and time of day ("HH:MM:SS") a report heading shows.
 struct ReportStamp {

@@ -10,15 +10,33 @@ namespace vexa::update {
 
 namespace {
 
-net::ConnectionOptions withYield(net::ConnectionOptions options) {
+net::ConnectionOptions withYield(net::ConnectionOptions options, std::function<bool()> cancelled) {
   if (!options.yield) options.yield = [] { YIELD(); };
+  options.cancelled = [given = std::move(options.cancelled), cancelled = std::move(cancelled)] {
+    return cancelled() || (given && given());
+  };
   return options;
 }
 
 }  // namespace
 
 JQHTTP::JQHTTP(std::string caption, net::ConnectionOptions options)
-    : caption_(std::move(caption)), http_(withYield(std::move(options))) {}
+    : caption_(std::move(caption)),
+      http_(withYield(std::move(options), [this] { return waitCancelled(); })) {}
+
+bool JQHTTP::waitCancelled() {
+  if (wait_ && wait_->stopRequested()) cancelled_ = true;
+  return cancelled_;
+}
+
+void JQHTTP::openWait() {
+  if (!wait_) wait_ = prompter().startCancellableWait(kAlertCaption, "Checking the Update status, Plese Wait!");
+}
+
+void JQHTTP::closeWait() {
+  waitCancelled();
+  wait_.reset();
+}
 
 bool JQHTTP::CONNECTREMOTE(const std::string& address, const std::string& user,
                            const std::string& password) {
@@ -39,8 +57,7 @@ std::optional<std::uint64_t> JQHTTP::countByReading(const std::string& url) {
 }
 
 std::optional<std::uint64_t> JQHTTP::GETSIZE(const std::string& file) {
-  std::unique_ptr<Progress> wait =
-      prompter().startWait(kAlertCaption, "Checking the Update status, Plese Wait!");
+  openWait();
   YIELD();
   const std::string url = http_.urlOf(file);
   std::optional<std::uint64_t> size;
@@ -52,14 +69,15 @@ std::optional<std::uint64_t> JQHTTP::GETSIZE(const std::string& file) {
     else if ((ok && !head->length) || refused) size = countByReading(url);
     else http_.setError({net::kHttpStatusError, "The server answered " + std::to_string(head->status) + "."});
   }
-  if (!size) {
+  if (!size && !waitCancelled()) {
     // A failure is never "up to date": it is told and the check ends.
     appClock().sleepFor(std::chrono::milliseconds(500));
-    wait.reset();
+    closeWait();
     prompter().notice("Internet Connection filed...", 500);
     return std::nullopt;
   }
-  return size;
+  closeWait();
+  return cancelled_ ? std::nullopt : size;
 }
 
 std::string JQHTTP::GETRESPONSE(const std::string& file) {

@@ -2,17 +2,29 @@
 // JQHTTP, the HTTP connection of the update check: an HTTP connection (platform/net) with the
 // size check of the setup file on the server.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/net/http_connection.h"
+#include "platform/prompt/prompter.h"
 
 namespace vexa::update {
 
 class JQHTTP {
  public:
-  // `caption` names the connection (the agent of its requests).
+  // `caption` names the connection (the agent of its requests). Every request also ends at
+  // once when the wait window's Cancel is pressed (see openWait).
   explicit JQHTTP(std::string caption, net::ConnectionOptions options = {});
+  JQHTTP(const JQHTTP&) = delete;
+  JQHTTP& operator=(const JQHTTP&) = delete;
+
+  // Opens the wait window "Checking the Update status, Plese Wait!" with its Cancel button,
+  // when it is not open; it stands until GETSIZE ends or closeWait is called.
+  void openWait();
+  void closeWait();
+  // True once the user pressed the wait window's Cancel.
+  bool cancelled() const { return cancelled_; }
 
   // Opens the connection to the update address; see net::HttpConnection::connect.
   bool CONNECTREMOTE(const std::string& address, const std::string& user = {},
@@ -22,9 +34,10 @@ class JQHTTP {
 
   // The size of a file under the address, in bytes. The server is asked for the length (HEAD);
   // a server that gives none, or that refuses HEAD, is counted by one full read. While it asks,
-  // the wait message "Checking the Update status, Plese Wait!" stands. Nothing when the file
-  // is missing (an error status), the server cannot be asked or the read fails on the way; the
-  // notice "Internet Connection filed..." has then been shown.
+  // the wait window stands (openWait; closed when it ends). Nothing when the file is missing
+  // (an error status), the server cannot be asked, the read fails on the way or the
+  // connection's time runs out; the notice "Internet Connection filed..." has then been shown.
+  // Nothing, and no notice, when the user pressed Cancel.
   std::optional<std::uint64_t> GETSIZE(const std::string& file);
   // The whole text of a file under the address, kept as RESPONSE(); "" on failure.
   std::string GETRESPONSE(const std::string& file);
@@ -38,7 +51,11 @@ class JQHTTP {
   // Counts the bytes of a file by reading it whole; nothing when the read fails.
   std::optional<std::uint64_t> countByReading(const std::string& url);
 
+  bool waitCancelled();
+
   std::string caption_;
+  std::unique_ptr<Progress> wait_;
+  bool cancelled_ = false;
   net::HttpConnection http_;
   std::string response_;
 };

@@ -56,25 +56,42 @@ std::string GETINISTRING(std::string_view section, std::string_view key,
   std::ostringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();
-  if (text.empty()) return {};
   const std::string header = "[" + rt::Upper(section) + "]";
-  const auto at = text.find(header);
-  if (at == std::string::npos) return {};
-  std::string rest = text.substr(at + header.size());
-  if (const auto next = rest.find('['); next != std::string::npos) rest.resize(next);
-  return GETSECTIONSETTING(rest, key, "");
+  // The section begins after its header line and ends before the next line that starts a
+  // section; a "[" inside a value (an IPv6 address) ends nothing.
+  std::string body;
+  bool inSection = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find('\n', at);
+    const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    const std::string_view line(text.data() + at, next - at);
+    const auto first = line.find_first_not_of(" \t");
+    const bool sectionLine = first != std::string_view::npos && line[first] == '[';
+    if (inSection && sectionLine) break;
+    if (inSection) body.append(line);
+    else if (sectionLine && line.compare(first, header.size(), header) == 0) inSection = true;
+    at = next;
+  }
+  if (!inSection) return {};
+  return GETSECTIONSETTING(body, key, "");
 }
 
 std::string GETSECTIONSETTING(std::string_view text, std::string_view key,
                               std::string_view defaultValue) {
   const std::string pattern = rt::Upper(rt::RTrim(key)) + "=";
-  const auto at = text.find(pattern);
-  if (at == std::string_view::npos) return std::string(defaultValue);
-  const auto start = text.find('=', at) + 1;
-  const auto end = text.find('\n', start);
-  std::string value(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-  if (end != std::string_view::npos && !value.empty() && value.back() == '\r') value.pop_back();
-  return value;
+  // The key counts only where a line begins with it (after blanks): a value that holds
+  // "KEY=" never stands for the key.
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find('\n', at);
+    std::string_view line = text.substr(at, end == std::string_view::npos ? text.npos : end - at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line.compare(first, pattern.size(), pattern) == 0) {
+      return std::string(line.substr(first + pattern.size()));
+    }
+  }
+  return std::string(defaultValue);
 }
 
 bool SETINISTRING(std::string_view section, std::string_view key,

@@ -24,14 +24,15 @@ std::string GETUNBUFFEREDINISTRING(std::string_view section, std::string_view ke
 bool PUTINISTRING(std::string_view section, std::string_view key,
                   const std::filesystem::path& file, std::string_view value);
 
-// The settings file's own reader: the whole file is read; the section is the text after the
-// first "[SECTION]" (the section name upper-cased; the header must stand in capitals) up to the
-// next "["; the key is found there by GETSECTIONSETTING. "" when anything is missing.
+// The settings file's own reader: the whole file is read; the section is the lines after the
+// first line that starts with "[SECTION]" (the section name upper-cased; the header must stand
+// in capitals) up to the next line that starts with "["; the key is found there by
+// GETSECTIONSETTING. "" when anything is missing.
 std::string GETINISTRING(std::string_view section, std::string_view key,
                          const std::filesystem::path& file);
-// In the text of one section: the first occurrence of the key (trailing blanks removed,
-// upper-cased) followed directly by "="; the value is what follows up to the end of that line
-// (CR LF or LF), unchanged. `defaultValue` when the key is not there.
+// In the text of one section: the first line that starts (after blanks) with the key (trailing
+// blanks removed, upper-cased) followed directly by "="; the value is what follows up to the end
+// of that line (CR LF or LF), unchanged. `defaultValue` when the key is not there.
 std::string GETSECTIONSETTING(std::string_view text, std::string_view key,
                               std::string_view defaultValue);
 // Writes one value through the profile functions; true when it was written.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <regex>
 
 #include "platform/prompt/clock.h"
@@ -59,6 +61,27 @@ std::string firstWord(std::string_view s) {
   return std::string(blank == std::string_view::npos ? s : s.substr(0, blank));
 }
 
+// A number of a listing as an int when it lies within [lo, hi], else `outside`: a page may hold
+// any digits where a day, a year or an hour belongs.
+int intWithin(double value, int lo, int hi, int outside) {
+  if (!(value >= lo && value <= hi)) return outside;  // a NaN too
+  return static_cast<int>(value);
+}
+
+// A size of digits alone; nothing when it does not fit in 64 bits.
+std::optional<std::uint64_t> sizeOfDigits(const std::string& digits) {
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// The row of a file whose size could not be held: kept, its size unknown.
+void setSize(ListingRow& row, std::optional<std::uint64_t> bytes) {
+  row.bytes = bytes;
+  if (!bytes) row.sizeText = "?";
+}
+
 int twoDigitYear(int year) { return year < 100 ? (year < 50 ? 2000 + year : 1900 + year) : year; }
 
 std::string hhmmss(int hour, int minute, int second) {
@@ -107,7 +130,7 @@ std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
       row.attributes = "D";
       row.bytes = 0;
     } else {
-      row.bytes = std::stoull(m[2].str());
+      setSize(row, sizeOfDigits(m[2].str()));
     }
     return row;
   }
@@ -120,7 +143,7 @@ std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
       row.attributes = "D";
       row.bytes = 0;
     } else {
-      row.bytes = std::stoull(m[7].str());
+      setSize(row, sizeOfDigits(m[7].str()));
     }
     return row;
   }
@@ -340,27 +363,31 @@ void __GETATTR(std::string_view sizeText, ListingRow& row) {
   std::string digits(sizeText);
   digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
   const double value = rt::Val(digits);
-  row.bytes = value > 0 ? static_cast<std::uint64_t>(value) : 0;
+  // 2^64: the first size that no longer fits.
+  if (value >= 18446744073709551616.0) setSize(row, std::nullopt);
+  else row.bytes = value > 0 ? static_cast<std::uint64_t>(value) : 0;
 }
 
 rt::Date HTTPDATE2DATE(std::string_view input, std::string_view separator) {
   const std::string text = trim(input);
   if (separator.empty() || text.find(separator) == std::string::npos) return {};
-  int day = static_cast<int>(rt::Val(text));
+  // A day or year out of the calendar's range reads as 0, which makes no date.
+  const double leading = rt::Val(text);
+  int day = intWithin(leading, 1, 31, 0);
   int month = 0;
   int year = 0;
-  if (day > 0) {
+  if (leading >= 1) {
     const std::string rest = text.substr(text.find(separator) + separator.size());
     const auto k = rest.find(separator);
     if (k == std::string::npos) return {};
     month = CMONTH2NUM(rest.substr(0, k));
-    year = static_cast<int>(rt::Val(rest.substr(k + separator.size())));
+    year = intWithin(rt::Val(rest.substr(k + separator.size())), 1, 9999, 0);
   } else {
     const auto [rest, monthName] = STRIPMONTHFROM(upper(text));
     const auto k = rest.find(separator);
     if (k == std::string::npos) return {};
-    day = static_cast<int>(rt::Val(rest.substr(0, k)));
-    year = static_cast<int>(rt::Val(rest.substr(k + separator.size())));
+    day = intWithin(rt::Val(rest.substr(0, k)), 1, 31, 0);
+    year = intWithin(rt::Val(rest.substr(k + separator.size())), 1, 9999, 0);
     month = CMONTH2NUM(monthName);
   }
   return rt::Date::fromYmd(year, month, day);
@@ -414,11 +441,13 @@ std::string __GETVOTIME(std::string_view input) {
     text = removeFirst(text, pm ? "PM" : "AM");
     const auto colon = text.find(':');
     if (colon != std::string::npos) {
-      int hour = static_cast<int>(rt::Val(text.substr(0, colon)));
+      // An hour beyond two digits is no hour: the time is unknown.
+      int hour = intWithin(rt::Val(text.substr(0, colon)), 0, 99, -1);
+      if (hour < 0) return {};
       // The 12-hour clock: 12 PM is noon, 12 AM midnight.
       if (pm && hour < 12) hour += 12;
       if (am && hour == 12) hour = 0;
-      char hh[8];
+      char hh[16];
       std::snprintf(hh, sizeof hh, "%02d", hour);
       text = hh + text.substr(colon);
     }

@@ -15,7 +15,8 @@ namespace vexa::update {
 
 // One LIST line in the Unix form ("-rw-r--r-- 1 user group 1234 Dec 15 23:30 name", a year in
 // place of the time for older files) or the DOS form ("12-15-09  11:30PM  <DIR>  name"); a
-// folder gets "D". Nothing for a line of neither form ("total 12").
+// folder gets "D". Nothing for a line of neither form ("total 12"). A size too large for 64
+// bits leaves the row's size unknown (no bytes, size text "?").
 std::optional<ListingRow> __GETFILEDATA(std::string_view line);
 // The FTP listing (DIRECTORY): the rows of the LIST lines; a name that still holds a blank
 // after trimming keeps what follows its first blank.
@@ -48,15 +49,18 @@ std::optional<ListingRow> __GETFILEIIS(std::string_view line);
 std::optional<ListingRow> __GETFILEFTP(std::string_view line, std::size_t anchor);
 // The last part of a link target; a folder's closing "/" dropped first.
 std::string __GETFNAME(std::string_view target, bool isFolder);
-// A size text with thousands commas ("1,234,567") as the row's size; attributes "A".
+// A size text with thousands commas ("1,234,567") as the row's size; attributes "A". A size
+// too large for 64 bits leaves the size unknown (no bytes, size text "?").
 void __GETATTR(std::string_view sizeText, ListingRow& row);
 
-// Date and time texts of index pages.
+// Date and time texts of index pages. A day, month or year out of the calendar's range (any
+// number of digits may stand there) gives the empty date.
 rt::Date HTTPDATE2DATE(std::string_view text, std::string_view separator);
 int CMONTH2NUM(std::string_view text);
 std::pair<std::string, std::string> STRIPMONTHFROM(std::string_view text);
 std::string STRIPDAYFROM(std::string_view text);
-// "10:20" 10:20:00, "02:30PM" 14:30:00, "12:15PM" 12:15:00, "12:15AM" 00:15:00.
+// "10:20" 10:20:00, "02:30PM" 14:30:00, "12:15PM" 12:15:00, "12:15AM" 00:15:00; "" for an
+// hour of the 12-hour clock beyond two digits.
 std::string __GETVOTIME(std::string_view time);
 // The date and time of an HTTP date header ("Tue, 15 Dec 2009 23:30:05 GMT"); an empty date
 // and "" when it cannot be read.

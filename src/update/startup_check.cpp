@@ -1,5 +1,7 @@
 #include "update/startup_check.h"
 
+#include <chrono>
+
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/external_programs.h"
@@ -14,25 +16,57 @@
 
 namespace vexa::update {
 
+namespace {
+
+// The server of an address: what stands between the scheme and the first "/", in lower case.
+std::string serverOf(const std::string& address) {
+  std::string rest = address;
+  if (const auto scheme = rest.find("://"); scheme != std::string::npos) rest.erase(0, scheme + 3);
+  rest = rest.substr(0, rest.find('/'));
+  return rt::Lower(rt::AllTrim(rest));
+}
+
+}  // namespace
+
+bool sameServer(const std::string& a, const std::string& b) {
+  const std::string server = serverOf(a);
+  return !server.empty() && server == serverOf(b);
+}
+
 void BRINGINFILESFROMWEB() {
   UpdateApp& app = MYAPPOBJECT();
   if (rt::Len(app.UPDATEURL()) <= 8 && updateUi().askUpdateUrl() == 0) return;
   const std::string address = app.UPDATEURL();
-  JQHTTP http(kCheckCaption, netOptions());
-  // The user and password saved in the update window go along, over https only.
+  // The whole check, connect and size together, has one time limit; the program then starts
+  // as with the server down.
+  net::ConnectionOptions options = netOptions();
+  options.deadline = std::chrono::steady_clock::now() + startupCheckLimit();
+  JQHTTP http(kCheckCaption, options);
+  // The user and password saved in the update window go along, over https only, and only to
+  // the server they were saved for.
   std::string user;
   std::string password;
   if (net::schemeOf(address) == "https") {
     const FtpSettings saved = readFtpSettings(ftpSettingsFile());
-    user = saved.user;
-    password = saved.password;
+    if (saved.passwordState == PasswordState::Opened && sameServer(saved.server, address)) {
+      user = saved.user;
+      password = saved.password;
+    }
   }
+  http.openWait();
   if (!http.CONNECTREMOTE(address, user, password)) {
-    errorBox("Connection filed...");
+    http.closeWait();
+    if (!http.cancelled()) errorBox("Connection filed...");
     return;
   }
   GSLOADLIBRARYFROMWEB(kSetupFile, http);
   http.CLOSEREMOTE();
+}
+
+std::chrono::milliseconds& startupCheckLimit() {
+  // Tests shorten it.
+  static std::chrono::milliseconds limit = std::chrono::seconds(15);
+  return limit;
 }
 
 void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http) {
@@ -41,6 +75,8 @@ void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http) {
   const auto remote = http.GETSIZE(file);
   if (!remote || *remote == 0) return;
   if (*remote > localSize || !win::fileExists(win::setupFolder() / file)) {
+    // The download the user accepts is no longer the start-up check: its own time.
+    http.connection().setDeadline(std::nullopt);
     updateUi().offerDownload(http, file, *remote);
     return;
   }

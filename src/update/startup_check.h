@@ -2,6 +2,7 @@
 // The update check of the start: with the setting on, the start-up asks the update server
 // whether its setup file is larger than the copy in the download folder and offers the
 // download (the dialogs come through updateUi(), update_app.h).
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,17 @@ class JQHTTP;
 
 // The check (BRINGINFILESFROMWEB of the application object): asks for the update address
 // when it has 8 characters or fewer (Close ends the check), connects ("Connection filed..."
-// when that fails) and compares the setup file with the local copy.
+// when that fails) and compares the setup file with the local copy. The wait window stands
+// from the connect to the end of the size check; its Cancel ends the check at once, and the
+// whole exchange ends when startupCheckLimit() has passed, however slowly the server answers.
 void BRINGINFILESFROMWEB();
+
+// The time limit of the whole check: 15 s (tests may shorten it).
+std::chrono::milliseconds& startupCheckLimit();
+
+// True when two addresses name the same server (host and port, letter case ignored; the
+// scheme and path do not count).
+bool sameServer(const std::string& a, const std::string& b);
 
 // Compares the size of `file` on the server with the copy in the download folder: the download
 // dialog when the server's is larger or there is no copy, else "Setup file is Upto Date!" for

@@ -273,7 +273,7 @@ std::string _CLASS_REGISTRY::GETSTRING(std::string_view relative, std::string_vi
   const auto v = store.value(parts, valueName);
   if (!v) return LASTERROR(kRegNotFound), std::string();
   LASTERROR(kRegOk);
-  return v->type == REG_SZ ? rt::RTrim(v->data) : std::string();
+  return v->type == REG_SZ ? v->data : std::string();
 }
 
 std::int32_t _CLASS_REGISTRY::GETINT(std::string_view relative, std::string_view valueName) {

@@ -68,7 +68,8 @@ class _CLASS_REGISTRY {
   // The relative subkey joined to WORKING_SUBKEY.
   std::string BUILD_FULL_SUBKEY(std::string_view relative) const;
 
-  // A string value ("" with LASTERROR 0 for a value of another type).
+  // A string value as written, blanks at its ends included ("" with LASTERROR 0 for a value of
+  // another type).
   std::string GETSTRING(std::string_view relative, std::string_view valueName);
   // A 32-bit number value read as signed (0 for a value of another type, with LASTERROR 234
   // when its data is longer than 4 bytes).

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "common/program_folders.h"
 #include "common/settings_store.h"
 #include "common/operation_state.h"
+#include "matrices/nutrient_save.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/places.h"
@@ -61,6 +65,53 @@ TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   EXPECT_EQ(operation().G_KULLID, "KWOB");
   // Nothing went wrong, so nothing was shown.
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
+}
+
+TEST_F(Startup, TheUpdateSettingsAndTheirKeyAreNarrowedToTheirOwner) {
+  fs::create_directories(win::programFolder());
+  for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
+    test::writeFile(win::programFolder() / name, "x\n");
+    fs::permissions(win::programFolder() / name, fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+  }
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
+    EXPECT_EQ(fs::status(win::programFolder() / name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+}
+
+// What saves killed in an earlier run left goes at start, unless a running program owns it.
+TEST_F(Startup, LitterOfKilledSavesGoesAtStart) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(ended, &status, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string live = std::to_string(::getppid());  // the program that started the tests
+  const fs::path temp = win::tempDataFolder();
+  const fs::path backup = matrices::matrixBackupFolder();
+  test::writeFile(temp / (".scratch-" + dead) / "NEWMAT.DBF", "a killed definition save's");
+  test::writeFile(temp / (".scratch-" + live) / "NEWMAT.DBF", "a running save's");
+  test::writeFile(backup / "MATKUMAD7.DBF", "backup");
+  test::writeFile(backup / (".copy-group-" + dead + "-a1B2c3"), "");
+  test::writeFile(backup / ("..copy-group-" + dead + "-a1B2c3.journal.d4E5f6"), "half");
+  test::writeFile(backup / (".MATKUMAD7.DBF.group-" + dead + "-g7H8i9"), "half a copy");
+  test::writeFile(win::dataFolder() / "COW.MAK", "sample");
+  test::writeFile(win::dataFolder() / ".COW.MAK.j1K2l3", "half a sample");
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  EXPECT_FALSE(fs::exists(temp / (".scratch-" + dead)));
+  EXPECT_TRUE(fs::exists(temp / (".scratch-" + live) / "NEWMAT.DBF"));
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(backup)) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"MATKUMAD7.DBF"});
+  EXPECT_FALSE(fs::exists(win::dataFolder() / ".COW.MAK.j1K2l3"));
+  EXPECT_EQ(test::readFile(win::dataFolder() / "COW.MAK"), "sample");
 }
 
 TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/model_inputs.h"
+#include "common/requirement_row.h"
+#include "platform/rt/strings.h"
 
 using namespace vexa;
 
@@ -22,6 +28,108 @@ TEST(ModelInputs, RefusalsNameTheInputAndWhatIsAccepted) {
   EXPECT_EQ(wholeOutside("ILACTNO", "number of lactations", 4, 1, 3),
             "ILACTNO (number of lactations) must be 1 to 3; it is 4.");
   EXPECT_EQ(wholeOutside("ILACTNO", "number of lactations", 3, 1, 3), std::nullopt);
+}
+
+// What typed texts read as: a minus is kept, anything that is not one plain number is nothing.
+TEST(ModelInputs, TypedTextsReadAsOnePlainNumberOrNothing) {
+  const struct {
+    const char* typed;
+    std::optional<double> value;
+  } cases[] = {
+      {"650", 650},  {" -650 ", -650}, {"+3.5", 3.5},     {"2,5", 2.5},    {".5", 0.5},
+      {"7.", 7},     {"", {}},         {"   ", {}},      {"-", {}},       {".", {}},
+      {"12-5", {}},  {"650-", {}},     {"1.2.3", {}},     {"abc", {}},     {"***********", {}},
+      {"--3", {}},   {"1e5", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readTypedNumber(c.typed), c.value) << '"' << c.typed << '"';
+}
+
+constexpr ModelInput kMilk{"SLE_MPROD", "Milk production", 0, 100, "kg/d"};
+constexpr ModelInput kTemperature{"SLE_TEMP", "Temperature", -40, 45, "°C"};
+
+TEST(ModelInputs, ARefusalNamesTheFieldItsRangeAndWhatWasTyped) {
+  const struct {
+    const ModelInput& input;
+    const char* typed;
+    std::optional<std::string> message;
+  } cases[] = {
+      {kMilk, "-650", "Milk production must lie between 0 and 100 kg/d; it is -650."},
+      {kMilk, "100.01", "Milk production must lie between 0 and 100 kg/d; it is 100.01."},
+      {kMilk, "12-5", "Milk production must be a number between 0 and 100 kg/d; \"12-5\" is not a number."},
+      {kMilk, "100", std::nullopt},
+      {kMilk, "0", std::nullopt},
+      {kMilk, "  ", std::nullopt},
+      {kTemperature, "-20", std::nullopt},
+      {kTemperature, "-40.5", "Temperature must lie between -40 and 45 °C; it is -40.5."},
+      {kTemperature, "60", "Temperature must lie between -40 and 45 °C; it is 60."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusedInput(c.input, c.typed), c.message) << c.typed;
+  EXPECT_FALSE(kMilk.minusAllowed());
+  EXPECT_TRUE(kTemperature.minusAllowed());
+}
+
+TEST(ModelInputs, TheFirstRefusedInputSkipsTheInputsTheAnimalDoesNotUse) {
+  const ModelInput table[] = {kMilk, kTemperature, {"SLE_CBW", "Calf birth weight", 15, 70, "kg"}};
+  std::map<std::string, std::string> texts{{"SLE_MPROD", "35"}, {"SLE_TEMP", "60"}, {"SLE_CBW", "0"}};
+  const auto textOf = [&](const ModelInput& i) -> std::optional<std::string> {
+    if (std::string_view(i.control) == "SLE_TEMP") return std::nullopt;  // not used by this animal
+    return texts.at(i.control);
+  };
+  const std::optional<InputRefusal> r = firstRefusedInput(table, textOf);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->control, "SLE_CBW");
+  EXPECT_EQ(r->message, "Calf birth weight must lie between 15 and 70 kg; it is 0.");
+  texts["SLE_CBW"] = "40";
+  EXPECT_EQ(firstRefusedInput(table, textOf), std::nullopt);
+  EXPECT_EQ(findInput(table, "SLE_TEMP"), &table[1]);
+  EXPECT_EQ(findInput(table, "SLE_NONE"), nullptr);
+}
+
+TEST(ModelInputs, TypingKeepsTheMinusAndLeavingKeepsWhatItCannotRead) {
+  EXPECT_EQ(modelTyping("-650"), "-650");
+  EXPECT_EQ(modelTyping("-4,5kg"), "-4.5");
+  EXPECT_EQ(rt::AllTrim(modelLeaving("-650", 2)), "-650.00");
+  EXPECT_EQ(rt::AllTrim(modelLeaving("35", 2)), "35.00");
+  EXPECT_EQ(modelLeaving("650-", 2), "650-");
+  EXPECT_EQ(modelLeaving("12-5", 2), "12-5");
+  EXPECT_EQ(modelLeaving("", 2), std::string(11, ' '));
+  // Too wide for the edit: kept as typed, so OK refuses the number the user sees.
+  EXPECT_EQ(modelLeaving("999999999999", 2), "999999999999");
+}
+
+TEST(NegativeNeeds, ANeedBelowZeroIsHandedOverAsZeroWithANote) {
+  EXPECT_EQ(handedOverNeed(-480.4), 0.0);
+  EXPECT_EQ(handedOverNeed(0.0), 0.0);
+  EXPECT_EQ(handedOverNeed(12.5), 12.5);
+  EXPECT_TRUE(std::isnan(handedOverNeed(std::nan(""))));
+  EXPECT_EQ(belowZeroNote("RUP", "g/Day", -480.4, 0, "microbial protein covers the RUP need"),
+            "RUP: the model's value is -480 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need).");
+  EXPECT_EQ(belowZeroNote("NE_M", "Mcal/Day", -2.374, 2), "NE_M: the model's value is -2.37 Mcal/Day, below 0; handed over as 0.");
+  EXPECT_EQ(belowZeroNote("RUP", "g/Day", 0, 0), std::nullopt);
+  EXPECT_EQ(belowZeroNote("RUP", "g/Day", 15, 0), std::nullopt);
+}
+
+TEST(NegativeNeeds, BuiltRowsHandOverNoNegativeNeedAndSayWhich) {
+  std::vector<RequirementRow> rows = {
+      fixedValueRow("DMI", "Kg/Day", "      8.420"),
+      lowerLimitRow("NE_M", "Mcal/Day", "     -2.370"),
+      lowerLimitRow("RUP", "g/Day", "   -480.000"),
+      lowerLimitRow("CP", "g/Day", "    950.000"),
+      makeRequirementRow("DCAD", "mEq/Day", blankRequirementCell(), "   -100.000", "    100.000"),
+      makeRequirementRow("ODD", "g/Day", "     -1.500", blankRequirementCell(), blankRequirementCell()),
+  };
+  const std::vector<std::string> notes = zeroNegativeNeeds(rows);
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "NE_M: the model's value is -2.37 Mcal/Day, below 0; handed over as 0.",
+                       "RUP: the model's value is -480 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need).",
+                       "ODD: the model's value is -1.5 g/Day, below 0; handed over as 0."}));
+  EXPECT_EQ(rows[1][3], "      0.000");
+  EXPECT_EQ(rows[2][3], "      0.000");
+  EXPECT_EQ(rows[5][2], "      0.000");
+  EXPECT_EQ(rows[0][2], "      8.420");
+  EXPECT_EQ(rows[3][3], "    950.000");
+  EXPECT_EQ(rows[4][3], "   -100.000") << "a DCAD is no need";
+  for (const RequirementRow& row : rows) EXPECT_EQ(requirementRowShapeError(row), std::nullopt);
 }
 
 }  // namespace

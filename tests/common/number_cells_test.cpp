@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/breeds.h"
 #include "common/number_cells.h"
 #include "common/requirement_row.h"
@@ -40,13 +42,22 @@ TEST(NumberCells, ReportTextAndDescription) {
   EXPECT_EQ(widenedNumberText(123456, 5, 0), "123456");
   EXPECT_EQ(widenedNumberText(-250000.4, 5, 1), "-250000");
   EXPECT_EQ(widenedNumberText(0.614732, 5, 2), " 0.61");
-  EXPECT_EQ(descriptionNumber(100, 2, 0), "**");
+  // A description keeps every digit: two lactation digits do not hold 100.
+  EXPECT_EQ(descriptionNumber(100, 2, 0), "100");
   EXPECT_EQ(descriptionNumber(750, 5, 0), "750");
   // Widened text: the same while the integer part fits, wider rather than asterisks.
   EXPECT_EQ(widenedNumberText(19.85, 8, 2), "   19.85");
   EXPECT_EQ(widenedNumberText(123456.7, 8, 2), "123456.7");
   EXPECT_EQ(widenedNumberText(1234567, 5, 0), "1234567");
   EXPECT_EQ(widenedNumberText(-12345.6, 5, 1), "-12346");
+  // The report form: 100.52 in 5/2 drops one decimal, 1000.4 in 4/1 drops both, then it widens.
+  EXPECT_EQ(widenedNumberText(100.52, 5, 2), "100.5");
+  EXPECT_EQ(widenedNumberText(-66.666, 5, 2), "-66.7");
+  EXPECT_EQ(widenedNumberText(-666.66, 5, 2), " -667");
+  EXPECT_EQ(widenedNumberText(-66666.6, 5, 2), "-66667");
+  // No value of an animal is NaN: it keeps the field's width, as asterisks.
+  EXPECT_EQ(widenedNumberText(std::nan(""), 5, 2), "*****");
+  EXPECT_EQ(numberCell(std::nan(""), 5, 2, 3), blankRequirementCell());
 }
 
 TEST(Breeds, MatureAndBirthWeights) {

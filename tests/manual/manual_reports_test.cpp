@@ -12,6 +12,7 @@
 #include "platform/rt/strings.h"
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 
 namespace vexa::manual {
@@ -184,14 +185,18 @@ TEST_F(ManualReports, AnimalsCaptionKeepsTheTypedDecimals) {
   EXPECT_EQ(animalsCaption(""), "0 Ani.");
 }
 
-TEST_F(ManualReports, NumbersTooWideForTheirColumnShowAsAnOverflow) {
+TEST_F(ManualReports, NumbersTooWideForTheirColumnKeepEveryDigit) {
   ManualReportInput in = calculatedInput(100);
-  in.feed[0][kPriceCell] = "12345678.123";  // 12 characters: no room in the price column
-  detailReportText(in);
-  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][1], std::string(10, '*'));
+  in.feed[0][kPriceCell] = "12345678.123";  // 12 characters: wider than the price column
+  const std::string detail = detailReportText(in);
+  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][1], "12345678.123");
+  EXPECT_NE(detail.find(" 12345678.123 "), std::string::npos);
   in.CHAYSA = "99999999";
-  summaryReportText(in);
-  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][4], std::string(11, '*'));
+  const std::string summary = summaryReportText(in);
+  // The given amount drops its decimals before it would pass its 11 characters.
+  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][4], "999999990.0");
+  EXPECT_EQ(vexa::test::starredFields(detail), "");
+  EXPECT_EQ(vexa::test::starredFields(summary), "");
 }
 
 TEST_F(ManualReports, WrittenBesideTheProblemFileOrTheUserIsTold) {

@@ -102,10 +102,13 @@ class MatrixFixture : public ::testing::Test {
   ManualClock clock;  // the wait window's pause passes at once
 };
 
+// The rows "Fi:i" in the order given: every feed keeps its code; a 0 is a new blank row, whose
+// code is the next one above the highest in use (new rows numbered in the order given).
 std::vector<std::string> names(std::initializer_list<int> order) {
   std::vector<std::string> out;
-  int kod = 1;
-  for (int i : order) out.push_back(i ? "F" + std::to_string(i) + ":" + std::to_string(kod++) : ":" + std::to_string(kod++));
+  int free = 1;
+  for (int i : order) free = std::max(free, i + 1);
+  for (int i : order) out.push_back(i ? "F" + std::to_string(i) + ":" + std::to_string(i) : ":" + std::to_string(free++));
   return out;
 }
 
@@ -202,7 +205,7 @@ TEST_F(MatrixFixture, PasteTakesOnlyWhatFitsTheColumn) {
   }
 }
 
-TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndRenumberCodes) {
+TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {
   struct Case {
     const char* name;
     std::function<void(MatrixStore&)> act;
@@ -427,11 +430,11 @@ TEST_F(MatrixFixture, FormResultsLandWhereTheCommandSays) {
   longAs.ISFKAYDET = true;
   const Case cases[] = {
       {"new feed", 5, true, programFeed("New"),
-       {"F1:1", "F2:2", "F3:3", "F4:4", "New:5", "F5:6", "F6:7", "F7:8", "F8:9", "F9:10", "F10:11"}},
+       {"F1:1", "F2:2", "F3:3", "F4:4", "New:11", "F5:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10"}},
       {"save", 5, false, programFeed("F5 changed"),
        {"F1:1", "F2:2", "F3:3", "F4:4", "F5 changed:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10"}},
       {"save as", 5, false, saveAs,
-       {"F1:1", "F2:2", "F3:3", "F4:4", "F5:5", "F5 changed-2:6", "F6:7", "F7:8", "F8:9", "F9:10", "F10:11"}},
+       {"F1:1", "F2:2", "F3:3", "F4:4", "F5:5", "F5 changed-2:11", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10"}},
       {"save as on the last row, long name", 10, false, longAs,
        {"F1:1", "F2:2", "F3:3", "F4:4", "F5:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10", std::string(28, 'L') + "-2:11"}},
       {"cancel", 5, false, cancel, names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
@@ -559,6 +562,11 @@ TEST_F(MatrixFixture, RebuildFollowsTheShortNames) {
     EXPECT_EQ(defs->size(), c.defs.size());
     EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "NEWMAT.DBF"));
     EXPECT_FALSE(fs::exists(sysDataPath() / "Temp_Data" / "MATKUMAD7.DBF"));
+    // Nothing of the save is left in Temp_Data, nor beside the tables.
+    EXPECT_TRUE(fs::is_empty(sysDataPath() / "Temp_Data"));
+    for (const auto& entry : fs::directory_iterator(folder())) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
   }
 }
 
@@ -584,7 +592,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
 // folder stands where the step's file goes.
 TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
   struct Case {
-    const char* blocked;  // in Temp_Data
+    const char* blocked;  // in the save's scratch folder in Temp_Data
     const char* step;
   };
   const Case cases[] = {{"NEWMAT.DBF", "Unable to create new RM file.\r\n\r\n"},
@@ -594,7 +602,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
     SCOPED_TRACE(c.blocked);
     makeProgramMatrix(3);
     const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
-    const fs::path blocker = sysDataPath() / "Temp_Data" / c.blocked;
+    const fs::path blocker = win::ownScratchFolder(sysDataPath() / "Temp_Data") / c.blocked;
     test::writeFile(blocker / "inside", "a folder in the way");
     const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
     fs::remove_all(blocker);

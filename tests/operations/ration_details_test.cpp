@@ -134,5 +134,11 @@ TEST_F(RationDetailsTest, RegisterModeLeavesTheNutrientSystemAlone) {
   EXPECT_EQ(system(), problem::kStandardSystem);
 }
 
+TEST_F(RationDetailsTest, DatesInThePicture) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"05/05/1998", "05/05/98"}, {"1/2/2026", "01/02/26"}, {"", ""}, {"31/02/26", ""}, {"  /  /  ", ""}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(operations::pictureDate(text), shown) << text;
+}
+
 }  // namespace
 }  // namespace vexa::test

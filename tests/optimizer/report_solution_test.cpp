@@ -18,6 +18,7 @@
 #include "common/data_servers.h"
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 #include "golden_file.h"
 
@@ -382,6 +383,17 @@ TEST(ReportTables, SummaryWorkedExample) {
             (Row{"Hay", "6.000", "60.00", "3529", "120.000", "70.59"}));
   EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[2]),
             (Row{"TOTAL (Kg)", "10.000", "100.00", "5000", "170.000", "100.00"}));
+}
+
+// A number wider than its report column keeps every digit: the decimals go first, then the
+// line grows; the report never prints asterisks for it.
+TEST(ReportTables, NumbersWiderThanTheirColumnWidenTheLine) {
+  ReportContext c = context(true, false);
+  c.CHAYSA = "100000000000";
+  const std::string text = summaryReportText(twoFeeds(), c);
+  EXPECT_EQ(vexa::test::starredFields(text), "");
+  EXPECT_NE(text.find(" 1200000000000 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1700000000000"), std::string::npos) << text;
 }
 
 TEST(ReportTables, EmptyNumberOfAnimalsGivesZeros) {

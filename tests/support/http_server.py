@@ -9,7 +9,8 @@ first line of its output. Every request is appended to the file --log as one lin
 Other switches:
   --no-head       HEAD is refused with 405;
   --no-length     no Content-Length is sent (the body ends when the connection closes);
-  --rate N        bodies are sent at about N bytes a second.
+  --rate N        bodies are sent at about N bytes a second;
+  --server NAME   the Server header names NAME (a folder's index.html is its index page).
 """
 import argparse
 import http.server
@@ -26,6 +27,7 @@ parser.add_argument("--stall", action="append", default=[])
 parser.add_argument("--no-head", action="store_true")
 parser.add_argument("--no-length", action="store_true")
 parser.add_argument("--rate", type=int, default=0)
+parser.add_argument("--server", default="")
 args = parser.parse_args()
 
 
@@ -35,6 +37,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, format, *a):
         pass
+
+    def version_string(self):
+        return args.server or super().version_string()
 
     def note(self):
         auth = "yes" if self.headers.get("Authorization") else "no"
@@ -84,7 +89,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(data[start : start + step])
             self.wfile.flush()
             if args.rate:
-                time.sleep(0.1)
+                time.sleep(step / args.rate)
 
 
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)

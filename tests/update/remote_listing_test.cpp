@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/prompt/clock.h"
+#include "support/local_server.h"
 #include "support/test_support.h"
+#include "update/update_app.h"
+#include "update/update_connection.h"
 
 namespace vexa::update {
 namespace {
@@ -157,6 +160,76 @@ TEST(RemoteListing, DatesAndTimes) {
   EXPECT_EQ(httpHeaderDate("Tue, 15 Dec 2009 23:30:05 GMT"),
             (std::pair<rt::Date, std::string>{ymd(2009, 12, 15), "23:30:05"}));
   EXPECT_EQ(httpHeaderDate("soon").first, rt::Date());
+}
+
+// Numbers of any length where a size, day, year or hour belongs (lines a fuzzer found, one of
+// each kind): the row is kept with what cannot be held left unknown, never a wrapped number.
+TEST(RemoteListing, NumbersBeyondTheirRangeAreUnknown) {
+  ManualClock clock;
+  clock.setLocalTime(ymd(2010, 3, 20), 9, 0, 0);
+  const std::string huge(90, '6');
+  // LIST lines: a size beyond 64 bits.
+  for (const std::string& line :
+       {"-rw-r--r-- 1 o g " + huge + " Mar 12 14:30 big.exe", "12-15-09  11:30PM  " + huge + " big.exe"}) {
+    const auto row = __GETFILEDATA(line);
+    ASSERT_TRUE(row) << line;
+    EXPECT_EQ(row->name, "big.exe");
+    EXPECT_FALSE(row->bytes) << line;
+    EXPECT_EQ(row->sizeText, "?");
+  }
+  // One more than the largest 64-bit size; the largest itself is held.
+  EXPECT_FALSE(__GETFILEDATA("-rw-r--r-- 1 o g 18446744073709551616 Mar 12 14:30 a")->bytes);
+  EXPECT_EQ(__GETFILEDATA("-rw-r--r-- 1 o g 18446744073709551615 Mar 12 14:30 a")->bytes,
+            18446744073709551615u);
+  // An FTP folder page: the size.
+  const auto ftp = FINDFILEINPAGE("12/15/2009 11:30PM " + huge + " <A HREF=\"/x/big.exe\">big.exe</A>\n",
+                                  "big.exe", "", true);
+  ASSERT_TRUE(ftp);
+  EXPECT_FALSE(ftp->bytes);
+  EXPECT_EQ(ftp->date, ymd(2009, 12, 15));
+  // Index pages: the day and the year, in both orders, and the hour.
+  const struct {
+    std::string date;
+    const char* separator;
+  } dates[] = {{"44444444444444444444444444-Dec-2009", "-"},
+               {"15-Dec-" + huge, "-"},
+               {"DECEMBER " + huge + " 2009", " "},
+               {"DECEMBER 15 " + huge, " "},
+               {"-" + huge + "-Dec-2009", "-"}};
+  for (const auto& d : dates) EXPECT_EQ(HTTPDATE2DATE(d.date, d.separator), rt::Date()) << d.date;
+  EXPECT_EQ(__GETVOTIME(huge + ":30PM"), "");
+  EXPECT_EQ(__GETVOTIME("99:30AM"), "99:30:00");
+  const std::string page = "<a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>  1" + huge +
+                           "-Dec-2009 " + huge + ":30PM  1.2M\n";
+  for (const char* kind : {"APACHE", "LITESPEED"}) {
+    const auto row = FINDFILEINPAGE(page, "Fenq27E-setup.exe", kind);
+    ASSERT_TRUE(row) << kind;
+    EXPECT_EQ(row->date, rt::Date()) << kind;
+    EXPECT_EQ(row->time, "") << kind;
+    EXPECT_EQ(row->sizeText, "1.2M") << kind;
+  }
+}
+
+// The same page sent by a web server: the update window's listing still finds the setup file
+// and takes its size from the file's own headers.
+TEST(RemoteListing, AnIndexPageWithNumbersBeyondRangeStillListsTheFile) {
+  test::TempHome home;
+  const std::string huge(90, '6');
+  const auto root = home.path() / "www";
+  test::writeFile(root / "index.html", "<html><body><pre>\n<a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>  1" +
+                                           huge + "-Dec-2009 " + huge + ":30PM  " + huge + "\n</pre></body></html>\n");
+  test::writeFile(root / kSetupFile, std::string(4000, 'x'));
+  test::LocalServer server("http_server.py", {"--root", root.string(), "--log",
+                                              (home.path() / "log").string(), "--server", "LiteSpeed"});
+  ASSERT_TRUE(server.started());
+  const auto http = makeMYHTTP();
+  ASSERT_TRUE(http->CONNECTREMOTE("http://" + server.hostPort(), "", ""));
+  const Listing rows = http->DIRECTORY("*.*");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, kSetupFile);
+  EXPECT_EQ(rows[0].bytes, 4000u);
+  EXPECT_FALSE(rows[0].date.isEmpty());  // from the file's Last-Modified header
+  EXPECT_NE(test::readFile(home.path() / "log").find("HEAD /Fenq27E-setup.exe"), std::string::npos);
 }
 
 }  // namespace

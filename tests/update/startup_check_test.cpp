@@ -262,6 +262,40 @@ TEST_F(StartupCheck, AStalledTransferEndsByTimeout) {
   EXPECT_FALSE(fs::exists(local()));
 }
 
+// A server that refuses HEAD and then sends the file at 2 bytes a second: the check ends at its
+// time limit as with the server down (the limit shortened here to 2 s; the start-up's own
+// 15 s is exercised on the road of the start in the application's tests).
+TEST_F(StartupCheck, ASlowServerEndsAtTheTimeLimitOfTheWholeCheck) {
+  remoteFile(bytes(4000));
+  serve({"--no-head", "--rate", "2"});
+  const auto limit = startupCheckLimit();
+  startupCheckLimit() = std::chrono::seconds(2);
+  const auto began = std::chrono::steady_clock::now();
+  BRINGINFILESFROMWEB();
+  const auto took = std::chrono::steady_clock::now() - began;
+  startupCheckLimit() = limit;
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_NE(test::readFile(log()).find("GET /Fenq27E-setup.exe"), std::string::npos);
+  EXPECT_TRUE(ui_.asked.empty());
+  ASSERT_FALSE(prompter_.shown().empty());
+  EXPECT_EQ(prompter_.shown().back().text, "Internet Connection filed...");
+  EXPECT_EQ(prompter_.waitsOpen(), 0);
+}
+
+// Cancel in the wait window ends the check at once, with nothing more to tell.
+TEST_F(StartupCheck, CancelInTheWaitWindowEndsTheCheck) {
+  remoteFile(bytes(4000));
+  serve({"--no-head", "--rate", "2"});
+  prompter_.cancelWaitAfter(std::chrono::milliseconds(300));
+  const auto began = std::chrono::steady_clock::now();
+  BRINGINFILESFROMWEB();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+  EXPECT_TRUE(ui_.asked.empty());
+  EXPECT_TRUE(prompter_.messages().empty());
+  for (const auto& shown : prompter_.shown()) EXPECT_NE(shown.kind, "notice") << shown.text;
+  EXPECT_EQ(prompter_.waitsOpen(), 0);
+}
+
 TEST_F(StartupCheck, AShortAddressAsksAndCloseEndsTheCheck) {
   serve();
   remoteFile(bytes(10));

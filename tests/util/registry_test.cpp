@@ -91,11 +91,11 @@ TEST_F(Registry, WritesAndReadsValuesOfBothTypes) {
 
   // Another object of the same root, case of the path ignored.
   CLASS_HKCU other;
-  EXPECT_EQ(other.GETSTRING("software\\VENDOR\\app", "Name"), "Vexa");  // trailing blanks go
+  EXPECT_EQ(other.GETSTRING("software\\VENDOR\\app", "Name"), "Vexa  ");  // read back whole
   EXPECT_EQ(other.LASTERROR(), 0);
   EXPECT_EQ(other.GETINT("SOFTWARE\\Vendor\\App", "Count"), -1);  // stored 0xFFFFFFFF
   EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", ""), "default");
-  EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", "odd=name%"), " a=b ]\nc");
+  EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", "odd=name%"), " a=b ]\nc ");
   EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", "Türkçe"), "Çiğ şeker");
   EXPECT_TRUE(fs::exists(store("HKEY_CURRENT_USER.INI")));
   EXPECT_FALSE(fs::exists(store("HKEY_LOCAL_MACHINE.INI")));

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QUrl>
 #include <filesystem>
 
 #include "app/menu_state.h"
@@ -22,7 +21,9 @@
 #include "app/ui/navbar.h"
 #include "app/ui/navigation_pane.h"
 #include "common/settings_store.h"
+#include "common/help_topics.h"
 #include "common/ui/about_folder.h"
+#include "common/ui/help_window.h"
 #include "common/ui/jqmovewindow.h"
 #include "common/ui/settings_dialog.h"
 #include "matrices/matrix_backup.h"
@@ -109,16 +110,6 @@ app::ProblemShape shapeOf(const problem::ActiveProblem& p) {
 std::string openFileName() {
   const auto& srv = problem::activeProblem().G_DATASRV;
   return srv ? srv->path().filename().string() : std::string();
-}
-
-// The help pages: the program's HTML help beside the executable or in the program folder.
-fs::path helpFile() {
-  const fs::path name = fs::path("help") / "index.html";
-  for (const fs::path& folder : {win::resourceFolder(), programFolders().G_PRGPATH}) {
-    std::error_code ec;
-    if (!folder.empty() && fs::is_regular_file(folder / name, ec)) return folder / name;
-  }
-  return {};
 }
 
 // The operation details dialog owned by the main window.
@@ -499,20 +490,10 @@ void SSHELLWINDOW::WINDOWTILE() { mdiArea()->tileSubWindows(); }
 
 // --- help --------------------------------------------------------------------------------------
 
-void SSHELLWINDOW::showHelpTopic(const char* topic) {
-  const fs::path file = helpFile();
-  // Until the help pages are written, help is a command like any other not built yet.
-  if (file.empty()) {
-    showNotAvailable();
-    return;
-  }
-  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
-  win::startExternal(win::ExternalProgram::ShellOpen,
-                     {url.toString().toStdString() + "#" + topic});
-}
+void SSHELLWINDOW::showHelpTopic(const char* topic) { HELPOPEN(topic, this); }
 
-void SSHELLWINDOW::HELPINDEX() { showHelpTopic("HelpIndex"); }
-void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic("HelpContents"); }
+void SSHELLWINDOW::HELPINDEX() { showHelpTopic(kHelpIndexTopic); }
+void SSHELLWINDOW::HELPCONTENTS() { showHelpTopic(kHelpContentsTopic); }
 
 // --- position ------------------------------------------------------------------------------------
 

@@ -146,6 +146,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void refillRationBox();
   // Shows the ration-code box's list and entry in OCB.
   void showRationBox();
+  // Opens the help window on a topic of the help book (common/help_topics.h).
   void showHelpTopic(const char* topic);
   void placeChild(gui::ChildWindow* window, Opening how);
 

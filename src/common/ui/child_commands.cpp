@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "common/command_ids.h"
+#include "common/ui/help_window.h"
 #include "platform/gui/commands.h"
 
 namespace vexa {
@@ -28,6 +29,11 @@ bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol) {
     return false;
   }
   return true;
+}
+
+void showWindowHelp(gui::ChildWindow& window, std::string_view topic) {
+  QWidget* owner = window.shell();
+  HELPOPEN(topic, owner ? owner : static_cast<QWidget*>(&window));
 }
 
 }  // namespace vexa

@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {102, "PBNEXT", Kind::PushButton, "&Sonraki >", 122, 153, 46, 13},
     {103, "PBCLOSE", Kind::DefaultButton, "&Kapat", 186, 153, 47, 13},
     {104, "PBMORE", Kind::PushButton, "&Daha fazla bilgi", 90, 119, 60, 12},
-    {105, "SHOWONSTARTUP", Kind::CheckBox, "Başlarken göster", 6, 141, 67, 11},
+    {105, "SHOWONSTARTUP", Kind::CheckBox, "Başlarken göster", 6, 141, 70, 11},
     {106, "TIPHEADING", Kind::FixedText, "Biliyor muydunuz?", 46, 18, 186, 12},
     {107, "LIGHTBULB", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
     {108, "TIPTEXT", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},

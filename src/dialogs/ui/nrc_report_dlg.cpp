@@ -37,7 +37,14 @@ NRC_REPORT_DLG::NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state)
       w->setAutoFillBackground(true);
       w->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; }").arg(QLatin1String(kBoxColours[i])));
     }
-    bind(box.name, [this, name = box.name] { BUTTONCLICK(name); });
+    // A box turned over by any road (the mouse, the keyboard, the accessibility interface's
+    // toggle action) is one click on the choice; the boxes then show the choice again, and
+    // that setting, which agrees with the state, is no click.
+    if (auto* check = control<QCheckBox>(box.name)) {
+      connect(check, &QCheckBox::toggled, this, [this, i, name = box.name](bool on) {
+        if (on != state_.isChecked(static_cast<int>(i) + 1)) BUTTONCLICK(name);
+      });
+    }
   }
   for (const char* b : {"PB_TAMAM", "PB_IPTAL"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
   setControlToolTip("PB_TAMAM", "Okey");
@@ -55,6 +62,11 @@ void NRC_REPORT_DLG::BUTTONCLICK(const char* control) {
 void NRC_REPORT_DLG::PB_TAMAM() { endDialog(state_.PB_TAMAM()); }
 
 void NRC_REPORT_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+
+void NRC_REPORT_DLG::reject() {
+  state_.PB_IPTAL();
+  Dialog::reject();
+}
 
 void NRC_REPORT_DLG::showState() {
   for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {

@@ -14,6 +14,8 @@ class NRC_REPORT_DLG : public gui::Dialog {
   void PB_TAMAM();
   void PB_IPTAL();
   void BUTTONCLICK(const char* control);
+  // The close box and Escape cancel, as "&Cancel" does.
+  void reject() override;
 
  private:
   // The check boxes show the choice's state (a click has already turned the box over).

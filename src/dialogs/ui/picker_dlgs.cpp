@@ -36,7 +36,7 @@ constexpr ControlSpec kFeedControls[] = {
 constexpr TemplateSpec kInraTemplate{"INR_DDlgSensitiveSearch", "Add Feed Ingredient", 560, 226};
 constexpr ControlSpec kInraControls[] = {
     {113, "FT_YMTYPE", Kind::FixedText, "Type:", 4, 7, 20, 11},
-    {100, "CB_YM_TYPE", Kind::ComboList, "", 28, 7, 80, 72},
+    {100, "CB_YM_TYPE", Kind::ComboList, "", 28, 7, 84, 72},
     {101, "FT_KY_BM_TYPE", Kind::FixedText, "Group:", 116, 7, 24, 11},
     {102, "CB_SOKYEMLER", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
     {104, "SEARCHCAPTION", Kind::FixedText, "Searche:", 248, 7, 32, 18},

@@ -1,11 +1,11 @@
 #include "dialogs/ui/requirement_choice_dlgs.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::dialogs {
@@ -14,53 +14,61 @@ using namespace gui;
 
 namespace {
 
-// A template per chooser: its name, caption and height grow with the number of choices.
-TemplateSpec optionTemplate(const OptionChoice& state) {
-  return TemplateSpec{"OPTION_CHOICE", "", 180,
-                      static_cast<int>((state.groupCaption.empty() ? 24 : 30) + 14 * state.options().size())};
-}
+constexpr TemplateSpec kInraTypeTemplate{"INRA_TYPE_SELECT_DLG", "Animal Type Selection", 208, 122};
+// The six kinds stand in one framed group, in ITYPE order on screen.
+constexpr ControlSpec kInraTypeControls[] = {
+    {100, "GB_TSECIM", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
+    {101, "RB_SVINEK", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},
+    {102, "RB_BCOW", Kind::RadioButton, "Beef Cow", 16, 36, 82, 13},
+    {108, "RB_BEEFCATLE", Kind::RadioButton, "Growing/Fattening Cattle", 16, 51, 96, 11},
+    {103, "RB_CULCOW", Kind::RadioButton, "Cull cow", 16, 66, 82, 12},
+    {104, "RB_SUTEWE", Kind::RadioButton, "Sheep", 16, 81, 82, 12},
+    {105, "RB_MILKGOAT", Kind::RadioButton, "Goat", 16, 96, 82, 12},
+    {106, "PBTAMAM", Kind::DefaultButton, "&Ok", 152, 44, 47, 15},
+    {107, "PBIPTAL", Kind::PushButton, "&Cancel", 152, 62, 48, 15},
+};
+constexpr const char* kInraKinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
 
 }  // namespace
 
-OptionChoiceDlg::OptionChoiceDlg(QWidget* owner, OptionChoice& state)
-    : Dialog(owner, optionTemplate(state)), state_(state) {
-  setWindowTitle(QString::fromStdString(state.caption()));
-  setObjectName(QString::fromStdString(state.dialogName()));
-  const int rows = static_cast<int>(state.options().size());
-  // The choices stand in one exclusive group, framed when the chooser has a caption for it.
-  auto* group = new QButtonGroup(this);
-  if (!state.groupCaption.empty()) {
-    auto* frame = new QGroupBox(QString::fromStdString(state.groupCaption), this);
-    frame->setObjectName(QStringLiteral("GB_CHOICES"));
-    frame->setGeometry(units().toPixels(4, 2, 114, 14 * rows + 12));
+INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state)
+    : Dialog(owner, kInraTypeTemplate), state_(state) {
+  setObjectName(QStringLiteral("INRA_TYPE_SELECT_DLG"));
+  build(kInraTypeControls);
+  setWindowIcon(COWCOW());
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("PBTAMAM", bold);
+  setControlFont("PBIPTAL", bold);
+  setControlToolTip("RB_MILKGOAT", "Keçi yetiştirme/besleme");
+  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("PBIPTAL", "Cancel");
+  if (QWidget* group = control("GB_TSECIM")) {
+    QPalette p = group->palette();
+    p.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xdc));
+    group->setPalette(p);
+    group->setAutoFillBackground(true);
+    group->lower();
   }
-  const int top = state.groupCaption.empty() ? 8 : 14;
-  for (int i = 0; i < rows; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    auto* radio = new QRadioButton(QString::fromStdString(state.options()[at]), this);
-    radio->setObjectName(at < state.optionNames.size() ? QString::fromStdString(state.optionNames[at])
-                                                       : QStringLiteral("RB_%1").arg(i + 1));
-    radio->setGeometry(units().toPixels(10, top + 14 * i, 106, 12));
-    radio->setChecked(i + 1 == state.checked);
-    group->addButton(radio);
-    options_.push_back(radio);
+  for (const char* name : kInraKinds) {
+    auto* radio = control<QRadioButton>(name);
+    if (radio) radio->setChecked(static_cast<int>(kinds_.size()) + 1 == state.checked);
+    kinds_.push_back(radio);
   }
-  build({ControlSpec{1, "PB_TAMAM", Kind::DefaultButton, "&Ok", 124, 8, 48, 14},
-         ControlSpec{2, "PB_IPTAL", Kind::PushButton, "&Cancel", 124, 26, 48, 14}});
-  for (const auto& [name, tip] : state.tooltips)
-    if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name))) w->setToolTip(QString::fromStdString(tip));
-  bind("PB_TAMAM", &OptionChoiceDlg::PB_TAMAM);
-  bind("PB_IPTAL", &OptionChoiceDlg::PB_IPTAL);
+  bind("PBTAMAM", &INRA_TYPE_SELECT_DLG::PBTAMAM);
+  bind("PBIPTAL", &INRA_TYPE_SELECT_DLG::PBIPTAL);
 }
 
-void OptionChoiceDlg::PB_TAMAM() {
-  for (std::size_t i = 0; i < options_.size(); ++i) {
-    if (options_[i]->isChecked()) state_.checked = static_cast<int>(i) + 1;
+void INRA_TYPE_SELECT_DLG::PBTAMAM() {
+  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+    if (kinds_[i] && kinds_[i]->isChecked()) {
+      state_.checked = static_cast<int>(i) + 1;
+      break;
+    }
   }
   endDialog(state_.PB_TAMAM());
 }
 
-void OptionChoiceDlg::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void INRA_TYPE_SELECT_DLG::PBIPTAL() { endDialog(state_.PB_IPTAL()); }
 
 TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
     : Dialog(owner, TemplateSpec{"TWO_BUTTON_CHOICE", "", state.width, state.firstHeight + state.secondHeight}),
@@ -87,10 +95,10 @@ TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
 }
 
 void installRequirementChoiceDialogs() {
-  const Presenter options = [](ModalDialog& d) -> int {
-    auto* state = dynamic_cast<OptionChoice*>(&d);
+  const Presenter inraTypes = [](ModalDialog& d) -> int {
+    auto* state = dynamic_cast<InraTypeChoice*>(&d);
     if (!state) return 0;
-    OptionChoiceDlg window(gui::ownerWindow(), *state);
+    INRA_TYPE_SELECT_DLG window(gui::ownerWindow(), *state);
     return window.execModal();
   };
   const Presenter twoButtons = [](ModalDialog& d) -> int {
@@ -99,7 +107,7 @@ void installRequirementChoiceDialogs() {
     TwoButtonChoiceDlg window(gui::ownerWindow(), *state);
     return window.execModal();
   };
-  setPresenter("INRA_TYPE_SELECT_DLG", options);
+  setPresenter("INRA_TYPE_SELECT_DLG", inraTypes);
   setPresenter("DAIRY_OR_GFINS_DLG", twoButtons);
   setPresenter("SVEREN_GROW_DLG", twoButtons);
 }

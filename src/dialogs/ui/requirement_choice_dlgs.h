@@ -1,7 +1,8 @@
 #pragma once
-// The windows of the requirement-model choosers (dialogs/requirement_choices.h): a list of
-// exclusive choices with "&Ok" and "&Cancel" (INRA_TYPE_SELECT_DLG), and the
-// two-button choosers without caption (DAIRY_OR_GFINS_DLG, SVEREN_GROW_DLG).
+// The windows of the requirement-model choosers (dialogs/requirement_choices.h): the INRA
+// animal-type selection INRA_TYPE_SELECT_DLG (six kinds in a framed group, "&Ok" and
+// "&Cancel", the cow icon), and the two-button choosers without caption (DAIRY_OR_GFINS_DLG,
+// SVEREN_GROW_DLG).
 #include <vector>
 
 #include "dialogs/requirement_choices.h"
@@ -11,17 +12,17 @@ class QRadioButton;
 
 namespace vexa::dialogs {
 
-class OptionChoiceDlg : public gui::Dialog {
+class INRA_TYPE_SELECT_DLG : public gui::Dialog {
   Q_OBJECT
 
  public:
-  OptionChoiceDlg(QWidget* owner, OptionChoice& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state);
+  void PBTAMAM();
+  void PBIPTAL();
 
  private:
-  OptionChoice& state_;
-  std::vector<QRadioButton*> options_;
+  InraTypeChoice& state_;
+  std::vector<QRadioButton*> kinds_;  // in ITYPE order
 };
 
 class TwoButtonChoiceDlg : public gui::Dialog {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/trtext.h"
 #include "common/ui/child_commands.h"
@@ -331,11 +330,7 @@ void BAMAT_GIR_WIN::BMBAGLA() {
 
 void BAMAT_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BAMAT_GIR_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BAMAT_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
 
 void BAMAT_GIR_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");

@@ -10,11 +10,11 @@
 #include <array>
 #include <span>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
+#include "entry/ui/animal_description_panel.h"
 #include "operations/ui/producer_viewer_dlg.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/fenq_optimizer.h"
@@ -153,15 +153,6 @@ constexpr unsigned kRoC = gui::kReadOnly | gui::kCentered;
 
 constexpr std::array kFeedNutrientControls = {
     ControlSpec{100, "GB_ANIDESC", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
-    ControlSpec{101, "FT_ADESC1", Kind::FixedText, "", 272, 11, 160, 12},
-    ControlSpec{102, "FT_ADESC2", Kind::FixedText, "", 272, 22, 160, 12},
-    ControlSpec{103, "FT_ADESC3", Kind::FixedText, "", 272, 33, 160, 12},
-    ControlSpec{104, "FT_ADESC4", Kind::FixedText, "", 432, 11, 160, 12},
-    ControlSpec{105, "FT_ADESC5", Kind::FixedText, "", 432, 22, 160, 12},
-    ControlSpec{106, "FT_ADESC6", Kind::FixedText, "", 432, 33, 160, 12},
-    ControlSpec{107, "FT_ADESC7", Kind::FixedText, "", 592, 11, 160, 12},
-    ControlSpec{108, "FT_ADESC8", Kind::FixedText, "", 592, 22, 160, 12},
-    ControlSpec{109, "FT_ADESC9", Kind::FixedText, "", 592, 33, 160, 12},
     ControlSpec{112, "SLE_COZUM_MAL", Kind::Edit, "", 4, 3, 53, 11, kRo},
     ControlSpec{113, "SLE_OCOZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
     ControlSpec{114, "SLE_KCOZUM_MAL", Kind::Edit, "", 60, 18, 53, 11, kRo},
@@ -215,18 +206,6 @@ constexpr std::array kFourPaneControls = {
     ControlSpec{105, "SLE_KESYEM", Kind::Edit, "", 192, 36, 48, 12, kRoC},
     ControlSpec{106, "PBDURUM", Kind::PushButton, "", 252, 22, 28, 26},
     ControlSpec{107, "GB_HTANIM", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
-    ControlSpec{108, "FT_ADESC1", Kind::FixedText, "", 296, 11, 152, 12},
-    ControlSpec{109, "FT_ADESC2", Kind::FixedText, "", 296, 22, 152, 12},
-    ControlSpec{110, "FT_ADESC3", Kind::FixedText, "", 296, 33, 152, 12},
-    ControlSpec{111, "FT_ADESC4", Kind::FixedText, "", 456, 11, 156, 12},
-    ControlSpec{112, "FT_ADESC5", Kind::FixedText, "", 456, 22, 156, 12},
-    ControlSpec{113, "FT_ADESC6", Kind::FixedText, "", 456, 33, 156, 12},
-    ControlSpec{114, "FT_ADESC7", Kind::FixedText, "", 612, 11, 136, 12},
-    ControlSpec{115, "FT_ADESC8", Kind::FixedText, "", 612, 22, 136, 12},
-    ControlSpec{116, "FT_ADESC9", Kind::FixedText, "", 612, 33, 136, 12},
-    ControlSpec{117, "FT_ADESC10", Kind::FixedText, "", 752, 11, 136, 12},
-    ControlSpec{118, "FT_ADESC11", Kind::FixedText, "", 752, 22, 136, 12},
-    ControlSpec{119, "FT_ADESC12", Kind::FixedText, "", 752, 33, 136, 12},
     ControlSpec{124, "FT_MALIYETLER", Kind::FixedText, "Animal definition:", 4, 3, 40, 15,
                 gui::kCentered | gui::kWordWrap},
     ControlSpec{125, "SLE_COZUM_MAL", Kind::Edit, "", 48, 7, 48, 11, kRoC},
@@ -358,13 +337,14 @@ void CompositeWindow::buildControls() {
   for (const Tip& t : layout.tips) {
     setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   }
-  const QFont lines(QStringLiteral("Calibri"), 10, QFont::Bold);
-  for (int i = 1; i <= spec_.animalLines; ++i) {
-    setControlFont(QStringLiteral("FT_ADESC%1").arg(i), lines);
-  }
   if (QWidget* box = control(QStringLiteral("GB_ANIDESC"))) {
     box->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9));
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 128); }"));
+  }
+  if (spec_.animalDescription) {
+    QWidget* box = control(QStringLiteral("GB_ANIDESC"));
+    if (!box) box = control(QStringLiteral("GB_HTANIM"));
+    if (box) description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
   }
   state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
                                QString::fromUtf8(spec_.notSolvedTip));
@@ -437,7 +417,7 @@ std::vector<CompositePane*> CompositeWindow::ordered() const {
 
 void CompositeWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
-  if (spec_.animalLines > 0 && !p.G_ADESC.empty()) SETANIDESCS();
+  if (spec_.animalDescription && !p.G_ADESC.empty()) SETANIDESCS();
   if (spec_.entryMode && mode_) {
     mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
     mode_->addItem(spec_.member == CompositeMember::FeedGroup ? QStringLiteral("DM based")
@@ -454,11 +434,7 @@ void CompositeWindow::POSTINIT() {
 }
 
 void CompositeWindow::SETANIDESCS() {
-  const std::vector<std::string>& lines = activeProblem().G_ADESC;
-  const std::size_t n = std::min<std::size_t>(lines.size(), static_cast<std::size_t>(spec_.animalLines));
-  for (std::size_t i = 0; i < n; ++i) {
-    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), QString::fromStdString(lines[i]));
-  }
+  if (description_) description_->setLines(activeProblem().G_ADESC);
 }
 
 void CompositeWindow::SETFEEDMODE() {
@@ -622,10 +598,7 @@ void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem(
 
 void CompositeWindow::CONTEXTHELP() {
   helpTopic_ = compositeHelpTopic(spec_, activePaneNumber(ordered()));
-  if (helpTopic_.empty()) return;
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
+  if (!helpTopic_.empty()) showWindowHelp(*this, helpTopic_);
 }
 
 void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }

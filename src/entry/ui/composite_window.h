@@ -118,6 +118,7 @@ class CompositeWindow final : public gui::ChildWindow,
   gui::ShellServices& shell_;
   SolutionStateButton state_;
   QComboBox* mode_ = nullptr;
+  class AnimalDescriptionPanel* description_ = nullptr;
   gui::CommandSet* menu_ = nullptr;
   PaneFlags flags_;
   std::vector<std::unique_ptr<FramePane>> panes_;  // in creation order

@@ -23,7 +23,6 @@
 #include "entry/ui/entry_header.h"
 #include "entry/ui/feed_grid.h"
 #include "entry/price_save.h"
-#include "common/command_ids.h"
 #include "common/settings_store.h"
 #include "platform/win/external_programs.h"
 #include <QMenu>
@@ -271,11 +270,7 @@ void BYM_GIR_WIN::YMFIAKAYDET() {
 
 void BYM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BYM_GIR_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BYM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
 
 void BYM_GIR_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");

@@ -21,7 +21,7 @@ constexpr ControlSpec kControls[] = {
     {102, "RB_FIX", Kind::RadioButton, "Fix", 16, 36, 60, 12},
     {103, "RB_LLIMIT", Kind::RadioButton, "Lower", 16, 51, 52, 11},
     {104, "RB_ULIMIT", Kind::RadioButton, "Upper", 16, 66, 52, 11},
-    {105, "FT_ISTYORAN", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 80, 14},
+    {105, "FT_ISTYORAN", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 108, 14},
     {106, "FT_HSP_KMM", Kind::FixedText, "Calculated value (kg/kg):", 8, 92, 162, 13},
     {107, "PBTAMAM", Kind::DefaultButton, "&Ok", 204, 59, 49, 14, kDisabled},
     {108, "PBIPTAL", Kind::PushButton, "&Cancel", 204, 79, 49, 15},

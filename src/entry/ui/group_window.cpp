@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
@@ -212,11 +211,7 @@ void BYM_GRUBU_WIN::MALIYETVEFARKLARI() {
 
 void BYM_GRUBU_WIN::PB_HMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BYM_GRUBU_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BYM_GRUBU_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
 
 void BYM_GRUBU_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/message_boxes.h"
 #include "common/ui/child_commands.h"
@@ -20,6 +19,7 @@
 #include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
 #include "entry/requirement_handover.h"
+#include "entry/ui/animal_description_panel.h"
 #include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/fenq_optimizer.h"
@@ -57,16 +57,6 @@ constexpr std::array kControls = {
                      165, 14},
     gui::ControlSpec{116, "GB_HTANIMI", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
                      62},
-    gui::ControlSpec{107, "FT_ADESC1", gui::Kind::FixedText, "No animal description", 180, 11,
-                     164, 11},
-    gui::ControlSpec{108, "FT_ADESC2", gui::Kind::FixedText, "", 180, 25, 164, 11},
-    gui::ControlSpec{109, "FT_ADESC3", gui::Kind::FixedText, "", 180, 40, 164, 11},
-    gui::ControlSpec{110, "FT_ADESC4", gui::Kind::FixedText, "", 344, 11, 164, 11},
-    gui::ControlSpec{111, "FT_ADESC5", gui::Kind::FixedText, "", 344, 25, 164, 11},
-    gui::ControlSpec{112, "FT_ADESC6", gui::Kind::FixedText, "", 344, 40, 164, 11},
-    gui::ControlSpec{113, "FT_ADESC7", gui::Kind::FixedText, "", 492, 11, 164, 11},
-    gui::ControlSpec{114, "FT_ADESC8", gui::Kind::FixedText, "", 492, 25, 164, 11},
-    gui::ControlSpec{115, "FT_ADESC9", gui::Kind::FixedText, "", 492, 40, 164, 11},
 };
 
 struct Tip {
@@ -197,13 +187,11 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   for (const Tip& t : kTips) {
     setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   }
-  for (int i = 1; i <= 9; ++i) {
-    setControlFont(QStringLiteral("FT_ADESC%1").arg(i),
-                   QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
-  }
   setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
+    description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
+    description_->setLines({}, QStringLiteral("No animal description"));
   }
   setControlFont(QStringLiteral("PBHTANIMI"),
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
@@ -533,10 +521,7 @@ bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
 }
 
 void BBM_GIR_WIN::SETANIDESCS() {
-  const std::vector<std::string>& lines = activeProblem().G_ADESC;
-  for (std::size_t i = 0; i < lines.size() && i < 9; ++i) {
-    setText(QStringLiteral("FT_ADESC%1").arg(i + 1), QString::fromStdString(lines[i]));
-  }
+  if (description_) description_->setLines(activeProblem().G_ADESC, QStringLiteral("No animal description"));
 }
 
 void BBM_GIR_WIN::HTANSHOW() { dialogs::showAnimalDescription(this); }
@@ -566,11 +551,7 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
 
 void BBM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BBM_GIR_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BBM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
 
 void BBM_GIR_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");

@@ -84,6 +84,7 @@ class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void enablePair(int windowItem, int contextItem);
 
   gui::ShellServices& shell_;
+  class AnimalDescriptionPanel* description_ = nullptr;
   BM_BBROWSER* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   SolutionStateButton state_;

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "common/command_ids.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
@@ -216,11 +215,7 @@ void BBMO_GIR_WIN::MCBMOHESABI() {
 
 void BBMO_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BBMO_GIR_WIN::CONTEXTHELP() {
-  if (gui::ShellWindow* main = shell(); main && main->commands()) {
-    main->commands()->trigger(cmd::ID_HELP_INDEX);
-  }
-}
+void BBMO_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Ratios"); }
 
 void BBMO_GIR_WIN::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");

@@ -4,7 +4,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/message_boxes.h"
 #include "common/numtext.h"
+#include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/pickers.h"
 #include "platform/arrays/barrayserver.h"
@@ -44,10 +46,17 @@ RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* par
 
   grid::EditRules rules;
   rules.typing = [this](const grid::CellContext& ctx, const std::string& text) {
-    return rationEditable(ctx.column) ? owner_.typingFilter(text) : text;
+    // No amount, percent or price is negative: a typed minus is refused with the error tone,
+    // as in every amount grid, before the window's own filter.
+    return rationEditable(ctx.column) ? owner_.typingFilter(typedNumber(text, false)) : text;
   };
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed || !rationEditable(ctx.column)) return typed;
+    if (typed.find('-') != std::string::npos) {
+      // A negative amount, percent or price is refused: the cell keeps what it held.
+      ERRBEEP();
+      return rationTyped(ctx.original, ctx.column);
+    }
     return owner_.cellTyped(ctx.recno, ctx.column, typed);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {

@@ -88,7 +88,8 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9983, "&Index", "F1", "HELPINDEX", "Help index"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9984, "&Help Contents", "F2", "HELPCONTENTS",
                       "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9985, "&Context Help", "F3", "", "Related help"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9985, "&Context Help", "F3", "CONTEXTHELP",
+                      "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9987, "&About...", "", "OHAKKINDA",
                       "About " VEXA_PROGRAM_TITLE},
@@ -334,6 +335,8 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
     MAN_HESAP();
   } else if (symbol == "MAN_RAPORAL") {
     MAN_RAPORAL();
+  } else if (symbol == "CONTEXTHELP") {
+    showWindowHelp(*this, "Manual Formulation");
   } else {
     runSharedChildCommand(*this, symbol);
   }

@@ -106,7 +106,17 @@ void FeedFormDialog::COLUMNFORMAT() {
       c.width = 10;  // the values, right-aligned as they are written
       c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     } else {
-      c.width = 9;
+      // The short name and the unit: at least 9 characters, and as wide as the longest text
+      // of the column in the grid's font, so no short name is cut.
+      const QFontMetrics cells(grid_->view()->font());
+      const int digit = std::max(cells.horizontalAdvance(QLatin1Char('0')), 1);
+      int widest = 0;
+      for (long r = 1; r <= model_.rows()->recCount(); ++r) {
+        const ArrayValue v = model_.rows()->valueAt(r, model_.rows()->fieldPos(field));
+        if (const auto* text = std::get_if<std::string>(&v))
+          widest = std::max(widest, cells.horizontalAdvance(QString::fromStdString(*text).trimmed()));
+      }
+      c.width = std::max(9, (widest + digit - 1) / digit + 1);
     }
     if (pos == value) {
       c.editable = true;

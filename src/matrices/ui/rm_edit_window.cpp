@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "common/trtext.h"
+#include "common/ui/child_commands.h"
 #include "common/ui/colonmaths_dialog.h"
 #include "common/ui/value_dialogs.h"
 #include "matrices/matrix_tools.h"
@@ -473,8 +474,9 @@ void RM_EDIT_WINDOW::runOnMainWindow(const std::string& s) {
     main->mdiArea()->cascadeSubWindows();
   } else if (s == "WINDOWTILE") {
     main->mdiArea()->tileSubWindows();
+  } else if (s == "CONTEXTHELP") {
+    showWindowHelp(*this, "Reference Matrices");
   } else if (main->commands()) {
-    // There is no help topic of its own yet: context help shows the index.
     const int id = s == "HELPCONTENTS" ? cmd::ID_HELP_CONTENTS : s == "OHAKKINDA" ? cmd::ID_ABOUT : cmd::ID_HELP_INDEX;
     main->commands()->trigger(id);
   }

@@ -10,9 +10,9 @@ constexpr TemplateSpec kTemplate{"YM_YAZ_INR_YENI_DDLG", "Write New Feed Ingredi
 
 constexpr ControlSpec kControls[] = {
     {100, "FT_YM_TYPE", Kind::FixedText, "Feed Ing. Type:", 4, 5, 56, 11},
-    {101, "CB_YM_TYPE", Kind::ComboList, "", 62, 4, 90, 80},
-    {102, "FT_GRUBU", Kind::FixedText, "Group:", 160, 5, 26, 11},
-    {103, "CB_GRUBU", Kind::ComboList, "", 188, 4, 120, 120},
+    {101, "CB_YM_TYPE", Kind::ComboList, "", 62, 4, 104, 80},
+    {102, "FT_GRUBU", Kind::FixedText, "Group:", 172, 5, 26, 11},
+    {103, "CB_GRUBU", Kind::ComboList, "", 200, 4, 120, 120},
     {104, "FT_YM_ADI", Kind::FixedText, "Feed Ing.Name:", 4, 21, 56, 11},
     {105, "SLE_YMAD_ADI", Kind::Edit, "", 62, 20, 150, 12},
     {106, "FT_YM_KODU", Kind::FixedText, "Feed Ing. Code:", 220, 21, 58, 11},

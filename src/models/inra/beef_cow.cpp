@@ -38,13 +38,6 @@ std::optional<InraError> checkInput(const BeefCowInput& in) {
   });
 }
 
-// A calving date of this year up to this month, or of last year.
-bool calvingDateAccepted(rt::Date calving, rt::Date today) {
-  if (calving.isEmpty()) return false;
-  const int Y = today.year(), M = today.month(), y = calving.year(), m = calving.month();
-  return (y == Y && m <= M) || y == Y - 1;
-}
-
 float daysToCalving(const BeefCowResult& r) { return static_cast<float>(kGestationDays) - r.input.EXPDG; }
 
 // Intake capacity, UEB/day.
@@ -90,7 +83,8 @@ void ENERGY_REQ(BeefCowResult& r) {
   r.UFL = r.UFL_MAINT + r.UFL_LACT + r.UFL_PREG + r.UFL_GAIN;
 }
 
-// Protein, g PDI/day.
+// Protein, g PDI/day. The gain term is 130 or 160 g of PDI retained a kg of daily gain (G in
+// kg/day), divided by the efficiency.
 void PROT_REQ(BeefCowResult& r) {
   const BeefCowInput& in = r.input;
   const double BW = in.EXPBW;
@@ -102,7 +96,7 @@ void PROT_REQ(BeefCowResult& r) {
   r.PDI_LACT = in.EXPMY > 0 ? static_cast<float>(34.0 * in.EXPMY / r.KPDI) : 0.0f;
   r.WEEK = in.EXPDG / 7;
   r.PDI_PREG = r.WEEK > 0 ? static_cast<float>(0.0448 * in.EXPCBW * std::exp(0.111 * r.WEEK) / r.KPDI) : 0.0f;
-  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? 0.13 : 0.16) * in.EXPCAA / r.KPDI);
+  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.EXPCAA / r.KPDI);
   r.PDI = r.PDI_MAINT + r.PDI_LACT + r.PDI_PREG + r.PDI_GAIN;
 }
 
@@ -135,6 +129,12 @@ void MIN_WIT_REQ(BeefCowResult& r) {
 
 }  // namespace
 
+bool beefCalvingDateAccepted(rt::Date calving, rt::Date today) {
+  if (calving.isEmpty()) return false;
+  const int Y = today.year(), M = today.month(), y = calving.year(), m = calving.month();
+  return (y == Y && m <= M) || y == Y - 1;
+}
+
 double beefCowStageValue() { return 0; }
 
 float beefCowSodium(const BeefCowResult& r, bool latePregnancy) {
@@ -155,7 +155,7 @@ InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in, rt::Date today) {
   r.input = in;
   r.PARITY = in.EXPPAR == kFirstBirth ? 1 : 2;
   r.CALVING = rt::CToD(in.EXPBDT);
-  if (!calvingDateAccepted(r.CALVING, today)) {
+  if (!beefCalvingDateAccepted(r.CALVING, today)) {
     out.error = InraError{"EXPBDT", "", kIncorrectBirthDate};
     return out;
   }
@@ -195,10 +195,10 @@ std::vector<RequirementRow> REQ_BCOW(const BeefCowResult& r) {
       lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),
       emptyRow("DCAD", kMEqDay),
-      lowerRow("CA", kGDay, r.CA, 5, 1),
-      lowerRow("CAABS", kGDay, r.CAABS, 5, 1),
-      lowerRow("P", kGDay, r.P_TOTAL, 5, 1),
-      lowerRow("PABS", kGDay, r.PABS, 5, 1),
+      lowerRow("CA", kGDay, static_cast<float>(handedOverNeed(r.CA)), 5, 1),
+      lowerRow("CAABS", kGDay, static_cast<float>(handedOverNeed(r.CAABS)), 5, 1),
+      lowerRow("P", kGDay, static_cast<float>(handedOverNeed(r.P_TOTAL)), 5, 1),
+      lowerRow("PABS", kGDay, static_cast<float>(handedOverNeed(r.PABS)), 5, 1),
       lowerRow("NA", kGDay, r.NA, 5, 1),
       lowerRow("K", kGDay, r.K, 5, 1),
       lowerRow("CL", kGDay, r.CL, 5, 1),
@@ -208,6 +208,25 @@ std::vector<RequirementRow> REQ_BCOW(const BeefCowResult& r) {
       lowerRow("VITD", kIuDay, r.VITD, 6, 0),
       lowerRow("VITE", kIuDay, r.VITE, 5, 0),
   };
+}
+
+std::vector<std::string> beefCowBelowZeroNotes(const BeefCowResult& r) {
+  constexpr const char* kCalcium = "the form -1.5 + 2.3 x UFL of a dry or late-pregnant cow";
+  constexpr const char* kPhosphorus = "the form -7.03 + 0.82 x UFL of a dry or late-pregnant cow, below 0 under 8.57 UFL";
+  const bool dryForm = daysToCalving(r) <= kLatePregnancyDays || r.input.EXPMY == 0;
+  struct Need {
+    const char* name;
+    float value;
+    const char* dryWhy;
+  };
+  const Need needs[] = {{"CA", r.CA, kCalcium},
+                        {"CAABS", r.CAABS, kCalcium},
+                        {"P", r.P_TOTAL, kPhosphorus},
+                        {"PABS", r.PABS, kPhosphorus}};
+  std::vector<std::string> notes;
+  for (const Need& n : needs)
+    if (auto note = belowZeroNote(n.name, "g/Day", n.value, 2, dryForm ? n.dryWhy : "")) notes.push_back(*note);
+  return notes;
 }
 
 std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r) {

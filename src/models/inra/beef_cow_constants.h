@@ -12,5 +12,8 @@ inline constexpr float kDairyCrossFactor = 1.15f;
 // Energy of a kg of weight change, UFL: a cow that has calved several times, a first calver.
 inline constexpr double kGainUflMultiparous = 2.4;
 inline constexpr double kGainUflFirstCalver = 1.8;
+// PDI retained a kg of daily gain, g: a first calver, a cow that has calved several times.
+inline constexpr double kGainPdiFirstCalver = 130;
+inline constexpr double kGainPdiMultiparous = 160;
 
 }  // namespace vexa::inra::beefcow

@@ -1,5 +1,7 @@
 #include "models/inra/beef_cow_dialog.h"
 
+#include "platform/prompt/clock.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -7,12 +9,12 @@ namespace vexa::inra {
 
 BeefCowDescription::BeefCowDescription()
     : ModalLogic("BEEF_COW_WIND"),
-      edits({{"SLE_BW", "Live weight (kg)", 2},
-             {"SLE_CAA", "Weight gain (kg/day)", 3},
-             {"SLE_BCS", "Condition score (0-5)", 2},
-             {"SLE_MY", "Milk yield (kg/day)", 2},
-             {"SLE_DG", "Pregnancy (day)", 2},
-             {"SLE_CBW", "Calf birth weight (kg)", 2}},
+      edits({{"SLE_BW", "Live weight (kg)", 2, 300, 1100},
+             {"SLE_CAA", "Weight gain (kg/day)", 3, 0, 1.5},
+             {"SLE_BCS", "Condition score (0-5)", 2, 0, 5},
+             {"SLE_MY", "Milk yield (kg/day)", 2, 0, 20},
+             {"SLE_DG", "Pregnancy (day)", 2, 0, 287},  // 41 weeks, a cow's longest gestation
+             {"SLE_CBW", "Calf birth weight (kg)", 2, 20, 70}},
             false) {
   // POSTINIT: the condition score and the calf birth weight have defaults.
   edits.setText("SLE_BCS", " 2.50 ");
@@ -41,8 +43,16 @@ bool BeefCowDescription::PB_TAMAM() {
       return false;
     }
   }
-  // The energy step divides by the live weight.
-  if (!edits.checkNumbers({"SLE_BW"})) return false;
+  if (!edits.checkInputs()) return false;
+  // The calving date as the model takes it: this year up to this month, or last year.
+  const rt::Date today = appToday();
+  if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(SLE_BDT)), today)) {
+    edits.focus = "SLE_BDT";
+    warningBox("Calf birth date (dd/mm/yy) must lie between 01/01/" + rt::Right(std::to_string(today.year() - 1), 2) +
+               " and the end of this month (" + rt::Right("0" + std::to_string(today.month()), 2) + "/" +
+               rt::Right(std::to_string(today.year()), 2) + "); it is " + rt::AllTrim(SLE_BDT) + ".");
+    return false;
+  }
   EXPBW = edits.trimmed("SLE_BW");
   EXPCAA = edits.trimmed("SLE_CAA");
   EXPMY = edits.trimmed("SLE_MY");

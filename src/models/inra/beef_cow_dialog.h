@@ -1,10 +1,11 @@
 #pragma once
 // BEEF_COW_WIND as plain state: breed, parity and activity lists, live weight, gain, condition
 // score, milk yield, day of pregnancy, calf birth weight and calf birth date. The numeric
-// edits keep digits and points as typed and read with two decimals (the gain with three) once
-// left, right-aligned in 11 characters; the date is handed on as typed and checked by the
-// model. OK stops at the first empty numeric edit (no message) and refuses a live weight of 0
-// or an edit holding no digit, naming the field.
+// edits keep digits, points and a minus as typed and read with two decimals (the gain with
+// three) once left, right-aligned in 11 characters. OK stops at the first empty numeric edit
+// (no message), refuses a value outside an edit's range (pregnancy at most 287 days, a cow's
+// 41 weeks) naming the field and its range, and a calving date outside this year up to this
+// month or last year, naming its window.
 #include <array>
 #include <string>
 

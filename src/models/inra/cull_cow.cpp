@@ -5,6 +5,7 @@
 
 #include "common/numtext.h"
 #include "models/inra/cull_cow_constants.h"
+#include "models/inra/dairy_cow.h"
 
 namespace vexa::inra {
 
@@ -60,7 +61,7 @@ void MIN_CALC(CullCowResult& r) {
 }  // namespace
 
 float cullDairyIntakeCapacity(float W, float BCS) {
-  return static_cast<float>(3.2 * (W * 1.5 / 100) - 0.002 * W * (BCS - 2.5));
+  return static_cast<float>(dairyCapacityWeightTerm(W) - 0.002 * W * (BCS - 2.5));
 }
 
 float cullPdiIntakeTerm(float DMI) { return static_cast<float>(DMI * 18.9); }

@@ -46,8 +46,8 @@ std::vector<std::string> DESCCULL_COW(const CullCowResult& r);
 
 RequirementResult cullCowRequirements(const CullCowInput& in);
 
-// The dairy breed type's intake capacity as the model has it: 3.2 x (1.5 % of W) less
-// 0.002 x W x (BCS - 2.5), UEL/day.
+// The dairy breed type's intake capacity, UEL/day: the dairy cow's own capacity without milk,
+// 14.25 + 0.015 x (Wc - 600) with Wc as the dairy cow's, less 0.002 x W x (BCS - 2.5).
 float cullDairyIntakeCapacity(float W, float BCS);
 // The intake term of the cull cow's PDI as the model has it: DMI x 18.9 g/day.
 float cullPdiIntakeTerm(float DMI);

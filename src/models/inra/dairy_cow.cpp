@@ -104,8 +104,7 @@ void CALC_IC(DairyCowResult& r) {
   if (r.IM <= 0) r.IM = 1.0f;
   const float pdiPerUfl = r.PDI / r.UFL;
   r.IP = static_cast<float>(0.91 + 0.115 / (1.0 + std::exp(0.13 * (90.0 - pdiPerUfl))));
-  const float Wc = in.SAGIR < 600.0f ? 600.0f : in.SAGIR;
-  r.IC_BASE = static_cast<float>(14.25 + 0.015 * (Wc - 600.0) + 0.11 * r.MYPOT + (2.5 - in.SVKSKORU));
+  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.SAGIR) + 0.11 * r.MYPOT + (2.5 - in.SVKSKORU));
   r.IC = r.IC_BASE * r.IL;
   r.IC = r.IC * r.IG;
   r.IC = r.IC * r.IM;
@@ -154,6 +153,11 @@ void MIN_VIT_REQ(DairyCowResult& r) {
 }
 
 }  // namespace
+
+double dairyCapacityWeightTerm(float W) {
+  const float Wc = W < 600.0f ? 600.0f : W;
+  return 14.25 + 0.015 * (Wc - 600.0);
+}
 
 double firstLactationPregnancyRate() { return kFirstLactationK1; }
 

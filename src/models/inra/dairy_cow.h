@@ -61,6 +61,10 @@ std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r);
 // A transfer-mode run: the rows and lines, or no rows and the error's message as the note.
 RequirementResult dairyCowRequirements(const DairyCowInput& in);
 
+// The weight part of a dairy cow's intake capacity, UEL/day: 14.25 + 0.015 x (Wc - 600), where
+// Wc is the live weight W, or 600 for a cow lighter than 600 kg. The cull dairy cow shares it.
+double dairyCapacityWeightTerm(float W);
+
 // The rate of the pregnancy term of the first-lactation milk curve, as the model has it
 // (later lactations use -0.12 in the same place).
 double firstLactationPregnancyRate();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "common/model_inputs.h"
+
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 
 namespace vexa::inra {
 
 namespace {
+constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
+constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
 // ALLOK's order.
 constexpr const char* kEdits[] = {"SLE_AGIRLIK", "SLE_TOHASIM", "SLE_SVERIM", "SLE_PSVERIM", "SLE_YAS",
                                   "SLE_VUKONSKO", "SLE_BUDOAG", "SLE_SYAGI", "SLE_SPROTEIN", "SLE_WOL"};
@@ -15,16 +19,16 @@ constexpr const char* kEdits[] = {"SLE_AGIRLIK", "SLE_TOHASIM", "SLE_SVERIM", "S
 
 DairyCowDescription::DairyCowDescription()
     : ModalLogic("SVEREN_INEK_DLG"),
-      edits({{"SLE_AGIRLIK", "Weight (kg)", 1},
-             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1},
-             {"SLE_SVERIM", "Milk yield (kg/day)", 1},
-             {"SLE_PSVERIM", "PMY (kg/day)", 1},
-             {"SLE_YAS", "Age (month)", 1},
-             {"SLE_VUKONSKO", "Condition score (0-5)", 1},
-             {"SLE_BUDOAG", "Calf birth weight (kg)", 1},
-             {"SLE_SYAGI", "Milk fat (g/kg)", 1},
-             {"SLE_SPROTEIN", "Milk protein (g/kg)", 1},
-             {"SLE_WOL", "Lactation (week)", 1}},
+      edits({{"SLE_AGIRLIK", "Weight (kg)", 1, 350, 1000},
+             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
+             {"SLE_SVERIM", "Milk yield (kg/day)", 1, 0, 80},
+             {"SLE_PSVERIM", "PMY (kg/day)", 1, 0, 80},
+             {"SLE_YAS", "Age (month)", 1, 20, 180},
+             {"SLE_VUKONSKO", "Condition score (0-5)", 1, 0, 5},
+             {"SLE_BUDOAG", "Calf birth weight (kg)", 1, 20, 70},
+             {"SLE_SYAGI", "Milk fat (g/kg)", 1, 20, 70},
+             {"SLE_SPROTEIN", "Milk protein (g/kg)", 1, 20, 50},
+             {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek}},
             false) {
   // POSTINIT's start values; weight, milk yield and lactation week start empty.
   edits.setText("SLE_YAS", " 40.0 ");
@@ -82,8 +86,18 @@ bool DairyCowDescription::ALLOK() {
       return false;
     }
   }
-  // The model divides by the intake, which follows the weight.
-  return edits.checkNumbers({"SLE_AGIRLIK"});
+  if (!edits.checkInputs()) return false;
+  // An inseminated cow is pregnant from the insemination week to the lactation week, at most
+  // the 41 weeks of a cow's gestation.
+  const double week = edits.value("SLE_WOL"), insemination = edits.value("SLE_TOHASIM");
+  const double earliest = std::max(1.0, week - (kGestationWeeks - 1));
+  if (insemination > 0 && (insemination < earliest || insemination > week)) {
+    const ModelInput range{"SLE_TOHASIM", "Insem./Graft. (Week)", earliest, week};
+    return edits.refuse("SLE_TOHASIM", *refusedInput(range, edits.text("SLE_TOHASIM")) +
+                                           " The insemination lies within the lactation, at most 41 weeks back; a "
+                                           "cow not inseminated has 0.");
+  }
+  return true;
 }
 
 void DairyCowDescription::DOKAYDET() {

@@ -1,7 +1,9 @@
 #pragma once
 // SVEREN_INEK_DLG ("Milking Cow") as plain state: lactating or dry, parity, activity and ten
-// numeric edits that keep digits and points as typed and read with one decimal once left.
-// Save stores the inputs when every edit is filled and the live weight is above 0; Cancel or
+// numeric edits that keep digits, points and a minus as typed and read with one decimal once
+// left. Save stores the inputs when every edit is filled and within its range, and the
+// insemination week lies within the lactation at most 41 weeks back (or is 0); a refusal names
+// the field and its range and keeps the dialog open. Cancel or
 // closing asks whether to save a changed description, and Yes goes through the same checks
 // as Save, so a description with an empty edit never reaches the model.
 #include <array>

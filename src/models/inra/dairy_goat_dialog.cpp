@@ -6,19 +6,19 @@ namespace vexa::inra {
 
 DairyGoatDescription::DairyGoatDescription()
     : ModalLogic("DAIRY_GOAT_DWIND"),
-      edits({{"SLE_AGE", "Age (month)", 2},
-             {"SLE_LW", "Live weight (kg)", 2},
-             {"SLE_LWG", "Live weight gain (kg/day)", 3},
-             {"SLE_MY", "Milk yield (kg/day)", 2},
-             {"SLE_MFC", "Milk fat test (g/kg)", 2},
-             {"SLE_MPC", "Milk protein test (g/kg)", 2},
-             {"SLE_WOL", "In lactation (week)", 2},
-             {"SLE_DG", "Gestation period (days)", 2},
-             {"SLE_DM_YUK", "Vertical distance up (km)", 2},
-             {"SLE_DM_ASA", "Vertical distance, down (km)", 2},
-             {"SLE_YM", "Horizontal distance (km)", 2},
-             {"SLE_KONMIK", "Concent. amount (kg DM/day)", 3},
-             {"SLE_CP", "CP (g/kg DM)", 2}},
+      edits({{"SLE_AGE", "Age (month)", 2, 6, 180},
+             {"SLE_LW", "Live weight (kg)", 2, 20, 120},
+             {"SLE_LWG", "Live weight gain (kg/day)", 3, 0, 0.3},
+             {"SLE_MY", "Milk yield (kg/day)", 2, 0, 10},
+             {"SLE_MFC", "Milk fat test (g/kg)", 2, 20, 80},
+             {"SLE_MPC", "Milk protein test (g/kg)", 2, 20, 60},
+             {"SLE_WOL", "In lactation (week)", 2, 0, 52},
+             {"SLE_DG", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
+             {"SLE_DM_YUK", "Vertical distance up (km)", 2, 0, 3},
+             {"SLE_DM_ASA", "Vertical distance, down (km)", 2, 0, 3},
+             {"SLE_YM", "Horizontal distance (km)", 2, 0, 30},
+             {"SLE_KONMIK", "Concent. amount (kg DM/day)", 3, 0, 3},
+             {"SLE_CP", "CP (g/kg DM)", 2, 0, 300}},
             true) {
   // POSTINIT's defaults, trimmed as the typing filter leaves them.
   edits.EDITCHANGE("SLE_MFC", " 38.00 ");
@@ -58,8 +58,8 @@ bool DairyGoatDescription::PB_TAMAM() {
       return false;
     }
   }
-  if (!edits.checkNumbers({"SLE_LW"}, atPasture() ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
+  if (!edits.checkInputs(atPasture() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
     return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPBW = edits.trimmed("SLE_LW");

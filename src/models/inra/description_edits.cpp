@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/model_inputs.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -34,14 +33,14 @@ const NumericEdit& DescriptionEdits::edit(std::string_view name) const { return 
 
 const std::string& DescriptionEdits::EDITCHANGE(std::string_view name, std::string_view typed) {
   std::string& text = texts_[index(name)];
-  text = CHGALPHA2(typed);
+  text = modelTyping(typed);
   return text;
 }
 
 bool DescriptionEdits::leave(std::string_view name) {
   const std::size_t i = index(name);
   if (rt::IsBlank(texts_[i])) return false;
-  std::string rewritten = SDAYA(texts_[i], edits_[i].decimals);
+  std::string rewritten = modelLeaving(texts_[i], edits_[i].decimals);
   if (trimOnLeave_) rewritten = rt::AllTrim(rewritten);
   const bool changed = rewritten != texts_[i];
   texts_[i] = std::move(rewritten);
@@ -54,20 +53,23 @@ std::string DescriptionEdits::trimmed(std::string_view name) const { return rt::
 
 double DescriptionEdits::value(std::string_view name) const { return rt::Val(trimmed(name)); }
 
-bool DescriptionEdits::checkNumbers(std::initializer_list<const char*> positive,
-                                    const std::vector<std::string>& ignored) {
-  for (const NumericEdit& e : edits_) {
-    if (std::find(ignored.begin(), ignored.end(), e.name) != ignored.end()) continue;
-    const bool needsPositive =
-        std::any_of(positive.begin(), positive.end(), [&](const char* p) { return std::string_view(p) == e.name; });
-    const std::string t = trimmed(e.name);
-    const bool number = t.find_first_of("0123456789") != std::string::npos;
-    if (number && (!needsPositive || rt::Val(t) > 0)) continue;
-    focus = e.name;
-    warningBox(std::string(e.label) + (needsPositive ? " must be a number above 0." : " must be a number."));
-    return false;
-  }
-  return true;
+bool DescriptionEdits::checkInputs(const std::vector<std::string>& ignored) {
+  std::vector<ModelInput> inputs;
+  for (const NumericEdit& e : edits_) inputs.push_back(ModelInput{e.name, e.label, e.lowest, e.highest});
+  const auto refusal = firstRefusedInput(inputs, [&](const ModelInput& input) -> std::optional<std::string> {
+    if (std::find(ignored.begin(), ignored.end(), input.control) != ignored.end()) return std::nullopt;
+    return text(input.control);
+  });
+  if (!refusal) return true;
+  focus = refusal->control;
+  warningBox(refusal->message);
+  return false;
+}
+
+bool DescriptionEdits::refuse(const char* name, const std::string& message) {
+  focus = name;
+  warningBox(message);
+  return false;
 }
 
 }  // namespace vexa::inra

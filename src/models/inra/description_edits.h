@@ -1,20 +1,24 @@
 #pragma once
-// The numeric edits of the INRA cattle description dialogs as plain state: their texts by
-// control name, the typing filter (digits, "." and "," only; "," is kept as ".") and the
-// rewrite with a fixed number of decimals when an edit is left. The dialog windows show these
-// texts and pass each typed change and each focus change here.
+// The numeric edits of the INRA description dialogs as plain state: their texts by control
+// name, the typing filter of every model dialog (digits, points and a minus, so that OK can
+// refuse a minus rather than drop it) and the rewrite with a fixed number of decimals when an
+// edit is left. Each edit has the range a real animal can have; OK refuses a value outside it
+// by the model dialogs' one rule (common/model_inputs.h), naming the field and its range. The
+// dialog windows show these texts and pass each typed change and each focus change here.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vexa::inra {
 
-// One numeric edit: its control name, the field as messages name it, and the decimals of its
-// text once it is left.
+// One numeric edit: its control name, the field as messages name it, the decimals of its
+// text once it is left, and the range a real animal can have (both ends taken).
 struct NumericEdit {
   const char* name;
   const char* label;
   unsigned decimals;
+  double lowest;
+  double highest;
 };
 
 class DescriptionEdits {
@@ -42,11 +46,13 @@ class DescriptionEdits {
   // The edit that gets the focus after OK stopped at it ("" when none did).
   std::string focus;
 
-  // OK's checks of a value a model divides by. The first that fails gets the focus and a
-  // message naming the field; true when none fails: `positive` edits must hold a number
-  // above 0, every edit a number (not a lone "." or ",").
-  // Edits named in `ignored` are not checked (they are not handed over).
-  bool checkNumbers(std::initializer_list<const char*> positive, const std::vector<std::string>& ignored = {});
+  // OK's check of every edit against its range, in the table's order: the first that is not a
+  // number or lies outside its range gets the focus and a message naming the field and its
+  // range; true when none fails. Edits named in `ignored` are not checked (they are not handed
+  // over). Empty edits pass here: which must be filled is each dialog's own rule.
+  bool checkInputs(const std::vector<std::string>& ignored = {});
+  // Refuses the edit `name` with `message`: the focus goes there and the message is shown.
+  bool refuse(const char* name, const std::string& message);
 
  private:
   std::vector<NumericEdit> edits_;

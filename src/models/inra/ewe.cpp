@@ -57,7 +57,9 @@ void takeOver(EweResult& r) {
 }
 
 // Net energy need, UFL/day. A ewe that is not in the last six weeks before lambing has no
-// pregnancy energy, and the pregnancy energy is never negative.
+// pregnancy energy, and the pregnancy energy is never negative. Milk costs 0.686 x (0.0071 x
+// fat + 0.0043 x protein + 0.2224) UFL a litre, fat and protein in g/litre: 0.656 UFL for a
+// litre at 70 and 55 g.
 void MAINT_REQ(EweResult& r) {
   const double W = r.NLW;
   r.NUFLMAINT = static_cast<float>(0.0345 * std::pow(W, 0.75));
@@ -76,9 +78,13 @@ void MAINT_REQ(EweResult& r) {
     r.NUFLPREG = static_cast<float>(preg > 0 ? preg : 0.0);
   }
   if (r.input.LEXPWEAN) {
-    r.NUFLLACT = static_cast<float>(-0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602);
+    // The litter term falls with the days since lambing and goes below 0 late in the season; a
+    // ewe whose lambs are weaned spends nothing on them, so her need never drops below
+    // maintenance.
+    const double lact = -0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602;
+    r.NUFLLACT = static_cast<float>(lact > 0 ? lact : 0.0);
   } else {
-    r.NUFLLACT = static_cast<float>(0.686 * r.NMY * (0.0071 * r.NMFC + 0.043 * r.NMPC + 0.2224));
+    r.NUFLLACT = static_cast<float>(0.686 * r.NMY * (0.0071 * r.NMFC + 0.0043 * r.NMPC + 0.2224));
   }
   r.NUFLGAIN = r.NGAIN > 0 && r.NDAYPREG <= 100 ? static_cast<float>(0.28 * r.NGAIN / 100) : 0.0f;
   r.NUFL = r.NUFLMAINT + r.NUFLACT + r.NUFLPREG + r.NUFLLACT + r.NUFLGAIN;

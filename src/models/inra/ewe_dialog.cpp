@@ -6,20 +6,20 @@ namespace vexa::inra {
 
 EweDescription::EweDescription()
     : ModalLogic("SEWE_SD_DLG"),
-      edits({{"SLE_LW", "Live weight (kg)", 2},
-             {"SLE_ADG", "Average weight gain (g/day)", 2},
-             {"SLE_BWADU", "Adult weight (kg)", 2},
-             {"SLE_VKS", "Body condition score (0-5)", 2},
-             {"SLE_MY", "Milk yield (lit/day)", 2},
-             {"SLE_MFC", "Milk fat (g/lit)", 2},
-             {"SLE_MPC", "Milk protein (g/lit)", 2},
-             {"SLE_DIM", "Lactation period (day)", 2},
-             {"SLE_WBL", "Time until birth (weeks)", 2},
-             {"SLE_BWLIT", "Litter weight at birth (kg)", 2},
-             {"SLE_ADGLIT", "Litter weight gain (kg/day)", 2},
-             {"SLE_LITSA", "Number of lambs at birth (piece)", 2},
-             {"SLE_VD", "Vertical distance (km)", 2},
-             {"SLE_HD", "Horizontal distance (km)", 2}},
+      edits({{"SLE_LW", "Live weight (kg)", 2, 20, 150},
+             {"SLE_ADG", "Average weight gain (g/day)", 2, 0, 500},
+             {"SLE_BWADU", "Adult weight (kg)", 2, 20, 150},
+             {"SLE_VKS", "Body condition score (0-5)", 2, 0, 5},
+             {"SLE_MY", "Milk yield (lit/day)", 2, 0, 6},
+             {"SLE_MFC", "Milk fat (g/lit)", 2, 20, 150},
+             {"SLE_MPC", "Milk protein (g/lit)", 2, 20, 100},
+             {"SLE_DIM", "Lactation period (day)", 2, 0, 300},
+             {"SLE_WBL", "Time until birth (weeks)", 2, 0, 21},  // 150 days of gestation
+             {"SLE_BWLIT", "Litter weight at birth (kg)", 2, 0, 25},
+             {"SLE_ADGLIT", "Litter weight gain (kg/day)", 2, 0, 1.5},
+             {"SLE_LITSA", "Number of lambs at birth (piece)", 2, 0, 5},
+             {"SLE_VD", "Vertical distance (km)", 2, 0, 3},
+             {"SLE_HD", "Horizontal distance (km)", 2, 0, 30}},
             false) {
   // POSTINIT's defaults; the other edits start empty.
   edits.setText("SLE_ADG", " 0.00 ");
@@ -52,10 +52,9 @@ bool EweDescription::PB_TAMAM() {
       }
     }
   }
-  // The model divides by the intake, which follows the weight. The distances count only when
-  // they are handed over.
-  if (!edits.checkNumbers({"SLE_LW"}, distancesEnabled() ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{"SLE_VD", "SLE_HD"}))
+  // The distances count only when they are handed over.
+  if (!edits.checkInputs(distancesEnabled() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"SLE_VD", "SLE_HD"}))
     return false;
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");

@@ -51,8 +51,9 @@ void GCOMP_CALC(GrowFinishResult& r) {
   r.EBW1 = static_cast<float>(r.W1 * (100.0 - r.F1) / 100.0);
   r.EBW2 = static_cast<float>(r.W2 * (100.0 - r.F2) / 100.0);
   const BodyCompositionGains gains = bodyCompositionGains(r, r.GPOT, r.input.SAARTISI);
+  r.a = gains.a;
   r.b = gains.b;
-  r.c = gains.c;
+  r.d = gains.d;
   r.EBWGPOT = gains.EBWGPOT;
   r.LGPOT = gains.LGPOT;
   r.EBWG = gains.EBWG;
@@ -139,17 +140,23 @@ std::string gainText(float adg) { return descriptionValue(adg, 5, 2); }
 }  // namespace
 
 BodyCompositionGains bodyCompositionGains(const GrowFinishResult& r, double Gpot, double ADG) {
-  const double b = std::log(static_cast<double>(r.EBW2) / r.EBW1) / std::log(static_cast<double>(r.W2) / r.W1);
-  const double c = std::log(static_cast<double>(r.W2)) - b * std::log(static_cast<double>(r.W1));
+  const double W1 = r.W1, W2 = r.W2, EBW1 = r.EBW1, EBW2 = r.EBW2, BW = r.input.SAGIRLIK;
+  const double b = std::log(EBW2 / EBW1) / std::log(W2 / W1);
+  const double a = EBW1 / std::pow(W1, b);
+  const double d = a * b * std::pow(BW, b - 1);
   const double fL = ((static_cast<double>(r.L1) + r.L2) / 2) / 100;
+  const double EBWGpot = d * Gpot, EBWG = d * ADG;
+  const double LGpot = fL * EBWGpot;
+  const double LG = LGpot * std::pow(EBWG / EBWGpot, 1.78);
   BodyCompositionGains g{};
+  g.a = a;
   g.b = b;
-  g.c = c;
-  g.EBWGPOT = static_cast<float>(c * POWER(Gpot, b));
-  g.LGPOT = static_cast<float>(fL * g.EBWGPOT);
-  g.EBWG = static_cast<float>(c * POWER(ADG, b));
-  g.LG = static_cast<float>(g.LGPOT / (POWER(g.EBWGPOT, 1.78) * POWER(g.EBWG, 1.78)));
-  g.PG = static_cast<float>(0.217 * (g.EBWG - g.LG));
+  g.d = d;
+  g.EBWGPOT = static_cast<float>(EBWGpot);
+  g.LGPOT = static_cast<float>(LGpot);
+  g.EBWG = static_cast<float>(EBWG);
+  g.LG = static_cast<float>(LG);
+  g.PG = static_cast<float>(0.217 * (EBWG - LG));
   return g;
 }
 
@@ -159,12 +166,7 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   GrowFinishResult& r = out.result;
   r.input = in;
   r.UFVFLAG = in.SAARTISI > 1.0f ? 1 : 0;
-  try {
-    GCOMP_CALC(r);
-  } catch (const PowerDomainError&) {
-    out.error = outOfRange("EBWG", "GCOMP_CALC", "The body composition of the animal cannot be computed.");
-    return out;
-  }
+  GCOMP_CALC(r);
   if ((out.error = firstNonFinite("GCOMP_CALC", {{"A", r.A}, {"EBW1", r.EBW1}, {"EBW2", r.EBW2},
                                                  {"EBWGpot", r.EBWGPOT}, {"LGpot", r.LGPOT},
                                                  {"EBWG", r.EBWG}, {"LG", r.LG}, {"PG", r.PG}})))

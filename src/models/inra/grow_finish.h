@@ -29,7 +29,9 @@ struct GrowFinishResult {
   int UFVFLAG = 0;  // 1 when ADG > 1.0: the energy need is in UFV, else in UFL
   // Body composition (GCOMP_CALC)
   float W1 = 0, W2 = 0, F1 = 0, F2 = 0, L1 = 0, L2 = 0, EBW1 = 0, EBW2 = 0, A = 0;
-  double GPOT = 0, b = 0, c = 0;  // potential gain and the two allometric coefficients
+  // Potential gain; empty-body weight = a x BW^b, and d = a x b x BW^(b - 1), the empty-body
+  // gain per kg of live-weight gain at BW.
+  double GPOT = 0, a = 0, b = 0, d = 0;
   float EBWGPOT = 0, LGPOT = 0, EBWG = 0, LG = 0, PG = 0;
   // Energy (CALC_EN_REQ)
   float NEM = 0, RE = 0, Q = 0, KM = 0, MEM = 0, MEG = 0;
@@ -56,11 +58,13 @@ std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r);
 
 RequirementResult growFinishRequirements(const GrowFinishInput& in);
 
-// Steps 5 to 12 of GCOMP_CALC as the model writes them: the allometric exponent b of the
-// empty body on the live weight, c = ln(W2) - b x ln(W1), and the lipid gain as the
-// potential lipid gain divided by the product of the two gains raised to 1.78.
+// The body composition after the growth curve: the empty-body weight as the allometric curve
+// a x BW^b through the reference animal's two empty-body weights, its slope d at BW turning
+// the potential and the actual live-weight gain into empty-body gains, the potential lipid
+// gain as the mean lipid fraction of the potential empty-body gain, the lipid gain as that
+// scaled by (EBWG / EBWGpot)^1.78, and the protein gain as 0.217 of the lean gain.
 struct BodyCompositionGains {
-  double b, c;
+  double a, b, d;
   float EBWGPOT, LGPOT, EBWG, LG, PG;
 };
 BodyCompositionGains bodyCompositionGains(const GrowFinishResult& r, double Gpot, double ADG);

@@ -8,7 +8,9 @@ namespace vexa::inra {
 GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
     : ModalLogic("GF_ANIDESC_DLG"),
       SLE_RANIMAL(std::move(referenceAnimal)),
-      edits({{"SLE_AAGE", "Age (month)", 2}, {"SLE_AGIRLIK", "Weight (kg)", 2}, {"SLE_ADG", "Weight gain (kg/day)", 2}},
+      edits({{"SLE_AAGE", "Age (month)", 2, 1, 60},
+             {"SLE_AGIRLIK", "Weight (kg)", 2, 50, 1000},
+             {"SLE_ADG", "Weight gain (kg/day)", 2, 0.1, 2.5}},
             true) {
   edits.focus = "SLE_AAGE";
 }
@@ -20,8 +22,7 @@ bool GrowFinishDescription::PB_TAMAM() {
       return false;
     }
   }
-  // The model divides by the weight and the gain.
-  if (!edits.checkNumbers({"SLE_AGIRLIK", "SLE_ADG"})) return false;
+  if (!edits.checkInputs()) return false;
   SAGE = edits.trimmed("SLE_AAGE");
   SAGIRLIK = edits.trimmed("SLE_AGIRLIK");
   SAARTISI = edits.trimmed("SLE_ADG");

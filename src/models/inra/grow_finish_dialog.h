@@ -1,8 +1,8 @@
 #pragma once
 // GF_ANIDESC_DLG as plain state: the reference animal chosen before (read-only), age, live
-// weight and daily gain. The numeric edits keep digits and points as typed and read with two
-// decimals once left; OK stops at the first empty edit (the focus goes there, no message) and
-// refuses, naming the field, a weight or gain of 0 or an edit holding no digit.
+// weight and daily gain. The numeric edits keep digits, points and a minus as typed and read
+// with two decimals once left; OK stops at the first empty edit (the focus goes there, no
+// message) and refuses a value outside the edit's range, naming the field and its range.
 #include <string>
 
 #include "dialogs/modal_logic.h"

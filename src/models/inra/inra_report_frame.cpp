@@ -41,6 +41,27 @@ void InraReport::requirements() {
   out_.line(text::B(5) + "\xC2\xA7 NUTRIENT REQUIREMENTS");
 }
 
+void InraReport::note(const std::string& text) {
+  if (!noted_) out_.blank();
+  noted_ = true;
+  constexpr int kIndent = 7, kWidth = reports::kReportWidth - kIndent;
+  std::string rest = rt::AllTrim(text);
+  while (rt::Len(rest) > kWidth) {
+    std::string head = rt::Left(rest, kWidth + 1);
+    const std::size_t cut = head.rfind(' ');
+    if (cut == std::string::npos || cut == 0) {
+      head = rt::Left(rest, kWidth);
+      rest = rt::SubStr(rest, kWidth + 1);
+    } else {
+      rest = rest.substr(cut + 1);
+      head = head.substr(0, cut);
+    }
+    out_.line(text::B(kIndent) + head);
+    rest = rt::AllTrim(rest);
+  }
+  out_.line(text::B(kIndent) + rest);
+}
+
 std::string InraReport::finish(bool directly) {
   if (!directly) out_.blank();
   out_.line(text::C("<>", reports::kReportWidth));

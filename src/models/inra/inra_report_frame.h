@@ -31,11 +31,15 @@ class InraReport {
   void textValue(const char* label, int labelWidth, const std::string& value, int fieldWidth);
   // The blank line and the heading of the requirements.
   void requirements();
+  // A remark under the requirements, after a blank line when it is the first, wrapped at
+  // blanks to the report width.
+  void note(const std::string& text);
   // The closing "<>", after a blank line unless `directly`; the whole text.
   std::string finish(bool directly = false);
 
  private:
   reports::ReportText out_;
+  bool noted_ = false;
 };
 
 }  // namespace vexa::inra

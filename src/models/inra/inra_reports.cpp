@@ -103,6 +103,7 @@ std::string beefCowReport(const BeefCowResult& r, const ReportStamp& stamp) {
   report.value("VIT-A NEED:", 35, r.VITA, 8, kReportIuDay);
   report.value("VIT-D NEED:", 35, r.VITD, 8, kReportIuDay);
   report.value("VIT-E NEED:", 35, r.VITE, 8, kReportIuDay);
+  for (const std::string& note : beefCowBelowZeroNotes(r)) report.note(note);
   return report.finish();
 }
 

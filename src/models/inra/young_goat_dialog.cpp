@@ -6,10 +6,10 @@ namespace vexa::inra {
 
 YoungGoatDescription::YoungGoatDescription()
     : ModalLogic("GROW_YGOAT_WIND"),
-      edits({{"SLE_AGE", "Age (month)", 2},
-             {"SLE_LW", "Weight (kg)", 2},
-             {"SLE_ADG", "Weight gain (kg/day)", 3},
-             {"SLE_BWADU", "Adult weight (kg)", 2}},
+      edits({{"SLE_AGE", "Age (month)", 2, 0, 24},
+             {"SLE_LW", "Weight (kg)", 2, 2, 80},
+             {"SLE_ADG", "Weight gain (kg/day)", 3, 0, 0.4},
+             {"SLE_BWADU", "Adult weight (kg)", 2, 30, 120}},
             true) {}
 
 const std::array<const char*, 2>& YoungGoatDescription::genders() {
@@ -29,7 +29,7 @@ bool YoungGoatDescription::PB_TAMAM() {
       return false;
     }
   }
-  if (!edits.checkNumbers({"SLE_LW"})) return false;
+  if (!edits.checkInputs()) return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");

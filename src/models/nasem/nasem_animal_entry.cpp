@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/breeds.h"
+#include "common/message_boxes.h"
 #include "common/numtext.h"
-#include "common/trtext.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -31,6 +31,30 @@ constexpr EditSpec kEdits[] = {
 };
 constexpr const char* kPage2Buttons[] = {"CB_CBW_MWPARITE", "CB_CMCOMP_FBREED", "RB_CPROTEIN",
                                          "RB_RPROTEIN",     "RB_CPROT2",        "RB_RPROT2"};
+
+// The numeric inputs and the range a real animal can have; OK checks each open one.
+constexpr ModelInput kInputs[] = {
+    {"SLE_MWEIGHT", "Mature Weight", 300, 1100, "kg"},
+    {"SLE_AGE", "Age", 0, 300, "months"},
+    {"SLE_BWEIGHT", "Body Weight", 20, 1200, "kg"},
+    {"SLE_CSCORE", "Condition Score", 1, 5},
+    {"SLE_PFPARITY", "Percent First Parity", 1, 100, "%"},
+    {"SLE_DIMILK", "Days in Milk", 0, 700, "days"},
+    {"SLE_FCALAGE", "Age at First Calving", 15, 48, "months"},
+    {"SLE_DPREGNANT", "Days Pregnant", 0, 283, "days"},
+    {"SLE_TEMP", "Temperature", -40, 45, "°C"},
+    {"SLE_DFPMILKING", "Distance Between Pasture and Milking", 0, 10, "km"},
+    {"SLE_OWTRIP", "One-Way Trips", 0, 10, "a day"},
+    {"SLE_CBWEIGHT", "Calf Birth Weight", 15, 70, "kg"},
+    {"SLE_GRATE", "Growth Rate", 0, 2, "kg/day"},
+    {"SLE_BRES_RRATE", "Body Reserve Replenishment Rate", 0, 2, "kg/day"},
+    {"SLE_MPROD", "Milk Production", 0, 100, "kg/day"},
+    {"SLE_TMILKED_PERDAY", "Times Milked per Day", 1, 4},
+    {"SLE_MILKFAT", "Milk Fat", 1.5, 9, "%"},
+    {"SLE_CRUDEOREAL_PROT", "Milk Protein", 1.5, 7, "%"},
+    {"SLE_MLACTOSE", "Milk Lactose", 3, 6, "%"},
+    {"SLE_CRUDEOREAL_PROT2", "Milk Protein, Rolling Herd Average", 100, 800, "kg/305 day"},
+};
 
 const EditSpec* editSpec(const std::string& name) {
   for (const EditSpec& e : kEdits) {
@@ -303,16 +327,13 @@ void NasemAnimalEntry::clicked(const std::string& button) {
   }
 }
 
-std::string NasemAnimalEntry::typed(const std::string& edit, const std::string& text) {
-  // A temperature below zero keeps its minus sign; no other field takes a negative number.
-  return edit == "SLE_TEMP" ? CHGALPHA1(text) : CHGALPHA2(text);
-}
+std::string NasemAnimalEntry::typed(const std::string&, const std::string& text) { return modelTyping(text); }
 
 void NasemAnimalEntry::left(const std::string& edit) {
   const EditSpec* spec = editSpec(edit);
   if (!spec) return;
   EntryEdit& e = edits[edit];
-  e.text = SDAYA(e.text, spec->decimals);
+  e.text = modelLeaving(e.text, spec->decimals);
 }
 
 std::optional<std::string> NasemAnimalEntry::PB_TAMAM() {
@@ -331,8 +352,22 @@ std::optional<std::string> NasemAnimalEntry::PB_TAMAM() {
     }
     if (fails) return std::string(c.field);
   }
+  if (const std::optional<InputRefusal> refused = refusedInput()) {
+    UYARI(refused->message);
+    return refused->control;
+  }
   RESULT = 1;
   return std::nullopt;
+}
+
+std::span<const ModelInput> NasemAnimalEntry::inputs() { return kInputs; }
+
+std::optional<InputRefusal> NasemAnimalEntry::refusedInput() const {
+  return firstRefusedInput(kInputs, [this](const ModelInput& i) -> std::optional<std::string> {
+    const EntryEdit& e = edits.at(i.control);
+    if (!e.enabled) return std::nullopt;
+    return e.text;
+  });
 }
 
 AnimalDefinition NasemAnimalEntry::definition() const {

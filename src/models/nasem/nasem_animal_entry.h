@@ -6,9 +6,11 @@
 // The window shows this state and hands every event to it.
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "common/model_inputs.h"
 #include "models/nasem/nasem_input.h"
 
 namespace vexa::nasem {
@@ -53,15 +55,22 @@ class NasemAnimalEntry {
   void selectBreed(int index);
   // A click on a check box or radio button; it is already in its new state.
   void clicked(const std::string& button);
-  // What typing leaves in an edit: digits, points (a comma becomes one) and, in the temperature
-  // alone, a leading minus.
+  // What typing leaves in an edit: digits, points (a comma becomes one) and a minus, which OK
+  // refuses outside the temperature rather than dropping it.
   static std::string typed(const std::string& edit, const std::string& text);
-  // Leaving an edit: its text normalised to the field's decimals.
+  // Leaving an edit: its text normalised to the field's decimals; a text that is not a number
+  // stays as typed.
   void left(const std::string& edit);
 
   // OK (PB_TAMAM): nothing when every check of the type passed (RESULT 1); otherwise the first
-  // field that failed, whose page the dialog selects and which gets the focus.
+  // field that failed, whose page the dialog selects and which gets the focus. After the
+  // required fields, every open number must lie in the range a real animal can have: the first
+  // that does not is refused with the message naming it and its range (UYARI).
   std::optional<std::string> PB_TAMAM();
+  // The first open number outside its range, or nothing.
+  std::optional<InputRefusal> refusedInput() const;
+  // The numeric inputs with the range a real animal can have.
+  static std::span<const ModelInput> inputs();
   std::string SHAYTIP;
   int RESULT = 0;
 

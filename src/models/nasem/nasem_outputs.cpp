@@ -1,8 +1,8 @@
 // The last steps of the main stage: amino-acid requirements at the entered milk protein and the
 // terms of the milk-protein prediction; methane, manure and excretion; the milk allowance table
 // of a lactating cow.
+#include "models/nasem/nasem_report_cells.h"
 #include "models/nasem/nasem_stages.h"
-#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::nasem {
@@ -107,7 +107,7 @@ void milkAllowanceTable(NasemResult& m) {
   const std::string rule9 = "_" + rt::Replicate("_", 8);
   const Row rule{rt::Replicate("_", 37), rule9, rule9};
   auto row = [](const char* item, double value) {
-    return Row{rt::PadR(item, 37), rt::Str(value, 8, 2), rt::PadR("kg/d", 8)};
+    return Row{rt::PadR(item, 37), cells::number(value, 8, 2), rt::PadR("kg/d", 8)};
   };
   ReportTable& t = m.tables.AANIMAL_DESCRIP3.emplace();
   t.push_back(rule);

@@ -102,6 +102,8 @@ std::vector<RequirementRow> nasemRequirementRows(const std::string& type,
   lower("VIT-A", "IU/day", cellAt(vitamins, 7, kVitaminRequired), 6, 0);
   lower("VIT-D", "IU/day", cellAt(vitamins, 8, kVitaminRequired), 6, 0);
   lower("VIT-E", "IU/day", cellAt(vitamins, 9, kVitaminRequired), 5, 0);
+  // A need computed below 0 is handed over as 0.
+  zeroNegativeNeeds(rows);
   return rows;
 }
 

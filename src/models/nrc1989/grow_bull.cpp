@@ -2,6 +2,7 @@
 // bulls (NRC 1989, growing and mature bulls).
 #include <cmath>
 
+#include "common/diet_energy.h"
 #include "models/nrc1989/constants.h"
 #include "models/nrc1989/stages.h"
 
@@ -46,8 +47,8 @@ void CALC_GROW_BULL(Nrc1989Result& r) {
 
   // NEm and NEg concentrations from the ME concentration (Mcal/kg DM).
   const double m = r.NMECONC;
-  r.NNEMCONC = f32(1.37 * m - 0.138 * m * m + 0.0105 * m * m * m - 1.12);
-  r.NNEGCONC = f32(1.42 * m - 0.174 * m * m + 0.0122 * m * m * m - 1.65);
+  r.NNEMCONC = f32(dietNEmaFromME(m));
+  r.NNEGCONC = f32(dietNEgaFromME(m));
 
   r.NDMIMAINT = r.NNEM / r.NNEMCONC;
   r.NDMIGAIN = growing ? r.NNEG / r.NNEGCONC : 0.0;

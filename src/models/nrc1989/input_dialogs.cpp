@@ -9,7 +9,6 @@
 
 #include "common/message_boxes.h"
 #include "common/numtext.h"
-#include "common/trtext.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -106,12 +105,12 @@ RangedEdits::RangedEdits(std::vector<RangedEdit> edits) : edits_(std::move(edits
 
 std::size_t RangedEdits::index(std::string_view name) const {
   for (std::size_t i = 0; i < edits_.size(); ++i)
-    if (name == edits_[i].name) return i;
+    if (name == edits_[i].name()) return i;
   throw std::out_of_range("no edit " + std::string(name));
 }
 
 bool RangedEdits::has(std::string_view name) const {
-  return std::any_of(edits_.begin(), edits_.end(), [&](const RangedEdit& e) { return name == e.name; });
+  return std::any_of(edits_.begin(), edits_.end(), [&](const RangedEdit& e) { return name == e.name(); });
 }
 
 const std::string& RangedEdits::text(std::string_view name) const { return states_[index(name)].text; }
@@ -129,7 +128,7 @@ double RangedEdits::value(std::string_view name) const { return numberOf(text(na
 
 const std::string& RangedEdits::EDITCHANGE(std::string_view name, std::string_view typed) {
   State& s = states_[index(name)];
-  s.text = CHGALPHA2(typed);
+  s.text = modelTyping(typed);
   s.changed = true;
   return s.text;
 }
@@ -142,13 +141,14 @@ bool RangedEdits::settle(std::size_t i, bool always) {
     s.changed = false;
   }
   if ((!s.changed && !always) || blank(s.text)) return true;
-  const double v = numberOf(s.text);
-  const bool tooHigh = !(v <= e.upper);  // NaN counts as outside
-  if (!(v >= e.lower) || (tooHigh && !e.clampHigh)) {
-    focus_ = e.name;
+  const std::optional<double> v = readTypedNumber(s.text);
+  if (v && *v > e.input.highest && e.clampHigh) {
+    s.text = std::to_string(static_cast<long long>(e.input.highest));
+  } else if (std::optional<std::string> refused = refusedInput(e.input, s.text)) {
+    focus_ = e.name();
+    refusal_ = std::move(*refused);
     return false;
   }
-  if (tooHigh) s.text = std::to_string(static_cast<long long>(e.upper));
   s.text = SDAYA(s.text, e.decimals);
   s.changed = false;
   return true;
@@ -163,8 +163,11 @@ InputDialog::InputDialog(std::string name, std::vector<RangedEdit> list)
     : ModalLogic(std::move(name)), edits(std::move(list)) {}
 
 bool InputDialog::checkAll() {
-  for (const RangedEdit& e : edits.edits())
-    if (edits.enabled(e.name) && !edits.check(e.name)) return false;
+  for (const RangedEdit& e : edits.edits()) {
+    if (!edits.enabled(e.name()) || edits.check(e.name())) continue;
+    if (const std::string refusal = edits.takeRefusal(); !refusal.empty()) UYARI(refusal);
+    return false;
+  }
   return true;
 }
 
@@ -177,9 +180,9 @@ bool InputDialog::need(const char* name) {
 // --- GROWCATLEDW ----------------------------------------------------------------------------
 
 GrowingCattleDialog::GrowingCattleDialog()
-    : InputDialog("GROWCATLEDW", {{SLEENKONS, 0.95, 1.05, 2, "1.00"},
-                                  {SLECANAG, 100, 800, 2},
-                                  {SLEBAGKAZ, 400, 1000, 2}}) {
+    : InputDialog("GROWCATLEDW", {{{SLEENKONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+                                  {{SLECANAG, "Live weight", 100, 800, "kg"}, 2},
+                                  {{SLEBAGKAZ, "Expected weight gain", 400, 1000, "g/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_GROW;
   if (remembered.empty()) {
     size = 1;
@@ -218,14 +221,15 @@ bool GrowingCattleDialog::PBTAMAM() {
 // --- LACTCATLEDW ----------------------------------------------------------------------------
 
 CowDialog::CowDialog()
-    : InputDialog("LACTCATLEDW", {{SLEENECONS, 0.95, 1.05, 2, "1.00"},
-                                  {SLECANAG, 400, 800, 2},
-                                  {SLESUTVER, 0, 66, 2},
-                                  {SLESYAGTEST, 0, 5.5, 2},
-                                  {SLEGEBGUN, 0, 282, 0},
-                                  {SLEGEBSAY, 0, 3, 0, "", true},
-                                  {SLEENIHKAROR, 0.7, 1.0, 2},
-                                  {SLEISTAGKAZ, 0, 3.0, 2}}) {
+    : InputDialog("LACTCATLEDW",
+                  {{{SLEENECONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+                   {{SLECANAG, "Live weight", 400, 800, "kg"}, 2},
+                   {{SLESUTVER, "Milk yield", 0, 66, "kg"}, 2},
+                   {{SLESYAGTEST, "Milk fat test", 0, 5.5, "%"}, 2},
+                   {{SLEGEBGUN, "Days in pregnancy", 0, 282, "days"}, 0},
+                   {{SLEGEBSAY, "Number of pregnancies", 0, 3}, 0, "", true},
+                   {{SLEENIHKAROR, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
+                   {{SLEISTAGKAZ, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
   if (remembered.empty()) {
     edits.setText(SLEENECONS, "1.00");
@@ -327,7 +331,7 @@ bool CowDialog::PBTAMAM() {
   }
   NYEMTUKE = status;
   std::vector<std::string> remembered;
-  for (const RangedEdit& e : edits.edits()) remembered.push_back(edits.text(e.name));
+  for (const RangedEdit& e : edits.edits()) remembered.push_back(edits.text(e.name()));
   remembered.push_back(std::to_string(NYEMTUKE));
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_NRC89_LACT = std::move(remembered);
@@ -338,7 +342,9 @@ bool CowDialog::PBTAMAM() {
 
 // --- MATBULDW -------------------------------------------------------------------------------
 
-BullDialog::BullDialog() : InputDialog("MATBULDW", {{SLEEY, 0.95, 1.05, 2, "1.00"}, {SLECA, 500, 1400, 2}}) {
+BullDialog::BullDialog()
+    : InputDialog("MATBULDW", {{{SLEEY, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+                               {{SLECA, "Live weight", 500, 1400, "kg"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_MATBUL;
   if (remembered.empty()) {
     edits.setText(SLEEY, "1.00");

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/model_inputs.h"
 #include "dialogs/modal_logic.h"
 #include "models/nrc1989/model.h"
 
@@ -53,16 +55,16 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   int NDEST = 1;
 };
 
-// One edit of an input dialog: its bounds (inclusive), the decimals of its text once it is
-// left, the text an empty edit gets on leaving ("" stays empty), and whether a value above the
-// upper bound is cut to it instead of refused.
+// One edit of an input dialog: its row of the model-input rule (control, caption, the range a
+// real animal can have, unit), the decimals of its text once it is left, the text an empty edit
+// gets on leaving ("" stays empty), and whether a value above the upper bound is cut to it
+// instead of refused.
 struct RangedEdit {
-  const char* name;
-  double lower;
-  double upper;
+  ModelInput input;
   unsigned decimals;
   const char* whenEmpty = "";
   bool clampHigh = false;
+  const char* name() const { return input.control; }
 };
 
 // The edits of one input dialog: texts, the typing filter, the range check on leaving and the
@@ -82,16 +84,20 @@ class RangedEdits {
   // The text as a number (a "," read as "."); 0 when empty.
   double value(std::string_view name) const;
 
-  // A typed change: the edit keeps CHGALPHA2 of it (digits and points; "," becomes ".") and
-  // counts as changed. Returns the kept text.
+  // A typed change: the edit keeps `modelTyping` of it (digits, points, a minus; "," becomes
+  // ".") and counts as changed. Returns the kept text.
   const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
   // The edit is left: an empty edit with a `whenEmpty` text gets it; a changed, non-empty text
-  // outside the bounds asks for the focus back (false, text kept, no message); otherwise the
-  // text is cut to the upper bound where the edit clamps and normalised by SDAYA.
+  // that is not a number or lies outside the bounds asks for the focus back (false, text kept,
+  // no message); otherwise the text is cut to the upper bound where the edit clamps and
+  // normalised by SDAYA.
   bool leave(std::string_view name);
   // OK's check of one edit: the same as leaving it, whether or not it was changed (so that a
-  // remembered value read from a file is checked too). A failing edit asks for the focus.
+  // remembered value read from a file is checked too). A failing edit asks for the focus and
+  // leaves the message that names it and its range (`takeRefusal`).
   bool check(std::string_view name);
+  // The message of the last refused edit (taken once; "" when none).
+  std::string takeRefusal() { return std::exchange(refusal_, std::string()); }
 
   // The control that is to get the focus (taken once; "" when none).
   std::string takeFocusRequest();
@@ -110,6 +116,7 @@ class RangedEdits {
   std::vector<RangedEdit> edits_;
   std::vector<State> states_;
   std::string focus_;
+  std::string refusal_;
 };
 
 // What the three input dialogs share: the edits, the focus request, the result.
@@ -125,7 +132,8 @@ class InputDialog : public dialogs::ModalLogic {
   void PBIPTAL() { result_ = 0; }
 
  protected:
-  // OK's checks of the edits in control order; false at the first that fails (its focus set).
+  // OK's checks of the edits in control order; false at the first that fails: its focus set
+  // and the message naming the field and its range shown (UYARI).
   bool checkAll();
   // A value the model needs: false (focus there) when the edit is empty or 0.
   bool need(const char* name);
@@ -150,7 +158,8 @@ class GrowingCattleDialog : public InputDialog {
   void BUTTONCLICK(std::string_view name);
   // OK: every edit passes its range check, weight, gain and a size are given; then the
   // exported values are set, G_NRC89_GROW and G_BITDEG are written, result 1. Otherwise the
-  // first failing control gets the focus and the dialog stays open, no message.
+  // first failing control gets the focus and the dialog stays open; an edit out of its range
+  // says so.
   bool PBTAMAM();
 
   int NCESTYPE = 0;

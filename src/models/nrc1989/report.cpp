@@ -170,6 +170,7 @@ std::string requirementReport(const Nrc1989Result& r, const ReportStamp& stamp) 
       OUTPUT3(r, stamp, out);  // never followed by the protein detail
       break;
   }
+  reports::needNotes(out, requirementRows(r).needNotes);
   return out.str();
 }
 

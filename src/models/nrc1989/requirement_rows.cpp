@@ -3,7 +3,9 @@
 #include "models/nrc1989/requirement_rows.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "common/diet_energy.h"
 #include "common/number_cells.h"
 #include "platform/rt/numbers.h"
 
@@ -16,24 +18,28 @@ std::string cell(double value, int width, int decimals) { return numberCell(valu
 
 // The rows of both builders; a cow has NE_L in place of NE_M and NE_G, a blank DCAD row, and
 // her vitamins printed 5.1 instead of 6.0.
+// Growing cattle and bulls: the energy rows are what the whole intake must supply at the diet
+// concentrations that cover NEm and NEg within NDMI, since a ration sums NE_M and NE_G over
+// every kg it feeds (a bull, with no NEg need, keeps NE_G 0). No such diet: no rows.
 std::vector<RequirementRow> requirementRowsOf(const Nrc1989Result& r, bool cow) {
+  std::optional<RequiredDietEnergy> diet;
+  if (!cow && !(diet = requiredDietEnergy(r.NNEM, r.NNEG, r.NDMI))) return {};
   std::vector<RequirementRow> rows;
   rows.push_back(fixedValueRow("DMI", "Kg/Day", cell(r.NDMI, 5, 2)));
   rows.push_back(emptyRequirementRow("DM", "%"));
   rows.push_back(lowerLimitRow("TDN", "Kg/Day", cell(r.NTDN, 5, 2)));
-  rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(cow ? r.NMEL : r.NME, 6, 2)));
+  rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(cow ? r.NMEL : diet->MEintake, 6, 2)));
   if (cow) {
     rows.push_back(lowerLimitRow("NE_L", "Mcal/Day", cell(r.NNEL, 5, 2)));
   } else {
-    rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(r.NNEM, 5, 2)));
-    rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(r.NNEG, 5, 2)));
+    rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(diet->NEmIntake, 5, 2)));
+    rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(diet->NEgIntake, 5, 2)));
   }
   rows.push_back(lowerLimitRow("ADF", "Kg/Day", cell(r.NADF, 5, 2)));
   rows.push_back(lowerLimitRow("NDF", "Kg/Day", cell(r.NNDF, 5, 2)));
   rows.push_back(lowerLimitRow("CP", "g/Day", cell(r.NCP, 5, 0)));
   rows.push_back(lowerLimitRow("RDP", "g/Day", cell(r.NRDP, 5, 0)));
-  // A negative RUP (bacterial protein covers more than the need) is no need at all.
-  rows.push_back(lowerLimitRow("RUP", "g/Day", cell(std::max(r.NRUP, 0.0), 5, 0)));
+  rows.push_back(lowerLimitRow("RUP", "g/Day", cell(r.NRUP, 5, 0)));
   rows.push_back(lowerLimitRow("CALCIUM", "g/Day", cell(r.NCA, 5, 1)));
   rows.push_back(lowerLimitRow("PHOSPHORUS", "g/Day", cell(r.NPHOS, 5, 1)));
   if (cow) rows.push_back(emptyRequirementRow("DCAD", "mEq/Day"));
@@ -102,8 +108,15 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
     result.AANIDESC = DESC_DAIRY(r);
   } else {
     result.ABMREQM = REQ_GROW_BULL(r);
+    if (result.ABMREQM.empty()) {
+      result.note = noRequiredDietNote(r.NNEM, r.NNEG, r.NDMI);
+      return result;
+    }
     result.AANIDESC = r.IANIMALTYPE == kGrowingCattle ? DESC_GROWING(r) : DESC_BULL(r);
   }
+  // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
+  // over as 0.
+  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
   result.LDDEG = true;
   result.G_BITTIP = kNrc1989Tag;
   return result;

@@ -15,7 +15,9 @@ inline constexpr const char* kNrc1989Tag = "NRC_DC_89";
 // The 15 rows of growing cattle and adult bulls (DMI fixed; TDN, ME_RU, NE_M, NE_G, ADF, NDF,
 // CP, RDP, RUP, CALCIUM, PHOSPHORUS, VIT-A, VIT-D lower limits; DM blank) and the 15 of a cow
 // (NE_L in place of NE_M and NE_G, and a blank DCAD row). A negative RUP (the digestible
-// bacterial protein covers more than the need) is the lower limit 0.
+// bacterial protein covers more than the need) is the lower limit 0. ME_RU, NE_M and NE_G of
+// growing cattle and bulls are the diet concentrations that cover NNEM and NNEG within NDMI,
+// times NDMI (requiredDietEnergy); with no such diet up to 4 Mcal ME/kg DM there are no rows.
 std::vector<RequirementRow> REQ_GROW_BULL(const Nrc1989Result& r);
 std::vector<RequirementRow> REQ_DAIRY(const Nrc1989Result& r);
 
@@ -25,7 +27,8 @@ std::vector<std::string> DESC_GROWING(const Nrc1989Result& r);
 std::vector<std::string> DESC_BULL(const Nrc1989Result& r);
 std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r);
 
-// The rows and lines of the run's animal kind with LDDEG and the tag.
+// The rows and lines of the run's animal kind with LDDEG and the tag; without rows, only the
+// note that no diet covers the energy needs.
 RequirementResult requirementRows(const Nrc1989Result& r);
 
 // The text of the sex and breed size by IBREEDTYPE 1 to 4; empty for any other value.

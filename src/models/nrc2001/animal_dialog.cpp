@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "common/breeds.h"
+#include "common/message_boxes.h"
+#include "common/model_inputs.h"
 #include "common/numtext.h"
-#include "common/trtext.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -93,6 +94,36 @@ constexpr const char* kCowFields[] = {ODCSLE_YAS, ODCSLE_CA, ODCSLE_GEBSUR, ODCS
 constexpr const char* kCalfFields[] = {ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI};
 constexpr const char* kMilkFields[] = {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ, OCCRADIOBUTTON1,
                                        OCCRADIOBUTTON2};
+
+// The numeric inputs and the range a real animal can have. OK checks those the chosen type
+// reads (`readAnimal`) and that take input; a weight derived from its box is not read.
+constexpr ModelInput kInputs[] = {
+    {ODCSLE_YAS, "Age", 1, 300, "months"},
+    {ODCSLE_CA, "Live weight", 40, 1200, "kg"},
+    {ODCSLE_GEBSUR, "Gestation period", 0, 283, "days"},
+    {ODCSLE_KS, "Condition score", 1, 5},
+    {ODCSLE_SVSURE, "Milk production period", 0, 700, "days"},
+    {ODCSLE_LAKSA, "Number of lactation", 1, 15},
+    {ODCSLE_BLAMAYASI, "Calving age", 15, 48, "months"},
+    {ODCSLE_BLAMARALIGI, "Calving interval", 10, 24, "months"},
+    {ODCSLE_ADG, "Desired weight gain", 0, 1500, "g/day"},
+    {ODCSLE_BCA, "Calf live weight", 15, 200, "kg"},
+    {ODCSLE_BSICAKLIK, "Calf temperature", -40, 45, "°C"},
+    {ODCSLE_ERGAG, "Adult weight", 300, 1100, "kg"},
+    {ODCSLE_BDOGAG, "Calf birth weight", 15, 70, "kg"},
+    {ODCSLE_SV, "Milk yield", 0, 100, "kg/day"},
+    {ODCSLE_SYAGI, "Milk fat", 1.5, 9, "%"},
+    {ODCSLE_SPROTEINI, "Milk protein", 1.5, 7, "%"},
+    {ODCSLE_LAKTOZ, "Lactose", 3, 6, "%"},
+    {ODCSLE_TEMP, "Temperature", -40, 45, "°C"},
+    {ODCSLE_PTEMP, "Previous temp.", -40, 40, "°C"},
+    {ODCSLE_WINSPEED, "Wind speed", 0, 100, "km/hour"},
+    {ODCSLE_DISTANCE, "Distance", 0, 10000, "m"},
+    {ODCSLE_OWTRIP, "One-way trip", 0, 10, "number/day"},
+    {ODCSLE_HDEPTH, "Bristle depth", 0, 5, "cm"},
+    {ODCCB_BTDN, "Ration TDN rate", 30, 95, "%"},
+    {ODCSLE_FAT, "Ration Crude Fat rate", 0, 20, "%"},
+};
 
 const std::vector<std::string> kSchedules = {kCalfMilkBreeding, kCalfMilkFattening, kCalfMilkStarter,
                                              kCalfWeaned};
@@ -239,8 +270,8 @@ void AnimalDialog::setText(std::string_view name, std::string_view text) {
   DialogControl& c = at(name);
   if (!s) return;
   switch (s->kind) {
-    case Kind::Edit: c.text = CHGALPHA2(text); break;
-    case Kind::SignedEdit: c.text = CHGALPHA1(text); break;
+    case Kind::Edit:
+    case Kind::SignedEdit: c.text = modelTyping(text); break;
     case Kind::ComboEdit: {
       c.text = std::string(text);
       const auto it = std::find(c.items.begin(), c.items.end(), c.text);
@@ -264,7 +295,7 @@ void AnimalDialog::EDITFOCUSCHANGE(std::string_view name, bool gained) {
   if (!s || gained) return;
   DialogControl& c = at(name);
   if (name == ODCSLE_KS && rt::IsBlank(c.text)) setText(name, "3");
-  if (s->decimals >= 0) setText(name, SDAYA(c.text, static_cast<unsigned>(s->decimals)));
+  if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
   if (name == ODCSLE_FAT || name == ODCCB_BTDN) {
     // The two inputs kept as typed still hold a number with a point: a remembered item never
     // carries a comma, and the reader's Val stops at one.
@@ -465,8 +496,38 @@ bool AnimalDialog::firstEmptyRequired() {
   return firstOf({ODCSLE_DISTANCE});
 }
 
+// Whether the shown type reads an input (as readAnimal reads it) and the input takes text.
+bool AnimalDialog::reads(std::string_view name) const {
+  if (!takesInput(name)) return false;
+  const std::string type = typeText();
+  const auto in = [&](std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+  };
+  if (type == kDialogTypes[kTypeCalf - 1]) return in({ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCSLE_ADG});
+  if (in({ODCSLE_BCA, ODCSLE_BSICAKLIK})) return false;
+  if (name == ODCSLE_ADG) return type == kDialogTypes[kTypeHeifer - 1] && !control(ODCCB_ADG_MODEL).checked;
+  if (in({ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ}))
+    return type == kDialogTypes[kTypeLactating - 1];
+  if (name == ODCSLE_ERGAG) return !control(ODCCB_ERAGIRKORTHES).checked;
+  if (name == ODCSLE_BDOGAG) return !control(ODCCB_BDAG_ERAGHES).checked;
+  if (in({ODCSLE_DISTANCE, ODCSLE_OWTRIP})) return control(OCCRB_OTLUYOR).checked;
+  return true;
+}
+
+std::optional<InputRefusal> AnimalDialog::refusedInput() const {
+  return firstRefusedInput(kInputs, [this](const ModelInput& i) -> std::optional<std::string> {
+    if (!reads(i.control)) return std::nullopt;
+    return control(i.control).text;
+  });
+}
+
 bool AnimalDialog::PBTAMAM() {
   if (firstEmptyRequired()) return false;
+  if (const std::optional<InputRefusal> refused = refusedInput()) {
+    need(refused->control);
+    UYARI(refused->message);
+    return false;
+  }
   HATIRLA();
   problem::activeProblem().G_BITDEG = true;
   result_ = 1;

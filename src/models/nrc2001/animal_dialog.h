@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model_inputs.h"
 #include "dialogs/modal_logic.h"
 #include "models/nrc2001/model.h"
 
@@ -120,10 +121,12 @@ class AnimalDialog : public dialogs::ModalLogic {
   std::string typeText() const;
 
   // --- user events ---------------------------------------------------------------------------
-  // An edit's text changed (typed or pasted): the numeric edits keep only digits and points
-  // (a "," becomes "."), the three temperatures also a minus sign; the TDN box takes any text.
+  // An edit's text changed (typed or pasted): the numeric edits keep digits, points (a ","
+  // becomes ".") and a minus sign, which OK refuses outside the temperatures; the TDN box takes
+  // any text.
   void EDITCHANGE(std::string_view name, std::string_view text);
-  // A field gained or lost the focus; on leaving, its number text is normalised (SDAYA).
+  // A field gained or lost the focus; on leaving, its number text is normalised (SDAYA); a text
+  // that is not a number stays as typed.
   void EDITFOCUSCHANGE(std::string_view name, bool gained);
   // A click on a check box or radio button (the rules turn it over or select it).
   void BUTTONCLICK(std::string_view name);
@@ -134,10 +137,14 @@ class AnimalDialog : public dialogs::ModalLogic {
   void TYPECHANGED();
   // After a selection of the breed: the weights that follow the breed when their boxes are ticked.
   void HIRKISELECT();
-  // OK: true when every required field of the type is filled; then the inputs are remembered
-  // (HATIRLA), G_BITDEG is set and the result is 1. Otherwise the first empty field's page is
-  // shown, the field gets the focus, nothing is stored and the dialog stays open.
+  // OK: true when every required field of the type is filled and every number the type reads
+  // lies in the range a real animal can have; then the inputs are remembered (HATIRLA),
+  // G_BITDEG is set and the result is 1. Otherwise the first empty field's page is shown, or
+  // the first refused number's with the message naming it and its range (UYARI); the field
+  // gets the focus, nothing is stored and the dialog stays open with what was typed.
   bool PBTAMAM();
+  // The first number the shown type reads that lies outside its range, or nothing.
+  std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing stored.
   void PBIPTAL();
   int result() const { return result_; }
@@ -154,6 +161,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   DialogControl& at(std::string_view name);
   void setText(std::string_view name, std::string_view text);
   void typeRules(bool presets);
+  bool reads(std::string_view name) const;
   bool firstEmptyRequired();
   void need(std::string_view name);
 

@@ -219,6 +219,8 @@ struct EvalResult {
   float DMITAHMIN = 0;  // the predicted intake, set by an intake-estimate report of an adult
   // Why the run built no requirement rows (a predicted intake or a limit below 0), else empty.
   std::string ROWSNOTE;
+  // One note per need the model computed below 0 and the rows hand over as 0.
+  std::vector<std::string> ROWNOTES;
 
   // Every number field of the steps (a field that two steps write is declared once).
   float AGE = 0, BW = 0, ADG = 0, CALFBW = 0, CALFTEMP = 0, MW = 0, CBW = 0, MILK = 0, MILKFAT = 0,

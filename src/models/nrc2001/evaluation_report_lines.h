@@ -4,7 +4,8 @@
 // padded on the right with blanks, or cut, to the line's width, then CR LF. A labelled value
 // line is a label directly followed by a formatted value; where the two pass the width the
 // line is written whole. A formatted value is a number rounded half away from zero, right-
-// aligned in its length; a number too wide for its length fills it with "*".
+// aligned in its length; a number too wide for its length drops decimals first, then widens
+// the line.
 #include <string>
 #include <string_view>
 

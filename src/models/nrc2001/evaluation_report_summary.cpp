@@ -169,7 +169,7 @@ void rationSummary(const EvalResult& r, SectionText& s) {
   const std::string rule = D(U'-', 84);
   s.line("Ration Summary");
   s.line(rule, 90);
-  s.line(C("Feed Ingredient Name", 35) + " " + C("KM, Kg/day", 12) + " " + C("Ash, Kg/day", 12) + " " +
+  s.line(C("Feed Ingredient Name", 35) + " " + C("KM, Kg/day", 12) + " " + C("As fed, Kg/d", 12) + " " +
              C("%, DM", 12) + " Cost, Krş",
          90);
   s.line(rule, 90);

@@ -158,6 +158,8 @@ void SETREQUIRARRAY(EvalResult& r) {
     REQ_LCATLE(r);
   else if (r.SANITYPE == kDryCow)
     REQ_DRYCATLE(r);
+  // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
+  r.ROWNOTES = zeroNegativeNeeds(r.ABMREQM);
 }
 
 }  // namespace vexa::nrc2001

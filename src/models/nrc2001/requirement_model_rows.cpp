@@ -149,15 +149,16 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   } else {
     return out;
   }
-  // A diet energy too low for the animal leaves an intake or a limit below 0: nothing usable.
+  // A diet energy too low for the animal leaves the intake below 0: nothing usable. A need
+  // computed below 0 is handed over as 0, and needNotes says which.
   for (const RequirementRow& row : rows)
-    for (int c = 2; c < 5; ++c)
-      if (rt::AllTrim(row[c]).rfind('-', 0) == 0) {
-        out.AANIDESC.clear();
-        out.note = "The requirement of " + rt::AllTrim(row[0]) +
-                   " comes out below 0 (the diet's energy is too low for the animal); no requirements are handed over.";
-        return out;
-      }
+    if (rt::AllTrim(row[2]).rfind('-', 0) == 0) {
+      out.AANIDESC.clear();
+      out.note = "The requirement of " + rt::AllTrim(row[0]) +
+                 " comes out below 0 (the diet's energy is too low for the animal); no requirements are handed over.";
+      return out;
+    }
+  out.needNotes = zeroNegativeNeeds(rows);
   out.ABMREQM = std::move(rows);
   out.LDDEG = true;
   out.G_BITTIP = kNrc2001Tag;

@@ -6,6 +6,7 @@
 
 #include "version.h"
 #include "common/number_cells.h"
+#include "models/nrc2001/requirement_model_rows.h"
 #include "platform/rt/strings.h"
 #include "reports/report_text.h"
 
@@ -62,6 +63,26 @@ constexpr Frame kDryFrame{true,
                           "§ ANIMAL DEFINATION",
                           "TYPE: DRY COW"};
 
+// How the model gives the mineral totals: a calf's as dietary amounts, every other animal's
+// factorial sums as absorbable amounts (what the hand-over divides by the absorption rates).
+enum class MineralBasis { Dietary, Absorbable };
+
+constexpr int kSulfurRow = 7, kCobaltRow = 8, kSeleniumRow = 13, kVitaminARow = 16;
+
+struct MineralText {
+  std::string label, unit;
+};
+
+// The label and unit a mineral row is printed under. A factorial total is the absorbable
+// amount and says so; sulfur, cobalt and selenium are dietary amounts from the intake. The
+// vitamin totals are per day (the table's unit text names the density per kg of the ration).
+MineralText mineralText(int row, const MineralRow& m, MineralBasis basis) {
+  const bool dietary = row == kSulfurRow || row == kCobaltRow || row == kSeleniumRow;
+  if (row >= kVitaminARow) return {m.label, row == kVitaminARow + 2 ? "(IU/day)" : "(1000 IU/day)"};
+  if (basis == MineralBasis::Absorbable && !dietary) return {"ABSORBABLE " + m.label, m.unit};
+  return {m.label, m.unit};
+}
+
 class RequirementReport {
  public:
   explicit RequirementReport(const Frame& f) {
@@ -90,18 +111,21 @@ class RequirementReport {
   void item(std::string_view label, double value, int width, int decimals) {
     item(label, descriptionNumber(value, width, decimals));
   }
-  // A requirement: the label in its field, the number (w, d) right after it, then the unit.
+  // A requirement: the label in its field, the number (w, d) right after it, then the unit. A
+  // number too wide for (w, d) drops decimals first, then widens the line.
   void requirement(std::string_view label, double value, int width, int decimals, std::string_view unit,
                    int labelWidth = kLabelWidth) {
-    out_.line(B(7) + L(label, labelWidth) + fixedNumberText(value, width, decimals) + std::string(unit));
+    out_.line(B(7) + L(label, labelWidth) + widenedNumberText(value, width, decimals) + std::string(unit));
   }
-  // Rows 1 to 18 of the mineral and vitamin table without molybdenum: label, total (7, 2), unit.
-  void minerals(const MineralTable& table) {
+  // Rows 1 to 18 of the mineral and vitamin table without molybdenum: label, total (7, 2), unit,
+  // each labelled as what it is (mineralText).
+  void minerals(const MineralTable& table, MineralBasis basis) {
     for (int row = 1; row <= kMineralRows; ++row) {
       if (row == kMolybdenumRow) continue;
       const MineralRow& m = table[static_cast<std::size_t>(row - 1)];
-      out_.line(B(7) + L(m.label, kLabelWidth) + B(1) + fixedNumberText(m.cell(kMineralTotalCell), 7, 2) +
-                B(1) + m.unit);
+      const MineralText text = mineralText(row, m, basis);
+      out_.line(B(7) + L(text.label, kLabelWidth) + B(1) + widenedNumberText(m.cell(kMineralTotalCell), 7, 2) +
+                B(1) + text.unit);
     }
   }
   // The two notes on absorbable minerals, a blank line before them and "<>" after them.
@@ -137,9 +161,9 @@ std::string OUTPUT1(const Nrc2001Input& in, const Nrc2001Result& r) {
   t.requirement("NET ENERGY MAINTENANCE (NE_M):", r.CALFNEM, 6, 2, " (Mcal/Day)");
   t.requirement("NET ENERGY GAIN (NE_G):", r.CALFNEG, 6, 2, " (Mcal/Day)");
   t.requirement("CRUDE PROTEIN (CP):", r.CALFCP, 6, 0, " (g/Day)");
-  t.minerals(r.MINTABLE);
-  t.close("IN THIS REPORT, MINERAL REQUIREMENTS ARE GIVEN as ABSORBABLE. ON THE NUTRIENT ENTRY SCREEN,",
-          "MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN as NEEDS in THE RATION.");
+  t.minerals(r.MINTABLE, MineralBasis::Dietary);
+  t.close("IN THIS REPORT, THE CALF'S MINERAL REQUIREMENTS ARE GIVEN AS DIETARY AMOUNTS, AS THEY ARE",
+          "HANDED OVER TO THE NUTRIENT ENTRY SCREEN.");
   return t.str();
 }
 
@@ -163,7 +187,7 @@ void cowRequirements(RequirementReport& t, const Nrc2001Result& r, const CowWord
   t.requirement("METABOLIC PROTEIN (MP):", r.MPREQ, 5, 0, " (g/Day)");
   t.requirement("RUMEN DEGRADABLE PROTEIN (RDP):", r.RDPREQ, 5, 0, " (g/Day)");
   t.requirement("RUMEN UNDEGRADABLE PROTEIN (RUP):", r.RUPREQ, 5, 0, " (g/Day)");
-  t.minerals(r.MINTABLE);
+  t.minerals(r.MINTABLE, MineralBasis::Absorbable);
   t.blank();
   t.requirement("NEL AMOUNT REQUIRED FOR ONE CS INCREASE:", r.NELCSGAIN, 5, 0, " (Mcal)");
   t.requirement(w.csLoss, r.NELCSLOSS, 5, 0, " (Mcal)");
@@ -225,7 +249,7 @@ std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
   t.requirement("CRUDE PROTEIN (CP):", r.CPREQ, 5, 0, " (g/Day)");
   t.requirement("RUMEN DEGRADABE PROTEIN (RDP):", r.RDPREQ, 5, 0, " (g/Day)");
   t.requirement("RUMEN UNDEGRADABE PROTEIN (RUP):", r.RUPREQ, 5, 0, " (g/Day)");
-  t.minerals(r.MINTABLE);
+  t.minerals(r.MINTABLE, MineralBasis::Absorbable);
   t.blank();
   t.requirement("LW INCREASE THAT CAN BE PROVIDED WITH RATION ME: ", gramsPerDay(r.MEADG), 5, 0, " (g/Day)",
                 kWideLabelWidth);
@@ -240,11 +264,15 @@ std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
 }
 
 std::string requirementReport(const Nrc2001Input& in, const Nrc2001Result& r) {
-  if (in.ANIMALTYPE == kYoungCalf) return OUTPUT1(in, r);
-  if (in.ANIMALTYPE == kLactatingCow) return OUTPUT2(in, r);
-  if (in.ANIMALTYPE == kDryCow) return OUTPUT3(in, r);
-  if (in.ANIMALTYPE == kReplacementHeifer) return OUTPUT4(in, r);
-  return {};
+  std::string text;
+  if (in.ANIMALTYPE == kYoungCalf) text = OUTPUT1(in, r);
+  else if (in.ANIMALTYPE == kLactatingCow) text = OUTPUT2(in, r);
+  else if (in.ANIMALTYPE == kDryCow) text = OUTPUT3(in, r);
+  else if (in.ANIMALTYPE == kReplacementHeifer) text = OUTPUT4(in, r);
+  else return {};
+  ReportText notes;
+  reports::needNotes(notes, requirementRows(in, r).needNotes);
+  return text + notes.str();
 }
 
 }  // namespace vexa::nrc2001

@@ -1,7 +1,7 @@
 #pragma once
 // The requirement report of one dairy animal: the fixed-width text an estimate in report mode
 // writes, one layout per animal type. Every line is 100 characters and CR LF; numbers are
-// written by fixedNumberText (common/number_cells.h), the date and time come from appClock().
+// written by widenedNumberText (common/number_cells.h), the date and time come from appClock().
 #include <string>
 
 #include "models/nrc2001/model.h"

@@ -13,4 +13,7 @@ inline constexpr double kEmptyBodyPerShrunk = 0.891;
 // Thermoneutral maintenance, Mcal NEm per kg SBW^0.75 (a1).
 inline constexpr double kMaintenanceA1 = 0.077;
 
+// The longest pregnancy the equations take, days (the dialog's upper end too).
+inline constexpr int kFullTermDays = 283;
+
 }  // namespace vexa::nrcbeef

@@ -1,5 +1,6 @@
 // NEMA_CALC and NEGA_CALC: the diet's net energy for maintenance and gain from its TDN (NRC
 // 2000, from ME = 0.82 x 4.409 x TDN), and the derived inputs of the run.
+#include "common/diet_energy.h"
 #include "common/numtext.h"
 #include "models/nrcbeef/breed_table.h"
 #include "models/nrcbeef/constants.h"
@@ -18,14 +19,14 @@ float dietME(float rationTDN) { return f32(dietDE(rationTDN) * 0.82); }
 
 float NEMA_CALC(float rationTDN, float& km) {
   const double ME = dietME(rationTDN);
-  const float NEma = f32(1.37 * ME - 0.138 * ME * ME + 0.0105 * ME * ME * ME - 1.12);
+  const float NEma = f32(dietNEmaFromME(ME));
   km = f32(MROUND(NEma / ME, 4));
   return NEma;
 }
 
 float NEGA_CALC(float rationTDN, float& kg) {
   const double ME = dietME(rationTDN);
-  const float NEga = f32(1.42 * ME - 0.174 * ME * ME + 0.0122 * ME * ME * ME - 1.65);
+  const float NEga = f32(dietNEgaFromME(ME));
   kg = f32(MROUND(NEga / ME, 4));
   return NEga;
 }

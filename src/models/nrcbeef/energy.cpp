@@ -2,7 +2,9 @@
 // (thermoneutral maintenance with its multipliers, activity, heat and cold stress, lactation and
 // pregnancy), and the total NE requirement the nutrient window keeps.
 #include <cmath>
+#include <optional>
 
+#include "common/diet_energy.h"
 #include "common/numtext.h"
 #include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/stages.h"
@@ -80,6 +82,27 @@ void ENERGY_REQUIRS(BeefResult& r) {
   r.NEmReq = f32(double(r.NEmReq) + r.NEmcs);
   r.DMmaintenance = f32(r.NEmReq / double(r.NEma));
   r._NE = TOP_NEREQ_CALC(r, r.NEmReq, r.NEgReq);
+  findRequiredDiet(r);
+}
+
+void findRequiredDiet(BeefResult& r) {
+  // The model's diet NE is the cubic times the page's correction; the feeds' values that a
+  // ration sums are the cubic's, so the needs are taken in those terms.
+  const auto inFeedTerms = [](float need, float correction) {
+    return correction > 0 ? double(need) / correction : double(need);
+  };
+  const std::optional<RequiredDietEnergy> diet = requiredDietEnergy(
+      inFeedTerms(r.NEmReq, r.in.NEmCorrection), inFeedTerms(r.NEgReq, r.in.NEgCorrection), r.DMI);
+  r.requiredDietFound = diet.has_value();
+  const RequiredDietEnergy found = diet.value_or(RequiredDietEnergy{});
+  r.requiredME = f32(found.ME);
+  r.requiredNEma = f32(found.NEma);
+  r.requiredNEga = f32(found.NEga);
+  r.requiredMEintake = f32(found.MEintake);
+  r.requiredNEmIntake = f32(found.NEmIntake);
+  r.requiredNEgIntake = f32(found.NEgIntake);
+  // TDN = ME / (0.82 x 4.409), the inverse of the diet's ME from its TDN.
+  r.requiredTDN = f32(found.ME / (0.82 * 4.409));
 }
 
 float TOP_NEREQ_CALC(BeefResult& r, float m, float g) {

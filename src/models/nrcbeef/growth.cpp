@@ -23,6 +23,13 @@ float conceptusWeightOn(float CBW, int t) {
 float equivalentShrunkWeight(float SBW, float SRW, float FSBW) { return f32(SBW * (double(SRW) / FSBW)); }
 float equivalentEmptyWeight(float EQSBW) { return f32(kEmptyBodyPerShrunk * EQSBW); }
 
+float gainFromRetainedEnergy(float RE, float EQEBW) {
+  if (!(RE > 0)) return 0.0f;
+  // The RE equation of GROWTH_ENPRO_REQUIRS solved for the gain: EBG = (RE / (0.0635 EQEBW^0.75))^(1 / 1.097).
+  const double EBG = std::pow(RE / (0.0635 * std::pow(EQEBW, 0.75)), 1 / 1.097);
+  return f32(EBG / 0.956);
+}
+
 float ageMilkFactor(int ageDays) {
   // Whole years of the age in months (days / 30): 24 to 35 months are two years.
   const int years = ageDays / 30 / 12;
@@ -74,7 +81,7 @@ void GROWTH_ENPRO_REQUIRS(BeefResult& r) {
   r.NEgReq = r.RE;
   r.NPg = r.SWG == 0 ? 0.0f : f32(r.SWG * (268 - 29.4 * (double(r.RE) / r.SWG)));
   r.MPg = r.EQSBW <= 300 ? f32(r.NPg / (0.834 - r.EQSBW * 0.00114)) : f32(r.NPg / 0.492);
-  r.expectedSWG = f32(13.91 * std::pow(r.RE, 0.9116) * std::pow(r.EQEBW, -0.6837));
+  r.expectedSWG = gainFromRetainedEnergy(r.RE, r.EQEBW);
 }
 
 }  // namespace vexa::nrcbeef

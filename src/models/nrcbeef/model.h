@@ -147,6 +147,14 @@ struct BeefResult {
   float SA = 0, HE = 0, EI = 0, TI = 0, IN = 0, LCT = 0, MEcs = 0, NEmcs = 0;
   float NEmReq = 0, DMmaintenance = 0, NEgReq = 0, MEreq = 0;
   float _NE = 0;  // total net-energy requirement, 4 decimals
+  // The diet the whole intake must be to cover NEmReq and NEgReq (Mcal/kg DM of the feeds'
+  // values, before the page's NE corrections): its ME, NEma and NEga and the TDN of that ME
+  // (a fraction). All 0 and requiredDietFound false when no ME up to 4 Mcal/kg DM does.
+  bool requiredDietFound = false;
+  float requiredME = 0, requiredNEma = 0, requiredNEga = 0, requiredTDN = 0;
+  // What the whole intake must then supply, Mcal/day (the ME_RU, NE_M and NE_G rows): the
+  // concentrations times DMI, NEg 0 without an NEg need.
+  float requiredMEintake = 0, requiredNEmIntake = 0, requiredNEgIntake = 0;
   // The steps of the total NE (TOP_NEREQ_CALC).
   float fatFraction = 0, proteinFraction = 0, fatGain = 0, proteinGain = 0, proteinShare = 0;
   float kgGain = 0, MEgain = 0, q = 0, km = 0, MEmaint = 0, kf = 0, k = 0;

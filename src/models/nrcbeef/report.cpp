@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/diet_energy.h"
 #include "common/number_cells.h"
 #include "common/numtext.h"
 #include "models/nrcbeef/requirement_rows.h"
@@ -53,7 +54,23 @@ struct RequirementWording {
   const char* cpShare = "CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):";
   const char* mp = "METABOLIC PROTEIN (MP):";
   bool meAsCell = false;  // the ME requirement as an 11-character cell with 3 decimals
+  bool dietNEga = true;   // the required diet's NEga (every type whose rows carry NE_G)
 };
+
+// The diet concentrations the whole intake must have, which the energy rows handed over are
+// made of (times DMI), or the words that no diet can have them.
+void requiredDiet(const BeefResult& r, bool withNEga, ReportText& out) {
+  out.blank();
+  section(out, "§ REQUIRED DIET ENERGY CONCENTRATION");
+  if (!r.requiredDietFound) {
+    out.line(B(7) + "NO DIET UP TO " + N(kMaxRequiredDietME, 4, 2) + " Mcal ME/Kg DM MEETS THE ENERGY NEED WITHIN THE DMI");
+    return;
+  }
+  value(out, "METABOLIC ENERGY (ME):", N(r.requiredME, 5, 3), " Mcal/Kg DM");
+  value(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.requiredTDN * 100.0, 5, 1), " % DM");
+  value(out, "NET ENERGY MAINTENANCE (NEma):", N(r.requiredNEma, 5, 3), " Mcal/Kg DM");
+  if (withNEga) value(out, "NET ENERGY GAIN (NEga):", N(r.requiredNEga, 5, 3), " Mcal/Kg DM");
+}
 
 void requirements(const BeefResult& r, const RequirementWording& w, ReportText& out) {
   out.blank();
@@ -77,16 +94,18 @@ void requirements(const BeefResult& r, const RequirementWording& w, ReportText& 
   value(out, "MAGNESIUM (Mg):", N(r.magnesium, 5, 2), " g/Day");
   value(out, "WITAMIN A (VIT-A):", N(r.vitaminA, 5, 0), " IU/Day");
   value(out, "WITAMIN D (VIT-D):", N(r.vitaminD, 5, 0), " IU/Day");
+  requiredDiet(r, w.dietNEga, out);
 }
 
-// The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the gain the
-// retained energy supports as live weight, and the rumen pH.
+// The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the live-weight
+// gain the retained energy supports (to 3 decimals, as the desired gain is shown), and the
+// rumen pH.
 void expectedValues(const BeefResult& r, const char* gainLabel, const char* phLabel, bool pregnancyGain,
                     ReportText& out) {
   out.blank();
   section(out, "§ EXPECTED VALUES");
   if (pregnancyGain && r.in.daysPregnant > 0) value(out, "PREGNANCY WEIGHT GAIN:", N(r.conceptusGain, 5, 2), " Kg/Day");
-  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 2), " Kg/Day");
+  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 3), " Kg/Day");
   value(out, phLabel, N(PRED_RUMEN_PH(r), 5, 2));
   out.blank();
   out.line(C("<>", reports::kReportWidth));
@@ -134,6 +153,7 @@ void OUTPUT2(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   RequirementWording cow;
   cow.nem = "NET ENEGY MAINTENANCE (NE_M):";
   cow.neg = nullptr;
+  cow.dietNEga = false;
   cow.cpWidth = 7;
   cow.cpDecimals = 2;
   cow.cpShare = "CRUDE PROTEIN/DMI RATIO (CP/DMI):";
@@ -196,6 +216,7 @@ std::string requirementReport(const BeefResult& r, const ReportStamp& stamp) {
       OUTPUT4(r, stamp, out);
       break;
   }
+  reports::needNotes(out, requirementRows(r).needNotes);
   return out.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/diet_energy.h"
 #include "models/nrcbeef/report.h"
 #include "models/nrcbeef/requirement_rows.h"
 #include "problem/active_problem.h"
@@ -19,6 +20,12 @@ RequirementResult estimateRequirements(const BeefPageValues& pages, int mode) {
   }
   if (mode == 2)
     return reports::writeRequirementReport(kReportFileName, requirementReport(run.result, reports::reportStampNow()));
+  if (!run.result.requiredDietFound) {
+    // Energy rows that no diet can meet would make every ration infeasible: nothing goes over.
+    RequirementResult refused;
+    refused.note = noRequiredDietNote(run.result.NEmReq, run.result.NEgReq, run.result.DMI);
+    return refused;
+  }
   RequirementResult result = requirementRows(run.result);
   problem::activeProblem().G_NRCBC_TIP = run.result.in.animalType;
   return result;

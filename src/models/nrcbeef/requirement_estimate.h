@@ -16,7 +16,8 @@ namespace vexa::nrcbeef {
 // LDDEG, the tag "NRC_BC_01" and NE, and the active problem remembers the animal type
 // (G_NRCBC_TIP). Mode 2: the report is written as FENQ_SBIH.TXT into the Temp_Data folder
 // (reportFile; no rows). Any other mode does nothing. A refused input or a stopped run gives
-// only a `note` naming the cause, and changes nothing.
+// only a `note` naming the cause, and changes nothing; so does, in mode 1, an animal whose
+// energy needs no diet up to 4 Mcal ME/kg DM covers within its DMI (the report says so).
 RequirementResult estimateRequirements(const BeefPageValues& pages, int mode);
 
 // The model run for the hook: `describe` shows the type and tab dialogs and returns what their

@@ -18,9 +18,12 @@ std::vector<RequirementRow> rowsOf(const BeefResult& r, bool withNEg, bool eNDFA
   rows.push_back(fixedValueRow("DMI", "Kg/Day", cell(r.DMI, 5, 2)));
   rows.push_back(emptyRequirementRow("DM", "%"));
   rows.push_back(emptyRequirementRow("TDN", "Kg/Day"));
-  rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(r.MEreq, 6, 2)));
-  rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(r.NEmReq, 5, 2)));
-  if (withNEg) rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(r.NEgReq, 5, 2)));
+  // The energy rows are what the whole intake must supply at the required diet concentrations,
+  // not the animal's own needs: a ration sums NE_M and NE_G over every kg it feeds, so the daily
+  // needs alone would never bind.
+  rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(r.requiredMEintake, 6, 2)));
+  rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(r.requiredNEmIntake, 5, 2)));
+  if (withNEg) rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(r.requiredNEgIntake, 5, 2)));
   const RequirementRow eNDF = lowerLimitRow("E_NDF", "Kg/Day", cell(r.eNDFintake, 5, 2));
   if (!eNDFAfterRUP) rows.push_back(eNDF);
   rows.push_back(lowerLimitRow("CP", "g/Day", cell(r.CPreq, 5, 0)));
@@ -128,6 +131,8 @@ RequirementResult requirementRows(const BeefResult& r) {
       result.AANIDESC = DESC_BREED_BULL(r);
       break;
   }
+  // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
+  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
   result.LDDEG = true;
   result.G_BITTIP = kNrcBeefTag;
   result.NE = r._NE;

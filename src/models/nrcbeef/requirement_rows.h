@@ -14,7 +14,8 @@ inline constexpr const char* kNrcBeefTag = "NRC_BC_01";
 
 // The rows of each type: 18 of growing cattle (DMI fixed; DM and TDN blank; ME_RU, NE_M, NE_G,
 // E_NDF, CP, RDP, RUP, the six minerals and two vitamins lower limits), 17 of a cow (no NE_G),
-// 18 of a heifer and of a bull (E_NDF after RUP).
+// 18 of a heifer and of a bull (E_NDF after RUP). ME_RU, NE_M and NE_G are the required diet
+// concentrations times DMI; a run with requiredDietFound false has no rows to hand over.
 std::vector<RequirementRow> RR_GROW_FINISH(const BeefResult& r);
 std::vector<RequirementRow> RR_BEEF_COW(const BeefResult& r);
 std::vector<RequirementRow> RR_PREG_RHEIFER(const BeefResult& r);

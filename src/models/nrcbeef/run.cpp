@@ -6,6 +6,7 @@
 
 #include "common/model_inputs.h"
 #include "models/nrcbeef/breed_table.h"
+#include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/fields.h"
 #include "models/nrcbeef/stages.h"
 
@@ -86,8 +87,11 @@ std::optional<BeefError> checkPage3(const BeefInput& in) {
 
 std::optional<BeefError> checkPage4(const BeefInput& in) {
   if (!hasPage4(in.animalType)) return std::nullopt;
-  if (auto e = below("daysPregnant", "pregnancy period", in.daysPregnant, 0, " days")) return e;
-  if (auto e = notAbove("CBW", "calf birth weight", in.CBW, 0, " kg")) return e;
+  // The pregnancy equations hold up to a full term; beyond it they extrapolate to needs no animal
+  // has. The calf birth weight enters only the pregnancy's needs: an open cow's is not read.
+  if (auto e = outside("daysPregnant", "pregnancy period", in.daysPregnant, 0, kFullTermDays, " days")) return e;
+  if (in.daysPregnant > 0)
+    if (auto e = notAbove("CBW", "calf birth weight", in.CBW, 0, " kg")) return e;
   for (const auto& [name, meaning, value] :
        {std::tuple{"milkSNF", "fat-free dry matter of the milk", in.milkSNF},
         std::tuple{"milkFat", "milk fat", in.milkFat}, std::tuple{"milkProtein", "milk protein", in.milkProtein},

@@ -29,6 +29,9 @@ void RHEIFERS_PTARGETW_ROFG(BeefResult& r);
 void GROWTH_ENPRO_REQUIRS(BeefResult& r);
 void DMI_REQUIREMENTS(BeefResult& r);
 void ENERGY_REQUIRS(BeefResult& r);
+// The diet concentrations the whole intake must have to cover NEmReq and NEgReq within DMI
+// (requiredME ... requiredTDN, requiredDietFound); the last step of ENERGY_REQUIRS.
+void findRequiredDiet(BeefResult& r);
 void PROTEIN_REQUIRS(BeefResult& r);
 void MIN_REQUIRS_CA(BeefResult& r);
 void MIN_REQUIRS_P(BeefResult& r);
@@ -73,6 +76,9 @@ float conceptusWeightOn(float CBW, int t);
 // EQSBW = SBW x SRW / FSBW and EQEBW = 0.891 EQSBW, kg.
 float equivalentShrunkWeight(float SBW, float SRW, float FSBW);
 float equivalentEmptyWeight(float EQSBW);
+// The shrunk weight gain (kg/day) that retained energy RE (Mcal/day) supports at EQEBW: the
+// inverse of RE = 0.0635 EQEBW^0.75 (0.956 SWG)^1.097 that the growth step uses; 0 for no RE.
+float gainFromRetainedEnergy(float RE, float EQEBW);
 
 // Days left to term of a 282-day pregnancy, never below 0.
 int daysToTerm(int daysPregnant);

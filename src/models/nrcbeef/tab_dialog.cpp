@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/message_boxes.h"
 #include "common/numtext.h"
-#include "common/trtext.h"
 #include "models/nrcbeef/breed_table.h"
+#include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/type_dialog.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
@@ -96,6 +97,42 @@ const Spec kSpecs[] = {
     {"SLE_BEKBUZDOGAG", 4, Kind::Edit, 2},
 };
 
+// The numeric inputs and the range a real animal can have. OK checks those the animal uses:
+// the open ones of its pages, the pasture only when it grazes, and the calf birth weight only
+// for a pregnant animal.
+constexpr ModelInput kInputs[] = {
+    {"SLE_YAS", "Age", 1, 300, "months"},
+    {"SLE_CANAG", "Live weight", 20, 1500, "kg"},
+    {"SLE_KONSKOR", "Conditioning score", 1, 9},
+    {"SLE_BSAGIR", "Adult weight / End of fattening weight", 200, 1500, "kg"},
+    {"SLE_ICAARTISI", "Desired LW gain", 0, 2, "kg/day"},
+    {"SLE_GEBELIKSURESI", "Pregnancy period", 0, kFullTermDays, "days"},
+    {"SLE_SUTVERIMSURESI", "Milk production period", 0, 365, "days"},
+    {"SLE_LAKSAYISI", "Number of lactation", 1, 20},
+    {"SLE_PIKSUTVERIMI", "Peak milk yield", 1, 30, "kg/day"},
+    {"SLE_PIKVERIMZAMANI", "Peak yield time", 1, 20, "weeks"},
+    {"SLE_LAKSURESI", "Lactation period", 1, 52, "weeks"},
+    {"SLE_SUTYAGI", "Milk fat", 1, 9, "%"},
+    {"SLE_SUTPPROTEINI", "Milk protein", 1, 7, "%"},
+    {"SLE_SUTSNF", "Fat-free dry matter", 5, 12, "%"},
+    {"SLE_DKULYASI", "Breeding age", 10, 48, "months"},
+    {"SLE_BUZAGARALIGI", "Calving interval", 10, 24, "months"},
+    {"SLE_BEKBUZDOGAG", "Calf birth weight", 15, 70, "kg"},
+    {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
+    {"SLE_IPM", "Grassland DM mass", 1, 20000, "kg/ha"},
+    {"SLE_OTLAK_TDNMUH", "Grassland TDN rate", 20, 90, "%"},
+    {"SLE_OTSURE", "Grazing time", 1, 366, "days"},
+    {"SLE_NOANI", "Number of grazing animals", 1, 100000},
+    {"CB_DNEY", "NEm correction rate", 50, 150, "%"},
+    {"CB_DNEV", "NEg correction rate", 50, 150, "%"},
+    {"CB_RTSBMO", "Ration TDN rate", 40, 95, "%"},
+    {"CB_RTIPI", "Ration eNDF level", 0, 100, "%DM"},
+    {"SLE_RUZGHIZI", "Wind speed", 0, 100, "km/h"},
+    {"SLE_CEVSIC", "Ambient temperature", -60, 50, "°C"},
+    {"SLE_ONCEASO", "Average temperature of the previous month", -50, 40, "°C"},
+    {"CB_EFEKKILUZ", "Effective bristle length", 0, 5, "cm"},
+};
+
 const Spec* specOf(std::string_view name) {
   for (const Spec& s : kSpecs)
     if (name == s.name) return &s;
@@ -172,8 +209,8 @@ void BeefTabDialog::setText(std::string_view name, std::string_view text) {
   if (!s) return;
   BeefControl& c = at(name);
   switch (s->kind) {
-    case Kind::Edit: c.text = CHGALPHA2(text); break;
-    case Kind::SignedEdit: c.text = CHGALPHA1(text); break;
+    case Kind::Edit:
+    case Kind::SignedEdit: c.text = modelTyping(text); break;
     case Kind::ComboEdit: {
       c.text = std::string(text);
       const std::string trimmed = rt::AllTrim(text);
@@ -375,13 +412,13 @@ void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
   if (s->kind == Kind::ComboEdit) {
     // A typed number always carries a point, never a comma.
     if (s->typed == Typed::Always || (s->typed == Typed::WhenNoItem && c.item == 0))
-      setText(name, SDAYA(c.text, static_cast<unsigned>(s->decimals)));
+      setText(name, modelLeaving(rt::StrTran(c.text, ",", "."), static_cast<unsigned>(s->decimals)));
     else setText(name, rt::StrTran(c.text, ",", "."));
     return;
   }
   if (s->kind != Kind::Edit && s->kind != Kind::SignedEdit) return;
   if (name == "SLE_KONSKOR" && rt::IsBlank(c.text)) setText(name, "5");
-  if (s->decimals >= 0) setText(name, SDAYA(c.text, static_cast<unsigned>(s->decimals)));
+  if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
   if (name == "SLE_ICAARTISI" && rt::Val(c.text) > 2.0) {
     prompter().message("Warning...", "Very high LWG input...", MsgButtons::Ok, MsgIcon::Information);
     setText(name, std::string(kNumWidth, ' '));
@@ -482,10 +519,34 @@ bool BeefTabDialog::PBTAMAM() {
     if (missing(name)) return need(name), false;
   for (const char* name : {"SLE_RUZGHIZI", "SLE_CEVSIC", "SLE_ONCEASO", "CB_EFEKKILUZ"})
     if (missing(name)) return need(name), false;
+  if (const std::optional<InputRefusal> refused = refusedInput()) {
+    need(refused->control);
+    UYARI(refused->message);
+    return false;
+  }
   HATIRLA();
   problem::activeProblem().G_BITDEG = true;
   result_ = 1;
   return true;
+}
+
+bool BeefTabDialog::uses(std::string_view name) const {
+  const int pg = pageOf(name);
+  if (!control(name).enabled || (pg == 4 && !hasPage4())) return false;
+  if (std::find(std::begin(kPasture), std::end(kPasture), name) != std::end(kPasture))
+    return control("RB_OLUYOR").checked;
+  if (name == "SLE_BEKBUZDOGAG") {
+    const std::optional<double> days = readTypedNumber(control("SLE_GEBELIKSURESI").text);
+    return days && *days > 0;
+  }
+  return true;
+}
+
+std::optional<InputRefusal> BeefTabDialog::refusedInput() const {
+  return firstRefusedInput(kInputs, [this](const ModelInput& i) -> std::optional<std::string> {
+    if (!uses(i.control)) return std::nullopt;
+    return control(i.control).text;
+  });
 }
 
 void BeefTabDialog::PBIPTAL() { result_ = 0; }
@@ -593,13 +654,13 @@ std::optional<BeefPageValues> describeBeef(int mode) {
 // --- CA_TAHMIN_DWIN --------------------------------------------------------------------------
 
 void LiveWeightDialog::EDITCHANGE(std::string_view name, std::string_view text) {
-  if (name == "SLE_BUZUN") SLE_BUZUN = std::string(text);
-  else if (name == "SLE_GCEVRE") SLE_GCEVRE = std::string(text);
+  if (name == "SLE_BUZUN") SLE_BUZUN = modelTyping(text);
+  else if (name == "SLE_GCEVRE") SLE_GCEVRE = modelTyping(text);
 }
 
 void LiveWeightDialog::EDITFOCUSCHANGE(std::string_view name) {
-  if (name == "SLE_BUZUN") SLE_BUZUN = SDAYA(SLE_BUZUN, 1);
-  else if (name == "SLE_GCEVRE") SLE_GCEVRE = SDAYA(SLE_GCEVRE, 1);
+  if (name == "SLE_BUZUN") SLE_BUZUN = modelLeaving(SLE_BUZUN, 1);
+  else if (name == "SLE_GCEVRE") SLE_GCEVRE = modelLeaving(SLE_GCEVRE, 1);
 }
 
 bool LiveWeightDialog::PB_TAMAM() {
@@ -608,6 +669,16 @@ bool LiveWeightDialog::PB_TAMAM() {
   EDITFOCUSCHANGE("SLE_GCEVRE");
   if (rt::IsBlank(SLE_GCEVRE)) return focus_ = "SLE_GCEVRE", false;
   if (rt::IsBlank(SLE_BUZUN)) return focus_ = "SLE_BUZUN", false;
+  static constexpr ModelInput kMeasures[] = {{"SLE_BUZUN", "Body length", 40, 300, "cm"},
+                                             {"SLE_GCEVRE", "Chest circum.", 40, 350, "cm"}};
+  const auto refused = firstRefusedInput(kMeasures, [this](const ModelInput& i) -> std::optional<std::string> {
+    return std::string_view(i.control) == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE;
+  });
+  if (refused) {
+    UYARI(refused->message);
+    focus_ = refused->control;
+    return false;
+  }
   result_ = 1;
   return true;
 }

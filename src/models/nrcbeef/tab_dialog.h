@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model_inputs.h"
 #include "dialogs/modal_logic.h"
 #include "models/nrcbeef/model.h"
 
@@ -67,8 +68,8 @@ class BeefTabDialog : public dialogs::ModalLogic {
   std::string takeFocusRequest();
 
   // --- user events ---------------------------------------------------------------------------
-  // A typed text: the edits keep digits and points (a "," becomes "."), the two temperatures a
-  // minus too; a typed combo box keeps the text as typed.
+  // A typed text: the edits keep digits, points (a "," becomes ".") and a minus, which OK
+  // refuses outside the temperatures; a typed combo box keeps the text as typed.
   void EDITCHANGE(std::string_view name, std::string_view text);
   // A field left: normalised with its decimals (SDAYA); a gain above 2.0 warns and is cleared.
   void EDITFOCUSCHANGE(std::string_view name);
@@ -82,9 +83,13 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // Page 4 set again from the breeds (cows and heifers only).
   void SETP4VALUES();
   // OK: every field is read as leaving it would leave it, then the required fields are tested
-  // in order; the first missing one's page is shown and it gets the focus (false). Otherwise
+  // in order; the first missing one's page is shown and it gets the focus (false). Then every
+  // number the animal uses must lie in the range a real animal can have: the first that does
+  // not is refused the same way, with the message naming it and its range (UYARI). Otherwise
   // HATIRLA, G_BITDEG, result 1 (true).
   bool PBTAMAM();
+  // The first number the animal uses that lies outside its range, or nothing.
+  std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing remembered.
   void PBIPTAL();
   int result() const { return result_; }
@@ -104,6 +109,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   bool remembered(const std::vector<std::string>& list) const;
   void need(std::string_view name);
   bool settleAll();
+  bool uses(std::string_view name) const;
 
   std::string caption_;
   std::map<std::string, BeefControl, std::less<>> controls_;
@@ -122,12 +128,13 @@ class LiveWeightDialog : public dialogs::ModalLogic {
   LiveWeightDialog() : ModalLogic("CA_TAHMIN_DWIN") {}
 
   std::string SLE_BUZUN, SLE_GCEVRE;  // body length, chest circumference
-  // A typed text (no filter).
+  // A typed text: digits, points (a "," becomes ".") and a minus, which OK refuses.
   void EDITCHANGE(std::string_view name, std::string_view text);
   // A field left: SDAYA with 1 decimal.
   void EDITFOCUSCHANGE(std::string_view name);
   // OK: both edits normalised; an empty chest circumference, then an empty body length, asks
-  // for the focus (false); otherwise result 1.
+  // for the focus (false), and so does a measure no animal has, with the message naming it
+  // and its range; otherwise result 1.
   bool PB_TAMAM();
   void PB_IPTAL() { result_ = 0; }
   int result() const { return result_; }

@@ -71,9 +71,9 @@ DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
   }
   if (auto* e = control<QLineEdit>("SLE_RADI")) e->setMaxLength(kRationNameLimit);
   if (auto* e = control<QLineEdit>("SLE_RKODU")) e->setMaxLength(kRationCodeLimit);
-  // Dates are typed as day/month/year.
+  // Dates are typed into the picture day/month/year ("25/05/15").
   for (const char* name : {"SLE_BATARIH", "SLE_BITARIH"}) {
-    if (auto* e = control<QLineEdit>(name)) e->setMaxLength(10);
+    if (auto* e = control<QLineEdit>(name)) e->setInputMask(QLatin1String(kDatePicture));
   }
   focusLater(control("SLE_RKODU"));
 }
@@ -95,8 +95,8 @@ void DATAFILE_DETAY::SETDFILE() {
     box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
-  setText("SLE_BATARIH", q(SBATARIH));
-  setText("SLE_BITARIH", q(SBITARIH));
+  setText("SLE_BATARIH", q(pictureDate(SBATARIH)));
+  setText("SLE_BITARIH", q(pictureDate(SBITARIH)));
   setText("SLE_VDADI", q(SDATAFILE));
   if (auto* e = control<QLineEdit>("SLE_VDADI")) e->setReadOnly(true);
   focusLater(control("SLE_RKODU"));
@@ -152,6 +152,12 @@ void DATAFILE_DETAY::PBTAMAM() {
       return;
     case RationDetailsLogic::OkStep::FocusFile:
       focusLater(control("SLE_VDADI"));
+      return;
+    case RationDetailsLogic::OkStep::FocusStart:
+      focusLater(control("SLE_BATARIH"));
+      return;
+    case RationDetailsLogic::OkStep::FocusFinish:
+      focusLater(control("SLE_BITARIH"));
       return;
     case RationDetailsLogic::OkStep::Done:
       break;

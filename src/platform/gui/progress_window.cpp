@@ -50,6 +50,8 @@ void ProgressWindow::removeStop() {
   }
 }
 
+void ProgressWindow::setStopText(const QString& text) { setText("PBDURDUR", text); }
+
 void ProgressWindow::setLine(const QString& text) { setText("FT_COUNTER", text); }
 
 QString ProgressWindow::line() const { return text("FT_COUNTER"); }

@@ -28,6 +28,8 @@ class ProgressWindow : public WorkWindow {
   void pressStop();
   // Removes the Stop button: the work can no longer be stopped.
   void removeStop();
+  // The Stop button's text ("Cancel" for a wait the user may end).
+  void setStopText(const QString& text);
   void setLine(const QString& text);
   QString line() const;
 

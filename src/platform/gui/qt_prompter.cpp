@@ -31,10 +31,13 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 class QtProgress final : public Progress {
  public:
-  // `stoppable` false: a wait window, the line as given and no Stop button.
-  QtProgress(const QString& caption, const QString& line, bool stoppable = true)
+  enum class Button { Stop, None, Cancel };
+  // Button::None: a wait window, the line as given and no button; Button::Cancel: a wait
+  // window whose button reads Cancel.
+  QtProgress(const QString& caption, const QString& line, Button button = Button::Stop)
       : window_(new ProgressWindow(ownerWindow(), caption, line)) {
-    if (!stoppable) window_->removeStop();
+    if (button == Button::None) window_->removeStop();
+    if (button == Button::Cancel) window_->setStopText(QStringLiteral("Cancel"));
     window_->start();
   }
   ~QtProgress() override { close(); }
@@ -198,7 +201,12 @@ std::unique_ptr<Progress> QtPrompter::startProgress(const std::string& caption,
 }
 
 std::unique_ptr<Progress> QtPrompter::startWait(const std::string& caption, const std::string& text) {
-  return std::make_unique<QtProgress>(q(caption), q(text), false);
+  return std::make_unique<QtProgress>(q(caption), q(text), QtProgress::Button::None);
+}
+
+std::unique_ptr<Progress> QtPrompter::startCancellableWait(const std::string& caption,
+                                                           const std::string& text) {
+  return std::make_unique<QtProgress>(q(caption), q(text), QtProgress::Button::Cancel);
 }
 
 void QtPrompter::notice(const std::string& text, int milliseconds) {

@@ -41,6 +41,8 @@ class QtPrompter final : public vexa::Prompter {
   std::unique_ptr<Progress> startProgress(const std::string& caption,
                                           const std::string& text) override;
   std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) override;
+  std::unique_ptr<Progress> startCancellableWait(const std::string& caption,
+                                                 const std::string& text) override;
   void notice(const std::string& text, int milliseconds) override;
   void status(const std::string& text) override;
   std::optional<PrintSetup> choosePrinter(const std::string& caption,

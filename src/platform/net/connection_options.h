@@ -2,6 +2,7 @@
 // Settings shared by the HTTP and FTP connections.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vexa::net {
@@ -18,6 +19,12 @@ struct ConnectionOptions {
   // Called again and again while a request waits or moves, so that the caller's window stays
   // painted (may be empty).
   std::function<void()> yield;
+  // When set, every request (the connect included) ends as timed out at this point in time,
+  // however slowly the server answers: the caller's whole exchange has one time limit.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  // Asked again and again while a request waits or moves (may be empty); true ends the request
+  // at once, as cancelled.
+  std::function<bool()> cancelled;
 };
 
 }  // namespace vexa::net

@@ -1,5 +1,7 @@
 #include "platform/net/curl_session.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace vexa::net {
@@ -38,7 +40,16 @@ CURL* CurlSession::prepare(const std::string& url) {
   curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeout.count()));
+  long connectMs = static_cast<long>(options_.connectTimeout.count()) * 1000;
+  if (options_.deadline) {
+    // What is left of the whole exchange's time, never 0 (which would mean no limit).
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        *options_.deadline - std::chrono::steady_clock::now());
+    const long leftMs = std::max(1L, static_cast<long>(left.count()));
+    connectMs = std::min(connectMs, leftMs);
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, leftMs);
+  }
+  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
   // A transfer slower than one byte a second for the stall time has stalled.
   curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeout.count()));
@@ -102,7 +113,8 @@ size_t CurlSession::onHeader(char* data, size_t size, size_t count, void* self) 
 int CurlSession::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* s = static_cast<CurlSession*>(self);
   if (s->options_.yield) s->options_.yield();
-  return 0;
+  // Non-zero ends the transfer (CURLE_ABORTED_BY_CALLBACK).
+  return s->options_.cancelled && s->options_.cancelled() ? 1 : 0;
 }
 
 std::string escapePart(std::string_view part) {

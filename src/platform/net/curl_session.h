@@ -34,6 +34,9 @@ class CurlSession {
   // The text of a library error, with the detail of the error buffer when there is one.
   std::string describe(CURLcode code) const;
   const ConnectionOptions& options() const { return options_; }
+  void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    options_.deadline = deadline;
+  }
 
  private:
   static size_t onBody(char* data, size_t size, size_t count, void* self);

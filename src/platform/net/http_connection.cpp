@@ -53,6 +53,10 @@ bool HttpConnection::connect(const std::string& baseUrl, const std::string& user
   return true;
 }
 
+void HttpConnection::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  session_->setDeadline(deadline);
+}
+
 void HttpConnection::close() {
   connected_ = false;
   user_.clear();

@@ -66,6 +66,9 @@ class HttpConnection {
   const NetError& error() const { return error_; }
   void setError(NetError error) { error_ = std::move(error); }
 
+  // Sets or lifts the time limit of the following requests (ConnectionOptions::deadline).
+  void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+
  private:
   void prepareRequest(const std::string& url);
 

@@ -88,6 +88,12 @@ class Prompter {
   virtual std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) {
     return startProgress(caption, text);
   }
+  // The wait window of a step the user may end: a caption, one line of text and a Cancel
+  // button; stopRequested() turns true once Cancel was pressed.
+  virtual std::unique_ptr<Progress> startCancellableWait(const std::string& caption,
+                                                         const std::string& text) {
+    return startProgress(caption, text);
+  }
   // A short notice that closes itself after the given time ("Allready open!").
   virtual void notice(const std::string& text, int milliseconds) = 0;
   // A text for the main window's status bar.

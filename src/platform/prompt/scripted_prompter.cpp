@@ -1,5 +1,7 @@
 #include "platform/prompt/scripted_prompter.h"
 
+#include <optional>
+
 namespace vexa {
 
 namespace {
@@ -20,13 +22,19 @@ class ScriptedProgress final : public Progress {
   long& counter_;
 };
 
-// A wait window: open until closed or dropped.
+// A wait window: open until closed or dropped; Cancel pressed at `cancelAt` when set.
 class ScriptedWait final : public Progress {
  public:
-  explicit ScriptedWait(int& open) : open_(&open) { ++*open_; }
+  explicit ScriptedWait(int& open,
+                        std::optional<std::chrono::steady_clock::time_point> cancelAt = std::nullopt)
+      : open_(&open), cancelAt_(cancelAt) {
+    ++*open_;
+  }
   ~ScriptedWait() override { close(); }
   void step(long) override {}
-  bool stopRequested() const override { return false; }
+  bool stopRequested() const override {
+    return cancelAt_ && std::chrono::steady_clock::now() >= *cancelAt_;
+  }
   void close() override {
     if (open_) --*open_;
     open_ = nullptr;
@@ -34,6 +42,7 @@ class ScriptedWait final : public Progress {
 
  private:
   int* open_;
+  std::optional<std::chrono::steady_clock::time_point> cancelAt_;
 };
 
 }  // namespace
@@ -156,6 +165,22 @@ std::unique_ptr<Progress> ScriptedPrompter::startWait(const std::string& caption
                                                       const std::string& text) {
   shown_.push_back({"wait", caption, text, MsgButtons::Ok, MsgIcon::None});
   return std::make_unique<ScriptedWait>(waitsOpen_);
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelWaitAfter(std::chrono::milliseconds after) {
+  waitCancels_.push_back(after);
+  return *this;
+}
+
+std::unique_ptr<Progress> ScriptedPrompter::startCancellableWait(const std::string& caption,
+                                                                 const std::string& text) {
+  shown_.push_back({"wait", caption, text, MsgButtons::Ok, MsgIcon::None});
+  std::optional<std::chrono::steady_clock::time_point> cancelAt;
+  if (!waitCancels_.empty()) {
+    cancelAt = std::chrono::steady_clock::now() + waitCancels_.front();
+    waitCancels_.pop_front();
+  }
+  return std::make_unique<ScriptedWait>(waitsOpen_, cancelAt);
 }
 
 void ScriptedPrompter::notice(const std::string& text, int) {

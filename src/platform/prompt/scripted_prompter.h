@@ -1,5 +1,6 @@
 #pragma once
 // A Prompter for tests: answers from queues set up in advance and records everything shown.
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -43,6 +44,10 @@ class ScriptedPrompter final : public Prompter {
   // The next progress window reports Stop after this many steps (-1: never).
   ScriptedPrompter& stopProgressAfter(long steps);
 
+  // The next wait window with a Cancel button has Cancel pressed once this much real time has
+  // passed since it opened (the user pressing it while the work waits).
+  ScriptedPrompter& cancelWaitAfter(std::chrono::milliseconds after);
+
   const std::vector<Shown>& shown() const { return shown_; }
   // The requests of the save dialogs shown, in order.
   const std::vector<FileRequest>& saveRequests() const { return saveRequests_; }
@@ -70,6 +75,9 @@ class ScriptedPrompter final : public Prompter {
   // (waitsOpen()).
   std::unique_ptr<Progress> startWait(const std::string& caption, const std::string& text) override;
   int waitsOpen() const { return waitsOpen_; }
+  // Recorded as kind "wait" too; Cancel as scripted by cancelWaitAfter, else never.
+  std::unique_ptr<Progress> startCancellableWait(const std::string& caption,
+                                                 const std::string& text) override;
   void notice(const std::string& text, int milliseconds) override;
   void status(const std::string& text) override;
   std::optional<PrintSetup> choosePrinter(const std::string& caption,
@@ -101,6 +109,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<std::optional<FontChoice>> fonts_;
   std::deque<std::optional<PrintSetup>> printers_;
   std::deque<long> progressStops_;
+  std::deque<std::chrono::milliseconds> waitCancels_;
   std::vector<Shown> shown_;
   std::vector<FileRequest> saveRequests_;
   int unanswered_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <time.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,7 +73,9 @@ void pause(int ms) {
 // one waited), the lock is taken anew on the file that now stands there.
 class ReplaceLock {
  public:
-  bool acquire(const fs::path& target, std::string& why) {
+  // Waits up to `waitMs` for another replacement of the same file (-1: the program's wait).
+  bool acquire(const fs::path& target, std::string& why, int waitMs = -1) {
+    if (waitMs < 0) waitMs = lockWaitMs();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int waited = 0;;) {
       release();
@@ -119,7 +122,7 @@ class ReplaceLock {
         if (same) return true;
         continue;
       }
-      if (waited >= lockWaitMs()) {
+      if (waited >= waitMs) {
         release();
         why = "another program is saving the file";
         return false;
@@ -187,6 +190,8 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+bool clearLitter(const fs::path& folder, bool wait);
+
 // Creates the temporary file, lets `fill` write it (by descriptor, or by path when it replaces
 // the file at that path), gives it `mode`, flushes it and renames it over `target`.
 ReplaceResult replaceLocked(const fs::path& requested,
@@ -233,7 +238,9 @@ ReplaceResult replaceLocked(const fs::path& requested,
 
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && (st.st_mode & S_IWUSR) == 0) return failed(target, "the file is read-only");
-  const mode_t mode = exists ? (st.st_mode & 07777) : static_cast<mode_t>(options.newMode);
+  const mode_t mode = options.forcedMode != 0 ? static_cast<mode_t>(options.forcedMode)
+                      : exists              ? (st.st_mode & 07777)
+                                            : static_cast<mode_t>(options.newMode);
   removeLeftovers(folder, target);
 
   std::string pattern = (folder / (tempPrefix(target) + "XXXXXX")).string();
@@ -258,6 +265,9 @@ ReplaceResult replaceLocked(const fs::path& requested,
     return failed(target, why);
   }
   syncFolder(folder);
+  lock.release();
+  // What killed saves left in the folder goes too, unless a running save owns it.
+  clearLitter(folder, false);
   result.status = ReplaceStatus::Replaced;
   result.identity = identityOf(written);
   return result;
@@ -306,7 +316,11 @@ ReplaceResult replaceFile(const fs::path& target,
       target, [&](int, const fs::path& temp, std::string& why) { return write(temp, why); }, nullptr, options);
 }
 
-bool removeReplacementLeftovers(const fs::path& folder) {
+namespace {
+
+// Removes the leftovers of every target in the folder under that target's replacement lock;
+// without `wait` a target whose replacement is running now is passed over (it is not litter).
+bool removeLeftoversOfFolder(const fs::path& folder, bool wait) {
   std::vector<std::string> targets;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -323,7 +337,7 @@ bool removeReplacementLeftovers(const fs::path& folder) {
     // Under the target's replacement lock, so a replacement running now keeps its files.
     ReplaceLock lock;
     std::string why;
-    if (!lock.acquire(folder / target, why)) {
+    if (!lock.acquire(folder / target, why, wait ? -1 : 0)) {
       all = false;
       continue;
     }
@@ -331,6 +345,10 @@ bool removeReplacementLeftovers(const fs::path& folder) {
   }
   return all;
 }
+
+}  // namespace
+
+bool removeReplacementLeftovers(const fs::path& folder) { return removeLeftoversOfFolder(folder, true); }
 
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
   const ReplaceResult r = replaceLocked(
@@ -385,9 +403,41 @@ bool copyFileAtomic(const fs::path& from, const fs::path& to, std::string* error
 
 namespace {
 
+// The files of a copy group carry the process id of the program that writes them: a group's
+// placeholder ".copy-group-<pid>-XXXXXX", its journal (the placeholder's name + ".journal") and
+// the staged copies ("." + target name + ".group-<pid>-XXXXXX"). While that program runs they
+// are its own; once it is gone they are litter that settling removes (or completes). Names of
+// the earlier form, without the id, have no running owner.
 constexpr const char* kGroupJournalPrefix = ".copy-group-";
 constexpr const char* kGroupJournalSuffix = ".journal";
 constexpr const char* kGroupCopyMark = ".group-";
+
+// Copy groups this program is writing now (settling passes over this program's files meanwhile).
+int& groupsInProgress() {
+  static int count = 0;
+  return count;
+}
+
+// The owner id in "<digits>-XXXXXX" at `at` of a name; 0 when the name has the earlier form.
+pid_t ownerAt(const std::string& name, std::size_t at) {
+  std::size_t i = at;
+  pid_t pid = 0;
+  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && pid < 100000000) {
+    pid = pid * 10 + (name[i] - '0');
+    ++i;
+  }
+  return i > at && i < name.size() && name[i] == '-' ? pid : 0;
+}
+
+// True while the program that wrote a file of this owner id runs (and, for this program, while
+// it is writing a group). A reused id keeps a file longer, never deletes one in use.
+bool ownerRunning(pid_t pid) {
+  if (pid <= 0) return false;
+  if (pid == ::getpid()) return groupsInProgress() > 0;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+std::string ownerMark() { return std::to_string(::getpid()) + "-"; }
 
 std::function<void(int)>& copyGroupHook() {
   static std::function<void(int)> hook;
@@ -398,15 +448,40 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A staged copy of a group: "." + target name + ".group-" + six letters or digits.
+// A staged copy of a group: "." + target name + ".group-" + [owner id + "-"] + six letters or
+// digits.
 bool isGroupCopy(const std::string& name) {
   const auto mark = name.rfind(kGroupCopyMark);
-  return !name.empty() && name[0] == '.' && mark != std::string::npos &&
-         name.size() == mark + std::string(kGroupCopyMark).size() + 6;
+  if (name.empty() || name[0] != '.' || mark == std::string::npos) return false;
+  const std::size_t at = mark + std::string(kGroupCopyMark).size();
+  const pid_t owner = ownerAt(name, at);
+  const std::size_t id = owner > 0 ? name.find('-', at) + 1 : at;
+  return name.size() == id + 6;
+}
+
+pid_t groupCopyOwner(const std::string& name) {
+  return ownerAt(name, name.rfind(kGroupCopyMark) + std::string(kGroupCopyMark).size());
 }
 
 bool isGroupJournal(const std::string& name) {
   return name.rfind(kGroupJournalPrefix, 0) == 0 && endsWith(name, kGroupJournalSuffix);
+}
+
+// The placeholder that reserves a journal's name.
+bool isGroupPlaceholder(const std::string& name) {
+  return name.rfind(kGroupJournalPrefix, 0) == 0 && name.find('.', 1) == std::string::npos;
+}
+
+// The temporary file of a journal being written ("." + journal name + "." + six characters).
+bool isGroupJournalTemp(const std::string& name) {
+  const std::string prefix = std::string(".") + kGroupJournalPrefix;
+  return name.rfind(prefix, 0) == 0 && name.find(std::string(kGroupJournalSuffix) + ".") != std::string::npos;
+}
+
+// The owner of a placeholder, journal or journal temporary file.
+pid_t groupFileOwner(const std::string& name) {
+  const auto at = name.find(kGroupJournalPrefix);
+  return at == std::string::npos ? 0 : ownerAt(name, at + std::string(kGroupJournalPrefix).size());
 }
 
 // Writes a copy of `from` under a unique name beside `target`; the copy is flushed to disk and
@@ -424,7 +499,8 @@ fs::path stageCopy(const fs::path& from, const fs::path& target, std::string& wh
     return {};
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + kGroupCopyMark + "XXXXXX")).string();
+  std::string pattern =
+      (folder / ("." + target.filename().string() + kGroupCopyMark + ownerMark() + "XXXXXX")).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     ::close(in);
@@ -516,13 +592,21 @@ std::string readWhole(const fs::path& file) {
 void setCopyGroupHook(std::function<void(int)> hook) { copyGroupHook() = std::move(hook); }
 
 bool settleCopyGroups(const fs::path& folder, std::string* error) {
-  std::vector<fs::path> journals, copies;
+  std::vector<fs::path> journals, copies, scraps;
   std::error_code ec;
+  // Only what no running program owns: a group being written now is left to its program.
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (isGroupJournal(name)) journals.push_back(it->path());
-    else if (isGroupCopy(name)) copies.push_back(it->path());
+    if (isGroupJournal(name)) {
+      if (!ownerRunning(groupFileOwner(name))) journals.push_back(it->path());
+    } else if (isGroupPlaceholder(name) || isGroupJournalTemp(name)) {
+      // A journal never completed (its group was not decided) and a name's reservation.
+      if (!ownerRunning(groupFileOwner(name))) scraps.push_back(it->path());
+    } else if (isGroupCopy(name)) {
+      if (!ownerRunning(groupCopyOwner(name))) copies.push_back(it->path());
+    }
   }
+  for (const fs::path& scrap : scraps) ::unlink(scrap.c_str());
   std::sort(journals.begin(), journals.end());
   bool ok = true;
   std::string why;
@@ -556,6 +640,13 @@ bool copyFilesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies,
   const fs::path folder = copies.front().second.has_parent_path() ? copies.front().second.parent_path() : fs::path(".");
   std::string why;
   if (!settleCopyGroups(folder, &why)) return fail(error, folder, why);
+  // From here until the group is done its files are this program's own.
+  struct InProgress {
+    InProgress() { ++groupsInProgress(); }
+    ~InProgress() { --groupsInProgress(); }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+  } inProgress;
   std::vector<fs::path> staged;
   auto rollBack = [&] {
     for (const fs::path& s : staged) ::unlink(s.c_str());
@@ -589,9 +680,8 @@ bool copyFilesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies,
   syncFolder(folder);
   // From here on the group is decided: the journal, written whole or not at all, completes it
   // even when the program is killed before the last rename.
-  char name[] = "XXXXXX";
   {
-    std::string pattern = (folder / (std::string(kGroupJournalPrefix) + name)).string();
+    std::string pattern = (folder / (std::string(kGroupJournalPrefix) + ownerMark() + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
       rollBack();
@@ -612,5 +702,50 @@ bool copyFilesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies,
   syncFolder(folder);
   return true;
 }
+
+namespace {
+
+constexpr const char* kScratchFolderPrefix = ".scratch-";
+
+// Removes the scratch folders of programs that no longer run.
+bool removeDeadScratchFolders(const fs::path& folder) {
+  bool all = true;
+  std::error_code ec;
+  std::vector<fs::path> dead;
+  const std::string prefix = kScratchFolderPrefix;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
+        name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
+      continue;
+    }
+    std::error_code typeEc;
+    if (!it->is_directory(typeEc)) continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(name.substr(prefix.size(), 9)));
+    if (owner == ::getpid() || ownerRunning(owner)) continue;
+    dead.push_back(it->path());
+  }
+  for (const fs::path& d : dead) {
+    std::error_code rm;
+    fs::remove_all(d, rm);
+    if (rm) all = false;
+  }
+  return all;
+}
+
+bool clearLitter(const fs::path& folder, bool wait) {
+  const bool scratch = removeDeadScratchFolders(folder);
+  const bool leftovers = removeLeftoversOfFolder(folder, wait);
+  return settleCopyGroups(folder) && leftovers && scratch;
+}
+
+}  // namespace
+
+fs::path ownScratchFolder(const fs::path& parent) {
+  const fs::path folder = parent / (kScratchFolderPrefix + std::to_string(::getpid()));
+  return createFolderTree(folder) ? folder : fs::path();
+}
+
+bool removeLitter(const fs::path& folder) { return clearLitter(folder, false); }
 
 }  // namespace vexa::win

@@ -55,6 +55,9 @@ struct ReplaceOptions {
   std::function<bool()> confirmOverwrite;
   // Permission bits of a file that does not exist yet.
   unsigned newMode = 0644;
+  // When not 0: the permission bits of the replaced file whatever the old one had (a file of
+  // secrets is narrowed by its next save). The temporary file is owner-only from its first byte.
+  unsigned forcedMode = 0;
 };
 
 // The scratch folder a writer by path may keep beside its temporary file: the temporary path
@@ -75,9 +78,23 @@ ReplaceResult replaceFile(const std::filesystem::path& target,
                           const ReplaceOptions& options = {});
 
 // Removes what interrupted replacements left in `folder` (temporary files and scratch folders
-// beside any file there), each target's under its replacement lock. The program calls it at start on
-// the folders it saves into. True when everything left could be removed.
+// beside any file there), each target's under its replacement lock (waiting for a replacement
+// running now). True when everything left could be removed.
 bool removeReplacementLeftovers(const std::filesystem::path& folder);
+
+// A folder for the scratch files of one piece of work of this program alone, inside `parent`:
+// ".scratch-<process id>", created when missing (empty path when it cannot be). Two programs
+// working at once never share scratch files; the work removes the folder when it is done, and
+// what a killed program left goes with removeLitter.
+std::filesystem::path ownScratchFolder(const std::filesystem::path& parent);
+
+// Removes the litter of `folder` that no running program owns: scratch folders of programs
+// that no longer run (ownScratchFolder), what interrupted replacements
+// left beside a file there (a file whose replacement is running now is passed over), and what
+// interrupted copy groups left (settleCopyGroups). Every replacement does it on its folder once
+// its file is in place; the program calls it at start on the folders it saves into. True when
+// nothing is left.
+bool removeLitter(const std::filesystem::path& folder);
 
 // How long a replacement waits for another one of the same file before it gives up (30 s;
 // tests shorten it). Returns the previous value.
@@ -108,8 +125,10 @@ bool copyFilesTogether(const std::vector<std::pair<std::filesystem::path, std::f
 
 // Finishes what an interrupted copyFilesTogether left in `folder`: a group whose journal is
 // there is completed (its remaining copies renamed over their targets); copies without a
-// journal are removed, leaving their targets as they were. Never mixes a group. True when
-// nothing was left or everything could be settled.
+// journal, journals never completed and name reservations are removed, leaving their targets
+// as they were. Never mixes a group. The files of a group that a running program is writing now
+// (its process id is in their names) are left alone. True when nothing was left or everything
+// could be settled.
 bool settleCopyGroups(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // For tests: called with the number of targets replaced so far, after each rename of a group;

@@ -195,6 +195,8 @@ void FTPWIN::READSETUP() {
   setText("FTPSERVER", q(s.server));
   setText("FTPPROXY", q(s.proxy));
   control<QCheckBox>("USEHTTP")->setChecked(s.useHttp);
+  // A password that does not open for the saved server is never filled in: it is asked again.
+  if (const std::string notice = passwordNotice(s.passwordState); !notice.empty()) warningBox(notice);
 }
 
 void FTPWIN::SAVESETUP() {
@@ -206,7 +208,8 @@ void FTPWIN::SAVESETUP() {
   s.proxy = text("FTPPROXY").toStdString();
   s.useHttp = control<QCheckBox>("USEHTTP")->isChecked();
   if (!saveFtpSettings(iniFile_, s)) {
-    errorBox("The settings could not be written to " + iniFile_.string() + ".");
+    errorBox("The settings could not be written to " + iniFile_.string() +
+             ".");
   }
 }
 

@@ -297,13 +297,14 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   EXPECT_FALSE(fs::exists(reportFile()));
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
   EXPECT_TRUE(prompter.messages().empty());
-  // A refused input is said; no report is written.
+  // A refused input is said by the dialog's OK, naming the field and its range; no report is
+  // written.
   prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr, "7"));
   item->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(fs::exists(reportFile()));
   ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0], "The condition score must be from 1 to 5.");
+  EXPECT_EQ(prompter.messages()[0], "Condition score must lie between 1 and 5; it is 7.");
   // The other two models are not available yet; a choice left empty runs nothing.
   prompter.modal(chooseModel("")).modal(chooseModel("CB_NRC89"));
   item->trigger();

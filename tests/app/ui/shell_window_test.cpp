@@ -20,6 +20,7 @@
 #include "app/ui/navbar.h"
 #include "app/ui/navigation_pane.h"
 #include "app/ui/startup_host.h"
+#include "common/ui/help_window.h"
 #include "operations/ration_codes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/commands.h"
@@ -128,22 +129,33 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   EXPECT_EQ(prompter.shown().size(), before + 1);
 }
 
-TEST_F(ShellWindow, HelpWithoutItsPagesSaysItIsNotAvailable) {
-  // The menu items, their keys (F1, F2) and the toolbar's "?" all end in the same box.
-  std::vector<QAction*> roads = {menu().action(app::ID_HELP_INDEX),
-                                 menu().action(app::ID_HELP_CONTENTS)};
-  if (QAction* button = menu().toolbarAction(app::ID_HELP_INDEX)) roads.push_back(button);
+TEST_F(ShellWindow, HelpIndexAndContentsOpenTheHelpWindowOnTheirPages) {
+  // The menu items, their keys (F1, F2) and the toolbar's "?" open the help window; nothing
+  // says "not available".
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F1"))), app::ID_HELP_INDEX);
   EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("F2"))), app::ID_HELP_CONTENTS);
-  for (QAction* a : roads) {
-    ASSERT_NE(a, nullptr);
-    const std::size_t before = prompter.shown().size();
-    a->trigger();
+  const std::pair<QAction*, const char*> roads[] = {
+      {menu().action(app::ID_HELP_INDEX), "index.html"},
+      {menu().action(app::ID_HELP_CONTENTS), "contents.html"},
+      {menu().toolbarAction(app::ID_HELP_INDEX), "index.html"},
+  };
+  window->show();
+  const std::size_t before = prompter.shown().size();
+  for (const auto& [action, page] : roads) {
+    ASSERT_NE(action, nullptr);
+    action->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(prompter.shown().size(), before + 1);
-    EXPECT_EQ(prompter.shown().back().text, kNotAvailableText);
-    EXPECT_EQ(prompter.shown().back().caption, kNotAvailableCaption);
+    HELPWINDOW* help = openHelpWindow();
+    ASSERT_NE(help, nullptr) << page;
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentPage(), page);
+    EXPECT_EQ(help->window()->parentWidget(), window.get()) << "the help closes with the program";
   }
+  EXPECT_EQ(prompter.shown().size(), before) << "a help road showed a message";
+  ASSERT_TRUE(test::saveWindowPicture(*openHelpWindow(), "help_index.png"));
+  window.reset();
+  QApplication::processEvents();
+  EXPECT_EQ(openHelpWindow(), nullptr);
 }
 
 TEST_F(ShellWindow, StartStateOfMenuAndBar) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <chrono>
 #include <filesystem>
 
 #include "shell_fixture.h"
@@ -108,6 +109,34 @@ TEST_F(UpdateAtStart, SettingOffAsksNothingAndSendsNothing) {
   EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
   EXPECT_FALSE(fs::exists(log()));
   for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "notice") << s.text;
+}
+
+// An update server that refuses HEAD and sends the setup file at 2 bytes a second never holds
+// the start: the whole check has its time limit and the login follows, as with the server down.
+TEST_F(UpdateAtStart, ASlowServerNeverHoldsTheStart) {
+  updateSetting(true);
+  test::LocalServer slow("http_server.py", {"--root", root().string(), "--log", log().string(),
+                                            "--no-head", "--rate", "2"});
+  ASSERT_TRUE(slow.started());
+  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+                                   "http://" + slow.hostPort()));
+  const auto began = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration loginAfter{};
+  prompter.modal([&](ModalDialog& d) {
+    loginAfter = std::chrono::steady_clock::now() - began;
+    return cancelLogin()(d);
+  });
+  QtStartupHost host;
+  app::JQAPP application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  EXPECT_GT(loginAfter.count(), 0);
+  EXPECT_LT(loginAfter, std::chrono::seconds(20));
+  // The file was being read when the time ran out; no download was offered.
+  EXPECT_NE(test::readFile(log()).find("GET /Fenq27E-setup.exe"), std::string::npos);
+  const auto notice = std::find_if(prompter.shown().begin(), prompter.shown().end(),
+                                   [](const auto& s) { return s.kind == "notice"; });
+  ASSERT_NE(notice, prompter.shown().end());
+  EXPECT_EQ(notice->text, "Internet Connection filed...");
 }
 
 }  // namespace

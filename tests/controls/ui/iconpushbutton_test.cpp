@@ -15,9 +15,16 @@ using namespace vexa::controls;
 
 namespace {
 
-// The four ready buttons in a row, for one look.
+// The four ready buttons in a row, for one look: the row's picture and each button's own.
+struct Row {
+  QImage picture;
+  std::vector<QImage> buttons;
+  std::vector<QRect> icons;  // where each button drew its icon
+  std::vector<QRect> texts;  // where each button wrote its caption
+};
+
 template <class F>
-QImage row(F&& setUp) {
+Row row(F&& setUp) {
   QWidget window;
   auto* layout = new QHBoxLayout(&window);
   std::vector<ICONPUSHBUTTON*> buttons = {new OKPUSHBUTTON(&window, "&OK"),
@@ -30,33 +37,84 @@ QImage row(F&& setUp) {
   }
   window.show();
   for (auto* b : buttons) setUp(*b);
-  return window.grab().toImage();
+  Row r;
+  r.picture = window.grab().toImage();
+  for (auto* b : buttons) {
+    r.buttons.push_back(b->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const IconButtonLayout l = b->layout();
+    r.icons.emplace_back(l.iconX, l.iconY, l.iconSize, l.iconSize);
+    r.texts.emplace_back(QPoint(l.text.left, l.text.top), QPoint(l.text.right - 1, l.text.bottom - 1));
+  }
+  return r;
+}
+
+// The part of a picture inside a rectangle.
+QImage part(const QImage& image, const QRect& r) { return image.copy(r); }
+
+// Whether two pictures of an icon's place differ where the icon covers it whole (`icon` at the
+// size of the place), so a frame that moves behind its clear parts does not count.
+bool iconDiffers(const QImage& a, const QImage& b, const QIcon& icon) {
+  const QImage mask = icon.pixmap(a.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+  int covered = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (x >= mask.width() || y >= mask.height() || qAlpha(mask.pixel(x, y)) < 255) continue;
+      ++covered;
+      if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    }
+  }
+  EXPECT_GT(covered, 0);
+  return false;
 }
 
 }  // namespace
 
+// Each look of the four ready buttons against the released look: pressed and disabled show
+// other icons, the focus adds its rectangle round the caption and leaves the icon; the four
+// buttons show four different icons. A picture of the four looks goes to build/artifacts/.
 TEST(IconPushButton, TheFourButtonsInEachLook) {
   struct Look {
     const char* name;
     std::function<void(ICONPUSHBUTTON&)> setUp;
+    bool otherIcon;    // the icon differs from the released one
+    bool otherText;    // the caption's place differs from the released one
   };
   const Look looks[] = {
-      {"released", [](ICONPUSHBUTTON&) {}},
-      {"pressed", [](ICONPUSHBUTTON& b) { b.setDown(true); emit b.pressed(); }},
-      {"disabled", [](ICONPUSHBUTTON& b) { b.DISABLE(); }},
+      {"released", [](ICONPUSHBUTTON&) {}, false, false},
+      {"pressed", [](ICONPUSHBUTTON& b) { b.setDown(true); emit b.pressed(); }, true, true},
+      {"disabled", [](ICONPUSHBUTTON& b) { b.DISABLE(); }, true, true},
       {"focused", [](ICONPUSHBUTTON& b) {
          QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
          QApplication::sendEvent(&b, &in);
-       }},
+       }, false, true},
   };
+  const QIcon upIcons[] = {gui::ICOOKUP(), gui::ICOCANCELUP(), gui::ICONOUP(), gui::ICOHELPUP()};
+  const Row released = row(looks[0].setUp);
+  ASSERT_EQ(released.buttons.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_FALSE(released.icons[i].isEmpty());
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(part(released.buttons[i], released.icons[i]), part(released.buttons[j], released.icons[j]))
+          << "buttons " << i << " and " << j << " show one icon";
+    }
+  }
   QImage sheet(4 * 96 + 60, 4 * 40, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   int y = 0;
   for (const auto& look : looks) {
-    const QImage shot = row(look.setUp);
-    EXPECT_FALSE(shot.isNull()) << look.name;
-    painter.drawImage(0, y, shot);
+    SCOPED_TRACE(look.name);
+    const Row shot = row(look.setUp);
+    ASSERT_FALSE(shot.picture.isNull());
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(iconDiffers(part(shot.buttons[i], shot.icons[i]), part(released.buttons[i], released.icons[i]), upIcons[i]),
+                look.otherIcon);
+      // The caption's rectangle with its border, where the focus rectangle is drawn.
+      const QRect caption = released.texts[i].adjusted(0, 0, 1, 1);
+      EXPECT_EQ(part(shot.buttons[i], caption) != part(released.buttons[i], caption), look.otherText);
+    }
+    painter.drawImage(0, y, shot.picture);
     y += 40;
   }
   painter.end();

@@ -2,6 +2,8 @@
 // tool tips, the COWCOW icon, OK and Cancel; a picture in build/artifacts/.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
@@ -38,12 +40,46 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   EXPECT_EQ(w.result(), 1);
   EXPECT_EQ(state.ISTYPE(), 2);
 
-  NrcModelChoice cancelled;
-  NRC_REPORT_DLG second(nullptr, cancelled);
+  // The close box cancels: the choice made by the OK before is given up.
+  NRC_REPORT_DLG second(nullptr, state);
   second.show();
+  QApplication::processEvents();
   QTest::mouseClick(box(second, "CB_NRC96"), Qt::LeftButton);
-  second.reject();  // the close box
-  EXPECT_EQ(cancelled.ISTYPE(), 0);
+  ASSERT_EQ(state.ISTYPE(), 2);
+  EXPECT_TRUE(second.close());
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_EQ(second.result(), 0);
+  EXPECT_EQ(state.ISTYPE(), 0);
+}
+
+// The boxes turned over through the accessibility interface, as a screen reader or a test
+// robot does, still act as one choice.
+TEST(NrcReportDlg, TheAccessibilityToggleKeepsOneChoice) {
+  NrcModelChoice state;
+  NRC_REPORT_DLG w(nullptr, state);
+  w.show();
+  QApplication::processEvents();
+  const auto toggle = [&w](const char* name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box(w, name));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+  };
+  const auto checked = [&w] {
+    std::string out;
+    for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) out += box(w, name)->isChecked() ? '1' : '0';
+    return out;
+  };
+  const std::pair<const char*, const char*> steps[] = {
+      {"CB_NRC01", "010"}, {"CB_NRC96", "001"}, {"CB_NRC96", "000"}, {"CB_NRC89", "100"}, {"CB_NRC01", "010"}};
+  for (const auto& [name, after] : steps) {
+    toggle(name);
+    EXPECT_EQ(checked(), after) << name;
+  }
+  QTest::mouseClick(w.findChild<QWidget*>("PB_TAMAM"), Qt::LeftButton);
+  EXPECT_EQ(state.ISTYPE(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
@@ -17,6 +18,7 @@
 #include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "dialogs/ui/viewer_dlgs.h"
+#include "platform/gui/icons.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -253,27 +255,76 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
 namespace vexa::test {
 namespace {
 
-// The animal-type selection: six choices in one exclusive group, the first checked; a click
-// leaves only the clicked one checked.
-TEST(InraTypeWindow, SixKindsInOneExclusiveGroup) {
+// The animal-type selection as it is laid out: 208 x 122 dialog units, the six kinds in the
+// tinted frame "Ruminate Types" in ITYPE order, OK and Cancel right of it (OK the default,
+// Escape cancels), bold buttons and the cow icon.
+TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   dialogs::InraTypeChoice state;
-  dialogs::OptionChoiceDlg d(nullptr, state);
+  dialogs::INRA_TYPE_SELECT_DLG d(nullptr, state);
   snapshot(d, "inra_type_select_dlg.png");
   EXPECT_EQ(d.windowTitle(), "Animal Type Selection");
-  auto* lactating = d.findChild<QRadioButton*>("RB_SVINEK");
-  auto* beef = d.findChild<QRadioButton*>("RB_BCOW");
-  auto* growing = d.findChild<QRadioButton*>("RB_BEEFCATLE");
-  ASSERT_TRUE(lactating && beef && growing);
-  EXPECT_TRUE(lactating->isChecked());
+  const gui::DialogUnits& du = d.units();
+  EXPECT_EQ(d.size(), du.toPixels(208, 122));
+  const std::tuple<const char*, const char*, QRect> places[] = {
+      {"GB_TSECIM", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
+      {"RB_SVINEK", "Lactating Cow", du.toPixels(16, 22, 80, 11)},
+      {"RB_BCOW", "Beef Cow", du.toPixels(16, 36, 82, 13)},
+      {"RB_BEEFCATLE", "Growing/Fattening Cattle", du.toPixels(16, 51, 96, 11)},
+      {"RB_CULCOW", "Cull cow", du.toPixels(16, 66, 82, 12)},
+      {"RB_SUTEWE", "Sheep", du.toPixels(16, 81, 82, 12)},
+      {"RB_MILKGOAT", "Goat", du.toPixels(16, 96, 82, 12)},
+      {"PBTAMAM", "&Ok", du.toPixels(152, 44, 47, 15)},
+      {"PBIPTAL", "&Cancel", du.toPixels(152, 62, 48, 15)},
+  };
+  QWidget* frame = d.findChild<QWidget*>("GB_TSECIM");
+  ASSERT_NE(frame, nullptr);
+  for (const auto& [name, text, place] : places) {
+    QWidget* w = d.findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->property("title").isValid() ? w->property("title").toString() : w->property("text").toString(),
+              QString::fromUtf8(text))
+        << name;
+    EXPECT_EQ(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()), place) << name;
+  }
+  EXPECT_TRUE(frame->autoFillBackground());
+  EXPECT_NE(frame->palette().color(QPalette::Window), d.palette().color(QPalette::Window));
+  auto* ok = d.control<QPushButton>("PBTAMAM");
+  auto* cancel = d.control<QPushButton>("PBIPTAL");
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_FALSE(cancel->isDefault());
+  EXPECT_TRUE(ok->font().bold() && cancel->font().bold());
+  EXPECT_EQ(ok->toolTip(), "Okey");
+  EXPECT_EQ(cancel->toolTip(), "Cancel");
   EXPECT_EQ(d.findChild<QRadioButton*>("RB_MILKGOAT")->toolTip(), "Keçi yetiştirme/besleme");
-  beef->click();
-  growing->click();
+  const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+  EXPECT_EQ(image(d.windowIcon()), image(gui::COWCOW()));
+  EXPECT_NE(image(d.windowIcon()), image(gui::ZQVTOD()));
+
+  // One kind at a time, the first checked on opening; Enter presses OK.
+  auto* growing = d.findChild<QRadioButton*>("RB_BEEFCATLE");
+  EXPECT_TRUE(d.findChild<QRadioButton*>("RB_SVINEK")->isChecked());
+  // A click on a button's circle.
+  const auto click = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2)); };
+  click(d.findChild<QRadioButton*>("RB_BCOW"));
+  EXPECT_TRUE(d.findChild<QRadioButton*>("RB_BCOW")->isChecked());
+  click(growing);
   int checked = 0;
   for (QRadioButton* b : d.findChildren<QRadioButton*>()) checked += b->isChecked() ? 1 : 0;
   EXPECT_EQ(checked, 1);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  growing->setFocus();
+  QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.ITYPE(), 3);
+
+  // Escape cancels: no kind.
+  dialogs::InraTypeChoice second;
+  dialogs::INRA_TYPE_SELECT_DLG e(nullptr, second);
+  e.show();
+  QApplication::processEvents();
+  QTest::keyClick(&e, Qt::Key_Escape);
+  EXPECT_EQ(e.result(), 0);
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(second.ITYPE(), 0);
 }
 
 }  // namespace

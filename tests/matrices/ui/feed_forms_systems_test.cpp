@@ -308,12 +308,13 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
 
   const std::vector<const char*> fields = {"KOD", "INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "FIATI",
                                            "DM", "CP"};
+  // The new feeds have the next free codes; Barley keeps its own.
   EXPECT_EQ(tableRows(MatrixKind::Inra, fields),
             (std::vector<std::string>{"1|FV0012|Fresh feed|Grass 1||||20.00|",
                                       "2|FV0013|Fresh feed|Grass 2||Leafy|0.05|18.00|15.00",
-                                      "3|FV0015|Fresh feed|Grass 2-2||Leafy|0.05|18.00|16.00",
+                                      "5|FV0015|Fresh feed|Grass 2-2||Leafy|0.05|18.00|16.00",
                                       "4|FV0014|Fresh feed|Hay_1st_cut|Dried||12.50|85.00|3.14",
-                                      "5|CC0001|Grain feeds|Barley|||||"}));
+                                      "3|CC0001|Grain feeds|Barley|||||"}));
   EXPECT_EQ(plainRows(MatrixKind::Inra, {"INR_FKOD", "YM_ADI", "FIATI"}),
             "FV0012|Grass 1|\nFV0013|Grass 2|0.05\nFV0015|Grass 2-2|0.05\nFV0014|Hay_1st_cut|12.50\nCC0001|Barley|\n");
 }

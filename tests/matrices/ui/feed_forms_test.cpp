@@ -14,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "matrices/library/starting_tables.h"
 #include "matrices/ui/editor_fixture.h"
 #include "common/command_ids.h"
 #include "common/data_servers.h"
@@ -292,11 +293,53 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
 
   click(*editor->commands(), 10466);
   EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
-  EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "2 Oat hay Roughage 9.5000",
-                                                   "3 Alfalfa hay Roughage 18.00", "4 Alfalfa hay-2 Roughage 20.000",
-                                                   "5 Corn silage Roughage 11.00"}));
+  // Each new feed has the code its form showed; the others keep theirs.
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "4 Oat hay Roughage 9.5000",
+                                                   "2 Alfalfa hay Roughage 18.00", "5 Alfalfa hay-2 Roughage 20.000",
+                                                   "3 Corn silage Roughage 11.00"}));
   prompter.answer(Answer::No);  // no backup
   closeEditor(editor);
+}
+
+// The starting program matrix: a feed added with the cursor on row 1 gets the code its form
+// showed, and every starting feed keeps its code through the Save.
+TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
+  const fs::path table = problem::matrixTablePath(currentFolder(), MatrixKind::Program);
+  for (auto role : {matrices::library::TableRole::Matrix, matrices::library::TableRole::Definitions}) {
+    fs::remove(role == matrices::library::TableRole::Matrix
+                   ? table
+                   : currentFolder() / problem::matrixInfo(MatrixKind::Program).definitionFile);
+    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), MatrixKind::Program, role));
+  }
+  const std::vector<std::string> before = tableRows();
+  ASSERT_EQ(before.size(), 284u);
+
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  rows.goTo(1);
+  QString shown;
+  prompter.modal([&shown](ModalDialog& d) {
+    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    shown = form.text("SLE_KOD");
+    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
+    choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), form.findChild<QComboBox*>(QStringLiteral("CB_GRUB"))->itemText(0));
+    EXPECT_TRUE(form.grid()->editCell(1, 5, "90"));
+    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    return form.result();
+  });
+  click(*editor->commands(), 10476);
+  EXPECT_EQ(shown, QStringLiteral("285"));
+  ASSERT_EQ(rows.recCount(), 285);
+  click(*editor->commands(), 10466);
+  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+  prompter.answer(Answer::No);  // no backup
+  closeEditor(editor);
+
+  const std::vector<std::string> after = tableRows();
+  ASSERT_EQ(after.size(), 285u);
+  EXPECT_EQ(after.front().substr(0, 12), "285 Oat hay ");
+  EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/operation_state.h"
 #include "common/ui/grid_clipboard.h"
 #include "matrices/ui/rm_edit_window.h"
+#include "common/ui/help_window.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/commands.h"
@@ -98,13 +99,16 @@ TEST_F(EditorWindow, EachMatrixSwitchesItsCommandsInBothMenus) {
 TEST_F(EditorWindow, HelpAndWindowItemsRunOnTheMainWindow) {
   RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  for (int id : {10498, 10499, 10500}) {
+  // Help > Index, Help Contents and Context Help open the help window on their pages.
+  const std::pair<int, const char*> help[] = {
+      {10498, "index.html"}, {10499, "contents.html"}, {10500, "reference_matrices.html"}};
+  for (const auto& [id, page] : help) {
     SCOPED_TRACE(id);
     const std::size_t before = shownCount();
     click(*editor->commands(), id);
-    // Without help pages the main window says its help is not there yet.
-    ASSERT_EQ(shownCount(), before + 1);
-    EXPECT_EQ(prompter.shown().back().text, "This command is not available in this version.");
+    EXPECT_EQ(shownCount(), before) << "a help item showed a message";
+    ASSERT_NE(openHelpWindow(), nullptr);
+    EXPECT_EQ(openHelpWindow()->currentPage(), page);
   }
   click(*editor->commands(), 10495);
   click(*editor->commands(), 10496);

@@ -6,6 +6,7 @@
 
 #include "animals.h"
 #include "models/inra/beef_cow.h"
+#include "models/inra/inra_reports.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -94,18 +95,64 @@ TEST(InraBeefCow, WeightChangeEnergyByParity) {
   EXPECT_NEAR(m.UFL_GAIN, 2.4 * gnMore, 1e-5);
 }
 
-TEST(InraBeefCow, DryOpenCowGetsNoVitaminsAndANegativeAbsorbablePhosphorus) {
+// The gain term of the PDI is 130 g (first calver) or 160 g (later calvings) a kg of daily
+// gain, over the efficiency: 0.67, or 0.5 in late pregnancy.
+TEST(InraBeefCow, GainPdiIsGramsPerKgOfGain) {
+  struct Case {
+    const char* parity;
+    float gain, day, pdi;
+  };
+  const Case cases[] = {
+      {kMoreThanOne, 0.2f, 60, 47.76f},  // 160 x 0.2 / 0.67
+      {kMoreThanOne, 0.3f, 60, 71.64f},
+      {kFirstBirth, 0.3f, 60, 58.21f},   // 130 x 0.3 / 0.67
+      {kFirstBirth, 0.2f, 200, 52.0f},   // 130 x 0.2 / 0.5
+      {kMoreThanOne, 0, 60, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.parity << ", " << c.gain << " kg/day, day " << c.day);
+    BeefCowInput in = test::sucklingBeefCow();
+    in.EXPPAR = c.parity;
+    in.EXPCAA = c.gain;
+    in.EXPDG = c.day;
+    const BeefCowResult r = run(in);
+    EXPECT_NEAR(r.PDI_GAIN, c.pdi, 0.005);
+  }
+}
+
+// A dry cow's absorbable phosphorus, -7.03 + 0.82 x UFL, is below 0 under 8.57 UFL: the rows
+// hand it over as 0, the model keeps its value, and the report shows it with a note.
+TEST(InraBeefCow, NeedBelowZeroIsHandedOverAsZeroWithANote) {
   BeefCowInput in = test::dryBeefCow();
   in.EXPDG = 0;
   const BeefCowResult r = run(in);
   EXPECT_LT(r.UFL, 8.57);
-  EXPECT_LT(r.PABS, 0);
+  EXPECT_NEAR(r.PABS, -2.58, 0.005);
+  EXPECT_LT(r.P_TOTAL, 0);
   const std::vector<RequirementRow> rows = REQ_BCOW(r);
   ASSERT_EQ(rows.size(), 19u);
+  EXPECT_EQ(rt::AllTrim(rows[9][0]), "P");
+  EXPECT_EQ(rows[9][3], "      0.000");
   EXPECT_EQ(rt::AllTrim(rows[10][0]), "PABS");
-  EXPECT_EQ(rows[10][3], valueCell(r.PABS, 5, 1));
-  EXPECT_EQ(rows[10][3].find('-') != std::string::npos, true);
+  EXPECT_EQ(rows[10][3], "      0.000");
+  EXPECT_GT(rt::Val(rows[8][3]), 0);  // calcium stays above 0
   for (std::size_t i : {16u, 17u, 18u}) EXPECT_EQ(rows[i][3], "      0.000") << rows[i][0];
+  const std::vector<std::string> notes = beefCowBelowZeroNotes(r);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0],
+            "P: the model's value is -4.30 g/Day, below 0; handed over as 0 (the form -7.03 + 0.82 x UFL of a dry or "
+            "late-pregnant cow, below 0 under 8.57 UFL).");
+  EXPECT_EQ(notes[1],
+            "PABS: the model's value is -2.58 g/Day, below 0; handed over as 0 (the form -7.03 + 0.82 x UFL of a dry "
+            "or late-pregnant cow, below 0 under 8.57 UFL).");
+  const std::string report = beefCowReport(r, reports::ReportStamp{"15/06/2024", "10:30:00"});
+  // The report shows the model's value and, under the requirements, the notes wrapped to its width.
+  EXPECT_NE(report.find("PHOSPHORUS (Absorbable) NEED (P):     -2.58 (g/Day)"), std::string::npos) << report;
+  EXPECT_NE(report.find("       PABS: the model's value is -2.58 g/Day, below 0; handed over as 0 (the form -7.03 + 0.82 x   \r\n"),
+            std::string::npos)
+      << report;
+  // A cow in milk keeps every need above 0 and gets no note.
+  EXPECT_TRUE(beefCowBelowZeroNotes(run(test::sucklingBeefCow())).empty());
 }
 
 TEST(InraBeefCow, RowsAndLines) {

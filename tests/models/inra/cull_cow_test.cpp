@@ -41,15 +41,31 @@ TEST(InraCullCow, BeefBreedAt600Kg) {
   }
 }
 
-TEST(InraCullCow, DairyBreedAt600KgByConditionScore) {
+// The dairy breed type has the dairy cow's own capacity without milk: 14.25 UEL at 600 kg and
+// condition 2.5, and a dry-matter intake near 2 % of the live weight.
+TEST(InraCullCow, DairyBreedCapacityIsTheDairyCowsWithoutMilk) {
   CullCowInput in = test::dairyCullCow();
   const CullCowResult mid = run(in);
-  EXPECT_NEAR(mid.IC, 28.8, 1e-4);
-  EXPECT_NEAR(mid.DMI, 24.48, 1e-4);
-  EXPECT_NEAR(mid.PDI_INTAKE, 24.48 * 18.9, 1e-3);
-  in.EXPBCS = 3.5f;
-  EXPECT_NEAR(run(in).IC, 27.6, 1e-4);
-  EXPECT_FLOAT_EQ(cullDairyIntakeCapacity(600, 1.5f), 30.0f);
+  EXPECT_NEAR(mid.IC, 14.25, 1e-4);
+  EXPECT_NEAR(mid.DMI, 12.11, 0.005);
+  EXPECT_NEAR(mid.PDI_INTAKE, 228.93, 0.005);
+  EXPECT_EQ(REQ_CCOW(mid)[0][3], "     12.110");
+  EXPECT_EQ(REQ_CCOW(mid)[2][4], "     14.250");
+  struct Case {
+    float weight, score, capacity;
+  };
+  const Case cases[] = {
+      {600, 3.5f, 13.05f},  // 1.2 UEL less a point above 2.5
+      {600, 1.5f, 15.45f},
+      {700, 2.5f, 15.75f},  // 0.015 UEL a kg above 600
+      {500, 2.5f, 14.25f},  // a lighter cow counts as 600 kg
+      {500, 3.5f, 13.25f},  // the condition term takes her own weight
+  };
+  for (const Case& c : cases) {
+    in.EXPCA = c.weight;
+    in.EXPBCS = c.score;
+    EXPECT_NEAR(run(in).IC, c.capacity, 1e-4) << c.weight << " kg, score " << c.score;
+  }
   EXPECT_FLOAT_EQ(cullPdiIntakeTerm(10), 189.0f);
 }
 

@@ -113,8 +113,11 @@ TEST(InraDairyCow, CapacityWeightTermStartsAt600Kg) {
   const float ic550 = run(light).IC_BASE, ic600 = run(base).IC_BASE, ic700 = run(heavy).IC_BASE;
   EXPECT_FLOAT_EQ(ic550, ic600);
   EXPECT_NEAR(ic700 - ic600, 1.5, 1e-4);
-  const DairyCowResult r = run(base);
-  EXPECT_FLOAT_EQ(r.IC, r.IC_BASE * r.IL * r.IG * r.IM * r.IP);
+  // The whole capacity, the base times the lactation, gestation, maturity and protein indices,
+  // worked by hand for the cow of week 20, 8 weeks pregnant: 18.163 x 0.99798 x 0.99993 x 1
+  // x 1.01155 at 600 kg and 19.663 x ... x 1.01141 at 700 kg.
+  EXPECT_NEAR(run(base).IC, 18.334, 0.0005);
+  EXPECT_NEAR(run(heavy).IC, 19.845, 0.0005);
 }
 
 TEST(InraDairyCow, ActivityCoefficients) {
@@ -126,13 +129,23 @@ TEST(InraDairyCow, ActivityCoefficients) {
   }
 }
 
+// The first-lactation curve's pregnancy term 0.69 x E^(-16 x (45 - DG)) stays below the float
+// resolution of the yield up to 41 weeks of pregnancy, so an open cow and a cow 41 weeks
+// pregnant in the same week have the same potential yield; a rate of -3 or above (the later
+// lactations' -0.12 among them) would lower it visibly.
 TEST(InraDairyCow, FirstLactationCurveUsesItsOwnRate) {
   EXPECT_EQ(firstLactationPregnancyRate(), -16);
-  const DairyCowResult r = run(test::firstLactationCow());
-  const double WOL = 10, E = 2.718281f;
-  const double curve = 1.66 * std::pow(E, -0.0065 * WOL) - 0.55 - 0.72 * std::pow(E, -0.44 * WOL) -
-                       0.69 * std::pow(E, -16 * 45.0);
-  EXPECT_FLOAT_EQ(r.MYPOT, static_cast<float>(32 * curve));
+  EXPECT_NEAR(run(test::firstLactationCow()).MYPOT, 31.8942, 0.00005);  // week 10, PMY 32
+  DairyCowInput open = test::firstLactationCow(), pregnant = open;
+  open.SWOL = pregnant.SWOL = 45;
+  pregnant.STOHASIM = 5;  // 41 weeks pregnant
+  const DairyCowResult o = run(open), p = run(pregnant);
+  EXPECT_FLOAT_EQ(p.DG, 41);
+  EXPECT_NEAR(o.MYPOT, 22.04852, 0.00003);
+  EXPECT_NEAR(p.MYPOT, 22.04852, 0.00003);
+  // A later lactation in the same weeks loses 0.5 x E^(-0.12 x 4) of its peak to the pregnancy.
+  open.IPARITE = pregnant.IPARITE = 2;
+  EXPECT_NEAR(run(open).MYPOT - run(pregnant).MYPOT, 32 * 0.5 * (std::exp(-0.12 * 4) - std::exp(-0.12 * 45)), 0.001);
 }
 
 TEST(InraDairyCow, RowsAndTheirCells) {

@@ -8,6 +8,8 @@
 #include "models/inra/dairy_cow_dialog.h"
 #include "models/inra/grow_finish_dialog.h"
 #include "models/inra/reference_animal_dialog.h"
+#include "animals.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 
 namespace vexa::inra {
@@ -45,8 +47,9 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   EXPECT_EQ(d.edits.EDITCHANGE("SLE_ADG", "1a,5"), "1.5");
   d.edits.leave("SLE_ADG");
   EXPECT_EQ(d.edits.text("SLE_ADG"), "1.50");
-  d.edits.EDITCHANGE("SLE_ADG", "-1.005");  // no minus can be typed; the third decimal is cut
-  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.005");
+  d.edits.EDITCHANGE("SLE_ADG", "-1.005");  // a minus is kept, so that OK refuses it
+  EXPECT_EQ(d.edits.text("SLE_ADG"), "-1.005");
+  d.edits.EDITCHANGE("SLE_ADG", "1.005");  // the third decimal is cut on leaving
   d.edits.leave("SLE_ADG");
   EXPECT_EQ(d.edits.text("SLE_ADG"), "1.00");
   // OK stops at the first empty edit without a message, keeping what was typed.
@@ -61,10 +64,10 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
     const char *edit, *text, *message;
   };
   const Refusal refusals[] = {
-      {"SLE_AGIRLIK", "0", "Weight (kg) must be a number above 0."},
-      {"SLE_ADG", "0.00", "Weight gain (kg/day) must be a number above 0."},
-      {"SLE_AAGE", ".", "Age (month) must be a number."},
-      {"SLE_ADG", ",", "Weight gain (kg/day) must be a number above 0."},
+      {"SLE_AGIRLIK", "0", "Weight (kg) must lie between 50 and 1000; it is 0."},
+      {"SLE_ADG", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0.00."},
+      {"SLE_AAGE", ".", "Age (month) must be a number between 1 and 60; \".\" is not a number."},
+      {"SLE_ADG", "-1.5", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is -1.5."},
   };
   for (const Refusal& r : refusals) {
     GrowFinishDescription f("x");
@@ -97,31 +100,31 @@ TEST(InraDialogs, BeefCowDescription) {
   EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
   EXPECT_FALSE(d.PB_TAMAM());  // only the score and the calf's weight have defaults
   EXPECT_EQ(d.edits.focus, "SLE_BW");
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_BW", "-12a,5"), "12.5");
+  EXPECT_EQ(d.edits.EDITCHANGE("SLE_BW", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
+  d.edits.EDITCHANGE("SLE_BW", "612a,5");
   d.edits.leave("SLE_BW");
-  EXPECT_EQ(d.edits.text("SLE_BW"), "      12.50");  // right-aligned in 11
+  EXPECT_EQ(d.edits.text("SLE_BW"), "     612.50");  // right-aligned in 11
   d.edits.EDITCHANGE("SLE_CAA", "0,8");
   d.edits.leave("SLE_CAA");
   EXPECT_EQ(d.edits.text("SLE_CAA"), "      0.800");
   for (const char* edit : {"SLE_MY", "SLE_DG"}) d.edits.EDITCHANGE(edit, "0");
-  // No date: OK closes, and the model refuses the empty date.
+  // No date: OK refuses it, naming the field and its window.
+  ManualClock clock;
+  clock.setLocalTime(test::testToday());
+  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_EQ(d.edits.focus, "SLE_BDT");
+  EXPECT_EQ(prompter.messages().back(),
+            "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is .");
+  d.SLE_BDT = "10/04/24";
   ASSERT_TRUE(d.PB_TAMAM());
-  EXPECT_EQ(d.EXPBW, "12.50");
+  EXPECT_EQ(d.EXPBW, "612.50");
   EXPECT_EQ(d.EXPCAA, "0.800");
   EXPECT_EQ(d.EXPBCS, "2.50");
   EXPECT_EQ(d.EXPCBW, "47.00");
   EXPECT_EQ(d.EXPIRK, "Limousin");
   EXPECT_EQ(d.EXPPAR, "More than one");
-  EXPECT_EQ(d.EXPBDT, "");
-  const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(d), rt::Date::fromYmd(2024, 6, 15));
-  ASSERT_FALSE(run.ok());
-  EXPECT_EQ(run.error->message, "Incorrect date of birth entry");
-  // A live weight of 0 is refused at OK, naming the field.
-  BeefCowDescription zero;
-  for (const char* edit : {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG"}) zero.edits.EDITCHANGE(edit, "0");
-  EXPECT_FALSE(zero.PB_TAMAM());
-  EXPECT_EQ(zero.edits.focus, "SLE_BW");
-  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must be a number above 0.");
+  EXPECT_EQ(d.EXPBDT, "10/04/24");
+  EXPECT_TRUE(runBeefCow(beefCowInput(d), test::testToday()).ok());
 }
 
 DairyCowDescription filledCow() {
@@ -149,14 +152,14 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.IRESULT, 0);
   EXPECT_TRUE(prompter.messages().empty());
   // Typing is filtered; leaving writes one decimal, right-aligned.
-  EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "12a3"), "123");
+  EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "2a3"), "23");
   EXPECT_EQ(d.EDITCHANGE("SLE_SYAGI", "38,5"), "38.5");
   d.leave("SLE_SYAGI");
   EXPECT_EQ(d.edits.text("SLE_SYAGI"), "       38.5");
   ASSERT_TRUE(d.PB_KAYDET());
   EXPECT_EQ(d.IRESULT, 1);
   EXPECT_EQ(d.SSYAGI, "38.5");
-  EXPECT_EQ(d.SWOL, "123");  // still as typed: it had the focus
+  EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
   EXPECT_EQ(d.SYAS, "40.0");
   EXPECT_EQ(d.SVKSKORU, "2.5");
   EXPECT_EQ(d.IPARITE, 2);
@@ -167,6 +170,73 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_FLOAT_EQ(in.SAGIR, 650);
   EXPECT_FLOAT_EQ(in.SSYAGI, 38.5f);
   EXPECT_FLOAT_EQ(in.STOHASIM, 13);
+}
+
+// The cows' impossible values are refused at OK, naming the field and its range; the dialog
+// stays open with the focus there and the text as typed. A fresh dairy cow dialog with its
+// empty fields filled passes, its insemination week 13 included.
+TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
+  ScriptedPrompter prompter;
+  ManualClock clock;
+  clock.setLocalTime(test::testToday());
+  struct Case {
+    const char *edit, *text;
+    std::string message;
+  };
+  const Case dairy[] = {
+      {"SLE_TOHASIM", "-5", "Insem./Graft. (Week) must lie between 0 and 100; it is -5."},
+      {"SLE_AGIRLIK", "0", "Weight (kg) must lie between 350 and 1000; it is 0."},
+      {"SLE_YAS", "250", "Age (month) must lie between 20 and 180; it is 250."},
+      // 8 weeks pregnant in week 20 of lactation would be 53 weeks in week 60.
+      {"SLE_WOL", "60",
+       "Insem./Graft. (Week) must lie between 20 and 60; it is 13.0. The insemination lies within the lactation, "
+       "at most 41 weeks back; a cow not inseminated has 0."},
+  };
+  EXPECT_TRUE(filledCow().PB_KAYDET());
+  for (const Case& c : dairy) {
+    SCOPED_TRACE(c.text);
+    DairyCowDescription d = filledCow();
+    d.EDITCHANGE(c.edit, c.text);
+    EXPECT_FALSE(d.PB_KAYDET());
+    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+    EXPECT_EQ(d.edits.text(c.edit), c.text);
+  }
+  DairyCowDescription early = filledCow();
+  early.EDITCHANGE("SLE_WOL", "5");  // before the default insemination week: refused in the dialog
+  EXPECT_FALSE(early.PB_KAYDET());
+  EXPECT_EQ(early.edits.focus, "SLE_TOHASIM");
+  early.EDITCHANGE("SLE_TOHASIM", "0");
+  EXPECT_TRUE(early.PB_KAYDET());
+
+  const Case beef[] = {
+      {"SLE_DG", "2700", "Pregnancy (day) must lie between 0 and 287; it is 2700."},
+      {"SLE_BW", "-650", "Live weight (kg) must lie between 300 and 1100; it is -650."},
+      {"SLE_CBW", "0", "Calf birth weight (kg) must lie between 20 and 70; it is 0."},
+  };
+  const auto filledBeef = [] {
+    BeefCowDescription d;
+    for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+      d.edits.EDITCHANGE(edit, text);
+    d.SLE_BDT = "10/04/24";
+    return d;
+  };
+  EXPECT_TRUE(filledBeef().PB_TAMAM());
+  for (const Case& c : beef) {
+    SCOPED_TRACE(c.text);
+    BeefCowDescription d = filledBeef();
+    d.edits.EDITCHANGE(c.edit, c.text);
+    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_EQ(d.edits.focus, c.edit);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+  }
+  BeefCowDescription old = filledBeef();
+  old.SLE_BDT = "10/04/22";
+  EXPECT_FALSE(old.PB_TAMAM());
+  EXPECT_EQ(old.edits.focus, "SLE_BDT");
+  EXPECT_EQ(prompter.messages().back(),
+            "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22.");
 }
 
 TEST(InraDialogs, DairyCowListsAndButtons) {

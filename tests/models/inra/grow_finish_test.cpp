@@ -4,6 +4,7 @@
 
 #include "animals.h"
 #include "models/inra/grow_finish.h"
+#include "models/inra/reference_animals.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::inra {
@@ -26,19 +27,16 @@ GrowFinishInput animal(int reference, float weight, float gain) {
   return in;
 }
 
+// The growth curve, the maintenance terms, the intake and the minerals of reference animal 1
+// at 400 kg gaining 1.5 kg/day (UFV case).
 TEST(InraGrowFinish, ReferenceOneAt400KgGaining15KgInUfv) {
   const GrowFinishResult r = run(test::growingBull());
   EXPECT_EQ(r.UFVFLAG, 1);
   expectAll({
       {"A", r.A, 903.8, 0.05},           {"Gpot", r.GPOT, 1.206, 0.0005},
-      {"b", r.b, 1.059, 0.0005},         {"c", r.c, 0.6446, 0.00005},
-      {"EBWGpot", r.EBWGPOT, 0.7863, 0.00005}, {"EBWG", r.EBWG, 0.9903, 0.00005},
-      {"LG", r.LG, 0.1473, 0.00005},     {"PG", r.PG, 0.1829, 0.00005},
-      {"NEm", r.NEM, 9.034, 0.0005},     {"RE", r.RE, 2.386, 0.0005},
-      {"MEm", r.MEM, 12.44, 0.005},      {"MEg", r.MEG, 5.496, 0.0005},
-      {"UFV", r.UFV, 6.318, 0.0005},     {"recommended", r.REC_ENERGY, 6.296, 0.0005},
-      {"IC", r.IC, 7.218, 0.0005},       {"DMI", r.DMI, 6.14, 0.005},
-      {"kpg", r.KPG, 0.48, 1e-6},        {"PDI", r.PDI, 638.3, 0.05},
+      {"b", r.b, 1.059, 0.0005},         {"NEm", r.NEM, 9.034, 0.0005},
+      {"MEm", r.MEM, 12.44, 0.005},      {"IC", r.IC, 7.218, 0.0005},
+      {"DMI", r.DMI, 6.14, 0.005},       {"kpg", r.KPG, 0.48, 1e-6},
       {"CAABS", r.CAABS, 23.64, 0.005},  {"CA", r.CA, 59.10, 0.005},
       {"PABS", r.PABS, 20.16, 0.005},    {"P", r.P, 33.60, 0.005},
       {"MG", r.MG, 20.91, 0.005},        {"K", r.K, 30.4, 0.05},
@@ -52,13 +50,71 @@ TEST(InraGrowFinish, ReferenceOneAt400KgGaining15KgInUfv) {
 TEST(InraGrowFinish, ReferenceOneAt500KgGaining1KgInUfl) {
   const GrowFinishResult r = run(animal(1, 500, 1.0f));
   EXPECT_EQ(r.UFVFLAG, 0);
-  expectAll({
-      {"LG", r.LG, 0.3426, 0.00005},  {"PG", r.PG, 0.06553, 0.000005}, {"UFL", r.UFL, 7.741, 0.0005},
-      {"IC", r.IC, 8.143, 0.0005},    {"DMI", r.DMI, 6.92, 0.005},    {"kpg", r.KPG, 0.48, 1e-6},
-      {"PDI", r.PDI, 442.0, 0.05},
-  });
+  expectAll({{"IC", r.IC, 8.143, 0.0005}, {"DMI", r.DMI, 6.92, 0.005}, {"kpg", r.KPG, 0.48, 1e-6}});
+  EXPECT_GT(r.UFL, 0);
   EXPECT_EQ(r.UFV, 0);
   EXPECT_GT(r.REC_ENERGY, 0);  // computed in both systems
+}
+
+// The body composition: the empty body is the allometric curve through the reference
+// animal's two empty-body weights, and the gains follow from its slope at the live weight.
+TEST(InraGrowFinish, BodyCompositionAndNeedsOfWorkedAnimals) {
+  struct Case {
+    int reference;
+    float weight, gain;
+    double EBWG, LG, PG, RE, energy, PDI;
+    int ufv;
+  };
+  const Case cases[] = {
+      {1, 400, 1.5f, 1.357, 0.1930, 0.2526, 3.197, 6.999, 783.4, 1},
+      {13, 300, 0.8f, 0.7291, 0.1071, 0.1350, 1.745, 5.132, 495.7, 0},
+      {5, 600, 1.2f, 1.126, 0.1876, 0.2036, 2.877, 8.224, 797.6, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reference " << c.reference << " at " << c.weight << " kg, " << c.gain);
+    const GrowFinishResult r = run(animal(c.reference, c.weight, c.gain));
+    EXPECT_EQ(r.UFVFLAG, c.ufv);
+    expectAll({
+        {"EBWG", r.EBWG, c.EBWG, 5e-4 * c.EBWG}, {"LG", r.LG, c.LG, 5e-4 * c.LG},
+        {"PG", r.PG, c.PG, 5e-4 * c.PG},         {"RE", r.RE, c.RE, 5e-4 * c.RE},
+        {"energy", c.ufv ? r.UFV : r.UFL, c.energy, 5e-4 * c.energy},
+        {"PDI", r.PDI, c.PDI, 5e-4 * c.PDI},
+    });
+  }
+}
+
+// Every reference animal runs from its first to its second reference weight at gains from 0.5
+// to 1.8 kg/day, with a lipid gain inside the empty-body gain, and its energy need rises with
+// the gain (within one energy system: UFL up to 1.0 kg/day, UFV above) and with the weight.
+TEST(InraGrowFinish, EveryReferenceAnimalRunsAndItsEnergyRisesWithGainAndWeight) {
+  for (int reference = 1; reference <= kReferenceAnimals; ++reference) {
+    const GrowthCurveRow& row = GCURV_PARMS_REFANIMS()[static_cast<std::size_t>(reference - 1)];
+    const float weights[] = {static_cast<float>(row.W1), static_cast<float>((row.W1 + row.W2) / 2),
+                             static_cast<float>(row.W2)};
+    std::vector<float> atWeight[3];
+    for (int w = 0; w < 3; ++w) {
+      float previous = 0;
+      int previousSystem = -1;
+      for (int tenths = 5; tenths <= 18; ++tenths) {
+        const float gain = static_cast<float>(tenths) / 10;
+        SCOPED_TRACE(testing::Message() << "reference " << reference << " at " << weights[w] << " kg, " << gain);
+        const InraOutcome<GrowFinishResult> out = runGrowFinish(animal(reference, weights[w], gain));
+        ASSERT_TRUE(out.ok()) << out.error->message;
+        const GrowFinishResult& r = out.result;
+        EXPECT_GT(r.LG, 0);
+        EXPECT_LT(r.LG, r.EBWG);
+        const float energy = r.UFVFLAG ? r.UFV : r.UFL;
+        if (r.UFVFLAG == previousSystem) EXPECT_GT(energy, previous);
+        previous = energy;
+        previousSystem = r.UFVFLAG;
+        atWeight[w].push_back(energy);
+      }
+    }
+    for (std::size_t g = 0; g < atWeight[0].size(); ++g) {
+      EXPECT_LT(atWeight[0][g], atWeight[1][g]) << "reference " << reference << ", gain step " << g;
+      EXPECT_LT(atWeight[1][g], atWeight[2][g]) << "reference " << reference << ", gain step " << g;
+    }
+  }
 }
 
 // The energy system follows the gain: strictly above 1.00 kg/day is UFV, whatever the animal.
@@ -113,7 +169,7 @@ TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
   const std::string blank = blankRequirementCell();
   EXPECT_EQ(rows[0][2], "      6.140");  // the intake is a fixed value
   EXPECT_EQ(rows[4][1], "PDI/Day    ");
-  EXPECT_EQ(rows[4][3], "    638.300");
+  EXPECT_EQ(rows[4][3], "    783.400");
   EXPECT_EQ(rows[5][3], "      0.000");  // RPB: always 0
   EXPECT_EQ(rows[6][3], "     59.100");  // CA, rounded to 2 then written with 1
   EXPECT_EQ(rows[10][3], "      8.000");  // NA with no decimals, normalised to 3
@@ -145,9 +201,11 @@ TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
       {animal(15, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
       {animal(1, 903.8f, 1.0f), "SAGIRLIK",
        "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1."},
-      {animal(5, 600, 1.2f), "LG",
-       "Reference animal 5 at 600 kg gaining 1.20 kg/day is outside the range of the model: its lipid "
-       "gain (132.31 kg/day) passes its empty-body gain (0.07 kg/day), so its protein gain is negative."},
+      // Near the mature weight the growth curve's potential gain is small, so a gain far above it
+      // makes the lipid gain pass the empty-body gain.
+      {animal(1, 900, 1.0f), "LG",
+       "Reference animal 1 at 900 kg gaining 1.00 kg/day is outside the range of the model: its lipid "
+       "gain (3.19 kg/day) passes its empty-body gain (0.95 kg/day), so its protein gain is negative."},
   };
   for (const Case& c : cases) {
     const InraOutcome<GrowFinishResult> out = runGrowFinish(c.in);

@@ -123,13 +123,15 @@ TEST_F(InraRuns, CancelReturnsNothingAndSaysNothing) {
 }
 
 TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
-  // A calving date two years back: the model's own notice, then nothing.
+  // A calving date two years back: the dialog refuses it, naming the field and its window
+  // (the user then cancels), and nothing is handed over.
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/22"); });
   const RequirementResult beef = runInraBeefCow(1);
   EXPECT_FALSE(beef.LDDEG);
   EXPECT_TRUE(beef.note.empty());
-  ASSERT_EQ(prompter.messages(), std::vector<std::string>{"Incorrect date of birth entry"});
-  EXPECT_EQ(prompter.shown().back().caption, "Message...");
+  ASSERT_EQ(prompter.messages(),
+            std::vector<std::string>{
+                "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22."});
   // A weight beyond the reference animal's mature weight: no rows, the model's message.
   prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_TAMAM(); });
   prompter.modal([](ModalDialog& d) {

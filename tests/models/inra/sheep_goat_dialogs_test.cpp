@@ -2,6 +2,10 @@
 // typing filter and the rewrite on leaving, OK's stops, the grazing switches, the lamb's lists.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "models/inra/dairy_goat_dialog.h"
 #include "models/inra/ewe_dialog.h"
 #include "models/inra/lamb_dialog.h"
@@ -34,8 +38,10 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_EQ(d.edits.EDITCHANGE("SLE_LW", "4a5,5"), "45.5");
   d.edits.leave("SLE_LW");
   EXPECT_EQ(d.edits.text("SLE_LW"), "      45.50");
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_WBL", "-3"), "3");  // no minus reaches the model
-  for (const char* edit : {"SLE_BWADU", "SLE_MY", "SLE_DIM", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
+  EXPECT_EQ(d.edits.EDITCHANGE("SLE_WBL", "-3"), "-3");  // the minus stays for OK to refuse
+  EXPECT_EQ(d.edits.EDITCHANGE("SLE_WBL", "3"), "3");
+  typeAndLeave(d, "SLE_BWADU", "60");
+  for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
   d.LISTBOXSELECT(3);  // "More": both distances are required
   EXPECT_TRUE(d.distancesEnabled());
   EXPECT_FALSE(d.PB_TAMAM());
@@ -147,27 +153,52 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   EXPECT_EQ(d.PB_IPTAL(), 0);
 }
 
-TEST(SheepGoatDialogs, ALiveWeightOfZeroIsRefusedNamingTheField) {
+// Every kind with a numeric edit: a fresh dialog with its empty fields filled passes OK; each
+// value a real animal cannot have (a minus included) is refused, naming the field and its
+// range, and the dialog stays open with the focus there and every text kept.
+template <class D>
+void expectRefusals(const char* kind, const std::vector<std::pair<const char*, const char*>>& fill,
+                    const std::vector<std::tuple<const char*, const char*, std::string>>& refusals) {
   ScriptedPrompter prompter;
-  EweDescription ewe;
-  for (const char* edit : {"SLE_LW", "SLE_BWADU", "SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"})
-    typeAndLeave(ewe, edit, "0");
-  EXPECT_FALSE(ewe.PB_TAMAM());
-  EXPECT_EQ(ewe.edits.focus, "SLE_LW");
-  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must be a number above 0.");
+  SCOPED_TRACE(kind);
+  {
+    D d;
+    for (const auto& [edit, text] : fill) d.edits.EDITCHANGE(edit, text);
+    EXPECT_TRUE(d.PB_TAMAM());
+    EXPECT_TRUE(prompter.messages().empty());
+  }
+  for (const auto& [edit, text, message] : refusals) {
+    D d;
+    for (const auto& [e, t] : fill) d.edits.EDITCHANGE(e, t);
+    d.edits.EDITCHANGE(edit, text);
+    EXPECT_FALSE(d.PB_TAMAM()) << edit << " " << text;
+    EXPECT_EQ(d.edits.focus, edit);
+    ASSERT_FALSE(prompter.messages().empty());
+    EXPECT_EQ(prompter.messages().back(), message);
+    EXPECT_EQ(d.edits.text(edit), text);
+    for (const auto& [e, t] : fill)
+      if (std::string(e) != edit) EXPECT_EQ(d.edits.text(e), t);
+  }
+}
 
-  DairyGoatDescription goat;
-  for (const char* edit : {"SLE_AGE", "SLE_MY", "SLE_WOL", "SLE_DG"}) typeAndLeave(goat, edit, "1");
-  goat.edits.EDITCHANGE("SLE_LW", ".");
-  EXPECT_FALSE(goat.PB_TAMAM());
-  EXPECT_EQ(goat.edits.focus, "SLE_LW");
-  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must be a number above 0.");
-
-  YoungGoatDescription kid;
-  for (const char* edit : {"SLE_AGE", "SLE_ADG", "SLE_BWADU"}) typeAndLeave(kid, edit, "1");
-  typeAndLeave(kid, "SLE_LW", "0");
-  EXPECT_FALSE(kid.PB_TAMAM());
-  EXPECT_EQ(prompter.messages().back(), "Weight (kg) must be a number above 0.");
+TEST(SheepGoatDialogs, ImpossibleAnimalsAreRefusedNamingTheField) {
+  expectRefusals<EweDescription>(
+      "ewe", {{"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
+              {"SLE_ADGLIT", "0.5"}},
+      {{"SLE_LW", "-5", "Live weight (kg) must lie between 20 and 150; it is -5."},
+       {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 150; it is 0."},
+       {"SLE_WBL", "25", "Time until birth (weeks) must lie between 0 and 21; it is 25."},
+       {"SLE_MY", "-2", "Milk yield (lit/day) must lie between 0 and 6; it is -2."}});
+  expectRefusals<DairyGoatDescription>(
+      "dairy goat", {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}},
+      {{"SLE_DG", "200", "Gestation period (days) must lie between 0 and 150; it is 200."},
+       {"SLE_LW", ".", "Live weight (kg) must be a number between 20 and 120; \".\" is not a number."},
+       {"SLE_AGE", "-24", "Age (month) must lie between 6 and 180; it is -24."}});
+  expectRefusals<YoungGoatDescription>(
+      "young goat", {{"SLE_AGE", "4"}, {"SLE_LW", "20"}, {"SLE_ADG", "0.15"}, {"SLE_BWADU", "60"}},
+      {{"SLE_BWADU", "0", "Adult weight (kg) must lie between 30 and 120; it is 0."},
+       {"SLE_LW", "0", "Weight (kg) must lie between 2 and 80; it is 0."},
+       {"SLE_ADG", "-0.1", "Weight gain (kg/day) must lie between 0 and 0.4; it is -0.1."}});
 }
 
 }  // namespace

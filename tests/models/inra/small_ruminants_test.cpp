@@ -26,8 +26,8 @@ TEST(InraEwe, ReferenceEwe) {
   EXPECT_EQ(r.NDAYPREG, 0);
   expectAll({
       {"NUFLMAINT", r.NUFLMAINT, 0.7438, 0.00005}, {"NUFLACT", r.NUFLACT, 0, 0},
-      {"NUFLPREG", r.NUFLPREG, 0, 0},             {"NUFLLACT", r.NUFLLACT, 4.7324, 0.00005},
-      {"NUFL", r.NUFL, 5.476, 0.0005},            {"NDMI", r.NDMI, 1.254, 0.0005},
+      {"NUFLPREG", r.NUFLPREG, 0, 0},             {"NUFLLACT", r.NUFLLACT, 1.4405, 0.00005},
+      {"NUFL", r.NUFL, 2.1842, 0.00005},            {"NDMI", r.NDMI, 1.254, 0.0005},
       {"NPDIMAINT", r.NPDIMAINT, 61.111, 0.0005}, {"NPDIMW", r.NPDIMW, 8.177, 0.0005},
       {"NPDIPREG", r.NPDIPREG, 0, 0},             {"NPDILACT", r.NPDILACT, 165.8, 0.05},
       {"NPDI", r.NPDI, 235.09, 0.005},            {"NVITA", r.NVITA, 30660, 0.5},
@@ -39,6 +39,41 @@ TEST(InraEwe, ReferenceEwe) {
       {"NK", r.NK, 9.7, 0.00005},                 {"NNA", r.NNA, 3.18, 0.00005},
       {"NCL", r.NCL, 3.63, 0.00005},              {"NS", r.NS, 5.8938, 0.00005},
   });
+}
+
+// Milk costs 0.686 x (0.0071 x fat + 0.0043 x protein + 0.2224) UFL a litre: a 70 kg ewe
+// nursing twins on 2.5 litres at 70 g fat and 55 g protein needs about 2.5 UFL, which a ration
+// within her intake capacity can supply.
+TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
+  EweInput in = test::referenceEwe();
+  in.EXPLW = 70;
+  in.EXPBWADU = 70;
+  in.EXPMY = 2.5f;
+  in.EXPMFC = 70;
+  in.EXPMPC = 55;
+  in.EXPDIM = 21;  // week 3
+  in.EXPBWLIT = 9;
+  in.EXPLITSA = 2;
+  const EweResult r = ran(&runEwe, in);
+  EXPECT_NEAR(r.NUFLLACT / r.NMY, 0.6557, 0.00005);
+  EXPECT_GT(r.NUFL, 2.2);
+  EXPECT_LT(r.NUFL, 2.8);
+  EXPECT_NEAR(r.NUFL, 2.4743, 0.00005);
+}
+
+// Late in the season the litter formula of a weaned ewe goes below 0 (-0.99 UFL at day 200
+// for a litter gaining 0.5 kg/day); her need stays at maintenance.
+TEST(InraEwe, WeanedEweNeedsAtLeastHerMaintenance) {
+  EweInput in = test::referenceEwe();
+  in.LEXPWEAN = true;
+  for (float day : {30.0f, 100.0f, 200.0f, 300.0f}) {
+    SCOPED_TRACE(day);
+    in.EXPDIM = day;
+    const EweResult r = ran(&runEwe, in);
+    EXPECT_GE(r.NUFLLACT, 0);
+    EXPECT_GE(r.NUFL, r.NUFLMAINT);
+    if (day >= 200) EXPECT_FLOAT_EQ(r.NUFL, r.NUFLMAINT);
+  }
 }
 
 TEST(InraEwe, VariantsOfTheReferenceEwe) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "models/nasem/nasem_animal_entry.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::nasem {
@@ -63,9 +64,11 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
     SCOPED_TRACE(c.type);
     NasemAnimalEntry filled;
     filled.selectType(typeIndex(c.type));
-    // The type change leaves fields blank; fill every open one.
+    // The type change leaves fields blank; fill every open one with a value a real animal has.
     for (auto& [name, edit] : filled.edits) {
-      if (edit.enabled && rt::IsBlank(edit.text)) edit.text = n("1.00");
+      const ModelInput* input = findInput(NasemAnimalEntry::inputs(), name);
+      if (edit.enabled && rt::IsBlank(edit.text) && input)
+        edit.text = rt::Str((input->lowest + input->highest) / 2, 11, 2);
     }
     ASSERT_EQ(filled.PB_TAMAM(), std::nullopt);
     for (std::size_t i = 0; i < c.order.size(); ++i) {
@@ -192,7 +195,7 @@ TEST(NasemAnimalEntry, TypingAndLeavingFields) {
       {"SLE_OWTRIP", "2.5", "2.5", n("2")},
       {"SLE_TMILKED_PERDAY", "2,5", "2.5", n("2.5")},
       {"SLE_TMILKED_PERDAY", "2", "2", n("2.0")},
-      {"SLE_MWEIGHT", "-6a8b2", "682", n("682.00")},
+      {"SLE_MWEIGHT", "-6a8b2", "-682", n("-682.00")},  // kept for OK to refuse
       {"SLE_GRATE", "", "", kBlank},
   };
   for (const Case& c : cases) {

@@ -147,5 +147,33 @@ TEST(NasemRequirementRows, WithoutMPSupplyTheProteinNeedIsLeftBlank) {
             n("0.000"));
 }
 
+// Needs the model computes below 0 for an extreme animal (a cold calf's energy, an MP need a
+// tiny animal's maintenance leaves below 0) are handed over as 0, never as a negative limit.
+TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
+  const struct {
+    const char* type;
+    const char* name;
+    void (*set)(Needs&);
+  } cases[] = {
+      {"Lactating Cow", "NE_L", [](Needs& x) { x.NEL = -0.1; }},
+      {"Dry Cow", "CP", [](Needs& x) { x.mpRequired = -40; }},
+      {"Heifer", "ME_RU", [](Needs& x) { x.ME = -0.3; }},
+      {"Calf", "ME_RU", [](Needs& x) { x.ME = -0.2; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.name);
+    Needs needs = kCow;
+    c.set(needs);
+    const std::vector<RequirementRow> rows = nasemRequirementRows(c.type, tablesOf(needs), 20);
+    EXPECT_EQ(rowOf(rows, c.name)[3], n("0.000"));
+    for (const RequirementRow& r : rows) {
+      EXPECT_EQ(requirementRowShapeError(r), std::nullopt);
+      for (int cell = 2; cell <= 4; ++cell) {
+        EXPECT_FALSE(rt::Val(r[static_cast<std::size_t>(cell)]) < 0) << r[0];
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vexa::nasem

@@ -150,6 +150,39 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
   EXPECT_EQ(cellOf(estimateRequirements(test::bull(600), 1).ABMREQM, "DMI", 1), rt::PadR("Kg/Day", 11));
 }
 
+// The energy rows of growing cattle and bulls are what the whole intake must supply: a 300 kg
+// large-breed heifer gaining 800 g/day needs 6.20 Mcal NEm and 2.77 NEg in 7.06 kg DM of a diet of
+// ME 2.402 (NEma 1.520, NEga 0.926 Mcal/kg DM), so her intake must hold 10.74 NEm, 6.54 NEg and
+// 16.97 ME; a 600 kg bull at maintenance eats 9.05 kg of ME 2.0 (NEma 1.152) and needs no NEg.
+TEST(Nrc1989Estimate, EnergyRowsAreWhatTheWholeIntakeMustSupply) {
+  struct Case {
+    const char* animal;
+    Nrc1989Input in;
+    const char *ME, *NEm, *NEg;
+  };
+  const Case cases[] = {
+      {"heifer", test::growing(300, 800), "     16.970", "     10.740", "      6.540"},
+      {"bull", test::bull(600), "     18.100", "     10.430", "      0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.animal);
+    const std::vector<RequirementRow> rows = estimateRequirements(c.in, 1).ABMREQM;
+    EXPECT_EQ(cellOf(rows, "ME_RU", 3), c.ME);
+    EXPECT_EQ(cellOf(rows, "NE_M", 3), c.NEm);
+    EXPECT_EQ(cellOf(rows, "NE_G", 3), c.NEg);
+  }
+  // With no diet up to 4 Mcal ME/kg DM that covers the needs within the intake, no rows.
+  Nrc1989Result starved;
+  starved.IANIMALTYPE = kGrowingCattle;
+  starved.NNEM = 6.2;
+  starved.NNEG = 2.77;
+  starved.NDMI = 3.0;
+  const RequirementResult none = requirementRows(starved);
+  EXPECT_FALSE(none.LDDEG);
+  EXPECT_TRUE(none.ABMREQM.empty());
+  EXPECT_EQ(none.note.rfind("No diet up to 4.00 Mcal ME/kg DM covers the NEm need of 6.20", 0), 0u) << none.note;
+}
+
 TEST(Nrc1989Estimate, CellsAreThePrintedNumberWithThreeDecimals) {
   Nrc1989Result r;
   r.IANIMALTYPE = kCow;
@@ -172,13 +205,18 @@ TEST(Nrc1989Estimate, NegativeRupIsTheLowerLimitZero) {
   Nrc1989Result r;
   r.IANIMALTYPE = kAdultBull;
   r.NRUP = -42.4;
-  EXPECT_EQ(cellOf(REQ_GROW_BULL(r), "RUP", 3), "      0.000");
+  const std::vector<std::string> note = {
+      "RUP: the model's value is -42 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need)."};
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(requirementRows(r).needNotes, note);
   r.IANIMALTYPE = kCow;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(requirementRows(r).needNotes, note);
   r.NRUP = 0.4;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_TRUE(requirementRows(r).needNotes.empty());
   r.NRUP = 312.6;
-  EXPECT_EQ(cellOf(REQ_DAIRY(r), "RUP", 3), "    313.000");
+  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "    313.000");
 }
 
 TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {

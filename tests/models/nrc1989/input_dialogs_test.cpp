@@ -107,7 +107,7 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
       {"SLEENKONS", "0.95", true, "       0.95"}, {"SLEENKONS", "0.94", false, "0.94"},
       {"SLEENKONS", "", true, "1.00"},        {"SLECANAG", "850", false, "850"},
       {"SLECANAG", "100", true, "     100.00"}, {"SLECANAG", "800", true, "     800.00"},
-      {"SLECANAG", "12a-5", true, "     125.00"},    {"SLECANAG", "", true, ""},
+      {"SLECANAG", "12a-5", false, "12-5"},    {"SLECANAG", "", true, ""},
       {"SLECANAG", "250,5", true, "     250.50"}, {"SLEBAGKAZ", "399", false, "399"},
       {"SLEBAGKAZ", "1000", true, "    1000.00"},
   };
@@ -318,6 +318,56 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   ASSERT_TRUE(d.PBTAMAM());
   EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
+}
+
+// OK refuses a typed value outside what a real animal can have, naming the field and its
+// range; a typed minus is kept and refused, never read as the number without it. The dialog
+// keeps the text and gives the field the focus.
+TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
+  const struct {
+    int dialog;  // 1 growing, 2 cow, 3 bull
+    const char* edit;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {1, "SLECANAG", "-250", "Live weight must lie between 100 and 800 kg; it is -250."},
+      {1, "SLEBAGKAZ", "1200", "Expected weight gain must lie between 400 and 1000 g/day; it is 1200."},
+      {2, "SLESUTVER", "-30", "Milk yield must lie between 0 and 66 kg; it is -30."},
+      {2, "SLEGEBGUN", "-250", "Days in pregnancy must lie between 0 and 282 days; it is -250."},
+      {2, "SLEGEBGUN", "300", "Days in pregnancy must lie between 0 and 282 days; it is 300."},
+      {2, "SLESYAGTEST", "3.5-", "Milk fat test must be a number between 0 and 5.5 %; \"3.5-\" is not a number."},
+      {3, "SLECA", "-900", "Live weight must lie between 500 and 1400 kg; it is -900."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+    activeProblem() = problem::ActiveProblem{};
+    ScriptedPrompter boxes;
+    const auto press = [&](InputDialog& d, auto ok) {
+      typeAndLeave(d, c.edit, c.typed);
+      d.takeFocusRequest();
+      EXPECT_FALSE(ok());
+      EXPECT_EQ(d.takeFocusRequest(), c.edit);
+      EXPECT_EQ(d.edits.text(c.edit), c.typed);
+      EXPECT_EQ(d.result(), 0);
+    };
+    if (c.dialog == 1) {
+      GrowingCattleDialog d;
+      typeAndLeave(d, "SLECANAG", "250");
+      typeAndLeave(d, "SLEBAGKAZ", "700");
+      press(d, [&] { return d.PBTAMAM(); });
+    } else if (c.dialog == 2) {
+      CowDialog d;
+      typeAndLeave(d, "SLECANAG", "600");
+      typeAndLeave(d, "SLEGEBSAY", "2");
+      press(d, [&] { return d.PBTAMAM(); });
+    } else {
+      BullDialog d;
+      typeAndLeave(d, "SLECA", "900");
+      press(d, [&] { return d.PBTAMAM(); });
+    }
+    EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(activeProblem().G_BITDEG);
+  }
 }
 
 TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {

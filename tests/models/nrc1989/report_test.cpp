@@ -6,6 +6,8 @@
 // committing it.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 
 namespace vexa::nrc1989 {
@@ -91,6 +94,27 @@ TEST_F(Nrc1989Report, GoldenReportsOfEachKind) {
   }
 }
 
+// Extreme but accepted animals through the report-mode run: every numeric field holds its
+// value, decimals dropped or the line widened, never asterisks.
+TEST_F(Nrc1989Report, ExtremeAnimalsHaveNoStarredField) {
+  const struct {
+    const char* name;
+    Nrc1989Input in;
+  } cases[] = {
+      {"45 kg milk", kind(test::cow(750, 45, 4.5, 250, 3), kDetailedReport)},
+      {"45 kg milk, gaining", kind(test::gaining(test::cow(800, 45, 4.0, 0, 3), 1.0), kDetailedReport)},
+      {"900 kg bull", test::bull(900)},
+      // Growing cattle weigh 100 to 800 kg in this model.
+      {"100 kg calf", kind(test::growing(100, 900, 1), kDetailedReport)},
+      {"800 kg growing bull", kind(test::growing(800, 1000, 3), kDetailedReport)},
+  };
+  for (const auto& c : cases) {
+    const std::string text = reportOf(c.in);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(vexa::test::starredFields(text), "") << c.name;
+  }
+}
+
 TEST_F(Nrc1989Report, FrameTextsDifferAsEachSectionHasThem) {
   const std::vector<std::string> heifer = vexa::test::crlfLines(reportOf(test::growing(300, 700, 1)));
   const std::vector<std::string> bull = vexa::test::crlfLines(reportOf(test::bull(600)));
@@ -150,6 +174,11 @@ TEST_F(Nrc1989Report, NegativeRupIsPrintedAsComputed) {
   const std::string text = requirementReport(r, {"05/03/2024", "14:07:09"});
   EXPECT_NE(text.find(rt::PadR("RUMEN UNDEGRADABLE PROTEIN (RUP):", 45) + "  -42 g & %DM "), std::string::npos);
   EXPECT_NE(text.find(" %PC -1.50"), std::string::npos);
+  // The hand-over takes 0, and the report says so.
+  const std::string flat = std::regex_replace(text, std::regex(" *\r\n *"), " ");
+  EXPECT_NE(flat.find(" NOTE: RUP: the model's value is -42 g/Day, below 0; handed over as 0 (microbial protein "
+                      "covers the RUP need). "),
+            std::string::npos);
 }
 
 }  // namespace

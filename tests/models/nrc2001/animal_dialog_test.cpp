@@ -216,7 +216,7 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
       {"letters go while typing", type(ODCSLE_YAS, "12a"), ODCSLE_YAS, "12"},
       {"a whole number on leaving", fill(ODCSLE_CA, "650.7"), ODCSLE_CA, "650"},
       {"an empty score becomes 3", fill(ODCSLE_KS, ""), ODCSLE_KS, "3"},
-      {"no minus in a quantity", fill(ODCSLE_SYAGI, "-2"), ODCSLE_SYAGI, "2.00"},
+      {"a minus kept for OK to refuse", fill(ODCSLE_SYAGI, "-2"), ODCSLE_SYAGI, "-2.00"},
       {"a comma while typing", type(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.5"},
       {"and two decimals on leaving", fill(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.50"},
       {"the temperature keeps its minus", fill(ODCSLE_TEMP, "-15"), ODCSLE_TEMP, "-15"},

@@ -375,8 +375,8 @@ TEST(ReservesSection, TableRunsFromScoreOneToFiveWhateverTheAnimalsScore) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(wordsAfter(lines[static_cast<std::size_t>(11 + i)], 0)[0], scores[i]);
   EXPECT_EQ(wordsAfter(lines[15], 0)[2], "500.0") << "the EBW of score 3";
   EXPECT_EQ(valueLine(lines, "Empty body weight (EBW"), "Empty body weight (EBW, CS-3 için): 500.000");
-  EXPECT_EQ(valueLine(lines, "Bir KS"), "Bir KS azalış için gerekli enerji miktarı (Mcal): *******");
-  EXPECT_EQ(valueLine(lines, "Amount of energy required"), "Amount of energy required for one CS increase (Mcal): *******");
+  EXPECT_EQ(valueLine(lines, "Bir KS"), "Bir KS azalış için gerekli enerji miktarı (Mcal): 1000000");
+  EXPECT_EQ(valueLine(lines, "Amount of energy required"), "Amount of energy required for one CS increase (Mcal): 1000000");
   EXPECT_EQ(valueLine(lines, "Time required"), "Time required for one CS increase (day):    -244");
   EXPECT_EQ(lines[9], blanks(5) + "  CS   Weight Facto  EBW, Kg    Fat, Kg   Protein, Kg   BE, Mcal " + blanks(15));
 }

@@ -310,15 +310,15 @@ TEST(SummarySection, RationListRoundsRowsAndTotalsAsWorkedByHand) {
   }
   const std::string caption = lineWith(lines, "Feed Ingredient Name");
   EXPECT_EQ(rt::RTrim(caption), blanks(5) + blanks(7) + "Feed Ingredient Name" + blanks(8) + " " + " KM, Kg/day " +
-                                    " " + "Ash, Kg/day " + " " + "   %, DM    " + " Cost, Krş");
+                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, Krş");
 }
 
-TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersIsStars) {
+TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersDropsDecimals) {
   EvalResult r = summaryResult(kDryCow);
   r.ARATION = {test::feed("Wet brewers grains", "By-Product", "Wet", {{ration::DM, 30}, {ration::PRICE, 0.01f}}, 300)};
   r.DMI = r.DMIACT = 300;
   EXPECT_EQ(wordsAfter(lineWith(summaryLines(r), "Wet brewers grains"), 40),
-            (std::vector<std::string>{"300.000", "*******", "100.00", "10.00"}));
+            (std::vector<std::string>{"300.000", "1000.00", "100.00", "10.00"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,9 +376,10 @@ TEST(ActualSection, ValuesAsTheTypesPrintThem) {
        "AWG can be provided by energy (without fetus, Kg/day):  0.80"},
       {kYoungCalf, [](EvalResult& r) { r.CADGPOS = 0.5f; },
        "Weight gain that can be achieved with energy (Kg/day):  0.50"},
-      // A negative balance keeps its sign in N(5,2); one too wide fills it with stars.
+      // A negative balance keeps its sign in N(5,2); one too wide drops decimals, then widens.
       {kLactatingCow, [](EvalResult& r) { r.NELBAL = -3.25f; }, "NEl balance (Mcal/day): -3.25"},
-      {kLactatingCow, [](EvalResult& r) { r.NELBAL = -10; }, "NEl balance (Mcal/day): *****"},
+      {kLactatingCow, [](EvalResult& r) { r.NELBAL = -10; }, "NEl balance (Mcal/day): -10.0"},
+      {kLactatingCow, [](EvalResult& r) { r.NELBAL = -123456; }, "NEl balance (Mcal/day): -123456"},
       // The calf's gain allowed by ADP is held in g/day and printed in kg/day.
       {kYoungCalf, [](EvalResult& r) { r.CADGADP = 650; },
        "Weight gain that can be achieved with ADP (Kg/day):  0.65"},

@@ -13,6 +13,7 @@
 
 #include "animals.h"
 #include "models/nrc2001/requirement_estimate.h"
+#include "platform/rt/strings.h"
 #include "support/test_support.h"
 
 namespace vexa::nrc2001 {
@@ -87,7 +88,6 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
                                in.ANIMALTYPE = "Bull";
                                return in;
                              }(), ""},
-                        Case{"diet energy too low", lowEnergy, "NE_L comes out below 0"},
                         Case{"intake below 0", lowIntake, "DMI comes out below 0"}}) {
     SCOPED_TRACE(c.what);
     const RequirementResult r = estimateRequirements(c.in);
@@ -98,6 +98,13 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
     EXPECT_FALSE(r.note.empty());
     EXPECT_NE(r.note.find(c.noteHas), std::string::npos) << r.note;
   }
+  // An energy need below 0 is handed over as 0 with the rest, and the note says so.
+  const RequirementResult low = estimateRequirements(lowEnergy);
+  ASSERT_TRUE(low.LDDEG) << low.note;
+  ASSERT_EQ(low.needNotes.size(), 1u);
+  EXPECT_EQ(low.needNotes[0].rfind("NE_L: the model's value is -", 0), 0u) << low.needNotes[0];
+  for (const RequirementRow& row : low.ABMREQM)
+    if (rt::AllTrim(row[0]) == "NE_L") EXPECT_EQ(row[3], "      0.000");
 }
 
 TEST(Nrc2001Estimate, ModelRunAsksForTheAnimalAndBuildsRowsInModeOne) {

@@ -129,7 +129,9 @@ TEST(Nrc2001Report, MineralRowsLeaveOutMolybdenum) {
     std::size_t calcium = 0, vitaminE = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(lines[i].find("MOLLYPDEN"), std::string::npos);
-      if (lines[i].rfind("       CALCIUM, (Ca):", 0) == 0) calcium = i;
+      // A calf's calcium is dietary, every other animal's absorbable.
+      if (lines[i].rfind("       CALCIUM, (Ca):", 0) == 0 || lines[i].rfind("       ABSORBABLE CALCIUM, (Ca):", 0) == 0)
+        calcium = i;
       if (lines[i].rfind("       VITAMIN-E, (Vit E):", 0) == 0) vitaminE = i;
     }
     ASSERT_GT(calcium, 0u);
@@ -218,13 +220,19 @@ TEST(Nrc2001Report, EdgesOfSingleLines) {
        "MILK TRUE PROTEIN (%): ", "3.10"},
       {"cow: 99 lactations fit", test::lactatingCow(), [](Nrc2001Input& in, Nrc2001Result&) { in.LACTNUM = 99; },
        "NUMBER OF LACTATIONS: ", "99"},
-      {"cow: 100 lactations do not", test::lactatingCow(),
-       [](Nrc2001Input& in, Nrc2001Result&) { in.LACTNUM = 100; }, "NUMBER OF LACTATIONS: ", "**"},
+      {"cow: 100 lactations keep every digit", test::lactatingCow(),
+       [](Nrc2001Input& in, Nrc2001Result&) { in.LACTNUM = 100; }, "NUMBER OF LACTATIONS: ", "100"},
       {"cow: breed loses its leading blanks", test::lactatingCow(),
        [](Nrc2001Input& in, Nrc2001Result&) { in.BREED = "  Jersey"; }, "GENOTYPE: ", "Jersey"},
       {"cow: a mineral total too wide keeps its integer digits", test::lactatingCow(),
-       [](Nrc2001Input&, Nrc2001Result& r) { r.MINTABLE[0].cell(11) = 12345.678f; }, "CALCIUM, (Ca):",
-       std::string(45 - 14, ' ') + " 12345.7 (g/day)"},
+       [](Nrc2001Input&, Nrc2001Result& r) { r.MINTABLE[0].cell(11) = 12345.678f; }, "ABSORBABLE CALCIUM, (Ca):",
+       std::string(45 - 25, ' ') + " 12345.7 (g/day)"},
+      {"cow: a mineral total wider than its field widens the line", test::lactatingCow(),
+       [](Nrc2001Input&, Nrc2001Result& r) { r.MINTABLE[0].cell(11) = 12345678.9f; }, "ABSORBABLE CALCIUM, (Ca):",
+       std::string(45 - 25, ' ') + " 12345679 (g/day)"},
+      {"cow: a requirement wider than its field widens the line", test::lactatingCow(),
+       [](Nrc2001Input&, Nrc2001Result& r) { r.CPREQ = 123456; }, "CRUDE PROTEIN (CP):",
+       std::string(45 - 19, ' ') + "123456 (g/Day)"},
       {"cow: half a unit rounds away from zero", test::lactatingCow(),
        [](Nrc2001Input&, Nrc2001Result& r) { r.DMI = 20.125f; }, "DRY MATTER INTAKE (DMI):",
        std::string(45 - 24, ' ') + "20.13 (Kg/Day)"},

@@ -69,7 +69,7 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
   old.LACTNUM = 100;
   Nrc2001Result o = runNrc2001(old).result;
   o.DAYSPREG = 279;
-  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: **");
+  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: 100");
   Nrc2001Input late = test::dryCow();
   late.DAYSPREG = 300;
   EXPECT_EQ(rowsOf(late).AANIDESC[3], "DAYS IN PREGNANCY: 279");
@@ -87,11 +87,16 @@ TEST(RequirementModelRows, CalfAndRefusedLimits) {
 
   Nrc2001Result low = runNrc2001(test::lactatingCow()).result;
   low.NELREQ = -3;
+  const RequirementResult zeroed = requirementRows(test::lactatingCow(), low);
+  ASSERT_TRUE(zeroed.LDDEG);
+  EXPECT_EQ(zeroed.needNotes,
+            std::vector<std::string>{"NE_L: the model's value is -3 Mcal/Day, below 0; handed over as 0."});
+  low.DMI = -1;
   const RequirementResult refused = requirementRows(test::lactatingCow(), low);
   EXPECT_FALSE(refused.LDDEG);
   EXPECT_TRUE(refused.ABMREQM.empty());
   EXPECT_TRUE(refused.G_BITTIP.empty());
-  EXPECT_NE(refused.note.find("NE_L"), std::string::npos);
+  EXPECT_NE(refused.note.find("DMI"), std::string::npos);
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ inline BeefPageValues growing() {
   return p;
 }
 
+// A steer of 12 months and 350 kg toward 600 kg at 28 % fat, gaining `gain` kg/day on a ration
+// of `tdn` % TDN.
+inline BeefPageValues steer(const char* gain = "1.4", const char* tdn = "70") {
+  BeefPageValues p = growing();
+  p.CB_CINSIYET = "Oxen";
+  p.SLE_CANAG = "350.0";
+  p.SLE_BSAGIR = "600.0";
+  p.SLE_ICAARTISI = gain;
+  p.CB_RTSBMO = tdn;
+  return p;
+}
+
 // A breeding bull of 36 months, 700 kg, toward 1000 kg, gaining 0.3 kg/day.
 inline BeefPageValues bull() {
   BeefPageValues p = growing();

@@ -137,49 +137,42 @@ TEST(BeefIntake, FactorsByTheirTables) {
   EXPECT_EQ(rumenPH(24.6f), 6.46f);
 }
 
-// The intake equation of growing cattle with all five adjustments and the given constant.
-double growingDMI(const BeefResult& r, double constant) {
-  const double NEma = r.NEma;
-  const double f = 0.2435 * NEma - 0.0466 * NEma * NEma - constant;
-  return std::pow(r.SBW, 0.75) * f / NEma * r.bodyFatIntakeFactor * r.breedIntakeFactor * r.implantIntakeFactor *
-         r.temperatureIntakeFactor * r.in.mudFactor;
-}
-// That of cows, with temperature and mud only, plus 0.2 kg per kg of milk.
-double cowDMI(const BeefResult& r, double constant) {
-  const double NEma = r.NEma;
-  return std::pow(r.SBW, 0.75) * (0.04997 * NEma * NEma + constant) / NEma * r.temperatureIntakeFactor *
-             r.in.mudFactor +
-         0.2 * r.milkYield;
-}
-
+// Intake worked by hand from the animals' inputs. The ration of 60 % TDN has ME 0.6 x 4.409 x
+// 0.82 = 2.1692 and NEma 1.3097 Mcal/kg DM. Growing cattle eat SBW^0.75 (0.2435 NEma - 0.0466
+// NEma^2 - c) / NEma times body fat, breed (Angus 1), no implant (0.94), temperature (20 degrees C:
+// 1) and mud (none: 1), c 0.1128 up to 180 days and 0.0869 after; cows eat SBW^0.75 (0.04997 NEma^2
+// + c) / NEma times temperature and mud, plus 0.2 kg per kg of milk, c 0.0384 before day 90 of
+// pregnancy and 0.04631 from it.
 TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
-  BeefPageValues calf = test::growing();
-  calf.SLE_YAS = "6";
-  calf.SLE_CANAG = "180";
-  const BeefResult young = run(calf);
-  EXPECT_EQ(young.in.ageDays, 180);
-  EXPECT_NEAR(young.DMI, growingDMI(young, 0.1128), 1e-4);
-  calf.SLE_YAS = "6.04";
-  const BeefResult older = run(calf);
-  EXPECT_EQ(older.in.ageDays, 181);
-  EXPECT_NEAR(older.DMI, growingDMI(older, 0.0869), 1e-4);
-
-  BeefPageValues youngBull = test::bull();
-  youngBull.SLE_YAS = "3.34";
-  const BeefResult bull = run(youngBull);
-  EXPECT_EQ(bull.in.ageDays, 100);
-  EXPECT_NEAR(bull.DMI, growingDMI(bull, 0.0869), 1e-4);
-
-  const BeefResult heifer89 = run(test::heifer("89"));
-  const BeefResult heifer90 = run(test::heifer("90"));
-  EXPECT_NEAR(heifer89.DMI, growingDMI(heifer89, 0.0869), 1e-4);
-  EXPECT_NEAR(heifer90.DMI, cowDMI(heifer90, 0.04631), 1e-4);
-
-  const BeefResult dry60 = run(test::cow(kDryCow, "60"));
-  EXPECT_NEAR(dry60.DMI, cowDMI(dry60, 0.0384), 1e-4);
-  const BeefResult milking = run(test::milkingCow("120"));
-  EXPECT_GT(milking.milkYield, 0);
-  EXPECT_NEAR(milking.DMI, cowDMI(milking, 0.04631), 1e-4);
+  const auto with = [](BeefPageValues p, const char* age, const char* weight) {
+    p.SLE_YAS = age;
+    p.SLE_CANAG = weight;
+    return p;
+  };
+  struct Case {
+    const char* animal;
+    BeefPageValues pages;
+    float DMI;  // kg DM/day
+  };
+  const Case cases[] = {
+      // SBW 172.8: 47.66 x 0.12617 / 1.3097 x 0.94.
+      {"calf of 180 days", with(test::growing(), "6", "180"), 4.3161f},
+      {"calf of 181 days", with(test::growing(), "6.04", "180"), 5.2021f},
+      // A bull eats as a yearling at 100 days; EQEBW 0.891 x 672 x 478 / 600 = 477 gives body fat 0.82.
+      {"bull of 100 days", with(test::bull(), "3.34", "700.0"), 11.8131f},
+      // Day 89: a growing heifer still (EQEBW 263.3 less the conceptus 3.0 kg); day 90: a cow.
+      {"heifer 89 days pregnant", test::heifer("89"), 8.3818f},
+      {"heifer 90 days pregnant", test::heifer("90"), 7.7409f},
+      {"dry cow 60 days pregnant", test::cow(kDryCow, "60"), 9.7180f},
+      // Week 8.571 of a lactation peaking at 8 kg in week 8: 7.9805 kg of milk.
+      {"milking cow 120 days pregnant", test::milkingCow("120"), 11.9334f},
+      // The steer on 70 % TDN: NEma 1.6335, SBW 336.
+      {"steer", test::steer(), 8.4231f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(run(c.pages).DMI, c.DMI, 5e-4) << c.animal;
+  EXPECT_EQ(run(with(test::growing(), "6", "180")).in.ageDays, 180);
+  EXPECT_EQ(run(with(test::growing(), "6.04", "180")).in.ageDays, 181);
+  EXPECT_NEAR(run(test::milkingCow("120")).milkYield, 7.9805f, 5e-4);
 }
 
 TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
@@ -313,6 +306,48 @@ TEST(BeefEnergy, LactationAndPregnancyJoinMaintenance) {
 
 // ---- Growth, pregnancy, lactation, protein, minerals -------------------------------------------
 
+// The steer of 350 kg gaining 1.4 kg/day on 70 % TDN needs 6.04 Mcal NEm and 5.23 Mcal NEg a day
+// and eats 8.42 kg DM: 6.04 / NEma + 5.23 / NEga = 8.42 at a diet ME of 2.598 Mcal/kg DM (71.9 %
+// TDN), with NEma 1.692 and NEga 1.078, so the whole intake must supply 14.2 Mcal NEm, 9.08 NEg
+// and 21.9 ME a day. Worked by hand from the published cubics.
+TEST(BeefEnergy, TheWholeIntakeMustHaveTheRequiredDietConcentration) {
+  const BeefResult steer = run(test::steer());
+  EXPECT_NEAR(steer.DMI, 8.42, 0.005);
+  EXPECT_NEAR(steer.NEmReq, 6.04, 0.005);
+  EXPECT_NEAR(steer.NEgReq, 5.23, 0.005);
+  ASSERT_TRUE(steer.requiredDietFound);
+  EXPECT_NEAR(steer.requiredME, 2.598, 0.0005);
+  EXPECT_NEAR(steer.requiredTDN, 0.719, 0.0005);
+  EXPECT_NEAR(steer.requiredNEma, 1.692, 0.0005);
+  EXPECT_NEAR(steer.requiredNEga, 1.078, 0.0005);
+  EXPECT_NEAR(steer.requiredNEmIntake, 14.2, 0.05);
+  EXPECT_NEAR(steer.requiredNEgIntake, 9.08, 0.005);
+  EXPECT_NEAR(steer.requiredMEintake, 21.9, 0.05);
+
+  // Feeds that yield only 90 % of their tabled NEg must be richer by that table.
+  BeefPageValues lessGain = test::steer();
+  lessGain.CB_DNEV = "90";
+  const BeefResult corrected = run(lessGain);
+  EXPECT_FLOAT_EQ(corrected.DMI, steer.DMI);
+  EXPECT_GT(corrected.requiredME, steer.requiredME + 0.05f);
+
+  // No gain: no NEg to supply, the diet only has to cover maintenance.
+  const BeefResult idle = run(test::steer("0"));
+  ASSERT_TRUE(idle.requiredDietFound);
+  EXPECT_EQ(idle.requiredNEgIntake, 0);
+  EXPECT_NEAR(idle.requiredNEma * idle.DMI, idle.NEmReq, 1e-4);
+
+  // 2 kg/day at 36 degrees C on 50 % TDN: 6.04 Mcal NEm and 7.74 NEg in 5.17 kg DM would need
+  // more than the 2.82 NEma and 2.03 NEga of a diet of 4 Mcal ME/kg DM.
+  BeefPageValues hot = test::steer("2.0", "50");
+  hot.SLE_CEVSIC = "36";
+  const BeefResult none = run(hot);
+  EXPECT_NEAR(none.DMI, 5.17, 0.01);
+  EXPECT_FALSE(none.requiredDietFound);
+  EXPECT_EQ(none.requiredNEmIntake, 0);
+  EXPECT_EQ(none.requiredME, 0);
+}
+
 TEST(BeefGrowth, PublishedEmptyBodyWeightAndRetainedEnergy) {
   // SBW 400, SRW 478, FSBW 576, desired gain 1.2 kg/day.
   BeefPageValues p = test::growing();
@@ -343,6 +378,30 @@ TEST(BeefGrowth, PregnancyHasItsOwnTermsNotASwg) {
   const BeefResult pregnant = run(test::heifer("200"));
   EXPECT_FLOAT_EQ(pregnant.EQEBW, open.EQEBW - pregnant.conceptusWeight);
   EXPECT_LT(pregnant.RE, open.RE);
+}
+
+// The expected gain is the live-weight gain the model's own RE came from: RE = 0.0635 EQEBW^0.75
+// (0.956 SWG)^1.097 solved for SWG, over 0.96. The steer computed for 1.152 kg/day shows 1.152
+// (the published 13.91 RE^0.9116 EQEBW^-0.6837 gave 8.2 % more).
+TEST(BeefGrowth, TheExpectedGainIsTheGainTheRetainedEnergyCameFrom) {
+  // RE 5.2313 Mcal at EQEBW 248.44 kg: (5.2313 / (0.0635 x 62.577))^(1 / 1.097) = 1.2849 kg EBG,
+  // / 0.956 = 1.344 kg SWG.
+  EXPECT_NEAR(gainFromRetainedEnergy(5.2313f, 248.44f), 1.344, 0.0005);
+  EXPECT_EQ(gainFromRetainedEnergy(0, 248.44f), 0);
+  struct Case {
+    const char* animal;
+    BeefPageValues pages;
+    double gain;  // kg/day
+  };
+  const Case cases[] = {
+      {"steer", test::steer("1.152"), 1.152},
+      {"young bull", test::growing(), 1.2},
+      {"breeding bull", test::bull(), 0.3},
+      {"open heifer", test::heifer("0"), 0.5},
+      {"pregnant heifer", test::heifer("200"), 0.5},  // EQEBW less the conceptus
+      {"steer at rest", test::steer("0"), 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(run(c.pages).expectedSWG / 0.96, c.gain, 0.0005) << c.animal;
 }
 
 TEST(BeefGrowth, ProteinForGainAroundEqsbw300) {
@@ -411,14 +470,14 @@ TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
 TEST(BeefMinerals, CalciumAndPhosphorusOfTheLastNinetyDays) {
   const BeefResult day191 = run(test::milkingCow("191"));
   const BeefResult day192 = run(test::milkingCow("192"));
-  const BeefResult day290 = run(test::milkingCow("290"));
+  const BeefResult day283 = run(test::milkingCow("283"));
   const auto maintenanceAndMilk = [](const BeefResult& r, double m, double l, double a) {
     return m * r.SBW / a + r.milkYield * l / a;
   };
   EXPECT_NEAR(day191.CaReq, maintenanceAndMilk(day191, 0.0154, 1.23, 0.5), 1e-3);
   EXPECT_NEAR(day192.CaReq, maintenanceAndMilk(day192, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
   EXPECT_NEAR(day192.PReq, maintenanceAndMilk(day192, 0.016, 0.95, 0.68) + 31 * (7.6 / 90) / 0.68, 1e-3);
-  EXPECT_NEAR(day290.CaReq, maintenanceAndMilk(day290, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
+  EXPECT_NEAR(day283.CaReq, maintenanceAndMilk(day283, 0.0154, 1.23, 0.5) + 31 * (13.7 / 90) / 0.5, 1e-3);
   EXPECT_EQ(daysToTerm(192), 90);
   EXPECT_EQ(daysToTerm(282), 0);
   EXPECT_EQ(daysToTerm(290), 0);

@@ -98,8 +98,17 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   BeefPageValues bull = test::bull();
   bull.SLE_BEKBUZDOGAG = "";
   EXPECT_TRUE(runNrcBeef(readBeefInput(bull)).ok());
-  // Days pregnant above 282 are a (late) pregnancy, not a wrapped number.
-  EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "300"))).ok());
+  // A full term is taken; the equations are not carried beyond it (300 days gave needs no cow has).
+  EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "283"))).ok());
+  for (const char* days : {"284", "600", "5000"}) {
+    const BeefOutcome late = runNrcBeef(readBeefInput(test::heifer(days)));
+    ASSERT_FALSE(late.ok()) << days;
+    EXPECT_EQ(late.error->name, "daysPregnant") << days;
+  }
+  // An open cow's calf birth weight is not read, so a 0 there refuses nothing.
+  EXPECT_TRUE(runNrcBeef(readBeefInput(with(test::cow(kDryCow, "0"), [](BeefPageValues& p) {
+                p.SLE_BEKBUZDOGAG = "0";
+              }))).ok());
 }
 
 TEST(BeefEstimate, AStageThatLeavesAnUnusableNumberStopsTheRun) {
@@ -250,6 +259,47 @@ TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
   EXPECT_TRUE(r.reportFile.empty());
   EXPECT_NE(r.note.find("CS (condition score)"), std::string::npos);
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));
+}
+
+// The steer of 350 kg gaining 1.4 kg/day on 70 % TDN: his daily needs, 6.04 Mcal NEm and 5.23 NEg,
+// become what his 8.42 kg DM must supply at the diet that covers them (ME 2.598, NEma 1.692, NEga
+// 1.078 Mcal/kg DM).
+TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
+  const RequirementResult r = estimateRequirements(test::steer(), 1);
+  ASSERT_TRUE(r.LDDEG) << r.note;
+  const auto cellOf = [&](const char* name, int column) {
+    for (const RequirementRow& row : r.ABMREQM)
+      if (rt::AllTrim(row[0]) == name) return row[static_cast<std::size_t>(column)];
+    return std::string("(no row)");
+  };
+  EXPECT_EQ(cellOf("DMI", 2), "      8.420");
+  EXPECT_EQ(cellOf("ME_RU", 3), "     21.880");
+  EXPECT_EQ(cellOf("NE_M", 3), "     14.250");
+  EXPECT_EQ(cellOf("NE_G", 3), "      9.080");
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, kGrowingFinishing);
+}
+
+// 2 kg/day at 36 degrees C on 50 % TDN: no diet up to 4 Mcal ME/kg DM covers the needs within the
+// 5.17 kg DM the steer eats.
+TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
+  BeefPageValues hot = test::steer("2.0", "50");
+  hot.SLE_CEVSIC = "36";
+  const RequirementModelRun model = requirementModelRun([&](int) { return std::optional(hot); });
+  const RequirementResult transfer = model(1);
+  EXPECT_FALSE(transfer.LDDEG);
+  EXPECT_TRUE(transfer.ABMREQM.empty());
+  EXPECT_EQ(transfer.note.rfind("No diet up to 4.00 Mcal ME/kg DM covers the NEm need of 6.04 and the NEg need of 7.7", 0),
+            0u)
+      << transfer.note;
+  EXPECT_NE(transfer.note.find("within the dry matter intake of 5.17 kg/day"), std::string::npos) << transfer.note;
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, 0);
+
+  const RequirementResult report = model(2);
+  ASSERT_FALSE(report.reportFile.empty()) << report.note;
+  const std::string text = vexa::test::readFile(report.reportFile);
+  EXPECT_NE(text.find("\r\n       NO DIET UP TO 4.00 Mcal ME/Kg DM MEETS THE ENERGY NEED WITHIN THE DMI "),
+            std::string::npos);
+  EXPECT_NE(text.find("NET ENERGY GAIN (NE_G):"), std::string::npos);  // the needs are still shown
 }
 
 }  // namespace

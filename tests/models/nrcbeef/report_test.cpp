@@ -19,6 +19,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
+#include "support/report_fields.h"
 #include "support/test_support.h"
 
 namespace vexa::nrcbeef {
@@ -52,21 +53,56 @@ class BeefReport : public ::testing::Test {
   ManualClock clock_;
 };
 
+// Extreme but accepted animals through the report-mode run: every numeric field holds its
+// value, decimals dropped or the line widened, never asterisks.
+TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
+  BeefPageValues heavyBull = test::bull();
+  heavyBull.SLE_CANAG = "900.0";
+  heavyBull.SLE_BSAGIR = "1100.0";
+  heavyBull.SLE_ICAARTISI = "0.8";
+  BeefPageValues calf = test::growing();
+  calf.SLE_YAS = "2";
+  calf.SLE_CANAG = "50.0";
+  calf.SLE_ICAARTISI = "1.0";
+  BeefPageValues heavySteer = test::growing();
+  heavySteer.SLE_YAS = "30";
+  heavySteer.SLE_CANAG = "900.0";
+  heavySteer.SLE_BSAGIR = "1000.0";
+  heavySteer.SLE_ICAARTISI = "1.5";
+  BeefPageValues heavyMilker = test::milkingCow("200");
+  heavyMilker.SLE_CANAG = "900.0";
+  heavyMilker.SLE_PIKSUTVERIMI = "20.00";
+  const struct {
+    const char* name;
+    BeefPageValues pages;
+  } cases[] = {{"900 kg bull", heavyBull},
+               {"50 kg calf", calf},
+               {"900 kg steer gaining 1.5 kg", heavySteer},
+               {"900 kg cow, peak 20 kg milk", heavyMilker}};
+  for (const auto& c : cases) {
+    const std::string text = reportOf(c.pages);
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(vexa::test::starredFields(text), "") << c.name;
+  }
+}
+
 TEST_F(BeefReport, GoldenReportsOfEachType) {
   struct Case {
     const char* file;
     BeefPageValues pages;
-    std::size_t definitionLines, requirementLines, expectedLines;
+    std::size_t definitionLines, requirementLines, dietLines, expectedLines;
+    std::size_t noteLines = 0;  // after "<>": a blank and the note of a need below 0
   };
+  // Cows have no NEga line among the required diet's: their rows carry no NE_G.
   const Case cases[] = {
-      {"growing.txt", test::growing(), 9, 18, 2},
-      {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3},
-      {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 2},
-      {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3},
-      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 2},
-      {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 3},
-      {"heifer_open.txt", test::heifer("0"), 9, 17, 2},
-      {"bull.txt", test::bull(), 8, 18, 2},
+      {"growing.txt", test::growing(), 9, 18, 4, 2},
+      {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3, 3},
+      {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 3, 2},
+      {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3, 3},
+      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 3, 2, 3},
+      {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 4, 3},
+      {"heifer_open.txt", test::heifer("0"), 9, 17, 4, 2},
+      {"bull.txt", test::bull(), 8, 18, 4, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -74,14 +110,18 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
     expectGolden(c.file, text);
     const std::vector<std::string> lines = vexa::test::crlfLines(text);
     // Heading (3), blank, title, blank, the definition section, blank, the requirement section,
-    // blank, the expected values, blank and "<>".
-    ASSERT_EQ(lines.size(), 7 + c.definitionLines + 2 + c.requirementLines + 2 + c.expectedLines + 2);
+    // blank, the required diet, blank, the expected values, blank and "<>".
+    const std::size_t body =
+        7 + c.definitionLines + 2 + c.requirementLines + 2 + c.dietLines + 2 + c.expectedLines + 2;
+    ASSERT_EQ(lines.size(), body + c.noteLines);
     for (const std::string& line : lines) EXPECT_EQ(rt::Len(line), 100) << line;
     EXPECT_EQ(rt::AllTrim(lines[0]), "Vexa_Qlv V 2.7E");
     EXPECT_EQ(rt::AllTrim(lines[2]), "Date: 09/10/2023  Time: 08:15:42");
     EXPECT_EQ(rt::RTrim(lines[6]), "     § ANIMAL DEFINATION");
     EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 1]), "     § NUTRIENT REQUIREMENTS");
-    EXPECT_EQ(rt::AllTrim(lines.back()), "<>");
+    EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 2 + c.requirementLines + 1]),
+              "     § REQUIRED DIET ENERGY CONCENTRATION");
+    EXPECT_EQ(rt::AllTrim(lines[body - 1]), "<>");
     // Values start in column 53, after the 7 blanks and the 45-character label field.
     const std::string dmi = lineOf(lines, "DRY MATTER INTAKE (DMI):");
     EXPECT_EQ(rt::SubStr(dmi, 8, 45), rt::PadR("DRY MATTER INTAKE (DMI):", 45));
@@ -137,6 +177,26 @@ TEST_F(BeefReport, PregnancyGainIsKilogramsAndTheVitaminsAreThoseOfTheTable) {
   EXPECT_EQ(rt::RTrim(lineOf(lines, "WITAMIN D (VIT-D):")),
             "       " + rt::PadR("WITAMIN D (VIT-D):", 45) + widenedNumberText(275.0 * r.DMI, 5, 0) + " IU/Day");
   EXPECT_EQ(rt::RTrim(lineOf(lines, "TYPE: ")), "       TYPE: PREGNANT & DRY COW");
+}
+
+// The steer of 350 kg computed for 1.152 kg/day on 70 % TDN: his own needs (6.04 Mcal NEm, 4.22
+// NEg) stay, the diet that covers them within 8.42 kg DM follows (ME 2.421, TDN 67.0 %, NEma
+// 1.536, NEga 0.941 Mcal/kg DM), and the gain expected is the gain he was computed for.
+TEST_F(BeefReport, TheSteerShowsHisNeedsTheRequiredDietAndHisGain) {
+  const std::vector<std::string> lines = vexa::test::crlfLines(reportOf(test::steer("1.152")));
+  const auto line = [](const char* label, const char* value, const char* unit) {
+    return "       " + rt::PadR(label, 45) + value + unit;
+  };
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "NET ENERGY MAINTENANCE (NE_M):")),
+            line("NET ENERGY MAINTENANCE (NE_M):", " 6.04", " Mcal/Day"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "NET ENERGY GAIN (NE_G):")), line("NET ENERGY GAIN (NE_G):", " 4.22", " Mcal/Day"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "METABOLIC ENERGY (ME):")), line("METABOLIC ENERGY (ME):", "2.421", " Mcal/Kg DM"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "TOTAL DIGESTIBLE NUTRIENTS (TDN):")),
+            line("TOTAL DIGESTIBLE NUTRIENTS (TDN):", " 67.0", " % DM"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "NET ENERGY MAINTENANCE (NEma):")),
+            line("NET ENERGY MAINTENANCE (NEma):", "1.536", " Mcal/Kg DM"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "NET ENERGY GAIN (NEga):")), line("NET ENERGY GAIN (NEga):", "0.941", " Mcal/Kg DM"));
+  EXPECT_EQ(rt::RTrim(lineOf(lines, "WEIGHT INCREASE:")), line("WEIGHT INCREASE:", "1.152", " Kg/Day"));
 }
 
 TEST_F(BeefReport, ASecondRunReplacesTheFirst) {

@@ -1,8 +1,12 @@
 // The beef tab dialog as state: the faults it must not have, as tables.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "models/nrcbeef/tab_dialog.h"
 #include "models/nrcbeef/type_dialog.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "support/test_support.h"
@@ -21,7 +25,7 @@ class BeefTabState : public ::testing::Test {
   }
 };
 
-TEST_F(BeefTabState, FieldsLeftKeepMinusOnTemperaturesAndTurnCommasIntoPoints) {
+TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
   G_NRCBC_HAYTIP() = "Young/Fattening";
   struct Case {
     const char* field;
@@ -29,7 +33,7 @@ TEST_F(BeefTabState, FieldsLeftKeepMinusOnTemperaturesAndTurnCommasIntoPoints) {
     const char* left;
   };
   const Case cases[] = {
-      {"SLE_CEVSIC", "-5", "-5"},      {"SLE_ONCEASO", "-12,4", "-12"}, {"SLE_RUZGHIZI", "-3", "3"},
+      {"SLE_CEVSIC", "-5", "-5"},      {"SLE_ONCEASO", "-12,4", "-12"}, {"SLE_RUZGHIZI", "-3", "-3"},
       {"SLE_YAS", "12a,5", "12"},       {"SLE_CANAG", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
       {"SLE_KONSKOR", "", "5"},         {"CB_RTIPI", "15,5", "15.5"},    {"CB_EFEKKILUZ", "2,0", "2.0"},
   };
@@ -93,15 +97,28 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     int result;
     const char* focus;
   };
-  const Case cases[] = {{"150", "180", 1, ""}, {"150,5a", "180", 1, ""}, {"", "", 0, "SLE_GCEVRE"}, {"  ", "180", 0, "SLE_BUZUN"}};
+  const Case cases[] = {{"150", "180", 1, ""},          {"150,5a", "180", 1, ""},
+                        {"", "", 0, "SLE_GCEVRE"},     {"  ", "180", 0, "SLE_BUZUN"},
+                        {"-150", "180", 0, "SLE_BUZUN"}, {"150", "1800", 0, "SLE_GCEVRE"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " " + c.chest);
+    ScriptedPrompter boxes;
     LiveWeightDialog d;
     d.EDITCHANGE("SLE_BUZUN", c.length);
     d.EDITCHANGE("SLE_GCEVRE", c.chest);
     EXPECT_EQ(d.PB_TAMAM(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.result) EXPECT_EQ(d.SLE_BUZUN.find_first_not_of(" 0123456789."), std::string::npos) << d.SLE_BUZUN;
+    // A measure no animal has is named with its range; a missing one only gets the focus.
+    const bool outOfRange = std::string(c.length).find('-') != std::string::npos || std::string(c.chest) == "1800";
+    EXPECT_EQ(boxes.messages().size(), outOfRange ? 1u : 0u);
   }
+  ScriptedPrompter boxes;
+  LiveWeightDialog d;
+  d.EDITCHANGE("SLE_BUZUN", "-150");
+  d.EDITCHANGE("SLE_GCEVRE", "180");
+  d.PB_TAMAM();
+  EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150.0."});
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
     auto* box = d.control<QComboBox>("CB_VTK");
     box->setCurrentIndex(1);
     emit box->activated(1);
-    d.setText("SLE_BATARIH", "01/03/2024");
+    d.setText("SLE_BATARIH", "01/03/24");
     d.setText("SLE_VDADI", " dairy one ");
     d.PBTAMAM();
     return d.result();
@@ -68,7 +68,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   ASSERT_TRUE(details);
   EXPECT_EQ(details->SRKODU, "DAIRY 1");
   EXPECT_EQ(details->SVTYPE, "INRA");
-  EXPECT_EQ(details->SBATARIH, "01/03/2024");
+  EXPECT_EQ(details->SBATARIH, "01/03/24");
   EXPECT_EQ(details->SBITARIH, "");
   EXPECT_EQ(details->SDATAFILE, "dairy one");
   // The New command sets the nutrient system once the open problem is saved or given up.
@@ -145,11 +145,62 @@ TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   EXPECT_TRUE(d.control<QLineEdit>("SLE_VDADI")->isReadOnly());
   EXPECT_FALSE(d.control("CB_VTK")->isEnabled());
   EXPECT_EQ(d.text("CB_VTK"), "INRA");
-  EXPECT_EQ(d.text("SLE_BATARIH"), "05/05/1998");
+  // The register's dates are shown in the edits' picture.
+  EXPECT_EQ(d.text("SLE_BATARIH"), "05/05/98");
   d.PBTAMAM();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.details().SBITARIH, "19/05/1998");
+  EXPECT_EQ(d.details().SBITARIH, "19/05/98");
   EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+}
+
+// The date edits take only digits into the picture dd/mm/yy; OK refuses a date that is not a
+// real day, or a finish before the start, naming it, and the dialog stays open on that edit.
+TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefused) {
+  struct Case {
+    const char* start;
+    const char* finish;
+    const char* message;   // "" when OK closes the dialog
+    const char* focused;   // the edit that has the focus after a refusal
+    const char* handedStart;
+  };
+  const Case cases[] = {
+      {"01x1226", "", "", "", "01/12/26"},
+      {"3112", "", "The start date \"31/12/\" is not a date.\r\n\r\nEnter the date information as '25/05/15'.",
+       "SLE_BATARIH", ""},
+      {"010126", "310226", "The finish date \"31/02/26\" is not a date.\r\n\r\nEnter the date information as '25/05/15'.",
+       "SLE_BITARIH", ""},
+      {"010226", "310126", "The finish date 31/01/2026 is before the start date 01/02/2026.", "SLE_BITARIH", ""},
+      {"", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    const std::size_t before = prompter_.shown().size();
+    DATAFILE_DETAY d(nullptr);
+    d.show();
+    QApplication::processEvents();
+    d.setText("SLE_RKODU", "NEW ONE");
+    d.setText("SLE_VDADI", "new one");
+    for (const auto& [name, typed] : {std::pair{"SLE_BATARIH", c.start}, std::pair{"SLE_BITARIH", c.finish}}) {
+      auto* edit = d.control<QLineEdit>(name);
+      edit->setFocus();
+      edit->home(false);
+      QTest::keyClicks(edit, QString::fromUtf8(typed));
+    }
+    d.control<QPushButton>("PBTAMAM")->click();
+    QApplication::processEvents();
+    if (*c.message) {
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.result(), 0);
+      ASSERT_EQ(prompter_.shown().size(), before + 1);
+      EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
+      EXPECT_EQ(prompter_.shown().back().text, c.message);
+      EXPECT_EQ(QApplication::focusWidget(), d.control(c.focused));
+    } else {
+      EXPECT_EQ(d.result(), 1);
+      EXPECT_EQ(prompter_.shown().size(), before);
+      EXPECT_EQ(d.SBATARIH, c.handedStart);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <map>
+#include <set>
+#include <string>
 
 #include "platform/gui/icons.h"
 #include "support/test_support.h"
@@ -78,7 +81,9 @@ TEST(Icons, PressedAndDisabledButtonImagesDifferFromTheReleasedOne) {
   EXPECT_NE(bitmap("IBM_MAGNIFUP").toImage(), bitmap("IBM_MAGNIFDN").toImage());
 }
 
-// A sheet of every picture, for people to look at.
+// A sheet of every picture, for people to look at. Each cell must show its picture, and no two
+// pictures may be the same image unless they are meant to be one (a name pointing at another
+// name's file is the fault this finds).
 TEST(Icons, ContactSheet) {
   const QStringList names = pictureNames();
   const int cell = 96;
@@ -103,4 +108,36 @@ TEST(Icons, ContactSheet) {
   p.end();
   const auto path = vexa::test::artifactDir() / "icons.png";
   EXPECT_TRUE(sheet.save(QString::fromStdString(path.string())));
+
+  // Every cell, and the large application icon, holds more than the white sheet.
+  const auto inked = [&sheet](const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (sheet.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+  };
+  for (int i = 0; i < names.size(); ++i) {
+    const QRect picture((i % columns) * cell, (i / columns) * cell + 8, cell, cell - 30);
+    EXPECT_TRUE(inked(picture)) << names[i].toStdString();
+  }
+  EXPECT_TRUE(inked(QRect(16, rows * cell + 8, 128, 128)));
+
+  // Pictures that are one image: only these.
+  const std::set<std::set<std::string>> meant = {};
+  std::map<QByteArray, std::set<std::string>> byImage;
+  for (const QString& name : names) {
+    const QImage img = bitmap(name).toImage().convertToFormat(QImage::Format_ARGB32);
+    QByteArray key(reinterpret_cast<const char*>(img.constBits()), static_cast<qsizetype>(img.sizeInBytes()));
+    key.append(QByteArray::number(img.width()));
+    byImage[key].insert(name.toStdString());
+  }
+  std::set<std::set<std::string>> same;
+  for (const auto& [key, group] : byImage)
+    if (group.size() > 1) same.insert(group);
+  std::string shown;
+  for (const auto& group : same) {
+    for (const std::string& n : group) shown += n + " ";
+    shown += "| ";
+  }
+  EXPECT_EQ(same, meant) << shown;
 }

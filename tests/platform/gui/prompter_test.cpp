@@ -13,6 +13,7 @@
 #include "platform/gui/tooltips.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "support/test_support.h"
 
 using namespace vexa;
 using namespace vexa::gui;
@@ -86,6 +87,25 @@ TEST(QtPrompter, AWaitWindowShowsItsTextWithoutAStopButton) {
   EXPECT_EQ(window->control("PBDURDUR"), nullptr);
   EXPECT_FALSE(wait->stopRequested());
   wait.reset();  // dropping it closes the window
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(openProgressWindow(), nullptr);
+}
+
+TEST(QtPrompter, ACancellableWaitEndsWhenCancelIsPressed) {
+  QtPrompter qt;
+  auto wait = prompter().startCancellableWait("Transaction Message...", "Checking the Update status, Plese Wait!");
+  ProgressWindow* window = openProgressWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->line(), "Checking the Update status, Plese Wait!");
+  auto* cancel = window->control<QPushButton>("PBDURDUR");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), "Cancel");
+  QApplication::processEvents();
+  window->grab().save(QString::fromStdString((test::artifactDir() / "cancellable_wait.png").string()));
+  EXPECT_FALSE(wait->stopRequested());
+  cancel->click();
+  EXPECT_TRUE(wait->stopRequested());
+  wait.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(openProgressWindow(), nullptr);
 }

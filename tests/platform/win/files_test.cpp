@@ -1,9 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "platform/win/file_attributes.h"
 #include "platform/win/folders.h"
@@ -178,8 +182,8 @@ TEST(Folders, AtomicWriteKeepsThePermissionsAndFollowsLinks) {
 }
 
 // What killed replacements left (temporary files, the table layer's own temporaries, scratch
-// folders) goes at the next replacement of the same file, or when the folder is cleared at
-// start; other files, and names of that shape beside no such file, stay.
+// folders) goes at the next replacement of any file of the folder, or when the folder is
+// cleared at start; other files, and names of that shape beside no such file, stay.
 TEST(Folders, LeftoversOfKilledReplacementsAreRemoved) {
   TempHome home;
   const fs::path folder = home.path() / "op";
@@ -192,17 +196,122 @@ TEST(Folders, LeftoversOfKilledReplacementsAreRemoved) {
     writeFile(folder / ".OTHER.DBF.j1K2l3.d" / "OTHER.DBF", "scratch");
   };
   writeFile(folder / ".GONE.DBF.x1y2z3", "not a leftover: there is no GONE.DBF");
-  writeFile(folder / ".MATKUMAD7.DBF.group-a1b2c3", "a copy group's, settled elsewhere");
+  writeFile(folder / ".MATKUMAD7.DBF.group-a1b2c3", "a copy group's, settled with the folder's litter");
   leaveLeftovers();
 
   std::string error;
   ASSERT_TRUE(win::writeFileAtomic(folder / "MATKUMAD7.DBF", "matrix 2", &error)) << error;
-  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", ".MATKUMAD7.DBF.group-a1b2c3",
-                                                       ".OTHER.DBF.j1K2l3.d", "MATKUMAD7.DBF", "OTHER.DBF"}));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", "MATKUMAD7.DBF", "OTHER.DBF"}));
 
   leaveLeftovers();
   EXPECT_TRUE(win::removeReplacementLeftovers(folder));
-  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", ".MATKUMAD7.DBF.group-a1b2c3",
-                                                       "MATKUMAD7.DBF", "OTHER.DBF"}));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".GONE.DBF.x1y2z3", "MATKUMAD7.DBF", "OTHER.DBF"}));
   EXPECT_EQ(readFile(folder / "MATKUMAD7.DBF"), "matrix 2");
+}
+
+namespace {
+
+// A process id that no program has any more: a child that ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// A child that runs until it is killed.
+struct RunningProcess {
+  RunningProcess() : pid(::fork()) {
+    if (pid == 0) {
+      for (;;) ::pause();
+    }
+  }
+  ~RunningProcess() {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+  RunningProcess(const RunningProcess&) = delete;
+  RunningProcess& operator=(const RunningProcess&) = delete;
+  pid_t pid;
+};
+
+}  // namespace
+
+// The litter of a folder goes when no running program owns it: the scratch folders, copy-group
+// placeholders, half-written journals and staged copies of a program that ended (its complete
+// journal is carried out), while a running program's files stay, and a file whose replacement
+// is running now keeps its temporary file.
+TEST(Folders, LitterGoesUnlessARunningProgramOwnsIt) {
+  TempHome home;
+  const fs::path folder = home.path() / "backup";
+  const RunningProcess running;
+  const std::string live = std::to_string(running.pid);
+  const std::string dead = std::to_string(endedProcess());
+  writeFile(folder / "A.DBF", "old a");
+  writeFile(folder / "B.DBF", "old b");
+  for (const std::string& owner : {live, dead}) {
+    writeFile(folder / (".copy-group-" + owner + "-aB3dE5"), "");
+    writeFile(folder / ("..copy-group-" + owner + "-aB3dE5.journal.x1Y2z3"), "half a journ");
+    writeFile(folder / (".B.DBF.group-" + owner + "-q1W2e3"), "half of new b");
+    writeFile(folder / (".scratch-" + owner) / "NEWMAT.DBF", "scratch");
+  }
+  // A complete journal of the ended program: its group is carried out.
+  writeFile(folder / (".A.DBF.group-" + dead + "-k9L8m7"), "new a");
+  writeFile(folder / (".copy-group-" + dead + "-zZ9yY8.journal"), ".A.DBF.group-" + dead + "-k9L8m7\tA.DBF\n");
+  writeFile(folder / ".copy-group-fF4gG5", "");  // the earlier form, without an owner
+  // A replacement of B.DBF running in another program (its lock held here) keeps its file.
+  writeFile(folder / ".B.DBF.r4T5y6", "being written");
+  const int held = ::open((folder / "B.DBF").c_str(), O_RDWR);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+
+  EXPECT_FALSE(win::removeLitter(folder));  // the running replacement's file is left
+  EXPECT_EQ(namesIn(folder),
+            (std::vector<std::string>{"..copy-group-" + live + "-aB3dE5.journal.x1Y2z3", ".B.DBF.group-" + live + "-q1W2e3",
+                                      ".B.DBF.r4T5y6", ".copy-group-" + live + "-aB3dE5", ".scratch-" + live, "A.DBF",
+                                      "B.DBF"}));
+  EXPECT_EQ(readFile(folder / "A.DBF"), "new a");
+  EXPECT_EQ(readFile(folder / "B.DBF"), "old b");
+
+  // Once that replacement is over, the next save of any file of the folder takes its leftover.
+  ::close(held);
+  ASSERT_TRUE(win::writeFileAtomic(folder / "C.DBF", "c"));
+  EXPECT_FALSE(fs::exists(folder / ".B.DBF.r4T5y6"));
+  EXPECT_TRUE(fs::exists(folder / (".scratch-" + live)));
+}
+
+// Copy groups killed at random points, 60 times: once the folder is settled it holds the two
+// tables of one group, never a mix, and nothing else.
+TEST(Folders, ACopyGroupKilledAnywhereLeavesNoLitter) {
+  TempHome home;
+  const fs::path folder = home.path() / "backup";
+  const fs::path source = home.path() / "source";
+  for (const char* v : {"1", "2"}) {
+    writeFile(source / v / "A.DBF", std::string(20000, v[0]) + "a");
+    writeFile(source / v / "B.DBF", std::string(20000, v[0]) + "b");
+  }
+  writeFile(folder / "A.DBF", std::string(20000, '1') + "a");
+  writeFile(folder / "B.DBF", std::string(20000, '1') + "b");
+  std::mt19937 random(6);
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned i = static_cast<unsigned>(round);; ++i) {
+        const fs::path from = source / (i % 2 ? "1" : "2");
+        win::copyFilesTogether({{from / "A.DBF", folder / "A.DBF"}, {from / "B.DBF", folder / "B.DBF"}});
+      }
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(win::removeLitter(folder)) << "round " << round;
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"A.DBF", "B.DBF"})) << "round " << round;
+    EXPECT_EQ(readFile(folder / "A.DBF").front(), readFile(folder / "B.DBF").front()) << "round " << round;
+  }
 }

@@ -120,6 +120,24 @@ TEST_F(UpdateWindow, FirstOpeningShowsNoBuiltInValuesAndSettingsComeBackAsSaved)
   EXPECT_TRUE(prompter_.messages().empty());
 }
 
+// A saved password that does not belong to the saved server (the address changed beside it) is
+// never filled in: the window leaves the field empty and asks for it again.
+TEST_F(UpdateWindow, APasswordOfAnotherServerIsAskedForAgain) {
+  FtpSettings a;
+  a.server = "ftps://a.example.org";
+  a.user = "anna";
+  a.password = "secret of A";
+  ASSERT_TRUE(saveFtpSettings(ftpSettingsFile(), a));
+  std::vector<std::string> values = GETFTPSETUP(ftpSettingsFile());
+  values[3] = "ftps://b.example.org";
+  ASSERT_TRUE(SETFTPSETUP(ftpSettingsFile(), values));
+  FTPWIN w(nullptr);
+  EXPECT_EQ(w.findChild<QLineEdit*>("FTPSERVER")->text(), "ftps://b.example.org");
+  EXPECT_EQ(w.findChild<QLineEdit*>("FTPUSER")->text(), "anna");
+  EXPECT_TRUE(w.findChild<QLineEdit*>("FTPPASSWORD")->text().isEmpty());
+  EXPECT_EQ(prompter_.messages(), std::vector<std::string>{passwordNotice(PasswordState::Refused)});
+}
+
 TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   auto server = ftp();
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");

@@ -574,8 +574,10 @@ void NAS_SAMPLE_DWINDOW::runCommand(const std::string& symbol) {
     FILEPRINT();
   } else if (symbol == "FILEPRINTERSETUP") {
     FILEPRINTERSETUP();
-  } else if (symbol == "HELPCOMMANDS" || symbol == "HELPUSINGHELP") {
-    // No help of these kinds exists: the items do nothing.
+  } else if (symbol == "HELPCOMMANDS") {
+    showWindowHelp(*this, "NASEM-2021 Dairy");
+  } else if (symbol == "HELPUSINGHELP") {
+    showWindowHelp(*this, "Using Help");
   } else {
     runSharedChildCommand(*this, symbol);
     return;

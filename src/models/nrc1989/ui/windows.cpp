@@ -45,7 +45,7 @@ constexpr TemplateSpec kTypeTemplate{"STipiSecW", CattleTypeDialog::kCaption, 34
 constexpr ControlSpec kTypeControls[] = {
     {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
     {101, "BGSBUTTON", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
-    {102, "GSVBUTTON", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 86, 11, kNoTabStop},
+    {102, "GSVBUTTON", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
     {103, "EBBUTTON", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
     {104, "PBTAMAM", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
     {105, "PBIPTAL", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
@@ -113,11 +113,11 @@ void InputWindow::checkRadio(const char* name, bool on) { setRadio(*this, name, 
 void InputWindow::showState() {
   showing_ = true;
   for (const RangedEdit& e : state_.edits.edits()) {
-    auto* edit = control<QLineEdit>(e.name);
+    auto* edit = control<QLineEdit>(e.name());
     if (!edit) continue;
-    const QString text = QString::fromStdString(state_.edits.text(e.name));
+    const QString text = QString::fromStdString(state_.edits.text(e.name()));
     if (edit->text() != text) edit->setText(text);
-    edit->setEnabled(state_.edits.enabled(e.name));
+    edit->setEnabled(state_.edits.enabled(e.name()));
   }
   showButtons();
   showing_ = false;
@@ -244,13 +244,13 @@ constexpr ControlSpec kCowControls[] = {
     {105, "FTGS", Kind::FixedText, "Number of pregnancies(1-3):", 16, 110, 96, 12},
     {120, "SLEGEBSAY", Kind::Edit, "", 120, 110, 40, 11},
     {106, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Feed consumption status", 176, 3, 188, 107, kNoTabStop},
-    {107, "RADIOBUTTON1", Kind::RadioButton, "At the required level and the weight does not change", 180, 14, 180, 11,
+    {107, "RADIOBUTTON1", Kind::RadioButton, "At the required level and the weight does not change", 178, 14, 185, 11,
      kNoTabStop},
-    {108, "RADIOBUTTON2", Kind::RadioButton, "If it is less than needed and there is weight & loss;", 180, 29, 168, 11,
+    {108, "RADIOBUTTON2", Kind::RadioButton, "If it is less than needed and there is weight & loss;", 178, 29, 172, 11,
      kNoTabStop},
     {113, "FTTKEO", Kind::FixedText, "The rate at which energy needs are met by consumption ", 188, 40, 108, 20},
     {121, "SLEENIHKAROR", Kind::Edit, "", 304, 44, 40, 11},
-    {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 180, 62, 156, 11,
+    {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 178, 62, 162, 11,
      kNoTabStop},
     {114, "FIXEDTEXT7", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
     {122, "SLEISTAGKAZ", Kind::Edit, "", 272, 81, 40, 10},

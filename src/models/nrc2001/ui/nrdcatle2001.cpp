@@ -76,7 +76,7 @@ constexpr ControlSpec kPage2[] = {
     {112, "ODCFIXEDTEXT7", Kind::FixedText, "Milk fat (%):", 184, 29, 53, 12},
     {113, ODCSLE_SYAGI, Kind::Edit, "", 264, 29, 53, 11},
     {114, "ODCRADIOBUTTONGROUP1", Kind::RadioGroup, "Milk proteini:", 176, 51, 152, 52},
-    {115, OCCRADIOBUTTON1, Kind::RadioButton, "Crude protein (%):", 188, 66, 72, 11},
+    {115, OCCRADIOBUTTON1, Kind::RadioButton, "Crude protein (%):", 188, 66, 74, 11},
     {116, OCCRADIOBUTTON2, Kind::RadioButton, "Real protein (%):", 188, 81, 72, 9},
     {117, ODCSLE_SPROTEINI, Kind::Edit, "", 264, 73, 53, 11},
     {118, "ODCFIXEDTEXT8", Kind::FixedText, "Lactose (%):", 184, 110, 46, 13},

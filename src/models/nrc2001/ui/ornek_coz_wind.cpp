@@ -500,8 +500,7 @@ void ORNEK_COZ_WIND::runCommand(const std::string& symbol) {
   if (runFrameCommand(symbol)) {
     // The pane's clipboard commands, the Delete key and About.
   } else if (symbol == "CONTEXTHELP") {
-    // The help has no page of its own for the window yet: its topic is the index.
-    runSharedChildCommand(*this, "HELPINDEX");
+    showWindowHelp(*this, "NRC-2001 Dairy");
   } else if (symbol == "SYEMLERIGOR") {
     SYEMLERIGOR();
   } else if (sample_.files.runCommand(symbol, "FILENEW")) {

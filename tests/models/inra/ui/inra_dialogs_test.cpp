@@ -17,7 +17,9 @@
 #include "models/inra/ui/gf_anidesc_dlg.h"
 #include "models/inra/ui/inra_ts_form.h"
 #include "models/inra/ui/sveren_inek_dlg.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/dates.h"
 #include "window_helpers.h"
 
 namespace vexa::inra {
@@ -60,8 +62,8 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   EXPECT_TRUE(d.enterNavigation());
   auto* gain = d.control<QLineEdit>("SLE_ADG");
   QTest::keyClicks(gain, "-1a,5");
-  EXPECT_EQ(gain->text(), "1.5");
-  EXPECT_EQ(gain->cursorPosition(), 3);
+  EXPECT_EQ(gain->text(), "-1.5");  // the minus stays, for OK to refuse
+  EXPECT_EQ(gain->cursorPosition(), 4);
   typeAndLeave(d, "SLE_ADG", "1a,5");
   EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
   typeAndLeave(d, "SLE_AAGE", "12");
@@ -69,10 +71,24 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
   EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
-  typeAndLeave(d, "SLE_AGIRLIK", "0");
-  d.control<QPushButton>("PB_TAMAM")->click();
-  EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(prompter.messages().back(), "Weight (kg) must be a number above 0.");
+  // Impossible values are refused at OK, naming the field and its range; the dialog stays open
+  // with everything typed.
+  const std::pair<const char*, const char*> refused[] = {
+      {"0", "Weight (kg) must lie between 50 and 1000; it is 0.00."},
+      {"-300", "Weight (kg) must lie between 50 and 1000; it is -300.00."},
+      {"1500", "Weight (kg) must lie between 50 and 1000; it is 1500.00."},
+  };
+  for (const auto& [typed, message] : refused) {
+    typeAndLeave(d, "SLE_AGIRLIK", typed);
+    d.control<QPushButton>("PB_TAMAM")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.isVisible()) << typed;
+    EXPECT_EQ(prompter.messages().back(), message);
+    EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+    EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
+    EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
+  }
+  snapshot(d, "gf_anidesc_dlg_refused.png");
   typeAndLeave(d, "SLE_AGIRLIK", "300");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.result(), 1);
@@ -92,8 +108,10 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   EXPECT_EQ(d.control<QLineEdit>("SLE_BDT")->inputMask(), "99/99/99");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
-  typeAndLeave(d, "SLE_BW", "-12a,5");
-  EXPECT_EQ(textOf(d, "SLE_BW"), "      12.50");
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));  // the calving date below is of this year
+  typeAndLeave(d, "SLE_BW", "-65a0");
+  EXPECT_EQ(textOf(d, "SLE_BW"), "    -650.00");
   typeAndLeave(d, "SLE_CAA", "0,8");
   EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
   typeAndLeave(d, "SLE_MY", "8");
@@ -103,6 +121,19 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   date->setCursorPosition(0);
   QTest::keyClicks(date, "100424");
   EXPECT_EQ(date->text(), "10/04/24");
+  d.control<QPushButton>("PB_TAMAM")->click();  // the minus is refused, not read as 650
+  QApplication::processEvents();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 300 and 1100; it is -650.00.");
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
+  typeAndLeave(d, "SLE_BW", "650");
+  typeAndLeave(d, "SLE_DG", "2700");  // longer than a cow's gestation
+  d.control<QPushButton>("PB_TAMAM")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.00.");
+  EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
+  typeAndLeave(d, "SLE_DG", "60");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPIRK, "Other breed");
@@ -132,9 +163,21 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
   typeAndLeave(d, "SLE_SYAGI", "38,5");
   EXPECT_EQ(textOf(d, "SLE_SYAGI"), "       38.5");
-  typeAndLeave(d, "SLE_AGIRLIK", "12a3");
-  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      123.0");
+  typeAndLeave(d, "SLE_AGIRLIK", "6a50");
+  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      650.0");
   typeAndLeave(d, "SLE_SVERIM", "0");
+  // Week 5 with the default insemination week 13: refused in the dialog, which stays open.
+  typeAndLeave(d, "SLE_WOL", "5");
+  d.control<QPushButton>("PB_KAYDET")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(state.IRESULT, 0);
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_TOHASIM"));
+  EXPECT_EQ(prompter.messages().back(),
+            "Insem./Graft. (Week) must lie between 1 and 5; it is 13.0. The insemination lies within the lactation, "
+            "at most 41 weeks back; a cow not inseminated has 0.");
+  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      650.0");
+  snapshot(d, "sveren_inek_dlg_refused.png");
   typeAndLeave(d, "SLE_WOL", "44");
   choose(d, "CB_AKTIVITE", 2);
   d.control<QPushButton>("PB_KAYDET")->click();

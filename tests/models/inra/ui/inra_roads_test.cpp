@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "app/ui/navigation_pane.h"
 #include "app/ui/shell_fixture.h"
@@ -14,6 +17,7 @@
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "dialogs/requirement_choices.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
@@ -44,11 +48,16 @@ using optimizer::testing::addNutrient;
 const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI",  "RPB",  "CA",   "CAABS", "P",  "PABS",
                                   "NA",  "K",  "CL",  "S",   "MG",   "DCAD", "VITA", "VITD",  "VITE", "EB"};
 
+// The animal-type window over the chooser: the kind's button clicked, then OK.
 ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
-    auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
-    choice.checked = kind;
-    return choice.PB_TAMAM();
+    static const char* const kinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+    dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
+    window.show();
+    QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));  // on its circle
+    window.findChild<QPushButton*>("PBTAMAM")->click();
+    return window.result();
   };
 }
 
@@ -207,11 +216,13 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     describeCow(cow);
     cow.EDITCHANGE("SLE_TOHASIM", "30");  // inseminated after the current week 20
-    return cow.PB_KAYDET() ? 1 : 0;
+    return cow.PB_KAYDET() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
-  EXPECT_EQ(prompter.messages()[0], "The insemination week must not be later than the lactation week.");
+  EXPECT_EQ(prompter.messages()[0],
+            "Insem./Graft. (Week) must lie between 1 and 20; it is 30. The insemination lies within the lactation, at "
+            "most 41 weeks back; a cow not inseminated has 0.");
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
@@ -322,7 +333,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   EXPECT_TRUE(prompter.exhausted());
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "5.480");
+  EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "2.180");
   EXPECT_EQ(activeProblem().G_ADESC.front(), "TYPE: LACTATING/SUCKLING SHEEP");
 }
 

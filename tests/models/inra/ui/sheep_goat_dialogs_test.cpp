@@ -47,7 +47,8 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   EXPECT_TRUE(d.control("SLE_HD")->isEnabled());
   choose(d, "CB_OMESS", 2);
   EXPECT_FALSE(d.control("SLE_HD")->isEnabled());
-  for (const char* edit : {"SLE_BWADU", "SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
+  typeAndLeave(d, "SLE_BWADU", "60");
+  for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
   d.control<QCheckBox>("CB_WEAN")->setChecked(true);
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.result(), 1);
@@ -87,7 +88,8 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   EXPECT_TRUE(d.control("SLE_YM")->isEnabled());
   typeAndLeave(d, "SLE_KONMIK", "1,2");
   EXPECT_EQ(textOf(d, "SLE_KONMIK"), "1.200");
-  for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_MY", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "3");
+  for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
+  typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_DM_YUK"));
@@ -100,6 +102,7 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
 }
 
 TEST(SheepGoatWindows, YoungGoatDialog) {
+  ScriptedPrompter prompter;
   YoungGoatDescription state;
   GROW_YGOAT_WIND d(nullptr, state);
   snapshot(d, "grow_ygoat_wind.png");
@@ -110,11 +113,19 @@ TEST(SheepGoatWindows, YoungGoatDialog) {
   EXPECT_EQ(textOf(d, "SLE_LW"), "12.50");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
-  for (const char* edit : {"SLE_AGE", "SLE_ADG", "SLE_BWADU"}) typeAndLeave(d, edit, "4");
+  typeAndLeave(d, "SLE_AGE", "4");
+  typeAndLeave(d, "SLE_ADG", "0,15");
+  typeAndLeave(d, "SLE_BWADU", "0");  // an adult weight of 0 is refused, the dialog stays open
+  d.control<QPushButton>("PB_TAMAM")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), d.control("SLE_BWADU"));
+  EXPECT_EQ(prompter.messages().back(), "Adult weight (kg) must lie between 30 and 120; it is 0.00.");
+  typeAndLeave(d, "SLE_BWADU", "60");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPAGE, "4.00");
-  EXPECT_EQ(state.EXPADG, "4.000");
+  EXPECT_EQ(state.EXPADG, "0.150");
 }
 
 TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {

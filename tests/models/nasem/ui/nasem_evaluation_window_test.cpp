@@ -409,6 +409,8 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   EXPECT_FALSE(w->sample().LVGCHANGE);
   prompter.answer(Answer::Yes);
   exit->trigger();
+  // The close runs queued after the command; the save's own queued work comes first.
+  QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_FALSE(window->isVisible()) << ::testing::PrintToString(prompter.messages());
 }

@@ -210,7 +210,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   for (const char* button : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
-      d.edits.EDITCHANGE(d.edits.edits()[0].name, "1.01");
+      d.edits.EDITCHANGE(d.edits.edits()[0].name(), "1.01");
       d.PBIPTAL();
       return d.result();
     });
@@ -342,7 +342,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   EXPECT_TRUE(find<QRadioButton>(w, "DBI_RBUTTON")->isChecked());
   weight->setFocus();
   QApplication::processEvents();
-  QTest::keyClicks(weight, "8a5-0");
+  QTest::keyClicks(weight, "8a50");
   EXPECT_EQ(weight->text(), "850");
   QTest::keyClick(weight, Qt::Key_Tab);
   QApplication::processEvents();

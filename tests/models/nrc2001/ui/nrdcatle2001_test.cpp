@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "models/nrc2001/ui/nrdcatle2001.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "problem/active_problem.h"
 #include "support/test_support.h"
 
@@ -135,6 +136,106 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   EXPECT_EQ(tabs(w)->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, ODCSLE_SVSURE));
   EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
+}
+
+// Types a text into an edit of a page as a user does: the page in front, the old text replaced.
+void typeInto(NRDCATLE2001& w, int page, const char* name, const char* text) {
+  w.findChild<QTabWidget*>("ODCTABCONTROL1")->setCurrentIndex(page - 1);
+  QApplication::processEvents();
+  auto* edit = w.page(page)->findChild<QLineEdit*>(QString::fromUtf8(name));
+  ASSERT_NE(edit, nullptr) << name;
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+// A complete animal of the list's type (0 lactating cow, 2 heifer), typed into the window.
+void completeAnimal(NRDCATLE2001& w, int type) {
+  auto* list = w.page(1)->findChild<QComboBox*>(QString::fromUtf8(ODCCB_HAYTIPI));
+  list->setCurrentIndex(type);
+  emit list->activated(type);
+  QApplication::processEvents();
+  typeInto(w, 1, ODCSLE_YAS, "40");
+  typeInto(w, 1, ODCSLE_CA, "600");
+  typeInto(w, 1, ODCSLE_GEBSUR, "100");
+  if (type == 0) {
+    typeInto(w, 1, ODCSLE_SVSURE, "120");
+    typeInto(w, 1, ODCSLE_LAKSA, "2");
+    typeInto(w, 2, ODCSLE_SV, "35");
+    typeInto(w, 2, ODCSLE_SYAGI, "3.8");
+  } else {
+    typeInto(w, 1, ODCSLE_ADG, "700");
+  }
+  typeInto(w, 2, ODCSLE_ERGAG, "680");
+  typeInto(w, 2, ODCSLE_BDOGAG, "43");
+}
+
+// OK refuses a number no real animal has: the message names the field and its range, the
+// field's page comes forward with the field focused, and the dialog stays open with what was
+// typed. A typed minus is refused, never read as the number without it.
+TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
+  const struct {
+    int type;
+    int page;
+    const char* field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {0, 2, ODCSLE_SV, "-650", "Milk yield must lie between 0 and 100 kg/day; it is -650.0."},
+      {0, 1, ODCSLE_GEBSUR, "-250", "Gestation period must lie between 0 and 283 days; it is -250."},
+      {0, 1, ODCSLE_GEBSUR, "800", "Gestation period must lie between 0 and 283 days; it is 800."},
+      {0, 1, ODCSLE_CA, "999999999", "Live weight must lie between 40 and 1200 kg; it is 999999999."},
+      {0, 3, ODCSLE_TEMP, "60", "Temperature must lie between -40 and 45 °C; it is 60."},
+      {2, 3, ODCSLE_PTEMP, "60", "Previous temp. must lie between -40 and 40 °C; it is 60."},
+      {2, 1, ODCSLE_ADG, "-700", "Desired weight gain must lie between 0 and 1500 g/day; it is -700."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+    problem::activeProblem() = problem::ActiveProblem{};
+    ScriptedPrompter boxes;
+    AnimalDialog state;
+    NRDCATLE2001 w(nullptr, state);
+    show(w);
+    completeAnimal(w, c.type);
+    typeInto(w, c.page, c.field, c.typed);
+    tabs(w)->setCurrentIndex(0);
+    QTest::mouseClick(w.findChild<QWidget*>("PBTAMAM"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(state.result(), 0);
+    EXPECT_EQ(tabs(w)->currentIndex(), c.page - 1);
+    auto* edit = find<QLineEdit>(w, c.page, c.field);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    // What was typed, as leaving the field normalised it.
+    EXPECT_EQ(edit->text().trimmed().toStdString(), std::string(c.typed) + (c.field == ODCSLE_SV ? ".0" : ""));
+    EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
+  }
+}
+
+// The same animals with ordinary values pass, and so does a fresh dialog's every type: its
+// defaults are what a real animal can have.
+TEST_F(DialogWindow, OrdinaryAnimalsAndDefaultsPass) {
+  for (int type : {0, 2}) {
+    problem::activeProblem() = problem::ActiveProblem{};
+    ScriptedPrompter boxes;
+    AnimalDialog state;
+    NRDCATLE2001 w(nullptr, state);
+    show(w);
+    completeAnimal(w, type);
+    QTest::mouseClick(w.findChild<QWidget*>("PBTAMAM"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.messages().empty()) << type;
+    EXPECT_EQ(state.result(), 1) << type;
+  }
+  for (int item = 1; item <= 4; ++item) {
+    problem::activeProblem() = problem::ActiveProblem{};
+    AnimalDialog fresh;
+    fresh.select(ODCCB_HAYTIPI, item);
+    fresh.TYPECHANGED();
+    EXPECT_EQ(fresh.refusedInput(), std::nullopt) << item;
+  }
 }
 
 }  // namespace

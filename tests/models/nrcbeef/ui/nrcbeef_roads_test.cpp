@@ -214,6 +214,41 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   EXPECT_EQ(temperature, "20");
 }
 
+// A steer of 350 kg toward 600 kg gaining 1.4 kg/day on 70 % TDN, described in the dialogs the
+// nutrient window's "&NRC-NRQ Estimates" opens: his energy limits are what his whole intake of
+// 8.42 kg DM must supply at the diet that covers his needs (NEma 1.692, NEga 1.078 Mcal/kg DM),
+// not his daily needs of 6.04 and 5.23 Mcal, which a ration's summed NE would never bind on.
+TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseBeef())
+      .modal(chooseType("RB_BGBESI"))
+      .modal([](ModalDialog& m) {
+        auto& d = dynamic_cast<BeefTabDialog&>(m);
+        typeInto(d, "SLE_YAS", "12");
+        typeInto(d, "SLE_CANAG", "350");
+        typeInto(d, "SLE_BSAGIR", "600");
+        typeInto(d, "SLE_ICAARTISI", "1.4");
+        d.select("CB_CINSIYET", 2);  // Oxen
+        d.select("CB_RTSBMO", 5);    // 70 % TDN
+        return d.PBTAMAM() ? 1 : 0;
+      })
+      .answer(Answer::Yes);
+  estimate(*w);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  const auto cell = [](const char* name, int column) {
+    const int at = activeProblem().findNutrient(name);
+    return at < 0 ? std::string("(no nutrient)")
+                  : rt::AllTrim(activeProblem().G_BMGIR[static_cast<std::size_t>(at)][static_cast<std::size_t>(column)]);
+  };
+  EXPECT_EQ(cell("DMI", bm::FIXED), "8.420");
+  EXPECT_EQ(cell("ME_RU", bm::LOWER), "21.880");
+  EXPECT_EQ(cell("NE_M", bm::LOWER), "14.250");
+  EXPECT_EQ(cell("NE_G", bm::LOWER), "9.080");
+  EXPECT_EQ(activeProblem().G_ADESC.at(1), "GENDER: Oxen");
+}
+
 TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   TestOwner owner;
   entry::SUB_FORM_BM pane(owner, &owner);

@@ -1,0 +1,122 @@
+#include "common/ui/help_window.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/help_topics.h"
+#include "version.h"
+
+static void registerHelpBook() { Q_INIT_RESOURCE(help); }
+
+namespace vexa {
+namespace {
+
+QPointer<HELPWINDOW>& current() {
+  static QPointer<HELPWINDOW> window;
+  return window;
+}
+
+}  // namespace
+
+QUrl helpPageUrl(std::string_view page) {
+  return QUrl(QStringLiteral("qrc:/help/") + QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+}
+
+HELPWINDOW::HELPWINDOW(QWidget* owner) : QWidget(owner, Qt::Window) {
+  registerHelpBook();
+  setObjectName(QStringLiteral("HELPWINDOW"));
+  setWindowTitle(QStringLiteral(VEXA_PROGRAM_TITLE " Help"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  back_ = bar->addAction(QStringLiteral("< &Back"));
+  back_->setShortcut(QKeySequence::Back);
+  back_->setToolTip(QStringLiteral("Back to the page shown before"));
+  forward_ = bar->addAction(QStringLiteral("&Forward >"));
+  forward_->setShortcut(QKeySequence::Forward);
+  forward_->setToolTip(QStringLiteral("Forward again"));
+  bar->addSeparator();
+  contents_ = bar->addAction(QStringLiteral("&Contents"));
+  contents_->setToolTip(QStringLiteral("Contents of the help"));
+  index_ = bar->addAction(QStringLiteral("&Index"));
+  index_->setToolTip(QStringLiteral("Index of the help"));
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HELPBROWSER"));
+  browser_->setOpenExternalLinks(false);
+  browser_->setSearchPaths({QStringLiteral(":/help")});
+  browser_->document()->setDefaultStyleSheet(
+      QStringLiteral("h1, h2, h3 { color: #1f4e79; } th { background-color: #dde7f0; }"));
+
+  auto* status = new QLabel(this);
+  status->setObjectName(QStringLiteral("HELPSTATUS"));
+  status->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(browser_, 1);
+  layout->addWidget(status);
+
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+  connect(contents_, &QAction::triggered, this, [this] { showTopic(kHelpContentsTopic); });
+  connect(index_, &QAction::triggered, this, [this] { showTopic(kHelpIndexTopic); });
+  connect(browser_, &QTextBrowser::sourceChanged, status, [status] { status->hide(); });
+  resize(780, 600);
+}
+
+void HELPWINDOW::showTopic(std::string_view topic) {
+  const std::string page = HELPPAGE(topic);
+  auto* status = findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
+  if (page.empty()) {
+    showPage(HELPPAGE(kHelpIndexTopic));
+    status->setText(QStringLiteral("The help has no page named \"%1\"; the index is shown.")
+                        .arg(QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size()))));
+    status->show();
+    return;
+  }
+  showPage(page);
+}
+
+void HELPWINDOW::showPage(std::string_view page) {
+  const QUrl url = helpPageUrl(page);
+  // The same page again with another anchor only scrolls; an unchanged address would not.
+  if (browser_->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment) &&
+      url.hasFragment()) {
+    browser_->scrollToAnchor(url.fragment());
+    return;
+  }
+  browser_->setSource(url);
+}
+
+std::string HELPWINDOW::currentPage() const {
+  return browser_->source().fileName().toStdString();
+}
+
+HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner) {
+  QPointer<HELPWINDOW>& window = current();
+  if (!window) window = new HELPWINDOW(owner ? owner->window() : nullptr);
+  window->showTopic(topic);
+  window->show();
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+HELPWINDOW* openHelpWindow() { return current(); }
+
+}  // namespace vexa

@@ -1,0 +1,38 @@
+#pragma once
+// The animal-description block of the nutrient window and the combined windows: every line of
+// the problem's description (FT_ADESC1, FT_ADESC2 ...), whole, in columns of three lines inside
+// the window's description frame. When the columns are wider than the frame the block scrolls
+// sideways, so a long description (a beef cow has 13 lines) is never cut.
+#include <QScrollArea>
+#include <string>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+
+namespace vexa::entry {
+
+class AnimalDescriptionPanel : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  // Fills the frame `box` below its title; the lines are shown in `font`.
+  AnimalDescriptionPanel(QWidget* box, const QFont& font, int rows = 3);
+
+  // Shows these lines, or the one text `empty` when there are none.
+  void setLines(const std::vector<std::string>& lines, const QString& empty = {});
+  // The line labels, in order.
+  const std::vector<QLabel*>& labels() const { return labels_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* sheet_;
+  QGridLayout* grid_;
+  QFont font_;
+  int rows_;
+  std::vector<QLabel*> labels_;
+};
+
+}  // namespace vexa::entry

@@ -1,0 +1,216 @@
+// Every help road of the windows opens the help window on the right page: Context Help (and its
+// F3 key) of each window opens the window's own topic, the panes of the combined windows their
+// pane's topic, Help > Index and Help Contents of a window the index and the contents. Each is
+// reached as a user reaches it: the main menu opens the window, the window's own QAction runs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/command_ids.h"
+#include "common/help_topics.h"
+#include "common/ui/help_window.h"
+#include "entry/ui/composite_window.h"
+#include "matrices/library/starting_data.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/commands.h"
+#include "platform/win/places.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
+#include "shell_fixture.h"
+
+namespace vexa::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// One window: the main-menu items that open it (with the example problem open or not), the id
+// of its Context Help item, whether F3 is bound to it, and the page it must open.
+struct WindowRoad {
+  const char* name;
+  bool problem;
+  std::vector<int> items;
+  int contextHelp;
+  bool f3;
+  const char* page;
+};
+
+const WindowRoad kRoads[] = {
+    {"FeedWindow", true, {cmd::ID_FEED_DATA}, 9387, true, "feed_data.html"},
+    {"NutrientWindow", true, {cmd::ID_NUTRIENT_DATA}, 9587, true, "nutrient_data.html"},
+    {"RatioWindow", true, {cmd::ID_NUTRIENT_RATIOS}, 9517, true, "nutrient_ratios.html"},
+    {"GroupWindow", true, {cmd::ID_FEED_GROUPS}, 11402, false, "feed_groups.html"},
+    {"MatrixWriting", true, {cmd::ID_MATRIX_WRITING}, 9457, true, "active_matrix.html"},
+    {"ManualWindow", true, {cmd::ID_MANUAL}, 9985, true, "manual_formulation.html"},
+    {"MatrixEditor", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_EDIT_MATRIX}, 10500, true,
+     "reference_matrices.html"},
+    {"NrcEvaluation", false, {cmd::ID_NRC2001}, 14477, false, "nrc2001_dairy.html"},
+    {"NasemEvaluation", false, {cmd::ID_NASEM2021}, 27924, false, "nasem2021_dairy.html"},
+};
+
+void PrintTo(const WindowRoad& r, std::ostream* os) { *os << r.name; }
+
+class HelpRoads : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    matrices::library::installStartingData();
+    makeTables();
+    window = std::make_unique<SSHELLWINDOW>();
+    window->resize(1100, 700);
+    window->show();
+    settle();
+  }
+  void TearDown() override {
+    window.reset();
+    settle();
+    // The starting data's writers stay installed otherwise, and the next test's first start
+    // would write the example problems too.
+    operations::setStartingTableWriter({});
+    operations::setExampleFilesWriter({});
+    ShellTest::TearDown();
+  }
+
+  // Opens the example problem and triggers the main-menu items.
+  void reach(bool problem, const std::vector<int>& items) {
+    if (problem) {
+      prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
+      window->commands()->action(cmd::ID_OPEN)->trigger();
+      settle();
+      ASSERT_TRUE(problem::activeProblem().G_DATASRV) << "the example did not open";
+    }
+    for (int id : items) {
+      QAction* item = window->commands()->action(id);
+      ASSERT_TRUE(item && item->isEnabled()) << "item " << id;
+      item->trigger();
+      settle();
+    }
+  }
+
+  // The command set of the main window's windows that has the item.
+  gui::CommandSet* setWith(int id) {
+    for (gui::CommandSet* set : window->findChildren<gui::CommandSet*>()) {
+      if (set != window->commands() && set->action(id)) return set;
+    }
+    return nullptr;
+  }
+
+  // Triggers the action and returns the page the help window shows then ("" with none): a
+  // help window already open is closed first, so an action that shows nothing shows "".
+  std::string pageAfter(QAction* action) {
+    if (HELPWINDOW* open = openHelpWindow()) {
+      open->close();
+      open->showPage("using_help.html");
+    }
+    action->trigger();
+    settle();
+    HELPWINDOW* help = openHelpWindow();
+    if (!help || !help->isVisible()) return {};
+    return help->currentPage();
+  }
+
+  std::unique_ptr<SSHELLWINDOW> window;
+};
+
+class WindowHelpRoads : public HelpRoads, public ::testing::WithParamInterface<WindowRoad> {};
+
+TEST_P(WindowHelpRoads, ContextHelpOpensTheWindowsPageAndIndexAndContentsTheirs) {
+  const WindowRoad& r = GetParam();
+  reach(r.problem, r.items);
+  if (HasFatalFailure()) return;
+  gui::CommandSet* set = setWith(r.contextHelp);
+  ASSERT_NE(set, nullptr) << "no window with the Context Help item";
+  ASSERT_TRUE(set->action(r.contextHelp)->isEnabled());
+  const std::size_t before = prompter.shown().size();
+  EXPECT_EQ(pageAfter(set->action(r.contextHelp)), r.page);
+  if (r.f3) {
+    EXPECT_EQ(set->commandForKey(QKeySequence(QStringLiteral("F3"))), r.contextHelp);
+  }
+  // The same window's Help > Index (F1) and, where it has one, Help Contents (F2).
+  const int index = set->commandForKey(QKeySequence(QStringLiteral("F1")));
+  ASSERT_NE(index, 0) << "F1 is bound to nothing";
+  EXPECT_EQ(set->symbolOf(index), "HELPINDEX");
+  EXPECT_EQ(pageAfter(set->action(index)), "index.html");
+  if (const int contents = set->commandForKey(QKeySequence(QStringLiteral("F2")))) {
+    EXPECT_EQ(set->symbolOf(contents), "HELPCONTENTS");
+    EXPECT_EQ(pageAfter(set->action(contents)), "contents.html");
+  }
+  EXPECT_EQ(prompter.shown().size(), before) << "a help road showed a message";
+  EXPECT_EQ(openHelpWindow()->window()->parentWidget(), window.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowHelpRoads, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<WindowRoad>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// In the combined windows Context Help opens the page of the pane that has the focus: each pane
+// its own.
+TEST_F(HelpRoads, EachPaneOfTheCombinedWindowsOpensItsOwnPage) {
+  const std::pair<int, std::set<std::string>> windows[] = {
+      {cmd::ID_FEED_NUTRIENT, {"feed_data.html", "nutrient_data.html"}},
+      {cmd::ID_NUTRIENT_RATIO_PAIR, {"nutrient_data.html", "nutrient_ratios.html"}},
+      {cmd::ID_FEED_GROUP_PAIR, {"feed_data.html", "feed_groups.html"}},
+      {cmd::ID_QUADRUPLE,
+       {"feed_data.html", "nutrient_data.html", "feed_groups.html", "nutrient_ratios.html"}},
+  };
+  reach(true, {});
+  if (HasFatalFailure()) return;
+  for (const auto& [item, pages] : windows) {
+    SCOPED_TRACE(item);
+    window->closeChildWindows();
+    settle();
+    reach(false, {item});
+    if (HasFatalFailure()) return;
+    entry::CompositeWindow* w = nullptr;
+    for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) {
+      if (auto* c = qobject_cast<entry::CompositeWindow*>(sub)) w = c;
+    }
+    ASSERT_NE(w, nullptr);
+    QAction* help = setWith(entry::ymbm::kContextHelp)->action(entry::ymbm::kContextHelp);
+    ASSERT_NE(help, nullptr);
+    std::set<std::string> seen;
+    for (grid::Grid* g : w->findChildren<grid::Grid*>()) {
+      if (!g->isVisible()) continue;
+      window->activateWindow();
+      window->mdiArea()->setActiveSubWindow(w);
+      settle();
+      g->view()->setFocus(Qt::MouseFocusReason);
+      settle();
+      ASSERT_TRUE(g->isActive()) << "the grid did not take the focus";
+      const std::string page = pageAfter(help);
+      EXPECT_EQ(page, HELPPAGE(w->lastHelpTopic()));
+      seen.insert(page);
+    }
+    EXPECT_EQ(seen, pages);
+  }
+}
+
+TEST_F(HelpRoads, TheReportEditorsContextHelpOpensItsPage) {
+  window->reportEditors().REPORTPAD();
+  settle();
+  gui::CommandSet* set = nullptr;
+  for (gui::CommandSet* s : window->findChildren<gui::CommandSet*>()) {
+    if (s->symbolOf(9263) == "RE_CONTEXTHELP") set = s;
+  }
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
+  EXPECT_EQ(pageAfter(set->action(9263)), "report_editor.html");
+  for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+}
+
+}  // namespace
+}  // namespace vexa::test

@@ -1,0 +1,151 @@
+// The animal-description block of the nutrient window and the combined windows, opened from
+// the menu over each feeding system's richest description: every line is there, whole, on no
+// other line, and within reach (the block scrolls sideways); pictures in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "app/ui/small_ration_fixture.h"
+#include "common/command_ids.h"
+#include "entry/ui/animal_description_panel.h"
+#include "entry/ui/composite_window.h"
+#include "entry/ui/nutrient_window.h"
+#include "platform/gui/shell.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+namespace {
+
+using problem::activeProblem;
+
+struct Description {
+  const char* system;
+  std::vector<std::string> lines;
+};
+
+// The longest description each requirement model hands over.
+const Description kDescriptions[] = {
+    {"nrc_beef_cow",
+     {"TYPE: PREGNANT/LACTATING/DRY COW", "AGE (month): 60", "LIVE WEIGHT (Kg): 533",
+      "ADULT LIVE WEIGHT (Kg): 533.000", "CALF BIRTH WEIGHT (Kg): 36.000", "CALVING AGE (month): 24.000",
+      "CAVLVING INTERVAL (month): 12", "PEAK MILK YIELD (Kg): 8.000", "PEAK YIELD TIME (Week): 8.500",
+      "MILK FAT (%): 4.000", "MILK PROTEIN (%): 3.400", "MILK DM RATIO (%): 8.300",
+      "GENOTTYPE: Angus X Hereford X Simmental"}},
+    {"nrc2001_lactating_cow",
+     {"Type: Pregnant/Lactating Cow", "Age (month): 65", "Genotype: Holstein", "Live Weight (Kg): 680",
+      "Condition Score (KS): 3.00", "Milk Production Period (day): 120", "Milk Yield (Kg/day): 45.0",
+      "Milk Fat Test (%): 3.50", "Number of Days in Pregnancy: 40", "Number of Lactations: 3"}},
+    {"nrc1989_lactating_cow",
+     {"TYPE: PREGNANT/LACT. COW", "ENERGY CONC.(Fed./NRC Est.): 1.72", "LIVE WEIGHT (Kg): 650",
+      "MILK PRODUCTION (Kg): 35", "MILK FAT TEST (%): 3.50", "DAYS IN PREGNANCY: 120",
+      "NUMBER OF LACTATIONS: 3", "FEED NEL/REQUI.NEL RATIO: 1.00", "LAC. WEIGHT CHANGE (Kg): -0.250"}},
+    {"inra_dairy_cow",
+     {"TYPE: PREGNANT/LACTATING COW", "AGE (month): 48", "LIVE WEIGHT (Kg): 650",
+      "BODY CONDITION SCORE (0-5): 2.5", "MILK YIELD (Kg/Day): 35.00", "PEAK MILK YIELD (Kg/Day): 42.00",
+      "MILK FAT TEST (g/Kg): 40.00", "MILK PROTEIN TEST (g/Kg): 32.00", "PREGNANCY DURATION (Weeks): 12",
+      "NUMBER OF LACTATIONS (Parity): >=2"}},
+    {"nasem_lactating_cow",
+     {"Type: Pregnant/Lact. Cow", "Age (month): 48", "Genotype: Holstein", "Live Weight (Kg): 700",
+      "Condition Score (CS): 3.00", "Milk Prod. Period (day): 100", "Milk Yield (Kg/day): 40.00",
+      "Milk Fat (%): 3.80", "Days in Pregnancy: 20"}},
+};
+
+class AnimalDescription : public test::SmallRationWindowTest {
+ protected:
+  void SetUp() override {
+    SmallRationWindowTest::SetUp();
+    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    window->show();
+  }
+
+  gui::ChildWindow* open(int command) {
+    window->MI_ENADISABLE();
+    QAction* item = menu().action(command);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (item) item->trigger();
+    QApplication::processEvents();
+    const auto windows = window->GETDATAWINDOWS();
+    return windows.empty() ? nullptr : windows.back();
+  }
+
+  // Every line shown whole in its own place, inside the frame, within reach of the scroll bar.
+  static void expectReadable(gui::ChildWindow& w, const std::vector<std::string>& lines) {
+    auto* panel = w.findChild<AnimalDescriptionPanel*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    auto* frame = qobject_cast<QGroupBox*>(panel->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->rect().contains(panel->geometry()));
+    ASSERT_EQ(panel->labels().size(), lines.size());
+    QWidget* sheet = panel->widget();
+    const QScrollBar* across = panel->horizontalScrollBar();
+    const QScrollBar* down = panel->verticalScrollBar();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      QLabel* label = panel->labels()[i];
+      SCOPED_TRACE(lines[i]);
+      EXPECT_EQ(label->text().toStdString(), lines[i]);
+      EXPECT_EQ(label->objectName(), QStringLiteral("FT_ADESC%1").arg(i + 1));
+      const QFontMetrics fm(label->font());
+      EXPECT_LE(fm.horizontalAdvance(label->text()), label->width());
+      EXPECT_LE(fm.height(), label->height());
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(label->geometry().intersects(panel->labels()[j]->geometry()));
+      // The part of the sheet the viewport can be scrolled over holds the label.
+      const QRect reach(0, 0, panel->viewport()->width() + (across->isVisible() ? across->maximum() : 0),
+                        panel->viewport()->height() + (down->isVisible() ? down->maximum() : 0));
+      const QRect place(label->mapTo(sheet, QPoint(0, 0)), label->size());
+      EXPECT_TRUE(reach.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                         << place.height() << " in " << reach.width() << "x" << reach.height();
+    }
+  }
+
+  static void picture(QWidget& w, const std::string& name) {
+    QApplication::processEvents();
+    const std::filesystem::path shot = test::artifactDir() / name;
+    std::filesystem::create_directories(shot.parent_path());
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+  }
+};
+
+TEST_F(AnimalDescription, EveryLineOfEachSystemIsReadableInTheNutrientAndFourPaneWindows) {
+  const std::pair<int, const char*> windows[] = {{cmd::ID_NUTRIENT_DATA, "nutrient_window"},
+                                                 {cmd::ID_QUADRUPLE, "four_pane"},
+                                                 {cmd::ID_FEED_NUTRIENT, "feed_nutrient"}};
+  for (const auto& [command, windowName] : windows) {
+    for (const Description& d : kDescriptions) {
+      SCOPED_TRACE(std::string(windowName) + " " + d.system);
+      activeProblem().G_ADESC = d.lines;
+      gui::ChildWindow* w = open(command);
+      ASSERT_NE(w, nullptr);
+      w->showMaximized();
+      QApplication::processEvents();
+      expectReadable(*w, d.lines);
+      auto* panel = w->findChild<AnimalDescriptionPanel*>();
+      picture(*panel->parentWidget(), std::string("animal_description_") + windowName + "_" + d.system + ".png");
+      panel->horizontalScrollBar()->setValue(panel->horizontalScrollBar()->maximum());
+      picture(*panel->parentWidget(),
+              std::string("animal_description_") + windowName + "_" + d.system + "_scrolled.png");
+      w->close();
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+// A shorter description after a longer one leaves none of the longer one's lines behind.
+TEST_F(AnimalDescription, AShorterDescriptionReplacesTheLongerOne) {
+  activeProblem().G_ADESC = kDescriptions[0].lines;
+  auto* w = dynamic_cast<BBM_GIR_WIN*>(open(cmd::ID_NUTRIENT_DATA));
+  ASSERT_NE(w, nullptr);
+  activeProblem().G_ADESC = {"TYPE: BREEDING BULL", "AGE (month): 36"};
+  w->SETANIDESCS();
+  QApplication::processEvents();
+  expectReadable(*w, activeProblem().G_ADESC);
+  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC3"), nullptr);
+}
+
+}  // namespace
+}  // namespace vexa::entry

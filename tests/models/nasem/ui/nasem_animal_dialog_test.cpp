@@ -1,0 +1,100 @@
+// The NASEM animal dialog's OK against numbers no real animal has: pressed as a user presses
+// it, it refuses the first such number with a message naming the field and its range, brings
+// the field's page forward with the field focused, and stays open with what was typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+
+namespace vexa::nasem {
+namespace {
+
+class NasemAnimalDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { problem::activeProblem() = problem::ActiveProblem{}; }
+  void TearDown() override { problem::activeProblem() = problem::ActiveProblem{}; }
+};
+
+QLineEdit* editOf(NRDCATLE_NASEM2021& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromUtf8(name)); }
+
+// Types into an edit as a user does: its page in front, the old text replaced.
+void typeInto(NRDCATLE_NASEM2021& w, const char* name, const char* text) {
+  w.tabs()->setCurrentIndex(NasemAnimalEntry::pageOf(name) - 1);
+  QApplication::processEvents();
+  QLineEdit* edit = editOf(w, name);
+  ASSERT_NE(edit, nullptr) << name;
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+void pressOk(NRDCATLE_NASEM2021& w) {
+  QTest::mouseClick(w.findChild<QWidget*>("PB_TAMAM"), Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+TEST_F(NasemAnimalDialog, OkRefusesImpossibleAnimalsNamingTheField) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* shown;  // the edit's text once left
+    const char* message;
+  } cases[] = {
+      {"SLE_MPROD", "-650", "-650.00", "Milk Production must lie between 0 and 100 kg/day; it is -650.00."},
+      {"SLE_BWEIGHT", "999999999", "999999999.0",
+       "Body Weight must lie between 20 and 1200 kg; it is 999999999.0."},
+      {"SLE_DPREGNANT", "-250", "-250.00", "Days Pregnant must lie between 0 and 283 days; it is -250.00."},
+      {"SLE_DPREGNANT", "800", "800.00", "Days Pregnant must lie between 0 and 283 days; it is 800.00."},
+      {"SLE_TEMP", "60", "60.00", "Temperature must lie between -40 and 45 °C; it is 60.00."},
+      {"SLE_MILKFAT", "3.8-", "3.8-", "Milk Fat must be a number between 1.5 and 9 %; \"3.8-\" is not a number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+    problem::activeProblem() = problem::ActiveProblem{};
+    ScriptedPrompter boxes;
+    NRDCATLE_NASEM2021 w(nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    typeInto(w, c.field, c.typed);
+    w.tabs()->setCurrentIndex(NasemAnimalEntry::pageOf(c.field) == 1 ? 1 : 0);
+    pressOk(w);
+    EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.RESULT(), 0);
+    EXPECT_EQ(w.tabs()->currentIndex(), NasemAnimalEntry::pageOf(c.field) - 1);
+    EXPECT_EQ(QApplication::focusWidget(), editOf(w, c.field));
+    EXPECT_EQ(rt::AllTrim(editOf(w, c.field)->text().toStdString()), c.shown);
+    EXPECT_FALSE(problem::activeProblem().G_BITDEG);
+  }
+}
+
+// A fresh dialog's defaults pass for every type, and the cow it opens with is accepted by OK.
+TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
+  for (int type = 0; type < static_cast<int>(NasemAnimalEntry::types().size()); ++type) {
+    NasemAnimalEntry entry;
+    entry.selectType(type);
+    EXPECT_EQ(entry.refusedInput(), std::nullopt) << NasemAnimalEntry::types()[static_cast<std::size_t>(type)];
+  }
+  ScriptedPrompter boxes;
+  NRDCATLE_NASEM2021 w(nullptr);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  typeInto(w, "SLE_MPROD", "42");
+  pressOk(w);
+  EXPECT_TRUE(boxes.messages().empty());
+  EXPECT_EQ(w.RESULT(), 1);
+}
+
+}  // namespace
+}  // namespace vexa::nasem
