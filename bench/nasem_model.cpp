@@ -116,8 +116,7 @@ void BM_NasemGetReportCore(benchmark::State& state) {
     NasemReportTables copies;
     for (int s : sections) copySectionTables(run.result.tables, s, copies);
     std::string text = DOREPORT(sections, w.animal[0], copies, vexa::appClock());
-    auto rows = nasemRequirementRows(w.animal[0], copies.ADS_MAC_NUTRIENTS,
-                                     copies.AMIN_WIT_REQ_DENSITY2, w.inputs.TDMFED);
+    auto rows = nasemRequirementRows(w.animal[0], run.result.tables, w.inputs.TDMFED);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(rows.data());
   }
