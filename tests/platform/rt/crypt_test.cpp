@@ -77,8 +77,8 @@ TEST(RtCrypt, EnciphersWithTheKeyAndPosition) {
   EXPECT_EQ(Left(enc, 5), "     ");
   EXPECT_NE(Crypt(value, "PLUD"), enc);
   // The same character at two positions usually differs: no simple substitution.
-  const std::string same = Crypt("1111111111", "ZUKE");
-  EXPECT_GT(std::set<char32_t>(toU32(same).begin(), toU32(same).end()).size(), 3u);
+  const std::u32string same = toU32(Crypt("1111111111", "ZUKE"));
+  EXPECT_GT(std::set<char32_t>(same.begin(), same.end()).size(), 3u);
 }
 
 TEST(RtCrypt, PaddingAddedAfterEncipheringReadsBackAsBlanks) {
