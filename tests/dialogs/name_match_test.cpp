@@ -51,7 +51,7 @@ TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
   };
   for (const auto& [user, expected] : cases) {
     ScriptedPrompter prompter;
-    prompter.modal([&](ModalDialog& d) { return user(dynamic_cast<NameMatch&>(d)); });
+    prompter.modal([user = user](ModalDialog& d) { return user(dynamic_cast<NameMatch&>(d)); });
     const auto a = dialogs::askNameMatch("Nutrient Matching", "X", {"b", "A", "c"});
     EXPECT_EQ(a.result, expected.result);
     EXPECT_EQ(a.selected, expected.selected);

@@ -648,7 +648,7 @@ void registerCompositeCommands(CommandRouter& router, gui::ShellServices& shell)
       {"KMPKTPENCERE", CompositeMember::FourPane},
   };
   for (const auto& [symbol, member] : commands) {
-    router.add(symbol, [member, &shell] { openCompositeWindow(member, shell); });
+    router.add(symbol, [member = member, &shell] { openCompositeWindow(member, shell); });
   }
 }
 
