@@ -327,6 +327,14 @@ void Grid::placeOverlay() {
 }
 
 Grid::~Grid() {
+  // The table, its header and scroll bar and the model are children that the QWidget base
+  // deletes after this body, when this object is no longer a Grid: what they signal while they
+  // go (a header resized as it is torn down) must not reach the grid's handlers.
+  view_->removeEventFilter(this);
+  view_->horizontalHeader()->disconnect(this);
+  view_->horizontalHeader()->disconnect(footer_);
+  view_->horizontalScrollBar()->disconnect(footer_);
+  model_->disconnect(this);
   // Nothing more reaches the owner's rules once the grid goes: an open editor is dropped
   // (owners store pending edits before they close) and the server is let go.
   view_->dropEditor();
