@@ -8,9 +8,13 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "platform/win/folders.h"
 
 namespace vexa::test {
 
@@ -68,6 +72,45 @@ std::string runCommand(const std::string& command, int* status) {
   const int rc = pclose(pipe);
   if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+SaveUnderWay::SaveUnderWay(const std::filesystem::path& target) {
+  int channel[2];
+  if (::pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("cannot start a process");
+  running_ = pid_ > 0;
+  if (pid_ == 0) {
+    ::close(channel[0]);
+    win::replaceFile(target, [&](const std::filesystem::path& temp, std::string&) {
+      writeFile(temp, "half of the new contents");
+      const std::string name = temp.string() + "\n";
+      if (::write(channel[1], name.data(), name.size()) < 0) ::_exit(1);
+      for (;;) ::pause();
+      return true;
+    });
+    ::_exit(1);
+  }
+  ::close(channel[1]);
+  std::string name;
+  char c = 0;
+  while (::read(channel[0], &c, 1) == 1 && c != '\n') name += c;
+  ::close(channel[0]);
+  temp_ = name;
+  if (temp_.empty()) {
+    kill();
+    throw std::runtime_error("the save did not begin: " + target.string());
+  }
+}
+
+SaveUnderWay::~SaveUnderWay() { kill(); }
+
+void SaveUnderWay::kill() {
+  if (!running_) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  running_ = false;
 }
 
 std::vector<std::string> crlfLines(const std::string& text) {

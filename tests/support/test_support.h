@@ -34,6 +34,27 @@ inline const char* kSystemPython = "/usr/bin/python3";
 // test failure.
 std::vector<std::string> crlfLines(const std::string& text);
 
+// A child process stopped in the middle of a save of `target` through the program's safe
+// replacement: its temporary file holds half the contents and the child waits for ever. kill()
+// ends it there, as a killed program, leaving the temporary file behind; the destructor kills it
+// if that was not done.
+class SaveUnderWay {
+ public:
+  explicit SaveUnderWay(const std::filesystem::path& target);
+  ~SaveUnderWay();
+  SaveUnderWay(const SaveUnderWay&) = delete;
+  SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+  void kill();
+  int pid() const { return pid_; }
+  // The temporary file the save was writing.
+  const std::filesystem::path& temp() const { return temp_; }
+
+ private:
+  int pid_ = -1;
+  bool running_ = false;
+  std::filesystem::path temp_;
+};
+
 // Folder build/artifacts, where tests leave files for people to look at (screenshots).
 std::filesystem::path artifactDir();
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -145,19 +146,61 @@ class ReplaceLock {
   int fd_ = -1;
 };
 
-// The temporary files of a replacement of `target`: "." + its name + "." + six letters or
-// digits, possibly followed by the table layer's own ".<pid>-<n>.tmp" of a table written there,
-// or by ".d" for the scratch folder of a writer by path (see replaceFile).
+// The owner id in "<digits>-XXXXXX" at `at` of a name; 0 when the name has the earlier form.
+pid_t ownerAt(const std::string& name, std::size_t at) {
+  std::size_t i = at;
+  pid_t pid = 0;
+  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && pid < 100000000) {
+    pid = pid * 10 + (name[i] - '0');
+    ++i;
+  }
+  return i > at && i < name.size() && name[i] == '-' ? pid : 0;
+}
+
+std::string ownerMark() { return std::to_string(::getpid()) + "-"; }
+
+// Replacements this program is writing now, between creating the temporary file and renaming it
+// (the clean-up passes over this program's own temporary files meanwhile).
+std::atomic<int>& replacementsInProgress() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+// The temporary files of a replacement of `target`: "." + its name + "." + the writer's process
+// id and "-" + six letters or digits, possibly followed by the table layer's own ".<pid>-<n>.tmp"
+// of a table written there, or by ".d" for the scratch folder of a writer by path (see
+// replaceFile). Names of the earlier form have no process id.
 std::string tempPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+// Where the six characters of a temporary name with this prefix begin (after the owner id).
+std::size_t tempIdAt(const std::string& name, const std::string& prefix) {
+  return ownerAt(name, prefix.size()) > 0 ? name.find('-', prefix.size()) + 1 : prefix.size();
+}
 
 bool isTempOf(const std::string& name, const std::string& prefix) {
   if (name.size() < prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i) {
+  const std::size_t id = tempIdAt(name, prefix);
+  if (name.size() < id + 6) return false;
+  for (std::size_t i = id; i < id + 6; ++i) {
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   }
-  const std::string rest = name.substr(prefix.size() + 6);
+  const std::string rest = name.substr(id + 6);
   return rest.empty() || rest == kScratchSuffix ||
          (rest.size() > 4 && rest[0] == '.' && rest.compare(rest.size() - 4, 4, ".tmp") == 0);
+}
+
+// The process that wrote a temporary file of `target`'s replacement; 0 for the earlier form.
+pid_t tempOwner(const std::string& name, const fs::path& target) {
+  return ownerAt(name, tempPrefix(target).size());
+}
+
+// True while the program that wrote a temporary file of this owner id may still be writing it:
+// another program that runs, or this one while it has a replacement under way. A reused id keeps
+// a file longer, never deletes one in use.
+bool tempOwnerRunning(pid_t pid) {
+  if (pid <= 0) return false;
+  if (pid == ::getpid()) return replacementsInProgress() > 0;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 // The target whose replacement left the file or folder `name`; empty when it is no leftover.
@@ -171,16 +214,26 @@ std::string leftoverTarget(const std::string& name) {
 }
 
 // Removes what an interrupted replacement of `target` left beside it. Called under the
-// replacement lock, so no other replacement of the same file is writing its temporary file.
-void removeLeftovers(const fs::path& folder, const fs::path& target) {
+// replacement lock, so no other replacement of the same file is writing its temporary file; a
+// file that another running program names as its own is left all the same. False when something
+// was left.
+bool removeLeftovers(const fs::path& folder, const fs::path& target) {
   const std::string prefix = tempPrefix(target);
+  bool all = true;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (isTempOf(it->path().filename().string(), prefix)) {
-      std::error_code rm;
-      fs::remove_all(it->path(), rm);
+    const std::string name = it->path().filename().string();
+    if (!isTempOf(name, prefix)) continue;
+    const pid_t owner = tempOwner(name, target);
+    if (owner != ::getpid() && tempOwnerRunning(owner)) {
+      all = false;
+      continue;
     }
+    std::error_code rm;
+    fs::remove_all(it->path(), rm);
+    if (rm) all = false;
   }
+  return all;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -243,7 +296,16 @@ ReplaceResult replaceLocked(const fs::path& requested,
                                             : static_cast<mode_t>(options.newMode);
   removeLeftovers(folder, target);
 
-  std::string pattern = (folder / (tempPrefix(target) + "XXXXXX")).string();
+  // The temporary file names its writer, so that what a killed first save of a new file left
+  // (no lock of a file there tells it from a save under way) is litter once the writer is gone.
+  struct InProgress {
+    InProgress() { ++replacementsInProgress(); }
+    ~InProgress() { --replacementsInProgress(); }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+  };
+  std::optional<InProgress> inProgress(std::in_place);
+  std::string pattern = (folder / (tempPrefix(target) + ownerMark() + "XXXXXX")).string();
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return failed(target, std::strerror(errno));
   const fs::path temp = pattern;
@@ -266,6 +328,7 @@ ReplaceResult replaceLocked(const fs::path& requested,
   }
   syncFolder(folder);
   lock.release();
+  inProgress.reset();
   // What killed saves left in the folder goes too, unless a running save owns it.
   clearLitter(folder, false);
   result.status = ReplaceStatus::Replaced;
@@ -320,19 +383,33 @@ namespace {
 
 // Removes the leftovers of every target in the folder under that target's replacement lock;
 // without `wait` a target whose replacement is running now is passed over (it is not litter).
+// Beside no file, a temporary file is a killed first save's when the program its name gives no
+// longer runs; a name of that shape without a process id is no leftover there.
 bool removeLeftoversOfFolder(const fs::path& folder, bool wait) {
   std::vector<std::string> targets;
+  std::vector<fs::path> firstSaves;
+  bool all = true;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string target = leftoverTarget(it->path().filename().string());
-    // Only beside a file that is there: a name of that shape with no such file is no leftover.
+    const std::string name = it->path().filename().string();
+    const std::string target = leftoverTarget(name);
+    if (target.empty()) continue;
     std::error_code there;
-    if (!target.empty() && fs::is_regular_file(folder / target, there) &&
-        std::find(targets.begin(), targets.end(), target) == targets.end()) {
-      targets.push_back(target);
+    if (fs::is_regular_file(folder / target, there)) {
+      if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
+    } else if (const pid_t owner = tempOwner(name, target); owner > 0) {
+      if (tempOwnerRunning(owner)) {
+        all = false;
+      } else {
+        firstSaves.push_back(it->path());
+      }
     }
   }
-  bool all = true;
+  for (const fs::path& leftover : firstSaves) {
+    std::error_code rm;
+    fs::remove_all(leftover, rm);
+    if (rm) all = false;
+  }
   for (const std::string& target : targets) {
     // Under the target's replacement lock, so a replacement running now keeps its files.
     ReplaceLock lock;
@@ -341,7 +418,7 @@ bool removeLeftoversOfFolder(const fs::path& folder, bool wait) {
       all = false;
       continue;
     }
-    removeLeftovers(folder, folder / target);
+    if (!removeLeftovers(folder, folder / target)) all = false;
   }
   return all;
 }
@@ -418,17 +495,6 @@ int& groupsInProgress() {
   return count;
 }
 
-// The owner id in "<digits>-XXXXXX" at `at` of a name; 0 when the name has the earlier form.
-pid_t ownerAt(const std::string& name, std::size_t at) {
-  std::size_t i = at;
-  pid_t pid = 0;
-  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && pid < 100000000) {
-    pid = pid * 10 + (name[i] - '0');
-    ++i;
-  }
-  return i > at && i < name.size() && name[i] == '-' ? pid : 0;
-}
-
 // True while the program that wrote a file of this owner id runs (and, for this program, while
 // it is writing a group). A reused id keeps a file longer, never deletes one in use.
 bool ownerRunning(pid_t pid) {
@@ -436,8 +502,6 @@ bool ownerRunning(pid_t pid) {
   if (pid == ::getpid()) return groupsInProgress() > 0;
   return ::kill(pid, 0) == 0 || errno == EPERM;
 }
-
-std::string ownerMark() { return std::to_string(::getpid()) + "-"; }
 
 std::function<void(int)>& copyGroupHook() {
   static std::function<void(int)> hook;

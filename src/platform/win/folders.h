@@ -73,6 +73,8 @@ inline constexpr const char* kScratchSuffix = ".d";
 // made under that lock. The complete file is flushed and renamed over the target, keeping its
 // permission bits. Temporary files left by an interrupted replacement of the same target are
 // removed first. A read-only target is refused, as on Windows; a symbolic link is followed.
+// The temporary file's name carries this program's process id, so that what a killed save of a
+// file that did not exist yet left is known as litter once that program no longer runs.
 ReplaceResult replaceFile(const std::filesystem::path& target,
                           const std::function<bool(const std::filesystem::path& temp, std::string& why)>& write,
                           const ReplaceOptions& options = {});
@@ -90,7 +92,8 @@ std::filesystem::path ownScratchFolder(const std::filesystem::path& parent);
 
 // Removes the litter of `folder` that no running program owns: scratch folders of programs
 // that no longer run (ownScratchFolder), what interrupted replacements
-// left beside a file there (a file whose replacement is running now is passed over), and what
+// left beside a file there (a file whose replacement is running now is passed over), the
+// temporary files of killed first saves of files that are not there (their writer is gone), and what
 // interrupted copy groups left (settleCopyGroups). Every replacement does it on its folder once
 // its file is in place; the program calls it at start on the folders it saves into. True when
 // nothing is left.

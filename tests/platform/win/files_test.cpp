@@ -284,6 +284,49 @@ TEST(Folders, LitterGoesUnlessARunningProgramOwnsIt) {
   EXPECT_TRUE(fs::exists(folder / (".scratch-" + live)));
 }
 
+// A save of a file that did not exist yet has no file to lock: its temporary file names the
+// program writing it. While that program runs the file stays (also through a save of another
+// file of the folder); once it was killed, the next clean-up of the folder takes it.
+TEST(Folders, AKilledFirstSaveLeavesNothingOnceItsProgramIsGone) {
+  TempHome home;
+  const fs::path folder = home.path() / "prg";
+  test::SaveUnderWay save(folder / "ZQVFTP.KEY");
+  EXPECT_EQ(save.temp().parent_path(), folder);
+  EXPECT_EQ(save.temp().filename().string().rfind(".ZQVFTP.KEY." + std::to_string(save.pid()) + "-", 0), 0u)
+      << save.temp();
+  EXPECT_FALSE(win::removeLitter(folder)) << "a running save's file is left";
+  ASSERT_TRUE(win::writeFileAtomic(folder / "OTHER.INI", "other"));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{save.temp().filename(), "OTHER.INI"}));
+
+  save.kill();
+  EXPECT_TRUE(win::removeLitter(folder));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"OTHER.INI"}));
+  // The file itself is saved whole by the next program.
+  ASSERT_TRUE(win::writeFileAtomic(folder / "ZQVFTP.KEY", "key"));
+  EXPECT_EQ(readFile(folder / "ZQVFTP.KEY"), "key");
+}
+
+// Beside no file, every form a killed first save leaves (its temporary file, the table layer's
+// temporary inside it, a writer's scratch folder) goes with the next save of the folder once its
+// program is gone; a running program's stays, and so does a name of that shape without a process.
+TEST(Folders, FirstSaveLeftoversGoByTheirProgram) {
+  TempHome home;
+  const fs::path folder = home.path() / "data";
+  const RunningProcess running;
+  const std::string live = std::to_string(running.pid);
+  const std::string dead = std::to_string(endedProcess());
+  for (const std::string& owner : {live, dead}) {
+    writeFile(folder / (".COW.MAK." + owner + "-a1B2c3"), "half");
+    writeFile(folder / (".NEW.DBF." + owner + "-d4E5f6." + owner + "-4.tmp"), "half");
+    writeFile(folder / (".NEW.DBF." + owner + "-g7H8i9.d") / "NEW.DBF", "scratch");
+  }
+  writeFile(folder / ".GONE.DBF.x1y2z3", "not a leftover: no process, no GONE.DBF");
+  ASSERT_TRUE(win::writeFileAtomic(folder / "B.MAK", "b"));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".COW.MAK." + live + "-a1B2c3", ".GONE.DBF.x1y2z3",
+                                                       ".NEW.DBF." + live + "-d4E5f6." + live + "-4.tmp",
+                                                       ".NEW.DBF." + live + "-g7H8i9.d", "B.MAK"}));
+}
+
 // Copy groups killed at random points, 60 times: once the folder is settled it holds the two
 // tables of one group, never a mix, and nothing else.
 TEST(Folders, ACopyGroupKilledAnywhereLeavesNoLitter) {
