@@ -17,6 +17,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/places.h"
+#include "support/process_state.h"
 #include "support/test_support.h"
 
 namespace vexa::app {
@@ -40,7 +41,7 @@ class FakeHost : public StartupHost {
   }
 };
 
-class Startup : public ::testing::Test {
+class Startup : public test::ProcessStateTest {
  protected:
   void SetUp() override {
     resetOperationState();
@@ -112,6 +113,20 @@ TEST_F(Startup, LitterOfKilledSavesGoesAtStart) {
   EXPECT_EQ(names, std::vector<std::string>{"MATKUMAD7.DBF"});
   EXPECT_FALSE(fs::exists(win::dataFolder() / ".COW.MAK.j1K2l3"));
   EXPECT_EQ(test::readFile(win::dataFolder() / "COW.MAK"), "sample");
+}
+
+// A first save of a file that did not exist yet, killed halfway, leaves its temporary file: the
+// next start removes it, while the file of a save another program is making now stays.
+TEST_F(Startup, AKilledFirstSaveLeavesNothingAfterTheNextStart) {
+  test::SaveUnderWay killed(win::programFolder() / "ZQVFTP.KEY");
+  test::SaveUnderWay running(win::tempDataFolder() / "FENQ_SBIH.TXT");
+  killed.kill();
+  ASSERT_TRUE(fs::exists(killed.temp()));
+  FakeHost host;
+  JQAPP app;
+  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  EXPECT_FALSE(fs::exists(killed.temp()));
+  EXPECT_TRUE(fs::exists(running.temp()));
 }
 
 TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {

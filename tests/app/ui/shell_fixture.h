@@ -1,6 +1,7 @@
 #pragma once
 // A fresh home for one test of the shell's windows: an empty VEXA_HOME, a scripted prompter,
-// and the program-wide state (settings, operation, active problem) back at program start.
+// and the program-wide state (settings, operation, active problem, the hooks the start
+// installs) back at program start, and as the test found it when it ends.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,22 +24,19 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
+#include "support/process_state.h"
 #include "support/test_support.h"
 
 namespace vexa::test {
 
 inline void resetProgramState() {
-  resetOperationState();
-  settings() = AppSettings{};
-  problem::activeProblem() = problem::ActiveProblem{};
-  matrices::matrixSelection().reset();
-  programFolders() = ProgramFolders{};
+  resetProcessState();
   programFolders().G_PRGPATH = win::programFolder();
   operation().G_SYSDATAPATH = win::dataRoot();
   operation().G_DATAPATH = win::dataFolder();
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ProcessStateTest {
  protected:
   void SetUp() override { resetProgramState(); }
   void TearDown() override { resetProgramState(); }
