@@ -290,6 +290,7 @@ TEST(Folders, LitterGoesUnlessARunningProgramOwnsIt) {
 TEST(Folders, AKilledFirstSaveLeavesNothingOnceItsProgramIsGone) {
   TempHome home;
   const fs::path folder = home.path() / "prg";
+  writeFile(folder / "OTHER.INI", "old");
   test::SaveUnderWay save(folder / "ZQVFTP.KEY");
   EXPECT_EQ(save.temp().parent_path(), folder);
   EXPECT_EQ(save.temp().filename().string().rfind(".ZQVFTP.KEY." + std::to_string(save.pid()) + "-", 0), 0u)
