@@ -118,6 +118,8 @@ TEST_F(Startup, LitterOfKilledSavesGoesAtStart) {
 // A first save of a file that did not exist yet, killed halfway, leaves its temporary file: the
 // next start removes it, while the file of a save another program is making now stays.
 TEST_F(Startup, AKilledFirstSaveLeavesNothingAfterTheNextStart) {
+  fs::create_directories(win::programFolder());
+  fs::create_directories(win::tempDataFolder());
   test::SaveUnderWay killed(win::programFolder() / "ZQVFTP.KEY");
   test::SaveUnderWay running(win::tempDataFolder() / "FENQ_SBIH.TXT");
   killed.kill();
