@@ -109,7 +109,6 @@ void resetProcessState() {
   optimizer::publishedTables() = optimizer::PublishedTables{};
   reports::reportTables() = reports::ReportTables{};
   nrcbeef::G_NRCBC_HAYTIP().clear();
-  removeStartHooks();
 }
 
 }  // namespace vexa::test

@@ -26,8 +26,9 @@ class ProcessState {
   std::unique_ptr<Saved> saved_;
 };
 
-// Everything program-wide back at program start: the records empty, no hook installed beyond
-// those a test program installs for itself.
+// The program-wide records back at program start (settings, operation, folders, open problem,
+// selected matrix, report and solution tables). The hooks a fixture installed stay: a test may
+// reset the records in its middle; the hooks go back when its ProcessState ends.
 void resetProcessState();
 
 // A fixture base for tests over program-wide state: it is as the test found it when it ends.
