@@ -297,7 +297,7 @@ void NAS_SAMPLE_DWINDOW::bindControls() {
   bind("PBSECKALDIR", &NAS_SAMPLE_DWINDOW::PBSECKALDIR);
   bind("PBCIKIS", &NAS_SAMPLE_DWINDOW::PBCIKIS);
   // The typing filter of the window's number edits.
-  host().onEditChange([this](const gui::ControlEvent& event) {
+  host().onEditChange([](const gui::ControlEvent& event) {
     auto* edit = qobject_cast<QLineEdit*>(event.control);
     if (!edit) return;
     const QString filtered = q(CHGALPHA2(s(edit->text())));
