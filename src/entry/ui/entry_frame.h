@@ -9,6 +9,7 @@
 // this, and keeps its own controls, menus, captions, grid and commands.
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -54,6 +55,75 @@ struct EntrySolveSteps {
   // does it itself, after it has filled its grid).
   bool availableRatios = true;
 };
+
+// The status-bar texts of an entry window's Help popup.
+struct EntryHelpTips {
+  const char* popup;
+  const char* contents;
+  const char* about;
+};
+
+// The Help popup every entry window's menu ends with, at ids index - 1 (the popup), index
+// (Index, F1), index + 1 (Help Contents, F2), index + 2 (Context Help, F3) and index + 4
+// (About, F4).
+constexpr std::array<gui::MenuItemSpec, 6> entryHelpMenu(int index, EntryHelpTips tips) {
+  using gui::MenuKind;
+  using gui::MenuItemSpec;
+  return {MenuItemSpec{MenuKind::Popup, 0, index - 1, "&Help", "", "", tips.popup},
+          MenuItemSpec{MenuKind::Item, 1, index, "&Index", "F1", "HELPINDEX", "Help index"},
+          MenuItemSpec{MenuKind::Item, 1, index + 1, "&Help Contents", "F2", "HELPCONTENTS",
+                       tips.contents},
+          MenuItemSpec{MenuKind::Item, 1, index + 2, "&Context Help", "F3", "CONTEXTHELP",
+                       "Related help"},
+          MenuItemSpec{MenuKind::Separator, 1},
+          MenuItemSpec{MenuKind::Item, 1, index + 4, "&About...", "F4", "OHAKKINDA", tips.about}};
+}
+
+// The keys of an entry window: Ctrl+X, Ctrl+C and Ctrl+V on Cut, Copy and Paste at ids cut,
+// cut + 1 and cut + 2, and F1 to F4 on the items of entryHelpMenu(index, ...).
+constexpr std::array<gui::AcceleratorSpec, 7> entryKeys(int cut, int index) {
+  return {gui::AcceleratorSpec{"Ctrl+X", cut},      gui::AcceleratorSpec{"Ctrl+C", cut + 1},
+          gui::AcceleratorSpec{"Ctrl+V", cut + 2},  gui::AcceleratorSpec{"F1", index},
+          gui::AcceleratorSpec{"F2", index + 1},    gui::AcceleratorSpec{"F3", index + 2},
+          gui::AcceleratorSpec{"F4", index + 4}};
+}
+
+// The Tools popup of an entry window at id tools: Solution at tools + 1 (off at first when
+// `solutionOff`), the calculator under the window's own method name at tools + 3.
+constexpr std::array<gui::MenuItemSpec, 4> entryToolsMenu(int tools, const char* solutionTip,
+                                                          const char* calculator,
+                                                          const char* calculatorTip,
+                                                          bool solutionOff = false) {
+  using gui::MenuKind;
+  using gui::MenuItemSpec;
+  return {MenuItemSpec{MenuKind::Popup, 0, tools, "&Tools", "", ""},
+          MenuItemSpec{MenuKind::Item, 1, tools + 1, "&Solution", "", "PBCOZUM", solutionTip,
+                       solutionOff},
+          MenuItemSpec{MenuKind::Separator, 1},
+          MenuItemSpec{MenuKind::Item, 1, tools + 3, "&Calculator", "", calculator,
+                       calculatorTip}};
+}
+
+// The end of an entry window's toolbar: Solution and Calculator of entryToolsMenu(tools, ...),
+// then Help Index of entryHelpMenu(index, ...), each pair after a separator.
+constexpr std::array<gui::ToolbarButtonSpec, 5> entryToolbarEnd(int tools, const char* solutionTip,
+                                                                int index) {
+  return {gui::ToolbarButtonSpec{0}, gui::ToolbarButtonSpec{tools + 1, "RUNMODE", solutionTip},
+          gui::ToolbarButtonSpec{tools + 3, "STD_CALC", "Calculator"}, gui::ToolbarButtonSpec{0},
+          gui::ToolbarButtonSpec{index, "STD_HELP", "Help index"}};
+}
+
+// The items of `parts`, one after the other.
+template <typename T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... parts) {
+  std::array<T, (N + ...)> out{};
+  std::size_t at = 0;
+  const auto put = [&out, &at](const auto& part) {
+    for (const T& item : part) out[at++] = item;
+  };
+  (put(parts), ...);
+  return out;
+}
 
 // Runs the method of `own` named `symbol` on `window`; false when none has that name.
 template <typename W, std::size_t N>

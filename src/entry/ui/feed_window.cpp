@@ -75,7 +75,7 @@ const std::string kBlank(kNumWidth, ' ');
 
 // The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
 using gui::MenuKind;
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Alt pencereyi düzenle"},
     gui::MenuItemSpec{MenuKind::Item, 1, 32026, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub windows as cascade"},
@@ -108,22 +108,14 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9379, "&DM Based", "", "CHANGEFMODE",
                       "Input on dry matter basis"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9380, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9381, "&Solution", "", "PBCOZUM", "Request solution"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9383, "&Calculator", "", "WIN_HESMAK",
-                      "Call windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9384, "&Help", "", "", "Yardım"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9385, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9386, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Call up the table of contents"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9387, "&Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9389, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7E program."},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"Yardım", "Call up the table of contents",
+                                  "About Vexa_Qlv 2.7E program."};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(9380, "Request solution", "WIN_HESMAK",
+                                              "Call windows calculator"),
+                              entryHelpMenu(9385, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Pencereyi kapat"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9364, "STD_CUT", "Kes"},
@@ -132,18 +124,9 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9368, "STD_ADD", "Add feed ingredient"},
     gui::ToolbarButtonSpec{9369, "STD_DELETE", "Delete selected feed item"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9381, "RUNMODE", "Solution"},
-    gui::ToolbarButtonSpec{9383, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9385, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Ctrl+X", 9364}, gui::AcceleratorSpec{"Ctrl+C", 9365},
-    gui::AcceleratorSpec{"Ctrl+V", 9366}, gui::AcceleratorSpec{"F1", 9385},
-    gui::AcceleratorSpec{"F2", 9386},     gui::AcceleratorSpec{"F3", 9387},
-    gui::AcceleratorSpec{"F4", 9389},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(9380, "Solution", 9385));
+constexpr auto kKeys = entryKeys(9364, 9385);
 
 
 }  // namespace

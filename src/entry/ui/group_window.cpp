@@ -40,7 +40,7 @@ constexpr std::array kControls = {
 };
 
 // The window's menu YM_GRUBU_MENU, its toolbar and keys.
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 11380, "&Window", "", "", "Arrange child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11381, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
@@ -64,23 +64,13 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "YZDEGRPGIR",
                       "Calculate group %DMI amount and enter"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 11395, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11396, "&Solution", "", "PBCOZUM", "Çözüm iste...",
-                      true},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11398, "&Calculator", "", "PB_HMAK",
-                      "Call Windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 11399, "&Help", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11400, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11401, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11402, "&Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11404, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7E"},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"", "Contents list", "About Vexa_Qlv 2.7E"};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(11395, "Çözüm iste...", "PB_HMAK",
+                                              "Call Windows calculator", true),
+                              entryHelpMenu(11400, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{11384, "STD_CLOSE", "Close"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{11386, "STD_CUT", "Copy to clipboard and delete"},
@@ -89,18 +79,10 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{11390, "STD_ADD", "Add new group"},
     gui::ToolbarButtonSpec{11391, "STD_OPEN", "Determine group"},
     gui::ToolbarButtonSpec{11392, "STD_DELETE", "Delete selected group"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{11396, "RUNMODE", "Çözüm"},
-    gui::ToolbarButtonSpec{11398, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{11400, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Alt+F4", 11384}, gui::AcceleratorSpec{"Ctrl+X", 11386},
-    gui::AcceleratorSpec{"Ctrl+C", 11387}, gui::AcceleratorSpec{"Ctrl+V", 11388},
-    gui::AcceleratorSpec{"F1", 11400},     gui::AcceleratorSpec{"F2", 11401},
-    gui::AcceleratorSpec{"F3", 11402},     gui::AcceleratorSpec{"F4", 11404},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(11395, "Çözüm", 11400));
+constexpr auto kKeys =
+    joined(std::array{gui::AcceleratorSpec{"Alt+F4", 11384}}, entryKeys(11386, 11400));
 
 }  // namespace
 

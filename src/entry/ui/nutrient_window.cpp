@@ -60,7 +60,7 @@ constexpr std::array kTips = {
 };
 
 using gui::MenuKind;
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9558, "&Window", "", "", "Mevcut pencereyi düzenle"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9559, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
@@ -98,22 +98,13 @@ constexpr std::array kMenu = {
                       "See the relative (%) contribution of feed ingredients to the selected "
                       "nutrient",
                       true},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9580, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9581, "&Solution", "", "PBCOZUM", "Ask for solution..."},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9583, "&Calculator", "", "WIN_HESMAK",
-                      "Call windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9584, "&Help", "", "", "Help"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9585, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9586, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9587, "Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9589, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7"},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7"};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(9580, "Ask for solution...", "WIN_HESMAK",
+                                              "Call windows calculator"),
+                              entryHelpMenu(9585, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{9562, "STD_CLOSE", "Close the window"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9564, "STD_CUT", "Cut"},
@@ -122,18 +113,9 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9568, "STD_ADD", "Add nutrient"},
     gui::ToolbarButtonSpec{9569, "STD_DELETE", "Delete selected nutrient row"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9581, "RUNMODE", "Solution"},
-    gui::ToolbarButtonSpec{9583, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9585, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Ctrl+X", 9564}, gui::AcceleratorSpec{"Ctrl+C", 9565},
-    gui::AcceleratorSpec{"Ctrl+V", 9566}, gui::AcceleratorSpec{"F1", 9585},
-    gui::AcceleratorSpec{"F2", 9586},     gui::AcceleratorSpec{"F3", 9587},
-    gui::AcceleratorSpec{"F4", 9589},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(9580, "Solution", 9585));
+constexpr auto kKeys = entryKeys(9564, 9585);
 
 std::string currentName(const grid::Grid& grid) {
   const BARRAYSERVER* s = grid.server();

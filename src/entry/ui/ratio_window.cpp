@@ -41,7 +41,7 @@ constexpr std::array kTips = {
 };
 
 // The window's menu BMO_GIRMENU, its toolbar and keys.
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9498, "&Window", "", "", "Arrange child window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9499, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange window as cascade"},
@@ -58,22 +58,13 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9508, "&Add Ratio", "", "PBEKLE", "Add new ratio"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9509, "&Delete Ratio", "", "PBSIL",
                       "Delete selected ratio"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9510, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9511, "&Solution", "", "PBCOZUM", "Ask for solution..."},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9513, "&Calculator", "", "WIN_HESMAK",
-                      "Call windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9514, "&Help", "", "", "Yardım"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9515, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9516, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9517, "&Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9519, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7E"},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"Yardım", "Contents list", "About Vexa_Qlv 2.7E"};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(9510, "Ask for solution...", "WIN_HESMAK",
+                                              "Call windows calculator"),
+                              entryHelpMenu(9515, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{9502, "STD_CLOSE", "Close window"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9504, "STD_CUT", "Cut"},
@@ -81,18 +72,10 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{9506, "STD_PASTE", "Paste"},
     gui::ToolbarButtonSpec{9508, "STD_ADD", "Add ratio"},
     gui::ToolbarButtonSpec{9509, "STD_DELETE", "Delete selected ratio"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9511, "RUNMODE", "Ask for solution..."},
-    gui::ToolbarButtonSpec{9513, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9515, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Ctrl+X", 9504}, gui::AcceleratorSpec{"Ctrl+C", 9505},
-    gui::AcceleratorSpec{"Ctrl+V", 9506}, gui::AcceleratorSpec{"F1", 9515},
-    gui::AcceleratorSpec{"F2", 9516},     gui::AcceleratorSpec{"F3", 9517},
-    gui::AcceleratorSpec{"F4", 9519},
-};
+constexpr auto kToolbar =
+    joined(kWindowToolbar, entryToolbarEnd(9510, "Ask for solution...", 9515));
+constexpr auto kKeys = entryKeys(9504, 9515);
 
 }  // namespace
 

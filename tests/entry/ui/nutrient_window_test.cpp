@@ -437,14 +437,39 @@ TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
 }
 
 TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
-  activeProblem().G_DATASRV.reset();
-  window->MI_ENADISABLE();
-  QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
-  if (!item || !item->isEnabled()) GTEST_SKIP() << "the entry items need an open problem";
-  BBM_GIR_WIN* w = open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->menu()->isEnabled(9573));
-  EXPECT_FALSE(w->menu()->isEnabled(9574));
+  // The main menu offers the window only with a problem file open; its own command opens it
+  // over whatever problem is active. Without a file neither estimate item is on, in the window
+  // menu or the grid's; with one the item of the problem's nutrient system is.
+  struct Case {
+    bool file;
+    int system;
+    bool nrc;
+    bool inra;
+  };
+  const Case cases[] = {
+      {false, problem::kStandardSystem, false, false},
+      {false, problem::kInraSystem, false, false},
+      {true, problem::kStandardSystem, true, false},
+      {true, problem::kInraSystem, false, true},
+  };
+  const auto file = activeProblem().G_DATASRV;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "file " << c.file << ", system " << c.system);
+    activeProblem().G_DATASRV = c.file ? file : nullptr;
+    activeProblem().G_BMSISTEM = c.system;
+    window->command("BM_GIRIS");
+    QApplication::processEvents();
+    auto* w = dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->menu()->isEnabled(9573), c.nrc);
+    EXPECT_EQ(w->menu()->isEnabled(9574), c.inra);
+    EXPECT_EQ(w->contextMenu()->isEnabled(9603), c.nrc);
+    EXPECT_EQ(w->contextMenu()->isEnabled(9604), c.inra);
+    window->closeChildWindows();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
+  }
 }
 
 }  // namespace
