@@ -12,13 +12,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/ui/shell_fixture.h"
 #include "common/command_ids.h"
-#include "common/data_servers.h"
-#include "common/ui/grid_clipboard.h"
 #include "common/ui/help_window.h"
 #include "entry/ui/entry_frame.h"
-#include "optimizer/small_ration.h"
+#include "entry_window_fixture.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
 
@@ -53,31 +50,20 @@ void settle() {
   }
 }
 
-class EntryWindows : public test::WindowTest, public ::testing::WithParamInterface<EntryRoad> {
+class EntryWindows : public test::EntryWindowTest,
+                     public ::testing::WithParamInterface<EntryRoad> {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
-  }
   void TearDown() override {
     if (HELPWINDOW* help = openHelpWindow()) help->close();
-    gridClipboard().clear();
-    WindowTest::TearDown();
+    EntryWindowTest::TearDown();
     settle();
   }
 
   // The window of the row, opened through its main-menu item.
   gui::ChildWindow* open() {
-    QAction* item = menu().action(GetParam().item);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
+    gui::ChildWindow* w = openWindow<gui::ChildWindow>(GetParam().item, GetParam().windowName);
     settle();
-    return window->GETDATAWINDOW(GetParam().windowName);
+    return w;
   }
 };
 

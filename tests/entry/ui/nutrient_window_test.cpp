@@ -10,7 +10,6 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/later_commands.h"
-#include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
@@ -18,6 +17,7 @@
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
+#include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/grid_helpers.h"
 #include "platform/gui/commands.h"
@@ -35,32 +35,18 @@ namespace bm = problem::bm;
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
-class NutrientWindow : public test::WindowTest {
+class NutrientWindow : public test::EntryWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
-  }
   void TearDown() override {
-    gridClipboard().clear();
     setNutrientDefinitionSource({});
     for (auto kind : {RequirementModelKind::NrcDairy2001, RequirementModelKind::NrcBeef2000}) {
       installRequirementModel(kind, {});
     }
-    WindowTest::TearDown();
+    EntryWindowTest::TearDown();
   }
 
   BBM_GIR_WIN* open() {
-    QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+    return openWindow<BBM_GIR_WIN>(cmd::ID_NUTRIENT_DATA, kNutrientWindowName);
   }
   static std::string cell(BBM_GIR_WIN& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
@@ -70,14 +56,6 @@ class NutrientWindow : public test::WindowTest {
   static void select(BBM_GIR_WIN& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
-  }
-  bool savePicture(QWidget& w, const char* name) {
-    w.showNormal();
-    w.resize(w.sizeHint());
-    QApplication::processEvents();
-    const std::filesystem::path shot = test::artifactDir() / name;
-    std::filesystem::create_directories(shot.parent_path());
-    return w.grab().save(QString::fromStdString(shot.string()));
   }
 };
 
