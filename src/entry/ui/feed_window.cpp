@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -24,11 +23,7 @@
 #include "entry/ui/feed_grid.h"
 #include "entry/price_save.h"
 #include "common/settings_store.h"
-#include "platform/win/external_programs.h"
-#include <QMenu>
 #include "operations/ui/producer_viewer_dlg.h"
-#include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
@@ -69,29 +64,18 @@ constexpr std::array kControls = {
                      gui::kReadOnly | gui::kCentered},
 };
 
-struct Tip {
-  const char* control;
-  const char* text;
-};
 constexpr std::array kTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
-    Tip{"CB_FMODE", "Select feed ingredient input mode"},
-    Tip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
-    Tip{"SLE_KABYEM", "Roughage rate"},
-    Tip{"SLE_KESYEM", "Concentrate rate"},
+    EntryTip{"CB_FMODE", "Select feed ingredient input mode"},
+    EntryTip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    EntryTip{"SLE_KABYEM", "Roughage rate"},
+    EntryTip{"SLE_KESYEM", "Concentrate rate"},
 };
 
 const std::string kBlank(kNumWidth, ' ');
 
 // The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
 using gui::MenuKind;
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Alt pencereyi düzenle"},
     gui::MenuItemSpec{MenuKind::Item, 1, 32026, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub windows as cascade"},
@@ -124,22 +108,14 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9379, "&DM Based", "", "CHANGEFMODE",
                       "Input on dry matter basis"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9380, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9381, "&Solution", "", "PBCOZUM", "Request solution"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9383, "&Calculator", "", "WIN_HESMAK",
-                      "Call windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9384, "&Help", "", "", "Yardım"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9385, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9386, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Call up the table of contents"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9387, "&Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9389, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7E program."},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"Yardım", "Call up the table of contents",
+                                  "About Vexa_Qlv 2.7E program."};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(9380, "Request solution", "WIN_HESMAK",
+                                              "Call windows calculator"),
+                              entryHelpMenu(9385, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Pencereyi kapat"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9364, "STD_CUT", "Kes"},
@@ -148,36 +124,20 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9368, "STD_ADD", "Add feed ingredient"},
     gui::ToolbarButtonSpec{9369, "STD_DELETE", "Delete selected feed item"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9381, "RUNMODE", "Solution"},
-    gui::ToolbarButtonSpec{9383, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9385, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Ctrl+X", 9364}, gui::AcceleratorSpec{"Ctrl+C", 9365},
-    gui::AcceleratorSpec{"Ctrl+V", 9366}, gui::AcceleratorSpec{"F1", 9385},
-    gui::AcceleratorSpec{"F2", 9386},     gui::AcceleratorSpec{"F3", 9387},
-    gui::AcceleratorSpec{"F4", 9389},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(9380, "Solution", 9385));
+constexpr auto kKeys = entryKeys(9364, 9385);
 
 
 }  // namespace
 
 BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
-    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+    : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_DEPENSE());
-  styleCostFields(*this,
-                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
-                  {"SLE_KABYEM", "SLE_KESYEM"});
-  for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+  setupHeader({.tips = kTips});
+  styleCostFields(*this, {}, {"SLE_KABYEM", "SLE_KESYEM"});
   setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
-
-  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
-                               QStringLiteral("No solution made"));
-  bind(QStringLiteral("PBDURUM"), &BYM_GIR_WIN::PBCOZUM);
   host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
     operations::ISLETME_RASYON_DETAY dialog(this);
     prompter().runModal(dialog);
@@ -196,16 +156,8 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
 
-  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
-  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  menu_ = menu.get();
-  setCommands(std::move(menu));
-  context_ = new gui::CommandSet(this, feedContextMenu());
-  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
-  });
+  setMenu(kMenu, kToolbar, kKeys);
+  setContextMenu(feedContextMenu(), grid_);
   POSTINIT(false);
   SETFEEDMODE();
   if (activeProblem().G_VERIYETER) menu_->setEnabled(9381, true);
@@ -224,17 +176,8 @@ void BYM_GIR_WIN::runCommand(const std::string& symbol) {
       {"YMBMMUHTGOR", &BYM_GIR_WIN::YMBMMUHTGOR},
       {"CHANGEFMODE", &BYM_GIR_WIN::CHANGEFMODE},
       {"PBCOZUM", &BYM_GIR_WIN::PBCOZUM},
-      {"WIN_HESMAK", &BYM_GIR_WIN::WIN_HESMAK},
-      {"CONTEXTHELP", &BYM_GIR_WIN::CONTEXTHELP},
-      {"OHAKKINDA", &BYM_GIR_WIN::OHAKKINDA},
   };
-  for (const auto& [name, method] : own) {
-    if (symbol == name) {
-      (this->*method)();
-      return;
-    }
-  }
-  runSharedChildCommand(*this, symbol);
+  if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
 void BYM_GIR_WIN::SETFEEDMODE() {
@@ -268,13 +211,7 @@ void BYM_GIR_WIN::YMFIAKAYDET() {
   EDISABLE_FD_KAYDET();
 }
 
-void BYM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
-
 void BYM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
-
-void BYM_GIR_WIN::OHAKKINDA() {
-  runSharedChildCommand(*this, "OHAKKINDA");
-}
 
 BYM_GIR_WIN::~BYM_GIR_WIN() = default;
 
@@ -315,12 +252,6 @@ void BYM_GIR_WIN::setupGrid() {
 void BYM_GIR_WIN::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
 
 void BYM_GIR_WIN::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
-
-void BYM_GIR_WIN::MALIYETVEFARKLARI() { showCostHeader(*this, entry::MALIYETVEFARKLARI(activeProblem())); }
-
-void BYM_GIR_WIN::COZDURUM() { state_.COZDURUM(); }
-
-void BYM_GIR_WIN::BASDURUM() { state_.BASDURUM(); }
 
 void BYM_GIR_WIN::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
@@ -436,36 +367,13 @@ void BYM_GIR_WIN::SONKONT() {
   gridClipboard().clear();
 }
 
-bool BYM_GIR_WIN::QUERYCLOSE() {
-  if (!closing_) {
-    closing_ = true;
-    SONKONT();
-  }
-  return true;
-}
-
 void BYM_GIR_WIN::COPY() { gridCopy(*grid_); }
 
-void BYM_GIR_WIN::CUT() {
-  if (!gridCut(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  BASDURUM();
-}
+void BYM_GIR_WIN::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void BYM_GIR_WIN::PASTE() {
-  if (!gridPaste(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  BASDURUM();
-}
+void BYM_GIR_WIN::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
-void BYM_GIR_WIN::CLEAR() {
-  if (!gridClear(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  BASDURUM();
-}
+void BYM_GIR_WIN::CLEAR() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
 void BYM_GIR_WIN::YMSTOKKONT() {
   if (!server_ || server_->recCount() == 0) return;
@@ -525,23 +433,14 @@ void BYM_GIR_WIN::CHANGEFMODE() {
 }
 
 void BYM_GIR_WIN::PBCOZUM() {
+  EntrySolveSteps steps;
+  steps.writeBack = [this] { SONKONT2(); };
+  // The available ration's cost from the rows on screen.
+  steps.availableCost = [this] {
+    activeProblem().G_MCOZMAL = MEVRASMALIYETI(fromArrayRows(server_->data()));
+  };
+  if (!solve(steps)) return;
   problem::ActiveProblem& p = activeProblem();
-  if (!p.G_VERIYETER) {
-    if (gui::ShellWindow* s = shell()) {
-      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
-    }
-    return;
-  }
-  SONKONT2();
-  if (optimizer::runLeastCost(true) == 0) return;
-  COZDURUM();
-  if (p.G_MCOZVAR) p.G_MCOZMAL = MEVRASMALIYETI(fromArrayRows(server_->data()));
-  MALIYETVEFARKLARI();
-  if (p.G_MCOZVAR) {
-    optimizer::MC_BMHESABI(p);
-    optimizer::MC_BMOHESABI(p);
-    optimizer::MC_GRPHESABI(p);
-  }
   SortedFeeds sorted = SORTYMGIR(p);
   p.G_YMSTOKGR = std::move(sorted.stock);
   server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(sorted.rows));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/ui/grid_subclasses.h"
-#include "entry/ui/entry_header.h"
+#include "entry/ui/entry_frame.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -23,7 +23,7 @@ namespace vexa::entry {
 
 inline constexpr const char* kFeedWindowName = "BYM_GIR_WIN";
 
-class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class BYM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
@@ -31,10 +31,7 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   ~BYM_GIR_WIN() override;
 
   YM_BBROWSER* grid() const { return grid_; }
-  bool changed() const { return changed_; }
   bool priceChanged() const { return priceChanged_; }
-  // The window's changed flag (assign only).
-  void GIRDEG(bool on) { changed_ = on; }
 
   // Write-back while the window stays open (Save, before a solution).
   void SONKONT2() override;
@@ -57,30 +54,22 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
   void YMFIAKAYDISOR();
   void YMFIAKAYDET();
-  void WIN_HESMAK();
-  void CONTEXTHELP();
-  void OHAKKINDA();
-  // Runs a command of the window's menus by its name.
-  void runCommand(const std::string& symbol);
-  gui::CommandSet* menu() const { return menu_; }
-  gui::CommandSet* contextMenu() const { return context_; }
+  void CONTEXTHELP() override;
+  void runCommand(const std::string& symbol) override;
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
   const std::vector<bool>* inStockFlags() const override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool QUERYCLOSE() override { return closeOnce(); }
 
  private:
   void POSTINIT(bool refresh);
   void setupGrid();
   void COLUMCAPS();
   void FOOTERS();
-  void MALIYETVEFARKLARI();
-  void COZDURUM();
-  void BASDURUM();
-  void SONKONT();
+  void SONKONT() override;
   void SETFEEDMODE();
   void EDISABLE_FD_KAYDET();
   void MATYAZVDCLOSE();
@@ -92,13 +81,8 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   gui::ShellServices& shell_;
   YM_BBROWSER* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
-  SolutionStateButton state_;
   QComboBox* mode_ = nullptr;
-  gui::CommandSet* menu_ = nullptr;     // owned by the window as its commands
-  gui::CommandSet* context_ = nullptr;  // a child of the window
-  bool changed_ = false;
   bool priceChanged_ = false;
-  bool closing_ = false;
 };
 
 }  // namespace vexa::entry

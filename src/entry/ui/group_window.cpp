@@ -1,8 +1,6 @@
 #include "entry/ui/group_window.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QPushButton>
 
 #include <array>
 
@@ -14,11 +12,9 @@
 #include "entry/group_dmi.h"
 #include "entry/ui/group_dmi_dlg.h"
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/qt_prompter.h"
-#include "platform/win/external_programs.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {
@@ -43,22 +39,8 @@ constexpr std::array kControls = {
                      gui::kReadOnly},
 };
 
-struct Tip {
-  const char* control;
-  const char* text;
-};
-constexpr std::array kTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZUM_FARKI", "Solution-available solution cost difference"},
-};
-
 // The window's menu YM_GRUBU_MENU, its toolbar and keys.
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 11380, "&Window", "", "", "Arrange child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11381, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
@@ -82,23 +64,13 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "YZDEGRPGIR",
                       "Calculate group %DMI amount and enter"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 11395, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11396, "&Solution", "", "PBCOZUM", "Çözüm iste...",
-                      true},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11398, "&Calculator", "", "PB_HMAK",
-                      "Call Windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 11399, "&Help", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11400, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11401, "&Help Contents", "", "HELPCONTENTS",
-                      "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11402, "&Context Help", "", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11404, "&About...", "", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7E"},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"", "Contents list", "About Vexa_Qlv 2.7E"};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(11395, "Çözüm iste...", "PB_HMAK",
+                                              "Call Windows calculator", true),
+                              entryHelpMenu(11400, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{11384, "STD_CLOSE", "Close"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{11386, "STD_CUT", "Copy to clipboard and delete"},
@@ -107,34 +79,19 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{11390, "STD_ADD", "Add new group"},
     gui::ToolbarButtonSpec{11391, "STD_OPEN", "Determine group"},
     gui::ToolbarButtonSpec{11392, "STD_DELETE", "Delete selected group"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{11396, "RUNMODE", "Çözüm"},
-    gui::ToolbarButtonSpec{11398, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{11400, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Alt+F4", 11384}, gui::AcceleratorSpec{"Ctrl+X", 11386},
-    gui::AcceleratorSpec{"Ctrl+C", 11387}, gui::AcceleratorSpec{"Ctrl+V", 11388},
-    gui::AcceleratorSpec{"F1", 11400},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(11395, "Çözüm", 11400));
+constexpr auto kKeys =
+    joined(std::array{gui::AcceleratorSpec{"Alt+F4", 11384}}, entryKeys(11386, 11400));
 
 }  // namespace
 
 BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
-    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+    : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_RECETTE());
-  styleCostFields(*this,
-                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZUM_FARKI"},
-                  {});
-  for (const Tip& t : kTips) {
-    setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
-  }
-  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
-                               QStringLiteral("No solution made"));
-  bind(QStringLiteral("PBDURUM"), &BYM_GRUBU_WIN::PBDURUM);
+  // This window names the last cost field after the available cost.
+  setupHeader({.availableChange = "SLE_MCOZUM_FARKI"});
 
   auto* grid = new YMG_BBROWSER(this, surface());
   grid->setObjectName(QStringLiteral("BROWSER"));
@@ -143,16 +100,8 @@ BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
       GroupGrid::Window, grid,
       GroupGridHooks{[this] { changed_ = true; }, [this] { BASDURUM(); }});
 
-  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
-  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  menu_ = menu.get();
-  setCommands(std::move(menu));
-  context_ = new gui::CommandSet(this, groupContextMenu());
-  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  grid->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-    if (!context_->menus().empty()) context_->menus().front()->popup(grid->mapToGlobal(at));
-  });
+  setMenu(kMenu, kToolbar, kKeys);
+  setContextMenu(groupContextMenu(), grid);
   POSTINIT();
 }
 
@@ -181,26 +130,13 @@ void BYM_GRUBU_WIN::runCommand(const std::string& symbol) {
       {"PBSIL", &BYM_GRUBU_WIN::PBSIL},
       {"YZDEGRPGIR", &BYM_GRUBU_WIN::YZDEGRPGIR},
       {"PBCOZUM", &BYM_GRUBU_WIN::PBCOZUM},
-      {"PB_HMAK", &BYM_GRUBU_WIN::PB_HMAK},
-      {"CONTEXTHELP", &BYM_GRUBU_WIN::CONTEXTHELP},
-      {"OHAKKINDA", &BYM_GRUBU_WIN::OHAKKINDA},
   };
-  for (const auto& [name, method] : own) {
-    if (symbol == name) {
-      (this->*method)();
-      return;
-    }
-  }
-  runSharedChildCommand(*this, symbol);
+  if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
 void BYM_GRUBU_WIN::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
-
-void BYM_GRUBU_WIN::COZDURUM() { state_.COZDURUM(); }
-
-void BYM_GRUBU_WIN::BASDURUM() { state_.BASDURUM(); }
 
 void BYM_GRUBU_WIN::MALIYETVEFARKLARI() {
   const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
@@ -209,13 +145,7 @@ void BYM_GRUBU_WIN::MALIYETVEFARKLARI() {
   setText(QStringLiteral("SLE_MCOZUM_FARKI"), QString::fromStdString(h.availableChange));
 }
 
-void BYM_GRUBU_WIN::PB_HMAK() { win::startExternal(win::ExternalProgram::Calculator); }
-
 void BYM_GRUBU_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
-
-void BYM_GRUBU_WIN::OHAKKINDA() {
-  runSharedChildCommand(*this, "OHAKKINDA");
-}
 
 void BYM_GRUBU_WIN::writeBack() {
   ops_->TRICKSERVER();
@@ -236,38 +166,16 @@ void BYM_GRUBU_WIN::SONKONT() {
   gridClipboard().clear();
 }
 
-bool BYM_GRUBU_WIN::QUERYCLOSE() {
-  if (!closing_) {
-    closing_ = true;
-    SONKONT();
-  }
-  return true;
-}
-
-void BYM_GRUBU_WIN::status(const char* text) {
-  if (gui::ShellWindow* s = shell()) s->statusMessage(QString::fromUtf8(text));
-}
-
 void BYM_GRUBU_WIN::PBCOZUM() {
   problem::ActiveProblem& p = activeProblem();
   if (static_cast<long>(p.G_GRPADLAR.size()) < ops_->rowCount()) {
-    status(kGroupNotDeterminedText);
+    statusMessage(kGroupNotDeterminedText);
     return;
   }
-  if (!p.G_VERIYETER) {
-    status(kGroupNoDataText);
-    return;
-  }
-  SONKONT2();
-  if (optimizer::runLeastCost(true) == 0) return;
-  COZDURUM();
-  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
-  MALIYETVEFARKLARI();
-  if (p.G_MCOZVAR) {
-    optimizer::MC_BMHESABI(p);
-    optimizer::MC_BMOHESABI(p);
-    optimizer::MC_GRPHESABI(p);
-  }
+  EntrySolveSteps steps;
+  steps.notEnoughData = kGroupNoDataText;
+  steps.writeBack = [this] { SONKONT2(); };
+  if (!solve(steps)) return;
   ops_->fillSolution(GroupFill{});
   grid()->setFocus();
   if (p.G_MCOZVAR) MCGRPHESAP();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/ui/grid_subclasses.h"
-#include "entry/ui/entry_header.h"
+#include "entry/ui/entry_frame.h"
 #include "entry/ui/group_grid.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
@@ -20,7 +20,7 @@ namespace vexa::entry {
 
 inline constexpr const char* kGroupWindowName = "BYM_GRUBU_WIN";
 
-class BYM_GRUBU_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class BYM_GRUBU_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
@@ -29,9 +29,6 @@ class BYM_GRUBU_WIN final : public gui::ChildWindow, public gui::RowCommitter, p
 
   YMG_BBROWSER* grid() const { return ops_->grid(); }
   GroupGridOps& ops() { return *ops_; }
-  bool changed() const { return changed_; }
-  void GIRDEG(bool on) { changed_ = on; }
-  const SolutionStateButton& stateButton() const { return state_; }
 
   // Write-back while the window stays open (Save, before a solution).
   void SONKONT2() override;
@@ -49,35 +46,22 @@ class BYM_GRUBU_WIN final : public gui::ChildWindow, public gui::RowCommitter, p
   void MCGRPHESAP() { ops_->MCGRPHESAP(); }
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void PBCOZUM();
-  void PBDURUM() { PBCOZUM(); }
-  void PB_HMAK();
-  void CONTEXTHELP();
-  void OHAKKINDA();
-  void COZDURUM();
-  void BASDURUM();
-  void MALIYETVEFARKLARI();
-  void runCommand(const std::string& symbol);
-  gui::CommandSet* menu() const { return menu_; }
-  gui::CommandSet* contextMenu() const { return context_; }
+  void CONTEXTHELP() override;
+  void MALIYETVEFARKLARI() override;
+  void runCommand(const std::string& symbol) override;
 
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool QUERYCLOSE() override { return closeOnce(); }
 
  private:
   void POSTINIT();
-  void SONKONT();
+  void SONKONT() override;
   void writeBack();
-  void status(const char* text);
 
   gui::ShellServices& shell_;
   std::unique_ptr<GroupGridOps> ops_;
-  SolutionStateButton state_;
-  gui::CommandSet* menu_ = nullptr;
-  gui::CommandSet* context_ = nullptr;
-  bool changed_ = false;
-  bool closing_ = false;
 };
 
 // Active Problems Entries > Feed Ingredient Groups (YMG_GIRIS), and the window of the

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QMenu>
-#include <QPushButton>
 
 #include <array>
 
@@ -22,14 +20,12 @@
 #include "entry/ui/animal_description_panel.h"
 #include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
 #include "optimizer/solution_tables.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
-#include "platform/win/external_programs.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"
 #include "common/data_servers.h"
@@ -59,23 +55,12 @@ constexpr std::array kControls = {
                      62},
 };
 
-struct Tip {
-  const char* control;
-  const char* text;
-};
 constexpr std::array kTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
-    Tip{"PBHTANIMI", "Hayvan tanımı"},
+    EntryTip{"PBHTANIMI", "Hayvan tanımı"},
 };
 
 using gui::MenuKind;
-constexpr std::array kMenu = {
+constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9558, "&Window", "", "", "Mevcut pencereyi düzenle"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9559, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
@@ -113,22 +98,13 @@ constexpr std::array kMenu = {
                       "See the relative (%) contribution of feed ingredients to the selected "
                       "nutrient",
                       true},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9580, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9581, "&Solution", "", "PBCOZUM", "Ask for solution..."},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9583, "&Calculator", "", "WIN_HESMAK",
-                      "Call windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9584, "&Help", "", "", "Help"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9585, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9586, "&Help Contents", "F2", "HELPCONTENTS",
-                      "Contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9587, "Context Help", "F3", "CONTEXTHELP",
-                      "Related help"},
-    gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9589, "&About...", "F4", "OHAKKINDA",
-                      "About Vexa_Qlv 2.7"},
 };
-constexpr std::array kToolbar = {
+constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7"};
+constexpr auto kMenu = joined(kWindowMenu,
+                              entryToolsMenu(9580, "Ask for solution...", "WIN_HESMAK",
+                                              "Call windows calculator"),
+                              entryHelpMenu(9585, kHelpTips));
+constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{9562, "STD_CLOSE", "Close the window"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9564, "STD_CUT", "Cut"},
@@ -137,18 +113,9 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9568, "STD_ADD", "Add nutrient"},
     gui::ToolbarButtonSpec{9569, "STD_DELETE", "Delete selected nutrient row"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9581, "RUNMODE", "Solution"},
-    gui::ToolbarButtonSpec{9583, "STD_CALC", "Calculator"},
-    gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9585, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {
-    gui::AcceleratorSpec{"Ctrl+X", 9564}, gui::AcceleratorSpec{"Ctrl+C", 9565},
-    gui::AcceleratorSpec{"Ctrl+V", 9566}, gui::AcceleratorSpec{"F1", 9585},
-    gui::AcceleratorSpec{"F2", 9586},     gui::AcceleratorSpec{"F3", 9587},
-    gui::AcceleratorSpec{"F4", 9589},
-};
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(9580, "Solution", 9585));
+constexpr auto kKeys = entryKeys(9564, 9585);
 
 std::string currentName(const grid::Grid& grid) {
   const BARRAYSERVER* s = grid.server();
@@ -177,16 +144,12 @@ std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
 }  // namespace
 
 BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
-    : gui::ChildWindow(kLayout, parent), shell_(shell) {
+    : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_COMPTES());
-  styleCostFields(*this,
-                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
-                  {});
-  for (const Tip& t : kTips) {
-    setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
-  }
+  setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("Çözüm yapılmadı")});
+  state_.BASDURUM();
+  bind(QStringLiteral("PBHTANIMI"), &BBM_GIR_WIN::PBHTANIMI);
   setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
@@ -196,27 +159,13 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   setControlFont(QStringLiteral("PBHTANIMI"),
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
 
-  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
-                               QStringLiteral("Çözüm yapılmadı"));
-  state_.BASDURUM();
-  bind(QStringLiteral("PBDURUM"), &BBM_GIR_WIN::PBCOZUM);
-  bind(QStringLiteral("PBHTANIMI"), &BBM_GIR_WIN::PBHTANIMI);
-
   grid_ = new BM_BBROWSER(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
 
-  auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
-  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  menu_ = menu.get();
-  setCommands(std::move(menu));
-  context_ = new gui::CommandSet(this, nutrientContextMenu());
-  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
-  });
+  setMenu(kMenu, kToolbar, kKeys);
+  setContextMenu(nutrientContextMenu(), grid_);
   POSTINIT();
 }
 
@@ -236,17 +185,8 @@ void BBM_GIR_WIN::runCommand(const std::string& symbol) {
       {"RSVERILER", &BBM_GIR_WIN::RSVERILER},
       {"HYMADKATILIYOR", &BBM_GIR_WIN::HYMADKATILIYOR},
       {"PBCOZUM", &BBM_GIR_WIN::PBCOZUM},
-      {"WIN_HESMAK", &BBM_GIR_WIN::WIN_HESMAK},
-      {"CONTEXTHELP", &BBM_GIR_WIN::CONTEXTHELP},
-      {"OHAKKINDA", &BBM_GIR_WIN::OHAKKINDA},
   };
-  for (const auto& [name, method] : own) {
-    if (symbol == name) {
-      (this->*method)();
-      return;
-    }
-  }
-  runSharedChildCommand(*this, symbol);
+  if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
 void BBM_GIR_WIN::POSTINIT() {
@@ -288,10 +228,6 @@ void BBM_GIR_WIN::enableOpening() {
   if (s.adjustment) enablePair(9577, 9599);
 }
 
-void BBM_GIR_WIN::MALIYETVEFARKLARI() {
-  showCostHeader(*this, entry::MALIYETVEFARKLARI(activeProblem()));
-}
-
 void BBM_GIR_WIN::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
@@ -302,28 +238,13 @@ void BBM_GIR_WIN::GETAOFDECS() {
 
 void BBM_GIR_WIN::COPY() { gridCopy(*grid_); }
 
-void BBM_GIR_WIN::CUT() {
-  if (!gridCut(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  state_.BASDURUM();
-}
+void BBM_GIR_WIN::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void BBM_GIR_WIN::PASTE() {
-  if (!gridPaste(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  state_.BASDURUM();
-}
+void BBM_GIR_WIN::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
 void BBM_GIR_WIN::CLEAR() { FDELETE(); }
 
-void BBM_GIR_WIN::FDELETE() {
-  if (!gridClear(*grid_)) return;
-  changed_ = true;
-  grid_->refresh();
-  state_.BASDURUM();
-}
+void BBM_GIR_WIN::FDELETE() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
 void BBM_GIR_WIN::BESMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
@@ -433,33 +354,14 @@ void BBM_GIR_WIN::SONKONT() {
   gridClipboard().clear();
 }
 
-bool BBM_GIR_WIN::QUERYCLOSE() {
-  if (!closing_) {
-    closing_ = true;
-    SONKONT();
-  }
-  return true;
-}
-
 void BBM_GIR_WIN::PBCOZUM() {
-  problem::ActiveProblem& p = activeProblem();
-  if (!p.G_VERIYETER) {
-    if (gui::ShellWindow* s = shell()) {
-      s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
-    }
-    return;
-  }
-  if (changed_) writeBack();
-  if (optimizer::runLeastCost(true) == 0) return;
-  state_.COZDURUM();
+  EntrySolveSteps steps;
+  steps.writeBack = [this] {
+    if (changed_) writeBack();
+  };
+  if (!solve(steps)) return;
   CONMENU_ENABLE();
-  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
-  MALIYETVEFARKLARI();
-  if (p.G_MCOZVAR) {
-    optimizer::MC_BMHESABI(p);
-    optimizer::MC_BMOHESABI(p);
-    optimizer::MC_GRPHESABI(p);
-  }
+  const problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   fillSolution(rows, p, optimizer::publishedTables().G_BMSONUC);
   const int column = grid_->currentColumn();
@@ -549,13 +451,7 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
   if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Uyarı...")) changed_ = true;
 }
 
-void BBM_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
-
 void BBM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
-
-void BBM_GIR_WIN::OHAKKINDA() {
-  runSharedChildCommand(*this, "OHAKKINDA");
-}
 
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("BM_GIRIS", [&shell] {

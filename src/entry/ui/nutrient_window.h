@@ -10,7 +10,7 @@
 
 #include "common/requirement_models.h"
 #include "common/ui/grid_subclasses.h"
-#include "entry/ui/entry_header.h"
+#include "entry/ui/entry_frame.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -23,7 +23,7 @@ namespace vexa::entry {
 
 inline constexpr const char* kNutrientWindowName = "BBM_GIR_WIN";
 
-class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class BBM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
@@ -31,11 +31,7 @@ class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   ~BBM_GIR_WIN() override;
 
   BM_BBROWSER* grid() const { return grid_; }
-  bool changed() const { return changed_; }
-  // The window's changed flag (assign).
-  bool GIRDEG(bool on) { return changed_ = on; }
   const std::vector<int>& AOFDECS() const { return decimals_; }
-  SolutionStateButton& stateButton() { return state_; }
 
   // Write-back while the window stays open (Save).
   void SONKONT2() override;
@@ -61,24 +57,19 @@ class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   void PBHTANIMI();
   void RSVERILER();
   void KMTEMNIPAYS();
-  void WIN_HESMAK();
-  void CONTEXTHELP();
-  void OHAKKINDA();
-  void runCommand(const std::string& symbol);
-  gui::CommandSet* menu() const { return menu_; }
-  gui::CommandSet* contextMenu() const { return context_; }
+  void CONTEXTHELP() override;
+  void runCommand(const std::string& symbol) override;
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool QUERYCLOSE() override { return closeOnce(); }
 
  private:
   void POSTINIT();
   void enableOpening();
-  void MALIYETVEFARKLARI();
-  void SONKONT();
+  void SONKONT() override;
   void writeBack();
   void MATYAZVDCLOSE();
   void enablePair(int windowItem, int contextItem);
@@ -87,12 +78,7 @@ class BBM_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, pub
   class AnimalDescriptionPanel* description_ = nullptr;
   BM_BBROWSER* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
-  SolutionStateButton state_;
-  gui::CommandSet* menu_ = nullptr;
-  gui::CommandSet* context_ = nullptr;
   std::vector<int> decimals_;
-  bool changed_ = false;
-  bool closing_ = false;
 };
 
 // Active Problems Entries > Nutrient Data (BM_GIRIS) opens the window.

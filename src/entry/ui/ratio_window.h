@@ -5,56 +5,43 @@
 // solution and as the window closes.
 #include <string>
 
-#include "entry/ui/entry_header.h"
+#include "entry/ui/entry_frame.h"
 #include "entry/ui/ratio_grid.h"
 #include "platform/gui/shell_services.h"
-
-class QPushButton;
 
 namespace vexa::entry {
 
 inline constexpr const char* kRatioWindowName = "BBMO_GIR_WIN";
 
-class BBMO_GIR_WIN final : public RatioGridWindow, public gui::RowCommitter {
+class BBMO_GIR_WIN final : public RatioGridWindow, public EntryFrame {
   Q_OBJECT
 
  public:
   explicit BBMO_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
   ~BBMO_GIR_WIN() override;
 
-  bool changed() const { return changed_; }
-  void GIRDEG(bool on) { changed_ = on; }
-  const SolutionStateButton& stateButton() const { return state_; }
+  // The grid's context menu.
+  using RatioGridWindow::contextMenu;
 
   // Write-back while the window stays open (Save, before a solution).
   void SONKONT2() override;
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void PBCOZUM();
-  void PBDURUM() { PBCOZUM(); }
-  void COZDURUM();
-  void BASDURUM();
-  void MALIYETVEFARKLARI();
   // The available-ration values of the ratios (4 decimals) from the problem's evaluation.
   void MCBMOHESABI();
-  void WIN_HESMAK();
-  void CONTEXTHELP();
-  void OHAKKINDA();
-  void runCommand(const std::string& symbol);
-  gui::CommandSet* menu() const { return menu_; }
+  void CONTEXTHELP() override;
+  void runCommand(const std::string& symbol) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool QUERYCLOSE() override { return closeOnce(); }
   void markChanged() override { changed_ = true; }
   void resetState() override { BASDURUM(); }
 
  private:
+  void SONKONT() override;
   void commitRows();
 
   gui::ShellServices& shell_;
-  SolutionStateButton state_;
-  gui::CommandSet* menu_ = nullptr;
-  bool changed_ = false;
-  bool closing_ = false;
 };
 
 // The command BMO_GIRIS: opens the window, or brings the open one forward.

@@ -10,10 +10,10 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/shell_commands.h"
-#include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/feed_window.h"
+#include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -30,30 +30,10 @@ namespace ym = problem::ym;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
-class FeedWindow : public test::WindowTest {
+class FeedWindow : public test::EntryWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
-  }
-  void TearDown() override {
-    gridClipboard().clear();
-    WindowTest::TearDown();
-  }
 
-  // Opens the window as the user does: the menu item, then the queued command runs.
-  BYM_GIR_WIN* open() {
-    QAction* item = menu().action(app::ID_FEED_DATA);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<BYM_GIR_WIN*>(window->GETDATAWINDOW(kFeedWindowName));
-  }
+  BYM_GIR_WIN* open() { return openWindow<BYM_GIR_WIN>(app::ID_FEED_DATA, kFeedWindowName); }
 
   long recordOf(BYM_GIR_WIN& w, const std::string& name) {
     BARRAYSERVER& s = *w.grid()->server();
@@ -69,15 +49,6 @@ class FeedWindow : public test::WindowTest {
     return std::get<std::string>(v);
   }
   int pos(BYM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
-  // The window alone at its layout size, saved in the artifact folder.
-  bool savePicture(QWidget& w, const char* name) {
-    w.showNormal();
-    w.resize(w.sizeHint());
-    QApplication::processEvents();
-    const std::filesystem::path shot = test::artifactDir() / name;
-    std::filesystem::create_directories(shot.parent_path());
-    return w.grab().save(QString::fromStdString(shot.string()));
-  }
 };
 
 TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {

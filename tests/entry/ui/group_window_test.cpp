@@ -10,7 +10,6 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/shell_commands.h"
-#include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
 #include "common/record_image.h"
 #include "common/ui/grid_clipboard.h"
@@ -18,6 +17,7 @@
 #include "entry/group_dmi.h"
 #include "entry/ui/group_dmi_dlg.h"
 #include "entry/ui/group_window.h"
+#include "entry_window_fixture.h"
 #include "operations/ui/ration_details_dlg.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/gridmodel.h"
@@ -54,31 +54,18 @@ ScriptedPrompter::ModalAction pickFeeds(std::vector<int> positions, std::string 
   };
 }
 
-class GroupWindow : public test::WindowTest {
+class GroupWindow : public test::EntryWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    EntryWindowTest::SetUp();
     problem::G_KABAYEM = {"Hay", "Straw"};
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
   }
   void TearDown() override {
-    gridClipboard().clear();
     problem::G_KABAYEM.clear();
-    WindowTest::TearDown();
+    EntryWindowTest::TearDown();
   }
 
-  BYM_GRUBU_WIN* open() {
-    QAction* item = menu().action(app::ID_FEED_GROUPS);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<BYM_GRUBU_WIN*>(window->GETDATAWINDOW(kGroupWindowName));
-  }
+  BYM_GRUBU_WIN* open() { return openWindow<BYM_GRUBU_WIN>(app::ID_FEED_GROUPS, kGroupWindowName); }
   std::string cell(BYM_GRUBU_WIN& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
@@ -87,14 +74,6 @@ class GroupWindow : public test::WindowTest {
   void current(BYM_GRUBU_WIN& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
-  }
-  bool savePicture(QWidget& w, const char* name) {
-    w.showNormal();
-    w.resize(w.sizeHint());
-    QApplication::processEvents();
-    const std::filesystem::path shot = test::artifactDir() / name;
-    std::filesystem::create_directories(shot.parent_path());
-    return w.grab().save(QString::fromStdString(shot.string()));
   }
 };
 

@@ -10,7 +10,6 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/later_commands.h"
-#include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
@@ -18,6 +17,7 @@
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
+#include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/grid_helpers.h"
 #include "platform/gui/commands.h"
@@ -35,32 +35,18 @@ namespace bm = problem::bm;
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
-class NutrientWindow : public test::WindowTest {
+class NutrientWindow : public test::EntryWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
-  }
   void TearDown() override {
-    gridClipboard().clear();
     setNutrientDefinitionSource({});
     for (auto kind : {RequirementModelKind::NrcDairy2001, RequirementModelKind::NrcBeef2000}) {
       installRequirementModel(kind, {});
     }
-    WindowTest::TearDown();
+    EntryWindowTest::TearDown();
   }
 
   BBM_GIR_WIN* open() {
-    QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+    return openWindow<BBM_GIR_WIN>(cmd::ID_NUTRIENT_DATA, kNutrientWindowName);
   }
   static std::string cell(BBM_GIR_WIN& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
@@ -70,14 +56,6 @@ class NutrientWindow : public test::WindowTest {
   static void select(BBM_GIR_WIN& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
-  }
-  bool savePicture(QWidget& w, const char* name) {
-    w.showNormal();
-    w.resize(w.sizeHint());
-    QApplication::processEvents();
-    const std::filesystem::path shot = test::artifactDir() / name;
-    std::filesystem::create_directories(shot.parent_path());
-    return w.grab().save(QString::fromStdString(shot.string()));
   }
 };
 
@@ -437,14 +415,39 @@ TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
 }
 
 TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
-  activeProblem().G_DATASRV.reset();
-  window->MI_ENADISABLE();
-  QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
-  if (!item || !item->isEnabled()) GTEST_SKIP() << "the entry items need an open problem";
-  BBM_GIR_WIN* w = open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->menu()->isEnabled(9573));
-  EXPECT_FALSE(w->menu()->isEnabled(9574));
+  // The main menu offers the window only with a problem file open; its own command opens it
+  // over whatever problem is active. Without a file neither estimate item is on, in the window
+  // menu or the grid's; with one the item of the problem's nutrient system is.
+  struct Case {
+    bool file;
+    int system;
+    bool nrc;
+    bool inra;
+  };
+  const Case cases[] = {
+      {false, problem::kStandardSystem, false, false},
+      {false, problem::kInraSystem, false, false},
+      {true, problem::kStandardSystem, true, false},
+      {true, problem::kInraSystem, false, true},
+  };
+  const auto file = activeProblem().G_DATASRV;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "file " << c.file << ", system " << c.system);
+    activeProblem().G_DATASRV = c.file ? file : nullptr;
+    activeProblem().G_BMSISTEM = c.system;
+    window->command("BM_GIRIS");
+    QApplication::processEvents();
+    auto* w = dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->menu()->isEnabled(9573), c.nrc);
+    EXPECT_EQ(w->menu()->isEnabled(9574), c.inra);
+    EXPECT_EQ(w->contextMenu()->isEnabled(9603), c.nrc);
+    EXPECT_EQ(w->contextMenu()->isEnabled(9604), c.inra);
+    window->closeChildWindows();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QtTest/QAbstractItemModelTester>
 
-#include "app/ui/shell_fixture.h"
 #include "common/command_ids.h"
 #include "common/data_servers.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/choosers.h"
 #include "entry/ui/ratio_window.h"
+#include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
 #include "optimizer/solution_tables.h"
 #include "platform/arrays/barrayserver.h"
@@ -32,29 +32,11 @@ namespace bmo = problem::bmo;
 using optimizer::testing::num;
 const std::string kBlank(11, ' ');
 
-class RatioWindow : public test::WindowTest {
+class RatioWindow : public test::EntryWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    const std::filesystem::path file = home.path() / "Dairy.RVD";
-    test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    window->MI_ENADISABLE();
-  }
-  void TearDown() override {
-    gridClipboard().clear();
-    WindowTest::TearDown();
-  }
 
-  // Opens the window as the user does: the menu item, then the queued command runs.
   BBMO_GIR_WIN* open() {
-    QAction* item = menu().action(cmd::ID_NUTRIENT_RATIOS);
-    EXPECT_TRUE(item && item->isEnabled());
-    if (item) item->trigger();
-    QApplication::processEvents();
-    return dynamic_cast<BBMO_GIR_WIN*>(window->GETDATAWINDOW(kRatioWindowName));
+    return openWindow<BBMO_GIR_WIN>(cmd::ID_NUTRIENT_RATIOS, kRatioWindowName);
   }
   std::string cell(BBMO_GIR_WIN& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
@@ -70,14 +52,6 @@ class RatioWindow : public test::WindowTest {
         return s.PBTAMAM();
       });
     }
-  }
-  bool savePicture(QWidget& w, const char* name) {
-    w.showNormal();
-    w.resize(w.sizeHint());
-    QApplication::processEvents();
-    const std::filesystem::path shot = test::artifactDir() / name;
-    std::filesystem::create_directories(shot.parent_path());
-    return w.grab().save(QString::fromStdString(shot.string()));
   }
 };
 

@@ -1,0 +1,132 @@
+#include "entry/ui/entry_frame.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+#include <memory>
+
+#include "common/ui/child_commands.h"
+#include "entry/feed_rules.h"
+#include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/grid/grid.h"
+#include "platform/win/external_programs.h"
+#include "problem/active_problem.h"
+
+namespace vexa::entry {
+
+namespace {
+
+// The tool tips of the cost fields, by the names every entry window gives them.
+constexpr EntryTip kCostTips[] = {
+    {"SLE_COZUM_MAL", "Solution cost"},
+    {"SLE_OCOZUM_MAL", "Previous solution cost"},
+    {"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
+    {"SLE_KCOZUM_MAL", "Saved solution cost"},
+    {"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    {"SLE_MCOZUM_MAL", "Available solution cost"},
+};
+constexpr const char* kAvailableChangeTip = "Solution-available solution cost difference";
+
+}  // namespace
+
+EntryFrame::~EntryFrame() = default;
+
+void EntryFrame::setupHeader(const EntryHeaderSpec& header) {
+  styleCostFields(window_,
+                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", header.availableChange},
+                  {});
+  const auto tip = [this](const char* control, const char* text) {
+    window_.setControlToolTip(QString::fromUtf8(control), QString::fromUtf8(text));
+  };
+  for (const EntryTip& t : kCostTips) tip(t.control, t.text);
+  tip(header.availableChange, kAvailableChangeTip);
+  for (const EntryTip& t : header.tips) tip(t.control, t.text);
+
+  state_ = SolutionStateButton(window_.control<QPushButton>(QStringLiteral("PBDURUM")),
+                               header.notSolvedTip);
+  window_.host().bind(QStringLiteral("PBDURUM"), [this] { runCommand("PBCOZUM"); });
+}
+
+void EntryFrame::setMenu(std::span<const gui::MenuItemSpec> items,
+                         std::span<const gui::ToolbarButtonSpec> toolbar,
+                         std::span<const gui::AcceleratorSpec> keys) {
+  auto menu = std::make_unique<gui::CommandSet>(&window_, items, toolbar, keys);
+  menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  menu_ = menu.get();
+  window_.setCommands(std::move(menu));
+}
+
+void EntryFrame::setContextMenu(std::span<const gui::MenuItemSpec> items, QWidget* grid) {
+  context_ = new gui::CommandSet(&window_, items);
+  context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(grid, &QWidget::customContextMenuRequested, &window_,
+                   [this, grid](const QPoint& at) {
+                     if (!context_->menus().empty()) {
+                       context_->menus().front()->popup(grid->mapToGlobal(at));
+                     }
+                   });
+}
+
+void EntryFrame::runFrameCommand(const std::string& symbol) {
+  if (symbol == "WIN_HESMAK" || symbol == "PB_HMAK") {
+    win::startExternal(win::ExternalProgram::Calculator);
+  } else if (symbol == "CONTEXTHELP") {
+    CONTEXTHELP();
+  } else {
+    runSharedChildCommand(window_, symbol);
+  }
+}
+
+void EntryFrame::MALIYETVEFARKLARI() {
+  showCostHeader(window_, entry::MALIYETVEFARKLARI(problem::activeProblem()));
+}
+
+void EntryFrame::afterGridEdit(grid::Grid& grid, bool edited) {
+  if (!edited) return;
+  changed_ = true;
+  grid.refresh();
+  state_.BASDURUM();
+}
+
+void EntryFrame::statusMessage(const char* text) {
+  if (gui::ShellWindow* s = window_.shell()) s->statusMessage(QString::fromUtf8(text));
+}
+
+bool EntryFrame::solve(const EntrySolveSteps& steps) {
+  problem::ActiveProblem& p = problem::activeProblem();
+  if (!p.G_VERIYETER) {
+    statusMessage(steps.notEnoughData);
+    return false;
+  }
+  if (steps.writeBack) steps.writeBack();
+  // The run records the optimality state ("E" or "H") itself.
+  if (optimizer::runLeastCost(true) == 0) return false;
+  state_.COZDURUM();
+  if (p.G_MCOZVAR) {
+    if (steps.availableCost) {
+      steps.availableCost();
+    } else {
+      optimizer::MC_MEVRASMALIYETI(p);
+    }
+  }
+  MALIYETVEFARKLARI();
+  if (p.G_MCOZVAR) {
+    optimizer::MC_BMHESABI(p);
+    if (steps.availableRatios) optimizer::MC_BMOHESABI(p);
+    optimizer::MC_GRPHESABI(p);
+  }
+  return true;
+}
+
+bool EntryFrame::closeOnce() {
+  if (!closing_) {
+    closing_ = true;
+    SONKONT();
+  }
+  return true;
+}
+
+}  // namespace vexa::entry
