@@ -37,7 +37,10 @@ class QtProgress final : public Progress {
   QtProgress(const QString& caption, const QString& line, Button button = Button::Stop)
       : window_(new ProgressWindow(ownerWindow(), caption, line)) {
     if (button == Button::None) window_->removeStop();
-    if (button == Button::Cancel) window_->setStopText(QStringLiteral("Cancel"));
+    if (button == Button::Cancel) {
+      window_->setStopText(QStringLiteral("Cancel"));
+      window_->closePressesStop();
+    }
     window_->start();
   }
   ~QtProgress() override { close(); }
