@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "platform/gui/qt_prompter.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
+#include "support/local_server.h"
 #include "support/test_support.h"
 #include "trickle_server.h"
 #include "update/startup_check.h"
@@ -105,7 +107,8 @@ class WhileWaiting {
     const auto now = Clock::now();
     if (!seen_) seen_ = now;
     if (now - *seen_ < after_) return;
-    picture_ = wait->grab();
+    // The screen as the user sees it: the wait window over the window of the transfer.
+    picture_ = QApplication::primaryScreen()->grabWindow(0);
     actedAt_ = Clock::now();
     act_(*wait);
   }
@@ -354,6 +357,39 @@ TEST_F(SlowServerUpdateWindow, ListingEndsByItselfAtTheStallLimit) {
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                           [](const auto& s) { return s.kind == "message"; }),
             1);
+}
+
+// A download of the update window (FTP, throttled) ends within a second of Cancel in its wait
+// window: the old copy stays, no error is told, and the window stays connected and usable.
+TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
+  stallLimit(seconds(60));
+  const fs::path root = home_.path() / "ftp";
+  const fs::path remoteFile = root / "public_html" / kSetupFile;
+  test::writeFile(remoteFile, std::string(400000, 'n'));
+  // Newer than this program, so Get Updates downloads it.
+  fs::last_write_time(remoteFile, fs::file_time_type::clock::now() + std::chrono::hours(72));
+  test::LocalServer ftp("ftp_server.py", {"--root", root.string(), "--log",
+                                          (home_.path() / "ftp.log").string(), "--rate", "20000"});
+  ASSERT_TRUE(ftp.started());
+  test::writeFile(win::setupFolder() / kSetupFile, "old copy");
+  FTPWIN w(nullptr);
+  w.findChild<QLineEdit*>("FTPSERVER")->setText(QString::fromStdString(ftp.hostPort()));
+  w.show();
+  connectByButton(w);
+  ASSERT_TRUE(w.ISCONNECTED());
+  WhileWaiting waiting("Receiving", kStandBeforeEnding, pressCancel);
+  QTest::mouseClick(w.findChild<QPushButton*>("FTPGUNCELLE"), Qt::LeftButton);
+  const auto ended = Clock::now();
+  ASSERT_TRUE(waiting.actedAt().has_value());
+  EXPECT_LT(ended - *waiting.actedAt(), kWithinASecond);
+  EXPECT_FALSE(anyWaitShown());
+  EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
+  EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(prompter_.scripted().messages().empty());
+  EXPECT_FALSE(w.busy());
+  EXPECT_TRUE(w.ISCONNECTED());
+  EXPECT_TRUE(w.findChild<QPushButton*>("FTPGUNCELLE")->isEnabled());
+  EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
 }
 
 }  // namespace
