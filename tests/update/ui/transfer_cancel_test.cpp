@@ -173,7 +173,10 @@ class SlowServer : public ::testing::Test {
     savedLimit_ = startupCheckLimit();
     startupCheckLimit() = seconds(60);
     MYAPPOBJECT().UPDATEURL("");
+    // The program's own dialogs and event handling between the steps of a transfer, as the
+    // start installs them.
     previousUi_ = setUpdateUi(nullptr);
+    installUpdateDialogs();
     // The folder would be opened by a stand-in that does nothing.
     test::writeFile(home_.path() / "bin" / "xdg-open", "#!/bin/sh\nexit 0\n");
     fs::permissions(home_.path() / "bin" / "xdg-open", fs::perms::owner_all);
@@ -195,7 +198,6 @@ class SlowServer : public ::testing::Test {
   // its own button. Returns when the check has ended; dialogStillShown_ tells whether the
   // dialog still stood when its Yes returned.
   void runStartupCheckWithYes() {
-    installUpdateDialogs();
     MYAPPOBJECT().UPDATEURL(server_.address());
     prompter_.scripted().modal([this](ModalDialog& d) {
       auto& dialog = dynamic_cast<COPYNEWDLL&>(d);
