@@ -22,21 +22,11 @@ net::ConnectionOptions withYield(net::ConnectionOptions options, std::function<b
 
 JQHTTP::JQHTTP(std::string caption, net::ConnectionOptions options)
     : caption_(std::move(caption)),
-      http_(withYield(std::move(options), [this] { return waitCancelled(); })) {}
+      http_(withYield(std::move(options), [this] { return wait_.cancelled(); })) {}
 
-bool JQHTTP::waitCancelled() {
-  if (wait_ && wait_->stopRequested()) cancelled_ = true;
-  return cancelled_;
-}
+void JQHTTP::openWait(const std::string& line) { wait_.open(kAlertCaption, line); }
 
-void JQHTTP::openWait() {
-  if (!wait_) wait_ = prompter().startCancellableWait(kAlertCaption, "Checking the Update status, Plese Wait!");
-}
-
-void JQHTTP::closeWait() {
-  waitCancelled();
-  wait_.reset();
-}
+void JQHTTP::closeWait() { wait_.close(); }
 
 bool JQHTTP::CONNECTREMOTE(const std::string& address, const std::string& user,
                            const std::string& password) {
@@ -69,7 +59,7 @@ std::optional<std::uint64_t> JQHTTP::GETSIZE(const std::string& file) {
     else if ((ok && !head->length) || refused) size = countByReading(url);
     else http_.setError({net::kHttpStatusError, "The server answered " + std::to_string(head->status) + "."});
   }
-  if (!size && !waitCancelled()) {
+  if (!size && !wait_.cancelled()) {
     // A failure is never "up to date": it is told and the check ends.
     appClock().sleepFor(std::chrono::milliseconds(500));
     closeWait();
@@ -77,7 +67,7 @@ std::optional<std::uint64_t> JQHTTP::GETSIZE(const std::string& file) {
     return std::nullopt;
   }
   closeWait();
-  return cancelled_ ? std::nullopt : size;
+  return wait_.cancelled() ? std::nullopt : size;
 }
 
 std::string JQHTTP::GETRESPONSE(const std::string& file) {

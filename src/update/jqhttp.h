@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/net/http_connection.h"
-#include "platform/prompt/prompter.h"
+#include "update/transfer_wait.h"
 
 namespace vexa::update {
 
@@ -19,12 +19,15 @@ class JQHTTP {
   JQHTTP(const JQHTTP&) = delete;
   JQHTTP& operator=(const JQHTTP&) = delete;
 
-  // Opens the wait window "Checking the Update status, Plese Wait!" with its Cancel button,
-  // when it is not open; it stands until GETSIZE ends or closeWait is called.
-  void openWait();
+  // Opens the wait window with its Cancel button (by default the check's "Checking the Update
+  // status, Plese Wait!"), when it is not open; it stands until GETSIZE ends or closeWait is
+  // called.
+  void openWait(const std::string& line = "Checking the Update status, Plese Wait!");
   void closeWait();
+  // The wait window: its Cancel, or its cancel(), ends the running request.
+  TransferWait& wait() { return wait_; }
   // True once the user pressed the wait window's Cancel.
-  bool cancelled() const { return cancelled_; }
+  bool cancelled() { return wait_.cancelled(); }
 
   // Opens the connection to the update address; see net::HttpConnection::connect.
   bool CONNECTREMOTE(const std::string& address, const std::string& user = {},
@@ -51,11 +54,8 @@ class JQHTTP {
   // Counts the bytes of a file by reading it whole; nothing when the read fails.
   std::optional<std::uint64_t> countByReading(const std::string& url);
 
-  bool waitCancelled();
-
   std::string caption_;
-  std::unique_ptr<Progress> wait_;
-  bool cancelled_ = false;
+  TransferWait wait_;
   net::HttpConnection http_;
   std::string response_;
 };

@@ -10,6 +10,7 @@
 #include "update/ftp_settings.h"
 #include "update/jqhttp.h"
 #include "update/listing.h"
+#include "update/transfer_wait.h"
 #include "update/update_app.h"
 #include "update/update_connection.h"
 #include "update/update_texts.h"
@@ -92,6 +93,8 @@ std::string downloadedNotice(const std::string& folder) {
 bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status) {
   status("Receiving file ...");
+  // The wait window's Cancel, or the dialog's close, ends the transfer.
+  const TransferWait::Scope wait(http.wait(), kAlertCaption, "Receiving " + file + " ...");
   const std::string url = http.connection().urlOf(file);
   const Received received = receiveFile(
       win::setupFolder(), file, size,
@@ -102,7 +105,10 @@ bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size
       },
       view, 4);
   if (!received.ok) {
-    prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
+    // A transfer the user cancelled needs no error box.
+    if (received.error.code != net::kCancelled) {
+      prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
+    }
     status("Could not receive file " + file);
     return false;
   }

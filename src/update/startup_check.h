@@ -33,10 +33,11 @@ bool sameServer(const std::string& a, const std::string& b);
 void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http);
 
 // The download of the download dialog (its GETLOWLEVEL): fetches `file` over the connection
-// into the download folder, `size` bytes announced. Its status line goes to `status`. On
-// success "File received", the notice that names the folder, and the folder opened in the
-// file manager; on failure the box "ERROR" with the reason and "Could not receive file " +
-// the name, the old copy kept. True when the file was received.
+// into the download folder, `size` bytes announced, under the connection's wait window with
+// Cancel. Its status line goes to `status`. On success "File received", the notice that names
+// the folder, and the folder opened in the file manager; on failure the box "ERROR" with the
+// reason (none after Cancel; a server that trickles is ended by the connection's stall rule)
+// and "Could not receive file " + the name, the old copy kept. True when the file was received.
 bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status);
 

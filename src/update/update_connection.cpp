@@ -14,6 +14,14 @@ net::ConnectionOptions& netOptions() {
   return options;
 }
 
+net::ConnectionOptions UpdateConnection::connectionOptions() {
+  net::ConnectionOptions options = netOptions();
+  options.proxy = proxy_;
+  options.yield = [] { YIELD(); };
+  options.cancelled = [this] { return wait_.cancelled(); };
+  return options;
+}
+
 namespace {
 
 constexpr const char* kAgent = "Vexa FTP Receiver";
@@ -34,10 +42,8 @@ class MyFtp final : public UpdateConnection {
   bool CONNECTREMOTE(const std::string& server, const std::string& user,
                      const std::string& password) override {
     net::FtpOptions options;
-    static_cast<net::ConnectionOptions&>(options) = netOptions();
-    options.proxy = proxy_;
+    static_cast<net::ConnectionOptions&>(options) = connectionOptions();
     options.requireTls = encrypted(server);
-    options.yield = [] { YIELD(); };
     ftp_ = std::make_unique<net::FtpConnection>(options);
     ftp_->setStatusSink(status_);
     std::string address = server;
@@ -77,9 +83,7 @@ class MyHttp final : public UpdateConnection {
   }
   bool CONNECTREMOTE(const std::string& server, const std::string& user,
                      const std::string& password) override {
-    net::ConnectionOptions options = netOptions();
-    options.proxy = proxy_;
-    http_ = std::make_unique<JQHTTP>(kAgent, options);
+    http_ = std::make_unique<JQHTTP>(kAgent, connectionOptions());
     folder_ = "/";
     return http_->CONNECTREMOTE(server, user, password);
   }
@@ -103,6 +107,9 @@ class MyHttp final : public UpdateConnection {
     if (const auto page = c.fetch(c.urlOf(dir))) {
       const auto [kind, version] = EXTRACTSERVERFROMRESPONSE(c.responseHeaders());
       row = FINDFILEINPAGE(*page, kSetupFile, kind);
+    } else if (net::isInterruption(c.error().code)) {
+      // Cancelled or stalled: no second request.
+      return {};
     }
     if (!row || !row->bytes) {
       // The page does not tell (or not exactly): the file's own headers do.

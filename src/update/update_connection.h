@@ -14,11 +14,13 @@
 #include "platform/net/net_error.h"
 #include "platform/net/transfer.h"
 #include "update/listing.h"
+#include "update/transfer_wait.h"
 
 namespace vexa::update {
 
-// Settings every connection of the update subsystem takes (time limits, extra CA file).
-// The program keeps the defaults; tests set the CA file of their own server certificate.
+// Settings every connection of the update subsystem takes (time limits, the stall rule, extra
+// CA file). The program keeps the defaults; tests set the CA file of their own server
+// certificate and shorten the limits.
 net::ConnectionOptions& netOptions();
 
 class UpdateConnection {
@@ -29,6 +31,9 @@ class UpdateConnection {
   virtual bool encrypted(const std::string& server) const = 0;
   // The proxy of the next connect ("" none).
   void PROXY(const std::string& proxy) { proxy_ = proxy; }
+  // The wait window of the connection's transfers: its Cancel (or cancel()) ends the running
+  // request, which then fails with net::kCancelled.
+  TransferWait& wait() { return wait_; }
   virtual bool CONNECTREMOTE(const std::string& server, const std::string& user,
                              const std::string& password) = 0;
   virtual void CLOSEREMOTE() = 0;
@@ -48,7 +53,11 @@ class UpdateConnection {
   virtual void setError(net::NetError error) = 0;
 
  protected:
+  // The options of a new connection: netOptions(), this proxy, and the wait window's Cancel.
+  net::ConnectionOptions connectionOptions();
+
   std::string proxy_;
+  TransferWait wait_;
 };
 
 // The FTP connection; its states are told to `status` (INTERNETSTATUS of its owner).

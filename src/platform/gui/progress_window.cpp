@@ -1,5 +1,6 @@
 #include "platform/gui/progress_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,6 +52,22 @@ void ProgressWindow::removeStop() {
 }
 
 void ProgressWindow::setStopText(const QString& text) { setText("PBDURDUR", text); }
+
+void ProgressWindow::closePressesStop() {
+  closePressesStop_ = true;
+  const bool shown = isVisible();
+  setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  if (shown) show();
+}
+
+void ProgressWindow::reject() {
+  if (closePressesStop_) pressStop();
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+  if (closePressesStop_) pressStop();
+  WorkWindow::closeEvent(event);
+}
 
 void ProgressWindow::setLine(const QString& text) { setText("FT_COUNTER", text); }
 

@@ -30,12 +30,20 @@ class ProgressWindow : public WorkWindow {
   void removeStop();
   // The Stop button's text ("Cancel" for a wait the user may end).
   void setStopText(const QString& text);
+  // For a wait the user may end: the window gets a close box, and Escape, the close box and
+  // the window manager's close press Stop (the window itself stays until the caller closes it).
+  void closePressesStop();
+  void reject() override;
   void setLine(const QString& text);
   QString line() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   long count_ = 0;
   bool stopped_ = false;
+  bool closePressesStop_ = false;
 };
 
 }  // namespace vexa::gui

@@ -29,6 +29,26 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
+// A wait window with Cancel stands just below the window whose work it waits for, so that
+// window's own progress (a bar, a status line) stays in sight; where the screen has no room
+// below, it stands over the owner's lower edge. Without a shown owner Qt centres it.
+void placeBelowOwner(QWidget& wait) {
+  QWidget* owner = wait.parentWidget() ? wait.parentWidget()->window() : nullptr;
+  if (!owner || !owner->isVisible()) return;
+  const QRect frame = owner->frameGeometry();
+  const QSize size = wait.size();
+  constexpr int kGap = 6;
+  QPoint at(frame.center().x() - size.width() / 2, frame.bottom() + kGap);
+  if (const QScreen* screen = owner->screen()) {
+    const QRect room = screen->availableGeometry();
+    if (at.y() + size.height() > room.bottom()) {
+      at.setY(std::max(room.top(), frame.bottom() - size.height() - kGap));
+    }
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+  }
+  wait.move(at);
+}
+
 class QtProgress final : public Progress {
  public:
   enum class Button { Stop, None, Cancel };
@@ -37,7 +57,11 @@ class QtProgress final : public Progress {
   QtProgress(const QString& caption, const QString& line, Button button = Button::Stop)
       : window_(new ProgressWindow(ownerWindow(), caption, line)) {
     if (button == Button::None) window_->removeStop();
-    if (button == Button::Cancel) window_->setStopText(QStringLiteral("Cancel"));
+    if (button == Button::Cancel) {
+      window_->setStopText(QStringLiteral("Cancel"));
+      window_->closePressesStop();
+      placeBelowOwner(*window_);
+    }
     window_->start();
   }
   ~QtProgress() override { close(); }

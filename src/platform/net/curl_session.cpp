@@ -27,10 +27,12 @@ void globalInit() {
 CurlSession::CurlSession(const ConnectionOptions& options) : options_(options) {
   globalInit();
   curl_ = curl_easy_init();
+  multi_ = curl_multi_init();
 }
 
 CurlSession::~CurlSession() {
   if (curl_) curl_easy_cleanup(curl_);
+  if (multi_) curl_multi_cleanup(multi_);
 }
 
 CURL* CurlSession::prepare(const std::string& url) {
@@ -50,9 +52,6 @@ CURL* CurlSession::prepare(const std::string& url) {
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, leftMs);
   }
   curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-  // A transfer slower than one byte a second for the stall time has stalled.
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeout.count()));
   // Only these two: a server cannot send the request on to file:// or another scheme.
   curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
   curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -72,14 +71,77 @@ CURL* CurlSession::prepare(const std::string& url) {
 bool CurlSession::perform(const Sink& sink, NetError& error) {
   sink_ = sink ? &sink : nullptr;
   sinkRefused_ = false;
-  const CURLcode code = curl_easy_perform(curl_);
+  NetError interruption;
+  const std::optional<CURLcode> code = drive(interruption);
   sink_ = nullptr;
-  if (code == CURLE_OK) {
+  if (!code) {
+    error = interruption;
+    return false;
+  }
+  if (*code == CURLE_OK) {
     error = {};
     return true;
   }
-  error.code = code;
-  error.text = sinkRefused_ ? std::string("The received data could not be stored.") : describe(code);
+  if (*code == CURLE_ABORTED_BY_CALLBACK) {
+    error = {kCancelled, "The transfer was cancelled."};
+    return false;
+  }
+  error.code = *code;
+  error.text = sinkRefused_ ? std::string("The received data could not be stored.") : describe(*code);
+  return false;
+}
+
+std::optional<CURLcode> CurlSession::drive(NetError& interruption) {
+  using Clock = std::chrono::steady_clock;
+  // How long the loop waits on the sockets at most before it serves the caller again.
+  constexpr int kPollMs = 100;
+  moved_ = 0;
+  stall_.emplace(options_.stallRate, options_.stallTimeout, Clock::now());
+  if (!multi_ || curl_multi_add_handle(multi_, curl_) != CURLM_OK) {
+    // Without the loop the request still runs, ended only by the library's own limits.
+    return curl_easy_perform(curl_);
+  }
+  std::optional<CURLcode> result;
+  bool interrupted = false;
+  for (;;) {
+    int running = 0;
+    const CURLMcode step = curl_multi_perform(multi_, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+      if (message->msg == CURLMSG_DONE && message->easy_handle == curl_) result = message->data.result;
+    }
+    if (result) break;
+    if (step != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) {
+      result = CURLE_OK;
+      break;
+    }
+    if (options_.yield) options_.yield();
+    if (this->interrupted(interruption)) {
+      interrupted = true;
+      break;
+    }
+    curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+  }
+  // Removing a running request ends it; its connection is not kept.
+  curl_multi_remove_handle(multi_, curl_);
+  stall_.reset();
+  if (interrupted) return std::nullopt;
+  return result;
+}
+
+bool CurlSession::interrupted(NetError& interruption) {
+  if (options_.cancelled && options_.cancelled()) {
+    interruption = {kCancelled, "The transfer was cancelled."};
+    return true;
+  }
+  if (stall_ && stall_->stalled(std::chrono::steady_clock::now(), moved_)) {
+    interruption = {kStalled, stallText(options_.stallRate, options_.stallTimeout)};
+    return true;
+  }
   return false;
 }
 
@@ -110,10 +172,13 @@ size_t CurlSession::onHeader(char* data, size_t size, size_t count, void* self) 
   return size * count;
 }
 
-int CurlSession::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int CurlSession::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
+                            curl_off_t uploaded) {
   auto* s = static_cast<CurlSession*>(self);
-  if (s->options_.yield) s->options_.yield();
-  // Non-zero ends the transfer (CURLE_ABORTED_BY_CALLBACK).
+  s->moved_ = static_cast<std::uint64_t>(std::max<curl_off_t>(0, downloaded)) +
+              static_cast<std::uint64_t>(std::max<curl_off_t>(0, uploaded));
+  // A request the loop drives is ended by the loop; the library may call here between its
+  // rounds as well (non-zero ends the transfer, CURLE_ABORTED_BY_CALLBACK).
   return s->options_.cancelled && s->options_.cancelled() ? 1 : 0;
 }
 

@@ -19,6 +19,14 @@ inline constexpr int kInvalidOperation = 12016;
 inline constexpr int kHttpStatusError = 22;
 // A password would go over a connection that is not encrypted.
 inline constexpr int kInsecurePassword = 12157;
+// The user ended the request (Cancel).
+inline constexpr int kCancelled = 12017;
+// The request moved too few bytes for too long (ConnectionOptions::stallTimeout).
+inline constexpr int kStalled = 12002;
+
+// True for a request ended by the user or by the stall rule rather than by the server or the
+// network.
+inline bool isInterruption(int code) { return code == kCancelled || code == kStalled; }
 
 // The library's own text for an error number; empty for a number it does not know.
 std::string errorText(int code);

@@ -89,7 +89,8 @@ class Prompter {
     return startProgress(caption, text);
   }
   // The wait window of a step the user may end: a caption, one line of text and a Cancel
-  // button; stopRequested() turns true once Cancel was pressed.
+  // button; stopRequested() turns true once Cancel was pressed (or the window was closed by
+  // Escape, its close box or the window manager: these press Cancel).
   virtual std::unique_ptr<Progress> startCancellableWait(const std::string& caption,
                                                          const std::string& text) {
     return startProgress(caption, text);

@@ -78,16 +78,23 @@ void COPYNEWDLL::ENDDIALOG(int result) {
 }
 
 void COPYNEWDLL::reject() {
-  // Escape answers No, except while the file comes in.
-  if (!busy_) PBNO();
+  // Escape answers No; while the file comes in it cancels the transfer, and the dialog ends
+  // when the transfer has stopped.
+  if (busy_) cancelTransfer();
+  else PBNO();
 }
 
 void COPYNEWDLL::closeEvent(QCloseEvent* event) {
   if (busy_) {
+    cancelTransfer();
     event->ignore();
     return;
   }
   Dialog::closeEvent(event);
+}
+
+void COPYNEWDLL::cancelTransfer() {
+  if (http_) http_->wait().cancel();
 }
 
 void COPYNEWDLL::progressRange(int maximum) {

@@ -3,7 +3,8 @@
 // server (or no local copy). Yes downloads it over the open connection into the download
 // folder with a progress bar (update/startup_check.h: downloadSetupFile); No does nothing.
 // Either way the dialog closes the connection as it ends. While the file comes in, the buttons
-// are disabled and the dialog cannot be closed.
+// are disabled and the wait window's Cancel ends the transfer; closing the dialog (Escape, the
+// window manager's close) cancels it too, and the dialog then ends as after a failed transfer.
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,8 @@ class COPYNEWDLL : public gui::Dialog, private DownloadView {
   void progressRange(int maximum) override;
   void progressStep() override;
   void yield() override;
+  // Ends the running transfer (Cancel of its wait window).
+  void cancelTransfer();
 
   std::string dll_;
   JQHTTP* http_ = nullptr;

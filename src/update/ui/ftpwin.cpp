@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <algorithm>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "update/ftp_settings.h"
+#include "update/transfer_wait.h"
 #include "update/update_app.h"
 #include "update/update_connection.h"
 #include "update/update_texts.h"
@@ -239,15 +241,26 @@ void FTPWIN::FTPCONNECT() {
   }
   FTPSTATUS("Connecting to server...");
   conn_->PROXY(rt::RTrim(text("FTPPROXY").toStdString()));
-  connected_ = conn_->CONNECTREMOTE(server, user, password);
-  if (!connected_) {
-    RAISEFTPERROR();
+  const auto closeAfter = qScopeGuard([this] { endIfCloseAsked(); });
+  // Connect and listing run under the wait window: its Cancel, or the window's close, ends
+  // them; a server that trickles is ended by the stall rule.
+  const std::string folder = remoteDir_;
+  setBusy(true);
+  {
+    const TransferWait::Scope wait(conn_->wait(), kAlertCaption,
+                                   "Connecting to " + server + " ...");
+    connected_ = conn_->CONNECTREMOTE(server, user, password);
+    if (connected_) __FILLFILEBOX(folder);
+  }
+  setBusy(false);
+  if (!connected_) RAISEFTPERROR();
+  const int code = conn_->ERROR();
+  if (!connected_ || net::isInterruption(code)) {
+    // As with the server down: no connection.
     FTPDISCONNECT();
+    if (code == net::kCancelled) FTPSTATUS("Cancelled");
     return;
   }
-  showConnectedState();
-  std::string folder = remoteDir_;
-  __FILLFILEBOX(folder);
   if (folder.empty()) CURDIR(conn_->GETCURDIR());
   FTPSTATUS("Connected");
 }
@@ -270,7 +283,8 @@ void FTPWIN::INTERNETSTATUS(int status) {
 
 int FTPWIN::RAISEFTPERROR() {
   const int code = conn_ ? conn_->ERROR() : 0;
-  if (code > 0) {
+  // A transfer the user cancelled needs no error box.
+  if (code > 0 && code != net::kCancelled) {
     const std::string text = conn_->ERRORMSG();
     if (!text.empty()) prompter().message("FTP error " + std::to_string(code), text, MsgButtons::Ok, MsgIcon::None);
   }
@@ -284,6 +298,7 @@ void FTPWIN::FTPGETFILE() {
     prompter().message("Error...", "Connection could not be established...", MsgButtons::Ok, MsgIcon::None);
     return;
   }
+  const auto closeAfter = qScopeGuard([this] { endIfCloseAsked(); });
   // The entry is taken first: with none selected nothing happens.
   std::uint64_t size = 0;
   const std::string name = CURRENTREMOTEFILE(false, &size);
@@ -309,18 +324,25 @@ void FTPWIN::FTPGETFILE() {
 bool FTPWIN::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
   FTPSTATUS("Retrieving file...");
   setBusy(true);
-  const Received received = receiveFile(
-      localPath_, name, size,
-      [this, &name](const net::Sink& sink, net::NetError& error) {
-        const bool ok = conn_->download(name, sink);
-        error = conn_->error();
-        return ok;
-      },
-      *this, 2);
+  Received received;
+  {
+    // The wait window's Cancel, or the window's close, ends the transfer.
+    const TransferWait::Scope wait(conn_->wait(), kAlertCaption, "Receiving " + name + " ...");
+    received = receiveFile(
+        localPath_, name, size,
+        [this, &name](const net::Sink& sink, net::NetError& error) {
+          const bool ok = conn_->download(name, sink);
+          error = conn_->error();
+          return ok;
+        },
+        *this, 2);
+  }
   control<QProgressBar>("FTPBAR")->setValue(0);
   setBusy(false);
   if (!received.ok) {
-    prompter().message("Error...", INETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::None);
+    if (received.error.code != net::kCancelled) {
+      prompter().message("Error...", INETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::None);
+    }
     conn_->setError(received.error);
     FTPSTATUS(name + " File cannot be received");
     return false;
@@ -417,12 +439,20 @@ void FTPWIN::__FILLFILEBOX(const std::string& folder, bool selectFirst) {
   int n = 0;
   if (connected_) {
     n = currentItemNo(fileBox());
-    if (!folder.empty() && !conn_->SETCURDIR(folder)) RAISEFTPERROR();
+    bool interrupted = false;
+    if (!folder.empty() && !conn_->SETCURDIR(folder)) {
+      RAISEFTPERROR();
+      // Cancelled or stalled: the listing is not asked for.
+      interrupted = net::isInterruption(conn_->ERROR());
+    }
     CURDIR(conn_->GETCURDIR());
-    if (remoteDir_.empty()) RAISEFTPERROR();
-    remoteList_ = conn_->DIRECTORY("*.*");
-    // A listing that failed is told, not shown as an empty folder.
-    if (remoteList_.empty()) RAISEFTPERROR();
+    remoteList_.clear();
+    if (!interrupted) {
+      if (remoteDir_.empty()) RAISEFTPERROR();
+      remoteList_ = conn_->DIRECTORY("*.*");
+      // A listing that failed is told, not shown as an empty folder.
+      if (remoteList_.empty()) RAISEFTPERROR();
+    }
     kept = keptRows(remoteList_, kSetupFile);
     if (selectFirst) n = 1;
     n = std::min<int>(n, static_cast<int>(kept.size()));
@@ -510,8 +540,12 @@ void FTPWIN::FTPGUNCELLE() {
 }
 
 void FTPWIN::reject() {
-  // Escape closes the window as its close box does, except while a file comes in.
-  if (busy_) return;
+  // Escape closes the window as its close box does; while a transfer runs it cancels it, and
+  // the window closes when the transfer has stopped.
+  if (busy_) {
+    askClose();
+    return;
+  }
   if (connected_) {
     conn_->CLOSEREMOTE();
     connected_ = false;
@@ -521,6 +555,7 @@ void FTPWIN::reject() {
 
 void FTPWIN::closeEvent(QCloseEvent* event) {
   if (busy_) {
+    askClose();
     event->ignore();
     return;
   }
@@ -529,6 +564,25 @@ void FTPWIN::closeEvent(QCloseEvent* event) {
     connected_ = false;
   }
   Dialog::closeEvent(event);
+}
+
+}  // namespace vexa::update
+
+namespace vexa::update {
+
+void FTPWIN::askClose() {
+  closeAsked_ = true;
+  if (conn_) conn_->wait().cancel();
+}
+
+void FTPWIN::endIfCloseAsked() {
+  if (!closeAsked_ || busy_) return;
+  closeAsked_ = false;
+  if (connected_) {
+    conn_->CLOSEREMOTE();
+    connected_ = false;
+  }
+  endDialog(0);
 }
 
 }  // namespace vexa::update

@@ -5,7 +5,10 @@
 // the remote list (a folder on the server), and the buttons Connect, Disconnect, Save
 // Settings, Get Updates and Exit. Both lists show only the setup file. The rules of the lists,
 // the settings and the up-to-date test are plain functions in update/ (file_list.h,
-// ftp_settings.h); the connections are update_connection.h.
+// ftp_settings.h); the connections are update_connection.h. Connect with its listing, and a
+// download, run under the connection's wait window: its Cancel, or the window's close, ends
+// them, and a server that trickles is ended by the stall rule; a connect or listing that did
+// not finish leaves the window disconnected, as with the server down.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -102,6 +105,10 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   static int currentItemNo(const QTreeWidget* box);
   void showConnectedState();
   void setBusy(bool on);
+  // The window's close while a transfer runs: the transfer is cancelled and the window closes
+  // when it has stopped (endIfCloseAsked at the end of the command that ran it).
+  void askClose();
+  void endIfCloseAsked();
 
   std::unique_ptr<UpdateConnection> conn_;
   std::filesystem::path iniFile_;
@@ -113,6 +120,7 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   std::string localPath_;
   bool connected_ = false;
   bool busy_ = false;
+  bool closeAsked_ = false;
   std::filesystem::path programFile_;
   QMenu* fbMenu_ = nullptr;
   QMenu* lbMenu_ = nullptr;

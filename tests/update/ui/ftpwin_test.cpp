@@ -282,7 +282,6 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
     stopped = true;
     EXPECT_TRUE(w.busy());
     EXPECT_FALSE(w.findChild<QWidget*>("OKBUTTON")->isEnabled());
-    EXPECT_FALSE(w.close());  // closing is refused during the transfer
     EXPECT_TRUE(savePicture(w, "update_window_transfer.png"));
     server->kill();
   });

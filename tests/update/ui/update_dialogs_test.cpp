@@ -113,7 +113,8 @@ class DownloadDialog : public UpdateDialogs {
   std::string oldPath_;
 };
 
-TEST_F(DownloadDialog, YesDownloadsWithTheBarAndCannotBeClosedMeanwhile) {
+// (Closing the dialog during the transfer cancels it: transfer_cancel_test.cpp.)
+TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
   COPYNEWDLL dialog(nullptr);
   dialog.DLL(kSetupFile);
   dialog.HTTP(http_);
@@ -127,7 +128,7 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndCannotBeClosedMeanwhile) {
   dialog.show();
   EXPECT_TRUE(savePicture(dialog, "update_download_question.png"));
 
-  // In the middle of the transfer: a picture, the buttons, and a close that is refused.
+  // In the middle of the transfer: a picture and the buttons.
   auto* bar = dialog.findChild<QProgressBar*>("FTPBAR");
   bool midway = false;
   QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
@@ -136,9 +137,6 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndCannotBeClosedMeanwhile) {
     EXPECT_TRUE(dialog.busy());
     EXPECT_FALSE(dialog.findChild<QPushButton*>("PBYES")->isEnabled());
     EXPECT_FALSE(dialog.findChild<QPushButton*>("PBNO")->isEnabled());
-    EXPECT_FALSE(dialog.close());
-    dialog.reject();
-    EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(bar->maximum(), 16);  // 12 blocks and four spare steps
     EXPECT_EQ(dialog.findChild<QLabel*>("FTPSTATUS")->text(), "Receiving file ...");
     EXPECT_TRUE(savePicture(dialog, "update_download_midway.png"));
