@@ -49,7 +49,7 @@ const Table kMacro{"Macro Minerals",
                    80,
                    {"(g/day)"},
                    {"Meintenance (YP, feces):", "YP (urine + sweat + misc.):", "Pregnancy:", "Lactation:", "Growt:",
-                    "Tot. Required Amount(1):", "Tot. Provided by Ration:", "Tot. Absorb. provided(2):",
+                    "Tot. Absorb. Required(1):", "Tot. Provided by Ration:", "Tot. Absorb. provided(2):",
                     "Diff...(2-1):", "Ration density (%):"},
                    true,
                    true};
