@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/diet_energy.h"
 #include "common/number_cells.h"
 #include "models/nrc1989/requirement_rows.h"
 #include "version.h"
@@ -67,8 +68,7 @@ void rupShare(ReportText& out, const Nrc1989Result& r) {
 void handedOver(const Nrc1989Result& r, ReportText& out) {
   const RequirementResult rows = requirementRows(r);
   reports::handedOverRows(out, rows.ABMREQM,
-                          {"ME_RU, NE_M AND NE_G: THE REQUIRED DIET ENERGY CONCENTRATIONS TIMES DMI,",
-                           "SO THAT THE WHOLE INTAKE MUST SUPPLY THEM"},
+                          dietEnergyRowsNote(),
                           "NONE: " + rows.note);
 }
 

@@ -70,8 +70,8 @@ void balanceTable(const EvalResult& r, SectionText& s) {
   for (std::size_t i = 0; i < balance.size(); ++i) balance[i] -= required[i];
   row("Balance...", AENERGYBAL(r, 3, 8), MPBAL(r), balance);
   s.line(rule, 80);
-  s.line("abs.: absorbable Ca, P and K, required and provided; the diet must");
-  s.line("      hold more (see the dietary targets below).");
+  s.line("abs.: absorbable amounts, required and provided; the diet");
+  s.line("      must hold more (see the dietary targets below).");
   s.blank(65);
 }
 

@@ -78,8 +78,7 @@ void requiredDiet(const BeefResult& r, bool withNEga, ReportText& out) {
 void handedOver(const BeefResult& r, ReportText& out) {
   const std::vector<RequirementRow> rows = r.requiredDietFound ? requirementRows(r).ABMREQM : std::vector<RequirementRow>{};
   reports::handedOverRows(out, rows,
-                          {"ME_RU, NE_M AND NE_G: THE REQUIRED DIET ENERGY CONCENTRATIONS TIMES DMI,",
-                           "SO THAT THE WHOLE INTAKE MUST SUPPLY THEM"},
+                          dietEnergyRowsNote(),
                           "NONE: NO DIET MEETS THE ENERGY NEED WITHIN THE DMI");
 }
 

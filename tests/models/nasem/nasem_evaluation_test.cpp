@@ -108,14 +108,16 @@ TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
   vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
 }
 
-// A dry cow drawing on her reserves (3 kg a day) needs less net energy than none: the NE_L row
-// is handed over as 0, and the report, as the other systems' reports do, says so in a note.
+// A dry cow that does not grow and draws on her reserves (4 kg a day) needs less net energy
+// than none: the NE_L row is handed over as 0, and the report, as the other systems' reports
+// do, says so in a note.
 TEST_F(NasemEvaluation, ANeedBelowZeroIsHandedOverAsZeroAndTheReportSaysSo) {
   AnimalDefinition cow = NasemAnimalEntry().definition();
   cow[0] = "Dry Cow";
   cow[8] = "0";       // days in milk
   cow[10] = "0";      // days pregnant
-  cow[19] = "-3.00";  // reserves gain, kg/day
+  cow[18] = "0.00";   // frame gain, kg/day
+  cow[19] = "-4.00";  // reserves gain, kg/day
   cow[20] = "0.00";   // milk
   windowCow(cow);
   const NasemEvaluationRun r = run({1});

@@ -277,9 +277,8 @@ TEST(SummarySection, BalanceTableMarksTheAbsorbableColumnsAndBalancesThem) {
   // Ca: absorbable 80.04 less required 100; P 50 - 45; K 150 - 160.
   EXPECT_EQ(lineWith(lines, "Balance..."), blanks(5) + "Balance...     " + "        -1.5" + "       -20.0" +
                                                  "       -20.0" + "         5.0" + "       -10.0" + blanks(5));
-  EXPECT_EQ(rt::AllTrim(lineWith(lines, "abs.: ")),
-            "abs.: absorbable Ca, P and K, required and provided; the diet must");
-  EXPECT_EQ(rt::AllTrim(lineWith(lines, "hold more")), "hold more (see the dietary targets below).");
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, "abs.: ")), "abs.: absorbable amounts, required and provided; the diet");
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, "must hold more")), "must hold more (see the dietary targets below).");
   for (const std::string& l : lines) EXPECT_EQ(l.find('*'), std::string::npos) << l;
   EXPECT_EQ(lineWith(lines, "Requirements"), blanks(5) + "Requirements   " + " " + std::string(59, '-') + blanks(6));
 }

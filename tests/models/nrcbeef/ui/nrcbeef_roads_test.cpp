@@ -315,7 +315,8 @@ std::vector<std::array<std::string, 4>> handedOverSection(const std::string& rep
 TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
   entry::BBM_GIR_WIN* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5")).answer(Answer::Yes);
+  // The table has no limits yet: the rows are taken without a question.
+  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
   estimate(*w);
   window->closeChildWindows();
   QApplication::processEvents();
