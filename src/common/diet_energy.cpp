@@ -38,8 +38,8 @@ std::optional<RequiredDietEnergy> requiredDietEnergy(double NEmNeed, double NEgN
 }
 
 std::vector<std::string> dietEnergyRowsNote() {
-  return {"ME_RU, NE_M AND NE_G: THE REQUIRED DIET ENERGY CONCENTRATIONS TIMES DMI,",
-          "SO THAT THE WHOLE INTAKE MUST SUPPLY THEM"};
+  return {"ENERGY ROWS (ME_RU, NE_M, NE_G): THE REQUIRED DIET ENERGY CONCENTRATIONS TIMES DMI,",
+          "WHAT THE WHOLE INTAKE MUST SUPPLY (NOT THE ANIMAL'S OWN ENERGY NEEDS ABOVE)"};
 }
 
 std::string noRequiredDietNote(double NEmNeed, double NEgNeed, double DMI) {
