@@ -37,6 +37,11 @@ std::optional<RequiredDietEnergy> requiredDietEnergy(double NEmNeed, double NEgN
   return diet;
 }
 
+std::vector<std::string> dietEnergyRowsNote() {
+  return {"ENERGY ROWS (ME_RU, NE_M, NE_G): THE REQUIRED DIET ENERGY CONCENTRATIONS TIMES DMI,",
+          "WHAT THE WHOLE INTAKE MUST SUPPLY (NOT THE ANIMAL'S OWN ENERGY NEEDS ABOVE)"};
+}
+
 std::string noRequiredDietNote(double NEmNeed, double NEgNeed, double DMI) {
   return "No diet up to " + rt::Str(kMaxRequiredDietME, 0, 2) + " Mcal ME/kg DM covers the NEm need of " +
          rt::Str(NEmNeed, 0, 2) + " and the NEg need of " + rt::Str(NEgNeed, 0, 2) +

@@ -7,6 +7,7 @@
 // and NE_G rows, so that those rows bind in a least-cost ration.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
@@ -34,6 +35,9 @@ struct RequiredDietEnergy {
 // intake; with no need at all everything is 0, whatever the DMI. Nothing when no ME up to
 // kMaxRequiredDietME meets the needs within the DMI, or when DMI is not above 0.
 std::optional<RequiredDietEnergy> requiredDietEnergy(double NEmNeed, double NEgNeed, double DMI);
+
+// The lines a report prints over the rows it hands over, saying what their energy rows are.
+std::vector<std::string> dietEnergyRowsNote();
 
 // The note of a run whose needs (Mcal/day) no diet up to kMaxRequiredDietME covers within its
 // DMI (kg DM/day): nothing is handed over.

@@ -1,5 +1,6 @@
 #include "entry/requirement_handover.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "common/command_router.h"
@@ -32,17 +33,80 @@ bool hasValueOrLimit(const Row& row) {
   return false;
 }
 
-// The fixed values and limits of the rows go to the nutrients of the same trimmed name; every
-// other nutrient loses its fixed value and limits. False when the user answered No.
+// True when a requirement row brings a fixed value or a limit.
+bool rowHasValue(const RequirementRow& req) {
+  return !rt::IsBlank(req[2]) || !rt::IsBlank(req[3]) || !rt::IsBlank(req[4]);
+}
+
+bool named(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// What a merge does to each nutrient of the problem: the model's values, or of the nutrients
+// with a value or limit of their own, kept (a caller's kept nutrient that no row names) or
+// removed.
+struct MergePlan {
+  std::vector<std::string> taken, kept, removed;
+};
+
+MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& rows,
+                    const std::vector<std::string>& keptNutrients) {
+  std::vector<std::string> withValue, rowNames;
+  for (const RequirementRow& req : rows) {
+    rowNames.push_back(rt::AllTrim(req[0]));
+    if (rowHasValue(req)) withValue.push_back(rowNames.back());
+  }
+  MergePlan plan;
+  for (std::size_t i = 0; i < p.G_BMADLAR.size() && i < p.G_BMGIR.size(); ++i) {
+    const std::string& name = p.G_BMADLAR[i];
+    if (named(withValue, name)) {
+      plan.taken.push_back(name);
+    } else if (!hasValueOrLimit(p.G_BMGIR[i])) {
+      continue;  // nothing to keep or remove
+    } else if (named(keptNutrients, name) && !named(rowNames, name)) {
+      plan.kept.push_back(name);
+    } else {
+      plan.removed.push_back(name);
+    }
+  }
+  return plan;
+}
+
+// The question of a merge: the caller's text and, when the caller keeps nutrients, what
+// happens to which nutrient.
+std::string mergeQuestion(const HandoverTexts& texts, const MergePlan& plan) {
+  std::string text = substituteQuestionText(texts);
+  if (texts.keptNutrients.empty()) return text;
+  text += "\n";
+  if (!plan.taken.empty()) text += "\nNew limits from the model: " + joined(plan.taken) + ".";
+  if (!plan.kept.empty()) {
+    text += "\nLimits kept (the model sets no need for them): " + joined(plan.kept) + ".";
+  }
+  if (!plan.removed.empty()) text += "\nLimits removed: " + joined(plan.removed) + ".";
+  return text;
+}
+
+// The fixed values and limits of the rows go to the nutrients of the same trimmed name; the
+// caller's kept nutrients that no row names keep theirs; every other nutrient loses its fixed
+// value and limits. False when the user answered No.
 bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const HandoverTexts& texts) {
   int set = 0;
   for (const Row& row : p.G_BMGIR) set += hasValueOrLimit(row) ? 1 : 0;
-  if (set != 0 && !askYesNo(substituteQuestionText(texts), kHandoverCaption)) return false;
+  const MergePlan plan = mergePlan(p, rows, texts.keptNutrients);
+  if (set != 0 && !askYesNo(mergeQuestion(texts, plan), kHandoverCaption)) return false;
 
-  for (Row& row : p.G_BMGIR) {
+  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+    Row& row = p.G_BMGIR[i];
     if (row.size() < static_cast<std::size_t>(bm::UPPER + 1)) {
       row.resize(static_cast<std::size_t>(bm::UPPER + 1), kBlankCell);
     }
+    if (i < p.G_BMADLAR.size() && named(plan.kept, p.G_BMADLAR[i])) continue;
     row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlankCell;
   }
   for (const RequirementRow& req : rows) {
@@ -130,6 +194,21 @@ std::string substituteQuestionText(const HandoverTexts& texts) {
   return texts.firstLine + "\n" + kSubstituteQuestion + "\n\n" + texts.noteLines;
 }
 
+std::optional<std::string> rowsNotTakenNotice(const std::vector<RequirementRow>& rows,
+                                              const std::vector<std::string>& nutrients) {
+  std::vector<std::string> missing;
+  for (const RequirementRow& req : rows) {
+    const std::string name = rt::AllTrim(req[0]);
+    if (rowHasValue(req) && !named(nutrients, name) && !named(missing, name)) missing.push_back(name);
+  }
+  if (missing.empty()) return std::nullopt;
+  return "These rows of the model found no nutrient of their name in the problem and were not "
+         "taken over: " +
+         joined(missing) +
+         ".\nThe problem has no limit for them: add nutrients of these names, or set the "
+         "limits of the matching nutrients by hand, before solving.";
+}
+
 bool handOverRequirements(const std::vector<RequirementRow>& rows,
                           const std::vector<std::string>& description, const HandoverTexts& texts) {
   // No rows would empty the whole problem in the replacement and clear every limit in the
@@ -146,6 +225,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   p.G_ADESC = description;
   p.G_BMDEG = true;
   if (feedsNotice) infoBox(texts.feedsNotice, kHandoverCaption);
+  if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) warningBox(*notice, kHandoverCaption);
   return true;
 }
 

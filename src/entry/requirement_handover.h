@@ -2,16 +2,20 @@
 // Requirement rows of a model into the active problem's nutrient table. With more than two
 // nutrients (more than two rows and more than two nutrient keys) the rows' fixed values and
 // limits go to the nutrients of exactly the same trimmed name (after asking, when a fixed value
-// or a limit is already set); with two or fewer the rows become the nutrient table and the
-// feeds, in-stock flags, manual amounts, ratios, groups and matrices are emptied. Either way the
-// description lines are taken over and the changed sections are marked. Plain C++: questions
-// and notices go through prompter().
+// or a limit is already set); the nutrients a caller names as kept (the model sets no need for
+// them) keep theirs, every other nutrient loses its own. With two or fewer the rows become the
+// nutrient table and the feeds, in-stock flags, manual amounts, ratios, groups and matrices are
+// emptied. Either way the description lines are taken over and the changed sections are marked,
+// and a notice names the rows with a value that found no nutrient of their name, so that a
+// limit the model set never vanishes without a word. Plain C++: questions and notices go
+// through prompter().
 //
 // What this leaves to the caller when it returns true (HandedOver): refreshing its grid from
 // G_BMGIR, setting its own changed flag, enabling "&Animal Description" and showing the lines
 // in its header when G_ADESC is not empty, recomputing the decimals of each row, asking the
 // main window to update its menu state, and enabling "DMI &Safety Margins" when the current
 // DMI is not 0.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,10 @@ struct HandoverTexts {
   std::string feedsNotice = "Add the feed ingredients again...";
   // A caller whose question is worded otherwise gives it whole here.
   std::string question = {};
+  // Nutrients for which the model sets no need: a merge leaves their fixed values and limits as
+  // the problem has them (unless a row of the same name brings a value), and the question then
+  // says which nutrients get the model's values, which keep their own and which lose theirs.
+  std::vector<std::string> keptNutrients = {};
 };
 
 // The caption of the question and of the notice.
@@ -47,8 +55,15 @@ HandoverTexts nasemTexts();
 // The whole question text of a caller's wording.
 std::string substituteQuestionText(const HandoverTexts& texts);
 
+// The notice after a hand-over whose rows with a value (a fixed value or a limit) named no
+// nutrient of the problem: the names, in the rows' order, and what that leaves the problem
+// without. Nothing when every such row found its nutrient.
+std::optional<std::string> rowsNotTakenNotice(const std::vector<RequirementRow>& rows,
+                                              const std::vector<std::string>& nutrients);
+
 // The hand-over itself (merge or replacement, then the steps that touch the problem: G_PRMDEG,
-// G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice).
+// G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice, after a
+// merge the notice of the rows not taken).
 // True when the table was changed; false when the user answered No or there were no rows,
 // and then the problem is exactly as it was.
 bool handOverRequirements(const std::vector<RequirementRow>& rows,

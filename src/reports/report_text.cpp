@@ -79,28 +79,53 @@ void requirementReportHeading(ReportText& out, std::string_view title, std::stri
   out.line(text::C("Date: " + stamp.date + text::B(2) + "Time: " + stamp.time, kReportWidth));
 }
 
+namespace {
+
+// `lead`, a blank and `text` in lines of the report width, broken between words; the lines
+// after the first start with `indent`.
+void wrapped(ReportText& out, const std::string& lead, std::string_view text, const std::string& indent) {
+  std::string line = lead;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string word(text.substr(start, end - start));
+    if (rt::Len(line) + 1 + rt::Len(word) > kReportWidth && line != indent) {
+      out.line(line);
+      line = indent + word;
+    } else {
+      line += (line == indent ? "" : " ") + word;
+    }
+    start = end + 1;
+  }
+  out.line(line);
+}
+
+}  // namespace
+
 void needNotes(ReportText& out, const std::vector<std::string>& notes) {
   if (notes.empty()) return;
   out.blank();
-  // Each note in lines of the report width, broken between words; the lines after the first
-  // are indented under its text.
-  const std::string indent(6, ' ');
-  for (const std::string& note : notes) {
-    std::string line = "NOTE:";
-    std::size_t start = 0;
-    while (start < note.size()) {
-      std::size_t end = note.find(' ', start);
-      if (end == std::string::npos) end = note.size();
-      const std::string word = note.substr(start, end - start);
-      if (rt::Len(line) + 1 + rt::Len(word) > kReportWidth && line != indent) {
-        out.line(line);
-        line = indent + word;
-      } else {
-        line += (line == indent ? "" : " ") + word;
-      }
-      start = end + 1;
-    }
-    out.line(line);
+  // Each note in lines of the report width; the lines after the first are indented under its
+  // text.
+  for (const std::string& note : notes) wrapped(out, "NOTE:", note, std::string(6, ' '));
+}
+
+void handedOverRows(ReportText& out, const std::vector<RequirementRow>& rows,
+                    const std::vector<std::string>& note, std::string_view none) {
+  out.blank();
+  out.line(text::B(5) + "§ ROWS HANDED OVER TO THE NUTRIENT TABLE");
+  for (const std::string& line : note) out.line(text::B(7) + line);
+  if (rows.empty()) {
+    wrapped(out, text::B(6), none.empty() ? "NONE" : none, text::B(7));
+    return;
+  }
+  out.line(text::B(7) + text::L("NUTRIENT", kRequirementNameWidth) + text::L("UNIT", kRequirementUnitWidth) +
+           text::R("FIXED", kRequirementCellWidth + 1) + text::R("MINIMUM", kRequirementCellWidth + 1) +
+           text::R("MAXIMUM", kRequirementCellWidth + 1));
+  for (const RequirementRow& row : rows) {
+    out.line(text::B(7) + text::L(row[0], kRequirementNameWidth) + text::L(row[1], kRequirementUnitWidth) + " " +
+             row[2] + " " + row[3] + " " + row[4]);
   }
 }
 

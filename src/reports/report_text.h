@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/requirement_row.h"
+
 namespace vexa::reports {
 
 inline constexpr int kReportWidth = 100;
@@ -56,6 +58,13 @@ class ReportText {
 // each "NOTE: " and the note, broken between words into lines of the report width; nothing
 // when there are none.
 void needNotes(ReportText& out, const std::vector<std::string>& notes);
+
+// The rows a model hands to the nutrient table, after a blank line under the heading
+// "§ ROWS HANDED OVER TO THE NUTRIENT TABLE": the `note` lines (when any), a caption line, then
+// each row's name, unit, fixed value, lower and upper limit exactly as the table gets them
+// (blank cells stay blank). Without rows, `none` says why nothing is handed over.
+void handedOverRows(ReportText& out, const std::vector<RequirementRow>& rows,
+                    const std::vector<std::string>& note = {}, std::string_view none = {});
 
 // The date ("DD/MM/YYYY") and time of day ("HH:MM:SS") a report heading shows.
 struct ReportStamp {

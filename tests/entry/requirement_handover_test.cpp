@@ -106,13 +106,15 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
     int limitedRow;  // -1: none has a value or limit
     bool asked;
     std::vector<std::string> filled, blank;
+    const char* notTaken;  // the rows with a value the notice names
   };
   const std::vector<Case> cases{
-      {"none limited: no question", kFive, -1, false, {"DMI", "CA", "P", "NEL"}, {"DM"}},
-      {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}},
+      {"none limited: no question", kFive, -1, false, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM"},
+      {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM"},
       {"\"CA\" does not fill \"Ca\"", {"DM", "DMI", "Ca", "P", "NEL"}, 2, true,
-       {"DMI", "P", "NEL"}, {"DM", "Ca"}},
-      {"three nutrients merge", {"DMI", "P", "NDF"}, -1, false, {"DMI", "P"}, {"NDF"}},
+       {"DMI", "P", "NEL"}, {"DM", "Ca"}, "CA, SODIUM"},
+      {"three nutrients merge", {"DMI", "P", "NDF"}, -1, false, {"DMI", "P"}, {"NDF"},
+       "CA, NEL, SODIUM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,8 +127,9 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
 
     ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
     EXPECT_EQ(modes_.back(), 1);
+    // The question when a limit was set, then the notice of the rows not taken.
+    ASSERT_EQ(prompts.shown().size(), c.asked ? 2u : 1u);
     if (c.asked) {
-      ASSERT_EQ(prompts.shown().size(), 1u);
       EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
       EXPECT_EQ(prompts.shown()[0].buttons, MsgButtons::YesNo);
       EXPECT_EQ(prompts.shown()[0].icon, MsgIcon::Question);
@@ -134,9 +137,12 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
                 "You have conducted new cattle Nutrient requirement estimation calculations...\n"
                 "Substitute for current needs?\n\n"
                 "NOTE: Valid only for animals of the same type and standard nutrient names.");
-    } else {
-      EXPECT_TRUE(prompts.shown().empty());
     }
+    EXPECT_EQ(prompts.shown().back().caption, "Warning...");
+    EXPECT_EQ(prompts.shown().back().buttons, MsgButtons::Ok);
+    EXPECT_EQ(prompts.shown().back().text, *rowsNotTakenNotice(modelRows(), c.names));
+    EXPECT_NE(prompts.shown().back().text.find(std::string(": ") + c.notTaken + "."),
+              std::string::npos);
 
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
       const auto rows = modelRows();
@@ -333,9 +339,11 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
     bool handedOver;
     std::vector<std::string> shown;
   };
+  // The fixture's SODIUM finds no nutrient in a merge.
+  const std::string notTaken = *rowsNotTakenNotice(modelRows(), kFive);
   const Case cases[] = {
-      {"five, none set: no question", kFive, -1, std::nullopt, true, {}},
-      {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {question}},
+      {"five, none set: no question", kFive, -1, std::nullopt, true, {notTaken}},
+      {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {question, notTaken}},
       {"five, DM set, No: nothing changes", kFive, 0, Answer::No, false, {question}},
       {"two: the rows become the table", {"DM", "DMI"}, -1, std::nullopt, true,
        {"Add the feed ingredients again..."}},
@@ -360,6 +368,70 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
     if (c.names.size() == 5) EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
     if (c.names.size() == 2) EXPECT_TRUE(p.G_YMADLAR.empty());
   }
+}
+
+// A caller that keeps nutrients the model sets no need for (the NASEM transfer): a problem with
+// NDF 6.16-8.80 kg and NFC at most 9.24 kg keeps both, the question says which nutrients get the
+// model's values, which keep theirs and which lose theirs; a row of a kept name still wins.
+TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem) {
+  ActiveProblem start = problemOf({"DM", "DMI", "CA", "NEL", "NDF", "NFC", "ADF", "P"}, 3);
+  auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
+    Row& row = start.G_BMGIR[static_cast<std::size_t>(start.findNutrient(name))];
+    row[bm::FIXED] = std::move(fixed);
+    row[bm::LOWER] = std::move(lower);
+    row[bm::UPPER] = std::move(upper);
+  };
+  set("NDF", kBlank, num(6.16), num(8.80));
+  set("NFC", kBlank, kBlank, num(9.24));
+  set("DM", kBlank, num(40), kBlank);
+  HandoverTexts texts = nasemTexts();
+  texts.keptNutrients = {"NDF", "ADF", "NFC", "RDP", "RUP", "DCAD", "P"};
+  const std::string question =
+      substituteQuestionText(nasemTexts()) +
+      "\n\nNew limits from the model: DMI, CA, NEL, P."
+      "\nLimits kept (the model sets no need for them): NDF, NFC."
+      "\nLimits removed: DM.";
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+    openSaved(start);
+    const ActiveProblem before = activeProblem();
+    ScriptedPrompter prompts;
+    prompts.answer(answer);
+    EXPECT_EQ(handOverRequirements(modelRows(), kLines, texts), answer == Answer::Yes);
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown()[0].text, question);
+    if (answer == Answer::No) {
+      EXPECT_TRUE(activeProblem() == before);
+      continue;
+    }
+    for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
+      EXPECT_EQ(limitsOf(p, "NDF"), (std::vector<std::string>{kBlank, num(6.16), num(8.80)}));
+      EXPECT_EQ(limitsOf(p, "NFC"), (std::vector<std::string>{kBlank, kBlank, num(9.24)}));
+      EXPECT_EQ(limitsOf(p, "ADF"), std::vector<std::string>(3, kBlank));
+      EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
+      // P is named kept, but the model's row brings a value: the row wins.
+      EXPECT_EQ(limitsOf(p, "P"), (std::vector<std::string>{num(65), kBlank, kBlank}));
+      EXPECT_EQ(limitsOf(p, "NEL"), (std::vector<std::string>{kBlank, num(34.25), kBlank}));
+    }
+  }
+}
+
+// The notice names each row with a value whose name no nutrient has, once, in the rows' order;
+// rows without a value, and rows that found their nutrient, are not named.
+TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
+  const std::vector<RequirementRow> rows = {
+      makeRequirementRow("DMI", "Kg/Day", num(2.1), kBlank, kBlank),
+      emptyRequirementRow("DM", "%"),
+      makeRequirementRow("UEL", "UEL/Day", kBlank, kBlank, num(2.4)),
+      makeRequirementRow("UFL", "UFL/Day", kBlank, num(1.8), kBlank),
+      emptyRequirementRow("EB", "mEq/Day"),
+      makeRequirementRow("UFL", "UFL/Day", kBlank, num(1.9), kBlank),
+  };
+  EXPECT_EQ(rowsNotTakenNotice(rows, {"DMI", "DM", "UEL", "UFL"}), std::nullopt);
+  EXPECT_EQ(rowsNotTakenNotice(rows, {"DMI", "UEB", "UFV"}),
+            "These rows of the model found no nutrient of their name in the problem and were not "
+            "taken over: UEL, UFL.\nThe problem has no limit for them: add nutrients of these "
+            "names, or set the limits of the matching nutrients by hand, before solving.");
 }
 
 TEST(RequirementHandoverTexts, EachCallerHasItsWording) {

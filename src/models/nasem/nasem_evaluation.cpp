@@ -14,6 +14,7 @@
 #include "problem/active_problem.h"
 #include "problem/sample_library.h"
 #include "reports/current_report.h"
+#include "reports/report_text.h"
 
 namespace vexa::nasem {
 
@@ -34,6 +35,13 @@ double numberAt(const ArrayRow& row, std::size_t i) {
 }
 
 void warn(const std::string& text) { infoBox(text, "Warning..."); }
+
+// The report's notes of the needs below 0 handed over as 0; empty when there are none.
+std::string needNotesText(const std::vector<std::string>& notes) {
+  reports::ReportText out;
+  reports::needNotes(out, notes);
+  return out.str();
+}
 
 }  // namespace
 
@@ -111,12 +119,14 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
   for (int s : sections) copySectionTables(model.result.tables, s, copies);
   copies.ADS_MAC_NUTRIENTS = model.result.tables.ADS_MAC_NUTRIENTS;
   copies.AMIN_WIT_REQ_DENSITY2 = model.result.tables.AMIN_WIT_REQ_DENSITY2;
-  run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock());
+  // The report ends with a note for each need below 0 that the rows hand over as 0.
+  RequirementResult needs =
+      nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->TDMFED);
+  run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock()) + needNotesText(needs.needNotes);
   run.file = win::tempDataFolder() / kReportFileName;
   run.written = reports::RFILEANDTEXT(run.file, run.text);
   if (run.written) {
-    run.rows = nasemRequirementRows(rt::AllTrim(sample.AANIMAL[0]), model.result.tables,
-                                    inputs->TDMFED);
+    run.rows = std::move(needs.ABMREQM);
     const problem::ActiveProblem& p = problem::activeProblem();
     if (p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G") sample.kept.keep(run.rows);
   }

@@ -41,18 +41,26 @@ constexpr std::size_t kVitaminRequired = 4;            // AMIN_WIT_REQ_DENSITY2,
 
 }  // namespace
 
+std::vector<std::string> nutrientsWithoutNeed() { return {"NDF", "ADF", "NFC", "RDP", "RUP", "DCAD"}; }
+
 std::vector<RequirementRow> nasemRequirementRows(const std::string& type,
                                                  const NasemReportTables& tables, double DF) {
+  return nasemRequirements(type, tables, DF).ABMREQM;
+}
+
+RequirementResult nasemRequirements(const std::string& type, const NasemReportTables& tables,
+                                    double DF) {
+  RequirementResult result;
   const bool calf = type == "Calf";
   const bool heifer = type == "Heifer";
   const bool cow = type == "Lactating Cow" || type == "Dry Cow";
-  if (!calf && !heifer && !cow) return {};
+  if (!calf && !heifer && !cow) return result;
   auto cell = [](double value, int width, int decimals) {
     return numberCell(value, width, decimals, kCellDecimals);
   };
   const std::string none = blankRequirementCell();
   const double DMI = DF;
-  std::vector<RequirementRow> rows;
+  std::vector<RequirementRow>& rows = result.ABMREQM;
   auto lower = [&](const char* name, const char* unit, double value, int width, int decimals) {
     rows.push_back(makeRequirementRow(name, unit, none, cell(value, width, decimals), none));
   };
@@ -102,9 +110,10 @@ std::vector<RequirementRow> nasemRequirementRows(const std::string& type,
   lower("VIT-A", "IU/day", cellAt(vitamins, 7, kVitaminRequired), 6, 0);
   lower("VIT-D", "IU/day", cellAt(vitamins, 8, kVitaminRequired), 6, 0);
   lower("VIT-E", "IU/day", cellAt(vitamins, 9, kVitaminRequired), 5, 0);
-  // A need computed below 0 is handed over as 0.
-  zeroNegativeNeeds(rows);
-  return rows;
+  // A need computed below 0 is handed over as 0, and the report says so.
+  result.needNotes = zeroNegativeNeeds(rows);
+  result.LDDEG = true;
+  return result;
 }
 
 }  // namespace vexa::nasem

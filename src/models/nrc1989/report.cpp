@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/diet_energy.h"
 #include "common/number_cells.h"
 #include "models/nrc1989/requirement_rows.h"
 #include "version.h"
@@ -61,6 +62,16 @@ void rupShare(ReportText& out, const Nrc1989Result& r) {
   out.line(B(7) + L("RUP/PC:", 54) + " %PC " + N(r.NRUPPC, 5, 2));
 }
 
+// Growing cattle and bulls: what the nutrient table gets from this run, the rows the transfer
+// hands over. Their energy rows differ from the needs above: they are the diet concentrations
+// that cover NEm and NEg within the DMI, times the DMI.
+void handedOver(const Nrc1989Result& r, ReportText& out) {
+  const RequirementResult rows = requirementRows(r);
+  reports::handedOverRows(out, rows.ABMREQM,
+                          dietEnergyRowsNote(),
+                          "NONE: " + rows.note);
+}
+
 void closing(const Nrc1989Result& r, ReportText& out) {
   if (r.IREPKIND != kSummaryReport) return;
   out.blank();
@@ -107,6 +118,7 @@ void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   one(out, "NOTR DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
   proteinAndMinerals(r, {"CRUDE PROTEIN (HP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
                      out);
+  handedOver(r, out);
   closing(r, out);
 }
 
@@ -151,6 +163,7 @@ void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
   one(out, "NEUTRAL DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/DAY");
   proteinAndMinerals(r, {"CURUDE PROTEIN (CP):", " g & %KM ", "PROTEIN CONSUMPTIO (PC):", "PHOSPHOR (P):"}, out);
+  handedOver(r, out);
   closing(r, out);
 }
 

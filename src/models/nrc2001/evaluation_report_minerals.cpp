@@ -2,6 +2,7 @@
 // same build, seven macro minerals in g/day, seven micro minerals in mg/day and the vitamins A,
 // D and E, each giving per nutrient the requirement by function, the total requirement, the
 // total and absorbable supply, their difference and the density in the ration's dry matter.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,11 @@ void REPORTMINWIT(EvalResult& r) {
   SectionText s;
   s.line("MINERAL REQUIREMENTS:");
   s.blank(60);
-  for (const Table* t : {&kMacro, &kMicro, &kVitamins}) table(r, *t, s);
+  // The macro minerals' requirements of every type but the young calf are absorbable amounts;
+  // a calf's are dietary.
+  Table macro = kMacro;
+  if (ANIMALTYPE(r) != kYoungCalf) macro.labels[5] = "Tot. Absorb. Required(1):";
+  for (const Table* t : std::initializer_list<const Table*>{&macro, &kMicro, &kVitamins}) table(r, *t, s);
   s.blank(65);
   s.endMarker();
   s.appendTo(r);

@@ -8,6 +8,7 @@
 #include "models/nrc2001/evaluation_names.h"
 #include "models/nrc2001/evaluation_report.h"
 #include "models/nrc2001/evaluation_report_lines.h"
+#include "models/nrc2001/requirement_rows.h"
 
 namespace vexa::nrc2001 {
 
@@ -48,7 +49,8 @@ void balanceTable(const EvalResult& r, SectionText& s) {
   s.line("Ration Nutrient Balance:");
   s.line(rule, 80);
   std::string captions = B(15);
-  for (const char* caption : {heifer ? "ME" : "NEL", "MP", "Ca", "P", "K"}) captions += " " + C(caption, 11);
+  for (const char* caption : {heifer ? "ME" : "NEL", "MP", "Ca (abs.)", "P (abs.)", "K (abs.)"})
+    captions += " " + C(caption, 11);
   s.line(captions, 80);
   s.raw(B(5) + L("Requirements", 15) + " " + L(D(U'-', 75 - 16), 65));
   std::string units = B(15) + " " + C("Mcal/day", 11);
@@ -61,14 +63,15 @@ void balanceTable(const EvalResult& r, SectionText& s) {
   s.line(rule, 80);
   row("Tot. Require.", AENERGYBAL(r, 2, 8), AENERGYBAL(r, 5, 8), minerals(11));
   const float mpSupply = rounded(MPRUP(r) * 1000.0f + MPBACT(r) + MPENDO(r), 1);
-  row("Tot. Provided", AENERGYBAL(r, 1, 8), mpSupply, minerals(13), "*", "*");
+  row("Tot. Provided", AENERGYBAL(r, 1, 8), mpSupply, minerals(13));
   s.line(rule, 80);
   std::array<float, 3> balance = minerals(13);
   const std::array<float, 3> required = minerals(11);
   for (std::size_t i = 0; i < balance.size(); ++i) balance[i] -= required[i];
   row("Balance...", AENERGYBAL(r, 3, 8), MPBAL(r), balance);
   s.line(rule, 80);
-  s.line("* These minerals provided are total absorbable amounts.");
+  s.line("abs.: absorbable amounts, required and provided; the diet");
+  s.line("      must hold more (see the dietary targets below).");
   s.blank(65);
 }
 
@@ -157,8 +160,12 @@ void concentrations(const EvalResult& r, SectionText& s) {
   s.titled("Target Ration Concentration:");
   s.value(ANIMALTYPE(r) == kReplacementHeifer ? "ME (Mcal/Kg): " : "NEL (Mcal/Kg): ", TARGETENERGY(r), 5, 2);
   s.value("MP (g/Kg): ", TARGETMP(r), 5, 2);
-  s.value("Ca (g/Kg): ", TARGETCA(r), 5, 2);
-  s.value("P (g/Kg): ", TARGETP(r), 5, 2);
+  // The model's Ca and P needs are absorbable; beside each, the dietary concentration the
+  // transfer hands over (its rows' lower limits over the same intake).
+  s.line("Ca (g/Kg): " + N(TARGETCA(r), 5, 2) + " absorbable, " +
+         N(dietaryFromAbsorbed(kCalcium, TARGETCA(r)), 5, 2) + " dietary (handed over)");
+  s.line("P (g/Kg): " + N(TARGETP(r), 5, 2) + " absorbable, " +
+         N(dietaryFromAbsorbed(kPhosphorus, TARGETP(r)), 5, 2) + " dietary (handed over)");
   s.blank(65);
 }
 

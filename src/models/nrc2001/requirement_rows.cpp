@@ -12,9 +12,14 @@ constexpr std::array<const char*, kLimitRows> kNames = {"CALCIUM", "PHOSPHORUS",
                                                          "POTASSIUM", "SODIUM", "SULFUR", "VIT-A", "VIT-D", "VIT-E"};
 }  // namespace
 
+double dietaryFromAbsorbed(LimitRow row, double absorbed) {
+  return row <= kSulfur ? absorbed / kAbsorption[static_cast<std::size_t>(row)] : absorbed;
+}
+
 NutrientLimits nutrientLimits(const MineralTotals& totals, double dmi, bool lactatingCow, bool dietaryTotals) {
   NutrientLimits l{};
-  for (int i = kCalcium; i <= kSulfur; ++i) l[i].lower = dietaryTotals ? totals[i] : totals[i] / kAbsorption[i];
+  for (int i = kCalcium; i <= kSulfur; ++i)
+    l[i].lower = dietaryTotals ? totals[i] : dietaryFromAbsorbed(static_cast<LimitRow>(i), totals[i]);
   l[kCalcium].upper = dmi * (lactatingCow ? 0.01 : 0.018) * 1000;
   l[kPhosphorus].upper = dmi * 0.01 * 1000;
   l[kMagnesium].upper = dmi * 0.004 * 1000;

@@ -31,6 +31,10 @@ using MineralTotals = std::array<double, kLimitRows>;
 // 0.4 %, potassium 3 %); vitamins A and D times 1000.
 NutrientLimits nutrientLimits(const MineralTotals& totals, double dmi, bool lactatingCow, bool dietaryTotals);
 
+// The dietary amount that brings `absorbed` of a mineral through its fixed absorption divisor
+// (the divisor nutrientLimits uses; vitamins as they stand): what the rows hand over.
+double dietaryFromAbsorbed(LimitRow row, double absorbed);
+
 // The cow's guard: a requirement at or above its upper limit is lowered by 10 %, once.
 double guardedLower(const NutrientLimit& limit);
 

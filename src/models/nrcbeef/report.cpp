@@ -4,6 +4,7 @@
 #include "models/nrcbeef/report.h"
 
 #include <string_view>
+#include <vector>
 
 #include "common/diet_energy.h"
 #include "common/number_cells.h"
@@ -72,6 +73,15 @@ void requiredDiet(const BeefResult& r, bool withNEga, ReportText& out) {
   if (withNEga) value(out, "NET ENERGY GAIN (NEga):", N(r.requiredNEga, 5, 3), " Mcal/Kg DM");
 }
 
+// What the nutrient table gets from this run: the same rows the transfer hands over. The energy
+// rows differ from the needs above: they are the required diet concentrations times DMI.
+void handedOver(const BeefResult& r, ReportText& out) {
+  const std::vector<RequirementRow> rows = r.requiredDietFound ? requirementRows(r).ABMREQM : std::vector<RequirementRow>{};
+  reports::handedOverRows(out, rows,
+                          dietEnergyRowsNote(),
+                          "NONE: NO DIET MEETS THE ENERGY NEED WITHIN THE DMI");
+}
+
 void requirements(const BeefResult& r, const RequirementWording& w, ReportText& out) {
   out.blank();
   section(out, "§ NUTRIENT REQUIREMENTS");
@@ -95,6 +105,7 @@ void requirements(const BeefResult& r, const RequirementWording& w, ReportText& 
   value(out, "WITAMIN A (VIT-A):", N(r.vitaminA, 5, 0), " IU/Day");
   value(out, "WITAMIN D (VIT-D):", N(r.vitaminD, 5, 0), " IU/Day");
   requiredDiet(r, w.dietNEga, out);
+  handedOver(r, out);
 }
 
 // The expected values: the conceptus gain of a pregnant cow or heifer (kg/day), the live-weight

@@ -383,7 +383,10 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   pane->grid()->server()->goTo(2);
   chooseNrc(2);
   pane->NRCSIMULAT();
-  EXPECT_TRUE(prompter.messages().empty());  // nothing was limited: no question
+  // Nothing was limited: no question; "CA" found no nutrient of its name, and the notice says so.
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_NE(prompter.messages()[0].find("were not taken over: CA.\n"), std::string::npos)
+      << prompter.messages()[0];
   EXPECT_EQ(cell(*pane, "DMI", bm::FIXED), n3(20));
   EXPECT_EQ(cell(*pane, "CALCIUM", bm::LOWER), kB);  // "CA" is not "CALCIUM"
   EXPECT_EQ(cell(*pane, "P", bm::LOWER), n3(0.3));

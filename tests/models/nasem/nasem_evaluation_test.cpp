@@ -108,6 +108,35 @@ TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
   vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
 }
 
+// A dry cow that does not grow and draws on her reserves (4 kg a day) needs less net energy
+// than none: the NE_L row is handed over as 0, and the report, as the other systems' reports
+// do, says so in a note.
+TEST_F(NasemEvaluation, ANeedBelowZeroIsHandedOverAsZeroAndTheReportSaysSo) {
+  AnimalDefinition cow = NasemAnimalEntry().definition();
+  cow[0] = "Dry Cow";
+  cow[8] = "0";       // days in milk
+  cow[10] = "0";      // days pregnant
+  cow[18] = "0.00";   // frame gain, kg/day
+  cow[19] = "-4.00";  // reserves gain, kg/day
+  cow[20] = "0.00";   // milk
+  windowCow(cow);
+  const NasemEvaluationRun r = run({1});
+  ASSERT_TRUE(r.written) << ::testing::PrintToString(prompter.messages());
+  const RequirementRow* nel = nullptr;
+  for (const RequirementRow& row : r.rows) {
+    if (rt::AllTrim(row[0]) == "NE_L") nel = &row;
+  }
+  ASSERT_NE(nel, nullptr);
+  EXPECT_EQ((*nel)[3], n("0.000"));
+  const std::size_t note = r.text.find("NOTE: NE_L: the model's value is -");
+  ASSERT_NE(note, std::string::npos) << r.text.substr(r.text.size() > 2000 ? r.text.size() - 2000 : 0);
+  EXPECT_NE(r.text.find("Mcal/day, below 0; handed over as 0.", note), std::string::npos);
+  EXPECT_EQ(vexa::test::readFile(r.file), r.text);
+  // The dialog's cow needs nothing below 0: her report has no note.
+  windowCow();
+  EXPECT_EQ(run({1}).text.find("NOTE: "), std::string::npos);
+}
+
 TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   windowCow();
   const NasemEvaluationRun r = run({3, 9});

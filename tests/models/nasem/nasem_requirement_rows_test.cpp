@@ -87,6 +87,7 @@ TEST(NasemRequirementRows, RowsOfEachType) {
   EXPECT_EQ(names(nasemRequirementRows("Heifer", t, 8)), heifer);
   EXPECT_EQ(names(nasemRequirementRows("Calf", t, 1.2)), calf);
   EXPECT_TRUE(nasemRequirementRows("Other", t, 10).empty());
+  EXPECT_TRUE(nasemRequirements("Lactating Cow", t, 22.574).needNotes.empty());
   for (const char* type : {"Lactating Cow", "Dry Cow", "Heifer", "Calf"}) {
     for (const RequirementRow& r : nasemRequirementRows(type, t, 22.574)) {
       EXPECT_EQ(requirementRowShapeError(r), std::nullopt) << type << " " << r[0];
@@ -164,8 +165,13 @@ TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
     SCOPED_TRACE(std::string(c.type) + " " + c.name);
     Needs needs = kCow;
     c.set(needs);
-    const std::vector<RequirementRow> rows = nasemRequirementRows(c.type, tablesOf(needs), 20);
+    const RequirementResult result = nasemRequirements(c.type, tablesOf(needs), 20);
+    const std::vector<RequirementRow>& rows = result.ABMREQM;
     EXPECT_EQ(rowOf(rows, c.name)[3], n("0.000"));
+    // One note, for the report, naming the need handed over as 0.
+    ASSERT_EQ(result.needNotes.size(), 1u);
+    EXPECT_EQ(result.needNotes[0].rfind(std::string(c.name) + ": the model's value is -", 0), 0u)
+        << result.needNotes[0];
     for (const RequirementRow& r : rows) {
       EXPECT_EQ(requirementRowShapeError(r), std::nullopt);
       for (int cell = 2; cell <= 4; ++cell) {

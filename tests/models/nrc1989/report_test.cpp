@@ -62,14 +62,15 @@ TEST_F(Nrc1989Report, GoldenReportsOfEachKind) {
     std::size_t requirementLines;
   };
   const Case cases[] = {
-      {"heifer_summary.txt", test::growing(300, 700, 1), 34, 16, 17},
-      {"heifer_detailed.txt", kind(test::growing(300, 700, 1), kDetailedReport), 32 + 59, 16, 17},
+      // Growing cattle and bulls: 20 more lines, the 15 rows handed over under their heading.
+      {"heifer_summary.txt", test::growing(300, 700, 1), 34 + 20, 16, 17},
+      {"heifer_detailed.txt", kind(test::growing(300, 700, 1), kDetailedReport), 32 + 20 + 59, 16, 17},
       {"cow_summary.txt", test::cow(600, 30, 3.5, 0, 3), 37, 20, 16},
       {"cow_detailed.txt", kind(test::cow(600, 30, 3.5, 240, 2), kDetailedReport), 35 + 59, 20, 16},
       {"dry_cow.txt", test::cow(650, 0, 4.0, 240, 2), 37, 20, 16},
       {"cow_losing_weight.txt", kind(test::losing(test::cow(600, 25, 3.5, 0, 1), 0.9), kDetailedReport),
        35 + 59, 20, 16},
-      {"bull.txt", test::bull(600), 32, 14, 17},
+      {"bull.txt", test::bull(600), 32 + 20, 14, 17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -89,6 +90,13 @@ TEST_F(Nrc1989Report, GoldenReportsOfEachKind) {
     }
     const std::string& rupShare = lines[c.requirementStart - 2 + c.requirementLines];  // the last
     EXPECT_EQ(rt::SubStr(rupShare, 1, 14), "       RUP/PC:");
+    // Growing cattle and bulls: after a blank, the rows handed over, then their note lines, the
+    // captions and 15 rows.
+    const bool handsDietEnergy = c.in.IANIMALTYPE != kCow;
+    const std::string handed = c.requirementStart + c.requirementLines < lines.size()
+                                   ? rt::RTrim(lines[c.requirementStart + c.requirementLines])
+                                   : std::string();
+    EXPECT_EQ(handed == "     § ROWS HANDED OVER TO THE NUTRIENT TABLE", handsDietEnergy) << handed;
     EXPECT_EQ(rt::SubStr(rupShare, 62, 5), " %PC ");
     EXPECT_EQ(rt::AllTrim(rt::SubStr(rupShare, 67, 5)), rt::AllTrim(rt::SubStr(rupShare, 67)));
   }

@@ -15,8 +15,10 @@
 #include "models/nrc2001/evaluation.h"
 #include "models/nrc2001/evaluation_report.h"
 #include "models/nrc2001/evaluation_report_lines.h"
+#include "models/nrc2001/requirement_rows.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "support/golden.h"
 #include "evaluation_feeds.h"
@@ -261,19 +263,35 @@ TEST(SummarySection, DescriptionLinesStandUnderTheirTitleOnlyWhenThereAreAny) {
   EXPECT_EQ(lines[6], blanks(65));
 }
 
-TEST(SummarySection, BalanceTableMarksOnlyTheAbsorbableSupplyAndBalancesIt) {
+// The mineral columns are absorbable amounts, required and provided alike: their captions say
+// so, and the note under the table says the diet must hold more.
+TEST(SummarySection, BalanceTableMarksTheAbsorbableColumnsAndBalancesThem) {
   const std::vector<std::string> lines = summaryLines(summaryResult(kLactatingCow));
+  using report::C;
+  EXPECT_EQ(lineWith(lines, "    MP     "), blanks(5) + blanks(15) + " " + C("NEL", 11) + " " + C("MP", 11) + " " +
+                                                C("Ca (abs.)", 11) + " " + C("P (abs.)", 11) + " " +
+                                                C("K (abs.)", 11) + blanks(5));
   // The MP supply is the RUP's MP, the microbial and the endogenous MP: 1200 + 1000 + 100.5.
   EXPECT_EQ(lineWith(lines, "Tot. Provided"), blanks(5) + "Tot. Provided  " + "        30.3" + "      2300.5" +
-                                                   "        80.0*" + "       50.0*" + "      150.0*" + blanks(4));
+                                                   "        80.0" + "        50.0" + "       150.0" + blanks(5));
   // Ca: absorbable 80.04 less required 100; P 50 - 45; K 150 - 160.
   EXPECT_EQ(lineWith(lines, "Balance..."), blanks(5) + "Balance...     " + "        -1.5" + "       -20.0" +
                                                  "       -20.0" + "         5.0" + "       -10.0" + blanks(5));
-  int starred = 0;
-  for (const std::string& l : lines) starred += l.find('*') != std::string::npos && l.find("Tot. Provided") == std::string::npos &&
-                                                l.find("* These minerals") == std::string::npos;
-  EXPECT_EQ(starred, 0) << "only the provided row carries stars";
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, "abs.: ")), "abs.: absorbable amounts, required and provided; the diet");
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, "must hold more")), "must hold more (see the dietary targets below).");
+  for (const std::string& l : lines) EXPECT_EQ(l.find('*'), std::string::npos) << l;
   EXPECT_EQ(lineWith(lines, "Requirements"), blanks(5) + "Requirements   " + " " + std::string(59, '-') + blanks(6));
+}
+
+// The targets: Ca and P are absorbable, each marked so, with the dietary concentration beside
+// it (the absorbed need through the absorption of 0.4 for Ca and 0.67 for P).
+TEST(SummarySection, AbsorbableTargetsAreMarkedWithTheDietaryOnesBeside) {
+  EvalResult r = summaryResult(kDryCow);
+  r.CAREQDENS = 2.7f;
+  r.PREQDENS = 2.36f;
+  const std::vector<std::string> lines = summaryLines(r);
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, "Ca (g/Kg): ")), "Ca (g/Kg):  2.70 absorbable,  6.75 dietary (handed over)");
+  EXPECT_EQ(rt::AllTrim(lineWith(lines, " P (g/Kg): ")), "P (g/Kg):  2.36 absorbable,  3.52 dietary (handed over)");
 }
 
 TEST(SummarySection, RationCaAndPAreTheSupplyOverTheIntake) {
@@ -473,6 +491,39 @@ TEST_F(WholeReport, GoldenReportsOfEachTypeWithEveryOptionAndAsAnEstimate) {
       const std::string file = std::string("evaluation_report_") + c.name + (estimate ? "_estimate" : "_all") + ".txt";
       vexa::test::expectGoldenText("models/nrc2001/golden", file, out.result.SREPORT);
     }
+  }
+}
+
+// A lactating cow evaluated on library feeds: the summary's Ca and P targets are marked
+// absorbable, and the dietary ones beside them are what the transfer hands over, its CALCIUM
+// and PHOSPHORUS lower limits over the same intake.
+TEST_F(WholeReport, TheSummarysDietaryTargetsAreTheHandedOverLimits) {
+  EvalInput in = lactatingCow();
+  in.reportParts = {1};
+  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  ASSERT_TRUE(out.ok()) << out.error->message;
+  const EvalResult& r = out.result;
+  const std::vector<std::string> lines = linesOf(r.SREPORT);
+  const auto lowerOf = [&](const char* name) {
+    for (const RequirementRow& row : r.ABMREQM)
+      if (rt::AllTrim(row[0]) == name) return rt::Val(row[3]);
+    ADD_FAILURE() << name;
+    return 0.0;
+  };
+  const struct {
+    const char* label;
+    const char* row;
+  } cases[] = {{"Ca (g/Kg): ", "CALCIUM"}, {"P (g/Kg): ", "PHOSPHORUS"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string line = rt::AllTrim(lineWith(lines, std::string(" ") + c.label));
+    const std::size_t absorbable = line.find(" absorbable, ");
+    const std::size_t dietary = line.find(" dietary (handed over)");
+    ASSERT_NE(absorbable, std::string::npos) << line;
+    ASSERT_NE(dietary, std::string::npos) << line;
+    const double printed = rt::Val(line.substr(absorbable + 13, dietary - absorbable - 13));
+    EXPECT_NEAR(printed, lowerOf(c.row) / r.PREDDMI, 0.006) << line;
+    EXPECT_GT(printed, rt::Val(line.substr(std::string(c.label).size(), absorbable)));
   }
 }
 

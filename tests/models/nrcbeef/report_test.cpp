@@ -14,6 +14,7 @@
 #include "common/number_cells.h"
 #include "models/nrcbeef/report.h"
 #include "models/nrcbeef/requirement_estimate.h"
+#include "models/nrcbeef/requirement_rows.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -90,19 +91,19 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
   struct Case {
     const char* file;
     BeefPageValues pages;
-    std::size_t definitionLines, requirementLines, dietLines, expectedLines;
+    std::size_t definitionLines, requirementLines, dietLines, handedRows, expectedLines;
     std::size_t noteLines = 0;  // after "<>": a blank and the note of a need below 0
   };
   // Cows have no NEga line among the required diet's: their rows carry no NE_G.
   const Case cases[] = {
-      {"growing.txt", test::growing(), 9, 18, 4, 2},
-      {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3, 3},
-      {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 3, 2},
-      {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3, 3},
-      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 3, 2, 3},
-      {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 4, 3},
-      {"heifer_open.txt", test::heifer("0"), 9, 17, 4, 2},
-      {"bull.txt", test::bull(), 8, 18, 4, 2},
+      {"growing.txt", test::growing(), 9, 18, 4, 18, 2},
+      {"milking_cow_pregnant.txt", test::milkingCow("200"), 14, 17, 3, 17, 3},
+      {"milking_cow_open.txt", test::milkingCow("0"), 14, 17, 3, 17, 2},
+      {"dry_cow_pregnant.txt", test::cow(kDryCow, "240"), 14, 17, 3, 17, 3},
+      {"dry_cow_open.txt", test::cow(kDryCow, "0"), 14, 17, 3, 17, 2, 3},
+      {"heifer_pregnant.txt", test::heifer("150"), 9, 17, 4, 18, 3},
+      {"heifer_open.txt", test::heifer("0"), 9, 17, 4, 18, 2},
+      {"bull.txt", test::bull(), 8, 18, 4, 18, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -110,9 +111,10 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
     expectGolden(c.file, text);
     const std::vector<std::string> lines = vexa::test::crlfLines(text);
     // Heading (3), blank, title, blank, the definition section, blank, the requirement section,
-    // blank, the required diet, blank, the expected values, blank and "<>".
-    const std::size_t body =
-        7 + c.definitionLines + 2 + c.requirementLines + 2 + c.dietLines + 2 + c.expectedLines + 2;
+    // blank, the required diet, blank, the handed-over rows (heading, two note lines, captions
+    // and the rows), blank, the expected values, blank and "<>".
+    const std::size_t handedAt = 7 + c.definitionLines + 2 + c.requirementLines + 2 + c.dietLines + 1;
+    const std::size_t body = handedAt + 4 + c.handedRows + 2 + c.expectedLines + 2;
     ASSERT_EQ(lines.size(), body + c.noteLines);
     for (const std::string& line : lines) EXPECT_EQ(rt::Len(line), 100) << line;
     EXPECT_EQ(rt::AllTrim(lines[0]), "Vexa_Qlv V 2.7E");
@@ -121,6 +123,14 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
     EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 1]), "     § NUTRIENT REQUIREMENTS");
     EXPECT_EQ(rt::RTrim(lines[7 + c.definitionLines + 2 + c.requirementLines + 1]),
               "     § REQUIRED DIET ENERGY CONCENTRATION");
+    EXPECT_EQ(rt::RTrim(lines[handedAt]), "     § ROWS HANDED OVER TO THE NUTRIENT TABLE");
+    // The rows are those the transfer hands over, cell for cell.
+    const std::vector<RequirementRow> rows = requirementRows(runNrcBeef(readBeefInput(c.pages)).result).ABMREQM;
+    ASSERT_EQ(rows.size(), c.handedRows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rt::RTrim(lines[handedAt + 4 + i]),
+                rt::RTrim("       " + rows[i][0] + rows[i][1] + " " + rows[i][2] + " " + rows[i][3] + " " + rows[i][4]));
+    }
     EXPECT_EQ(rt::AllTrim(lines[body - 1]), "<>");
     // Values start in column 53, after the 7 blanks and the 45-character label field.
     const std::string dmi = lineOf(lines, "DRY MATTER INTAKE (DMI):");

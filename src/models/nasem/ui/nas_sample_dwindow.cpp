@@ -503,7 +503,10 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
 
 void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() {
   if (!sample_.kept.available()) return;
-  if (sample_.kept.handOver(sample_.ADESCLINES, entry::nasemTexts()).value_or(false)) {
+  // The problem keeps its limits for the nutrients the model sets no need for.
+  entry::HandoverTexts texts = entry::nasemTexts();
+  texts.keptNutrients = nutrientsWithoutNeed();
+  if (sample_.kept.handOver(sample_.ADESCLINES, texts).value_or(false)) {
     shell_.updateMenuState();
   }
 }

@@ -302,6 +302,44 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   expectRows();
 }
 
+// An ewe handed into a table built for a growing bull: the bull's UFV and UEB lose their
+// limits, and the notice names the ewe's UEL and UFL, which found no nutrient of their name,
+// instead of letting the energy limits vanish without a word.
+TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
+  const char* const bullNames[] = {"DMI", "DM",  "UEB", "UFV", "PDI", "RPB",  "CA",   "CAABS", "P",    "PABS",
+                                   "NA",  "CL",  "K",   "MG",  "S",   "VITA", "VITD", "VITE",  "EB",   "DCAD"};
+  problem::ActiveProblem bull;
+  bull.G_BMSISTEM = problem::kInraSystem;
+  bull.G_GIRMOD = problem::kDryMatter;
+  bull.G_PRMS = activeProblem().G_PRMS;
+  for (const char* name : bullNames) addNutrient(bull, name, {}, {}, {});
+  bull.G_BMGIR[2][bm::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
+  bull.G_BMGIR[3][bm::LOWER] = rt::Str(7.2, 11, 3);
+  addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
+  bull.G_DATASRV = activeProblem().G_DATASRV;
+  activeProblem() = bull;
+  window->MI_ENADISABLE();
+
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe).answer(Answer::Yes);
+  estimate(*w);
+  EXPECT_TRUE(prompter.exhausted());
+  const std::vector<std::string> shown = prompter.messages();
+  ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+  EXPECT_NE(shown[0].find("Substitute for current needs?"), std::string::npos);
+  EXPECT_EQ(shown[1],
+            "These rows of the model found no nutrient of their name in the problem and were not "
+            "taken over: UEL, UFL.\nThe problem has no limit for them: add nutrients of these "
+            "names, or set the limits of the matching nutrients by hand, before solving.");
+  window->closeChildWindows();
+  QApplication::processEvents();
+  for (const char* name : {"UEB", "UFV"}) {
+    for (const std::string& cell : limits(name)) EXPECT_TRUE(rt::IsBlank(cell)) << name;
+  }
+  EXPECT_FALSE(rt::IsBlank(limits("PDI")[1]));  // the rows of the bull's names are taken
+}
+
 // The same road from the nutrient pane of the feeds-and-nutrients window, and a young goat
 // whose dialog is cancelled there, which changes nothing.
 TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {

@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "app/problem_commands.h"
+#include "entry/requirement_handover.h"
 #include "models/nasem/nasem_animal_entry.h"
 #include "models/nasem/nasem_intake_estimates.h"
 #include "models/nasem/nasem_report_fixture.h"
@@ -121,8 +122,8 @@ class NasemEvaluationWindow : public NasemWindow {
     button(w, "PBSECKALDIR")->click();
     ASSERT_EQ(w.RAPSECENEK().size(), 9u);
   }
-  // A new problem file "nasem.rvd" holding the small ration, saved.
-  fs::path newProblem() {
+  // A new problem file "nasem.rvd" holding the small ration after `change`, saved.
+  fs::path newProblem(std::function<void(problem::ActiveProblem&)> change = {}) {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
       d.setText("SLE_RKODU", "MILK1");
@@ -136,6 +137,7 @@ class NasemEvaluationWindow : public NasemWindow {
     auto server = p.G_DATASRV;
     const auto prms = p.G_PRMS;
     p = optimizer::testing::smallRation();
+    if (change) change(p);
     p.G_DATASRV = server;
     p.G_PRMS = prms;
     p.setAllChanged();
@@ -180,13 +182,20 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_report.png");
 
-  // The small ration has limits set: the question, then the merge by name.
+  // The small ration has limits set: the question, which says what becomes of each limit, then
+  // the merge by name and the notice of the rows that found no nutrient of their name.
   prompter.answer(Answer::Yes);
   button(*w, "PBTNUTNEEDS")->click();
   QApplication::processEvents();
-  EXPECT_EQ(prompter.messages().back(),
+  const std::vector<std::string> shown = prompter.messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2],
             "Should the nutrient needs be replaced by those existing?\n\n"
-            "Note: Only the same type of animal and standard nutrient names are valid.");
+            "Note: Only the same type of animal and standard nutrient names are valid.\n\n"
+            "New limits from the model: DMI, CP.\n"
+            "Limits removed: NEL.");
+  EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->AREQROWS(), problem::activeProblem().G_BMADLAR));
+  EXPECT_NE(shown.back().find(": NE_L, CALCIUM, PHOSPHORUS,"), std::string::npos);
   const std::vector<std::string> lines = w->sample().ADESCLINES;
   const auto rows = w->AREQROWS();
   auto rowOf = [&](const char* name) {
@@ -218,6 +227,45 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   EXPECT_EQ(limits("CP"), (std::vector<std::string>{"", rt::AllTrim(rowOf("CP")[3]), ""}));
   EXPECT_EQ(limits("NEL"), (std::vector<std::string>{"", "", ""}));  // "NE_L" is another name
   EXPECT_EQ(limits("DM"), (std::vector<std::string>{"", "", ""}));
+}
+
+// The nutrients the model sets no need for keep the problem's limits: a problem with NDF
+// 6.16-8.80 kg and NFC at most 9.24 kg has both after the transfer, so that the next solve keeps
+// its fibre floor, and the question names them.
+TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
+  newProblem([](problem::ActiveProblem& p) {
+    optimizer::testing::addNutrient(p, "NDF", {}, 6.16, 8.80);
+    optimizer::testing::addNutrient(p, "NFC", {}, {}, 9.24);
+  });
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  allSections(*w);
+  getReport(*w);
+  ASSERT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled()) << ::testing::PrintToString(prompter.messages());
+  prompter.answer(Answer::Yes);
+  button(*w, "PBTNUTNEEDS")->click();
+  QApplication::processEvents();
+  const std::vector<std::string> shown = prompter.messages();
+  ASSERT_GE(shown.size(), 2u);
+  const std::string& question = shown[shown.size() - 2];
+  EXPECT_NE(question.find("\nLimits kept (the model sets no need for them): NDF, NFC.\n"),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find("\nNew limits from the model: DMI, CP.\n"), std::string::npos) << question;
+  const problem::ActiveProblem& p = problem::activeProblem();
+  auto cells = [&](const char* name) {
+    const int i = p.findNutrient(name);
+    if (i < 0) return std::vector<std::string>{"missing"};
+    const problem::Row& row = p.G_BMGIR[static_cast<std::size_t>(i)];
+    return std::vector<std::string>{rt::AllTrim(row[bm::FIXED]), rt::AllTrim(row[bm::LOWER]),
+                                    rt::AllTrim(row[bm::UPPER])};
+  };
+  EXPECT_EQ(cells("NDF"), (std::vector<std::string>{"", "6.160", "8.800"}));
+  EXPECT_EQ(cells("NFC"), (std::vector<std::string>{"", "", "9.240"}));
+  EXPECT_EQ(cells("NEL"), (std::vector<std::string>{"", "", ""}));  // NASEM names it NE_L
+  EXPECT_EQ(cells("DMI"), (std::vector<std::string>{"16.250", "", ""}));
 }
 
 // The number in column `column` (from 0, blank-separated words after the label) of the report

@@ -37,6 +37,7 @@
 #include "common/data_servers.h"
 #include "common/numtext.h"
 #include "common/record_image.h"
+#include "entry/requirement_handover.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/nrc2001/evaluation.h"
 #include "models/nrc2001/sample_evaluation.h"
@@ -750,9 +751,13 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   const std::vector<RequirementRow> rows = w->sample().kept.rows();
   prompter.answer(Answer::Yes);
   click(*w, "PBIAKTAR");
-  EXPECT_EQ(prompter.shown().back().text,
+  // The question, then the notice of the model's rows the example has no nutrient for.
+  ASSERT_GE(prompter.shown().size(), 2u);
+  EXPECT_EQ(prompter.shown()[prompter.shown().size() - 2].text,
             "Should the calculated nutrient needs be replaced by existing ones?\n\n"
             "Note: Only the same type of animal and standard nutrient names are valid.");
+  EXPECT_EQ(prompter.shown().back().text,
+            entry::rowsNotTakenNotice(rows, problem::activeProblem().G_BMADLAR).value_or(""));
   choose(w->menu(), kMenuExit);
   EXPECT_EQ(current(), nullptr);
   QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);

@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+
 #include "app/ui/navigation_pane.h"
 #include "app/ui/shell_fixture.h"
 #include "common/command_ids.h"
@@ -287,6 +290,67 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   ASSERT_TRUE(fs::exists(report));
   EXPECT_TRUE(prompter.exhausted());
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
+}
+
+// The rows of the report's section "§ ROWS HANDED OVER TO THE NUTRIENT TABLE": name, then the
+// fixed, lower and upper cells, trimmed.
+std::vector<std::array<std::string, 4>> handedOverSection(const std::string& report) {
+  const std::vector<std::string> lines = test::crlfLines(report);
+  std::vector<std::array<std::string, 4>> rows;
+  std::size_t i = 0;
+  while (i < lines.size() && rt::AllTrim(lines[i]) != "§ ROWS HANDED OVER TO THE NUTRIENT TABLE") ++i;
+  while (i < lines.size() && rt::AllTrim(lines[i]).rfind("NUTRIENT", 0) != 0) ++i;
+  for (++i; i < lines.size() && !rt::IsBlank(lines[i]); ++i) {
+    const std::string& l = lines[i];
+    rows.push_back({rt::AllTrim(rt::SubStr(l, 8, 15)), rt::AllTrim(rt::SubStr(l, 35, 11)),
+                    rt::AllTrim(rt::SubStr(l, 47, 11)), rt::AllTrim(rt::SubStr(l, 59, 11))});
+  }
+  return rows;
+}
+
+// A breeding heifer described in the nutrient window's dialogs, then again through Report >
+// Nutrient Requirements > NRC-Estimates: the report's handed-over rows are the nutrient table's,
+// energy rows included (her ME_RU limit is the required diet's ME times her intake, not her
+// own ME need the requirement section prints).
+TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
+  entry::BBM_GIR_WIN* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  // The table has no limits yet: the rows are taken without a question.
+  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
+  estimate(*w);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(activeProblem().G_NRCBC_TIP, kBreedingHeifer);
+
+  const fs::path file = win::tempDataFolder() / "FENQ_SBIH.TXT";
+  fs::remove(file);
+  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
+  menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompter.exhausted());
+  ASSERT_TRUE(fs::exists(file));
+  const std::string report = test::readFile(file);
+  const auto rows = handedOverSection(report);
+  const problem::ActiveProblem& p = activeProblem();
+  ASSERT_EQ(rows.size(), 18u) << report;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    const int at = p.findNutrient(row[0]);
+    ASSERT_GE(at, 0);
+    const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+    EXPECT_EQ(row[1], rt::AllTrim(r[bm::FIXED]));
+    EXPECT_EQ(row[2], rt::AllTrim(r[bm::LOWER]));
+    EXPECT_EQ(row[3], rt::AllTrim(r[bm::UPPER]));
+  }
+  // Every nutrient the table got a value for is in the section.
+  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+    if (rt::IsBlank(p.G_BMGIR[i][bm::LOWER]) && rt::IsBlank(p.G_BMGIR[i][bm::FIXED])) continue;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == p.G_BMADLAR[i]; }))
+        << p.G_BMADLAR[i];
+  }
+  const int me = p.findNutrient("ME_RU");
+  ASSERT_GE(me, 0);
+  EXPECT_FALSE(rt::IsBlank(p.G_BMGIR[static_cast<std::size_t>(me)][bm::LOWER]));
 }
 
 // A run the model refuses shows its message in both modes; nothing is handed over or written.
