@@ -90,6 +90,8 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   EXPECT_EQ(damaged.size, 0);
   EXPECT_FALSE(damaged.PBTAMAM());
   EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
+  ASSERT_FALSE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
   damaged.BUTTONCLICK("EKI_RBUTTON");
   EXPECT_TRUE(damaged.PBTAMAM());
   EXPECT_EQ(activeProblem().G_NRC89_GROW.back(), "4");
@@ -251,22 +253,25 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     EXPECT_TRUE(activeProblem().G_NRC89_LACT.empty());
     EXPECT_FALSE(activeProblem().G_BITDEG);
   }
-  const std::size_t warnings = prompter.messages().size();
-  // No weight: focus there, no warning.
+  // No weight: focus there, and the message says what it takes.
   CowDialog noWeight;
   noWeight.BUTTONCLICK("RADIOBUTTON2");
   noWeight.takeFocusRequest();
   EXPECT_FALSE(noWeight.PBTAMAM());
   EXPECT_EQ(noWeight.takeFocusRequest(), "SLECANAG");
-  // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK.
+  EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 400 and 800 kg; it is empty.");
+  // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK, empty too.
   CowDialog d;
   typeAndLeave(d, "SLECANAG", "600");
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
+  EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is empty.");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "5"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBSAY")), "3");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "0"));
   EXPECT_FALSE(d.PBTAMAM());
   EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
-  EXPECT_EQ(prompter.messages().size(), warnings);
+  EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is 0.");
   typeAndLeave(d, "SLEGEBSAY", "2");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBGUN", "150.7"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBGUN")), "150");
