@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
@@ -156,12 +157,20 @@ class MouseOnTheWindow {
     press(at);
     release(at);
   }
-  // One notch of the wheel turned towards the user.
+  // One notch of the wheel turned towards the user, given to the widget the window finds under
+  // the pointer (what takes no mouse events is passed over) and passed on to its parents.
   void wheel(QPoint at) {
-    const QPointF point = onWindow(at);
-    QWheelEvent turn(point, target_.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window_, &turn);
+    QWidget* top = target_.window();
+    const QPoint point = onWindow(at);
+    QWidget* under = top->childAt(point);
+    if (!under) under = top;
+    const QPointF local = under->mapFrom(top, QPointF(point));
+    QWheelEvent turn(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    // As from the window system: a wheel event goes on to the parents of a widget that ignores it.
+    // (sendEvent would mark it as the program's own; notify keeps it as it is).
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(under, &turn);
     QApplication::processEvents();
   }
 
@@ -195,6 +204,9 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
   const std::pair<int, const char*> windows[] = {{cmd::ID_NUTRIENT_DATA, "nutrient_window"},
                                                  {cmd::ID_QUADRUPLE, "four_pane"},
                                                  {cmd::ID_FEED_NUTRIENT, "feed_nutrient"}};
+  // The whole of each child window within the main window's screen, where a pointer reaches.
+  window->resize(1600, 1000);
+  QApplication::processEvents();
   for (const auto& [command, windowName] : windows) {
     SCOPED_TRACE(windowName);
     activeProblem().G_ADESC = kDescriptions[0].lines;
@@ -210,6 +222,7 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
     ASSERT_EQ(bar->value(), 0);
     MouseOnTheWindow mouse(*bar);
     ASSERT_TRUE(mouse.ready());
+    ASSERT_TRUE(bar->window()->rect().contains(QRect(bar->mapTo(bar->window(), QPoint(0, 0)), bar->size())));
 
     const QRect arrow = scrollBarPart(*bar, QStyle::SC_ScrollBarAddLine);
     ASSERT_FALSE(arrow.isEmpty());
@@ -232,7 +245,7 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
 
     bar->setValue(0);
     MouseOnTheWindow(*panel->viewport()).wheel(panel->viewport()->rect().center());
-    EXPECT_GT(bar->value(), 0) << "wheel over the lines";
+    EXPECT_GT(bar->value(), 0) << "wheel over the lines; down " << panel->verticalScrollBar()->maximum();
     const int afterOneNotch = bar->value();
     for (int i = 0; i < 40; ++i) MouseOnTheWindow(*panel->viewport()).wheel(panel->viewport()->rect().center());
     EXPECT_EQ(bar->value(), bar->maximum()) << "wheel " << afterOneNotch;
