@@ -256,7 +256,8 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
     const QRect seen(last->mapTo(panel->viewport(), QPoint(0, 0)), last->size());
     EXPECT_TRUE(panel->viewport()->rect().contains(seen)) << seen.x() << "+" << seen.width() << " in "
                                                           << panel->viewport()->width();
-    picture(*panel, std::string("animal_description_") + windowName + "_mouse_scrolled.png");
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(
+        (test::artifactDir() / (std::string("animal_description_") + windowName + "_mouse_window.png")).string())));
     w->close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
