@@ -105,6 +105,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_FALSE(d.atPasture());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_AGE");
+  EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
   typeAndLeave(d, "SLE_KONMIK", "1,2");
   EXPECT_EQ(d.edits.text("SLE_KONMIK"), "1.200");
   typeAndLeave(d, "SLE_MY", "3");
@@ -115,6 +116,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_TRUE(d.atPasture());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_DM_YUK");
+  EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "SLE_DM_YUK", "0.1");
   d.LISTBOXSELECT(0);
   EXPECT_FALSE(d.atPasture());
@@ -133,7 +135,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   const DairyGoatInput in = dairyGoatInput(d);
   EXPECT_FLOAT_EQ(in.EXPHD, 2);
   EXPECT_EQ(in.CB_OGLSA, 2);
-  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages().size(), 2u);
 }
 
 TEST(SheepGoatDialogs, YoungGoatDescription) {

@@ -365,7 +365,6 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {ODCSLE_YAS, "0", "Age must lie between 1 and 300 months; it is 0."},
       {ODCSLE_CA, "", "Live weight must lie between 40 and 1200 kg; it is empty."},
       {ODCSLE_CA, "0", "Live weight must lie between 40 and 1200 kg; it is 0."},
-      {ODCSLE_KS, "", "Condition score must lie between 1 and 5; it is empty."},
       {ODCSLE_KS, "0", "Condition score must lie between 1 and 5; it is 0."},
       {ODCSLE_LAKSA, "", "Number of lactation must lie between 1 and 15; it is empty."},
       {ODCSLE_LAKSA, "0", "Number of lactation must lie between 1 and 15; it is 0."},

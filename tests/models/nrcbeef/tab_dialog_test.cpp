@@ -148,16 +148,22 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     EXPECT_EQ(d.PB_TAMAM(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.result) EXPECT_EQ(d.SLE_BUZUN.find_first_not_of(" 0123456789."), std::string::npos) << d.SLE_BUZUN;
-    // A measure no animal has is named with its range; a missing one only gets the focus.
-    const bool outOfRange = std::string(c.length).find('-') != std::string::npos || std::string(c.chest) == "1800";
-    EXPECT_EQ(boxes.messages().size(), outOfRange ? 1u : 0u);
+    // A measure no animal has, or one missing, is named with its range.
+    EXPECT_EQ(boxes.messages().size(), c.result == 1 ? 0u : 1u);
+  }
+  {
+    ScriptedPrompter boxes;
+    LiveWeightDialog d;
+    d.EDITCHANGE("SLE_BUZUN", "150");
+    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Chest circum. must lie between 40 and 350 cm; it is empty."});
   }
   ScriptedPrompter boxes;
   LiveWeightDialog d;
   d.EDITCHANGE("SLE_BUZUN", "-150");
   d.EDITCHANGE("SLE_GCEVRE", "180");
   d.PB_TAMAM();
-  EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150.0."});
+  EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150."});
 }
 
 }  // namespace
