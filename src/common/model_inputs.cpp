@@ -101,8 +101,31 @@ std::optional<std::string> refusedInput(const ModelInput& input, std::string_vie
            rt::AllTrim(std::string(typed)) + "\" is not a number.";
   }
   if (*v >= input.lowest && *v <= input.highest) return std::nullopt;
-  return std::string(input.caption) + " must lie " + rangeText(input) + "; it is " +
-         rt::AllTrim(std::string(typed)) + ".";
+  // The number as read ("0", not the "0.00" a field left shows), so that a value is never
+  // mistaken for an empty field.
+  return std::string(input.caption) + " must lie " + rangeText(input) + "; it is " + numberText(*v) + ".";
+}
+
+std::string emptyInputRefusal(const ModelInput& input) {
+  return std::string(input.caption) + " must lie " + rangeText(input) + "; it is empty.";
+}
+
+std::string emptyInputRefusal(std::span<const ModelInput> inputs, std::string_view control,
+                              std::string_view caption) {
+  if (const ModelInput* input = findInput(inputs, control)) return emptyInputRefusal(*input);
+  return std::string(caption.empty() ? control : caption) + " must be filled in.";
+}
+
+std::string zeroInputRefusal(const ModelInput& input, std::string_view forWhom) {
+  std::string text = std::string(input.caption) + " must lie above 0 and up to " + numberText(input.highest);
+  if (*input.unit) text += std::string(" ") + input.unit;
+  if (!forWhom.empty()) text += " " + std::string(forWhom);
+  return text + "; it is 0.";
+}
+
+std::optional<std::string> refusedRequiredInput(const ModelInput& input, std::string_view typed) {
+  if (rt::AllTrim(std::string(typed)).empty()) return emptyInputRefusal(input);
+  return refusedInput(input, typed);
 }
 
 const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view control) {

@@ -48,9 +48,24 @@ struct ModelInput {
 std::optional<double> readTypedNumber(std::string_view text);
 
 // Why the typed text of an input is refused, or nothing when it passes: not a number,
-// "Milk production must lie between 0 and 100 kg/d; it is -650." (the text as typed).  A blank text passes here: whether a field may stay empty is the
-// dialog's own rule of required fields.
+// "Milk production must lie between 0 and 100 kg/d; it is -650." (the number as read, "0" for
+// a field showing "0.00"). A blank text passes here: whether a field may stay empty is the
+// dialog's own rule of required fields (`refusedRequiredInput`).
 std::optional<std::string> refusedInput(const ModelInput& input, std::string_view typed);
+
+// The refusal of an input the described animal needs, left empty: "Live weight must lie between
+// 100 and 800 kg; it is empty." An empty field is never read as 0 in a message.
+std::string emptyInputRefusal(const ModelInput& input);
+// The same for the control `control` of a table; a control with no row in it is named by
+// `caption` ("Breed must be filled in." when there is no range to tell).
+std::string emptyInputRefusal(std::span<const ModelInput> inputs, std::string_view control,
+                              std::string_view caption = {});
+// The refusal of an input given as 0 where the described animal needs more, though the field's
+// range starts at 0: "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0."
+std::string zeroInputRefusal(const ModelInput& input, std::string_view forWhom);
+// Why the typed text of an input the described animal needs is refused: `refusedInput`, and an
+// empty text too (`emptyInputRefusal`).
+std::optional<std::string> refusedRequiredInput(const ModelInput& input, std::string_view typed);
 
 // The first refused input of a table, in the table's order: its control (for the focus) and
 // the message. `textOf` gives the text of an input, or nothing for an input the chosen animal

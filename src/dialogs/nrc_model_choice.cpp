@@ -11,12 +11,7 @@ bool NrcModelChoice::isChecked(int box) const {
 void NrcModelChoice::BUTTONCLICK(std::string_view control) {
   for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {
     if (control != kNrcModelBoxes[i].name) continue;
-    checked_[i] = !checked_[i];
-    if (checked_[i]) {
-      for (std::size_t other = 0; other < checked_.size(); ++other) {
-        if (other != i) checked_[other] = false;
-      }
-    }
+    for (std::size_t box = 0; box < checked_.size(); ++box) checked_[box] = box == i;
     return;
   }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // NRC_REPORT_DLG, "NRC Etimation Model Selection": the choice among the three NRC requirement
 // models before a run, for the nutrient windows (hand-over) and the main window's NRC report
-// commands alike. Three check boxes act as one choice: a click checks a box and clears the
-// other two, a click on the checked box clears it, so OK can leave no choice at all. The
-// caller reads ISTYPE after the dialog: 1 NRC-1989 dairy cattle, 2 NRC-2001 dairy cattle,
-// 3 NRC-2000 beef cattle, 0 no choice (Cancel, or OK with no box checked), and then does
+// commands alike. Three check boxes act as one choice, of which exactly one is always checked:
+// a click checks a box and clears the other two, and a click on the checked box leaves it
+// checked, so OK always gives a model. The caller reads ISTYPE after the dialog: 1 NRC-1989
+// dairy cattle, 2 NRC-2001 dairy cattle, 3 NRC-2000 beef cattle, 0 after Cancel, and then does
 // nothing. Plain state shown through prompter().runModal; its window is dialogs/ui/nrc_report_dlg.
 #include <array>
 #include <string_view>
@@ -33,10 +33,10 @@ class NrcModelChoice : public ModalLogic {
 
   // Whether box 1 to 3 is checked.
   bool isChecked(int box) const;
-  // A click on a box (by control name; other names do nothing): its state turns over, and
-  // when it is now checked the other two are cleared.
+  // A click on a box (by control name; other names do nothing): the box is checked and the
+  // other two are cleared; the checked box stays checked.
   void BUTTONCLICK(std::string_view control);
-  // OK: ISTYPE is the first checked box (1 to 3), or stays 0 when none is; result 1.
+  // OK: ISTYPE is the checked box (1 to 3); result 1.
   int PB_TAMAM();
   // Cancel: ISTYPE 0; result 0.
   int PB_IPTAL();

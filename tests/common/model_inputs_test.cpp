@@ -68,6 +68,34 @@ TEST(ModelInputs, ARefusalNamesTheFieldItsRangeAndWhatWasTyped) {
   EXPECT_TRUE(kTemperature.minusAllowed());
 }
 
+// A field the animal needs is refused empty, and the message says it is empty; a value is
+// told as the number it reads as, never as the "0.00" a field left shows.
+TEST(ModelInputs, ARequiredFieldIsRefusedEmptyAndNeverReadAsZero) {
+  constexpr ModelInput kWeight{"SLE_BWEIGHT", "Body Weight", 20, 1200, "kg"};
+  constexpr ModelInput kScore{"SLE_CSCORE", "Condition Score", 1, 5};
+  const struct {
+    const ModelInput& input;
+    const char* typed;
+    std::optional<std::string> message;
+  } cases[] = {
+      {kWeight, "", "Body Weight must lie between 20 and 1200 kg; it is empty."},
+      {kWeight, "           ", "Body Weight must lie between 20 and 1200 kg; it is empty."},
+      {kWeight, "0", "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {kWeight, "       0.00", "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {kWeight, "     19.50", "Body Weight must lie between 20 and 1200 kg; it is 19.5."},
+      {kWeight, "650", std::nullopt},
+      {kScore, "", "Condition Score must lie between 1 and 5; it is empty."},
+      {kMilk, "", "Milk production must lie between 0 and 100 kg/d; it is empty."},
+      {kMilk, "0.00", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusedRequiredInput(c.input, c.typed), c.message) << '"' << c.typed << '"';
+  const ModelInput table[] = {kMilk, kWeight};
+  EXPECT_EQ(emptyInputRefusal(table, "SLE_BWEIGHT"), "Body Weight must lie between 20 and 1200 kg; it is empty.");
+  EXPECT_EQ(emptyInputRefusal(table, "CB_BREED", "Breed"), "Breed must be filled in.");
+  EXPECT_EQ(zeroInputRefusal({"SLE_OWTRIP", "One-Way Trips", 0, 10, "a day"}, "for a grazing cow"),
+            "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0.");
+}
+
 TEST(ModelInputs, TheFirstRefusedInputSkipsTheInputsTheAnimalDoesNotUse) {
   const ModelInput table[] = {kMilk, kTemperature, {"SLE_CBW", "Calf birth weight", 15, 70, "kg"}};
   std::map<std::string, std::string> texts{{"SLE_MPROD", "35"}, {"SLE_TEMP", "60"}, {"SLE_CBW", "0"}};

@@ -20,8 +20,9 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
       {"OK at once", {}, true, 1},
       {"beef cattle", {"CB_NRC96"}, true, 3},
       {"dairy cattle 2001", {"CB_NRC01"}, true, 2},
-      {"the checked box clicked again leaves none", {"CB_NRC89"}, true, 0},
-      {"2001, then 2001 again", {"CB_NRC01", "CB_NRC01"}, true, 0},
+      {"the checked box clicked again stays checked", {"CB_NRC89"}, true, 1},
+      {"2001, then 2001 again", {"CB_NRC01", "CB_NRC01"}, true, 2},
+      {"beef, then 1989", {"CB_NRC96", "CB_NRC89"}, true, 1},
       {"cancel after choosing 2001", {"CB_NRC01"}, false, 0},
       {"a name that is no box", {"PB_TAMAM"}, true, 1},
   };
@@ -34,6 +35,16 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
     for (const char* box : c.clicks) d.BUTTONCLICK(box);
     EXPECT_EQ(c.ok ? d.PB_TAMAM() : d.PB_IPTAL(), c.ok ? 1 : 0);
     EXPECT_EQ(d.ISTYPE(), c.type);
+  }
+}
+
+// Whatever the clicks, exactly one box is checked.
+TEST(NrcModelChoice, ExactlyOneBoxIsAlwaysChecked) {
+  NrcModelChoice d;
+  const char* clicks[] = {"CB_NRC89", "CB_NRC89", "CB_NRC01", "CB_NRC01", "CB_NRC96", "CB_NRC96", "CB_NRC89", "PB_IPTAL"};
+  for (const char* click : clicks) {
+    d.BUTTONCLICK(click);
+    EXPECT_EQ(int(d.isChecked(1)) + int(d.isChecked(2)) + int(d.isChecked(3)), 1) << click;
   }
 }
 

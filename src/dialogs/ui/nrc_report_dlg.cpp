@@ -1,5 +1,6 @@
 #include "dialogs/ui/nrc_report_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 
 #include "platform/gui/fonts.h"
@@ -30,6 +31,10 @@ NRC_REPORT_DLG::NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state)
   build(kControls);
   setWindowTitle(QString::fromUtf8(NrcModelChoice::kCaption));
   setWindowIcon(COWCOW());
+  // One exclusive group: the checked box cannot be cleared by a click, a key or the
+  // accessibility interface's toggle, so one model is always chosen.
+  auto* choice = new QButtonGroup(this);
+  choice->setExclusive(true);
   for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {
     const NrcModelBox& box = kNrcModelBoxes[i];
     setControlToolTip(box.name, QString::fromUtf8(box.toolTip));
@@ -37,12 +42,13 @@ NRC_REPORT_DLG::NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state)
       w->setAutoFillBackground(true);
       w->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; }").arg(QLatin1String(kBoxColours[i])));
     }
-    // A box turned over by any road (the mouse, the keyboard, the accessibility interface's
-    // toggle action) is one click on the choice; the boxes then show the choice again, and
-    // that setting, which agrees with the state, is no click.
+    // A box checked by any road (the mouse, the keyboard, the accessibility interface's
+    // toggle action) is one click on the choice; the box the group clears for it follows, and
+    // the boxes then show the choice again, which agrees with the state and is no click.
     if (auto* check = control<QCheckBox>(box.name)) {
+      choice->addButton(check, static_cast<int>(i) + 1);
       connect(check, &QCheckBox::toggled, this, [this, i, name = box.name](bool on) {
-        if (on != state_.isChecked(static_cast<int>(i) + 1)) BUTTONCLICK(name);
+        if (on && !state_.isChecked(static_cast<int>(i) + 1)) BUTTONCLICK(name);
       });
     }
   }

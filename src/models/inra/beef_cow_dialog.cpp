@@ -37,12 +37,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
 }
 
 bool BeefCowDescription::PB_TAMAM() {
-  for (const char* name : {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG", "SLE_CBW", "SLE_BCS"}) {
-    if (edits.isEmpty(name)) {
-      edits.focus = name;
-      return false;
-    }
-  }
+  if (!edits.checkFilled({"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG", "SLE_CBW", "SLE_BCS"})) return false;
   if (!edits.checkInputs()) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();

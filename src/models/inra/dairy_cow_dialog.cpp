@@ -80,12 +80,7 @@ void DairyCowDescription::BUTTONCLICK(bool lactatingChosen) {
 }
 
 bool DairyCowDescription::ALLOK() {
-  for (const char* name : kEdits) {
-    if (edits.isEmpty(name)) {
-      edits.focus = name;
-      return false;
-    }
-  }
+  if (!edits.checkFilled(kEdits)) return false;
   if (!edits.checkInputs()) return false;
   // An inseminated cow is pregnant from the insemination week to the lactation week, at most
   // the 41 weeks of a cow's gestation.

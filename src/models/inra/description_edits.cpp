@@ -66,6 +66,15 @@ bool DescriptionEdits::checkInputs(const std::vector<std::string>& ignored) {
   return false;
 }
 
+bool DescriptionEdits::checkFilled(std::span<const char* const> names) {
+  for (const char* name : names) {
+    if (!isEmpty(name)) continue;
+    const NumericEdit& e = edit(name);
+    return refuse(name, emptyInputRefusal(ModelInput{e.name, e.label, e.lowest, e.highest}));
+  }
+  return true;
+}
+
 bool DescriptionEdits::refuse(const char* name, const std::string& message) {
   focus = name;
   warningBox(message);

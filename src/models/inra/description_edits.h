@@ -5,6 +5,8 @@
 // edit is left. Each edit has the range a real animal can have; OK refuses a value outside it
 // by the model dialogs' one rule (common/model_inputs.h), naming the field and its range. The
 // dialog windows show these texts and pass each typed change and each focus change here.
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,13 @@ class DescriptionEdits {
   // range; true when none fails. Edits named in `ignored` are not checked (they are not handed
   // over). Empty edits pass here: which must be filled is each dialog's own rule.
   bool checkInputs(const std::vector<std::string>& ignored = {});
+  // OK's check that the edits the described animal needs are filled, in the given order: the
+  // first empty one gets the focus and a message naming the field and its range ("... it is
+  // empty."); true when none is empty.
+  bool checkFilled(std::span<const char* const> names);
+  bool checkFilled(std::initializer_list<const char*> names) {
+    return checkFilled(std::span<const char* const>(names.begin(), names.size()));
+  }
   // Refuses the edit `name` with `message`: the focus goes there and the message is shown.
   bool refuse(const char* name, const std::string& message);
 

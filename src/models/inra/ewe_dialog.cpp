@@ -36,22 +36,13 @@ const std::array<const char*, 4>& EweDescription::grazingClasses() {
 }
 
 bool EweDescription::PB_TAMAM() {
-  constexpr const char* kRequired[] = {"SLE_LW",  "SLE_ADG", "SLE_BWADU", "SLE_VKS",   "SLE_MY",     "SLE_MFC",
-                                       "SLE_MPC", "SLE_DIM", "SLE_WBL",   "SLE_BWLIT", "SLE_ADGLIT", "SLE_LITSA"};
-  for (const char* name : kRequired) {
-    if (edits.isEmpty(name)) {
-      edits.focus = name;
-      return false;
-    }
-  }
-  if (distancesEnabled()) {
-    for (const char* name : {"SLE_VD", "SLE_HD"}) {
-      if (edits.isEmpty(name)) {
-        edits.focus = name;
-        return false;
-      }
-    }
-  }
+  if (!edits.checkFilled({"SLE_LW", "SLE_ADG", "SLE_BWADU", "SLE_VKS", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_DIM"}))
+    return false;
+  // The time until birth is the pregnant ewe's: a ewe already lactating (milk yield or
+  // lactation days above 0) may leave it empty, which the model reads as no pregnancy.
+  if (!lactating() && !edits.checkFilled({"SLE_WBL"})) return false;
+  if (!edits.checkFilled({"SLE_BWLIT", "SLE_ADGLIT", "SLE_LITSA"})) return false;
+  if (distancesEnabled() && !edits.checkFilled({"SLE_VD", "SLE_HD"})) return false;
   // The distances count only when they are handed over.
   if (!edits.checkInputs(distancesEnabled() ? std::vector<std::string>{}
                                             : std::vector<std::string>{"SLE_VD", "SLE_HD"}))

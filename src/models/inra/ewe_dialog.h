@@ -26,6 +26,8 @@ class EweDescription : public dialogs::ModalLogic {
   // A new grazing class; the distance edits are enabled only for "More".
   void LISTBOXSELECT(int grazingClass) { grazing = grazingClass; }
   bool distancesEnabled() const { return grazing == 3; }
+  // A ewe already lactating: milk yield or lactation days above 0.
+  bool lactating() const { return edits.value("SLE_MY") > 0 || edits.value("SLE_DIM") > 0; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
   bool PB_TAMAM();

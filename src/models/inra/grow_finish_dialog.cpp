@@ -16,12 +16,7 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
 }
 
 bool GrowFinishDescription::PB_TAMAM() {
-  for (const char* name : {"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"}) {
-    if (edits.isEmpty(name)) {
-      edits.focus = name;
-      return false;
-    }
-  }
+  if (!edits.checkFilled({"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"})) return false;
   if (!edits.checkInputs()) return false;
   SAGE = edits.trimmed("SLE_AAGE");
   SAGIRLIK = edits.trimmed("SLE_AGIRLIK");

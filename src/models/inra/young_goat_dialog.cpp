@@ -23,12 +23,7 @@ const std::array<const char*, 2>& YoungGoatDescription::breeds() {
 }
 
 bool YoungGoatDescription::PB_TAMAM() {
-  for (const char* name : {"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"}) {
-    if (edits.isEmpty(name)) {
-      edits.focus = name;
-      return false;
-    }
-  }
+  if (!edits.checkFilled({"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"})) return false;
   if (!edits.checkInputs()) return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPLW = edits.trimmed("SLE_LW");

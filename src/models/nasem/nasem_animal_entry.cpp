@@ -350,7 +350,15 @@ std::optional<std::string> NasemAnimalEntry::PB_TAMAM() {
         fails = on("RB_GRAZING") && (rt::IsBlank(field.text) || rt::Val(field.text) == 0);
         break;
     }
-    if (fails) return std::string(c.field);
+    if (!fails) continue;
+    // Said, never a silent refocus: an empty field is empty, and a grazing cow's distance or
+    // trips of 0 are more than 0.
+    if (rt::IsBlank(field.text)) {
+      UYARI(emptyInputRefusal(kInputs, c.field));
+    } else if (const ModelInput* input = findInput(kInputs, c.field)) {
+      UYARI(zeroInputRefusal(*input, "for a grazing cow"));
+    }
+    return std::string(c.field);
   }
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     UYARI(refused->message);

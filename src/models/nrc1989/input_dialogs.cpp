@@ -113,6 +113,8 @@ bool RangedEdits::has(std::string_view name) const {
   return std::any_of(edits_.begin(), edits_.end(), [&](const RangedEdit& e) { return name == e.name(); });
 }
 
+const RangedEdit& RangedEdits::edit(std::string_view name) const { return edits_[index(name)]; }
+
 const std::string& RangedEdits::text(std::string_view name) const { return states_[index(name)].text; }
 
 void RangedEdits::setText(std::string_view name, std::string text) {
@@ -172,8 +174,24 @@ bool InputDialog::checkAll() {
 }
 
 bool InputDialog::need(const char* name) {
-  if (!edits.isEmpty(name) && edits.value(name) != 0) return true;
+  const ModelInput& input = edits.edit(name).input;
+  return need(name, input.lowest, input.highest);
+}
+
+bool InputDialog::need(const char* name, double lowest, double highest) {
+  ModelInput input = edits.edit(name).input;
+  input.lowest = lowest;
+  input.highest = highest;
+  const std::optional<std::string> refused = refusedRequiredInput(input, edits.text(name));
+  if (!refused) return true;
   edits.requestFocus(name);
+  UYARI(*refused);
+  return false;
+}
+
+bool InputDialog::needChoice(const char* button, const char* what) {
+  edits.requestFocus(button);
+  UYARI(what);
   return false;
 }
 
@@ -203,10 +221,7 @@ void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
 
 bool GrowingCattleDialog::PBTAMAM() {
   if (!checkAll() || !need(SLECANAG) || !need(SLEBAGKAZ)) return false;
-  if (size < 1 || size > 4) {
-    edits.requestFocus(kSizeButtons[0]);
-    return false;
-  }
+  if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
   NENECONS = edits.value(SLEENKONS);
   NCANAGIR = edits.value(SLECANAG);
   NBEKCAAR = edits.value(SLEBAGKAZ);
@@ -300,16 +315,10 @@ void CowDialog::enter(std::string_view name) {
 }
 
 bool CowDialog::PBTAMAM() {
-  if (!checkAll() || !need(SLECANAG)) return false;
+  if (!checkAll() || !need(SLECANAG) || !need(SLEGEBSAY, 1, 3)) return false;
   const int pregnancies = wholeOf(edits.text(SLEGEBSAY));
-  if (pregnancies < 1 || pregnancies > 3) {
-    edits.requestFocus(SLEGEBSAY);
-    return false;
-  }
-  if (status < kFeedAtRequirement || status > kFeedAboveRequirement) {
-    edits.requestFocus(kStatusButtons[0]);
-    return false;
-  }
+  if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
+    return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
   NENECONS = edits.value(SLEENECONS);
   NCANAGIR = edits.value(SLECANAG);
   NSUTVERI = edits.value(SLESUTVER);
@@ -320,12 +329,12 @@ bool CowDialog::PBTAMAM() {
   NISTAGKA = edits.value(SLEISTAGKAZ);
   const bool needed = NENECONS != 0 && NCANAGIR != 0 && NGEBESAY != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(SLEENIHKAROR)) {
-    UYARI(kNoRate);
+    UYARI(emptyInputRefusal(edits.edit(SLEENIHKAROR).input));
     edits.requestFocus(SLEENIHKAROR);
     return false;
   }
   if (status == kFeedAboveRequirement && needed && edits.isEmpty(SLEISTAGKAZ)) {
-    UYARI(kNoGain);
+    UYARI(emptyInputRefusal(edits.edit(SLEISTAGKAZ).input));
     edits.requestFocus(SLEISTAGKAZ);
     return false;
   }

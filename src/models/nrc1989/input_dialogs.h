@@ -74,6 +74,7 @@ class RangedEdits {
   explicit RangedEdits(std::vector<RangedEdit> edits);
 
   bool has(std::string_view name) const;
+  const RangedEdit& edit(std::string_view name) const;
   const std::string& text(std::string_view name) const;
   // A text put in by the dialog (recalled, blanked): not a change of the user's.
   void setText(std::string_view name, std::string text);
@@ -88,9 +89,10 @@ class RangedEdits {
   // ".") and counts as changed. Returns the kept text.
   const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
   // The edit is left: an empty edit with a `whenEmpty` text gets it; a changed, non-empty text
-  // that is not a number or lies outside the bounds asks for the focus back (false, text kept,
-  // no message); otherwise the text is cut to the upper bound where the edit clamps and
-  // normalised by SDAYA.
+  // that is not a number or lies outside the bounds asks for the focus back (false, text kept)
+  // and leaves the message naming the field and its range (`takeRefusal`), which the window
+  // shows; otherwise the text is cut to the upper bound where the edit clamps and normalised
+  // by SDAYA.
   bool leave(std::string_view name);
   // OK's check of one edit: the same as leaving it, whether or not it was changed (so that a
   // remembered value read from a file is checked too). A failing edit asks for the focus and
@@ -135,8 +137,14 @@ class InputDialog : public dialogs::ModalLogic {
   // OK's checks of the edits in control order; false at the first that fails: its focus set
   // and the message naming the field and its range shown (UYARI).
   bool checkAll();
-  // A value the model needs: false (focus there) when the edit is empty or 0.
+  // A value the model needs: false when the edit is empty or outside its range, with the
+  // focus there and the message naming the field and its range ("... it is empty.").
   bool need(const char* name);
+  // A value the model needs within [lowest, highest] (narrower than what the edit takes on
+  // leaving): refused as `need` refuses.
+  bool need(const char* name, double lowest, double highest);
+  // A choice among radio buttons the model needs: the message `what`, the focus on `button`.
+  bool needChoice(const char* button, const char* what);
   int result_ = 0;
 };
 
@@ -179,8 +187,9 @@ class CowDialog : public InputDialog {
   static constexpr const char* SLEGEBSAY = "SLEGEBSAY";
   static constexpr const char* SLEENIHKAROR = "SLEENIHKAROR";
   static constexpr const char* SLEISTAGKAZ = "SLEISTAGKAZ";
-  static constexpr const char* kNoRate = "The rate at which energy needs are met by consumption has not been entered!";
-  static constexpr const char* kNoGain = "Expected weight gain not entered!";
+  static constexpr const char* kNoRate =
+      "The rate at which energy needs are met by consumption must lie between 0.7 and 1; it is empty.";
+  static constexpr const char* kNoGain = "Expected weight gain must lie between 0 and 3 kg/day; it is empty.";
 
   // Recalls G_NRC89_LACT and selects the remembered status (1 shows "1.00" as the energy;
   // 2 recalls the rate, 3 the gain); nothing remembered selects status 1.

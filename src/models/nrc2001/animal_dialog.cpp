@@ -522,7 +522,10 @@ std::optional<InputRefusal> AnimalDialog::refusedInput() const {
 }
 
 bool AnimalDialog::PBTAMAM() {
-  if (firstEmptyRequired()) return false;
+  if (firstEmptyRequired()) {
+    UYARI(emptyInputRefusal(kInputs, focus_));
+    return false;
+  }
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
     UYARI(refused->message);

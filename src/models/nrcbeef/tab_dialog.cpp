@@ -420,7 +420,9 @@ void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
   if (name == "SLE_KONSKOR" && rt::IsBlank(c.text)) setText(name, "5");
   if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
   if (name == "SLE_ICAARTISI" && rt::Val(c.text) > 2.0) {
-    prompter().message("Warning...", "Very high LWG input...", MsgButtons::Ok, MsgIcon::Information);
+    const std::optional<std::string> refused = vexa::refusedInput(*findInput(kInputs, name), c.text);
+    prompter().message("Warning...", "Very high LWG input. " + refused.value_or(std::string()), MsgButtons::Ok,
+                       MsgIcon::Information);
     setText(name, std::string(kNumWidth, ' '));
     page = 1;
     focus_ = name;
@@ -481,6 +483,11 @@ void BeefTabDialog::need(std::string_view name) {
   focus_ = std::string(name);
 }
 
+void BeefTabDialog::needFilled(std::string_view name) {
+  need(name);
+  UYARI(emptyInputRefusal(kInputs, name));
+}
+
 bool BeefTabDialog::settleAll() {
   // Each field read as leaving it would leave it (also when OK is pressed with Enter).
   for (const Spec& s : kSpecs) {
@@ -497,7 +504,7 @@ bool BeefTabDialog::PBTAMAM() {
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
   for (const char* name : {"SLE_YAS", "SLE_CANAG", "SLE_BSAGIR", "SLE_ICAARTISI"})
-    if (missing(name)) return need(name), false;
+    if (missing(name)) return needFilled(name), false;
   if (hasPage4()) {
     const char* candidate = nullptr;
     if (type() == kMilkingCow) {
@@ -509,16 +516,16 @@ bool BeefTabDialog::PBTAMAM() {
         candidate = name;
         break;
       }
-    if (candidate) return need(candidate), false;
+    if (candidate) return needFilled(candidate), false;
   }
   if (control("RB_OLUYOR").checked) {
     for (const char* name : {"SLE_GUSIZE", "SLE_IPM", "SLE_OTLAK_TDNMUH", "SLE_OTSURE", "SLE_NOANI"})
-      if (missing(name)) return need(name), false;
+      if (missing(name)) return needFilled(name), false;
   }
   for (const char* name : {"CB_DNEY", "CB_DNEV", "CB_RTSBMO"})
-    if (missing(name)) return need(name), false;
+    if (missing(name)) return needFilled(name), false;
   for (const char* name : {"SLE_RUZGHIZI", "SLE_CEVSIC", "SLE_ONCEASO", "CB_EFEKKILUZ"})
-    if (missing(name)) return need(name), false;
+    if (missing(name)) return needFilled(name), false;
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
     UYARI(refused->message);
@@ -667,10 +674,14 @@ bool LiveWeightDialog::PB_TAMAM() {
   // Both edits normalised first: letters never reach the estimate.
   EDITFOCUSCHANGE("SLE_BUZUN");
   EDITFOCUSCHANGE("SLE_GCEVRE");
-  if (rt::IsBlank(SLE_GCEVRE)) return focus_ = "SLE_GCEVRE", false;
-  if (rt::IsBlank(SLE_BUZUN)) return focus_ = "SLE_BUZUN", false;
   static constexpr ModelInput kMeasures[] = {{"SLE_BUZUN", "Body length", 40, 300, "cm"},
                                              {"SLE_GCEVRE", "Chest circum.", 40, 350, "cm"}};
+  for (const char* name : {"SLE_GCEVRE", "SLE_BUZUN"}) {
+    if (!rt::IsBlank(std::string_view(name) == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE)) continue;
+    UYARI(emptyInputRefusal(kMeasures, name));
+    focus_ = name;
+    return false;
+  }
   const auto refused = firstRefusedInput(kMeasures, [this](const ModelInput& i) -> std::optional<std::string> {
     return std::string_view(i.control) == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE;
   });

@@ -108,6 +108,8 @@ class BeefTabDialog : public dialogs::ModalLogic {
   void page4Init();
   bool remembered(const std::vector<std::string>& list) const;
   void need(std::string_view name);
+  // An empty field the animal needs: `need`, and the message naming it and its range.
+  void needFilled(std::string_view name);
   bool settleAll();
   bool uses(std::string_view name) const;
 

@@ -305,8 +305,8 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   EXPECT_FALSE(fs::exists(reportFile()));
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "Condition score must lie between 1 and 5; it is 7.");
-  // The other two models are not available yet; a choice left empty runs nothing.
-  prompter.modal(chooseModel("")).modal(chooseModel("CB_NRC89"));
+  // The other two models are not available yet; Cancel at the choice runs nothing.
+  prompter.modal(chooseModel("")).modal(cancel());
   item->trigger();
   QApplication::processEvents();
   EXPECT_EQ(prompter.messages().back(), kNotAvailableText);

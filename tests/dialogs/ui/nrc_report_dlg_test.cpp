@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
+#include <QWindow>
+#include <string>
+#include <vector>
 
 #include "dialogs/ui/nrc_report_dlg.h"
 #include "support/test_support.h"
@@ -31,7 +34,8 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   EXPECT_TRUE(w.grab().save(QString::fromStdString(picture.string())));
 
   QTest::mouseClick(box(w, "CB_NRC89"), Qt::LeftButton);
-  for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) EXPECT_FALSE(box(w, name)->isChecked()) << name;
+  EXPECT_TRUE(box(w, "CB_NRC89")->isChecked()) << "the checked box stays checked";
+  for (const char* name : {"CB_NRC01", "CB_NRC96"}) EXPECT_FALSE(box(w, name)->isChecked()) << name;
   QTest::mouseClick(box(w, "CB_NRC96"), Qt::LeftButton);
   QTest::mouseClick(box(w, "CB_NRC01"), Qt::LeftButton);
   EXPECT_TRUE(box(w, "CB_NRC01")->isChecked());
@@ -50,6 +54,45 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   EXPECT_FALSE(second.isVisible());
   EXPECT_EQ(second.result(), 0);
   EXPECT_EQ(state.ISTYPE(), 0);
+}
+
+// Mouse clicks as a user makes them, through the dialog's window (the window finds the box under
+// the pointer): whatever is clicked, exactly one box is checked, and OK gives that model.
+TEST(NrcReportDlg, RealClicksAlwaysLeaveExactlyOneModel) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> clicks;
+    const char* checked;
+    int type;
+  };
+  const Case cases[] = {
+      {"the box checked at opening", {"CB_NRC89"}, "100", 1},
+      {"the box checked at opening, twice", {"CB_NRC89", "CB_NRC89"}, "100", 1},
+      {"2001 twice", {"CB_NRC01", "CB_NRC01"}, "010", 2},
+      {"beef, then beef again", {"CB_NRC96", "CB_NRC96"}, "001", 3},
+      {"beef, then 1989", {"CB_NRC96", "CB_NRC89"}, "100", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NrcModelChoice state;
+    NRC_REPORT_DLG w(nullptr, state);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWindow* window = w.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto click = [&](QWidget* target) {
+      ASSERT_NE(target, nullptr);
+      QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(&w, QPoint(6, target->height() / 2)));
+    };
+    for (const char* name : c.clicks) click(box(w, name));
+    std::string checked;
+    for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) checked += box(w, name)->isChecked() ? '1' : '0';
+    EXPECT_EQ(checked, c.checked);
+    click(w.findChild<QWidget*>("PB_TAMAM"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), 1);
+    EXPECT_EQ(state.ISTYPE(), c.type);
+  }
 }
 
 // The boxes turned over through the accessibility interface, as a screen reader or a test
@@ -73,7 +116,7 @@ TEST(NrcReportDlg, TheAccessibilityToggleKeepsOneChoice) {
     return out;
   };
   const std::pair<const char*, const char*> steps[] = {
-      {"CB_NRC01", "010"}, {"CB_NRC96", "001"}, {"CB_NRC96", "000"}, {"CB_NRC89", "100"}, {"CB_NRC01", "010"}};
+      {"CB_NRC01", "010"}, {"CB_NRC96", "001"}, {"CB_NRC96", "001"}, {"CB_NRC89", "100"}, {"CB_NRC01", "010"}};
   for (const auto& [name, after] : steps) {
     toggle(name);
     EXPECT_EQ(checked(), after) << name;

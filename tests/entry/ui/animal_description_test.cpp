@@ -8,6 +8,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
@@ -77,9 +83,10 @@ class AnimalDescription : public test::SmallRationWindowTest {
     auto* panel = w.findChild<AnimalDescriptionPanel*>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
-    auto* frame = qobject_cast<QGroupBox*>(panel->parentWidget());
+    auto* frame = qobject_cast<QGroupBox*>(panel->frame());
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->rect().contains(panel->geometry()));
+    ASSERT_EQ(frame->parentWidget(), panel->parentWidget());
+    EXPECT_TRUE(frame->geometry().contains(panel->geometry()));
     ASSERT_EQ(panel->labels().size(), lines.size());
     QWidget* sheet = panel->widget();
     const QScrollBar* across = panel->horizontalScrollBar();
@@ -102,11 +109,12 @@ class AnimalDescription : public test::SmallRationWindowTest {
     }
   }
 
-  static void picture(QWidget& w, const std::string& name) {
+  // The description frame with the block over it.
+  static void picture(const AnimalDescriptionPanel& panel, const std::string& name) {
     QApplication::processEvents();
     const std::filesystem::path shot = test::artifactDir() / name;
     std::filesystem::create_directories(shot.parent_path());
-    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+    EXPECT_TRUE(panel.parentWidget()->grab(panel.frame()->geometry()).save(QString::fromStdString(shot.string())));
   }
 };
 
@@ -124,14 +132,135 @@ TEST_F(AnimalDescription, EveryLineOfEachSystemIsReadableInTheNutrientAndFourPan
       QApplication::processEvents();
       expectReadable(*w, d.lines);
       auto* panel = w->findChild<AnimalDescriptionPanel*>();
-      picture(*panel->parentWidget(), std::string("animal_description_") + windowName + "_" + d.system + ".png");
+      picture(*panel, std::string("animal_description_") + windowName + "_" + d.system + ".png");
       panel->horizontalScrollBar()->setValue(panel->horizontalScrollBar()->maximum());
-      picture(*panel->parentWidget(),
+      picture(*panel,
               std::string("animal_description_") + windowName + "_" + d.system + "_scrolled.png");
       w->close();
       QApplication::processEvents();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+}
+
+// The mouse reaches the block through the window, as a user's does: the window finds the widget
+// under the pointer, so a frame or anything else over the block that swallows the press shows.
+class MouseOnTheWindow {
+ public:
+  explicit MouseOnTheWindow(QWidget& target) : target_(target), window_(target.window()->windowHandle()) {}
+  bool ready() const { return window_ != nullptr; }
+
+  void press(QPoint at) { QTest::mousePress(window_, Qt::LeftButton, {}, onWindow(at)); }
+  void move(QPoint at) { QTest::mouseMove(window_, onWindow(at)); }
+  void release(QPoint at) { QTest::mouseRelease(window_, Qt::LeftButton, {}, onWindow(at)); }
+  void click(QPoint at) {
+    press(at);
+    release(at);
+  }
+  // One notch of the wheel turned towards the user, given to the widget the window finds under
+  // the pointer (what takes no mouse events is passed over) and passed on to its parents.
+  void wheel(QPoint at) {
+    QWidget* top = target_.window();
+    const QPoint point = onWindow(at);
+    QWidget* under = top->childAt(point);
+    if (!under) under = top;
+    const QPointF local = under->mapFrom(top, QPointF(point));
+    QWheelEvent turn(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    // As from the window system: a wheel event goes on to the parents of a widget that ignores it.
+    // (sendEvent would mark it as the program's own; notify keeps it as it is).
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(under, &turn);
+    QApplication::processEvents();
+  }
+
+ private:
+  QPoint onWindow(QPoint at) const { return target_.mapTo(target_.window(), at); }
+  QWidget& target_;
+  QWindow* window_;
+};
+
+// Where a part of a scroll bar (arrow, trough, slider) is drawn.
+QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  option.subControls = QStyle::SC_All;
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+// A beef milking cow's last column, beyond the frame's right edge, is reached by the mouse in
+// every window that shows the block: a click on the scroll bar's right arrow, a click in its
+// trough, a drag of its slider, and the wheel turned over the lines.
+TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
+  const std::pair<int, const char*> windows[] = {{cmd::ID_NUTRIENT_DATA, "nutrient_window"},
+                                                 {cmd::ID_QUADRUPLE, "four_pane"},
+                                                 {cmd::ID_FEED_NUTRIENT, "feed_nutrient"}};
+  // The whole of each child window within the main window's screen, where a pointer reaches.
+  window->resize(1600, 1000);
+  QApplication::processEvents();
+  for (const auto& [command, windowName] : windows) {
+    SCOPED_TRACE(windowName);
+    activeProblem().G_ADESC = kDescriptions[0].lines;
+    gui::ChildWindow* w = open(command);
+    ASSERT_NE(w, nullptr);
+    w->showMaximized();
+    QApplication::processEvents();
+    auto* panel = w->findChild<AnimalDescriptionPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QScrollBar* bar = panel->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    MouseOnTheWindow mouse(*bar);
+    ASSERT_TRUE(mouse.ready());
+    ASSERT_TRUE(bar->window()->rect().contains(QRect(bar->mapTo(bar->window(), QPoint(0, 0)), bar->size())));
+
+    const QRect arrow = scrollBarPart(*bar, QStyle::SC_ScrollBarAddLine);
+    ASSERT_FALSE(arrow.isEmpty());
+    mouse.click(arrow.center());
+    EXPECT_EQ(bar->value(), bar->singleStep()) << "right arrow";
+
+    bar->setValue(0);
+    const QRect trough = scrollBarPart(*bar, QStyle::SC_ScrollBarAddPage);
+    ASSERT_FALSE(trough.isEmpty());
+    mouse.click(trough.center());
+    EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum())) << "trough";
+
+    bar->setValue(0);
+    const QRect slider = scrollBarPart(*bar, QStyle::SC_ScrollBarSlider);
+    mouse.press(slider.center());
+    mouse.move(slider.center() + QPoint(bar->width() / 2, 0));
+    mouse.move(QPoint(bar->width() + 40, slider.center().y()));
+    mouse.release(QPoint(bar->width() + 40, slider.center().y()));
+    EXPECT_EQ(bar->value(), bar->maximum()) << "slider dragged to the right end";
+
+    bar->setValue(0);
+    MouseOnTheWindow(*panel->viewport()).wheel(panel->viewport()->rect().center());
+    EXPECT_GT(bar->value(), 0) << "wheel over the lines; down " << panel->verticalScrollBar()->maximum();
+    const int afterOneNotch = bar->value();
+    for (int i = 0; i < 40; ++i) MouseOnTheWindow(*panel->viewport()).wheel(panel->viewport()->rect().center());
+    EXPECT_EQ(bar->value(), bar->maximum()) << "wheel " << afterOneNotch;
+
+    // At the right end the last column is in view.
+    QApplication::processEvents();
+    QLabel* last = panel->labels().back();
+    const QRect seen(last->mapTo(panel->viewport(), QPoint(0, 0)), last->size());
+    EXPECT_TRUE(panel->viewport()->rect().contains(seen)) << seen.x() << "+" << seen.width() << " in "
+                                                          << panel->viewport()->width();
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(
+        (test::artifactDir() / (std::string("animal_description_") + windowName + "_mouse_window.png")).string())));
+    w->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

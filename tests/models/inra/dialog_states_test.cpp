@@ -52,20 +52,20 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   d.edits.EDITCHANGE("SLE_ADG", "1.005");  // the third decimal is cut on leaving
   d.edits.leave("SLE_ADG");
   EXPECT_EQ(d.edits.text("SLE_ADG"), "1.00");
-  // OK stops at the first empty edit without a message, keeping what was typed.
+  // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
   d.edits.EDITCHANGE("SLE_AAGE", "12");
   d.edits.leave("SLE_AAGE");
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
   EXPECT_EQ(d.edits.text("SLE_AAGE"), "12.00");
-  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Weight (kg) must lie between 50 and 1000; it is empty."});
   // A weight or gain of 0, or an edit without a digit, is refused naming the field.
   struct Refusal {
     const char *edit, *text, *message;
   };
   const Refusal refusals[] = {
       {"SLE_AGIRLIK", "0", "Weight (kg) must lie between 50 and 1000; it is 0."},
-      {"SLE_ADG", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0.00."},
+      {"SLE_ADG", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0."},
       {"SLE_AAGE", ".", "Age (month) must be a number between 1 and 60; \".\" is not a number."},
       {"SLE_ADG", "-1.5", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is -1.5."},
   };
@@ -150,7 +150,9 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_FALSE(d.PB_KAYDET());
   EXPECT_EQ(d.edits.focus, "SLE_WOL");
   EXPECT_EQ(d.IRESULT, 0);
-  EXPECT_TRUE(prompter.messages().empty());
+  ASSERT_EQ(prompter.messages().size(), 3u) << "each stop is said";
+  EXPECT_EQ(prompter.messages()[0], "Weight (kg) must lie between 350 and 1000; it is empty.");
+  EXPECT_EQ(prompter.messages()[1], "Milk yield (kg/day) must lie between 0 and 80; it is empty.");
   // Typing is filtered; leaving writes one decimal, right-aligned.
   EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "2a3"), "23");
   EXPECT_EQ(d.EDITCHANGE("SLE_SYAGI", "38,5"), "38.5");
@@ -189,7 +191,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
       {"SLE_YAS", "250", "Age (month) must lie between 20 and 180; it is 250."},
       // 8 weeks pregnant in week 20 of lactation would be 53 weeks in week 60.
       {"SLE_WOL", "60",
-       "Insem./Graft. (Week) must lie between 20 and 60; it is 13.0. The insemination lies within the lactation, "
+       "Insem./Graft. (Week) must lie between 20 and 60; it is 13. The insemination lies within the lactation, "
        "at most 41 weeks back; a cow not inseminated has 0."},
   };
   EXPECT_TRUE(filledCow().PB_KAYDET());

@@ -35,6 +35,8 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_FALSE(d.distancesEnabled());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_LW");
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 20 and 150; it is empty.");
   EXPECT_EQ(d.edits.EDITCHANGE("SLE_LW", "4a5,5"), "45.5");
   d.edits.leave("SLE_LW");
   EXPECT_EQ(d.edits.text("SLE_LW"), "      45.50");
@@ -46,6 +48,8 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_TRUE(d.distancesEnabled());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_VD");
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages().back(), "Vertical distance (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "SLE_VD", "0,2");
   typeAndLeave(d, "SLE_HD", "3");
   d.LISTBOXSELECT(2);  // "5-8 km": the distances are neither checked nor handed over
@@ -60,7 +64,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   const EweInput in = eweInput(d);
   EXPECT_FLOAT_EQ(in.EXPLW, 45.5f);
   EXPECT_FLOAT_EQ(in.EXPVD, 0);
-  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(d.PB_IPTAL(), 0);
 }
 
@@ -101,6 +105,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_FALSE(d.atPasture());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_AGE");
+  EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
   typeAndLeave(d, "SLE_KONMIK", "1,2");
   EXPECT_EQ(d.edits.text("SLE_KONMIK"), "1.200");
   typeAndLeave(d, "SLE_MY", "3");
@@ -111,6 +116,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_TRUE(d.atPasture());
   EXPECT_FALSE(d.PB_TAMAM());
   EXPECT_EQ(d.edits.focus, "SLE_DM_YUK");
+  EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "SLE_DM_YUK", "0.1");
   d.LISTBOXSELECT(0);
   EXPECT_FALSE(d.atPasture());
@@ -129,7 +135,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   const DairyGoatInput in = dairyGoatInput(d);
   EXPECT_FLOAT_EQ(in.EXPHD, 2);
   EXPECT_EQ(in.CB_OGLSA, 2);
-  EXPECT_TRUE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages().size(), 2u);
 }
 
 TEST(SheepGoatDialogs, YoungGoatDescription) {
@@ -188,17 +194,58 @@ TEST(SheepGoatDialogs, ImpossibleAnimalsAreRefusedNamingTheField) {
       {{"SLE_LW", "-5", "Live weight (kg) must lie between 20 and 150; it is -5."},
        {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 150; it is 0."},
        {"SLE_WBL", "25", "Time until birth (weeks) must lie between 0 and 21; it is 25."},
-       {"SLE_MY", "-2", "Milk yield (lit/day) must lie between 0 and 6; it is -2."}});
+       {"SLE_MY", "-2", "Milk yield (lit/day) must lie between 0 and 6; it is -2."},
+       {"SLE_LW", "", "Live weight (kg) must lie between 20 and 150; it is empty."},
+       {"SLE_BWADU", "", "Adult weight (kg) must lie between 20 and 150; it is empty."},
+       {"SLE_DIM", "", "Lactation period (day) must lie between 0 and 300; it is empty."}});
   expectRefusals<DairyGoatDescription>(
       "dairy goat", {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}},
       {{"SLE_DG", "200", "Gestation period (days) must lie between 0 and 150; it is 200."},
        {"SLE_LW", ".", "Live weight (kg) must be a number between 20 and 120; \".\" is not a number."},
-       {"SLE_AGE", "-24", "Age (month) must lie between 6 and 180; it is -24."}});
+       {"SLE_AGE", "-24", "Age (month) must lie between 6 and 180; it is -24."},
+       {"SLE_LW", "", "Live weight (kg) must lie between 20 and 120; it is empty."},
+       {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 120; it is 0."},
+       {"SLE_WOL", "", "In lactation (week) must lie between 0 and 52; it is empty."}});
   expectRefusals<YoungGoatDescription>(
       "young goat", {{"SLE_AGE", "4"}, {"SLE_LW", "20"}, {"SLE_ADG", "0.15"}, {"SLE_BWADU", "60"}},
       {{"SLE_BWADU", "0", "Adult weight (kg) must lie between 30 and 120; it is 0."},
        {"SLE_LW", "0", "Weight (kg) must lie between 2 and 80; it is 0."},
-       {"SLE_ADG", "-0.1", "Weight gain (kg/day) must lie between 0 and 0.4; it is -0.1."}});
+       {"SLE_ADG", "-0.1", "Weight gain (kg/day) must lie between 0 and 0.4; it is -0.1."},
+       {"SLE_AGE", "", "Age (month) must lie between 0 and 24; it is empty."},
+       {"SLE_BWADU", "", "Adult weight (kg) must lie between 30 and 120; it is empty."}});
+}
+
+// The time until birth belongs to a pregnant ewe: a ewe already lactating may leave it empty
+// (no pregnancy), one that is not lactating is asked for it, naming the field and its range.
+TEST(SheepGoatDialogs, TheTimeUntilBirthIsRequiredOnlyOfAEweNotLactating) {
+  struct Case {
+    const char* what;
+    const char* milk;
+    const char* days;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"milked", "2", "30", true},
+      {"suckling, no milk measured", "0", "30", true},
+      {"dry", "0", "0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrompter prompter;
+    EweDescription d;
+    for (auto [edit, text] : {std::pair{"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", c.milk},
+                              {"SLE_DIM", c.days}, {"SLE_ADGLIT", "0.5"}})
+      typeAndLeave(d, edit, text);
+    EXPECT_EQ(d.PB_TAMAM(), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(prompter.messages().empty());
+      EXPECT_FLOAT_EQ(eweInput(d).EXPWBL, 0);
+    } else {
+      EXPECT_EQ(d.edits.focus, "SLE_WBL");
+      ASSERT_EQ(prompter.messages().size(), 1u);
+      EXPECT_EQ(prompter.messages().back(), "Time until birth (weeks) must lie between 0 and 21; it is empty.");
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "models/nasem/nasem_animal_entry.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -80,6 +81,44 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
       EXPECT_EQ(e.RESULT, 0);
       EXPECT_EQ(e.SHAYTIP, c.type);
     }
+  }
+}
+
+// A lactating cow's fields, empty or 0 where the cow needs more: OK says which field and what
+// it takes, never "0.00" for an empty field.
+TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
+  struct Case {
+    const char* field;
+    const char* text;
+    bool grazing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"SLE_BWEIGHT", "", false, "Body Weight must lie between 20 and 1200 kg; it is empty."},
+      {"SLE_BWEIGHT", "0", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {"SLE_BWEIGHT", "       0.00", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {"SLE_AGE", "", false, "Age must lie between 0 and 300 months; it is empty."},
+      {"SLE_CSCORE", "0", false, "Condition Score must lie between 1 and 5; it is 0."},
+      {"SLE_MPROD", "", false, "Milk Production must lie between 0 and 100 kg/day; it is empty."},
+      {"SLE_MILKFAT", "0", false, "Milk Fat must lie between 1.5 and 9 %; it is 0."},
+      {"SLE_OWTRIP", "", true, "One-Way Trips must lie between 0 and 10 a day; it is empty."},
+      {"SLE_OWTRIP", "0", true, "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
+    ScriptedPrompter prompter;
+    NasemAnimalEntry e;
+    if (c.grazing) {
+      e.buttons["RB_GRAZING"].on = true;
+      e.clicked("RB_GRAZING");
+      e.edits["SLE_DFPMILKING"].text = n("1.50");
+      e.edits["SLE_OWTRIP"].text = n("2");
+    }
+    e.edits[c.field].text = c.text;
+    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.field));
+    EXPECT_EQ(e.RESULT, 0);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages().back(), c.message);
   }
 }
 

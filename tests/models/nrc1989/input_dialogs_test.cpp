@@ -90,6 +90,8 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   EXPECT_EQ(damaged.size, 0);
   EXPECT_FALSE(damaged.PBTAMAM());
   EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
+  ASSERT_FALSE(prompter.messages().empty());
+  EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
   damaged.BUTTONCLICK("EKI_RBUTTON");
   EXPECT_TRUE(damaged.PBTAMAM());
   EXPECT_EQ(activeProblem().G_NRC89_GROW.back(), "4");
@@ -251,22 +253,25 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     EXPECT_TRUE(activeProblem().G_NRC89_LACT.empty());
     EXPECT_FALSE(activeProblem().G_BITDEG);
   }
-  const std::size_t warnings = prompter.messages().size();
-  // No weight: focus there, no warning.
+  // No weight: focus there, and the message says what it takes.
   CowDialog noWeight;
   noWeight.BUTTONCLICK("RADIOBUTTON2");
   noWeight.takeFocusRequest();
   EXPECT_FALSE(noWeight.PBTAMAM());
   EXPECT_EQ(noWeight.takeFocusRequest(), "SLECANAG");
-  // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK.
+  EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 400 and 800 kg; it is empty.");
+  // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK, empty too.
   CowDialog d;
   typeAndLeave(d, "SLECANAG", "600");
+  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
+  EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is empty.");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "5"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBSAY")), "3");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "0"));
   EXPECT_FALSE(d.PBTAMAM());
   EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
-  EXPECT_EQ(prompter.messages().size(), warnings);
+  EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is 0.");
   typeAndLeave(d, "SLEGEBSAY", "2");
   EXPECT_TRUE(typeAndLeave(d, "SLEGEBGUN", "150.7"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBGUN")), "150");
@@ -280,6 +285,59 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   EXPECT_EQ(in.ILACTNO, 2);
   EXPECT_EQ(in.NMILKYLD, 30);
   EXPECT_EQ(in.IFEEDSTAT, 1);
+}
+
+// Every field an animal needs, left empty or given 0, is refused by OK with a message naming
+// the field and its range; the focus goes to the field and nothing is remembered.
+TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
+  struct Case {
+    const char* dialog;
+    const char* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"grow", "SLECANAG", "", "Live weight must lie between 100 and 800 kg; it is empty."},
+      {"grow", "SLECANAG", "0", "Live weight must lie between 100 and 800 kg; it is 0."},
+      {"grow", "SLEBAGKAZ", "", "Expected weight gain must lie between 400 and 1000 g/day; it is empty."},
+      {"grow", "SLEBAGKAZ", "0", "Expected weight gain must lie between 400 and 1000 g/day; it is 0."},
+      {"cow", "SLECANAG", "", "Live weight must lie between 400 and 800 kg; it is empty."},
+      {"cow", "SLECANAG", "0", "Live weight must lie between 400 and 800 kg; it is 0."},
+      {"cow", "SLEGEBSAY", "", "Number of pregnancies must lie between 1 and 3; it is empty."},
+      {"cow", "SLEGEBSAY", "0", "Number of pregnancies must lie between 1 and 3; it is 0."},
+      {"bull", "SLECA", "", "Live weight must lie between 500 and 1400 kg; it is empty."},
+      {"bull", "SLECA", "0", "Live weight must lie between 500 and 1400 kg; it is 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " " + c.field + " \"" + c.text + "\"");
+    activeProblem() = problem::ActiveProblem{};
+    const std::size_t before = prompter.messages().size();
+    const auto refuse = [&](InputDialog& d, auto ok) {
+      d.edits.EDITCHANGE(c.field, c.text);  // OK pressed with Enter: the field not left
+      d.takeFocusRequest();
+      EXPECT_FALSE(ok());
+      EXPECT_EQ(d.result(), 0);
+      EXPECT_EQ(d.takeFocusRequest(), c.field);
+      ASSERT_EQ(prompter.messages().size(), before + 1);
+      EXPECT_EQ(prompter.messages().back(), c.message);
+      EXPECT_FALSE(activeProblem().G_BITDEG);
+    };
+    if (std::string_view(c.dialog) == "grow") {
+      GrowingCattleDialog d;
+      typeAndLeave(d, "SLECANAG", "250");
+      typeAndLeave(d, "SLEBAGKAZ", "700");
+      refuse(d, [&] { return d.PBTAMAM(); });
+    } else if (std::string_view(c.dialog) == "cow") {
+      CowDialog d;
+      typeAndLeave(d, "SLECANAG", "600");
+      typeAndLeave(d, "SLEGEBSAY", "2");
+      refuse(d, [&] { return d.PBTAMAM(); });
+    } else {
+      BullDialog d;
+      typeAndLeave(d, "SLECA", "900");
+      refuse(d, [&] { return d.PBTAMAM(); });
+    }
+  }
 }
 
 TEST_F(InputDialogs, CowAndBullRanges) {

@@ -341,10 +341,53 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
       EXPECT_FALSE(accepted);
       EXPECT_EQ(d.takeFocusRequest(), c.focus);
       EXPECT_EQ(d.page, AnimalDialog::pageOf(c.focus));
+      // Said, not a silent jump: the field, its range and that it is empty.
+      ASSERT_FALSE(prompter.messages().empty());
+      const std::string said = prompter.messages().back();
+      EXPECT_NE(said.find(" must lie between "), std::string::npos) << said;
+      EXPECT_TRUE(said.ends_with("; it is empty.")) << said;
       EXPECT_EQ(d.result(), 0);
       EXPECT_FALSE(activeProblem().G_BITDEG);
       EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
     }
+  }
+}
+
+// A lactating cow's required fields, empty or 0: OK names the field and its range.
+TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ODCSLE_YAS, "", "Age must lie between 1 and 300 months; it is empty."},
+      {ODCSLE_YAS, "0", "Age must lie between 1 and 300 months; it is 0."},
+      {ODCSLE_CA, "", "Live weight must lie between 40 and 1200 kg; it is empty."},
+      {ODCSLE_CA, "0", "Live weight must lie between 40 and 1200 kg; it is 0."},
+      {ODCSLE_KS, "0", "Condition score must lie between 1 and 5; it is 0."},
+      {ODCSLE_LAKSA, "", "Number of lactation must lie between 1 and 15; it is empty."},
+      {ODCSLE_LAKSA, "0", "Number of lactation must lie between 1 and 15; it is 0."},
+      {ODCSLE_ERGAG, "", "Adult weight must lie between 300 and 1100 kg; it is empty."},
+      {ODCSLE_ERGAG, "0", "Adult weight must lie between 300 and 1100 kg; it is 0."},
+      {ODCSLE_SYAGI, "", "Milk fat must lie between 1.5 and 9 %; it is empty."},
+      {ODCSLE_SYAGI, "0", "Milk fat must lie between 1.5 and 9 %; it is 0."},
+      {ODCSLE_GEBSUR, "", "Gestation period must lie between 0 and 283 days; it is empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
+    activeProblem() = problem::ActiveProblem{};
+    AnimalDialog d;
+    describeLactatingCow(d);
+    run(d, {fill(c.field, c.text)});
+    d.takeFocusRequest();
+    const std::size_t before = prompter.messages().size();
+    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_EQ(d.takeFocusRequest(), c.field);
+    EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
+    ASSERT_EQ(prompter.messages().size(), before + 1);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+    EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
   }
 }
 

@@ -69,6 +69,45 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   EXPECT_EQ(again.control("SLE_CEVSIC").text, "-5");
 }
 
+// The fields a growing animal needs, empty or 0: OK says which and what it takes, and shows the
+// field's page, never a silent jump back to the first page.
+TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
+  G_NRCBC_HAYTIP() = "Young/Fattening";
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"SLE_BSAGIR", "", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
+      {"SLE_BSAGIR", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
+      {"SLE_CANAG", "", "Live weight must lie between 20 and 1500 kg; it is empty."},
+      {"SLE_CANAG", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
+      {"SLE_YAS", "", "Age must lie between 1 and 300 months; it is empty."},
+      {"SLE_YAS", "0", "Age must lie between 1 and 300 months; it is 0."},
+      {"SLE_ICAARTISI", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
+      {"CB_DNEY", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
+      {"CB_DNEY", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
+    activeProblem() = problem::ActiveProblem{};
+    ScriptedPrompter prompter;
+    BeefTabDialog d;
+    for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"SLE_CANAG", "300"}, {"SLE_BSAGIR", "550"},
+                                {"SLE_ICAARTISI", "1.2"}, {"CB_DNEY", "95"}})
+      d.EDITCHANGE(field, typed);
+    d.EDITCHANGE(c.field, c.text);
+    d.page = 3;
+    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_EQ(d.takeFocusRequest(), c.field);
+    EXPECT_EQ(d.page, BeefTabDialog::pageOf(c.field));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+    EXPECT_EQ(d.result(), 0);
+  }
+}
+
 TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   G_NRCBC_HAYTIP() = "Dry Cow";
   activeProblem().G_NRCBC_TIP = 3;
@@ -109,16 +148,22 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     EXPECT_EQ(d.PB_TAMAM(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.result) EXPECT_EQ(d.SLE_BUZUN.find_first_not_of(" 0123456789."), std::string::npos) << d.SLE_BUZUN;
-    // A measure no animal has is named with its range; a missing one only gets the focus.
-    const bool outOfRange = std::string(c.length).find('-') != std::string::npos || std::string(c.chest) == "1800";
-    EXPECT_EQ(boxes.messages().size(), outOfRange ? 1u : 0u);
+    // A measure no animal has, or one missing, is named with its range.
+    EXPECT_EQ(boxes.messages().size(), c.result == 1 ? 0u : 1u);
+  }
+  {
+    ScriptedPrompter boxes;
+    LiveWeightDialog d;
+    d.EDITCHANGE("SLE_BUZUN", "150");
+    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Chest circum. must lie between 40 and 350 cm; it is empty."});
   }
   ScriptedPrompter boxes;
   LiveWeightDialog d;
   d.EDITCHANGE("SLE_BUZUN", "-150");
   d.EDITCHANGE("SLE_GCEVRE", "180");
   d.PB_TAMAM();
-  EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150.0."});
+  EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150."});
 }
 
 }  // namespace

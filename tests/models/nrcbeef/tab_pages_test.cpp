@@ -222,7 +222,7 @@ TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
     d.page = 3;
     typeInto(d, "SLE_ICAARTISI", c.typed);
     EXPECT_EQ(shown(d, "SLE_ICAARTISI"), c.left);
-    const std::vector<std::string> warned = c.warned ? std::vector<std::string>{"Very high LWG input..."} : std::vector<std::string>{};
+    const std::vector<std::string> warned = c.warned ? std::vector<std::string>{"Very high LWG input. Desired LW gain must lie between 0 and 2 kg/day; it is 2.5."} : std::vector<std::string>{};
     EXPECT_EQ(prompter.messages(), warned);
     if (c.warned) EXPECT_EQ(prompter.shown().back().caption, "Warning...");
     EXPECT_EQ(d.takeFocusRequest(), c.warned ? "SLE_ICAARTISI" : "");

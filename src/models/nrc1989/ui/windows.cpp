@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "common/ui/model_input_refusal.h"
 #include "platform/gui/control_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
@@ -170,12 +171,10 @@ void InputWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
     return;
   }
   if (!state_.edits.leave(name)) {
-    // The focus goes back into the edit, unless it went to Cancel: taking it from a pressed
-    // button would swallow its click.
+    // The refusal is said and the focus goes back into the edit, unless it went to Cancel
+    // (taking it from a pressed button would swallow its click) or to OK (which says it).
     state_.edits.takeFocusRequest();
-    QWidget* now = QApplication::focusWidget();
-    if (!isVisible() || (now && now == control("PBIPTAL"))) return;
-    focusLater(event.name);
+    refuseLeftField(this, control(event.name), state_.edits.takeRefusal());
     return;
   }
   showState();

@@ -22,8 +22,9 @@ class STIPISECW : public gui::Dialog {
   CattleTypeDialog& state_;
 };
 
-// What the three input windows share: the filtered edits, the range check on leaving with the
-// focus put back (never over a click on Cancel), OK and Cancel, and the focus the state asks for.
+// What the three input windows share: the filtered edits, the range check on leaving, said by a
+// message naming the field and its range, with the focus put back (never over a click on Cancel
+// or OK), OK and Cancel, and the focus the state asks for.
 class InputWindow : public gui::Dialog {
   Q_OBJECT
 

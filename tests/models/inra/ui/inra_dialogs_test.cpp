@@ -74,9 +74,9 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   // Impossible values are refused at OK, naming the field and its range; the dialog stays open
   // with everything typed.
   const std::pair<const char*, const char*> refused[] = {
-      {"0", "Weight (kg) must lie between 50 and 1000; it is 0.00."},
-      {"-300", "Weight (kg) must lie between 50 and 1000; it is -300.00."},
-      {"1500", "Weight (kg) must lie between 50 and 1000; it is 1500.00."},
+      {"0", "Weight (kg) must lie between 50 and 1000; it is 0."},
+      {"-300", "Weight (kg) must lie between 50 and 1000; it is -300."},
+      {"1500", "Weight (kg) must lie between 50 and 1000; it is 1500."},
   };
   for (const auto& [typed, message] : refused) {
     typeAndLeave(d, "SLE_AGIRLIK", typed);
@@ -124,14 +124,14 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   d.control<QPushButton>("PB_TAMAM")->click();  // the minus is refused, not read as 650
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 300 and 1100; it is -650.00.");
+  EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 300 and 1100; it is -650.");
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
   typeAndLeave(d, "SLE_BW", "650");
   typeAndLeave(d, "SLE_DG", "2700");  // longer than a cow's gestation
   d.control<QPushButton>("PB_TAMAM")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.00.");
+  EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.");
   EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
   typeAndLeave(d, "SLE_DG", "60");
   d.control<QPushButton>("PB_TAMAM")->click();
@@ -174,7 +174,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   EXPECT_EQ(state.IRESULT, 0);
   EXPECT_EQ(d.focusWidget(), d.control("SLE_TOHASIM"));
   EXPECT_EQ(prompter.messages().back(),
-            "Insem./Graft. (Week) must lie between 1 and 5; it is 13.0. The insemination lies within the lactation, "
+            "Insem./Graft. (Week) must lie between 1 and 5; it is 13. The insemination lies within the lactation, "
             "at most 41 weeks back; a cow not inseminated has 0.");
   EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      650.0");
   snapshot(d, "sveren_inek_dlg_refused.png");

@@ -120,7 +120,7 @@ TEST(SheepGoatWindows, YoungGoatDialog) {
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BWADU"));
-  EXPECT_EQ(prompter.messages().back(), "Adult weight (kg) must lie between 30 and 120; it is 0.00.");
+  EXPECT_EQ(prompter.messages().back(), "Adult weight (kg) must lie between 30 and 120; it is 0.");
   typeAndLeave(d, "SLE_BWADU", "60");
   d.control<QPushButton>("PB_TAMAM")->click();
   EXPECT_EQ(d.result(), 1);

@@ -286,6 +286,7 @@ class Nrc1989Windows : public ::testing::Test {
  protected:
   void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
   void TearDown() override { activeProblem() = problem::ActiveProblem{}; }
+  ScriptedPrompter prompter;
   static void show(QDialog& w) {
     w.show();
     w.activateWindow();
@@ -348,6 +349,16 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), weight) << "850 is out of range";
   EXPECT_EQ(weight->text(), "850");
+  ASSERT_EQ(prompter.messages().size(), 1u) << "the refusal is said";
+  EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 100 and 800 kg; it is 850.");
+  // A weight of 0 left by Tab: said, and the focus back in the weight.
+  weight->selectAll();
+  QTest::keyClicks(weight, "0");
+  QTest::keyClick(weight, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), weight);
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 100 and 800 kg; it is 0.");
   weight->selectAll();
   QTest::keyClicks(weight, "250");
   QTest::keyClick(weight, Qt::Key_Tab);
@@ -357,11 +368,13 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   QTest::mouseClick(find<QRadioButton>(w, "EBI_RBUTTON"), Qt::LeftButton);
   EXPECT_EQ(state.size, 3);
   picture(w, "nrc1989_growing_cattle.png");
-  // OK with an empty gain keeps the dialog open with the focus in the gain.
+  // OK with an empty gain keeps the dialog open with the focus in the gain, and says why.
   QTest::mouseClick(find<QPushButton>(w, "PBTAMAM"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "SLEBAGKAZ"));
+  ASSERT_EQ(prompter.messages().size(), 3u);
+  EXPECT_EQ(prompter.messages().back(), "Expected weight gain must lie between 400 and 1000 g/day; it is empty.");
   // A gain out of range, then a click on Cancel: the dialog ends.
   QTest::keyClicks(find<QLineEdit>(w, "SLEBAGKAZ"), "50");
   QTest::mouseClick(find<QPushButton>(w, "PBIPTAL"), Qt::LeftButton);
@@ -369,6 +382,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), 0);
   EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
+  EXPECT_EQ(prompter.messages().size(), 3u) << "nothing said over a click on Cancel";
 }
 
 TEST_F(Nrc1989Windows, TheCowAndTheBull) {

@@ -182,7 +182,7 @@ TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {0, 2, ODCSLE_SV, "-650", "Milk yield must lie between 0 and 100 kg/day; it is -650.0."},
+      {0, 2, ODCSLE_SV, "-650", "Milk yield must lie between 0 and 100 kg/day; it is -650."},
       {0, 1, ODCSLE_GEBSUR, "-250", "Gestation period must lie between 0 and 283 days; it is -250."},
       {0, 1, ODCSLE_GEBSUR, "800", "Gestation period must lie between 0 and 283 days; it is 800."},
       {0, 1, ODCSLE_CA, "999999999", "Live weight must lie between 40 and 1200 kg; it is 999999999."},

@@ -127,10 +127,16 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
        "Pregnancy period must lie between 0 and 283 days; it is 5000."},
       {"Young/Fattening", "SLE_ONCEASO", "60", "60",
        "Average temperature of the previous month must lie between -50 and 40 °C; it is 60."},
-      {"Young/Fattening", "SLE_CANAG", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300.0."},
+      {"Young/Fattening", "SLE_CANAG", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300."},
+      {"Young/Fattening", "SLE_CANAG", "0", "0.0", "Live weight must lie between 20 and 1500 kg; it is 0."},
+      // Empty fields the animal needs: said, with the field's page in front, not the first page.
+      {"Milking Cow", "SLE_BSAGIR", "", "",
+       "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
+      {"Milking Cow", "SLE_SUTYAGI", "", "", "Milk fat must lie between 1 and 9 %; it is empty."},
+      {"Breeding Bull", "SLE_CEVSIC", "", "", "Ambient temperature must lie between -60 and 50 °C; it is empty."},
       {"Breeding Bull", "SLE_RUZGHIZI", "-5", "-5", "Wind speed must lie between 0 and 100 km/h; it is -5."},
       {"Milking Cow", "SLE_SUTYAGI", "4-", "4-", "Milk fat must be a number between 1 and 9 %; \"4-\" is not a number."},
-      {"Dry Cow", "SLE_BEKBUZDOGAG", "0", "0.00", "Calf birth weight must lie between 15 and 70 kg; it is 0.00."},
+      {"Dry Cow", "SLE_BEKBUZDOGAG", "0", "0.00", "Calf birth weight must lie between 15 and 70 kg; it is 0."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.field + " " + c.typed);
