@@ -393,6 +393,8 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
     return d.result();
   });
   exit->trigger();
+  // The close runs queued after the command.
+  QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
