@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <string>
@@ -116,8 +117,8 @@ class ExitRoad : public test::SmallRationWindowTest,
 TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   window->show();
   problem::activeProblem().G_YMDEG = true;
-  entry::EvaluationWindow* w = openWithEdits();
-  ASSERT_NE(w, nullptr);
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   ASSERT_EQ(ration.size(), 2u);
   const std::size_t before = prompter.messages().size();
@@ -128,7 +129,8 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   window->close();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w);
+  ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
+  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(problem::G_ORNRAS, ration);
   EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
