@@ -12,6 +12,7 @@
 #include "common/operation_state.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_as.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
@@ -484,7 +485,7 @@ bool ProblemCommands::FKAYDET() {
   request.filters = {{kDataFileFilter, "*.RVD"}, {"Vexa_Kel Data File", "*.OVD"}};
   int filter = 0;
   request.chosenFilter = &filter;
-  const std::optional<std::string> chosen = prompter().saveFile(request);
+  const std::optional<std::string> chosen = chooseSaveAsName(request);
   ORDEFAULTS();
 
   std::string target = chosen ? SCHARFROMBASE(rt::AllTrim(*chosen)) : std::string();
@@ -500,11 +501,9 @@ bool ProblemCommands::FKAYDET() {
     prompter().status("Attempting to save an open file onto itself...");
     return false;
   }
-  if (isFile(targetPath)) {
-    const Answer a = prompter().message(
-        "Warning...", GETFILENAME2(targetPath) + " File available!\n\nOverwrite?",
-        MsgButtons::YesNo, MsgIcon::Stop);
-    if (a != Answer::Yes) return false;
+  if (!mayReplace(targetPath, GETFILENAME2(targetPath) + " File available!\n\nOverwrite?",
+                  MsgIcon::Stop)) {
+    return false;
   }
   if (!KAYDET()) return false;
   if (!writeSaveAsCopy(targetPath, ovd ? 2 : 1)) return false;

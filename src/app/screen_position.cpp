@@ -42,13 +42,12 @@ std::string formatScreenPosition(const Rect& r) {
          std::to_string(r.width) + "," + std::to_string(r.height);
 }
 
-Rect clientRectForOuter(const Rect& outer, const Rect& measuredOuter, const Rect& measuredClient) {
-  const int left = measuredClient.left - measuredOuter.left;
-  const int top = measuredClient.top - measuredOuter.top;
-  const int right = (measuredOuter.left + measuredOuter.width) - (measuredClient.left + measuredClient.width);
-  const int bottom = (measuredOuter.top + measuredOuter.height) - (measuredClient.top + measuredClient.height);
-  return {outer.left + left, outer.top + top, std::max(1, outer.width - left - right),
-          std::max(1, outer.height - top - bottom)};
+Rect firstStartPlacement(const Rect& area) {
+  const int width = std::min(kFirstStartWidth, area.width);
+  const int height = std::min(kFirstStartHeight, area.height);
+  const int left = std::min(area.left + 13, area.left + area.width - width);
+  const int top = std::max(area.top, area.top + area.height - 212 - height);
+  return {left, top, width, height};
 }
 
 std::optional<Rect> savedScreenPosition() {

@@ -17,12 +17,17 @@ std::optional<Rect> parseScreenPosition(std::string_view text);
 // The text saved for a window rectangle; a left or top below 0 is saved as 0.
 std::string formatScreenPosition(const Rect& r);
 
-// The window's own (client) rectangle that gives it the outer rectangle `outer`, with its frame
-// as last measured: `measuredOuter` and `measuredClient` are the window's outer and client
-// rectangles at one moment. Under a window manager the frame is known only once the window is
-// shown; a size set before then is taken as the client size and the window grows by its frame
-// at every start unless the placement is made again with the measured frame.
-Rect clientRectForOuter(const Rect& outer, const Rect& measuredOuter, const Rect& measuredClient);
+// The main window's outer size at a first start (no saved placement): wide and high enough for
+// the feed window of a solved problem, opened beside the navigation pane, to show its columns up
+// to the amount given per day (Solution, %DM, Amount) without scrolling.
+inline constexpr int kFirstStartWidth = 1200;
+inline constexpr int kFirstStartHeight = 700;
+
+// The main window's outer rectangle at a first start on a screen whose available geometry (the
+// screen less its panels) is `area`: the first-start size, 13 pixels from the area's left edge
+// and 212 above its bottom where there is room for that, and always whole inside the area (a
+// smaller area gives a smaller window).
+Rect firstStartPlacement(const Rect& area);
 
 // Reads ORScrPos from the settings store in the program folder; nothing when the store cannot
 // be opened or the text gives no position (RESETSHELLPOSITION).

@@ -6,6 +6,7 @@
 #include "common/strlists.h"
 #include "common/trtext.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_as.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
@@ -307,8 +308,7 @@ bool SampleFiles::FILESAVEAS() {
                                                rt::Lower(texts_.extension)}};
   // The name written may differ from the one chosen (its case, its extension): the question
   // below asks about the file really replaced, and the dialog asks nothing.
-  request.confirmOverwrite = false;
-  const std::optional<std::string> chosen = prompter().saveFile(request);
+  const std::optional<std::string> chosen = chooseSaveAsName(request);
   if (!chosen || chosen->empty()) {
     prompter().status("No valid filename entered...");
     return false;
@@ -321,14 +321,11 @@ bool SampleFiles::FILESAVEAS() {
   // Names on disk compare without regard to case: "herd.mak" chosen over an open "HERD.MAK"
   // is the open file.
   const fs::path newPath = onDisk(target);
-  std::error_code ec;
   if (server_ && win::equalsNoCase(newPath.string(), server_->path().string())) {
     prompter().status("Attempt to save open file onto itself...");
     return false;
   }
-  if (fs::exists(newPath, ec) &&
-      prompter().message("Warning...", nameOf(newPath) + " file available!\n\nOverwrite?",
-                         MsgButtons::YesNo, MsgIcon::Stop) != Answer::Yes) {
+  if (!mayReplace(newPath, nameOf(newPath) + " file available!\n\nOverwrite?", MsgIcon::Stop)) {
     return false;
   }
   if (hooks.endCheck) hooks.endCheck();

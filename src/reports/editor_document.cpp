@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_as.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "reports/current_report.h"
@@ -125,10 +126,7 @@ bool EditorDocument::RTFSAVE(const EditorText& text) {
     // A document that came without a folder goes to the data-file folder, not over a file
     // that is there already unless the user says so.
     target = dataFolder_ / name_;
-    std::error_code ec;
-    if (fs::exists(target, ec) &&
-        prompter().message("Warning...", name_ + " The file is available.\n\nOverwrite?",
-                           MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+    if (!mayReplace(target, name_ + " The file is available.\n\nOverwrite?", MsgIcon::Question)) {
       return false;
     }
   }
@@ -146,7 +144,7 @@ EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
   request.filters = {{"*.RTF", "*.RTF"}, {"*.TXT", "*.TXT"}};
   int filter = 0;
   request.chosenFilter = &filter;
-  const auto chosen = prompter().saveFile(request);
+  const auto chosen = chooseSaveAsName(request);
   if (!chosen || chosen->empty()) return SaveAs::Cancelled;
   std::string file = *chosen;
   std::string ext = SFILEEXT(file);
@@ -154,10 +152,8 @@ EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
     ext = filter == 1 ? ".TXT" : ".RTF";  // the file type left selected
     file += ext;
   }
-  std::error_code ec;
-  if (fs::exists(file, ec) &&
-      prompter().message("Warning...", GETFILENAME(file) + " The file is available.\n\nOverwrite?",
-                         MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
+  if (!mayReplace(file, GETFILENAME(file) + " The file is available.\n\nOverwrite?",
+                  MsgIcon::Question)) {
     return SaveAs::Refused;
   }
   if (!write(file, text, ext == ".RTF")) return SaveAs::Failed;

@@ -125,29 +125,6 @@ TEST(ScreenPosition, ParsesFourIntegers) {
   }
 }
 
-// The saved outer rectangle comes back whatever frame the window manager gives the window:
-// the placement made with the measured frame puts the frame where it was saved.
-TEST(ScreenPosition, ClientRectangleGivesBackTheSavedOuterRectangle) {
-  const Rect saved{100, 50, 800, 600};
-  const struct {
-    const char* frame;
-    Rect outer, client;  // as measured (anywhere on the screen)
-  } cases[] = {
-      {"no frame (before mapping, offscreen)", {0, 0, 640, 480}, {0, 0, 640, 480}},
-      {"title bar and 1 px border", {10, 10, 802, 631}, {11, 39, 800, 601}},
-      {"thick frame, measured after a first wrong placement", {100, 50, 808, 636}, {104, 78, 800, 600}},
-  };
-  for (const auto& c : cases) {
-    const Rect client = clientRectForOuter(saved, c.outer, c.client);
-    // The frame around that client rectangle: the same margins as measured.
-    const int left = c.client.left - c.outer.left, top = c.client.top - c.outer.top;
-    const int right = c.outer.width - c.client.width - left, bottom = c.outer.height - c.client.height - top;
-    const Rect outer{client.left - left, client.top - top, client.width + left + right, client.height + top + bottom};
-    EXPECT_EQ(outer, saved) << c.frame;
-  }
-  EXPECT_EQ(clientRectForOuter(saved, {0, 0, 300, 300}, {4, 30, 292, 266}), (Rect{104, 80, 792, 566}));
-}
-
 TEST(ScreenPosition, NegativeCornerIsSavedAsZero) {
   EXPECT_EQ(formatScreenPosition({-4, -8, 1280, 1000}), "0,0,1280,1000");
   EXPECT_EQ(formatScreenPosition({100, 50, 800, 600}), "100,50,800,600");

@@ -4,11 +4,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <filesystem>
@@ -48,6 +46,7 @@
 #include "optimizer/fenq_optimizer.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/external_programs.h"
 #include "platform/win/places.h"
@@ -153,12 +152,13 @@ SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
   setObjectName(QStringLiteral("SSHELLWINDOW"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(gui::ZQVTOD());
-  // Default place: the lower-left corner 13 pixels from the left and 212 pixels above the
-  // bottom of the screen, 950 by 520 pixels.
-  resize(950, 520);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(13, std::max(0, screen->geometry().height() - 212 - 520));
-  }
+  // Default place (no saved one): the first-start rectangle on the screen's available geometry,
+  // large enough for a solved problem's feed window; the frame, unknown until the window is
+  // shown, is taken as the usual one.
+  const app::Rect outer = firstStartOuter();
+  const QMargins frame = gui::assumedFrame();
+  resize(outer.width - frame.left() - frame.right(), outer.height - frame.top() - frame.bottom());
+  move(outer.left, outer.top);
   registerCommands();
   POSTINIT();
   // The nutrient definitions of the selected reference matrix (none is selected at start).
@@ -348,7 +348,8 @@ bool SSHELLWINDOW::CLOSECHILDREN() {
 bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
   const bool all = GETDATAWINDOWS().empty() || CLOSECHILDREN();
   CLOSINGCHILD2();
-  return all;
+  // A report editor whose save question was answered Cancel stays open with its text.
+  return all && editors_->CHILDWINDOWS().empty();
 }
 
 void SSHELLWINDOW::WHOCHANGES() {
@@ -513,6 +514,11 @@ void SSHELLWINDOW::RESETSHELLPOSITION() {
   raise();
 }
 
+app::Rect SSHELLWINDOW::firstStartOuter() const {
+  const QRect area = gui::availableArea(this);
+  return app::firstStartPlacement({area.left(), area.top(), area.width(), area.height()});
+}
+
 void SSHELLWINDOW::SAVESCREENSIZEPOS() {
   REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
@@ -642,13 +648,17 @@ bool SSHELLWINDOW::QUERYCLOSE() {
     return false;
   }
   BusyScope busy;
-  // A window whose save was cancelled keeps the program open with its work.
-  if (!CLOSEWINDOWSEXIST()) return false;
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
+  // The exit is asked before anything closes: a No leaves every window as it was, with its
+  // edits. Only once the exit goes ahead is each changed window asked about, the data and
+  // evaluation windows and the report editors as they close (an entry window commits its rows
+  // into the problem then), and the problem last.
   if (prompter().message("Exit...", "Are you sure you want to exit " VEXA_PROGRAM_TITLE "?",
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     return false;
   }
+  // A window whose save was cancelled or failed keeps the program open with its work.
+  if (!CLOSEWINDOWSEXIST()) return false;
   problem::ActiveProblem& p = problem::activeProblem();
   if (p.G_DATASRV && p.anyChanged()) {
     if (prompter().message("Warning...",

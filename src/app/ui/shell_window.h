@@ -59,6 +59,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Closes the data windows; a window that refuses (its save asked for did not happen) stays
   // open with its work. False when one stayed.
   bool CLOSECHILDREN();
+  // Closes the data windows, then the report editors; false when one of either stayed.
   bool CLOSEWINDOWSEXIST();
   void WHOCHANGES();
   // The report-editor windows, listed apart from the data windows.
@@ -90,6 +91,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Position.
   void RESETSHELLPOSITION();
   void SAVESCREENSIZEPOS();
+  // The outer rectangle of a first start, without a saved position (app/screen_position.h).
+  app::Rect firstStartOuter() const;
 
   // Commands of this window.
   void FILEEXIT();
@@ -127,7 +130,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void NRCSAMPLEFEED2(const std::string& path);
   void NASEMSAMPLEFEED2(const std::string& path);
 
-  // The close query: true lets the window close.
+  // The close query: true lets the window close. The exit question comes first; only after its
+  // Yes do the windows close, each with its own save question, and the problem's follows.
   bool QUERYCLOSE();
 
  protected:

@@ -11,6 +11,7 @@
 #include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
 #include "optimizer/ui/grparmgir_win.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/prompt/prompter.h"
 #include "util/ui/quick_printer.h"
 #include "util/ui/timer_ticks.h"
@@ -51,8 +52,15 @@ void QtStartupHost::showMainWindow() {
   matrices::installBackupFolderDialog(window_.get());
   window_->RESETSHELLPOSITION();
   window_->show();
-  // The saved outer rectangle holds once the window manager has framed the window.
-  if (const auto saved = app::savedScreenPosition()) app::keepOuterGeometry(window_.get(), *saved);
+  // The saved outer rectangle holds once the window manager has framed the window; without one
+  // the first-start rectangle does, whole inside the screen's available geometry.
+  if (const auto saved = app::savedScreenPosition()) {
+    app::keepOuterGeometry(window_.get(), *saved);
+  } else {
+    const app::Rect outer = window_->firstStartOuter();
+    gui::keepOuterGeometry(window_.get(), QRect(outer.left, outer.top, outer.width, outer.height),
+                           /*insideScreen=*/true);
+  }
 }
 
 void QtStartupHost::openFile(app::FileKind kind, const std::string& path) {

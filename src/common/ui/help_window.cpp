@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/help_topics.h"
+#include "platform/gui/screen_fit.h"
 #include "version.h"
 
 static void registerHelpBook() { Q_INIT_RESOURCE(help); }
@@ -106,9 +107,26 @@ std::string HELPWINDOW::currentPage() const {
   return browser_->source().fileName().toStdString();
 }
 
+namespace {
+
+// A new help window at its usual size, centred over its owner window (or the screen), whole
+// inside the screen's available geometry.
+void placeHelpWindow(HELPWINDOW* window) {
+  const QMargins frame = gui::assumedFrame();
+  QRect outer(QPoint(), window->size().grownBy(frame));
+  const QWidget* owner = window->parentWidget();
+  outer.moveCenter(owner ? owner->frameGeometry().center() : gui::availableArea(window).center());
+  gui::keepOuterGeometry(window, outer, /*insideScreen=*/true);
+}
+
+}  // namespace
+
 HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner) {
   QPointer<HELPWINDOW>& window = current();
-  if (!window) window = new HELPWINDOW(owner ? owner->window() : nullptr);
+  if (!window) {
+    window = new HELPWINDOW(owner ? owner->window() : nullptr);
+    placeHelpWindow(window);
+  }
   window->showTopic(topic);
   window->show();
   if (window->isMinimized()) window->showNormal();

@@ -5,22 +5,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/progress_window.h"
 #include "platform/prompt/clock.h"
+#include "platform/win/places.h"
 
 namespace vexa::gui {
 
@@ -107,6 +111,46 @@ QString startPath(const FileRequest& r) {
   return QDir(q(r.folder)).filePath(q(r.fileName));
 }
 
+// What every file dialog is opened with. Qt's file dialogs keep their folder history in Qt's
+// own settings file (QtProject.conf among the user's settings): it goes into the program's
+// Windows folder, the user's settings folder, which lies under VEXA_HOME when that is set. With
+// VEXA_HOME set the dialog is Qt's own, as a desktop's native dialog keeps a history of its own
+// in the real home.
+QFileDialog::Options fileDialogOptions() {
+  const QString settingsFolder = QString::fromStdString(win::windowsFolder().string());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+  return win::homeOverridden() ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+}
+
+// The printer dialog. Its "Print to File (PDF)" offers a file in the real home (print.pdf, or the
+// document's name) when the printer has none; with VEXA_HOME set that offer is made in the
+// program's documents folder under it instead.
+class PrinterDialog final : public QPrintDialog {
+ public:
+  PrinterDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner), printer_(printer) {}
+
+  void setVisible(bool visible) override {
+    // The dialog fills its fields as it is shown.
+    QPrintDialog::setVisible(visible);
+    if (visible && win::homeOverridden() && printer_->outputFileName().isEmpty()) offerFileInHome();
+  }
+
+ private:
+  void offerFileInHome() {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!edit) return;
+    const QString home = QString::fromStdString(win::homeFolder().string());
+    const QString offered = edit->text();
+    if (offered.startsWith(home + QLatin1Char('/'))) return;
+    QString name = QFileInfo(offered).fileName();
+    if (name.isEmpty()) name = QStringLiteral("print.pdf");
+    edit->setText(QDir(QString::fromStdString(win::myDocumentsFolder().string())).filePath(name));
+  }
+
+  QPrinter* printer_;
+};
+
 }  // namespace
 
 QWidget* ownerWindow() {
@@ -178,8 +222,9 @@ Answer QtPrompter::message(const std::string& caption, const std::string& text,
 int QtPrompter::runModal(ModalDialog& dialog) { return dialog.execModal(); }
 
 std::optional<std::string> QtPrompter::openFile(const FileRequest& request) {
-  const QString path = QFileDialog::getOpenFileName(ownerWindow(), q(request.caption),
-                                                    startPath(request), fileDialogFilter(request));
+  const QString path =
+      QFileDialog::getOpenFileName(ownerWindow(), q(request.caption), startPath(request),
+                                   fileDialogFilter(request), nullptr, fileDialogOptions());
   if (path.isEmpty()) return std::nullopt;
   return s(path);
 }
@@ -187,8 +232,8 @@ std::optional<std::string> QtPrompter::openFile(const FileRequest& request) {
 std::optional<std::string> QtPrompter::saveFile(const FileRequest& request) {
   const QString filters = fileDialogFilter(request);
   QString selected;
-  const QFileDialog::Options options =
-      request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  QFileDialog::Options options = fileDialogOptions();
+  if (!request.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
   const QString path = QFileDialog::getSaveFileName(ownerWindow(), q(request.caption),
                                                     startPath(request), filters, &selected,
                                                     options);
@@ -201,7 +246,8 @@ std::optional<std::string> QtPrompter::saveFile(const FileRequest& request) {
 
 std::optional<std::string> QtPrompter::chooseFolder(const std::string& caption,
                                                     const std::string& startFolder) {
-  const QString path = QFileDialog::getExistingDirectory(ownerWindow(), q(caption), q(startFolder));
+  const QString path = QFileDialog::getExistingDirectory(
+      ownerWindow(), q(caption), q(startFolder), QFileDialog::ShowDirsOnly | fileDialogOptions());
   if (path.isEmpty()) return std::nullopt;
   return s(path);
 }
@@ -284,7 +330,7 @@ std::optional<PrintSetup> QtPrompter::choosePrinter(const std::string& caption,
                                                     const PrintSetup& current) {
   QPrinter printer(QPrinter::HighResolution);
   applyPrintSetup(current, printer);
-  QPrintDialog dialog(&printer, ownerWindow());
+  PrinterDialog dialog(&printer, ownerWindow());
   if (!caption.empty()) dialog.setWindowTitle(q(caption));
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

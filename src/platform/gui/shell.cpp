@@ -11,9 +11,22 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <map>
+
 #include "platform/gui/icons.h"
 
 namespace vexa::gui {
+
+namespace {
+
+// For each main window, the child window that was active when its status text was shown (none:
+// the main window's own text).
+std::map<const ShellWindow*, QPointer<QMdiSubWindow>>& statusOrigins() {
+  static std::map<const ShellWindow*, QPointer<QMdiSubWindow>> origins;
+  return origins;
+}
+
+}  // namespace
 
 ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(ZQVTOD());
@@ -29,6 +42,7 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 ShellWindow::~ShellWindow() {
+  statusOrigins().erase(this);
   // Child windows go first, while the main window's commands still exist.
   disconnect(mdiArea_, nullptr, this, nullptr);
   const auto children = children_;
@@ -106,7 +120,12 @@ void ShellWindow::showLeftPane(bool on) {
 
 bool ShellWindow::leftPaneShown() const { return leftPane_ && !leftPane_->isHidden(); }
 
-void ShellWindow::statusMessage(const QString& text) { statusBar()->showMessage(text); }
+void ShellWindow::statusMessage(const QString& text) {
+  // The text stands until the next one, or until another child window than the one active now
+  // becomes active: what a window's command reported is no news of the next window.
+  statusBar()->showMessage(text);
+  statusOrigins()[this] = mdiArea_->activeSubWindow();
+}
 
 QString ShellWindow::currentStatus() const { return statusBar()->currentMessage(); }
 
@@ -154,7 +173,14 @@ ChildWindow* ShellWindow::activeChild() const {
   return qobject_cast<ChildWindow*>(mdiArea_->activeSubWindow());
 }
 
-void ShellWindow::childActivated(QMdiSubWindow*) { refreshCommands(); }
+void ShellWindow::childActivated(QMdiSubWindow* window) {
+  refreshCommands();
+  // Another window taken up: a text of the one before ("File saved successfully!") would read
+  // as this one's. A deactivation alone (a dialog over the main window) keeps it.
+  if (window && window != statusOrigins()[this] && !statusBar()->currentMessage().isEmpty()) {
+    statusBar()->clearMessage();
+  }
+}
 
 ChildWindow::ChildWindow(const QString& name, QWidget* parent)
     : QMdiSubWindow(parent), name_(name.toStdString()) {

@@ -19,7 +19,7 @@ constexpr gui::MenuItemSpec kPadMenu[] = {
     {MenuKind::Item, 1, 9233, "Close &All", "", "CLOSEALL", "Close all child window"},
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 9235, "&Save", "", "RTFSAVE", "Save changes in open file", true},
-    {MenuKind::Item, 1, 9236, "Save &As", "", "RTFSAVEAS", "Invoke the save as dialog"},
+    {MenuKind::Item, 1, kPadSaveAs, "Save &As", "", "RTFSAVEAS", "Invoke the save as dialog"},
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 9238, "&Print", "", "FILEPRINT", "Print existing text"},
     {MenuKind::Item, 1, 9239, "Printer &Settings", "", "FILEPRINTERSETUP",

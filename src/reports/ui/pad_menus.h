@@ -13,6 +13,7 @@ namespace vexa::reports {
 
 // Command numbers of STANDARDPADMENU that the editor changes.
 inline constexpr int kPadSave = 9235;
+inline constexpr int kPadSaveAs = 9236;
 
 // Builds the editor menu with its toolbar and accelerators; "&Save" starts disabled.
 std::unique_ptr<gui::CommandSet> STANDARDPADMENU(QWidget* owner);

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+
+#include <filesystem>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/progress_window.h"
@@ -13,6 +18,9 @@
 #include "platform/gui/tooltips.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/win/env_guard.h"
+#include "platform/win/places.h"
+#include "support/modal_answerer.h"
 #include "support/test_support.h"
 
 using namespace vexa;
@@ -185,4 +193,59 @@ TEST(Tooltips, ControlsAnswerWithTheirTipOrHyperLabel) {
   EXPECT_FALSE(handled);  // not a control: Qt's own tips apply
   EXPECT_NE(TooltipSupply::install(), nullptr);
   EXPECT_EQ(TooltipSupply::install(), TooltipSupply::install());
+}
+
+// With VEXA_HOME set, the file dialogs write nothing outside it: Qt's own settings with the
+// dialogs' folder history go into the settings folder under it, not into the real home's; and
+// the printer dialog offers its PDF file under it, not in the real home.
+TEST(QtPrompter, DialogsWithVexaHomeSetWriteNothingOutsideIt) {
+  namespace fs = std::filesystem;
+  struct SettingsPathBack {
+    // Qt's settings folder as it is without this test's homes.
+    ~SettingsPathBack() {
+      const QString folder = QString::fromStdString(win::windowsFolder().string());
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
+  } settingsBack;
+  test::TempHome realHome;
+  test::TempHome home;  // VEXA_HOME
+  test::EnvGuard env;
+  env.set("HOME", realHome.path().string()).unset("XDG_CONFIG_HOME").unset("XDG_DATA_HOME");
+  fs::create_directories(home.path() / "Documents");
+  QString offeredPdf;
+  int fileDialogs = 0;
+  {
+    QtPrompter qt;
+    test::ModalAnswerer answer([&](QWidget* modal) {
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        ++fileDialogs;
+        files->reject();
+      } else if (auto* printer = qobject_cast<QPrintDialog*>(modal)) {
+        if (auto* edit = printer->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+          offeredPdf = edit->text();
+        }
+        printer->reject();
+      } else {
+        modal->close();
+      }
+    });
+    FileRequest request;
+    request.caption = "Open";
+    request.folder = home.path().string();
+    request.filters = {{"Problem files", "*.RVD"}};
+    EXPECT_FALSE(qt.openFile(request));
+    EXPECT_FALSE(qt.saveFile(request));
+    EXPECT_FALSE(qt.chooseFolder("Folder", home.path().string()));
+    EXPECT_FALSE(qt.choosePrinter("Print", PrintSetup{}));
+  }
+  EXPECT_EQ(fileDialogs, 3);
+  std::vector<std::string> outside;
+  for (const auto& entry : fs::recursive_directory_iterator(realHome.path())) {
+    outside.push_back(entry.path().string());
+  }
+  EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+  EXPECT_TRUE(fs::exists(home.path() / ".config" / "QtProject.conf"));
+  EXPECT_TRUE(offeredPdf.startsWith(QString::fromStdString(home.path().string()) + "/"))
+      << offeredPdf.toStdString();
 }

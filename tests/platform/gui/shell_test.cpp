@@ -211,6 +211,35 @@ TEST(Shell, StatusBarLeftPaneAndClock) {
   EXPECT_EQ(clock->text().size(), 8);  // HH:mm:ss
 }
 
+// What a window's command put into the status bar goes when another window is taken up; a
+// return to the same window, or a text shown in the window now active, keeps it.
+TEST(Shell, AStatusTextGoesWhenAnotherWindowBecomesActive) {
+  ShellWindow shell;
+  shell.resize(800, 600);
+  shell.show();
+  auto* a = new ChildWindow(QStringLiteral("A"));
+  auto* b = new ChildWindow(QStringLiteral("B"));
+  for (ChildWindow* w : {a, b}) {
+    w->setWidget(new QWidget);
+    shell.addChild(w);
+    w->show();
+  }
+  shell.mdiArea()->setActiveSubWindow(a);
+  shell.statusMessage("File saved successfully!");
+  shell.mdiArea()->setActiveSubWindow(a);
+  EXPECT_EQ(shell.currentStatus(), "File saved successfully!");
+  shell.mdiArea()->setActiveSubWindow(b);
+  EXPECT_EQ(shell.currentStatus(), "");
+  shell.statusMessage("File saved successfully...");
+  shell.mdiArea()->setActiveSubWindow(b);
+  EXPECT_EQ(shell.currentStatus(), "File saved successfully...");
+  // The window that showed it closes: the one taken up next is another.
+  b->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  shell.mdiArea()->setActiveSubWindow(a);
+  EXPECT_EQ(shell.currentStatus(), "");
+}
+
 TEST(Shell, AChildWindowCanRefuseToClose) {
   class Stubborn : public ChildWindow {
    public:

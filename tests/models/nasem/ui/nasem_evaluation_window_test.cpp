@@ -419,9 +419,9 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   fs::remove(win::tempDataFolder());
 }
 
-// Ending the program over an evaluation window with unsaved work: "save?" Yes, then Cancel in
-// the name dialog keeps the program, the window, its ration and animal, and the navigation
-// pane as the open window has it; the program does not go on to ask whether to exit.
+// Ending the program over an evaluation window with unsaved work: "exit?" Yes, "save?" Yes,
+// then Cancel in the name dialog keeps the program, the window, its ration and animal, and the
+// navigation pane as the open window has it; nothing is asked after the cancelled save.
 TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   window->show();
   NAS_SAMPLE_DWINDOW* w = open();
@@ -433,13 +433,16 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   ASSERT_FALSE(window->leftPaneShown());
   QAction* exit = menu().action(cmd::ID_EXIT);
   ASSERT_TRUE(exit && exit->isEnabled());
-  prompter.answer(Answer::Yes);  // save?
+  const std::size_t before = prompter.messages().size();
+  prompter.answer(Answer::Yes).answer(Answer::Yes);  // exit? save?
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
     d.PBIPTAL();
     return d.result();
   });
   exit->trigger();
+  // The close runs queued after the command.
+  QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
@@ -448,9 +451,9 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   EXPECT_EQ(w->sample().AANIMAL, animal);
   EXPECT_TRUE(problem::G_ORNHAYTAN);
   EXPECT_FALSE(window->leftPaneShown());
-  for (const std::string& m : prompter.messages()) {
-    EXPECT_EQ(m.find("Are you sure you want to exit"), std::string::npos) << m;
-  }
+  ASSERT_EQ(prompter.messages().size(), before + 2);
+  EXPECT_EQ(prompter.messages()[before], "Are you sure you want to exit Vexa_Qlv 2.7E?");
+  EXPECT_NE(prompter.messages()[before + 1].find("Do you want to save"), std::string::npos);
   // The work can still be saved, and then the program ends.
   prompter.modal(typeFileName("COW"));
   choose(w->menu(), kMenuSave);

@@ -1,0 +1,163 @@
+// Ending the program over an evaluation window with edits, through the main window's close box
+// and File > Exit: the exit question comes before any window closes, so that a No leaves the
+// evaluation window with its ration and the problem as they were; after a Yes the evaluation
+// window is asked about first and the problem after it, in both evaluation windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/small_ration_fixture.h"
+#include "common/command_ids.h"
+#include "common/ui/grid_clipboard.h"
+#include "dialogs/pickers.h"
+#include "entry/ui/evaluation_window.h"
+#include "matrices/library/starting_tables.h"
+#include "models/nasem/ui/nas_sample_dwindow.h"
+#include "models/nrc2001/sample_fixture.h"
+#include "models/nrc2001/ui/ornek_coz_wind.h"
+#include "platform/grid/grid.h"
+#include "problem/sample_library.h"
+#include "support/feed_picking.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExitQuestion = "Are you sure you want to exit Vexa_Qlv 2.7E?";
+constexpr const char* kWindowQuestion =
+    "Active problem data has changed!\n\nDo you want to save to file?";
+constexpr const char* kProblemQuestion =
+    "The data in Dairy.RVD file has changed!\n\nDo you want to save the changes?";
+
+// One evaluation window as the Solution menu opens it.
+struct EvaluationCase {
+  const char* label;
+  int menuItem;             // Solution > NRC-2001 Dairy or NASEM-2021 Dairy
+  const char* windowName;
+  int addFeedItem;          // the window's Add Feed
+  dialogs::FeedPicker::Mode picker;
+  problem::MatrixKind library;
+  const char* tables[2];    // the library's matrix and definitions, as the start's checks name them
+  // The animal "New Defination" describes before feeds are added (none: the window adds feeds
+  // without one).
+  ScriptedPrompter::ModalAction (*animal)();
+};
+
+const EvaluationCase kCases[] = {
+    {"Nrc2001", cmd::ID_NRC2001, nrc2001::kEvaluationWindowName, nrc2001::kMenuAddFeed,
+     dialogs::FeedPicker::Mode::Nrc, problem::MatrixKind::Nrc,
+     {"ONRC01KUMAD.DBF", "ONRC01BMDESC.DBF"},
+     [] { return nrc2001::test::describeInDialog("Dry Cow"); }},
+    {"Nasem", cmd::ID_NASEM2021, nasem::kNasemWindowName, nasem::kMenuAddFeed,
+     dialogs::FeedPicker::Mode::Nasem, problem::MatrixKind::Nasem,
+     {"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}, nullptr},
+};
+
+class ExitRoad : public test::SmallRationWindowTest,
+                 public ::testing::WithParamInterface<EvaluationCase> {
+ protected:
+  void SetUp() override {
+    SmallRationWindowTest::SetUp();
+    using matrices::library::TableRole;
+    const EvaluationCase& c = GetParam();
+    // The starting feed library of the window in place of the one-record tables of the checks.
+    const TableRole roles[] = {TableRole::Matrix, TableRole::Definitions};
+    for (int i = 0; i < 2; ++i) {
+      fs::remove(win::findFileNoCase(win::dataRoot(), c.tables[i]));
+      std::string error;
+      ASSERT_TRUE(matrices::library::writeStartingTable(win::dataRoot(), c.library, roles[i], &error))
+          << error;
+    }
+  }
+  void TearDown() override {
+    gridClipboard().clear();
+    SmallRationWindowTest::TearDown();
+    problem::G_ORNRAS.clear();
+    problem::G_ORNYMMAT.clear();
+    problem::G_ORNYMMAT_FIELDS.clear();
+    problem::G_ORNHAYTAN = false;
+  }
+
+  // The evaluation window opened through the Solution menu, two library feeds added through its
+  // Add Feed and their amounts typed.
+  entry::EvaluationWindow* openWithEdits() {
+    const EvaluationCase& c = GetParam();
+    QAction* item = menu().action(c.menuItem);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (!item) return nullptr;
+    item->trigger();
+    QApplication::processEvents();
+    auto* w = dynamic_cast<entry::EvaluationWindow*>(window->GETDATAWINDOW(c.windowName));
+    if (!w) return nullptr;
+    if (c.animal) {
+      prompter.modal(c.animal());
+      w->control<QPushButton>(QStringLiteral("PBHAYTAN"))->click();
+      QApplication::processEvents();
+    }
+    prompter.modal(test::pickFeeds(c.picker, {"Corn silage, typical", "Soybean meal, solvent 48CP"}));
+    QAction* add = w->menu()->action(c.addFeedItem);
+    EXPECT_TRUE(add && add->isEnabled());
+    if (add) add->trigger();
+    QApplication::processEvents();
+    grid::Grid* g = w->pane()->grid();
+    EXPECT_EQ(g->server()->recCount(), 2);
+    EXPECT_TRUE(g->editCell(1, entry::kRationAmount, "7.5"));
+    EXPECT_TRUE(g->editCell(2, entry::kRationAmount, "2.25"));
+    return w;
+  }
+};
+
+TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
+  window->show();
+  problem::activeProblem().G_YMDEG = true;
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  ASSERT_EQ(ration.size(), 2u);
+  const std::size_t before = prompter.messages().size();
+
+  // The close box of the main window, "exit?" No: nothing has closed and nothing was asked
+  // besides.
+  prompter.answer(Answer::No);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
+  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(problem::G_ORNRAS, ration);
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  ASSERT_EQ(prompter.messages().size(), before + 1);
+  EXPECT_EQ(prompter.messages()[before], kExitQuestion);
+
+  // File > Exit, "exit?" Yes: the evaluation window asks about its ration (still unsaved), then
+  // the problem about its data; No to both ends the program.
+  QAction* exit = menu().action(cmd::ID_EXIT);
+  ASSERT_TRUE(exit && exit->isEnabled());
+  prompter.answer(Answer::Yes).answer(Answer::No).answer(Answer::No);
+  exit->trigger();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  const std::vector<std::string> all = prompter.messages();
+  const std::vector<std::string> asked(all.begin() + static_cast<long>(before) + 1, all.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{kExitQuestion, kWindowQuestion, kProblemQuestion}));
+  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr);
+  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EvaluationCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,153 @@
+// Windows that open whole on the screen: the main window at a first start (no saved placement)
+// and the help window from F1 lie inside the screen's available geometry; at its first-start
+// size the main window shows a solved problem's feed window with its Solution, %DM and Amount
+// columns whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+
+#include "app/screen_position.h"
+#include "app/ui/small_ration_fixture.h"
+#include "common/settings_store.h"
+#include "common/ui/help_window.h"
+#include "common/ui/grid_subclasses.h"
+#include "entry/ui/feed_window.h"
+#include "platform/gui/screen_fit.h"
+#include "platform/grid/grid.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+QRect availableGeometryOf(const QWidget& w) {
+  QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+// The window's outer rectangle lies whole inside its screen's available geometry.
+::testing::AssertionResult wholeOnScreen(const QWidget& w) {
+  const QRect area = availableGeometryOf(w);
+  const QRect outer = w.frameGeometry();
+  if (area.contains(outer)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << w.objectName().toStdString() << " at " << outer.x() << "," << outer.y() << " "
+         << outer.width() << "x" << outer.height() << " is not inside " << area.x() << ","
+         << area.y() << " " << area.width() << "x" << area.height();
+}
+
+TEST(FirstStartPlacement, TheMainWindowFitsEveryScreen) {
+  using app::Rect;
+  const struct {
+    const char* screen;
+    Rect area;
+  } cases[] = {
+      {"1600x1000 less a bottom panel", {0, 0, 1600, 960}},
+      {"1920x1080 with a top bar", {0, 27, 1920, 1053}},
+      {"1280x800", {0, 0, 1280, 800}},
+      {"1024x768", {0, 0, 1024, 768}},
+      {"800x600", {0, 0, 800, 600}},
+      {"second screen right of the first", {1920, 0, 1366, 768}},
+  };
+  for (const auto& c : cases) {
+    const Rect r = app::firstStartPlacement(c.area);
+    SCOPED_TRACE(c.screen);
+    EXPECT_GE(r.left, c.area.left);
+    EXPECT_GE(r.top, c.area.top);
+    EXPECT_LE(r.left + r.width, c.area.left + c.area.width);
+    EXPECT_LE(r.top + r.height, c.area.top + c.area.height);
+    // The whole first-start size where the screen has room for it, else all the screen has.
+    EXPECT_EQ(r.width, std::min(app::kFirstStartWidth, c.area.width));
+    EXPECT_EQ(r.height, std::min(app::kFirstStartHeight, c.area.height));
+  }
+  // Where there is room, 13 pixels from the left and 212 above the bottom, as always.
+  EXPECT_EQ(app::firstStartPlacement({0, 0, 1600, 1200}),
+            (Rect{13, 1200 - 212 - app::kFirstStartHeight, app::kFirstStartWidth,
+                  app::kFirstStartHeight}));
+}
+
+using FirstStart = test::StartTest;
+
+TEST_F(FirstStart, TheMainWindowOpensWholeInsideTheScreen) {
+  SSHELLWINDOW* w = start({"vexa"});
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(wholeOnScreen(*w));
+  // As large as the screen lets the first-start size be.
+  const QRect area = availableGeometryOf(*w);
+  EXPECT_GE(w->frameGeometry().width(), std::min(app::kFirstStartWidth, area.width()) - 8);
+  EXPECT_GE(w->frameGeometry().height(), std::min(app::kFirstStartHeight, area.height()) - 34);
+}
+
+using SolvedFeedWindow = test::SmallRationWindowTest;
+
+TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
+  // The window as a first start on a screen with room for it makes it.
+  const QMargins frame = gui::assumedFrame();
+  window->resize(app::kFirstStartWidth - frame.left() - frame.right(),
+                 app::kFirstStartHeight - frame.top() - frame.bottom());
+  window->show();
+  settings().G_RAPED_PAD = true;
+  ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
+  ASSERT_GT(problem::activeProblem().G_COZSAY, 0);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(window->command("YM_GIRIS"), CommandRouter::Outcome::Ran);
+  QApplication::processEvents();
+  auto* feeds = dynamic_cast<entry::BYM_GIR_WIN*>(window->GETDATAWINDOW("BYM_GIR_WIN"));
+  ASSERT_NE(feeds, nullptr);
+  QApplication::processEvents();
+  const fs::path shot = test::artifactDir() / "first_start_solved_feeds.png";
+  fs::create_directories(shot.parent_path());
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+  grid::Grid* grid = feeds->grid();
+  QTableView* view = grid->view();
+  // Shown is what lies inside the grid's viewport and inside the main window's MDI area (the
+  // feed window may be wider than the area, which then scrolls).
+  QWidget* area = window->mdiArea()->viewport();
+  const QRect gridShown(QPoint(), view->viewport()->size());
+  const QRect areaShown(view->viewport()->mapFrom(area, QPoint()), area->size());
+  const QRect shown = gridShown & areaShown;
+  for (const char* field : {"YMACOZUM", "YMYUZDEKM", "YMGVERMIK"}) {
+    const int pos = grid->columnPos(field);
+    ASSERT_GT(pos, 0) << field;
+    EXPECT_FALSE(view->isColumnHidden(pos - 1)) << field;
+    const int left = view->columnViewportPosition(pos - 1);
+    const QRect column(left, 0, view->columnWidth(pos - 1), 1);
+    EXPECT_TRUE(shown.contains(column)) << field << " is cut: its right edge at "
+                                        << column.right() << ", shown up to " << shown.right();
+  }
+}
+
+using HelpFromF1 = test::WindowTest;
+
+// F1 in a main window that sits low on the screen: the help window opens over it, whole inside
+// the screen.
+TEST_F(HelpFromF1, TheHelpWindowOpensWholeInsideTheScreen) {
+  window->show();
+  const QRect area = availableGeometryOf(*window);
+  window->setGeometry(area.left() + 20, area.bottom() - 300, 700, 280);
+  QApplication::processEvents();
+  QAction* f1 = menu().action(menu().commandForKey(QKeySequence(QStringLiteral("F1"))));
+  ASSERT_NE(f1, nullptr);
+  f1->trigger();
+  QApplication::processEvents();
+  HELPWINDOW* help = openHelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible());
+  // Placed again once its frame is known, as under a window manager.
+  (void)QTest::qWaitFor([&] { return area.contains(help->frameGeometry()); }, 3000);
+  EXPECT_TRUE(wholeOnScreen(*help));
+  help->close();
+}
+
+}  // namespace
+}  // namespace vexa
