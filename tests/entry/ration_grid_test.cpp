@@ -122,12 +122,14 @@ TEST(RationGridRules, AStoredAmountMakesTheSharesThoseOfTheAmounts) {
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("2.000"));
   EXPECT_EQ(f.grid.text(2, kRationAmount), n("6.000"));
   EXPECT_EQ(f.grid.text(3, kRationAmount), n("4.000"));
-  // Every amount cleared: no total to share, the shares stay.
-  for (long r = 1; r <= 3; ++r) {
-    f.grid.setText(r, kRationAmount, kBlank);
-    f.grid.footersAfterStore(kRationAmount, true);
-  }
-  EXPECT_EQ(f.grid.text(2, kRationPercent), n("50.00"));
+  // The last amount cleared: no total to share, the shares stay as they were.
+  f.grid.setText(1, kRationAmount, kBlank);
+  f.grid.setText(2, kRationAmount, kBlank);
+  f.grid.footersAfterStore(kRationAmount, true);
+  EXPECT_EQ(f.grid.text(3, kRationPercent), n("100.00"));
+  f.grid.setText(3, kRationAmount, kBlank);
+  f.grid.footersAfterStore(kRationAmount, true);
+  EXPECT_EQ(f.grid.text(3, kRationPercent), n("100.00"));
   EXPECT_EQ(f.grid.amountFooter, kBlank);
 }
 

@@ -16,6 +16,7 @@
 #include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
+#include "support/ration_proportions.h"
 
 namespace vexa::nasem {
 namespace {
@@ -51,17 +52,6 @@ class NasemRationEntry : public NasemWindow {
   }
 };
 
-// Types into a single-line edit as a user does, then leaves it.
-void typeAndLeave(QLineEdit* edit, const QString& text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(edit, &in);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(edit, &out);
-}
-
 TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoice) {
   NAS_SAMPLE_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
@@ -71,21 +61,11 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(cell(*w, 1, kRationPercent), n("30.77"));
-  const double typed[] = {1, 3, 0.5};
-  const auto typeAmounts = [&] {
-    for (long r = 1; r <= 3; ++r) {
-      ASSERT_TRUE(g->editCell(r, kRationAmount, rt::Str(typed[r - 1], 0, 2)));
-    }
-  };
-  // Each amount's part of the total as typed, within the rounding of the shares and amounts.
+  const std::vector<double> typed = {1, 3, 0.5};
+  const auto typeAmounts = [&] { vexa::test::typeAmounts(*g, typed); };
   const auto proportionsKept = [&](const char* after) {
     SCOPED_TRACE(after);
-    double total = 0;
-    double amounts[3];
-    for (long r = 1; r <= 3; ++r) total += amounts[r - 1] = rt::Val(cell(*w, r, kRationAmount));
-    EXPECT_GT(total, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(amounts[i] / total, typed[i] / 4.5, 2e-4) << i;
-    return total;
+    return vexa::test::proportionsKept(*g, typed);
   };
   typeAmounts();
   EXPECT_EQ(cell(*w, 1, kRationPercent), n("22.22"));

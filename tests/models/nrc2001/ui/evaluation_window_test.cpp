@@ -24,6 +24,7 @@
 #include "common/ui/help_window.h"
 #include "dialogs/pickers.h"
 #include "support/feed_picking.h"
+#include "support/ration_proportions.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_fixture.h"
@@ -912,6 +913,8 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
     EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
     EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
   }
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_previous_report.png");
   // A run that goes through shows its own report, unmarked.
   w->sample().animal.AANIMAL[23] = gain;
   click(*w, "PBRAPOR");
@@ -967,21 +970,11 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
   click(*w, "PBYYUZ");  // the shares of 10, 3.5 and 6.5 kg
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
-  const double typed[] = {1, 3, 0.5};
-  const auto typeAmounts = [&] {
-    for (long r = 1; r <= 3; ++r) {
-      ASSERT_TRUE(g->editCell(r, kRationAmount, rt::Str(typed[r - 1], 0, 2)));
-    }
-  };
-  // Each amount's part of the total as typed, within the rounding of the shares and amounts.
+  const std::vector<double> typed = {1, 3, 0.5};
+  const auto typeAmounts = [&] { vexa::test::typeAmounts(*g, typed); };
   const auto proportionsKept = [&](const char* after) {
     SCOPED_TRACE(after);
-    double total = 0;
-    double amounts[3];
-    for (long r = 1; r <= 3; ++r) total += amounts[r - 1] = rt::Val(cell(*w, r, kRationAmount));
-    EXPECT_GT(total, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(amounts[i] / total, typed[i] / 4.5, 2e-4) << i;
-    return total;
+    return vexa::test::proportionsKept(*g, typed);
   };
   typeAmounts();
   EXPECT_EQ(cell(*w, 1, kRationPercent), n("22.22"));
