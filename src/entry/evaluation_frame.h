@@ -43,8 +43,8 @@ RationPaneMenuState rationPaneMenuState(bool rows, bool mayAdd);
 // The line over the report of the last run that went through when it stays on screen after a
 // run that did not: the report then is not of the ration on screen, and says so.
 inline constexpr const char* kPreviousRunNote =
-    "*** PREVIOUS RUN'S REPORT: the last run did not go through. This report is not of the "
-    "ration on screen. ***";
+    "*** PREVIOUS RUN'S REPORT: the last run did not go through,\n"
+    "*** so this report is not of the ration on screen.";
 // `report` under that line (nothing for no report).
 std::string previousRunReport(const std::string& report);
 
