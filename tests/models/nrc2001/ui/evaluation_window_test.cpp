@@ -885,6 +885,9 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
 // as it was; the report of the run before stays only marked as that run's, once however often
 // runs are refused, until a run goes through.
 TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
+  // One time on every report heading, so that two reports of one ration compare equal.
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
   // Checks before the model: no animal.
