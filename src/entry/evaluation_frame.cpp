@@ -11,6 +11,11 @@ RationPaneMenuState rationPaneMenuState(bool rows, bool mayAdd) {
   return s;
 }
 
+std::string previousRunReport(const std::string& report) {
+  if (report.empty()) return {};
+  return std::string(kPreviousRunNote) + "\n\n" + report;
+}
+
 std::optional<bool> KeptRequirements::handOver(const std::vector<std::string>& lines,
                                                const HandoverTexts& texts) const {
   if (!problem::activeProblem().G_DATASRV) return std::nullopt;

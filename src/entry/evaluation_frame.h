@@ -40,6 +40,14 @@ struct RationPaneMenuState {
 // added when `mayAdd`.
 RationPaneMenuState rationPaneMenuState(bool rows, bool mayAdd);
 
+// The line over the report of the last run that went through when it stays on screen after a
+// run that did not: the report then is not of the ration on screen, and says so.
+inline constexpr const char* kPreviousRunNote =
+    "*** PREVIOUS RUN'S REPORT: the last run did not go through,\n"
+    "*** so this report is not of the ration on screen.";
+// `report` under that line (nothing for no report).
+std::string previousRunReport(const std::string& report);
+
 // The requirement rows of the last run that went through for the animal on screen.
 class KeptRequirements {
  public:

@@ -56,6 +56,17 @@ std::optional<std::string> rationPasted(std::string_view clip, int cell) {
   return rationTyped(clip, cell);
 }
 
+std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis) {
+  std::string number(typed);
+  std::replace(number.begin(), number.end(), ',', '.');
+  const double value = rt::Val(number);
+  const double most = dryMatterBasis ? kMostDryMatterAmount : kMostAsFedAmount;
+  if (!(value > most)) return std::nullopt;
+  return "No animal eats " + rt::AllTrim(rt::Str(value, 0, 3)) + " kg of one feed a day: an " +
+         "amount on the " + (dryMatterBasis ? "dry matter" : "as-fed") +
+         " basis must not be above " + rt::Str(most, 0, 0) + " kg/day.";
+}
+
 std::string footerText(double value, int decimals, bool blankZero) {
   const double rounded = MROUND(value, decimals);
   if (blankZero && rounded == 0) return kBlankCell;
@@ -123,6 +134,7 @@ void RationGrid::CALCTOTPRC() { percentFooter = footerText(sum(kRationPercent), 
 
 double RationGrid::footersAfterStore(int cell, bool dryMatterBasis) {
   const double total = cell == kRationAmount ? totalAmounts() : sum(kRationAmount);
+  if (cell == kRationAmount && total > 0) sharesOf(total);
   if (cell == kRationPercent) CALCTOTPRC();
   CALCTOTPRIC(dryMatterBasis);
   return total;

@@ -39,6 +39,14 @@ std::string rationTyped(std::string_view text, int cell);
 // refused (nullopt), so that no cell ever holds a text that sums as 0 unseen.
 std::optional<std::string> rationPasted(std::string_view clip, int cell);
 
+// The most of one feed an animal eats a day, on the dry-matter and on the as-fed basis: no cow
+// eats 100 kg of dry matter a day, and 1000 kg as fed is beyond even the wettest feed.
+inline constexpr double kMostDryMatterAmount = 100;
+inline constexpr double kMostAsFedAmount = 1000;
+// A typed or pasted amount (`typed`, as the user gave it) that no animal eats refused with the
+// sentence that says so and names the limit of the basis; nothing for an amount that fits.
+std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis);
+
 inline constexpr const char* kFirstEnterIngredientAmounts =
     "First enter the feed ingredient amounts...";
 inline constexpr const char* kCompleteHundred =
@@ -102,8 +110,10 @@ class RationGrid {
   // without dry matter), rounded to 2 decimals, summed.
   void CALCTOTPRIC(bool dryMatterBasis);
   // The footers after a value was stored in `cell` (typed, cut, pasted or cleared): its
-  // column's total, and the cost, which follows the amounts as well as the prices. Returns the
-  // unrounded amount total.
+  // column's total, and the cost, which follows the amounts as well as the prices. A stored
+  // amount makes every percent cell its row's share of the new total (while there is one), so
+  // that the shares on screen, which the intake buttons spread a total by, are those of the
+  // amounts typed. Returns the unrounded amount total.
   double footersAfterStore(int cell, bool dryMatterBasis);
   // Every amount to dry matter (amount x DM / 100) or back to as fed (amount / (DM / 100); 0
   // for a feed without dry matter, which then adds nothing); each cell rounded to 3 decimals,

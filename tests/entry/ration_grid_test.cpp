@@ -95,6 +95,77 @@ TEST(RationGridRules, FootersSharesAndAmounts) {
   EXPECT_EQ(f.grid.amountFooter, kBlank);
 }
 
+// A stored amount makes the shares those of the amounts at once, whatever they were: the
+// intake buttons spread a total by the shares, so stale shares would rescale a ration typed as
+// 1 : 3 : 2 by the proportions of an older one. Percentages typed alone stay until an amount is
+// stored; amounts that all went leave them as they were.
+TEST(RationGridRules, AStoredAmountMakesTheSharesThoseOfTheAmounts) {
+  Fixture f;
+  for (double code : {1, 2, 3}) f.feed(code, "F", 50);
+  f.grid.addRowsForLibrary();
+  const char* const typedShares[] = {"60.00", "30.00", "10.00"};
+  for (long r = 1; r <= 3; ++r) f.grid.setText(r, kRationPercent, n(typedShares[r - 1]));
+  f.grid.footersAfterStore(kRationPercent, true);
+  EXPECT_EQ(f.grid.percentFooter, n("100.00"));
+  EXPECT_EQ(f.grid.text(1, kRationPercent), n("60.00"));
+  const char* const amounts[] = {"1.000", "3.000", "2.000"};
+  for (long r = 1; r <= 3; ++r) {
+    f.grid.setText(r, kRationAmount, n(amounts[r - 1]));
+    f.grid.footersAfterStore(kRationAmount, true);
+  }
+  EXPECT_EQ(f.grid.text(1, kRationPercent), n("16.67"));
+  EXPECT_EQ(f.grid.text(2, kRationPercent), n("50.00"));
+  EXPECT_EQ(f.grid.text(3, kRationPercent), n("33.33"));
+  EXPECT_EQ(f.grid.percentFooter, n("100.00"));
+  // Spread over 12 kg, the ration keeps 1 : 3 : 2.
+  ASSERT_EQ(f.grid.amountsFromShares(12), RationGrid::AmountsRefusal::None);
+  EXPECT_EQ(f.grid.text(1, kRationAmount), n("2.000"));
+  EXPECT_EQ(f.grid.text(2, kRationAmount), n("6.000"));
+  EXPECT_EQ(f.grid.text(3, kRationAmount), n("4.000"));
+  // The last amount cleared: no total to share, the shares stay as they were.
+  f.grid.setText(1, kRationAmount, kBlank);
+  f.grid.setText(2, kRationAmount, kBlank);
+  f.grid.footersAfterStore(kRationAmount, true);
+  EXPECT_EQ(f.grid.text(3, kRationPercent), n("100.00"));
+  f.grid.setText(3, kRationAmount, kBlank);
+  f.grid.footersAfterStore(kRationAmount, true);
+  EXPECT_EQ(f.grid.text(3, kRationPercent), n("100.00"));
+  EXPECT_EQ(f.grid.amountFooter, kBlank);
+}
+
+// An amount no animal eats is refused with the limit of its basis named; one at the limit
+// passes.
+TEST(RationGridRules, AnAmountNoAnimalEatsIsRefusedNamingTheLimit) {
+  struct Case {
+    const char* typed;
+    bool dryMatter;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"25", true, nullptr},
+      {"100", true, nullptr},
+      {"1000", false, nullptr},
+      {"100,5", true,
+       "No animal eats 100.500 kg of one feed a day: an amount on the dry matter basis must not "
+       "be above 100 kg/day."},
+      {"99999999", true,
+       "No animal eats 99999999.000 kg of one feed a day: an amount on the dry matter basis "
+       "must not be above 100 kg/day."},
+      {"150", false, nullptr},
+      {"123456789012", false,
+       "No animal eats 123456789012.000 kg of one feed a day: an amount on the as-fed basis "
+       "must not be above 1000 kg/day."},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> refusal = amountRefusal(c.typed, c.dryMatter);
+    if (c.refusal) {
+      EXPECT_EQ(refusal, std::optional<std::string>(c.refusal)) << c.typed;
+    } else {
+      EXPECT_EQ(refusal, std::nullopt) << c.typed;
+    }
+  }
+}
+
 TEST(RationGridRules, ConversionsAndCost) {
   Fixture f;
   f.feed(1, "Wet", 50);

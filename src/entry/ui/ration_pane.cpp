@@ -57,13 +57,14 @@ RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* par
       ERRBEEP();
       return rationTyped(ctx.original, ctx.column);
     }
+    if (refuseAmount(ctx.column, typed)) return rationTyped(ctx.original, ctx.column);
     return owner_.cellTyped(ctx.recno, ctx.column, typed);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
     syncRow(ctx.recno);
     if (clipboardRunning_) return;
     owner_.cellStored(ctx.column, false);
-    showFooters();
+    reload();
   };
   grid_->setEditRules(std::move(rules));
 
@@ -102,12 +103,14 @@ void RationPane::setupColumns() {
     c.selectable = rationEditable(cell);
     if (c.editable) {
       // A pasted value passes the check a typed one does.
-      c.paste = [cell](const grid::CellContext&, const std::string& clip)
+      c.paste = [this, cell](const grid::CellContext&, const std::string& clip)
           -> std::optional<std::string> {
         std::optional<std::string> accepted = rationPasted(clip, cell);
         if (!accepted) {
           prompter().beep();
           errorBox(kPasteNotNumberText);
+        } else if (refuseAmount(cell, clip)) {
+          return std::nullopt;
         }
         return accepted;
       };
@@ -177,6 +180,15 @@ bool RationPane::deleteCurrentFeed(const std::function<void(long row)>& remove) 
   return true;
 }
 
+bool RationPane::refuseAmount(int cell, const std::string& typed) {
+  if (cell != kRationAmount) return false;
+  const std::optional<std::string> refusal = amountRefusal(typed, owner_.amountsOnDryMatter());
+  if (!refusal) return false;
+  ERRBEEP();
+  errorBox(*refusal);
+  return true;
+}
+
 void RationPane::syncRow(long recno) {
   if (!server_) return;
   server_->commit();
@@ -191,8 +203,7 @@ void RationPane::afterClipboard(bool stored) {
   syncRow(grid_->currentRecord());
   owner_.cellStored(grid_->currentColumn(), true);
   owner_.paneChanged();
-  showFooters();
-  grid_->refresh();
+  reload();
 }
 
 void RationPane::COPY() { gridCopy(*grid_); }

@@ -29,9 +29,12 @@ class RationPaneOwner {
   virtual RationGrid& rationGrid() = 0;
   // The typing filter of the amount, percent and price cells.
   virtual std::string typingFilter(const std::string& text) = 0;
+  // Whether the amounts are kg of dry matter (else as fed): the most one feed's amount may be.
+  virtual bool amountsOnDryMatter() = 0;
   // What a typed (changed) value stores in the cell.
   virtual std::string cellTyped(long row, int cell, const std::string& text) = 0;
-  // After a value was stored in a cell: by typing, or by Cut, Paste or the Delete key.
+  // After a value was stored in a cell: by typing, or by Cut, Paste or the Delete key. The
+  // pane shows every row again afterwards (a stored amount recomputes the shares).
   virtual void cellStored(int cell, bool byClipboard) = 0;
   // The pane's changed flag (GIRDEG) becomes TRUE.
   virtual void paneChanged() = 0;
@@ -87,6 +90,8 @@ class RationPane : public QWidget, public GridOwner {
   void setupColumns();
   void syncRow(long recno);
   void afterClipboard(bool stored);
+  // An amount no animal eats refused with the error tone and a message naming the limit.
+  bool refuseAmount(int cell, const std::string& typed);
 
   RationPaneOwner& owner_;
   RationPaneLook look_;

@@ -113,7 +113,10 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
   const NasemRun model = NASEM_2020(nasemInputFrom(sample.AANIMAL, *inputs, structure));
   if (alert) alert->close();
   if (!model.ok()) {
-    errorBox("The NASEM 2021 evaluation stopped: " + model.error->message);
+    // A result that came out as no number is told by what the user can check, not by the
+    // model's own variable.
+    errorBox("The NASEM 2021 evaluation stopped: " +
+             (model.error->notFinite ? std::string(kNoNumberText) : model.error->message));
     return run;
   }
   for (int s : sections) copySectionTables(model.result.tables, s, copies);

@@ -22,6 +22,11 @@ class NasemSample;
 inline constexpr const char* kNoAmountsText = "Feed ingredient amounts were not entered...";
 inline constexpr const char* kNoSectionText = "No report preference was made!";
 inline constexpr const char* kReportFileName = "FENQ_SBIH.TXT";
+// A model result that came out as no number.
+inline constexpr const char* kNoNumberText =
+    "the model could not evaluate this ration for this animal (one of its results came out as "
+    "no number). Check the feed amounts, the feeds' values in the library and the animal "
+    "description.";
 
 // The first check the run stops at (steps 1 to 4), or nothing.
 std::optional<std::string> evaluationRefusal(bool animalDescribed,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "models/nasem/nasem_stages.h"
+#include "platform/rt/numbers.h"
 
 namespace vexa::nasem {
 
@@ -136,14 +137,15 @@ void bodyGain(NasemResult& m) {
   // A calf's gain index and its mineral and maintenance equations raise the empty body weight
   // and the empty-body gain to fractional and negative powers: refuse what they cannot take.
   if (calf && !(m.An_BW_empty > 0)) {
-    throw StepRefusal("An_BW_empty",
-                      "The empty body weight An_BW_empty of the calf is not above 0 kg; "
-                      "check An_BW and An_CalfBW.");
+    throw StepRefusal("An_BW_empty", "The calf's empty body weight is not above 0 kg (" +
+                                         rt::Str(m.An_BW_empty, 0, 2) +
+                                         " kg): check its body weight and birth weight.");
   }
   if (calf && m.Body_Gain_empty < 0) {
     throw StepRefusal("Body_Gain_empty",
-                      "The empty-body gain Body_Gain_empty of the calf is below 0 kg/d; "
-                      "check Trg_FrmGain and Trg_RsrvGain.");
+                      "The calf's empty-body gain must not be below 0 kg/d (" +
+                          rt::Str(m.Body_Gain_empty, 0, 2) +
+                          " kg/d): check its frame gain and its body reserve gain.");
   }
 
   m.Clf_GainIndex = calf ? std::pow(m.Body_Gain_empty, 1.1) * std::pow(m.An_BW_empty, 0.205) : 0;

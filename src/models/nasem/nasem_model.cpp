@@ -10,6 +10,7 @@
 #include "models/nasem/nasem_stages.h"
 #include "models/nasem/nasem_tables.h"
 #include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::nasem {
 
@@ -144,6 +145,18 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
   // to 100 %, an intake above a tenth of the body weight (1e6 kg a day, or a negative intake
   // with its negative energy, passed as valid). Days pregnant below 0 count as 0, and a
   // body-reserve loss is the model's own to judge.
+  // Said as the user knows them, with the value and the limit; the variable goes with the
+  // error for the record, never into its sentence.
+  const auto shown = [](double value, int decimals) {
+    return rt::AllTrim(rt::Str(value, 0, decimals));
+  };
+  const double mostIntake = kIntakeShareOfWeightAtMost * a.An_BW;
+  if (in.Trg_DMIn > mostIntake) {
+    return refuse("Trg_DMIn", "The ration holds " + shown(in.Trg_DMIn, 3) +
+                                  " kg of dry matter a day, more than the animal eats: an animal "
+                                  "of " + shown(a.An_BW, 0) + " kg eats at most a tenth of its "
+                                  "weight, " + shown(mostIntake, 1) + " kg of dry matter a day.");
+  }
   const struct {
     const char* name;
     double value;
@@ -161,22 +174,22 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
       {"Trg_MilkFatp", a.Trg_MilkFatp, kPercentAtMost, "The milk fat (%)"},
       {"Trg_MilkTPp", a.Trg_MilkTPp, kPercentAtMost, "The milk true protein (%)"},
       {"Trg_MilkLacp", a.Trg_MilkLacp, kPercentAtMost, "The milk lactose (%)"},
-      {"Trg_DMIn", in.Trg_DMIn, kIntakeShareOfWeightAtMost * a.An_BW,
-       "The dry matter intake (kg/d)"},
+      {"Trg_DMIn", in.Trg_DMIn, mostIntake, "The dry matter intake (kg/d)"},
   };
   for (const auto& r : ranges) {
-    if (r.value < 0) return refuse(r.name, std::string(r.what) + " " + r.name + " must not be negative.");
+    const std::string entered = " (entered: " + shown(r.value, 2) + ").";
+    if (r.value < 0) return refuse(r.name, std::string(r.what) + " must not be negative" + entered);
     if (r.value > r.most) {
-      return refuse(r.name, std::string(r.what) + " " + r.name + " must not be above " +
-                                rt::Str(r.most, 0, r.most == kPercentAtMost ? 0 : 1) + ".");
+      return refuse(r.name, std::string(r.what) + " must not be above " +
+                                shown(r.most, r.most == kPercentAtMost ? 0 : 1) + entered);
     }
   }
   // The herd-average adjustment of the milk-protein equation takes the square root of a
   // negative number below 53.2 kg; 0 means not entered.
   if (a.Trg_MilkTP_RHA != 0 && a.Trg_MilkTP_RHA < kC.Trg_MilkTP_RHA_min) {
     return refuse("Trg_MilkTP_RHA",
-                  "The herd average of milk true protein Trg_MilkTP_RHA must be empty or at "
-                  "least 53.2 kg.");
+                  "The herd average of milk true protein must be empty or at least 53.2 kg "
+                  "(entered: " + shown(a.Trg_MilkTP_RHA, 1) + ").");
   }
 
   const std::size_t feeds = in.Fd_LibRows.size();
@@ -242,7 +255,8 @@ std::optional<NasemError> firstNonFinite(const NasemResult& m, const std::string
   forEachVariable(m, [&](std::string_view name, double value) {
     if (!error && !std::isfinite(value)) {
       error = NasemError{std::string(name), stage,
-                         std::string(name) + " is not a finite number after " + stage + "."};
+                         std::string(name) + " is not a finite number after " + stage + ".",
+                         true};
     }
   });
   if (error) return error;
@@ -254,7 +268,8 @@ std::optional<NasemError> firstNonFinite(const NasemResult& m, const std::string
           const std::string& name = t->numberName(c);
           return NasemError{name, stage,
                             name + " of record " + std::to_string(r + 1) + " of " + t->name() +
-                                " is not a finite number after " + stage + "."};
+                                " is not a finite number after " + stage + ".",
+                            true};
         }
       }
     }

@@ -67,7 +67,6 @@ bool NasemRation::sharesOf(double total) {
   }
   grid_.sharesOf(total);
   GIRDEG = true;
-  amountsAhead_ = false;
   return true;
 }
 
@@ -91,7 +90,6 @@ bool NasemRation::CALCACTDM() {
   if (total == 0) total = TDMFED;
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
   GIRDEG = true;
-  amountsAhead_ = false;
   CALCTOTPRIC();
   return true;
 }
@@ -156,12 +154,6 @@ void NasemRation::PBKMTYUZ() {
 }
 
 bool NasemRation::USEDMIESTIMATION() {
-  // Amounts edited since the shares were last set: the shares follow the amounts on screen
-  // first, so that a total chosen below is spread as the grid shows the ration.
-  if (DMBASE && amountsAhead_) {
-    const double amounts = grid_.sum(kRationAmount);
-    if (amounts > 0) sharesOf(amounts);
-  }
   std::optional<double> chosen;
   switch (intake) {
     case IntakeChoice::UserSpecified:
@@ -257,12 +249,10 @@ std::string NasemRation::typed(long row, int cell, const std::string& text) {
 }
 
 void NasemRation::stored(int cell) {
+  // A stored amount also makes the shares those of the amounts (entry/ration_grid.h).
   const double total = grid_.footersAfterStore(cell, DMBASE);
   if (cell == kRationAmount) {
     SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
-    amountsAhead_ = true;
-  } else if (cell == kRationPercent) {
-    amountsAhead_ = false;
   }
 }
 

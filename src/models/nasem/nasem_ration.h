@@ -83,8 +83,8 @@ class NasemRation {
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
   void PBYYUZ();
   void PBKMTYUZ();
-  // The intake choice applied at the start of an evaluation (amounts edited since the shares
-  // were set first give the shares); false when the grid refused.
+  // The intake choice applied at the start of an evaluation: the chosen total spread by the
+  // shares on screen, which follow the amounts as they are typed; false when the grid refused.
   bool USEDMIESTIMATION();
   // The model inputs from the rows: the dry-matter amounts as the grid shows them, their total
   // and each one's share of it; nothing (after a warning) when the ration holds no dry matter,
@@ -107,9 +107,6 @@ class NasemRation {
  private:
   // The percentages as shares of `total`; the warning when there is no total.
   bool sharesOf(double total);
-  // An amount was stored after the percentages were last set or computed: the shares of the
-  // grid no longer describe the amounts.
-  bool amountsAhead_ = false;
   // "Set to 100%" and "% of DMI" need an animal and feeds; false after the warning.
   bool animalAndFeeds() const;
 

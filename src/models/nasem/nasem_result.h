@@ -78,6 +78,8 @@ struct NasemError {
   std::string variable;
   std::string stage;
   std::string message;
+  // A model result that came out not finite (the sentence names the model's own variable).
+  bool notFinite = false;
 };
 
 struct NasemRun {

@@ -159,7 +159,10 @@ std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const Eval
   if (!(r.MW > 0) && !(MW_FROM_BREED(r.SBREED) > 0))
     return refused("MW", "The mature weight must be above 0 kg, or the breed \"" + r.SBREED +
                              "\" one whose mature weight is known.");
-  if (r.ADG < 0) return refused("ADG", "The live weight gain must not be below 0 g/day.");
+  if (r.ADG < 0) {
+    return refused("ADG", "The live weight gain must not be below 0 g/day (entered: " +
+                              rt::Str(r.ADG, 0, 0) + " g/day).");
+  }
   if (r.BCS < 1 || r.BCS > 5) return refused("BCS", "The condition score must be from 1 to 5.");
   if (!oneOf(r.SCOAT, kCoatConditions))
     return refused("SCOAT", "The condition of skin and hair \"" + r.SCOAT + "\" is not known.");

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/rt/numbers.h"
+
 namespace vexa::nrc2001 {
 
 struct InputRange {
@@ -26,13 +28,15 @@ struct RangeRefusal {
   std::string message;
 };
 
-// The first input below 0 or above its end, with the sentence that says so; none when all fit.
+// The first input below 0 or above its end, with the sentence that says so, its value and its
+// limit; none when all fit.
 inline std::optional<RangeRefusal> firstOutOfRange(std::initializer_list<InputRange> inputs) {
   for (const InputRange& i : inputs) {
-    if (i.value < 0) return RangeRefusal{i.name, std::string(i.what) + " must not be negative."};
+    const std::string entered = " (entered: " + rt::Str(i.value, 0, 2) + ").";
+    if (i.value < 0) return RangeRefusal{i.name, std::string(i.what) + " must not be negative" + entered};
     if (i.value > i.most) {
       return RangeRefusal{i.name, std::string(i.what) + " must not be above " +
-                                      std::to_string(static_cast<long long>(i.most)) + "."};
+                                      rt::Str(i.most, 0, 1) + entered};
     }
   }
   return std::nullopt;

@@ -141,8 +141,11 @@ bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
   const EvalOutcome outcome = NRC_DAIRYCATLE_2001(input);
   if (!outcome.ok()) {
     // A refused ration or input, or a step that came out not finite: the window stays as it was.
+    // A step whose result came out as no number names the model's own variable and step: the
+    // user is told what to check instead.
     const EvalError& e = *outcome.error;
-    prompter().message(e.caption, e.message, MsgButtons::Ok,
+    prompter().message(e.caption, e.stage == kInputStage ? e.message : kNoNumberText,
+                       MsgButtons::Ok,
                        e.caption == kWarningCaption ? MsgIcon::Information : MsgIcon::Stop);
     return false;
   }

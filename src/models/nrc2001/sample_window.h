@@ -29,6 +29,11 @@ inline constexpr const char* kNoFeedSelectionText = "Feed ingredients selection 
 // The refusals of the evaluation run ("Warning...").
 inline constexpr const char* kNoFeedText = "No selection of feed ingredients was made...";
 inline constexpr const char* kNoAmountsText = "Feed ingredient amounts were not entered...";
+// A model step whose result came out as no number.
+inline constexpr const char* kNoNumberText =
+    "The NRC-2001 model could not evaluate this ration for this animal (one of its results came "
+    "out as no number). Check the feed amounts, the feeds' values in the library and the animal "
+    "description.";
 inline constexpr const char* kEstimateNotAboveZeroText =
     "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
     "left as they are.";

@@ -57,8 +57,8 @@ const WindowRoad kRoads[] = {
     {"ManualWindow", true, {cmd::ID_MANUAL}, 9985, true, "manual_formulation.html"},
     {"MatrixEditor", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_EDIT_MATRIX}, 10500, true,
      "reference_matrices.html"},
-    {"NrcEvaluation", false, {cmd::ID_NRC2001}, 14477, false, "nrc2001_dairy.html"},
-    {"NasemEvaluation", false, {cmd::ID_NASEM2021}, 27924, false, "nasem2021_dairy.html"},
+    {"NrcEvaluation", false, {cmd::ID_NRC2001}, 14477, true, "nrc2001_dairy.html"},
+    {"NasemEvaluation", false, {cmd::ID_NASEM2021}, 27924, true, "nasem2021_dairy.html"},
 };
 
 void PrintTo(const WindowRoad& r, std::ostream* os) { *os << r.name; }

@@ -220,12 +220,14 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
     const char* name;
     void (*change)(NasemInput&);
     const char* variable;
+    const char* words;  // what the message says instead
   };
   const Case cases[] = {
       {"herd average 30 kg", [](NasemInput& in) { in.animal.Trg_MilkTP_RHA = 30; },
-       "Trg_MilkTP_RHA"},
+       "Trg_MilkTP_RHA", "herd average of milk true protein must be empty or at least 53.2 kg "
+                         "(entered: 30.0)"},
       {"herd average 53 kg", [](NasemInput& in) { in.animal.Trg_MilkTP_RHA = 53; },
-       "Trg_MilkTP_RHA"},
+       "Trg_MilkTP_RHA", "(entered: 53.0)"},
       {"calf losing weight",
        [](NasemInput& in) {
          in.animal.An_Type = "Calf";
@@ -234,7 +236,7 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
          in.animal.Trg_FrmGain = 0.2;
          in.animal.Trg_RsrvGain = -0.5;
        },
-       "Body_Gain_empty"},
+       "Body_Gain_empty", "empty-body gain must not be below 0 kg/d (-"},
   };
   for (const Case& c : cases) {
     NasemInput in = test::loadRation("lactating_cow.txt");
@@ -242,7 +244,9 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
     const NasemRun run = NASEM_2020(in);
     ASSERT_FALSE(run.ok()) << c.name;
     EXPECT_EQ(run.error->variable, c.variable) << c.name;
-    EXPECT_NE(run.error->message.find(c.variable), std::string::npos) << c.name;
+    // Said in the user's words: the variable goes with the error, never into its sentence.
+    EXPECT_EQ(run.error->message.find(c.variable), std::string::npos) << run.error->message;
+    EXPECT_NE(run.error->message.find(c.words), std::string::npos) << run.error->message;
   }
   NasemInput ok = test::loadRation("lactating_cow.txt");
   ok.animal.Trg_MilkTP_RHA = 53.2;

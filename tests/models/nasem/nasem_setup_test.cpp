@@ -7,6 +7,7 @@
 #include <set>
 
 #include "models/nasem/nasem_model.h"
+#include "platform/rt/numbers.h"
 #include "models/nasem/nasem_tables.h"
 #include "nasem_fixture.h"
 
@@ -327,6 +328,31 @@ TEST(NasemRefusals, EachRefusedInputNamesIt) {
   edge.Trg_DMIn = edge.animal.An_BW / 10;
   const NasemRun atTenth = NASEM_2020(edge);
   EXPECT_TRUE(!atTenth.error || atTenth.error->stage != "input") << atTenth.error->message;
+}
+
+// A refused input is said in the user's words, with its value and its limit: never by the
+// model's own variable name.
+TEST(NasemRefusals, ARefusalSaysTheValueAndTheLimitWithoutTheModelsNames) {
+  NasemInput in = makeInput({hay(), grain()}, {60, 40});
+  in.Trg_DMIn = 99999999;
+  const double bw = in.animal.An_BW;
+  NasemRun run = NASEM_2020(in);
+  ASSERT_FALSE(run.ok());
+  EXPECT_EQ(run.error->variable, "Trg_DMIn");
+  EXPECT_EQ(run.error->message,
+            "The ration holds 99999999.000 kg of dry matter a day, more than the animal eats: an "
+            "animal of " + rt::Str(bw, 0, 0) + " kg eats at most a tenth of its weight, " +
+                rt::Str(bw / 10, 0, 1) + " kg of dry matter a day.");
+  in = makeInput({hay(), grain()}, {60, 40});
+  in.animal.Trg_MilkFatp = 380;
+  run = NASEM_2020(in);
+  ASSERT_FALSE(run.ok());
+  EXPECT_EQ(run.error->message, "The milk fat (%) must not be above 100 (entered: 380.00).");
+  in.animal.Trg_MilkFatp = 3.8;
+  in.animal.An_LactDay = -30;
+  run = NASEM_2020(in);
+  ASSERT_FALSE(run.ok());
+  EXPECT_EQ(run.error->message, "The days in milk must not be negative (entered: -30.00).");
 }
 
 TEST(NasemRefusals, ANonFiniteValueStopsTheRunNamingVariableAndStep) {

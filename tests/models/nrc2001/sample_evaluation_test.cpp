@@ -262,8 +262,9 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   libraryFeed(2, "None", 0);
   libraryFeed(3, "C", 90);
   w.ration.POSTINIT(true);
-  amounts({"60", "0", "40"}, kRationPercent);
+  // Percentages typed after the amounts are the shares the estimate is spread by.
   amounts({"6", "1", "4"});
+  amounts({"60", "0", "40"}, kRationPercent);
   // Dry matter: 21.5 becomes the footer and every amount its share of it.
   RationArray dm = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
                                  true);
@@ -275,6 +276,7 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   // As fed: the feed without dry matter adds nothing to the new as-fed total.
   w.ration.DMBASE = false;
   amounts({"6", "1", "4"});
+  amounts({"60", "0", "40"}, kRationPercent);
   const RationArray af = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT,
                                        problem::G_ORNYMMAT_FIELDS, false);
   EXPECT_DOUBLE_EQ(af.intake, 6.6);  // 3 + 0 + 3.6

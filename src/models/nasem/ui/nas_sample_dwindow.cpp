@@ -155,7 +155,8 @@ constexpr std::array kMenu = {
                       "Arrange child windows tiled"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 27922, "&Help", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuIndex, "&Index", "F1", "HELPINDEX", "Index of help"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 27924, "&Commands", "", "HELPCOMMANDS",
+    // The window's own help page, also by F3 like every window's context help.
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuHelpCommands, "&Commands", "F3", "HELPCOMMANDS",
                       "Commands of help"},
     gui::MenuItemSpec{MenuKind::Item, 1, 27925, "&Using help", "", "HELPUSINGHELP",
                       "How to use help"},
@@ -185,6 +186,7 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Alt+F4", kMenuExit},        gui::AcceleratorSpec{"Ctrl+X", kMenuCut},
     gui::AcceleratorSpec{"Ctrl+C", kMenuCopy},        gui::AcceleratorSpec{"Ctrl+V", kMenuPaste},
     gui::AcceleratorSpec{"Delete", kMenuDeleteFeed}, gui::AcceleratorSpec{"F1", kMenuIndex},
+    gui::AcceleratorSpec{"F3", kMenuHelpCommands},
 };
 // NAS_CONT_MENU of the ration grid.
 constexpr std::array kContextMenu = {
@@ -261,6 +263,7 @@ NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(gui::ShellServices& shell, QWidget* paren
   };
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.clearReport = [this] {
+    paneReport_.clear();
     if (report_) report_->clear();
   };
   bindControls();
@@ -473,10 +476,17 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
   showTransfer(sample_.kept);
   pane_->reload();
   showIntake();
-  if (!run.written) return;
+  if (!run.written) {
+    // The report of the last run that went through is not of the ration on screen: it says so.
+    if (report_) report_->setPlainText(q(entry::previousRunReport(paneReport_)));
+    return;
+  }
   reportText_ = run.text;
-  // The report in the viewer chosen.
+  // The report in the viewer chosen; the window's pane shows no earlier run's report beside it.
+  paneReport_.clear();
+  if (report_) report_->clear();
   if (radio("RB_MPEN")->isChecked()) {
+    paneReport_ = reportText_;
     report_->setPlainText(q(reportText_));
     report_->show();
   } else if (radio("RB_OREDITOR")->isChecked()) {

@@ -33,7 +33,8 @@ inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,
                      kMenuPrintSetup = 27907, kMenuExit = 27909, kMenuCut = 27911,
                      kMenuCopy = 27912, kMenuPaste = 27913, kMenuAddFeed = 27915,
                      kMenuDeleteFeed = 27916, kMenuFeedMatrix = 27918, kMenuCascade = 27920,
-                     kMenuTile = 27921, kMenuIndex = 27923, kMenuAbout = 27927;
+                     kMenuTile = 27921, kMenuIndex = 27923, kMenuHelpCommands = 27924,
+                     kMenuAbout = 27927;
 // NAS_CONT_MENU of the ration grid.
 inline constexpr int kContextCut = 27831, kContextCopy = 27832, kContextPaste = 27833,
                      kContextAddFeed = 27835, kContextDeleteFeed = 27836;
@@ -88,6 +89,7 @@ class NAS_SAMPLE_DWINDOW final : public entry::EvaluationWindow {
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
+  bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
   std::string typingFilter(const std::string& text) override;
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
@@ -111,6 +113,8 @@ class NAS_SAMPLE_DWINDOW final : public entry::EvaluationWindow {
   QTextEdit* report_ = nullptr;
   NasemReportTables tables_;
   std::string reportText_;
+  // The report the window's own pane shows (the last run's, when it went there).
+  std::string paneReport_;
 };
 
 }  // namespace vexa::nasem

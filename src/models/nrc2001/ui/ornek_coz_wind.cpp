@@ -147,7 +147,7 @@ constexpr std::array kMenu = {
                       "Arrange open files in tiled"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 14475, "&Help", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuIndex, "&Index", "F1", "HELPINDEX", "Help index"},
-    gui::MenuItemSpec{MenuKind::Item, 1, kMenuHelpContext, "&Help Context", "", "CONTEXTHELP",
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuHelpContext, "&Help Context", "F3", "CONTEXTHELP",
                       "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuAbout, "&About...", "", "HELPABOUT",
@@ -173,6 +173,7 @@ constexpr std::array kToolbar = {
 constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Alt+F4", kMenuExit},
     gui::AcceleratorSpec{"F1", kMenuIndex},
+    gui::AcceleratorSpec{"F3", kMenuHelpContext},
 };
 // NRC_ORNK_CONT_MENU of the ration pane.
 constexpr std::array kContextMenu = {
@@ -391,15 +392,20 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::afterRun(bool ran) {
-  // A run that stopped leaves nothing to hand over.
+  // A run that stopped leaves nothing to hand over, and the report of the last run that went
+  // through, when there is one, is marked as that run's: it is not of the ration on screen.
   showTransfer(sample_.kept);
+  showReport(ran ? sample_.SREPORT : entry::previousRunReport(sample_.SREPORT));
   if (!ran) return;
-  QString text = QString::fromStdString(sample_.SREPORT);
+  pane_->reload();
+  SETMENU();
+}
+
+void ORNEK_COZ_WIND::showReport(const std::string& report) {
+  QString text = QString::fromStdString(report);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   report_->setPlainText(text);
   report_->show();
-  pane_->reload();
-  SETMENU();
 }
 
 void ORNEK_COZ_WIND::PBSECKALDIR() {

@@ -81,6 +81,7 @@ class ORNEK_COZ_WIND final : public entry::EvaluationWindow {
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
+  bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
   std::string typingFilter(const std::string& text) override;
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
@@ -97,6 +98,8 @@ class ORNEK_COZ_WIND final : public entry::EvaluationWindow {
   // After a run: Transfer Nutrient Needs as the run left it; after one that went through the
   // report shown and the amounts.
   void afterRun(bool ran);
+  // The report pane shows `report` (CR LF lines).
+  void showReport(const std::string& report);
 
   SampleWindow sample_;
   QPlainTextEdit* report_ = nullptr;

@@ -45,17 +45,6 @@ std::string golden() {
                               "tests/models/nasem/golden/report_window_cow.txt");
 }
 
-// Types into a single-line edit as a user does, then leaves it.
-void typeAndLeave(QLineEdit* edit, const QString& text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(edit, &in);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(edit, &out);
-}
-
 // The animal dialog answered with OK as it opens, after `change` (nothing by default); its
 // pages are saved as pictures when `shots` is set.
 ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021&)> change = {},

@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -31,6 +34,17 @@ using entry::kRationAmount;
 using entry::kRationPercent;
 
 inline std::string n(const char* text) { return rt::PadL(text, 11); }
+
+// Types into a single-line edit as a user does, then leaves it.
+inline void typeAndLeave(QLineEdit* edit, const QString& text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &in);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
+}
 
 inline const char* const kFeeds[] = {"Corn silage, typical", "Soybean meal, solvent 48CP",
                                      "Corn grain dry, fine grind"};

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QtTest/QAbstractItemModelTester>
 
 #include <functional>
@@ -20,8 +21,10 @@
 #include "common/command_ids.h"
 #include "common/command_router.h"
 #include "common/ui/grid_clipboard.h"
+#include "common/ui/help_window.h"
 #include "dialogs/pickers.h"
 #include "support/feed_picking.h"
+#include "support/ration_proportions.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_fixture.h"
@@ -883,26 +886,145 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   EXPECT_EQ(states(true), "xxxxxxxxxxx");
 }
 
-TEST_F(EvaluationWindow, ARefusedRunLeavesTheWindowAsItWas) {
+// A run the model refuses says why in the user's words, with the value, and leaves the ration
+// as it was; the report of the run before stays only marked as that run's, once however often
+// runs are refused, until a run goes through.
+TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
+  // One time on every report heading, so that two reports of one ration compare equal.
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
   // Checks before the model: no animal.
   click(*w, "PBRAPOR");
   EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
+  EXPECT_TRUE(w->report()->toPlainText().isEmpty());
   describe(*w, "Breeding Heifer");
   threeFeeds(*w);
   w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
   click(*w, "PBRAPOR");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
-  // The model refuses a negative gain: its caption and message, and nothing else changes.
+  ASSERT_FALSE(report.contains(QString::fromLatin1(entry::kPreviousRunNote)));
+  // The model refuses a negative gain: its caption and message, and the ration stays.
+  const AnimalValue gain = w->sample().animal.AANIMAL[23];
   w->sample().animal.AANIMAL[23] = std::string("-100");
   const std::string footer = w->pane()->grid()->footer(kRationAmount);
-  click(*w, "PBKMTHES");
-  EXPECT_EQ(prompter.shown().back().caption, "Error...");
-  EXPECT_EQ(prompter.shown().back().text, "The live weight gain must not be below 0 g/day.");
+  for (const char* button : {"PBKMTHES", "PBRAPOR"}) {
+    SCOPED_TRACE(button);
+    click(*w, button);
+    EXPECT_EQ(prompter.shown().back().caption, "Error...");
+    EXPECT_EQ(prompter.shown().back().text,
+              "The live weight gain must not be below 0 g/day (entered: -100 g/day).");
+    EXPECT_EQ(w->report()->toPlainText(),
+              QString::fromLatin1(entry::kPreviousRunNote) + QStringLiteral("\n\n") + report);
+    EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
+    EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  }
+  window->mdiArea()->setActiveSubWindow(w);
+  shoot(*window, "nrc2001_window_previous_report.png");
+  // A run that goes through shows its own report, unmarked.
+  w->sample().animal.AANIMAL[23] = gain;
+  click(*w, "PBRAPOR");
   EXPECT_EQ(w->report()->toPlainText(), report);
-  EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
+}
+
+// The grid refuses at entry an amount no animal eats, typed or pasted, naming the limit of the
+// basis in force; the cell keeps its amount.
+TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  const int beeps = prompter.beeps();
+  g->editCell(1, kRationAmount, "99999999");
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("10.000"));
+  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  EXPECT_EQ(prompter.messages().back(),
+            "No animal eats 99999999.000 kg of one feed a day: an amount on the dry matter basis "
+            "must not be above 100 kg/day.");
+  EXPECT_EQ(g->footer(kRationAmount), n("20.000"));
+  // Pasted the same.
+  g->setCurrentColumn(kRationAmount);
+  g->view()->setFocus();
+  g->server()->goTo(2);
+  gridClipboard().set("99999999");
+  w->pane()->PASTE();
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
+  EXPECT_EQ(prompter.beeps(), beeps + 2);
+  // As fed the limit is that of the as-fed basis: 400 kg of wet feed passes, 5000 does not.
+  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->ration().DMBASE);
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "400"));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("400.000"));
+  g->editCell(1, kRationAmount, "5000");
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("400.000"));
+  EXPECT_EQ(prompter.messages().back(),
+            "No animal eats 5000.000 kg of one feed a day: an amount on the as-fed basis must not "
+            "be above 1000 kg/day.");
+}
+
+// Amounts typed keep their proportions through every button that scales the ration to an
+// intake: the % column follows the amounts as they are typed (also after "&% 100" set it from
+// other amounts), and "DMI Estimate", "% of DMI" and "&Change Tot. Amount" spread their total
+// by it.
+TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButton) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");  // the shares of 10, 3.5 and 6.5 kg
+  grid::Grid* g = w->pane()->grid();
+  ASSERT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
+  const std::vector<double> typed = {1, 3, 0.5};
+  const auto typeAmounts = [&] { vexa::test::typeAmounts(*g, typed); };
+  const auto proportionsKept = [&](const char* after) {
+    SCOPED_TRACE(after);
+    return vexa::test::proportionsKept(*g, typed);
+  };
+  typeAmounts();
+  EXPECT_EQ(cell(*w, 1, kRationPercent), n("22.22"));
+  EXPECT_EQ(cell(*w, 2, kRationPercent), n("66.67"));
+  EXPECT_EQ(cell(*w, 3, kRationPercent), n("11.11"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+
+  click(*w, "PBKMTHES");
+  EXPECT_GT(proportionsKept("DMI Estimate"), 15);  // the cow's intake
+
+  typeAmounts();
+  click(*w, "PBKMTYUZ");
+  EXPECT_NEAR(proportionsKept("% of DMI"), 4.5, 0.002);
+
+  typeAmounts();
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("18"));
+    d.PBTAMAM();
+    return d.result();
+  });
+  click(*w, "PBTMDEGIS");
+  EXPECT_NEAR(proportionsKept("Change Tot. Amount"), 18, 0.002);
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("12.001"));
+}
+
+// F3, the key of Help Context, opens the window's own help page.
+TEST_F(EvaluationWindow, F3OpensTheWindowsHelpPage) {
+  window->show();
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->mdiArea()->setActiveSubWindow(w);
+  QApplication::processEvents();
+  EXPECT_EQ(w->menu()->action(kMenuHelpContext)->text(), "&Help Context\tF3");
+  ASSERT_EQ(openHelpWindow(), nullptr);
+  QTest::keyClick(w->pane()->grid()->view(), Qt::Key_F3);
+  QApplication::processEvents();
+  HELPWINDOW* help = openHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->currentPage(), "nrc2001_dairy.html");
 }
 
 // A problem of two nutrients and three feeds, saved and open.

@@ -1,0 +1,172 @@
+// What the NASEM window does with the ration as it is typed, reached as a user does: the %
+// column follows typed amounts and every intake choice ("User Specified", both "Use this
+// Estimate") spreads its total by the proportions on screen; a run the model refuses marks the
+// report of the run before as that run's and says why without the model's own names; F3 opens
+// the window's help page.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/ui/help_window.h"
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "nasem_window_fixture.h"
+#include "platform/rt/numbers.h"
+#include "support/ration_proportions.h"
+
+namespace vexa::nasem {
+namespace {
+
+using namespace ui_test;
+
+class NasemRationEntry : public NasemWindow {
+ protected:
+  void SetUp() override {
+    NasemWindow::SetUp();
+    // The folder of the report file, which the program's start makes.
+    fs::create_directories(win::tempDataFolder());
+  }
+  QPushButton* button(NAS_SAMPLE_DWINDOW& w, const char* name) {
+    return w.control<QPushButton>(QString::fromLatin1(name));
+  }
+  void click(NAS_SAMPLE_DWINDOW& w, const char* name) {
+    button(w, name)->click();
+    QApplication::processEvents();
+  }
+  // "New Defination" confirmed as the dialog opens: the dialog's lactating cow.
+  void defineAnimal(NAS_SAMPLE_DWINDOW& w) {
+    prompter.modal([](ModalDialog& m) {
+      auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+      d.PB_TAMAM();
+      return d.RESULT();
+    });
+    click(w, "PBHAYTAN");
+    ASSERT_TRUE(problem::G_ORNHAYTAN);
+  }
+  std::string cell(NAS_SAMPLE_DWINDOW& w, long row, int column) {
+    return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
+  }
+};
+
+TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoice) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  click(*w, "PBYYUZ");  // the shares of 5, 8.75 and 2.5 kg
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  grid::Grid* g = w->pane()->grid();
+  ASSERT_EQ(cell(*w, 1, kRationPercent), n("30.77"));
+  const std::vector<double> typed = {1, 3, 0.5};
+  const auto typeAmounts = [&] { vexa::test::typeAmounts(*g, typed); };
+  const auto proportionsKept = [&](const char* after) {
+    SCOPED_TRACE(after);
+    return vexa::test::proportionsKept(*g, typed);
+  };
+  typeAmounts();
+  EXPECT_EQ(cell(*w, 1, kRationPercent), n("22.22"));
+  EXPECT_EQ(cell(*w, 2, kRationPercent), n("66.67"));
+  EXPECT_EQ(cell(*w, 3, kRationPercent), n("11.11"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+
+  // "User Specified": a total typed and left.
+  typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("18"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  EXPECT_NEAR(proportionsKept("User Specified"), 18, 0.002);
+
+  // Each "Use this Estimate" at the next run.
+  for (const auto& [box, field] : {std::pair{"CB_UTHIS_ESTIM1", "SLE_EINTBONANIM"},
+                                   std::pair{"CB_UTHIS_ESTIM2", "SLE_ESTINT_BON_ANIMAL_FIBER"}}) {
+    SCOPED_TRACE(box);
+    typeAmounts();
+    w->control<QCheckBox>(QString::fromLatin1(box))->click();
+    QApplication::processEvents();
+    const double estimate = rt::Val(w->text(QString::fromLatin1(field)).toStdString());
+    ASSERT_GT(estimate, 10);
+    click(*w, "PB_GREPORT");
+    ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+    EXPECT_NEAR(proportionsKept(box), estimate, 0.002);
+  }
+}
+
+// A run the model refuses says why in the user's words, with the value and the limit, and
+// the report of the run before stays only marked as that run's; the next run that goes through
+// shows its own report unmarked.
+TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  click(*w, "PB_GREPORT");
+  auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
+  const QString report = pane->toPlainText();
+  ASSERT_FALSE(report.isEmpty()) << ::testing::PrintToString(prompter.messages());
+  // 90 kg of each feed: every amount one feed may be, together more than any cow eats.
+  grid::Grid* g = w->pane()->grid();
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(g->editCell(r, kRationAmount, "90"));
+  const QString marked =
+      QString::fromLatin1(entry::kPreviousRunNote) + QStringLiteral("\n\n") + report;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    click(*w, "PB_GREPORT");
+    const std::string message = prompter.messages().back();
+    EXPECT_EQ(message.rfind("The NASEM 2021 evaluation stopped: The ration holds 270.000 kg of "
+                            "dry matter a day, more than the animal eats: an animal of ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("kg eats at most a tenth of its weight, "), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("Trg_"), std::string::npos) << message;
+    EXPECT_EQ(pane->toPlainText(), marked);
+  }
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("90.000"));
+  // Amounts a cow eats: the run goes through, its own report unmarked.
+  const char* const amounts[] = {"5", "8.75", "2.5"};
+  for (long r = 1; r <= 3; ++r) ASSERT_TRUE(g->editCell(r, kRationAmount, amounts[r - 1]));
+  click(*w, "PB_GREPORT");
+  EXPECT_FALSE(pane->toPlainText().isEmpty());
+  EXPECT_FALSE(pane->toPlainText().contains(QString::fromLatin1(entry::kPreviousRunNote)));
+}
+
+// The grid refuses at entry an amount no animal eats, naming the limit.
+TEST_F(NasemRationEntry, TheGridRefusesAnAmountNoAnimalEats) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  g->editCell(2, kRationAmount, "99999999");
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("8.750"));
+  EXPECT_EQ(prompter.messages().back(),
+            "No animal eats 99999999.000 kg of one feed a day: an amount on the dry matter basis "
+            "must not be above 100 kg/day.");
+  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
+}
+
+// F3, the key of Help > Commands, opens the window's own help page.
+TEST_F(NasemRationEntry, F3OpensTheWindowsHelpPage) {
+  window->show();
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->mdiArea()->setActiveSubWindow(w);
+  QApplication::processEvents();
+  EXPECT_EQ(w->menu()->action(kMenuHelpCommands)->text(), "&Commands\tF3");
+  ASSERT_EQ(openHelpWindow(), nullptr);
+  QTest::keyClick(w->pane()->grid()->view(), Qt::Key_F3);
+  QApplication::processEvents();
+  HELPWINDOW* help = openHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->currentPage(), "nasem2021_dairy.html");
+}
+
+}  // namespace
+}  // namespace vexa::nasem
