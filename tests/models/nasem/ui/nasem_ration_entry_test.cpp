@@ -16,6 +16,7 @@
 #include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
+#include "support/help_key.h"
 #include "support/ration_proportions.h"
 
 namespace vexa::nasem {
@@ -155,17 +156,9 @@ TEST_F(NasemRationEntry, F3OpensTheWindowsHelpPage) {
   window->show();
   NAS_SAMPLE_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->mdiArea()->setActiveSubWindow(w);
-  QApplication::processEvents();
   EXPECT_EQ(w->menu()->action(kMenuHelpCommands)->text(), "&Commands\tF3");
-  ASSERT_EQ(openHelpWindow(), nullptr);
-  QTest::keyClick(w->pane()->grid()->view(), Qt::Key_F3);
-  QApplication::processEvents();
-  HELPWINDOW* help = openHelpWindow();
-  ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->currentPage(), "nasem2021_dairy.html");
+  EXPECT_EQ(vexa::test::pageAfterKey(*window, *w, w->pane()->grid()->view(), Qt::Key_F3),
+            "nasem2021_dairy.html");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/ui/help_window.h"
 #include "dialogs/pickers.h"
 #include "support/feed_picking.h"
+#include "support/help_key.h"
 #include "support/ration_proportions.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
@@ -1014,17 +1015,9 @@ TEST_F(EvaluationWindow, F3OpensTheWindowsHelpPage) {
   window->show();
   ORNEK_COZ_WIND* w = open();
   ASSERT_NE(w, nullptr);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->mdiArea()->setActiveSubWindow(w);
-  QApplication::processEvents();
   EXPECT_EQ(w->menu()->action(kMenuHelpContext)->text(), "&Help Context\tF3");
-  ASSERT_EQ(openHelpWindow(), nullptr);
-  QTest::keyClick(w->pane()->grid()->view(), Qt::Key_F3);
-  QApplication::processEvents();
-  HELPWINDOW* help = openHelpWindow();
-  ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->currentPage(), "nrc2001_dairy.html");
+  EXPECT_EQ(vexa::test::pageAfterKey(*window, *w, w->pane()->grid()->view(), Qt::Key_F3),
+            "nrc2001_dairy.html");
 }
 
 // A problem of two nutrients and three feeds, saved and open.
