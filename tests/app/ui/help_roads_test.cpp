@@ -52,7 +52,7 @@ const WindowRoad kRoads[] = {
     {"FeedWindow", true, {cmd::ID_FEED_DATA}, 9387, true, "feed_data.html"},
     {"NutrientWindow", true, {cmd::ID_NUTRIENT_DATA}, 9587, true, "nutrient_data.html"},
     {"RatioWindow", true, {cmd::ID_NUTRIENT_RATIOS}, 9517, true, "nutrient_ratios.html"},
-    {"GroupWindow", true, {cmd::ID_FEED_GROUPS}, 11402, false, "feed_groups.html"},
+    {"GroupWindow", true, {cmd::ID_FEED_GROUPS}, 11402, true, "feed_groups.html"},
     {"MatrixWriting", true, {cmd::ID_MATRIX_WRITING}, 9457, true, "active_matrix.html"},
     {"ManualWindow", true, {cmd::ID_MANUAL}, 9985, true, "manual_formulation.html"},
     {"MatrixEditor", false, {cmd::ID_MATRIX_PROGRAM, cmd::ID_EDIT_MATRIX}, 10500, true,
