@@ -6,6 +6,7 @@
 #include "operations/tables_fixture.h"
 #include "problem/matrix_edits.h"
 #include "problem/matrix_tables.h"
+#include "support/process_state.h"
 
 namespace vexa::entry {
 namespace {
@@ -17,6 +18,8 @@ const std::string kZero = "     0.0000";
 
 class GroupActivity : public test::TablesTest {
  protected:
+  // The INRA case sets the open problem's nutrient system, which a reset keeps.
+  test::ProcessState state_;
   GroupActivity() {
     activeProblem().reset();
     problem::G_KABAYEM.clear();

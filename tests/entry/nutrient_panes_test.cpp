@@ -9,6 +9,7 @@
 #include "problem/active_problem.h"
 #include "problem/matrix_edits.h"
 #include "problem/matrix_tables.h"
+#include "support/process_state.h"
 
 namespace vexa::entry {
 namespace {
@@ -196,7 +197,10 @@ TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
 
 class PaneRoughage : public test::TablesTest {
  protected:
+  test::ProcessState state_;
   void SetUp() override {
+    // The roughage list is read from the matrix of the open problem's nutrient system.
+    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
     problem::G_KABAYEM.clear();
     ASSERT_TRUE(problem::RMAT_CREATE());
     CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
