@@ -676,14 +676,17 @@ bool LiveWeightDialog::PB_TAMAM() {
   EDITFOCUSCHANGE("SLE_GCEVRE");
   static constexpr ModelInput kMeasures[] = {{"SLE_BUZUN", "Body length", 40, 300, "cm"},
                                              {"SLE_GCEVRE", "Chest circum.", 40, 350, "cm"}};
+  const auto textOf = [this](std::string_view control) -> const std::string& {
+    return control == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE;
+  };
   for (const char* name : {"SLE_GCEVRE", "SLE_BUZUN"}) {
-    if (!rt::IsBlank(std::string_view(name) == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE)) continue;
+    if (!rt::IsBlank(textOf(name))) continue;
     UYARI(emptyInputRefusal(kMeasures, name));
     focus_ = name;
     return false;
   }
-  const auto refused = firstRefusedInput(kMeasures, [this](const ModelInput& i) -> std::optional<std::string> {
-    return std::string_view(i.control) == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE;
+  const auto refused = firstRefusedInput(kMeasures, [&](const ModelInput& i) -> std::optional<std::string> {
+    return textOf(i.control);
   });
   if (refused) {
     UYARI(refused->message);
