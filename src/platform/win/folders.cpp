@@ -159,11 +159,41 @@ pid_t ownerAt(const std::string& name, std::size_t at) {
 
 std::string ownerMark() { return std::to_string(::getpid()) + "-"; }
 
-// Replacements this program is writing now, between creating the temporary file and renaming it
-// (the clean-up passes over this program's own temporary files meanwhile).
-std::atomic<int>& replacementsInProgress() {
-  static std::atomic<int> count{0};
-  return count;
+// A count of this program's writes of one kind under way; the clean-up passes over this
+// program's own files of that kind while it is above 0.
+class WritesUnderWay {
+ public:
+  bool any() const { return count_ > 0; }
+
+  // Counts one write for its whole scope.
+  class Scope {
+   public:
+    explicit Scope(WritesUnderWay& writes) : writes_(writes) { ++writes_.count_; }
+    ~Scope() { --writes_.count_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    WritesUnderWay& writes_;
+  };
+
+ private:
+  std::atomic<int> count_{0};
+};
+
+// True while the program that wrote a file of this owner id may still be writing it: another
+// program that runs, or this one while it has a write of that kind under way. A reused id keeps
+// a file longer, never deletes one in use.
+bool ownerMayBeWriting(pid_t pid, const WritesUnderWay& own) {
+  if (pid <= 0) return false;
+  if (pid == ::getpid()) return own.any();
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Replacements this program is writing now, between creating the temporary file and renaming it.
+WritesUnderWay& replacementsInProgress() {
+  static WritesUnderWay writes;
+  return writes;
 }
 
 // The temporary files of a replacement of `target`: "." + its name + "." + the writer's process
@@ -194,14 +224,7 @@ pid_t tempOwner(const std::string& name, const fs::path& target) {
   return ownerAt(name, tempPrefix(target).size());
 }
 
-// True while the program that wrote a temporary file of this owner id may still be writing it:
-// another program that runs, or this one while it has a replacement under way. A reused id keeps
-// a file longer, never deletes one in use.
-bool tempOwnerRunning(pid_t pid) {
-  if (pid <= 0) return false;
-  if (pid == ::getpid()) return replacementsInProgress() > 0;
-  return ::kill(pid, 0) == 0 || errno == EPERM;
-}
+bool tempOwnerRunning(pid_t pid) { return ownerMayBeWriting(pid, replacementsInProgress()); }
 
 // The target whose replacement left the file or folder `name`; empty when it is no leftover.
 std::string leftoverTarget(const std::string& name) {
@@ -298,13 +321,7 @@ ReplaceResult replaceLocked(const fs::path& requested,
 
   // The temporary file names its writer, so that what a killed first save of a new file left
   // (no lock of a file there tells it from a save under way) is litter once the writer is gone.
-  struct InProgress {
-    InProgress() { ++replacementsInProgress(); }
-    ~InProgress() { --replacementsInProgress(); }
-    InProgress(const InProgress&) = delete;
-    InProgress& operator=(const InProgress&) = delete;
-  };
-  std::optional<InProgress> inProgress(std::in_place);
+  std::optional<WritesUnderWay::Scope> inProgress(std::in_place, replacementsInProgress());
   std::string pattern = (folder / (tempPrefix(target) + ownerMark() + "XXXXXX")).string();
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return failed(target, std::strerror(errno));
@@ -490,18 +507,12 @@ constexpr const char* kGroupJournalSuffix = ".journal";
 constexpr const char* kGroupCopyMark = ".group-";
 
 // Copy groups this program is writing now (settling passes over this program's files meanwhile).
-int& groupsInProgress() {
-  static int count = 0;
-  return count;
+WritesUnderWay& groupsInProgress() {
+  static WritesUnderWay writes;
+  return writes;
 }
 
-// True while the program that wrote a file of this owner id runs (and, for this program, while
-// it is writing a group). A reused id keeps a file longer, never deletes one in use.
-bool ownerRunning(pid_t pid) {
-  if (pid <= 0) return false;
-  if (pid == ::getpid()) return groupsInProgress() > 0;
-  return ::kill(pid, 0) == 0 || errno == EPERM;
-}
+bool ownerRunning(pid_t pid) { return ownerMayBeWriting(pid, groupsInProgress()); }
 
 std::function<void(int)>& copyGroupHook() {
   static std::function<void(int)> hook;
@@ -705,12 +716,7 @@ bool copyFilesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies,
   std::string why;
   if (!settleCopyGroups(folder, &why)) return fail(error, folder, why);
   // From here until the group is done its files are this program's own.
-  struct InProgress {
-    InProgress() { ++groupsInProgress(); }
-    ~InProgress() { --groupsInProgress(); }
-    InProgress(const InProgress&) = delete;
-    InProgress& operator=(const InProgress&) = delete;
-  } inProgress;
+  const WritesUnderWay::Scope inProgress(groupsInProgress());
   std::vector<fs::path> staged;
   auto rollBack = [&] {
     for (const fs::path& s : staged) ::unlink(s.c_str());
