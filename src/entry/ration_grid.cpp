@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/model_inputs.h"
 #include "common/numtext.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
@@ -57,11 +58,10 @@ std::optional<std::string> rationPasted(std::string_view clip, int cell) {
 }
 
 std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis) {
-  std::string number(typed);
-  std::replace(number.begin(), number.end(), ',', '.');
-  const double value = rt::Val(number);
+  const std::optional<double> read = readTypedNumber(typed);
   const double most = dryMatterBasis ? kMostDryMatterAmount : kMostAsFedAmount;
-  if (!(value > most)) return std::nullopt;
+  if (!read || !(*read > most)) return std::nullopt;
+  const double value = *read;
   return "No animal eats " + rt::AllTrim(rt::Str(value, 0, 3)) + " kg of one feed a day: an " +
          "amount on the " + (dryMatterBasis ? "dry matter" : "as-fed") +
          " basis must not be above " + rt::Str(most, 0, 0) + " kg/day.";
