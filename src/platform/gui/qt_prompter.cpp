@@ -23,6 +23,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/progress_window.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/prompt/clock.h"
 #include "platform/win/places.h"
 
@@ -40,17 +41,11 @@ void placeBelowOwner(QWidget& wait) {
   QWidget* owner = wait.parentWidget() ? wait.parentWidget()->window() : nullptr;
   if (!owner || !owner->isVisible()) return;
   const QRect frame = owner->frameGeometry();
-  const QSize size = wait.size();
+  const QRect room = availableArea(owner);
   constexpr int kGap = 6;
-  QPoint at(frame.center().x() - size.width() / 2, frame.bottom() + kGap);
-  if (const QScreen* screen = owner->screen()) {
-    const QRect room = screen->availableGeometry();
-    if (at.y() + size.height() > room.bottom()) {
-      at.setY(std::max(room.top(), frame.bottom() - size.height() - kGap));
-    }
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-  }
-  wait.move(at);
+  QRect want(QPoint(frame.center().x() - wait.width() / 2, frame.bottom() + kGap), wait.size());
+  if (want.bottom() > room.bottom()) want.moveBottom(frame.bottom() - kGap);
+  wait.move(fitInside(want, room).topLeft());
 }
 
 class QtProgress final : public Progress {
