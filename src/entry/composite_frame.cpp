@@ -20,7 +20,7 @@ const std::vector<CompositeSpec>& specs() {
        "No solution made", "Dual Data Entry Window", true, CompositePlacement::Canvas},
       {CompositeMember::FeedGroup, "BYM_YMG_WIN", "Feed Ingredient and Group Entry Together", 785,
        389, {T::Feeds, T::Groups}, {T::Feeds, T::Groups}, true, true, false, false,
-       "Çözüm yapılmadı", "Dual Data Enry Window", true, CompositePlacement::Canvas},
+       "No solution made", "Dual Data Enry Window", true, CompositePlacement::Canvas},
       {CompositeMember::FourPane, "FENQ_COMPACT_WIN", "Quadruple Data Entry Window", 942, 387,
        {T::Feeds, T::Nutrients, T::Ratios, T::Groups},
        {T::Feeds, T::Nutrients, T::Groups, T::Ratios}, true, false, true, true, "No solution made",

@@ -47,20 +47,20 @@ std::string paneCaption(FeedPane pane, std::string_view field, const problem::Ac
     if (field == "YMNAME" && inra) {
       return one ? "Feed Ing. Code\r\nand Name" : "Feed Substance Code\r\nand Name";
     }
-    if (field == "YMLLIMIT") return std::string("Lower\r\nLimit, ") + (air ? "Kg" : "Kg KM");
-    if (field == "YMULIMIT") return std::string("Upper\r\nLimit, ") + (air ? "Kg" : "Kg KM");
-    if (field == "YMACOZUM" && one) return "Solution,\r\nKg KM";
+    if (field == "YMLLIMIT") return std::string("Lower\r\nLimit, ") + (air ? "Kg" : "Kg DM");
+    if (field == "YMULIMIT") return std::string("Upper\r\nLimit, ") + (air ? "Kg" : "Kg DM");
+    if (field == "YMACOZUM" && one) return "Solution,\r\nKg DM";
     if (field == "YMYUZDEKM") return one ? "Total\r\nin DM, %" : "Total\r\n%, in DM";
     if (field == "YMGVERMIK" && !one) return "Amount Given \r\nper Day, Kg";
     if (field == "YMAZFIAT") return "Max Price,\r\n" + unit;
     if (field == "YMOCOZUM") return "Previous\r\nSol., Kg DM";
-    if (field == "YMKCOZUM") return one ? "Saved Sol.,\r\nKg KM" : "Saved Sol.,\r\nKg DM";
+    if (field == "YMKCOZUM") return "Saved Sol.,\r\nKg DM";
     if (field == "YMMCOZUM") return one ? "Available,\r\nSol. Kg" : "Available\r\nSol., Kg";
     if (field == "YMMCFARKI" && one) return "Diff-III,\r\nKg";
   }
   if (pane == FeedPane::Compact) {
     if (field == "YMLLIMIT") return std::string("Lower\r\nLimit, ") + (air ? "Kg" : "Kg DM");
-    if (field == "YMULIMIT") return std::string("Upper\r\nLimit, ") + (air ? "Kg" : "Kg KM");
+    if (field == "YMULIMIT") return std::string("Upper\r\nLimit, ") + (air ? "Kg" : "Kg DM");
   }
   return feedCaption(field, p);
 }

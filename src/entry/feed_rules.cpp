@@ -95,7 +95,7 @@ std::string feedCaption(std::string_view field, const problem::ActiveProblem& p,
   if (field == "YMAZFIAT") return "Max Price\r\n" + priceUnitText(p);
   if (field == "YMOCOZUM") return "Previous\r\nSolution, Kg DM";
   if (field == "YMCFARKI") return "Diff-I,\r\nKg DM";
-  if (field == "YMKCOZUM") return "Saved\r\nSolution, Kg KM";
+  if (field == "YMKCOZUM") return "Saved\r\nSolution, Kg DM";
   if (field == "YMKCFARKI") return "Diff-II,\r\nKg DM";
   if (field == "YMMCOZUM") return "Avail. Sol.,\r\nAmount, Kg";
   if (field == "YMMCFARKI") return "Diff-III,\r\nAmount, Kg";
@@ -110,7 +110,7 @@ std::string feedDescription(std::string_view field) {
       "Lower Limit",
       "Upper Limit",
       "Solution, Kg DM",
-      "Toplam kuru maddede, %",
+      "In total dry matter, %",
       "Amount to be given per day, Kg",
       "Max price",
       "Previous solution, Kg DM",

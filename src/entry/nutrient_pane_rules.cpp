@@ -123,7 +123,7 @@ HandoverTexts paneHandoverTexts(NutrientPaneKind kind, RequirementModelKind mode
       return {first, compact ? kNoteNames
                              : "NOTE: Only animals of the same type and standard nutrients are valid."};
     case RequirementModelKind::NrcDairy2001:
-      return {first, "NOTE: Valid only for animals of the same type and standard BM names."};
+      return {first, "NOTE: Valid only for animals of the same type and standard nutrient names."};
     case RequirementModelKind::NrcBeef2000:
       return {first, std::string(kNoteNames) +
                          "\nAlso, remove other limits (FI, NR and FIG) before solving..."};

@@ -115,7 +115,7 @@ std::optional<std::string> typingRefusal(std::string_view name, bool pane) {
   if (n == "DM") {
     if (pane) return std::string("DM is for the calculation of air dry amounts.\nDo not give any limits!");
     return std::string(
-        "KM havada kuru miktarların hesabı içindir. Sınırlık vermeye çalışmayınız!");
+        "DM is for the calculation of air dry amounts. Do not try to give limits!");
   }
   if (n == "WATER" && !pane) return std::string("WATER is for control purposes. Do not try to give limits!");
   return std::nullopt;

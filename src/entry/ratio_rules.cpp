@@ -183,9 +183,9 @@ RatioTexts ratioTexts(RatioGrid grid) {
       return {"Numerator Selection", "Denominator Selection", "Warning...",
               "The nutrient ratio entered is still available..."};
     case RatioGrid::Pane:
-      return {"Numerator Sel.", "Denominator Sel.", "Warning...", "Girilen BMO halen mevcut..."};
+      return {"Numerator Sel.", "Denominator Sel.", "Warning...", "The nutrient ratio entered is still available..."};
     case RatioGrid::Reduced:
-      return {"Numerator Sel.", "Denominator Sel.", "Uyarı...", "Girilen BMO halen mevcut..."};
+      return {"Numerator Sel.", "Denominator Sel.", "Warning...", "The nutrient ratio entered is still available..."};
   }
   return {};
 }

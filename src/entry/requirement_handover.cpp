@@ -164,7 +164,7 @@ HandoverTexts nrcBeef2000Texts(bool pane) {
   HandoverTexts t{kNrcFirstLine, std::string(kNrcNoteUpper) + "\n" +
                                      (pane ? "Also, remove other limits (FI, NR and FIG) before solving..."
                                            : "Also, remove other limits before solving...")};
-  if (pane) t.feedsNotice = "Yem maddelerini yeniden ekleyiniz...";
+  if (pane) t.feedsNotice = "Add the feed ingredients again...";
   return t;
 }
 

@@ -74,7 +74,7 @@ TEST(CompositeSpecTable, PanesOrderAndHelpTopics) {
   EXPECT_EQ(compositeHelpTopic(compositeSpec(CompositeMember::FeedGroup), 0),
             "Dual Data Enry Window");
   EXPECT_EQ(compositeHelpTopic(compositeSpec(CompositeMember::FeedNutrient), 0), "");
-  EXPECT_EQ(compositeSpec(CompositeMember::FeedGroup).notSolvedTip, std::string("Çözüm yapılmadı"));
+  EXPECT_EQ(compositeSpec(CompositeMember::FeedGroup).notSolvedTip, std::string("No solution made"));
   EXPECT_FALSE(compositeSpec(CompositeMember::NutrientRatio).entryMode);
   EXPECT_TRUE(compositeSpec(CompositeMember::FourPane).commitBeforeDataCheck);
 }

@@ -27,7 +27,7 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
       {FeedPane::SubForm, "YMNAME", "Feed Ing. Code\r\nand Name"},
       {FeedPane::SubForm2, "YMNAME", "Feed Substance Code\r\nand Name"},
       {FeedPane::Compact, "YMNAME", "Feed Ingredient Code\r\nand Name"},
-      {FeedPane::SubForm, "YMLLIMIT", "Lower\r\nLimit, Kg KM"},
+      {FeedPane::SubForm, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
       {FeedPane::Compact, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
       {FeedPane::SubForm2, "YMAZFIAT", "Max Price,\r\nTL/Kg"},
       {FeedPane::SubForm2, "YMACOZUM", "Solution,\r\nKg DM"},

@@ -214,7 +214,7 @@ TEST(GroupRows, WidenedCopiesAndTheBlankRow) {
   EXPECT_EQ(blank[12], kB);
   EXPECT_EQ(YMG_GR_STRUCT(GroupGrid::Compact).size(), 7u);
   EXPECT_EQ(groupCaption(GroupGrid::Pane, "YMGYZDKMT"), "%\r\nin DMI");
-  EXPECT_EQ(groupCaption(GroupGrid::Window, "YMGACOZUM"), "Çözüm,\r\nKg KM");
+  EXPECT_EQ(groupCaption(GroupGrid::Window, "YMGACOZUM"), "Solution,\r\nKg DM");
 }
 
 TEST(CompactWriteBack, CellsOneToFourByPositionSolutionsWithTheirGroup) {

@@ -132,9 +132,9 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
        "NOTE: Only animals of the same type and standard nutrients are valid."},
       {K::Compact, M::NrcDairy1989, newMade, names},
       {K::SubForm, M::NrcDairy2001, youHave,
-       "NOTE: Valid only for animals of the same type and standard BM names."},
+       "NOTE: Valid only for animals of the same type and standard nutrient names."},
       {K::Compact, M::NrcDairy2001, newMade,
-       "NOTE: Valid only for animals of the same type and standard BM names."},
+       "NOTE: Valid only for animals of the same type and standard nutrient names."},
       {K::SubForm, M::NrcBeef2000, youHave, beefNote},
       {K::Compact, M::NrcBeef2000, newMade, beefNote},
       {K::SubForm, M::InraDairyCow, youHave, names},
@@ -148,7 +148,7 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
   }
   EXPECT_EQ(substituteQuestionText(paneHandoverTexts(K::Compact, M::NrcDairy2001)),
             newMade + "\nSubstitute for current needs?\n\n"
-                      "NOTE: Valid only for animals of the same type and standard BM names.");
+                      "NOTE: Valid only for animals of the same type and standard nutrient names.");
   EXPECT_EQ(paneNoDmiText(K::SubForm),
             "DMI value not available!\r\n\r\nFor this application, you run a new nutrient "
             "estimation process.");

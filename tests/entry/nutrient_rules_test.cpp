@@ -131,7 +131,7 @@ TEST(NutrientRules, PasteRefusesNonNumbersCrossingLimitsAndTheReservedRows) {
       {"BMLLIMIT", ten.c_str(), {kB, kB, "     10.000"}, "CP", true,
        "Incompatible data entry..."},
       {"BMFIX", "  2.5", {kB, kB, kB}, "DM", true,
-       "KM havada kuru miktarların hesabı içindir. Sınırlık vermeye çalışmayınız!"},
+       "DM is for the calculation of air dry amounts. Do not try to give limits!"},
       {"BMFIX", "  2.5", {kB, kB, kB}, "WATER", true,
        "WATER is for control purposes. Do not try to give limits!"},
       {"BMFIX", "  2.5", {kB, kB, kB}, "CP", false, ""},

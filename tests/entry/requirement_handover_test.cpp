@@ -445,7 +445,7 @@ TEST(RequirementHandoverTexts, EachCallerHasItsWording) {
   EXPECT_EQ(nrcBeef2000Texts(true).noteLines,
             "NOTE: Valid only for animals of the same type and standard nutrient names.\n"
             "Also, remove other limits (FI, NR and FIG) before solving...");
-  EXPECT_EQ(nrcBeef2000Texts(true).feedsNotice, "Yem maddelerini yeniden ekleyiniz...");
+  EXPECT_EQ(nrcBeef2000Texts(true).feedsNotice, "Add the feed ingredients again...");
   EXPECT_EQ(nrcBeef2000Texts(false).feedsNotice, "Add the feed ingredients again...");
   EXPECT_EQ(substituteQuestionText(inraTexts()),
             "You have conducted Ruminant Nutrient requirement estimation calculations...\n"

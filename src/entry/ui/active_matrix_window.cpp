@@ -33,19 +33,19 @@ constexpr gui::TemplateSpec kLayout{kMatrixWindowName, "Matrix Writing", 511, 22
 
 // The window's menu AMAT_GIRMENU, its toolbar and keys, and the context menu AM_CON_MENU.
 constexpr std::array kMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9436, "&Window", "", "", "Pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9436, "&Window", "", "", "Arrange the window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9437, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange window as cascade"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9438, "&Tiled...", "", "WINDOWTILE",
                       "Arrange window as tiled"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9440, "Clo&se...", "", "CLOSE", "Close window"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9441, "&Edit", "", "", "Yazım işlemleri"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9441, "&Edit", "", "", "Editing commands"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9442, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9443, "Co&py", "", "COPY", "Copy to clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9444, "&Paste", "", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9446, "Go &Top", "Ctrl+Home", "GOTOP", "Başa git"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9446, "Go &Top", "Ctrl+Home", "GOTOP", "Go to the top"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9447, "Go &Previous", "", "GOPREVIOUS",
                       "Go to previous record"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9448, "Go &Next", "", "GONEXT", "Go to next record"},
@@ -82,7 +82,7 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{9451, "STD_CALC", "Calculator"},
     gui::ToolbarButtonSpec{9453, "STD_TOOLS", "Interpolate"},
     gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9455, "STD_HELP", "Help ındex"},
+    gui::ToolbarButtonSpec{9455, "STD_HELP", "Help index"},
 };
 constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Ctrl+Home", 9446}, gui::AcceleratorSpec{"Ctrl+End", 9449},
@@ -92,9 +92,9 @@ constexpr std::array kKeys = {
 constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 21423, "&Edit", "", "",
                       "Active matrix writing operations"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21424, "&Cut...", "", "CUT", "Panoya kopyala ve sil"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21425, "Co&py", "", "COPY", "Panoya kopyala"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21426, "&Paste", "", "PASTE", "Panodan yapıştır"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21424, "&Cut...", "", "CUT", "Copy to the clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21425, "Co&py", "", "COPY", "Copy to the clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21426, "&Paste", "", "PASTE", "Paste from the clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 21428, "&Interpolate", "", "BMBAGLA",
                       "Change other's content depending on a nutrient"},

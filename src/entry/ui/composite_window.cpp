@@ -125,7 +125,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kDmBased, "&DM Based", "", "CHANGEFMODE",
                       "Input on dry matter basis"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 13879, "&Help", "", "", "Yardım menüsü"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13879, "&Help", "", "", "Help menu"},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kIndex, "&Index\tF1", "F1", "HELPINDEX",
                       "Help index"},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContents, "&Help Contents", "", "HELPCONTENTS",
@@ -137,7 +137,7 @@ constexpr std::array kMenu = {
                       "About Vexa_Qlv 2.7"},
 };
 constexpr std::array kToolbar = {
-    gui::ToolbarButtonSpec{ymbm::kClose, "STD_CLOSE", "Kapat"},
+    gui::ToolbarButtonSpec{ymbm::kClose, "STD_CLOSE", "Close"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{ymbm::kSolution, "RUNMODE", "Solution"},
     gui::ToolbarButtonSpec{ymbm::kCalculator, "STD_CALC", "Call Windows calculator"},
@@ -246,7 +246,7 @@ constexpr std::array kFeedGroupTips = {
     Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
     Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
     Tip{"CB_FMODE", "Select feed ingredient input mode"},
-    Tip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    Tip{"PB_ISLRDETAY", "View the operation - ration details"},
     Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
     Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
 };

@@ -176,7 +176,7 @@ void COLUMCAPS(YM_BBROWSER& grid) {
 std::span<const gui::MenuItemSpec> feedContextMenu() {
   static constexpr std::array kContextMenu = {
     gui::MenuItemSpec{gui::MenuKind::Popup, 0, 21383, "&Edit", "", "",
-                      "Yem maddesi veri giriş penceresi içerik menüsü"},
+                      "Feed ingredient data entry window context menu"},
     gui::MenuItemSpec{gui::MenuKind::Item, 1, 21384, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
     gui::MenuItemSpec{gui::MenuKind::Item, 1, 21385, "Co&py", "", "COPY", "Copy to clipboard"},
     gui::MenuItemSpec{gui::MenuKind::Item, 1, 21386, "&Paste", "", "PASTE", "Paste from clipboard"},

@@ -66,7 +66,7 @@ constexpr std::array kControls = {
 
 constexpr std::array kTips = {
     EntryTip{"CB_FMODE", "Select feed ingredient input mode"},
-    EntryTip{"PB_ISLRDETAY", "İşletme - rasyon detay bilgileri gör"},
+    EntryTip{"PB_ISLRDETAY", "View the operation - ration details"},
     EntryTip{"SLE_KABYEM", "Roughage rate"},
     EntryTip{"SLE_KESYEM", "Concentrate rate"},
 };
@@ -76,7 +76,7 @@ const std::string kBlank(kNumWidth, ' ');
 // The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
 using gui::MenuKind;
 constexpr std::array kWindowMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Alt pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Arrange the child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, 32026, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub windows as cascade"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9360, "&Tiled...", "", "WINDOWTILE",
@@ -84,10 +84,10 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9362, "&Close...", "", "CLOSE",
                       "Close feed ingredient data entry window"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9363, "&Edit", "", "", "Yazım işlemleri"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9364, "&Cut...", "Ctrl+X", "CUT", "Panoya kopyala ve sil"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9365, "Co&py", "Ctrl+C", "COPY", "Panoya kopyala"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9366, "&Paste", "Ctrl+V", "PASTE", "Panodan yapıştır"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9363, "&Edit", "", "", "Editing commands"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9364, "&Cut...", "Ctrl+X", "CUT", "Copy to the clipboard and delete"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9365, "Co&py", "Ctrl+C", "COPY", "Copy to the clipboard"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9366, "&Paste", "Ctrl+V", "PASTE", "Paste from the clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9368, "&Add Feed Ingredient", "", "YEMMADEKLE",
                       "Add feed ingredient from reference matrix"},
@@ -109,18 +109,18 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9379, "&DM Based", "", "CHANGEFMODE",
                       "Input on dry matter basis"},
 };
-constexpr EntryHelpTips kHelpTips{"Yardım", "Call up the table of contents",
+constexpr EntryHelpTips kHelpTips{"Help", "Call up the table of contents",
                                   "About Vexa_Qlv 2.7E program."};
 constexpr auto kMenu = joined(kWindowMenu,
                               entryToolsMenu(9380, "Request solution", "WIN_HESMAK",
                                               "Call windows calculator"),
                               entryHelpMenu(9385, kHelpTips));
 constexpr std::array kWindowToolbar = {
-    gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Pencereyi kapat"},
+    gui::ToolbarButtonSpec{9362, "STD_CLOSE", "Close the window"},
     gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9364, "STD_CUT", "Kes"},
-    gui::ToolbarButtonSpec{9365, "STD_COPY", "Kopyala"},
-    gui::ToolbarButtonSpec{9366, "STD_PASTE", "Yapıştır"},
+    gui::ToolbarButtonSpec{9364, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{9365, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{9366, "STD_PASTE", "Paste"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9368, "STD_ADD", "Add feed ingredient"},
     gui::ToolbarButtonSpec{9369, "STD_DELETE", "Delete selected feed item"},

@@ -348,7 +348,7 @@ void GroupGridOps::MCGRPHESAP() {
 std::span<const gui::MenuItemSpec> groupContextMenu() {
   using gui::MenuKind;
   static constexpr std::array kMenu = {
-      gui::MenuItemSpec{MenuKind::Popup, 0, 21489, "&Edit", "", "", "Yazım bilgisi"},
+      gui::MenuItemSpec{MenuKind::Popup, 0, 21489, "&Edit", "", "", "Editing commands"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21490, "&Cut...", "", "CUT",
                         "Copt to clipboard and delete"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21491, "Co&py", "", "COPY", "Copy to clipboard"},
@@ -357,7 +357,7 @@ std::span<const gui::MenuItemSpec> groupContextMenu() {
       gui::MenuItemSpec{MenuKind::Item, 1, 21494, "&Add New Group", "", "PBEKLE", "Add new group"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21495, "&Determine Group Feed Ing.", "", "GRPBELIRLE",
                         "Determine the feedstuffs that fall into this group"},
-      gui::MenuItemSpec{MenuKind::Item, 1, 21496, "De&lete Grup", "", "PBSIL",
+      gui::MenuItemSpec{MenuKind::Item, 1, 21496, "De&lete Group", "", "PBSIL",
                         "Delete selected feedstuff group"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
       gui::MenuItemSpec{MenuKind::Item, 1, 21498, "&Group Amount as %DMI", "", "YZDEGRPGIR",

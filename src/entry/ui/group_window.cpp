@@ -67,7 +67,7 @@ constexpr std::array kWindowMenu = {
 };
 constexpr EntryHelpTips kHelpTips{"", "Contents list", "About Vexa_Qlv 2.7E"};
 constexpr auto kMenu = joined(kWindowMenu,
-                              entryToolsMenu(11395, "Çözüm iste...", "PB_HMAK",
+                              entryToolsMenu(11395, "Request a solution...", "PB_HMAK",
                                               "Call Windows calculator", true),
                               entryHelpMenu(11400, kHelpTips));
 constexpr std::array kWindowToolbar = {
@@ -80,7 +80,7 @@ constexpr std::array kWindowToolbar = {
     gui::ToolbarButtonSpec{11391, "STD_OPEN", "Determine group"},
     gui::ToolbarButtonSpec{11392, "STD_DELETE", "Delete selected group"},
 };
-constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(11395, "Çözüm", 11400));
+constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(11395, "Solution", 11400));
 constexpr auto kKeys =
     joined(std::array{gui::AcceleratorSpec{"Alt+F4", 11384}}, entryKeys(11386, 11400));
 

@@ -56,12 +56,12 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kTips = {
-    EntryTip{"PBHTANIMI", "Hayvan tanımı"},
+    EntryTip{"PBHTANIMI", "Animal description"},
 };
 
 using gui::MenuKind;
 constexpr std::array kWindowMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9558, "&Window", "", "", "Mevcut pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9558, "&Window", "", "", "Arrange the current window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9559, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9560, "&Tiled...", "", "WINDOWTILE",
@@ -69,7 +69,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9562, "&Close", "", "CLOSE",
                       "Close nutrient data entry window"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9563, "&Edit", "", "", "Yazım işlemi"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9563, "&Edit", "", "", "Editing commands"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9564, "&Cut...", "Ctrl+X", "CUT",
                       "Copy to clipboard and delete"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9565, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
@@ -147,7 +147,7 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_COMPTES());
-  setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("Çözüm yapılmadı")});
+  setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.BASDURUM();
   bind(QStringLiteral("PBHTANIMI"), &BBM_GIR_WIN::PBHTANIMI);
   setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
@@ -448,7 +448,7 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
   if (grid_->isEditing()) grid_->commitEdit();
-  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Uyarı...")) changed_ = true;
+  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Warning...")) changed_ = true;
 }
 
 void BBM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }

@@ -52,14 +52,14 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9503, "&Edit", "", "", "Writing process"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9504, "&Cut...", "Ctrl+X", "CUT",
                       "copy to clipboard and delete"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9505, "Co&py", "Ctrl+C", "COPY", "Panoya kopyala"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9505, "Co&py", "Ctrl+C", "COPY", "Copy to the clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9506, "&Paste", "Ctrl+V", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9508, "&Add Ratio", "", "PBEKLE", "Add new ratio"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9509, "&Delete Ratio", "", "PBSIL",
                       "Delete selected ratio"},
 };
-constexpr EntryHelpTips kHelpTips{"Yardım", "Contents list", "About Vexa_Qlv 2.7E"};
+constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7E"};
 constexpr auto kMenu = joined(kWindowMenu,
                               entryToolsMenu(9510, "Ask for solution...", "WIN_HESMAK",
                                               "Call windows calculator"),

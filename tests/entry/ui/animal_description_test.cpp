@@ -43,7 +43,7 @@ const Description kDescriptions[] = {
       "GENOTTYPE: Angus X Hereford X Simmental"}},
     {"nrc2001_lactating_cow",
      {"Type: Pregnant/Lactating Cow", "Age (month): 65", "Genotype: Holstein", "Live Weight (Kg): 680",
-      "Condition Score (KS): 3.00", "Milk Production Period (day): 120", "Milk Yield (Kg/day): 45.0",
+      "Condition Score (CS): 3.00", "Milk Production Period (day): 120", "Milk Yield (Kg/day): 45.0",
       "Milk Fat Test (%): 3.50", "Number of Days in Pregnancy: 40", "Number of Lactations: 3"}},
     {"nrc1989_lactating_cow",
      {"TYPE: PREGNANT/LACT. COW", "ENERGY CONC.(Fed./NRC Est.): 1.72", "LIVE WEIGHT (Kg): 650",

@@ -85,7 +85,7 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   EXPECT_EQ(w->windowTitle(), "Feed Ingredient Groups");
   EXPECT_EQ(w->grid()->columnCount(), 14);
   EXPECT_EQ(w->grid()->column(5).name, "YMICON");
-  EXPECT_EQ(w->grid()->column(6).caption, "Çözüm,\r\nKg KM");
+  EXPECT_EQ(w->grid()->column(6).caption, "Solution,\r\nKg DM");
   EXPECT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(cell(*w, 1, "YMGULIMIT"), n3(12));
   // Rows read from a file are widened in the copy only.

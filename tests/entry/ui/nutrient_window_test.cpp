@@ -70,7 +70,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_EQ(w->grid()->column(6).name, "BMICON");
   EXPECT_EQ(w->grid()->column(1).caption, "\r\nNutrient Name");
   EXPECT_EQ(w->grid()->column(14).caption, "\r\nDiff-III");
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Çözüm yapılmadı");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
   EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "No animal description");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
@@ -98,7 +98,7 @@ TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
   EXPECT_FALSE(w->grid()->editCell(1, pos(*w, "BMFIX"), "5"));
   ASSERT_GT(prompter.messages().size(), before);
   EXPECT_EQ(prompter.messages().back(),
-            "KM havada kuru miktarların hesabı içindir. Sınırlık vermeye çalışmayınız!");
+            "DM is for the calculation of air dry amounts. Do not try to give limits!");
   EXPECT_EQ(cell(*w, 1, "BMFIX"), kB);
   // Paste obeys the same refusal, and refuses text that is not a number.
   select(*w, 1, "BMFIX");
@@ -253,7 +253,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][bm::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Çözüm yapılmadı");
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(solutionNumber(cell(*w, 3, "BMOCOZUM")), cp);
