@@ -63,7 +63,7 @@ constexpr std::array kMenu = {
          "the same window",
          kOff),
 
-    popup(0, ID_SOLUTION, "&Solution", "_SOLUTION", "Çözüm raporları hazırlanır"),
+    popup(0, ID_SOLUTION, "&Solution", "_SOLUTION", "Solution reports are prepared"),
     item(1, ID_OPTIMAL, "&Optimal", "", "OPTIMAL_COZUM",
          "Initiate optimal solution iterations and prepare a final report", kOff),
     separator(1),
@@ -74,7 +74,7 @@ constexpr std::array kMenu = {
     item(1, ID_NASEM2021, "NA&SEM-2021 Dairy", "", "NASEMSAMFEED",
          "NASEM-2021 Ration eveluation system"),
 
-    popup(0, ID_REPORT, "&Report", "_REPORT", "Rapor hazırlama komutlarını yürüt"),
+    popup(0, ID_REPORT, "&Report", "_REPORT", "Run the report preparation commands"),
     item(1, ID_PRICES, "Feed Ingredient &Prices", "", "HMFIATLIST",
          "Prepare feed ingredients price report"),
     separator(1),
@@ -106,7 +106,7 @@ constexpr std::array kMenu = {
     item(2, ID_ADD_DELETE_NUTRIENTS, "&Add-Delete Nutrients", "", "RM_BMEDITWIN",
          "Add-delete nutrient(s) to reference matrix", kOff),
     item(2, ID_EDIT_MATRIX, "&Edit Selected Matrix", "", "RM_YAZIM",
-         "Referans matris yazım penceresini çağır", kOff),
+         "Call up the reference matrix writing window", kOff),
     separator(2),
     item(2, ID_BACKUP, "&Backup", "", "RM_YEDEKLE",
          "Backup reference matrix and nutrient definition files", kOff),

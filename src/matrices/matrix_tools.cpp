@@ -121,7 +121,7 @@ std::optional<std::string> arithmeticRefusal(const MatrixStore& store, int pos) 
   if (pos < 1 || pos > store.server().fieldCount()) return std::string("First, choose a numeric column!");
   if (pos > store.descriptiveFields() || pos == store.priceColumn()) return std::nullopt;
   const MatrixKind k = store.kind();
-  if (k == MatrixKind::Program || k == MatrixKind::Nrc) return std::string("Önce sayısal bir kolon seçiniz!");
+  if (k == MatrixKind::Program || k == MatrixKind::Nrc) return std::string("Select a numeric column first!");
   return std::string("First, choose a numeric column!");
 }
 
@@ -145,9 +145,7 @@ std::string arithmeticQuestion(const std::string& field, const std::string& op, 
          sure;
 }
 
-std::string arithmeticCaption(const std::string& op, const std::string& kind) {
-  return kind == "A" && op != "K" ? "Uyarı..." : "Warning...";
-}
+std::string arithmeticCaption(const std::string&, const std::string&) { return "Warning..."; }
 
 std::optional<std::string> applyColumnArithmetic(MatrixStore& store, int pos, const std::string& op,
                                                  const std::string& kind, const std::string& value) {

@@ -200,7 +200,7 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
   if (definitionsChanged) infoBox("Changes saved!");
   if (structureChanged) {
     infoBox("Necessary changes were made to the Reference Matrix...");
-    if (askYesNo("Backup changed database files?\n\nÖnerilir!")) VTYEDEKLE(kind);
+    if (askYesNo("Backup changed database files?\n\nRecommended!")) VTYEDEKLE(kind);
   }
   return out;
 }
@@ -234,13 +234,13 @@ bool backupPair(MatrixKind kind, bool fromMatrixEditor) {
       if (!present[i]) continue;
       if (isMatrix) {
         infoBox(done ? "RM file Backed up to '" + where + "' directory!"
-                     : "RM dosyası not backed up to '" + where + "' directory!");
+                     : "RM file not backed up to '" + where + "' directory!");
       } else {
         infoBox(done ? "RM attachment file backed up to '" + where + "' directory!"
                      : "RM attachment file not backed up to '" + where + "' directory!");
       }
     } else if (!done) {
-      infoBox("Database backup operation failed...", isMatrix ? "Warning..." : "Uyarı...");
+      infoBox("Database backup operation failed...", isMatrix ? "Warning..." : "Warning...");
     }
   }
   return copied && present[0] && present[1];

@@ -55,7 +55,7 @@ void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
 bool ProgramNewFeedForm::GETBOSNUMBER() const {
   const std::vector<std::string> all = values();
   if (std::all_of(all.begin(), all.end(), [](const std::string& v) { return rt::IsBlank(v); })) {
-    infoBox("Henüz veriler girilmedi...", "Uyarı...");
+    infoBox("No data has been entered yet...", "Warning...");
     return false;
   }
   return true;

@@ -84,7 +84,7 @@ const ReportStyle& ReportStyle::inra() {
     s.summaryRoughageLine = "ROUGHAGE:";
     s.summaryRoughageRow = "ROUGHAGES:";
     s.summaryConcentrate = "CONCENTRATE FEEDS:";
-    s.summarySplitTotal = "TOPLAM (";
+    s.summarySplitTotal = "TOTAL (";
     s.summaryFootnotes = {"GPD: Given Per Day", "GPD: Given per Day"};
     return s;
   }();

@@ -377,8 +377,8 @@ TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   form.setFormulasOn(true);
   form.PBHYURUT();
   ASSERT_EQ(prompts.shown().size(), 1u);
-  EXPECT_EQ(prompts.shown()[0].caption, "Uyarı...");
-  EXPECT_EQ(prompts.shown()[0].text, "Henüz veriler girilmedi...");
+  EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
+  EXPECT_EQ(prompts.shown()[0].text, "No data has been entered yet...");
   EXPECT_FALSE(form.YYCHANGE());
   // With the box unticked Calculate does nothing at all.
   type({{2, "18"}});

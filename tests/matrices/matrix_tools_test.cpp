@@ -127,7 +127,7 @@ TEST(ColumnArithmetic, ColumnToColumn) {
 
 TEST(ColumnArithmetic, RefusesDescriptiveTargetsAndTheSameField) {
   MatrixStore s = makeStore(MatrixKind::Program, {"CP"}, {{"A", "G", {n11("1.0000")}}});
-  EXPECT_EQ(arithmeticRefusal(s, 2), std::string("Önce sayısal bir kolon seçiniz!"));
+  EXPECT_EQ(arithmeticRefusal(s, 2), std::string("Select a numeric column first!"));
   EXPECT_EQ(arithmeticRefusal(s, 3), std::nullopt);  // the price column
   EXPECT_EQ(applyColumnArithmetic(s, 5, "+", "A", "CP"), std::string(kSameField));
   EXPECT_FALSE(s.changed());

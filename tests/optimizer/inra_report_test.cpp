@@ -222,7 +222,7 @@ TEST(InraReport, SummaryWithAnOptimumSetsTheCostText) {
   const auto& rows = reportTables().G_HR_SECYM;
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rt::AllTrim(rows.front()[0]), "ROUGHAGES:");
-  EXPECT_EQ(rt::Left(rows.back()[0], 8), "TOPLAM (");
+  EXPECT_EQ(rt::Left(rows.back()[0], 7), "TOTAL (");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::vector<std::string>& input) 
     form->addRow(QString::fromLatin1(labels[i]), edits_[i]);
   }
   edits_[kShort]->setToolTip(QStringLiteral(
-      "Referans Matris yapısına girdiği için sadece yeni BM girişinde değiştirilebiliyor"));
+      "It is part of the reference matrix structure, so it can be changed only for a new nutrient"));
   // A short name names a matrix column: it can be given only while the row has none.
   if (!edits_[kShort]->text().isEmpty()) edits_[kShort]->setEnabled(false);
   else edits_[kShort]->setMaxLength(10);

@@ -96,7 +96,7 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{10470, "STD_CUT", "Cut"},
     gui::ToolbarButtonSpec{10471, "STD_COPY", "Copy"},
-    gui::ToolbarButtonSpec{10472, "STD_PASTE", "Yapıştır"},
+    gui::ToolbarButtonSpec{10472, "STD_PASTE", "Paste"},
     gui::ToolbarButtonSpec{10476, "STD_ADD", "&Add new feed Ingredient"},
     gui::ToolbarButtonSpec{10478, "STD_DELETE", "Delete feed ingredient"},
     gui::ToolbarButtonSpec{0},

@@ -30,7 +30,7 @@ constexpr ControlSpec kControls[] = {
 
 FeedFormControls controlNames() {
   return {"BROWSER", "PBKAYDET", "PBIPTAL", "PBFKAYDET", "RB_ES_KM", "RB_HKURU", "SLE_CODE", "SLE_YMADI", "CB_FORDESC",
-          {"Kod", "Besin Maddesi Adı", "Abbre.", "Unit", "Org. Value", "Act. Value"},
+          {"Kod", "Nutrient Name", "Abbre.", "Unit", "Org. Value", "Act. Value"},
           {{"PBKAYDET", "Save"}, {"PBIPTAL", "Cancel"}, {"PBFKAYDET", "Save as"},
            {"RB_ES_KM", "Dry matter based"}, {"RB_HKURU", "Air dry based"}}};
 }

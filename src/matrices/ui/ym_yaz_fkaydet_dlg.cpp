@@ -37,7 +37,7 @@ FeedFormControls controlNames() {
           "SLE_YMADI",
           "CB_GRUB",
           {"\r\nCod", "\r\nNutrient Name", "\r\nShort Name", "\r\nUnit", "Original\r\nValue", "Acktual\r\nValue"},
-          {{"SLE_KOD", "Yem maddesi kodu"},
+          {{"SLE_KOD", "Feed ingredient code"},
            {"SLE_YMADI", "Feed ingredient name"},
            {"SLE_FIATI", "Price"},
            {"CB_GRUB", "Feed material group selection"},

@@ -38,7 +38,7 @@ FeedFormControls controlNames() {
           {{"SLE_YM_KODU", "Feed ingredien code"}, {"SLE_GRUBU", "Group"}, {"SLE_YMAD_ADI", "Feed ingredient name"},
            {"SLE_BMUHAFA", "Cut/preservation state"}, {"SLE_GSTAGE", "Growth phase"},
            {"SLE_GS_DETAIL", "Growth phase characteristics"}, {"SLE_FIATI", "Price entry"},
-           {"RB_ES_KM", "On a dry matter basis"}, {"RB_HKURU", "Air dry/as is"}, {"PB_FKAYDET", "Farklı kaydet"},
+           {"RB_ES_KM", "On a dry matter basis"}, {"RB_HKURU", "Air dry/as is"}, {"PB_FKAYDET", "Save as different"},
            {"PB_KAYDET", "Save"}, {"PB_IPTAL", "Cancel"}},
           {"GB_VERILER"}};
 }
