@@ -355,7 +355,7 @@ NutrientPicker::NutrientPicker(FeedProfile profile)
 }
 
 std::string NutrientPicker::caption() const {
-  return profile() == FeedProfile::Inra ? "Add Nutrients  Dialog" : "Besin Maddesi Ekleme Diyaloğu";
+  return "Add Nutrients  Dialog";
 }
 std::string NutrientPicker::addText() const { return profile() == FeedProfile::Inra ? "&Add..." : "&Add"; }
 std::string NutrientPicker::cancelText() const { return profile() == FeedProfile::Inra ? "&Cancel" : "Cancel"; }

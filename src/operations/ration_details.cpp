@@ -74,7 +74,7 @@ bool RationDetailsLogic::codeLeft(std::string_view text) {
     return false;
   }
   if (!ISKODEXIST(code)) return false;
-  infoBox(kCodeTaken, "Uyarı...");
+  infoBox(kCodeTaken, "Warning...");
   return true;
 }
 

@@ -115,7 +115,7 @@ fs::path pdfExport(const PageInput& input) {
                          return printer(page, temp, why);
                        });
   if (!printed) {
-    ERRMESS("HATA: PDF oluşturulamadı");
+    ERRMESS("ERROR: The PDF could not be created");
     notGenerated(pdf);
     return {};
   }

@@ -76,7 +76,7 @@ std::string activeMatrixText(const ActiveMatrixInput& in) {
       ++placed;
       columns.push_back(placed <= F ? placed - 1 : -1);
     }
-    std::string captions = block == 1 ? B(2) + L("Besin Maddesi", 15) : B(3);
+    std::string captions = block == 1 ? B(2) + L("Nutrient", 15) : B(3);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (block == 1 || c > 0) captions += ' ';
       captions += columns[c] < 0 ? B(11) : R(rt::AllTrim(in.feeds[columns[c]]), 11);

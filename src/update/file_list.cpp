@@ -120,7 +120,7 @@ bool GUNCELMI(const UpToDateFacts& f, const std::string& setupFile, std::string&
   if (!f.localListHasEntry) return false;
   if (f.programDate && f.remoteName == setupFile && *f.programDate >= f.remoteDate) return true;
   if (f.setupFileDate && *f.setupFileDate >= f.remoteDate) {
-    message = f.setupFilePath + " kur dosyası güncel...";
+    message = f.setupFilePath + " setup file is up to date...";
     return true;
   }
   return false;

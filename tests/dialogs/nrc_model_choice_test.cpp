@@ -57,7 +57,7 @@ TEST(NrcModelChoice, ACheckedBoxClearsTheOtherTwo) {
   d.BUTTONCLICK("CB_NRC01");
   EXPECT_TRUE(d.isChecked(2));
   EXPECT_FALSE(d.isChecked(3));
-  EXPECT_EQ(std::string(kNrcModelBoxes[1].toolTip), "NRC-2001 süt sığırı besin maddesi ihtiyaçları tahmini");
+  EXPECT_EQ(std::string(kNrcModelBoxes[1].toolTip), "NRC-2001 dairy cattle nutrient requirement estimate");
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
   prompter.answer(Answer::Yes);
   prompter.modal([](ModalDialog& d) {
     auto& n = dynamic_cast<NutrientPicker&>(d);
-    EXPECT_EQ(n.caption(), "Besin Maddesi Ekleme Diyaloğu");
+    EXPECT_EQ(n.caption(), "Add Nutrients  Dialog");
     EXPECT_EQ(column(n, "BMNAME").front(), "DM");
     EXPECT_EQ(column(n, "NUM").front(), "  1");
     n.toggle(rowOf(n, "CALCIUM", "BMNAME"));

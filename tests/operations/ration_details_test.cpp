@@ -37,7 +37,7 @@ TEST_F(RationDetailsTest, NewFileModeChecksCodeAndFileNameAgainstTheRegister) {
   RationDetailsLogic logic;
   EXPECT_TRUE(logic.codeLeft("  example beef "));  // upper-cased before the comparison
   ASSERT_EQ(prompter_.shown().size(), 1u);
-  EXPECT_EQ(prompter_.shown()[0].caption, "Uyarı...");
+  EXPECT_EQ(prompter_.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompter_.shown()[0].text, kCodeTaken);
   EXPECT_FALSE(logic.codeLeft("NEW CODE"));
   EXPECT_FALSE(logic.codeLeft("   "));  // an empty code is not checked

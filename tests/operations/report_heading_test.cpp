@@ -25,9 +25,9 @@ TEST_F(ReportHeading, BaseOperationWithTheMilkExample) {
   const std::vector<std::string> expected = {
       "Operation Code: Base                Ration code: EXAMPLE MILK                    ",
       "Producer: Base Operation            Ration name: EXAMPLE MILK RATION             ",
-      "Adres-1:                            Database type: NRC                           ",
-      "Adres-2:                            Start date: 05/05/1998                       ",
-      "Adres-3:                            Finish date: 19/05/1998                      ",
+      "Address-1:                          Database type: NRC                           ",
+      "Address-2:                          Start date: 05/05/1998                       ",
+      "Address-3:                          Finish date: 19/05/1998                      ",
       "Post code:                          File Name: EXAMPLE MILK RATION.RVD           ",
       "Tel:                                                                             ",
       "Fax:                                                                             ",

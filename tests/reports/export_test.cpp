@@ -356,7 +356,7 @@ TEST_F(ExportTest, PdfWithoutPrinterIsReported) {
   EXPECT_TRUE(opened_.empty());
   const auto messages = prompter_.messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "HATA: PDF oluşturulamadı");
+  EXPECT_EQ(messages[0], "ERROR: The PDF could not be created");
 }
 
 // The open dialogs over the earlier exports: the chosen file is opened, a cancel opens nothing.

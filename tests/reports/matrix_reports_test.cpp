@@ -103,7 +103,7 @@ TEST(ActiveMatrix, SecondPageStartsWithAFormFeedAndHasNoCaptions) {
   // Page 1: blank, title, blank, page line, blank, captions, 53 rows.
   ASSERT_GT(ls.size(), 60u);
   EXPECT_EQ(rt::AllTrim(ls[1]), "Vexa_Qlv V 2.7E ACTIVE MATRIX REPORT");
-  EXPECT_EQ(ls[5].substr(0, 17), "  Besin Maddesi  ");
+  EXPECT_EQ(ls[5].substr(0, 17), "  Nutrient       ");
   // Feed names longer than 11 characters show their first 11.
   EXPECT_EQ(ls[5].substr(17, 24), " Feed number Feed number");
   EXPECT_EQ(rt::AllTrim(ls[58].substr(0, 20)), "Nutrient 53");

@@ -101,7 +101,7 @@ TEST(FileList, UpToDateTest) {
   f.programDate = ymd(2010, 3, 11);
   f.setupFileDate = ymd(2010, 3, 12);
   EXPECT_TRUE(GUNCELMI(f, setup, message));
-  EXPECT_EQ(message, "/home/u/Zqv-Setup/Fenq27E-setup.exe kur dosyası güncel...");
+  EXPECT_EQ(message, "/home/u/Zqv-Setup/Fenq27E-setup.exe setup file is up to date...");
   // Both older: download.
   message.clear();
   f.setupFileDate = ymd(2010, 3, 11);

@@ -63,17 +63,17 @@ struct Tip {
   const char* text;
 };
 constexpr Tip kTips[] = {
-    {"PBTAMAM", "Kaydet"},
-    {"PBIPTAL", "İptal"},
+    {"PBTAMAM", "Save"},
+    {"PBIPTAL", "Cancel"},
     {"CB_RMATRIS", "Retrieve the data, including the price, from the ready-to-use matrix"},
     {"CB_VDOSYASI", "Get the formula data from the open data file"},
-    {"CB_AGRBIR", "Ağırlık birimi"},
-    {"CB_PARABIR", "Para birimi"},
-    {"CBE_MIXCAPA", "Mikser kapasitesi"},
+    {"CB_AGRBIR", "Weight unit"},
+    {"CB_PARABIR", "Currency"},
+    {"CBE_MIXCAPA", "Mixer capacity"},
     {"CBSAKLA", "Save the window size on exit"},
     {"CBSAKMA", "Don't ave the window size on exit"},
-    {"PB_HSEC", "Tüm rapor unsurlarını seç."},
-    {"PB_HKALDIR", "Tüm rapor unsurlarında seçimi kaldır."},
+    {"PB_HSEC", "Select all report items."},
+    {"PB_HKALDIR", "Deselect all report items."},
     {"CB_GUNCELLE", "Download the latest setup file from the internet."},
     {"CB_GUNCELLEME", "Pause downloading the current setup file."},
 };

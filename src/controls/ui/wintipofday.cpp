@@ -14,16 +14,16 @@ namespace {
 using gui::ControlSpec;
 using gui::Kind;
 
-constexpr gui::TemplateSpec kTemplate{"WinTipOfDay", "Günün Tüyosu", 240, 172, "MS Sans Serif", 8};
+constexpr gui::TemplateSpec kTemplate{"WinTipOfDay", "Tip of the Day", 240, 172, "MS Sans Serif", 8};
 
 constexpr ControlSpec kControls[] = {
     {100, "BACKDROP", Kind::FixedText, "", 7, 8, 226, 128},
-    {101, "PBPREVIOUS", Kind::PushButton, "< &Önceki", 73, 153, 48, 13},
-    {102, "PBNEXT", Kind::PushButton, "&Sonraki >", 122, 153, 46, 13},
-    {103, "PBCLOSE", Kind::DefaultButton, "&Kapat", 186, 153, 47, 13},
-    {104, "PBMORE", Kind::PushButton, "&Daha fazla bilgi", 90, 119, 60, 12},
-    {105, "SHOWONSTARTUP", Kind::CheckBox, "Başlarken göster", 6, 141, 70, 11},
-    {106, "TIPHEADING", Kind::FixedText, "Biliyor muydunuz?", 46, 18, 186, 12},
+    {101, "PBPREVIOUS", Kind::PushButton, "< &Previous", 73, 153, 48, 13},
+    {102, "PBNEXT", Kind::PushButton, "&Next >", 122, 153, 46, 13},
+    {103, "PBCLOSE", Kind::DefaultButton, "&Close", 186, 153, 47, 13},
+    {104, "PBMORE", Kind::PushButton, "&More information", 90, 119, 60, 12},
+    {105, "SHOWONSTARTUP", Kind::CheckBox, "Show at start-up", 6, 141, 70, 11},
+    {106, "TIPHEADING", Kind::FixedText, "Did you know?", 46, 18, 186, 12},
     {107, "LIGHTBULB", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
     {108, "TIPTEXT", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},
 };
@@ -64,12 +64,12 @@ WINTIPOFDAY::WINTIPOFDAY(QWidget* owner) : gui::Dialog(owner, kTemplate) {
   setControlFont("TIPHEADING", gui::windowsFont(QStringLiteral("Arial"), 12, true));
   setControlFont("TIPTEXT", gui::windowsFont(QStringLiteral("MS Sans Serif"), 10));
 
-  setControlToolTip("PBPREVIOUS", QStringLiteral("Önceki tüyoyu gör"));
-  setControlToolTip("PBNEXT", QStringLiteral("Sonraki tüyoyu gör"));
-  setControlToolTip("PBCLOSE", QStringLiteral("Günün tüyosunu kapat"));
-  setControlToolTip("PBMORE", QStringLiteral("Bu tüyo hakkında daha fazla bilgi"));
-  setControlToolTip("SHOWONSTARTUP", QStringLiteral("Program başladığında günün tüyosunu göster"));
-  setWindowTitle(QStringLiteral("Günün Tüyosu"));
+  setControlToolTip("PBPREVIOUS", QStringLiteral("See the previous tip"));
+  setControlToolTip("PBNEXT", QStringLiteral("See the next tip"));
+  setControlToolTip("PBCLOSE", QStringLiteral("Close the tip of the day"));
+  setControlToolTip("PBMORE", QStringLiteral("More information about this tip"));
+  setControlToolTip("SHOWONSTARTUP", QStringLiteral("Show the tip of the day when the program starts"));
+  setWindowTitle(QStringLiteral("Tip of the Day"));
   setWindowIcon(gui::ZQVTOD());
 }
 

@@ -46,7 +46,7 @@ GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state)
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   for (const char* n : {"PBKAYDET", "PBIPTAL", "FT_GADI"}) setControlFont(n, bold);
   setControlToolTip("PBKAYDET", "Save selected and exit");
-  setControlToolTip("PBIPTAL", QString::fromUtf8("Seçilenleri iptal et ve çık"));
+  setControlToolTip("PBIPTAL", QStringLiteral("Cancel the selections and exit"));
   setWindowIcon(icon("HAVUCH"));
   bind("PBKAYDET", &GRUP_BELIR_DLG::PBKAYDET);
   bind("PBIPTAL", &GRUP_BELIR_DLG::PBIPTAL);

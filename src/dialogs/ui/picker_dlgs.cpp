@@ -51,7 +51,7 @@ constexpr ControlSpec kInraControls[] = {
      kCentered},
 };
 
-constexpr TemplateSpec kNutrientTemplate{"BBesMadEkle_Dlg", "Besin Maddesi Ekleme Diyaloğu", 232, 186};
+constexpr TemplateSpec kNutrientTemplate{"BBesMadEkle_Dlg", "Add Nutrients  Dialog", 232, 186};
 constexpr TemplateSpec kInraNutrientTemplate{"INRA_BBesMadEkle_Dlg", "Add Nutrients  Dialog", 241, 186};
 constexpr ControlSpec kNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
@@ -211,7 +211,7 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state
     : FeedPickerWindow(owner, kFeedTemplate, state), picker_(state) {
   build(kFeedControls);
   setControlToolTip("CBGROUPS", "Feed material group selection");
-  setControlToolTip("SEARCHFIELD", "Arama harfi girişi");
+  setControlToolTip("SEARCHFIELD", "Search letter entry");
   setControlToolTip("PBEKLE", "Add");
   finishBuild();
   auto* groups = control<QComboBox>("CBGROUPS");

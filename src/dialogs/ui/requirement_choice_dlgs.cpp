@@ -39,7 +39,7 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("PBTAMAM", bold);
   setControlFont("PBIPTAL", bold);
-  setControlToolTip("RB_MILKGOAT", "Keçi yetiştirme/besleme");
+  setControlToolTip("RB_MILKGOAT", "Goat breeding/feeding");
   setControlToolTip("PBTAMAM", "Okey");
   setControlToolTip("PBIPTAL", "Cancel");
   if (QWidget* group = control("GB_TSECIM")) {

@@ -55,7 +55,7 @@ const QColor kGreen(0, 128, 0);
 using gui::MenuKind;
 // MAN_WIND_MENU with its toolbar and the keys of MAN_WIND_MENU_ACCELERATOR.
 constexpr std::array kMenu = {
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9962, "&Window", "", "", "Pencereyi düzenle"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9962, "&Window", "", "", "Arrange the window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9963, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange sub window as cascade"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9964, "&Tiled...", "", "WINDOWTILE",
@@ -101,7 +101,7 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{9969, "STD_COPY", "Copy"},
     gui::ToolbarButtonSpec{32011, "STD_PASTE", "Paste from clipboard"},
     gui::ToolbarButtonSpec{0},
-    gui::ToolbarButtonSpec{9974, "STD_CALC", "Hesap makinesi"},
+    gui::ToolbarButtonSpec{9974, "STD_CALC", "Calculator"},
     gui::ToolbarButtonSpec{9976, "RUNMODE", "Calculate"},
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{9979, "STD_PRINT", "Get report"},

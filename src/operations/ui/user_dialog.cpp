@@ -62,10 +62,10 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption,
   setControlFont(QStringLiteral("PBTAMAM"), bold);
   setControlFont(QStringLiteral("PBIPTAL"), bold);
   setControlToolTip(QStringLiteral("PBIPTAL"), QStringLiteral("Cancel"));
-  setHyperLabel(kCurrent, QStringLiteral("Aktif parolayı gir"), false);
-  setHyperLabel(kNew, QStringLiteral("Yeni kullanıcı parolasını gir"), false);
-  setHyperLabel(kRetype, QStringLiteral("Yeni kullanıcı parolasını tekrar gir"), false);
-  setHyperLabel(kUser, QStringLiteral("Yeni kullanıcı adını gir"), false);
+  setHyperLabel(kCurrent, QStringLiteral("Enter the current password"), false);
+  setHyperLabel(kNew, QStringLiteral("Enter the new user's password"), false);
+  setHyperLabel(kRetype, QStringLiteral("Enter the new user's password again"), false);
+  setHyperLabel(kUser, QStringLiteral("Enter the new user name"), false);
   installPadlocks(*this);
   upperCaseAsTyped(control<QLineEdit>(kNew));
   upperCaseAsTyped(control<QLineEdit>(kRetype));

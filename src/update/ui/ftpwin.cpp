@@ -45,7 +45,7 @@ constexpr ControlSpec kControls[] = {
     {122, "FTPGUNCELLE", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
     {102, "FIXEDTEXT5", Kind::FixedText, "User:", 12, 48, 36, 12},
     {105, "FTPUSER", Kind::Edit, "", 56, 48, 72, 11},
-    {103, "FIXEDTEXT6", Kind::FixedText, "Pasword:", 136, 48, 36, 12},
+    {103, "FIXEDTEXT6", Kind::FixedText, "Password:", 136, 48, 36, 12},
     {106, "FTPPASSWORD", Kind::Edit, "", 180, 48, 73, 11, kPassword},
     {121, "USEHTTP", Kind::CheckBox, "HTTP use", 268, 48, 54, 11},
     {114, "FIXEDTEXT10", Kind::FixedText, "Status:", 12, 66, 36, 12},

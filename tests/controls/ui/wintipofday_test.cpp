@@ -33,10 +33,10 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
   ScriptedPrompter p;
   WINTIPOFDAY d;
   EXPECT_EQ(d.dialogName(), "WinTipOfDay");
-  EXPECT_EQ(d.windowTitle(), "Günün Tüyosu");
+  EXPECT_EQ(d.windowTitle(), "Tip of the Day");
   EXPECT_EQ(d.text("PBMORE"), "&Daha fazla bilgi");
-  EXPECT_EQ(d.control("PBNEXT")->toolTip(), "Sonraki tüyoyu gör");
-  EXPECT_EQ(d.control("SHOWONSTARTUP")->toolTip(), "Program başladığında günün tüyosunu göster");
+  EXPECT_EQ(d.control("PBNEXT")->toolTip(), "See the next tip");
+  EXPECT_EQ(d.control("SHOWONSTARTUP")->toolTip(), "Show the tip of the day when the program starts");
   d.setTips(threeTips());
   p.modal([&](ModalDialog&) {
     EXPECT_EQ(d.LASTTIP(), 1u);
@@ -84,14 +84,14 @@ TEST(WinTipOfDay, OneTipAndAnEmptyList) {
   empty.setTips({});
   empty.NEXTTIP();
   empty.PREVIOUSTIP();
-  EXPECT_EQ(empty.text("TIPHEADING"), "Biliyor muydunuz?");
+  EXPECT_EQ(empty.text("TIPHEADING"), "Did you know?");
   EXPECT_EQ(empty.text("TIPTEXT"), "");
   EXPECT_EQ(empty.LASTTIP(), 0u);
 
   WINTIPOFDAY before;
   before.setTips(threeTips());
   before.PREVIOUSTIP();  // before any tip: none shown
-  EXPECT_EQ(before.text("TIPHEADING"), "Biliyor muydunuz?");
+  EXPECT_EQ(before.text("TIPHEADING"), "Did you know?");
 }
 
 TEST(WinTipOfDay, TipsFromATableClosedOnClosing) {

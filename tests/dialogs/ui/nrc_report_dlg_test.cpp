@@ -28,7 +28,7 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   EXPECT_FALSE(w.windowIcon().isNull());
   ASSERT_NE(box(w, "CB_NRC89"), nullptr);
   EXPECT_EQ(box(w, "CB_NRC01")->text(), "Dairy Cattle-2001");
-  EXPECT_EQ(box(w, "CB_NRC96")->toolTip(), "NRC-2000 besi sığırı besin maddesi ihtiyaçları tahmini");
+  EXPECT_EQ(box(w, "CB_NRC96")->toolTip(), "NRC-2000 beef cattle nutrient requirement estimate");
   EXPECT_TRUE(box(w, "CB_NRC89")->isChecked());
   const auto picture = test::artifactDir() / "nrc_report_dlg.png";
   EXPECT_TRUE(w.grab().save(QString::fromStdString(picture.string())));

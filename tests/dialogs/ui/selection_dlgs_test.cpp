@@ -295,7 +295,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   EXPECT_TRUE(ok->font().bold() && cancel->font().bold());
   EXPECT_EQ(ok->toolTip(), "Okey");
   EXPECT_EQ(cancel->toolTip(), "Cancel");
-  EXPECT_EQ(d.findChild<QRadioButton*>("RB_MILKGOAT")->toolTip(), "Keçi yetiştirme/besleme");
+  EXPECT_EQ(d.findChild<QRadioButton*>("RB_MILKGOAT")->toolTip(), "Goat breeding/feeding");
   const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
   EXPECT_EQ(image(d.windowIcon()), image(gui::COWCOW()));
   EXPECT_NE(image(d.windowIcon()), image(gui::ZQVTOD()));

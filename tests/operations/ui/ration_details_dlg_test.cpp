@@ -96,7 +96,7 @@ TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
   loseFocus(code);
   EXPECT_EQ(d.text("SLE_RKODU"), QString(15, ' '));
   ASSERT_EQ(prompter_.shown().size(), 1u);
-  EXPECT_EQ(prompter_.shown()[0].caption, "Uyarı...");
+  EXPECT_EQ(prompter_.shown()[0].caption, "Warning...");
 
   // OK with the blanked code says so and stays open.
   d.setText("SLE_VDADI", "X");

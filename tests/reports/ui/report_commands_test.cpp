@@ -92,7 +92,7 @@ TEST_F(ReportCommands, FreshSolutionReportBecomesTheChosenExport) {
   // says nothing.
   for (const auto& m : prompter.messages()) {
     EXPECT_EQ(m.find("could not"), std::string::npos) << m;
-    EXPECT_EQ(m.find("HATA"), std::string::npos) << m;
+    EXPECT_EQ(m.find("ERROR"), std::string::npos) << m;
   }
 
   // The PDF holds the title, the cost text and a feed name; page 1 is left as a picture.

@@ -315,10 +315,10 @@ TEST(ReportEditorMenus, EditorMenuItemsAndToolbar) {
   auto menu = STANDARDPADMENU(&owner);
   EXPECT_FALSE(menu->isEnabled(kPadSave));
   EXPECT_EQ(menu->symbolOf(9251), "EDIT_ARRANGE_RIGHT");
-  EXPECT_EQ(menu->descriptionOf(9251), "Sağa daya");
-  EXPECT_EQ(menu->descriptionOf(9250), "Ortala");
+  EXPECT_EQ(menu->descriptionOf(9251), "Align right");
+  EXPECT_EQ(menu->descriptionOf(9250), "Center");
   ASSERT_NE(menu->toolbarAction(9241), nullptr);
-  EXPECT_EQ(menu->toolbarAction(9241)->toolTip(), "Kes");
+  EXPECT_EQ(menu->toolbarAction(9241)->toolTip(), "Cut");
   EXPECT_EQ(menu->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
   EXPECT_EQ(menu->menus().size(), 5u);
   auto context = ED_CONT_MENU(&owner);

@@ -173,7 +173,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   w.__FILLLOCALBOX();
   w.FTPGUNCELLE();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
-  EXPECT_NE(prompter_.shown().back().text.find("kur dosyası güncel..."), std::string::npos);
+  EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
 
   w.FTPDISCONNECT();
   EXPECT_EQ(status(w), "Disconnected");
@@ -219,7 +219,7 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
   w.__FILLLOCALBOX();
   w.FTPGUNCELLE();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
-  EXPECT_NE(prompter_.shown().back().text.find("kur dosyası güncel..."), std::string::npos);
+  EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
   w.FTPDISCONNECT();
   EXPECT_EQ(status(w), "Disconnected");
 }
