@@ -84,7 +84,7 @@ std::vector<ArrayField> resultFields(const problem::ActiveProblem& p) {
 }
 
 std::vector<std::string> feedCaptions(const problem::ActiveProblem& p) {
-  std::vector<std::string> out = {"Feed Ingredent\r\nAdı", "F. Ing Amount,\r\nKg", "\r\nPrice",
+  std::vector<std::string> out = {"Feed Ingredent\r\nName", "F. Ing Amount,\r\nKg", "\r\nPrice",
                                   "DM\r\n%", "DMI,\r\nKg/Kg"};
   for (int i : nutrientColumns(p)) out.push_back(nutrientCaption(p, i));
   return out;

@@ -255,7 +255,7 @@ std::string summaryReportText(const ManualReportInput& in) {
   const bool percent = in.NKKAPA == 100.0;
   ReportText t;
   t.line(C(programLine(), 100));
-  t.line(C("Tarih: " + in.date + B(2) + "Saat: " + in.time, 100));
+  t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
   t.blank();
   const double animals = animalCount(in.CHAYSA);
   const std::string herd = animalsCaption(in.CHAYSA);

@@ -246,7 +246,7 @@ std::vector<std::string> DESC_KECI(const DairyGoatResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING GOAT",
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),
-      "MILK YIELD (lit/gün): " + descriptionValue(r.NMY, 5, 3),
+      "MILK YIELD (lit/day): " + descriptionValue(r.NMY, 5, 3),
       "MILK FAT TEST (g/Lit): " + descriptionValue(r.NMFC, 5, 3),
       "MILK PROTEIN (g/Lit): " + descriptionValue(r.NMPC, 5, 3),
   };

@@ -91,7 +91,7 @@ void proteinAndMinerals(const Nrc1989Result& r, const ProteinWording& w, ReportT
   two(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", N(r.NRUP, 5, 0), " g & %DM ", N(r.NRUPPCT, 5, 2));
   two(out, w.pc, N(r.NPC, 5, 0), " g & %DM ", N(r.NPCPCT, 5, 2));
   two(out, "CALCIUM (Ca):", N(r.NCA, 5, 1), " g & %DM ", N(r.NCAPCT, 5, 3));
-  two(out, w.phosphorus, N(r.NPHOS, 5, 1), " g & %KM ", N(r.NPHOSPCT, 5, 3));
+  two(out, w.phosphorus, N(r.NPHOS, 5, 1), " g & %DM ", N(r.NPHOSPCT, 5, 3));
   two(out, "VITAMIN A:", N(r.NVITA, 6, 0), " IU & IU/Kg ", N(r.NVITAPKG, 5, 0));
   two(out, "VITAMIN D:", N(r.NVITD, 6, 0), " IU & IU/Kg ", N(r.NVITDPKG, 5, 0));
   rupShare(out, r);
@@ -116,7 +116,7 @@ void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   two(out, "METABOLIC ENERGY (ME_RU):", N(r.NME, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONC, 5, 2));
   one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
   one(out, "NOTR DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
-  proteinAndMinerals(r, {"CRUDE PROTEIN (HP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
+  proteinAndMinerals(r, {"CRUDE PROTEIN (CP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
                      out);
   handedOver(r, out);
   closing(r, out);
@@ -139,9 +139,9 @@ void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   two(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.NTDN, 5, 2), " Kg & %DM ", N(r.NTDNPCT, 5, 2));
   two(out, "DIGESTIBLE ENERGY (DE):", N(r.NDEL, 6, 2), " Mcal & Mcal/Kg ", N(r.NDECONCL, 5, 2));
   two(out, "NET ENERGY LACTATION (NE_L):", N(r.NNEL, 5, 2), " Mcal & Mcal/Kg ", N(r.NNELCONC, 5, 2));
-  two(out, "METABOLİK ENERJİ (ME_RU):", N(r.NMEL, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONCL, 5, 2));
-  one(out, "ASİT DETERJAN SELÜLOZ (ADF):", N(r.NADF, 5, 2), " Kg/Day");
-  one(out, "NÖTR DETERJAN SELÜLOZ (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
+  two(out, "METABOLIC ENERGY (ME_RU):", N(r.NMEL, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONCL, 5, 2));
+  one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
+  one(out, "NEUTRAL DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/Day");
   proteinAndMinerals(r, {"CRUDE PROTEIN (CP):", " g & %DM ", "PROTEIN CONSUMPTION (PC):", "PHOSPHORUS (P):"},
                      out);
   closing(r, out);
@@ -159,10 +159,10 @@ void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   two(out, "DIGESTABLE ENERGY (DE):", N(r.NDE, 6, 2), " Mcal & Mcal/Kg ", N(r.NDECONC, 5, 2));
   two(out, "NET ENERGY MEINTENANCE (NE_M):", N(r.NNEM, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEMCONC, 5, 2));
   two(out, "NET ENERGY GAIN (NE_G):", N(r.NNEG, 5, 2), " Mcal & Mcal/Kg ", N(r.NNEGCONC, 5, 2));
-  two(out, "METABOLIC ENERGYİ (ME_RU):", N(r.NME, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONC, 5, 2));
+  two(out, "METABOLIC ENERGY (ME_RU):", N(r.NME, 6, 2), " Mcal & Mcal/Kg ", N(r.NMECONC, 5, 2));
   one(out, "ACID DETERGENT FIBER (ADF):", N(r.NADF, 5, 2), " Kg/Day");
   one(out, "NEUTRAL DETERGENT FIBER (NDF):", N(r.NNDF, 5, 2), " Kg/DAY");
-  proteinAndMinerals(r, {"CURUDE PROTEIN (CP):", " g & %KM ", "PROTEIN CONSUMPTIO (PC):", "PHOSPHOR (P):"}, out);
+  proteinAndMinerals(r, {"CURUDE PROTEIN (CP):", " g & %DM ", "PROTEIN CONSUMPTIO (PC):", "PHOSPHOR (P):"}, out);
   handedOver(r, out);
   closing(r, out);
 }

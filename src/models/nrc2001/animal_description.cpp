@@ -55,7 +55,7 @@ std::vector<std::string> DESC_LCATLE(const std::vector<AnimalValue>& a) {
           line("Age (month): ", a, 2),
           line("Genotype: ", a, 12),
           line("Live Weight (Kg): ", a, 3),
-          line("Condition Score (KS): ", a, 5),
+          line("Condition Score (CS): ", a, 5),
           line("Milk Production Period (day): ", a, 26),
           line("Milk Yield (Kg/day): ", a, 28),
           line("Milk Fat Test (%): ", a, 29),

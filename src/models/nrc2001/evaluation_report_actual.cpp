@@ -39,9 +39,9 @@ void lactatingCow(const EvalResult& r, Pairs& p) {
   p.text(CSCHANGETEXT(r));
   p.value("RDP balance (g/day): ", RDPBAL(r), 7, 1);
   p.value("MP balance (g/day): ", MPBAL(r), 7, 1);
-  p.value("Rasyon NEl (Mcal/Kg KM): ", DIETNEL(r), 5, 2);
-  p.value("Rasyon HP (% KM): ", DIETCP(r) * 100.0f, 5, 2);
-  p.value("Rasyon kuru madde girişi (Kg/day): ", DMIACT(r), 5, 2);
+  p.value("Ration NEl (Mcal/Kg DM): ", DIETNEL(r), 5, 2);
+  p.value("Ration CP (% DM): ", DIETCP(r) * 100.0f, 5, 2);
+  p.value("Ration dry matter intake (Kg/day): ", DMIACT(r), 5, 2);
 }
 
 void dryCow(const EvalResult& r, Pairs& p) {
@@ -51,8 +51,8 @@ void dryCow(const EvalResult& r, Pairs& p) {
   p.value("RDP balance (g/day): ", RDPBAL(r), 7, 1);
   p.value("MP balance (g/day): ", MPBAL(r), 7, 1);
   p.text(CSCHANGETEXT(r));
-  p.value("Ration ME (Mcal/Kg KM): ", DIETME(r), 5, 2);
-  p.value("Ration NEl (Mcal/Kg KM): ", DIETNEL(r), 5, 2);
+  p.value("Ration ME (Mcal/Kg DM): ", DIETME(r), 5, 2);
+  p.value("Ration NEl (Mcal/Kg DM): ", DIETNEL(r), 5, 2);
   p.value("Ration CP (% DM): ", DIETCP(r) * 100.0f, 5, 2);
   p.value("Ration CP-RDP difference (% DM): ", undegradedShare(r), 7, 1);
 }
@@ -61,7 +61,7 @@ void replacementHeifer(const EvalResult& r, Pairs& p) {
   p.value("Target AWG (without fetus, Kg/day): ", ADGTARGET(r), 5, 2);
   p.value("Target AWG (with fetus, Kg/day): ", ADGTARGETPREG(r), 5, 2);
   p.value("AWG can be provided by energy (without fetus, Kg/day): ", ADGME(r), 5, 2);
-  p.value("MP ile sağlanabilir OAA (without fetus, Kg/day): ", ADGMP(r), 5, 2);
+  p.value("AWG can be provided by MP (without fetus, Kg/day): ", ADGMP(r), 5, 2);
   p.value("RDP balance (g/day): ", RDPBAL(r), 6, 1);
   p.value("Diet ME concentration (Mcal/Kg): ", TARGETENERGY(r), 5, 2);
   p.value("Ration CP ratio (% DM): ", DIETCP(r) * 100.0f, 5, 2);

@@ -27,7 +27,7 @@ void REPORTRESERVES(EvalResult& r) {
   s.blank(80);
   s.line("Data Used in Body Reserve Requirements Calculation:", 80);
   text("Body weight (Kg): ", BW(r), 6, 1);
-  text("Condition score (KS) : ", static_cast<float>(BCS(r)), 5, 2);
+  text("Condition score (CS) : ", static_cast<float>(BCS(r)), 5, 2);
   text("Energy balance (Mcal/Kg): ", AENERGYBAL(r, 3, 8), 5, 2);
   s.blank(85);
   s.line("Body Reserve Requirement Calculation:", 80);
@@ -45,9 +45,9 @@ void REPORTRESERVES(EvalResult& r) {
   s.blank(85);
   s.line("Effect of NEl Balance on Body Reserves:", 80);
   text("Reduced body weight (RBW): ", RBW(r), 7, 3);
-  text("Empty body weight (EBW, CS-3 için): ", EBWCS3(r), 7, 3);
+  text("Empty body weight (EBW, at CS 3): ", EBWCS3(r), 7, 3);
   s.blank(85);
-  text("Bir KS azalış için gerekli enerji miktarı (Mcal): ", ECSLOSS(r), 7, 3);
+  text("Amount of energy required for one CS decrease (Mcal): ", ECSLOSS(r), 7, 3);
   text("Amount of ration NEl energy corresponding to one CS decrease(Mcal): ", NELCSLOSS(r), 7, 3);
   s.blank(85);
   text("Amount of energy required for one CS increase (Mcal): ", ECSGAIN(r), 7, 3);
@@ -93,7 +93,7 @@ void REPORTTWANDADG(EvalResult& r) {
   s.blank(65);
   s.line("Calculation of Target Age and Weights:");
   s.line(ageRule, 80);
-  s.line(C("Reproductive Status", 30) + " " + C("Target Age (month/day)", 18) + " " + C("Hedef Ağırlık (Kg)", 18), 80);
+  s.line(C("Reproductive Status", 30) + " " + C("Target Age (month/day)", 18) + " " + C("Target Weight (Kg)", 18), 80);
   s.line(ageRule, 80);
   for (const Target& t : targets) {
     // The age in months, then in days of 30.417.

@@ -66,7 +66,7 @@ void REPORTMAINT(EvalResult& r) {
   s.value("NEm Requirement (Excluding heat and cold stress, Mcal/day): ", NEMNOSTRESS(r), 6, 2);
   s.value("NEm Requirement (Including heat and cold stress, Mcal/day): ", NEMREQ(r), 6, 2);
   s.blank(65);
-  s.value("Diet NEm concentration (Mcal/kg KM): ", DIETNEM(r), 6, 2);
+  s.value("Diet NEm concentration (Mcal/kg DM): ", DIETNEM(r), 6, 2);
   s.value("DMI requirement for meintenance (Kg/day): ", DMIMAINT(r), 6, 2);
   s.value("ME requirement for meintenance (Mcal/day): ", MEMAINT(r), 6, 2);
   s.blank(65);
@@ -98,7 +98,7 @@ void REPORTGROWTH(EvalResult& r) {
   text("Liwe Weight (Kg): ", BW(r), 7, 1);
   text("Adult weight (Kg): ", MW(r), 7, 1);
   text("DMI (Kg): ", DMIPRED(r), 6, 2);
-  text("Rasyon ME (MCal/Kg): ", DIETME(r), 5, 2);
+  text("Ration ME (MCal/Kg): ", DIETME(r), 5, 2);
   // The NEm concentration under its own label.
   text("Ration NEm (MCal/Kg): ", DIETNEM(r), 5, 2);
   text("Ration NEg (MCal/Kg): ", DIETNEG(r), 5, 2);
@@ -132,8 +132,8 @@ void REPORTGROWTH(EvalResult& r) {
     text("Meintenance MP requirement (g/day): ", MPMAINT(r), 6, 2);
     text("MP requirement (maintenance + growth, g/day): ", MPMAINT(r) + MPGROWTH(r), 7, 1);
     s.blank(85);
-    text("MP available for AWG (without fötüs, Kg/day): ", ADGMP(r), 6, 2);
-    text("MP available for AWG (with fötüs, Kg): ", ADGMPPREG(r), 6, 2);
+    text("MP available for AWG (without fetus, Kg/day): ", ADGMP(r), 6, 2);
+    text("MP available for AWG (with fetus, Kg): ", ADGMPPREG(r), 6, 2);
   } else {
     text("Target weight gain (Kg/day): ", ADGTARGET(r), 6, 2);
     text("EQEBG weight gain (Kg/day): ", EQEBG(r), 6, 2);

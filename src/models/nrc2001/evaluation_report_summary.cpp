@@ -57,7 +57,7 @@ void balanceTable(const EvalResult& r, SectionText& s) {
   for (int i = 0; i < 4; ++i) units += " " + C("g/day", 11);
   s.line(units, 80);
   s.line(rule, 80);
-  const char* const functions[] = {"Meintenance", "Pregnancy", "Laktasyon", "Growth"};
+  const char* const functions[] = {"Meintenance", "Pregnancy", "Lactation", "Growth"};
   for (int f = 0; f < 4; ++f)
     row(functions[f], AENERGYBAL(r, 2, 3 + f), AENERGYBAL(r, 5, 3 + f), minerals(7 + f));
   s.line(rule, 80);
@@ -83,21 +83,21 @@ void performance(const EvalResult& r, SectionText& s) {
   s.blank(65);
   const std::string& type = ANIMALTYPE(r);
   if (type == kReplacementHeifer) {
-    s.value("AWG can be provided with ME (with fetüs, Kg/day): ", ADGMEPREG(r), 5, 1);
-    s.value("AWG can be provided with ME (without fetüs, Kg/day): ", ADGME(r), 5, 1);
+    s.value("AWG can be provided with ME (with fetus, Kg/day): ", ADGMEPREG(r), 5, 1);
+    s.value("AWG can be provided with ME (without fetus, Kg/day): ", ADGME(r), 5, 1);
     s.blank(65);
-    s.value("AWG can be provided with MP (with fetüs, Kg/day): ", ADGMPPREG(r), 5, 1);
-    s.value("AWG can be provided with MP (without fetüs, Kg/day): ", ADGMP(r), 5, 1);
+    s.value("AWG can be provided with MP (with fetus, Kg/day): ", ADGMPPREG(r), 5, 1);
+    s.value("AWG can be provided with MP (without fetus, Kg/day): ", ADGMP(r), 5, 1);
     s.blank(65);
     s.value("Target AWG (without fetus, Kg/day): ", ADGTARGET(r), 5, 1);
-    s.value("Hedef AWG (with fetüs, Kg/day): ", ADGTARGETPREG(r), 5, 1);
+    s.value("Target AWG (with fetus, Kg/day): ", ADGTARGETPREG(r), 5, 1);
     s.blank(65);
     s.line(CSCHANGETEXT(r));
     s.blank(65);
     s.value("DMC/DMI Meintenance Rate: ", DMIMAINTRATIO(r), 5, 1);
   } else if (type == kDryCow) {
-    s.value("Target AWG (without fetüs, Kg/day): ", ADGTARGET(r), 5, 1);
-    s.value("Target AWG (with Fetüs, Kg/day): ", ADGTARGETPREG(r), 5, 1);
+    s.value("Target AWG (without fetus, Kg/day): ", ADGTARGET(r), 5, 1);
+    s.value("Target AWG (with fetus, Kg/day): ", ADGTARGETPREG(r), 5, 1);
     s.blank(65);
     s.value("DMC/Meintenance DMI Ratio: ", DMIMAINTRATIO(r), 5, 1);
     s.blank(65);
@@ -130,11 +130,11 @@ void proteinValues(const EvalResult& r, SectionText& s) {
   s.blank(65);
   s.value("MP - Bacterial (g/day): ", MPBACT(r), 7, 1);
   s.value("MP - RUP (g/day): ", MPRUP(r) * 1000.0f, 7, 1);
-  s.value("MP - Endojen (g/day): ", MPENDO(r), 7, 1);
+  s.value("MP - Endogenous (g/day): ", MPENDO(r), 7, 1);
   s.blank(65);
   s.value("CP - Ration (% DM): ", DIETCP(r) * 100.0f, 7, 1);
-  s.value("HP - RDP (% CP): ", RDPFRAC(r) * 100.0f, 7, 1);
-  s.value("HP - RUP (% CP): ", RUPFRAC(r) * 100.0f, 7, 1);
+  s.value("CP - RDP (% CP): ", RDPFRAC(r) * 100.0f, 7, 1);
+  s.value("CP - RUP (% CP): ", RUPFRAC(r) * 100.0f, 7, 1);
   s.blank(65);
 }
 
@@ -176,8 +176,8 @@ void rationSummary(const EvalResult& r, SectionText& s) {
   const std::string rule = D(U'-', 84);
   s.line("Ration Summary");
   s.line(rule, 90);
-  s.line(C("Feed Ingredient Name", 35) + " " + C("KM, Kg/day", 12) + " " + C("As fed, Kg/d", 12) + " " +
-             C("%, DM", 12) + " Cost, Krş",
+  s.line(C("Feed Ingredient Name", 35) + " " + C("DM, Kg/day", 12) + " " + C("As fed, Kg/d", 12) + " " +
+             C("%, DM", 12) + " Cost, Cent",
          90);
   s.line(rule, 90);
   float totalDm = 0, totalAsFed = 0, totalShare = 0, totalCost = 0;

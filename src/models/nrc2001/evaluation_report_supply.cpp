@@ -104,10 +104,10 @@ void REPORTDAASUPLY(EvalResult& r) {
   };
   static constexpr AminoAcid kAminoAcids[] = {
       {"Arginine", ARGFLOW, ARGDAA, ARGPMP},     {"Histidine", HISFLOW, HISDAA, HISPMP},
-      {"Isolosine", ILEFLOW, ILEDAA, ILEPMP},    {"Leucine", LEUFLOW, LEUDAA, LEUPMP},
+      {"Isoleucine", ILEFLOW, ILEDAA, ILEPMP},   {"Leucine", LEUFLOW, LEUDAA, LEUPMP},
       {"Lysine", LYSFLOW, LYSDAA, LYSPMP},       {"Methionine", METFLOW, METDAA, METPMP},
-      {"Fenilalanine", PHEFLOW, PHEDAA, PHEPMP}, {"Treonine", THRFLOW, THRDAA, THRPMP},
-      {"Valin", VALFLOW, VALDAA, VALPMP},
+      {"Phenylalanine", PHEFLOW, PHEDAA, PHEPMP}, {"Threonine", THRFLOW, THRDAA, THRPMP},
+      {"Valine", VALFLOW, VALDAA, VALPMP},
   };
   SectionText s;
   // The heading's third column is wider than the numbers' below it, and the rule as long as
@@ -135,7 +135,7 @@ void REPORTDAASUPLY(EvalResult& r) {
     shares += a.shareOfMp(r);
   }
   s.line(rule, 90);
-  row("Toplam", flows, digestibles, N(shares, 8, 2));
+  row("Total", flows, digestibles, N(shares, 8, 2));
   s.line(rule, 90);
   s.line("DAA: Digestible Amino Acid");
   s.blank(65);

@@ -22,7 +22,7 @@ struct RowText {
 // Labels and unit texts as the table has always stored them.
 constexpr std::array<RowText, kMineralRows> kRowTexts = {{{"CALCIUM, (Ca):", "(g/day)"},
                                                           {"PHOSPORUS, (P):", "(g/day)"},
-                                                          {"MAGNESIUM, (Mg):", "(g/gün)"},
+                                                          {"MAGNESIUM, (Mg):", "(g/day)"},
                                                           {"CHLORINE, (Cl):", "(g/day)"},
                                                           {"POTASSIUM, (K):", "(g/Day)"},
                                                           {"SODIUM, (Na):", "(g/Day)"},
@@ -34,7 +34,7 @@ constexpr std::array<RowText, kMineralRows> kRowTexts = {{{"CALCIUM, (Ca):", "(g
                                                           {"MANGANESE, (Mn):", "(mg/Day)"},
                                                           {"SELENIUM, (Se):", "(mg/Day)"},
                                                           {"ZINC, (Zn):", "(mg/Day)"},
-                                                          {"MOLLYPDEN, (Mo):", "(mg/gün)"},
+                                                          {"MOLLYPDEN, (Mo):", "(mg/day)"},
                                                           {"VITAMIN-A, (Vit A):", "(1000 IU/kg)"},
                                                           {"VITAMIN-D, (Vit D):", "(1000 IU/kg)"},
                                                           {"VITAMIN-E, (Vit E):", "(IU/kg)"}}};

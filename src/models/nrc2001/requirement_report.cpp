@@ -43,8 +43,8 @@ constexpr Frame kCalfFrame{false,
                            "TYPE: YOUNG CALF/VEAL"};
 constexpr Frame kHeiferFrame{true,
                              "OPTIMAL & MANUAL RATION FORMULATION PROGRAM",
-                             "Tarih: ",
-                             "Saat: ",
+                             "Date: ",
+                             "Time: ",
                              "NUTRIENT REQUIREMENT REPORT",
                              "§ ANIMAL DEFINATION",
                              "TYPE: BREEDING HEIFER"};
@@ -205,9 +205,9 @@ std::string OUTPUT2(const Nrc2001Input& in, const Nrc2001Result& r) {
   t.item("GENOTYPE: ", in.BREED);
   t.item("NUMBER OF LACTATIONS: ", in.LACTNUM, 2, 0);
   t.item("NUMBER OF DAYS IN PREGNANCY: ", r.DAYSPREG, 5, 0);
-  t.item("MILK YIELD (Kg/Gün): ", in.MILK, 5, 0);
+  t.item("MILK YIELD (Kg/Day): ", in.MILK, 5, 0);
   t.item("MILK FAT TEST (%): ", in.MILKFAT, 5, 2);
-  t.item(in.TRUEPROTEIN ? "MILK TRUE PROTEIN (%): " : "SÜT PROTEİNİ (%): ", in.MILKPROTEIN, 5, 2);
+  t.item(in.TRUEPROTEIN ? "MILK TRUE PROTEIN (%): " : "MILK PROTEIN (%): ", in.MILKPROTEIN, 5, 2);
   t.item("MILK LACTOSE RATIO (%): ", in.MILKLACTOSE, 5, 2);
   cowRequirements(t, r,
                   {"NEUTRAL DETERJAN FIBER (NDF):", "ASCITE DETERJAN FIBER (ADF):",

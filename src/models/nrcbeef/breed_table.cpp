@@ -8,14 +8,14 @@ namespace vexa::nrcbeef {
 std::vector<BreedRow> BMR_AMULTIPLIERS() {
   return {
       {"Angus", 1.0f, 31, 8.0f},        {"Braford", 0.95f, 36, 7.0f},      {"Brahman", 0.9f, 31, 8.0f},
-      {"Brangus", 0.95f, 33, 8.0f},     {"Esmer", 1.2f, 39, 12.0f},        {"Şarole", 1.0f, 39, 9.0f},
+      {"Brangus", 0.95f, 33, 8.0f},     {"Brown Swiss", 1.2f, 39, 12.0f},  {"Charolais", 1.0f, 39, 9.0f},
       {"Cianina", 1.0f, 41, 6.0f},      {"Devon", 1.0f, 32, 8.0f},         {"Galloway", 1.0f, 36, 8.0f},
       {"Gelbvieh", 1.1f, 39, 11.5f},    {"Hereford", 1.0f, 36, 7.0f},      {"Holstein", 1.2f, 43, 15.0f},
-      {"Jersey", 1.2f, 31, 12.0f},      {"Limuzin", 1.0f, 37, 9.0f},       {"Longhorn", 1.0f, 33, 5.0f},
+      {"Jersey", 1.2f, 31, 12.0f},      {"Limousin", 1.0f, 37, 9.0f},       {"Longhorn", 1.0f, 33, 5.0f},
       {"Mayine Anjou", 1.0f, 40, 9.0f}, {"Nellore", 0.9f, 32, 7.0f},       {"Piedmontese", 1.0f, 38, 7.0f},
       {"Pinzgauer", 1.0f, 38, 11.0f},   {"Polled Here", 1.0f, 33, 7.0f},   {"Red Poll", 1.0f, 36, 10.0f},
       {"Sahiwal", 0.9f, 38, 8.0f},      {"Salers", 1.0f, 35, 9.0f},        {"S.Getrudis", 0.95f, 33, 8.0f},
-      {"Shorthorn", 1.0f, 37, 8.5f},    {"Simental", 1.2f, 39, 12.0f},     {"South Devon", 1.0f, 33, 8.0f},
+      {"Shorthorn", 1.0f, 37, 8.5f},    {"Simmental", 1.2f, 39, 12.0f},     {"South Devon", 1.0f, 33, 8.0f},
       {"Tarentaise", 1.0f, 33, 9.0f},
   };
 }

@@ -168,7 +168,7 @@ void OUTPUT2(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   cow.cpWidth = 7;
   cow.cpDecimals = 2;
   cow.cpShare = "CRUDE PROTEIN/DMI RATIO (CP/DMI):";
-  cow.mp = "METABOLİK PROTEİN (MP):";
+  cow.mp = "METABOLIZABLE PROTEIN (MP):";
   requirements(r, cow, out);
   expectedValues(r, "DAILY WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
 }
@@ -180,7 +180,7 @@ void OUTPUT3(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
   definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));
   definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.CBW, 5, 3));
-  definition(out, "AGE FOR USE IN BREEDING (Ay): ", bareNumber(r.in.breedingAge, 5, 3));
+  definition(out, "AGE FOR USE IN BREEDING (month): ", bareNumber(r.in.breedingAge, 5, 3));
   definition(out, "ADULT WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
   definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));
   definition(out, "GENOTYPE: ", r.genotype);
@@ -204,7 +204,7 @@ void OUTPUT4(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   RequirementWording bull;
   bull.neg = "NET ENERGY GAIN (NE_K):";
   bull.endf = "EFEKTIF NEUTRAL DETERGENT FIBER (E_NDF):";
-  bull.cp = "CRUDE PROTEIN (HP):";
+  bull.cp = "CRUDE PROTEIN (CP):";
   bull.meAsCell = true;
   requirements(r, bull, out);
   expectedValues(r, "WEIGHT GAIN:", "RUMEN pH LEVEL:", false, out);

@@ -272,7 +272,7 @@ void BeefTabDialog::page2Init() {
     c.item = item;
     c.text = c.items[item - 1];
   };
-  fill("CB_ADDITIVE", {"No", "Ionofor", "Implant", "Ionofor+Implant"}, 1);
+  fill("CB_ADDITIVE", {"No", "Ionophore", "Implant", "Ionophore+Implant"}, 1);
   fill("CB_DNEY", corrections, 3);
   fill("CB_DNEV", corrections, 3);
   fill("CB_RTSBMO", {"50", "55", "60", "65", "70", "75", "80", "85", "90"}, 3);

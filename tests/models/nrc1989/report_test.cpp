@@ -152,9 +152,9 @@ TEST_F(Nrc1989Report, ProteinDetailLabelWidths) {
   const std::size_t detail = 35;  // OUTPUT4 starts after the cow's 35 lines
   const std::string& absorbedShare = lines[detail + 20];  // its line 21
   const std::string& differenceShare = lines[detail + 45];  // its line 46
-  EXPECT_EQ(rt::SubStr(absorbedShare, 8, 32), "EMİLEN PROTEİN/PROTEİN TÜKETİMİ:");
+  EXPECT_EQ(rt::SubStr(absorbedShare, 8, 37), "ABSORBED PROTEIN/PROTEIN CONSUMPTION:");
   EXPECT_EQ(rt::SubStr(absorbedShare, 58, 2), "% ");
-  EXPECT_EQ(rt::SubStr(differenceShare, 8, 53), "EMİLEN FARK (Difference) PROTEİNİ/PROTEİN TÜKETİMİ:% ");
+  EXPECT_EQ(rt::SubStr(differenceShare, 8, 53), "ABSORBED DIFFERENCE PROTEIN/PROTEIN CONSUMPTION:   % ");
   EXPECT_EQ(rt::Len(rt::RTrim(differenceShare)), 65);
   EXPECT_EQ(rt::Len(rt::RTrim(absorbedShare)), 64);
   // The difference protein of a loss keeps its sign in its field.

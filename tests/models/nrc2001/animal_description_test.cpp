@@ -70,7 +70,7 @@ TEST(AnimalDescription, LinesOfEachType) {
   EXPECT_EQ(in.ADESC, (std::vector<std::string>{
                           "Type: Pregnant/Lactating Cow", "Age (month): 30.00",
                           "Genotype: Holstein", "Live Weight (Kg): 600.00",
-                          "Condition Score (KS): 3.00", "Milk Production Period (day): 90",
+                          "Condition Score (CS): 3.00", "Milk Production Period (day): 90",
                           "Milk Yield (Kg/day): 35.50", "Milk Fat Test (%): 3.60",
                           "Number of Days in Pregnancy: 100", "Number of Lactations: 2"}));
   // The heifer's age and genotype, and the dry cow's genotype and age, lose only their

@@ -53,7 +53,7 @@ TEST_F(EstimateModes, ReportModeWritesTheReportOfTheDescribedAnimal) {
   EXPECT_TRUE(r.G_BITTIP.empty()) << "the tag is left alone";
   const std::string text = vexa::test::readFile(reportFile());
   EXPECT_EQ(text, requirementReport(cow, runNrc2001(modelInput(cow)).result));
-  EXPECT_NE(text.find("       SÜT PROTEİNİ (%): 3.40 "), std::string::npos) << "the protein as entered";
+  EXPECT_NE(text.find("       MILK PROTEIN (%): 3.40 "), std::string::npos) << "the protein as entered";
 
   const RequirementResult rows = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(1);
   EXPECT_TRUE(rows.LDDEG);

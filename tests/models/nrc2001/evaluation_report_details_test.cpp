@@ -281,7 +281,7 @@ TEST(AminoAcidSection, TotalsAddTheUnroundedFields) {
   const std::vector<std::string> lines = sectionLines(REPORTDAASUPLY, r);
   EXPECT_EQ(valueLine(lines, "Total RUP"), "Total RUP (g/day):  850.0");
   EXPECT_EQ(rt::AllTrim(lines[9]), "Arginine" + blanks(21) + "10" + blanks(15) + "0" + blanks(7) + "0.00");
-  EXPECT_EQ(lines[19], blanks(5) + "Toplam" + blanks(23) + "94" + blanks(15) + "0" + blanks(7) + "0.00" + blanks(2));
+  EXPECT_EQ(lines[19], blanks(5) + "Total " + blanks(23) + "94" + blanks(15) + "0" + blanks(7) + "0.00" + blanks(2));
   EXPECT_EQ(lines[7], blanks(5) + "Amino Acid Name  Flow (g/day)     DAA Flow, g/day      %, MP   " + blanks(27));
 }
 
@@ -370,7 +370,7 @@ TEST(ReservesSection, TableRunsFromScoreOneToFiveWhateverTheAnimalsScore) {
   r.BEGAIN = 1000000;  // at score 5
   r.CSDAYS = -244.4f;
   const std::vector<std::string> lines = sectionLines(REPORTRESERVES, r);
-  EXPECT_EQ(valueLine(lines, "Condition score"), "Condition score (KS) :  3.00");
+  EXPECT_EQ(valueLine(lines, "Condition score"), "Condition score (CS) :  3.00");
   const char* scores[] = {"1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "4.00", "4.50", "5.00"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(wordsAfter(lines[static_cast<std::size_t>(11 + i)], 0)[0], scores[i]);
   EXPECT_EQ(wordsAfter(lines[15], 0)[2], "500.0") << "the EBW of score 3";
@@ -412,7 +412,7 @@ TEST(TargetSection, AgesInMonthsAndDaysAndGains) {
                            "358" + blanks(12));
   EXPECT_EQ(wordsAfter(lineWith(lines, "Up to breeding age:"), 24), std::vector<std::string>{"0.000"});
   EXPECT_EQ(wordsAfter(lineWith(lines, "I. until calving:"), 24), std::vector<std::string>{"0.678"});
-  EXPECT_EQ(lines[11], blanks(5) + "     Reproductive Status       Target Age (month/ Hedef Ağırlık (Kg)" + blanks(12));
+  EXPECT_EQ(lines[11], blanks(5) + "     Reproductive Status       Target Age (month/ Target Weight (Kg)" + blanks(12));
 
   lines = sectionLines(REPORTTWANDADG, result(kYoungCalf));
   for (int i = 13; i <= 16; ++i)

@@ -204,14 +204,14 @@ TEST(SummarySection, EnergyCaptionPerformanceAndTargetFollowTheAnimalType) {
   const Case cases[] = {
       {kReplacementHeifer,
        "ME",
-       {"AWG can be provided with ME (with fetüs, Kg/day):", "AWG can be provided with ME (without fetüs, Kg/day):",
-        "AWG can be provided with MP (with fetüs, Kg/day):", "AWG can be provided with MP (without fetüs, Kg/day):",
-        "Target AWG (without fetus, Kg/day):", "Hedef AWG (with fetüs, Kg/day):",
+       {"AWG can be provided with ME (with fetus, Kg/day):", "AWG can be provided with ME (without fetus, Kg/day):",
+        "AWG can be provided with MP (with fetus, Kg/day):", "AWG can be provided with MP (without fetus, Kg/day):",
+        "Target AWG (without fetus, Kg/day):", "Target AWG (with fetus, Kg/day):",
         "No CS changes are foreseen for heifers.", "DMC/DMI Meintenance Rate:"},
        "ME (Mcal/Kg):  0.00"},
       {kDryCow,
        "NEL",
-       {"Target AWG (without fetüs, Kg/day):", "Target AWG (with Fetüs, Kg/day):", "DMC/Meintenance DMI Ratio:",
+       {"Target AWG (without fetus, Kg/day):", "Target AWG (with fetus, Kg/day):", "DMC/Meintenance DMI Ratio:",
         "Weight change due to reserve (Kg/day):", "Number of days for one CS increase:"},
        "NEL (Mcal/Kg):  0.00"},
       {kLactatingCow,
@@ -237,10 +237,9 @@ TEST(SummarySection, EnergyCaptionPerformanceAndTargetFollowTheAnimalType) {
     for (std::size_t i = 0; i < performance.size(); ++i)
       EXPECT_TRUE(startsWith(performance[i], c.performance[i])) << performance[i];
     EXPECT_EQ(block(lines, "Target Ration Concentration:", "MP (g/Kg)").back(), c.target);
-    // Widths count characters: "fetüs", "Krş" and "Fetüs" are five, three and five.
     for (const std::string& l : lines)
-      if (l.find("ü") != std::string::npos) EXPECT_EQ(len(l), 65) << l;
-    EXPECT_EQ(len(lineWith(lines, "Cost, Krş")), 95);
+      if (l.find("fetus, Kg/day") != std::string::npos) EXPECT_EQ(len(l), 65) << l;
+    EXPECT_EQ(len(lineWith(lines, "Cost, Cent")), 96);
   }
 }
 
@@ -327,8 +326,8 @@ TEST(SummarySection, RationListRoundsRowsAndTotalsAsWorkedByHand) {
     EXPECT_EQ(wordsAfter(line, 40), row.cells) << row.name;
   }
   const std::string caption = lineWith(lines, "Feed Ingredient Name");
-  EXPECT_EQ(rt::RTrim(caption), blanks(5) + blanks(7) + "Feed Ingredient Name" + blanks(8) + " " + " KM, Kg/day " +
-                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, Krş");
+  EXPECT_EQ(rt::RTrim(caption), blanks(5) + blanks(7) + "Feed Ingredient Name" + blanks(8) + " " + " DM, Kg/day " +
+                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, Cent");
 }
 
 TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersDropsDecimals) {
@@ -410,7 +409,7 @@ TEST(ActualSection, ValuesAsTheTypesPrintThem) {
        "Ration CP-RDP difference (% DM):  5.50"},
       {kReplacementHeifer, [](EvalResult& r) { r.RDPBAL = -12.34f; }, "RDP balance (g/day):  -12.3"},
       {kDryCow, [](EvalResult& r) { r.RDPBAL = -12.34f; }, "RDP balance (g/day):   -12.3"},
-      {kLactatingCow, [](EvalResult& r) { r.CPFRAC = 0.1625f; }, "Rasyon HP (% KM): 16.25"},
+      {kLactatingCow, [](EvalResult& r) { r.CPFRAC = 0.1625f; }, "Ration CP (% DM): 16.25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -58,7 +58,7 @@ enum Row { Ca, P, Mg, Cl, K, Na, S, Co, Cu, I, Fe, Mn, Se, Zn, Mo, VitA, VitD, V
 TEST(Nrc2001Minerals, LabelsAndUnitsAsStored) {
   const MineralTable t = mineralTable(adultArgs());
   EXPECT_EQ(t[P].label, "PHOSPORUS, (P):");
-  EXPECT_EQ(t[Mg].unit, "(g/gün)");
+  EXPECT_EQ(t[Mg].unit, "(g/day)");
   EXPECT_EQ(t[Mo].label, "MOLLYPDEN, (Mo):");
   EXPECT_EQ(t[VitE].unit, "(IU/kg)");
 }

@@ -98,7 +98,7 @@ TEST(Nrc2001Report, FrameLinesOfEachType) {
        {"Vexa_Qlv V 2.7E", "OPTIMAL & MANUAL ATION FORMULATION PROGRAM", "Date: 11/12/2026  Time: 09:05:07", "",
         "NUTRIENT REQIREMENT REPORT", "", "§ ANIMAL DESCRIPTION", "TYPE: YOUNG CALF/VEAL"}},
       {test::grazingHeifer(),
-       {"Vexa_Qlv S 2.7E", "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "Tarih: 11/12/2026  Saat: 09:05:07",
+       {"Vexa_Qlv S 2.7E", "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "Date: 11/12/2026  Time: 09:05:07",
         "", "NUTRIENT REQUIREMENT REPORT", "", "§ ANIMAL DEFINATION", "TYPE: BREEDING HEIFER"}},
       {test::lactatingCow(),
        {"Vexa_Qlv V 2.7E", "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "Date: 11/12/2026  Time: 09:05:07", "",
@@ -211,7 +211,7 @@ TEST(Nrc2001Report, EdgesOfSingleLines) {
          in.TRUEPROTEIN = false;
          in.MILKPROTEIN = 3.4f;
        },
-       "SÜT PROTEİNİ (%): ", "3.40"},
+       "MILK PROTEIN (%): ", "3.40"},
       {"cow: true protein", test::lactatingCow(),
        [](Nrc2001Input& in, Nrc2001Result&) {
          in.TRUEPROTEIN = true;

@@ -61,7 +61,7 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
   EXPECT_EQ(w.animal.ADESC,
             (std::vector<std::string>{"Type: Pregnant/Lactating Cow", "Age (month): 48",
                                       "Genotype: Holstein", "Live Weight (Kg): 650",
-                                      "Condition Score (KS): 3", "Milk Production Period (day): 100",
+                                      "Condition Score (CS): 3", "Milk Production Period (day): 100",
                                       "Milk Yield (Kg/day): 35.0", "Milk Fat Test (%): 3.50",
                                       "Number of Days in Pregnancy: 0",
                                       "Number of Lactations: 2"}));

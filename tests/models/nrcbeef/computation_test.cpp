@@ -68,7 +68,7 @@ TEST(BeefBreeds, CrossbreedAveraging) {
     EXPECT_EQ(q.breedIntakeFactor, c.intake) << c.genotype;
   }
   EXPECT_EQ(BMR_AMULTIPLIERS().size(), 28u);
-  EXPECT_EQ(BMR_AMULTIPLIERS()[5].name, "Şarole");
+  EXPECT_EQ(BMR_AMULTIPLIERS()[5].name, "Charolais");
   EXPECT_FLOAT_EQ(MELEZ_DOGAG(36, 31), 34.0f);
   EXPECT_FLOAT_EQ(MELEZ_DOGAG(31, 36), 33.0f);
   EXPECT_EQ(rounded(ORTA_DOGAG1(500), 2), 37.23);

@@ -169,7 +169,7 @@ TEST_F(BeefReport, ValueColumnsOfTheGroups) {
             "       " + rt::PadR("CRUDE PROTEIN (CP):", 45) + "1234.40 g/Day");
   EXPECT_EQ(rt::RTrim(lineOf(cow, "METABOLIC ENERGY (ME_RU):")),
             "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 45) + "25.40 Mcal/Day");
-  EXPECT_NE(lineOf(cow, "METABOLİK PROTEİN (MP):").find(" g/Day"), std::string::npos);
+  EXPECT_NE(lineOf(cow, "METABOLIZABLE PROTEIN (MP):").find(" g/Day"), std::string::npos);
 
   r.in.animalType = kBreedingBull;
   const std::vector<std::string> bull = vexa::test::crlfLines(requirementReport(r, stamp));

@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {110, "FT_VKSKORU", Kind::FixedText, "Condition score (0-5):", 8, 72, 62, 18, kWordWrap},
     {111, "SLE_VUKONSKO", Kind::Edit, "", 72, 74, 44, 12},
     {112, "GB_LAKTA", Kind::GroupBox, "Lactation/yield:", 4, 94, 124, 108},
-    {113, "FT_SVERIMI", Kind::FixedText, "Milk yield (kg/gün):", 10, 106, 58, 16, kWordWrap},
+    {113, "FT_SVERIMI", Kind::FixedText, "Milk yield (kg/day):", 10, 106, 58, 16, kWordWrap},
     {114, "SLE_SVERIM", Kind::Edit, "", 72, 107, 48, 12},
     {115, "FT_SYAGI", Kind::FixedText, "Milk fat (g/kg):", 10, 125, 58, 16, kWordWrap},
     {116, "SLE_SYAGI", Kind::Edit, "", 72, 126, 48, 12},

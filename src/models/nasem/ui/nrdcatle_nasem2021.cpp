@@ -124,7 +124,7 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : gui::Dialog(owner, kLay
   setWindowIcon(gui::ZQVTOD());
   setEnterNavigation(true);
   control<QAbstractButton>(QStringLiteral("CB_CBW_MWPARITE"))
-      ->setToolTip(QString::fromUtf8("Buzaği doğum ağırlığını ergin ağırlık ve pariteden hesapla"));
+      ->setToolTip(QStringLiteral("Calculate the calf birth weight from the mature weight and the parity"));
   setText(QStringLiteral("FT_EXPLAIN1"), QString::fromLatin1(kExplain1).remove(QLatin1Char('\r')));
   setText(QStringLiteral("FT_EXPLAIN2"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));
   fill(control<QComboBox>(QStringLiteral("CB_ANITYPE")), NasemAnimalEntry::types());

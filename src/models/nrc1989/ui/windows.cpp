@@ -191,7 +191,7 @@ constexpr ControlSpec kGrowControls[] = {
     {109, "SLEENKONS", Kind::Edit, "", 112, 22, 40, 11},
     {110, "SLECANAG", Kind::Edit, "", 112, 40, 40, 11},
     {111, "FIXEDTEXT2", Kind::FixedText, "Live Weight (100-800 Kg).....:", 16, 40, 93, 12},
-    {112, "FIXEDTEXT3", Kind::FixedText, "Expected weight gain (400-1000 g/Gün)................:", 16, 51, 93, 22},
+    {112, "FIXEDTEXT3", Kind::FixedText, "Expected weight gain (400-1000 g/Day)................:", 16, 51, 93, 22},
     {113, "SLEBAGKAZ", Kind::Edit, "", 112, 59, 40, 11},
     {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Size selectioni", 168, 6, 96, 75, kNoTabStop},
     {101, "DBI_RBUTTON", Kind::RadioButton, "&Female - Large Breed", 176, 18, 84, 11, kNoTabStop},
@@ -264,8 +264,8 @@ LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, 
   setObjectName(QStringLiteral("LACTCATLEDW"));
   paintGroup("GROUPBOX1", kColourA);
   paintGroup("RADIOBUTTONGROUP1", kColourB);
-  setControlToolTip("SLEGEBSAY", QStringLiteral("Kurudaki inek için de gebelik sayısı verilmelidir"));
-  setHyperLabel("FTEY", QStringLiteral("Yedirilecek/NRC Kabulü"), false);
+  setControlToolTip("SLEGEBSAY", QStringLiteral("Give the number of pregnancies for a dry cow too"));
+  setHyperLabel("FTEY", QStringLiteral("Fed/NRC Estimate"), false);
   for (const char* name : CowDialog::kStatusButtons) {
     bind(name, [this, name] {
       cow_.BUTTONCLICK(name);

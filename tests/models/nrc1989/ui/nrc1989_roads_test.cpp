@@ -259,7 +259,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   const Nrc1989Outcome run = runNrc1989(cow);
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(text, requirementReport(run.result, reports::reportStampNow()));
-  EXPECT_NE(text.find("EMİLEN YÜZEY PROTEİNİ:"), std::string::npos) << "the protein detail follows";
+  EXPECT_NE(text.find("ABSORBED SCURF PROTEIN:"), std::string::npos) << "the protein detail follows";
   EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u) << "OK remembers in report mode too";
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
