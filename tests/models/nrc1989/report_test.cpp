@@ -137,7 +137,7 @@ TEST_F(Nrc1989Report, FrameTextsDifferAsEachSectionHasThem) {
   EXPECT_EQ(rt::RTrim(bull[10]), "       LIVE WEIGHT (Kg):   600");
   EXPECT_EQ(rt::RTrim(bull[20]), "       " + rt::PadR("NEUTRAL DETERGENT FIBER (NDF):", 45) + " 2.99 Kg/DAY");
   EXPECT_NE(bull[21].find("CURUDE PROTEIN (CP):"), std::string::npos);
-  EXPECT_NE(bull[21].find(" g & %KM "), std::string::npos);
+  EXPECT_NE(bull[21].find(" g & %DM "), std::string::npos);
 
   const std::vector<std::string> losing =
       vexa::test::crlfLines(reportOf(test::losing(test::cow(600, 25, 3.5, 0, 1), 0.9)));

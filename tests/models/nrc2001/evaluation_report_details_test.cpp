@@ -139,7 +139,7 @@ TEST(MineralSection, CellsOfTheThreeTables) {
   row(18, {{11, 520}, {15, 26.04f}});            // Vit-E
   const std::vector<std::string> lines = sectionLines(REPORTMINWIT, r);
   const auto cells = [&](int line) { return wordsAfter(lines[static_cast<std::size_t>(line - 1)], 30); };
-  const std::string cut = "YP (urine + sweat + misc.";  // 27 characters cut to 25
+  const std::string cut = "Maint.(urine+sweat+misc):";  // 25 characters, the label's width
   for (int line : {10, 30, 50}) EXPECT_EQ(rt::SubStr(lines[static_cast<std::size_t>(line - 1)], 6, 26), cut + " ") << line;
   EXPECT_EQ(cells(9), (std::vector<std::string>{"10.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
   EXPECT_EQ(cells(10)[0], "4.5");
@@ -374,9 +374,11 @@ TEST(ReservesSection, TableRunsFromScoreOneToFiveWhateverTheAnimalsScore) {
   const char* scores[] = {"1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "4.00", "4.50", "5.00"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(wordsAfter(lines[static_cast<std::size_t>(11 + i)], 0)[0], scores[i]);
   EXPECT_EQ(wordsAfter(lines[15], 0)[2], "500.0") << "the EBW of score 3";
-  EXPECT_EQ(valueLine(lines, "Empty body weight (EBW"), "Empty body weight (EBW, CS-3 için): 500.000");
-  EXPECT_EQ(valueLine(lines, "Bir KS"), "Bir KS azalış için gerekli enerji miktarı (Mcal): 1000000");
-  EXPECT_EQ(valueLine(lines, "Amount of energy required"), "Amount of energy required for one CS increase (Mcal): 1000000");
+  EXPECT_EQ(valueLine(lines, "Empty body weight (EBW"), "Empty body weight (EBW, at CS 3): 500.000");
+  EXPECT_EQ(valueLine(lines, "Amount of energy required for one CS decrease"),
+            "Amount of energy required for one CS decrease (Mcal): 1000000");
+  EXPECT_EQ(valueLine(lines, "Amount of energy required for one CS increase"),
+            "Amount of energy required for one CS increase (Mcal): 1000000");
   EXPECT_EQ(valueLine(lines, "Time required"), "Time required for one CS increase (day):    -244");
   EXPECT_EQ(lines[9], blanks(5) + "  CS   Weight Facto  EBW, Kg    Fat, Kg   Protein, Kg   BE, Mcal " + blanks(15));
 }

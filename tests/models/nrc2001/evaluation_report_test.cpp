@@ -239,7 +239,7 @@ TEST(SummarySection, EnergyCaptionPerformanceAndTargetFollowTheAnimalType) {
     EXPECT_EQ(block(lines, "Target Ration Concentration:", "MP (g/Kg)").back(), c.target);
     for (const std::string& l : lines)
       if (l.find("fetus, Kg/day") != std::string::npos) EXPECT_EQ(len(l), 65) << l;
-    EXPECT_EQ(len(lineWith(lines, "Cost, Cent")), 96);
+    EXPECT_EQ(len(lineWith(lines, "Cost, Cent")), 95);
   }
 }
 
