@@ -176,7 +176,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
                                      "CL", "S", "MG", "VITA", "VITD", "VITE", "DCAD"});
   EXPECT_EQ(DESC_KECI(goat).size(), 5u);
   EXPECT_EQ(DESC_KECI(goat)[1], "LIVE WEIGHT (Kg): 60");
-  EXPECT_EQ(DESC_KECI(goat)[2], "MILK YIELD (lit/gün): 3.000");
+  EXPECT_EQ(DESC_KECI(goat)[2], "MILK YIELD (lit/day): 3.000");
 
   const YoungGoatResult kid = ran(&runYoungGoat, test::alpineKid());
   const std::vector<RequirementRow> kidRows = NREQ_GROWG(kid);
