@@ -34,7 +34,7 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
   WINTIPOFDAY d;
   EXPECT_EQ(d.dialogName(), "WinTipOfDay");
   EXPECT_EQ(d.windowTitle(), "Tip of the Day");
-  EXPECT_EQ(d.text("PBMORE"), "&Daha fazla bilgi");
+  EXPECT_EQ(d.text("PBMORE"), "&More information");
   EXPECT_EQ(d.control("PBNEXT")->toolTip(), "See the next tip");
   EXPECT_EQ(d.control("SHOWONSTARTUP")->toolTip(), "Show the tip of the day when the program starts");
   d.setTips(threeTips());
