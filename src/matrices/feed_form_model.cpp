@@ -372,7 +372,9 @@ bool FeedFormModel::SONKONT() {
 }
 
 bool FeedFormModel::PBKAYDET() {
-  if (!changed_) {
+  // Choosing the air-dry basis says the values shown are air dry: Save converts them, as after
+  // any change, rather than close as if nothing had been asked.
+  if (!changed_ && basis_ != Basis::AirDry) {
     DOIPTAL();
     return true;
   }

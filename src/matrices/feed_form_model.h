@@ -142,7 +142,8 @@ class FeedFormModel {
   const FeedFormResult& handOver() const { return result_; }
 
   // ---- closing; each returns true when the form closes
-  // Save: a changed form saves (a refused save keeps it open), an unchanged one cancels.
+  // Save: a changed form, or one whose values were marked air dry, saves (a refused save keeps
+  // it open); any other cancels.
   bool PBKAYDET();
   // Cancel: a changed form asks whether to save first.
   bool PBIPTAL();

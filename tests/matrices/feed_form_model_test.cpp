@@ -252,6 +252,25 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
   }
 }
 
+// "Air Dry" chosen on a selected feed and Save pressed with no other change converts the
+// values as after any change; it never closes as if nothing had been asked.
+TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
+  programDefinitions();
+  auto store = programStore(1, {"DM", "CP", "NDF"}, {"Roughage"}, {{v("25.0000"), v("5.00"), v("10.0")}});
+  ProgramExistingFeedForm form;
+  ASSERT_TRUE(form.open(*store, 1));
+  form.selectBasis(Basis::AirDry);
+  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_TRUE(form.PBKAYDET());
+  ASSERT_EQ(form.RESULT(), 1);
+  EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
+  // The same on the dry-matter basis is Save without a change: nothing is handed over.
+  ProgramExistingFeedForm unchanged;
+  ASSERT_TRUE(unchanged.open(*store, 1));
+  EXPECT_TRUE(unchanged.PBKAYDET());
+  EXPECT_EQ(unchanged.RESULT(), 0);
+}
+
 TEST_F(FeedFormFixture, TheCloseQuestionAsksWhetherToSave) {
   programDefinitions();
   auto store = programStore(1, {"DM", "CP", "NDF"});
