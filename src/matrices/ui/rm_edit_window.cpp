@@ -306,6 +306,8 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   applyEditMode(0);
   // A double click on a cell opens the feed form of its row (once the click has returned).
   for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
+  // The keyboard starts in the grid: End or an arrow moves among the feeds, never the edit mode.
+  grid_->setFocus();
 }
 
 void RM_EDIT_WINDOW::buildGrid() {

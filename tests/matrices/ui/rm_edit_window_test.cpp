@@ -279,6 +279,23 @@ TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
   closeEditor(editor);
 }
 
+// The editor opens with the keyboard in the grid: End or an arrow moves in the feeds and
+// never switches the edit mode.
+TEST_F(EditorWindow, OpensWithTheGridFocused) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  QApplication::processEvents();
+  QWidget* focused = editor->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == editor->grid() || editor->grid()->isAncestorOf(focused)) << focused->objectName().toStdString();
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  ASSERT_NE(mode, nullptr);
+  QTest::keyClick(focused, Qt::Key_End);
+  QTest::keyClick(focused, Qt::Key_Down);
+  EXPECT_EQ(mode->currentIndex(), 0) << "still \"Excel\"";
+  closeEditor(editor);
+}
+
 // A NASEM-2021 value with three decimals, typed into a cell, keeps them; column arithmetic
 // "x 1" on that column changes no feed's value.
 TEST_F(EditorWindow, ANasemValueKeepsItsThreeDecimals) {
