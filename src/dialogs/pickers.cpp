@@ -17,7 +17,10 @@ namespace vexa::dialogs {
 
 namespace {
 
-constexpr int kRecordWidth = 7;  // a record number kept whole, however large the table
+constexpr int kRecordWidth = 7;  // a code or record number kept whole, however large the table
+// The link of a listed feed to its record, not shown: the record number. The list shows the
+// feed's own code, the one the matrix editor shows, whatever order the records are in.
+const ArrayField kRecordField{"RECNO", 'C', kRecordWidth, 0};
 
 std::string textOf(const ArrayValue& v) {
   if (const auto* s = std::get_if<std::string>(&v)) return *s;
@@ -33,6 +36,13 @@ template <class F>
 void eachRecord(CRYPTDBSERVER& server, F&& f) {
   dbf::Table& t = server.table();
   for (t.goTop(); !t.eof(); t.skip()) f(t.recNo());
+}
+
+// A feed's code as the list shows it: right-aligned in 3 characters (wider when longer); blank
+// for a feed without one.
+std::string codeCell(CRYPTDBSERVER& server, const char* field) {
+  const std::string code = rt::AllTrim(fieldText(server, field));
+  return code.empty() || rt::Val(code) == 0 ? std::string() : rt::PadL(code, std::max(3, rt::Len(code)));
 }
 
 void closeTables() {
@@ -143,7 +153,7 @@ void FeedPickerBase::PBEKLE() {
   result_ = 0;
   if (checksChanged_) {
     picked_.clear();
-    for (const std::string& code : checkedTexts("KODU")) picked_.push_back(static_cast<long>(rt::Val(code)));
+    for (const std::string& rec : checkedTexts("RECNO")) picked_.push_back(static_cast<long>(rt::Val(rec)));
     if (!picked_.empty() && addPicked(picked_)) result_ = 1;
     checksChanged_ = false;
   }
@@ -166,15 +176,16 @@ struct LibraryFields {
   const char* group;
   const char* name;
   int nameWidth;
+  const char* code;  // the feed's code, the "Cod" the matrix editor shows
 };
 
 LibraryFields libraryFields(FeedPicker::Mode mode) {
   switch (mode) {
-    case FeedPicker::Mode::Nrc: return {"CATEGORY", "FEEDNAME", 35};
-    case FeedPicker::Mode::Nasem: return {"FD_CATEGRY", "FD_NAME", 35};
+    case FeedPicker::Mode::Nrc: return {"CATEGORY", "FEEDNAME", 35, "CODE"};
+    case FeedPicker::Mode::Nasem: return {"FD_CATEGRY", "FD_NAME", 35, "FD_INDEX"};
     case FeedPicker::Mode::Standard: break;
   }
-  return {"GRUBU", "YM_ADI", 30};
+  return {"GRUBU", "YM_ADI", 30, "KOD"};
 }
 
 }  // namespace
@@ -215,6 +226,7 @@ std::vector<ArrayField> FeedPicker::GETSTRUCT() const {
   const LibraryFields f = libraryFields(mode_);
   std::vector<ArrayField> layout = {{"CHK", 'L', 1, 0}, {"KODU", 'C', kRecordWidth, 0}, {"YMNAME", 'C', f.nameWidth, 0}};
   if (mode_ == Mode::Standard) layout.push_back({"YMFIAT", 'C', 11, 0});
+  layout.push_back(kRecordField);
   return layout;
 }
 
@@ -227,8 +239,9 @@ void FeedPicker::FILLGYEMMAD(const std::string& group) {
       const std::string name = fieldText(library, f.name);
       if (rt::AllTrim(name).empty()) return;
       if (group != "All" && !rt::sameKey(rt::AllTrim(fieldText(library, f.group)), group)) return;
-      ArrayRow row = {false, recordNumberText(rec), name};
+      ArrayRow row = {false, codeCell(library, f.code), name};
       if (mode_ == Mode::Standard) row.emplace_back(fieldText(library, "FIATI"));
+      row.emplace_back(recordNumberText(rec));
       rows.push_back(std::move(row));
     });
   }
@@ -324,7 +337,8 @@ void InraFeedPicker::SYMGRUP(const std::string& prefix) {
 
 std::vector<ArrayField> InraFeedPicker::GETSTRUCT() const {
   return {{"CHK", 'L', 1, 0},     {"KODU", 'C', kRecordWidth, 0}, {"INRKODU", 'C', 16, 0},
-          {"YMNAME", 'C', 30, 0}, {"CUTPRES", 'C', 50, 0},         {"YMFIAT", 'C', 11, 0}};
+          {"YMNAME", 'C', 30, 0}, {"CUTPRES", 'C', 50, 0},         {"YMFIAT", 'C', 11, 0},
+          kRecordField};
 }
 
 void InraFeedPicker::FILLGYEMMAD(const std::string& group) {
@@ -333,9 +347,8 @@ void InraFeedPicker::FILLGYEMMAD(const std::string& group) {
   eachRecord(matrix, [&](long rec) {
     const std::string name = fieldText(matrix, "YM_ADI");
     if (rt::AllTrim(name).empty() || !rt::sameKey(rt::AllTrim(fieldText(matrix, "GRUBU")), group)) return;
-    // The record number itself links the row to the matrix (KOD is meant to equal it).
-    rows.push_back({false, recordNumberText(rec), fieldText(matrix, "INR_FKOD"), name, fieldText(matrix, "CUT_PRES"),
-                    fieldText(matrix, "FIATI")});
+    rows.push_back({false, codeCell(matrix, "KOD"), fieldText(matrix, "INR_FKOD"), name, fieldText(matrix, "CUT_PRES"),
+                    fieldText(matrix, "FIATI"), recordNumberText(rec)});
   });
   showRows(GETSTRUCT(), std::move(rows));
 }

@@ -4,6 +4,7 @@
 
 #include "common/number_cells.h"
 #include "common/numtext.h"
+#include "matrices/nutrient_values.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -41,16 +42,16 @@ std::optional<std::string> nutrientValueText(double value, int decimals) {
   return text;
 }
 
-std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int abrreField, int valueField,
-                                              std::span<const int> decimals, std::string_view dryMatter,
+std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int valueField,
+                                              std::span<const NutrientDefinition> defs, std::string_view dryMatter,
                                               int written) {
-  const auto a = static_cast<std::size_t>(abrreField - 1);
   const auto v = static_cast<std::size_t>(valueField - 1);
+  auto shortName = [&](std::size_t i) { return i < defs.size() ? rt::AllTrim(defs[i].abrre) : std::string(); };
   // The first dry-matter row counts; rows after it are not searched.
   double dm = 0;
   std::size_t dmRow = rows.size();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rt::AllTrim(textOf(rows[i][a])) == dryMatter) {
+    if (shortName(i) == dryMatter) {
       dm = rt::Val(rt::AllTrim(textOf(rows[i][v])));
       dmRow = i;
       break;
@@ -60,15 +61,12 @@ std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int a
   std::vector<ArrayRow> converted = rows;
   for (std::size_t i = 0; i < converted.size(); ++i) {
     const std::string current = textOf(converted[i][v]);
-    if (i == dmRow || rt::AllTrim(textOf(converted[i][a])) == dryMatter || rt::IsBlank(current)) continue;
-    const int rowDecimals = i < decimals.size() ? decimals[i] : 0;
-    const double dry = MROUND(rt::Val(rt::AllTrim(current)) / dm * 100, rowDecimals);
-    const std::optional<std::string> text = nutrientValueText(dry, written);
-    if (!text) {
-      return "The value of " + rt::AllTrim(textOf(converted[i][a])) +
-             " on a dry matter basis does not fit its field.";
-    }
-    converted[i][v] = *text;
+    if (i == dmRow || shortName(i) == dryMatter || rt::IsBlank(current)) continue;
+    const NutrientDefinition def = i < defs.size() ? defs[i] : NutrientDefinition{};
+    const double dry = MROUND(rt::Val(rt::AllTrim(current)) / dm * 100, def.decimals);
+    const NutrientEntry entry = computedNutrientValue(dry, std::max(written, def.decimals), def);
+    if (entry.refusal) return "On a dry matter basis " + *entry.refusal;
+    converted[i][v] = entry.text;
   }
   rows = std::move(converted);
   return std::nullopt;
@@ -135,7 +133,7 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
   s.resetNotification();
 
   std::vector<ArrayRow> rows;
-  decimals_.clear();
+  defs_.clear();
   std::size_t k = 0;
   for (const NutrientDefinition& d : *defs) {
     if (d.abrre.empty()) continue;
@@ -146,7 +144,7 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
     if (existing()) row.emplace_back(v);
     row.emplace_back(v);
     rows.push_back(std::move(row));
-    decimals_.push_back(d.decimals);
+    defs_.push_back(d);
   }
   rows_->replaceRows(std::move(rows));
   rows_->goTop();
@@ -169,19 +167,42 @@ std::string FeedFormModel::shortName(long row) const {
   return rt::AllTrim(textOf(rows_->valueAt(row, kAbrreField)));
 }
 
-std::string FeedFormModel::CELLEDIT(long row, std::string_view typed) const {
-  const std::string text = rt::AllTrim(typed);
-  if (text.empty()) return blankValue();
-  const int d = row >= 1 && row <= static_cast<long>(decimals_.size()) ? decimals_[static_cast<std::size_t>(row - 1)] : 0;
-  return SDAYA3(text, static_cast<unsigned>(std::max(d, 0)), static_cast<unsigned>(class_.maxDecimals));
+std::vector<int> FeedFormModel::decimals() const {
+  std::vector<int> out;
+  for (const NutrientDefinition& d : defs_) out.push_back(d.decimals);
+  return out;
 }
 
-void FeedFormModel::typeValue(long row, std::string_view typed) {
-  if (row < 1 || row > rowCount()) return;
+NutrientDefinition FeedFormModel::definition(long row) const {
+  if (row >= 1 && row <= static_cast<long>(defs_.size())) return defs_[static_cast<std::size_t>(row - 1)];
+  return {};
+}
+
+FeedFormModel::Typed FeedFormModel::CELLEDIT(long row, std::string_view typed) const {
+  const std::string text = rt::AllTrim(typed);
+  if (text.empty()) return {blankValue(), std::nullopt};
+  if (row < 1 || row > static_cast<long>(defs_.size())) {
+    const auto cap = static_cast<unsigned>(class_.maxDecimals);
+    return {SDAYA3(text, cap, cap), std::nullopt};
+  }
+  const NutrientEntry entry = typedNutrientValue(text, defs_[static_cast<std::size_t>(row - 1)]);
+  if (!entry.refusal) return {entry.text, std::nullopt};
+  const std::string kept = rt::AllTrim(row <= rowCount() ? value(row) : std::string());
+  return {{}, *entry.refusal + (kept.empty() ? " The value stays empty." : " The value stays " + kept + ".")};
+}
+
+bool FeedFormModel::typeValue(long row, std::string_view typed) {
+  if (row < 1 || row > rowCount()) return false;
+  const Typed t = CELLEDIT(row, typed);
+  if (t.refusal) {
+    warningBox(*t.refusal);
+    return false;
+  }
   rows_->goTo(row);
-  rows_->fieldPut(valueField(), CELLEDIT(row, typed));
+  rows_->fieldPut(valueField(), t.text);
   rows_->commit();
   changed_ = true;
+  return true;
 }
 
 bool FeedFormModel::FDELETE(long row, int column) {
@@ -263,7 +284,7 @@ bool FeedFormModel::HKTODM_CALC() {
   rows_->commit();
   std::vector<ArrayRow> rows = rows_->data();
   const std::optional<std::string> refusal =
-      convertToDryMatter(rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals);
+      convertToDryMatter(rows, valueField(), defs_, class_.dryMatter, class_.convertedDecimals);
   if (refusal) {
     infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
     return false;
@@ -285,7 +306,7 @@ bool FeedFormModel::DOKAYDET() {
   const bool convert = basis_ == Basis::AirDry;
   if (convert) {
     if (const std::optional<std::string> refusal =
-            convertToDryMatter(rows, kAbrreField, valueField(), decimals_, class_.dryMatter, class_.convertedDecimals)) {
+            convertToDryMatter(rows, valueField(), defs_, class_.dryMatter, class_.convertedDecimals)) {
       infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
       return false;
     }
@@ -351,7 +372,9 @@ bool FeedFormModel::SONKONT() {
 }
 
 bool FeedFormModel::PBKAYDET() {
-  if (!changed_) {
+  // Choosing the air-dry basis says the values shown are air dry: Save converts them, as after
+  // any change, rather than close as if nothing had been asked.
+  if (!changed_ && basis_ != Basis::AirDry) {
     DOIPTAL();
     return true;
   }

@@ -25,9 +25,9 @@ struct FeedFormClass {
   MatrixKind kind;
   bool newFeed;                 // false: the existing-feed form with Save As
   int codeWidth;                // the nutrient list's KOD: N 3 or N 4
-  int maxDecimals;              // decimals a typed value is written with
+  int maxDecimals;              // decimals of a typed value of a row without a definition
   const char* dryMatter;        // short name of the dry-matter row
-  int convertedDecimals;        // decimals the air-dry conversion writes
+  int convertedDecimals;        // decimals the air-dry conversion writes at least
   const char* noDryMatter;      // the message of a conversion without a dry-matter value
   const char* changedQuestion;  // first line of the close question
   const char* saveAsQuestion;   // the Save As question
@@ -54,13 +54,14 @@ inline constexpr const char* kFeedItemChanged = "The content of the selected Fee
 // part alone is wider than 11 characters. Never asterisks.
 std::optional<std::string> nutrientValueText(double value, int decimals);
 
-// HKTODM_CALC on rows of a nutrient list (field positions from 1): every non-blank value of a
-// row other than the dry-matter row becomes value / DM x 100, rounded to the row's decimals
-// and written with `written` decimals; a blank value stays blank (no value is not 0).
-// Returns the reason of a refusal, the rows unchanged: no dry-matter value ("" then), or a
-// converted value too wide for its cell.
-std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int abrreField, int valueField,
-                                              std::span<const int> decimals, std::string_view dryMatter,
+// HKTODM_CALC on rows of a nutrient list (field positions from 1; row i is the nutrient of
+// defs[i]): every non-blank value of a row other than the dry-matter row becomes
+// value / DM x 100, rounded to the row's decimals and written with `written` decimals, or with
+// the row's own when it has more; a blank value stays blank (no value is not 0). Returns the
+// reason of a refusal, the rows unchanged: no dry-matter value ("" then), or a converted value
+// its unit does not allow or too wide for its cell.
+std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int valueField,
+                                              std::span<const NutrientDefinition> defs, std::string_view dryMatter,
                                               int written);
 
 class FeedFormModel {
@@ -82,7 +83,9 @@ class FeedFormModel {
   // ---- the nutrient list
   std::shared_ptr<BARRAYSERVER> rows() const { return rows_; }
   long rowCount() const { return rows_->recCount(); }
-  const std::vector<int>& decimals() const { return decimals_; }
+  std::vector<int> decimals() const;
+  // The nutrient definition of a row (1-based) as the list shows it.
+  NutrientDefinition definition(long row) const;
   static constexpr int kAbrreField = 3;
   static constexpr int kUnitField = 4;
   int valueField() const { return existing() ? 6 : 5; }    // AVALUE
@@ -92,11 +95,18 @@ class FeedFormModel {
   std::vector<std::string> values() const;
   std::string original(long row) const;
   std::string shortName(long row) const;
-  // CELLEDIT: the text a typed value of `row` is stored as: SDAYA3 with the row's decimals and
-  // the class's max decimals; blank when no digit is left.
-  std::string CELLEDIT(long row, std::string_view typed) const;
-  // A typed value stored as the grid stores it (CELLEDIT, then the row); marks the form changed.
-  void typeValue(long row, std::string_view typed);
+  // CELLEDIT: the text a typed value of `row` is stored as: the number with the row's decimals,
+  // right-aligned in 11 (blank when no digit is left), or the refusal of a value that would
+  // lose digits or that the nutrient's unit does not allow (nutrient_values.h), which names
+  // the value the row keeps.
+  struct Typed {
+    std::string text;
+    std::optional<std::string> refusal;
+  };
+  Typed CELLEDIT(long row, std::string_view typed) const;
+  // A typed value stored as the grid stores it (CELLEDIT, then the row); marks the form
+  // changed. A refused value is said (a warning) and the row keeps its value: false.
+  bool typeValue(long row, std::string_view typed);
   // FDELETE: the Delete key on column `column` of row `row`; only the value column is cleared.
   bool FDELETE(long row, int column);
   // An actual value shown highlighted: its original value is not blank and the texts differ.
@@ -132,7 +142,8 @@ class FeedFormModel {
   const FeedFormResult& handOver() const { return result_; }
 
   // ---- closing; each returns true when the form closes
-  // Save: a changed form saves (a refused save keeps it open), an unchanged one cancels.
+  // Save: a changed form, or one whose values were marked air dry, saves (a refused save keeps
+  // it open); any other cancels.
   bool PBKAYDET();
   // Cancel: a changed form asks whether to save first.
   bool PBIPTAL();
@@ -179,7 +190,7 @@ class FeedFormModel {
   std::vector<KeyField> keys_;
   std::vector<std::string> keyTexts_;
   std::shared_ptr<BARRAYSERVER> rows_;
-  std::vector<int> decimals_;
+  std::vector<NutrientDefinition> defs_;
   Basis basis_ = Basis::DryMatter;
   bool changed_ = false;
   bool saveAs_ = false;

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
+#include "matrices/nutrient_values.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -253,34 +254,45 @@ bool MatrixStore::filtersTyping(int pos) const {
   return (pos && pos == priceColumn()) || isNutrientColumn(pos);
 }
 
-std::string MatrixStore::normaliseTyped(int pos, std::string_view typed,
-                                        const std::vector<int>& decimals) const {
+const NutrientDefinition* MatrixStore::definitionOf(int pos) const {
+  if (!isNutrientColumn(pos)) return nullptr;
+  const auto k = static_cast<std::size_t>(pos - descriptive_ - 1);
+  return k < defs_.size() ? &defs_[k] : nullptr;
+}
+
+MatrixStore::Typed MatrixStore::typedValue(int pos, std::string_view typed) const {
   const std::string text = rt::AllTrim(typed);
-  if (text.empty()) return text;
+  if (text.empty()) return {text, std::nullopt};
   const MatrixEditorLayout& l = layout();
   if (pos && pos == priceColumn()) {
     std::string price = SDAYA(text, static_cast<unsigned>(l.priceDecimals));
     // A price field narrower than the number text (INRA-2018 FIATI, 8 wide) takes it trimmed.
     if (server_->fieldLen(pos) < rt::Len(price)) price = rt::AllTrim(price);
-    return price;
+    return {price, std::nullopt};
   }
-  if (isNutrientColumn(pos)) {
-    const std::size_t k = static_cast<std::size_t>(pos - descriptive_ - 1);
-    const int dec = k < decimals.size() ? decimals[k] : l.nutrientDecimalsCap;
-    return SDAYA3(text, static_cast<unsigned>(std::max(0, dec)), static_cast<unsigned>(l.nutrientDecimalsCap));
+  if (!isNutrientColumn(pos)) return {text, std::nullopt};
+  const NutrientDefinition* def = definitionOf(pos);
+  if (!def) {
+    const auto cap = static_cast<unsigned>(l.nutrientDecimalsCap);
+    return {SDAYA3(text, cap, cap), std::nullopt};
   }
-  return text;
+  const NutrientEntry entry = typedNutrientValue(text, *def);
+  if (!entry.refusal) return {entry.text, std::nullopt};
+  return {{}, "The feed ingredient \"" + feedLabel() + "\": " + *entry.refusal + " The cell keeps \"" +
+                  rt::AllTrim(server_->fieldText(pos)) + "\"."};
 }
 
-std::string MatrixStore::feedLabel() const {
-  const int name = server_->fieldPos(layout().nameField);
-  std::string label = name ? rt::AllTrim(server_->fieldText(name)) : std::string();
+std::string MatrixStore::feedLabel(long recno) const {
+  auto text = [&](const char* field) {
+    const int pos = server_->fieldPos(field);
+    return pos && recno >= 1 && recno <= rowCount() ? rt::AllTrim(textOf(server_->valueAt(recno, pos))) : std::string();
+  };
+  std::string label = text(layout().nameField);
   if (kind_ == MatrixKind::Inra) {
-    const int code = server_->fieldPos("INR_FKOD");
-    const std::string kod = code ? rt::AllTrim(server_->fieldText(code)) : std::string();
+    const std::string kod = text("INR_FKOD");
     if (!kod.empty()) label = kod + "-" + label;
   }
-  return label.empty() ? "row " + std::to_string(current()) : label;
+  return label.empty() ? "row " + std::to_string(recno) : label;
 }
 
 std::optional<std::string> MatrixStore::widthRefusal(int pos, std::string_view value) const {
@@ -294,9 +306,8 @@ bool MatrixStore::ISPASTE(int pos) const {
   return !inAnyPasteList(server_->fieldName(pos));
 }
 
-std::optional<std::string> MatrixStore::pasteValue(int pos, const std::string& clip,
-                                                   std::optional<int> copiedColumn,
-                                                   const std::vector<int>& decimals) const {
+std::optional<MatrixStore::Typed> MatrixStore::pasteValue(int pos, const std::string& clip,
+                                                          std::optional<int> copiedColumn) const {
   if (!layout().editable || pos < 1 || pos > server_->fieldCount()) return std::nullopt;
   if (rt::IsBlank(clip)) return std::nullopt;
   if (rt::Len(clip) != server_->fieldLen(pos)) return std::nullopt;
@@ -305,9 +316,9 @@ std::optional<std::string> MatrixStore::pasteValue(int pos, const std::string& c
     // A price or nutrient cell holds a number: anything else (a name copied from a column of
     // the same width) is refused, and a number is stored as typing it would store it.
     if (!isNumberText(clip)) return std::nullopt;
-    return normaliseTyped(pos, clip, decimals);
+    return typedValue(pos, clip);
   }
-  return clip;
+  return Typed{clip, std::nullopt};
 }
 
 // ---- save --------------------------------------------------------------------------------------

@@ -100,23 +100,38 @@ class MatrixStore {
   long findByName(std::string_view text) const;
 
   // ---- cells
-  // CELLEDIT's end stage: the text a typed value is stored as in column `pos`.
-  std::string normaliseTyped(int pos, std::string_view typed, const std::vector<int>& decimals) const;
+  // The matrix's nutrient definitions, entry k for nutrient column descriptiveFields() + k + 1:
+  // their decimals and units rule what a value of the column may be.
+  void setDefinitions(std::vector<NutrientDefinition> defs) { defs_ = std::move(defs); }
+  const std::vector<NutrientDefinition>& definitions() const { return defs_; }
+  // The definition of column `pos`; nullptr for a descriptive column or one without a definition.
+  const NutrientDefinition* definitionOf(int pos) const;
+  // CELLEDIT's end stage: the text a typed value is stored as in column `pos`, or the refusal of
+  // a nutrient value that would lose digits or that its unit does not allow (nutrient_values.h),
+  // naming the feed ingredient, the nutrient and what the cell keeps.
+  struct Typed {
+    std::string text;
+    std::optional<std::string> refusal;
+  };
+  Typed typedValue(int pos, std::string_view typed) const;
+  // The text a typed value is stored as (empty when it is refused).
+  std::string normaliseTyped(int pos, std::string_view typed) const { return typedValue(pos, typed).text; }
   // A value for column `pos` of the current row that is wider than its field is refused, never
   // cut: the message naming the value, the field and the feed ingredient, with the value the
   // cell keeps; nullopt when it fits.
   std::optional<std::string> widthRefusal(int pos, std::string_view value) const;
   // The current row's feed ingredient as the editor names it ("CC0010-Barley grain" in the
   // INRA-2018 matrix); "row N" when it has no name.
-  std::string feedLabel() const;
+  std::string feedLabel() const { return feedLabel(current()); }
+  std::string feedLabel(long recno) const;
   // Whether the typing filter applies to column `pos` (price and nutrient columns).
   bool filtersTyping(int pos) const;
   // ISPASTE: whether a value from another column may be pasted into column `pos`.
   bool ISPASTE(int pos) const;
-  // PASTE into the current row: the value stored, or nullopt when the paste is refused. A
-  // price or nutrient column takes only a number, normalised as if typed.
-  std::optional<std::string> pasteValue(int pos, const std::string& clip, std::optional<int> copiedColumn,
-                                        const std::vector<int>& decimals) const;
+  // PASTE into the current row: the value stored, or nullopt when the clipboard does not fit
+  // the column (nothing is said). A price or nutrient column takes only a number, kept or
+  // refused as if typed.
+  std::optional<Typed> pasteValue(int pos, const std::string& clip, std::optional<int> copiedColumn) const;
 
   // The free code for a new row (KOD, NASEM-2021 FD_INDEX, NRC-2001 Code): one above the
   // highest in use. No row command changes another row's code.
@@ -131,6 +146,7 @@ class MatrixStore {
   bool changed_ = false;
   long marked_ = 0;
   std::optional<win::FileIdentity> readIdentity_;
+  std::vector<NutrientDefinition> defs_;
 };
 
 // How a save ended.

@@ -1,9 +1,11 @@
 #include "matrices/matrix_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
 #include "common/macro_rescale.h"
+#include "matrices/nutrient_values.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -77,11 +79,10 @@ std::string macroPrompt(const MatrixStore& store, const std::string& macro) {
   return currentText(store, nameField(store.kind())) + "->" + macro + " Enter the value:";
 }
 
-std::string normalisedMacro(const MatrixStore& store, const std::string& macro, const std::string& typed,
-                            const std::vector<int>& decimals) {
+std::string normalisedMacro(const MatrixStore& store, const std::string& macro, const std::string& typed) {
   const int pos = findField(store, macro);
   if (!pos) return {};
-  const std::string text = store.normaliseTyped(pos, typed, decimals);
+  const std::string text = store.normaliseTyped(pos, typed);
   if (rt::AllTrim(text).empty()) return {};
   const std::string old = rawText(store.server().valueAt(store.current(), pos));
   if (text == old || rt::AllTrim(text) == rt::AllTrim(old)) return {};
@@ -103,7 +104,10 @@ std::optional<std::string> interpolateRow(MatrixStore& store, const std::string&
     if (text.empty()) continue;
     const std::optional<double> scaled = rescaleAlongMacro(rt::Val(text), oldValue, newValue);
     if (!scaled) continue;  // refused above; kept for safety
-    cell(store, row, pos) = numberText(rt::Round(*scaled, 4), 4);
+    // Four decimals, or the more its definition gives.
+    const NutrientDefinition* def = store.definitionOf(pos);
+    const int decimals = std::max(4, def ? def->decimals : 0);
+    cell(store, row, pos) = numberText(rt::Round(*scaled, decimals), decimals);
   }
   cell(store, row, macroPos) = newMacro;
   store.server().goTo(row);
@@ -150,49 +154,69 @@ std::string arithmeticCaption(const std::string&, const std::string&) { return "
 std::optional<std::string> applyColumnArithmetic(MatrixStore& store, int pos, const std::string& op,
                                                  const std::string& kind, const std::string& value) {
   if (auto refusal = arithmeticRefusal(store, pos)) return refusal;
+  const NutrientDefinition* def = store.definitionOf(pos);
   const int dec = arithmeticDecimals(store.kind());
   const std::string v = rt::AllTrim(value);
   const bool additive = op == "+" || op == "-";
   store.server().commit();
   const long rows = store.rowCount();
-  if (kind == "N") {
-    const double operand = rt::Val(v);
-    for (long r = 1; r <= rows; ++r) {
-      ArrayValue& c = cell(store, r, pos);
-      const std::string text = rt::AllTrim(rawText(c));
+  int other = 0;
+  if (kind != "N") {
+    other = findField(store, v);
+    if (!other || other == pos) return std::string(kSameField);
+  }
+  // Every new cell is worked out first: a value refused in any row leaves the column as it was.
+  std::vector<ArrayValue> column;
+  column.reserve(static_cast<std::size_t>(rows));
+  std::optional<std::string> refusal;
+  // A result of row r; `operands` the texts it was made of, whose decimals it keeps.
+  auto computed = [&](long r, double result, std::initializer_list<std::string_view> operands) -> ArrayValue {
+    if (!def) return numberText(result, dec);
+    int decimals = std::max(def->decimals, 0);
+    for (std::string_view t : operands) decimals = std::max(decimals, writtenDecimals(t));
+    NutrientEntry entry = computedNutrientValue(result, decimals, *def);
+    if (entry.refusal && !refusal) refusal = "The feed ingredient \"" + store.feedLabel(r) + "\": " + *entry.refusal;
+    return std::move(entry.text);
+  };
+  for (long r = 1; r <= rows && !refusal; ++r) {
+    ArrayValue c = cell(store, r, pos);
+    const std::string a = rt::AllTrim(rawText(c));
+    if (kind == "N") {
+      const double operand = rt::Val(v);
       if (op == "K") {
-        // The typed constant is stored as a number text of the matrix, like every computed cell.
-        c = numberText(operand, dec);
-      } else if (!text.empty()) {
-        c = numberText(MPRODUCT(op, rt::Val(text), operand), dec);
+        // The typed constant is stored as typing it into the cell would store it.
+        if (def) {
+          NutrientEntry entry = typedNutrientValue(v, *def);
+          if (entry.refusal) refusal = "The feed ingredient \"" + store.feedLabel(r) + "\": " + *entry.refusal;
+          c = std::move(entry.text);
+        } else {
+          c = numberText(operand, dec);
+        }
+      } else if (!a.empty()) {
+        c = computed(r, MPRODUCT(op, rt::Val(a), operand), {a, additive ? std::string_view(v) : std::string_view()});
       } else if (additive) {
         const double result = MPRODUCT(op, 0.0, operand);
-        c = result == 0.0 ? blanks() : numberText(result, dec);
+        c = result == 0.0 ? ArrayValue(blanks()) : computed(r, result, {v});
       }
-    }
-  } else {
-    const int other = findField(store, v);
-    if (!other || other == pos) return std::string(kSameField);
-    for (long r = 1; r <= rows; ++r) {
-      ArrayValue& c = cell(store, r, pos);
-      if (op == "K") {
-        c = ArrayValue(std::string(rawText(cell(store, r, other))));
-        continue;
-      }
-      const std::string a = rt::AllTrim(rawText(c));
+    } else if (op == "K") {
+      c = ArrayValue(std::string(rawText(cell(store, r, other))));
+    } else {
       const std::string b = rt::AllTrim(rawText(cell(store, r, other)));
       if (!a.empty() && !b.empty()) {
-        c = numberText(MPRODUCT(op, rt::Val(a), rt::Val(b)), dec);
+        c = computed(r, MPRODUCT(op, rt::Val(a), rt::Val(b)), {a, additive ? std::string_view(b) : std::string_view()});
       } else if (additive) {
         const double result = MPRODUCT(op, rt::Val(a), rt::Val(b));
-        if (result != 0.0) c = numberText(result, dec);
+        if (result != 0.0) c = computed(r, result, {a, b});
         else if (a == "0.0000" || a == "0.00") c = rt::PadL(a, kWidth);
         else c = blanks();
       } else {
         c = blanks();
       }
     }
+    column.push_back(std::move(c));
   }
+  if (refusal) return refusal;
+  for (long r = 1; r <= rows; ++r) cell(store, r, pos) = std::move(column[static_cast<std::size_t>(r - 1)]);
   store.server().goTop();
   finish(store);
   return std::nullopt;

@@ -27,17 +27,19 @@ std::optional<std::string> macroRefusal(const MatrixStore& store, const std::str
 // The prompt of the value entry: "Corn->CP Enter the value:".
 std::string macroPrompt(const MatrixStore& store, const std::string& macro);
 // The new macro text as it will be stored (normalised like a typed number of the column);
-// empty when nothing is to be done (empty entry, or the same value as before).
-std::string normalisedMacro(const MatrixStore& store, const std::string& macro, const std::string& typed,
-                            const std::vector<int>& decimals);
+// empty when nothing is to be done (empty entry, a refused entry, or the same value as before).
+std::string normalisedMacro(const MatrixStore& store, const std::string& macro, const std::string& typed);
 // Writes `newMacro` (already normalised) into the macro field of the current row and
 // rescales every non-empty affiliated field to keep its ratio to the macro value, written with
-// 4 decimals. Sets the changed flag. Returns a refusal text (nothing changed) or nullopt.
+// 4 decimals (more when its definition gives more). Sets the changed flag. Returns a refusal
+// text (nothing changed) or nullopt.
 std::optional<std::string> interpolateRow(MatrixStore& store, const std::string& macro, const std::string& newMacro,
                                           const std::vector<std::string>& affiliated);
 
 // ---- column arithmetic
-// Decimals of a computed cell: 4 in the program and NRC-2001 matrices, 2 in the others.
+// Decimals of a computed price cell (and of a nutrient column without a definition): 4 in the
+// program and NRC-2001 matrices, 2 in the others. A nutrient cell keeps the decimals of its
+// definition, or more when its operands are written with more, so no digit is lost.
 int arithmeticDecimals(MatrixKind kind);
 // The warning when column `pos` may not be a target; nullopt when it may.
 std::optional<std::string> arithmeticRefusal(const MatrixStore& store, int pos);
@@ -50,8 +52,10 @@ std::string arithmeticQuestion(const std::string& field, const std::string& op, 
 std::string arithmeticCaption(const std::string& op, const std::string& kind);
 inline constexpr const char* kSameField = "No different nutrients were selected...";
 // Applies the operation to the whole column `pos`, with a number (kind "N") or another field
-// (kind "A"). Returns kSameField for the column itself (nothing changed), nullopt after the
-// change; sets the changed flag and goes to the first row.
+// (kind "A"). Returns kSameField for the column itself, or the refusal when a new nutrient
+// value is one its unit does not allow or does not fit its cell (naming the feed ingredient),
+// with nothing changed; nullopt after the change, which sets the changed flag and goes to the
+// first row.
 std::optional<std::string> applyColumnArithmetic(MatrixStore& store, int pos, const std::string& op,
                                                  const std::string& kind, const std::string& value);
 

@@ -1,5 +1,11 @@
 #include "matrices/nrc_feed_forms.h"
 
+#include <algorithm>
+
+#include "matrices/library/nrc_feed_values.h"
+#include "matrices/nutrient_values.h"
+#include "platform/rt/keys.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::matrices {
 
@@ -47,6 +53,30 @@ void NrcNewFeedForm::readStore(MatrixStore& store, long) {
   readLists(store);
   // Sample rations find NRC-2001 feeds by code: the new row gets a code no row has.
   setKey("SLE_CODE", codeText(static_cast<double>(store.freeCode())));
+}
+
+void NrcNewFeedForm::completeHandOver(FeedFormResult& r) const {
+  std::vector<std::string>& values = r.G_FRM_BMDEGER;
+  auto rowOf = [&](std::string_view abrre) -> long {
+    for (long row = 1; row <= static_cast<long>(values.size()); ++row) {
+      if (rt::sameKey(shortName(row), abrre)) return row;
+    }
+    return 0;
+  };
+  auto valueOf = [&](std::string_view abrre) {
+    const long row = rowOf(abrre);
+    return row ? values[static_cast<std::size_t>(row - 1)] : std::string();
+  };
+  // Writes `text` into an empty row, as a value of that row's definition.
+  auto fill = [&](std::string_view abrre, const std::string& text) {
+    const long row = rowOf(abrre);
+    if (!row || text.empty() || !rt::IsBlank(values[static_cast<std::size_t>(row - 1)])) return;
+    const NutrientEntry entry = typedNutrientValue(text, definition(row));
+    if (!entry.refusal) values[static_cast<std::size_t>(row - 1)] = entry.text;
+  };
+  fill("PAF", library::kUnadjustedProcessing);
+  fill("NDFDIGEST", library::ligninNdfDigestibility(valueOf("NDF"), valueOf("NDFIP"), valueOf("LIGNIN"),
+                                                    std::max(definition(rowOf("NDFDIGEST")).decimals, 0)));
 }
 
 NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kYM_YAZ_FKAYDET_DDLG) {}

@@ -26,13 +26,17 @@ class NrcFeedForm : public FeedFormModel {
   std::vector<std::string> categories_, energyClasses_, forageClasses_;
 };
 
-// YM_YAZ_DDLG: the code shown is the one the editor gives the new row.
+// YM_YAZ_DDLG: the code shown is the one the editor gives the new row. A new feed is handed
+// over with the values the starting data gives every feed where the user left them blank: the
+// processing adjustment factor PAF 1.00 and the NDF digestibility NDFDIGEST from its NDF,
+// NDF-insoluble protein and lignin (matrices/library/nrc_feed_values.h).
 class NrcNewFeedForm final : public NrcFeedForm {
  public:
   NrcNewFeedForm();
 
  protected:
   void readStore(MatrixStore& store, long recno) override;
+  void completeHandOver(FeedFormResult& r) const override;
 };
 
 // YM_YAZ_FKAYDET_DDLG.

@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/trtext.h"
 #include "matrices/nutrient_save.h"
+#include "matrices/nutrient_values.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 
@@ -115,6 +116,10 @@ bool NutrientDefinitionList::ALANSEEK(std::string_view abrre) const {
 std::string NutrientDefinitionList::applyEdit(const NutrientEdit& edit) {
   if (current_ < 0) return {};
   NutrientDefinition& row = rows_[current_];
+  // A number of decimals no value cell can be written with changes nothing.
+  if (edit.LBDEG) {
+    if (auto refusal = decimalsRefusal(edit.SDESIM)) return *refusal;
+  }
   if (edit.LADEG) {
     const std::string abrre = rt::AllTrim(edit.SKISALTMA);
     if (auto refusal = shortNameRefusal(abrre)) return *refusal;

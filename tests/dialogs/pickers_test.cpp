@@ -151,13 +151,45 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Feed 1003"});
 }
 
+// Each listed feed shows its own code, the one the matrix editor shows in "Cod", whatever
+// record it stands in; the feed ticked is the feed added.
+TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
+  auto giveCodes = [](problem::MatrixKind kind, int first) {
+    CRYPTDBSERVER m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
+    int code = first;
+    for (m->goTop(); !m->eof(); m->skip()) m->putNumber("KOD", code--);
+    m.close();
+  };
+  giveCodes(problem::MatrixKind::Program, 40);  // records 1 to 6: codes 40 down to 35
+  FeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  picker.FILLGYEMMAD("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
+  EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{" 40", " 36", " 38", " 35", " 39"}));
+  picker.toggle(rowOf(picker, "Mısır"));
+  picker.PBEKLE();
+  EXPECT_EQ(picker.picked(), std::vector<long>{3});
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Mısır"});
+
+  problem::activeProblem() = problem::ActiveProblem();
+  giveCodes(problem::MatrixKind::Inra, 120);  // records 1 to 5: codes 120 down to 116
+  InraFeedPicker inra;
+  ASSERT_TRUE(inra.POSTINIT());
+  inra.chooseType("Concentrate");
+  inra.chooseGroup("Grain feeds");  // Barley grain (record 1), Wheat grain (record 3)
+  EXPECT_EQ(column(inra, "KODU"), (std::vector<std::string>{"120", "118"}));
+  inra.toggle(rowOf(inra, "Wheat grain"));
+  inra.PBEKLE();
+  EXPECT_EQ(inra.picked(), std::vector<long>{3});
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"CC0011"});
+}
+
 TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
   problem::G_ORNYMMAT.clear();
   FeedPicker picker("Ornk");
   ASSERT_TRUE(picker.POSTINIT());
   EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Forage", "Grain"}));
   picker.FILLGYEMMAD("Grain");
-  EXPECT_EQ(picker.list()->fieldCount(), 3) << "no price column";
+  EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
   picker.toggle(1);
   picker.PBEKLE();
   EXPECT_EQ(picker.RESULT(), 1);

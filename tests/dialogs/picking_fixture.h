@@ -59,16 +59,16 @@ inline void makeMatrix(problem::MatrixKind kind, const std::vector<FeedRecord>& 
 }
 
 // Program matrix: Arpa, Yonca, Mısır, a record without a name, Buğday (group " Feed mix"),
-// Milk replacer.
+// Milk replacer, each with its record number as its code, as the matrix editor numbers them.
 inline std::vector<FeedRecord> programFeeds() {
   return {
-      {{"YM_ADI", "Arpa"}, {"GRUBU", "Concentrate"}, {"FIATI", "      0.250"}, {"DM", "88"}, {"CP", "11.5"},
+      {{"KOD", "1"}, {"YM_ADI", "Arpa"}, {"GRUBU", "Concentrate"}, {"FIATI", "      0.250"}, {"DM", "88"}, {"CP", "11.5"},
        {"CALCIUM", "0.8"}},
-      {{"YM_ADI", "Yonca"}, {"GRUBU", "Roughage"}, {"FIATI", "      0.180"}, {"DM", "90"}, {"CP", "18.5"}},
-      {{"YM_ADI", "Mısır"}, {"GRUBU", "Concentrate"}, {"DM", "87"}, {"CP", "9"}, {"CALCIUM", "0.03"}},
-      {{"YM_ADI", ""}, {"GRUBU", "Roughage"}, {"DM", "50"}},
-      {{"YM_ADI", "Buğday"}, {"GRUBU", " Feed mix"}, {"DM", "89"}, {"CP", "12"}},
-      {{"YM_ADI", "Milk replacer"}, {"GRUBU", "Feed mix"}, {"DM", "95"}, {"CP", "22"}},
+      {{"KOD", "2"}, {"YM_ADI", "Yonca"}, {"GRUBU", "Roughage"}, {"FIATI", "      0.180"}, {"DM", "90"}, {"CP", "18.5"}},
+      {{"KOD", "3"}, {"YM_ADI", "Mısır"}, {"GRUBU", "Concentrate"}, {"DM", "87"}, {"CP", "9"}, {"CALCIUM", "0.03"}},
+      {{"KOD", "4"}, {"YM_ADI", ""}, {"GRUBU", "Roughage"}, {"DM", "50"}},
+      {{"KOD", "5"}, {"YM_ADI", "Buğday"}, {"GRUBU", " Feed mix"}, {"DM", "89"}, {"CP", "12"}},
+      {{"KOD", "6"}, {"YM_ADI", "Milk replacer"}, {"GRUBU", "Feed mix"}, {"DM", "95"}, {"CP", "22"}},
   };
 }
 

@@ -94,9 +94,11 @@ TEST_F(FeedFormFixture, RowsFollowTheDefinitionsWithAShortNameEachForTheNextFiel
   EXPECT_FALSE(form.YYCHANGE());
 }
 
-TEST_F(FeedFormFixture, ATypedValueTakesTheRowsDecimalsAndTheFormsWidth) {
+// Every form keeps a typed value with the decimals of its nutrient's definition; a value that
+// would lose digits, or that its unit does not allow, is refused and the row keeps its value.
+TEST_F(FeedFormFixture, ATypedValueTakesTheRowsDecimalsOrIsRefused) {
   programDefinitions();
-  auto store = programStore(1, {"DM", "CP", "NDF"});
+  auto store = programStore(1, {"DM", "CP", "NDF"}, {"Roughage"}, {{v("35.0000"), v("8.50")}});
   ProgramNewFeedForm fresh;
   ProgramExistingFeedForm existing;
   ASSERT_TRUE(fresh.open(*store, 1));
@@ -105,17 +107,34 @@ TEST_F(FeedFormFixture, ATypedValueTakesTheRowsDecimalsAndTheFormsWidth) {
     const FeedFormModel& form;
     long row;
     const char* typed;
-    std::string stored;
+    std::string stored;   // empty: refused
+    std::string refusal;
   } cases[] = {
-      {fresh, 2, "12,5", "    12.5000"},     // CP: 2 decimals, written with 4
-      {existing, 2, "12,5", "     12.500"},  // the selected-feed form writes 3
-      {fresh, 2, "3.14159", "     3.1400"},
-      {fresh, 3, "3.16", "     3.1000"},  // NDF: the text is cut to the row's 1 decimal
-      {fresh, 1, " 35,25 ", "    35.2500"},
-      {fresh, 2, "abc", kBlank},  // no digits: no value
-      {fresh, 2, "", kBlank},
+      {fresh, 2, "12,5", "      12.50", ""},  // CP: its 2 decimals, in both forms
+      {existing, 2, "12,5", "      12.50", ""},
+      {fresh, 3, "3.10", "        3.1", ""},  // NDF: 1 decimal; a trailing zero loses nothing
+      {fresh, 1, " 35,25 ", "    35.2500", ""},
+      {fresh, 2, "abc", kBlank, ""},  // no digits: no value
+      {fresh, 2, "", kBlank, ""},
+      {fresh, 2, "3.14159", "",
+       "CP (Crude Protein, %) is kept with 2 decimals: 3.14159 would lose digits. The value stays empty."},
+      {existing, 2, "-5", "", "CP (Crude Protein, %) takes values from 0 to 625: -5 is refused. The value stays 8.50."},
+      {existing, 1, "250", "",
+       "DM (Dry Matter, %) takes values from 0 to 100: 250 is refused. The value stays 35.0000."},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.form.CELLEDIT(c.row, c.typed), c.stored) << c.typed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const FeedFormModel::Typed t = c.form.CELLEDIT(c.row, c.typed);
+    EXPECT_EQ(t.text, c.stored);
+    EXPECT_EQ(t.refusal.value_or(""), c.refusal);
+  }
+  // Typed as the grid stores it: a refusal is said and nothing changes.
+  EXPECT_FALSE(existing.typeValue(1, "250"));
+  EXPECT_EQ(existing.value(1), v("35.0000"));
+  EXPECT_FALSE(existing.YYCHANGE());
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  EXPECT_EQ(prompts.messages().back(),
+            "DM (Dry Matter, %) takes values from 0 to 100: 250 is refused. The value stays 35.0000.");
 }
 
 TEST_F(FeedFormFixture, DeleteClearsTheValueCellOnly) {
@@ -146,8 +165,8 @@ TEST_F(FeedFormFixture, TheConversionDividesByDryMatterAndLeavesBlanksBlank) {
        {v("50.0000"), v("6.6600"), v("24.6000")}},
       {"DM 30: rounded to the row's decimals", {v("30.0000"), v("1.00"), v("2.0")}, true,
        {v("30.0000"), v("3.3300"), v("6.7000")}},
-      {"DM 0 refuses", {v("0.0000"), v("5.0000"), kBlank}, false, {v("0.0000"), v("5.0000"), kBlank}},
-      {"DM blank refuses", {kBlank, v("5.0000"), kBlank}, false, {kBlank, v("5.0000"), kBlank}},
+      {"DM 0 refuses", {v("0.0000"), v("5.0000"), kBlank}, false, {v("0.0000"), v("5.00"), kBlank}},
+      {"DM blank refuses", {kBlank, v("5.0000"), kBlank}, false, {kBlank, v("5.00"), kBlank}},
   };
   programDefinitions();
   for (const Case& c : cases) {
@@ -231,6 +250,25 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     }
     if (c.result == 1) EXPECT_EQ(form->handOver().G_FRM_BMDEGER, form->values());
   }
+}
+
+// "Air Dry" chosen on a selected feed and Save pressed with no other change converts the
+// values as after any change; it never closes as if nothing had been asked.
+TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
+  programDefinitions();
+  auto store = programStore(1, {"DM", "CP", "NDF"}, {"Roughage"}, {{v("25.0000"), v("5.00"), v("10.0")}});
+  ProgramExistingFeedForm form;
+  ASSERT_TRUE(form.open(*store, 1));
+  form.selectBasis(Basis::AirDry);
+  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_TRUE(form.PBKAYDET());
+  ASSERT_EQ(form.RESULT(), 1);
+  EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
+  // The same on the dry-matter basis is Save without a change: nothing is handed over.
+  ProgramExistingFeedForm unchanged;
+  ASSERT_TRUE(unchanged.open(*store, 1));
+  EXPECT_TRUE(unchanged.PBKAYDET());
+  EXPECT_EQ(unchanged.RESULT(), 0);
 }
 
 TEST_F(FeedFormFixture, TheCloseQuestionAsksWhetherToSave) {
@@ -394,7 +432,7 @@ TEST_F(CalculatorFixture, CalculateWithAirDryAndNoDryMatterStops) {
   form.setFormulasOn(true);
   form.PBHYURUT();
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Dry Matter percentage (% DM) was not entered..."}));
-  EXPECT_EQ(form.value(2), v("18.0000"));
+  EXPECT_EQ(form.value(2), v("18.00"));
   EXPECT_EQ(form.value(3), kBlank);
 }
 
@@ -413,7 +451,7 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   EXPECT_EQ(form.RESULT(), 1);
   EXPECT_FALSE(form.ISFKAYDET());
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
-  EXPECT_EQ(form.values(), (std::vector<std::string>{v("50.000"), v("4.500"), v("30.000")}));
+  EXPECT_EQ(form.values(), (std::vector<std::string>{v("50.000"), v("4.50"), v("30.0")}));
   EXPECT_EQ(form.handOver().G_FRM_FIATI, "      1.000");  // as the field shows it
 }
 

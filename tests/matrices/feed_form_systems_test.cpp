@@ -132,19 +132,25 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
     k.form.typeKey(k.control, k.typed);
     EXPECT_EQ(k.form.leaveKey(k.control), k.left) << k.control << " " << k.typed;
   }
+  // Every form keeps a value with its row's decimals; one that would lose digits is refused.
   struct Cell {
     const FeedFormModel& form;
     long row;  // 1 DM (4 decimals), 2 CP (2), 3 NDF (3)
     const char* typed;
-    std::string stored;
+    std::string stored;  // empty: refused
   } cells[] = {
-      {nasemNew, 1, "1.23456", v("1.23")},   // 2 decimals at most
-      {nasemOld, 2, "1.23456", v("1.230")},  // 3 decimals at most, the row's 2 first
-      {nasemOld, 1, "1.23456", v("1.235")},
-      {inraNew, 3, "3.14159", v("3.14")},
-      {inraOld, 3, "3.14159", v("3.14")},
+      {nasemNew, 1, "1.2346", v("1.2346")},
+      {nasemNew, 3, "0.004", v("0.004")},
+      {nasemOld, 2, "1.23", v("1.23")},
+      {nasemOld, 2, "1.23456", ""},
+      {inraNew, 3, "3.142", v("3.142")},
+      {inraOld, 3, "3.14159", ""},
   };
-  for (const Cell& c : cells) EXPECT_EQ(c.form.CELLEDIT(c.row, c.typed), c.stored) << c.typed;
+  for (const Cell& c : cells) {
+    const FeedFormModel::Typed t = c.form.CELLEDIT(c.row, c.typed);
+    EXPECT_EQ(t.text, c.stored) << c.typed;
+    EXPECT_EQ(t.refusal.has_value(), c.stored.empty()) << c.typed;
+  }
 
   // The UID is never typed; the index of a new feed is the free one, editable.
   EXPECT_EQ(nasemNew.key("SLE_UID"), "NRC16F");
@@ -187,15 +193,15 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
   const Ready cases[] = {
       {"NRC-2001 new", [] { return std::make_unique<NrcNewFeedForm>(); }, none, "2.5", false, v("10.0000"), v("10.0000")},
       {"NRC-2001 Save", [] { return std::make_unique<NrcExistingFeedForm>(); }, none, "2.5", false, v("10.0000"),
-       v("2.5000")},
+       v("2.50")},
       {"NRC-2001 Save As", [] { return std::make_unique<NrcExistingFeedForm>(); }, none, "2.5", true, v("10.0000"),
-       v("2.5000")},
+       v("2.50")},
       {"NASEM-2021 new", [] { return std::make_unique<NasemNewFeedForm>(); }, chooseNasem, "10", false,
        v("40.0000"), v("40.0000")},
       {"NASEM-2021 Save", [] { return std::make_unique<NasemExistingFeedForm>(); }, none, "10", false, v("40.000"),
-       v("10.000")},
+       v("10.00")},
       {"NASEM-2021 Save As", [] { return std::make_unique<NasemExistingFeedForm>(); }, none, "10", true,
-       v("40.000"), v("10.000")},
+       v("40.000"), v("10.00")},
       {"INRA-2018 new", [] { return std::make_unique<InraNewFeedForm>(); }, chooseInra, "5", false, v("20.0000"),
        v("20.0000")},
       {"INRA-2018 Save", [] { return std::make_unique<InraExistingFeedForm>(); }, none, "5", false, v("20.0000"),
@@ -221,7 +227,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     ASSERT_EQ(r.RESULT, 1);
     EXPECT_EQ(r.ISFKAYDET, c.saveAs);
     ASSERT_EQ(r.G_FRM_BMDEGER.size(), 3u);
-    EXPECT_EQ(r.G_FRM_BMDEGER[0], form->CELLEDIT(1, "25"));  // the dry-matter row keeps its value
+    EXPECT_EQ(r.G_FRM_BMDEGER[0], form->CELLEDIT(1, "25").text);  // the dry-matter row keeps its value
     EXPECT_EQ(r.G_FRM_BMDEGER[1], c.handed);
     EXPECT_EQ(r.G_FRM_BMDEGER[2], kBlank);  // no value stays no value
     EXPECT_EQ(form->value(2), c.grid);
@@ -362,7 +368,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     EXPECT_TRUE(form->YYCHANGE());
     ASSERT_FALSE(script.messages().empty());
     EXPECT_EQ(script.messages().back(), c.message);
-    EXPECT_EQ(form->value(2), form->CELLEDIT(2, "9"));
+    EXPECT_EQ(form->value(2), form->CELLEDIT(2, "9").text);
   }
 }
 

@@ -155,35 +155,75 @@ TEST_F(MatrixFixture, TypedNumbersAreNormalisedByColumn) {
   auto prog = MatrixStore::load(MatrixKind::Program);
   auto inra = MatrixStore::load(MatrixKind::Inra);
   ASSERT_TRUE(prog && inra);
+  prog->setDefinitions(*readDefinitions(MatrixKind::Program));  // DM 4 decimals, CP 2
+  inra->setDefinitions({{1, "Dry Matter", "DM", "%", 4}});
   struct Case {
     const MatrixStore* m;
     int column;
     const char* typed;
-    std::vector<int> decimals;
     const char* stored;
   };
   const Case cases[] = {
-      {prog.get(), 5, "12,3456", {2, 2}, "    12.3400"},    // cut to 2 decimals, written with 4
-      {inra.get(), 9, "12,3456", {4}, "      12.35"},       // rounded to the cap of 2
-      {prog.get(), 3, "7,5", {}, "      7.500"},             // price: 3 decimals
-      {inra.get(), 8, "1234,5", {}, "1234.50"},               // INRA price fits FIATI C(8) trimmed
-      {prog.get(), 2, "  Barley  ", {}, "Barley"},            // a name keeps its text
-      {prog.get(), 5, "   ", {2}, ""},                        // a cleared cell holds no value
+      {prog.get(), 5, "12,3456", "    12.3456"},  // the definition's 4 decimals
+      {prog.get(), 6, "12,5", "      12.50"},     // CP: written with its 2
+      {prog.get(), 6, "12.3400", "      12.34"},  // trailing zeros are no digits lost
+      {inra.get(), 9, "12,3456", "    12.3456"},  // no cap below the definition
+      {prog.get(), 3, "7,5", "      7.500"},      // price: 3 decimals
+      {inra.get(), 8, "1234,5", "1234.50"},       // INRA price fits FIATI C(8) trimmed
+      {prog.get(), 2, "  Barley  ", "Barley"},    // a name keeps its text
+      {prog.get(), 5, "   ", ""},                 // a cleared cell holds no value
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(c.m->normaliseTyped(c.column, c.typed, c.decimals), c.stored);
+    const MatrixStore::Typed t = c.m->typedValue(c.column, c.typed);
+    EXPECT_EQ(t.text, c.stored);
+    EXPECT_EQ(t.refusal, std::nullopt);
   }
   EXPECT_TRUE(prog->filtersTyping(3));
   EXPECT_TRUE(prog->filtersTyping(6));
   EXPECT_FALSE(prog->filtersTyping(2));
 }
 
+// A value that would lose digits, or that no feed can have, is refused with a message naming
+// the feed, the nutrient and the rule, and the cell keeps its value.
+TEST_F(MatrixFixture, TypedNutrientValuesOutsideTheirDefinitionAreRefused) {
+  makeProgramMatrix(1);
+  auto m = MatrixStore::load(MatrixKind::Program);
+  ASSERT_TRUE(m);
+  m->setDefinitions({{1, "Dry Matter", "DM", "%", 4},
+                     {2, "Crude Protein", "CP", "%", 2}});
+  struct Case {
+    int column;
+    const char* typed;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {5, "250", "DM (Dry Matter, %) takes values from 0 to 100: 250 is refused."},
+      {5, "100.0001", "DM (Dry Matter, %) takes values from 0 to 100: 100.0001 is refused."},
+      {6, "-5", "CP (Crude Protein, %) takes values from 0 to 625: -5 is refused."},
+      {6, "12,345", "CP (Crude Protein, %) is kept with 2 decimals: 12.345 would lose digits."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const MatrixStore::Typed t = m->typedValue(c.column, c.typed);
+    EXPECT_EQ(t.text, "");
+    ASSERT_TRUE(t.refusal);
+    const std::string kept = c.column == 5 ? "1.0000" : "";
+    EXPECT_EQ(*t.refusal, "The feed ingredient \"F1\": " + c.refusal + " The cell keeps \"" + kept + "\".");
+  }
+  // The ends of the range are values a feed can have; crude protein, nitrogen x 6.25, goes
+  // beyond 100 % in a non-protein nitrogen source.
+  EXPECT_EQ(m->typedValue(5, "100").text, "   100.0000");
+  EXPECT_EQ(m->typedValue(6, "0").text, "       0.00");
+  EXPECT_EQ(m->typedValue(6, "281").text, "     281.00");
+  EXPECT_TRUE(m->typedValue(6, "700").refusal);
+}
+
 TEST_F(MatrixFixture, PasteTakesOnlyWhatFitsTheColumn) {
   makeProgramMatrix(1);
   auto m = MatrixStore::load(MatrixKind::Program);
   ASSERT_TRUE(m);
-  const std::vector<int> dec{4, 2};
+  m->setDefinitions(*readDefinitions(MatrixKind::Program));  // DM 4 decimals, CP 2
   struct Case {
     int column;
     std::string clip;
@@ -191,7 +231,7 @@ TEST_F(MatrixFixture, PasteTakesOnlyWhatFitsTheColumn) {
     std::optional<std::string> stored;
   };
   const Case cases[] = {
-      {6, "    12.3400", 5, "    12.3400"},  // nutrient to nutrient of the same width
+      {6, "    12.3400", 5, "      12.34"},  // nutrient to nutrient of the same width, as typed
       {4, "    12.3400", 5, std::nullopt},   // never into GRUBU, though as wide
       {4, "Roughage   ", 4, "Roughage   "},  // back into the column it came from
       {5, "Roughage   ", 4, std::nullopt},   // a name is not a number
@@ -201,8 +241,14 @@ TEST_F(MatrixFixture, PasteTakesOnlyWhatFitsTheColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
-    EXPECT_EQ(m->pasteValue(c.column, c.clip, c.copiedFrom, dec), c.stored);
+    const auto v = m->pasteValue(c.column, c.clip, c.copiedFrom);
+    EXPECT_EQ(v ? std::optional<std::string>(v->text) : std::nullopt, c.stored);
+    if (v) EXPECT_EQ(v->refusal, std::nullopt);
   }
+  // A pasted value the nutrient cannot have is refused as a typed one.
+  const auto refused = m->pasteValue(5, "   250.0000", 6);
+  ASSERT_TRUE(refused && refused->refusal);
+  EXPECT_NE(refused->refusal->find("takes values from 0 to 100: 250.0000 is refused."), std::string::npos);
 }
 
 TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {

@@ -52,7 +52,7 @@ TEST(Interpolate, RescalesTickedNutrientsOfTheCurrentRowOnly) {
                              {"Barley", "Grain", {n11("89.0000"), n11("10.0000"), n11("6.5000"), n11("20.0000")}}});
   EXPECT_EQ(macroPrompt(s, "CP"), "Corn->CP Enter the value:");
   EXPECT_EQ(macroRefusal(s, "CP"), std::nullopt);
-  const std::string newCp = normalisedMacro(s, "CP", "12", {4, 4, 4, 4});
+  const std::string newCp = normalisedMacro(s, "CP", "12");
   ASSERT_EQ(newCp, n11("12.0000"));
   EXPECT_EQ(interpolateRow(s, "CP", newCp, {"RDP", "NDF", "CP"}), std::nullopt);
   EXPECT_EQ(at(s, 1, "RDP"), n11("7.8000"));
@@ -67,8 +67,8 @@ TEST(Interpolate, RescalesTickedNutrientsOfTheCurrentRowOnly) {
 TEST(Interpolate, RefusesEmptyAndZeroMacrosAndIgnoresAnUnchangedValue) {
   MatrixStore s = makeStore(MatrixKind::Program, {"CP", "RDP", "NDF"},
                             {{"Corn", "Grain", {n11("10.0000"), n11("6.5000"), kBlank}}});
-  EXPECT_EQ(normalisedMacro(s, "CP", "10", {4, 4, 4}), "");
-  EXPECT_EQ(normalisedMacro(s, "CP", "  ", {4, 4, 4}), "");
+  EXPECT_EQ(normalisedMacro(s, "CP", "10"), "");
+  EXPECT_EQ(normalisedMacro(s, "CP", "  "), "");
   EXPECT_EQ(macroRefusal(s, "NDF"), std::string(kMacroEmpty));
   MatrixStore z = makeStore(MatrixKind::Program, {"CP", "RDP"}, {{"Corn", "Grain", {n11("0.0000"), n11("6.5000")}}});
   EXPECT_EQ(macroRefusal(z, "CP"), std::string(kMacroZero));
@@ -101,6 +101,66 @@ TEST(ColumnArithmetic, ConstantOperationsFollowTheEmptyCellRules) {
     EXPECT_EQ(at(s, 1, "CP"), c.after[0]) << c.op << c.value;
     EXPECT_EQ(at(s, 2, "CP"), c.after[1]) << c.op << c.value;
     EXPECT_TRUE(s.changed());
+  }
+}
+
+// With the nutrient definitions in hand, a computed cell keeps the decimals its definition
+// gives (more when its operands are written with more), and a result the unit does not allow
+// leaves the whole column as it was.
+TEST(ColumnArithmetic, ComputedNutrientsKeepTheirDefinitionsDecimalsAndRange) {
+  struct Case {
+    const char* what;
+    MatrixKind kind;
+    NutrientDefinition def;
+    std::string op, value;
+    std::vector<std::string> before, after;  // `after` empty: refused
+    std::string refusal;
+  };
+  const NutrientDefinition mn{1, "Manganese Absorption Coeff.", "CP", "fraction", 3};
+  const NutrientDefinition cp{1, "Crude Protein", "CP", "%", 2};
+  const NutrientDefinition ndf{1, "Neutral Detergent Fiber", "CP", "%", 2};
+  const NutrientDefinition ne{1, "Net Energy Gain", "CP", "Mcal/kg", 4};
+  const std::vector<Case> cases = {
+      {"x 1 keeps three decimals in a matrix that writes two", MatrixKind::Nasem, mn, "*", "1",
+       {n11("0.004"), n11("0.012")}, {n11("0.004"), n11("0.012")}, ""},
+      {"a product is rounded to the definition's decimals", MatrixKind::Nasem, mn, "*", "1.1",
+       {n11("0.004"), kBlank}, {n11("0.004"), kBlank}, ""},
+      {"a cell written with more decimals keeps them", MatrixKind::Nasem, mn, "*", "1",
+       {n11("0.0045"), kBlank}, {n11("0.0045"), kBlank}, ""},
+      {"an added constant with more decimals keeps its digits", MatrixKind::Inra, cp, "+", "0.125",
+       {n11("10.00"), kBlank}, {n11("10.125"), n11("0.125")}, ""},
+      {"a constant copied in is taken as typed", MatrixKind::Nasem, mn, "K", "0.004",
+       {kBlank, n11("0.500")}, {n11("0.004"), n11("0.004")}, ""},
+      {"a copied constant that would lose digits is refused", MatrixKind::Program, cp, "K", "1.234",
+       {n11("1.00"), kBlank}, {},
+       "The feed ingredient \"A\": CP (Crude Protein, %) is kept with 2 decimals: 1.234 would lose digits."},
+      {"a per cent above 100 is refused", MatrixKind::Program, ndf, "*", "3",
+       {n11("20.00"), n11("40.00")}, {},
+       "The feed ingredient \"B\": CP (Neutral Detergent Fiber, %) takes values from 0 to 100: 120.00 is refused."},
+      {"crude protein is nitrogen x 6.25: urea's 281 % is a value", MatrixKind::Program, cp, "*", "2",
+       {n11("140.50"), kBlank}, {n11("281.00"), kBlank}, ""},
+      {"a negative content is refused", MatrixKind::Program, cp, "-", "25",
+       {n11("30.00"), n11("20.00")}, {},
+       "The feed ingredient \"B\": CP (Crude Protein, %) takes values from 0 to 625: -5.00 is refused."},
+      {"an energy may fall below 0", MatrixKind::Program, ne, "-", "1",
+       {n11("0.5000"), kBlank}, {n11("-0.5000"), n11("-1.0000")}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatrixStore s = makeStore(c.kind, {"CP"}, {{"A", "G", {c.before[0]}}, {"B", "G", {c.before[1]}}});
+    s.setDefinitions({c.def});
+    const std::optional<std::string> refusal = applyColumnArithmetic(s, 5, c.op, "N", c.value);
+    if (c.after.empty()) {
+      EXPECT_EQ(refusal, c.refusal);
+      EXPECT_EQ(at(s, 1, "CP"), c.before[0]);  // nothing changed
+      EXPECT_EQ(at(s, 2, "CP"), c.before[1]);
+      EXPECT_FALSE(s.changed());
+    } else {
+      EXPECT_EQ(refusal, std::nullopt);
+      EXPECT_EQ(at(s, 1, "CP"), c.after[0]);
+      EXPECT_EQ(at(s, 2, "CP"), c.after[1]);
+      EXPECT_TRUE(s.changed());
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "matrices/nutrient_values.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::matrices {
@@ -120,6 +122,28 @@ TEST(NutrientDefinitionList, ShortNamesThatCannotNameAColumnAreRefused) {
             "The short name \"CAFÉ\" cannot name a column of the Reference Matrix: use at most 10 of the "
             "letters A to Z, the digits 0 to 9 and \"_\".");
   EXPECT_EQ(shortNameRefusal("A\tB").value_or("").substr(0, 21), "The short name \"A?B\" ");
+}
+
+// A number of decimals a value cell cannot be written with is refused and changes nothing.
+TEST(NutrientDefinitionList, DecimalsOutsideZeroToSixAreRefused) {
+  struct Case {
+    const char* typed;
+    bool refused;
+  };
+  // "2.5" leaves the field as 2, as the dialog normalises it.
+  const Case cases[] = {{"-2", true}, {"7", true}, {"2.5", false}, {"0", false}, {"6", false}, {"3", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    NutrientDefinitionList l(MatrixKind::Program, fixture());
+    l.go(1);
+    const std::string warning = l.applyEdit({false, true, "Crude Protein", "", "%", normaliseDecimals(c.typed)});
+    EXPECT_EQ(!warning.empty(), c.refused) << warning;
+    EXPECT_EQ(l.rows()[1].decimals, c.refused ? 2 : static_cast<int>(rt::Val(c.typed)));
+    EXPECT_EQ(l.BMCHANGE(), !c.refused);
+  }
+  EXPECT_EQ(decimalsRefusal("-2").value_or(""),
+            "The number of decimal digits is a whole number from 0 to 6: -2 is refused.");
+  EXPECT_EQ(decimalsRefusal("   "), std::nullopt);
 }
 
 TEST(NutrientDefinitionList, ShiftMovesTheChosenRowAboveTheCursor) {

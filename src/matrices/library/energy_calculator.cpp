@@ -42,7 +42,6 @@ bool filledRow(NutrientValue* row) { return row && !isEmpty(*row); }
 double CALC_DP(double cp) { return 0.9 * cp - 3; }
 
 void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
-  NutrientValue* dmRow = findRow(rows, "DM");
   NutrientValue* cpRow = findRow(rows, "CP");
   NutrientValue* eeRow = findRow(rows, "EE");
   NutrientValue* cfRow = findRow(rows, "CF");
@@ -57,8 +56,9 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
   NutrientValue* negRow = findRow(rows, "NE_G");
   NutrientValue* nelRow = findRow(rows, "NE_L");
   NutrientValue* nfcRow = findRow(rows, "NFC");
-  const double DM = valueOf(dmRow), CP = valueOf(cpRow), EE = valueOf(eeRow), CF = valueOf(cfRow),
-               ASH = valueOf(ashRow), NDF = valueOf(ndfRow);
+  // Every composition value is % of DM; the dry matter itself enters no formula.
+  const double CP = valueOf(cpRow), EE = valueOf(eeRow), CF = valueOf(cfRow), ASH = valueOf(ashRow),
+               NDF = valueOf(ndfRow);
   const bool concentrate = group == "Concentrate";
 
   // Digestible crude protein.
@@ -68,8 +68,9 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
   bool tdnFromAnalysis = false;
   double tdnRounded = 0.0;
   if (emptyRow(tdnRow)) {
-    if (DM > 0 && CP > 0 && EE > 0 && CF > 0 && ASH > 0) {
-      const double NFE = DM - (CP + EE + CF + ASH);
+    // The nitrogen-free extract of the dry matter: what protein, fat, fibre and ash leave of 100.
+    const double NFE = 100 - (CP + EE + CF + ASH);
+    if (CP > 0 && EE > 0 && CF > 0 && ASH > 0 && NFE >= 0) {
       const double DE =
           (0.0229 * CP + 0.0349 * EE + 0.0091 * CF + 0.00017 * NFE * NFE + 0.005 * NFE - 0.068) / 0.453;
       write(*tdnRow, DE / 0.04409);
@@ -88,8 +89,11 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
     bool have = false;
     double ME = 0.0;
     if (CP > 0 && EE > 0 && CF > 0 && ASH > 0) {
-      ME = concentrate ? (11.78 + 0.0654 * CP + 0.0665 * EE * EE - 0.0414 * EE * CF - 0.118 * ASH) / 4.184
-                       : (3260 + 0.455 * CP + 3.517 * EE - 4.037 * CF) * ((100 - ASH) * 0.01) / 1000;
+      // The concentrate equation takes % of DM and gives MJ/kg; the forage equation takes
+      // g/kg of DM (10 x %) and its result is scaled by the organic matter share.
+      ME = concentrate
+               ? (11.78 + 0.0654 * CP + 0.0665 * EE * EE - 0.0414 * EE * CF - 0.118 * ASH) / 4.184
+               : (3260 + 0.455 * (10 * CP) + 3.517 * (10 * EE) - 4.037 * (10 * CF)) * ((100 - ASH) * 0.01) / 1000;
       have = true;
     } else {
       const double DE = filledRow(tdnRow) ? 0.04409 * number(*tdnRow) : 0.0;
@@ -150,7 +154,7 @@ const std::vector<std::string>& formulaSheet() {
       "DCP(%) =  0.9 x CP% - 3",
       "",
       "TDN (%) and DE (Mcal/Kg), the first case that applies:",
-      "1. %DM, %CP, %EE, %CF and %Ash all given; %NFE = %DM - ( %CP + %EE + %CF + %Ash ):",
+      "1. %CP, %EE, %CF and %Ash all given; %NFE = 100 - ( %CP + %EE + %CF + %Ash ), not below 0:",
       "   DE (Mcal/Kg) = ((0.0229 x %CP) + (0.0349 x %EE) + (0.0091 x %CF) + (0.00017 x %NFE^2) +",
       "   (0.005 x %NFE) - 0.068) / 0.453, and TDN(%) = DE / 0.04409.",
       "2. The matrix has an ADF field: TDN(%) = 93.53 - (1.03 x %ADF); none while ADF is empty.",
@@ -160,7 +164,8 @@ const std::vector<std::string>& formulaSheet() {
       "1. %CP, %EE, %CF and %Ash all given, for a concentrate:",
       "   ME = (11.78 + (0.0654 x CP) + (0.0665 x EE^2) - (0.0414 x EE x CF) - (0.118 x Ash)) / 4.184",
       "   and for any other feed:",
-      "   ME = ((3260 + 0.455 x CP% + 3.517 x EE% - 4.037 x CF%) x (100 - Ash%) x 0.01) / 1000",
+      "   ME = ((3260 + 0.455 x CP + 3.517 x EE - 4.037 x CF) x (100 - Ash%) x 0.01) / 1000,",
+      "   with CP, EE and CF in g/Kg DM (10 x %).",
       "2. TDN given: ME = 1.01 x DE - 0.45, with DE = 0.04409 x %TDN.",
       "3. The matrix has an ADF field: ME = (14.7 - 0.5 x %ADF) / 4.184; none while ADF is empty.",
       "4. %NDF given: ME = (3381.9 - 19.98 x %NDF) / 1000.",

@@ -22,7 +22,10 @@ struct NutrientValue {
 double CALC_DP(double cp);
 
 // Fills the empty rows DCP, TDN, ME_RU, NE_M, NE_G, NE_L and NFC (and an empty DE when TDN
-// comes from the proximate analysis) of a list whose composition is % of DM. `group`
+// comes from the proximate analysis) of a list whose composition is % of DM, each formula on
+// that basis and in the units it was made for (the nitrogen-free extract is 100 less protein,
+// fat, fibre and ash; the forage ME equation takes g/kg), so a feed's TDN, ME and net energies
+// agree whatever its dry matter. `group`
 // "Concentrate" selects the concentrate formulas. Each value written is rounded to 4 decimals
 // (MROUND) and written right-aligned in 11 characters, with fewer decimals when it does not
 // fit; a value whose whole part alone is wider is not written.

@@ -14,6 +14,7 @@
 #include "matrices/library/energy_calculator.h"
 #include "matrices/library/feed_classes.h"
 #include "matrices/library/feed_csv.h"
+#include "matrices/library/nrc_feed_values.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
@@ -43,19 +44,6 @@ std::string rightAligned(const std::string& text) { return text.empty() ? text :
 
 std::string formatted(double v, int decimals) {
   return rt::AllTrim(rt::Str(MROUND(v, decimals), kValueWidth, decimals));
-}
-
-// NDF digestibility from lignin, as a fraction of the whole NDF: the truly digestible NDF of
-// the protein-free NDF (NDFn = NDF - NDF-insoluble protein),
-// 0.75 x (NDFn - L) x (1 - (L / NDFn)^0.667), over NDF. Taking the whole NDF instead would
-// credit the NDF-bound protein as digestible fibre.
-std::string ligninNdfDigestibility(const std::string& ndfText, const std::string& ndfipText,
-                                   const std::string& ligninText, int decimals) {
-  if (ndfText.empty() || ligninText.empty()) return {};
-  const double ndf = rt::Val(ndfText), lignin = rt::Val(ligninText);
-  const double ndfn = ndf - std::max(0.0, rt::Val(ndfipText));
-  if (ndf <= 0 || ndfn <= 0 || lignin < 0 || lignin > ndfn) return {};
-  return formatted(0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) / ndf, decimals);
 }
 
 // The calf values of a liquid feed's column; empty for every other feed and for a feed whose
@@ -91,7 +79,7 @@ std::string valueOf(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
     case Source::Hundredth:
       return shiftDecimal(csv.cell(row, e.csvColumn), 2);
     case Source::Unadjusted:
-      return "1.00";
+      return kUnadjustedProcessing;
     case Source::LigninNdfDigestibility:
       return ligninNdfDigestibility(csv.cell(row, "Fd_NDF"), csv.cell(row, "Fd_NDFIP"),
                                     csv.cell(row, "Fd_Lg"), e.decimals);

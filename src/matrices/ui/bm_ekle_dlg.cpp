@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "matrices/nutrient_values.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 
@@ -98,6 +99,11 @@ void BM_EKLE_DLG::PB_OK() {
   edits_[kDecimals]->setText(QString::fromStdString(normaliseDecimals(edits_[kDecimals]->text().toStdString())));
   if (edits_[kShort]->isEnabled() && refuseShortName(edits_[kShort]->text())) {
     edits_[kShort]->setFocus();
+    return;
+  }
+  if (const auto refusal = decimalsRefusal(edits_[kDecimals]->text().toStdString())) {
+    warningBox(*refusal, "Warning...");
+    edits_[kDecimals]->setFocus();
     return;
   }
   for (QLineEdit* e : edits_) {

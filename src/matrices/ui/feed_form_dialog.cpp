@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/trtext.h"
+#include "platform/prompt/prompter.h"
 #include "platform/gui/fonts.h"
 #include "platform/rt/strings.h"
 
@@ -120,11 +121,19 @@ void FeedFormDialog::COLUMNFORMAT() {
     }
     if (pos == value) {
       c.editable = true;
-      c.rules.end = [this](const grid::CellContext& cell, const std::string& typed, bool changed) {
-        return changed ? model_.CELLEDIT(cell.recno, typed) : typed;
+      c.rules.end = [this, value](const grid::CellContext& cell, const std::string& typed, bool changed) {
+        if (!changed) return typed;
+        const FeedFormModel::Typed t = model_.CELLEDIT(cell.recno, typed);
+        if (!t.refusal) return t.text;
+        // A value that would lose digits or that no feed can have is refused: the row keeps its own.
+        warningBox(*t.refusal);
+        refusedEdit_ = true;
+        return cell.server.fieldText(value);
       };
       c.rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA1(text); };
-      c.rules.afterStore = [this](const grid::CellContext&) { model_.YYCHANGE(true); };
+      c.rules.afterStore = [this](const grid::CellContext&) {
+        if (!std::exchange(refusedEdit_, false)) model_.YYCHANGE(true);
+      };
       if (model_.existing()) {
         c.colors.push_back({[this](const grid::RowContext& row) { return model_.highlighted(row.recno); },
                             QColor(200, 0, 0), std::nullopt});

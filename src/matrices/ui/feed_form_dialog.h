@@ -78,6 +78,7 @@ class FeedFormDialog : public gui::Dialog, public GridOwner {
   void commitCell();
 
   FeedFormModel& model_;
+  bool refusedEdit_ = false;  // the value cell's last edit was refused: nothing changed
   FeedFormControls names_;
   OwnedGrid* grid_ = nullptr;
   bool editGuard_ = true;

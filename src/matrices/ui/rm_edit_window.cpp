@@ -237,6 +237,7 @@ RM_EDIT_WINDOW* RM_EDIT_WINDOW::open(MatrixKind kind, const char* caption, gui::
   if (!defs) return nullptr;
   std::unique_ptr<MatrixStore> store = MatrixStore::load(kind);
   if (!store) return nullptr;
+  store->setDefinitions(*defs);
   return new RM_EDIT_WINDOW(std::move(store), std::move(*defs), caption, shell);
 }
 
@@ -305,12 +306,8 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   applyEditMode(0);
   // A double click on a cell opens the feed form of its row (once the click has returned).
   for (QAbstractItemView* view : grid_->findChildren<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
-}
-
-std::vector<int> RM_EDIT_WINDOW::decimals() const {
-  std::vector<int> out;
-  for (const auto& d : defs_) out.push_back(d.decimals);
-  return out;
+  // The keyboard starts in the grid: End or an arrow moves among the feeds, never the edit mode.
+  grid_->setFocus();
 }
 
 void RM_EDIT_WINDOW::buildGrid() {
@@ -342,15 +339,17 @@ void RM_EDIT_WINDOW::buildGrid() {
   grid::EditRules rules;
   rules.end = [this](const grid::CellContext& cell, const std::string& typed, bool changed) {
     if (!changed) return typed;
-    std::string value = store_->normaliseTyped(cell.column, typed, decimals());
-    // A number wider than its field (an INRA-2018 price in FIATI C(8)) is refused, never cut:
-    // the store could not be saved with it.
-    if (auto refusal = store_->widthRefusal(cell.column, value)) {
+    MatrixStore::Typed value = store_->typedValue(cell.column, typed);
+    // A nutrient value that would lose digits or that no feed can have, and a number wider
+    // than its field (an INRA-2018 price in FIATI C(8)), are refused, never cut: the cell
+    // keeps what it held.
+    if (!value.refusal) value.refusal = store_->widthRefusal(cell.column, value.text);
+    if (auto refusal = value.refusal) {
       warningBox(*refusal);
       refusedEdit_ = true;
       return cell.server.fieldText(cell.column);
     }
-    return value;
+    return value.text;
   };
   rules.typing = [this](const grid::CellContext& cell, const std::string& text) {
     return store_->filtersTyping(cell.column) ? CHGALPHA1(text) : text;
@@ -616,13 +615,14 @@ void RM_EDIT_WINDOW::CUT() {
 void RM_EDIT_WINDOW::PASTE() {
   const int pos = grid_->currentColumn();
   if (pos < 1 || !grid_->column(pos).editable || gridClipboard().empty()) return;
-  const auto v = store_->pasteValue(pos, *gridClipboard().value(), copiedColumn_, decimals());
+  std::optional<MatrixStore::Typed> v = store_->pasteValue(pos, *gridClipboard().value(), copiedColumn_);
   if (!v) return;
-  if (auto refusal = store_->widthRefusal(pos, *v)) {
-    warningBox(*refusal);
+  if (!v->refusal) v->refusal = store_->widthRefusal(pos, v->text);
+  if (v->refusal) {
+    warningBox(*v->refusal);
     return;
   }
-  store_->server().fieldPut(pos, *v);
+  store_->server().fieldPut(pos, v->text);
   store_->server().commit();
   store_->RMCHANGE(true);
   grid_->refresh();
@@ -643,9 +643,11 @@ void RM_EDIT_WINDOW::BMBAGLA() {
   }
   MBM_WIND entry(this, macroPrompt(*store_, macro), currentText(*store_, macro));
   entry.execModal();
-  std::vector<int> decimals;
-  for (const auto& d : defs_) decimals.push_back(d.decimals);
-  const std::string newMacro = normalisedMacro(*store_, macro, entry.CTXTVAL, decimals);
+  if (auto refusal = store_->typedValue(store_->server().fieldPos(macro), entry.CTXTVAL).refusal) {
+    warningBox(*refusal);
+    return;
+  }
+  const std::string newMacro = normalisedMacro(*store_, macro, entry.CTXTVAL);
   if (newMacro.empty()) return;
   fields.erase(fields.begin() + (m - 1));
   const std::vector<int> ticked = chooseMany("Select Affiliated Nut.", fields);

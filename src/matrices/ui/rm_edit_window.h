@@ -81,7 +81,6 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void runOnMainWindow(const std::string& symbol);
   void applyEditMode(int mode);
   bool save();
-  std::vector<int> decimals() const;
 
   std::unique_ptr<MatrixStore> store_;
   std::vector<NutrientDefinition> defs_;

@@ -65,6 +65,9 @@ extern const std::array<const char*, kLibraryFields> kFieldNames;
 struct RationRow {
   std::string FEEDNAME, CATEGORY, ENEQCLASS, FORAGEDESC;
   std::array<float, ration::kRowSize + 1> values{};  // values[position]; 2 to 5 unused
+  // The number positions whose library cell was blank (read as 0), in position order.
+  std::vector<int> blank;
+  bool isBlank(int position) const;
 
   float& operator[](int position) { return values[position]; }
   float operator[](int position) const { return values[position]; }
@@ -312,5 +315,10 @@ int forageNdfShare(double forageNdfKg, double dmi);
 // The first input the evaluation refuses, after the animal is decoded into `r`; none when
 // the run may go on.
 std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const EvalResult& decoded);
+// The library values the energy step takes of a fed feed by its class, which a blank cell
+// would make 0: PAF and, for fibre beyond its NDF-insoluble protein, NDFDIGEST of a feed that
+// is neither fat nor animal protein; FATDIGEST of a fat. The refusal names the feed and the
+// value; nullopt when every fed feed has them.
+std::optional<EvalError> missingFeedValue(const std::vector<RationRow>& feeds);
 
 }  // namespace vexa::nrc2001

@@ -113,6 +113,34 @@ void GETANIDESCS(const std::vector<AnimalValue>& a, EvalResult& r) {
   }
 }
 
+std::optional<EvalError> missingFeedValue(const std::vector<RationRow>& feeds) {
+  struct Needed {
+    int position;
+    const char* field;
+    const char* meaning;
+  };
+  for (const RationRow& row : feeds) {
+    if (!(row[ration::DMFED] > 0)) continue;
+    auto has = [&row](const char* part) { return row.CATEGORY.find(part) != std::string::npos; };
+    // Calf feeds take their calf values; vitamins and minerals give no energy.
+    if (has("Calf Feed") || has("Vitamin/Mineral") || has("Animal Protein")) continue;
+    std::vector<Needed> needed;
+    if (has("Fat")) {
+      needed.push_back({ration::FATDIGEST, "FATDIGEST", "fatty acid digestibility"});
+    } else {
+      needed.push_back({ration::PAF, "PAF", "processing adjustment factor"});
+      if (row[ration::NDF] > row[ration::NDFIP]) needed.push_back({ration::NDFDIGEST, "NDFDIGEST", "NDF digestibility"});
+    }
+    for (const Needed& n : needed) {
+      if (!row.isBlank(n.position)) continue;
+      return refused("ARATION", "The feed ingredient \"" + row.FEEDNAME + "\" has no " + n.field + " (" + n.meaning +
+                                    ") in the NRC-2001 matrix, and the evaluation needs it: enter it with the "
+                                    "matrix's feed form.");
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const EvalResult& r) {
   for (std::size_t i = 0; i < input.ration.size(); ++i) {
     const RationRow& row = input.ration[i];
@@ -120,6 +148,7 @@ std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const Eval
       return refused("ARATION", "The dry matter of feed " + std::to_string(i + 1) + " (" + row.FEEDNAME +
                                     ") must not be negative.");
   }
+  if (auto e = missingFeedValue(input.ration)) return e;
   const std::array<const char*, 4> types = {kYoungCalf, kReplacementHeifer, kLactatingCow, kDryCow};
   if (!oneOf(r.SANITYPE, types))
     return refused("SANITYPE", "The animal type \"" + r.SANITYPE + "\" is not known.");

@@ -1,5 +1,7 @@
 // Ration rows of the evaluation: a feed of the NRC-2001 feed library read field by field by
 // name, then its dry matter fed and its price.
+#include <algorithm>
+
 #include "common/data_servers.h"
 #include "models/nrc2001/evaluation.h"
 #include "platform/rt/numbers.h"
@@ -14,6 +16,10 @@ const std::array<const char*, kLibraryFields> kFieldNames = {
 #undef NRC_RATION_NAME
 };
 }  // namespace ration
+
+bool RationRow::isBlank(int position) const {
+  return std::find(blank.begin(), blank.end(), position) != blank.end();
+}
 
 const std::string& RationRow::text(int position) const {
   static const std::string none;
@@ -59,7 +65,10 @@ RationRowRead readRationRow(const std::string& source, Field field, double dryMa
       case ration::CATEGORY: row.CATEGORY = textOf(*value); break;
       case ration::ENEQCLASS: row.ENEQCLASS = textOf(*value); break;
       case ration::FORAGEDESC: row.FORAGEDESC = textOf(*value); break;
-      default: row[pos] = static_cast<float>(numberOf(*value)); break;
+      default:
+        row[pos] = static_cast<float>(numberOf(*value));
+        if (const auto* t = std::get_if<std::string>(&*value); t && rt::IsBlank(*t)) row.blank.push_back(pos);
+        break;
     }
   }
   row[ration::DMFED] = static_cast<float>(dryMatterFed);

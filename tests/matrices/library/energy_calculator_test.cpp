@@ -55,8 +55,8 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
        {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     2.8966"}}},
       {"the same feed in any other group", "",
        {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", ""}},
-       // (3260 + 9.1 + 14.068 - 32.296) x 0.94 / 1000
-       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     3.0558"}}},
+       // CP, EE and CF in g/kg: (3260 + 91 + 140.68 - 322.96) x 0.94 / 1000
+       {{"CP", "20"}, {"EE", "4"}, {"CF", "8"}, {"ASH", "6"}, {"ME_RU", "     2.9786"}}},
       {"TDN from ADF, then ME, the net energies and NFC from it", "Roughage",
        {{"ADF", "24.332"}, {"TDN", ""}, {"ME_RU", ""}, {"NE_M", ""}, {"NE_G", ""}, {"NE_L", ""},
         {"CP", "7.707"}, {"EE", "2.916"}, {"ASH", "3.843"}, {"NDF", "40.931"}, {"NFC", ""}},
@@ -71,13 +71,20 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
        {{"ME_RU", "0"}, {"NE_M", "    -1.1200"}, {"NE_G", "    -1.6500"}}},
       {"the proximate analysis gives TDN and fills an empty DE", "Roughage",
        {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", ""}},
-       // NFE 56; DE = (0.4122 + 0.1047 + 0.0637 + 0.53312 + 0.28 - 0.068) / 0.453
-       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    66.3764"},
-        {"DE", "     2.9265"}}},
+       // NFE = 100 - 34 = 66; DE = (0.4122 + 0.1047 + 0.0637 + 0.74052 + 0.33 - 0.068) / 0.453
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    79.2639"},
+        {"DE", "     3.4947"}}},
       {"a typed DE is kept", "Roughage",
        {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", "     9.9999"}},
-       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    66.3764"},
+       {{"DM", "90"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    79.2639"},
         {"DE", "     9.9999"}}},
+      {"the dry matter does not enter the analysis: the same feed at 30 % DM", "Roughage",
+       {{"DM", "30"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", ""}, {"DE", ""}},
+       {{"DM", "30"}, {"CP", "18"}, {"EE", "3"}, {"CF", "7"}, {"ASH", "6"}, {"TDN", "    79.2639"},
+        {"DE", "     3.4947"}}},
+      {"an analysis adding up to more than 100 % gives no TDN of its own", "Roughage",
+       {{"CP", "50"}, {"EE", "10"}, {"CF", "30"}, {"ASH", "15"}, {"ADF", "35"}, {"TDN", ""}},
+       {{"CP", "50"}, {"EE", "10"}, {"CF", "30"}, {"ASH", "15"}, {"ADF", "35"}, {"TDN", "    57.4800"}}},
       {"NEm from ME 0.5 rounds half away from zero", "Roughage",
        {{"ME_RU", "0.5"}, {"NE_M", ""}},
        {{"ME_RU", "0.5"}, {"NE_M", "    -0.4682"}}},  // -0.4681875
@@ -93,6 +100,42 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
     CALC_NE_VALUES(rows, c.group);
     EXPECT_EQ(valuesOf(rows), c.expected) << c.what;
   }
+}
+
+// Two whole feeds worked by hand, every composition value in % of DM. A wet silage gets the
+// TDN, ME and net energies of its dry matter (a silage of this analysis in the starting matrix:
+// TDN 68.5, NE_L 1.56); a concentrate's TDN belongs to its ME.
+TEST(EnergyCalculator, AWetSilageAndAConcentrateGetTheirDryMattersEnergy) {
+  const Values silageIn = {{"DM", "30"}, {"CP", "8"}, {"CF", "25"}, {"ADF", "28"}, {"NDF", "45"}, {"EE", "3"},
+                           {"ASH", "5"}, {"DCP", ""}, {"TDN", ""}, {"DE", ""}, {"ME_RU", ""}, {"NE_M", ""},
+                           {"NE_G", ""}, {"NE_L", ""}, {"NFC", ""}};
+  Values silage = silageIn;
+  // NFE = 100 - (8 + 3 + 25 + 5) = 59
+  // DE = (0.1832 + 0.1047 + 0.2275 + 0.00017 x 59^2 + 0.295 - 0.068) / 0.453 = 2.9452; TDN = DE / 0.04409
+  silage["DE"] = "     2.9452";
+  silage["TDN"] = "    66.7994";
+  // ME = (3260 + 0.455 x 80 + 3.517 x 30 - 4.037 x 250) x 0.95 / 1000 = 2392.66 x 0.95 / 1000
+  silage["ME_RU"] = "     2.2730";
+  silage["NE_M"] = "     1.4043";  // 1.37 x 2.273 - 1.12 - 0.138 x 2.273^2 + 0.0105 x 2.273^3
+  silage["NE_G"] = "     0.8220";
+  silage["NE_L"] = "     1.5166";  // 0.0245 x 66.7994 - 0.12
+  silage["NFC"] = "    39.0000";   // 100 - (45 + 8 + 3 + 5)
+  silage["DCP"] = "     4.2000";   // 0.9 x 8 - 3
+  std::vector<NutrientValue> rows = list(silageIn);
+  CALC_NE_VALUES(rows, "Roughage");
+  EXPECT_EQ(valuesOf(rows), silage);
+
+  const Values concentrateIn = {{"DM", "89"}, {"CP", "17"}, {"CF", "8"}, {"EE", "4"}, {"ASH", "5"},
+                                {"ADF", "11"}, {"NDF", "36"}, {"TDN", ""}, {"ME_RU", ""}, {"NE_L", ""}};
+  Values concentrate = concentrateIn;
+  // NFE = 100 - 34 = 66; DE = (0.3893 + 0.1396 + 0.0728 + 0.74052 + 0.33 - 0.068) / 0.453 = 3.5413
+  concentrate["TDN"] = "    80.3204";
+  // ME = (11.78 + 0.0654 x 17 + 0.0665 x 16 - 0.0414 x 32 - 0.118 x 5) / 4.184 = 12.041 / 4.184
+  concentrate["ME_RU"] = "     2.8779";
+  concentrate["NE_L"] = "     1.8478";  // 0.0245 x 80.3204 - 0.12
+  rows = list(concentrateIn);
+  CALC_NE_VALUES(rows, "Concentrate");
+  EXPECT_EQ(valuesOf(rows), concentrate);
 }
 
 TEST(EnergyCalculator, DcadFromTheMineralsWhenAllFourAreThere) {
@@ -133,7 +176,8 @@ TEST(EnergyCalculator, TheFormulaSheetStatesTheCalculatorsFormulasInItsOrder) {
                            "TDN(%) = 93.53 - (1.03 x %ADF)",
                            "TDN(%) = 81.41 - (1.03 x %CF)",
                            "(11.78 + (0.0654 x CP) + (0.0665 x EE^2) - (0.0414 x EE x CF) - (0.118 x Ash)) / 4.184",
-                           "(3260 + 0.455 x CP% + 3.517 x EE% - 4.037 x CF%) x (100 - Ash%) x 0.01) / 1000",
+                           "(3260 + 0.455 x CP + 3.517 x EE - 4.037 x CF) x (100 - Ash%) x 0.01) / 1000",
+                           "with CP, EE and CF in g/Kg DM",
                            "ME = 1.01 x DE - 0.45, with DE = 0.04409 x %TDN",
                            "ME = (14.7 - 0.5 x %ADF) / 4.184",
                            "ME = (3381.9 - 19.98 x %NDF) / 1000",

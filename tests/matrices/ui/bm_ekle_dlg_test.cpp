@@ -74,6 +74,22 @@ TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
   EXPECT_EQ(fresh.edit().SKISALTMA, "FE");
 }
 
+// A negative number of decimals is refused at OK, with the reason; the dialog stays open.
+TEST(NutrientPropertyWindow, NegativeDecimalsAreRefusedAtOk) {
+  ScriptedPrompter prompter;
+  BM_EKLE_DLG d(nullptr, {"Crude Protein", "CP", "%", "2"});
+  d.field(3)->setText(QStringLiteral("-2"));
+  emit d.field(3)->textEdited(d.field(3)->text());
+  d.PB_OK();
+  EXPECT_EQ(d.result(), 0);
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], "The number of decimal digits is a whole number from 0 to 6: -2 is refused.");
+  d.field(3)->setText(QStringLiteral("3"));
+  d.PB_OK();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.edit().SDESIM, "3");
+}
+
 // Return in an edit presses Ok.
 TEST(NutrientPropertyWindow, ReturnPressesOk) {
   BM_EKLE_DLG d(nullptr, {"Crude Protein", "CP", "%", "2"});

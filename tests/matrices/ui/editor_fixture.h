@@ -15,6 +15,7 @@
 #include "common/command_ids.h"
 #include "common/data_servers.h"
 #include "common/operation_state.h"
+#include "matrices/library/starting_tables.h"
 #include "matrices/nutrient_save.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/gui/commands.h"
@@ -75,6 +76,18 @@ inline void writeMatrixTable(problem::MatrixKind kind, const std::vector<std::st
     }
   }
   s.close();
+}
+
+// The starting matrix of `kind` and its definitions, as the first start writes them, in place
+// of the tables the operation's folder holds.
+inline void writeStartingTables(problem::MatrixKind kind) {
+  for (auto role : {matrices::library::TableRole::Matrix, matrices::library::TableRole::Definitions}) {
+    const std::filesystem::path file = role == matrices::library::TableRole::Matrix
+                                           ? problem::matrixTablePath(currentFolder(), kind)
+                                           : currentFolder() / problem::matrixInfo(kind).definitionFile;
+    std::filesystem::remove(file);
+    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), kind, role));
+  }
 }
 
 // Types into a key field as a user does.

@@ -177,8 +177,8 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
   const std::vector<const char*> fields = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC", "DM", "CP"};
   EXPECT_EQ(tableRows(MatrixKind::Nrc, fields),
             (std::vector<std::string>{"5|Alfalfa hay|Legume|Dry Forage|Dry|90.00|19.00",
-                                      "14|Alfalfa hay-2|Legume|Dry Forage|Dry|90.00|20.0000",
-                                      "13|Oat hay|Grass|Dry Forage|Dry|22.0000|10.0000",
+                                      "14|Alfalfa hay-2|Legume|Dry Forage|Dry|90.00|20.00",
+                                      "13|Oat hay|Grass|Dry Forage|Dry|22.00|10.0000",
                                       "12|Corn silage|Grass||Wet|35.00|",
                                       "3|Barley grain|Concentrate||||"}));
   EXPECT_EQ(plainRows(MatrixKind::Nrc, {"FEEDNAME", "CATEGORY", "ENEQCLASS"}),
@@ -248,7 +248,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
             (std::vector<std::string>{"NRC16F|8|Oat hay|Grass/Legume Forage|Forage|12|0.25|25.00|40.0000",
                                       "NRC16A|3|Corn silage|Grass/Legume Forage|Forage|0|0.20|35.00|",
                                       "NRC16B|7|Barley grain|Energy Source|Concentrate|100||88.00|11.00",
-                                      "NRC16B|9|Barley grain-2|Energy Source|Concentrate|100||88.00|12.000"}));
+                                      "NRC16B|9|Barley grain-2|Energy Source|Concentrate|100||88.00|12.00"}));
   EXPECT_EQ(plainRows(MatrixKind::Nasem, {"UID", "FD_INDEX", "FD_NAME"}),
             "NRC16F|8|Oat hay\nNRC16A|3|Corn silage\nNRC16B|7|Barley grain\nNRC16B|9|Barley grain-2\n");
 }
@@ -281,7 +281,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     leave(form.control("SLE_FIATI"));
     EXPECT_EQ(form.text("SLE_FIATI"), QStringLiteral("      12.50"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "85"));
-    EXPECT_TRUE(form.grid()->editCell(2, 5, "3.14159"));
+    EXPECT_TRUE(form.grid()->editCell(2, 5, "3,14"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_inr_yeni_ddlg.png"));
     button(form, "PB_KAYDET")->click();
     return form.result();
@@ -322,13 +322,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
 // The editor's grid takes no typing on the NRC-2001 matrix: the calf energies that the starting
 // library leaves blank are written through the selected-feed form.
 TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm) {
-  for (auto role : {matrices::library::TableRole::Matrix, matrices::library::TableRole::Definitions}) {
-    const fs::path file = role == matrices::library::TableRole::Matrix
-                              ? problem::matrixTablePath(currentFolder(), MatrixKind::Nrc)
-                              : currentFolder() / problem::matrixInfo(MatrixKind::Nrc).definitionFile;
-    fs::remove(file);
-    ASSERT_TRUE(matrices::library::writeStartingTable(currentFolder(), MatrixKind::Nrc, role));
-  }
+  writeStartingTables(MatrixKind::Nrc);
   RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NRC);
   ASSERT_NE(editor, nullptr);
   matrices::MatrixStore& store = editor->store();

@@ -119,7 +119,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   const std::pair<long, const char*> typed[] = {{1, "90"},   {2, "15,3"}, {3, "3.6"}, {4, "9"},    {5, "5.4"},
                                                  {13, "1.2"}, {14, "0.05"}, {15, "0.1"}, {16, "0.2"}};
   for (const auto& [row, text] : typed) ASSERT_TRUE(dialog.grid()->editCell(row, 5, text)) << row;
-  EXPECT_EQ(form.value(2), v("15.3000"));
+  EXPECT_EQ(form.value(2), v("15.30"));  // CP's 2 decimals
 
   formulas->click();
   EXPECT_TRUE(calculate->isEnabled());
@@ -184,7 +184,7 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   for (int r = 0; r < model->rowCount(); ++r) EXPECT_FALSE(highlighted(r)) << r;
   ASSERT_TRUE(dialog.grid()->editCell(2, 6, "19,25"));
   ASSERT_TRUE(dialog.grid()->editCell(3, 6, "2"));  // a value where none was stored
-  EXPECT_EQ(model->data(model->index(1, 5)).toString().trimmed(), QStringLiteral("19.250"));
+  EXPECT_EQ(model->data(model->index(1, 5)).toString().trimmed(), QStringLiteral("19.25"));
   EXPECT_TRUE(highlighted(1));
   EXPECT_FALSE(highlighted(2));
   EXPECT_EQ(model->data(model->index(1, 4)).toString().trimmed(), QStringLiteral("18.00"));
@@ -219,7 +219,7 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
   dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Dry Matter percentage (% DM) was not entered...");
-  EXPECT_EQ(form.value(2), v("8.0000"));
+  EXPECT_EQ(form.value(2), v("8.00"));
   ASSERT_TRUE(dialog.grid()->editCell(1, 5, "40"));
   dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
   EXPECT_FALSE(dialog.isVisible());
@@ -294,8 +294,8 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   click(*editor->commands(), 10466);
   EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
   // Each new feed has the code its form showed; the others keep theirs.
-  EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "4 Oat hay Roughage 9.5000",
-                                                   "2 Alfalfa hay Roughage 18.00", "5 Alfalfa hay-2 Roughage 20.000",
+  EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "4 Oat hay Roughage 9.50",
+                                                   "2 Alfalfa hay Roughage 18.00", "5 Alfalfa hay-2 Roughage 20.00",
                                                    "3 Corn silage Roughage 11.00"}));
   prompter.answer(Answer::No);  // no backup
   closeEditor(editor);

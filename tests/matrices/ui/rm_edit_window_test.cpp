@@ -17,6 +17,8 @@
 #include "common/operation_state.h"
 #include "common/ui/grid_clipboard.h"
 #include "matrices/ui/rm_edit_window.h"
+#include "matrices/matrix_tools.h"
+#include "matrices/nutrient_values.h"
 #include "common/ui/help_window.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
@@ -274,6 +276,90 @@ TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
   rows.goTo(1);
   EXPECT_EQ(rt::AllTrim(rows.fieldText(price)), "12.50");
   prompter.answer(Answer::No);
+  closeEditor(editor);
+}
+
+// The editor opens with the keyboard in the grid: End or an arrow moves in the feeds and
+// never switches the edit mode.
+TEST_F(EditorWindow, OpensWithTheGridFocused) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  QApplication::processEvents();
+  QWidget* focused = editor->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == editor->grid() || editor->grid()->isAncestorOf(focused)) << focused->objectName().toStdString();
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  ASSERT_NE(mode, nullptr);
+  QTest::keyClick(focused, Qt::Key_End);
+  QTest::keyClick(focused, Qt::Key_Down);
+  EXPECT_EQ(mode->currentIndex(), 0) << "still \"Excel\"";
+  closeEditor(editor);
+}
+
+// A NASEM-2021 value with three decimals, typed into a cell, keeps them; column arithmetic
+// "x 1" on that column changes no feed's value.
+TEST_F(EditorWindow, ANasemValueKeepsItsThreeDecimals) {
+  writeStartingTables(MatrixKind::Nasem);
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_NASEM);
+  ASSERT_NE(editor, nullptr);
+  matrices::MatrixStore& store = editor->store();
+  BARRAYSERVER& rows = store.server();
+  const int mn = rows.fieldPos("FD_ACMN");
+  ASSERT_GT(mn, 0);
+  ASSERT_NE(store.definitionOf(mn), nullptr);
+  EXPECT_EQ(store.definitionOf(mn)->decimals, 3);
+  ASSERT_GT(store.rowCount(), 2);
+  ASSERT_TRUE(editor->grid()->editCell(1, mn, "0,004"));
+  rows.goTo(1);
+  EXPECT_EQ(rows.fieldText(mn), "      0.004");
+  EXPECT_TRUE(store.changed());
+  std::vector<std::string> before;
+  for (long r = 1; r <= store.rowCount(); ++r) before.push_back(rt::AllTrim(matrices::cellTextAt(store, r, mn)));
+  EXPECT_EQ(matrices::applyColumnArithmetic(store, mn, "*", "N", "1"), std::nullopt);
+  for (long r = 1; r <= store.rowCount(); ++r) {
+    const std::string after = matrices::cellTextAt(store, r, mn);
+    EXPECT_EQ(rt::Val(after), rt::Val(before[static_cast<std::size_t>(r - 1)])) << "row " << r;
+    if (!before[static_cast<std::size_t>(r - 1)].empty()) EXPECT_GE(matrices::writtenDecimals(after), 3) << "row " << r;
+  }
+  EXPECT_EQ(matrices::cellTextAt(store, 1, mn), "0.004");
+  prompter.answer(Answer::No);
+  closeEditor(editor);
+}
+
+// Values no feed can have are refused at the cell, naming the feed, the nutrient and the range;
+// the cell keeps its value and the matrix is not marked changed.
+TEST_F(EditorWindow, ImpossibleValuesAreRefusedAtTheCell) {
+  writeStartingTables(MatrixKind::Program);
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  matrices::MatrixStore& store = editor->store();
+  BARRAYSERVER& rows = store.server();
+  const std::string feed = store.feedLabel(1);
+  struct Case {
+    const char* field;
+    const char* typed;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"DM", "250", "DM (Dry Matter, %) takes values from 0 to 100: 250 is refused."},
+      {"CP", "-5", "CP (Crude Protein, %) takes values from 0 to 625: -5 is refused."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const int pos = rows.fieldPos(c.field);
+    ASSERT_GT(pos, 0);
+    ASSERT_NE(store.definitionOf(pos), nullptr);
+    rows.goTo(1);
+    const std::string kept = rows.fieldText(pos);
+    const std::size_t shown = shownCount();
+    ASSERT_TRUE(editor->grid()->editCell(1, pos, c.typed));
+    rows.goTo(1);
+    EXPECT_EQ(rows.fieldText(pos), kept);
+    ASSERT_EQ(shownCount(), shown + 1);
+    EXPECT_EQ(prompter.shown().back().text, "The feed ingredient \"" + feed + "\": " + c.refusal +
+                                                 " The cell keeps \"" + rt::AllTrim(kept) + "\".");
+    EXPECT_FALSE(store.changed());
+  }
   closeEditor(editor);
 }
 
