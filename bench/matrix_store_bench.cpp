@@ -106,11 +106,10 @@ void BM_TypedNutrientValue(benchmark::State& state) {
     state.SkipWithError("the matrix did not open");
     return;
   }
-  const std::vector<int> decimals(kNutrients, 2);
   const int column = store->descriptiveFields() + 50;
   store->server().goTo(kFeeds / 2);
   for (auto _ : state) {
-    const std::string value = store->normaliseTyped(column, "12,3456", decimals);
+    const std::string value = store->normaliseTyped(column, "12,3456");
     store->server().fieldPut(column, value);
     store->server().commit();
     benchmark::DoNotOptimize(value.data());
