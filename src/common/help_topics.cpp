@@ -23,6 +23,13 @@ const std::vector<HelpTopic>& helpTopics() {
       {"Manual Formulation", "manual_formulation.html"},
       {"Report Editor", "report_editor.html"},
       {"Reference Matrices", "reference_matrices.html"},
+      // The program's own settings, the users and the operations.
+      {"Settings", "settings.html"},
+      {"Login", "users_login.html#login"},
+      {"Users", "users_login.html#users"},
+      {"Operations", "operations.html"},
+      {"New Operation", "operations.html#new"},
+      {"Base Operation Info", "operations.html#base"},
       // The feeding systems and the evaluation windows.
       {"NRC-1989 Dairy", "nrc1989_dairy.html"},
       {"NRC-2001 Dairy", "nrc2001_dairy.html"},

@@ -175,6 +175,7 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   if (!store.RESULT()) return false;
   AppSettings& s = settings();
   s.G_HAZIRMAT = store.GETSTR("ORrmdo") == "1";
+  s.savedReadyMatrix = s.G_HAZIRMAT;
   s.G_EBSAKLA = store.GETSTR("ORSakla") == "1";
   s.G_PARBIRIM = store.GETSTR("ORParBir");
   s.G_AGRBIRIM = store.GETSTR("ORAgrBir");

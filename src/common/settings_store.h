@@ -21,6 +21,10 @@ class DBSERVERR;
 // The settings in use.
 struct AppSettings {
   bool G_HAZIRMAT = false;  // formula data source: true "Ready Matrix", false "Data File"
+  // The formula data source as last saved (ORrmdo). G_HAZIRMAT keeps the source the program
+  // started with; a saved change takes effect at the next start, and the settings dialog shows
+  // the saved choice.
+  bool savedReadyMatrix = false;
   bool G_EBSAKLA = false;   // save the main-window position on exit
   std::string G_PARBIRIM;   // currency
   std::string G_AGRBIRIM;   // weight unit

@@ -295,12 +295,18 @@ bool InraFeedPicker::POSTINIT() {
     result_ = 0;
     return false;
   }
+  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  namedFeeds_ = 0;
+  eachRecord(matrix, [&](long) {
+    if (!rt::AllTrim(fieldText(matrix, "YM_ADI")).empty()) ++namedFeeds_;
+  });
   chooseType(types().front());
   return true;
 }
 
 void InraFeedPicker::chooseType(const std::string& type) {
   type_ = rt::AllTrim(type);
+  group_.clear();
   if (hasGroups(type_)) {
     groupList_ = groupsOf(type_);
     groupEnabled_ = true;
@@ -314,25 +320,43 @@ void InraFeedPicker::chooseType(const std::string& type) {
 
 void InraFeedPicker::chooseGroup(const std::string& group) {
   if (!hasGroups(type_)) return;
-  SYMGRUP(prefixOf(type_, rt::AllTrim(group)));
+  group_ = rt::AllTrim(group);
+  SYMGRUP(prefixOf(type_, group_));
 }
 
 void InraFeedPicker::SYMGRUP(const std::string& prefix) {
+  listed_ = !prefix.empty();
   if (prefix.empty() || !problem::G_RMSRV || !problem::G_RMSRV->isOpen()) {
     // An emptied list keeps no ticks: "Add" never adds a feed the user cannot see.
     setList(GETSTRUCT(), {});
     return;
   }
   CRYPTDBSERVER& matrix = *problem::G_RMSRV;
-  std::string group;
+  // The group text of the first feed whose code carries the prefix, when it is a text of the
+  // matrix's own (no group of the table): feeds filed under it belong with the group too.
+  std::string ownGroup;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (rt::Left(rt::AllTrim(fieldText(matrix, "INR_FKOD")), 2) == prefix) {
-      group = rt::AllTrim(fieldText(matrix, "GRUBU"));
+      ownGroup = rt::AllTrim(fieldText(matrix, "GRUBU"));
       break;
     }
   }
-  FILLGYEMMAD(group);
+  if (!matrices::inraPlaceOf(ownGroup, "").empty()) ownGroup.clear();
+
+  std::vector<ArrayRow> rows;
+  eachRecord(matrix, [&](long rec) {
+    const std::string name = fieldText(matrix, "YM_ADI");
+    if (rt::AllTrim(name).empty()) return;
+    const std::string group = rt::AllTrim(fieldText(matrix, "GRUBU"));
+    const std::string code = fieldText(matrix, "INR_FKOD");
+    const std::string place = matrices::inraPlaceOf(group, code);
+    const bool listed = place == prefix || (place.empty() && !ownGroup.empty() && rt::sameKey(group, ownGroup));
+    if (!listed) return;
+    rows.push_back({false, codeCell(matrix, "KOD"), code, name, fieldText(matrix, "CUT_PRES"), fieldText(matrix, "FIATI"),
+                    recordNumberText(rec)});
+  });
+  showRows(GETSTRUCT(), std::move(rows));
 }
 
 std::vector<ArrayField> InraFeedPicker::GETSTRUCT() const {
@@ -341,16 +365,11 @@ std::vector<ArrayField> InraFeedPicker::GETSTRUCT() const {
           kRecordField};
 }
 
-void InraFeedPicker::FILLGYEMMAD(const std::string& group) {
-  std::vector<ArrayRow> rows;
-  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
-  eachRecord(matrix, [&](long rec) {
-    const std::string name = fieldText(matrix, "YM_ADI");
-    if (rt::AllTrim(name).empty() || !rt::sameKey(rt::AllTrim(fieldText(matrix, "GRUBU")), group)) return;
-    rows.push_back({false, codeCell(matrix, "KOD"), fieldText(matrix, "INR_FKOD"), name, fieldText(matrix, "CUT_PRES"),
-                    fieldText(matrix, "FIATI"), recordNumberText(rec)});
-  });
-  showRows(GETSTRUCT(), std::move(rows));
+std::string InraFeedPicker::notice() const {
+  if (namedFeeds_ == 0) return kInraMatrixEmpty;
+  if (!listed_ || rowCount() > 0) return {};
+  if (group_.empty()) return "The INRA-2018 matrix has no feed ingredient of the type " + type_ + ".";
+  return "The INRA-2018 matrix has no feed ingredient of the group " + group_ + " (" + type_ + ").";
 }
 
 bool InraFeedPicker::addPicked(const std::vector<long>& recNos) { return AMAT_YMEKLE_GR(FeedProfile::Inra, recNos); }

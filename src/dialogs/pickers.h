@@ -133,20 +133,36 @@ class InraFeedPicker : public FeedPickerBase {
   const std::vector<std::string>& groupList() const { return groupList_; }
   bool groupEnabled() const { return groupEnabled_; }
 
-  // Lists the feeds of the group of the first matrix feed whose code carries `prefix`; an
-  // empty prefix empties the list (its ticks with it).
+  // Lists the feeds of the type and group of code prefix `prefix`: every named feed that its
+  // group text or its code places there (matrices::inraPlaceOf), and a feed filed under the
+  // matrix's own group text of the first feed whose code carries the prefix. An empty prefix
+  // empties the list (its ticks with it).
   void SYMGRUP(const std::string& prefix);
-  void FILLGYEMMAD(const std::string& group);
   std::vector<ArrayField> GETSTRUCT() const;
+
+  // What the picker tells beside an empty list: that the matrix has no feeds yet and how to
+  // enter them, or that the chosen type or group has none; empty when there is nothing to say.
+  std::string notice() const;
 
  private:
   bool addPicked(const std::vector<long>& recNos) override;
   std::string closingQuestion() const override;
 
   std::string type_;
+  std::string group_;  // the group chosen, "" for a type without groups or none chosen
   std::vector<std::string> groupList_;
   bool groupEnabled_ = false;
+  long namedFeeds_ = 0;  // the feeds of the matrix with a name
+  bool listed_ = false;  // a type (and group) was chosen and its feeds listed
 };
+
+// The picker's word on an INRA matrix without feeds.
+inline constexpr const char* kInraMatrixEmpty =
+    "The INRA-2018 matrix has no feed ingredients yet.\n\n"
+    "Enter them first: choose Reference Matrices > Select a Matrix > INRA-2018, then Matrix "
+    "Operations > Edit Selected Matrix. There Edit > Add Feed Ingredient opens the feed form, "
+    "where each feed gets its type, group, name, price and nutrient values. Save the matrix, then "
+    "add its feeds here under their type and group.";
 
 class NutrientPicker : public ModalLogic, public CheckList {
  public:

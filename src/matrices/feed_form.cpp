@@ -16,30 +16,45 @@ FeedFormFactory& factory() {
 struct Handed {
   std::string FeedFormResult::*value;
   const char* field;
-  bool onSave;  // written over the selected row by a plain Save
+  bool onSave;        // written over the selected row by a plain Save
+  const char* label;  // the field as the forms name it
 };
 
 std::vector<Handed> handedFields(MatrixKind kind) {
   using R = FeedFormResult;
   switch (kind) {
     case MatrixKind::Program:
-      return {{&R::G_FRM_YMADI, "YM_ADI", true}, {&R::G_FRM_FIATI, "FIATI", true}, {&R::G_FRM_GRUBU, "GRUBU", true}};
+      return {{&R::G_FRM_YMADI, "YM_ADI", true, "Feed Ing. Name"},
+              {&R::G_FRM_FIATI, "FIATI", true, "Price"},
+              {&R::G_FRM_GRUBU, "GRUBU", true, "Group"}};
     case MatrixKind::Nrc:
-      return {{&R::G_FRM_FEEDNAME, "FeedName", true},
-              {&R::G_FRM_CATEGORY, "Category", true},
-              {&R::G_FRM_ENEQCLASS, "EnEqClass", true},
-              {&R::G_FRM_FORAGEDESC, "ForageDesc", true}};
+      return {{&R::G_FRM_FEEDNAME, "FeedName", true, "Feed Ing. Name"},
+              {&R::G_FRM_CATEGORY, "Category", true, "Feed Ing. Category"},
+              {&R::G_FRM_ENEQCLASS, "EnEqClass", true, "Equiv. Energy Class"},
+              {&R::G_FRM_FORAGEDESC, "ForageDesc", true, "Roughage Class"}};
     case MatrixKind::Inra:
-      return {{&R::G_FRM_INR_FKOD, "INR_FKOD", true}, {&R::G_FRM_INRGRUBU, "GRUBU", true},
-              {&R::G_FRM_FEEDNAME, "YM_ADI", true},   {&R::G_FRM_CUT_PRES, "CUT_PRES", true},
-              {&R::G_FRM_GR_STAGE, "GR_STAGE", true}, {&R::G_FRM_GS_DETAI, "GS_DETAI", true},
-              {&R::G_FRM_INRFIATI, "FIATI", true}};
+      return {{&R::G_FRM_INR_FKOD, "INR_FKOD", true, "Feed Ing. Code"},
+              {&R::G_FRM_INRGRUBU, "GRUBU", true, "Group"},
+              {&R::G_FRM_FEEDNAME, "YM_ADI", true, "Feed Ing. Name"},
+              {&R::G_FRM_CUT_PRES, "CUT_PRES", true, "Cut/ Preserv."},
+              {&R::G_FRM_GR_STAGE, "GR_STAGE", true, "Growth Phase"},
+              {&R::G_FRM_GS_DETAI, "GS_DETAI", true, "Growth Phase Detail"},
+              {&R::G_FRM_INRFIATI, "FIATI", true, "Price"}};
     case MatrixKind::Nasem:
-      return {{&R::G_FRM_UID, "UID", false},          {&R::G_FRM_FD_TYPE, "FD_TYPE", true},
-              {&R::G_FRM_FD_NAME, "FD_NAME", true},    {&R::G_FRM_FD_CATEGRY, "FD_CATEGRY", true},
-              {&R::G_FRM_FD_CONC, "FD_CONC", true},    {&R::G_FRM_FD_PRICE, "FD_PRICE", true}};
+      return {{&R::G_FRM_UID, "UID", false, "UID"},
+              {&R::G_FRM_FD_TYPE, "FD_TYPE", true, "Feed Type"},
+              {&R::G_FRM_FD_NAME, "FD_NAME", true, "Feed Name"},
+              {&R::G_FRM_FD_CATEGRY, "FD_CATEGRY", true, "Feed Category"},
+              {&R::G_FRM_FD_CONC, "FD_CONC", true, "Feed Concent."},
+              {&R::G_FRM_FD_PRICE, "FD_PRICE", true, "Feed Price ($/kg)"}};
   }
   return {};
+}
+
+// The refusal of a value too long for its field, naming the field as the form shows it.
+std::string tooLong(const std::string& value, const std::string& label, int width) {
+  return "The value \"" + rt::AllTrim(value) + "\" does not fit the field " + label + " (at most " +
+         std::to_string(width) + " characters).";
 }
 
 // Text values are stored padded to their field; a value that does not fit is refused whole.
@@ -71,15 +86,14 @@ std::optional<std::string> plannedWrites(const MatrixStore& store, const FeedFor
       value += "-2";
     }
     const std::optional<std::string> v = fitted(s, pos, value);
-    if (!v) return "The value \"" + rt::AllTrim(value) + "\" does not fit the field " + h.field + ".";
+    if (!v) return tooLong(value, h.label, s.fieldLen(pos));
     writes.emplace_back(pos, *v);
   }
   for (std::size_t i = 0; i < result.G_FRM_BMDEGER.size(); ++i) {
     const int pos = store.descriptiveFields() + static_cast<int>(i) + 1;
     if (pos > s.fieldCount()) break;
     const std::optional<std::string> v = fitted(s, pos, result.G_FRM_BMDEGER[i]);
-    if (!v) return "The value \"" + rt::AllTrim(result.G_FRM_BMDEGER[i]) + "\" does not fit the field " +
-                   s.fieldName(pos) + ".";
+    if (!v) return tooLong(result.G_FRM_BMDEGER[i], s.fieldName(pos), s.fieldLen(pos));
     writes.emplace_back(pos, *v);
   }
   return std::nullopt;

@@ -80,6 +80,24 @@ std::string SYMGRUP(const MatrixStore& store, std::string_view prefix) {
   return nextFreeCode(store, codeAt(store, r));
 }
 
+bool giveTypedFeedItsCode(MatrixStore& store, long row) {
+  BARRAYSERVER& s = store.server();
+  const int code = s.fieldPos("INR_FKOD");
+  if (!code || row < 1 || row > s.recCount() || !codeAt(store, row).empty()) return false;
+  const std::string prefix = inraPlaceOf(rowText(store, row, "GRUBU"), "");
+  if (prefix.empty()) return false;
+  const std::string next = SYMGRUP(store, prefix);
+  if (rt::Len(next) > s.fieldLen(code)) return false;
+  // Through the row buffer, so that an edit pending on the row cannot write over the code.
+  s.commit();
+  const long was = s.recNo();
+  if (was != row) s.goTo(row);
+  s.fieldPut(code, rt::PadR(next, s.fieldLen(code)));
+  s.commit();
+  if (was != row) s.goTo(was);
+  return true;
+}
+
 std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
   if (k.control == std::string_view("SLE_YMAD_ADI")) return rt::StrTran(text, "-", "_");
   return FeedFormModel::normalisedKey(k, text);

@@ -26,6 +26,11 @@ bool inraCodeTaken(const MatrixStore& store, std::string_view code);
 // of rows whose code starts with the prefix, stepping on while a row has it; prefix + "0010"
 // when no row has the prefix.
 std::string SYMGRUP(const MatrixStore& store, std::string_view prefix);
+// A feed typed into the editor's grid with a group (GRUBU) of the table but no INRA feed code
+// gets its group's next code, as the new-feed form would give it: the code is the feed's key in
+// a problem, so a feed without one could be added to a problem only once. Returns whether row
+// `row` got a code.
+bool giveTypedFeedItsCode(MatrixStore& store, long row);
 
 class InraFeedForm : public FeedFormModel {
  public:

@@ -1,5 +1,8 @@
 #include "matrices/inra_feed_groups.h"
 
+#include "platform/rt/keys.h"
+#include "platform/rt/strings.h"
+
 namespace vexa::matrices {
 
 namespace {
@@ -40,6 +43,23 @@ std::string inraStoredGroup(std::string_view group) {
     if (group == g.group) return g.stored;
   }
   return std::string(group);
+}
+
+std::string inraPlaceOf(std::string_view grubu, std::string_view code) {
+  const std::string group = rt::AllTrim(grubu);
+  if (!group.empty()) {
+    if (rt::sameKey(group, "Mineral")) return "MN";
+    if (rt::sameKey(group, "Vitamin")) return "VT";
+    for (const InraFeedGroup& g : kGroups) {
+      if (rt::sameKey(group, g.group) || rt::sameKey(group, g.stored)) return g.prefix;
+    }
+  }
+  const std::string prefix = rt::Upper(rt::Left(rt::AllTrim(code), 2));
+  if (prefix == "MN" || prefix == "VT") return prefix;
+  for (const InraFeedGroup& g : kGroups) {
+    if (prefix == g.prefix) return g.prefix;
+  }
+  return {};
 }
 
 }  // namespace vexa::matrices

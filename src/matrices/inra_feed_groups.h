@@ -22,5 +22,11 @@ std::span<const InraFeedGroup> inraFeedGroups();
 std::string inraCodePrefix(std::string_view type, std::string_view group);
 // The text GRUBU holds for a listed group (the text itself when it is not in the table).
 std::string inraStoredGroup(std::string_view group);
+// Where a feed of the matrix belongs, as the code prefix of its type and group ("FE", "MN"):
+// from its group text (GRUBU) when that names a group of the table in either form, or "Mineral"
+// or "Vitamin", letter case and blanks aside; else from the first two letters of its code when
+// they are a group's prefix; empty when neither tells. A feed typed into the editor's grid thus
+// belongs where its group or its code puts it, whichever of the two was typed.
+std::string inraPlaceOf(std::string_view grubu, std::string_view code);
 
 }  // namespace vexa::matrices

@@ -86,6 +86,8 @@ const char* const kAskedTopics[] = {
     // Context Help of the windows and panes.
     "Feed Ingredient Data", "Nutrient Data", "Nutrient Ratios", "Feed Ingredient Groups",
     "Dual Data Entry Window", "Dual Data Enry Window", "Active Matrix Writing",
+    // F1 in the dialogs of the settings, the users, the login and the operations.
+    "Settings", "Users", "Login", "Operations", "New Operation", "Base Operation Info",
     "Reference Matrices", "Report Editor", "NRC-2001 Dairy", "Manual Formulation",
     // Help > Commands and Help > Using help of the NASEM-2021 window.
     "NASEM-2021 Dairy", "Using Help",
@@ -112,7 +114,7 @@ TEST(HelpBook, EveryTopicTheProgramAsksForHasAPage) {
 // one the table knows: a new window whose topic has no page fails here.
 TEST(HelpBook, EveryTopicNamedInTheCodeIsInTheTable) {
   static const std::regex call(
-      R"re((?:showWindowHelp\s*\([^,;]*,|HELPOPEN\s*\(|showHelp\s*\(|showHelpTopic\s*\()\s*"([^"]+)")re");
+      R"re((?:showWindowHelp\s*\([^,;]*,|installDialogHelp\s*\([^,;]*,|HELPOPEN\s*\(|showHelp\s*\(|showHelpTopic\s*\()\s*"([^"]+)")re");
   static const std::regex returned(R"re(return\s+"([^"]+)";)re");
   int found = 0;
   for (const auto& e : fs::recursive_directory_iterator(kSource / "src")) {

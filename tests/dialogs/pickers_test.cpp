@@ -232,6 +232,59 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"CC0010", "CC0011"}));
 }
 
+// A feed is listed under the type and group its group text or its code puts it in, whichever
+// the nutritionist gave (a feed typed into the editor's grid has often only one of them), with
+// every text; an empty list says why.
+TEST_F(PickingTest, InraPickerListsFeedsWhereTheirGroupOrCodePutsThem) {
+  std::filesystem::remove(root() / "IFUSKUMAD.DBF");
+  ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Inra));
+  writeRecords(problem::MatrixKind::Inra,
+               {{{"INR_FKOD", "FE0010"}, {"GRUBU", "Silages"}, {"YM_ADI", "Maize silage"},
+                 {"CUT_PRES", "Chopped, ensiled"}},
+                {{"GRUBU", "Dry weed"}, {"YM_ADI", "Meadow hay"}, {"CUT_PRES", "1st cut, field dried"}},
+                {{"INR_FKOD", "FF0010"}, {"YM_ADI", "Alfalfa hay"}},
+                {{"INR_FKOD", "CC0010"}, {"GRUBU", "grain FEEDS"}, {"YM_ADI", "Barley grain"}}});
+  InraFeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  EXPECT_EQ(picker.notice(), "");
+  picker.chooseType("Roughage");
+  EXPECT_EQ(picker.notice(), "") << "nothing chosen yet, nothing to say";
+  picker.chooseGroup("Dry weed");
+  EXPECT_EQ(column(picker, "YMNAME"), (std::vector<std::string>{"Alfalfa hay", "Meadow hay"}));
+  EXPECT_EQ(column(picker, "CUTPRES"), (std::vector<std::string>{"", "1st cut, field dried"}));
+  picker.chooseGroup("Silages");
+  EXPECT_EQ(column(picker, "YMNAME"), std::vector<std::string>{"Maize silage"});
+  EXPECT_EQ(column(picker, "CUTPRES"), std::vector<std::string>{"Chopped, ensiled"});
+  picker.chooseType("Concentrate");
+  picker.chooseGroup("Dry roughage");
+  EXPECT_EQ(picker.rowCount(), 0) << "no roughage is listed among the concentrates";
+  EXPECT_EQ(picker.notice(), "The INRA-2018 matrix has no feed ingredient of the group Dry roughage (Concentrate).");
+  picker.chooseGroup("Grain feeds");
+  EXPECT_EQ(column(picker, "YMNAME"), std::vector<std::string>{"Barley grain"});
+  picker.chooseType("Vitamin");
+  EXPECT_EQ(picker.notice(), "The INRA-2018 matrix has no feed ingredient of the type Vitamin.");
+  picker.CLOSESERVER();
+}
+
+// The INRA matrix as it ships, its one blank starting record: every type and group is empty,
+// and the picker says so and how feeds are entered.
+TEST_F(PickingTest, AnEmptyInraMatrixSaysHowToEnterFeeds) {
+  std::filesystem::remove(root() / "IFUSKUMAD.DBF");
+  ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Inra));
+  InraFeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  EXPECT_EQ(picker.notice(), dialogs::kInraMatrixEmpty);
+  for (const std::string& type : InraFeedPicker::types()) {
+    picker.chooseType(type);
+    for (const std::string& group : InraFeedPicker::groupsOf(type)) {
+      picker.chooseGroup(group);
+      EXPECT_EQ(picker.rowCount(), 0) << type << " " << group;
+      EXPECT_EQ(picker.notice(), dialogs::kInraMatrixEmpty) << type << " " << group;
+    }
+  }
+  picker.CLOSESERVER();
+}
+
 TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
   ScriptedPrompter prompter;
   prompter.answer(Answer::Yes);

@@ -379,7 +379,7 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   ASSERT_TRUE(form.open(*s, 1));
   form.typeKey("SLE_FIATI", "123456,5");
   EXPECT_FALSE(form.PBKAYDET());
-  EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field FIATI.");
+  EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field Price (at most 8 characters).");
   EXPECT_EQ(form.RESULT(), 0);
   EXPECT_TRUE(form.YYCHANGE());
   form.typeKey("SLE_FIATI", "12345,5");
@@ -432,6 +432,78 @@ TEST_F(SystemForms, TheLongInraGroupIsHandedOverInItsTwentyCharacterForm) {
   EXPECT_EQ(writeFormResult(narrow, form.handOver(), true), std::nullopt);
   EXPECT_EQ(rt::AllTrim(narrow.server().fieldText("GRUBU")), "Other plant by-prod.");
   EXPECT_EQ(rt::AllTrim(narrow.server().fieldText("INR_FKOD")), "CP0010");
+}
+
+}  // namespace
+}  // namespace vexa::matrices
+
+namespace vexa::matrices {
+namespace {
+
+// Where a feed of the INRA matrix belongs: its group text when that names a group, else its
+// code's prefix; the feeds the form writes and the feeds typed into the grid alike.
+TEST(InraPlaces, AFeedBelongsWhereItsGroupOrItsCodePutsIt) {
+  const struct {
+    const char* grubu;
+    const char* code;
+    const char* place;
+  } cases[] = {
+      {"Silages", "FE0010", "FE"},                // as the form writes it
+      {"Dry weed", "", "FF"},                     // typed in the grid without a code
+      {" dry WEED ", "", "FF"},                   // letter case and blanks aside
+      {"Other plant by-prod.", "CP0010", "CP"},   // the stored form of the long group
+      {"Other plant by-products", "", "CP"},      // the listed form
+      {"Mineral", "MN0010", "MN"},
+      {"vitamin", "", "VT"},
+      {"", "FE0030", "FE"},                       // a code typed without a group
+      {"", "fe0030", "FE"},
+      {"Minerals", "MN0001", "MN"},               // a text of the matrix's own: the code tells
+      {"Dry weed", "CD0010", "FF"},               // the group text comes first
+      {"Ensilage", "", ""},                       // neither tells
+      {"", "", ""},
+      {"", "ZZ0010", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(inraPlaceOf(c.grubu, c.code), c.place) << "\"" << c.grubu << "\" \"" << c.code << "\"";
+  }
+  // Every group of the table is found by both its texts and by its prefix.
+  for (const InraFeedGroup& g : inraFeedGroups()) {
+    EXPECT_EQ(inraPlaceOf(g.group, ""), g.prefix);
+    EXPECT_EQ(inraPlaceOf(g.stored, ""), g.prefix);
+    EXPECT_EQ(inraPlaceOf("", std::string(g.prefix) + "0010"), g.prefix);
+  }
+}
+
+// A feed typed into the grid with a group and no code gets its group's next code, the key that
+// adds it to a problem; a feed with a code of its own or without a known group is left alone.
+TEST(InraPlaces, AFeedTypedWithAGroupGetsItsGroupsNextCode) {
+  std::vector<ArrayField> fields = {{"KOD", 'N', 4, 0},     {"INR_FKOD", 'C', 8, 0},  {"GRUBU", 'C', 20, 0},
+                                    {"YM_ADI", 'C', 30, 0}, {"CUT_PRES", 'C', 48, 0}, {"GR_STAGE", 'C', 35, 0},
+                                    {"GS_DETAI", 'C', 40, 0}, {"FIATI", 'C', 8, 0},  {"DM", 'C', 11, 0}};
+  auto row = [](double kod, const char* code, const char* group, const char* name) {
+    return ArrayRow{kod, std::string(code), std::string(group), std::string(name), std::string(), std::string(),
+                    std::string(), std::string(), std::string()};
+  };
+  MatrixStore s(MatrixKind::Inra, fields,
+                {row(1, "FE0010", "Silages", "Maize silage"), row(2, "", "silages", "Grass silage"),
+                 row(3, "", "Ensilage", "Rye silage"), row(4, "CC0020", "Grain feeds", "Barley"),
+                 row(5, "", "", "")},
+                8);
+  s.server().goTo(2);
+  s.server().fieldPut("CUT_PRES", std::string("Wilted"));  // an edit still pending on the row
+  EXPECT_TRUE(giveTypedFeedItsCode(s, 2));
+  EXPECT_EQ(rt::AllTrim(s.server().fieldText("INR_FKOD")), "FE0011");
+  EXPECT_EQ(rt::AllTrim(s.server().fieldText("CUT_PRES")), "Wilted");
+  EXPECT_FALSE(giveTypedFeedItsCode(s, 2)) << "a code is given once";
+  EXPECT_FALSE(giveTypedFeedItsCode(s, 3)) << "a group no table names";
+  EXPECT_FALSE(giveTypedFeedItsCode(s, 4)) << "a code of its own";
+  EXPECT_FALSE(giveTypedFeedItsCode(s, 5)) << "the blank starting record";
+  s.server().goTo(5);
+  s.server().fieldPut("GRUBU", std::string("Mineral"));
+  s.server().commit();
+  EXPECT_TRUE(giveTypedFeedItsCode(s, 5));
+  s.server().goTo(5);
+  EXPECT_EQ(rt::AllTrim(s.server().fieldText("INR_FKOD")), "MN0010");
 }
 
 }  // namespace

@@ -538,7 +538,7 @@ TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
   nrc.G_FRM_FEEDNAME = "Alfalfa";
   const Case cases[] = {
       {MatrixKind::Inra, inra, "YM_ADI", "Hay", std::nullopt},
-      {MatrixKind::Inra, inraTooDear, "YM_ADI", "", "The value \"123456789.5\" does not fit the field FIATI."},
+      {MatrixKind::Inra, inraTooDear, "YM_ADI", "", "The value \"123456789.5\" does not fit the field Price (at most 8 characters)."},
       {MatrixKind::Nasem, nasem, "FD_NAME", "Corn silage", std::nullopt},
       {MatrixKind::Nrc, nrc, "FeedName", "Alfalfa", std::nullopt},
   };

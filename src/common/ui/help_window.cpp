@@ -1,6 +1,8 @@
 #include "common/ui/help_window.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QShortcut>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
@@ -136,5 +138,38 @@ HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner) {
 }
 
 HELPWINDOW* openHelpWindow() { return current(); }
+
+HELPWINDOW* showDialogHelp(QDialog& dialog, std::string_view topic) {
+  // A modal dialog leaves input only to its own windows: the help window joins it.
+  if (HELPWINDOW* open = current(); open && !dialog.isAncestorOf(open)) {
+    const QRect at = open->geometry();
+    open->setParent(&dialog, Qt::Window);
+    open->setGeometry(at);
+  }
+  HELPWINDOW* help = HELPOPEN(topic, &dialog);
+  // One way back per dialog, however often F1 is pressed in it.
+  if (help->parentWidget() == &dialog && !dialog.property("helpReturns").toBool()) {
+    dialog.setProperty("helpReturns", true);
+    QPointer<QDialog> from = &dialog;
+    QPointer<HELPWINDOW> moved = help;
+    QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    QObject::connect(&dialog, &QDialog::finished, help, [from, moved, owner] {
+      if (from) from->setProperty("helpReturns", false);
+      if (!moved) return;
+      const QRect at = moved->geometry();
+      const bool shown = moved->isVisible();
+      moved->setParent(owner, Qt::Window);
+      moved->setGeometry(at);
+      if (shown) moved->show();
+    }, Qt::SingleShotConnection);
+  }
+  return help;
+}
+
+void installDialogHelp(QDialog& dialog, const char* topic) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, &dialog, [&dialog, topic] { showDialogHelp(dialog, topic); });
+}
 
 }  // namespace vexa

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QAction;
+class QDialog;
 class QTextBrowser;
 
 namespace vexa {
@@ -51,5 +52,12 @@ HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner = nullptr);
 
 // The help window open now, or nullptr.
 HELPWINDOW* openHelpWindow();
+
+// F1 in the modal dialog `dialog` opens the help on `topic`. While the dialog is up the help
+// window belongs to it, so that it can be read and scrolled beside the dialog; when the dialog
+// ends it goes back to the dialog's owner and stays open.
+void installDialogHelp(QDialog& dialog, const char* topic);
+// What F1 does there.
+HELPWINDOW* showDialogHelp(QDialog& dialog, std::string_view topic);
 
 }  // namespace vexa

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "common/ui/help_window.h"
 #include "common/message_boxes.h"
+#include "common/ui/model_input_refusal.h"
 #include "common/settings_store.h"
 #include "platform/win/external_programs.h"
 #include "platform/gui/fonts.h"
@@ -103,6 +105,7 @@ AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner) : Dialog(owner, kTemplate) {
   setControlFont(QStringLiteral("PBTAMAM"), bold);
   setControlFont(QStringLiteral("PBIPTAL"), bold);
   setEnterNavigation(true);
+  installDialogHelp(*this, "Settings");
 
   bind("PBTAMAM", &AYARLAR_DLG_WIND::PBTAMAM);
   bind("PBIPTAL", &AYARLAR_DLG_WIND::PBIPTAL);
@@ -197,21 +200,40 @@ void AYARLAR_DLG_WIND::LISTBOXSELECT(const gui::ControlEvent& event) {
   }
 }
 
+void AYARLAR_DLG_WIND::EDITCHANGE(const gui::ControlEvent& event) {
+  // A typed capacity is a change like a chosen one: Save writes it.
+  if (event.name == QLatin1String("CBE_MIXCAPA")) changed_ = true;
+}
+
 void AYARLAR_DLG_WIND::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("CBE_MIXCAPA")) return;
   const std::string typed = text(event.name).toStdString();
-  setText(event.name, QString::fromStdString(mixerCapacityText(typed)));
+  const std::string kept = mixerCapacityText(typed);
+  if (kept != typed) setText(event.name, QString::fromStdString(kept));
+  if (const std::optional<std::string> refusal = mixerCapacityRefusal(kept)) {
+    refuseLeftField(this, event.control, *refusal);
+  }
 }
 
-void AYARLAR_DLG_WIND::PBTAMAM() {
+void AYARLAR_DLG_WIND::PBTAMAM() { save(); }
+
+bool AYARLAR_DLG_WIND::save() {
   if (changed_) {
     // The field may still hold what was typed when Save is pressed without leaving it.
-    const std::string typed = text(QStringLiteral("CBE_MIXCAPA")).toStdString();
-    setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(mixerCapacityText(typed)));
+    const QString mixer = QStringLiteral("CBE_MIXCAPA");
+    const std::string kept = mixerCapacityText(text(mixer).toStdString());
+    setText(mixer, QString::fromStdString(kept));
+    if (const std::optional<std::string> refusal = mixerCapacityRefusal(kept)) {
+      // Nothing is written: the dialog stays open on the field.
+      UYARI(*refusal);
+      if (QWidget* field = control(mixer)) field->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
     saveChoices(choices(), textEditorInstalled());
   }
   saving_ = true;
   endDialog(1);
+  return true;
 }
 
 void AYARLAR_DLG_WIND::PBIPTAL() {
@@ -219,18 +241,23 @@ void AYARLAR_DLG_WIND::PBIPTAL() {
   endDialog(0);
 }
 
-void AYARLAR_DLG_WIND::SONKONT() {
-  if (!changed_) return;
+bool AYARLAR_DLG_WIND::SONKONT() {
+  if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", "The selection has been made..!\n\nDo you want to save?", MsgButtons::YesNo,
       MsgIcon::Question);
-  if (a == Answer::Yes) PBTAMAM();
+  return a != Answer::Yes || save();
 }
 
 void AYARLAR_DLG_WIND::closeEvent(QCloseEvent* event) {
   if (!saving_) {
     saving_ = true;
-    SONKONT();
+    if (!SONKONT()) {
+      // A refused save keeps the dialog open with what was typed.
+      saving_ = false;
+      event->ignore();
+      return;
+    }
   }
   Dialog::closeEvent(event);
 }

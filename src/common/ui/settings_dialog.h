@@ -24,6 +24,7 @@ class AYARLAR_DLG_WIND : public gui::Dialog {
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void EDITCHANGE(const gui::ControlEvent& event) override;
   void LISTBOXSELECT(const gui::ControlEvent& event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -33,8 +34,11 @@ class AYARLAR_DLG_WIND : public gui::Dialog {
   void choosePair(const char* ticked, const char* cleared);
   void chooseViewer(const char* name);
   void setSections(bool on);
-  // The closing check of the title-bar close: offers to save a change.
-  void SONKONT();
+  // Save: false when a field refuses its value (the dialog stays open, nothing written).
+  bool save();
+  // The closing check of the title-bar close: offers to save a change; false when the save
+  // asked for was refused.
+  bool SONKONT();
 
   bool changed_ = false;
   bool saving_ = false;

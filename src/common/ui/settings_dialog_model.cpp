@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "common/model_inputs.h"
 #include "common/program_folders.h"
 #include "common/numtext.h"
 #include "common/settings_store.h"
@@ -38,7 +39,7 @@ const char* flagText(bool on) { return on ? "1" : "0"; }
 
 SettingsChoices choicesFromSettings(const AppSettings& s) {
   SettingsChoices c;
-  c.readyMatrix = s.G_HAZIRMAT;
+  c.readyMatrix = s.savedReadyMatrix;
   c.saveOnExit = s.G_EBSAKLA;
   c.update = s.G_PRGUPD;
   c.weightUnit = s.G_AGRBIRIM;
@@ -61,8 +62,15 @@ std::string mixerCapacityText(std::string_view typed) {
   return rt::AllTrim(SDAYA(typed, 2));
 }
 
+std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {
+  static constexpr ModelInput kMixerCapacity{"CBE_MIXCAPA", "Mixer Capacity", 1000, 10000};
+  return refusedInput(kMixerCapacity, typed);
+}
+
 bool ACTMATKAYCONT(bool readyMatrix) {
-  return withStore([&](REGFREECONTROL& st) { st.PUTSTR("ORrmdo", flagText(readyMatrix)); });
+  return withStore([&](REGFREECONTROL& st) {
+    if (st.PUTSTR("ORrmdo", flagText(readyMatrix))) settings().savedReadyMatrix = readyMatrix;
+  });
 }
 
 bool CIKISEBSAKLA(bool saveOnExit) {

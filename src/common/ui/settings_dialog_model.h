@@ -3,6 +3,7 @@
 // read from the program-wide settings, and the writers that put each group of settings into
 // the settings store and the program-wide values.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ inline constexpr std::array<const char*, 10> kMixerCapacities = {
 
 // The dialog's choices.
 struct SettingsChoices {
-  bool readyMatrix = false;  // "Ready Matrix" (else "Data File")
+  bool readyMatrix = false;  // "Ready Matrix" (else "Data File"), as last saved
   bool saveOnExit = false;   // "Save" (else "Don't Save")
   bool update = false;       // "Update" (else "Don't Update")
   std::string weightUnit;
@@ -38,10 +39,14 @@ SettingsChoices choicesFromSettings(const AppSettings& s);
 // A typed mixer capacity as the field keeps it: two decimals, without blanks; empty stays
 // empty ("4500" -> "4500.00", "2,5" -> "2.50").
 std::string mixerCapacityText(std::string_view typed);
+// Why a mixer capacity is refused: outside the range the list offers, 1000 to 10000 (the
+// message names "Mixer Capacity" and the range); nothing for a capacity in it or an empty field.
+std::optional<std::string> mixerCapacityRefusal(std::string_view typed);
 
 // The store writers. Each opens the settings store in the program folder, stops at once when
 // it cannot be opened (after the store's own message), writes its fields and closes it.
-bool ACTMATKAYCONT(bool readyMatrix);    // ORrmdo; G_HAZIRMAT keeps its value until restart
+// ORrmdo and the saved choice the dialog shows; G_HAZIRMAT keeps its value until restart.
+bool ACTMATKAYCONT(bool readyMatrix);
 bool CIKISEBSAKLA(bool saveOnExit);      // ORSakla and G_EBSAKLA
 bool SETREPORTVIEWER(int viewer);        // ORRapEd
 bool RAPFORMATKAYDET(std::string_view sections);  // ORRapFor

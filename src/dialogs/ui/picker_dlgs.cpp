@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -250,7 +251,32 @@ INR_DDLGSENSITIVESEARCH::INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker&
   for (const std::string& t : InraFeedPicker::types()) types->addItem(QString::fromStdString(t));
   types->setCurrentIndex(0);
   showGroups();
+  // The word of an empty list stands over the grid, where the feeds would be.
+  if (QWidget* place = control("BROWSER")) {
+    notice_ = new QLabel(place);
+    notice_->setObjectName(QStringLiteral("FT_NOTICE"));
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setFrameShape(QFrame::StyledPanel);
+    notice_->setMargin(12);
+    notice_->setAutoFillBackground(true);
+    QPalette look = notice_->palette();
+    look.setColor(QPalette::Window, QColor(255, 251, 230));
+    notice_->setPalette(look);
+    notice_->setFont(windowsFont("Microsoft Sans Serif", 9, false));
+  }
   showList(3);
+  showNotice();
+}
+
+void INR_DDLGSENSITIVESEARCH::showNotice() {
+  if (!notice_) return;
+  const std::string text = picker_.notice();
+  notice_->setText(QString::fromStdString(text));
+  const QRect area = notice_->parentWidget()->rect();
+  notice_->setGeometry(area.adjusted(area.width() / 8, area.height() / 4, -area.width() / 8, -area.height() / 4));
+  notice_->setVisible(!text.empty());
+  notice_->raise();
 }
 
 std::vector<grid::Column> INR_DDLGSENSITIVESEARCH::columns() const {
@@ -278,6 +304,7 @@ void INR_DDLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
   }
   SEARCHCLOSE();
   showList(3);
+  showNotice();
 }
 
 // ---- BBESMADEKLE_DLG -------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "dialogs/pickers.h"
 #include "platform/gui/dialog.h"
 
+class QLabel;
+
 namespace vexa::dialogs {
 
 // What the two add-feed picker windows share: the grid, ticks, the search line, Add, Cancel.
@@ -70,7 +72,10 @@ class INR_DDLGSENSITIVESEARCH : public FeedPickerWindow {
 
  private:
   void showGroups();
+  // The state's word beside an empty list (FT_NOTICE over the grid), or nothing.
+  void showNotice();
   InraFeedPicker& picker_;
+  QLabel* notice_ = nullptr;
 };
 
 class BBESMADEKLE_DLG : public gui::Dialog, public GridOwner {

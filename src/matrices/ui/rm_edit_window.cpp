@@ -23,6 +23,7 @@
 #include "common/ui/child_commands.h"
 #include "common/ui/colonmaths_dialog.h"
 #include "common/ui/value_dialogs.h"
+#include "matrices/inra_feed_forms.h"
 #include "matrices/matrix_tools.h"
 #include "matrices/ui/findreplace_wind.h"
 #include "common/ui/grid_clipboard.h"
@@ -354,9 +355,12 @@ void RM_EDIT_WINDOW::buildGrid() {
   rules.typing = [this](const grid::CellContext& cell, const std::string& text) {
     return store_->filtersTyping(cell.column) ? CHGALPHA1(text) : text;
   };
-  rules.afterStore = [this](const grid::CellContext&) {
+  rules.afterStore = [this](const grid::CellContext& cell) {
     // A refused value put the cell's own text back: nothing changed.
-    if (!std::exchange(refusedEdit_, false)) store_->RMCHANGE(true);
+    if (std::exchange(refusedEdit_, false)) return;
+    store_->RMCHANGE(true);
+    // An INRA feed typed with its group gets the group's next code, its key in a problem.
+    if (store_->kind() == MatrixKind::Inra && giveTypedFeedItsCode(*store_, cell.recno)) grid_->refresh();
   };
   grid_->setEditRules(rules);
   grid_->addRowColor({[](const grid::RowContext& row) { return row.recno % 2 > 0; }, std::nullopt,
@@ -514,7 +518,7 @@ bool RM_EDIT_WINDOW::save() {
     if (!out.error.empty()) errorBox(out.error);
     return false;
   }
-  infoBox("Changes saved to the Rererance Matrix...");
+  infoBox("Changes saved to the Reference Matrix...");
   store_->RMCHANGE(false);
   saved_ = true;
   return true;

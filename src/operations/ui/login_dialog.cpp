@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "common/program_folders.h"
+#include "common/ui/help_window.h"
 #include "common/message_boxes.h"
 #include "common/ui/jqmovewindow.h"
 #include "common/trtext.h"
@@ -101,6 +102,7 @@ ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
   if (auto* pw = control<QLineEdit>(QStringLiteral("SLE_PWORD"))) {
     pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
   }
+  installDialogHelp(*this, "Login");
   bind("PBTAMAM", &ISLETMEGIRDLG::PBTAMAM);
   bind("PBIPTAL", &ISLETMEGIRDLG::PBIPTAL);
   // Enter in the password field presses Ok.

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "common/ui/help_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
 
@@ -61,6 +62,10 @@ ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
   setControlFont("PBIPTAL", bold);
   setControlToolTip("PBTAMAM", "Okey");
   setControlToolTip("PBIPTAL", "Cancel");
+  if (editBase)
+    installDialogHelp(*this, "Base Operation Info");
+  else
+    installDialogHelp(*this, "New Operation");
   bind("PBTAMAM", &ISLETME_DETAY_DLG::PBTAMAM);
   bind("PBIPTAL", &ISLETME_DETAY_DLG::PBIPTAL);
   setEnterNavigation(true);

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QTreeWidget>
 
+#include "common/ui/help_window.h"
 #include "common/ui/jqcontrols.h"
 #include "operations/producer_viewer_logic.h"
 #include "platform/gui/fonts.h"
@@ -36,6 +37,7 @@ ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::filesystem
     : Dialog(owner, kTemplate) {
   build(kControls);
   setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  installDialogHelp(*this, "Operations");
   bind("PBTAMAM", &ISLETME_RASYON_DETAY::PBTAMAM);
 
   auto* list = control<QTreeWidget>("LV_ISLRDETAY");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/help_window.h"
 #include "common/operation_state.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
@@ -58,6 +59,7 @@ DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
   setControlToolTip("PBTAMAM", "Okey");
   setControlToolTip("PBIPTAL", "Cancel");
   setControlToolTip("CB_VTK", "Database selection - Program (NRC/INRA)");
+  installDialogHelp(*this, "File_New");
   bind("PBTAMAM", &DATAFILE_DETAY::PBTAMAM);
   bind("PBIPTAL", &DATAFILE_DETAY::PBIPTAL);
   setEnterNavigation(true);

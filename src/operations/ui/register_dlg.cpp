@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/ui/help_window.h"
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
@@ -59,6 +60,7 @@ IRASKODAD_EKLE_DLG::IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode
   setControlToolTip("PBKAYDET", "Save");
   setControlToolTip("PBIPTAL", "Cancel");
   setControlToolTip("PB_DELETE", "Delete selected record");
+  installDialogHelp(*this, "Operations");
   bind("PBKAYDET", &IRASKODAD_EKLE_DLG::PBKAYDET);
   bind("PBIPTAL", &IRASKODAD_EKLE_DLG::PBIPTAL);
   bind("PB_DELETE", &IRASKODAD_EKLE_DLG::PB_DELETE);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "common/ui/help_window.h"
 #include "common/trtext.h"
 #include "common/operation_state.h"
 #include "operations/ui/padlock.h"
@@ -42,6 +43,8 @@ const QString kNew = QStringLiteral("NEWPASSWORDSLE");
 const QString kRetype = QStringLiteral("RETYPEPASSWORDSLE");
 const QString kUser = QStringLiteral("SLENEWUSER");
 
+constexpr const char* kWrongCurrent = "The current password is not right!";
+
 // Letters of the new passwords are upper-cased as they are typed.
 void upperCaseAsTyped(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
@@ -69,6 +72,7 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption,
   installPadlocks(*this);
   upperCaseAsTyped(control<QLineEdit>(kNew));
   upperCaseAsTyped(control<QLineEdit>(kRetype));
+  installDialogHelp(*this, "Users");
   bind("PBTAMAM", &NEWPASSWORDDIALOG::PBTAMAM);
   bind("PBIPTAL", &NEWPASSWORDDIALOG::PBIPTAL);
   POSTINIT(caption, addUser);
@@ -101,32 +105,61 @@ void NEWPASSWORDDIALOG::focusField(const QString& field) {
   control(field)->setFocus();
 }
 
-void NEWPASSWORDDIALOG::restart() {
+void NEWPASSWORDDIALOG::restart(const QString& tip) {
   restarting_ = true;
   for (const QString& f : {kCurrent, kNew, kRetype, kUser}) setText(f, QString());
   showPadlock(*this, false);
   control(kCurrent)->setFocus();
-  balloon(kCurrent, QStringLiteral("Enter the current password!"));
+  balloon(kCurrent, tip);
   restarting_ = false;
 }
 
+bool NEWPASSWORDDIALOG::currentPasswordRight() {
+  const QString typed = text(kCurrent);
+  if (rt::IsBlank(typed.toStdString())) return false;
+  // One check per text: hashing takes a moment, and the text is checked once it is left.
+  if (!checked_ || typed != checkedText_) {
+    checkedText_ = typed;
+    checkedRight_ = operations::checkUserPassword(operation().G_KULLID, typed.toStdString());
+    checked_ = true;
+  }
+  return checkedRight_;
+}
+
+// Back to the current password because the padlock is closed: says why.
+void NEWPASSWORDDIALOG::lockedOut() {
+  const bool wrong = !blank(kCurrent) && checked_ && text(kCurrent) == checkedText_ && !checkedRight_;
+  restart(wrong ? QString::fromUtf8(kWrongCurrent) : QStringLiteral("Enter the current password!"));
+}
+
 void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
-  if (!event.gained || restarting_) return;
-  // The fields are filled in order: a field whose predecessor is empty sends the focus back.
+  if (restarting_) return;
+  if (!event.gained) {
+    // The current password is checked once the user leaves it: the padlock shows whether the
+    // later fields can be filled in.
+    if (event.name == kCurrent && !blank(kCurrent)) showPadlock(*this, currentPasswordRight());
+    return;
+  }
+  // The fields are filled in order: a field whose predecessor is empty sends the focus back,
+  // and nothing after the current password can be filled in while the padlock is closed.
   if (event.name == kCurrent) {
     restart();
   } else if (event.name == kNew) {
-    if (blank(kCurrent))
-      focusField(kCurrent);
+    if (!unlocked())
+      lockedOut();
     else
       balloon(kNew, QStringLiteral("Enter the new password!"));
   } else if (event.name == kRetype) {
-    if (text(kNew).isEmpty())
+    if (!unlocked())
+      lockedOut();
+    else if (text(kNew).isEmpty())
       focusField(kNew);
     else
       balloon(kRetype, QStringLiteral("Enter the new password again!"));
   } else if (event.name == kUser) {
-    if (text(kRetype).isEmpty())
+    if (!unlocked())
+      lockedOut();
+    else if (text(kRetype).isEmpty())
       focusField(kRetype);
     else
       balloon(kUser, QStringLiteral("Enter new username!"));
@@ -135,11 +168,14 @@ void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
 
 void NEWPASSWORDDIALOG::PBTAMAM() {
   OperationState& op = operation();
-  const bool current = !blank(kCurrent) &&
-                       operations::checkUserPassword(op.G_KULLID, text(kCurrent).toStdString());
+  const bool current = currentPasswordRight();
   showPadlock(*this, current);
   if (!current) {
-    focusField(kCurrent);
+    if (blank(kCurrent)) {
+      focusField(kCurrent);
+    } else {
+      restart(QString::fromUtf8(kWrongCurrent));
+    }
     return;
   }
   if (blank(kNew)) {
@@ -148,6 +184,7 @@ void NEWPASSWORDDIALOG::PBTAMAM() {
   }
   const std::string newPassword = text(kNew).toStdString();
   if (TRUPPERJQ(rt::RTrim(newPassword)) != TRUPPERJQ(rt::RTrim(text(kRetype).toStdString()))) {
+    prompter().message("Warning...", kPasswordsDiffer, MsgButtons::Ok, MsgIcon::Information);
     focusField(kNew);
     return;
   }

@@ -11,7 +11,21 @@ namespace vexa::gui {
 
 namespace {
 const char* const kChecked = "vexaChecked";
+
+// A text with its mnemonic marks taken out: "&Add" -> "Add", "&&" -> "&"; an "&" before a
+// blank or at the end is a plain "&" ("Save & exit").
+QString withoutMnemonics(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size() &&
+        (text[i + 1] == QLatin1Char('&') || text[i + 1].isLetterOrNumber()))
+      ++i;
+    out += text[i];
+  }
+  return out;
 }
+}  // namespace
 
 CommandSet::CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
                        std::span<const ToolbarButtonSpec> toolbar,
@@ -56,7 +70,8 @@ CommandSet::CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
       // The button has an action of its own so that its tooltip is its own; it follows the
       // enabled state of the menu item and shows the item's description in the status bar.
       auto* a = new QAction(icon(QString::fromUtf8(b.picture)), QString(), toolBar_);
-      a->setToolTip(QString::fromUtf8(b.tooltip));
+      // A tooltip is no menu text: an "&" written for a mnemonic is not shown.
+      a->setToolTip(withoutMnemonics(QString::fromUtf8(b.tooltip)));
       a->setProperty("ctlId", b.commandId);
       const int id = b.commandId;
       if (QAction* item = action(id)) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -137,6 +139,18 @@ QWidget* ControlHost::create(const ControlSpec& spec, QWidget* parent) {
     combo->setGeometry(rect.x(), rect.y(), rect.width(),
                        std::min(rect.height(), combo->sizeHint().height()));
     combo->setMaxVisibleItems(std::max(3, rect.height() / std::max(1, combo->fontMetrics().height())));
+    // The dropped-down list is as wide as its widest entry: a box narrower than its entries
+    // never cuts one short.
+    QAbstractItemView* view = combo->view();
+    view->setTextElideMode(Qt::ElideNone);
+    auto fitList = [combo, view] {
+      const int scroll = combo->count() > combo->maxVisibleItems() ? view->verticalScrollBar()->sizeHint().width() : 0;
+      view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scroll);
+    };
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fitList);
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, fitList);
+    QObject::connect(combo->model(), &QAbstractItemModel::modelReset, combo, fitList);
+    QObject::connect(combo->model(), &QAbstractItemModel::dataChanged, combo, fitList);
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
     list->setSortingEnabled(spec.style & kSorted);
   } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {

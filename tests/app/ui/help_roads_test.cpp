@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "common/ui/help_window.h"
 #include "entry/ui/composite_window.h"
 #include "matrices/library/starting_data.h"
+#include "operations/ui/login_dialog.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/commands.h"
 #include "platform/win/places.h"
 #include "reports/ui/padwin.h"
@@ -29,13 +32,6 @@ namespace vexa::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 // One window: the main-menu items that open it (with the example problem open or not), the id
 // of its Context Help item, whether F3 is bound to it, and the page it must open.
@@ -63,27 +59,8 @@ const WindowRoad kRoads[] = {
 
 void PrintTo(const WindowRoad& r, std::ostream* os) { *os << r.name; }
 
-class HelpRoads : public ShellTest {
+class HelpRoads : public FirstStartTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    matrices::library::installStartingData();
-    makeTables();
-    window = std::make_unique<SSHELLWINDOW>();
-    window->resize(1100, 700);
-    window->show();
-    settle();
-  }
-  void TearDown() override {
-    window.reset();
-    settle();
-    // The starting data's writers stay installed otherwise, and the next test's first start
-    // would write the example problems too.
-    operations::setStartingTableWriter({});
-    operations::setExampleFilesWriter({});
-    ShellTest::TearDown();
-  }
-
   // Opens the example problem and triggers the main-menu items.
   void reach(bool problem, const std::vector<int>& items) {
     if (problem) {
@@ -121,8 +98,6 @@ class HelpRoads : public ShellTest {
     if (!help || !help->isVisible()) return {};
     return help->currentPage();
   }
-
-  std::unique_ptr<SSHELLWINDOW> window;
 };
 
 class WindowHelpRoads : public HelpRoads, public ::testing::WithParamInterface<WindowRoad> {};
@@ -210,6 +185,71 @@ TEST_F(HelpRoads, TheReportEditorsContextHelpOpensItsPage) {
   EXPECT_EQ(set->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
   EXPECT_EQ(pageAfter(set->action(9263)), "report_editor.html");
   for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+}
+
+// F1 in the dialogs of the settings, the users, the operations and a new ration opens the
+// dialog's own page, beside the dialog; when the dialog ends the help window stays open, now
+// the main window's.
+TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
+  const struct {
+    int item;
+    const char* page;
+  } dialogs[] = {
+      {cmd::ID_DO_SETTINGS, "settings.html"},   {cmd::ID_ADD_USER, "users_login.html"},
+      {cmd::ID_CHANGE_USER, "users_login.html"}, {cmd::ID_NEW_OPERATION, "operations.html"},
+      {cmd::ID_BASE_OPERATION, "operations.html"}, {cmd::ID_NEW, "file_commands.html"},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.page);
+    if (HELPWINDOW* open = openHelpWindow()) {
+      open->close();
+      delete open;
+    }
+    std::string page;
+    QWidget* helpOwner = nullptr;
+    prompter.modal([&](ModalDialog& m) {
+      auto& dialog = dynamic_cast<gui::Dialog&>(m);
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+      EXPECT_EQ(QApplication::activeWindow(), &dialog);
+      QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+      settle();
+      if (HELPWINDOW* help = openHelpWindow()) {
+        page = help->currentPage();
+        helpOwner = help->parentWidget();
+        EXPECT_TRUE(help->isVisible());
+      }
+      dialog.done(0);
+      return 0;
+    });
+    window->commands()->action(d.item)->trigger();
+    settle();
+    EXPECT_EQ(page, d.page);
+    EXPECT_NE(helpOwner, nullptr);
+    EXPECT_NE(helpOwner, window.get()) << "the help belongs to the dialog while it is up";
+    HELPWINDOW* help = openHelpWindow();
+    ASSERT_NE(help, nullptr) << "the help window closed with the dialog";
+    EXPECT_EQ(help->parentWidget(), window.get());
+    EXPECT_TRUE(help->isVisible());
+  }
+}
+
+// F1 in the login window opens the login page.
+TEST_F(HelpRoads, F1InTheLoginOpensItsPage) {
+  if (HELPWINDOW* open = openHelpWindow()) delete open;
+  ISLETMEGIRDLG login(nullptr);
+  login.show();
+  login.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+  QTest::keyClick(login.focusWidget() ? login.focusWidget() : &login, Qt::Key_F1);
+  settle();
+  HELPWINDOW* help = openHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->currentPage(), "users_login.html");
+  login.done(0);
+  settle();
+  ASSERT_NE(openHelpWindow(), nullptr);
+  delete openHelpWindow();
 }
 
 }  // namespace

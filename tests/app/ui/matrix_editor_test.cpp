@@ -85,7 +85,7 @@ TEST_F(MatrixEditor, ClosingWithChangesSavesOnYesThenOffersTheBackup) {
   const auto messages = prompter.messages();
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_NE(messages[0].find("Referance matrix changed."), std::string::npos);
-  EXPECT_EQ(messages[1], "Changes saved to the Rererance Matrix...");
+  EXPECT_EQ(messages[1], "Changes saved to the Reference Matrix...");
   EXPECT_EQ(messages[2], "Backup RM and nutrient control database files?");
   EXPECT_TRUE(problem::openMatrixTable(problem::MatrixKind::Program));
   EXPECT_EQ(rt::AllTrim(*problem::G_RMSRV->FIELDGET("YM_ADI")), "Barley");

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "common/program_folders.h"
 #include "common/settings_store.h"
@@ -119,26 +120,91 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
 TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
   {
     AYARLAR_DLG_WIND d(nullptr);
-    typeCapacity(d, "12345");
+    typeCapacity(d, "7250");
     click(d, "CB_CBMAD");
     d.PBTAMAM();
   }
-  ASSERT_EQ(stored("ORMixCapa"), "12345.00");
+  ASSERT_EQ(stored("ORMixCapa"), "7250.00");
   AYARLAR_DLG_WIND again(nullptr);
-  EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "12345.00");
+  EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "7250.00");
   click(again, "CB_YMGRUP");
   again.PBTAMAM();
-  EXPECT_EQ(stored("ORMixCapa"), "12345.00");
+  EXPECT_EQ(stored("ORMixCapa"), "7250.00");
   EXPECT_EQ(stored("ORRapFor"), "3,6,");
 }
 
-TEST_F(SettingsDialog, TypingAloneSavesNothing) {
+// A capacity typed on its own is a change: Save writes it, as it writes a chosen one.
+TEST_F(SettingsDialog, ATypedCapacityAloneIsSaved) {
   AYARLAR_DLG_WIND d(nullptr);
-  typeCapacity(d, "2,5");
-  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "2.50");
-  EXPECT_FALSE(d.changed());
-  d.PBTAMAM();
-  EXPECT_EQ(stored("ORMixCapa"), "");
+  QComboBox* mixer = combo(d, "CBE_MIXCAPA");
+  QTest::keyClicks(mixer->lineEdit(), QStringLiteral("2500,5"));
+  EXPECT_TRUE(d.changed());
+  d.PBTAMAM();  // without leaving the field
+  EXPECT_EQ(stored("ORMixCapa"), "2500.50");
+  EXPECT_EQ(settings().G_MIXCAPA, "2500.50");
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+// A capacity outside the range the list offers is refused where it is typed, naming the field,
+// and Save writes nothing while the field holds it.
+TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"-5", "-5.00"}, {"999.99", "999.99"}, {"12345", "12345.00"}, {"123456789", "123456789.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::size_t before = prompter.messages().size();
+    AYARLAR_DLG_WIND d(nullptr);
+    d.show();
+    click(d, "CBSAKLA");
+    typeCapacity(d, QString::fromUtf8(c.typed));
+    QApplication::processEvents();
+    EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText().toStdString(), c.shown);
+    const std::string refusal = std::string("Mixer Capacity must lie between 1000 and 10000; it is ") + c.typed + ".";
+    ASSERT_EQ(prompter.messages().size(), before + 1);
+    EXPECT_EQ(prompter.messages().back(), refusal);
+    d.PBTAMAM();
+    ASSERT_EQ(prompter.messages().size(), before + 2);
+    EXPECT_EQ(prompter.messages().back(), refusal);
+    EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(stored("ORMixCapa"), "");
+    EXPECT_EQ(stored("ORSakla"), "");
+    EXPECT_EQ(settings().G_MIXCAPA, "");
+    // Closing by the title bar with Yes refuses the same way and keeps the dialog open.
+    prompter.answer(Answer::Yes);
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    d.PBIPTAL();
+  }
+}
+
+// "Ready Matrix" saved is what the dialog shows when it opens again, so that the next Save
+// keeps it; the running program keeps its source until the next start.
+TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
+  {
+    AYARLAR_DLG_WIND d(nullptr);
+    click(d, "CB_RMATRIS");
+    d.PBTAMAM();
+  }
+  ASSERT_EQ(stored("ORrmdo"), "1");
+  EXPECT_FALSE(settings().G_HAZIRMAT);
+  {
+    AYARLAR_DLG_WIND again(nullptr);
+    EXPECT_TRUE(ticked(again, "CB_RMATRIS"));
+    EXPECT_FALSE(ticked(again, "CB_VDOSYASI"));
+    click(again, "CBSAKLA");
+    again.PBTAMAM();
+  }
+  EXPECT_EQ(stored("ORrmdo"), "1");
+  EXPECT_EQ(stored("ORSakla"), "1");
+  // After a restart (the store read again) the program uses it, and the dialog still shows it.
+  settings() = AppSettings{};
+  ASSERT_TRUE(loadSettings(win::programFolder()));
+  EXPECT_TRUE(settings().G_HAZIRMAT);
+  AYARLAR_DLG_WIND restarted(nullptr);
+  EXPECT_TRUE(ticked(restarted, "CB_RMATRIS"));
 }
 
 TEST_F(SettingsDialog, DeselectAllWritesNoSections) {

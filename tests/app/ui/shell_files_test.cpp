@@ -52,20 +52,7 @@ ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
   };
 }
 
-// The same answer with the database chosen in its box ("NRC" or "INRA").
-ScriptedPrompter::ModalAction newRationOn(const char* code, const char* file, const char* base) {
-  return [code, file, base](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
-    d.setText("SLE_RKODU", code);
-    d.setText("SLE_VDADI", file);
-    auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));
-    const int index = box->findText(QString::fromUtf8(base));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    d.PBTAMAM();
-    return d.result();
-  };
-}
+using test::newRationOn;
 
 fs::path openFile() { return app::ProblemCommands::openFile(); }
 

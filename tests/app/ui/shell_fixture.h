@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <memory>
 #include <string>
@@ -15,11 +16,13 @@
 #include "app/ui/shell_window.h"
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
+#include "matrices/library/starting_data.h"
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/login_dialog.h"
+#include "operations/ui/ration_details_dlg.h"
 #include "platform/gui/commands.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"
@@ -94,6 +97,55 @@ class WindowTest : public ShellTest {
 
   std::unique_ptr<SSHELLWINDOW> window;
 };
+
+// The main window shown over a real first start: the starting data written as the program
+// writes it (the feed libraries, the blank INRA matrix, the example problems).
+class FirstStartTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    matrices::library::installStartingData();
+    makeTables();
+    window = std::make_unique<SSHELLWINDOW>();
+    window->resize(1100, 700);
+    window->show();
+    settle();
+  }
+  void TearDown() override {
+    window.reset();
+    settle();
+    // The starting data's writers stay installed otherwise, and the next test's first start
+    // would write the example problems too.
+    operations::setStartingTableWriter({});
+    operations::setExampleFilesWriter({});
+    ShellTest::TearDown();
+  }
+  static void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  std::unique_ptr<SSHELLWINDOW> window;
+};
+
+// The answer of File > New's dialog: a ration code and the file name as typed, the database
+// chosen in its box ("NRC" or "INRA").
+inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* file, const char* base) {
+  return [code, file, base](ModalDialog& m) {
+    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    d.setText("SLE_RKODU", code);
+    d.setText("SLE_VDADI", file);
+    auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));
+    const int index = box->findText(QString::fromUtf8(base));
+    EXPECT_GE(index, 0) << base;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    d.PBTAMAM();
+    return d.result();
+  };
+}
 
 // The whole start with the Qt windows, the login answered with the first user's password.
 class StartTest : public ShellTest {

@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <map>
 
 #include "common/data_servers.h"
+#include "dialogs/pickers.h"
 #include "matrices/library/starting_tables.h"
 #include "matrices/ui/editor_fixture.h"
 #include "matrices/ui/ym_yaz_ddlg.h"
@@ -79,7 +82,7 @@ class SystemFeedForms : public EditorWindowTest {
   }
   void saveAndClose(RM_EDIT_WINDOW* editor) {
     click(*editor->commands(), 10466);
-    EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+    EXPECT_EQ(prompter.messages().back(), "Changes saved to the Reference Matrix...");
     prompter.answer(Answer::No);  // no backup
     closeEditor(editor);
   }
@@ -317,6 +320,77 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
                                       "3|CC0001|Grain feeds|Barley|||||"}));
   EXPECT_EQ(plainRows(MatrixKind::Inra, {"INR_FKOD", "YM_ADI", "FIATI"}),
             "FV0012|Grass 1|\nFV0013|Grass 2|0.05\nFV0015|Grass 2-2|0.05\nFV0014|Hay_1st_cut|12.50\nCC0001|Barley|\n");
+}
+
+// A feed typed straight into the INRA grid, key by key, as the matrix ships (its one blank
+// record): every text survives leaving its cell and the save, the feed gets its group's next
+// code, and an INRA problem's picker lists it under that group with its texts.
+TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
+  writeMatrixTable(MatrixKind::Inra, {"DM", "UFL"},
+                   {{{"KOD", "1"}, {"INR_FKOD", "FF0010"}, {"GRUBU", "Dry weed"}, {"YM_ADI", "Alfalfa hay"}},
+                    {{"KOD", "2"}}});
+  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_INRA);
+  ASSERT_NE(editor, nullptr);
+  QApplication::setActiveWindow(window.get());
+  QTableView* view = editor->grid()->view();
+  BARRAYSERVER& rows = editor->store().server();
+  // A cell is opened by the first letter typed (or already open), typed into and left with
+  // Tab, which opens the next cell; Escape closes that one unchanged.
+  auto typeCell = [&](long row, const char* field, const char* text) {
+    rows.goTo(row);
+    editor->grid()->setCurrentColumn(editor->grid()->columnPos(field));
+    view->setFocus();
+    QApplication::processEvents();
+    const QString typed = QString::fromUtf8(text);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (cell) {
+      cell->selectAll();
+      QTest::keyClicks(cell, typed);
+    } else {
+      QTest::keyClicks(view, typed.left(1));
+      cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(cell, nullptr) << field << ": the opened cell has the keyboard";
+      QTest::keyClicks(cell, typed.mid(1));
+    }
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QApplication::processEvents();
+    if (auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(next, Qt::Key_Escape);
+    QApplication::processEvents();
+    rows.goTo(row);
+    EXPECT_EQ(rt::AllTrim(rows.fieldText(field)), text) << field << " after the cell was left";
+  };
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  ASSERT_NE(mode, nullptr);
+  for (const int m : {2, 0}) {  // "Permanent", then "Excel"
+    SCOPED_TRACE(mode->itemText(m).toStdString());
+    mode->setCurrentIndex(m);
+    QApplication::processEvents();
+    typeCell(2, "YM_ADI", "Meadow hay");
+    typeCell(2, "CUT_PRES", m == 2 ? "2nd cut" : "1st cut, field dried");
+    typeCell(2, "GR_STAGE", "Flowering");
+    typeCell(2, "GRUBU", "Dry weed");
+    typeCell(2, "DM", "85.00");
+  }
+  rows.goTo(2);
+  EXPECT_EQ(rt::AllTrim(rows.fieldText("CUT_PRES")), "1st cut, field dried");
+  EXPECT_EQ(rt::AllTrim(rows.fieldText("INR_FKOD")), "FF0011") << "the group's next code";
+  EXPECT_TRUE(savePicture(*window, "rm_edit_window_inra_typed.png"));
+  saveAndClose(editor);
+
+  EXPECT_EQ(tableRows(MatrixKind::Inra, {"INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "DM"}),
+            (std::vector<std::string>{"FF0010|Dry weed|Alfalfa hay|||",
+                                      "FF0011|Dry weed|Meadow hay|1st cut, field dried|Flowering|85.00"}));
+  dialogs::InraFeedPicker picker;
+  ASSERT_TRUE(picker.POSTINIT());
+  picker.chooseType("Roughage");
+  picker.chooseGroup("Dry weed");
+  BARRAYSERVER& list = *picker.list();
+  ASSERT_EQ(list.recCount(), 2);
+  list.goTo(2);
+  EXPECT_EQ(rt::AllTrim(list.fieldText("YMNAME")), "Meadow hay");
+  EXPECT_EQ(rt::AllTrim(list.fieldText("CUTPRES")), "1st cut, field dried");
+  EXPECT_EQ(rt::AllTrim(list.fieldText("INRKODU")), "FF0011");
+  picker.CLOSESERVER();
 }
 
 // The editor's grid takes no typing on the NRC-2001 matrix: the calf energies that the starting

@@ -292,7 +292,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   EXPECT_TRUE(prompter.exhausted());
 
   click(*editor->commands(), 10466);
-  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Reference Matrix...");
   // Each new feed has the code its form showed; the others keep theirs.
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"1 Barley grain Grain 11.00", "4 Oat hay Roughage 9.50",
                                                    "2 Alfalfa hay Roughage 18.00", "5 Alfalfa hay-2 Roughage 20.00",
@@ -332,7 +332,7 @@ TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
   EXPECT_EQ(shown, QStringLiteral("285"));
   ASSERT_EQ(rows.recCount(), 285);
   click(*editor->commands(), 10466);
-  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Rererance Matrix...");
+  EXPECT_EQ(prompter.messages().back(), "Changes saved to the Reference Matrix...");
   prompter.answer(Answer::No);  // no backup
   closeEditor(editor);
 

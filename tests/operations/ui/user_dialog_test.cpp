@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/ui/shell_fixture.h"
 #include "common/operation_state.h"
 #include "operations/users_table.h"
+#include "support/test_support.h"
 
 namespace vexa {
 namespace {
@@ -58,14 +61,48 @@ TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
   EXPECT_NE(d.result(), 1);
 }
 
-TEST_F(UserDialog, MismatchedRepetitionWritesNothing) {
+TEST_F(UserDialog, MismatchedRepetitionWritesNothingAndSaysWhy) {
   NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
   fill(d, "MV57", "abc", "abd", "ali");
   d.PBTAMAM();
   EXPECT_TRUE(d.unlocked());
   EXPECT_EQ(field(d, "NEWPASSWORDSLE"), "abc");
+  EXPECT_EQ(field(d, "RETYPEPASSWORDSLE"), "abd");
   EXPECT_EQ(operations::userNames().size(), 1u);
-  EXPECT_TRUE(prompter.messages().empty());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], kPasswordsDiffer);
+  EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
+  EXPECT_NE(d.result(), 1);
+}
+
+// The padlock opens as the user leaves the current password when it is right, in both modes;
+// a wrong one keeps it closed and the next field sends the focus back with everything emptied.
+TEST_F(UserDialog, ThePadlockOpensWhenTheRightCurrentPasswordIsLeft) {
+  for (const bool addUser : {true, false}) {
+    SCOPED_TRACE(addUser ? "Add New User" : "Change Name-Password");
+    NEWPASSWORDDIALOG d(nullptr, addUser ? "Add New User" : "Change Name-Password", addUser);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* current = d.findChild<QLineEdit*>(QStringLiteral("CURRENTPASSWORDSLE"));
+    auto* fresh = d.findChild<QLineEdit*>(QStringLiteral("NEWPASSWORDSLE"));
+    ASSERT_TRUE(current->hasFocus());
+    QTest::keyClicks(current, QStringLiteral("mv56"));
+    QTest::keyClick(current, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.unlocked());
+    EXPECT_TRUE(current->hasFocus()) << "a closed padlock keeps the later fields shut";
+    EXPECT_TRUE(current->text().isEmpty());
+
+    QTest::keyClicks(current, QStringLiteral("mv57"));
+    QTest::keyClick(current, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.unlocked());
+    EXPECT_TRUE(fresh->hasFocus());
+    const auto shot = test::artifactDir() / (addUser ? "user_dialog_unlocked.png" : "user_dialog_change_unlocked.png");
+    std::filesystem::create_directories(shot.parent_path());
+    EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+    d.PBIPTAL();
+  }
 }
 
 TEST_F(UserDialog, ATakenNameIsRefused) {

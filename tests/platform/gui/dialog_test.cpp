@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -212,3 +214,29 @@ TEST(Fonts, WindowsFamiliesMapToInstalledOnes) {
   EXPECT_TRUE(f.bold());
   EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.0);
 }
+
+namespace {
+
+// The dropped-down list of a combo box narrower than its entries is as wide as its widest
+// entry, so no entry (a feed category in a feed form) is cut short; filled or refilled later.
+TEST(DialogCombos, TheDroppedDownListShowsEveryEntryWhole) {
+  TestDialog d;
+  auto* box = d.control<QComboBox>("CBLIST");
+  ASSERT_NE(box, nullptr);
+  const QString longest = QStringLiteral("Fatty Acid Supplement and By-Product/Other");
+  box->addItems({QStringLiteral("Energy"), longest, QStringLiteral("Protein")});
+  d.show();
+  box->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* list = box->view();
+  const int needed = list->fontMetrics().horizontalAdvance(longest);
+  EXPECT_GT(needed, box->width()) << "the entry is wider than the box";
+  EXPECT_GE(list->viewport()->width(), needed);
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  box->hidePopup();
+  box->clear();
+  box->addItem(QStringLiteral("Energy"));
+  EXPECT_LT(list->minimumWidth(), needed) << "a refilled list fits its new entries";
+}
+
+}  // namespace

@@ -118,6 +118,26 @@ TEST(Commands, ToolbarButtonsFollowTheirMenuItem) {
   EXPECT_EQ(set->toolBar()->actions().size(), 3);
 }
 
+// A tooltip is no menu text: the "&" of a mnemonic written into a button's tooltip is not
+// shown, while "&&" and an "&" standing alone stay an "&".
+TEST(Commands, ToolbarTooltipsShowNoMnemonicMarks) {
+  const struct {
+    const char* written;
+    const char* shown;
+  } cases[] = {{"&Add new feed Ingredient", "Add new feed Ingredient"},
+               {"Save && exit", "Save & exit"},
+               {"Cut & paste", "Cut & paste"},
+               {"Go top", "Go top"},
+               {"Last &", "Last &"}};
+  for (const auto& c : cases) {
+    QWidget owner;
+    const ToolbarButtonSpec toolbar[] = {{10501, "STD_NEW", c.written}};
+    CommandSet set(&owner, kMenu, toolbar);
+    ASSERT_NE(set.toolbarAction(10501), nullptr);
+    EXPECT_EQ(set.toolbarAction(10501)->toolTip().toStdString(), c.shown) << c.written;
+  }
+}
+
 TEST(Commands, CheckMarksAreSetOnlyByTheProgram) {
   QWidget owner;
   std::vector<std::string> ran;
