@@ -311,6 +311,32 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
 }
 
+// The notice of the rows not taken comes once the grid shows the new table: when it is on the
+// screen, the grid already holds the model's values beside it, never the old ones.
+TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
+  RequirementResult model = fixtureModel();
+  model.ABMREQM.push_back(makeRequirementRow("UFL", "UFL/Day", kB, n3(17), kB));
+  installRequirementModel(RequirementModelKind::NrcDairy2001, [model](int) { return model; });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.BUTTONCLICK("CB_NRC01");
+    return c.PB_TAMAM();
+  });
+  prompter.answer(Answer::Yes);
+  std::vector<std::string> besideTheNotice;
+  prompter.onMessage([&](const ScriptedPrompter::Shown& shown) {
+    if (shown.text.find("were not taken over: UFL.") == std::string::npos) return;
+    besideTheNotice = {cell(*w, 2, "BMFIX"), cell(*w, 3, "BMLLIMIT"), cell(*w, 4, "BMULIMIT")};
+  });
+  w->menu()->action(9573)->trigger();
+  QApplication::processEvents();
+  prompter.onMessage({});
+  EXPECT_EQ(besideTheNotice, (std::vector<std::string>{n3(21), n3(2800), n3(38)}))
+      << ::testing::PrintToString(prompter.messages());
+}
+
 // A limit typed since the last write-back counts: the hand-over asks before it replaces the
 // needs, and No keeps the typed limit in the grid and the problem.
 TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
