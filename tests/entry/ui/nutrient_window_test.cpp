@@ -53,6 +53,14 @@ class NutrientWindow : public test::EntryWindowTest {
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   static int pos(BBM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  // The NRC model choice answers Dairy Cattle-2001.
+  void chooseDairy2001() {
+    prompter.modal([](ModalDialog& d) {
+      auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+      c.BUTTONCLICK("CB_NRC01");
+      return c.PB_TAMAM();
+    });
+  }
   static void select(BBM_GIR_WIN& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
@@ -282,11 +290,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   ASSERT_TRUE(nrc && nrc->isEnabled());
   EXPECT_FALSE(w->menu()->isEnabled(9574));
   // Dairy Cattle-2001 is chosen; the problem has limits, so the question comes: Yes.
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   prompter.answer(Answer::Yes);
   nrc->trigger();
   QApplication::processEvents();
@@ -319,11 +323,7 @@ TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
   installRequirementModel(RequirementModelKind::NrcDairy2001, [model](int) { return model; });
   BBM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   prompter.answer(Answer::Yes);
   std::vector<std::string> besideTheNotice;
   prompter.onMessage([&](const ScriptedPrompter::Shown& shown) {
@@ -348,11 +348,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   BBM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   prompter.answer(Answer::No);
   w->menu()->action(9573)->trigger();
   QApplication::processEvents();
@@ -376,11 +372,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
                           [](int) { return fixtureModel(); });
   BBM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   w->BM_REQ_CALC();
   EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
