@@ -30,7 +30,7 @@ const std::vector<CompositeSpec>& specs() {
 }
 
 std::string centred(double share) {
-  return rt::PadC(rt::AllTrim(rt::Str(share, 5, 2)), kNumWidth);
+  return rt::PadC(shareFieldText(share), kNumWidth);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_cells.h"
 #include "common/numtext.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
@@ -395,11 +396,13 @@ SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
   return out;
 }
 
+std::string shareFieldText(double share) { return rt::AllTrim(fixedNumberText(share, 5, 2)); }
+
 FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p) {
   FeedHeader h;
   const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
   const auto share = [](double v) {
-    const std::string s = rt::AllTrim(rt::Str(v, 5, 2));
+    const std::string s = shareFieldText(v);
     const std::size_t left = (static_cast<std::size_t>(kNumWidth) - std::min<std::size_t>(
                                                                          s.size(), kNumWidth)) / 2;
     return std::string(left, ' ') + s;

@@ -137,6 +137,9 @@ struct FeedHeader {
   std::string roughage, concentrate;
 };
 FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p);
+// A roughage or concentrate share (% of the dry matter) as its header field shows it, at most
+// 5 characters with up to 2 decimals ("62.50", "100.0"): never asterisks.
+std::string shareFieldText(double share);
 
 // Cost of the available ration: the sum over the rows with an available amount of
 // MROUND(amount x price, 3).

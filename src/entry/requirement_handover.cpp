@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 #include "common/command_router.h"
+#include "common/numtext.h"
+#include "common/nutrient_names.h"
+#include "entry/nutrient_rules.h"
+#include "optimizer/available_ration.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 
@@ -48,53 +54,159 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
+// The nutrient a row named `name` reaches: the first of exactly that name, else the first of
+// the other spelling of the same nutrient (a "VIT-A" row reaches "VITA"); -1 for none.
+int nutrientOfRow(const std::vector<std::string>& nutrients, const std::string& name) {
+  for (std::size_t i = 0; i < nutrients.size(); ++i) {
+    if (nutrients[i] == name) return static_cast<int>(i);  // exact: "CA" does not fill "Ca"
+  }
+  for (std::size_t i = 0; i < nutrients.size(); ++i) {
+    if (sameNutrient(nutrients[i], name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Per row, the position of the nutrient it reaches (-1 for none).
+std::vector<int> rowTargets(const std::vector<RequirementRow>& rows,
+                            const std::vector<std::string>& nutrients) {
+  std::vector<int> targets;
+  for (const RequirementRow& req : rows) targets.push_back(nutrientOfRow(nutrients, rt::AllTrim(req[0])));
+  return targets;
+}
+
+std::string trimmedCell(const Row& row, int c) {
+  return static_cast<std::size_t>(c) < row.size() ? rt::AllTrim(row[static_cast<std::size_t>(c)])
+                                                   : std::string();
+}
+
+bool anyLimit(const std::vector<Row>& rows, std::initializer_list<int> cells) {
+  for (const Row& row : rows) {
+    for (int c : cells) {
+      if (!trimmedCell(row, c).empty()) return true;
+    }
+  }
+  return false;
+}
+
+std::string kgText(double v) { return rt::AllTrim(rt::Str(MROUND(v, 2), 11, 2)); }
+
+// The problem's intake (ACTKMTDEGERI3) with the DMI row's three cells as given.
+double intakeWith(const Row& dmiRow) {
+  ActiveProblem one;
+  one.G_BMADLAR = {"DMI"};
+  one.G_BMGIR = {dmiRow};
+  return optimizer::ACTKMTDEGERI3(one);
+}
+
 // What a merge does to each nutrient of the problem: the model's values, or of the nutrients
-// with a value or limit of their own, kept (a caller's kept nutrient that no row names) or
-// removed.
+// with a value or limit of their own, kept (a caller's kept nutrient that no row reaches) or
+// removed; the upper limits of nutrients that take a row without one; and the intake before
+// and after.
 struct MergePlan {
-  std::vector<std::string> taken, kept, removed;
+  std::vector<int> targets;  // per row, its nutrient
+  std::vector<std::string> taken, kept, removed, upperDropped, keptPerDay;
+  bool feedLimits = false, groupLimits = false;
+  double intakeBefore = 0, intakeAfter = 0;
 };
 
 MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& rows,
                     const std::vector<std::string>& keptNutrients) {
-  std::vector<std::string> withValue, rowNames;
-  for (const RequirementRow& req : rows) {
-    rowNames.push_back(rt::AllTrim(req[0]));
-    if (rowHasValue(req)) withValue.push_back(rowNames.back());
-  }
   MergePlan plan;
-  for (std::size_t i = 0; i < p.G_BMADLAR.size() && i < p.G_BMGIR.size(); ++i) {
+  plan.targets = rowTargets(rows, p.G_BMADLAR);
+  const std::size_t n = std::min(p.G_BMADLAR.size(), p.G_BMGIR.size());
+  // Per nutrient, the last row with a value that reaches it (a later row wins), and whether
+  // any row reaches it at all.
+  std::vector<int> from(n, -1);
+  std::vector<bool> reached(n, false);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int t = plan.targets[r];
+    if (t < 0 || static_cast<std::size_t>(t) >= n) continue;
+    reached[static_cast<std::size_t>(t)] = true;
+    if (rowHasValue(rows[r])) from[static_cast<std::size_t>(t)] = static_cast<int>(r);
+  }
+  int dmi = -1;
+  for (std::size_t i = 0; i < n; ++i) {
     const std::string& name = p.G_BMADLAR[i];
-    if (named(withValue, name)) {
-      plan.taken.push_back(name);
-    } else if (!hasValueOrLimit(p.G_BMGIR[i])) {
+    const Row& own = p.G_BMGIR[i];
+    if (name == "DMI") dmi = static_cast<int>(i);
+    if (from[i] >= 0) {
+      const RequirementRow& req = rows[static_cast<std::size_t>(from[i])];
+      const std::string rowName = rt::AllTrim(req[0]);
+      plan.taken.push_back(rowName == name ? name : name + " (the model's " + rowName + ")");
+      if (!trimmedCell(own, bm::UPPER).empty() && rt::IsBlank(req[4])) {
+        plan.upperDropped.push_back(name + " (" + trimmedCell(own, bm::UPPER) + ")");
+      }
+    } else if (!hasValueOrLimit(own)) {
       continue;  // nothing to keep or remove
-    } else if (named(keptNutrients, name) && !named(rowNames, name)) {
+    } else if (named(keptNutrients, name) && !reached[i]) {
       plan.kept.push_back(name);
+      const std::string unit = i < p.G_BMBIRIM.size() ? rt::Upper(p.G_BMBIRIM[i]) : std::string();
+      if (unit.find("/DAY") != std::string::npos) plan.keptPerDay.push_back(name);
     } else {
       plan.removed.push_back(name);
     }
   }
+  plan.feedLimits = anyLimit(p.G_YMGIR, {problem::ym::FIXED, problem::ym::LOWER, problem::ym::UPPER});
+  plan.groupLimits = anyLimit(p.G_GRPGIR, {problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER});
+  if (dmi >= 0) {
+    const Row& own = p.G_BMGIR[static_cast<std::size_t>(dmi)];
+    plan.intakeBefore = intakeWith(own);
+    Row after = own;
+    after.resize(std::max(after.size(), static_cast<std::size_t>(bm::UPPER + 1)), kBlankCell);
+    after[bm::FIXED] = after[bm::LOWER] = after[bm::UPPER] = kBlankCell;
+    if (const int r = from[static_cast<std::size_t>(dmi)]; r >= 0) {
+      const RequirementRow& req = rows[static_cast<std::size_t>(r)];
+      after[bm::FIXED] = req[2];
+      after[bm::LOWER] = req[3];
+      after[bm::UPPER] = req[4];
+    }
+    plan.intakeAfter = intakeWith(after);
+  }
   return plan;
 }
 
-// The question of a merge: the caller's text and, when the caller keeps nutrients, what
-// happens to which nutrient.
-std::string mergeQuestion(const HandoverTexts& texts, const MergePlan& plan) {
-  std::string text = substituteQuestionText(texts);
-  if (texts.keptNutrients.empty()) return text;
-  text += "\n";
+// The lines of a merge question after the caller's text: which nutrients get the model's
+// values, which keep their own and which lose theirs, the upper limits the rows drop, and a
+// change of the intake with the limits that were set per day for the old one.
+std::string planLines(const MergePlan& plan) {
+  std::string text;
   if (!plan.taken.empty()) text += "\nNew limits from the model: " + joined(plan.taken) + ".";
   if (!plan.kept.empty()) {
     text += "\nLimits kept (the model sets no need for them): " + joined(plan.kept) + ".";
   }
   if (!plan.removed.empty()) text += "\nLimits removed: " + joined(plan.removed) + ".";
+  if (!plan.upperDropped.empty()) {
+    text += "\nUpper limits removed (the model sets none): " + joined(plan.upperDropped) + ".";
+  }
+  if (MROUND(plan.intakeBefore, 2) != MROUND(plan.intakeAfter, 2)) {
+    if (plan.intakeBefore == 0) {
+      text += "\nThe dry-matter intake becomes " + kgText(plan.intakeAfter) + " kg/day.";
+    } else {
+      text += "\nThe dry-matter intake changes from " + kgText(plan.intakeBefore) + " to " +
+              (plan.intakeAfter == 0 ? std::string("none") : kgText(plan.intakeAfter) + " kg/day") +
+              ".";
+      std::vector<std::string> perDay = plan.keptPerDay;
+      if (plan.feedLimits) perDay.push_back("the feed limits");
+      if (plan.groupLimits) perDay.push_back("the feed-group limits");
+      if (!perDay.empty()) {
+        text += "\nThe limits kept per day (" + joined(perDay) + ") were set for the old intake of " +
+                kgText(plan.intakeBefore) + " kg/day: they now stand for other shares of the ration.";
+      }
+    }
+  }
   return text;
 }
 
-// The fixed values and limits of the rows go to the nutrients of the same trimmed name; the
-// caller's kept nutrients that no row names keep theirs; every other nutrient loses its fixed
-// value and limits. False when the user answered No.
+// The question of a merge: the caller's text and what happens to which limit.
+std::string mergeQuestion(const HandoverTexts& texts, const MergePlan& plan) {
+  const std::string lines = planLines(plan);
+  return lines.empty() ? substituteQuestionText(texts) : substituteQuestionText(texts) + "\n" + lines;
+}
+
+// The fixed values and limits of the rows go to the nutrients they reach (the same trimmed
+// name, or the other spelling of a vitamin); the caller's kept nutrients that no row reaches
+// keep theirs; every other nutrient loses its fixed value and limits. False when the user
+// answered No.
 bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const HandoverTexts& texts) {
   int set = 0;
   for (const Row& row : p.G_BMGIR) set += hasValueOrLimit(row) ? 1 : 0;
@@ -109,16 +221,13 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
     if (i < p.G_BMADLAR.size() && named(plan.kept, p.G_BMADLAR[i])) continue;
     row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlankCell;
   }
-  for (const RequirementRow& req : rows) {
-    const std::string name = rt::AllTrim(req[0]);
-    for (std::size_t i = 0; i < p.G_BMADLAR.size() && i < p.G_BMGIR.size(); ++i) {
-      if (p.G_BMADLAR[i] != name) continue;  // exact: "CA" does not fill "Ca"
-      Row& row = p.G_BMGIR[i];
-      row[bm::FIXED] = req[2];
-      row[bm::LOWER] = req[3];
-      row[bm::UPPER] = req[4];
-      break;
-    }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int t = plan.targets[r];
+    if (t < 0 || static_cast<std::size_t>(t) >= p.G_BMGIR.size()) continue;
+    Row& row = p.G_BMGIR[static_cast<std::size_t>(t)];
+    row[bm::FIXED] = rows[r][2];
+    row[bm::LOWER] = rows[r][3];
+    row[bm::UPPER] = rows[r][4];
   }
   return true;
 }
@@ -194,19 +303,96 @@ std::string substituteQuestionText(const HandoverTexts& texts) {
   return texts.firstLine + "\n" + kSubstituteQuestion + "\n\n" + texts.noteLines;
 }
 
-std::optional<std::string> rowsNotTakenNotice(const std::vector<RequirementRow>& rows,
-                                              const std::vector<std::string>& nutrients) {
+namespace {
+
+// The short names the Add Nutrient list offers: the selected matrix's nutrient definitions.
+std::vector<std::string> offeredNutrients() {
+  std::vector<std::string> names;
+  for (const NutrientDecimals& d : nutrientDefinitions()) names.push_back(rt::AllTrim(d.abbreviation));
+  return names;
+}
+
+}  // namespace
+
+std::optional<std::string> rowsNotTakenNotice(
+    const std::vector<RequirementRow>& rows, const std::vector<std::string>& nutrients,
+    const std::optional<std::vector<std::string>>& offeredNames) {
   std::vector<std::string> missing;
   for (const RequirementRow& req : rows) {
     const std::string name = rt::AllTrim(req[0]);
-    if (rowHasValue(req) && !named(nutrients, name) && !named(missing, name)) missing.push_back(name);
+    if (rowHasValue(req) && nutrientOfRow(nutrients, name) < 0 && !named(missing, name)) {
+      missing.push_back(name);
+    }
   }
   if (missing.empty()) return std::nullopt;
-  return "These rows of the model found no nutrient of their name in the problem and were not "
-         "taken over: " +
-         joined(missing) +
-         ".\nThe problem has no limit for them: add nutrients of these names, or set the "
-         "limits of the matching nutrients by hand, before solving.";
+  // Only a nutrient the Add Nutrient list offers can be added; the others can only be stood in
+  // for by hand.
+  const std::vector<std::string> offered = offeredNames ? *offeredNames : offeredNutrients();
+  std::vector<std::string> addable, notOffered;
+  for (const std::string& name : missing) {
+    const int o = nutrientOfRow(offered, name);
+    if (o < 0) {
+      notOffered.push_back(name);
+    } else {
+      const std::string& as = offered[static_cast<std::size_t>(o)];
+      addable.push_back(as == name ? name : as + " (for " + name + ")");
+    }
+  }
+  std::string text =
+      "These rows of the model found no nutrient of their name in the problem and were not "
+      "taken over: " +
+      joined(missing) + ".\nThe problem has no limit for them.";
+  if (!addable.empty()) {
+    text += "\nThe Add Nutrient list offers " + joined(addable) +
+            ": add them and transfer again, or set their limits by hand, before solving.";
+  }
+  if (!notOffered.empty()) {
+    text += "\nNo nutrient of the selected matrix has the name" +
+            std::string(notOffered.size() == 1 ? " " : "s ") + joined(notOffered) +
+            ": set the limits of the matching nutrients by hand before solving.";
+  }
+  return text;
+}
+
+namespace {
+
+// The notices of the hand-overs made while a HandoverNoticeHold lives, and how many live.
+struct HeldNotice {
+  bool warning;
+  std::string text;
+};
+struct NoticeHolds {
+  int count = 0;
+  std::vector<HeldNotice> notices;
+};
+NoticeHolds& holds() {
+  static NoticeHolds h;
+  return h;
+}
+
+void notify(bool warning, const std::string& text) {
+  if (holds().count > 0) {
+    holds().notices.push_back({warning, text});
+  } else if (warning) {
+    warningBox(text, kHandoverCaption);
+  } else {
+    infoBox(text, kHandoverCaption);
+  }
+}
+
+}  // namespace
+
+HandoverNoticeHold::HandoverNoticeHold() { ++holds().count; }
+
+HandoverNoticeHold::~HandoverNoticeHold() {
+  if (--holds().count > 0) return;
+  std::vector<HeldNotice> notices = std::move(holds().notices);
+  holds().notices.clear();
+  try {
+    for (const HeldNotice& n : notices) notify(n.warning, n.text);
+  } catch (...) {
+    // A notice that cannot be shown must not end the program from a destructor.
+  }
 }
 
 bool handOverRequirements(const std::vector<RequirementRow>& rows,
@@ -224,8 +410,8 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   p.G_PRMDEG = true;
   p.G_ADESC = description;
   p.G_BMDEG = true;
-  if (feedsNotice) infoBox(texts.feedsNotice, kHandoverCaption);
-  if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) warningBox(*notice, kHandoverCaption);
+  if (feedsNotice) notify(false, texts.feedsNotice);
+  if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) notify(true, *notice);
   return true;
 }
 

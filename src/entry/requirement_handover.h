@@ -1,14 +1,18 @@
 #pragma once
 // Requirement rows of a model into the active problem's nutrient table. With more than two
 // nutrients (more than two rows and more than two nutrient keys) the rows' fixed values and
-// limits go to the nutrients of exactly the same trimmed name (after asking, when a fixed value
-// or a limit is already set); the nutrients a caller names as kept (the model sets no need for
-// them) keep theirs, every other nutrient loses its own. With two or fewer the rows become the
+// limits go to the nutrients of exactly the same trimmed name, or of the other spelling of the
+// same vitamin ("VIT-A" reaches "VITA", common/nutrient_names.h), after asking when a fixed
+// value or a limit is already set; the nutrients a caller names as kept (the model sets no need
+// for them) keep theirs, every other nutrient loses its own. The question says what changes:
+// the nutrients that get the model's values, keep theirs or lose theirs, the upper limits the
+// rows drop, and a change of the dry-matter intake with the limits kept per day for the old one. With two or fewer the rows become the
 // nutrient table and the feeds, in-stock flags, manual amounts, ratios, groups and matrices are
 // emptied. Either way the description lines are taken over and the changed sections are marked,
 // and a notice names the rows with a value that found no nutrient of their name, so that a
 // limit the model set never vanishes without a word. Plain C++: questions and notices go
-// through prompter().
+// through prompter(). A window that shows the new table holds the notices
+// (HandoverNoticeHold) until its grid shows it, so that a notice never stands beside old values.
 //
 // What this leaves to the caller when it returns true (HandedOver): refreshing its grid from
 // G_BMGIR, setting its own changed flag, enabling "&Animal Description" and showing the lines
@@ -33,8 +37,8 @@ struct HandoverTexts {
   // A caller whose question is worded otherwise gives it whole here.
   std::string question = {};
   // Nutrients for which the model sets no need: a merge leaves their fixed values and limits as
-  // the problem has them (unless a row of the same name brings a value), and the question then
-  // says which nutrients get the model's values, which keep their own and which lose theirs.
+  // the problem has them (unless a row of the same name brings a value), and the question names
+  // them as kept.
   std::vector<std::string> keptNutrients = {};
 };
 
@@ -55,15 +59,29 @@ HandoverTexts nasemTexts();
 // The whole question text of a caller's wording.
 std::string substituteQuestionText(const HandoverTexts& texts);
 
-// The notice after a hand-over whose rows with a value (a fixed value or a limit) named no
+// The notice after a hand-over whose rows with a value (a fixed value or a limit) reached no
 // nutrient of the problem: the names, in the rows' order, and what that leaves the problem
-// without. Nothing when every such row found its nutrient.
-std::optional<std::string> rowsNotTakenNotice(const std::vector<RequirementRow>& rows,
-                                              const std::vector<std::string>& nutrients);
+// without; the rows whose nutrient the Add Nutrient list offers (`offered`; when not given, the
+// short names of the selected matrix's nutrient definitions) are named as its names to add, the
+// others as limits to set by hand. Nothing when every such row found its nutrient.
+std::optional<std::string> rowsNotTakenNotice(
+    const std::vector<RequirementRow>& rows, const std::vector<std::string>& nutrients,
+    const std::optional<std::vector<std::string>>& offered = std::nullopt);
+
+// While one lives, the notices of a hand-over (the rows not taken, the feeds to add again) wait;
+// the last one to end shows them. A window makes one before it hands over and lets it end after
+// its grid shows the new table.
+class HandoverNoticeHold {
+ public:
+  HandoverNoticeHold();
+  ~HandoverNoticeHold();
+  HandoverNoticeHold(const HandoverNoticeHold&) = delete;
+  HandoverNoticeHold& operator=(const HandoverNoticeHold&) = delete;
+};
 
 // The hand-over itself (merge or replacement, then the steps that touch the problem: G_PRMDEG,
 // G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice, after a
-// merge the notice of the rows not taken).
+// merge the notice of the rows not taken, both held while a HandoverNoticeHold lives).
 // True when the table was changed; false when the user answered No or there were no rows,
 // and then the problem is exactly as it was.
 bool handOverRequirements(const std::vector<RequirementRow>& rows,

@@ -66,6 +66,10 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
     FALSEDON();
     return;
   }
+  if (!LIMITSINFEEDS(intake)) {
+    FALSEDON();
+    return;
+  }
   reportUnknownRatios(intake);
   const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
   if (!DELBMSINSIZ(model, profile_.noLimitMessage)) {

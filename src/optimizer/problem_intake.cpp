@@ -230,6 +230,34 @@ bool KMOKONTROL(ProblemIntake& intake, const std::string& message) {
   return false;
 }
 
+std::vector<std::string> nutrientsNoFeedHas(const OptimizerInput& input) {
+  std::vector<std::string> names;
+  for (const NutrientInput& n : input.nutrients) {
+    const bool needed = (n.limits.fixed && *n.limits.fixed > 0.0) || (n.limits.lower && *n.limits.lower > 0.0);
+    if (!needed) continue;
+    bool held = false;
+    for (std::size_t j = 0; j < input.feeds.size() && !held; ++j) {
+      held = j < n.contents.size() && n.contents[j] != 0.0;
+    }
+    if (!held) names.push_back(n.name);
+  }
+  return names;
+}
+
+bool LIMITSINFEEDS(const ProblemIntake& intake) {
+  const std::vector<std::string> names = nutrientsNoFeedHas(intake.input);
+  if (names.empty()) return true;
+  std::string list;
+  for (const std::string& name : names) list += "\n" + name;
+  fail("No feed ingredient of the problem contains these nutrients (every value in the active "
+       "matrix is 0 or blank), yet each has a lower limit or a fixed value above 0:\n" +
+           list +
+           "\n\nNo ration can meet them. Enter their values in the active matrix, or remove their "
+           "limits, then solve again.",
+       true);
+  return false;
+}
+
 void reportUnknownRatios(const ProblemIntake& intake) {
   const auto unknown = intake.unknownRatios();
   if (unknown.empty()) return;

@@ -68,6 +68,12 @@ bool FIATSIZYEM(ProblemIntake& intake, const std::string& message);
 // Finds the "DM" nutrient and sets each feed's DM % and cost per kg DM; without "DM" the tone
 // and `message`, and the costs are the prices per kg as fed.
 bool KMOKONTROL(ProblemIntake& intake, const std::string& message);
+// The nutrients with a fixed value or a lower limit above 0 that no feed of the run holds (each
+// feed's value 0 or blank), in the problem's order: no ration can meet them.
+std::vector<std::string> nutrientsNoFeedHas(const OptimizerInput& input);
+// False (after the tone and a message naming them) when there are such nutrients, so that a
+// run that cannot be solved says why instead of ending without a solution.
+bool LIMITSINFEEDS(const ProblemIntake& intake);
 // Warns of every ratio that names a nutrient the problem lacks (the run goes on without it).
 void reportUnknownRatios(const ProblemIntake& intake);
 // The rows without a limit are not in the program; false (after the tone and `message`, the

@@ -111,6 +111,23 @@ void needNotes(ReportText& out, const std::vector<std::string>& notes) {
   for (const std::string& note : notes) wrapped(out, "NOTE:", note, std::string(6, ' '));
 }
 
+void paragraph(ReportText& out, std::string_view text, int margin) {
+  out.blank();
+  const std::string lead(static_cast<std::size_t>(margin), ' ');
+  const std::string indent = lead + "  ";
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(start, end - start);
+    const std::size_t space = part.find(' ');
+    const std::string first = lead + std::string(part.substr(0, space));
+    wrapped(out, first, space == std::string_view::npos ? std::string_view() : part.substr(space + 1),
+            indent);
+    start = end + 1;
+  }
+}
+
 void handedOverRows(ReportText& out, const std::vector<RequirementRow>& rows,
                     const std::vector<std::string>& note, std::string_view none) {
   out.blank();

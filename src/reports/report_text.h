@@ -59,6 +59,10 @@ class ReportText {
 // when there are none.
 void needNotes(ReportText& out, const std::vector<std::string>& notes);
 
+// `text` after a blank line, each of its lines `margin` blanks in and broken between words into
+// lines of the report width, the lines after the first of each two blanks further in.
+void paragraph(ReportText& out, std::string_view text, int margin);
+
 // The rows a model hands to the nutrient table, after a blank line under the heading
 // "§ ROWS HANDED OVER TO THE NUTRIENT TABLE": the `note` lines (when any), a caption line, then
 // each row's name, unit, fixed value, lower and upper limit exactly as the table gets them

@@ -42,6 +42,8 @@ TEST(CompositeHeader, CostsShareAndDifferencesPerMember) {
     EXPECT_EQ(h.roughage, c.shares ? "   45.50   " : "");
     EXPECT_EQ(h.concentrate, c.shares ? "   54.50   " : "");
   }
+  p.G_KABAYUZDE = 100;  // roughage alone: the share fits its field
+  EXPECT_EQ(compositeHeader(CompositeMember::FeedNutrient, p).roughage, "   100.0   ");
   p.G_MCOZVAR = true;
   EXPECT_EQ(compositeHeader(CompositeMember::FeedNutrient, p).available, "     13.000");
   EXPECT_EQ(compositeHeader(CompositeMember::FourPane, p).available, "");

@@ -325,6 +325,16 @@ TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {
   EXPECT_EQ(after.stock, (std::vector<bool>{true, false, true}));
 }
 
+// A share fits its 5-character field whatever it is: a ration of roughage alone shows 100.0,
+// never asterisks, in the feed window and in the combined windows alike.
+TEST(FeedHeaderTexts, AWholeRoughageShareFitsItsField) {
+  const std::pair<double, const char*> cases[] = {{100, "100.0"}, {62.5, "62.50"}, {7.125, "7.13"}};
+  for (const auto& [share, text] : cases) EXPECT_EQ(shareFieldText(share), text) << share;
+  ActiveProblem p;
+  p.G_KABAYUZDE = 100;
+  EXPECT_EQ(MALIYETVEFARKLARI(p).roughage, "   100.0");
+}
+
 TEST(FeedHeaderTexts, UnsetValuesLeaveTheirFieldEmpty) {
   ActiveProblem p;
   p.G_COZMAL = 12;

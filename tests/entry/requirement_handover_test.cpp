@@ -107,14 +107,19 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
     bool asked;
     std::vector<std::string> filled, blank;
     const char* notTaken;  // the rows with a value the notice names
+    const char* plan;      // what the question says of each limit
   };
   const std::vector<Case> cases{
-      {"none limited: no question", kFive, -1, false, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM"},
-      {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM"},
+      {"none limited: no question", kFive, -1, false, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM", ""},
+      {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM",
+       "\n\nNew limits from the model: DMI, CA, P, NEL.\nLimits removed: DM."
+       "\nThe dry-matter intake becomes 21.75 kg/day."},
       {"\"CA\" does not fill \"Ca\"", {"DM", "DMI", "Ca", "P", "NEL"}, 2, true,
-       {"DMI", "P", "NEL"}, {"DM", "Ca"}, "CA, SODIUM"},
+       {"DMI", "P", "NEL"}, {"DM", "Ca"}, "CA, SODIUM",
+       "\n\nNew limits from the model: DMI, P, NEL.\nLimits removed: Ca."
+       "\nThe dry-matter intake becomes 21.75 kg/day."},
       {"three nutrients merge", {"DMI", "P", "NDF"}, -1, false, {"DMI", "P"}, {"NDF"},
-       "CA, NEL, SODIUM"},
+       "CA, NEL, SODIUM", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,7 +141,8 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       EXPECT_EQ(prompts.shown()[0].text,
                 "You have conducted new cattle Nutrient requirement estimation calculations...\n"
                 "Substitute for current needs?\n\n"
-                "NOTE: Valid only for animals of the same type and standard nutrient names.");
+                "NOTE: Valid only for animals of the same type and standard nutrient names." +
+                    std::string(c.plan));
     }
     EXPECT_EQ(prompts.shown().back().caption, "Warning...");
     EXPECT_EQ(prompts.shown().back().buttons, MsgButtons::Ok);
@@ -341,10 +347,13 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
   };
   // The fixture's SODIUM finds no nutrient in a merge.
   const std::string notTaken = *rowsNotTakenNotice(modelRows(), kFive);
+  const std::string asked = question +
+                            "\n\nNew limits from the model: DMI, CA, P, NEL.\nLimits removed: DM."
+                            "\nThe dry-matter intake becomes 21.75 kg/day.";
   const Case cases[] = {
       {"five, none set: no question", kFive, -1, std::nullopt, true, {notTaken}},
-      {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {question, notTaken}},
-      {"five, DM set, No: nothing changes", kFive, 0, Answer::No, false, {question}},
+      {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {asked, notTaken}},
+      {"five, DM set, No: nothing changes", kFive, 0, Answer::No, false, {asked}},
       {"two: the rows become the table", {"DM", "DMI"}, -1, std::nullopt, true,
        {"Add the feed ingredients again..."}},
   };
@@ -390,7 +399,8 @@ TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem)
       substituteQuestionText(nasemTexts()) +
       "\n\nNew limits from the model: DMI, CA, NEL, P."
       "\nLimits kept (the model sets no need for them): NDF, NFC."
-      "\nLimits removed: DM.";
+      "\nLimits removed: DM."
+      "\nThe dry-matter intake becomes 21.75 kg/day.";
   for (Answer answer : {Answer::No, Answer::Yes}) {
     SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
     openSaved(start);
@@ -416,8 +426,9 @@ TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem)
   }
 }
 
-// The notice names each row with a value whose name no nutrient has, once, in the rows' order;
-// rows without a value, and rows that found their nutrient, are not named.
+// The notice names each row with a value that reaches no nutrient, once, in the rows' order;
+// rows without a value, and rows that found their nutrient (by name, or a vitamin by its other
+// spelling), are not named. Only a nutrient the Add Nutrient list offers is named as one to add.
 TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
   const std::vector<RequirementRow> rows = {
       makeRequirementRow("DMI", "Kg/Day", num(2.1), kBlank, kBlank),
@@ -426,12 +437,60 @@ TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
       makeRequirementRow("UFL", "UFL/Day", kBlank, num(1.8), kBlank),
       emptyRequirementRow("EB", "mEq/Day"),
       makeRequirementRow("UFL", "UFL/Day", kBlank, num(1.9), kBlank),
+      makeRequirementRow("VITA", "IU/Day", kBlank, num(50000), kBlank),
   };
-  EXPECT_EQ(rowsNotTakenNotice(rows, {"DMI", "DM", "UEL", "UFL"}), std::nullopt);
-  EXPECT_EQ(rowsNotTakenNotice(rows, {"DMI", "UEB", "UFV"}),
-            "These rows of the model found no nutrient of their name in the problem and were not "
-            "taken over: UEL, UFL.\nThe problem has no limit for them: add nutrients of these "
-            "names, or set the limits of the matching nutrients by hand, before solving.");
+  const std::string head =
+      "These rows of the model found no nutrient of their name in the problem and were not "
+      "taken over: ";
+  struct Case {
+    const char* what;
+    std::vector<std::string> nutrients, offered;
+    std::optional<std::string> notice;
+  };
+  const Case cases[] = {
+      {"each found its nutrient, VITA as VIT-A", {"DMI", "DM", "UEL", "UFL", "VIT-A"}, {}, std::nullopt},
+      {"no list offers them", {"DMI", "UEB", "UFV", "VITA"}, {"DMI", "UEB", "UFV"},
+       head + "UEL, UFL.\nThe problem has no limit for them."
+              "\nNo nutrient of the selected matrix has the names UEL, UFL: set the limits of the "
+              "matching nutrients by hand before solving."},
+      {"the list offers one, the vitamin under its other spelling",
+       {"DMI", "UEB"}, {"DMI", "UEL", "VIT-A"},
+       head + "UEL, UFL, VITA.\nThe problem has no limit for them."
+              "\nThe Add Nutrient list offers UEL, VIT-A (for VITA): add them and transfer again, or "
+              "set their limits by hand, before solving."
+              "\nNo nutrient of the selected matrix has the name UFL: set the limits of the "
+              "matching nutrients by hand before solving."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rowsNotTakenNotice(rows, c.nutrients, c.offered), c.notice);
+  }
+}
+
+// A window holds the hand-over's notices until its grid shows the new table: none is shown
+// while a hold lives, all are shown, in order, when the last hold ends.
+TEST_F(RequirementHandover, NoticesWaitForTheWindowToShowTheTable) {
+  openSaved(problemOf({"DM", "DMI"}, 3));
+  ScriptedPrompter prompts;
+  installModel(modelResult());
+  {
+    const HandoverNoticeHold outer;
+    {
+      const HandoverNoticeHold inner;
+      ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    }
+    EXPECT_TRUE(prompts.shown().empty()) << "an outer hold still lives";
+  }
+  EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Add the feed ingredients again..."});
+  // A merge's notice of the rows not taken waits the same way.
+  openSaved(problemOf(kFive, 1));
+  ScriptedPrompter merged;
+  {
+    const HandoverNoticeHold hold;
+    ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    EXPECT_TRUE(merged.shown().empty());
+  }
+  EXPECT_EQ(merged.messages(), std::vector<std::string>{*rowsNotTakenNotice(modelRows(), kFive)});
 }
 
 TEST(RequirementHandoverTexts, EachCallerHasItsWording) {

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <utility>
 
 #include "common/command_router.h"
+#include "common/settings_store.h"
 #include "optimizer/solution_tables.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "common/data_servers.h"
@@ -180,6 +185,102 @@ TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
   for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
   EXPECT_EQ(problem().G_COZSAY, 0);
+}
+
+// A limit that rests on a nutrient no feed of the run holds (its column blank, as RDP was in
+// every feed of the starting matrix) cannot be met: the run stops at the check and names the
+// nutrient. A nutrient with only an upper limit, a floor of 0 or one feed holding it is solved.
+TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
+  struct Case {
+    const char* what;
+    std::optional<double> fixed, lower, upper;
+    std::vector<std::string> cells;  // per feed: Hay, Barley, Soybean meal, Straw
+    bool stops;
+  };
+  const std::vector<std::string> blank(4, std::string());
+  const Case cases[] = {
+      {"a floor, every feed blank", {}, 100.0, {}, blank, true},
+      {"a fixed value, every feed 0", 50.0, {}, {}, {"0.0000", "0.0000", "0.0000", "0.0000"}, true},
+      {"an upper limit only", {}, {}, 100.0, blank, false},
+      {"a floor of 0", {}, 0.0, {}, blank, false},
+      {"one feed holds it", {}, 100.0, {}, {"", "", "40.0000", ""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    problem() = testing::smallRation();
+    testing::addNutrient(problem(), "RDP", c.fixed, c.lower, c.upper);
+    problem().G_AKTMAT.back() = c.cells;
+    ScriptedPrompter prompts;
+    FENQ_OPTIMIZER run(true);
+    if (!c.stops) {
+      EXPECT_EQ(run.RESULT(), 1);
+      EXPECT_TRUE(run._LOPTI);
+      for (const std::string& m : prompts.messages()) {
+        EXPECT_EQ(m.find("No feed ingredient"), std::string::npos) << m;
+      }
+      continue;
+    }
+    EXPECT_EQ(run.RESULT(), 0);
+    EXPECT_FALSE(run._LOPTI);
+    EXPECT_EQ(problem().G_OPTDURUM, "H");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("No feed ingredient of the problem contains these nutrients"),
+              std::string::npos);
+    EXPECT_NE(prompts.messages()[0].find(":\n\nRDP\n"), std::string::npos) << prompts.messages()[0];
+    for (const auto& shown : prompts.shown()) EXPECT_NE(shown.kind, "progress");
+  }
+}
+
+// A vitamin limit gives the same solution and the same report under either spelling: both
+// are scaled alike for the solver and the report undoes the scaling alike.
+TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
+  test::TempHome home;
+  ManualClock clock;
+  clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 14, 7, 9);
+  // The detail report with its nutrient limitations.
+  const AppSettings settingsBefore = settings();
+  settings().G_RF_BMLIM = true;
+  struct PutBack {
+    const AppSettings& before;
+    ~PutBack() { settings() = before; }
+  } putBack{settingsBefore};
+  const fs::path file = home.path() / "Dairy.RVD";
+  test::writeFile(file, "");
+  // The report's words, a spelling of the vitamin read as the other.
+  auto words = [](const std::string& text, const std::string& name, const std::string& as) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w == name ? as : w == name + "," ? as + "," : w);
+    return out;
+  };
+  for (const auto& [dashed, plain] : {std::pair<std::string, std::string>{"VIT-A", "VITA"},
+                                      {"VIT-D", "VITD"}, {"VIT-E", "VITE"}}) {
+    SCOPED_TRACE(dashed);
+    std::vector<std::vector<std::string>> reports;
+    std::vector<std::vector<problem::Row>> feeds;
+    for (const std::string& name : {dashed, plain}) {
+      problem() = testing::smallRation();
+      // IU per kg of dry matter; a floor of 90000 IU a day asks for straw.
+      testing::addNutrient(problem(), name, {}, 90000.0, {});
+      problem().G_AKTMAT.back() = {"3000.0000", "1000.0000", "0.0000", "20000.0000"};
+      problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+      ScriptedPrompter prompts;
+      prompts.modal([](ModalDialog&) { return 1; });  // the detail report
+      ASSERT_EQ(runLeastCost(false), 1);
+      EXPECT_EQ(problem().G_OPTDURUM, "E");
+      EXPECT_NE(feedCell(3, ym::SOLUTION), B) << "the vitamin floor takes straw in";
+      reports.push_back(words(test::readFile(home.path() / "Dairy.TXT"), name, plain));
+      feeds.push_back(problem().G_YMGIR);
+      problem().G_DATASRV.reset();
+    }
+    EXPECT_EQ(feeds[0], feeds[1]);
+    EXPECT_EQ(reports[0], reports[1]);
+    const auto row = std::find(reports[0].begin(), reports[0].end(), plain + ",");
+    ASSERT_NE(row, reports[0].end());
+    EXPECT_EQ(std::vector<std::string>(row + 1, row + 4),
+              (std::vector<std::string>{"Lower", "90000.000", "90000.000"}))
+        << "the floor and the supply in IU, the scaling undone";
+  }
 }
 
 TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {

@@ -256,6 +256,8 @@ void SUB_FORM_BM2::BM_REQ_CALC() {
 }
 
 bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
+  // The hand-over's notices come once the grid shows the new table.
+  const HandoverNoticeHold notices;
   problem::ActiveProblem& p = activeProblem();
   // The question counts, and the merge keeps, what was typed in this pane since the owner's
   // last commit (the owner's commit does the same).

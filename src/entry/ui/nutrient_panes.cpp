@@ -430,6 +430,8 @@ void NutrientPaneWindow::INRA_NUTREQEST() {
 }
 
 bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
+  // The hand-over's notices come once the grid shows the new table.
+  const HandoverNoticeHold notices;
   // The question counts, and the refill keeps, what the user typed in this pane.
   ownerCommit();
   owner_.beforeTablesChange();

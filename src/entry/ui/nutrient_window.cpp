@@ -391,6 +391,8 @@ void BBM_GIR_WIN::INRA_NUTREQEST() {
 }
 
 bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
+  // The hand-over's notices come once the grid shows the new table.
+  const HandoverNoticeHold notices;
   problem::ActiveProblem& p = activeProblem();
   // The question counts, and the merge keeps, what was typed since the last write-back.
   if (grid_->isEditing()) grid_->commitEdit();

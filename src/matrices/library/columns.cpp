@@ -27,7 +27,7 @@ const std::vector<ColumnEntry> kTable = {
     {P, "NE_L", "NE_L", "Net Energy Lactation", "Mcal/kg", 4, calc, nullptr},
     {P, "ME_RU", "ME_RU", "Metabolizable Energy", "Mcal/kg", 4, calc, nullptr},
     {P, "CP", "CP", "Crude Protein", "%", 3, pub, "Fd_CP"},
-    {P, "RDP", "RDP", "Rumen Degradable Protein", "%CP", 3, none, nullptr},
+    {P, "RDP", "RDP", "Rumen Degradable Protein", "%CP", 3, Source::DegradableCp, "Fd_RUP_base"},
     {P, "RUP", "RUP", "Rumen Undegradable Protein", "%CP", 3, pub, "Fd_RUP_base"},
     {P, "CF", "CF", "Crude Fiber", "%", 3, none, nullptr},
     {P, "ADF", "ADF", "Acid Detergent Fiber", "%", 3, pub, "Fd_ADF"},

@@ -22,6 +22,8 @@ enum class Source {
   LigninNdfDigestibility,  // 0.75 x (NDFn - L) x (1 - (L / NDFn)^0.667) / NDF (NRC 2001),
                            // NDFn = NDF - NDFIP, from the library's NDF, NDFIP and lignin
   Calculated,   // the energy and nutrient calculator of the program matrix
+  DegradableCp, // the degradable share of the CP, in % of CP: 100 - the library's RUP (% of
+                // CP), for a feed with both its CP and its RUP (blank otherwise)
   CalfLiquid,   // calf liquid feeds only (blank for every other feed): the young calf's energy
                 // values and digestible protein from the library's CP, fat and ash by the
                 // NRC 2001 rules for liquid feeds (calfLiquidValues in starting_tables.h)

@@ -46,6 +46,15 @@ std::string formatted(double v, int decimals) {
   return rt::AllTrim(rt::Str(MROUND(v, decimals), kValueWidth, decimals));
 }
 
+// The degradable share of a feed's CP in % of CP: what the undegradable share (the library's
+// RUP, % of CP) leaves, so that RDP + RUP is the CP. Blank for a feed without its CP or RUP.
+std::string degradableCp(const std::string& cpText, const std::string& rupText, int decimals) {
+  if (rt::IsBlank(cpText) || rt::IsBlank(rupText)) return {};
+  const double rup = rt::Val(rupText);
+  if (rup < 0 || rup > 100) return {};
+  return formatted(100 - rup, decimals);
+}
+
 // The calf values of a liquid feed's column; empty for every other feed and for a feed whose
 // protein, fat or ash the library leaves blank.
 std::string calfLiquidValue(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
@@ -83,6 +92,8 @@ std::string valueOf(const ColumnEntry& e, const FeedCsv& csv, std::size_t row) {
     case Source::LigninNdfDigestibility:
       return ligninNdfDigestibility(csv.cell(row, "Fd_NDF"), csv.cell(row, "Fd_NDFIP"),
                                     csv.cell(row, "Fd_Lg"), e.decimals);
+    case Source::DegradableCp:
+      return degradableCp(csv.cell(row, "Fd_CP"), csv.cell(row, e.csvColumn), e.decimals);
     case Source::CalfLiquid:
       return calfLiquidValue(e, csv, row);
   }

@@ -126,6 +126,14 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
   RequirementResult needs =
       nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->TDMFED);
   run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock()) + needNotesText(needs.needNotes);
+  // What the protein rows hand over and what they assume, for the animals that get rows.
+  if (!needs.ABMREQM.empty()) {
+    reports::ReportText protein;
+    reports::paragraph(protein,
+                       proteinHandoverText(proteinHandover(rt::AllTrim(sample.AANIMAL[0]), model.result.tables)),
+                       3);
+    run.text += protein.str();
+  }
   run.file = win::tempDataFolder() / kReportFileName;
   run.written = reports::RFILEANDTEXT(run.file, run.text);
   if (run.written) {

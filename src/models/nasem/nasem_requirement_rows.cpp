@@ -1,5 +1,8 @@
 #include "models/nasem/nasem_requirement_rows.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/number_cells.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -36,12 +39,80 @@ struct Mineral {
 // Columns of the tables read.
 constexpr std::size_t kEnergyME = 2, kEnergyNEL = 3;  // ANEL_ME_REQUIR
 constexpr std::size_t kProteinCP = 3, kProteinMP = 4;  // APRT_AA_SUPP_REQUIR2
+constexpr std::size_t kSupplyValue = 2;                // APRT_AA_SUPP_REQUIR, kg/d
 constexpr std::size_t kMineralRequiredDensity = 3;     // AMIN_WIT_REQ_DENSITY, % of DM
+constexpr std::size_t kMineralAbsorbed = 4;            // AMIN_WIT_REQ_DENSITY, g/100 g
+constexpr std::size_t kMineralRequired = 5;            // AMIN_WIT_REQ_DENSITY, g/d
 constexpr std::size_t kVitaminRequired = 4;            // AMIN_WIT_REQ_DENSITY2, IU/d
+constexpr double kGramsPerKg = 1000;
+
+// The dietary need of a mineral, g/d: the required absorbed amount over the diet's absorption
+// coefficient (the table's density keeps only 2 decimals, 0.59 % for 0.5968 %); sulfur's
+// requirement is dietary already. A diet without the mineral has no coefficient: then the
+// required density, as the table has it.
+double mineralNeed(const ReportTable& t, const char* element, double DF) {
+  const double required = cellNumber(t, element, kMineralRequired);
+  if (std::string_view(element) == "S") return required;
+  const double absorbed = cellNumber(t, element, kMineralAbsorbed);
+  if (absorbed > 0) return required / (absorbed / 100);
+  return cellNumber(t, element, kMineralRequiredDensity) / 100 * DF * kGramsPerKg;
+}
 
 }  // namespace
 
-std::vector<std::string> nutrientsWithoutNeed() { return {"NDF", "ADF", "NFC", "RDP", "RUP", "DCAD"}; }
+std::vector<std::string> nutrientsWithoutNeed() { return {"NDF", "ADF", "NFC", "DCAD"}; }
+
+ProteinHandover proteinHandover(const std::string& type, const NasemReportTables& tables) {
+  ProteinHandover h;
+  const ReportTable& use = tables.APRT_AA_SUPP_REQUIR2;
+  const ReportTable& supply = tables.APRT_AA_SUPP_REQUIR;
+  h.mpRequired_g = cellNumber(use, "Total Required at User Entred, g/d", kProteinMP);
+  const double cpSupply = cellNumber(use, "Supply, g/d", kProteinCP);
+  const double mpSupply = cellNumber(use, "Supply, g/d", kProteinMP);
+  const double rup = cellNumber(supply, "Rumen Undegraded Protein", kSupplyValue) * kGramsPerKg;
+  const double mpFromRup = cellNumber(supply, "MP fro RUP", kSupplyValue) * kGramsPerKg;
+  h.fromMp = type != "Calf" && rup > 0 && mpFromRup > 0;
+  if (!h.fromMp) {
+    // A calf's MP is the digested CP itself (and a ration without RUP gives no digestibility to
+    // go by): the CP at the ration's own CP per MP.
+    h.cpPerMp = mpSupply > 0 ? cpSupply / mpSupply : 0;
+    h.CP_g = h.cpPerMp * h.mpRequired_g;
+    return h;
+  }
+  h.mpMicrobial_g = cellNumber(supply, "MP from Microbial CP", kSupplyValue) * kGramsPerKg;
+  h.RDP_g = (cellNumber(supply, "Microbial Protein(MiCP)", kSupplyValue) +
+             cellNumber(supply, "RDP-MiCP Balance", kSupplyValue)) *
+            kGramsPerKg;
+  h.rupDigested = mpFromRup / rup;
+  h.RUP_g = (h.mpRequired_g - h.mpMicrobial_g) / h.rupDigested;
+  h.CP_g = h.RDP_g + std::max(0.0, h.RUP_g);
+  return h;
+}
+
+std::string proteinHandoverText(const ProteinHandover& h) {
+  auto g = [](double v) { return rt::AllTrim(widenedNumberText(v, 5, 0)); };
+  auto g1 = [](double v) { return rt::AllTrim(widenedNumberText(v, 7, 1)); };
+  if (!h.fromMp) {
+    return "PROTEIN HANDED OVER: CP " + g(h.CP_g) + " g/d, the MP need of " + g1(h.mpRequired_g) +
+           " g/d at this ration's " + rt::AllTrim(widenedNumberText(h.cpPerMp, 6, 3)) +
+           " g of CP per g of MP.";
+  }
+  const std::string rup = g(std::max(0.0, h.RUP_g));
+  std::string text = "PROTEIN HANDED OVER: CP " + g(h.CP_g) + " g/d = RDP " + g(h.RDP_g) +
+                     " g/d + RUP " + rup + " g/d (lower limits).\n" +
+                     "It assumes that the RDP of this ration (" + g(h.RDP_g) +
+                     " g/d) feeds the rumen microbes as it does here, giving " +
+                     g1(h.mpMicrobial_g) + " g/d of MP, and that the RUP of the new ration is "
+                     "digested as this ration's (" +
+                     rt::AllTrim(widenedNumberText(h.rupDigested * 100, 5, 1)) + " %): ";
+  if (h.RUP_g <= 0) {
+    return text + "the microbial MP covers the MP need of " + g1(h.mpRequired_g) +
+           " g/d, so no RUP is needed.";
+  }
+  return text + "(" + g1(h.mpRequired_g) + " - " + g1(h.mpMicrobial_g) + ") / " +
+         rt::AllTrim(widenedNumberText(h.rupDigested, 5, 3)) + " = " + rup +
+         " g/d of RUP meets the MP need of " + g1(h.mpRequired_g) + " g/d.";
+}
 
 std::vector<RequirementRow> nasemRequirementRows(const std::string& type,
                                                  const NasemReportTables& tables, double DF) {
@@ -82,15 +153,22 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
       lower("NE_L", "Mcal/day", NEL, 5, 2);
     }
   }
-  // The MP required at the entered milk, as CP at the ration's own ratio of MP to CP.
-  const ReportTable& protein = tables.APRT_AA_SUPP_REQUIR2;
-  const double mpRequired = cellNumber(protein, "Total Required at User Entred, g/d", kProteinMP);
-  const double cpSupply = cellNumber(protein, "Supply, g/d", kProteinCP);
-  const double mpSupply = cellNumber(protein, "Supply, g/d", kProteinMP);
-  if (mpSupply > 0) {
-    lower("CP", "g/day", cpSupply * mpRequired / mpSupply, 5, 0);
+  // The protein the MP need asks for: CP, and for all but a calf the RDP and RUP it is made of
+  // (proteinHandover).
+  const ProteinHandover protein = proteinHandover(type, tables);
+  if (protein.fromMp || protein.cpPerMp > 0) {
+    lower("CP", "g/day", protein.CP_g, 5, 0);
   } else {
     rows.push_back(makeRequirementRow("CP", "g/day", none, none, none));
+  }
+  if (!calf) {
+    if (protein.fromMp) {
+      lower("RDP", "g/day", protein.RDP_g, 5, 0);
+      lower("RUP", "g/day", protein.RUP_g, 5, 0);
+    } else {
+      rows.push_back(makeRequirementRow("RDP", "g/day", none, none, none));
+      rows.push_back(makeRequirementRow("RUP", "g/day", none, none, none));
+    }
   }
   const Mineral minerals[] = {{"CALCIUM", "Ca", calf ? 0.018 : 0.01},
                               {"PHOSPHORUS", "P", 0.01},
@@ -100,11 +178,10 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
                               {"CHLORINE", "Cl", 0},
                               {"SULFUR", "S", 0.004}};
   for (const Mineral& m : minerals) {
-    const double density =
-        cellNumber(tables.AMIN_WIT_REQ_DENSITY, m.element, kMineralRequiredDensity);
     const std::string upper = m.cap == 0 ? none : cell(DMI * m.cap * 1000, 5, 1);
-    rows.push_back(
-        makeRequirementRow(m.name, "g/day", none, cell(density / 100 * DF * 1000, 5, 1), upper));
+    rows.push_back(makeRequirementRow(
+        m.name, "g/day", none, cell(mineralNeed(tables.AMIN_WIT_REQ_DENSITY, m.element, DF), 5, 1),
+        upper));
   }
   const ReportTable& vitamins = tables.AMIN_WIT_REQ_DENSITY2;
   lower("VIT-A", "IU/day", cellAt(vitamins, 7, kVitaminRequired), 6, 0);

@@ -1,6 +1,7 @@
 #include "platform/prompt/scripted_prompter.h"
 
 #include <optional>
+#include <utility>
 
 namespace vexa {
 
@@ -108,9 +109,15 @@ bool ScriptedPrompter::exhausted() const {
          printers_.empty();
 }
 
+ScriptedPrompter& ScriptedPrompter::onMessage(std::function<void(const Shown&)> watch) {
+  messageWatch_ = std::move(watch);
+  return *this;
+}
+
 Answer ScriptedPrompter::message(const std::string& caption, const std::string& text,
                                  MsgButtons buttons, MsgIcon icon) {
   shown_.push_back({"message", caption, text, buttons, icon});
+  if (messageWatch_) messageWatch_(shown_.back());
   if (buttons == MsgButtons::Ok) return Answer::Ok;
   if (answers_.empty()) {
     ++unanswered_;

@@ -41,6 +41,9 @@ class ScriptedPrompter final : public Prompter {
   ScriptedPrompter& font(std::optional<FontChoice> f);
   // Choices made in printer dialogs, in order; nullopt = Cancel.
   ScriptedPrompter& printer(std::optional<PrintSetup> p);
+  // Called with each message box as it is shown (before it is answered), to see what stands on
+  // the screen at that moment.
+  ScriptedPrompter& onMessage(std::function<void(const Shown&)> watch);
   // The next progress window reports Stop after this many steps (-1: never).
   ScriptedPrompter& stopProgressAfter(long steps);
 
@@ -111,6 +114,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<long> progressStops_;
   std::deque<std::chrono::milliseconds> waitCancels_;
   std::vector<Shown> shown_;
+  std::function<void(const Shown&)> messageWatch_;
   std::vector<FileRequest> saveRequests_;
   int unanswered_ = 0;
   long progressSteps_ = 0;

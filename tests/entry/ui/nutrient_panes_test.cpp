@@ -427,7 +427,9 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
             "You have conducted new cattle Nutrient requirement estimation calculations...\n"
             "Substitute for current needs?\n\n"
             "NOTE: Only animals of the same type and standard nutrient names are valid.\n"
-            "Also, remove other limits (FI, NR and FIG) before solving...");
+            "Also, remove other limits (FI, NR and FIG) before solving...\n\n"
+            "New limits from the model: DMI, NEM.\n"
+            "The dry-matter intake becomes 9.00 kg/day.");
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
   EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
   EXPECT_EQ(cell(*pane, "NEM", bm::LOWER), n3(10));
@@ -502,7 +504,9 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
   EXPECT_EQ(prompter.messages()[0],
             "You have conducted new cattle Nutrient requirement estimation calculations...\n"
             "Substitute for current needs?\n\n"
-            "NOTE: Only animals of the same type and standard nutrient names are valid.");
+            "NOTE: Only animals of the same type and standard nutrient names are valid.\n\n"
+            "New limits from the model: PDI.\n"
+            "Limits removed: UFL.");
   EXPECT_EQ(cell(*pane, "UFL", bm::FIXED), kB);
   EXPECT_EQ(cell(*pane, "PDI", bm::FIXED), n3(90));  // the young-goat model ran
 }

@@ -53,6 +53,14 @@ class NutrientWindow : public test::EntryWindowTest {
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   static int pos(BBM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  // The NRC model choice answers Dairy Cattle-2001.
+  void chooseDairy2001() {
+    prompter.modal([](ModalDialog& d) {
+      auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+      c.BUTTONCLICK("CB_NRC01");
+      return c.PB_TAMAM();
+    });
+  }
   static void select(BBM_GIR_WIN& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
@@ -282,11 +290,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   ASSERT_TRUE(nrc && nrc->isEnabled());
   EXPECT_FALSE(w->menu()->isEnabled(9574));
   // Dairy Cattle-2001 is chosen; the problem has limits, so the question comes: Yes.
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   prompter.answer(Answer::Yes);
   nrc->trigger();
   QApplication::processEvents();
@@ -311,6 +315,28 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
 }
 
+// The notice of the rows not taken comes once the grid shows the new table: when it is on the
+// screen, the grid already holds the model's values beside it, never the old ones.
+TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
+  RequirementResult model = fixtureModel();
+  model.ABMREQM.push_back(makeRequirementRow("UFL", "UFL/Day", kB, n3(17), kB));
+  installRequirementModel(RequirementModelKind::NrcDairy2001, [model](int) { return model; });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  chooseDairy2001();
+  prompter.answer(Answer::Yes);
+  std::vector<std::string> besideTheNotice;
+  prompter.onMessage([&](const ScriptedPrompter::Shown& shown) {
+    if (shown.text.find("were not taken over: UFL.") == std::string::npos) return;
+    besideTheNotice = {cell(*w, 2, "BMFIX"), cell(*w, 3, "BMLLIMIT"), cell(*w, 4, "BMULIMIT")};
+  });
+  w->menu()->action(9573)->trigger();
+  QApplication::processEvents();
+  prompter.onMessage({});
+  EXPECT_EQ(besideTheNotice, (std::vector<std::string>{n3(21), n3(2800), n3(38)}))
+      << ::testing::PrintToString(prompter.messages());
+}
+
 // A limit typed since the last write-back counts: the hand-over asks before it replaces the
 // needs, and No keeps the typed limit in the grid and the problem.
 TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
@@ -322,11 +348,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   BBM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   prompter.answer(Answer::No);
   w->menu()->action(9573)->trigger();
   QApplication::processEvents();
@@ -350,11 +372,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
                           [](int) { return fixtureModel(); });
   BBM_GIR_WIN* w = open();
   ASSERT_NE(w, nullptr);
-  prompter.modal([](ModalDialog& d) {
-    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
-  });
+  chooseDairy2001();
   w->BM_REQ_CALC();
   EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
   ASSERT_EQ(w->grid()->server()->recCount(), 3);

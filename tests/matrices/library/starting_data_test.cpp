@@ -12,11 +12,13 @@
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/tables_fixture.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "common/trtext.h"
 #include "common/data_servers.h"
 #include "problem/encipher_matrices.h"
 #include "problem/nutrient_defs.h"
+#include "problem/units.h"
 
 namespace vexa::test {
 namespace {
@@ -143,6 +145,7 @@ TEST_F(FirstStart, SampleFeedsReadBackAsPublished) {
       {MatrixKind::Program, "48", "CP", "7.707"},
       {MatrixKind::Program, "48", "EE", "2.916"},
       {MatrixKind::Program, "48", "RUP", "32.917"},
+      {MatrixKind::Program, "48", "RDP", "67.083"},  // 100 - 32.917, % of CP
       {MatrixKind::Program, "48", "TDN", "68.4680"},  // 93.53 - 1.03 x 24.332
       {MatrixKind::Program, "48", "ME_RU", "2.5989"},
       {MatrixKind::Program, "48", "NE_M", "1.6927"},
@@ -173,6 +176,31 @@ TEST_F(FirstStart, SampleFeedsReadBackAsPublished) {
   ASSERT_EQ(inra.size(), 1u);
   EXPECT_EQ(inra[0].at("KOD"), "1");
   EXPECT_EQ(inra[0].at("YM_ADI"), "");
+}
+
+// RDP of the starting program matrix is the degradable rest of the CP (100 - RUP, % of CP) for
+// every feed with both its CP and its RUP, and blank for the others: in a problem the feed's RDP
+// and RUP add up to its CP.
+TEST_F(FirstStart, ProgramRdpIsTheCpThatIsNotRup) {
+  const auto records = readMatrix(matrixFile(MatrixKind::Program));
+  ASSERT_EQ(records.size(), 284u);
+  int withRdp = 0;
+  for (const auto& r : records) {
+    SCOPED_TRACE(r.at("YM_ADI"));
+    const std::string &cp = r.at("CP"), &rup = r.at("RUP"), &rdp = r.at("RDP");
+    if (cp.empty() || rup.empty()) {
+      EXPECT_EQ(rdp, "");
+      continue;
+    }
+    ++withRdp;
+    EXPECT_NEAR(rt::Val(rdp) + rt::Val(rup), 100.0, 0.0005);
+    const double dm = rt::Val(r.at("DM")), cpValue = rt::Val(cp);
+    auto grams = [&](const std::string& value, const char* unit) {
+      return rt::Val(problem::convertMatrixValue(value, unit, "G/DAY", dm, cpValue, 0));
+    };
+    EXPECT_NEAR(grams(rdp, "%CP") + grams(rup, "%CP"), grams(cp, "%"), 0.001);
+  }
+  EXPECT_EQ(withRdp, 268);
 }
 
 TEST_F(FirstStart, EveryFeedEveryBlankAndEveryDefinitionRow) {

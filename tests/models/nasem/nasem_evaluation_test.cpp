@@ -10,8 +10,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "common/operation_state.h"
+#include "entry/requirement_handover.h"
+#include "matrices/library/example_problems.h"
+#include "optimizer/fenq_optimizer.h"
+#include "problem/active_problem.h"
+#include "problem/units.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nasem/nasem_animal_entry.h"
 #include "models/nasem/nasem_animal_lines.h"
@@ -45,6 +52,15 @@ ArrayRow rationRow(double code, const char* amount) {
   return {code, std::string(35, ' '), n(amount), std::string(11, ' '), std::string(11, ' ')};
 }
 
+// The number in column 4 (MP) of the protein-use row `label`.
+double proteinUse(const NasemReportTables& t, const std::string& label) {
+  for (const ReportRow& r : t.APRT_AA_SUPP_REQUIR2) {
+    if (!r.empty() && rt::AllTrim(r[0]) == label && r.size() >= 4) return rt::Val(r[3]);
+  }
+  ADD_FAILURE() << "no row " << label;
+  return 0;
+}
+
 class NasemEvaluation : public test::SampleTest {
  protected:
   void SetUp() override {
@@ -59,6 +75,18 @@ class NasemEvaluation : public test::SampleTest {
     G_ORNRAS = {rationRow(254, "5.000"), rationRow(48, "8.750"), rationRow(141, "2.500")};
     ASSERT_TRUE(sample->READFMATERIAL());
     ASSERT_EQ(G_ORNYMMAT.size(), 3u);
+    sample->ration.POSTINIT();
+  }
+  // The dialog's cow on `ration` (library code, kg of dry matter).
+  void cowOn(const std::vector<std::pair<int, double>>& ration) {
+    sample->defineAnimal(NasemAnimalEntry().definition());
+    G_ORNRAS.clear();
+    for (const auto& [code, kg] : ration) {
+      G_ORNRAS.push_back(rationRow(code, rt::Str(kg, 11, 3).c_str()));
+    }
+    G_ORNYMMAT.clear();
+    ASSERT_TRUE(sample->READFMATERIAL());
+    ASSERT_EQ(G_ORNYMMAT.size(), ration.size());
     sample->ration.POSTINIT();
   }
   NasemEvaluationRun run(const std::vector<int>& sections) {
@@ -137,6 +165,101 @@ TEST_F(NasemEvaluation, ANeedBelowZeroIsHandedOverAsZeroAndTheReportSaysSo) {
   EXPECT_EQ(run({1}).text.find("NOTE: "), std::string::npos);
 }
 
+// The example cow through the window: her ration of corn grain, corn silage and soybean meal
+// (24.2 kg of dry matter) evaluated, the rows transferred into the example milk problem (which
+// gets its RDP and RUP from the program matrix, as the notice of rows not taken asks), the
+// problem solved at least cost, and the solved ration evaluated again by the same window: the
+// MP balance at the entered milk is not below 0, and the report said what the CP assumes.
+TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
+  struct Close {
+    ~Close() { problem::activeProblem().reset(); }
+  } close;
+  cowOn({{254, 7.5}, {48, 13.0}, {141, 3.7}});
+  const NasemEvaluationRun first = run(kAllSections);
+  ASSERT_TRUE(first.written) << ::testing::PrintToString(prompter.messages());
+  EXPECT_NE(first.text.find("PROTEIN HANDED OVER: CP "), std::string::npos);
+  EXPECT_NE(first.text.find("It assumes that the RDP of this ration"), std::string::npos);
+
+  // The example milk problem with the program matrix's RDP and RUP of its feeds.
+  problem::ActiveProblem milk;
+  for (auto& e : matrices::library::exampleProblems()) {
+    if (e.fileName == "EXAMPLE MILK RATION.RVD") milk = std::move(e.problem);
+  }
+  ASSERT_FALSE(milk.G_YMADLAR.empty());
+  const matrices::library::StartingTable matrix =
+      matrices::library::startingMatrix(problem::MatrixKind::Program);
+  auto fieldPos = [&](const char* name) {
+    for (std::size_t i = 0; i < matrix.fields.size(); ++i) {
+      if (matrix.fields[i].name == name) return i;
+    }
+    ADD_FAILURE() << "no field " << name;
+    return std::size_t{0};
+  };
+  auto recordOf = [&](const std::string& feed) -> const std::vector<std::string>& {
+    for (const auto& r : matrix.records) {
+      if (r[1] == feed) return r;
+    }
+    throw std::runtime_error("no feed " + feed);
+  };
+  for (const char* name : {"RDP", "RUP"}) {
+    problem::Row row(problem::bm::READ_CELLS, std::string(11, ' '));
+    row[problem::bm::NAME] = rt::PadR(name, 15);
+    row[problem::bm::UNIT] = rt::PadR("g/Day", 11);
+    problem::Cells cells;
+    for (const std::string& feed : milk.G_YMADLAR) {
+      const auto& r = recordOf(feed);
+      cells.push_back(problem::convertMatrixValue(r[fieldPos(name)], "%CP", "G/DAY",
+                                                  rt::Val(r[fieldPos("DM")]),
+                                                  rt::Val(r[fieldPos("CP")]), 0));
+    }
+    milk.G_BMADLAR.push_back(name);
+    milk.G_BMBIRIM.push_back("g/Day");
+    milk.G_BMGIR.push_back(row);
+    milk.G_AKTMAT.push_back(cells);
+  }
+  // Its NFC cap lifted, so that the solve turns to grain for energy and economises on protein
+  // (under the cap soybean meal brings the energy, and protein binds nowhere).
+  const int nfc = milk.findNutrient("NFC");
+  ASSERT_GE(nfc, 0);
+  milk.G_BMGIR[static_cast<std::size_t>(nfc)][problem::bm::UPPER] = std::string(11, ' ');
+  problem::activeProblem() = milk;
+
+  // Transfer as the window does, then solve.
+  entry::HandoverTexts texts = entry::nasemTexts();
+  texts.keptNutrients = nutrientsWithoutNeed();
+  prompter.answer(Answer::Yes);
+  ASSERT_TRUE(entry::handOverRequirements(first.rows, sample->ADESCLINES, texts));
+  std::string question;
+  for (const auto& shown : prompter.shown()) {
+    if (shown.text.rfind("Should the nutrient needs", 0) == 0) question = shown.text;
+  }
+  EXPECT_NE(question.find("New limits from the model: DMI, NE_L, CP, CALCIUM, PHOSPHORUS, RDP, RUP."),
+            std::string::npos)
+      << question;
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  ASSERT_EQ(problem::activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter.messages());
+  // The solve economises on protein: the RUP floor binds. (The CP alone, at the evaluated
+  // ration's CP per MP, left this ration 125 g of MP short.)
+  const problem::Row& rupRow =
+      problem::activeProblem().G_BMGIR[static_cast<std::size_t>(problem::activeProblem().findNutrient("RUP"))];
+  EXPECT_NEAR(rt::Val(rupRow[problem::bm::SOLUTION]), rt::Val(rupRow[problem::bm::LOWER]), 0.5);
+
+  // The solved ration back into the window by library code, and evaluated again.
+  std::vector<std::pair<int, double>> solved;
+  const problem::ActiveProblem& p = problem::activeProblem();
+  for (std::size_t f = 0; f < p.G_YMGIR.size(); ++f) {
+    const double kg = rt::Val(p.G_YMGIR[f][problem::ym::SOLUTION]);
+    if (kg > 0) solved.push_back({static_cast<int>(rt::Val(recordOf(p.G_YMADLAR[f])[0])), kg});
+  }
+  ASSERT_GE(solved.size(), 2u);
+  cowOn(solved);
+  const NasemEvaluationRun again = run(kAllSections);
+  ASSERT_TRUE(again.written) << ::testing::PrintToString(prompter.messages());
+  const double balance = proteinUse(copies, "Supply-Required at User Entred, g/d");
+  EXPECT_GE(balance, 0.0) << "MP required " << proteinUse(copies, "Total Required at User Entred, g/d")
+                          << "\n" << ::testing::PrintToString(solved);
+}
+
 TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   windowCow();
   const NasemEvaluationRun r = run({3, 9});
@@ -150,18 +273,19 @@ TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   EXPECT_EQ(r.text.find("2.- Diet Summary"), std::string::npos);
   // The requirement rows come from every table of the run, whichever sections were printed.
   const auto& rows = r.rows;
-  ASSERT_EQ(rows.size(), 15u);
+  ASSERT_EQ(rows.size(), 17u);
   EXPECT_EQ(rows[0][2], n("16.250"));
   for (const RequirementRow& row : rows) {
     EXPECT_EQ(requirementRowShapeError(row), std::nullopt) << row[0];
   }
   // Vitamin A comes from the requirement column of the vitamin table.
-  EXPECT_EQ(rt::AllTrim(rows[12][0]), "VIT-A");
-  EXPECT_EQ(rt::Val(rows[12][3]),
+  EXPECT_EQ(rt::AllTrim(rows[14][0]), "VIT-A");
+  EXPECT_EQ(rt::Val(rows[14][3]),
             std::round(rt::Val(copies.AMIN_WIT_REQ_DENSITY2[6][3])));
 }
 
-// The as-fed amounts are kept to 3 decimals, so a content may differ in its last digit; the
+// The as-fed amounts are kept to 3 decimals, so a content may differ in its last digit (the RUP,
+// and the CP made with it, a little more: they come from a difference of two supplies); the
 // intake and the mineral caps made from it do not.
 TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
   windowCow();
@@ -180,7 +304,9 @@ TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
     EXPECT_EQ(asFed[i][0], dm[i][0]);
     EXPECT_EQ(asFed[i][2], dm[i][2]) << dm[i][0];
     EXPECT_EQ(asFed[i][4], dm[i][4]) << dm[i][0];
-    EXPECT_NEAR(rt::Val(asFed[i][3]), rt::Val(dm[i][3]), 0.0015 * rt::Val(dm[i][3])) << dm[i][0];
+    const std::string name = rt::AllTrim(dm[i][0]);
+    const double share = name == "RUP" || name == "CP" ? 0.0025 : 0.0015;
+    EXPECT_NEAR(rt::Val(asFed[i][3]), rt::Val(dm[i][3]), share * rt::Val(dm[i][3])) << name;
   }
 }
 

@@ -19,10 +19,18 @@ const std::string kBlank(11, ' ');
 std::string n(const char* text) { return rt::PadL(text, 11); }
 std::string num(double value) { return rt::Str(value, 11, 3); }
 
+struct Mineral {
+  double required = 0;  // required absorbed amount (sulfur: dietary), g/d
+  double absorbed = 0;  // absorption coefficient, g/100 g (none for sulfur)
+  double density = 0;   // required density as the table prints it, % of DM, 2 decimals
+};
+
 struct Needs {
   double ME = 0, NEL = 0;                     // "Total Req. User Entred", Mcal/d
   double mpRequired = 0, cpSupply = 0, mpSupply = 0;  // g/d
-  std::map<std::string, double> minerals;     // required diet density, % of DM
+  // The protein supply of the evaluated ration, kg/d.
+  double miCP = 0, rdpBalance = 0, rup = 0, mpMicrobial = 0, mpFromRup = 0;
+  std::map<std::string, Mineral> minerals;
   double vitA = 0, vitD = 0, vitE = 0;        // required IU/d
 };
 
@@ -34,15 +42,24 @@ NasemReportTables tablesOf(const Needs& x) {
                       {"Maintenance              ", num(x.ME / 2), num(x.NEL / 2)},
                       {"Total Req. User Entred   ", num(x.ME), num(x.NEL)},
                       {"Balance (Intake-Required)", num(-3), num(-2)}};
+  t.APRT_AA_SUPP_REQUIR = {{"DE from Non-Protein Components ", num(50), "Macl/d"},
+                           {"Ruminal Digestion and OutFlow  ", "", ""},
+                           {"  Microbial Protein(MiCP)      ", num(x.miCP), "kg/d"},
+                           {"  RDP-MiCP Balance             ", num(x.rdpBalance), "kg/d"},
+                           {"  Rumen Undegraded Protein     ", num(x.rup), "kg/d"},
+                           {"Metabolized Protein Supply     ", num(x.mpMicrobial + x.mpFromRup), "kg/d"},
+                           {"  MP from Microbial CP         ", num(x.mpMicrobial), "kg/d"},
+                           {"  MP fro RUP                   ", num(x.mpFromRup), "kg/d"}};
   t.APRT_AA_SUPP_REQUIR2 = {{"Item", "Net TP", "CP", "MP(a)"},
                             {"Total Required at User Entred, g/d", num(1), "          _",
                              num(x.mpRequired)},
                             {"Supply, g/d", "          _", num(x.cpSupply), num(x.mpSupply)},
                             {"Total Required at Nutrient AAble, g/d", num(1), num(999), num(999)}};
   t.AMIN_WIT_REQ_DENSITY = {{"        ", "  Diet  ", "Required"}};
-  for (const auto& [element, density] : x.minerals) {
-    t.AMIN_WIT_REQ_DENSITY.push_back(
-        {rt::PadR(element, 8), rt::Str(9.99, 8, 2), rt::Str(density, 8, 2), rt::Str(50, 8, 2)});
+  for (const auto& [element, m] : x.minerals) {
+    const std::string ac = element == "S" ? std::string("    -   ") : rt::Str(m.absorbed, 8, 2);
+    t.AMIN_WIT_REQ_DENSITY.push_back({rt::PadR(element, 8), rt::Str(9.99, 8, 2),
+                                      rt::Str(m.density, 8, 2), ac, rt::Str(m.required, 8, 2)});
   }
   t.AMIN_WIT_REQ_DENSITY2 = ReportTable(6, ReportRow{"", "", "", "", ""});
   t.AMIN_WIT_REQ_DENSITY2.push_back({"A", "IU/kg", "x", num(x.vitA), ""});
@@ -53,9 +70,14 @@ NasemReportTables tablesOf(const Needs& x) {
   return t;
 }
 
-const Needs kCow = {56.2,  36.79, 2163.3, 2400, 1800,
-                    {{"Ca", 0.62}, {"P", 0.35}, {"Mg", 0.18}, {"K", 1.02}, {"Na", 0.22},
-                     {"Cl", 0.28}, {"S", 0.2}},
+// A cow of 22.574 kg DM: her MP need of 2163.3 g, of which the microbes of the evaluated ration
+// bring 1055 g from its 2050 g of RDP (1600 g microbial CP, 450 g RDP over it), and its 1300 g
+// of RUP give 845 g of MP (0.65 g per g). Minerals as required absorbed amounts over their
+// absorption (sulfur as its dietary amount).
+const Needs kCow = {56.2,  36.79, 2163.3, 2400, 1800, 1.6, 0.45, 1.3, 1.055, 0.845,
+                    {{"Ca", {63.0, 45, 0.62}}, {"P", {39.5, 50, 0.35}}, {"Mg", {20.32, 50, 0.18}},
+                     {"K", {207.27, 90, 1.02}}, {"Na", {24.84, 50, 0.22}}, {"Cl", {56.88, 90, 0.28}},
+                     {"S", {45.13, 0, 0.2}}},
                     50000, 20000, 800};
 
 std::vector<std::string> names(const std::vector<RequirementRow>& rows) {
@@ -72,15 +94,16 @@ const RequirementRow& rowOf(const std::vector<RequirementRow>& rows, const std::
 }
 
 TEST(NasemRequirementRows, RowsOfEachType) {
-  const std::vector<std::string> cow = {"DMI",       "DM",        "TDN",       "NE_L",
-                                        "CP",        "CALCIUM",   "PHOSPHORUS", "MAGNESIUM",
-                                        "POTASSIUM", "SODIUM",    "CHLORINE",  "SULFUR",
-                                        "VIT-A",     "VIT-D",     "VIT-E"};
+  const std::vector<std::string> cow = {"DMI",        "DM",        "TDN",    "NE_L",     "CP",
+                                        "RDP",        "RUP",       "CALCIUM", "PHOSPHORUS", "MAGNESIUM",
+                                        "POTASSIUM",  "SODIUM",    "CHLORINE", "SULFUR",   "VIT-A",
+                                        "VIT-D",      "VIT-E"};
   std::vector<std::string> heifer = cow;
   heifer[3] = "ME_RU";
-  std::vector<std::string> calf = cow;
-  calf.erase(calf.begin() + 2, calf.begin() + 4);
-  calf.insert(calf.begin() + 2, "ME_RU");
+  const std::vector<std::string> calf = {"DMI",       "DM",       "ME_RU",     "CP",
+                                         "CALCIUM",   "PHOSPHORUS", "MAGNESIUM", "POTASSIUM",
+                                         "SODIUM",    "CHLORINE", "SULFUR",    "VIT-A",
+                                         "VIT-D",     "VIT-E"};
   const NasemReportTables t = tablesOf(kCow);
   EXPECT_EQ(names(nasemRequirementRows("Lactating Cow", t, 22.574)), cow);
   EXPECT_EQ(names(nasemRequirementRows("Dry Cow", t, 12)), cow);
@@ -108,8 +131,10 @@ TEST(NasemRequirementRows, ACowGetsHerNeedsNotTheSupply) {
       {"DM", "%", kBlank, kBlank, kBlank},
       {"TDN", "Kg/day", kBlank, kBlank, kBlank},
       {"NE_L", "Mcal/day", kBlank, n("36.790"), kBlank},        // the total NEL requirement
-      {"CP", "g/day", kBlank, n("2884.000"), kBlank},           // 2400 x 2163.3 / 1800
-      {"CALCIUM", "g/day", kBlank, n("140.000"), n("225.700")},  // 0.62 % x 22.574 kg = 139.96
+      {"CP", "g/day", kBlank, n("3755.000"), kBlank},           // RDP + RUP
+      {"RDP", "g/day", kBlank, n("2050.000"), kBlank},          // 1600 + 450 of the ration
+      {"RUP", "g/day", kBlank, n("1705.000"), kBlank},          // (2163.3 - 1055) / 0.65
+      {"CALCIUM", "g/day", kBlank, n("140.000"), n("225.700")},  // 63 g / 0.45
       {"POTASSIUM", "g/day", kBlank, n("230.300"), n("677.200")},
       {"CHLORINE", "g/day", kBlank, n("63.200"), kBlank},
       {"SULFUR", "g/day", kBlank, n("45.100"), n("90.300")},
@@ -136,16 +161,62 @@ TEST(NasemRequirementRows, EnergyOfHeifersAndCalvesIsMetabolizable) {
   EXPECT_EQ(rowOf(calf, "CALCIUM")[4], n("36.000"));
 }
 
-TEST(NasemRequirementRows, WithoutMPSupplyTheProteinNeedIsLeftBlank) {
+// A calf's MP is its digested CP: its CP is the MP need at the ration's CP per MP (2400 x
+// 2163.3 / 1800), and it gets no RDP or RUP row.
+TEST(NasemRequirementRows, ACalfGetsTheCpOfItsMpNeed) {
+  const auto calf = nasemRequirementRows("Calf", tablesOf(kCow), 2);
+  EXPECT_EQ(rowOf(calf, "CP")[3], n("2884.000"));
+  const ProteinHandover p = proteinHandover("Calf", tablesOf(kCow));
+  EXPECT_FALSE(p.fromMp);
+  EXPECT_EQ(proteinHandoverText(p),
+            "PROTEIN HANDED OVER: CP 2884 g/d, the MP need of 2163.3 g/d at this ration's 1.333 g "
+            "of CP per g of MP.");
+}
+
+// The report says what the cow's protein rows assume.
+TEST(NasemRequirementRows, TheProteinTextSaysWhatTheRowsAssume) {
+  EXPECT_EQ(proteinHandoverText(proteinHandover("Lactating Cow", tablesOf(kCow))),
+            "PROTEIN HANDED OVER: CP 3755 g/d = RDP 2050 g/d + RUP 1705 g/d (lower limits).\n"
+            "It assumes that the RDP of this ration (2050 g/d) feeds the rumen microbes as it does "
+            "here, giving 1055.0 g/d of MP, and that the RUP of the new ration is digested as this "
+            "ration's (65.0 %): (2163.3 - 1055.0) / 0.650 = 1705 g/d of RUP meets the MP need of "
+            "2163.3 g/d.");
+  Needs covered = kCow;
+  covered.mpRequired = 1000;
+  const auto rows = nasemRequirements("Dry Cow", tablesOf(covered), 20);
+  EXPECT_EQ(rowOf(rows.ABMREQM, "RUP")[3], n("0.000"));
+  EXPECT_EQ(rowOf(rows.ABMREQM, "CP")[3], n("2050.000")) << "the RDP alone";
+  EXPECT_NE(proteinHandoverText(proteinHandover("Dry Cow", tablesOf(covered)))
+                .find("the microbial MP covers the MP need of 1000.0 g/d, so no RUP is needed."),
+            std::string::npos);
+}
+
+// Without a basis the protein rows are left blank: a cow's ration without RUP and a calf's
+// without MP. A mineral the table lacks is 0, not blank: the limit stays a number.
+TEST(NasemRequirementRows, WithoutAProteinBasisTheProteinRowsAreLeftBlank) {
   Needs none = kCow;
   none.mpSupply = 0;
+  none.rup = none.mpFromRup = 0;
   const auto rows = nasemRequirementRows("Dry Cow", tablesOf(none), 10);
-  EXPECT_EQ(rowOf(rows, "CP")[3], kBlank);
-  // A mineral the table lacks is 0, not blank: the limit stays a number.
+  for (const char* name : {"CP", "RDP", "RUP"}) EXPECT_EQ(rowOf(rows, name)[3], kBlank) << name;
+  EXPECT_EQ(rowOf(nasemRequirementRows("Calf", tablesOf(none), 1), "CP")[3], kBlank);
   Needs noSulfur = kCow;
   noSulfur.minerals.erase("S");
   EXPECT_EQ(rowOf(nasemRequirementRows("Dry Cow", tablesOf(noSulfur), 10), "SULFUR")[3],
             n("0.000"));
+}
+
+// A mineral's need is its required absorbed amount over the diet's absorption, not the
+// 2-decimal density of the table (0.59 % of 22.07 kg would give 130.2 g for 131.3 g); a diet
+// without the mineral (no absorption coefficient) falls back on the density.
+TEST(NasemRequirementRows, MineralNeedsKeepTheirPrecision) {
+  Needs cow = kCow;
+  cow.minerals["Ca"] = {59.66, 45.44, 0.59};
+  cow.minerals["Na"] = {10, 0, 0.22};
+  const auto rows = nasemRequirementRows("Lactating Cow", tablesOf(cow), 22.07);
+  EXPECT_EQ(rowOf(rows, "CALCIUM")[3], n("131.300"));
+  EXPECT_EQ(rowOf(rows, "SODIUM")[3], n("48.600"));  // 0.22 % x 22.07 kg
+  EXPECT_EQ(rowOf(rows, "SULFUR")[3], n("45.100"));  // dietary already
 }
 
 // Needs the model computes below 0 for an extreme animal (a cold calf's energy, an MP need a
@@ -157,7 +228,8 @@ TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
     void (*set)(Needs&);
   } cases[] = {
       {"Lactating Cow", "NE_L", [](Needs& x) { x.NEL = -0.1; }},
-      {"Dry Cow", "CP", [](Needs& x) { x.mpRequired = -40; }},
+      {"Dry Cow", "RUP", [](Needs& x) { x.mpRequired = -40; }},
+      {"Calf", "CP", [](Needs& x) { x.mpRequired = -40; }},
       {"Heifer", "ME_RU", [](Needs& x) { x.ME = -0.3; }},
       {"Calf", "ME_RU", [](Needs& x) { x.ME = -0.2; }},
   };

@@ -136,10 +136,12 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     const auto& asked = prompter_.shown();
     if (c.answer) {
       ASSERT_GT(asked.size(), shown);
-      EXPECT_EQ(asked[shown].text, kQuestion);
+      EXPECT_EQ(asked[shown].text.rfind(kQuestion, 0), 0u) << asked[shown].text;
       EXPECT_EQ(asked[shown].caption, "Warning...");
     } else {
-      for (std::size_t i = shown; i < asked.size(); ++i) EXPECT_NE(asked[i].text, kQuestion);
+      for (std::size_t i = shown; i < asked.size(); ++i) {
+        EXPECT_NE(asked[i].text.rfind(kQuestion, 0), 0u);
+      }
     }
     if (!c.changed) {
       EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
@@ -161,8 +163,98 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
   // The first set values: the second asks.
   prompter_.answer(Answer::Yes);
   ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
-  EXPECT_EQ(prompter_.messages().back(), kQuestion);
+  EXPECT_EQ(prompter_.messages().back(),
+            std::string(kQuestion) + "\n\nNew limits from the model: NE_L, CP.");
   EXPECT_EQ(activeProblem().G_BMGIR, once.G_BMGIR);
+}
+
+// The window's question says what the transfer changes: the new limits, the limits it removes
+// (the user's EE cap and ZINC floor), the upper limits the rows drop (CP and NE_L), and the
+// intake going from 22 to 24.2 kg with the limits kept per day (a feed's upper limit and the
+// fixture's group limit) set for the old one. No answers No and leaves the problem as it was.
+TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
+  ActiveProblem start = problemOf({"DM", "DMI", "NE_L", "CP", "EE", "ZINC", "CALCIUM"}, 2);
+  auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
+    Row& row = start.G_BMGIR[static_cast<std::size_t>(start.findNutrient(name))];
+    row[bm::FIXED] = std::move(fixed);
+    row[bm::LOWER] = std::move(lower);
+    row[bm::UPPER] = std::move(upper);
+  };
+  set("DMI", num(22), kBlank, kBlank);
+  set("NE_L", kBlank, num(34.5), num(38));
+  set("CP", kBlank, num(3630), num(3960));
+  set("EE", kBlank, kBlank, num(1100));
+  set("ZINC", kBlank, num(900), kBlank);
+  start.G_YMGIR[1][problem::ym::UPPER] = num(8);
+  const std::vector<RequirementRow> rows = {
+      makeRequirementRow("DMI", "Kg/Day", num(24.2), kBlank, kBlank),
+      makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(36.8), kBlank),
+      makeRequirementRow("CP", "g/Day", kBlank, num(3987), kBlank),
+      makeRequirementRow("CALCIUM", "g/Day", kBlank, num(131.3), num(242))};
+  const std::string question =
+      std::string(kQuestion) +
+      "\n"
+      "\nNew limits from the model: DMI, NE_L, CP, CALCIUM."
+      "\nLimits removed: EE, ZINC."
+      "\nUpper limits removed (the model sets none): NE_L (38.000), CP (3960.000)."
+      "\nThe dry-matter intake changes from 22.00 to 24.20 kg/day."
+      "\nThe limits kept per day (the feed limits, the feed-group limits) were set for the old "
+      "intake of 22.00 kg/day: "
+      "they now stand for other shares of the ration.";
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+    openSaved(start);
+    const ActiveProblem before = activeProblem();
+    ScriptedPrompter prompts;
+    prompts.answer(answer);
+    w.kept.keep(rows);
+    w.animal.ADESC = kLines;
+    ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(answer == Answer::Yes));
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown()[0].text, question);
+    if (answer == Answer::No) {
+      EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+      continue;
+    }
+    const ActiveProblem p = saveAndReopen();
+    EXPECT_EQ(limitsOf(p, "CP")[3], kBlank);
+    EXPECT_EQ(limitsOf(p, "EE")[3], kBlank);
+    EXPECT_EQ(limitsOf(p, "ZINC")[2], kBlank);
+    EXPECT_EQ(limitsOf(p, "DMI")[1], num(24.2));
+  }
+}
+
+// The model's vitamin rows (VIT-A, VIT-D, VIT-E) reach a problem named either way: the program
+// matrix's VITA, VITD, VITE as well as VIT-A, VIT-D, VIT-E; no notice sends the user to add them.
+TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
+  const std::vector<RequirementRow> rows = {
+      makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
+      makeRequirementRow("VIT-A", "IU/day", kBlank, num(71500), kBlank),
+      makeRequirementRow("VIT-D", "IU/day", kBlank, num(19500), kBlank),
+      makeRequirementRow("VIT-E", "IU/day", kBlank, num(545), kBlank)};
+  for (const std::vector<std::string>& vitamins :
+       {std::vector<std::string>{"VITA", "VITD", "VITE"}, std::vector<std::string>{"VIT-A", "VIT-D", "VIT-E"}}) {
+    SCOPED_TRACE(vitamins[0]);
+    ActiveProblem start = problemOf({"DM", "NE_L", vitamins[0], vitamins[1], vitamins[2]}, 2);
+    start.G_BMGIR[2][bm::LOWER] = num(50000);  // the user's own floor is replaced
+    openSaved(start);
+    ScriptedPrompter prompts;
+    prompts.answer(Answer::Yes);
+    w.kept.keep(rows);
+    w.animal.ADESC = kLines;
+    ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
+    ASSERT_EQ(prompts.shown().size(), 1u) << "the question and no notice";
+    const std::string named = vitamins[0] == "VITA"
+                                  ? "VITA (the model's VIT-A), VITD (the model's VIT-D), VITE (the model's VIT-E)"
+                                  : "VIT-A, VIT-D, VIT-E";
+    EXPECT_NE(prompts.shown()[0].text.find("New limits from the model: NE_L, " + named + "."),
+              std::string::npos)
+        << prompts.shown()[0].text;
+    const ActiveProblem p = saveAndReopen();
+    EXPECT_EQ(limitsOf(p, vitamins[0])[2], num(71500));
+    EXPECT_EQ(limitsOf(p, vitamins[1])[2], num(19500));
+    EXPECT_EQ(limitsOf(p, vitamins[2])[2], num(545));
+  }
 }
 
 TEST_F(EvaluationHandover, NothingWithoutAProblemOrRows) {

@@ -166,7 +166,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
   EXPECT_EQ(reports::currentReport().G_RAPFILE, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
-  ASSERT_EQ(w->AREQROWS().size(), 15u);
+  ASSERT_EQ(w->AREQROWS().size(), 17u);
   EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_report.png");
@@ -182,9 +182,12 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
             "Should the nutrient needs be replaced by those existing?\n\n"
             "Note: Only the same type of animal and standard nutrient names are valid.\n\n"
             "New limits from the model: DMI, CP.\n"
-            "Limits removed: NEL.");
+            "Limits removed: NEL.\n"
+            "The dry-matter intake changes from 20.00 to 16.25 kg/day.\n"
+            "The limits kept per day (the feed-group limits) were set for the old intake of "
+            "20.00 kg/day: they now stand for other shares of the ration.");
   EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->AREQROWS(), problem::activeProblem().G_BMADLAR));
-  EXPECT_NE(shown.back().find(": NE_L, CALCIUM, PHOSPHORUS,"), std::string::npos);
+  EXPECT_NE(shown.back().find(": NE_L, RDP, RUP, CALCIUM, PHOSPHORUS,"), std::string::npos);
   const std::vector<std::string> lines = w->sample().ADESCLINES;
   const auto rows = w->AREQROWS();
   auto rowOf = [&](const char* name) {
@@ -292,15 +295,27 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   };
   ASSERT_EQ(rt::AllTrim(rowOf("NE_L")[0]), "NE_L");
   EXPECT_NEAR(rt::Val(rowOf("NE_L")[3]), needNEL, 0.006);
-  // Crude protein: the CP that brings the MP required at the entered milk, at the ration's own
-  // MP per CP; the ration supplies less MP than required, so more CP than it holds.
+  // Protein: the RDP of the ration, which feeds the microbes, and the RUP that brings the rest
+  // of the MP required at the entered milk at the ration's own RUP digestibility; the CP is
+  // their sum. The ration supplies less MP than required, so more CP than it holds.
   const double mpNeed = reportNumber(report, "Total Required at User Entred, g/d", 2);
   const double cpSupply = reportNumber(report, "Supply, g/d", 1);
   const double mpSupply = reportNumber(report, "Supply, g/d", 2);
   ASSERT_GT(mpNeed, mpSupply);
-  EXPECT_NEAR(rt::Val(rowOf("CP")[3]), cpSupply * mpNeed / mpSupply, 1.0);
+  const double rdp = (reportNumber(report, "Microbial Protein(MiCP)", 0) +
+                      reportNumber(report, "RDP-MiCP Balance", 0)) * 1000;
+  const double rup = (mpNeed - reportNumber(report, "MP from Microbial CP", 0) * 1000) /
+                     (reportNumber(report, "MP fro RUP", 0) / reportNumber(report, "Rumen Undegraded Protein", 0));
+  EXPECT_NEAR(rt::Val(rowOf("RDP")[3]), rdp, 1.0);
+  EXPECT_NEAR(rt::Val(rowOf("RUP")[3]), rup, 2.0);
+  EXPECT_NEAR(rt::Val(rowOf("CP")[3]), rdp + rup, 2.0);
+  EXPECT_GT(rt::Val(rowOf("CP")[3]), cpSupply);
+  // The report ends with the CP handed over and what it assumes.
+  EXPECT_NE(report.find("PROTEIN HANDED OVER: CP " + rt::AllTrim(rt::Str(rt::Val(rowOf("CP")[3]), 11, 0)) +
+                        " g/d = RDP "),
+            std::string::npos);
   // Nutrients the model sets no need for are left to the problem.
-  for (const char* name : {"NDF", "ADF", "RDP", "RUP", "DCAD"}) {
+  for (const char* name : {"NDF", "ADF", "DCAD"}) {
     EXPECT_TRUE(rt::AllTrim(rowOf(name)[0]).empty()) << name;
   }
   ASSERT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
@@ -498,7 +513,7 @@ TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
   NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   getReport(*w);
-  ASSERT_EQ(w->AREQROWS().size(), 15u);
+  ASSERT_EQ(w->AREQROWS().size(), 17u);
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
     auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
     type->setCurrentIndex(4);
