@@ -84,6 +84,24 @@ std::optional<InputRefusal> firstRefusedInput(std::span<const ModelInput> inputs
   return std::nullopt;
 }
 
+// OK's one check of a dialog whose table lists its inputs in the order of the screen (page by
+// page, top to bottom): the first input, in that order, that is refused, where an input the
+// described animal needs (`required`) is refused empty as well (`refusedRequiredInput`). So the
+// message names the field the user meets first, whether it is empty or out of its range.
+// `textOf` as above; a required input must have a text.
+template <class TextOf, class Required>
+std::optional<InputRefusal> firstRefusedInput(std::span<const ModelInput> inputs, TextOf&& textOf,
+                                              Required&& required) {
+  for (const ModelInput& input : inputs) {
+    const std::optional<std::string> text = textOf(input);
+    if (!text) continue;
+    std::optional<std::string> message =
+        required(input) ? refusedRequiredInput(input, *text) : refusedInput(input, *text);
+    if (message) return InputRefusal{input.control, *message};
+  }
+  return std::nullopt;
+}
+
 // The row of a control in a table, or nothing.
 const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view control);
 

@@ -24,6 +24,9 @@ class DownloadView {
   virtual void progressStep() = 0;
   // Lets the window handle its waiting events (painting).
   virtual void yield() = 0;
+  // The transfer has ended, before its outcome is told: a window that stands only for the
+  // transfer goes now, so that no message stands in front of it.
+  virtual void transferEnded() {}
 };
 
 // Streams the remote file into the sink; false with the error set on failure.

@@ -93,23 +93,27 @@ std::string downloadedNotice(const std::string& folder) {
 bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status) {
   status("Receiving file ...");
-  // The wait window's Cancel, or the dialog's close, ends the transfer.
-  const TransferWait::Scope wait(http.wait(), kAlertCaption, "Receiving " + file + " ...");
   const std::string url = http.connection().urlOf(file);
-  const Received received = receiveFile(
-      win::setupFolder(), file, size,
-      [&](const net::Sink& sink, net::NetError& error) {
-        const bool ok = http.connection().get(url, sink);
-        error = http.connection().error();
-        return ok;
-      },
-      view, 4);
+  Received received;
+  {
+    // The wait window's Cancel, or the dialog's close, ends the transfer; the window goes with
+    // the transfer, before anything is told.
+    const TransferWait::Scope wait(http.wait(), kAlertCaption, "Receiving " + file + " ...");
+    received = receiveFile(
+        win::setupFolder(), file, size,
+        [&](const net::Sink& sink, net::NetError& error) {
+          const bool ok = http.connection().get(url, sink);
+          error = http.connection().error();
+          return ok;
+        },
+        view, 4);
+  }
   if (!received.ok) {
+    const bool cancelled = received.error.code == net::kCancelled;
+    status(cancelled ? std::string("Cancelled") : "Could not receive file " + file);
+    view.transferEnded();
     // A transfer the user cancelled needs no error box.
-    if (received.error.code != net::kCancelled) {
-      prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
-    }
-    status("Could not receive file " + file);
+    if (!cancelled) prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
     return false;
   }
   // The spare steps fill the bar.
@@ -118,6 +122,7 @@ bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size
     view.yield();
   }
   status("File received");
+  view.transferEnded();
   const std::string folder = win::setupFolder().string();
   prompter().message("Warning...", downloadedNotice(folder), MsgButtons::Ok, MsgIcon::Information);
   win::startExternal(win::ExternalProgram::ShellOpen, {folder});

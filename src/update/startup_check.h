@@ -34,10 +34,12 @@ void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http);
 
 // The download of the download dialog (its GETLOWLEVEL): fetches `file` over the connection
 // into the download folder, `size` bytes announced, under the connection's wait window with
-// Cancel. Its status line goes to `status`. On success "File received", the notice that names
-// the folder, and the folder opened in the file manager; on failure the box "ERROR" with the
-// reason (none after Cancel; a server that trickles is ended by the connection's stall rule)
-// and "Could not receive file " + the name, the old copy kept. True when the file was received.
+// Cancel. Its status line goes to `status`. The wait window closes when the transfer ends, and
+// `view` is told (transferEnded) before the outcome is: on success "File received", the notice
+// that names the folder, and the folder opened in the file manager; on failure "Could not
+// receive file " + the name and the box "ERROR" with the reason (a server that trickles is
+// ended by the connection's stall rule), or "Cancelled" and no box; the old copy is kept. True
+// when the file was received.
 bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status);
 

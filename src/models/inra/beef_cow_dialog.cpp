@@ -37,8 +37,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
 }
 
 bool BeefCowDescription::PB_TAMAM() {
-  if (!edits.checkFilled({"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG", "SLE_CBW", "SLE_BCS"})) return false;
-  if (!edits.checkInputs()) return false;
+  if (!edits.check({"SLE_BW", "SLE_CAA", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();
   if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(SLE_BDT)), today)) {

@@ -12,23 +12,24 @@ namespace vexa::inra {
 namespace {
 constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
 constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
-// ALLOK's order.
-constexpr const char* kEdits[] = {"SLE_AGIRLIK", "SLE_TOHASIM", "SLE_SVERIM", "SLE_PSVERIM", "SLE_YAS",
-                                  "SLE_VUKONSKO", "SLE_BUDOAG", "SLE_SYAGI", "SLE_SPROTEIN", "SLE_WOL"};
+// Every edit must be filled.
+constexpr const char* kEdits[] = {"SLE_YAS", "SLE_AGIRLIK", "SLE_VUKONSKO", "SLE_SVERIM", "SLE_SYAGI",
+                                  "SLE_SPROTEIN", "SLE_WOL", "SLE_PSVERIM", "SLE_TOHASIM", "SLE_BUDOAG"};
 }  // namespace
 
 DairyCowDescription::DairyCowDescription()
     : ModalLogic("SVEREN_INEK_DLG"),
-      edits({{"SLE_AGIRLIK", "Weight (kg)", 1, 350, 1000},
-             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
-             {"SLE_SVERIM", "Milk yield (kg/day)", 1, 0, 80},
-             {"SLE_PSVERIM", "PMY (kg/day)", 1, 0, 80},
-             {"SLE_YAS", "Age (month)", 1, 20, 180},
+      // In the order of the screen: the left column top to bottom, then the right one.
+      edits({{"SLE_YAS", "Age (month)", 1, 20, 180},
+             {"SLE_AGIRLIK", "Weight (kg)", 1, 350, 1000},
              {"SLE_VUKONSKO", "Condition score (0-5)", 1, 0, 5},
-             {"SLE_BUDOAG", "Calf birth weight (kg)", 1, 20, 70},
+             {"SLE_SVERIM", "Milk yield (kg/day)", 1, 0, 80},
              {"SLE_SYAGI", "Milk fat (g/kg)", 1, 20, 70},
              {"SLE_SPROTEIN", "Milk protein (g/kg)", 1, 20, 50},
-             {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek}},
+             {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek},
+             {"SLE_PSVERIM", "PMY (kg/day)", 1, 0, 80},
+             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
+             {"SLE_BUDOAG", "Calf birth weight (kg)", 1, 20, 70}},
             false) {
   // POSTINIT's start values; weight, milk yield and lactation week start empty.
   edits.setText("SLE_YAS", " 40.0 ");
@@ -80,8 +81,7 @@ void DairyCowDescription::BUTTONCLICK(bool lactatingChosen) {
 }
 
 bool DairyCowDescription::ALLOK() {
-  if (!edits.checkFilled(kEdits)) return false;
-  if (!edits.checkInputs()) return false;
+  if (!edits.check(kEdits)) return false;
   // An inseminated cow is pregnant from the insemination week to the lactation week, at most
   // the 41 weeks of a cow's gestation.
   const double week = edits.value("SLE_WOL"), insemination = edits.value("SLE_TOHASIM");

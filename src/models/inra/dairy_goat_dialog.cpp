@@ -52,9 +52,8 @@ bool DairyGoatDescription::PB_TAMAM() {
   std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
   if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"});
   required.insert(required.end(), {"SLE_DG", "SLE_KONMIK", "SLE_CP"});
-  if (!edits.checkFilled(required)) return false;
-  if (!edits.checkInputs(atPasture() ? std::vector<std::string>{}
-                                     : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
+  if (!edits.check(required, atPasture() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
     return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPBW = edits.trimmed("SLE_LW");

@@ -53,26 +53,23 @@ std::string DescriptionEdits::trimmed(std::string_view name) const { return rt::
 
 double DescriptionEdits::value(std::string_view name) const { return rt::Val(trimmed(name)); }
 
-bool DescriptionEdits::checkInputs(const std::vector<std::string>& ignored) {
+bool DescriptionEdits::check(std::span<const char* const> required, const std::vector<std::string>& ignored) {
   std::vector<ModelInput> inputs;
   for (const NumericEdit& e : edits_) inputs.push_back(ModelInput{e.name, e.label, e.lowest, e.highest});
-  const auto refusal = firstRefusedInput(inputs, [&](const ModelInput& input) -> std::optional<std::string> {
-    if (std::find(ignored.begin(), ignored.end(), input.control) != ignored.end()) return std::nullopt;
-    return text(input.control);
-  });
+  const auto isRequired = [&](const ModelInput& input) {
+    return std::any_of(required.begin(), required.end(),
+                       [&](const char* name) { return std::string_view(name) == input.control; });
+  };
+  const auto refusal = firstRefusedInput(
+      inputs,
+      [&](const ModelInput& input) -> std::optional<std::string> {
+        if (!isRequired(input) && std::find(ignored.begin(), ignored.end(), input.control) != ignored.end())
+          return std::nullopt;
+        return text(input.control);
+      },
+      isRequired);
   if (!refusal) return true;
-  focus = refusal->control;
-  warningBox(refusal->message);
-  return false;
-}
-
-bool DescriptionEdits::checkFilled(std::span<const char* const> names) {
-  for (const char* name : names) {
-    if (!isEmpty(name)) continue;
-    const NumericEdit& e = edit(name);
-    return refuse(name, emptyInputRefusal(ModelInput{e.name, e.label, e.lowest, e.highest}));
-  }
-  return true;
+  return refuse(refusal->control.c_str(), refusal->message);
 }
 
 bool DescriptionEdits::refuse(const char* name, const std::string& message) {

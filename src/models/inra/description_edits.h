@@ -48,17 +48,14 @@ class DescriptionEdits {
   // The edit that gets the focus after OK stopped at it ("" when none did).
   std::string focus;
 
-  // OK's check of every edit against its range, in the table's order: the first that is not a
-  // number or lies outside its range gets the focus and a message naming the field and its
-  // range; true when none fails. Edits named in `ignored` are not checked (they are not handed
-  // over). Empty edits pass here: which must be filled is each dialog's own rule.
-  bool checkInputs(const std::vector<std::string>& ignored = {});
-  // OK's check that the edits the described animal needs are filled, in the given order: the
-  // first empty one gets the focus and a message naming the field and its range ("... it is
-  // empty."); true when none is empty.
-  bool checkFilled(std::span<const char* const> names);
-  bool checkFilled(std::initializer_list<const char*> names) {
-    return checkFilled(std::span<const char* const>(names.begin(), names.size()));
+  // OK's one check: the edits in the table's order, which is the order of the screen (top to
+  // bottom, column by column), each refused when it is not a number or lies outside its range,
+  // or is empty while named in `required`; the first refused gets the focus and the message
+  // naming the field and its range. Edits named in `ignored` are not checked. True when none
+  // is refused.
+  bool check(std::span<const char* const> required, const std::vector<std::string>& ignored = {});
+  bool check(std::initializer_list<const char*> required, const std::vector<std::string>& ignored = {}) {
+    return check(std::span<const char* const>(required.begin(), required.size()), ignored);
   }
   // Refuses the edit `name` with `message`: the focus goes there and the message is shown.
   bool refuse(const char* name, const std::string& message);

@@ -36,16 +36,16 @@ const std::array<const char*, 4>& EweDescription::grazingClasses() {
 }
 
 bool EweDescription::PB_TAMAM() {
-  if (!edits.checkFilled({"SLE_LW", "SLE_ADG", "SLE_BWADU", "SLE_VKS", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_DIM"}))
-    return false;
+  std::vector<const char*> required = {"SLE_LW", "SLE_ADG", "SLE_BWADU", "SLE_VKS",
+                                      "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_DIM"};
   // The time until birth is the pregnant ewe's: a ewe already lactating (milk yield or
   // lactation days above 0) may leave it empty, which the model reads as no pregnancy.
-  if (!lactating() && !edits.checkFilled({"SLE_WBL"})) return false;
-  if (!edits.checkFilled({"SLE_BWLIT", "SLE_ADGLIT", "SLE_LITSA"})) return false;
-  if (distancesEnabled() && !edits.checkFilled({"SLE_VD", "SLE_HD"})) return false;
+  if (!lactating()) required.push_back("SLE_WBL");
+  required.insert(required.end(), {"SLE_BWLIT", "SLE_ADGLIT", "SLE_LITSA"});
+  if (distancesEnabled()) required.insert(required.end(), {"SLE_VD", "SLE_HD"});
   // The distances count only when they are handed over.
-  if (!edits.checkInputs(distancesEnabled() ? std::vector<std::string>{}
-                                            : std::vector<std::string>{"SLE_VD", "SLE_HD"}))
+  if (!edits.check(required, distancesEnabled() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{"SLE_VD", "SLE_HD"}))
     return false;
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");

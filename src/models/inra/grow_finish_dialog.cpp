@@ -16,8 +16,7 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
 }
 
 bool GrowFinishDescription::PB_TAMAM() {
-  if (!edits.checkFilled({"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"})) return false;
-  if (!edits.checkInputs()) return false;
+  if (!edits.check({"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"})) return false;
   SAGE = edits.trimmed("SLE_AAGE");
   SAGIRLIK = edits.trimmed("SLE_AGIRLIK");
   SAARTISI = edits.trimmed("SLE_ADG");

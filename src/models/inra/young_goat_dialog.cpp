@@ -23,8 +23,7 @@ const std::array<const char*, 2>& YoungGoatDescription::breeds() {
 }
 
 bool YoungGoatDescription::PB_TAMAM() {
-  if (!edits.checkFilled({"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"})) return false;
-  if (!edits.checkInputs()) return false;
+  if (!edits.check({"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"})) return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");

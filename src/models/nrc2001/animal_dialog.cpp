@@ -451,49 +451,38 @@ void AnimalDialog::need(std::string_view name) {
   focus_ = std::string(name);
 }
 
-// The required fields of the type in checking order; the first empty one gets the focus.
-bool AnimalDialog::firstEmptyRequired() {
+// The fields the shown type must have filled.
+std::vector<std::string_view> AnimalDialog::requiredFields() const {
   const std::string type = typeText();
   auto empty = [this](const char* n) { return rt::IsBlank(control(n).text); };
-  auto firstOf = [&](std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-      if (empty(n)) {
-        need(n);
-        return true;
-      }
-    }
-    return false;
-  };
   const bool lactating = type == kDialogTypes[kTypeLactating - 1];
   const bool dry = type == kDialogTypes[kTypeDry - 1];
   const bool heifer = type == kDialogTypes[kTypeHeifer - 1];
-  if (type == kDialogTypes[kTypeCalf - 1]) return firstOf({ODCSLE_ADG, ODCSLE_BCA, ODCSLE_BSICAKLIK});
-  if (!lactating && !dry && !heifer) return false;
+  if (type == kDialogTypes[kTypeCalf - 1]) return {ODCSLE_ADG, ODCSLE_BCA, ODCSLE_BSICAKLIK};
+  if (!lactating && !dry && !heifer) return {};
 
   // Page 1.
-  if (firstOf({ODCSLE_YAS, ODCSLE_CA, ODCSLE_KS, ODCSLE_GEBSUR})) return true;
-  if (lactating && firstOf({ODCSLE_SVSURE, ODCSLE_LAKSA})) return true;
-  if (firstOf({ODCSLE_BLAMAYASI, ODCSLE_BLAMARALIGI})) return true;
-  if (heifer && !control(ODCCB_ADG_MODEL).checked && firstOf({ODCSLE_ADG})) return true;
+  std::vector<std::string_view> required = {ODCSLE_YAS, ODCSLE_CA, ODCSLE_KS, ODCSLE_GEBSUR, ODCSLE_BLAMAYASI,
+                                            ODCSLE_BLAMARALIGI};
+  if (lactating) required.insert(required.end(), {ODCSLE_SVSURE, ODCSLE_LAKSA});
+  if (heifer && !control(ODCCB_ADG_MODEL).checked) required.push_back(ODCSLE_ADG);
 
-  // Page 2: a weight its box derives may stay empty, and the page's checks end there.
+  // Page 2: a weight its box derives may stay empty, and the page's requirements end there.
   bool pageDone = false;
   for (const auto& [field, box] : {std::pair{ODCSLE_ERGAG, ODCCB_ERAGIRKORTHES}, {ODCSLE_BDOGAG, ODCCB_BDAG_ERAGHES}}) {
-    if (pageDone || !empty(field)) continue;
-    if (!control(box).checked) {
-      need(field);
-      return true;
-    }
-    pageDone = true;
+    if (pageDone) continue;
+    if (!control(box).checked) required.push_back(field);
+    else if (empty(field)) pageDone = true;
   }
-  if (!pageDone && lactating && firstOf({ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ})) return true;
+  if (!pageDone && lactating) required.insert(required.end(), {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ});
 
   // Page 3.
-  if (firstOf({ODCSLE_TEMP})) return true;
-  if (heifer) return firstOf({ODCSLE_PTEMP, ODCSLE_WINSPEED, ODCSLE_HDEPTH, ODCSLE_FAT});
-  if (!control(OCCRB_OTLUYOR).checked) return firstOf({ODCSLE_FAT});
-  if (lactating) return firstOf({ODCSLE_DISTANCE, ODCSLE_OWTRIP});
-  return firstOf({ODCSLE_DISTANCE});
+  required.push_back(ODCSLE_TEMP);
+  if (heifer) required.insert(required.end(), {ODCSLE_PTEMP, ODCSLE_WINSPEED, ODCSLE_HDEPTH, ODCSLE_FAT});
+  else if (!control(OCCRB_OTLUYOR).checked) required.push_back(ODCSLE_FAT);
+  else if (lactating) required.insert(required.end(), {ODCSLE_DISTANCE, ODCSLE_OWTRIP});
+  else required.push_back(ODCSLE_DISTANCE);
+  return required;
 }
 
 // Whether the shown type reads an input (as readAnimal reads it) and the input takes text.
@@ -515,17 +504,21 @@ bool AnimalDialog::reads(std::string_view name) const {
 }
 
 std::optional<InputRefusal> AnimalDialog::refusedInput() const {
-  return firstRefusedInput(kInputs, [this](const ModelInput& i) -> std::optional<std::string> {
-    if (!reads(i.control)) return std::nullopt;
-    return control(i.control).text;
-  });
+  const std::vector<std::string_view> required = requiredFields();
+  const auto isRequired = [&](const ModelInput& i) {
+    return std::find(required.begin(), required.end(), std::string_view(i.control)) != required.end();
+  };
+  // kInputs lists the fields page by page, each page in the order its Tab key visits them.
+  return firstRefusedInput(
+      kInputs,
+      [&](const ModelInput& i) -> std::optional<std::string> {
+        if (!isRequired(i) && !reads(i.control)) return std::nullopt;
+        return control(i.control).text;
+      },
+      isRequired);
 }
 
 bool AnimalDialog::PBTAMAM() {
-  if (firstEmptyRequired()) {
-    UYARI(emptyInputRefusal(kInputs, focus_));
-    return false;
-  }
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
     UYARI(refused->message);

@@ -139,11 +139,12 @@ class AnimalDialog : public dialogs::ModalLogic {
   void HIRKISELECT();
   // OK: true when every required field of the type is filled and every number the type reads
   // lies in the range a real animal can have; then the inputs are remembered (HATIRLA),
-  // G_BITDEG is set and the result is 1. Otherwise the first empty field's page is shown, or
-  // the first refused number's with the message naming it and its range (UYARI); the field
-  // gets the focus, nothing is stored and the dialog stays open with what was typed.
+  // G_BITDEG is set and the result is 1. Otherwise the first field refused, page by page and
+  // on each page in the order of the screen, whether empty or out of its range, has its page
+  // shown and the message naming it and its range (UYARI); the field gets the focus, nothing is
+  // stored and the dialog stays open with what was typed.
   bool PBTAMAM();
-  // The first number the shown type reads that lies outside its range, or nothing.
+  // The first field OK refuses, in the order of the screen, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing stored.
   void PBIPTAL();
@@ -162,7 +163,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   void setText(std::string_view name, std::string_view text);
   void typeRules(bool presets);
   bool reads(std::string_view name) const;
-  bool firstEmptyRequired();
+  std::vector<std::string_view> requiredFields() const;
   void need(std::string_view name);
 
   std::string caption_;

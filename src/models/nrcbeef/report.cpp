@@ -3,6 +3,7 @@
 // typing slips are the report's own.
 #include "models/nrcbeef/report.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/numtext.h"
 #include "models/nrcbeef/requirement_rows.h"
 #include "models/nrcbeef/stages.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::nrcbeef {
 
@@ -28,9 +30,15 @@ void section(ReportText& out, std::string_view title) { out.line(B(5) + std::str
 void definition(ReportText& out, std::string_view label, const std::string& value = {}) {
   out.line(B(7) + std::string(label) + value);
 }
-// "label" padded to 45, the number text with its leading blanks, the unit text.
+// Where the number texts of the value lines end: after a label field of 46 characters, so that
+// a blank follows the longest label (45 characters), and a number field of 5.
+constexpr int kValueEnd = 46 + 5;
+
+// The label, the number text ending in the value column, the unit text. A number wider than 5
+// characters takes its room from the blanks after the label, down to one.
 void value(ReportText& out, std::string_view label, const std::string& number, std::string_view unit = {}) {
-  out.line(B(7) + L(label, 45) + number + std::string(unit));
+  const int width = std::max(kValueEnd - static_cast<int>(rt::Len(number)), static_cast<int>(rt::Len(label)) + 1);
+  out.line(B(7) + L(label, width) + number + std::string(unit));
 }
 
 void head(ReportText& out, const ReportStamp& stamp, std::string_view title) {
@@ -54,7 +62,6 @@ struct RequirementWording {
   int cpWidth = 5, cpDecimals = 0;
   const char* cpShare = "CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):";
   const char* mp = "METABOLIC PROTEIN (MP):";
-  bool meAsCell = false;  // the ME requirement as an 11-character cell with 3 decimals
   bool dietNEga = true;   // the required diet's NEga (every type whose rows carry NE_G)
 };
 
@@ -86,8 +93,7 @@ void requirements(const BeefResult& r, const RequirementWording& w, ReportText& 
   out.blank();
   section(out, "§ NUTRIENT REQUIREMENTS");
   value(out, "DRY MATTER INTAKE (DMI):", N(r.DMI, 5, 2), " Kg/Day");
-  value(out, "METABOLIC ENERGY (ME_RU):", w.meAsCell ? numberCell(r.MEreq, 5, 2, 3) : N(r.MEreq, 5, 2),
-        " Mcal/Day");
+  value(out, "METABOLIC ENERGY (ME_RU):", N(r.MEreq, 5, 2), " Mcal/Day");
   value(out, w.nem, N(r.NEmReq, 5, 2), " Mcal/Day");
   if (w.neg) value(out, w.neg, N(r.NEgReq, 5, 2), " Mcal/Day");
   value(out, w.endf, N(r.eNDFintake, 5, 2), " Kg/Day");
@@ -186,7 +192,6 @@ void OUTPUT3(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   definition(out, "GENOTYPE: ", r.genotype);
   RequirementWording heifer;
   heifer.neg = nullptr;
-  heifer.meAsCell = true;
   requirements(r, heifer, out);
   expectedValues(r, "WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
 }
@@ -205,7 +210,6 @@ void OUTPUT4(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   bull.neg = "NET ENERGY GAIN (NE_K):";
   bull.endf = "EFEKTIF NEUTRAL DETERGENT FIBER (E_NDF):";
   bull.cp = "CRUDE PROTEIN (CP):";
-  bull.meAsCell = true;
   requirements(r, bull, out);
   expectedValues(r, "WEIGHT GAIN:", "RUMEN pH LEVEL:", false, out);
 }

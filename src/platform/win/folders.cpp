@@ -65,6 +65,8 @@ void pause(int ms) {
   }
 }
 
+bool newFileBeingWritten(const fs::path& folder, const fs::path& target);
+
 // The replacement lock of one target. An existing target is locked itself, with an
 // open-file-description lock: it does not clash with the share locks (flock) that the table
 // layer holds while a table is open, nor is it dropped when the process closes another
@@ -125,7 +127,11 @@ class ReplaceLock {
       }
       if (waited >= waitMs) {
         release();
-        why = "another program is saving the file";
+        // A file that does not exist yet waits on its folder, which the first save of any new
+        // file there holds: say which of the two kept it waiting.
+        why = before.exists || newFileBeingWritten(folder, target)
+                  ? "another program is saving the file"
+                  : "the folder is busy with the save of another new file; try again when it has finished";
         return false;
       }
       release();
@@ -234,6 +240,20 @@ std::string leftoverTarget(const std::string& name) {
     if (!target.empty() && isTempOf(name, "." + target + ".")) return target;
   }
   return {};
+}
+
+// True when a running program other than this one has a temporary file of `target`'s
+// replacement in `folder`: it is saving that very file.
+bool newFileBeingWritten(const fs::path& folder, const fs::path& target) {
+  const std::string prefix = tempPrefix(target);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isTempOf(name, prefix)) continue;
+    const pid_t owner = tempOwner(name, target);
+    if (owner != ::getpid() && tempOwnerRunning(owner)) return true;
+  }
+  return false;
 }
 
 // Removes what an interrupted replacement of `target` left beside it. Called under the

@@ -111,4 +111,6 @@ void COPYNEWDLL::progressStep() {
 
 void COPYNEWDLL::yield() { QApplication::processEvents(); }
 
+void COPYNEWDLL::transferEnded() { hide(); }
+
 }  // namespace vexa::update

@@ -5,6 +5,7 @@
 // Either way the dialog closes the connection as it ends. While the file comes in, the buttons
 // are disabled and the wait window's Cancel ends the transfer; closing the dialog (Escape, the
 // window manager's close) cancels it too, and the dialog then ends as after a failed transfer.
+// The dialog and the wait window go as soon as the transfer ends, before its outcome is told.
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,8 @@ class COPYNEWDLL : public gui::Dialog, private DownloadView {
   void progressRange(int maximum) override;
   void progressStep() override;
   void yield() override;
+  // The transfer has ended: the dialog goes before its outcome is told.
+  void transferEnded() override;
   // Ends the running transfer (Cancel of its wait window).
   void cancelTransfer();
 

@@ -253,6 +253,7 @@ void FTPWIN::FTPCONNECT() {
     if (connected_) __FILLFILEBOX(folder);
   }
   setBusy(false);
+  tellHeldErrors();
   if (!connected_) RAISEFTPERROR();
   const int code = conn_->ERROR();
   if (!connected_ || net::isInterruption(code)) {
@@ -285,10 +286,24 @@ int FTPWIN::RAISEFTPERROR() {
   const int code = conn_ ? conn_->ERROR() : 0;
   // A transfer the user cancelled needs no error box.
   if (code > 0 && code != net::kCancelled) {
-    const std::string text = conn_->ERRORMSG();
-    if (!text.empty()) prompter().message("FTP error " + std::to_string(code), text, MsgButtons::Ok, MsgIcon::None);
+    // The connection's text, or the number's own when it gave none.
+    const Told told{std::string(conn_->isHttp() ? "HTTP" : "FTP") + " error " + std::to_string(code),
+                    INETERRORMSG(conn_->error())};
+    if (conn_->wait().isOpen()) {
+      // The transfer's wait window still stands: told once it has closed, and once only.
+      if (std::find(heldErrors_.begin(), heldErrors_.end(), told) == heldErrors_.end())
+        heldErrors_.push_back(told);
+    } else {
+      prompter().message(told.caption, told.text, MsgButtons::Ok, MsgIcon::None);
+    }
   }
   return code;
+}
+
+void FTPWIN::tellHeldErrors() {
+  const std::vector<Told> held = std::move(heldErrors_);
+  heldErrors_.clear();
+  for (const Told& told : held) prompter().message(told.caption, told.text, MsgButtons::Ok, MsgIcon::None);
 }
 
 // --- transfer ---------------------------------------------------------------------------------
@@ -340,11 +355,10 @@ bool FTPWIN::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
   control<QProgressBar>("FTPBAR")->setValue(0);
   setBusy(false);
   if (!received.ok) {
-    if (received.error.code != net::kCancelled) {
-      prompter().message("Error...", INETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::None);
-    }
+    // The caller's error report tells why, once (nothing after Cancel).
     conn_->setError(received.error);
-    FTPSTATUS(name + " File cannot be received");
+    FTPSTATUS(received.error.code == net::kCancelled ? std::string("Cancelled")
+                                                     : name + " File cannot be received");
     return false;
   }
   FTPSTATUS("File received");

@@ -54,7 +54,10 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   // file with its size.
   std::string CURRENTLOCALFILE(bool folders = false, std::uint64_t* size = nullptr) const;
   std::string CURRENTREMOTEFILE(bool folders = false, std::uint64_t* size = nullptr) const;
-  // Shows the connection's last error ("FTP error " + number) and answers its number.
+  // Shows the connection's last error, captioned by the protocol in use ("FTP error " or
+  // "HTTP error " + number), and answers its number. A cancelled transfer is told nothing; an
+  // error met while a transfer's wait window stands is told once that window has closed, so
+  // that no message stands behind it.
   int RAISEFTPERROR();
   // The up-to-date test of the selected remote entry.
   bool GUNCELMI(std::string& message) const;
@@ -109,6 +112,15 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   // when it has stopped (endIfCloseAsked at the end of the command that ran it).
   void askClose();
   void endIfCloseAsked();
+  // The errors a transfer met while its wait window stood, each told once after it closed.
+  void tellHeldErrors();
+
+  struct Told {
+    std::string caption;
+    std::string text;
+    bool operator==(const Told&) const = default;
+  };
+  std::vector<Told> heldErrors_;
 
   std::unique_ptr<UpdateConnection> conn_;
   std::filesystem::path iniFile_;

@@ -3,6 +3,9 @@
 // question and the cull cow's lists and energy tables.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
 #include "models/inra/dairy_cow_dialog.h"
@@ -346,6 +349,65 @@ TEST(InraDialogs, CullCowTypeSwitchResetsWeightGainAndAge) {
   EXPECT_EQ(d.weight, 0);
   EXPECT_EQ(d.gain, 0);
   EXPECT_EQ(d.age, 0);
+}
+
+// OK names the edit the user meets first, in the order of the screen (column by column, top to
+// bottom), whether it is empty or out of its range.
+TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
+  ScriptedPrompter prompter;
+  ManualClock clock;
+  clock.setLocalTime(test::testToday());
+  using Texts = std::initializer_list<std::pair<const char*, const char*>>;
+  // Runs OK over a dialog with the texts typed; answers the edit focused.
+  const auto grow = [](Texts texts) {
+    GrowFinishDescription d("Dairy Heifer (6-24 months)");
+    for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
+    EXPECT_FALSE(d.PB_TAMAM());
+    return d.edits.focus;
+  };
+  const auto beef = [](Texts texts) {
+    BeefCowDescription d;
+    d.SLE_BDT = "10/04/24";
+    for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
+    EXPECT_FALSE(d.PB_TAMAM());
+    return d.edits.focus;
+  };
+  const auto dairy = [](Texts texts) {
+    DairyCowDescription d = filledCow();
+    for (const auto& [edit, text] : texts) d.EDITCHANGE(edit, text);
+    EXPECT_FALSE(d.PB_KAYDET());
+    return d.edits.focus;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> ok;
+    const char* edit;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"growing cattle: a weight of 0 above an empty gain",
+       [&] { return grow({{"SLE_AAGE", "12"}, {"SLE_AGIRLIK", "0"}}); }, "SLE_AGIRLIK",
+       "Weight (kg) must lie between 50 and 1000; it is 0."},
+      {"growing cattle: an empty age before a weight of 0",
+       [&] { return grow({{"SLE_AGIRLIK", "0"}, {"SLE_ADG", "1.2"}}); }, "SLE_AAGE",
+       "Age (month) must lie between 1 and 60; it is empty."},
+      {"beef cow: an empty gain above a condition score out of range",
+       [&] { return beef({{"SLE_BW", "650"}, {"SLE_BCS", "9"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}}); }, "SLE_CAA",
+       "Weight gain (kg/day) must lie between 0 and 1.5; it is empty."},
+      {"beef cow: a condition score out of range above an empty milk yield",
+       [&] { return beef({{"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
+       "SLE_BCS", "Condition score (0-5) must lie between 0 and 5; it is 9."},
+      {"dairy cow: an age out of range above an empty weight",
+       [&] { return dairy({{"SLE_YAS", "5"}, {"SLE_AGIRLIK", ""}}); }, "SLE_YAS",
+       "Age (month) must lie between 20 and 180; it is 5."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = prompter.messages().size();
+    EXPECT_EQ(c.ok(), c.edit);
+    ASSERT_EQ(prompter.messages().size(), before + 1);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+  }
 }
 
 }  // namespace

@@ -391,6 +391,56 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
   }
 }
 
+// OK names the field the user meets first, page by page and on each page in the order of the
+// screen, whether it is empty or out of its range.
+TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
+  struct Case {
+    const char* what;
+    Steps steps;         // on a complete lactating cow
+    const char* field;   // the field named and focused
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"a weight of 0 on page 1 before empty fields of pages 2 and 3",
+       cat({fill(ODCSLE_CA, "0"), fill(ODCSLE_SV, ""), fill(ODCSLE_TEMP, ""), fill(ODCSLE_FAT, "")}), ODCSLE_CA,
+       "Live weight must lie between 40 and 1200 kg; it is 0."},
+      {"an empty gestation above a condition score of 0",
+       cat({fill(ODCSLE_GEBSUR, ""), fill(ODCSLE_KS, "0")}), ODCSLE_GEBSUR,
+       "Gestation period must lie between 0 and 283 days; it is empty."},
+      {"a calving age out of range, right column of page 1, before an empty milk yield",
+       cat({fill(ODCSLE_BLAMAYASI, "99"), fill(ODCSLE_SV, "")}), ODCSLE_BLAMAYASI,
+       "Calving age must lie between 15 and 48 months; it is 99."},
+      {"a milk fat of 0 on page 2 before an empty temperature on page 3",
+       cat({fill(ODCSLE_SYAGI, "0"), fill(ODCSLE_TEMP, "")}), ODCSLE_SYAGI,
+       "Milk fat must lie between 1.5 and 9 %; it is 0."},
+      {"an empty mature weight above a milk yield out of range",
+       cat({fill(ODCSLE_ERGAG, ""), fill(ODCSLE_SV, "500")}), ODCSLE_ERGAG,
+       "Adult weight must lie between 300 and 1100 kg; it is empty."},
+      {"a temperature out of range above an empty fat rate",
+       cat({fill(ODCSLE_TEMP, "99"), fill(ODCSLE_FAT, "")}), ODCSLE_TEMP,
+       "Temperature must lie between -40 and 45 °C; it is 99."},
+      {"a calf: an empty gain above a calf weight out of range",
+       cat({choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, ""), fill(ODCSLE_BCA, "5")}), ODCSLE_ADG,
+       "Desired weight gain must lie between 0 and 1500 g/day; it is empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    activeProblem() = problem::ActiveProblem{};
+    AnimalDialog d;
+    describeLactatingCow(d);
+    runSteps(d, c.steps);
+    d.takeFocusRequest();
+    d.page = 3;
+    const std::size_t before = prompter.messages().size();
+    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_EQ(d.takeFocusRequest(), c.field);
+    EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
+    ASSERT_EQ(prompter.messages().size(), before + 1);
+    EXPECT_EQ(prompter.messages().back(), c.message);
+    EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+  }
+}
+
 TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
   AnimalDialog d;
   run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), fill(ODCSLE_CA, "700"),

@@ -132,10 +132,19 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
                 rt::RTrim("       " + rows[i][0] + rows[i][1] + " " + rows[i][2] + " " + rows[i][3] + " " + rows[i][4]));
     }
     EXPECT_EQ(rt::AllTrim(lines[body - 1]), "<>");
-    // Values start in column 53, after the 7 blanks and the 45-character label field.
+    // Values start in column 54, after the 7 blanks and the 46-character label field.
     const std::string dmi = lineOf(lines, "DRY MATTER INTAKE (DMI):");
-    EXPECT_EQ(rt::SubStr(dmi, 8, 45), rt::PadR("DRY MATTER INTAKE (DMI):", 45));
-    EXPECT_EQ(rt::SubStr(dmi, 58, 7), " Kg/Day");
+    EXPECT_EQ(rt::SubStr(dmi, 8, 46), rt::PadR("DRY MATTER INTAKE (DMI):", 46));
+    EXPECT_EQ(rt::SubStr(dmi, 59, 7), " Kg/Day");
+    // Every label of the requirement block is followed by a blank, and every value ends in
+    // column 58, wider ones included.
+    for (std::size_t i = 7 + c.definitionLines + 2; i < 7 + c.definitionLines + 2 + c.requirementLines; ++i) {
+      const std::string& line = lines[i];
+      const std::size_t colon = line.find(':');
+      ASSERT_NE(colon, std::string::npos) << line;
+      EXPECT_EQ(line[colon + 1], ' ') << line;
+      EXPECT_TRUE(rt::SubStr(line, 58, 1) != " " && rt::SubStr(line, 59, 1) == " ") << "out of line: " << line;
+    }
   }
 }
 
@@ -149,30 +158,33 @@ TEST_F(BeefReport, ValueColumnsOfTheGroups) {
   r.vitaminA = 1234567;
   const reports::ReportStamp stamp{"09/10/2023", "08:15:42"};
   std::vector<std::string> heifer = vexa::test::crlfLines(requirementReport(r, stamp));
+  // The energy stands in the column of the values around it.
   EXPECT_EQ(rt::RTrim(lineOf(heifer, "METABOLIC ENERGY (ME_RU):")),
-            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 45) + "     25.400 Mcal/Day");
+            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 46) + "25.40 Mcal/Day");
   EXPECT_EQ(rt::RTrim(lineOf(heifer, "CRUDE PROTEIN (CP):")),
-            "       " + rt::PadR("CRUDE PROTEIN (CP):", 45) + " 1234 g/Day");
+            "       " + rt::PadR("CRUDE PROTEIN (CP):", 46) + " 1234 g/Day");
   EXPECT_EQ(rt::RTrim(lineOf(heifer, "DRY MATTER INTAKE (DMI):")),
-            "       " + rt::PadR("DRY MATTER INTAKE (DMI):", 45) + " 9.50 Kg/Day");
-  // The 45-character label is followed by its value with no blank between.
+            "       " + rt::PadR("DRY MATTER INTAKE (DMI):", 46) + " 9.50 Kg/Day");
+  // The longest label, of 45 characters, is followed by a blank before its value.
   EXPECT_EQ(rt::RTrim(lineOf(heifer, "CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):")),
-            "       CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI):12.34 %");
-  // Too wide for its field: every digit stays.
+            "       CRUDE PROTEIN/DRY MATTER INT. RATIO (CP/DMI): 12.34 %");
+  // Too wide for its field: every digit stays, and it still ends in the column.
   EXPECT_EQ(rt::RTrim(lineOf(heifer, "WITAMIN A (VIT-A):")),
-            "       " + rt::PadR("WITAMIN A (VIT-A):", 45) + "1234567 IU/Day");
+            "       " + rt::PadR("WITAMIN A (VIT-A):", 44) + "1234567 IU/Day");
   EXPECT_EQ(lineOf(heifer, "NET ENERGY GAIN"), "(no line NET ENERGY GAIN)");
 
   r.in.animalType = kMilkingCow;
   const std::vector<std::string> cow = vexa::test::crlfLines(requirementReport(r, stamp));
   EXPECT_EQ(rt::RTrim(lineOf(cow, "CRUDE PROTEIN (CP):")),
-            "       " + rt::PadR("CRUDE PROTEIN (CP):", 45) + "1234.40 g/Day");
+            "       " + rt::PadR("CRUDE PROTEIN (CP):", 44) + "1234.40 g/Day");
   EXPECT_EQ(rt::RTrim(lineOf(cow, "METABOLIC ENERGY (ME_RU):")),
-            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 45) + "25.40 Mcal/Day");
+            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 46) + "25.40 Mcal/Day");
   EXPECT_NE(lineOf(cow, "METABOLIZABLE PROTEIN (MP):").find(" g/Day"), std::string::npos);
 
   r.in.animalType = kBreedingBull;
   const std::vector<std::string> bull = vexa::test::crlfLines(requirementReport(r, stamp));
+  EXPECT_EQ(rt::RTrim(lineOf(bull, "METABOLIC ENERGY (ME_RU):")),
+            "       " + rt::PadR("METABOLIC ENERGY (ME_RU):", 46) + "25.40 Mcal/Day");
   EXPECT_NE(lineOf(bull, "NET ENERGY GAIN (NE_K):"), "(no line NET ENERGY GAIN (NE_K):)");
   EXPECT_NE(lineOf(bull, "RUMEN pH LEVEL:"), "(no line RUMEN pH LEVEL:)");
 }
@@ -181,11 +193,11 @@ TEST_F(BeefReport, PregnancyGainIsKilogramsAndTheVitaminsAreThoseOfTheTable) {
   const std::vector<std::string> lines = vexa::test::crlfLines(reportOf(test::cow(kDryCow, "240")));
   const BeefResult r = runNrcBeef(readBeefInput(test::cow(kDryCow, "240"))).result;
   EXPECT_EQ(rt::RTrim(lineOf(lines, "PREGNANCY WEIGHT GAIN:")),
-            "       " + rt::PadR("PREGNANCY WEIGHT GAIN:", 45) + widenedNumberText(r.conceptusGain, 5, 2) + " Kg/Day");
+            "       " + rt::PadR("PREGNANCY WEIGHT GAIN:", 46) + widenedNumberText(r.conceptusGain, 5, 2) + " Kg/Day");
   EXPECT_EQ(rt::RTrim(lineOf(lines, "WITAMIN A (VIT-A):")),
-            "       " + rt::PadR("WITAMIN A (VIT-A):", 45) + widenedNumberText(2800.0 * r.DMI, 5, 0) + " IU/Day");
+            "       " + rt::PadR("WITAMIN A (VIT-A):", 46) + widenedNumberText(2800.0 * r.DMI, 5, 0) + " IU/Day");
   EXPECT_EQ(rt::RTrim(lineOf(lines, "WITAMIN D (VIT-D):")),
-            "       " + rt::PadR("WITAMIN D (VIT-D):", 45) + widenedNumberText(275.0 * r.DMI, 5, 0) + " IU/Day");
+            "       " + rt::PadR("WITAMIN D (VIT-D):", 46) + widenedNumberText(275.0 * r.DMI, 5, 0) + " IU/Day");
   EXPECT_EQ(rt::RTrim(lineOf(lines, "TYPE: ")), "       TYPE: PREGNANT & DRY COW");
 }
 
@@ -195,7 +207,7 @@ TEST_F(BeefReport, PregnancyGainIsKilogramsAndTheVitaminsAreThoseOfTheTable) {
 TEST_F(BeefReport, TheSteerShowsHisNeedsTheRequiredDietAndHisGain) {
   const std::vector<std::string> lines = vexa::test::crlfLines(reportOf(test::steer("1.152")));
   const auto line = [](const char* label, const char* value, const char* unit) {
-    return "       " + rt::PadR(label, 45) + value + unit;
+    return "       " + rt::PadR(label, 46) + value + unit;
   };
   EXPECT_EQ(rt::RTrim(lineOf(lines, "NET ENERGY MAINTENANCE (NE_M):")),
             line("NET ENERGY MAINTENANCE (NE_M):", " 6.04", " Mcal/Day"));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QImage>
+#include <QLayout>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -377,6 +379,53 @@ TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {
   const auto file = test::artifactDir() / "grid_frozen_column.png";
   std::filesystem::create_directories(file.parent_path());
   ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+}
+
+// A grid goes without its parts reaching it as they go: once its own destructor has run, the
+// header, the sideways scroll bar and the model of its table hold no connection to the grid or
+// to its footer, so what they signal while they are torn down (a header resized as it goes)
+// reaches no handler of a grid that no longer is one.
+TEST(Grid, ItsPartsNoLongerReachItOnceItGoes) {
+  std::vector<ArrayField> fields = {{"NAME", 'C', 12, 0}, {"V1", 'N', 9, 2}, {"V2", 'N', 9, 2}};
+  std::vector<ArrayRow> rows(2);
+  for (ArrayRow& row : rows) {
+    row.emplace_back(std::in_place_type<std::string>, "Feed");
+    row.emplace_back(1.0);
+    row.emplace_back(2.0);
+  }
+  auto* g = new Grid;
+  g->use(std::make_shared<BARRAYSERVER>(fields, rows));
+  // Frozen columns and a footer: every part the grid listens to is there.
+  g->setFrozenColumns(1);
+  g->setFooterRows(1);
+  g->resize(300, 150);
+  g->show();
+  QObject* header = g->view()->horizontalHeader();
+  QObject* sideways = g->view()->horizontalScrollBar();
+  QObject* model = g->model();
+  ASSERT_NE(g->layout(), nullptr);
+  QObject* footer = g->layout()->itemAt(1)->widget();
+  ASSERT_NE(footer, nullptr);
+  QObject* grid = g;
+  std::vector<std::string> reaching;
+  bool looked = false;
+  // The model goes among the first of the grid's parts, after the grid's own destructor.
+  QObject::connect(model, &QObject::destroyed, [&] {
+    looked = true;
+    const struct {
+      const char* what;
+      QObject* sender;
+      QObject* receiver;
+    } pairs[] = {{"header to grid", header, grid},
+                 {"header to footer", header, footer},
+                 {"scroll bar to footer", sideways, footer},
+                 {"model to grid", model, grid}};
+    for (const auto& p : pairs)
+      if (QObject::disconnect(p.sender, nullptr, p.receiver, nullptr)) reaching.push_back(p.what);
+  });
+  delete g;
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(reaching.empty()) << ::testing::PrintToString(reaching);
 }
 
 }  // namespace

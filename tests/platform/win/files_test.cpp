@@ -307,6 +307,28 @@ TEST(Folders, AKilledFirstSaveLeavesNothingOnceItsProgramIsGone) {
   EXPECT_EQ(readFile(folder / "ZQVFTP.KEY"), "key");
 }
 
+// A first save of a new file waits on its folder while another program's first save of a new
+// file there runs; when it gives up, it names that cause, and a save of the very file the other
+// program is writing names that program's save.
+TEST(Folders, AFirstSaveKeptWaitingByTheFolderNamesTheCause) {
+  TempHome home;
+  const fs::path folder = home.path() / "data";
+  fs::create_directories(folder);
+  test::SaveUnderWay save(folder / "FIRST.MAK");
+  const int wait = win::setReplaceLockWaitMs(100);
+  std::string second, first;
+  EXPECT_FALSE(win::writeFileAtomic(folder / "SECOND.MAK", "b", &second));
+  EXPECT_FALSE(win::writeFileAtomic(folder / "FIRST.MAK", "a", &first));
+  win::setReplaceLockWaitMs(wait);
+  EXPECT_NE(second.find("SECOND.MAK: the folder is busy with the save of another new file"), std::string::npos)
+      << second;
+  EXPECT_EQ(second.find("another program is saving the file"), std::string::npos) << second;
+  EXPECT_NE(first.find("FIRST.MAK: another program is saving the file"), std::string::npos) << first;
+  save.kill();
+  ASSERT_TRUE(win::writeFileAtomic(folder / "SECOND.MAK", "b"));
+  EXPECT_EQ(readFile(folder / "SECOND.MAK"), "b");
+}
+
 // Beside no file, every form a killed first save leaves (its temporary file, the table layer's
 // temporary inside it, a writer's scratch folder) goes with the next save of the folder once its
 // program is gone; a running program's stays, and so does a name of that shape without a process.

@@ -290,10 +290,12 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
   EXPECT_EQ(status(w), std::string(kSetupFile) + " File cannot be received");
-  bool errorShown = false;
-  for (const auto& s : prompter_.shown()) errorShown |= s.caption == "Error...";
-  EXPECT_TRUE(errorShown);
-  for (const auto& s : prompter_.shown()) EXPECT_NE(s.caption, "Status...");
+  // One box tells the failure, captioned for the protocol.
+  std::vector<std::string> captions;
+  for (const auto& s : prompter_.shown())
+    if (s.kind == "message") captions.push_back(s.caption);
+  ASSERT_EQ(captions.size(), 1u) << ::testing::PrintToString(captions);
+  EXPECT_TRUE(captions[0].starts_with("FTP error ")) << captions[0];
   EXPECT_FALSE(w.busy());
 }
 

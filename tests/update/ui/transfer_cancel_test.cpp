@@ -1,7 +1,8 @@
 // Transfers from a server that trickles 2 bytes a second: the start-up download (on the road of
 // the check, with the real download dialog) and the update window's connect and listing end
 // within a second of Cancel in their wait window, of that window's close, of their own
-// window's close or Escape; and by themselves, with a message, at the (shortened) stall limit.
+// window's close or Escape; and by themselves at the (shortened) stall limit, with one message
+// told once the transfer's windows have gone.
 // The wait windows are the program's own; every other box is recorded.
 #include <gtest/gtest.h>
 
@@ -12,10 +13,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/gui/progress_window.h"
 #include "platform/gui/qt_prompter.h"
@@ -50,8 +54,24 @@ class RealWaitPrompter final : public Prompter {
 
   ScriptedPrompter& scripted() { return scripted_; }
 
+  // What stood on the screen when a message box came up.
+  struct Box {
+    std::string caption;
+    std::string text;
+    bool waitShown;    // a wait window of a transfer
+    bool dialogShown;  // the download dialog of the start
+  };
+  const std::vector<Box>& boxes() const { return boxes_; }
+
   Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
                  MsgIcon icon) override {
+    bool waitShown = false, dialogShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      waitShown |= qobject_cast<gui::ProgressWindow*>(w) != nullptr;
+      dialogShown |= qobject_cast<COPYNEWDLL*>(w) != nullptr;
+    }
+    boxes_.push_back({caption, text, waitShown, dialogShown});
     return scripted_.message(caption, text, buttons, icon);
   }
   int runModal(ModalDialog& dialog) override { return scripted_.runModal(dialog); }
@@ -75,7 +95,19 @@ class RealWaitPrompter final : public Prompter {
   ScriptedPrompter scripted_;
   gui::QtPrompter qt_;
   Prompter* previous_ = nullptr;
+  std::vector<Box> boxes_;
 };
+
+// One box for a transfer that stalled, named by `caption` and telling the stall, shown after the
+// transfer's wait window (and the download dialog of the start) had gone.
+void expectOneStallBox(const std::vector<RealWaitPrompter::Box>& boxes, const std::string& caption) {
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, caption);
+  EXPECT_NE(boxes[0].text.find("less than 1024 bytes a second for 2 seconds"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_FALSE(boxes[0].waitShown) << "the wait window stood behind the message";
+  EXPECT_FALSE(boxes[0].dialogShown) << "the download dialog stood behind the message";
+}
 
 // The shown wait window whose line begins with `line`, or none.
 gui::ProgressWindow* waitWindow(const QString& line) {
@@ -267,13 +299,7 @@ TEST_F(SlowServer, StartupDownloadEndsByItselfAtTheStallLimit) {
   EXPECT_FALSE(dialogStillShown_);
   EXPECT_FALSE(anyWaitShown());
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
-  const auto& shown = prompter_.scripted().shown();
-  const auto box = std::find_if(shown.begin(), shown.end(),
-                                [](const auto& s) { return s.kind == "message"; });
-  ASSERT_NE(box, shown.end());
-  EXPECT_EQ(box->caption, "ERROR");
-  EXPECT_NE(box->text.find("less than 1024 bytes a second for 2 seconds"), std::string::npos)
-      << box->text;
+  expectOneStallBox(prompter_.boxes(), "ERROR");
 }
 
 class SlowServerUpdateWindow : public SlowServer {
@@ -348,17 +374,8 @@ TEST_F(SlowServerUpdateWindow, ListingEndsByItselfAtTheStallLimit) {
   EXPECT_TRUE(w->isVisible());
   expectUsableAndDisconnected(*w);
   EXPECT_EQ(w->FTPSTATUS(), "Disconnected");
-  const auto& shown = prompter_.scripted().shown();
-  const auto box = std::find_if(shown.begin(), shown.end(),
-                                [](const auto& s) { return s.kind == "message"; });
-  ASSERT_NE(box, shown.end());
-  EXPECT_EQ(box->caption, "FTP error " + std::to_string(net::kStalled));
-  EXPECT_NE(box->text.find("less than 1024 bytes a second for 2 seconds"), std::string::npos)
-      << box->text;
-  // One box: the stalled listing asks for nothing more.
-  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                          [](const auto& s) { return s.kind == "message"; }),
-            1);
+  // One box, captioned for the protocol: the stalled listing asks for nothing more.
+  expectOneStallBox(prompter_.boxes(), "HTTP error " + std::to_string(net::kStalled));
 }
 
 // A download of the update window (FTP, throttled) ends within a second of Cancel in its wait
@@ -388,10 +405,63 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
   EXPECT_TRUE(prompter_.scripted().messages().empty());
+  EXPECT_EQ(w.FTPSTATUS(), "Cancelled");
   EXPECT_FALSE(w.busy());
   EXPECT_TRUE(w.ISCONNECTED());
   EXPECT_TRUE(w.findChild<QPushButton*>("FTPGUNCELLE")->isEnabled());
   EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
+}
+
+// Left alone, a download of the update window from a server that stops sending ends by itself
+// at the stall limit, over HTTP and FTP alike: one box captioned for the protocol, told once the
+// wait window has gone; the old copy stays and the window stays connected and usable.
+TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
+  const fs::path root = home_.path() / "remote";
+  const fs::path remoteFile = root / "public_html" / kSetupFile;
+  test::writeFile(remoteFile, std::string(400000, 'n'));
+  // Newer than this program, so Get Updates downloads it.
+  fs::last_write_time(remoteFile, fs::file_time_type::clock::now() + std::chrono::hours(72));
+  const fs::path log = home_.path() / "server.log";
+  const struct {
+    const char* protocol;
+    const char* script;
+    std::vector<std::string> stall;  // the server's switches that make the file stall
+    bool http;
+  } roads[] = {
+      {"HTTP", "http_server.py", {"--stall", kSetupFile}, true},
+      {"FTP", "ftp_server.py", {"--rate", "200"}, false},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.protocol);
+    stallLimit(seconds(2));
+    test::writeFile(win::setupFolder() / kSetupFile, "old copy");
+    std::vector<std::string> args = {"--root", root.string(), "--log", log.string()};
+    args.insert(args.end(), road.stall.begin(), road.stall.end());
+    test::LocalServer server(road.script, args);
+    ASSERT_TRUE(server.started());
+    const std::size_t before = prompter_.boxes().size();
+    FTPWIN w(nullptr);
+    w.findChild<QLineEdit*>("FTPSERVER")->setText(QString::fromStdString(server.hostPort()));
+    w.findChild<QCheckBox*>("USEHTTP")->setChecked(road.http);
+    w.show();
+    connectByButton(w);
+    ASSERT_TRUE(w.ISCONNECTED());
+    ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
+    const auto began = Clock::now();
+    QTest::mouseClick(w.findChild<QPushButton*>("FTPGUNCELLE"), Qt::LeftButton);
+    EXPECT_LT(Clock::now() - began, seconds(2) + seconds(8));
+    EXPECT_FALSE(anyWaitShown());
+    const std::vector<RealWaitPrompter::Box> boxes(prompter_.boxes().begin() + static_cast<long>(before),
+                                                   prompter_.boxes().end());
+    expectOneStallBox(boxes, std::string(road.protocol) + " error " + std::to_string(net::kStalled));
+    EXPECT_EQ(w.FTPSTATUS(), std::string(kSetupFile) + " File cannot be received");
+    EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
+    EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(w.ISCONNECTED());
+    EXPECT_TRUE(w.findChild<QPushButton*>("FTPGUNCELLE")->isEnabled());
+    w.FTPDISCONNECT();
+  }
 }
 
 }  // namespace
