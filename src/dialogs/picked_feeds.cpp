@@ -50,8 +50,8 @@ class FeedAdding {
     if (!p_.G_AKTMAT.empty()) return;
     if (p_.G_BMADLAR.empty()) {
       p_.G_BMADLAR = {"DMI", "DM"};
-      p_.G_BMBIRIM = {"Kg/Day", "%"};
-      p_.G_BMGIR = {newNutrientRow("DMI", "Kg/Day"), newNutrientRow("DM", "%")};
+      p_.G_BMBIRIM = {kDmiUnit, "%"};
+      p_.G_BMGIR = {newNutrientRow("DMI", kDmiUnit), newNutrientRow("DM", "%")};
       // The file written afterwards must hold the nutrients its matrix rows belong to.
       p_.G_BMDEG = true;
     }

@@ -34,6 +34,9 @@ std::string dmiCell();
 std::string inraDmiCell();
 // A nutrient row of 13 cells: the name padded to 15, the unit to 11, the rest 11 blanks.
 std::vector<std::string> newNutrientRow(const std::string& name, const std::string& unit);
+// The unit of the "DMI" row a problem without nutrients starts with, whether feeds or
+// nutrients are added first: kg of dry matter per day.
+inline constexpr const char* kDmiUnit = "Kg/Day";
 
 // True when every picked record was dealt with (feeds already in the problem are passed over);
 // false when the user cancelled a matching dialog, the active problem then unchanged.

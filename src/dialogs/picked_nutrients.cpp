@@ -33,8 +33,8 @@ class NutrientAdding {
     if (p_.G_AKTMAT.empty() && p_.G_BMADLAR.empty()) {
       // A problem without nutrients starts with "DMI" and then "DM".
       p_.G_BMADLAR = {"DMI"};
-      p_.G_BMBIRIM = {"Kg/Kg"};
-      p_.G_BMGIR = {newNutrientRow("DMI", "Kg/Kg")};
+      p_.G_BMBIRIM = {kDmiUnit};
+      p_.G_BMGIR = {newNutrientRow("DMI", kDmiUnit)};
       p_.G_AKTMAT = {problem::Cells(feeds, dmiCell())};
       if (feeds > 0) {
         p_.G_BMADLAR.push_back("DM");

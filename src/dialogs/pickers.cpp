@@ -12,6 +12,7 @@
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"
+#include "problem/problem_layout.h"
 
 namespace vexa::dialogs {
 
@@ -153,7 +154,36 @@ void FeedPickerBase::PBEKLE() {
   result_ = 0;
   if (checksChanged_) {
     picked_.clear();
-    for (const std::string& rec : checkedTexts("RECNO")) picked_.push_back(static_cast<long>(rt::Val(rec)));
+    const std::vector<std::string> codes = checkedTexts("RECNO");  // the ticked feeds' records
+    const std::string keyField = problemKeyField();
+    const std::vector<std::string> keys = keyField.empty() ? codes : checkedTexts(keyField);
+    const std::vector<std::string> names = checkedTexts("YMNAME");
+    const problem::ActiveProblem& p = problem::activeProblem();
+    const auto held = static_cast<long>(p.G_YMADLAR.size());
+    const long room = std::max(0L, problem::kMaxFeeds - held);
+    std::vector<std::string> added, refused;  // new feeds' keys; names of those that do not fit
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      if (!keyField.empty()) {
+        // A feed the problem holds, or one ticked twice, is passed over by the adding step.
+        const std::string key = rt::AllTrim(keys[i]);
+        const bool known = p.findFeed(key) >= 0 ||
+                           std::any_of(added.begin(), added.end(),
+                                       [&key](const std::string& k) { return rt::sameKey(k, key); });
+        if (!known && static_cast<long>(added.size()) >= room) {
+          refused.push_back(rt::AllTrim(i < names.size() ? names[i] : key));
+          continue;
+        }
+        if (!known) added.push_back(key);
+      }
+      picked_.push_back(static_cast<long>(rt::Val(codes[i])));
+    }
+    if (!refused.empty()) {
+      std::string text = "A problem file holds at most " + std::to_string(problem::kMaxFeeds) +
+                         " feed ingredients. The problem holds " + std::to_string(held) + ", so " +
+                         std::to_string(room) + " more fit.\n\nThese ticked feed ingredients were not added:\n";
+      for (const std::string& name : refused) text += "\n" + name;
+      warningBox(text, "Warning...");
+    }
     if (!picked_.empty() && addPicked(picked_)) result_ = 1;
     checksChanged_ = false;
   }
@@ -253,6 +283,8 @@ bool FeedPicker::addPicked(const std::vector<long>& recNos) {
   OMAT_YMEKLE(recNos);
   return true;
 }
+
+std::string FeedPicker::problemKeyField() const { return mode_ == Mode::Standard ? "YMNAME" : ""; }
 
 std::string FeedPicker::closingQuestion() const {
   return "There are selected feed ingredients!\n\nWill you add it to the active matrix?";

@@ -66,7 +66,9 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   void SEARCHOPEN() { newSearch_ = true; }
   bool newSearch() const { return newSearch_; }
 
-  // "Add... ": the ticked rows' record numbers, in list order, to the adding steps.
+  // "Add... ": the ticked rows' record numbers, in list order, to the adding steps. When the
+  // feeds go into the open problem, only as many new ones as its file can hold are handed
+  // over; the ticked feeds past that are refused with a message saying how many fit.
   void PBEKLE();
   // Closing without "Add... ": with a tick set, asks whether to add; Yes runs PBEKLE.
   void SONKONT();
@@ -78,6 +80,9 @@ class FeedPickerBase : public ModalLogic, public CheckList {
  protected:
   virtual bool addPicked(const std::vector<long>& recNos) = 0;
   virtual std::string closingQuestion() const = 0;
+  // The list field that holds a row's feed key in the open problem, when the picked feeds are
+  // added to it; empty when they go elsewhere (a sample ration).
+  virtual std::string problemKeyField() const = 0;
   // Rows sorted by the Turkish order of their names (field YMNAME), made the list.
   void showRows(std::vector<ArrayField> layout, std::vector<ArrayRow> rows);
 
@@ -108,6 +113,7 @@ class FeedPicker : public FeedPickerBase {
  private:
   bool addPicked(const std::vector<long>& recNos) override;
   std::string closingQuestion() const override;
+  std::string problemKeyField() const override;
 
   Mode mode_;
   std::vector<std::string> groups_;
@@ -147,6 +153,7 @@ class InraFeedPicker : public FeedPickerBase {
  private:
   bool addPicked(const std::vector<long>& recNos) override;
   std::string closingQuestion() const override;
+  std::string problemKeyField() const override { return "INRKODU"; }
 
   std::string type_;
   std::string group_;  // the group chosen, "" for a type without groups or none chosen

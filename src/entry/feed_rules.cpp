@@ -178,6 +178,11 @@ std::string feedRowKey(std::string_view nameCell, int nutrientSystem) {
   return key;
 }
 
+std::string crossingLimitsText(const std::string& typed, const std::string& other) {
+  return "The " + typed + " does not agree with the " + other +
+         " of the row: it is not kept.\n\nA lower limit must be below the upper limit.";
+}
+
 FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
                            std::string_view before, const FeedBounds& row, Sign sign) {
   FeedCellChange out;
@@ -209,12 +214,19 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
   }
   const double value = numberOf(text);
   bool refused = false;
+  // Limits that cross are refused with a message naming both; an equal one takes the place of
+  // the other.
+  const auto crossing = [&out, &refused](const std::string& typedLimit, const std::string& other) {
+    out.caption = "Warning...";
+    out.message = crossingLimitsText(typedLimit, other);
+    refused = true;
+  };
   if (field == "YMLLIMIT" && !isEmpty(row.upper) && value >= numberOf(row.upper)) {
     out.tone = true;
     if (value == numberOf(row.upper)) {
       out.blankUpper = true;
     } else {
-      refused = true;
+      crossing("lower limit " + rt::AllTrim(text), "upper limit " + rt::AllTrim(row.upper));
     }
   }
   if (field == "YMULIMIT" && !isEmpty(row.lower) && value <= numberOf(row.lower)) {
@@ -222,7 +234,7 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     if (value == numberOf(row.lower)) {
       out.blankLower = true;
     } else {
-      refused = true;
+      crossing("upper limit " + rt::AllTrim(text), "lower limit " + rt::AllTrim(row.lower));
     }
   }
   if ((field == "YMLLIMIT" || field == "YMULIMIT") && !refused && !isEmpty(row.fixed)) {

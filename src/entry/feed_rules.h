@@ -72,6 +72,10 @@ struct FeedCellChange {
   bool blankClipboard = false;
 };
 
+// The refusal of a typed limit that crosses the other one; each named with its value, e.g.
+// "lower limit 12" and "upper limit 10.000".
+std::string crossingLimitsText(const std::string& typed, const std::string& other);
+
 inline constexpr const char* kFixedFirstText =
     "For Lower/Upper limit entry, first delete the fixed entry!";
 inline constexpr const char* kIncompatibleText = "Incompatible data entry...";

@@ -33,7 +33,6 @@ std::vector<problem::Row> ARRAYGET(const std::vector<problem::Row>& rows);
 std::optional<std::string> paneTypingRefusal(std::string_view name, NutrientPaneKind kind);
 // Caption of the refusal to delete "DM" or "DMI".
 const char* paneDeleteCaption(NutrientPaneKind kind);
-inline constexpr const char* kPaneDeleteQuestion = "The selected nutrient is being deleted!";
 // A paste of the clipboard into `field`: the limit rules, with the pane's wording; a paste that
 // is not a number is refused. The row's name plays no part.
 FeedCellChange panePaste(std::string_view field, std::string_view clip, const NutrientBounds& row,

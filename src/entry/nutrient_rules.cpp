@@ -128,6 +128,10 @@ std::optional<std::string> deletionRefusal(std::string_view name, bool pane) {
                    : " is reserved variable. Do not try to delete!");
 }
 
+std::string deletionQuestion(std::string_view name) {
+  return "The nutrient \"" + rt::AllTrim(name) + "\" is being deleted!";
+}
+
 FeedCellChange nutrientEditEnd(std::string_view field, std::string_view typed,
                                std::string_view before, const NutrientBounds& row, int decimals) {
   FeedCellChange out = feedEditEnd(feedFieldOf(field), typed, before,
@@ -213,13 +217,13 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
     const std::vector<std::string>& r = k < result.size() ? result[k] : empty;
     const std::string value = r.size() > 0 ? r[0] : kBlank;
     const std::string shadow = r.size() > 1 ? r[1] : kBlank;
-    const std::string before = row[bm::SOLUTION];
     const double now = solutionNumber(value);
-    if (p.G_COZSAY >= 2) {
-      row[bm::PREVIOUS] = before;
-      row[bm::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(before));
+    // A run without a ration leaves the previous and difference cells as they were.
+    if (p.G_COZSAY >= 2 && !p.lastRunNoRation) {
+      if (!p.previousKept) row[bm::PREVIOUS] = row[bm::SOLUTION];
+      row[bm::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[bm::PREVIOUS]));
     }
-    if (p.G_BMKCOZVAR) {
+    if (p.G_BMKCOZVAR && !p.lastRunNoRation) {
       row[bm::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[bm::SAVED]));
     }
     row[bm::SOLUTION] = value;

@@ -67,6 +67,8 @@ std::string nutrientNumber(std::string_view typed, int decimals);
 std::optional<std::string> typingRefusal(std::string_view name, bool pane = false);
 // "DM" and "DMI" cannot be deleted; the refusal text for the name, or nothing.
 std::optional<std::string> deletionRefusal(std::string_view name, bool pane = false);
+// The question before the nutrient `name` (trimmed) is deleted, naming it.
+std::string deletionQuestion(std::string_view name);
 
 // ---- edits and paste ------------------------------------------------------------------------
 

@@ -37,18 +37,20 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
              const SolutionState& state, SolutionColumns columns) {
   const std::string& text = resultCell(result, 0);
   const double v = solutionNumber(text);
-  if (columns == SolutionColumns::Full) {
-    const std::string old = cell(row, at.solution);
+  // A run without a ration leaves the previous and difference cells as they were.
+  if (columns == SolutionColumns::Full && !state.noRation) {
     if (state.G_COZSAY >= 2) {
-      cell(row, at.previous) = old;
-      cell(row, at.previousChange) = solutionChange(v, solutionNumber(old));
+      if (!state.previousKept) cell(row, at.previous) = cell(row, at.solution);
+      cell(row, at.previousChange) = solutionChange(v, solutionNumber(cell(row, at.previous)));
     }
     if (state.savedSolution) {
       cell(row, at.savedChange) = solutionChange(v, solutionNumber(cell(row, at.saved)));
     }
   }
   cell(row, at.solution) = text;
-  if (at.share >= 0) {
+  if (at.share >= 0 && state.noRation) {
+    cell(row, at.share) = kBlank;
+  } else if (at.share >= 0) {
     const double share = state.G_ACOZTOP == 0 ? 0.0 : MROUND(v / state.G_ACOZTOP * 100, 2);
     cell(row, at.share) = rt::Str(share, problem::kNumberWidth, 2);
   }
@@ -73,11 +75,11 @@ double solutionNumber(std::string_view text) {
 }
 
 SolutionState ratioSolutionState(const problem::ActiveProblem& p) {
-  return {p.G_COZSAY, p.G_BMOKCOZVAR, p.G_ACOZTOP};
+  return {p.G_COZSAY, p.G_BMOKCOZVAR, p.G_ACOZTOP, p.lastRunNoRation, p.previousKept};
 }
 
 SolutionState groupSolutionState(const problem::ActiveProblem& p) {
-  return {p.G_COZSAY, p.G_GRPKCOZVAR, p.G_ACOZTOP};
+  return {p.G_COZSAY, p.G_GRPKCOZVAR, p.G_ACOZTOP, p.lastRunNoRation, p.previousKept};
 }
 
 bool namedRatioRow(const problem::Row& row) {

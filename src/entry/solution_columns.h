@@ -31,6 +31,11 @@ struct SolutionState {
   int G_COZSAY = 0;            // optimisations since the problem was opened, the last included
   bool savedSolution = false;  // the loaded rows hold a saved solution (G_BMOKCOZVAR, G_GRPKCOZVAR)
   double G_ACOZTOP = 0;        // total amount of the current ration (group shares)
+  // The run found no ration: the previous and difference cells stay as they were.
+  bool noRation = false;
+  // The cells the run replaced held no ration: the previous cells stay, the changes are taken
+  // against them.
+  bool previousKept = false;
 };
 SolutionState ratioSolutionState(const problem::ActiveProblem& p);
 SolutionState groupSolutionState(const problem::ActiveProblem& p);

@@ -45,6 +45,23 @@ const char* endText(LpStatus status) {
   }
 }
 
+// The box of a run from an entry window that found no ration: the limits that the last basis
+// misses, named as the detail report names them, with their requested and reached values.
+std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) {
+  const auto& problem = problem::activeProblem();
+  ReportContext context;
+  context.G_BMADLAR = problem.G_BMADLAR;
+  context.G_BMBIRIM = problem.G_BMBIRIM;
+  if (profile.reportStyle) context.style = profile.reportStyle;
+  std::string text = kNoRationText;
+  const std::vector<std::string> missed = missedLimits(run, context);
+  if (!missed.empty()) {
+    text += "\n\nThese limits are not met (limit, type, requested, reached):\n";
+    for (const std::string& line : missed) text += "\n" + line;
+  }
+  return text + "\n\nCheck the limits and data...";
+}
+
 }  // namespace
 
 FENQ_OPTIMIZER::FENQ_OPTIMIZER(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
@@ -57,6 +74,10 @@ FENQ_OPTIMIZER::~FENQ_OPTIMIZER() = default;
 
 void FENQ_OPTIMIZER::run(bool lAuto) {
   problem::ActiveProblem& problem = problem::activeProblem();
+  if (!checkNumberCells(problem)) {
+    FALSEDON();
+    return;
+  }
   ProblemIntake intake = SINDIZOLUSUMU(problem, *profile_.model.scaling);
   if (!STKKONTROL(intake) || !FIATSIZYEM(intake, profile_.priceMessage)) {
     FALSEDON();
@@ -88,6 +109,9 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   const FinishedRun finished{intake, model, result, profile_};
   if (lAuto) {
     GETGLOBARRAYS(AUTOSOLUTION(problem, finished));
+    problem.solvedInputs = problem::solutionInputsKey(problem);
+    if (result.status == LpStatus::Infeasible)
+      MESS(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
     NSONUC = 1;
     return;
   }
@@ -96,6 +120,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   AUTOSOLUTION(problem, finished);
   // The problem now holds this run's solution, whether or not its report can be written.
   problem.G_OPTDURUM = _LOPTI ? "E" : "H";
+  problem.solvedInputs = problem::solutionInputsKey(problem);
   if (profile_.writeReport &&
       profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::URETICIDETAYI(),
                            registeredRoughages()))

@@ -60,6 +60,10 @@ class FENQ_OPTIMIZER_INR : public FENQ_OPTIMIZER {
 int runLeastCost(bool lAuto);
 int runLeastCost(bool lAuto, const OptimizerProfile& profile);
 
+// The first line of the box of a run from an entry window that found no ration; the limits
+// that are not met follow it.
+inline constexpr const char* kNoRationText = "No ration meets the limits of the problem.";
+
 // The texts of the progress window.
 inline constexpr const char* kProgressCaption = "Process are being carried out. Please wait!";
 inline constexpr const char* kProgressText = "Getting ready...";

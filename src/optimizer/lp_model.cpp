@@ -1,7 +1,9 @@
 #include "optimizer/lp_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vexa::optimizer {
 
@@ -91,7 +93,9 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
     nutrientLimits.push_back(n.limits);
     dropBoundsOfFixed(nutrientLimits.back());
   }
+  std::vector<std::pair<std::size_t, std::size_t>> nutrientBands;  // {row, its extra row}
   splitDoubleBounded(nutrientLimits, [&](std::size_t i) {
+    nutrientBands.emplace_back(i, rows.size());
     rows.push_back({rows[i].coefficients, {}});
     nutrientNames.push_back(nutrientNames[i]);
   });
@@ -100,6 +104,7 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
     report.push_back({nutrientNames[i], kindText(kindOf(nutrientLimits[i]), profile.fixedWord),
                       nutrientLimits[i], ReportSection::Nutrient});
   }
+  for (const auto& [row, extra] : nutrientBands) report[row].upperRow = static_cast<int>(extra);
   model.nutrientReportRows = static_cast<int>(rows.size());
   for (const auto& r : rows) model.nutrientMatrix.push_back(r.coefficients);
 
@@ -111,7 +116,12 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
       dropBoundsOfFixed(r.limits);
       ratioLimits.push_back(r.limits);
     }
-    splitDoubleBounded(ratioLimits, [&](std::size_t k) { ratios.push_back(ratios[k]); });
+    std::vector<std::pair<std::size_t, std::size_t>> bands;  // {ratio, its extra ratio}
+    splitDoubleBounded(ratioLimits, [&](std::size_t k) {
+      bands.emplace_back(k, ratios.size());
+      ratios.push_back(ratios[k]);
+    });
+    std::vector<int> reportRowOf(ratios.size(), -1);
     // Only nutrient rows can be looked up: a name that matches an earlier ratio or an extra
     // row elsewhere would take a row of another kind.
     auto findNutrient = [&](const std::string& name) {
@@ -127,6 +137,7 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
       if (pn < 0 || pd < 0) continue;
       model.ratioNumeratorRow.push_back(pn);
       model.ratioDenominatorRow.push_back(pd);
+      reportRowOf[k] = static_cast<int>(report.size());
       const LimitKind kind = kindOf(ratioLimits[k]);
       const double r = requestedValue(ratioLimits[k]).value_or(0.0);
       report.push_back({ratioRowName(num, den), kindText(kind, profile.fixedWord),
@@ -142,6 +153,8 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
       }
       rows.push_back({std::move(coef), limitsOfKind(kind, 0.0)});
     }
+    for (const auto& [k, extra] : bands)
+      if (reportRowOf[k] >= 0) report[static_cast<std::size_t>(reportRowOf[k])].upperRow = reportRowOf[extra];
   }
 
   // Feed-amount rows: all fixed amounts, then all lower limits, then all upper limits.
@@ -168,6 +181,7 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
   }
 
   // Group rows: the membership row of each limited group, then the extra <= rows.
+  std::vector<std::pair<int, int>> upperOfGroup;
   if (!input.groups.empty()) {
     std::vector<Limits> groupLimits;
     for (const auto& g : input.groups) {
@@ -176,10 +190,15 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
       groupLimits.push_back(g.limits);
       dropBoundsOfFixed(groupLimits.back());
     }
+    std::vector<std::pair<std::size_t, std::size_t>> bands;  // {group, its extra group}
     splitDoubleBounded(groupLimits, [&](std::size_t g) {
+      bands.emplace_back(g, model.groupMatrix.size());
       model.groupMatrix.push_back(model.groupMatrix[g]);
       model.groupNames.push_back(model.groupNames[g]);
     });
+    const int firstGroupRow = static_cast<int>(report.size());
+    for (const auto& [g, extra] : bands)
+      upperOfGroup.emplace_back(firstGroupRow + static_cast<int>(g), firstGroupRow + static_cast<int>(extra));
     for (std::size_t g = 0; g < groupLimits.size(); ++g) {
       const LimitKind kind = kindOf(groupLimits[g]);
       report.push_back({trimBlanks(model.groupNames[g]), kindText(kind, "Fix"), groupLimits[g],
@@ -188,6 +207,8 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
       rows.push_back({fitted(model.groupMatrix[g], f), groupLimits[g]});
     }
   }
+
+  for (const auto& [row, extra] : upperOfGroup) report[static_cast<std::size_t>(row)].upperRow = extra;
 
   // Rows without a limit (nutrients that are only reported) take no part in the program.
   model.lp.columns = f;
@@ -204,6 +225,30 @@ LeastCostModel buildLeastCostModel(const OptimizerInput& input, const ModelProfi
     model.lp.rows.push_back({senseOf(kind), *requestedValue(r.limits), std::move(r.coefficients)});
   }
   return model;
+}
+
+std::vector<double> feedReducedCosts(const LeastCostModel& model,
+                                     const std::vector<double>& multipliers,
+                                     const LpTolerances& tolerances) {
+  const auto f = static_cast<std::size_t>(model.lp.columns);
+  // The rows of the program that belong to each feed's own amount limits.
+  std::vector<char> own(model.lp.rows.size() * f, 0);
+  for (const ReportRow& rr : model.reportRows)
+    if (rr.section == ReportSection::FeedAmount && rr.lpRow >= 0 && rr.feed >= 0 &&
+        static_cast<std::size_t>(rr.lpRow) < model.lp.rows.size())
+      own[static_cast<std::size_t>(rr.lpRow) * f + static_cast<std::size_t>(rr.feed)] = 1;
+  std::vector<double> reduced(f, 0.0);
+  for (std::size_t j = 0; j < f; ++j) {
+    const double cost = j < model.lp.cost.size() ? model.lp.cost[j] : 0.0;
+    double d = cost;
+    for (std::size_t i = 0; i < model.lp.rows.size() && i < multipliers.size(); ++i) {
+      const auto& a = model.lp.rows[i].coefficients;
+      if (own[i * f + j] || j >= a.size()) continue;
+      d += multipliers[i] * a[j];
+    }
+    reduced[j] = std::fabs(d) < tolerances.zero * std::max(1.0, std::fabs(cost)) ? 0.0 : d;
+  }
+  return reduced;
 }
 
 }  // namespace vexa::optimizer

@@ -31,6 +31,9 @@ struct ReportRow {
   ReportSection section = ReportSection::Nutrient;
   int lpRow = -1;         // its row of the linear program, -1 for a row without a limit
   int feed = -1;          // feed-amount rows: the feed column
+  // A row with both a lower and an upper limit keeps the lower one; this is the report row of
+  // the extra at-most row that holds its upper limit (-1 for every other row).
+  int upperRow = -1;
 };
 
 struct LeastCostModel {
@@ -59,5 +62,16 @@ struct LeastCostModel {
 LeastCostModel buildLeastCostModel(const OptimizerInput& input,
                                    const ModelProfile& profile = ModelProfile::standard(),
                                    const LpTolerances& tolerances = {});
+
+// The reduced cost of every feed column (in the units of its objective cost) under the final
+// multipliers of a run: its cost less the duals of the rows times its column (the kernel's
+// multipliers are minus the duals), the feed's own amount rows left out. A feed that is not in
+// the ration sits at level zero on its own "at least 0" row; the final basis may hold it there
+// as a basic column, or let that row's multiplier take up its reduced cost. Either way its own
+// rows tell nothing of the price at which it would enter the ration, the other rows do.
+// Magnitudes below the kernel's zero tolerance (scaled by the cost) are 0.0.
+std::vector<double> feedReducedCosts(const LeastCostModel& model,
+                                     const std::vector<double>& multipliers,
+                                     const LpTolerances& tolerances = {});
 
 }  // namespace vexa::optimizer

@@ -25,6 +25,7 @@ const OptimizerProfile& OptimizerProfile::standard() {
         "a solution for DM will be obtained. Obtain a new solution by \n"
         "adding DM to the nutrient entry. ";
     p.noLimitMessage = noNutrientLimitMessage();
+    p.reportStyle = &ReportStyle::standard();
     p.writeReport = [](const SolvedRun& run, const ReportParameters& params,
                        std::vector<std::string> heading,
                        std::optional<std::vector<std::string>> roughages) {
@@ -59,6 +60,7 @@ const OptimizerProfile& OptimizerProfile::inra() {
         "NOTE: In order to run a calculation, a limit of at least two nutrients must be given.\n"
         "Other nutrients that are not limited are not taken into account in the calculations,\n"
         "even though they are included in the report.";
+    p.reportStyle = &ReportStyle::inra();
     p.writeReport = [](const SolvedRun& run, const ReportParameters& params,
                        std::vector<std::string> heading,
                        std::optional<std::vector<std::string>> roughages) {

@@ -14,6 +14,7 @@
 namespace vexa::optimizer {
 
 struct SolvedRun;
+struct ReportStyle;
 
 // Writes the solution report once the report parameters are confirmed: the finished run, the
 // parameters, the heading lines (URETICIDETAYI) and the roughage list when the problem file is
@@ -32,6 +33,8 @@ struct OptimizerProfile {
   // Shown when no nutrient row has a limit.
   std::string noLimitMessage;
   SolutionReportWriter writeReport;
+  // The wording and scaling of its reports (also of the limits named when no ration is found).
+  const ReportStyle* reportStyle = nullptr;
 
   // The standard nutrient system: the detail or summary report of the least-cost optimizer.
   static const OptimizerProfile& standard();

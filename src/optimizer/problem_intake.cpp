@@ -1,5 +1,7 @@
 #include "optimizer/problem_intake.h"
 
+#include <initializer_list>
+
 #include "common/message_boxes.h"
 #include "optimizer/optimizer_profile.h"
 #include "platform/rt/keys.h"
@@ -74,6 +76,85 @@ int activityGroup(const ActiveProblem& p, const char* name) {
 std::optional<double> cellNumber(const std::string& cell) {
   if (rt::IsBlank(cell)) return std::nullopt;
   return rt::Val(cell);
+}
+
+bool readableNumberCell(const std::string& cell) {
+  const std::string t = rt::AllTrim(cell);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  bool digit = false;
+  int points = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      digit = true;
+    } else if (t[i] == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  return t.empty() || (digit && points <= 1);
+}
+
+std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
+  std::vector<std::string> out;
+  struct Cell {
+    int index;
+    const char* what;
+  };
+  const auto look = [&out](const Row& row, const std::string& rowName,
+                           std::initializer_list<Cell> cells) {
+    for (const Cell& c : cells) {
+      const std::string& text = cellOf(row, c.index);
+      if (!readableNumberCell(text))
+        out.push_back(rowName + ": the " + c.what + " reads \"" + rt::AllTrim(text) + "\"");
+    }
+  };
+  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
+    const Row& row = p.G_YMGIR[i];
+    if (rt::IsBlank(cellOf(row, problem::ym::NAME))) continue;
+    if (i < p.G_YMSTOKVY.size() && !p.G_YMSTOKVY[i]) continue;  // takes no part in the run
+    look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::ym::NAME)) + "\"",
+         {{problem::ym::PRICE, "price"},
+          {problem::ym::FIXED, "fixed amount"},
+          {problem::ym::LOWER, "lower limit"},
+          {problem::ym::UPPER, "upper limit"}});
+  }
+  for (const Row& row : p.G_BMGIR) {
+    if (rt::IsBlank(cellOf(row, problem::bm::NAME))) continue;
+    look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::bm::NAME)) + "\"",
+         {{problem::bm::FIXED, "fixed value"},
+          {problem::bm::LOWER, "lower limit"},
+          {problem::bm::UPPER, "upper limit"}});
+  }
+  for (const Row& row : p.G_BMOGIR) {
+    const std::string num = rt::AllTrim(cellOf(row, problem::bmo::NUMERATOR));
+    const std::string den = rt::AllTrim(cellOf(row, problem::bmo::DENOMINATOR));
+    if (num.empty() || den.empty()) continue;
+    look(row, "Nutrient ratio \"" + num + "/" + den + "\"",
+         {{problem::bmo::FIXED, "fixed value"},
+          {problem::bmo::LOWER, "lower limit"},
+          {problem::bmo::UPPER, "upper limit"}});
+  }
+  if (!p.G_GRPMAT.empty()) {
+    for (const Row& row : p.G_GRPGIR) {
+      if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
+      look(row, "Feed ingredient group \"" + rt::AllTrim(cellOf(row, problem::grp::NAME)) + "\"",
+           {{problem::grp::FIXED, "fixed amount"},
+            {problem::grp::LOWER, "lower limit"},
+            {problem::grp::UPPER, "upper limit"}});
+    }
+  }
+  return out;
+}
+
+bool checkNumberCells(const ActiveProblem& p) {
+  const std::vector<std::string> cells = unreadableNumberCells(p);
+  if (cells.empty()) return true;
+  std::string text = "These cells do not hold a number:\n";
+  for (const std::string& c : cells) text += "\n" + c;
+  fail(text + "\n\nEnter a number, or leave the cell blank, then solve again.", true);
+  return false;
 }
 
 void ProblemIntake::removeFeed(int n) {

@@ -52,6 +52,17 @@ struct ProblemIntake {
 // A cell as a number: nothing for a blank cell, else the number its text begins with.
 std::optional<double> cellNumber(const std::string& cell);
 
+// A cell the run can read as a number: blank (no value), or a number written out whole: an
+// optional sign, digits and at most one point. Anything else ("abc", "1,5", "12 kg") would be
+// read as the number it begins with, or as 0.
+bool readableNumberCell(const std::string& cell);
+// The cells the run reads as numbers that hold something else, one text each naming the row
+// and the cell: the price, fixed amount and limits of every named feed in stock, and the fixed
+// value and limits of every named nutrient, ratio and group row.
+std::vector<std::string> unreadableNumberCells(const problem::ActiveProblem& problem);
+// Refuses the run (error tone and box naming every such cell) when there is one; false then.
+bool checkNumberCells(const problem::ActiveProblem& problem);
+
 // SINDIZOLUSUMU and the matrix conversion: the named feed, nutrient, ratio and group rows
 // with their limits and the matrix cells in model units. Feed limits become kg DM (in entry
 // mode as fed through the feed's "DM" cell; taken as typed when the cell or the nutrient is

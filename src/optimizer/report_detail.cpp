@@ -23,7 +23,6 @@ namespace {
 // What the report works out of the final basis, feed by feed.
 struct FeedPass {
   std::vector<double> amount;  // kg DM per animal; 0 for a feed out of the ration
-  std::vector<bool> basic;     // the feed's column is in the final basis (at any level)
   double dmTotal = 0, cost = 0, gpdTotal = 0, asFedTotal = 0;
   std::size_t selectedCount = 0;  // feeds with an amount: the ration
 };
@@ -71,7 +70,6 @@ FeedPass passOverFeeds(const SolvedRun& run, double animals) {
     // A feed in the basis at level zero is no part of the ration: it is listed among the
     // unselected feeds with the others whose amount is zero.
     f.amount.push_back(amount);
-    f.basic.push_back(p != 0);
     if (amount > 0) ++f.selectedCount;
   }
   return f;
@@ -94,9 +92,9 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 
 class DetailReport {
  public:
-  DetailReport(const SolvedRun& run, ReportContext& c)
-      : run_(run), c_(c), style_(c.style ? *c.style : ReportStyle::standard()),
-        t_(reports::reportTables()) {}
+  DetailReport(const SolvedRun& run, ReportContext& c,
+               reports::ReportTables& tables = reports::reportTables())
+      : run_(run), c_(c), style_(c.style ? *c.style : ReportStyle::standard()), t_(tables) {}
 
   std::string build() {
     reports::SETOZET(false);
@@ -122,6 +120,28 @@ class DetailReport {
     limitations();
     footnotes();
     return out_.str();
+  }
+
+  // The limitation rows of every section that carry the mark of a missed limit, into the
+  // tables given to the constructor; their cells, trimmed, joined by two blanks.
+  std::vector<std::string> missedLimits() {
+    c_.RF_BMLIM = c_.RF_BMOLIM = c_.RF_YMLIM = c_.RF_GRPLIM = true;
+    animals_ = rt::Val(c_.CHAYSA);
+    f_ = passOverFeeds(run_, animals_);
+    limitations();
+    std::vector<std::string> out;
+    for (const reports::CellTable* rows : {&t_.G_HR_BMLIM, &t_.G_HR_BMOLIM, &t_.G_HR_YMLIM, &t_.G_HR_GRPLIM}) {
+      for (const Cells& row : *rows) {
+        if (row.empty() || row[0].find('*') == std::string::npos) continue;
+        std::string line;
+        for (std::size_t i = 0; i < row.size() && i < 4; ++i) {
+          if (i > 0) line += "  ";
+          line += rt::AllTrim(row[i]);
+        }
+        out.push_back(std::move(line));
+      }
+    }
+    return out;
   }
 
  private:
@@ -188,12 +208,10 @@ class DetailReport {
       const double amount = f_.amount[j - 1];
       if (!(amount > 0)) continue;
       const double a = givenPerDay(run_, j, amount, animals_);
-      double mix = RDIV(a, f_.gpdTotal);
-      if (mix != 0) mix *= c_.NKKAPA;
+      const double mix = mixingValue(a, f_.gpdTotal, c_.NKKAPA);
       const std::string mixText = percent_ ? N(M(mix, 2), 11, 2) : N(M(mix, 0), 11, 0);
       mixTotal += mix;
-      double share = RDIV(amount, f_.dmTotal);
-      if (share != 0) share *= 100;
+      const double share = dryMatterShare(amount, f_.dmTotal);
       shareTotal += share;
       const std::string shareText = N(M(share, 2), 11, 2);
       Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), R(N(M(amount, 3), 11, 3), 11),
@@ -252,22 +270,16 @@ class DetailReport {
     t_.G_HB_SECMYM.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
     t_.G_HB_SECMYM.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
     std::vector<ListedFeed> feeds;
-    std::size_t k = 0;
     for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
       if (f_.amount[j - 1] > 0) continue;
-      // The reduced cost of a basic column is 0: a feed basic at level zero keeps its own
-      // price as its maximum price. The k-th non-basic feed has the k-th reduced cost.
-      double reduced = 0.0;
-      if (!f_.basic[j - 1]) {
-        ++k;
-        reduced = k <= run_.AINDMAL.size() ? run_.AINDMAL[k - 1] : 0.0;
-      }
-      const double u = run_.NKMPOS > 0 ? RDIV(reduced, 100) * dmPercent(run_, j) : reduced;
+      // Every feed left out, in the final basis at level zero or not, by its reduced cost
+      // with its own amount rows left out.
+      const double reduced =
+          j <= run_.feedReducedCosts.size() ? run_.feedReducedCosts[j - 1] : 0.0;
+      const double u = asFedReducedCost(reduced, run_.NKMPOS > 0, dmPercent(run_, j));
       const std::string mpcfu = R(N(u, 15, 3), 15);
-      const double maxPrice = price(run_, j) - std::fabs(u);
-      const std::string maxText = maxPrice > 0    ? R(N(maxPrice, 11, 3), 11)
-                                  : maxPrice == 0 ? R("0.000", 11)
-                                                  : R("< 0.000", 11);
+      const double maxPrice = price(run_, j) - u;
+      const std::string maxText = maximumPriceText(maxPrice);
       Cells row = {L(key(run_, j), 30), N(price(run_, j), 10, 3), mpcfu, maxText};
       std::string line = B(7) + L(c_.shownName(key(run_, j)), 30) + B(1) + row[1] + B(1) + mpcfu +
                          B(1) + maxText;
@@ -492,6 +504,12 @@ class DetailReport {
 
 std::string detailReportText(const SolvedRun& run, ReportContext context) {
   return DetailReport(run, context).build();
+}
+
+std::vector<std::string> missedLimits(const SolvedRun& run, const ReportContext& context) {
+  ReportContext c = context;
+  reports::ReportTables scratch;
+  return DetailReport(run, c, scratch).missedLimits();
 }
 
 }  // namespace vexa::optimizer

@@ -52,6 +52,16 @@ std::string SolvedRun::ISARETVARMI(std::size_t r, double calculated, double requ
   return none;
 }
 
+double dryMatterShare(double amount, double dryMatterTotal) {
+  const double share = RDIV(amount, dryMatterTotal);
+  return share != 0 ? share * 100 : 0.0;
+}
+
+double mixingValue(double givenPerDay, double givenPerDayTotal, double capacity) {
+  const double mix = RDIV(givenPerDay, givenPerDayTotal);
+  return mix != 0 ? mix * capacity : 0.0;
+}
+
 double nutrientScale(const std::string& name) { return NutrientProfile::standard().divisor(name); }
 
 const ReportStyle& ReportStyle::standard() {

@@ -72,9 +72,12 @@ struct SolvedRun {
   // Final basis: the column (1-based) of the basic variable of each row, its value and cost.
   std::vector<std::size_t> ATEMEL;
   std::vector<double> ATEMELDEG, ATEMELMAL;
-  // Reduced costs of the candidate columns in ascending column order (the non-basic feed
-  // columns first), and the simplex multiplier of each row of the linear program.
-  std::vector<double> AINDMAL, ASIMPLEKS;
+  // The simplex multiplier of each row of the linear program.
+  std::vector<double> ASIMPLEKS;
+  // The reduced cost of each feed column under those multipliers, its own amount rows left
+  // out (feedReducedCosts of lp_model.h): what a feed left out of the ration lacks to enter it,
+  // per unit of its cost, whatever the final basis holds of it.
+  std::vector<double> feedReducedCosts;
   // Report rows: nutrients (NBMSATIR rows), ratios, feed amounts, groups.
   std::vector<std::string> AKISITADLAR;
   std::vector<std::string> AKISITTIP;  // "Fixed"/"Fix", "Lower", "Upper", "No"
@@ -133,6 +136,14 @@ struct ReportContext {
 ReportContext makeReportContext(const ReportParameters& params, std::vector<std::string> heading,
                                 const ReportStyle& style = ReportStyle::standard());
 
+// The two shares both solution reports print of a feed in the ration, from unrounded amounts
+// (each printed rounded, and their totals summed unrounded and rounded once, so that a whole
+// ration totals 100.00): its share of the ration's dry matter, in %; and its mixing value,
+// its share of the as-fed amount given per day times `capacity` (100: percent of the mixture,
+// else kg of a mixer load).
+double dryMatterShare(double amount, double dryMatterTotal);
+double mixingValue(double givenPerDay, double givenPerDayTotal, double capacity);
+
 // Scale with which the standard model holds a nutrient: 1000 for "VIT-A" and "VIT-D" (also
 // spelt "VITA", "VITD"), 100 for "CP", "RDP" and "RUP", 1 otherwise.
 double nutrientScale(const std::string& name);
@@ -141,6 +152,12 @@ double nutrientScale(const std::string& name);
 // split flag.
 std::string detailReportText(const SolvedRun& run, ReportContext context);
 std::string summaryReportText(const SolvedRun& run, const ReportContext& context);
+
+// The limitation rows of the detail report that miss their limit (a run without an optimum),
+// one text each: the marked name ("*" and the name with its unit), the kind, the requested and
+// the calculated value, e.g. "*RUP,g/Day  Lower  1400.000  1267.443". Every section is looked
+// at, whatever the report-format settings; the global report tables are not touched.
+std::vector<std::string> missedLimits(const SolvedRun& run, const ReportContext& context);
 
 // Build the report and write it to the report file of the problem (RFILEANDTEXT, which makes
 // it the current report or tells the user it could not be written). True when written.

@@ -74,11 +74,11 @@ class SummaryReport {
   }
 
  private:
-  // Kg as fed given per day to the herd, rounded to `decimals`.
-  double givenPerDay(std::size_t j, double d, int decimals) const {
+  // Kg as fed given per day to the herd, unrounded.
+  double givenPerDay(std::size_t j, double d) const {
     if (run_.NKMPOS == 0) return 0.0;
     const double dmPercent = j <= run_.AKMORAN.size() ? run_.AKMORAN[j - 1] : 0.0;
-    return M(RDIV(d, dmPercent) * 100 * animals_, decimals);
+    return RDIV(d, dmPercent) * 100 * animals_;
   }
 
   void collectFeeds() {
@@ -92,16 +92,20 @@ class SummaryReport {
       d[j - 1] = run_.ATEMELDEG[p];
       total_ += d[j - 1];
       cost_ += run_.ATEMELMAL[p] * run_.ATEMELDEG[p];
-      g1_ += givenPerDay(j, d[j - 1], 3);
+      g1_ += M(givenPerDay(j, d[j - 1]), 3);
+      given_ += givenPerDay(j, d[j - 1]);
     }
     for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
       if (!(d[j - 1] > 0)) continue;
       Feed f;
       f.key = j <= run_.AYMADLAR.size() ? run_.AYMADLAR[j - 1] : std::string();
       f.d = d[j - 1];
-      f.g = givenPerDay(j, f.d, 2);
-      f.m = M(RDIV(f.g, g1_) * c_.NKKAPA, dm_);
-      f.p = M(RDIV(f.d, total_) * 100, 2);
+      const double given = givenPerDay(j, f.d);
+      f.g = M(given, 2);
+      // The shares of the detail report: from the unrounded amounts, each printed rounded,
+      // their totals rounded once.
+      f.m = mixingValue(given, given_, c_.NKKAPA);
+      f.p = dryMatterShare(f.d, total_);
       listedP_ += f.p;
       listedM_ += f.m;
       if (!c_.split) {
@@ -193,15 +197,17 @@ class SummaryReport {
     const std::string rowLabel =
         (c_.split ? style_.summarySplitTotal : std::string("TOTAL (")) + rt::AllTrim(c_.CABIRI) + ")";
     const std::string x4 = c_.split ? R("-  ", 11) : percent_ ? "" : N11(all_.shareSum(), 2);
-    out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(N11(listedP_, 2), 11) +
-              B(1) + R(N11(listedM_, dm_), 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
-    t_.G_HR_SECYM.push_back(
-        {L(rowLabel, 30), N11(total_, 3), N11(listedP_, 2), N11(listedM_, dm_), N11(g1_, 3), x4});
+    const std::string shares = N11(M(listedP_, 2), 2);
+    const std::string mixes = N11(M(listedM_, dm_), dm_);
+    out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(shares, 11) + B(1) +
+              R(mixes, 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
+    t_.G_HR_SECYM.push_back({L(rowLabel, 30), N11(total_, 3), shares, mixes, N11(g1_, 3), x4});
     out_.line(shortSeparator);
   }
 
   Cells feedCells(const Feed& f, std::string sixth) const {
-    return {L(f.key, 30), N11(f.d, 3), N11(f.p, 2), N11(f.m, dm_), N11(f.g, 3), std::move(sixth)};
+    return {L(f.key, 30), N11(f.d, 3), N11(M(f.p, 2), 2), N11(M(f.m, dm_), dm_), N11(f.g, 3),
+            std::move(sixth)};
   }
 
   // The text row of a feed: the indented cells joined by single blanks, the feed shown by the
@@ -222,8 +228,8 @@ class SummaryReport {
       t_.G_HR_SECYM.push_back(std::move(row));
     }
     out_.line(separator);
-    Cells sub = {L("Sub Total:", 30), N11(list.sumD, 3), N11(list.sumP, 2),
-                 N11(list.sumM, dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
+    Cells sub = {L("Sub Total:", 30), N11(list.sumD, 3), N11(M(list.sumP, 2), 2),
+                 N11(M(list.sumM, dm_), dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
     out_.raw(B(7) + L(join(sub, 6).substr(7), 100));
     t_.G_HR_SECYM.push_back(std::move(sub));
     if (first) out_.line(separator);
@@ -238,7 +244,7 @@ class SummaryReport {
   int dm_ = 2;
   std::array<std::string, 3> captions_;
   double animals_ = 0;
-  double total_ = 0, cost_ = 0, g1_ = 0, listedP_ = 0, listedM_ = 0;
+  double total_ = 0, cost_ = 0, g1_ = 0, given_ = 0, listedP_ = 0, listedM_ = 0;
   FeedList roughages_, concentrates_, all_;
 };
 

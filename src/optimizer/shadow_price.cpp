@@ -1,6 +1,8 @@
 #include "optimizer/shadow_price.h"
 
+#include "common/numtext.h"
 #include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
 
 namespace vexa::optimizer {
 
@@ -11,6 +13,16 @@ double shadowPrice(double multiplier, double modelPerShown) {
 
 std::string shadowPriceText(double multiplier, double modelPerShown) {
   return rt::Str(shadowPrice(multiplier, modelPerShown), 11, 3);
+}
+
+double asFedReducedCost(double reducedCost, bool hasDryMatter, double dryMatterPercent) {
+  return hasDryMatter ? RDIV(reducedCost, 100.0) * dryMatterPercent : reducedCost;
+}
+
+std::string maximumPriceText(double maximumPrice) {
+  const double q = MROUND(maximumPrice, 3);
+  if (q > 0) return rt::Str(q, 11, 3);
+  return rt::PadL(q == 0 ? "0.000" : "< 0.000", 11);
 }
 
 }  // namespace vexa::optimizer

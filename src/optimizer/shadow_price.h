@@ -19,4 +19,12 @@ double shadowPrice(double multiplier, double modelPerShown);
 // The cell of 11 characters: the price with the column's 3 decimals ("0.000" for none).
 std::string shadowPriceText(double multiplier, double modelPerShown);
 
+// A feed left out of the ration: its reduced cost per kg as fed, the marginal price change for
+// use (the reduced cost per kg DM times the feed's DM share; as it stands in a problem without
+// "DM", whose costs are per kg as fed).
+double asFedReducedCost(double reducedCost, bool hasDryMatter, double dryMatterPercent);
+// The maximum-price cell of 11 characters of a feed left out (its price less the reduced cost
+// per kg as fed): the price with 3 decimals above 0, "0.000" at 0 and "< 0.000" below.
+std::string maximumPriceText(double maximumPrice);
+
 }  // namespace vexa::optimizer

@@ -23,9 +23,6 @@ std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
 
 const std::string kBlank(11, ' ');
 
-std::string below0() { return R("< 0.000", 11); }
-std::string zero() { return R("0.000", 11); }
-
 std::string valueText(double value) { return N(MROUND(value, 3), 11, 3); }
 
 // The number a solution cell holds, without its violation marks.
@@ -83,11 +80,22 @@ double multiplierOf(const FinishedRun& run, const ReportRow& row) {
              : 0.0;
 }
 
+// The multiplier of the side that binds. A row with both a lower and an upper limit keeps its
+// lower limit, its upper limit stands in an extra row; the problem's one row shows the price
+// of whichever of the two binds (a limit that binds has a multiplier, one that does not none).
+double bindingMultiplier(const FinishedRun& run, const ReportRow& row) {
+  const double own = multiplierOf(run, row);
+  const auto& rows = run.model.reportRows;
+  if (own != 0.0 || row.upperRow < 0 || static_cast<std::size_t>(row.upperRow) >= rows.size())
+    return own;
+  return multiplierOf(run, rows[static_cast<std::size_t>(row.upperRow)]);
+}
+
 // The {value, shadow price} row of a report row; the requested value decides whether the row
 // has a shadow price. `modelPerShown`: see shadowPrice.
 ResultRow limitRow(const FinishedRun& run, const ReportRow& row, double value, double modelPerShown) {
   return {valueText(value),
-          row.limits.any() ? shadowPriceText(multiplierOf(run, row), modelPerShown) : kBlank};
+          row.limits.any() ? shadowPriceText(bindingMultiplier(run, row), modelPerShown) : kBlank};
 }
 
 const ResultRow& blankPair() {
@@ -108,9 +116,15 @@ class Extraction {
  public:
   Extraction(ActiveProblem& p, const FinishedRun& run)
       : p_(p), run_(run), model_(run.model), solved_(run.result.optimum()),
-        ration_(rationOf(run, solved_)) {}
+        ration_(rationOf(run, solved_)),
+        reduced_(solved_ ? feedReducedCosts(model_, run.result.multipliers)
+                         : std::vector<double>()) {}
 
   ResultTables build() {
+    // The solution cells hold a ration when the run before found one (its cost is kept).
+    const bool held = p_.G_COZMAL != 0;
+    p_.lastRunNoRation = !solved_;
+    p_.previousKept = !solved_ || !held;
     feeds();
     totals();
     nutrients();
@@ -130,7 +144,9 @@ class Extraction {
     const auto& in = run_.intake.input;
     for (std::size_t j = 0; j < in.feeds.size(); ++j) {
       ResultRow row(4, kBlank);
-      if (solved_ && ration_.position[j] >= 0) {
+      // A feed at level zero is no part of the ration, whether or not the final basis holds
+      // it: like every feed left out it shows the price at which it would enter.
+      if (solved_ && ration_.x[j] > 0) {
         const double x = ration_.x[j];
         const double a = asFed(in.feeds[j], in.hasDryMatter, x);
         ration_.asFed += a;
@@ -147,19 +163,14 @@ class Extraction {
   // as fed.
   std::string maximumPrice(std::size_t j) const {
     const auto& feed = run_.intake.input.feeds[j];
-    const auto& cand = run_.result.candidates;
-    const auto it = std::find(cand.begin(), cand.end(), static_cast<int>(j));
-    double d = it == cand.end() ? 0.0
-                                : run_.result.candidateReducedCosts[static_cast<std::size_t>(
-                                      it - cand.begin())];
-    if (run_.intake.input.hasDryMatter) d = RDIV(d, 100.0) * feed.dryMatterPercent;
-    const double q = feed.price - std::fabs(d);
-    if (q > 0) return valueText(q);
-    return q == 0 ? zero() : below0();
+    const double d = j < reduced_.size() ? reduced_[j] : 0.0;
+    return maximumPriceText(
+        feed.price - asFedReducedCost(d, run_.intake.input.hasDryMatter, feed.dryMatterPercent));
   }
 
   void totals() {
-    if (p_.G_ACOZTOP != 0) p_.G_OCOZTOP = p_.G_ACOZTOP;
+    // A run without a ration leaves the previous solution's figures as they were.
+    if (solved_ && p_.G_ACOZTOP != 0) p_.G_OCOZTOP = p_.G_ACOZTOP;
     p_.G_ACOZTOP = MROUND(ration_.dm, 3);
     p_.G_GVERTOP = MROUND(ration_.asFed, 3);
     double sum = 0;
@@ -171,7 +182,7 @@ class Extraction {
       row[1] = N(MROUND(share, 2), 11, 2);
     }
     p_.G_YUZDETOP = MROUND(sum, 3);
-    if (p_.G_COZMAL != 0) p_.G_OCOZMAL = p_.G_COZMAL;
+    if (solved_ && p_.G_COZMAL != 0) p_.G_OCOZMAL = p_.G_COZMAL;
     p_.G_COZSAY += 1;
     p_.G_COZMAL = MROUND(ration_.cost, 3);
     p_.G_PRMDEG = true;
@@ -241,6 +252,7 @@ class Extraction {
   const LeastCostModel& model_;
   bool solved_;
   Ration ration_;
+  std::vector<double> reduced_;  // per feed column, with its own amount rows left out
   ResultTables t_;
 };
 
@@ -251,22 +263,20 @@ struct SolutionCells {
 };
 
 // Writes a row's new result cells (the first is the solution). From the second optimisation on
-// the solution goes into the previous cell first; the changes against the previous and the
-// saved solution follow, blank for a row without a result.
+// the solution goes into the previous cell first, when it held a ration; the changes against
+// the previous and the saved solution follow. A row without a result (no ration was found, or
+// a ratio the run left out) keeps its previous and change cells as they were.
 void writeSolution(const ActiveProblem& p, Row& row, const SolutionCells& c,
                    const std::vector<std::pair<int, std::string>>& cells, bool savedFlag,
                    bool hasResult) {
   widen(row, c.savedChange + 1);
   const bool again = p.G_COZSAY >= 2;
-  if (again) cell(row, c.previous) = cell(row, c.solution);
+  if (again && hasResult && !p.previousKept) cell(row, c.previous) = cell(row, c.solution);
   for (const auto& [k, text] : cells) cell(row, k) = text;
+  if (!hasResult) return;
   const double current = cellValue(cell(row, c.solution));
-  if (again)
-    cell(row, c.previousChange) =
-        hasResult ? changeText(current, cellValue(cell(row, c.previous))) : kBlank;
-  if (savedFlag)
-    cell(row, c.savedChange) =
-        hasResult ? changeText(current, cellValue(cell(row, c.saved))) : kBlank;
+  if (again) cell(row, c.previousChange) = changeText(current, cellValue(cell(row, c.previous)));
+  if (savedFlag) cell(row, c.savedChange) = changeText(current, cellValue(cell(row, c.saved)));
 }
 
 void blankUnnamed(std::vector<Row>& rows, const std::vector<int>& named, int first, int count) {
@@ -322,7 +332,9 @@ void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
       const double fed = cellValue(cell(row, ym::AS_FED));
       const double av = cellValue(cell(row, ym::AVAILABLE));
       p.G_MCOZTOP += av;
-      if (!solved || (fed == 0 && av == 0)) {
+      if (!solved) {
+        // No ration: the difference stays as it was, like the other difference cells.
+      } else if (fed == 0 && av == 0) {
         cell(row, ym::AVAILABLE_CHANGE) = kBlank;
       } else {
         cell(row, ym::AVAILABLE_CHANGE) = N(fed - av, 11, 3);

@@ -20,8 +20,8 @@ SolvedRun makeSolvedRun(const OptimizerInput& input, const LeastCostModel& model
   for (int column : result.basis) run.ATEMEL.push_back(static_cast<std::size_t>(column) + 1);
   run.ATEMELDEG = result.basicValues;
   run.ATEMELMAL = result.basicCosts;
-  run.AINDMAL = result.candidateReducedCosts;
   run.ASIMPLEKS = result.multipliers;
+  run.feedReducedCosts = feedReducedCosts(model, result.multipliers);
   for (const auto& row : model.reportRows) {
     run.AKISITADLAR.push_back(row.name);
     run.AKISITTIP.push_back(row.kindText);

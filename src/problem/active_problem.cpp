@@ -1,5 +1,9 @@
 #include "problem/active_problem.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 
@@ -33,6 +37,45 @@ bool eraseColumn(std::vector<Cells>& rows, int pos) {
 }
 
 }  // namespace
+
+std::size_t solutionInputsKey(const ActiveProblem& p) {
+  std::string text;
+  const auto add = [&text](std::string_view s) {
+    text += s;
+    text += '\x1f';
+  };
+  const auto rows = [&add, &text](const std::vector<Row>& table, std::size_t cells) {
+    for (const Row& row : table) {
+      for (std::size_t k = 0; k < cells && k < row.size(); ++k) add(row[k]);
+      text += '\x1e';
+    }
+    text += '\x1d';
+  };
+  const auto matrix = [&add, &text](const std::vector<Cells>& table) {
+    for (const Cells& row : table) {
+      for (const std::string& c : row) add(c);
+      text += '\x1e';
+    }
+    text += '\x1d';
+  };
+  rows(p.G_YMGIR, ym::UPPER + 1);
+  for (const bool inStock : p.G_YMSTOKVY) text += inStock ? '1' : '0';
+  add("");
+  for (const std::string& key : p.G_YMADLAR) add(key);
+  for (const std::string& name : p.G_BMADLAR) add(name);
+  rows(p.G_BMGIR, bm::UPPER + 1);
+  rows(p.G_BMOGIR, bmo::UPPER + 1);
+  for (const std::string& name : p.G_GRPADLAR) add(name);
+  rows(p.G_GRPGIR, grp::UPPER + 1);
+  matrix(p.G_GRPMAT);
+  matrix(p.G_AKTMAT);
+  add(std::to_string(p.G_GIRMOD) + "/" + std::to_string(p.G_BMSISTEM));
+  return std::hash<std::string>{}(text);
+}
+
+bool solutionStale(const ActiveProblem& p) {
+  return !p.G_OPTDURUM.empty() && p.solvedInputs != solutionInputsKey(p);
+}
 
 void ActiveProblem::reset() {
   const int system = G_BMSISTEM;

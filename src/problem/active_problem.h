@@ -7,6 +7,7 @@
 // Members keep the names under which every part of the program knows these values
 // (G_YMADLAR, G_BMGIR, ...). Rows of the tables are matched by key (findFeed, findNutrient,
 // findGroup), never by a grid position.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,6 +118,15 @@ struct ActiveProblem {
   bool G_MCOZVAR = false;
   double G_MCOZTOP = 0, G_MCOZMAL = 0, G_MCFARKTOP = 0;
   double G_KABAYUZDE = 0, G_KESIFYUZDE = 0;
+  // What the last run did to the comparison cells. A run that finds no ration blanks the
+  // solution cells and leaves the previous-solution cells and every difference cell as they
+  // were (`lastRunNoRation`). A ration that replaces no ration (the run before found none)
+  // leaves the previous-solution cells as they were and takes its differences against them
+  // (`previousKept`), so that they always hold an earlier ration that was found.
+  bool lastRunNoRation = false, previousKept = false;
+  // What the last run read of the problem (solutionInputsKey), to tell whether its outcome
+  // still belongs to the problem as it stands.
+  std::size_t solvedInputs = 0;
 
   // --- changed flags ------------------------------------------------------------------------
   bool G_YMDEG = false, G_YMLSTDEG = false, G_YMMIKDEG = false, G_BMDEG = false,
@@ -163,5 +173,14 @@ struct ActiveProblem {
 
 // The program's one active problem.
 ActiveProblem& activeProblem();
+
+// A key of everything a least-cost run reads of the problem: the names, prices, fixed values
+// and limits of its feeds, nutrients, ratios and groups, the in-stock flags, the active matrix,
+// the group membership, the entry mode and the nutrient system (the solution cells are not
+// part of it).
+std::size_t solutionInputsKey(const ActiveProblem& p);
+// Whether the outcome of the last run (G_OPTDURUM) no longer belongs to the problem: something
+// it read has changed since, in whatever window. False when no run was made.
+bool solutionStale(const ActiveProblem& p);
 
 }  // namespace vexa::problem

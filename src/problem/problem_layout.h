@@ -47,6 +47,9 @@ inline constexpr const char* kBitMarker = "BIT_Bilgileri_Kaydi";
 
 // Width of the matrix column: the longest matrix row, group row or parameter record.
 inline constexpr int kColumnWidth = 1024;
+// The feed ingredients a problem file holds at most: a matrix row keeps one cell of 11
+// characters and its comma per feed within the matrix column (85 x 12 = 1020).
+inline constexpr int kMaxFeeds = kColumnWidth / (11 + 1);
 
 // How the rows of the nutrient, ratio and group lists map onto the fields of a record: the
 // cells stored as they are, and the field of the saved solution (written from the current

@@ -204,7 +204,7 @@ void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<st
     const std::string rowWhat =
         what + inQuotes(i < names.size() ? names[i] : std::to_string(i + 1));
     texts.push_back(columnText(checkedItems(std::move(row), true, rowWhat), rowWhat,
-                               "At most 85 feed ingredients fit."));
+                               "At most " + std::to_string(kMaxFeeds) + " feed ingredients fit."));
   }
 }
 

@@ -247,7 +247,9 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
        {"DM", "CP"}, "", true, {},
        [](const ActiveProblem& p) {
          EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "CP"}));
-         EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Kg", "%", "g/Day"}));
+         // The intake is per day whether nutrients or feeds come first.
+         EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "%", "g/Day"}));
+         EXPECT_EQ(p.G_BMGIR[0][1], rt::PadR("Kg/Day", 11));
          EXPECT_EQ(p.G_AKTMAT[0], (problem::Cells{kDmi, kDmi, kDmi}));
          EXPECT_EQ(p.G_AKTMAT[1], (problem::Cells{cell("88.0000"), cell("90.0000"), cell("87.0000")}));
          EXPECT_EQ(p.G_AKTMAT[2], (problem::Cells{cell("115.0000"), cell("185.0000"), cell("90.0000")}));

@@ -121,6 +121,41 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
   }
 }
 
+// A problem file holds at most 85 feeds: the picker hands over only the new feeds that fit and
+// refuses the rest, saying how many fit, before any price or limit is typed for them.
+TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
+  ScriptedPrompter prompter;
+  prompter.modal([](ModalDialog& d) {
+    auto& f = dynamic_cast<FeedPicker&>(d);
+    f.FILLGYEMMAD("All");
+    f.PBHSEC();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
+    f.PBEKLE();
+    return f.RESULT();
+  });
+  problem::ActiveProblem& p = problem::activeProblem();
+  p = problem::ActiveProblem();
+  for (int i = 1; i <= 83; ++i) {
+    const std::string key = i == 83 ? "Yonca" : "Own feed " + std::to_string(i);
+    problem::Row row(problem::ym::CELLS, std::string(11, ' '));
+    row[problem::ym::NAME] = rt::PadR(key, problem::kFeedNameWidth);
+    p.G_YMADLAR.push_back(key);
+    p.G_YMGIR.push_back(row);
+    p.G_YMSTOKVY.push_back(true);
+  }
+  EXPECT_EQ(dialogs::runFeedPicker(""), 1);
+  // Two more fit: the first two new ones in the list; Yonca, already there, takes no place.
+  ASSERT_EQ(p.G_YMADLAR.size(), 85u);
+  EXPECT_EQ(p.G_YMADLAR[83], "Arpa");
+  EXPECT_EQ(p.G_YMADLAR[84], "Buğday");
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  const std::string box = prompter.messages()[0];
+  EXPECT_NE(box.find("at most 85 feed ingredients"), std::string::npos) << box;
+  EXPECT_NE(box.find("holds 83, so 2 more fit"), std::string::npos) << box;
+  EXPECT_NE(box.find("\nMısır\nMilk replacer"), std::string::npos) << box;
+  EXPECT_EQ(box.find("Yonca"), std::string::npos) << box;
+  for (const problem::Cells& row : p.G_AKTMAT) EXPECT_EQ(row.size(), 85u);
+}
+
 TEST_F(PickingTest, AFailingOpenerShowsItsMessageAndNoPicker) {
   std::filesystem::remove(root() / "MATKUMAD7.DBF");
   std::filesystem::remove(root() / "IFUSBMDESC.DBF");

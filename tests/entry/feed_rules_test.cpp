@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/feed_rules.h"
+#include "entry/nutrient_rules.h"
 #include "platform/rt/numbers.h"
 
 namespace vexa::entry {
@@ -88,6 +89,36 @@ TEST(FeedEdit, TypedValuesFollowTheColumnRules) {
     EXPECT_EQ(out.message == kFixedFirstText, c.warning);
     EXPECT_EQ(out.priceChanged, c.priceChanged);
   }
+}
+
+// Typed limits that cross are refused with a box that names both, in every grid that shares
+// the feed grid's rules (the nutrient grid among them).
+TEST(FeedEdit, CrossingLimitsAreRefusedNamingBoth) {
+  const struct {
+    const char* field;
+    const char* typed;
+    FeedBounds row;
+    const char* typedText;
+    const char* otherText;
+  } cases[] = {
+      {"YMLLIMIT", "12", {B, B, n3(10)}, "lower limit 12", "upper limit 10.000"},
+      {"YMULIMIT", "4,5", {B, n3(5), B}, "upper limit 4,5", "lower limit 5.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const FeedCellChange out = feedEditEnd(c.field, c.typed, "", c.row);
+    EXPECT_EQ(out.text, B);
+    EXPECT_TRUE(out.tone);
+    EXPECT_EQ(out.caption, "Warning...");
+    EXPECT_NE(out.message.find(c.typedText), std::string::npos) << out.message;
+    EXPECT_NE(out.message.find(c.otherText), std::string::npos) << out.message;
+  }
+  const FeedCellChange nutrient =
+      nutrientEditEnd("BMLLIMIT", "40", "", NutrientBounds{B, B, n3(33)}, 4);
+  EXPECT_EQ(nutrient.text, B);
+  EXPECT_EQ(nutrient.message, crossingLimitsText("lower limit 40", "upper limit 33.000"));
+  // Equal limits are no crossing: the typed one takes the other's place without a box.
+  EXPECT_TRUE(feedEditEnd("YMLLIMIT", "10", "", {B, B, n3(10)}).message.empty());
 }
 
 struct PasteCase {

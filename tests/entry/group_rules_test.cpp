@@ -25,7 +25,7 @@ struct EditCase {
   FeedBounds row;
   std::string text;
   bool blankLower, blankUpper, tone;
-  const char* message;
+  std::string message;
 };
 
 TEST(GroupEdit, TypedValuesFollowTheFixedAndLimitRules) {
@@ -34,9 +34,11 @@ TEST(GroupEdit, TypedValuesFollowTheFixedAndLimitRules) {
       // A lower limit equal to the upper one stays and the upper one goes.
       {"YMGLLIMIT", "2", "", {"", "", up2}, n3(2), false, true, true, ""},
       // Above it: refused, the cell keeps what it held.
-      {"YMGLLIMIT", "3", "1.000", {"", low1, up2}, "1.000", false, false, true, ""},
+      {"YMGLLIMIT", "3", "1.000", {"", low1, up2}, "1.000", false, false, true,
+       crossingLimitsText("lower limit 3", "upper limit 2.000")},
       {"YMGULIMIT", "1", "", {"", low1, ""}, n3(1), true, false, true, ""},
-      {"YMGULIMIT", "0.5", "", {"", low1, ""}, kB, false, false, true, ""},
+      {"YMGULIMIT", "0.5", "", {"", low1, ""}, kB, false, false, true,
+       crossingLimitsText("upper limit 0.5", "lower limit 1.000")},
       // A fixed amount blanks both limits.
       {"YMGFIX", "5", "", {"", low1, up2}, n3(5), true, true, false, ""},
       {"YMGLLIMIT", "1", "", {fix4, "", ""}, kB, false, false, true, kFixedFirstText},

@@ -81,15 +81,17 @@ TEST(NutrientRules, TypedLimitsFollowTheFixedAndTheOtherLimit) {
     NutrientBounds row;
     std::string stored;
     bool blankLower, blankUpper, tone;
-    const char* message;
+    std::string message;
   };
   const std::string before = n3(3);
   const Case cases[] = {
       // equal to the upper limit: the upper limit goes, the typed value stays
       {"BMLLIMIT", "10", {kB, kB, n3(10)}, n3(10), false, true, true, ""},
       // above it: refused, the cell keeps what it held
-      {"BMLLIMIT", "12", {kB, before, n3(10)}, before, false, false, true, ""},
-      {"BMULIMIT", "2", {kB, n3(5), kB}, kB, false, false, true, ""},
+      {"BMLLIMIT", "12", {kB, before, n3(10)}, before, false, false, true,
+       crossingLimitsText("lower limit 12", "upper limit 10.000")},
+      {"BMULIMIT", "2", {kB, n3(5), kB}, kB, false, false, true,
+       crossingLimitsText("upper limit 2", "lower limit 5.000")},
       {"BMULIMIT", "5", {kB, n3(5), kB}, n3(5), true, false, true, ""},
       // beside a fixed value
       {"BMULIMIT", "8", {n3(2), kB, kB}, kB, false, false, true,
@@ -99,7 +101,8 @@ TEST(NutrientRules, TypedLimitsFollowTheFixedAndTheOtherLimit) {
       // DCAD and balances have negative limits: the minus stays (it vanished: +150.000)
       {"BMLLIMIT", "-150", {kB, kB, kB}, n3(-150), false, false, false, ""},
       {"BMULIMIT", "-50", {kB, n3(-150), kB}, n3(-50), false, false, false, ""},
-      {"BMULIMIT", "-200", {kB, n3(-150), kB}, kB, false, false, true, ""},
+      {"BMULIMIT", "-200", {kB, n3(-150), kB}, kB, false, false, true,
+       crossingLimitsText("upper limit -200", "lower limit -150.000")},
   };
   for (const Case& c : cases) {
     const std::string cellBefore = std::string(c.field) == "BMLLIMIT" ? c.row.lower

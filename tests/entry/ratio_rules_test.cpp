@@ -28,10 +28,10 @@ TEST(RatioEdit, TypedValuesUnderTheFixedAndLimitRules) {
   } cases[] = {
       // 2 against an upper limit of 2.000: kept, the upper limit goes.
       {"BMOLLIMIT", "2", "", {"", "", "      2.000"}, "      2.000", false, false, true, true, false},
-      // 3 against 2.000: refused, the old value stays.
-      {"BMOLLIMIT", "3", "      1.000", {"", "", "      2.000"}, "      1.000", false, false, false, true, false},
+      // 3 against 2.000: refused with a box naming both, the old value stays.
+      {"BMOLLIMIT", "3", "      1.000", {"", "", "      2.000"}, "      1.000", false, false, false, true, true},
       {"BMOULIMIT", "1", "      4.000", {"", "      1.000", ""}, "      1.000", false, true, false, true, false},
-      {"BMOULIMIT", "0,5", "", {"", "      1.000", ""}, B, false, false, false, true, false},
+      {"BMOULIMIT", "0,5", "", {"", "      1.000", ""}, B, false, false, false, true, true},
       // Fixed 5 blanks both limits.
       {"BMOFIX", "5", "", {"", "      1.000", "      9.000"}, "      5.000", false, true, true, false, false},
       // A limit beside a fixed value: warning, the old value stays.

@@ -80,6 +80,32 @@ TEST(RatioSolution, ComparisonsOfLaterRuns) {
   }
 }
 
+// A run that found no ration blanks the solution and leaves the previous and difference cells
+// as they were; the ration after it keeps the previous cells (they hold the last ration shown
+// there) and takes its changes against them.
+TEST(RatioSolution, ARunWithoutARationLeavesThePreviousAndTheDifferences) {
+  std::vector<problem::Row> rows{ratio("CP", "NEL", num(9.25), num(10.0))};
+  rows[0][bmo::PREVIOUS] = num(8.0);
+  rows[0][bmo::PREVIOUS_CHANGE] = num(1.25);
+  rows[0][bmo::SAVED_CHANGE] = num(-0.75);
+  SolutionState none{3, true, 0};
+  none.noRation = true;
+  none.previousKept = true;
+  fillRatioSolution(rows, {{B, B}}, none);
+  EXPECT_EQ(rows[0][bmo::SOLUTION], B);
+  EXPECT_EQ(rows[0][bmo::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], num(1.25));
+  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], num(-0.75));
+
+  SolutionState next{4, true, 0};
+  next.previousKept = true;
+  fillRatioSolution(rows, {{num(9.5), num(0.1)}}, next);
+  EXPECT_EQ(rows[0][bmo::SOLUTION], num(9.5));
+  EXPECT_EQ(rows[0][bmo::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], num(1.5));
+  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], num(-0.5));
+}
+
 TEST(RatioSolution, UnnamedRowsAreNotCountedAndTheTableEndStopsTheWalk) {
   std::vector<problem::Row> rows{ratio("CP", "NEL"), ratio("CA", ""), ratio("", "P"),
                                  ratio("CA", "P"), ratio("NDF", "CP")};

@@ -49,6 +49,12 @@ struct GlpkOutcome {
   // its dual value: the change in the objective for a unit increase of the row's limit.
   std::vector<char> rowStatus;
   std::vector<double> rowDual;
+  // Per column, in order: its status (b basic, l at its lower bound 0), its value and its
+  // reduced cost (the change in the objective for one unit of the column).
+  std::vector<char> columnStatus;
+  std::vector<double> columnValue;
+  std::vector<double> columnDual;
+  std::vector<double> rowValue;
 };
 
 inline GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& lp, int id) {
@@ -67,14 +73,17 @@ inline GlpkOutcome runGlpsol(const std::filesystem::path& dir, const LpProblem& 
       std::istringstream ls(line.substr(5));
       int rows = 0, cols = 0;
       ls >> rows >> cols >> g.primal >> g.dual >> g.objective;
-    } else if (line.rfind("i ", 0) == 0) {
+    } else if (line.rfind("i ", 0) == 0 || line.rfind("j ", 0) == 0) {
+      // "i row status primal dual" and "j column status primal dual".
       std::istringstream ls(line.substr(2));
-      int row = 0;
+      int index = 0;
       char status = '?';
       double primal = 0.0, dual = 0.0;
-      ls >> row >> status >> primal >> dual;
-      g.rowStatus.push_back(status);
-      g.rowDual.push_back(dual);
+      ls >> index >> status >> primal >> dual;
+      const bool row = line[0] == 'i';
+      (row ? g.rowStatus : g.columnStatus).push_back(status);
+      (row ? g.rowDual : g.columnDual).push_back(dual);
+      (row ? g.rowValue : g.columnValue).push_back(primal);
     }
   }
   return g;

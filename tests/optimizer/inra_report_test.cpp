@@ -126,7 +126,7 @@ SolvedRun handRun() {
   r.ATEMEL = {1, 4, 5, 6, 7};
   r.ATEMELDEG = {10.0, 0, 0, 0, 0};
   r.ATEMELMAL = {0.20, 0, 0, 0, 0};
-  r.AINDMAL = {0.1};
+  r.feedReducedCosts = {0.0, 0.1};
   // Multipliers given by hand (minus the duals, per unit of the model's rows: CP held
   // divided by 100, VITA by 1000).
   r.ASIMPLEKS = {-0.25, 0.5, 0.0, -0.125, 0.0};

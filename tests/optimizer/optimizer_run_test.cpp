@@ -125,6 +125,10 @@ TEST_F(OptimizerRun, SecondRunKeepsTheFirstAsThePreviousSolution) {
 
 TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
   ASSERT_EQ(runLeastCost(true), 1);
+  problem().G_YMGIR[0][ym::PRICE] = num(0.45);  // a second ration, with a previous one
+  ASSERT_EQ(runLeastCost(true), 1);
+  const problem::ActiveProblem before = problem();
+  const std::size_t seen = prompter_.messages().size();
   // NEL at least 45 from 20 kg DM of feeds with at most 2.0 each: no feasible ration.
   problem().G_BMGIR[3][bm::LOWER] = num(45);
   problem().G_BMGIR[3][bm::UPPER] = B;
@@ -136,14 +140,70 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
     for (const auto& row : *table)
       for (const auto& cell : row) EXPECT_EQ(cell, B);
   for (int f = 0; f < 4; ++f)
-    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE, ym::PREVIOUS_CHANGE})
+    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE})
       EXPECT_EQ(feedCell(f, c), B) << f << " " << c;
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));  // the last ration stays as the previous one
-  for (const auto& row : problem().G_BMGIR) EXPECT_EQ(row[bm::SOLUTION], B);
+  // The previous solution and the differences stay as the last ration left them.
+  for (int f = 0; f < 4; ++f)
+    for (int c : {ym::PREVIOUS, ym::PREVIOUS_CHANGE, ym::SAVED_CHANGE, ym::AVAILABLE_CHANGE})
+      EXPECT_EQ(feedCell(f, c), before.G_YMGIR[f][c]) << f << " " << c;
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
+  for (std::size_t n = 0; n < problem().G_BMGIR.size(); ++n) {
+    EXPECT_EQ(problem().G_BMGIR[n][bm::SOLUTION], B);
+    EXPECT_EQ(problem().G_BMGIR[n][bm::PREVIOUS], before.G_BMGIR[n][bm::PREVIOUS]);
+    EXPECT_EQ(problem().G_BMGIR[n][bm::PREVIOUS_CHANGE], before.G_BMGIR[n][bm::PREVIOUS_CHANGE]);
+  }
   EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], B);
+  EXPECT_EQ(problem().G_GRPGIR[0][grp::PREVIOUS], before.G_GRPGIR[0][grp::PREVIOUS]);
   EXPECT_EQ(problem().G_COZMAL, 0.0);
   EXPECT_EQ(problem().G_ACOZTOP, 0.0);
   EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
+  EXPECT_DOUBLE_EQ(problem().G_OCOZTOP, 20.0);
+  // The box says so and names the limit that fails, with what was asked and reached.
+  std::string box;
+  for (std::size_t m = seen; m < prompter_.messages().size(); ++m)
+    if (prompter_.messages()[m].find(kNoRationText) == 0) box = prompter_.messages()[m];
+  ASSERT_FALSE(box.empty()) << "no box says that no ration meets the limits";
+  EXPECT_NE(box.find("*NEL"), std::string::npos) << box;
+  EXPECT_NE(box.find("Lower  45.000"), std::string::npos) << box;
+
+  // The next ration keeps the previous solution (the cells it replaces held none) and takes
+  // its change against it.
+  problem().G_BMGIR[3][bm::LOWER] = num(32);
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), num(rt::Val(feedCell(0, ym::SOLUTION)) - 10));
+  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
+}
+
+TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
+  // CA between 1 and 11: the ration of 11.4 must give up Hay, and the upper limit binds.
+  problem().G_BMGIR[4][bm::LOWER] = num(1);
+  problem().G_BMGIR[4][bm::UPPER] = num(11);
+  ASSERT_EQ(runLeastCost(true), 1);
+  const PublishedTables& t = publishedTables();
+  // The rows of the problem's nutrients, then the extra at-most rows of NEL and CA.
+  ASSERT_EQ(t.G_BMSONUC.size(), 7u);
+  const std::string& upper = t.G_BMSONUC[6][1];
+  EXPECT_LT(rt::Val(upper), 0.0) << "an upper limit that binds saves money: " << upper;
+  EXPECT_EQ(t.G_BMSONUC[4][1], upper);
+  EXPECT_EQ(problem().G_BMGIR[4][bm::SHADOW], upper);
+  EXPECT_EQ(problem().G_BMGIR[4][bm::SOLUTION], num(11));
+  // NEL's lower limit binds: its own price stays.
+  EXPECT_GT(rt::Val(t.G_BMSONUC[3][1]), 0.0);
+  EXPECT_EQ(t.G_BMSONUC[5][1], num(0));
+}
+
+TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
+  problem().G_YMGIR[1][ym::PRICE] = rt::PadL("abc", 11);
+  problem().G_BMGIR[2][bm::LOWER] = rt::PadL("1,5", 11);
+  EXPECT_EQ(runLeastCost(true), 0);
+  EXPECT_EQ(problem().G_COZSAY, 0);
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  const std::string box = prompter_.messages()[0];
+  EXPECT_NE(box.find("Feed ingredient \"Barley\": the price reads \"abc\""), std::string::npos) << box;
+  EXPECT_NE(box.find("Nutrient \"CP\": the lower limit reads \"1,5\""), std::string::npos) << box;
+  for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
 }
 
 TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {

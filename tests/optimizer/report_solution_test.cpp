@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
@@ -49,7 +50,9 @@ SolvedRun solvedRun() {
   r.ATEMEL = {1, 2, 3, 4, 6, 20, 21, 22, 23, 24, 25, 26, 27, 28};
   r.ATEMELDEG = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
   r.ATEMELMAL = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  r.AINDMAL = {0.95, 0.12, 0.0};
+  // Reduced costs per kg DM with the feeds' own amount rows left out: Fish meal lacks 0.95,
+  // Wheat bran (in the basis at level zero, yet no part of the ration) 0.12.
+  r.feedReducedCosts = {0.0, 0.0, 0.0, 0.0, 0.95, 0.12};
   // The kernel's multipliers (minus the duals): the fixed Soybean meal costs 0.39 per kg more,
   // the binding upper limit of Alfalfa hay saves 0.0457 per kg more; every other row has slack.
   r.ASIMPLEKS = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
@@ -152,6 +155,52 @@ std::vector<std::string> trimmed(const Cells& row) {
 
 using Row = std::vector<std::string>;
 
+// Seven feeds in the ration whose shares fall between hundredths, so that rounding each of
+// them first would move the totals off 100.00.
+SolvedRun sevenFeedRation() {
+  SolvedRun r;
+  r.NYMSAY = 7;
+  r.AYMADLAR = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
+  r.AYMFIAT = {0.31, 0.12, 0.27, 0.55, 0.44, 0.19, 0.62};
+  r.AKMORAN = {91.3, 34.7, 88.1, 89.9, 86.6, 45.2, 92.4};
+  r.NKMPOS = 1;
+  r.ATEMEL = {1, 2, 3, 4, 5, 6, 7};
+  r.ATEMELDEG = {3.337, 5.111, 2.229, 1.063, 4.447, 2.918, 0.895};
+  for (std::size_t j = 0; j < 7; ++j) r.ATEMELMAL.push_back(r.AYMFIAT[j] / r.AKMORAN[j] * 100);
+  r._LOPTI = true;
+  return r;
+}
+
+// What a report's feed table says of each feed (its dry-matter share and mixing value) and of
+// the whole ration, by the cells of the detail or the summary report.
+std::map<std::string, std::pair<std::string, std::string>> shares(bool detail) {
+  std::map<std::string, std::pair<std::string, std::string>> out;
+  const std::size_t share = detail ? 3 : 2;
+  for (const Cells& row : reportTables().G_HR_SECYM)
+    out[rt::AllTrim(row[0])] = {rt::AllTrim(row[share]), rt::AllTrim(row[share + 1])};
+  return out;
+}
+
+TEST(ReportTables, SummaryAndDetailPrintTheSameSharesTotallingTheWholeRation) {
+  for (const bool percent : {true, false}) {
+    SCOPED_TRACE(percent ? "percent" : "mixer of 5000 kg");
+    ReportContext c = context(percent, false);
+    detailReportText(sevenFeedRation(), c);
+    const auto detail = shares(true);
+    summaryReportText(sevenFeedRation(), c);
+    auto summary = shares(false);
+    ASSERT_EQ(detail.size(), 8u);  // seven feeds and the total
+    for (const auto& [name, cells] : detail) {
+      if (name.rfind("TOTAL", 0) == 0) continue;
+      EXPECT_EQ(summary[name], cells) << name;
+    }
+    const auto& total = detail.at("TOTAL (Kg)");
+    EXPECT_EQ(total.first, "100.00");
+    EXPECT_EQ(total.second, percent ? "100.00" : "5000");
+    EXPECT_EQ(summary["TOTAL (Kg)"], total);
+  }
+}
+
 TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   detailReportText(solvedRun(), context(true, true));
   const auto& t = reportTables();
@@ -191,7 +240,9 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   EXPECT_EQ(trimmed(t.G_HB_SECMYM[1]), (Row{"Name", "EUR/Kg", "MPCFU*", "Price"}));
   ASSERT_EQ(t.G_HR_SECMYM.size(), 2u);
   EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECMYM[1]), (Row{"Wheat bran", "0.200", "0.000", "0.200"}));
+  // At level zero in the basis, Wheat bran still shows what it lacks: 0.12 / 100 x 89 per kg
+  // as fed, so 0.200 - 0.107 is the price at which it would enter.
+  EXPECT_EQ(trimmed(t.G_HR_SECMYM[1]), (Row{"Wheat bran", "0.200", "0.107", "0.093"}));
 
   ASSERT_EQ(t.G_HB_BMLIM.size(), 2u);
   EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]),
@@ -342,11 +393,12 @@ TEST(ReportTables, SummaryMixerModeWithoutSplit) {
   EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}));
   ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
   // Mixer of 5000 kg: 607.14 / 902.594 x 5000 = 3363 kg, and the share of the whole ration;
-  // the total adds the whole kilograms as printed (3363 + 616 + 866 + 156).
+  // the total is the whole load, as the detail report prints it, not the sum of the rounded
+  // kilograms (3363 + 616 + 866 + 156 = 5001).
   EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
             (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
   EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
-            (Row{"TOTAL (Kg)", "19.000", "100.00", "5001", "902.594", "100.00"}));
+            (Row{"TOTAL (Kg)", "19.000", "100.00", "5000", "902.594", "100.00"}));
 }
 
 // The worked example: two feeds of 6 and 4 kg DM with 50 % and 80 % DM, 10 animals.

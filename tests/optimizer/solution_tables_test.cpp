@@ -99,27 +99,35 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
   EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, 75.0);
 }
 
-TEST(SolutionTables, FeedInTheBasisAtZeroAndTheOnlyFeedOfTheRation) {
+TEST(SolutionTables, TheOnlyFeedOfTheRation) {
   Solved s;
-  s.basis({10.0, 0.0});
+  s.basis({10.0, std::nullopt});
   const ResultTables t = s.solve();
-  EXPECT_EQ(t.AYMSONUC[1], (ResultRow{num(0), num(0, 2), num(0), B}));
+  EXPECT_EQ(t.AYMSONUC[0], (ResultRow{num(10), num(100, 2), num(11.111), B}));
   EXPECT_EQ(t.ABMSONUC[1][0], num(185));  // 0.185 x 100 x 10
 }
 
 struct MaxPriceCase {
   bool dryMatter;
-  double reducedCost;
+  double reducedCost;  // what feed B lacks per unit of its cost, its own rows left out
   std::string expected;
   bool inra = false;
+  bool heldAtZero = false;  // the final basis keeps B at level zero
 };
 
 class MaximumPrice : public ::testing::TestWithParam<MaxPriceCase> {};
 
+// The maximum price comes from the multipliers of the rows, never from B's own "at least 0"
+// row (which binds for every feed left out, with a multiplier or with B basic at zero).
 TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
   const MaxPriceCase& c = GetParam();
   Solved s(c.dryMatter, c.inra);
-  s.basis({10.0, std::nullopt}, {c.reducedCost});
+  s.basis({10.0, c.heldAtZero ? std::optional<double>(0.0) : std::nullopt});
+  const auto& rows = s.model.lp.rows;
+  s.result.multipliers.assign(rows.size(), 0.0);
+  s.result.multipliers[0] = (c.reducedCost - s.intake.input.feeds[1].cost) / rows[0].coefficients[1];
+  for (const ReportRow& r : s.model.reportRows)
+    if (r.section == ReportSection::FeedAmount && r.feed == 1) s.result.multipliers[r.lpRow] = -7.0;
   const ResultTables t = s.solve();
   EXPECT_EQ(t.AYMSONUC[1], (ResultRow{B, B, B, c.expected}));
   EXPECT_EQ(t.AYMSONUC[0][2], c.dryMatter ? num(11.111) : num(0));
@@ -129,12 +137,14 @@ TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
                          ::testing::Values(MaxPriceCase{true, 1.5, num(0.8)},  // 2 - 1.5 / 100 x 80
+                                           MaxPriceCase{true, 1.5, num(0.8), false, true},
                                            MaxPriceCase{true, 2.5, rt::PadL("0.000", 11)},
                                            MaxPriceCase{true, 3.0, kBelow},
+                                           MaxPriceCase{true, 3.0, kBelow, false, true},
                                            MaxPriceCase{false, 1.5, num(0.5)},
                                            // 2 - 0.5625 / 100 x 80 = 1.550 in an INRA run
                                            MaxPriceCase{true, 0.5625, num(1.55), true},
-                                           MaxPriceCase{true, 2.8125, kBelow, true}));
+                                           MaxPriceCase{true, 2.8125, kBelow, true, true}));
 
 TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   Solved s;

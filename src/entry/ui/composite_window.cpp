@@ -206,7 +206,7 @@ constexpr std::array kFourPaneControls = {
     ControlSpec{105, "SLE_KESYEM", Kind::Edit, "", 192, 36, 48, 12, kRoC},
     ControlSpec{106, "PBDURUM", Kind::PushButton, "", 252, 22, 28, 26},
     ControlSpec{107, "GB_HTANIM", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
-    ControlSpec{124, "FT_MALIYETLER", Kind::FixedText, "Animal definition:", 4, 3, 40, 15,
+    ControlSpec{124, "FT_MALIYETLER", Kind::FixedText, "Costs:", 4, 3, 40, 15,
                 gui::kCentered | gui::kWordWrap},
     ControlSpec{125, "SLE_COZUM_MAL", Kind::Edit, "", 48, 7, 48, 11, kRoC},
     ControlSpec{126, "SLE_OCOZUM_MAL", Kind::Edit, "", 104, 7, 48, 11, kRoC},

@@ -31,7 +31,15 @@ void SolutionStateButton::show(const char* icon, const QString& tip) {
 }
 
 void SolutionStateButton::COZDURUM() {
-  const std::string& state = problem::activeProblem().G_OPTDURUM;
+  problem::ActiveProblem& p = problem::activeProblem();
+  if (problem::solutionStale(p)) {
+    // The problem changed since the last run (in this window or another): its outcome no
+    // longer stands, here or in any window opened later.
+    p.G_OPTDURUM.clear();
+    BASDURUM();
+    return;
+  }
+  const std::string& state = p.G_OPTDURUM;
   if (state == "E") show("OKCVAR", QStringLiteral("Solution is optimum"));
   else if (state == "H") show("EXIS", QStringLiteral("No solution"));
 }

@@ -196,7 +196,7 @@ void SUB_FORM_BM2::PBSIL() {
     warningBox(*refusal, "Warning...");
     return;
   }
-  if (!askYesNo("The selected feed item is being deleted!", "Warning...")) return;
+  if (!askYesNo(deletionQuestion(name), "Warning...")) return;
   if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
     server_->pack();
     if (deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_) > 0) {

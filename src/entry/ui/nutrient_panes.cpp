@@ -334,7 +334,7 @@ void NutrientPaneWindow::PBSIL() {
     UYARI(paneDeleteCaption(kind_), *refusal);
     return;
   }
-  if (!askYesNo(kPaneDeleteQuestion, "Warning...")) return;
+  if (!askYesNo(deletionQuestion(name), "Warning...")) return;
   problem::ActiveProblem& p = activeProblem();
   const bool enough = p.G_VERIYETER;
   server_->suspendNotification();

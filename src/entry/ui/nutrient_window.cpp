@@ -293,7 +293,7 @@ void BBM_GIR_WIN::PBSIL() {
     warningBox(*refusal, "Warning...");
     return;
   }
-  if (!askYesNo("The selected feed item is being deleted!", "Warning...")) return;
+  if (!askYesNo(deletionQuestion(name), "Warning...")) return;
   if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
     server_->pack();
     deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_);

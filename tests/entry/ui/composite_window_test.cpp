@@ -4,6 +4,8 @@
 // window, and the ratio rows of a deleted nutrient.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/composite_window.h"
 #include "platform/arrays/barrayserver.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/keys.h"
@@ -168,6 +171,67 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
     EXPECT_EQ(p.G_OPTDURUM, "E");
     w->close();
     QApplication::processEvents();
+  }
+}
+
+// The optimum mark belongs to the problem it was found for: a change made in another window
+// (a limit in the nutrient window, a matrix value, the feed list) takes it away from the
+// four-pane window that opens afterwards; with no change it stays.
+TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
+  problem::ActiveProblem& p = activeProblem();
+  const auto solvedAndClosed = [&] {
+    CompositeWindow* w = open(CompositeMember::FourPane);
+    ASSERT_NE(w, nullptr);
+    // The label beside the three cost fields says what they are.
+    auto* costs = w->findChild<QWidget*>(QStringLiteral("FT_MALIYETLER"));
+    ASSERT_NE(costs, nullptr);
+    EXPECT_EQ(costs->property("text").toString(), "Costs:");
+    trigger(*w, ymbm::kSolution);
+    ASSERT_EQ(w->stateButton().look(), "OKCVAR");
+    w->close();
+    QApplication::processEvents();
+  };
+  const auto reopenedLook = [&] {
+    CompositeWindow* w = open(CompositeMember::FourPane);
+    EXPECT_NE(w, nullptr);
+    if (!w) return QString();
+    const QString look = w->stateButton().look();
+    w->close();
+    QApplication::processEvents();
+    return look;
+  };
+  solvedAndClosed();
+  EXPECT_EQ(reopenedLook(), "OKCVAR");  // nothing changed: the outcome still stands
+
+  // A limit typed in the nutrient window, which writes it back as it closes.
+  solvedAndClosed();
+  QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);
+  ASSERT_TRUE(nutrients && nutrients->isEnabled());
+  nutrients->trigger();
+  QApplication::processEvents();
+  auto* other = window->GETDATAWINDOW("BBM_GIR_WIN");
+  ASSERT_NE(other, nullptr);
+  auto* grid = other->findChild<grid::Grid*>();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->editCell(3, grid->columnPos("BMLLIMIT"), "300"));
+  other->close();
+  QApplication::processEvents();
+  EXPECT_EQ(reopenedLook(), "SPOROLOG");
+  EXPECT_EQ(p.G_OPTDURUM, "");
+
+  const struct {
+    const char* what;
+    std::function<void(problem::ActiveProblem&)> change;
+  } elsewhere[] = {
+      {"a matrix value", [](problem::ActiveProblem& q) { q.G_AKTMAT[3][0] = rt::Str(1.5, 11, 4); }},
+      {"the feed list", [](problem::ActiveProblem& q) { q.removeFeedAt(3); }},
+  };
+  for (const auto& c : elsewhere) {
+    SCOPED_TRACE(c.what);
+    solvedAndClosed();
+    c.change(p);
+    EXPECT_EQ(reopenedLook(), "SPOROLOG");
+    EXPECT_EQ(p.G_OPTDURUM, "");
   }
 }
 

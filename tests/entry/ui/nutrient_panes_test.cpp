@@ -342,7 +342,7 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
   pane->PBSIL();
-  EXPECT_EQ(prompter.messages().back(), "The selected nutrient is being deleted!");
+  EXPECT_EQ(prompter.messages().back(), "The nutrient \"CA\" is being deleted!");  // named
   ASSERT_EQ(p.G_BMOGIR.size(), 1u);
   EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[0][0]), "NEL");
   EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "P", "NEL"}));

@@ -18,6 +18,7 @@
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
 #include "entry_window_fixture.h"
+#include "optimizer/fenq_optimizer.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/grid_helpers.h"
 #include "platform/gui/commands.h"
@@ -268,6 +269,45 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   const double cp2 = solutionNumber(cell(*w, 3, "BMACOZUM"));
   EXPECT_EQ(cell(*w, 3, "BMCFARKI"), n3(cp2 - cp));
   EXPECT_TRUE(savePicture(*w, "nutrient_window_solved.png"));
+}
+
+// No ration meets the limits: the window says so and names the limit that fails with what was
+// asked and what the last basis reached; the solution column is blank, and the previous and
+// difference columns stay as the last ration left them.
+TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAction* solve = w->menu()->action(9581);
+  solve->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
+  solve->trigger();
+  QApplication::processEvents();
+  std::vector<std::vector<std::string>> before;
+  for (long r = 1; r <= 5; ++r)
+    before.push_back({cell(*w, r, "BMOCOZUM"), cell(*w, r, "BMCFARKI"), cell(*w, r, "BMKCFARKI")});
+  EXPECT_FALSE(rt::IsBlank(before[2][0]));  // CP has a previous solution
+
+  // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
+  ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "1100"));
+  const std::size_t seen = prompter.messages().size();
+  solve->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution");
+  std::string box;
+  for (std::size_t m = seen; m < prompter.messages().size(); ++m)
+    if (prompter.messages()[m].find(optimizer::kNoRationText) == 0) box = prompter.messages()[m];
+  ASSERT_FALSE(box.empty()) << "the window says nothing of the missing ration";
+  EXPECT_NE(box.find("*CP"), std::string::npos) << box;
+  EXPECT_NE(box.find("Lower  1100.000"), std::string::npos) << box;
+  for (long r = 1; r <= 5; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMACOZUM")));
+    EXPECT_EQ(cell(*w, r, "BMOCOZUM"), before[static_cast<std::size_t>(r - 1)][0]);
+    EXPECT_EQ(cell(*w, r, "BMCFARKI"), before[static_cast<std::size_t>(r - 1)][1]);
+    EXPECT_EQ(cell(*w, r, "BMKCFARKI"), before[static_cast<std::size_t>(r - 1)][2]);
+  }
+  EXPECT_TRUE(savePicture(*w, "nutrient_window_no_ration.png"));
 }
 
 RequirementResult fixtureModel() {
