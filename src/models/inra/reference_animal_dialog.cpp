@@ -11,7 +11,7 @@ const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButto
       {5, "RB_LMATU_STEERS", "Late Maturing-Castrated Male (20-33 months)"},
       {6, "RB_EMATU_STEERS", "Early Maturing Male (24-28 months)"},
       {7, "RB_LMATU_HEIFERS", "Late Maturing Heifer (15-30 months)"},
-      {8, "RB_BB_DSTEERS", "British Breed x Dairy Breed Cross-Castrated Male (20-24 months)"},
+      {8, "RB_BB_DSTEERS", "British Breed x Dairy Breed Cross-Steer (20-24 months)"},
       {9, "RB_BB_DHEIFERS", "English Breed x Dairy Breed Cross-Heifer (20-24 months)"},
       {10, "RB_LMATU_MALES", "Late Maturing-Male (8-24 months)"},
       {11, "RB_EMATU_MALES", "Early Maturing-Male (6-24 months)"},

@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {106, "RB_LMATU_STEERS", Kind::RadioButton, "Late Maturing-Castrated Male (20-33 months)", 28, 99, 168, 15},
     {107, "RB_EMATU_STEERS", Kind::RadioButton, "Early Maturing Male (24-28 months)", 28, 114, 156, 15},
     {108, "RB_LMATU_HEIFERS", Kind::RadioButton, "Late Maturing Heifer (15-30 months)", 28, 129, 132, 15},
-    {109, "RB_BB_DSTEERS", Kind::RadioButton, "British Breed x Dairy Breed Cross-Castrated Male (20-24 months)", 28, 144,
+    {109, "RB_BB_DSTEERS", Kind::RadioButton, "British Breed x Dairy Breed Cross-Steer (20-24 months)", 28, 144,
      212, 14},
     {110, "RB_BB_DHEIFERS", Kind::RadioButton, "English Breed x Dairy Breed Cross-Heifer (20-24 months)", 28, 158, 204,
      15},
