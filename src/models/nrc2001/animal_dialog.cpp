@@ -504,6 +504,13 @@ bool AnimalDialog::reads(std::string_view name) const {
 }
 
 std::optional<InputRefusal> AnimalDialog::refusedInput() const {
+  return firstRefusedInput(kInputs, [this](const ModelInput& i) -> std::optional<std::string> {
+    if (!reads(i.control)) return std::nullopt;
+    return control(i.control).text;
+  });
+}
+
+std::optional<InputRefusal> AnimalDialog::firstRefusal() const {
   const std::vector<std::string_view> required = requiredFields();
   const auto isRequired = [&](const ModelInput& i) {
     return std::find(required.begin(), required.end(), std::string_view(i.control)) != required.end();
@@ -519,7 +526,7 @@ std::optional<InputRefusal> AnimalDialog::refusedInput() const {
 }
 
 bool AnimalDialog::PBTAMAM() {
-  if (const std::optional<InputRefusal> refused = refusedInput()) {
+  if (const std::optional<InputRefusal> refused = firstRefusal()) {
     need(refused->control);
     UYARI(refused->message);
     return false;

@@ -144,7 +144,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   // shown and the message naming it and its range (UYARI); the field gets the focus, nothing is
   // stored and the dialog stays open with what was typed.
   bool PBTAMAM();
-  // The first field OK refuses, in the order of the screen, or nothing.
+  // The first number the shown type reads that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing stored.
   void PBIPTAL();
@@ -164,6 +164,9 @@ class AnimalDialog : public dialogs::ModalLogic {
   void typeRules(bool presets);
   bool reads(std::string_view name) const;
   std::vector<std::string_view> requiredFields() const;
+  // The first field OK refuses, in the order of the screen (empty and required, or a number
+  // out of its range), or nothing.
+  std::optional<InputRefusal> firstRefusal() const;
   void need(std::string_view name);
 
   std::string caption_;
