@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <initializer_list>
 
 #include "common/command_router.h"
 #include "common/numtext.h"
 #include "common/nutrient_names.h"
-#include "entry/nutrient_rules.h"
+#include "common/operation_state.h"
 #include "optimizer/available_ration.h"
+#include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "problem/matrix_tables.h"
 
 namespace vexa::entry {
 
@@ -305,10 +308,24 @@ std::string substituteQuestionText(const HandoverTexts& texts) {
 
 namespace {
 
-// The short names the Add Nutrient list offers: the selected matrix's nutrient definitions.
+// The short names the Add Nutrient list offers: those of the nutrient-definition table it reads
+// (the INRA-2018 one for a problem of that system, else the program matrix's), read without a
+// word when the table cannot be read (then nothing is offered).
 std::vector<std::string> offeredNutrients() {
+  const problem::MatrixKind kind = problem::activeProblem().G_BMSISTEM == problem::kInraSystem
+                                       ? problem::MatrixKind::Inra
+                                       : problem::MatrixKind::Program;
   std::vector<std::string> names;
-  for (const NutrientDecimals& d : nutrientDefinitions()) names.push_back(rt::AllTrim(d.abbreviation));
+  try {
+    const auto path = problem::tablePath(currentFolder(), problem::matrixInfo(kind).definitionFile);
+    dbf::Table t = dbf::Table::open(path, dbf::OpenMode::ReadOnly);
+    for (t.goTop(); !t.eof(); t.skip()) {
+      const std::string name = rt::AllTrim(t.getString("ABRRE"));
+      if (!t.deleted() && !name.empty()) names.push_back(name);
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
   return names;
 }
 

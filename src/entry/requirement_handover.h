@@ -62,8 +62,8 @@ std::string substituteQuestionText(const HandoverTexts& texts);
 // The notice after a hand-over whose rows with a value (a fixed value or a limit) reached no
 // nutrient of the problem: the names, in the rows' order, and what that leaves the problem
 // without; the rows whose nutrient the Add Nutrient list offers (`offered`; when not given, the
-// short names of the selected matrix's nutrient definitions) are named as its names to add, the
-// others as limits to set by hand. Nothing when every such row found its nutrient.
+// short names of the definition table that list reads for the open problem) are named as its
+// names to add, the others as limits to set by hand. Nothing when every such row found its nutrient.
 std::optional<std::string> rowsNotTakenNotice(
     const std::vector<RequirementRow>& rows, const std::vector<std::string>& nutrients,
     const std::optional<std::vector<std::string>>& offered = std::nullopt);

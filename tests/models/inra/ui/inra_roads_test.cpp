@@ -330,8 +330,9 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   EXPECT_NE(shown[0].find("Substitute for current needs?"), std::string::npos);
   EXPECT_EQ(shown[1],
             "These rows of the model found no nutrient of their name in the problem and were not "
-            "taken over: UEL, UFL.\nThe problem has no limit for them: add nutrients of these "
-            "names, or set the limits of the matching nutrients by hand, before solving.");
+            "taken over: UEL, UFL.\nThe problem has no limit for them.\nNo nutrient of the "
+            "selected matrix has the names UEL, UFL: set the limits of the matching nutrients by "
+            "hand before solving.");
   window->closeChildWindows();
   QApplication::processEvents();
   for (const char* name : {"UEB", "UFV"}) {

@@ -755,13 +755,25 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   const std::vector<RequirementRow> rows = w->sample().kept.rows();
   prompter.answer(Answer::Yes);
   click(*w, "PBIAKTAR");
-  // The question, then the notice of the model's rows the example has no nutrient for.
+  // The question, which says what the transfer changes (the upper limits it drops, the
+  // intake and the limits kept per day for the old one), then the notice of the model's rows
+  // the example has no nutrient for, which sends nobody to add a nutrient the Add Nutrient list
+  // does not offer (this home's program matrix defines only DM).
   ASSERT_GE(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[prompter.shown().size() - 2].text,
             "Should the calculated nutrient needs be replaced by existing ones?\n\n"
-            "Note: Only the same type of animal and standard nutrient names are valid.");
-  EXPECT_EQ(prompter.shown().back().text,
-            entry::rowsNotTakenNotice(rows, problem::activeProblem().G_BMADLAR).value_or(""));
+            "Note: Only the same type of animal and standard nutrient names are valid.\n\n"
+            "New limits from the model: DMI, NE_L, CP, NDF, NFC, CALCIUM, PHOSPHORUS.\n"
+            "Upper limits removed (the model sets none): NE_L (38.000), CP (3960.000), NDF (8.800).\n"
+            "The dry-matter intake changes from 22.00 to 23.44 kg/day.\n"
+            "The limits kept per day (the feed limits, the feed-group limits) were set for the old "
+            "intake of 22.00 kg/day: they now stand for other shares of the ration.");
+  const std::string notice = prompter.shown().back().text;
+  EXPECT_EQ(notice, entry::rowsNotTakenNotice(rows, problem::activeProblem().G_BMADLAR).value_or(""));
+  EXPECT_EQ(notice.find("The Add Nutrient list offers"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("No nutrient of the selected matrix has the names ADF, EE, RDP, RUP,"),
+            std::string::npos)
+      << notice;
   choose(w->menu(), kMenuExit);
   EXPECT_EQ(current(), nullptr);
   QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);
