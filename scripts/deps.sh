@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
   python3 python3-dbfread python3-html5lib python3-openpyxl python3-pyftpdlib python3-openssl glpk-utils poppler-utils
+  xdg-utils  # xdg-open: the desktop opens the exports, reports and help pages
   fonts-dejavu-core
 )
 

@@ -10,6 +10,7 @@
 #include "common/trtext.h"
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
+#include "operations/ration_register.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_as.h"
@@ -81,13 +82,6 @@ std::string openCaption(const fs::path& file) {
   if (inFolder(file, currentDataFolder())) {
     const std::string code = op.G_ISLKOD.empty() ? std::string(kBaseCode) : op.G_ISLKOD;
     return programTitle() + " - [" + code + " Operation]> " + GETFILENAME2(file);
-  }
-  return programTitle() + " - " + file.string();
-}
-
-std::string savedAsCaption(const fs::path& file) {
-  if (inFolder(file, currentDataFolder())) {
-    return programTitle() + " - " + GETFILENAME2(file);
   }
   return programTitle() + " - " + file.string();
 }
@@ -190,11 +184,21 @@ bool ProblemCommands::DATAFOPEN(const fs::path& file) {
   return true;
 }
 
+namespace {
+
+// "Failed to create X.RVD data File..." with the folder and the system's reason.
+std::string createFailureText(const fs::path& file, const std::string& error) {
+  return "Failed to create " + GETFILENAME2(file) + " data File...\r\n\r\n" +
+         file.parent_path().string() + ": " + win::failureReason(error);
+}
+
+}  // namespace
+
 bool ProblemCommands::DATAFILECREATE(const fs::path& file, int layout) {
   try {
     dbf::Table::create(file, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
-  } catch (const dbf::DbfError&) {
-    errorBox("Failed to create " + GETFILENAME2(file) + " data File...");
+  } catch (const dbf::DbfError& e) {
+    errorBox(createFailureText(file, e.what()));
     return false;
   }
   return true;
@@ -359,14 +363,32 @@ void ProblemCommands::LISTBOXSELECT(int item) {
     if (active().G_DATASRV) box_.SETFCODETOCB(openFile());
     return;
   }
-  DOOPENFILE((currentDataFolder() / value).string(), "E");
+  const fs::path folder = currentDataFolder();
+  const fs::path file = win::findFileNoCase(folder, value);
+  std::error_code ec;
+  if (!isFile(file) && fs::is_directory(folder, ec)) {
+    // The ration's file is not in its folder: its register record goes only when the user says
+    // so, since the file may come back (a disk plugged in again, a file restored).
+    const std::string code = operations::entryCode(list[static_cast<std::size_t>(item - 1)]);
+    if (askYesNo(value + " file could not be found in " + folder.string() + "...\n\nRemove the ration " +
+                 code + " from the register? Its code, name and feeding period are then lost.")) {
+      operations::removeRationRecords(value);
+    }
+    box_.REFILLCB();
+    if (active().G_DATASRV) {
+      box_.SETFCODETOCB(openFile());
+    } else {
+      box_.select(1);
+    }
+    return;
+  }
+  DOOPENFILE((folder / value).string(), "E");
 }
 
 bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& replaced) {
-  if (replaced.empty()) return DATAFILECREATE(target, 1);
-  // The new file is made beside the old one and takes its place only once it exists.
-  FACLEARRO(replaced);
-  bool created = false;
+  // The new file is made beside its place and moved there only once it exists, so an old file
+  // it replaces is kept until then, and a failure names the system's reason.
+  if (!replaced.empty()) FACLEARRO(replaced);
   const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& fresh, std::string& why) {
     try {
       dbf::Table::create(fresh, DATAFILESTRUCT());
@@ -374,24 +396,19 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
       why = e.what();
       return false;
     }
-    created = true;
-    if (active().G_DATASRV &&
+    if (!replaced.empty() && active().G_DATASRV &&
         win::equalsNoCase(openFile().lexically_normal().string(),
                           replaced.lexically_normal().string())) {
       CLOSEDATA();
     }
     return true;
   });
-  if (!created) {
-    errorBox("Failed to create " + GETFILENAME2(target) + " data File...");
-    return false;
-  }
   if (!r.replaced()) {
-    errorBox("Failed to create " + GETFILENAME2(target) + " data File...\r\n\r\n" + r.error);
+    errorBox(createFailureText(target, r.error));
     return false;
   }
   // A file of the same name in another letter case was the one replaced.
-  if (!sameFile(replaced, target)) SFDELETE(replaced);
+  if (!replaced.empty() && !sameFile(replaced, target)) SFDELETE(replaced);
   return true;
 }
 
@@ -425,8 +442,8 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!createNewFile(target, replaced)) {
-    // The ration stays registered; the register drops a record without its file when the
-    // list is built again.
+    // The ration registered a moment ago goes again: no record is left without its file.
+    operations::removeRationRecords(name, rt::AllTrim(details->SRKODU));
     box_.REFILLCB();
     return;
   }
@@ -441,38 +458,33 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
 }
 
 bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
-  const std::string again = std::string(kTwoBreaks) + "Now I will delete this file. Then try again!";
-  std::string failure;
+  // The problem is written as it stands in memory into the new file only: the file it was read
+  // from stays as it was last saved, and a folder of that file that is gone or cannot be
+  // written does not keep the work from being saved elsewhere.
+  shell_.commitChildWindows();
   FACLEARRO(target);
-  const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& fresh, std::string& why) {
-    try {
-      dbf::Table::create(fresh, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
-    } catch (const dbf::DbfError& e) {
-      failure = "Failed to create " + GETFILENAME2(target) + " data File...";
-      why = e.what();
-      return false;
-    }
-    DBSERVERR copy(fresh, /*shared=*/false);
-    if (!copy.isOpen()) {
-      failure = "Could not open file saved as different..." + again;
-      why = copy.status();
-      return false;
-    }
-    try {
-      active().G_DATASRV->table().commit();
-      copy->appendFrom(openFile());
-      copy->commit();
-    } catch (const std::exception& e) {
-      failure = "Data could not be transferred to the new file..." + again;
-      why = e.what();
-      return false;
-    }
-    copy.close();
-    return true;
-  });
-  if (r.replaced()) return true;
-  errorBox(failure.empty() ? "Data could not be transferred to the new file..." + again : failure);
-  return false;
+  ActiveProblem written;
+  std::string error;
+  if (!writeProblemCopy(target, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT(), written,
+                        error)) {
+    errorBox(win::saveFailureText(target, error, "The file keeps its previous contents."));
+    return false;
+  }
+  if (layout == 2) return true;  // the open file stays the one it was, with its changes
+  // The new file becomes the open problem file; until it is open the former one stays open.
+  auto server = std::make_shared<DBSERVERR>(target, /*shared=*/true);
+  if (!server->isOpen()) {
+    errorBox(GETFILENAME2(target) + " was saved but could not be opened: " + server->status() +
+             "\r\n\r\nThe problem stays open from " + GETFILENAME2(openFile()) + ".");
+    return false;
+  }
+  closeProblemFile();
+  ActiveProblem& p = active();
+  p.G_DATASRV = std::move(server);
+  p.G_YMDEG = p.G_YMLSTDEG = p.G_YMMIKDEG = p.G_BMDEG = p.G_BMODEG = p.G_GRPDEG = p.G_MATDEG =
+      p.G_PRMDEG = p.G_BITDEG = p.G_GMODDEG = false;
+  p.G_PRMS = written.G_PRMS;
+  return true;
 }
 
 bool ProblemCommands::FKAYDET() {
@@ -505,18 +517,10 @@ bool ProblemCommands::FKAYDET() {
                   MsgIcon::Stop)) {
     return false;
   }
-  if (!KAYDET()) return false;
   if (!writeSaveAsCopy(targetPath, ovd ? 2 : 1)) return false;
   prompter().status("The file was successfully saved as...");
-
-  if (!ovd) {
-    if (!DATAFOPEN(targetPath)) {
-      SFDELETE(targetPath);
-      if (!active().G_DATASRV && !DATAFOPEN(former)) shell_.updateMenuState();
-      return false;
-    }
-    shell_.setCaption(savedAsCaption(targetPath));
-  }
+  // The caption has one form whatever road opened the file.
+  if (!ovd) setOpenCaption(targetPath);
   return true;
 }
 

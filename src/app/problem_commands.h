@@ -9,8 +9,9 @@
 //
 // Replacing a file never loses the old one before its replacement is complete: New with
 // "Overwrite?" Yes writes the new empty file beside the old one and moves it over only after
-// the ration is registered; Save As writes its copy beside the target and moves it over when
-// complete; an old file is converted into a complete copy before it replaces the original.
+// the ration is registered; Save As writes the problem as it stands in memory beside the
+// target and moves it over when complete, leaving the file it was read from as last saved; an
+// old file is converted into a complete copy before it replaces the original.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -125,6 +126,8 @@ class ProblemCommands {
   // failed (the writer has said why).
   bool askToSave();
   bool createNewFile(const std::filesystem::path& target, const std::filesystem::path& replaced);
+  // Writes the problem in memory into the target of Save As (layout 1 ".RVD", 2 ".OVD"); an
+  // ".RVD" copy becomes the open problem file.
   bool writeSaveAsCopy(const std::filesystem::path& target, int layout);
   void setOpenCaption(const std::filesystem::path& file);
 
@@ -134,8 +137,8 @@ class ProblemCommands {
   bool resetCombo_ = true;
 };
 
-// Window captions while a problem is open.
+// The window caption while a problem is open, whether it was opened, made new or saved as:
+// "[<operation> Operation]> <file name>" for a file of the operation's folder, else its path.
 std::string openCaption(const std::filesystem::path& file);
-std::string savedAsCaption(const std::filesystem::path& file);
 
 }  // namespace vexa::app

@@ -1,6 +1,7 @@
 #include "common/command_router.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/prompt/prompter.h"
 
@@ -8,9 +9,16 @@ namespace vexa {
 
 namespace {
 int busyDepth = 0;
-}
 
-bool shellBusy() { return busyDepth > 0; }
+std::function<bool()>& modalProbe() {
+  static std::function<bool()> probe;
+  return probe;
+}
+}  // namespace
+
+bool shellBusy() { return busyDepth > 0 || (modalProbe() && modalProbe()()); }
+
+void setModalProbe(std::function<bool()> probe) { modalProbe() = std::move(probe); }
 
 BusyScope::BusyScope() { ++busyDepth; }
 BusyScope::~BusyScope() { --busyDepth; }

@@ -6,7 +6,8 @@
 // The busy guard: while a command runs (a solve with its progress window, a modal dialog, a
 // requirement model) the event loop keeps running, so the user could reach another command
 // that closes or replaces the active problem under the running one. dispatch() refuses every
-// command while another is running, and any long step outside a command (an entry window's own
+// command while another is running or a modal box is open (a window's own step may ask in a
+// modal box outside any command), and any long step outside a command (an entry window's own
 // solve) marks itself busy with a BusyScope.
 #include <functional>
 #include <map>
@@ -16,8 +17,14 @@
 
 namespace vexa {
 
-// True while a command or another marked step runs.
+// True while a command or another marked step runs, or while a modal box or dialog is on the
+// screen: a command reached then (through the accessibility interface, or queued before the
+// box opened) would pull away what the code that waits on the box works on.
 bool shellBusy();
+
+// Tells whether a modal box or dialog is on the screen; the window layer installs it (none
+// installed: never).
+void setModalProbe(std::function<bool()> probe);
 
 // Marks the program busy for its lifetime; scopes nest.
 class BusyScope {

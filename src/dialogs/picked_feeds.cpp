@@ -4,6 +4,7 @@
 
 #include "common/data_servers.h"
 #include "dialogs/name_match.h"
+#include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -246,6 +247,16 @@ std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match,
   OMAT_YMEKLE(recNos);
   rows = std::move(kept);
   return left;
+}
+
+void tellFeedsNotInLibrary(const std::vector<std::string>& missing, const std::string& libraryFile) {
+  if (missing.empty()) return;
+  std::string list;
+  for (const std::string& m : missing) list += "\n" + m;
+  infoBox("These feed ingredients are no longer in the " + libraryFile +
+              " feed library and were left out of the ration:" + list +
+              "\n\nThe ration file keeps them unless the ration is saved.",
+          "Warning...");
 }
 
 std::string recordNumberText(long recNo) {

@@ -61,6 +61,11 @@ RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField
 // records of the open library (OMAT_YMEKLE) in ration order. Returns the trimmed names of the
 // rows that left.
 std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match, std::vector<ArrayRow>& rows);
+// After keepMatchedRows on a sample ration file just read: tells the user which feeds
+// (`missing`) the library `libraryFile` lacks and that they were left out of the ration on
+// screen. Leaving them out is no change of the user's: the file keeps them unless the ration is
+// saved. Nothing is shown when none is missing.
+void tellFeedsNotInLibrary(const std::vector<std::string>& missing, const std::string& libraryFile);
 
 // The text shown for a record number in a picker's list: right-aligned in 3 characters, and
 // longer for a table of 1,000 records or more, so that the number always stays whole.

@@ -9,6 +9,7 @@
 #include "platform/prompt/save_as.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
+#include "platform/win/folders.h"
 #include "platform/win/places.h"
 #include "platform/win/wildcard.h"
 #include "problem/sample_library.h"
@@ -289,8 +290,7 @@ bool SampleFiles::ORNYMKAYDI() {
     closeServer();
     storeImage(path, image);
   } catch (const std::exception& e) {
-    errorBox("Could not save " + name + ":\r\n\r\n" + e.what() +
-             "\r\n\r\nThe file keeps its previous contents.");
+    errorBox(win::saveFailureText(path, e.what()));
     if (!server_) DATAFOPEN(path);
     return false;
   }

@@ -7,10 +7,12 @@
 
 #include "common/files.h"
 #include "common/operation_state.h"
+#include "platform/dbf/dbf.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
+#include "platform/win/wildcard.h"
 #include "problem/matrix_tables.h"
 #include "problem/openers.h"
 
@@ -94,7 +96,44 @@ bool isFile(const fs::path& file) {
   return fs::is_regular_file(file, ec);
 }
 
+// The fields the program reads of a table of that name, and whether it is a definition table.
+struct TableNeeds {
+  std::vector<std::string> fields;
+  bool definitions = false;
+};
+TableNeeds needsOf(const std::string& name) {
+  for (problem::MatrixKind kind : problem::kAllMatrixKinds) {
+    const problem::MatrixInfo& info = problem::matrixInfo(kind);
+    if (win::equalsNoCase(name, info.matrixFile)) return {{info.codeField, info.dryMatterField}, false};
+    if (win::equalsNoCase(name, info.definitionFile)) return {{"NUM", "ABRRE", "DECIM"}, true};
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string backupTableFault(const fs::path& file) {
+  const std::string name = file.filename().string();
+  try {
+    // Opening checks the header, its field list and the record count against the file's size.
+    dbf::Table table = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+    const TableNeeds needs = needsOf(name);
+    for (const std::string& field : needs.fields) {
+      if (table.fieldPos(field) == 0) return "it has no " + field + " field";
+    }
+    long live = 0;
+    for (table.goTop(); !table.eof(); table.skip()) {
+      if (table.deleted()) continue;
+      ++live;
+      for (std::size_t f = 1; f <= table.fields().size(); ++f) (void)table.getString(static_cast<int>(f));
+    }
+    // A definition table always holds the dry-matter row at least.
+    if (needs.definitions && live == 0) return "it holds no nutrient definition";
+  } catch (const std::exception& e) {
+    return win::failureReason(e.what());
+  }
+  return {};
+}
 
 bool copyTablesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t* failed,
                         std::string* error) {
@@ -238,6 +277,19 @@ bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& oper
       ORDEFAULTS();
       return false;
     }
+  }
+
+  // Every table is read whole before anything is replaced: a damaged copy (cut short, a
+  // header that does not fit its size, fields the program cannot find) never takes the place
+  // of the operation's good table.
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const std::string fault = backupTableFault(sources[i]);
+    if (fault.empty()) continue;
+    errorBox(sources[i].string() + " is damaged and cannot be used: " + fault +
+             "\r\n\r\nNothing was copied; the operation keeps its " + tables[0] +
+             (tables.size() > 1 ? " and " + tables[1] : std::string()) + ".");
+    ORDEFAULTS();
+    return false;
   }
 
   std::string names;

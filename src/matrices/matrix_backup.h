@@ -92,12 +92,17 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables,
                 const FolderChooser& chooseFolder = defaultFolderChooser());
 
 // RM_YEDEKTEN_AL: copies the tables from a chosen folder back into the operation folder.
-// Every table must be in the chosen folder before anything is copied, and the user confirms
-// that the operation's tables are to be replaced. Each table is replaced only once its copy
-// is complete.
+// Every table must be in the chosen folder and sound (backupTableFault) before anything is
+// copied, and the user confirms that the operation's tables are to be replaced. Each table is
+// replaced only once its copy is complete.
 bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
                     const std::filesystem::path& operationFolder,
                     const FolderChooser& chooseFolder = defaultFolderChooser());
+
+// Why a table of a backup cannot replace the operation's table: a header that does not fit the
+// file (a table cut short), a record that cannot be read, a field the program reads of a table
+// of that name missing, or a definition table without a definition. "" for a sound table.
+std::string backupTableFault(const std::filesystem::path& file);
 
 // Copies tables over their targets, all in one folder, as one change (win::copyFilesTogether):
 // every copy is written beside its target before any target is replaced, so a folder never

@@ -55,16 +55,22 @@ std::vector<RationEntry> GETRASKODLIST() {
     dropRecords(t, [](const dbf::Table& r) {
       return trimmedField(r, "RASCODE").empty() || trimmedField(r, "FILENAME").empty();
     });
-    // A problem-file folder that is not there at all (an unmounted disk) says nothing about the
-    // single files, so no record is dropped for it.
+    // A record whose problem file is missing stays: a folder that is gone for a moment (an
+    // unmounted disk, a lost share) must not cost the rations their codes, names and feeding
+    // periods. Its entry is marked, and the record goes only when the user agrees. Nothing is
+    // marked while the folder cannot be read, since that says nothing about the single files.
     const fs::path folder = currentDataFolder();
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
-      dropRecords(t, [&folder](const dbf::Table& r) {
-        std::error_code e;
-        return !fs::exists(problem::tablePath(folder, trimmedField(r, "FILENAME")), e);
-      });
-    }
+    const bool folderReadable = [&folder] {
+      std::error_code ec;
+      fs::directory_iterator it(folder, ec);
+      return !ec;
+    }();
+    const auto missing = [&](const std::string& file) {
+      if (!folderReadable) return false;
+      std::error_code ec;
+      const bool there = fs::exists(problem::tablePath(folder, file), ec);
+      return !there && !ec;
+    };
     list.emplace_back(kNoRationEntry, kNoRationEntry);
     std::vector<std::string> listed;
     int number = 0;
@@ -77,7 +83,9 @@ std::vector<RationEntry> GETRASKODLIST() {
           std::find(listed.begin(), listed.end(), rt::keyFold(code)) != listed.end()) {
         continue;
       }
-      list.emplace_back(rationEntryText(++number, code), file);
+      std::string text = rationEntryText(++number, code);
+      if (missing(file)) text += kMissingFileMark;
+      list.emplace_back(std::move(text), file);
       listed.push_back(rt::keyFold(code));
     }
   } catch (const dbf::DbfError& e) {
@@ -107,14 +115,27 @@ std::string KODBUL(std::string_view problemFile) {
   return code;
 }
 
+bool entryFileMissing(const RationEntry& entry) {
+  const std::string_view text = entry.first;
+  const std::string_view mark = kMissingFileMark;
+  return text.size() >= mark.size() && text.substr(text.size() - mark.size()) == mark;
+}
+
+std::string entryCode(const RationEntry& entry) {
+  std::string text = entry.first;
+  if (entryFileMissing(entry)) text.resize(text.size() - std::string_view(kMissingFileMark).size());
+  text = rt::AllTrim(text);
+  const int dash = rt::At("-", text);
+  return dash > 0 ? rt::AllTrim(rt::SubStr(text, dash + 2)) : std::string();
+}
+
 int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile) {
   const std::string code = KODBUL(problemFile);
   if (code.empty()) return 1;
   const std::string wanted = rt::keyFold(code);
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string text = rt::AllTrim(list[i].first);
-    const int dash = rt::At("-", text);
-    if (dash > 0 && rt::keyFold(rt::SubStr(text, dash + 2)) == wanted) return static_cast<int>(i) + 1;
+    const std::string listed = entryCode(list[i]);
+    if (!listed.empty() && rt::keyFold(listed) == wanted) return static_cast<int>(i) + 1;
   }
   return 0;
 }

@@ -13,11 +13,20 @@ namespace vexa::operations {
 using RationEntry = std::pair<std::string, std::string>;
 inline constexpr const char* kNoRationEntry = "< Ration code >";
 
+// The mark after the display text of a ration whose problem file was missing from the
+// problem-file folder when the list was built.
+inline constexpr const char* kMissingFileMark = "  (file missing)";
+
 // Builds the list from the current register. On the way it removes, for good, the records
-// without code or file name and those whose problem file is missing from the current
-// problem-file folder (when that folder exists at all). Each code is listed once. Empty when
-// the register cannot be opened.
+// without code or file name. A record whose problem file is missing stays in the register and
+// is listed with kMissingFileMark (never while the folder is missing or cannot be read); it
+// leaves the register only when the user agrees. Each code is listed once. Empty when the
+// register cannot be opened.
 std::vector<RationEntry> GETRASKODLIST();
+// Whether an entry carries kMissingFileMark.
+bool entryFileMissing(const RationEntry& entry);
+// The ration code an entry shows ("" for the "< Ration code >" entry).
+std::string entryCode(const RationEntry& entry);
 // Display text of entry n: three blanks, n right-aligned in two characters, ".- ", the code.
 std::string rationEntryText(int number, std::string_view code);
 // The number the next appended entry gets: one above the last entry's, 1 for a list holding

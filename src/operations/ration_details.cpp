@@ -102,6 +102,19 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
     infoBox(kNoFile, "Warning...");
     return OkStep::FocusFile;
   }
+  // A code or file name that is registered already is refused here too, as when its edit is
+  // left: OK never hands over what the New command would refuse after further questions.
+  if (!registerMode_) {
+    if (ISKODEXIST(rt::AllTrim(typed.SRKODU))) {
+      infoBox(kCodeTaken, "Warning...");
+      return OkStep::FocusCode;
+    }
+    const std::string file = lookupFileName(typed.SDATAFILE);
+    if (!file.empty() && ISDADIMEVCUT(file)) {
+      infoBox(kFileTaken, "Warning...");
+      return OkStep::FocusFile;
+    }
+  }
   const rt::Date start = rt::CToD(rt::AllTrim(typed.SBATARIH));
   const rt::Date finish = rt::CToD(rt::AllTrim(typed.SBITARIH));
   const auto unreadable = [](const std::string& text, rt::Date d) { return !rt::IsBlank(text) && d.isEmpty(); };

@@ -69,9 +69,10 @@ class RationDetailsLogic {
   // (kBlankFile) and given the focus.
   bool fileNameLeft(std::string_view text);
   enum class OkStep { Done, FocusCode, FocusFile, FocusStart, FocusFinish };
-  // OK with the edits' texts: a blank code or file name, a date that is not a real day, or a
-  // finish before the start is named in a warning and keeps the dialog open with the focus
-  // there; otherwise `out` receives the trimmed texts. A blank date is no date.
+  // OK with the edits' texts: a blank code or file name, in the new-file mode a code or file
+  // name the register holds already, a date that is not a real day, or a finish before the
+  // start is named in a warning and keeps the dialog open with the focus there; otherwise `out`
+  // receives the trimmed texts. A blank date is no date.
   OkStep ok(const RationDetails& typed, RationDetails& out);
   // Cancel: code and name emptied.
   void cancel(RationDetails& out);

@@ -5,6 +5,7 @@
 #include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "problem/openers.h"
 
@@ -161,6 +162,28 @@ std::vector<std::pair<std::string, std::string>> GETRASCFILE() {
   }
   problem::closeServer(G_IRASSRV);
   return pairs;
+}
+
+bool removeRationRecords(std::string_view fileName, std::string_view code) {
+  if (!problem::IRASDSOPEN()) return false;
+  const std::string wantedFile = foldCase(rt::AllTrim(fileName));
+  bool ok = true;
+  try {
+    dbf::Table& t = G_IRASSRV->table();
+    long marked = 0;
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (t.deleted() || foldCase(rt::AllTrim(t.getString("FILENAME"))) != wantedFile) continue;
+      if (!code.empty() && !rt::sameKey(rt::AllTrim(t.getString("RASCODE")), rt::AllTrim(code))) continue;
+      t.deleteRecord();
+      ++marked;
+    }
+    if (marked > 0) t.pack();
+  } catch (const dbf::DbfError& e) {
+    errorBox(e.what());
+    ok = false;
+  }
+  problem::closeServer(G_IRASSRV);
+  return ok;
 }
 
 bool ISRFKAYITLI(std::string_view fileName) {

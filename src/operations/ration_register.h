@@ -47,6 +47,10 @@ bool RASKDBFSIL();
 // (trimmed RASCODE, trimmed FILENAME) of every record in record order; empty when the register
 // cannot be opened.
 std::vector<std::pair<std::string, std::string>> GETRASCFILE();
+// Removes the records of a problem file (file names compared without regard to letter case),
+// only those with `code` (trimmed, Turkish upper case) when a code is given. False when the
+// register cannot be opened or written (said why).
+bool removeRationRecords(std::string_view fileName, std::string_view code = {});
 // Whether a record's file name equals `fileName`, without regard to letter case (foldCase).
 bool ISRFKAYITLI(std::string_view fileName);
 

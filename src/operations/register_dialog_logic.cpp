@@ -170,8 +170,24 @@ void RationRegisterLogic::complete(std::size_t row, const RationDetails& d) {
 
 bool RationRegisterLogic::deleteRow(std::size_t row) {
   if (row >= rows_.size()) return false;
-  if (!askYesNo("The selected ration record is being deleted!")) return false;
-  deleted_.push_back({rows_[row], row < order_.size() ? order_[row] : row});
+  bool deleteFile = false;
+  if (mode_ == Mode::List) {
+    // The record's problem file goes with it unless the user keeps it.
+    const std::string file = rt::AllTrim(rows_[row].RAS_FNAME);
+    const Answer a = prompter().message(
+        "Warning...",
+        "The selected ration record is being deleted!\n\nIts problem file " + file + " in " +
+            currentDataFolder().string() + " is deleted with it when you save.\n\n"
+            "Yes: delete the record and the file " + file + ".\n"
+            "No: delete the record and keep the file.\n"
+            "Cancel: delete nothing.",
+        MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (a != Answer::Yes && a != Answer::No) return false;
+    deleteFile = a == Answer::Yes;
+  } else if (!askYesNo("The selected ration record is being deleted!")) {
+    return false;
+  }
+  deleted_.push_back({rows_[row], row < order_.size() ? order_[row] : row, deleteFile});
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
   if (row < order_.size()) order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(row));
   changed_ = true;
@@ -221,6 +237,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     for (std::size_t i = 0; i < rows_.size(); ++i) slots.push_back({rows_[i], order_[i]});
     std::string undeleted;
     for (const Slot& s : deleted_) {
+      if (!s.deleteFile) continue;  // the record goes, its file stays
       const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.RAS_FNAME));
       if (deleteProblemFile(file)) continue;
       slots.push_back(s);
@@ -250,8 +267,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
       return SaveOutcome::Failed;
     }
   } catch (const std::exception& e) {
-    errorBox(GETFILENAME2(registerFile) + " could not be written:\r\n\r\n" + e.what() +
-             "\r\n\r\nThe register keeps its previous contents.");
+    errorBox(win::saveFailureText(registerFile, e.what(), "The register keeps its previous contents."));
     RESULT = false;
     return SaveOutcome::Failed;
   }

@@ -3,10 +3,12 @@
 //   add mode    one row per problem file of the current problem-file folder that no register
 //               record names together with a code; each row is completed through the ration
 //               details dialog and Save adds the completed rows to the register;
-//   list mode   one row per register record; rows can be deleted, and Save deletes their
-//               problem files and writes the register anew from the rows left.
+//   list mode   one row per register record; rows can be deleted, and Save deletes the
+//               problem files the user chose to delete with them and writes the register
+//               anew from the rows left.
 // The register is rewritten as a whole: the new table is written beside it and moved over it
-// when complete. A record leaves the register only when its problem file is gone.
+// when complete. A record whose file was to be deleted leaves the register only when its
+// problem file is gone.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,8 +55,9 @@ class RationRegisterLogic {
   RationDetails detailsOf(std::size_t row) const;
   void complete(std::size_t row, const RationDetails& details);
 
-  // PB_DELETE: asks, then removes row `row` from the grid and notes its problem file for
-  // deletion at Save. True when the row was removed.
+  // PB_DELETE: asks, then removes row `row` from the grid. In the list mode the question names
+  // the row's problem file: Yes notes it for deletion at Save, No keeps it (only the record
+  // goes), Cancel deletes nothing. True when the row was removed.
   bool deleteRow(std::size_t row);
 
   bool changed() const { return changed_; }
@@ -74,7 +77,8 @@ class RationRegisterLogic {
  private:
   struct Slot {
     RegisterRow row;
-    std::size_t order;  // position among the register's records (list mode)
+    std::size_t order;        // position among the register's records (list mode)
+    bool deleteFile = false;  // the row's problem file is deleted at Save
   };
   Mode mode_;
   std::vector<RegisterRow> rows_;

@@ -1,8 +1,11 @@
 // The reader and writer on the open problem file, the conversion of old files and the look-ups
 // in a reference matrix: the parts of the problem code that go through the table layer.
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/prompt/prompter.h"
+#include "platform/win/folders.h"
 #include "common/data_servers.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
@@ -93,7 +96,7 @@ PDBFUPDATE::PDBFUPDATE() {
       server->table().commit();
     } catch (const std::exception& e) {
       fail(e.what());
-      errorBox("Could not save " + name + ":\r\n\r\n" + error_);
+      errorBox(win::saveFailureText(server->path(), error_));
     }
     return;
   }
@@ -119,19 +122,30 @@ PDBFUPDATE::PDBFUPDATE() {
   // without asking, or the sections it changed would silently go back to what was read here.
   win::ReplaceOptions options;
   options.expected = &server->identity();
-  options.confirmOverwrite = [&name] {
+  options.confirmOverwrite = [&name, &server] {
+    std::error_code ec;
+    const std::filesystem::path folder = server->path().parent_path();
+    // A folder that is gone cannot be written: the save goes on to fail and say so.
+    if (!std::filesystem::is_directory(folder, ec)) return true;
+    if (!std::filesystem::exists(server->path(), ec)) {
+      return askYesNo(name + " is no longer in " + folder.string() +
+                      ": another program deleted or moved it after it was opened.\r\n\r\n"
+                      "Save the problem there as it is here?");
+    }
     return askYesNo(name + " was changed by another program after it was opened.\r\n\r\n"
                     "Overwrite it with the problem as it is here?");
   };
   try {
     if (storeImage(server->path(), image_, writeHook(), options).status == win::ReplaceStatus::Declined) {
-      fail(name + " was changed by another program; it was not saved.");
+      std::error_code ec;
+      fail(name + (std::filesystem::exists(server->path(), ec) ? " was changed by another program"
+                                                                : " is no longer there") +
+           "; it was not saved.");
       return;
     }
   } catch (const std::exception& e) {
     fail(e.what());
-    errorBox("Could not save " + name + ":\r\n\r\n" + error_ +
-             "\r\n\r\nThe file keeps its previous contents.");
+    errorBox(win::saveFailureText(server->path(), error_));
     return;
   }
   // The file was replaced: the open server goes over to the new one.
@@ -146,6 +160,28 @@ PDBFUPDATE::PDBFUPDATE() {
     active.setAllChanged();
     errorBox(name + " was saved but could not be opened again: " + reopened->status());
   }
+}
+
+bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf::Field>& fields,
+                      ActiveProblem& written, std::string& error) {
+  ActiveProblem problem = activeProblem();
+  problem.G_DATASRV.reset();
+  problem.setAllChanged();
+  RecordImage fresh;
+  fresh.fields = fields;
+  PDBFUPDATE writer(problem, std::move(fresh));
+  if (!writer.RESULT()) {
+    error = writer.ERRORTEXT();
+    return false;
+  }
+  try {
+    storeImage(target, writer.image(), writeHook());
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  written = writer.problemAfter();
+  return true;
 }
 
 // --- conversion -----------------------------------------------------------------------------
@@ -175,7 +211,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   try {
     storeImage(file, writer.image(), writeHook());
   } catch (const std::exception& e) {
-    errorBox("Could not convert " + name + ":\r\n\r\n" + e.what() +
+    errorBox("Could not convert " + name + ":\r\n\r\n" + win::failureReason(e.what()) +
              "\r\n\r\nThe file keeps its previous contents.");
     return false;
   }

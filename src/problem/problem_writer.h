@@ -72,6 +72,14 @@ class PDBFUPDATE {
   std::string error_;
 };
 
+// Writes the active problem as it stands in memory, every section, into `target` in the layout
+// `fields` (DATAFILESTRUCT or ZQV_DATAFILESTRUCT); a file there is replaced only once the new
+// one is complete. The open problem file is not touched. On success `written` is the problem
+// as stored (its changed flags cleared, its parameters completed). On failure nothing was
+// written and `error` holds the reason (a value the file cannot hold, or the system's reason).
+bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf::Field>& fields,
+                      ActiveProblem& written, std::string& error);
+
 // Converts a problem file of an earlier layout: it is read, written anew in the current
 // layout (every section) and moved over the old file. False, with a message naming the file,
 // when it cannot be read or written; the old file then stays as it was.

@@ -30,8 +30,11 @@ CurrentReport& currentReport() {
 }
 
 bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
-  if (file.empty() || !win::writeFileAtomic(file, text)) {
-    errorBox("Error creating report file!\n\nThen try again...");
+  std::string error = "the report has no file name";
+  if (file.empty() || !win::writeFileAtomic(file, text, &error)) {
+    const std::string where =
+        file.empty() ? std::string() : file.filename().string() + " in " + file.parent_path().string() + ": ";
+    errorBox("Error creating report file!\n\n" + where + win::failureReason(error) + "\n\nThen try again...");
     return false;
   }
   CurrentReport& current = currentReport();
@@ -147,6 +150,19 @@ RequirementResult writeRequirementReport(const std::string& fileName, const std:
   return result;
 }
 
+void showTextReport(const ViewerActions& actions) {
+  const unsigned viewer = GETACTVIEWER();
+  if (viewer <= kViewerWordpad) {
+    CURRENTVIEWER(actions);
+    return;
+  }
+  // The HTML, PDF and spreadsheet exports are built from the solution's report tables: a text
+  // report shows in the own editor, and the chosen viewer stays as it was.
+  SETACTVIEWER(kViewerPad);
+  CURRENTVIEWER(actions);
+  SETACTVIEWER(viewer);
+}
+
 bool showRequirementReport(const RequirementResult& run, const ViewerActions& actions) {
   if (run.reportFile.empty()) {
     if (!run.note.empty()) errorBox(run.note);
@@ -158,7 +174,7 @@ bool showRequirementReport(const RequirementResult& run, const ViewerActions& ac
     current.G_RAPFILE = run.reportFile;
     current.G_RAPTEXT = fileText(run.reportFile);
   }
-  CURRENTVIEWER(actions);
+  showTextReport(actions);
   return true;
 }
 

@@ -26,8 +26,8 @@ CurrentReport& currentReport();
 // Writes the text as the whole content of the file. The new content is written beside the
 // file and moved over it only when complete, so a failure leaves an old file as it was. On
 // success the path and text become the current report and the result is true; on failure
-// the user is told "Error creating report file!" / "Then try again..." and the current report
-// stays as it was.
+// the user is told "Error creating report file!", the file and the system's reason, and
+// "Then try again..."; the current report stays as it was.
 bool RFILEANDTEXT(const std::filesystem::path& file, const std::string& text);
 
 // Where a solution report of the problem file goes: beside it, its extension replaced by
@@ -77,11 +77,16 @@ bool HASWORDPAD();
 // (G_MANRAPOR only for a manual report), shows the report, lowers them again.
 void showFreshSolutionReport(const ViewerActions& actions, bool manual);
 
+// Shows a text report just written (the current report) in the chosen viewer: the own editor
+// or the desktop's text editor; with the HTML, PDF or spreadsheet viewer chosen, whose exports
+// are built from a solution's report tables, in the own editor, the choice staying as it was.
+void showTextReport(const ViewerActions& actions);
+
 // The report road of a requirement model. A run in report mode writes its text with
 // RFILEANDTEXT into the data root's Temp_Data folder under `fileName` and returns the file
 // it wrote, or no file when the write failed (the user has been told).
 RequirementResult writeRequirementReport(const std::string& fileName, const std::string& text);
-// Shows the report a run in report mode wrote in the chosen viewer. A run that wrote none shows
+// Shows the report a run in report mode wrote (showTextReport). A run that wrote none shows
 // its note as an error, when it has one (a cancelled run has none), and the result is false.
 bool showRequirementReport(const RequirementResult& run, const ViewerActions& actions);
 

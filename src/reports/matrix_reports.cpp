@@ -24,16 +24,6 @@ constexpr int kRowsBeforeNewPage = 58;
 
 std::string pageLine(int block, int page) { return "Page " + N(block, 2, 0) + "." + std::to_string(page); }
 
-// With the HTML, PDF or spreadsheet viewer chosen, the text report shows in the own editor;
-// the chosen viewer stays as it was.
-void showInEditor(const ViewerActions& actions) {
-  const unsigned viewer = GETACTVIEWER();
-  if (viewer <= kViewerWordpad) return;
-  SETACTVIEWER(kViewerPad);
-  CURRENTVIEWER(actions);
-  SETACTVIEWER(viewer);
-}
-
 bool wordpadViewer() { return GETACTVIEWER() == kViewerWordpad; }
 
 }  // namespace
@@ -151,7 +141,7 @@ bool DOHMFIATLIST(const ViewerActions& actions) {
   const fs::path file = priceListPath(wordpadViewer());
   win::createFolderTree(file.parent_path());
   if (!RFILEANDTEXT(file, priceListText(feeds))) return false;
-  showInEditor(actions);
+  showTextReport(actions);
   return true;
 }
 
@@ -167,7 +157,7 @@ bool DOAMATREPORT(const ViewerActions& actions) {
   const fs::path file = solutionReportPath(problemFile, wordpadViewer());
   if (wordpadViewer()) win::createFolderTree(file.parent_path());
   if (!RFILEANDTEXT(file, activeMatrixText(in))) return false;
-  showInEditor(actions);
+  showTextReport(actions);
   return true;
 }
 

@@ -34,8 +34,8 @@ std::string activeMatrixText(const ActiveMatrixInput& input);
 // WordPad is the viewer.
 std::filesystem::path priceListPath(bool wordpadViewer);
 
-// The commands' work: build, write (RFILEANDTEXT) and, with an export viewer chosen, show the
-// report in the own editor through `actions`. False when nothing was written.
+// The commands' work: build, write (RFILEANDTEXT) and show the report (showTextReport)
+// through `actions`. False when nothing was written.
 bool DOHMFIATLIST(const ViewerActions& actions);
 bool DOAMATREPORT(const ViewerActions& actions);
 

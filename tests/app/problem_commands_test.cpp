@@ -187,6 +187,23 @@ TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOp
   EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
 }
 
+// New whose problem file cannot be made: the message names the file, its folder and the
+// system's reason, and the ration registered a moment before goes again.
+TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) {
+  ASSERT_TRUE(box.ADDFEEDKOD(details("OLD", "OLD.RVD"), "OLD.RVD"));
+  fs::create_directories(data() / "NB NEW.RVD");  // a folder stands where the file would go
+  commands.YENIDOSYAGIR(answer(details("NB", "nb new")));
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  const std::string text = prompts.messages()[0];
+  EXPECT_EQ(text.rfind("Failed to create NB NEW.RVD data File...\r\n\r\n" + data().string() + ": ", 0), 0u)
+      << text;
+  EXPECT_GT(text.size(), ("Failed to create NB NEW.RVD data File...\r\n\r\n" + data().string() + ": ").size() + 3)
+      << "the system's reason: " << text;
+  EXPECT_EQ(operations::GETRASCFILE(),
+            (std::vector<std::pair<std::string, std::string>>{{"OLD", "OLD.RVD"}}));
+  EXPECT_FALSE(activeProblem().G_DATASRV);
+}
+
 TEST_F(ProblemCommandsTest, OpeningRefusals) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   EXPECT_FALSE(commands.DOOPENFILE((data() / "ABC.TXT").string(), "E"));
@@ -331,9 +348,13 @@ TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
   EXPECT_TRUE(activeProblem().G_YMDEG);
 }
 
-TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFile) {
+// A variant saved under another name: the edits go into the copy only, and the file it was
+// read from keeps its bytes as last saved.
+TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
+  const std::string before = test::readFile(file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  const std::string priceBefore = activeProblem().G_YMGIR[1][ym::PRICE];
   activeProblem().G_YMGIR[1][ym::PRICE] = fixture::num(4.5);
   activeProblem().G_YMDEG = true;
 
@@ -341,10 +362,54 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFile) {
   ASSERT_TRUE(commands.FKAYDET());
   const fs::path copy = data() / "COPY OF A.RVD";
   EXPECT_EQ(ProblemCommands::openFile(), copy);
-  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - COPY OF A.RVD");
+  EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> COPY OF A.RVD");
   EXPECT_EQ(readBack(copy).G_YMGIR[1][ym::PRICE], fixture::num(4.5));
-  EXPECT_EQ(readBack(file).G_YMGIR[1][ym::PRICE], fixture::num(4.5));  // saved first
+  EXPECT_EQ(test::readFile(file), before) << "the original is as last saved";
+  EXPECT_EQ(readBack(file).G_YMGIR[1][ym::PRICE], priceBefore);
+  EXPECT_FALSE(activeProblem().anyChanged()) << "the problem in memory is the copy's content";
+  EXPECT_EQ(shell.commits, 1) << "the entry windows' rows go into the copy";
   EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
+
+  // Closing asks nothing, and a later save goes to the copy.
+  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_TRUE(prompts.messages().empty());
+  EXPECT_EQ(test::readFile(file), before);
+}
+
+// The original's folder is gone (a pulled stick): Save As to a good folder rescues the work.
+// Save As into a folder that is gone names the file and the reason, and the problem stays open
+// with its changes.
+TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone) {
+  const fs::path stick = win::dataRoot() / "stick";
+  fs::create_directories(stick);
+  const fs::path file = stick / "A.RVD";
+  fs::rename(saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0)), file);
+  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  activeProblem().G_YMGIR[2][ym::PRICE] = fixture::num(7.25);
+  activeProblem().G_YMDEG = true;
+  fs::remove_all(stick);
+
+  const fs::path lost = win::dataRoot() / "gone" / "LOST.RVD";
+  prompts.path(lost.string());
+  EXPECT_FALSE(commands.FKAYDET());
+  ASSERT_EQ(prompts.messages().size(), 1u);
+  const std::string refusal = prompts.messages()[0];
+  EXPECT_EQ(refusal.rfind("Could not save LOST.RVD in " + lost.parent_path().string() + ":", 0), 0u)
+      << refusal;
+  EXPECT_NE(refusal.find("No such file or directory."), std::string::npos) << refusal;
+  EXPECT_EQ(refusal.find(lost.parent_path().string() + "/"), std::string::npos)
+      << "the path is said once: " << refusal;
+  EXPECT_EQ(refusal.find("keeps its previous contents"), std::string::npos) << refusal;
+  EXPECT_EQ(ProblemCommands::openFile(), file);
+  EXPECT_TRUE(activeProblem().G_YMDEG);
+
+  const fs::path rescued = data() / "RESCUED.RVD";
+  prompts.path(rescued.string());
+  ASSERT_TRUE(commands.FKAYDET());
+  EXPECT_EQ(prompts.messages().size(), 1u) << prompts.messages().back();
+  EXPECT_EQ(ProblemCommands::openFile(), rescued);
+  EXPECT_EQ(readBack(rescued).G_YMGIR[2][ym::PRICE], fixture::num(7.25));
+  EXPECT_FALSE(fs::exists(stick));
 }
 
 TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) {

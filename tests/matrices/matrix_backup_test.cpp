@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/operation_state.h"
+#include "platform/dbf/dbf.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/folders.h"
@@ -72,8 +73,37 @@ class MatrixBackupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     operation = home.path() / "operation";
-    writeFile(operation / "MATKUMAD7.DBF", "matrix v1");
-    writeFile(operation / "FENQBMDESC7.DBF", "definitions v1");
+    writeFile(operation / "MATKUMAD7.DBF", matrix("v1"));
+    writeFile(operation / "FENQBMDESC7.DBF", definitions("v1"));
+  }
+
+  // The bytes of a program matrix table / a definition table whose one record carries `mark`.
+  std::string matrix(const std::string& mark) {
+    return tableBytes({{"KOD", dbf::FieldType::Numeric, 5, 0},
+                       {"YM_ADI", dbf::FieldType::Character, 30, 0},
+                       {"DM", dbf::FieldType::Character, 11, 0}},
+                      {{"KOD", "1"}, {"YM_ADI", mark}, {"DM", "88.0"}});
+  }
+  std::string definitions(const std::string& mark) {
+    return tableBytes({{"NUM", dbf::FieldType::Numeric, 3, 0},
+                       {"NAME", dbf::FieldType::Character, 30, 0},
+                       {"ABRRE", dbf::FieldType::Character, 10, 0},
+                       {"DECIM", dbf::FieldType::Numeric, 3, 0}},
+                      {{"NUM", "1"}, {"NAME", mark}, {"ABRRE", "DM"}, {"DECIM", "4"}});
+  }
+  std::string tableBytes(const std::vector<dbf::Field>& fields,
+                         const std::vector<std::pair<const char*, std::string>>& values) {
+    const fs::path file = home.path() / "scratch" / "T.DBF";
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    dbf::Table::create(file, fields);
+    if (!values.empty()) {
+      dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
+      t.appendBlank();
+      for (const auto& [field, value] : values) t.put(field, value);
+      t.commit();
+    }
+    return readFile(file);
   }
 
   test::TempHome home;
@@ -86,79 +116,79 @@ class MatrixBackupTest : public ::testing::Test {
 TEST_F(MatrixBackupTest, BackupAndRestoreRoundTrip) {
   prompts.path(backupFolder().string());
   ASSERT_TRUE(RM_YEDEKLE(tables, operation));
-  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
-  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v1"));
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));
   EXPECT_TRUE(prompts.messages().empty());
 
-  writeFile(operation / "MATKUMAD7.DBF", "matrix v2, edited");
-  writeFile(operation / "FENQBMDESC7.DBF", "definitions v2");
+  writeFile(operation / "MATKUMAD7.DBF", matrix("v2, edited"));
+  writeFile(operation / "FENQBMDESC7.DBF", definitions("v2"));
   prompts.path(backupFolder().string()).answer(Answer::Yes);
   ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
-  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v1");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v1"));
   ASSERT_EQ(prompts.messages().size(), 1u);
   EXPECT_NE(prompts.messages()[0].find("Overwrite?"), std::string::npos);
   EXPECT_TRUE(prompts.exhausted());
 }
 
 TEST_F(MatrixBackupTest, BackupReplacesOlderCopies) {
-  writeFile(backupFolder() / "MATKUMAD7.DBF", "old backup");
+  writeFile(backupFolder() / "MATKUMAD7.DBF", matrix("old backup"));
   prompts.path(backupFolder().string());
   ASSERT_TRUE(RM_YEDEKLE(tables, operation));
-  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v1"));
 }
 
 TEST_F(MatrixBackupTest, RestoreAnsweredNoChangesNothing) {
-  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
-  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", definitions("saved"));
   prompts.path((home.path() / "saved").string()).answer(Answer::No);
   EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
-  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v1");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v1"));
 }
 
 TEST_F(MatrixBackupTest, RestoreChecksEveryTableBeforeCopyingAny) {
-  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
   prompts.path((home.path() / "saved").string());
   EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{
                 "FENQBMDESC7.DBF database file does not exist in the selected directory..."});
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
 }
 
 TEST_F(MatrixBackupTest, RestoreThatCannotReplaceOneTableReplacesNeither) {
-  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
-  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", definitions("saved"));
   // A folder stands where the definitions table would go: its copy cannot be moved there.
   fs::remove(operation / "FENQBMDESC7.DBF");
   fs::create_directory(operation / "FENQBMDESC7.DBF");
   prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
   EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
   EXPECT_EQ(prompts.messages().back(), "Failed to copy FENQBMDESC7.DBF database file...");
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v1") << "never a pair of two versions";
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1")) << "never a pair of two versions";
   EXPECT_TRUE(fs::is_directory(operation / "FENQBMDESC7.DBF"));
   EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
 
 TEST_F(MatrixBackupTest, BackupWithATableMissingCopiesNeither) {
-  writeFile(backupFolder() / "MATKUMAD7.DBF", "matrix v0");
-  writeFile(backupFolder() / "FENQBMDESC7.DBF", "definitions v0");
-  writeFile(operation / "MATKUMAD7.DBF", "matrix v2");
+  writeFile(backupFolder() / "MATKUMAD7.DBF", matrix("v0"));
+  writeFile(backupFolder() / "FENQBMDESC7.DBF", definitions("v0"));
+  writeFile(operation / "MATKUMAD7.DBF", matrix("v2"));
   fs::remove(operation / "FENQBMDESC7.DBF");
   prompts.path(backupFolder().string());
   EXPECT_FALSE(RM_YEDEKLE(tables, operation));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"FENQBMDESC7.DBF database file not found..."});
-  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v0");
-  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v0");
+  EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v0"));
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v0"));
 }
 
 // The program killed between the two renames of a restore (the hook throws there): the next
 // start completes the pair; killed while the copies are written, the next start removes them.
 TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart) {
-  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", "saved matrix");
-  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", "saved definitions");
+  writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
+  writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", definitions("saved"));
   struct Killed {};
   win::setCopyGroupHook([](int renamed) {
     if (renamed == 1) throw Killed{};
@@ -167,15 +197,15 @@ TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart
   EXPECT_THROW(RM_YEDEKTEN_AL(tables, operation), Killed);
   win::setCopyGroupHook({});
   ASSERT_TRUE(settleMatrixCopies(operation));
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
-  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "saved definitions");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("saved"));
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("saved"));
   EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 
   // Copies written but no journal yet: the previous pair stays.
   writeFile(operation / ".MATKUMAD7.DBF.group-a1b2c3", "half a new matrix");
   writeFile(operation / ".FENQBMDESC7.DBF.group-d4e5f6", "new definitions");
   ASSERT_TRUE(settleMatrixCopies(operation));
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "saved matrix");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("saved"));
   EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
 
@@ -185,8 +215,8 @@ TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart
 TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
   prompts.path(backupFolder().string());
   ASSERT_TRUE(RM_YEDEKLE(tables, operation));
-  writeFile(operation / "MATKUMAD7.DBF", "matrix v2");
-  writeFile(operation / "FENQBMDESC7.DBF", "definitions v2");
+  writeFile(operation / "MATKUMAD7.DBF", matrix("v2"));
+  writeFile(operation / "FENQBMDESC7.DBF", definitions("v2"));
   struct Killed {};
   win::setCopyGroupHook([](int renamed) {
     if (renamed == 1) throw Killed{};
@@ -194,15 +224,15 @@ TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
   prompts.path(backupFolder().string());
   EXPECT_THROW(RM_YEDEKLE(tables, operation), Killed);
   win::setCopyGroupHook({});
-  ASSERT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), "matrix v2");
-  ASSERT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");  // cut half-way
+  ASSERT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v2"));
+  ASSERT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));  // cut half-way
 
-  writeFile(operation / "MATKUMAD7.DBF", "matrix v3");
-  writeFile(operation / "FENQBMDESC7.DBF", "definitions v3");
+  writeFile(operation / "MATKUMAD7.DBF", matrix("v3"));
+  writeFile(operation / "FENQBMDESC7.DBF", definitions("v3"));
   prompts.path(backupFolder().string()).answer(Answer::Yes);
   ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
-  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), "matrix v2");
-  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), "definitions v2");
+  EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v2"));
+  EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v2"));
   EXPECT_EQ(fileNames(backupFolder()), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
   EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
 }
@@ -235,6 +265,53 @@ TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
   EXPECT_EQ(local.messages(), std::vector<std::string>{"No different drive/folder selected..."});
 }
 
+// A damaged table in the backup folder never replaces the operation's good one: every table is
+// read whole first, and the refusal names the damaged file.
+TEST_F(MatrixBackupTest, RestoreRefusesADamagedBackupAndKeepsTheOperationsTables) {
+  const fs::path saved = home.path() / "saved";
+  const std::string goodMatrix = matrix("saved");
+  const std::string goodDefinitions = definitions("saved");
+  const struct {
+    const char* what;
+    const char* table;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"matrix cut short", "MATKUMAD7.DBF", goodMatrix.substr(0, goodMatrix.size() - 20), "truncated"},
+      {"matrix header only", "MATKUMAD7.DBF", goodMatrix.substr(0, 40), ""},
+      {"not a table", "MATKUMAD7.DBF", "matrix v9", ""},
+      {"definitions cut short", "FENQBMDESC7.DBF", goodDefinitions.substr(0, goodDefinitions.size() - 5),
+       "truncated"},
+      {"matrix without its code field", "MATKUMAD7.DBF",
+       tableBytes({{"YM_ADI", dbf::FieldType::Character, 30, 0}, {"DM", dbf::FieldType::Character, 11, 0}},
+                  {{"YM_ADI", "x"}}),
+       "no KOD field"},
+      {"definitions without a row", "FENQBMDESC7.DBF",
+       tableBytes({{"NUM", dbf::FieldType::Numeric, 3, 0},
+                   {"ABRRE", dbf::FieldType::Character, 10, 0},
+                   {"DECIM", dbf::FieldType::Numeric, 3, 0}},
+                  {}),
+       "no nutrient definition"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(saved / "MATKUMAD7.DBF", goodMatrix);
+    writeFile(saved / "FENQBMDESC7.DBF", goodDefinitions);
+    writeFile(saved / c.table, c.bytes);
+    ScriptedPrompter local;
+    local.path(saved.string()).answer(Answer::Yes);
+    EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+    ASSERT_EQ(local.messages().size(), 1u) << "refused before the question";
+    const std::string text = local.messages()[0];
+    EXPECT_EQ(text.rfind((saved / c.table).string() + " is damaged and cannot be used: ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    EXPECT_NE(text.find("the operation keeps its MATKUMAD7.DBF and FENQBMDESC7.DBF"), std::string::npos) << text;
+    EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
+    EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v1"));
+    EXPECT_EQ(fileNames(operation), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
+  }
+}
+
 TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
   resetOperationState();
   vexa::operation().G_ISLPATH = operation;
@@ -245,7 +322,7 @@ TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
   matrixSelection().select("RMSEC_PRG");
   prompts.path(backupFolder().string());
   EXPECT_TRUE(backupSelectedMatrix());
-  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), "definitions v1");
+  EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));
 
   // The editor of a matrix whose table is missing gets a new table first.
   matrixSelection().select("RMSEC_NRC");

@@ -104,15 +104,44 @@ TEST_F(RegisterDialog, ListModeDeletesTheFileAndItsRecord) {
   EXPECT_EQ(logic.rows()[3].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
   EXPECT_EQ(rt::DToC(logic.rows()[0].BAS_TARIH), "05/05/1998");
 
-  prompter_.answer(Answer::No);
+  prompter_.answer(Answer::Cancel);
   EXPECT_FALSE(logic.deleteRow(3));
+  ASSERT_EQ(logic.rows().size(), 4u);
   prompter_.answer(Answer::Yes);
   ASSERT_TRUE(logic.deleteRow(3));
+  // The question says that the file goes too, and names it.
+  EXPECT_EQ(prompter_.shown().back().buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(prompter_.messages().back(),
+            "The selected ration record is being deleted!\n\nIts problem file EXAMPLE MILK RATION.RVD in " +
+                data().string() +
+                " is deleted with it when you save.\n\nYes: delete the record and the file EXAMPLE MILK "
+                "RATION.RVD.\nNo: delete the record and keep the file.\nCancel: delete nothing.");
   EXPECT_TRUE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));  // only at Save
   ASSERT_EQ(logic.save(), Outcome::Saved);
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
   EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER"}));
   EXPECT_FALSE(fs::exists(root() / "TEMELRAS.DBF.new"));
+}
+
+// No to the question: the record leaves the register and the problem file stays, byte for
+// byte; the add mode offers it again.
+TEST_F(RegisterDialog, ListModeDeleteKeepsTheFileWhenAskedTo) {
+  const fs::path milk = data() / "EXAMPLE MILK RATION.RVD";
+  const std::string before = readFile(milk);
+  RationRegisterLogic logic(Mode::List);
+  ASSERT_TRUE(logic.start());
+  ASSERT_EQ(logic.rows()[3].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
+  prompter_.answer(Answer::No);
+  ASSERT_TRUE(logic.deleteRow(3));
+  ASSERT_EQ(logic.save(), Outcome::Saved);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER"}));
+  ASSERT_TRUE(fs::exists(milk));
+  EXPECT_EQ(readFile(milk), before);
+
+  RationRegisterLogic add(Mode::Add);
+  ASSERT_TRUE(add.start());
+  ASSERT_EQ(add.rows().size(), 1u);
+  EXPECT_EQ(add.rows()[0].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
 }
 
 TEST_F(RegisterDialog, ARecordStaysWhenItsFileCannotBeDeleted) {

@@ -261,6 +261,30 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
   }
 }
 
+// The open file's folder is gone (a pulled stick): the message names the file and folder and
+// says the system's reason once, and does not claim the file keeps its contents.
+TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
+  const fs::path stick = home_.path() / "stick";
+  fs::create_directories(stick);
+  const fs::path file = stick / "ÖRNEK.RVD";
+  dbf::Table::create(file, DATAFILESTRUCT());
+  save(sampleProblem(3, 3, 0, 0), file);
+  activeProblem().G_YMGIR[0][ym::PRICE] = num(9.5);
+  activeProblem().G_YMDEG = true;
+  fs::remove_all(stick);
+  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  ASSERT_EQ(prompter_.messages().size(), 1u);
+  const std::string text = prompter_.messages()[0];
+  EXPECT_EQ(text.rfind("Could not save ÖRNEK.RVD in " + stick.string() + ":\r\n\r\n", 0), 0u) << text;
+  EXPECT_EQ(text.find(stick.string() + "/"), std::string::npos) << "the path is said once: " << text;
+  EXPECT_NE(text.find("No such file or directory."), std::string::npos) << text;
+  EXPECT_NE(text.find("The folder " + stick.string() + " cannot be found; nothing was written."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("keeps its previous contents"), std::string::npos) << text;
+  EXPECT_TRUE(activeProblem().G_YMDEG);
+}
+
 TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
   const fs::path file = newFile();
   save(sampleProblem(4, 3, 0, 1), file);

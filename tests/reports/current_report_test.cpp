@@ -53,7 +53,10 @@ TEST_F(CurrentReportTest, FailedWritesLeaveTheLastGoodReportAndTellTheUser) {
   EXPECT_EQ(currentReport().G_RAPTEXT, "good");
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
-  EXPECT_EQ(prompter_.shown()[0].text, "Error creating report file!\n\nThen try again...");
+  EXPECT_EQ(prompter_.shown()[0].text,
+            "Error creating report file!\n\na.TXT in " + (home_.path() / "no such folder").string() +
+                ": No such file or directory.\n\nThen try again...");
+  EXPECT_NE(prompter_.shown()[1].text.find("Is a directory."), std::string::npos) << prompter_.shown()[1].text;
   EXPECT_EQ(prompter_.shown()[0].icon, MsgIcon::Error);
 }
 

@@ -2,6 +2,7 @@
 #include "version.h"
 #include "app/ui/shell_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -160,12 +161,15 @@ SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
   resize(outer.width - frame.left() - frame.right(), outer.height - frame.top() - frame.bottom());
   move(outer.left, outer.top);
   registerCommands();
+  // Every road to a command (menu, toolbar, keys, navigation bar, ration box, the
+  // accessibility interface) waits while a modal box or dialog is open.
+  setModalProbe([] { return QApplication::activeModalWidget() != nullptr; });
   POSTINIT();
   // The nutrient definitions of the selected reference matrix (none is selected at start).
   files_->GETBMDESC();
 }
 
-SSHELLWINDOW::~SSHELLWINDOW() = default;
+SSHELLWINDOW::~SSHELLWINDOW() { setModalProbe({}); }
 
 void SSHELLWINDOW::POSTINIT() {
   POSTYPE(app::PosType::PIXEL);

@@ -1,6 +1,5 @@
 #include "entry/ui/evaluation_window.h"
 
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTextDocument>
 
@@ -130,10 +129,7 @@ bool EvaluationWindow::printResults(QTextDocument& document, const std::string& 
   const std::optional<PrintSetup> chosen = prompter().choosePrinter(caption, setup);
   if (!chosen) return false;
   setup = *chosen;
-  QPrinter printer(QPrinter::HighResolution);
-  gui::applyPrintSetup(*chosen, printer);
-  printer.setDocName(docName);
-  document.print(&printer);
+  gui::printDocument(document, *chosen, docName, logicalDpiY());
   return true;
 }
 

@@ -111,14 +111,7 @@ bool NasemSample::READFMATERIAL() {
   }
   const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
   problem::closeServer(problem::G_RMSRV);
-  if (!missing.empty()) {
-    LVGCHANGE = true;
-    std::string list;
-    for (const std::string& m : missing) list += "\n" + m;
-    infoBox("These feed ingredients are no longer in the NASEMKUMAD.DBF feed library and were "
-            "left out of the ration:" + list,
-            "Warning...");
-  }
+  dialogs::tellFeedsNotInLibrary(missing, "NASEMKUMAD.DBF");
   return true;
 }
 

@@ -204,9 +204,10 @@ bool SampleWindow::READFMATERIAL() {
   const dialogs::RationLibraryMatch match =
       dialogs::matchRationRows(*problem::G_RMSRV, "CODE", "FEEDNAME", rows);
   if (match.renamed) VGCHANGE = true;
-  // A feed the library no longer holds leaves the ration.
-  if (!dialogs::keepMatchedRows(match, rows).empty()) VGCHANGE = true;
+  // A feed the library no longer holds leaves the ration on screen, and the user is told.
+  const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
   problem::closeServer(problem::G_RMSRV);
+  dialogs::tellFeedsNotInLibrary(missing, "ONRC01KUMAD.DBF");
   return true;
 }
 

@@ -109,6 +109,7 @@ void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
     if (event.name == QLatin1String("SLE_ISLKODU")) focusLater(control("SLE_RKODU"));
     return;
   }
+  checking_ = true;
   if (event.name == QLatin1String("SLE_RKODU")) {
     if (logic_.codeLeft(text("SLE_RKODU").toStdString())) {
       setText("SLE_RKODU", QString(RationDetailsLogic::kBlankCode, ' '));
@@ -120,6 +121,7 @@ void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
       focusLater(control("SLE_VDADI"));
     }
   }
+  checking_ = false;
 }
 
 void DATAFILE_DETAY::keyPressEvent(QKeyEvent* event) {
@@ -139,6 +141,7 @@ void DATAFILE_DETAY::keyPressEvent(QKeyEvent* event) {
 }
 
 void DATAFILE_DETAY::PBTAMAM() {
+  if (checking_) return;
   const auto typed = [this](const char* name) { return text(name).toStdString(); };
   // A date edit without a digit holds no date.
   const auto date = [&](const char* name) {

@@ -36,6 +36,10 @@ class DATAFILE_DETAY : public gui::Dialog {
 
  private:
   RationDetailsLogic logic_;
+  // True while an edit's check on leaving runs (its warning may be on the screen): a click on
+  // OK that arrives meanwhile, as the one Alt+O starts when it takes the focus from the edit,
+  // is dropped, as a mouse click on OK is by the warning that its press brings up.
+  bool checking_ = false;
 };
 
 // The New command's question: the dialog owned by `owner`, shown through the prompter; the

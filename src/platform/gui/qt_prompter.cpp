@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/gui/fonts.h"
@@ -191,6 +194,36 @@ void applyPrintSetup(const PrintSetup& setup, QPrinter& printer) {
     printer.setPrintRange(QPrinter::AllPages);
   }
   printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void printDocument(const QTextDocument& document, const PrintSetup& setup, const QString& docName,
+                   double screenDpi) {
+  QPrinter printer(QPrinter::HighResolution);
+  applyPrintSetup(setup, printer);
+  printer.setDocName(docName);
+  const double dpi = screenDpi > 0 ? screenDpi : 96.0;
+  // A printer takes a pixel size as its own pixels: every size in pixels becomes points.
+  const auto inPoints = [dpi](QFont font) {
+    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
+    return font;
+  };
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  copy->setDefaultFont(inPoints(document.defaultFont()));
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      QTextCharFormat format = fragment.charFormat();
+      if (!format.hasProperty(QTextFormat::FontPixelSize)) continue;
+      const int pixels = format.intProperty(QTextFormat::FontPixelSize);
+      format.clearProperty(QTextFormat::FontPixelSize);
+      if (pixels > 0) format.setFontPointSize(pixels * 72.0 / dpi);
+      QTextCursor cursor(copy.get());
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(format);
+    }
+  }
+  copy->print(&printer);
 }
 
 QtPrompter::QtPrompter() { previous_ = setPrompter(this); }

@@ -8,6 +8,7 @@
 #include "platform/prompt/prompter.h"
 
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace vexa::gui {
@@ -71,5 +72,12 @@ QString caseInsensitivePatterns(const QString& patterns);
 
 // Applies a print setup to a printer.
 void applyPrintSetup(const PrintSetup& setup, QPrinter& printer);
+
+// Prints a text document at the size it is shown on a screen of `screenDpi` dots per inch,
+// over as many pages as it takes: a font sized in pixels (the report editor's) is printed at
+// the same size in points, never in the printer's far smaller pixels. The document itself is
+// not changed.
+void printDocument(const QTextDocument& document, const PrintSetup& setup, const QString& docName,
+                   double screenDpi);
 
 }  // namespace vexa::gui

@@ -375,6 +375,39 @@ ReplaceResult replaceLocked(const fs::path& requested,
 
 }  // namespace
 
+std::string failureReason(std::string_view message) {
+  std::string_view rest = message;
+  // A reason never starts with a path: every leading "/...: " is a layer naming the file.
+  while (!rest.empty() && rest.front() == '/') {
+    const std::size_t colon = rest.find(": ");
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 2);
+  }
+  std::string reason(rest);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ')) {
+    reason.pop_back();
+  }
+  if (reason.empty()) reason = "unknown error";
+  if (reason.back() != '.' && reason.back() != '!' && reason.back() != '?') reason += '.';
+  return reason;
+}
+
+std::string saveFailureText(const fs::path& file, std::string_view error, std::string_view kept) {
+  const fs::path folder = file.parent_path();
+  std::string text = "Could not save " + file.filename().string();
+  if (!folder.empty()) text += " in " + folder.string();
+  text += ":\r\n\r\n" + failureReason(error) + "\r\n\r\n";
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    text += std::string(kept);
+  } else if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    text += "The folder " + folder.string() + " cannot be found; nothing was written.";
+  } else {
+    text += "Nothing was written.";
+  }
+  return text;
+}
+
 bool createFolderTree(const fs::path& folder, std::string* error) {
   std::error_code ec;
   fs::create_directories(folder, ec);

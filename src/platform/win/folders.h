@@ -60,6 +60,16 @@ struct ReplaceOptions {
   unsigned forcedMode = 0;
 };
 
+// The system's reason in a failure text: the path prefixes ("/x/A.RVD: ") that each layer
+// put before it are left out, so that a message naming the file says the reason once.
+std::string failureReason(std::string_view message);
+
+// The message of a save that failed: the file by name and folder, the reason, and what is
+// true of the file afterwards: `kept` (e.g. "The file keeps its previous contents.") while the
+// file is still there, else that its folder cannot be found, else that nothing was written.
+std::string saveFailureText(const std::filesystem::path& file, std::string_view error,
+                            std::string_view kept = "The file keeps its previous contents.");
+
 // The scratch folder a writer by path may keep beside its temporary file: the temporary path
 // with this suffix. It is a leftover like the temporary file when the program is killed.
 inline constexpr const char* kScratchSuffix = ".d";

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -350,10 +349,7 @@ void PADWIN::SETMARGINS() {
 void PADWIN::FILEPRINT() {
   const auto setup = prompter().choosePrinter("Print", printSetup_ ? *printSetup_ : PrintSetup{});
   if (!setup) return;
-  QPrinter printer(QPrinter::HighResolution);
-  gui::applyPrintSetup(*setup, printer);
-  printer.setDocName(q(CFNAME()));
-  ODCRICHEDIT->document()->print(&printer);
+  gui::printDocument(*ODCRICHEDIT->document(), *setup, q(CFNAME()), logicalDpiY());
 }
 
 bool PADWIN::RTFSAVE() {

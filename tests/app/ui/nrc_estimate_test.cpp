@@ -281,6 +281,35 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
   }
 }
 
+// The requirement report shows in the report editor whatever viewer is chosen: the HTML, PDF
+// and spreadsheet exports are built from a solution's tables, so no open dialog over old
+// exports comes instead, and the viewer choice stays.
+TEST_F(NrcEstimate, TheReportShowsWithEveryViewer) {
+  for (const unsigned viewer : {reports::kViewerPad, reports::kViewerHtml, reports::kViewerPdf,
+                                reports::kViewerExcel}) {
+    SCOPED_TRACE(viewer);
+    window->reportEditors().CLOSINGCHILD2();
+    QApplication::processEvents();
+    window->MI_ENADISABLE();
+    reports::SETACTVIEWER(viewer);
+    const std::size_t shownBefore = prompter.shown().size();
+    prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr));
+    QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+    EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
+    EXPECT_NE(window->reportEditors().CHILDWINDOWS()[0]->ODCRICHEDIT->toPlainText().toStdString().find(
+                  "NUTRIENT REQUIREMENTS REPORT-NRC2001"),
+              std::string::npos);
+    for (std::size_t i = shownBefore; i < prompter.shown().size(); ++i) {
+      EXPECT_NE(prompter.shown()[i].kind, "open") << "a file picker over old exports";
+    }
+    EXPECT_EQ(reports::GETACTVIEWER(), viewer);
+  }
+}
+
 TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
   ASSERT_NE(item, nullptr);

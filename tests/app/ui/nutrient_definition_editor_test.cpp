@@ -3,6 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -10,8 +12,11 @@
 #include "matrices/nutrient_save.h"
 #include "matrices/ui/bm_edit_win.h"
 #include "matrices/ui/bm_ekle_dlg.h"
+#include "common/command_router.h"
 #include "platform/gui/commands.h"
+#include "platform/gui/qt_prompter.h"
 #include "shell_fixture.h"
+#include "support/modal_answerer.h"
 
 namespace vexa::test {
 namespace {
@@ -27,6 +32,19 @@ class NutrientEditor : public WindowTest {
     menu().action(cmd::ID_ADD_DELETE_NUTRIENTS)->trigger();
     QApplication::processEvents();
     return window->findChild<BM_EDIT_WIN*>(QStringLiteral("BM_EDIT_WIN"));
+  }
+  // Adds a row and describes it through the dialog as the nutrient "new n".
+  static void addNutrient(BM_EDIT_WIN& editor) {
+    editor.PBEKLE();
+    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) {
+      for (int i = 0; i < 4; ++i) {
+        d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
+        emit d.field(i)->textEdited(d.field(i)->text());
+      }
+      d.PB_OK();
+      return d.QDialog::result();
+    };
+    editor.BMEDIT();
   }
   void TearDown() override {
     BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return vexa::prompter().runModal(d); };
@@ -105,16 +123,7 @@ TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
 TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  editor->PBEKLE();
-  BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) {
-    for (int i = 0; i < 4; ++i) {
-      d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
-      emit d.field(i)->textEdited(d.field(i)->text());
-    }
-    d.PB_OK();
-    return d.QDialog::result();
-  };
-  editor->BMEDIT();
+  addNutrient(*editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
   matrices::setSaveStepFailure([](matrices::SaveStep s) { return s == matrices::SaveStep::CarryRows; });
   editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
@@ -128,6 +137,69 @@ TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr);
+}
+
+// A main-window command reached while the save's "Backup changed database files?" box is open
+// (as a screen reader triggers a menu item through the accessibility interface) does nothing:
+// the save goes on and ends as the box's answer says, and the program does not crash.
+TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
+  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  addNutrient(*editor);
+
+  gui::QtPrompter qt;
+  qt.setStatusSink([this](const std::string& text) { window->statusMessage(QString::fromStdString(text)); });
+  std::vector<std::string> boxes;
+  bool editorDuringBox = false;
+  // A box or dialog that a command opened while the question was open (a command that ran): it
+  // is noted and closed, so that the test fails rather than waits.
+  QPointer<QWidget> question;
+  std::vector<std::string> opened;
+  ModalAnswerer nested([&](QWidget* modal) {
+    if (!question || modal == question) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    opened.push_back(box ? box->text().toStdString() : modal->metaObject()->className());
+    if (box && box->escapeButton()) {
+      box->escapeButton()->click();
+    } else {
+      modal->close();
+    }
+  });
+  ModalAnswerer answerer([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+      modal->close();
+      return;
+    }
+    boxes.push_back(box->text().toStdString());
+    if (!box->button(QMessageBox::No)) {  // the notices before the question
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    question = box;
+    // Commands that would close the editor under its own save and open other windows.
+    for (int id : {cmd::ID_ADD_DELETE_NUTRIENTS, cmd::ID_EDIT_MATRIX}) {
+      QAction* item = menu().action(id);
+      if (item && item->isEnabled()) item->trigger();
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editorDuringBox = window->findChild<BM_EDIT_WIN*>() == editor;
+    box->button(QMessageBox::No)->click();
+  });
+  editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().rfind("Backup changed database files?", 0), 0u) << ::testing::PrintToString(boxes);
+  EXPECT_TRUE(editorDuringBox) << "no command closed the editor while its question was open";
+  EXPECT_TRUE(opened.empty()) << "a command ran under the question: " << ::testing::PrintToString(opened);
+  EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr) << "the save ended and closed the editor";
+  EXPECT_TRUE(window->GETDATAWINDOWS().empty()) << "no command ran";
+  EXPECT_EQ(window->currentStatus().toStdString(), kBusyText);
+  // Once the box is gone the commands run again.
+  EXPECT_EQ(window->command("RMSEC_PRG"), CommandRouter::Outcome::Ran);
 }
 
 }  // namespace

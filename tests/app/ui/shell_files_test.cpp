@@ -64,6 +64,14 @@ std::vector<std::string> comboTexts(const QComboBox* box) {
 
 class ShellFiles : public test::WindowTest {
  protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    makeTables();
+    // The first start's register names the four example rations, whose files these tests do
+    // not write: their records go, as those of examples a user deleted through the register.
+    for (const auto& [code, file] : operations::GETRASCFILE()) operations::removeRationRecords(file);
+    window = std::make_unique<SSHELLWINDOW>();
+  }
   QComboBox* box() { return window->OCB(); }
   // Picks entry `index` (from 0) of the ration-code box as the user does.
   void pick(int index) {
@@ -150,7 +158,15 @@ TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
   ASSERT_TRUE(menu().trigger(app::ID_SAVE_AS));
   EXPECT_EQ(openFile(), copy);
   EXPECT_TRUE(fs::exists(win::dataFolder() / "MILK1.RVD"));
-  EXPECT_EQ(window->windowTitle().toStdString(), app::savedAsCaption(copy));
+  // The title keeps the one form of an open problem, operation included.
+  EXPECT_EQ(window->windowTitle().toStdString(), "Vexa_Qlv 2.7E - [Base Operation]> COPY.RVD");
+  EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(copy));
+  // A copy outside the operation's folder is named by its path.
+  const fs::path outside = win::dataRoot() / "elsewhere" / "AWAY.RVD";
+  fs::create_directories(outside.parent_path());
+  prompter.path(outside.string());
+  ASSERT_TRUE(menu().trigger(app::ID_SAVE_AS));
+  EXPECT_EQ(window->windowTitle().toStdString(), "Vexa_Qlv 2.7E - " + outside.string());
 }
 
 // New for an INRA problem while an NRC problem with unsaved changes is open: Yes to the save
@@ -248,12 +264,23 @@ TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
   EXPECT_EQ(box()->currentIndex(), 1);
   EXPECT_EQ(openFile(), win::dataFolder() / "A.RVD");
 
-  // A ration whose file is gone: the message, the box rebuilt without it once nothing is open.
+  // A ration whose file is gone: its record stays, marked, until the user agrees to remove it.
   fs::remove(win::dataFolder() / "B.RVD");
   window->command("FILECLOSE");
+  const std::string question = "B.RVD file could not be found in " + win::dataFolder().string() +
+                               "...\n\nRemove the ration B from the register? Its code, name and "
+                               "feeding period are then lost.";
+  prompter.answer(Answer::No);
   pick(2);
-  EXPECT_EQ(prompter.messages().back(), "B.RVD file could not be found...");
+  EXPECT_EQ(prompter.messages().back(), question);
   EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(comboTexts(box()),
+            (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A"),
+                                      operations::rationEntryText(2, "B") + operations::kMissingFileMark}));
+  EXPECT_EQ(box()->currentIndex(), 0);
+  prompter.answer(Answer::Yes);
+  pick(2);
+  EXPECT_EQ(prompter.messages().back(), question);
   EXPECT_EQ(comboTexts(box()),
             (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A")}));
   EXPECT_EQ(box()->currentIndex(), 0);
@@ -391,7 +418,9 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   ASSERT_EQ(openFile(), file);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 4u);
   EXPECT_EQ(w->windowTitle().toStdString(), app::openCaption(file));
-  EXPECT_EQ(w->OCB()->currentText().toStdString(), operations::rationEntryText(1, "DAIRY"));
+  // The ration's entry, after the first start's example rations (whose files this test does
+  // not write: they stay registered, marked).
+  EXPECT_EQ(w->OCB()->currentText().toStdString(), operations::rationEntryText(5, "DAIRY"));
   EXPECT_TRUE(w->commands()->isEnabled(app::ID_OPTIMAL));
 
   // The solution reports ask for their parameters in the windowed dialog.

@@ -386,7 +386,7 @@ TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
   window->show();
   settings().G_RAPED_PAD = true;
   window->OCB()->addItem(QStringLiteral("   1.- A"), QStringLiteral("A.RVD"));
-  window->OCB()->setCurrentIndex(1);
+  window->OCB()->setCurrentIndex(window->OCB()->count() - 1);  // an entry the register lacks
   window->command("CURRENTVIEWER");
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_TRUE(window->reportEditors().editorMenuShown());

@@ -240,8 +240,9 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
       {"all found", {{48, silage}, {141, "Soybean meal, solvent 48CP"}}, {48, 141}, false},
       {"a name differing after 20 characters", {{48, "Corn silage, typical (old)"}}, {48}, false},
       {"a name differing within 20 characters", {{48, "Corn SILAGE"}}, {48}, true},
-      {"two of five missing", {{48, silage}, {9991, "Gone"}, {141, "x"}, {9992, "Gone"}, {254, "y"}},
-       {48, 141, 254}, true},
+      {"two of five missing", {{48, silage}, {9991, "Gone"}, {141, "x"}, {9992, "Gone too"}, {254, "y"}},
+       {48, 141, 254}, true},  // 141 and 254 take the library's names
+      {"one missing, the rest as in the library", {{48, silage}, {9991, "Gone"}}, {48}, false},
       {"a feed twice", {{48, silage}, {48, silage}}, {48, 48}, false},
       {"an empty ration", {}, {}, false},
   };
@@ -267,6 +268,12 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
     }
   }
   EXPECT_EQ(problem::G_ORNYMMAT_FIELDS.at(5), "DM");
+  // The feeds that left the ration were named, once a read.
+  ASSERT_EQ(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[0],
+            "These feed ingredients are no longer in the ONRC01KUMAD.DBF feed library and were left "
+            "out of the ration:\nGone\nGone too\n\nThe ration file keeps them unless the ration is "
+            "saved.");
   // The library missing: its message, the lists as they were.
   fs::remove(win::findFileNoCase(currentFolder(), "ONRC01KUMAD.DBF"));
   G_ORNRAS = {{48.0, rt::PadR(silage, 35), n("1.000"), kBlank, kBlank}};
@@ -275,6 +282,30 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
   EXPECT_EQ(prompter.messages().back(), "There is no ONRC01KUMAD.DBF file..!");
   EXPECT_EQ(G_ORNRAS.size(), 1u);
   EXPECT_EQ(G_ORNYMMAT, library);
+}
+
+// A .MAK file holding a feed the library lacks: opening it names the feed; closing the window
+// untouched asks nothing, and the file keeps the feed.
+TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
+  writeLibrary();
+  describe("Dry Cow", {48, 9991});
+  G_ORNRAS[0][1] = rt::PadR("Corn silage, typical", 35);  // the library's own name
+  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->closeWindow());
+  const std::string before = vexa::test::readFile(data("ration.MAK"));
+  const std::size_t messagesBefore = prompter.messages().size();
+
+  w = std::make_unique<SampleWindow>();
+  ASSERT_TRUE(w->DOOPENFILE(data("ration.MAK").string()));
+  ASSERT_EQ(prompter.messages().size(), messagesBefore + 1);
+  EXPECT_NE(prompter.messages().back().find("left out of the ration:\nFeed 9991\n"), std::string::npos)
+      << prompter.messages().back();
+  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_FALSE(w->VGCHANGE);
+  ASSERT_TRUE(w->closeWindow());
+  EXPECT_EQ(prompter.messages().size(), messagesBefore + 1) << "no save question for an untouched file";
+  EXPECT_EQ(vexa::test::readFile(data("ration.MAK")), before);
+  EXPECT_EQ(onDisk(data("ration.MAK")).ration.size(), 2u);
 }
 
 TEST_F(MakFiles, OpenRefusals) {

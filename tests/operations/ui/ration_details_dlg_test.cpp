@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,6 +108,68 @@ TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
   EXPECT_EQ(d.SRKODU, "");
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[1].text, "Ration code not entered...");
+}
+
+// A message box that stays on the screen while events go on: `during` runs while the box is
+// shown (the click that Alt+O started arrives then), and the scripted prompter answers it.
+class BoxWithEvents final : public Prompter {
+ public:
+  BoxWithEvents(ScriptedPrompter& answers, std::function<void()> during)
+      : answers_(answers), during_(std::move(during)) {
+    previous_ = setPrompter(this);
+  }
+  ~BoxWithEvents() override { setPrompter(previous_); }
+  Answer message(const std::string& caption, const std::string& text, MsgButtons buttons,
+                 MsgIcon icon) override {
+    if (during_) std::exchange(during_, {})();
+    return answers_.message(caption, text, buttons, icon);
+  }
+  int runModal(ModalDialog& dialog) override { return answers_.runModal(dialog); }
+  std::optional<std::string> openFile(const FileRequest& r) override { return answers_.openFile(r); }
+  std::optional<std::string> saveFile(const FileRequest& r) override { return answers_.saveFile(r); }
+  std::optional<std::string> chooseFolder(const std::string& c, const std::string& f) override {
+    return answers_.chooseFolder(c, f);
+  }
+  std::optional<FontChoice> chooseFont(const FontChoice& f) override { return answers_.chooseFont(f); }
+  std::unique_ptr<Progress> startProgress(const std::string& c, const std::string& t) override {
+    return answers_.startProgress(c, t);
+  }
+  void notice(const std::string& t, int ms) override { answers_.notice(t, ms); }
+  void status(const std::string& t) override { answers_.status(t); }
+
+ private:
+  ScriptedPrompter& answers_;
+  std::function<void()> during_;
+  Prompter* previous_ = nullptr;
+};
+
+// Alt+O with a registered code in its edit: the focus goes to OK, the code's warning comes up,
+// and the click of the mnemonic arrives while the warning is shown. The dialog stays, with the
+// code blanked, after one warning, as after a mouse click on OK.
+TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
+  DATAFILE_DETAY d(nullptr);
+  d.show();
+  QApplication::processEvents();
+  auto* code = d.control<QLineEdit>("SLE_RKODU");
+  d.setText("SLE_VDADI", "NEW FILE");
+  code->setText("example beef");
+  auto* ok = d.control<QPushButton>("PBTAMAM");
+  BoxWithEvents box(prompter_, [ok] { ok->click(); });
+  loseFocus(code);  // Alt+O takes the focus to OK before it clicks
+  QApplication::processEvents();
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_FALSE(d.isHidden()) << "the dialog stays open";
+  EXPECT_EQ(d.text("SLE_RKODU"), QString(15, ' '));
+  ASSERT_EQ(prompter_.messages().size(), 1u) << ::testing::PrintToString(prompter_.messages());
+  EXPECT_EQ(prompter_.messages()[0], "There is a ration available that receives this code!\r\n\r\nPlease change this code...");
+
+  // OK itself refuses a registered code that reaches it, and stays.
+  code->setText("EXAMPLE MILK");
+  d.PBTAMAM();
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_FALSE(d.isHidden());
+  EXPECT_EQ(prompter_.messages().size(), 2u);
+  EXPECT_EQ(prompter_.messages()[1], prompter_.messages()[0]);
 }
 
 // OK without a file name names what is missing; Return in the file-name edit presses OK.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/navigation_pane.h"
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
 #include "common/data_servers.h"
@@ -122,40 +123,47 @@ TEST_F(ReportCommands, ViewerWithoutFreshReportOffersEarlierExports) {
   EXPECT_EQ(editors(), 0u);
 }
 
-// The two text reports: with an export viewer chosen they show in the report editor and the
-// viewer stays chosen; with the report editor chosen they are only written.
-TEST_F(ReportCommands, TextReportsShowInTheEditorUnderAnExportViewer) {
+// The two text reports, from the Report menu and the navigation bar's Data Reports: each is
+// written and shown in the report editor, with the editor and with each export viewer chosen
+// (the exports are built from a solution's tables); the viewer stays chosen.
+TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
   const fs::path priceList = sysDataPath() / "Temp_Data" / "Feed_Ingredient_Price_list.TXT";
   const fs::path matrixReport = home.path() / "Dairy.TXT";
   const struct {
     const char* name;
     int id;
-    unsigned viewer;
+    const char* navigationItem;
     fs::path file;
     const char* text;
-    size_t editorsAfter;
-  } cases[] = {
-      {"prices, PDF viewer", cmd::ID_PRICES, reports::kViewerPdf, priceList,
-       "FEED MATERIAL PRICES", 1},
-      {"prices, editor", cmd::ID_PRICES, reports::kViewerPad, priceList, "FEED MATERIAL PRICES", 0},
-      {"matrix, spreadsheet viewer", cmd::ID_MATRIX_REPORT, reports::kViewerExcel, matrixReport,
-       "Soybean mea", 1},
-      {"matrix, HTML viewer", cmd::ID_MATRIX_REPORT, reports::kViewerHtml, matrixReport,
-       "ACTIVE MATRIX REPORT", 1},
+  } reportsToShow[] = {
+      {"prices", cmd::ID_PRICES, "HMFIATLIST", priceList, "FEED MATERIAL PRICES"},
+      {"active matrix", cmd::ID_MATRIX_REPORT, "AMATREPORT", matrixReport, "ACTIVE MATRIX REPORT"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    window->reportEditors().CLOSINGCHILD2();
-    QApplication::processEvents();
-    window->MI_ENADISABLE();
-    reports::currentReport() = {};
-    reports::SETACTVIEWER(c.viewer);
-    click(c.id);
-    EXPECT_EQ(reports::currentReport().G_RAPFILE, c.file.string());
-    EXPECT_NE(test::readFile(c.file).find(c.text), std::string::npos);
-    EXPECT_EQ(editors(), c.editorsAfter);
-    EXPECT_EQ(reports::GETACTVIEWER(), c.viewer);
-    EXPECT_TRUE(opened_.empty());
+  for (const auto& r : reportsToShow) {
+    for (const unsigned viewer : {reports::kViewerPad, reports::kViewerHtml, reports::kViewerPdf,
+                                  reports::kViewerExcel, reports::kNoViewer}) {
+      for (const bool navigation : {false, true}) {
+        SCOPED_TRACE(std::string(r.name) + (navigation ? ", navigation bar" : ", menu") +
+                     ", viewer " + std::to_string(viewer));
+        window->reportEditors().CLOSINGCHILD2();
+        QApplication::processEvents();
+        window->MI_ENADISABLE();
+        reports::currentReport() = {};
+        reports::SETACTVIEWER(viewer);
+        if (navigation) {
+          window->navigationPane()->OLBITEMCLICKED(r.navigationItem);
+          QApplication::processEvents();
+        } else {
+          click(r.id);
+        }
+        EXPECT_EQ(reports::currentReport().G_RAPFILE, r.file.string());
+        EXPECT_NE(test::readFile(r.file).find(r.text), std::string::npos);
+        ASSERT_EQ(editors(), 1u) << "the report is shown";
+        EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), r.file.filename().string());
+        EXPECT_EQ(reports::GETACTVIEWER(), viewer);
+        EXPECT_TRUE(opened_.empty());
+      }
+    }
   }
   // The price list lists the program matrix of a first start.
   const std::string list = test::readFile(priceList);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -270,6 +272,63 @@ TEST_F(ReportEditorTest, PrintGoesThroughThePrinterDialogAndCanMakeAPdf) {
   prompter_.printer(landscape);
   editors_->FILEPRINTERSETUP();
   EXPECT_TRUE(editors_->printSetup().landscape);
+}
+
+// Heights of the words of a PDF, in points, as an independent reader lays them out.
+std::vector<double> wordHeights(const fs::path& pdf) {
+  int status = -1;
+  const std::string boxes = test::runCommand("pdftotext -bbox '" + pdf.string() + "' - 2>&1", &status);
+  EXPECT_EQ(status, 0) << boxes;
+  std::vector<double> heights;
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+    const auto number = [&](const char* name) {
+      const std::size_t p = boxes.find(name, at);
+      return std::stod(boxes.substr(p + std::string(name).size()));
+    };
+    heights.push_back(number("yMax=\"") - number("yMin=\""));
+  }
+  return heights;
+}
+
+// Print from the report editor's menu: the letters keep the size they have on screen (the
+// editor's font is set in pixels, which a printer would take as its own, about 1 point), and
+// a long report runs over as many pages as it takes.
+TEST_F(ReportEditorTest, PrintKeepsTheLetterSizeOfTheScreenOverEveryPage) {
+  std::string text;
+  for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + " of the report  1234.56\r\n";
+  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Long.TXT", text));
+  shell_.show();
+  editors_->REPORTPAD();
+  PADWIN* w = only();
+  ASSERT_NE(w, nullptr);
+  const double screenPoints = QFontInfo(w->ODCRICHEDIT->font()).pixelSize() * 72.0 / w->logicalDpiY();
+  ASSERT_GT(screenPoints, 8.0);
+
+  shell_.mdiArea()->setActiveSubWindow(w);
+  PrintSetup pdf;
+  pdf.outputFile = (home_.path() / "long.pdf").string();
+  prompter_.printer(pdf);
+  QAction* print = menu()->action(9238);
+  ASSERT_TRUE(print && print->isEnabled());
+  print->trigger();
+  flush();
+  flush();  // the command runs once the menu has finished with the click
+  ASSERT_TRUE(fs::exists(pdf.outputFile));
+
+  const std::vector<double> heights = wordHeights(pdf.outputFile);
+  ASSERT_GT(heights.size(), 600u);
+  std::vector<double> sorted = heights;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  EXPECT_GT(median, screenPoints * 0.8) << "printed letters far smaller than on screen";
+  EXPECT_LT(median, screenPoints * 1.5);
+  int status = -1;
+  const std::string info = test::runCommand("pdfinfo '" + pdf.outputFile + "'", &status);
+  const std::size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_GE(std::stoi(info.substr(pages + 6)), 3) << "150 lines of 10-point text fill three pages";
+  const std::string words = test::runCommand("pdftotext '" + pdf.outputFile + "' -", &status);
+  EXPECT_NE(words.find("Line 150 of the report"), std::string::npos);
 }
 
 TEST_F(ReportEditorTest, FontAndMargins) {
