@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +88,32 @@ bool hasLabel(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(o); label && label->buddy() == w) return true;
   }
   return false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab in a control on a tab page bring the next or previous enabled
+// page forward, with the focus in its first control: from every control, also one that takes
+// the key for itself (a combo box searches its items by the typed text).
+bool switchPage(QWidget* control, bool back) {
+  QTabWidget* tabs = nullptr;
+  for (QWidget* w = control->parentWidget(); w && !tabs; w = w->parentWidget()) tabs = qobject_cast<QTabWidget*>(w);
+  if (!tabs || tabs->count() < 2) return false;
+  const int count = tabs->count();
+  int page = tabs->currentIndex();
+  for (int pass = 0; pass < count; ++pass) {
+    page = (page + (back ? count - 1 : 1)) % count;
+    if (tabs->isTabEnabled(page)) break;
+  }
+  if (page == tabs->currentIndex()) return false;
+  tabs->setCurrentIndex(page);
+  QWidget* shown = tabs->currentWidget();
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (shown->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !w->focusProxy()) {
+      w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      break;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -382,6 +409,15 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
       QWidget* w = controlOf(watched);
       // Inner widgets of a control (a combo box's edit) report through the control itself.
       if (w && w == watched) focused(w, event->type() == QEvent::FocusIn);
+      break;
+    }
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      if (tab && (key->modifiers() & Qt::ControlModifier)) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        if (QWidget* w = controlOf(watched); w && switchPage(w, back)) return true;
+      }
       break;
     }
     case QEvent::ToolTipChange:
