@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "platform/prompt/save_question.h"
 #include "version.h"
 #include "common/files.h"
 #include "common/settings_store.h"
@@ -226,7 +227,8 @@ bool ProblemCommands::askToSave() {
   if (p.G_DATASRV && p.anyChanged()) {
     const std::string text = "The data in the " + GETFILENAME2(openFile()) +
                              " file has changed...\n\nDo you want to save?";
-    if (askYesNo(text) && !KAYDET()) return false;  // the writer has said why; nothing is lost
+    // A failed save has said why; it and Escape keep the problem, nothing is lost.
+    if (!askToSaveBeforeLeaving(text, [this] { return KAYDET(); })) return false;
   }
   return true;
 }

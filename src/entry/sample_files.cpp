@@ -7,6 +7,7 @@
 #include "common/trtext.h"
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_as.h"
+#include "platform/prompt/save_question.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
@@ -257,8 +258,7 @@ bool SampleFiles::DATAFOPEN(const fs::path& path) {
 
 bool SampleFiles::saveBeforeLeaving(const std::string& question) {
   if (!changed_) return true;
-  if (!askYesNo(question, "Warning...")) return true;
-  return FILESAVE();
+  return askToSaveBeforeLeaving(question, [this] { return FILESAVE(); });
 }
 
 bool SampleFiles::FILESAVE() {

@@ -7,6 +7,7 @@
 #include "matrices/nutrient_values.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_question.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -361,9 +362,9 @@ bool FeedFormModel::SONKONT() {
     DOIPTAL();
     return true;
   }
-  const Answer a = prompter().message("Warning...", std::string(class_.changedQuestion) + "\n\nDo you want to save?",
-                                      MsgButtons::YesNo, MsgIcon::Question);
-  if (a != Answer::Yes) {
+  const SaveAnswer a = askSaveChanges(std::string(class_.changedQuestion) + "\n\nDo you want to save?");
+  if (a == SaveAnswer::Keep) return false;
+  if (a == SaveAnswer::Discard) {
     DOIPTAL();
     return true;
   }

@@ -1,7 +1,9 @@
 #include "app/ui/navbar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -10,7 +12,11 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "app/navbar/paint_geometry.h"
+#include "app/ui/navbar_access.h"
+#include "platform/prompt/prompter.h"
 
 namespace vexa {
 
@@ -66,7 +72,9 @@ QPixmap selectedPixmap(const QIcon& icon, QSize size, qreal dpr, const QColor& h
 }  // namespace
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
+  installNavigationBarAccessibility();
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   // The paint covers every pixel; nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   themeTimer_.setSingleShot(true);
@@ -235,6 +243,102 @@ void NavigationBar::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
+// ---- keyboard ---------------------------------------------------------------------------------
+
+bool NavigationBar::openGroup(const std::string& name) {
+  OUTLOOKBARHEADER* header = bar_->GETHEADERFROMSYMBOL(name);
+  if (!header || !header->ISENABLED()) return false;
+  if (name != bar_->ACTIVEHEADER()) {
+    bar_->ACTIVEHEADER(name);
+    bar_->UPDATE();
+    notifyHeaderChanged(*header);
+  }
+  const OUTLOOKBARITEM* first = header->GETITEM(1);
+  focusItem_ = first ? first->NAMESYM() : std::string();
+  update();
+  announceFocusItem();
+  return true;
+}
+
+bool NavigationBar::runItem(const std::string& name) {
+  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
+  OUTLOOKBARITEM* item = open ? open->GETITEMFROMSYMBOL(name) : nullptr;
+  if (!item || !item->ISENABLED()) return false;
+  notifyItemClicked(*item);
+  return true;
+}
+
+void NavigationBar::moveFocusItem(int delta) {
+  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
+  if (!open || open->ITEMCOUNT() == 0) return;
+  int at = 0;
+  for (int i = 1; i <= open->ITEMCOUNT(); ++i) {
+    if (open->GETITEM(static_cast<std::uint32_t>(i))->NAMESYM() == focusItem_) at = i;
+  }
+  at = at == 0 ? 1 : std::clamp(at + delta, 1, open->ITEMCOUNT());
+  focusItem_ = open->GETITEM(static_cast<std::uint32_t>(at))->NAMESYM();
+  // The pane scrolls until the item is in sight.
+  bar_->RECALC();
+  while (at < open->FIRSTVISIBLEITEM() && bar_->SCROLLUP()) {
+  }
+  while (at > open->LASTVISIBLEITEM() && bar_->SCROLLDOWN()) {
+  }
+  update();
+  announceFocusItem();
+}
+
+void NavigationBar::openNeighbourGroup(int delta) {
+  const int count = bar_->headerCount();
+  int at = -1;
+  for (int i = 0; i < count; ++i) {
+    if (bar_->header(i).NAMESYM() == bar_->ACTIVEHEADER()) at = i;
+  }
+  for (int i = at + delta; i >= 0 && i < count; i += delta) {
+    if (openGroup(bar_->header(i).NAMESYM())) return;
+  }
+}
+
+void NavigationBar::announceFocusItem() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  if (QAccessibleInterface* item = navigationItemAccessible(this, focusItem_)) {
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void NavigationBar::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up: moveFocusItem(-1); break;
+    case Qt::Key_Down: moveFocusItem(1); break;
+    case Qt::Key_Home: moveFocusItem(-1000); break;
+    case Qt::Key_End: moveFocusItem(1000); break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp: openNeighbourGroup(-1); break;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown: openNeighbourGroup(1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!runItem(focusItem_)) prompter().beep();
+      break;
+    default: QWidget::keyPressEvent(e); return;
+  }
+  e->accept();
+}
+
+void NavigationBar::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
+  if (open && !open->GETITEMFROMSYMBOL(focusItem_)) moveFocusItem(0);
+  update();
+  announceFocusItem();
+}
+
+void NavigationBar::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
+
 // ---- painting ---------------------------------------------------------------------------------
 
 QIcon NavigationBar::imageAt(int index) const {
@@ -259,6 +363,12 @@ void NavigationBar::paintEvent(QPaintEvent*) {
   for (int i = range.first; i <= range.last; ++i) {
     const OUTLOOKBARITEM& item = *open->GETITEM(static_cast<std::uint32_t>(i));
     paintItem(p, item, item.NAMESYM() == bar.hotItem());
+    if (hasFocus() && item.NAMESYM() == focusItem_) {
+      // The item the keyboard stands on has a dotted frame.
+      p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(fillRect(item.AREA()).adjusted(1, 1, -2, -2));
+    }
   }
   p.restore();
   if (open->ISUPARROW()) paintArrow(p, open->UPARROW());

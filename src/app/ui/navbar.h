@@ -4,6 +4,12 @@
 // arrows in the bar's style, feeds the bar its mouse events, and reports clicked items by
 // command name through a signal and an optional handler. It follows the desktop palette: one
 // second after the colours change it applies its style again.
+//
+// The keyboard reaches it too: it takes the focus by Tab; Up and Down move among the open
+// group's items (the pane scrolls to keep the item in sight), Left and Right (or Page Up and
+// Page Down) open the previous or next group, Enter or Space runs the item as a click does.
+// A screen reader sees the groups as tabs and the items of each as list items
+// (navbar_access.h).
 #include <QIcon>
 #include <QList>
 #include <QSize>
@@ -51,6 +57,13 @@ class NavigationBar : public QWidget, private navbar::BarHost {
 
   QSize sizeHint() const override;
 
+  // The item of the open group that the keyboard stands on ("" for none).
+  const std::string& focusItem() const { return focusItem_; }
+  // Opens a group (as a click on its header does); false when it is missing or disabled.
+  bool openGroup(const std::string& name);
+  // Runs an item of the open group as a click does; false when it is missing or disabled.
+  bool runItem(const std::string& name);
+
  signals:
   void headerChanged(const QString& name);
   void itemClicked(const QString& name);
@@ -64,6 +77,9 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // BarHost
@@ -88,6 +104,11 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   void paintItemNew(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
   void paintItemVlt(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
   void paintArrow(QPainter& p, const navbar::OUTLOOKBARARROW& arrow) const;
+  // Keyboard moves: `delta` items down (up when negative) in the open group; `delta` groups on.
+  void moveFocusItem(int delta);
+  void openNeighbourGroup(int delta);
+  // Tells a screen reader that the keyboard stands on another item.
+  void announceFocusItem();
   // The icon of a 1-based image index, or a null icon.
   QIcon imageAt(int index) const;
   // The desktop colours the style reads, to tell a real palette change from a repeated one.
@@ -101,6 +122,7 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   std::function<void(const std::string&)> clickHandler_;
   QTimer themeTimer_;
   QString appliedPalette_;
+  std::string focusItem_;
 };
 
 }  // namespace vexa

@@ -10,6 +10,8 @@ OKOLBARDLG::OKOLBARDLG(QWidget* owner, Command command)
   setObjectName(QStringLiteral("OKOLBarDlg"));
   bar_ = new NavigationBar(this);
   bar_->setObjectName(QStringLiteral("OOBAR"));
+  // The keyboard reaches the pane in its bar.
+  setFocusProxy(bar_);
   bar_->setItemClickedHandler([this](const std::string& name) { OLBITEMCLICKED(name); });
   CREATEOUTLOOKBAR();
 }

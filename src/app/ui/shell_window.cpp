@@ -51,6 +51,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/win/external_programs.h"
 #include "platform/win/places.h"
+#include "platform/prompt/save_question.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
 #include "problem/file_conversion.h"
@@ -426,6 +427,7 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
   ocb_ = new QComboBox(this);
   ocb_->setObjectName(QStringLiteral("OCB"));
   ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
+  ocb_->setAccessibleName(ocb_->toolTip());
   ocb_->setMinimumWidth(200);
   rationBox_->REFILLCB();
   // Back from the report editor the box shows the entry it showed before.
@@ -665,12 +667,12 @@ bool SSHELLWINDOW::QUERYCLOSE() {
   if (!CLOSEWINDOWSEXIST()) return false;
   problem::ActiveProblem& p = problem::activeProblem();
   if (p.G_DATASRV && p.anyChanged()) {
-    if (prompter().message("Warning...",
-                           "The data in " + openFileName() +
-                               " file has changed!\n\nDo you want to save the changes?",
-                           MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
-      // A save that failed has told why; the program stays so that the data is not lost.
-      if (!KAYDET() || p.anyChanged()) return false;
+    // A save that failed has told why; it and Escape keep the program, so that the data is
+    // not lost.
+    if (!askToSaveBeforeLeaving(
+            "The data in " + openFileName() + " file has changed!\n\nDo you want to save the changes?",
+            [this, &p] { return KAYDET() && !p.anyChanged(); })) {
+      return false;
     }
   }
   problem::closeProblemFile();

@@ -53,6 +53,7 @@ HELPWINDOW::HELPWINDOW(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("HELPBROWSER"));
+  browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QStringLiteral(":/help")});
   browser_->document()->setDefaultStyleSheet(

@@ -35,6 +35,7 @@ YearSpinner::YearSpinner(QWidget* parent, int position, std::function<void(int)>
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(delta > 0 ? QStringLiteral("UP") : QStringLiteral("DOWN"));
+    button->setAccessibleName(delta > 0 ? QStringLiteral("Next year") : QStringLiteral("Previous year"));
     layout->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, d = delta] { stepBy(d); });
   }
@@ -269,6 +270,7 @@ void PECALENDAR::EDITYEAR() {
   const CalRect year = YEARTEXTRECT();
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("YEARSLE"));
+  edit->setAccessibleName(QStringLiteral("Year"));
   edit->setGeometry(year.left, year.top, std::max(year.right - year.left, 36), kTitleHeight - year.top);
   edit->setText(QStringLiteral("%1").arg(current_.year(), 4));
   auto* spinner = new YearSpinner(this, current_.year(), [edit](int position) {

@@ -108,6 +108,8 @@ void FeedPickerWindow::finishBuild() {
   bind("SEARCH", &FeedPickerWindow::SEARCH);
   grid_ = new SSEARCH_BBROWSER(this, this);
   placeGrid(control("BROWSER"), grid_);
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
   grid_->view()->installEventFilter(this);
   if (QWidget* field = control("SEARCHFIELD")) field->installEventFilter(this);
   SEARCHCLOSE();
@@ -124,6 +126,12 @@ void FeedPickerWindow::showList(int current) {
   grid_->setCurrentColumn(current);
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedPickerWindow::CHKSELECT() {
+  if (!grid_->server() || grid_->server()->eof()) return;
+  state_.toggle(grid_->server()->recNo());
+  grid_->refresh();
 }
 
 void FeedPickerWindow::PBHSEC() {
@@ -336,6 +344,7 @@ BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state)
   grid_->setFrozenColumns(2);
   styleList(*grid_);
   grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
   grid_->setCurrentColumn(3);
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);

@@ -23,6 +23,8 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
     if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
   }
 
+  // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
+  void CHKSELECT();
   void PBHSEC();
   void PBHKALDIR();
   void PBEKLE();

@@ -41,6 +41,8 @@ class FramePane : public CompositePane {
   void CLOSE() override { widget_->close(); }
   gui::ChildWindow* widget() const { return widget_; }
   virtual void ADDSOLUTION(int /*activePane*/) {}
+  // The control of the pane that takes the focus when the keyboard moves into the pane.
+  virtual QWidget* focusTarget() const = 0;
   // Fills the pane again from the problem's table.
   virtual void refill() = 0;
 
@@ -56,6 +58,7 @@ class GridPane : public FramePane {
  public:
   GridPane(PaneTable table, Pane* pane) : FramePane(table, pane), pane_(pane) {}
   bool ISACTIVE() const override { return pane_->ISACTIVE(); }
+  QWidget* focusTarget() const override { return pane_->grid(); }
   void takePendingEdit() override {
     if (pane_->grid()->isEditing()) pane_->grid()->commitEdit();
   }
@@ -110,6 +113,11 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 13868, "&Tiled...", "", "WINDOWTILE",
                       "Arrange sub window as tiled..."},
     gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kNextPane, "Next &Pane", "F6", "NEXTPANE",
+                      "Move the keyboard to the next pane of the window"},
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kPreviousPane, "Pre&vious Pane", "Shift+F6",
+                      "PREVIOUSPANE", "Move the keyboard to the previous pane of the window"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kClose, "&Close...", "", "CLOSE",
                       "Close the view/write together window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 13871, "&Tools", "", "", "Tools"},
@@ -144,7 +152,9 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{0},
     gui::ToolbarButtonSpec{ymbm::kIndex, "STD_HELP", "Help index"},
 };
-constexpr std::array kKeys = {gui::AcceleratorSpec{"F1", ymbm::kIndex}};
+constexpr std::array kKeys = {gui::AcceleratorSpec{"F1", ymbm::kIndex},
+                              gui::AcceleratorSpec{"F6", ymbm::kNextPane},
+                              gui::AcceleratorSpec{"Shift+F6", ymbm::kPreviousPane}};
 
 using gui::ControlSpec;
 using gui::Kind;
@@ -430,8 +440,29 @@ void CompositeWindow::POSTINIT() {
   if (!spec_.stateAfterRunOnly || p.G_COZSAY > 0) COZDURUM();
   menu_->setEnabled(ymbm::kSolution, p.G_VERIYETER);
   MALIYETVEFARKLARI();
-  if (spec_.member == CompositeMember::FourPane && feed_) feed_->grid()->setFocus();
+  if (spec_.member == CompositeMember::FourPane && feed_) {
+    feed_->grid()->setFocus();
+    setFirstFocus(feed_->grid());
+  }
 }
+
+void CompositeWindow::movePane(bool forward) {
+  const int n = static_cast<int>(panes_.size());
+  if (n == 0) return;
+  QWidget* focus = QApplication::focusWidget();
+  int current = -1;
+  for (int i = 0; i < n; ++i) {
+    if (focus && panes_[static_cast<std::size_t>(i)]->widget()->isAncestorOf(focus)) current = i;
+  }
+  const int next = current < 0 ? (forward ? 0 : n - 1) : (current + (forward ? 1 : n - 1)) % n;
+  if (QWidget* target = panes_[static_cast<std::size_t>(next)]->focusTarget()) {
+    target->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
+void CompositeWindow::NEXTPANE() { movePane(true); }
+
+void CompositeWindow::PREVIOUSPANE() { movePane(false); }
 
 void CompositeWindow::SETANIDESCS() {
   if (description_) description_->setLines(activeProblem().G_ADESC);
@@ -620,6 +651,8 @@ void CompositeWindow::runCommand(const std::string& symbol) {
       {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
       {"WIN_HESMAK", &CompositeWindow::WIN_HESMAK},
       {"OHAKKINDA", &CompositeWindow::OHAKKINDA},
+      {"NEXTPANE", &CompositeWindow::NEXTPANE},
+      {"PREVIOUSPANE", &CompositeWindow::PREVIOUSPANE},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

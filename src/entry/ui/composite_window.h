@@ -40,6 +40,8 @@ inline constexpr int kIndex = 13880;
 inline constexpr int kContents = 13881;
 inline constexpr int kContextHelp = 13882;
 inline constexpr int kAbout = 13884;
+inline constexpr int kNextPane = 13885;
+inline constexpr int kPreviousPane = 13886;
 }  // namespace ymbm
 
 class CompositeWindow final : public gui::ChildWindow,
@@ -100,12 +102,16 @@ class CompositeWindow final : public gui::ChildWindow,
   void WIN_HESMAK();
   void OHAKKINDA();
   void PB_ISLRDETAY();
+  // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.
+  void NEXTPANE();
+  void PREVIOUSPANE();
   void runCommand(const std::string& symbol);
 
  protected:
   bool QUERYCLOSE() override;
 
  private:
+  void movePane(bool forward);
   void buildControls();
   void buildPanes();
   void POSTINIT();

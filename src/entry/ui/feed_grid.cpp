@@ -9,6 +9,7 @@
 #include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
+#include "entry/ui/limit_marker.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
@@ -81,23 +82,9 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
     }
     columns.push_back(std::move(c));
   }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "YMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    switch (GETPIX(feedRowAt(r.server, r.recno), activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
-  columns.insert(columns.begin() + 5, std::move(picture));
+  columns.insert(columns.begin() + 5, limitMarkerColumn("YMICON", [](const grid::RowContext& r) {
+                    return GETPIX(feedRowAt(r.server, r.recno), activeProblem());
+                  }));
   grid.setColumns(std::move(columns));
 
   grid::EditRules rules;

@@ -36,7 +36,7 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
                                const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent)
     : gui::ChildWindow(layout, parent), owner_(owner), kind_(kind) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
-  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  becomePane();
   if (kind == FeedPane::Compact) {
     grid_ = new YM_BBROWSER(this, surface());
   } else {

@@ -11,6 +11,7 @@
 #include "dialogs/group_dialogs.h"
 #include "entry/group_activity.h"
 #include "entry/group_dmi.h"
+#include "entry/ui/limit_marker.h"
 #include "optimizer/solution_tables.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/grid/gridmodel.h"
@@ -111,22 +112,9 @@ void GroupGridOps::setupColumns() {
     }
     columns.push_back(std::move(c));
   }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "YMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    switch (groupPicture(rowAt(r.server, r.recno), activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
+  grid::Column picture = limitMarkerColumn("YMICON", [](const grid::RowContext& r) {
+    return groupPicture(rowAt(r.server, r.recno), activeProblem());
+  });
   columns.insert(columns.begin() + (groupPicturePosition(kind_) - 1), std::move(picture));
   grid_->setColumns(std::move(columns));
 

@@ -22,7 +22,7 @@ GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
                                  QRect gridPlace, int position, QWidget* parent)
     : gui::ChildWindow(layout, parent), owner_(owner), position_(position) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
-  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  becomePane();
   auto* grid = new YMG_BBROWSER(this, surface());
   grid->setObjectName(QString::fromUtf8(gridName));
   grid->setGeometry(

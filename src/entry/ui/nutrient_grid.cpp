@@ -9,6 +9,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
+#include "entry/ui/limit_marker.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
@@ -111,29 +112,15 @@ bool applyMarginToGrid(grid::Grid& grid, const std::string& margin, const char* 
 }
 
 grid::Column nutrientPictureColumn() {
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = "BMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
+  return limitMarkerColumn("BMICON", [](const grid::RowContext& r) {
     problem::Row row;
     for (int f = 1; f <= r.server.fieldCount(); ++f) {
       const ArrayValue v = r.server.valueAt(r.recno, f);
       const auto* s = std::get_if<std::string>(&v);
       row.push_back(s ? *s : kBlank);
     }
-    switch (nutrientPicture(row, activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
-  return picture;
+    return nutrientPicture(row, activeProblem());
+  });
 }
 
 void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {

@@ -42,7 +42,7 @@ std::string currentName(const grid::Grid& grid) {
 SUB_FORM_BM2::SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), owner_(owner) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
-  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  becomePane();
   grid_ = new SUB_BM_BBROWSER(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));

@@ -84,7 +84,7 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
                                        QWidget* parent)
     : gui::ChildWindow(layout, parent), owner_(owner), kind_(kind) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
-  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  becomePane();
   if (kind == NutrientPaneKind::Compact) {
     grid_ = new BM_BBROWSER(this, surface());
   } else {

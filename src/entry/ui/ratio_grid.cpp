@@ -10,6 +10,7 @@
 #include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/choosers.h"
+#include "entry/ui/limit_marker.h"
 #include "optimizer/solution_tables.h"
 #include "platform/arrays/barrayserver.h"
 #include "platform/gui/commands.h"
@@ -135,22 +136,10 @@ void RatioGridWindow::setupGrid() {
     }
     columns.push_back(std::move(c));
   }
-  grid::Column picture;
-  picture.kind = grid::ColumnKind::Picture;
-  picture.name = kind_ == RatioGrid::Window ? "YMICON" : "BMICON";
-  picture.captionPicture = QPixmap(24, 24);
-  picture.captionPicture.fill(Qt::transparent);
-  picture.alignment = Qt::AlignCenter;
-  picture.selectable = false;
-  picture.resizable = false;
-  picture.width = 4;
-  picture.picture = [](const grid::RowContext& r) -> QPixmap {
-    switch (ratioPicture(rowAt(r.server, r.recno), activeProblem())) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
-      default: return {};
-    }
-  };
+  grid::Column picture =
+      limitMarkerColumn(kind_ == RatioGrid::Window ? "YMICON" : "BMICON", [](const grid::RowContext& r) {
+        return ratioPicture(rowAt(r.server, r.recno), activeProblem());
+      });
   columns.insert(columns.begin() + 5, std::move(picture));
   grid_->setColumns(std::move(columns));
 

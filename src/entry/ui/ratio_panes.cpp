@@ -21,7 +21,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
                                  QWidget* parent)
     : RatioGridWindow(kind, layout, gridPlace, parent), owner_(owner), position_(position) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
-  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  becomePane();
   // Loading is no change of the rows.
   const bool changed = owner_.BMOGDEG();
   loadRows();

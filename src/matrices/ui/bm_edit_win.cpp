@@ -13,6 +13,7 @@
 #include "matrices/ui/bm_ekle_dlg.h"
 #include "platform/gui/shell_services.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_question.h"
 #include "problem/matrix_tables.h"
 #include "problem/nutrient_defs.h"
 
@@ -220,8 +221,10 @@ bool BM_EDIT_WIN::QUERYCLOSE() {
     list_.BOSKAYSIL();
     refresh();
   }
-  if (list_.BMCHANGE() && askYesNo("Nutrient definitions have changed.\n\nDo you want to save it?", "Warning...")) {
-    if (!save()) return false;
+  if (list_.BMCHANGE() &&
+      !askToSaveBeforeLeaving("Nutrient definitions have changed.\n\nDo you want to save it?",
+                              [this] { return save(); })) {
+    return false;
   }
   return true;
 }

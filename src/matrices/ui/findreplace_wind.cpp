@@ -26,9 +26,15 @@ FINDANDREPLACE_WIND::FINDANDREPLACE_WIND(QWidget* owner, const MatrixStore& stor
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
   grid->addWidget(CB_SELFLD, 0, 0, 1, 2);
   grid->addWidget(FT_FLDCAP, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Find:"), this), 1, 0);
+  // The field list is named by the caption beside it, the two edits by their labels.
+  FT_FLDCAP->setBuddy(CB_SELFLD);
+  auto* findLabel = new QLabel(QStringLiteral("Find:"), this);
+  findLabel->setBuddy(SLE_FIND);
+  auto* replaceLabel = new QLabel(QStringLiteral("Replace:"), this);
+  replaceLabel->setBuddy(SLE_REPLACE);
+  grid->addWidget(findLabel, 1, 0);
   grid->addWidget(SLE_FIND, 1, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Replace:"), this), 2, 0);
+  grid->addWidget(replaceLabel, 2, 0);
   grid->addWidget(SLE_REPLACE, 2, 1, 1, 2);
   grid->addWidget(ok, 3, 1);
   grid->addWidget(cancel, 3, 2);

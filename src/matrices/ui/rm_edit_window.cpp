@@ -33,6 +33,7 @@
 #include "platform/gui/commands.h"
 #include "platform/gui/shell_services.h"
 #include "platform/prompt/prompter.h"
+#include "platform/prompt/save_question.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 #include "platform/win/external_programs.h"
@@ -261,6 +262,8 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("SLE_ARA"));
   search_->setToolTip(QStringLiteral("Feed ingredient name entry to be searched"));
+  search_->setAccessibleName(search_->toolTip());
+  label->setBuddy(mode_);
   auto* find = new QPushButton(QStringLiteral("Find"));
   find->setObjectName(QStringLiteral("PBARA"));
   find->setToolTip(QStringLiteral("Do search"));
@@ -546,9 +549,10 @@ void RM_EDIT_WINDOW::showEvent(QShowEvent* event) {
 
 bool RM_EDIT_WINDOW::QUERYCLOSE() {
   if (grid_->isEditing()) grid_->commitEdit();
-  if (store_->changed() && askYesNo("Referance matrix changed.\n\nDo you want to save?")) {
-    // A save that fails keeps the window open with its edits.
-    if (!save()) return false;
+  // A save that fails, or Escape, keeps the window open with its edits.
+  if (store_->changed() && !askToSaveBeforeLeaving("Referance matrix changed.\n\nDo you want to save?",
+                                                   [this] { return save(); })) {
+    return false;
   }
   if (saved_ && askYesNo("Backup RM and nutrient control database files?")) RMYEDEKLE(store_->kind());
   shell_.showNavigationPane(true);

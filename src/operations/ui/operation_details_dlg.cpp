@@ -57,6 +57,9 @@ constexpr EditField kEdits[] = {
 ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
     : Dialog(owner, kTemplate), logic_(editBase) {
   build(kControls);
+  // The two lines under the first address line have no label of their own.
+  if (QWidget* line = control("SLE_ADRES2")) line->setAccessibleName(QStringLiteral("Adress (line 2)"));
+  if (QWidget* line = control("SLE_ADRES3")) line->setAccessibleName(QStringLiteral("Adress (line 3)"));
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("PBTAMAM", bold);
   setControlFont("PBIPTAL", bold);

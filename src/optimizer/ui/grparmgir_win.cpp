@@ -23,8 +23,9 @@ constexpr gui::ControlSpec kControls[] = {
     {101, "FIXEDTEXT2", Kind::FixedText, "Weight unit:", 16, 59, 48, 10},
     {102, "FIXEDTEXT3", Kind::FixedText, "Currency unit:", 16, 40, 48, 10},
     {103, "HAYSAY", Kind::Edit, "", 68, 22, 40, 11},
-    {104, "AGIRBIRIM", Kind::Edit, "", 68, 59, 40, 11},
+    // Table order is the Tab order, which follows the screen: currency above weight unit.
     {105, "PARABIRIM", Kind::Edit, "", 68, 40, 40, 11},
+    {104, "AGIRBIRIM", Kind::Edit, "", 68, 59, 40, 11},
     {106, "PBTAMAM", Kind::DefaultButton, "&Ok", 248, 59, 48, 14},
     {107, "PBIPTAL", Kind::PushButton, "&Cancel", 248, 77, 48, 15},
     {108, "GB_KSONUC", Kind::GroupBox, "Mixing Results:", 128, 3, 116, 45},

@@ -34,9 +34,15 @@ class GridDelegate : public QStyledItemDelegate {
     if (!model || !model->canStartEdit(index)) return nullptr;
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // The editor is named by its column, and while it is open a screen reader reads the cell
+    // with the text typed so far.
+    editor->setAccessibleName(
+        model->headerData(index.column(), Qt::Horizontal).toString().simplified());
     const QVariant align = index.data(Qt::TextAlignmentRole);
     if (align.isValid()) editor->setAlignment(align.value<Qt::Alignment>());
     const QPersistentModelIndex cell(index);
+    model->setEditorText(cell, index.data(Qt::EditRole).toString());
+    QObject::connect(editor, &QObject::destroyed, model, [model, cell] { model->clearEditorText(cell); });
     QObject::connect(editor, &QLineEdit::textEdited, editor, [editor, model, cell](const QString& text) {
       if (!cell.isValid()) return;
       const QString filtered = QString::fromStdString(model->typing(cell, text.toStdString()));
@@ -44,6 +50,7 @@ class GridDelegate : public QStyledItemDelegate {
         editor->setText(filtered);
         editor->setCursorPosition(static_cast<int>(filtered.size()));
       }
+      model->setEditorText(cell, filtered);
     });
     editor_ = editor;
     return editor;
@@ -109,6 +116,11 @@ class GridView : public QTableView {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+  // The focus goes on from the grid to the next (or previous) control of the window.
+  void leave(bool next) {
+    setFocus(Qt::OtherFocusReason);
+    focusNextPrevChild(next);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -117,6 +129,15 @@ class GridView : public QTableView {
       return;
     }
     QTableView::keyPressEvent(event);
+  }
+
+  // Tab and Shift+Tab in a cell editor store the cell and leave the grid, as they do on a cell;
+  // the arrow keys move inside the grid.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+    if (next || previous) grid_->leaveGrid(next);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -132,7 +153,14 @@ class GridView : public QTableView {
   }
 
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-    QTableView::currentChanged(current, previous);
+    // The table tells a screen reader that its current cell has the focus; only the view that
+    // has the keyboard may say so (not the frozen columns' copy of the same cell, not a grid
+    // whose row follows its server while another control has the focus).
+    if (hasFocus()) {
+      QTableView::currentChanged(current, previous);
+    } else {
+      QAbstractItemView::currentChanged(current, previous);
+    }
     grid_->viewCurrentChanged(current);
   }
 
@@ -241,6 +269,9 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
   view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   view_->setWordWrap(false);
+  // Tab leaves the grid for the next control, so that every control of a window is reached by
+  // the keyboard; the arrow keys move from cell to cell.
+  view_->setTabKeyNavigation(false);
   view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   view_->verticalHeader()->hide();
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
@@ -306,7 +337,7 @@ void Grid::placeOverlay() {
   const int frozen = std::min(frozenCount_, columnCount());
   if (frozen == 0 || columnCount() == frozen) {
     overlay_->hide();
-    footer_->update();
+    footerChanged();
     return;
   }
   int width = 0;
@@ -323,7 +354,7 @@ void Grid::placeOverlay() {
                         width, view_->viewport()->height() + view_->horizontalHeader()->height());
   overlay_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
   overlay_->show();
-  footer_->update();
+  footerChanged();
 }
 
 Grid::~Grid() {
@@ -412,7 +443,7 @@ void Grid::setFooter(int pos, int row, std::string text) {
   auto& footers = column(pos).footers;
   if (static_cast<int>(footers.size()) < row) footers.resize(static_cast<std::size_t>(row));
   footers[static_cast<std::size_t>(row - 1)] = std::move(text);
-  footer_->update();
+  footerChanged();
 }
 
 std::string Grid::footer(int pos, int row) const {
@@ -507,7 +538,26 @@ void Grid::applyLayout() {
   footer_->setFixedHeight(footerRows_ * rowHeight);
   footer_->setVisible(footerRows_ > 0);
   placeOverlay();
+  footerChanged();
+}
+
+// The footer rows are painted; a screen reader reads them from the bar's name and description:
+// each column's caption with its footer text, a row a line.
+void Grid::footerChanged() {
   footer_->update();
+  QStringList rows;
+  for (int r = 1; r <= footerRows_; ++r) {
+    QStringList cells;
+    for (int pos = 1; pos <= columnCount(); ++pos) {
+      const QString text = QString::fromStdString(footer(pos, r)).simplified();
+      if (text.isEmpty() || view_->isColumnHidden(pos - 1)) continue;
+      const QString caption = QString::fromStdString(column(pos).caption).simplified();
+      cells << (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
+    }
+    if (!cells.isEmpty()) rows << cells.join(QStringLiteral("; "));
+  }
+  footer_->setAccessibleName(footerRows_ > 0 ? QStringLiteral("Totals") : QString());
+  footer_->setAccessibleDescription(rows.join(QLatin1Char('\n')));
 }
 
 // ---- keys
@@ -516,6 +566,8 @@ void Grid::bindKey(int key, Qt::KeyboardModifiers modifiers, std::function<void(
   std::erase_if(keys_, [&](const KeyBinding& k) { return k.key == key && k.modifiers == modifiers; });
   if (handler) keys_.push_back({key, modifiers, std::move(handler)});
 }
+
+void Grid::leaveGrid(bool next) { view_->leave(next); }
 
 bool Grid::runKey(int key, Qt::KeyboardModifiers modifiers) {
   for (const KeyBinding& k : keys_) {
@@ -606,7 +658,7 @@ void Grid::uncheckAll(int pos) { model_->uncheckAll(pos - 1); }
 void Grid::refresh() {
   model_->sync();
   followServer();
-  footer_->update();
+  footerChanged();
   view_->viewport()->update();
 }
 

@@ -96,6 +96,8 @@ class Grid : public QWidget {
   int currentColumn() const;  // from 1; 0 without columns
   void setCurrentColumn(int pos);
   bool isActive() const;
+  // Moves the focus from the grid to the next (or previous) control of its window.
+  void leaveGrid(bool next);
 
   // ---- editing
   // Opens the cell editor on a cell (as a double click would); false when the start stage
@@ -130,6 +132,7 @@ class Grid : public QWidget {
   void applyStyle();
   void applyStyleTo(QTableView* view, const QString& sheet);
   void placeOverlay();
+  void footerChanged();
   void followServer();
   void viewCurrentChanged(const QModelIndex& current);
   bool runKey(int key, Qt::KeyboardModifiers modifiers);

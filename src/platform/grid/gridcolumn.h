@@ -82,6 +82,8 @@ struct Column {
   std::function<std::optional<std::string>(const CellContext&, const std::string& clip)> paste;
   std::function<std::string(const RowContext&)> compute;  // Computed columns
   std::function<QPixmap(const RowContext&)> picture;      // Picture columns
+  // Picture columns: what the row's picture says, in words, to a screen reader.
+  std::function<std::string(const RowContext&)> pictureText;
   std::set<long> marks;                                   // Check columns: checked records
 
   static Column data(std::string field, std::string caption = {}) {

@@ -233,6 +233,17 @@ void GridModel::runAfterStoreRules(const CellContext& ctx) const {
   if (rules_.afterStore) rules_.afterStore(ctx);
 }
 
+void GridModel::setEditorText(const QModelIndex& index, const QString& text) {
+  editorCell_ = index;
+  editorText_ = text;
+}
+
+void GridModel::clearEditorText(const QModelIndex& index) {
+  if (editorCell_ != index) return;
+  editorCell_ = QPersistentModelIndex();
+  editorText_.clear();
+}
+
 std::string GridModel::typing(const QModelIndex& index, const std::string& text) const {
   if (!server_ || !index.isValid()) return text;
   const Column& c = columns_[static_cast<std::size_t>(index.column())];
@@ -346,6 +357,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       }
       return on ? Qt::Checked : Qt::Unchecked;
     }
+    case Qt::AccessibleTextRole:
+      if (editorCell_.isValid() && editorCell_ == index) return editorText_;
+      if (c.kind == ColumnKind::Picture && c.pictureText) {
+        return qs(c.pictureText(RowContext{*server_, recno, {}}));
+      }
+      return {};
     case Qt::DecorationRole:
       if (c.kind == ColumnKind::Picture && c.picture) {
         QPixmap pm = c.picture(RowContext{*server_, recno, {}});

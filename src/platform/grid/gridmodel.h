@@ -4,6 +4,7 @@
 // runs the cell-edit protocol, so that an edit made through the model (by the view's editor,
 // a paste or a test) passes the same three stages.
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 
 #include <memory>
 #include <string>
@@ -61,6 +62,11 @@ class GridModel : public QAbstractTableModel {
   // True while the model writes into the server.
   bool storing() const { return storing_ > 0; }
 
+  // The text of the open cell editor, which a screen reader reads as the cell's while it is
+  // edited; cleared when the editor closes.
+  void setEditorText(const QModelIndex& index, const QString& text);
+  void clearEditorText(const QModelIndex& index);
+
   // Check columns that keep their own marks.
   bool checked(int index, long recno) const;
   void setChecked(int index, long recno, bool on);
@@ -90,6 +96,8 @@ class GridModel : public QAbstractTableModel {
   EditRules rules_;
   std::vector<long> visible_;
   int storing_ = 0;
+  QPersistentModelIndex editorCell_;
+  QString editorText_;
 };
 
 }  // namespace vexa::grid

@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/gui/control_host.h"
 #include "platform/gui/icons.h"
 
 namespace vexa::gui {
@@ -81,6 +82,10 @@ CommandSet::CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
       }
       connect(a, &QAction::triggered, this, [this, id] { post(id); });
       toolBar_->addAction(a);
+      // The button shows a picture only: its tip is its name to a screen reader.
+      if (QWidget* button = toolBar_->widgetForAction(a)) {
+        button->setAccessibleName(plainCaption(a->toolTip()));
+      }
       toolbarActions_[id] = a;
     }
   }

@@ -1,6 +1,8 @@
 #include "platform/gui/control_host.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -9,6 +11,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,7 +62,73 @@ QWidget* standardWidget(Kind kind, QWidget* parent) {
   return new QWidget(parent);
 }
 
+// The property that holds the name a control took from its tooltip, so that a later tooltip
+// renames it while a name given otherwise stays.
+const char* const kTipName = "vexaTipName";
+
+// A control into which the user types or in which he chooses a value: a screen reader needs its
+// name to tell one such control from the next.
+bool isField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// A field, or a check box that shows no text of its own: a label beside it names it. (A push
+// button that shows a picture only is named by its tooltip.)
+bool needsLabel(const QWidget* w) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    return button->isCheckable() && button->text().isEmpty();
+  }
+  return isField(w);
+}
+
+bool hasLabel(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  if (!parent) return false;
+  for (const QObject* o : parent->children()) {
+    if (auto* label = qobject_cast<const QLabel*>(o); label && label->buddy() == w) return true;
+  }
+  return false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab in a control on a tab page bring the next or previous enabled
+// page forward, with the focus in its first control: from every control, also one that takes
+// the key for itself (a combo box searches its items by the typed text).
+bool switchPage(QWidget* control, bool back) {
+  QTabWidget* tabs = nullptr;
+  for (QWidget* w = control->parentWidget(); w && !tabs; w = w->parentWidget()) tabs = qobject_cast<QTabWidget*>(w);
+  if (!tabs || tabs->count() < 2) return false;
+  const int count = tabs->count();
+  int page = tabs->currentIndex();
+  for (int pass = 0; pass < count; ++pass) {
+    page = (page + (back ? count - 1 : 1)) % count;
+    if (tabs->isTabEnabled(page)) break;
+  }
+  if (page == tabs->currentIndex()) return false;
+  tabs->setCurrentIndex(page);
+  QWidget* shown = tabs->currentWidget();
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (shown->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !w->focusProxy()) {
+      w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+QString plainCaption(const QString& caption) {
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;  // "&&" keeps one
+    out += caption[i];
+  }
+  return out.simplified();
+}
 
 ControlHost::ControlHost(QWidget* surface, const QFont& layoutFont)
     : QObject(surface), surface_(surface), font_(layoutFont), units_(layoutFont) {}
@@ -76,6 +145,78 @@ void ControlHost::build(std::span<const ControlSpec> controls, QWidget* parent) 
       previous = tail ? tail : w;
     }
   }
+  labelFields(parent);
+}
+
+// Each field takes the static text that stands nearest before it on its row (its caption),
+// else the one right above it (a column's caption), as its label: the label becomes the field's
+// buddy (a screen reader reads the field by it, and the label's access letter moves the focus
+// into the field). A label that already names one field gives the next its text as a name.
+void ControlHost::labelFields(QWidget* parent) {
+  // Static texts, and the texts of check boxes and radio buttons, which name a field that
+  // stands right after them (the amount of a chosen option).
+  std::vector<QWidget*> labels;
+  for (const auto& c : order_) {
+    QWidget* w = c.data();
+    if (!w || w->parentWidget() != parent) continue;
+    auto* option = qobject_cast<QAbstractButton*>(w);
+    if (option && !option->isCheckable()) continue;
+    if ((qobject_cast<QLabel*>(w) || option) && !plainCaption(ControlHost::text(w)).isEmpty()) {
+      labels.push_back(w);
+    }
+  }
+  const int sideGap = units_.toPixelsX(40);
+  const int aboveGap = units_.toPixelsY(6);
+  for (const auto& c : order_) {
+    QWidget* w = c.data();
+    if (!w || w->parentWidget() != parent || !needsLabel(w) || !w->accessibleName().isEmpty() ||
+        hasLabel(w)) {
+      continue;
+    }
+    const QRect field = w->geometry();
+    QWidget* best = nullptr;
+    int bestScore = 0;
+    for (QWidget* label : labels) {
+      const QRect r = label->geometry();
+      int score = -1;
+      const bool sameRow = r.top() <= field.bottom() && r.bottom() >= field.top();
+      const bool sameColumn = r.left() <= field.right() && r.right() >= field.left();
+      if (sameRow && r.right() <= field.left() + 2 && field.left() - r.right() <= sideGap) {
+        score = field.left() - r.right();
+      } else if (qobject_cast<QLabel*>(label) && sameColumn && r.bottom() <= field.top() + 2 &&
+                 field.top() - r.bottom() <= aboveGap) {
+        score = 10000 + field.top() - r.bottom();
+      }
+      if (score >= 0 && (!best || score < bestScore)) {
+        best = label;
+        bestScore = score;
+      }
+    }
+    if (!best) continue;
+    auto* label = qobject_cast<QLabel*>(best);
+    if (label && !label->buddy()) {
+      label->setBuddy(w);
+    } else {
+      w->setAccessibleName(plainCaption(ControlHost::text(best)));
+    }
+  }
+}
+
+// A field without a label, or a button that shows only a picture, is named by its tooltip (or
+// by the hyper label's description that stands for it), and follows it when it changes: the
+// solution-state button's name is the state its tip tells.
+void ControlHost::nameFromTip(QWidget* w) {
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  if (button ? !button->text().isEmpty() : (!isField(w) || hasLabel(w))) return;
+  const QString given = w->property(kTipName).toString();
+  if (!w->accessibleName().isEmpty() && w->accessibleName() != given) return;
+  QString tip = w->toolTip();
+  if (tip.isEmpty() && w->property("useHLForToolTip").toBool()) {
+    tip = w->property("hlDescription").toString();
+  }
+  tip = plainCaption(tip);
+  w->setProperty(kTipName, tip);
+  w->setAccessibleName(tip);
 }
 
 QWidget* ControlHost::create(const ControlSpec& spec, QWidget* parent) {
@@ -180,7 +321,9 @@ QWidget* ControlHost::create(const ControlSpec& spec, QWidget* parent) {
 
 void ControlHost::placeRadio(QWidget* button, const QRect& rect, unsigned style, QWidget* parent) {
   auto* radio = static_cast<QRadioButton*>(button);
-  radio->setAutoExclusive(false);
+  // Every radio button goes into an exclusive button group, whose rule then holds; the button
+  // keeps Qt's own exclusivity, by which it is a radio button (not a check box) to a screen
+  // reader and answers the arrow keys within its group.
   // A radio button inside a radio group's frame belongs to that group.
   for (auto it = radioFrames_.rbegin(); it != radioFrames_.rend(); ++it) {
     if (it->parent == parent && it->rect.contains(rect.center())) {
@@ -282,6 +425,23 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
       if (w && w == watched) focused(w, event->type() == QEvent::FocusIn);
       break;
     }
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      if (tab && (key->modifiers() & Qt::ControlModifier)) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        if (QWidget* w = controlOf(watched); w && switchPage(w, back)) return true;
+      }
+      break;
+    }
+    case QEvent::ToolTipChange:
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w == controlOf(watched)) nameFromTip(w);
+      break;
+    case QEvent::DynamicPropertyChange:
+      if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "hlDescription") {
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w == controlOf(watched)) nameFromTip(w);
+      }
+      break;
     case QEvent::MouseButtonDblClick: {
       QWidget* w = controlOf(watched);
       if (w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -304,6 +464,17 @@ QWidget* ControlHost::control(const QString& name) const {
 QWidget* ControlHost::controlById(int id) const {
   auto it = byId_.find(id);
   return it == byId_.end() ? nullptr : it->second.data();
+}
+
+QWidget* ControlHost::firstField() const {
+  for (const auto& c : order_) {
+    QWidget* w = c.data();
+    if (!w || !isField(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (!w->isVisibleTo(surface_)) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->isReadOnly()) continue;
+    return w;
+  }
+  return nullptr;
 }
 
 QButtonGroup* ControlHost::radioGroup(const QString& name) const {

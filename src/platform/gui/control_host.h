@@ -20,6 +20,10 @@ class QWidget;
 
 namespace vexa::gui {
 
+// A caption as a screen reader reads it: without the "&" of its access letter and with its
+// line breaks and runs of blanks as single blanks.
+QString plainCaption(const QString& caption);
+
 // What a dialog-wide handler learns about an event: the control, its name, and for focus
 // changes whether the focus was gained.
 struct ControlEvent {
@@ -69,6 +73,9 @@ class ControlHost : public QObject {
   QWidget* controlById(int id) const;
   // Every control in table order.
   const std::vector<QPointer<QWidget>>& controls() const { return order_; }
+  // The first control in table order that takes typed or chosen values and can have the focus
+  // now (shown, enabled, not read-only); nullptr when there is none.
+  QWidget* firstField() const;
   // The exclusive group of a radio group, or of the run of radio buttons a button is in.
   QButtonGroup* radioGroup(const QString& name) const;
 
@@ -105,6 +112,8 @@ class ControlHost : public QObject {
   QWidget* create(const ControlSpec& spec, QWidget* parent);
   void wire(QWidget* w, const ControlSpec& spec);
   void placeRadio(QWidget* button, const QRect& rect, unsigned style, QWidget* parent);
+  void labelFields(QWidget* parent);
+  void nameFromTip(QWidget* w);
   void clicked(QWidget* w);
   void changed(QWidget* w);
   void selected(QWidget* w);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "platform/gui/icons.h"
 
@@ -41,6 +42,13 @@ void Dialog::reject() {
     return;
   }
   if (!callHandler(QStringLiteral("PBIPTAL"))) QDialog::reject();
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QWidget* current = focusWidget();
+  if (current && current != this && !qobject_cast<QTabBar*>(current)) return;
+  if (QWidget* first = host().firstField()) first->setFocus(Qt::TabFocusReason);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

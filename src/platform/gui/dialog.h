@@ -58,6 +58,9 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   virtual void LISTBOXSELECT(const ControlEvent& event) { (void)event; }
 
   void keyPressEvent(QKeyEvent* event) override;
+  // A dialog that has not put the focus anywhere itself opens with it in its first field (not
+  // on a tab control's bar or a button before it).
+  void showEvent(QShowEvent* event) override;
 
  private:
   TemplateSpec layout_;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -36,6 +38,31 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
+
+// A message box that Escape and its close box end with Cancel, also when Cancel is not one of
+// its buttons: a Yes/No question left that way is answered neither Yes nor No, so that a save
+// question never discards work on Escape.
+class MessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel) && !button(QMessageBox::Ok)) {
+      done(QMessageBox::Cancel);
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (button(QMessageBox::Ok)) {
+      QMessageBox::closeEvent(event);
+      return;
+    }
+    event->accept();
+    done(QMessageBox::Cancel);
+  }
+};
 
 // A wait window with Cancel stands just below the window whose work it waits for, so that
 // window's own progress (a bar, a status line) stays in sight; where the screen has no room
@@ -232,10 +259,9 @@ QtPrompter::~QtPrompter() { setPrompter(previous_); }
 
 Answer QtPrompter::message(const std::string& caption, const std::string& text,
                            MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box(boxIcon(icon), q(caption), q(text), boxButtons(buttons), ownerWindow());
+  MessageBox box(boxIcon(icon), q(caption), q(text), boxButtons(buttons), ownerWindow());
   box.setTextFormat(Qt::PlainText);
   box.setWindowIcon(ZQVTOD());
-  if (buttons == MsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -243,8 +269,8 @@ Answer QtPrompter::message(const std::string& caption, const std::string& text,
     case QMessageBox::Retry: return Answer::Retry;
     default: break;
   }
-  if (buttons == MsgButtons::Ok) return Answer::Ok;
-  return buttons == MsgButtons::YesNo ? Answer::No : Answer::Cancel;
+  // Escape or the close box: Cancel (of a Yes/No question too, which is then neither answer).
+  return buttons == MsgButtons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 int QtPrompter::runModal(ModalDialog& dialog) { return dialog.execModal(); }

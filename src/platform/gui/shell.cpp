@@ -1,6 +1,8 @@
 #include "platform/gui/shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -25,6 +27,50 @@ std::map<const ShellWindow*, QPointer<QMdiSubWindow>>& statusOrigins() {
   static std::map<const ShellWindow*, QPointer<QMdiSubWindow>> origins;
   return origins;
 }
+
+const char* const kPane = "vexaPane";
+
+// A sub-window keeps Tab and Shift+Tab inside itself; in a pane they go on along the chain of
+// the window the pane lies in, through its other panes and controls.
+class PaneTabs final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!back && key->key() != Qt::Key_Tab) return false;
+    auto* from = qobject_cast<QWidget*>(watched);
+    if (!from || from != QApplication::focusWidget()) return false;
+    // The nearest sub-window holds the chain Qt would keep Tab in; when it is a pane, the
+    // window around it takes over.
+    QWidget* pane = nullptr;
+    for (QWidget* p = from->parentWidget(); p; p = p->parentWidget()) {
+      if (p->windowType() == Qt::SubWindow || p->isWindow()) {
+        pane = p->property(kPane).toBool() ? p : nullptr;
+        break;
+      }
+    }
+    if (!pane) return false;
+    QWidget* owner = pane->parentWidget();
+    while (owner && owner->windowType() != Qt::SubWindow && !owner->isWindow()) {
+      owner = owner->parentWidget();
+    }
+    if (!owner) return false;
+    for (QWidget* w = back ? from->previousInFocusChain() : from->nextInFocusChain(); w && w != from;
+         w = back ? w->previousInFocusChain() : w->nextInFocusChain()) {
+      if (!owner->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()) continue;
+      if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+      w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -158,6 +204,7 @@ void ShellWindow::addChild(ChildWindow* child) {
     std::erase_if(children_, [](const QPointer<ChildWindow>& c) { return c.isNull(); });
     emit childClosed(child);
     refreshCommands();
+    QTimer::singleShot(0, this, [this] { focusAfterClose(); });
   });
 }
 
@@ -173,8 +220,25 @@ ChildWindow* ShellWindow::activeChild() const {
   return qobject_cast<ChildWindow*>(mdiArea_->activeSubWindow());
 }
 
+void ShellWindow::focusAfterClose() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->isVisible() && focus->window() == this) return;
+  if (QMdiSubWindow* active = mdiArea_->activeSubWindow()) {
+    active->setFocus(Qt::OtherFocusReason);
+  } else if (!mdiArea_->subWindowList().isEmpty()) {
+    mdiArea_->activatePreviousSubWindow();
+  } else if (leftPane_ && leftPane_->isVisible() &&
+             (leftPane_->focusProxy() || leftPane_->focusPolicy() != Qt::NoFocus)) {
+    leftPane_->setFocus(Qt::OtherFocusReason);
+  } else {
+    mdiArea_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void ShellWindow::childActivated(QMdiSubWindow* window) {
   refreshCommands();
+  // The active child window went (closed, or the last one hidden): the keyboard needs a place.
+  if (!window) QTimer::singleShot(0, this, [this] { focusAfterClose(); });
   // Another window taken up: a text of the one before ("File saved successfully!") would read
   // as this one's. A deactivation alone (a dialog over the main window) keeps it.
   if (window && window != statusOrigins()[this] && !statusBar()->currentMessage().isEmpty()) {
@@ -221,6 +285,29 @@ ShellWindow* ChildWindow::shell() const {
     if (auto* s = qobject_cast<ShellWindow*>(w)) return s;
   }
   return nullptr;
+}
+
+void ChildWindow::becomePane() {
+  setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+  setProperty(kPane, true);
+  static const bool tabsInstalled = [] {
+    qApp->installEventFilter(new PaneTabs(qApp));
+    return true;
+  }();
+  (void)tabsInstalled;
+}
+
+void ChildWindow::setFirstFocus(QWidget* control) { firstFocus_ = control; }
+
+void ChildWindow::showEvent(QShowEvent* event) {
+  QMdiSubWindow::showEvent(event);
+  if (!firstFocus_) return;
+  // Once the MDI area has taken the window up (which puts the focus where the window last had
+  // it), the first control takes it.
+  QTimer::singleShot(0, this, [this] {
+    if (firstFocus_ && isVisible()) firstFocus_->setFocus(Qt::OtherFocusReason);
+    firstFocus_ = nullptr;
+  });
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {

@@ -70,6 +70,9 @@ class ShellWindow : public QMainWindow {
  private:
   void install(CommandSet* set);
   void childActivated(QMdiSubWindow* window);
+  // After a child window closed: the focus goes to the window taken up now, else to the left
+  // pane, else to the MDI area, so that the keyboard always has a place to work from.
+  void focusAfterClose();
   void updateClock();
 
   QSplitter* splitter_;
@@ -105,14 +108,23 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
 
   ShellWindow* shell() const;
 
+  // Lays the window into another window's surface as one of its panes: without a frame, and an
+  // ordinary part of that window's focus chain, so that Tab goes on from the pane to the next
+  // control (a window of the MDI area keeps Tab inside itself).
+  void becomePane();
+  // The control that has the focus once the window is shown and taken up.
+  void setFirstFocus(QWidget* control);
+
  protected:
   // Asked before the window closes; false keeps it open.
   virtual bool QUERYCLOSE() { return true; }
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::string name_;
   QWidget* surface_ = nullptr;
+  QPointer<QWidget> firstFocus_;
   std::unique_ptr<CommandSet> commands_;
 };
 

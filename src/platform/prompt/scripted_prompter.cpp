@@ -128,8 +128,14 @@ Answer ScriptedPrompter::message(const std::string& caption, const std::string& 
   return a;
 }
 
+ScriptedPrompter& ScriptedPrompter::watchModals(std::function<void(ModalDialog&)> watcher) {
+  modalWatcher_ = std::move(watcher);
+  return *this;
+}
+
 int ScriptedPrompter::runModal(ModalDialog& dialog) {
   shown_.push_back({"modal", dialog.dialogName(), "", MsgButtons::Ok, MsgIcon::None});
+  if (modalWatcher_) modalWatcher_(dialog);
   if (modals_.empty()) {
     ++unanswered_;
     return 0;

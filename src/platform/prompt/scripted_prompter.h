@@ -34,6 +34,8 @@ class ScriptedPrompter final : public Prompter {
   ScriptedPrompter& answer(Answer a);
   // Actions for modal dialogs, in order; each fills the dialog and returns its result.
   ScriptedPrompter& modal(ModalAction action);
+  // Sees every modal dialog as it is run, before the dialog's scripted action (or its Cancel).
+  ScriptedPrompter& watchModals(std::function<void(ModalDialog&)> watcher);
   // Paths chosen in file-open, file-save and folder dialogs, in order; nullopt = Cancel.
   ScriptedPrompter& path(std::optional<std::string> p);
   // A path chosen in a file dialog with the filter at `filter` (from 0) left selected.
@@ -105,6 +107,7 @@ class ScriptedPrompter final : public Prompter {
   Prompter* previous_ = nullptr;
   std::deque<Answer> answers_;
   std::deque<ModalAction> modals_;
+  std::function<void(ModalDialog&)> modalWatcher_;
   std::deque<std::optional<std::string>> paths_;
   std::deque<int> pathFilters_;  // beside paths_: the filter left selected with each path
   std::optional<std::string> nextPath(const char* kind, const std::string& caption,

@@ -37,6 +37,7 @@ std::string s(const QString& q) { return q.toStdString(); }
 JQRICHEDIT::JQRICHEDIT(QWidget* parent, std::function<void()> onEscape, CommandRunner onCommand)
     : gui::TextEdit(parent), onEscape_(std::move(onEscape)) {
   setObjectName(QStringLiteral("ODCRICHEDIT"));
+  setAccessibleName(QStringLiteral("Report text"));
   setProperty("ctlId", 4711);
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

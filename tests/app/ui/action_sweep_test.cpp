@@ -5,15 +5,24 @@
 // modal loop may run outside the prompter, no window may stay behind, and the example problem
 // file must still read.
 //
+// The same road audits what a screen reader finds: in every window and every modal dialog the
+// sweep reaches, each edit, combo box and button must have a name (its own, a label's, or a
+// button's text).
+//
 // A window that comes later joins the sweep with one line in kStates: the main-menu items (by
 // command id) that reach it from the main window, with or without the example problem open. A
 // modal window is swept while it stands: every enabled command of its own menus runs from
 // inside the prompter's answer to it, then it closes.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,9 +30,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -156,6 +167,43 @@ std::map<ActionKey, QPointer<QAction>> actionsOf(QWidget& root) {
   return out;
 }
 
+// The controls of `root` a screen reader could not tell apart: an edit, a combo box or a button
+// with neither a name nor a label (a button's text names it). Qt's inner parts (a combo box's
+// edit, a cell editor, a tab bar's arrows, the parts named "qt_...") are left out.
+void collectUnnamed(QWidget& root, const std::string& where, std::set<std::string>& out) {
+  for (QWidget* w : root.findChildren<QWidget*>()) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                       qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w);
+    if ((!button && !field) || !w->isVisibleTo(&root)) continue;
+    if (w->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    QWidget* parent = w->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent) ||
+        qobject_cast<QTabBar*>(parent)) {
+      continue;
+    }
+    if (parent && qobject_cast<QAbstractItemView*>(parent->parentWidget())) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    bool named = !w->accessibleName().trimmed().isEmpty() ||
+                 (a && !a->relations(QAccessible::Label).isEmpty());
+    if (button && a) named = named || !a->text(QAccessible::Name).trimmed().isEmpty();
+    if (!named) {
+      out.insert(where + ": " + w->metaObject()->className() + " " + w->objectName().toStdString() +
+                 " (tip \"" + w->toolTip().toStdString() + "\")");
+    }
+  }
+}
+
+// Every visible top-level window (the main window with its child windows, the help window ...).
+void collectUnnamedInWindows(std::set<std::string>& out) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    const std::string where =
+        std::string(top->metaObject()->className()) + " " + top->objectName().toStdString();
+    collectUnnamed(*top, where, out);
+  }
+}
+
 class ActionSweep : public ShellTest, public ::testing::WithParamInterface<SweepState> {
  protected:
   void SetUp() override {
@@ -250,6 +298,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // context menus runs in turn; then it is hidden as its loop ending hides it.
   void sweepModal(const SweepState& s, QWidget& dialog) {
     modalRan_ = true;
+    if (unnamed_) collectUnnamed(dialog, dialog.objectName().toStdString(), *unnamed_);
     dialog.show();
     settle();
     const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
@@ -337,7 +386,36 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     expectExampleReads();
   }
 
+  // Every enabled command of the state's menus, toolbars and context menus, each triggered in a
+  // state that still stands (reached anew when a command changed it); `after` runs after each.
+  void triggerEveryCommand(const SweepState& s, const std::function<void()>& after) {
+    const std::map<ActionKey, QPointer<QAction>> all = actionsOf(*window);
+    ASSERT_FALSE(all.empty());
+    int triggered = 0, rebuilt = 0;
+    for (const auto& [key, first] : all) {
+      if (!intact(s)) {
+        ++rebuilt;
+        reach(s);
+        if (HasFatalFailure()) return;
+      }
+      const std::map<ActionKey, QPointer<QAction>> now = actionsOf(*window);
+      const auto it = now.find(key);
+      if (it == now.end() || !it->second || !it->second->isEnabled()) continue;
+      SCOPED_TRACE(key.set + " " + key.label);
+      it->second->trigger();
+      settle();
+      ++triggered;
+      EXPECT_TRUE(strayModals_.empty()) << "a modal loop outside the prompter: " << strayModals_.front();
+      strayModals_.clear();
+      after();
+    }
+    EXPECT_GT(triggered, 5) << "the sweep reached hardly any command";
+    RecordProperty("triggered", triggered);
+    RecordProperty("rebuilt", rebuilt);
+  }
+
   std::unique_ptr<SSHELLWINDOW> window;
+  std::set<std::string>* unnamed_ = nullptr;
   EnvGuard env_;
   QTimer watchdog_;
   std::vector<std::string> strayModals_;
@@ -363,29 +441,30 @@ TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
   EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
   pasteEverywhere();
   ASSERT_TRUE(intact(s)) << "a paste on an empty clipboard changed the windows";
+  triggerEveryCommand(s, [] {});
+  if (HasFatalFailure()) return;
+  closeAndExit();
+}
 
-  const std::map<ActionKey, QPointer<QAction>> all = actionsOf(*window);
-  ASSERT_FALSE(all.empty());
-  int triggered = 0, rebuilt = 0;
-  for (const auto& [key, first] : all) {
-    if (!intact(s)) {
-      ++rebuilt;
-      reach(s);
-      if (HasFatalFailure()) return;
-    }
-    const std::map<ActionKey, QPointer<QAction>> now = actionsOf(*window);
-    const auto it = now.find(key);
-    if (it == now.end() || !it->second || !it->second->isEnabled()) continue;
-    SCOPED_TRACE(key.set + " " + key.label);
-    it->second->trigger();
-    settle();
-    ++triggered;
-    EXPECT_TRUE(strayModals_.empty()) << "a modal loop outside the prompter: " << strayModals_.front();
-    strayModals_.clear();
+TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
+  const SweepState& s = GetParam();
+  std::set<std::string> unnamed;
+  unnamed_ = &unnamed;
+  prompter.watchModals([&unnamed](ModalDialog& dialog) {
+    if (auto* w = dynamic_cast<QWidget*>(&dialog)) collectUnnamed(*w, dialog.dialogName(), unnamed);
+  });
+  reach(s);
+  if (HasFatalFailure()) return;
+  collectUnnamedInWindows(unnamed);
+  if (!s.modal) {
+    triggerEveryCommand(s, [&unnamed] { collectUnnamedInWindows(unnamed); });
+    if (HasFatalFailure()) return;
   }
-  EXPECT_GT(triggered, 5) << "the sweep reached hardly any command";
-  RecordProperty("triggered", triggered);
-  RecordProperty("rebuilt", rebuilt);
+  std::string list;
+  for (const std::string& u : unnamed) list += "\n  " + u;
+  EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:" << list;
+  prompter.watchModals(nullptr);
+  unnamed_ = nullptr;
   closeAndExit();
 }
 

@@ -154,6 +154,47 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
 }
 
+// Escape on a save question (the box closed without Yes or No: Cancel) keeps the work: the
+// evaluation window stays with its ration when it is closed, and at the exit the program stays
+// with the window, or with the problem and its changes.
+TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
+  window->show();
+  problem::activeProblem().G_YMDEG = true;
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::size_t before = prompter.messages().size();
+
+  prompter.answer(Answer::Cancel);
+  w->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(w.isNull()) << "Escape on the save question closed the window";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(problem::G_ORNRAS, ration);
+  ASSERT_EQ(prompter.messages().size(), before + 1);
+  EXPECT_EQ(prompter.messages()[before], kWindowQuestion);
+
+  QAction* exit = menu().action(cmd::ID_EXIT);
+  ASSERT_TRUE(exit && exit->isEnabled());
+  prompter.answer(Answer::Yes).answer(Answer::Cancel);
+  exit->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_FALSE(w.isNull()) << "Escape on the window's question at the exit closed it";
+  EXPECT_EQ(problem::G_ORNRAS, ration);
+
+  // The window's ration let go (No); Escape on the problem's question keeps the program and
+  // the problem with its changes.
+  prompter.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
+  exit->trigger();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible()) << "Escape on the problem's question ended the program";
+  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  EXPECT_EQ(prompter.messages().back(), kProblemQuestion);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EvaluationCase>& info) {
                            return std::string(info.param.label);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTest>
 
 #include "app/navbar/navigation_table.h"
 #include "app/navbar/paint_geometry.h"
@@ -110,6 +112,88 @@ TEST_F(NavigationBarTest, OpeningAnotherGroupAndRunningItsCommand) {
   click(bar, itemPoint("NRCSAMPLEFEED"));
   click(bar, itemPoint("OPTIMAL_COZUM"));  // disabled until a problem is open
   EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
+}
+
+// The keyboard alone: the bar takes the focus, Down and Up move among the open group's items,
+// Right and Left open the next and previous group, Enter runs an enabled item (a disabled one
+// runs nothing).
+TEST_F(NavigationBarTest, TheKeyboardMovesOpensGroupsAndRunsItems) {
+  EXPECT_EQ(bar.focusPolicy(), Qt::StrongFocus);
+  bar.setFocus();
+  bar.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+  EXPECT_EQ(bar.focusItem(), "YM_GIRIS") << "the open group's first item";
+  QTest::keyClick(&bar, Qt::Key_Down);
+  EXPECT_EQ(bar.focusItem(), "BM_GIRIS");
+  QTest::keyClick(&bar, Qt::Key_Return);
+  EXPECT_TRUE(clicked.empty()) << "a disabled item runs nothing";
+  QTest::keyClick(&bar, Qt::Key_Up);
+  bar.setItemEnabled("YM_GIRIS", true);
+  QTest::keyClick(&bar, Qt::Key_Space);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS"}));
+
+  QStringList opened;
+  QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&bar, Qt::Key_Right);
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
+  EXPECT_EQ(opened, (QStringList{"IKILI_PENCERELER", "COKLU_PENCERELER", "COZUM"}));
+  QTest::keyClick(&bar, Qt::Key_Down);
+  QTest::keyClick(&bar, Qt::Key_Down);
+  QTest::keyClick(&bar, Qt::Key_Enter);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS", "NRCSAMPLEFEED"}));
+  QTest::keyClick(&bar, Qt::Key_Left);
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COKLU_PENCERELER");
+  const auto shot = test::artifactDir() / "navbar_keyboard.png";
+  std::filesystem::create_directories(shot.parent_path());
+  EXPECT_TRUE(bar.grab().save(QString::fromStdString(shot.string())));
+}
+
+// A short pane scrolls to keep the item the keyboard stands on in sight.
+TEST_F(NavigationBarTest, TheKeyboardScrollsAShortPane) {
+  bar.resize(200, 250);
+  bar.grab();
+  const navbar::OUTLOOKBARHEADER& open = *bar.bar().GETACTIVEHEADER();
+  bar.setFocus();
+  for (int i = 0; i < 5; ++i) QTest::keyClick(&bar, Qt::Key_Down);
+  EXPECT_EQ(bar.focusItem(), "YMG_GIRIS");
+  EXPECT_GE(open.LASTVISIBLEITEM(), 5);
+  EXPECT_GT(open.FIRSTVISIBLEITEM(), 1);
+}
+
+// A screen reader finds the groups as tabs with their items, each named, its state as the bar
+// shows it; "press" opens a group and runs an item.
+TEST_F(NavigationBarTest, GroupsAndItemsAreInTheAccessibilityTree) {
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&bar);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->role(), QAccessible::PageTabList);
+  ASSERT_EQ(tree->childCount(), 5);
+  QAccessibleInterface* entries = tree->child(0);
+  EXPECT_EQ(entries->role(), QAccessible::PageTab);
+  EXPECT_EQ(entries->text(QAccessible::Name), "Active Problem Entries");
+  EXPECT_TRUE(entries->state().selected);
+  EXPECT_EQ(tree->indexOfChild(entries), 0);
+  EXPECT_EQ(entries->parent(), tree);
+  ASSERT_EQ(entries->childCount(), 5);
+  QAccessibleInterface* feeds = entries->child(0);
+  EXPECT_EQ(feeds->role(), QAccessible::ListItem);
+  EXPECT_EQ(feeds->text(QAccessible::Name), "Feed Ingredient Data");
+  EXPECT_TRUE(feeds->state().disabled);
+  EXPECT_FALSE(feeds->state().invisible);
+  EXPECT_EQ(feeds->parent(), entries);
+  EXPECT_TRUE(feeds->rect().contains(bar.mapToGlobal(itemPoint("YM_GIRIS"))));
+
+  QAccessibleInterface* solution = tree->child(3);
+  EXPECT_EQ(solution->text(QAccessible::Name), "Solution Processes");
+  EXPECT_FALSE(solution->state().selected);
+  QAccessibleInterface* nrc = solution->child(2);
+  EXPECT_EQ(nrc->text(QAccessible::Name), "NRC-2001 Dairy");
+  EXPECT_TRUE(nrc->state().invisible) << "its group is closed";
+  ASSERT_NE(nrc->actionInterface(), nullptr);
+  nrc->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
+  EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
+  EXPECT_TRUE(solution->state().selected);
+  EXPECT_FALSE(entries->state().selected);
 }
 
 TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -380,6 +381,38 @@ TEST_F(ShellWindow, WindowCommandsBringAnOpenWindowForwardOrCloseTheOthers) {
   window->CLOSEWINDOWSEXIST();
   QApplication::processEvents();
   EXPECT_TRUE(window->GETDATAWINDOWS().empty());
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The keyboard always has a place: once the last child window has closed, the navigation pane
+// holds the focus; with another child window left, that window does.
+TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  int commits = 0;
+  gui::ChildWindow* feeds = window->openDataWindow(
+      "BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BYM_GIR_WIN", &commits); });
+  ASSERT_NE(feeds, nullptr);
+  QApplication::processEvents();
+  feeds->close();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), window->navigationBar());
+
+  window->SHOWLEFTPANE(false);
+  gui::ChildWindow* again = window->openDataWindow(
+      "BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BYM_GIR_WIN", &commits); });
+  QApplication::processEvents();
+  again->close();
+  settle();
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "nothing has the focus";
+  EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {

@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "dialogs/picking_fixture.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "problem/openers.h"
@@ -66,6 +70,46 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
 
   d.control<QPushButton>("PBEKLE")->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
+}
+
+// The keyboard alone: Space and Ctrl+Space tick the current row (again: untick it), the arrows
+// move, Tab leaves the list for the buttons and Space on "Add... " adds the ticked feeds.
+TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
+  dialogs::FeedPicker state;
+  ASSERT_TRUE(state.POSTINIT());
+  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  ASSERT_EQ(d.grid()->server()->recCount(), 5);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.grid()->setFocus();
+  QTableView* list = d.grid()->view();
+  ASSERT_EQ(QApplication::focusWidget(), list);
+
+  QTest::keyClick(list, Qt::Key_Space);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_TRUE(state.checked(1));
+  EXPECT_TRUE(state.checked(2));
+  EXPECT_FALSE(state.checked(3)) << "a second Space takes the tick off again";
+  EXPECT_FALSE(d.searchOpen()) << "Space is no search letter";
+  EXPECT_TRUE(state.checksChanged());
+
+  // Tab goes on from the list through the buttons to "Add... ".
+  std::vector<std::string> passed;
+  for (int i = 0; i < 8 && QApplication::focusWidget() != d.control("PBEKLE"); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    passed.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  ASSERT_EQ(QApplication::focusWidget(), d.control("PBEKLE")) << "Tab never reached Add";
+  EXPECT_NE(std::find(passed.begin(), passed.end(), "PBHSEC"), passed.end()) << "Select All on the way";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
 }

@@ -10,6 +10,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
@@ -133,6 +139,63 @@ TEST_F(Composite, EachCommandOpensItsWindowOnce) {
     EXPECT_EQ(activeProblem().G_YMGIR, before.G_YMGIR);
     EXPECT_FALSE(activeProblem().G_YMDEG || activeProblem().G_BMDEG ||
                  activeProblem().G_BMODEG || activeProblem().G_GRPDEG);
+  }
+}
+
+// The pane that holds the keyboard's focus (nullptr: none of the window's panes).
+QWidget* focusedPane(CompositeWindow& w) {
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* pane : std::initializer_list<QWidget*>{w.feedPane(), w.nutrientPane(), w.nutrientPane2(),
+                                                       w.ratioPane(), w.groupPane()}) {
+    if (pane && focus && pane->isAncestorOf(focus)) return pane;
+  }
+  return nullptr;
+}
+
+// F6 (Window > Next Pane) moves the keyboard to the next pane and Shift+F6 back, round the
+// window; Tab leaves a pane's grid for the control after it. The four-pane window opens with
+// the keyboard in its feed pane.
+TEST_F(Composite, AKeyMovesBetweenPanesAndTheFourPaneWindowOpensInTheFeedPane) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (const MemberCase& c : kMembers) {
+    SCOPED_TRACE(compositeSpec(c.member).className);
+    CompositeWindow* w = open(c.command);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QWidget* first = focusedPane(*w);
+    ASSERT_NE(first, nullptr) << "the window opened with the keyboard in no pane";
+    if (c.member == CompositeMember::FourPane) EXPECT_EQ(first, w->feedPane());
+
+    const std::size_t panes = compositeSpec(c.member).panes.size();
+    std::vector<QWidget*> visited{first};
+    for (std::size_t i = 1; i < panes; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+      QApplication::processEvents();
+      QWidget* now = focusedPane(*w);
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(std::count(visited.begin(), visited.end(), now), 0) << "F6 came back too soon";
+      visited.push_back(now);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QApplication::processEvents();
+    EXPECT_EQ(focusedPane(*w), first) << "F6 goes round the panes";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(focusedPane(*w), visited.back()) << "Shift+F6 goes back";
+    trigger(*w, ymbm::kNextPane);
+    EXPECT_EQ(focusedPane(*w), first) << "the Window menu's item does what F6 does";
+    EXPECT_TRUE(w->menu()->action(ymbm::kNextPane)->text().endsWith(QStringLiteral("F6")));
+
+    // Tab leaves the grid, and the pane: the window's other controls come after it.
+    QWidget* grid = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QTableView*>(grid));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid) << "Tab stayed in the grid";
+    EXPECT_NE(focusedPane(*w), first) << "Tab stayed in the pane";
+    w->close();
+    QApplication::processEvents();
   }
 }
 

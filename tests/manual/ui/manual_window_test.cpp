@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/shell_commands.h"
@@ -90,6 +91,25 @@ TEST_F(ManualWindow, OpensFromSolutionManuelWithBothGridsLinedUp) {
   // A second Solution > Manuel shows the same window.
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+}
+
+// The desktop's Close key (Ctrl+W) closes the window from its grid, as it closes the others.
+TEST_F(ManualWindow, TheCloseKeyClosesTheWindow) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  FENQ_MAN_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  w->feedGrid()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Close));
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
 }
 
 TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -19,6 +24,7 @@ namespace vexa::grid {
 namespace {
 
 using test::clickCell;
+using test::flushDeletes;
 using test::feedServer;
 using test::openEditor;
 using test::pressKey;
@@ -426,6 +432,121 @@ TEST(Grid, ItsPartsNoLongerReachItOnceItGoes) {
   delete g;
   EXPECT_TRUE(looked);
   EXPECT_TRUE(reaching.empty()) << ::testing::PrintToString(reaching);
+}
+
+}  // namespace
+}  // namespace vexa::grid
+
+namespace vexa::grid {
+namespace {
+
+// A grid between an edit and a button, in a window that holds the keyboard.
+struct GridBetweenControls {
+  QWidget window;
+  QLineEdit* before = new QLineEdit(&window);
+  ProtocolGrid* p = new ProtocolGrid;
+  QPushButton* after = new QPushButton(QStringLiteral("After"), &window);
+
+  GridBetweenControls() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    p->grid.setParent(&window);
+    layout->addWidget(&p->grid);
+    layout->addWidget(after);
+    QWidget::setTabOrder(before, p->grid.view());
+    QWidget::setTabOrder(p->grid.view(), after);
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  ~GridBetweenControls() {
+    p->grid.setParent(nullptr);
+    delete p;
+  }
+};
+
+TEST(GridKeyboard, TabAndShiftTabLeaveTheGridAndArrowsMoveInsideIt) {
+  GridBetweenControls w;
+  QTableView* view = w.p->grid.view();
+  w.p->grid.setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_EQ(w.p->grid.currentRecord(), 2);
+  EXPECT_EQ(w.p->grid.currentColumn(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), view) << "the arrows stay in the grid";
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.after);
+  QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.before);
+  EXPECT_EQ(w.p->grid.currentRecord(), 2) << "leaving the grid moves no row";
+}
+
+TEST(GridKeyboard, TabInACellEditorStoresTheCellAndLeavesTheGrid) {
+  GridBetweenControls w;
+  ASSERT_TRUE(w.p->grid.startEdit(1, 2));
+  QLineEdit* editor = openEditor(w.p->grid);
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("7"));
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.p->grid.isEditing());
+  EXPECT_EQ(textOf(w.p->server->valueAt(1, 2)), "      7.000");
+  EXPECT_EQ(QApplication::focusWidget(), w.after);
+  EXPECT_EQ(w.p->grid.currentRecord(), 1) << "no editor opened on the next cell";
+}
+
+// A screen reader reads a picture cell by its words, the footer rows by the footer bar's name and
+// description, and a cell being edited with the text typed so far.
+TEST(GridAccessibility, PicturesFootersAndTheCellBeingEditedAreRead) {
+  GridBetweenControls w;
+  Grid& g = w.p->grid;
+  Column marker;
+  marker.kind = ColumnKind::Picture;
+  marker.name = "MARK";
+  marker.picture = [](const RowContext& r) {
+    QPixmap pm(8, 8);
+    pm.fill(r.recno == 2 ? Qt::red : Qt::transparent);
+    return pm;
+  };
+  marker.pictureText = [](const RowContext& r) { return std::string(r.recno == 2 ? "at upper limit" : ""); };
+  g.openColumn(marker, 3);
+  g.setFooterRows(1);
+  g.setFooter(1, 1, "Total");
+  g.setFooter(2, 1, "8.750");
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g.view());
+  ASSERT_TRUE(table && table->tableInterface());
+  auto cellName = [&](int row, int column) {
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name).toStdString() : std::string("<no cell>");
+  };
+  EXPECT_EQ(cellName(1, 2), "at upper limit");
+  EXPECT_EQ(cellName(0, 2), "");
+  EXPECT_EQ(cellName(0, 1), "2.000");
+
+  QWidget* footer = nullptr;
+  for (QWidget* child : g.findChildren<QWidget*>()) {
+    if (child->accessibleName() == QStringLiteral("Totals")) footer = child;
+  }
+  ASSERT_NE(footer, nullptr) << "the footer rows are not in the accessibility tree";
+  EXPECT_EQ(footer->accessibleDescription().toStdString(), "NAME: Total; PRICE: 8.750");
+
+  ASSERT_TRUE(g.startEdit(1, 2));
+  QLineEdit* editor = openEditor(g);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->accessibleName(), QStringLiteral("PRICE"));
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("9.5"));
+  EXPECT_EQ(cellName(0, 1), "9.5") << "the reader sees the old value while the cell is edited";
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  flushDeletes();
+  EXPECT_EQ(cellName(0, 1), "9.500");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/fonts.h"
@@ -132,6 +134,105 @@ TEST(Dialog, RadioButtonsFormOneGroupPerFrameOrRun) {
   // The frame lies beneath the buttons inside it and takes no clicks.
   const QPoint inside = rb1->geometry().center();
   EXPECT_EQ(d.childAt(inside), rb1);
+}
+
+// The radio buttons stay radio buttons to a screen reader, in their exclusive groups, and the
+// arrow keys move the choice inside a group.
+TEST(Dialog, RadioButtonsHaveTheRadioRole) {
+  TestDialog d;
+  for (const char* name : {"RB1", "RB2", "RB3", "RB4"}) {
+    QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(d.control(name));
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton) << name;
+    EXPECT_TRUE(radio->state().checkable) << name;
+  }
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(d.control("CHKPAGE"));
+  EXPECT_EQ(box->role(), QAccessible::CheckBox);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  auto* rb1 = d.control<QRadioButton>("RB1");
+  rb1->click();
+  rb1->setFocus();
+  QTest::keyClick(rb1, Qt::Key_Down);
+  EXPECT_TRUE(d.control<QRadioButton>("RB2")->isChecked());
+  EXPECT_FALSE(rb1->isChecked());
+  EXPECT_FALSE(d.control<QRadioButton>("RB3")->isChecked()) << "the next group is left alone";
+}
+
+constexpr TemplateSpec kNamedLayout{"NAMEDDLG", "Names", 240, 100};
+constexpr ControlSpec kNamedControls[] = {
+    {100, "FT_WEIGHT", Kind::FixedText, "&Weight (kg):", 4, 6, 50, 10},
+    {101, "SLE_WEIGHT", Kind::Edit, "", 58, 5, 40, 12},
+    {102, "FT_BREED", Kind::FixedText, "Breed:", 4, 24, 50, 10},
+    {103, "CB_BREED", Kind::ComboList, "", 58, 23, 60, 50},
+    {104, "FT_HEAD", Kind::FixedText, "Price per unit", 130, 4, 60, 10},
+    {105, "SLE_PRICE", Kind::Edit, "", 130, 15, 40, 12},
+    {106, "FT_CALC", Kind::FixedText, "Calculate from breed:", 4, 42, 80, 10},
+    {107, "CHK_CALC", Kind::CheckBox, "", 88, 42, 12, 10},
+    {108, "SLE_COST", Kind::Edit, "", 4, 60, 40, 12, kReadOnly},
+    {109, "PB_STATE", Kind::PushButton, "", 60, 58, 20, 16},
+    {110, "PBTAMAM", Kind::DefaultButton, "&Ok", 180, 80, 46, 15},
+};
+
+class NamedDialog : public Dialog {
+ public:
+  NamedDialog() : Dialog(nullptr, kNamedLayout) { build(kNamedControls); }
+};
+
+// What a screen reader names a control by: a label beside it or above it (its buddy, whose
+// text it reads), else the control's tooltip, which it follows; a text button by its text.
+TEST(Dialog, FieldsAreNamedByTheirLabelsOrTips) {
+  NamedDialog d;
+  auto labelOf = [&d](const char* name) -> QString {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.control(name));
+    const auto labels = field->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+  };
+  EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("SLE_WEIGHT"))->text(QAccessible::Name),
+            "Weight (kg):");
+  EXPECT_EQ(labelOf("CB_BREED"), "Breed:");
+  EXPECT_EQ(labelOf("SLE_PRICE"), "Price per unit") << "a label just above the field";
+  EXPECT_EQ(labelOf("CHK_CALC"), "Calculate from breed:") << "a check box without a text of its own";
+  EXPECT_EQ(d.control<QLabel>("FT_WEIGHT")->buddy(), d.control("SLE_WEIGHT"));
+
+  EXPECT_TRUE(d.control("SLE_COST")->accessibleName().isEmpty());
+  d.setControlToolTip("SLE_COST", "Solution cost");
+  EXPECT_EQ(d.control("SLE_COST")->accessibleName(), "Solution cost");
+  d.setControlToolTip("PB_STATE", "No solution made");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("PB_STATE"))->text(QAccessible::Name),
+            "No solution made");
+  d.setControlToolTip("PB_STATE", "Solution is optimum");
+  EXPECT_EQ(d.control("PB_STATE")->accessibleName(), "Solution is optimum") << "the name follows the tip";
+  d.setControlToolTip("PBTAMAM", "Accept");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("PBTAMAM"))->text(QAccessible::Name), "Ok");
+  d.setControlToolTip("SLE_WEIGHT", "Live weight");
+  EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):") << "a label outranks a tip";
+}
+
+constexpr TemplateSpec kPagedLayout{"PAGEDDLG", "Pages", 200, 120};
+constexpr ControlSpec kPagedControls[] = {
+    {100, "TABS", Kind::TabControl, "", 4, 4, 150, 90},
+    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 160, 4, 36, 15},
+    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 160, 24, 36, 15},
+};
+constexpr ControlSpec kPagedPage[] = {
+    {200, "FT_WEIGHT", Kind::FixedText, "Weight:", 4, 6, 40, 10},
+    {201, "SLE_COST", Kind::Edit, "", 48, 24, 40, 12, kReadOnly},
+    {202, "SLE_WEIGHT", Kind::Edit, "", 48, 5, 40, 12},
+};
+
+// A dialog that puts the focus nowhere itself opens in its first field (the first that takes
+// a value: not the tab bar, a button or a read-only edit before it).
+TEST(Dialog, OpensInItsFirstField) {
+  Dialog d(nullptr, kPagedLayout);
+  d.host().build(kPagedControls);
+  d.host().addPage("TABS", "PAGE1", "First", kPagedPage);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(QApplication::focusWidget(), d.control("SLE_WEIGHT"));
 }
 
 TEST(Dialog, ClicksReachTheHandlersBoundByName) {

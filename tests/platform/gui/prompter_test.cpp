@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include <filesystem>
 
@@ -17,6 +19,7 @@
 #include "platform/gui/qt_prompter.h"
 #include "platform/gui/tooltips.h"
 #include "platform/prompt/clock.h"
+#include "platform/prompt/save_question.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/env_guard.h"
 #include "platform/win/places.h"
@@ -41,6 +44,46 @@ TEST(QtPrompter, FileFiltersMatchWithoutRegardToCase) {
   EXPECT_EQ(fileDialogFilter(r), "Problem files (*.RVD *.rvd);;All Files (*);;*.DBF *.dbf");
   EXPECT_EQ(fileDialogFilter(FileRequest{}), "All Files (*)");
   EXPECT_EQ(caseInsensitivePatterns("*.Mak"), "*.Mak *.MAK *.mak");
+}
+
+// Escape, or the close box, on a Yes/No question answers neither Yes nor No: Cancel, which a
+// save question takes as "keep the work". Yes and No stay what they are.
+TEST(QtPrompter, EscapeOnAYesNoQuestionIsCancelAndASaveQuestionKeepsTheWork) {
+  QtPrompter qt;
+  enum class Act { Escape, CloseBox, Yes, No };
+  struct Case {
+    Act act;
+    Answer answer;
+    SaveAnswer save;
+  };
+  const Case cases[] = {{Act::Escape, Answer::Cancel, SaveAnswer::Keep},
+                        {Act::CloseBox, Answer::Cancel, SaveAnswer::Keep},
+                        {Act::Yes, Answer::Yes, SaveAnswer::Save},
+                        {Act::No, Answer::No, SaveAnswer::Discard}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.act));
+    auto act = [&c](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      switch (c.act) {
+        case Act::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Act::CloseBox: box->close(); break;
+        case Act::Yes: message->button(QMessageBox::Yes)->click(); break;
+        case Act::No: message->button(QMessageBox::No)->click(); break;
+      }
+    };
+    {
+      test::ModalAnswerer answerer(act);
+      EXPECT_EQ(qt.message("Warning...", "Delete?", MsgButtons::YesNo, MsgIcon::Question), c.answer);
+    }
+    {
+      test::ModalAnswerer answerer(act);
+      EXPECT_EQ(askSaveChanges("The data has changed.\n\nDo you want to save?"), c.save);
+    }
+  }
+  test::ModalAnswerer escape([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_EQ(qt.message("Info...", "Done.", MsgButtons::Ok, MsgIcon::Information), Answer::Ok)
+      << "a box with OK alone is still closed by Escape with OK";
 }
 
 TEST(QtPrompter, InstallsItselfAndSendsStatusTextsToTheSink) {

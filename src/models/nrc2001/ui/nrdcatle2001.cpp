@@ -61,12 +61,13 @@ constexpr ControlSpec kPage1[] = {
 
 // Page 2: breed and weights on the left, milk on the right.
 constexpr ControlSpec kPage2[] = {
+    // Table order is the Tab order, which follows the screen: the breed first, at the top.
+    {104, "ODCFIXEDTEXT3", Kind::FixedText, "Animal breed:", 8, 7, 53, 12},
+    {105, ODCCB_HIRKI, Kind::ComboList, "", 84, 7, 78, 52},
     {100, "ODCFIXEDTEXT1", Kind::FixedText, "Adult weight (kg):", 8, 29, 52, 19},
     {101, ODCSLE_ERGAG, Kind::Edit, "", 84, 33, 53, 11},
     {102, "ODCFIXEDTEXT2", Kind::FixedText, "Calculate adult weight from breed average:", 8, 55, 84, 18},
     {103, ODCCB_ERAGIRKORTHES, Kind::CheckBox, "", 104, 59, 16, 11},
-    {104, "ODCFIXEDTEXT3", Kind::FixedText, "Animal breed:", 8, 7, 53, 12},
-    {105, ODCCB_HIRKI, Kind::ComboList, "", 84, 7, 78, 52},
     {106, "ODCFIXEDTEXT4", Kind::FixedText, "Calf birth weight (kg):", 8, 81, 62, 20},
     {107, ODCSLE_BDOGAG, Kind::Edit, "", 84, 84, 53, 12},
     {108, "ODCFIXEDTEXT5", Kind::FixedText, "Calculate calf birth weight from adult weight:", 8, 110, 84, 21},

@@ -96,5 +96,21 @@ TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
   EXPECT_EQ(w.RESULT(), 1);
 }
 
+// By the keyboard alone: the dialog opens with the focus in a field of its first page, and
+// Ctrl+Tab and Ctrl+Shift+Tab switch the pages from inside a field.
+TEST_F(NasemAnimalDialog, OpensInAFieldAndCtrlTabSwitchesThePages) {
+  NRDCATLE_NASEM2021 w(nullptr);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(w.tabs()->widget(0)->isAncestorOf(first)) << first->objectName().toStdString();
+  QTest::keyClick(first, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(w.tabs()->currentIndex(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.tabs()->currentIndex(), 0);
+}
+
 }  // namespace
 }  // namespace vexa::nasem
