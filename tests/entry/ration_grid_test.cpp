@@ -83,8 +83,9 @@ TEST(RationGridRules, FootersSharesAndAmounts) {
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::None);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.text(3, kRationAmount), n("6.668"));
-  f.grid.setText(3, kRationPercent, n("33.33"));
-  f.grid.CALCTOTPRC();  // 99.99
+  f.grid.setText(3, kRationPercent, n("33.32"));
+  f.grid.CALCTOTPRC();  // 99.98
+  EXPECT_EQ(f.grid.percentFooter, n("99.98"));
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::NotHundred);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.amountsFromShares(0), RationGrid::AmountsRefusal::NoTotal);
