@@ -5,6 +5,7 @@
 #include "common/operation_state.h"
 #include "common/strlists.h"
 #include "common/trtext.h"
+#include "entry/ration_grid.h"
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_as.h"
 #include "platform/prompt/save_question.h"
@@ -240,6 +241,10 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
       if (hooks.rebuild) hooks.rebuild();
       return false;
     }
+    // The % column is the shares of the amounts, as typing the amounts makes it: a file saved
+    // with other shares (or none) would otherwise rescale the ration by them at the next intake.
+    // The amounts, which the file keeps, are not changed: nothing is left to save.
+    sharesOfStoredAmounts(problem::G_ORNRAS);
   }
   if (hooks.rebuild) hooks.rebuild();
   return true;
