@@ -440,15 +440,23 @@ bool SampleFiles::runCommand(std::string_view symbol, std::string_view newSymbol
 }
 
 bool SampleFiles::closeWindow() {
+  if (!askBeforeClose()) return false;
+  letGo();
+  return true;
+}
+
+bool SampleFiles::askBeforeClose() {
   if (hooks.endCheck) hooks.endCheck();
   const std::string question =
       server_ ? "Data about the file " + nameOf(openFile()) +
                     " has changed...\n\nDo you want to save?"
               : std::string("Active problem data has changed!\n\nDo you want to save to file?");
-  if (changed_ && !saveBeforeLeaving(question)) return false;
+  return !changed_ || saveBeforeLeaving(question);
+}
+
+void SampleFiles::letGo() {
   if (hooks.clear) hooks.clear();
   closeServer();
-  return true;
 }
 
 }  // namespace vexa::entry

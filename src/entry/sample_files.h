@@ -138,6 +138,11 @@ class SampleFiles {
   bool FILENEW();
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool closeWindow();
+  // The two steps of closeWindow, for a close whose question is asked ahead of it: the end
+  // check and the change offered for saving (true: the window may close), then the ration, the
+  // description lines and the file let go.
+  bool askBeforeClose();
+  void letGo();
   // Writes the window into the open file.
   bool ORNYMKAYDI();
   // Runs a File command of the window's menu by its method name: "FILEOPEN", "FILECLOSE",

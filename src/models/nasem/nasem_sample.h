@@ -63,6 +63,8 @@ class NasemSample {
   // The library record of each ration row after a file was read (0: not found).
   std::vector<long> ARECNOS;
 
+  // The file commands of the window.
+  entry::SampleFiles& files() { return files_; }
   // The open file, empty when none.
   std::filesystem::path openFile() const { return files_.openFile(); }
   bool fileOpen() const { return files_.fileOpen(); }
