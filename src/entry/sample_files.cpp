@@ -155,10 +155,10 @@ std::string saveAsSamplePath(const std::string& chosen, std::string_view extensi
 // --- the file commands ------------------------------------------------------------------------
 
 SampleFiles::SampleFiles(const SampleFileTexts& texts, bool& changed)
-    : caption(texts.builtCaption), texts_(texts), changed_(changed), base_(texts.builtCaption) {}
+    : caption(texts.caption), texts_(texts), changed_(changed) {}
 
 void SampleFiles::showFile(const fs::path& file) {
-  caption = file.empty() ? base_ : base_ + " - " + nameOf(file);
+  caption = file.empty() ? std::string(texts_.caption) : texts_.caption + (" - " + nameOf(file));
 }
 
 SampleFiles::~SampleFiles() { closeServer(); }
@@ -377,7 +377,6 @@ bool SampleFiles::FILECLOSE() {
   changed_ = false;
   closeServer();
   if (hooks.afterClose) hooks.afterClose();
-  base_ = texts_.closedCaption;
   showFile({});
   if (hooks.rebuild) hooks.rebuild();
   return true;

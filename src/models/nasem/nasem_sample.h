@@ -22,7 +22,6 @@
 namespace vexa::nasem {
 
 inline constexpr const char* kBuiltCaption = "NASEM-2021 Ration Evaluation Module";
-inline constexpr const char* kClosedCaption = "NASEM 2021 - Dairy Cattle Ration Evaluation Module";
 inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
 
 // Which items of the window menu SETMENU enables.
