@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include <map>
+#include <utility>
 
 #include "platform/gui/icons.h"
 
@@ -309,6 +310,13 @@ void ChildWindow::showEvent(QShowEvent* event) {
     firstFocus_ = nullptr;
   });
 }
+
+bool ChildWindow::askBeforeClose() {
+  workAnswered_ = askAboutWork();
+  return workAnswered_;
+}
+
+bool ChildWindow::workMayGo() { return std::exchange(workAnswered_, false) || askAboutWork(); }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
   if (!QUERYCLOSE()) {

@@ -95,7 +95,7 @@ class NAS_SAMPLE_DWINDOW final : public entry::EvaluationWindow {
   void paneChanged() override { sample_.ration.GIRDEG = true; }
 
  protected:
-  bool closeSample() override { return sample_.SONKONT(); }
+  entry::SampleFiles& sampleFiles() override { return sample_.files(); }
   std::string fileCaption() const override { return sample_.caption; }
   bool changeBasis(bool dryMatter) override;
 

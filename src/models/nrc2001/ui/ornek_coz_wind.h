@@ -87,7 +87,7 @@ class ORNEK_COZ_WIND final : public entry::EvaluationWindow {
   void paneChanged() override { sample_.ration.GIRDEG = true; }
 
  protected:
-  bool closeSample() override { return sample_.closeWindow(); }
+  entry::SampleFiles& sampleFiles() override { return sample_.files; }
   std::string fileCaption() const override { return sample_.files.caption; }
   bool changeBasis(bool dryMatter) override;
 

@@ -444,7 +444,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   const std::vector<ArrayRow> saved = problem::G_ORNRAS;
   EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
   choose(w->menu(), kMenuClose);
-  EXPECT_EQ(w->windowTitle(), "NRC-2001 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
@@ -527,11 +527,11 @@ TEST_F(EvaluationWindow, SaveAsAsksOnceAndTheCaptionNamesTheFileOnce) {
   EXPECT_FALSE(prompter.saveRequests().back().confirmOverwrite);
   ASSERT_EQ(prompter.messages().size(), asked + 1);
   EXPECT_EQ(prompter.messages().back(), "COW35.MAK file available!\n\nOverwrite?");
-  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 - Dairy Cattle Ration Evaluation Module - COW35.MAK");
+  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 Ration Evaluation Module - COW35.MAK");
   // Save As again, onto a new name: still one name in the caption.
   prompter.path((win::dataFolder() / "COW36.MAK").string());
   choose(w->menu(), kMenuSaveAs);
-  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 - Dairy Cattle Ration Evaluation Module - COW36.MAK");
+  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 Ration Evaluation Module - COW36.MAK");
   ASSERT_TRUE(fs::exists(win::dataFolder() / "COW36.MAK"));
   // A Save As cancelled: the success of the earlier one does not stay in the status bar.
   std::vector<std::string> statuses;
