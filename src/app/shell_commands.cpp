@@ -67,7 +67,7 @@ constexpr std::array kMenu = {
     item(1, ID_OPTIMAL, "&Optimal", "", "OPTIMAL_COZUM",
          "Initiate optimal solution iterations and prepare a final report", kOff),
     separator(1),
-    item(1, ID_MANUAL, "&Manuel", "", "MANUEL_COZUM", "Call the manual solution window", kOff),
+    item(1, ID_MANUAL, "&Manual", "", "MANUEL_COZUM", "Call the manual solution window", kOff),
     separator(1),
     item(1, ID_NRC2001, "&NRC-2001 Dairy", "", "NRCSAMPLEFEED",
          "NRC-2001 Ration evaluation system"),

@@ -36,7 +36,7 @@ struct MenuCase {
   const char* name;
   ProblemShape shape;
   bool rowItems;
-  bool solution;  // Optimal, Manuel
+  bool solution;  // Optimal, Manual
   bool veriYeter;
 };
 

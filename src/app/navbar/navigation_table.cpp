@@ -20,7 +20,7 @@ const std::vector<NavigationGroup>& navigationGroups() {
       {"COZUM",
        "Solution Processes",
        {{"OPTIMAL_COZUM", "Optimal", 9, false},
-        {"MANUEL_COZUM", "Manuel", 10, false},
+        {"MANUEL_COZUM", "Manual", 10, false},
         {"NRCSAMPLEFEED", "NRC-2001 Dairy", 11, true},
         {"NRC_NUT_REQ_REP", "NRC-NRQ Estimates", 12, true},
         {"INRA_NUT_REQ_REP", "INRA-NRQ Estimates", 14, true}}},

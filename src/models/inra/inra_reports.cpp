@@ -12,7 +12,7 @@ constexpr const char* kReportTitle = "INRA-2018 NUTRIENT REQUIREMENT REPORT";
 
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;
-  InraReport report("OPTIMAL & MANUEL RATION FORMULATION PROGRAMI", kReportTitle,
+  InraReport report(kProgramTitle, kReportTitle,
                     in.ISVOKUR == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
   report.value("AGE:", 37, in.SYAS, 6, " (month)");
   report.trimmed("LIVE WEIGHT: ", 37, in.SAGIR, " (Kg)");

@@ -97,7 +97,7 @@ class ItemLayoutTest : public ::testing::Test {
         {"B", "Feed Ingredient + Feed Ing. Groups"},  // wraps after "Ing.": 162 pixels, two lines
         {"C", "   "},                // blanks only: no label
         {"D", "Optimal"},            // 42 pixels
-        {"E", "Manuel"},             // 36 pixels
+        {"E", "Manual"},             // 36 pixels
         {"F", "X"}};
     bar.IMAGELIST(ImageListInfo{32, 32});
     bar.ADDHEADER(makeHeader("G", {all.begin(), all.begin() + itemCount}));

@@ -1,4 +1,4 @@
-// The manual formulation window reached through Solution > Manuel: the grids, Calculate,
+// The manual formulation window reached through Solution > Manual: the grids, Calculate,
 // Automatic, the clipboard, the stock toggle, the write-back and Get Report.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ class ManualWindow : public test::WindowTest {
     WindowTest::TearDown();
   }
 
-  // Opens the window as the user does: Solution > Manuel, then the queued command runs.
+  // Opens the window as the user does: Solution > Manual, then the queued command runs.
   FENQ_MAN_DWINDOW* open() {
     QAction* item = menu().action(app::ID_MANUAL);
     EXPECT_TRUE(item && item->isEnabled());
@@ -71,7 +71,7 @@ class ManualWindow : public test::WindowTest {
   }
 };
 
-TEST_F(ManualWindow, OpensFromSolutionManuelWithBothGridsLinedUp) {
+TEST_F(ManualWindow, OpensFromSolutionManualWithBothGridsLinedUp) {
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester feedTester(w->feedGrid()->model(),
@@ -88,7 +88,7 @@ TEST_F(ManualWindow, OpensFromSolutionManuelWithBothGridsLinedUp) {
   EXPECT_EQ(w->feedGrid()->currentColumn(), 2);
   EXPECT_FALSE(w->menu()->isEnabled(kAnimalDescriptionItem));
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(10));
-  // A second Solution > Manuel shows the same window.
+  // A second Solution > Manual shows the same window.
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
 }
