@@ -125,6 +125,11 @@ class SSHELLWINDOW::FileShell final : public app::ProblemShell {
  public:
   explicit FileShell(SSHELLWINDOW& window) : w_(window) {}
   void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
+  bool askChildWindows() override { return w_.askEveryWindow(); }
+  bool closeAskedChildWindows() override { return w_.closeAskedWindows(); }
+  void forgetChildAnswers() override {
+    for (gui::ChildWindow* w : w_.windowsToClose()) w->forgetCloseAnswer();
+  }
   void commitChildWindows() override {
     if (!w_.GETDATAWINDOWS().empty()) w_.WHOCHANGES();
   }

@@ -249,6 +249,37 @@ TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
   EXPECT_TRUE(prompter.exhausted());
 }
 
+// File > Close of the problem asks as the exit does: after No to the window's question, a
+// Cancel to the problem's keeps the window on view with its ration, and the problem open.
+TEST_P(ExitRoad, ACancelToTheProblemAtFileCloseKeepsTheWindowAnsweredBeforeIt) {
+  window->show();
+  problem::activeProblem().G_YMDEG = true;
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::size_t before = prompter.messages().size();
+
+  window->MI_ENADISABLE();  // the menu follows the problem open under the window
+  QAction* close = menu().action(cmd::ID_CLOSE);
+  ASSERT_TRUE(close && close->isEnabled());
+  prompter.answer(Answer::No).answer(Answer::Cancel);
+  close->trigger();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  expectEverythingKept(w, ration);
+  const std::vector<std::string> all = prompter.messages();
+  ASSERT_EQ(all.size(), before + 2);
+  EXPECT_EQ(all[before], kWindowQuestion);
+
+  // The No was not kept: the next File > Close asks about the ration again.
+  prompter.answer(Answer::Cancel);
+  close->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().back(), kWindowQuestion);
+  expectEverythingKept(w, ration);
+  EXPECT_TRUE(prompter.exhausted());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EvaluationCase>& info) {
                            return std::string(info.param.label);
