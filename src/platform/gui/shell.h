@@ -88,7 +88,10 @@ class ShellWindow : public QMainWindow {
 };
 
 // A child window of the MDI area, optionally built from a layout table (its controls lie on a
-// surface widget that fills the window).
+// surface widget that fills the window). A window smaller than its layout (a small screen, a
+// tiled or maximised window in a small working area) scrolls its surface with scroll bars of its
+// own, so that every control stays within reach without moving the window out of the working
+// area; controls that follow the window's width narrow first.
 class ChildWindow : public QMdiSubWindow, public ControlAccess {
   Q_OBJECT
 
@@ -114,16 +117,38 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   void becomePane();
   // The control that has the focus once the window is shown and taken up.
   void setFirstFocus(QWidget* control);
+  // A control of the surface (placed where the layout puts it) that follows the window's size:
+  // while the window is narrower or lower than its layout the control shrinks with it, keeping
+  // its place, down to `least` (a side as large as the control's keeps it), and its content
+  // scrolls inside it; it never grows past its size in the layout. Whatever lies over it (a
+  // panel on a frame) goes with it. A later placement of the control by the window is taken as
+  // its new place.
+  void followSize(QWidget* control, QSize least);
 
  protected:
   // Asked before the window closes; false keeps it open.
   virtual bool QUERYCLOSE() { return true; }
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Follower {
+    QPointer<QWidget> control;
+    QRect place;   // where the window put it
+    QRect fitted;  // where the fit last put it
+    QSize least;
+  };
+  // The surface's least size, with the followers at their least sizes.
+  void fitMinimumSize();
+  // The followers placed for the surface's width now.
+  void fitFollowers();
+
   std::string name_;
   QWidget* surface_ = nullptr;
+  QSize layoutSize_;
+  std::vector<Follower> followers_;
+  bool fitting_ = false;
   QPointer<QWidget> firstFocus_;
   std::unique_ptr<CommandSet> commands_;
 };
