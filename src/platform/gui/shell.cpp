@@ -18,6 +18,7 @@
 #include <map>
 
 #include "platform/gui/icons.h"
+#include "platform/gui/screen_fit.h"
 
 namespace vexa::gui {
 
@@ -217,6 +218,31 @@ void ShellWindow::showClock(bool on) {
 
 void ShellWindow::updateClock() {
   if (clock_) clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void ShellWindow::tileChildren() {
+  mdiArea_->tileSubWindows();
+  keepChildrenInside();
+}
+
+void ShellWindow::cascadeChildren() {
+  mdiArea_->cascadeSubWindows();
+  keepChildrenInside();
+}
+
+void ShellWindow::keepChildrenInside() {
+  const QRect area = mdiArea_->viewport()->rect();
+  for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+    if (w->isHidden() || w->isMinimized() || w->isMaximized()) continue;
+    const QRect now = w->geometry();
+    QRect fitted = fitInside(now, area);
+    // A window of a cascade keeps its corner and is made smaller, so that the cascade stays one.
+    if (area.contains(now.topLeft())) {
+      fitted = QRect(now.topLeft(), now.size().boundedTo(QSize(area.right() + 1 - now.left(),
+                                                               area.bottom() + 1 - now.top())));
+    }
+    if (fitted != now) w->setGeometry(fitted);
+  }
 }
 
 void ShellWindow::addChild(ChildWindow* child) {

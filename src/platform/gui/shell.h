@@ -59,6 +59,11 @@ class ShellWindow : public QMainWindow {
   // The time of day at the right end of the status bar, updated every second.
   void showClock(bool on);
 
+  // The child windows arranged as tiles, or as a cascade, each whole inside the working area:
+  // a window larger than the room it is given is made smaller (its surface then scrolls).
+  void tileChildren();
+  void cascadeChildren();
+
   // Child windows in opening order.
   void addChild(ChildWindow* child);
   std::vector<ChildWindow*> childWindows() const;
@@ -70,6 +75,9 @@ class ShellWindow : public QMainWindow {
  private:
   void install(CommandSet* set);
   void childActivated(QMdiSubWindow* window);
+  // Every child window shown normal made to lie whole inside the working area, its top-left
+  // corner kept where it lies inside.
+  void keepChildrenInside();
   // After a child window closed: the focus goes to the window taken up now, else to the left
   // pane, else to the MDI area, so that the keyboard always has a place to work from.
   void focusAfterClose();
