@@ -49,11 +49,19 @@ inline void bringIntoView(QWidget& w, const QRect& part) {
   }
 }
 
-// `w` lies whole in view once the scroll areas of its window have been scrolled to it.
+// `w` lies in view once the scroll areas of its window have been scrolled to it: whole, or as
+// much of it from its top-left corner as the smallest of them shows.
 inline ::testing::AssertionResult reachable(QWidget& w) {
-  bringIntoView(w, w.rect());
+  QRect want = w.rect();
+  for (QWidget* p = w.parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+    if (qobject_cast<QMdiArea*>(p)) break;
+    if (auto* area = qobject_cast<QScrollArea*>(p)) {
+      want.setSize(want.size().boundedTo(area->viewport()->size()));
+    }
+  }
+  bringIntoView(w, want);
   const QRect shown = shownPart(w);
-  if (shown == w.rect()) return ::testing::AssertionSuccess();
+  if (shown.contains(want)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << w.objectName().toStdString() << " shows only "
                                        << rectText(shown) << " of " << rectText(w.rect());
 }

@@ -201,6 +201,35 @@ TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
   }
 }
 
+// Every entry window of the menu, opened as a user opens it: inside the working area, and each of
+// its controls (those of its panes too) reached by its own scroll bars.
+TEST_P(SmallScreen, EveryEntryWindowLiesInsideTheWorkingAreaWithItsControlsInReach) {
+  solve();
+  const std::pair<const char*, const char*> windows[] = {
+      {"YM_GIRIS", "BYM_GIR_WIN"},          {"BM_GIRIS", "BBM_GIR_WIN"},
+      {"AMAT_GIRIS", "BAMAT_GIR_WIN"},      {"BMO_GIRIS", "BBMO_GIR_WIN"},
+      {"YMG_GIRIS", "BYM_GRUBU_WIN"},       {"MANUEL_COZUM", "FENQ_MAN_DWINDOW"},
+      {"BM_BMO_GIRIS", "BBM_BMO_WIN"},      {"YM_YMG_GIRIS", "BYM_YMG_WIN"},
+      {"YM_BM_GIRIS", "MAIN_ALGEBRAIC_WINDOW"}, {"KMPKTPENCERE", "FENQ_COMPACT_WIN"},
+  };
+  for (const auto& [command, className] : windows) {
+    SCOPED_TRACE(className);
+    gui::ChildWindow* w = openFromMenu(command, className);
+    ASSERT_NE(w, nullptr);
+    shoot(std::string("window_") + className);
+    EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
+    QList<gui::ChildWindow*> parts = w->findChildren<gui::ChildWindow*>();
+    parts.push_back(w);
+    for (gui::ChildWindow* part : parts) {
+      if (!part->hasHost()) continue;
+      for (const QPointer<QWidget>& control : part->host().controls()) {
+        if (!control || !control->isVisibleTo(w)) continue;
+        EXPECT_TRUE(test::reachable(*control)) << part->windowName();
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
