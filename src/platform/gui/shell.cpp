@@ -431,6 +431,7 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (watched == surface_ && type == QEvent::Resize) {
     fitFollowers();
+    surfaceResized();
   } else if ((type == QEvent::Resize || type == QEvent::Move) && !fitting_) {
     // A follower placed anew by its window keeps that place as the one it narrows from.
     for (Follower& f : followers_) {

@@ -136,6 +136,8 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
  protected:
   // Asked before the window closes; false keeps it open.
   virtual bool QUERYCLOSE() { return true; }
+  // The surface has its new size (the window resized, its scroll area laid out anew).
+  virtual void surfaceResized() {}
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
