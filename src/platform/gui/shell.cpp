@@ -315,6 +315,7 @@ ChildWindow::ChildWindow(const TemplateSpec& layout, QWidget* parent)
   setWidget(new SurfaceScroller(surface_));
   setWindowTitle(QString::fromUtf8(layout.caption));
   resize(sizeHint());
+  madeSize_ = size();
 }
 
 ChildWindow::~ChildWindow() {
@@ -447,6 +448,16 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ChildWindow::showEvent(QShowEvent* event) {
   QMdiSubWindow::showEvent(event);
+  // Shown at the size it was made with, in the working area with its title bar: the whole
+  // layout where there is room.
+  if (surface_ && !property(kPane).toBool() && !event->spontaneous() && size() == madeSize_) {
+    madeSize_ = QSize();
+    if (QMdiArea* area = mdiArea()) {
+      const QSize room = area->viewport()->size().expandedTo(size());
+      resize(sizeHint().boundedTo(room));
+    }
+  }
+  madeSize_ = QSize();
   if (!firstFocus_) return;
   // Once the MDI area has taken the window up (which puts the focus where the window last had
   // it), the first control takes it.

@@ -157,6 +157,7 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   std::string name_;
   QWidget* surface_ = nullptr;
   QSize layoutSize_;
+  QSize madeSize_;  // the size it was made with, until it is first shown
   std::vector<Follower> followers_;
   bool fitting_ = false;
   QPointer<QWidget> firstFocus_;
