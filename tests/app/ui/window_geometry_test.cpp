@@ -201,9 +201,9 @@ TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
   }
 }
 
-// Every entry window of the menu, opened as a user opens it: inside the working area, and each of
-// its controls (those of its panes too) reached by its own scroll bars.
-TEST_P(SmallScreen, EveryEntryWindowLiesInsideTheWorkingAreaWithItsControlsInReach) {
+// Every entry window and evaluation window of the menu, opened as a user opens it: inside the
+// working area, and each of its controls (those of its panes too) reached by its own scroll bars.
+TEST_P(SmallScreen, EveryDataWindowLiesInsideTheWorkingAreaWithItsControlsInReach) {
   solve();
   const std::pair<const char*, const char*> windows[] = {
       {"YM_GIRIS", "BYM_GIR_WIN"},          {"BM_GIRIS", "BBM_GIR_WIN"},
@@ -211,6 +211,7 @@ TEST_P(SmallScreen, EveryEntryWindowLiesInsideTheWorkingAreaWithItsControlsInRea
       {"YMG_GIRIS", "BYM_GRUBU_WIN"},       {"MANUEL_COZUM", "FENQ_MAN_DWINDOW"},
       {"BM_BMO_GIRIS", "BBM_BMO_WIN"},      {"YM_YMG_GIRIS", "BYM_YMG_WIN"},
       {"YM_BM_GIRIS", "MAIN_ALGEBRAIC_WINDOW"}, {"KMPKTPENCERE", "FENQ_COMPACT_WIN"},
+      {"NRCSAMPLEFEED", "ORNEK_COZ_WIND"},  {"NASEMSAMFEED", "NAS_SAMPLE_DWINDOW"},
   };
   for (const auto& [command, className] : windows) {
     SCOPED_TRACE(className);
