@@ -1,6 +1,7 @@
 #include "entry/ration_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/model_inputs.h"
 #include "common/numtext.h"
@@ -57,20 +58,69 @@ std::optional<std::string> rationPasted(std::string_view clip, int cell) {
   return rationTyped(clip, cell);
 }
 
-std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis) {
+namespace {
+
+// The typed cells by the model dialogs' rule of numbers: what each takes, named as the user
+// knows it.
+constexpr ModelInput kDryMatterAmount{"RYM_MIKT", "An amount on the dry matter basis", 0,
+                                      kMostDryMatterAmount, "kg/day"};
+constexpr ModelInput kAsFedAmount{"RYM_MIKT", "An amount on the as-fed basis", 0,
+                                  kMostAsFedAmount, "kg/day"};
+constexpr ModelInput kShare{"RYM_PERC", "A share of the ration", 0, 100, "%"};
+// The widest price the cell's 11 characters hold with its 2 decimals.
+constexpr ModelInput kPrice{"RYM_PRIC", "A price", 0, 99999999.99};
+
+std::string kilograms(double value) { return rt::AllTrim(rt::Str(value, 0, 3)); }
+
+}  // namespace
+
+std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis,
+                                         double dryMatterPercent) {
+  if (rt::AllTrim(typed).empty()) return std::nullopt;
   const std::optional<double> read = readTypedNumber(typed);
-  const double most = dryMatterBasis ? kMostDryMatterAmount : kMostAsFedAmount;
-  if (!read || !(*read > most)) return std::nullopt;
+  if (!read || *read < 0) return refusedInput(dryMatterBasis ? kDryMatterAmount : kAsFedAmount, typed);
   const double value = *read;
-  return "No animal eats " + rt::AllTrim(rt::Str(value, 0, 3)) + " kg of one feed a day: an " +
-         "amount on the " + (dryMatterBasis ? "dry matter" : "as-fed") +
-         " basis must not be above " + rt::Str(most, 0, 0) + " kg/day.";
+  const double most = dryMatterBasis ? kMostDryMatterAmount : kMostAsFedAmount;
+  if (value > most) {
+    return "No animal eats " + kilograms(value) + " kg of one feed a day: an amount on the " +
+           (dryMatterBasis ? "dry matter" : "as-fed") + " basis must not be above " +
+           rt::Str(most, 0, 0) + " kg/day.";
+  }
+  const double dryMatter = value * dryMatterPercent / 100;
+  if (!dryMatterBasis && dryMatter > kMostDryMatterAmount) {
+    return "No animal eats " + kilograms(value) + " kg of this feed a day: with " +
+           rt::AllTrim(rt::Str(dryMatterPercent, 0, 1)) + " % dry matter it is " +
+           kilograms(dryMatter) + " kg of dry matter, and an amount must not be above " +
+           rt::Str(kMostDryMatterAmount, 0, 0) + " kg of dry matter a day.";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> rationCellRefusal(int cell, std::string_view typed, bool dryMatterBasis,
+                                             double dryMatterPercent) {
+  switch (cell) {
+    case kRationAmount:
+      return amountRefusal(typed, dryMatterBasis, dryMatterPercent);
+    case kRationPercent:
+      return refusedInput(kShare, typed);
+    case kRationPrice:
+      return refusedInput(kPrice, typed);
+    default:
+      return std::nullopt;
+  }
 }
 
 std::string footerText(double value, int decimals, bool blankZero) {
   const double rounded = MROUND(value, decimals);
   if (blankZero && rounded == 0) return kBlankCell;
   return rt::Str(rounded, 11, decimals);
+}
+
+void sharesOfStoredAmounts(std::vector<ArrayRow>& rows) {
+  std::vector<ArrayRow> noLibrary;
+  RationGrid grid(rows, noLibrary, {});
+  const double amounts = grid.sum(kRationAmount);
+  if (amounts > 0) grid.sharesOf(amounts);
 }
 
 RationGrid::RationGrid(std::vector<ArrayRow>& rows, std::vector<ArrayRow>& library,
@@ -114,6 +164,14 @@ bool RationGrid::deleteRow(long n) {
   return true;
 }
 
+bool RationGrid::deleteFeed(long n, bool dryMatterBasis, double* total) {
+  const bool deleted = deleteRow(n);
+  const double amounts = footersAfterStore(kRationAmount, dryMatterBasis);
+  if (!(amounts > 0)) CALCTOTPRC();
+  if (total) *total = amounts;
+  return deleted;
+}
+
 double RationGrid::sum(int cell) const {
   double total = 0;
   for (long r = 1; r <= count(); ++r) total += number(r, cell);
@@ -122,7 +180,21 @@ double RationGrid::sum(int cell) const {
 
 std::string RationGrid::KAYMIKT() const { return footerText(sum(kRationAmount), 3, false); }
 
-std::string RationGrid::KAYYUZDE() const { return footerText(sum(kRationPercent), 2, false); }
+bool RationGrid::holdsSharesOfAmounts() const {
+  const double amounts = sum(kRationAmount);
+  if (!(amounts > 0)) return false;
+  for (long r = 1; r <= count(); ++r) {
+    const double share = MROUND(number(r, kRationAmount) / amounts * 100, 2);
+    if (std::abs(number(r, kRationPercent) - share) > 0.001) return false;
+  }
+  return true;
+}
+
+double RationGrid::percentTotal() const {
+  return holdsSharesOfAmounts() ? 100 : sum(kRationPercent);
+}
+
+std::string RationGrid::KAYYUZDE() const { return footerText(percentTotal(), 2, false); }
 
 double RationGrid::totalAmounts() {
   const double total = sum(kRationAmount);
@@ -130,7 +202,7 @@ double RationGrid::totalAmounts() {
   return total;
 }
 
-void RationGrid::CALCTOTPRC() { percentFooter = footerText(sum(kRationPercent), 2); }
+void RationGrid::CALCTOTPRC() { percentFooter = footerText(percentTotal(), 2); }
 
 double RationGrid::footersAfterStore(int cell, bool dryMatterBasis) {
   const double total = cell == kRationAmount ? totalAmounts() : sum(kRationAmount);
@@ -179,7 +251,9 @@ void RationGrid::sharesOf(double total) {
     setText(r, kRationPercent, rt::Str(MROUND(share, 2), 11, 2));
     shares += share;
   }
-  percentFooter = footerText(shares, 2);
+  // A total that the rounded amounts miss by 0.001 (a footer set to an intake the amounts were
+  // spread over) still gives the shares of the amounts, which add up to 100.
+  percentFooter = footerText(holdsSharesOfAmounts() ? 100 : shares, 2);
 }
 
 RationGrid::AmountsRefusal RationGrid::amountsFromShares(double total) {

@@ -43,9 +43,19 @@ std::optional<std::string> rationPasted(std::string_view clip, int cell);
 // eats 100 kg of dry matter a day, and 1000 kg as fed is beyond even the wettest feed.
 inline constexpr double kMostDryMatterAmount = 100;
 inline constexpr double kMostAsFedAmount = 1000;
-// A typed or pasted amount (`typed`, as the user gave it) that no animal eats refused with the
-// sentence that says so and names the limit of the basis; nothing for an amount that fits.
-std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis);
+// A typed or pasted amount (`typed`, as the user gave it) refused, or nothing for an amount
+// that fits: a text that is not a plain number or a number below 0 by the one rule of the
+// model dialogs' numbers (common/model_inputs.h: "... must be a number between 0 and 100
+// kg/day; "1e3" is not a number."), never read as another number; an amount no animal eats by
+// the sentence that says so and names the limit of the basis. On the as-fed basis the feed's
+// dry matter (`dryMatterPercent`, 0 when unknown) makes the amount its dry-matter equivalent,
+// which must not pass the dry-matter limit either.
+std::optional<std::string> amountRefusal(std::string_view typed, bool dryMatterBasis,
+                                         double dryMatterPercent = 0);
+// The same for every cell that takes typed input: the amount as above, a share (0 to 100 %)
+// and a price (0 or more) by the model dialogs' rule. A blank text passes (the cell is cleared).
+std::optional<std::string> rationCellRefusal(int cell, std::string_view typed, bool dryMatterBasis,
+                                             double dryMatterPercent);
 
 inline constexpr const char* kFirstEnterIngredientAmounts =
     "First enter the feed ingredient amounts...";
@@ -55,6 +65,11 @@ inline constexpr const char* kCompleteHundred =
 // Footer texts: the value rounded to the decimals, right-aligned in 11; 11 blanks when the
 // rounded value is 0 (`blankZero`) .
 std::string footerText(double value, int decimals, bool blankZero = true);
+
+// A ration read from a sample ration file: every percent cell the share of the amounts, as
+// typing an amount makes it, whatever shares (stale or blank) the file held; a ration without
+// amounts keeps its shares.
+void sharesOfStoredAmounts(std::vector<ArrayRow>& rows);
 
 class RationGrid {
  public:
@@ -94,16 +109,28 @@ class RationGrid {
   void addRowsForLibrary();
   // Removes row n from both arrays; false when there is no such row.
   bool deleteRow(long n);
+  // Delete Feed: row n removed from both arrays, then the footers of what is left: the amount
+  // total, the percent cells the shares of the amounts left (shares typed alone stay while no
+  // amount is left) and the cost. No message: an empty ration or one without amounts is what
+  // the deletion leaves, not a mistake of the user. False when there is no such row. Returns
+  // through `total` the unrounded amount total.
+  bool deleteFeed(long n, bool dryMatterBasis, double* total = nullptr);
 
   // The sum of a cell over all rows, unrounded.
   double sum(int cell) const;
-  // KAYMIKT, KAYYUZDE: the amount (percent) sum rounded to 3 (2) decimals, as text; 0 gives
-  // 0.000 (0.00), not blanks.
+  // Whether every percent cell is its row's share of the amounts (rounded as sharesOf writes
+  // it; a blank cell counts as 0); false without an amount.
+  bool holdsSharesOfAmounts() const;
+  // The total the percent footer shows: 100 while the percent cells are the shares of the
+  // amounts, whose rounded cells may add up to 99.99 or 100.01, else the sum of the cells.
+  double percentTotal() const;
+  // KAYMIKT, KAYYUZDE: the amount sum (the percent total) rounded to 3 (2) decimals, as
+  // text; 0 gives 0.000 (0.00), not blanks.
   std::string KAYMIKT() const;
   std::string KAYYUZDE() const;
   // The amount footer from the amount sum (blank for 0); returns the unrounded sum.
   double totalAmounts();
-  // CALCTOTPRC: the percent footer from the percent sum.
+  // CALCTOTPRC: the percent footer from the percent total.
   void CALCTOTPRC();
   // CALCTOTPRIC: the price footer, the ration cost per day: for each row with a price, the
   // price times the amount as fed (in the dry-matter basis amount / (DM / 100), 0 for a feed
@@ -120,7 +147,8 @@ class RationGrid {
   // the amount footer the rounded total (also 0.000). Returns the unrounded total.
   double convertAmounts(bool toDryMatter);
   // Every percent cell as the row's share of `total` (> 0); the percent footer the rounded sum
-  // of the unrounded shares (blank for 0).
+  // of the unrounded shares (blank for 0), and 100 where the cells are the shares of the
+  // amounts (`total` may be a footer the rounded amounts miss by 0.001).
   void sharesOf(double total);
   // Every amount as percent / 100 x `total`, rounded to 3 decimals; refused when the total is
   // 0 or the percent footer does not read exactly 100.

@@ -5,6 +5,7 @@
 #include "common/operation_state.h"
 #include "common/strlists.h"
 #include "common/trtext.h"
+#include "entry/ration_grid.h"
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_as.h"
 #include "platform/prompt/save_question.h"
@@ -155,10 +156,10 @@ std::string saveAsSamplePath(const std::string& chosen, std::string_view extensi
 // --- the file commands ------------------------------------------------------------------------
 
 SampleFiles::SampleFiles(const SampleFileTexts& texts, bool& changed)
-    : caption(texts.builtCaption), texts_(texts), changed_(changed), base_(texts.builtCaption) {}
+    : caption(texts.caption), texts_(texts), changed_(changed) {}
 
 void SampleFiles::showFile(const fs::path& file) {
-  caption = file.empty() ? base_ : base_ + " - " + nameOf(file);
+  caption = file.empty() ? std::string(texts_.caption) : texts_.caption + (" - " + nameOf(file));
 }
 
 SampleFiles::~SampleFiles() { closeServer(); }
@@ -240,6 +241,10 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
       if (hooks.rebuild) hooks.rebuild();
       return false;
     }
+    // The % column is the shares of the amounts, as typing the amounts makes it: a file saved
+    // with other shares (or none) would otherwise rescale the ration by them at the next intake.
+    // The amounts, which the file keeps, are not changed: nothing is left to save.
+    sharesOfStoredAmounts(problem::G_ORNRAS);
   }
   if (hooks.rebuild) hooks.rebuild();
   return true;
@@ -377,7 +382,6 @@ bool SampleFiles::FILECLOSE() {
   changed_ = false;
   closeServer();
   if (hooks.afterClose) hooks.afterClose();
-  base_ = texts_.closedCaption;
   showFile({});
   if (hooks.rebuild) hooks.rebuild();
   return true;
@@ -440,15 +444,23 @@ bool SampleFiles::runCommand(std::string_view symbol, std::string_view newSymbol
 }
 
 bool SampleFiles::closeWindow() {
+  if (!askBeforeClose()) return false;
+  letGo();
+  return true;
+}
+
+bool SampleFiles::askBeforeClose() {
   if (hooks.endCheck) hooks.endCheck();
   const std::string question =
       server_ ? "Data about the file " + nameOf(openFile()) +
                     " has changed...\n\nDo you want to save?"
               : std::string("Active problem data has changed!\n\nDo you want to save to file?");
-  if (changed_ && !saveBeforeLeaving(question)) return false;
+  return !changed_ || saveBeforeLeaving(question);
+}
+
+void SampleFiles::letGo() {
   if (hooks.clear) hooks.clear();
   closeServer();
-  return true;
 }
 
 }  // namespace vexa::entry

@@ -86,8 +86,9 @@ struct SampleFileTexts {
   const char* saveAsFilter;   // the Save As dialog's filter label
   const char* saveAsCaption;  // the Save As dialog's caption
   const char* notSampleFile;  // after the file name: the path is no sample ration file
-  const char* builtCaption;   // the window's caption before any file was opened
-  const char* closedCaption;  // the window's caption after File > Close
+  // The window's caption, the same however a file was opened or closed; " - " and the open
+  // file's name follow it while one is open.
+  const char* caption;
 };
 
 class SampleFiles {
@@ -138,6 +139,11 @@ class SampleFiles {
   bool FILENEW();
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool closeWindow();
+  // The two steps of closeWindow, for a close whose question is asked ahead of it: the end
+  // check and the change offered for saving (true: the window may close), then the ration, the
+  // description lines and the file let go.
+  bool askBeforeClose();
+  void letGo();
   // Writes the window into the open file.
   bool ORNYMKAYDI();
   // Runs a File command of the window's menu by its method name: "FILEOPEN", "FILECLOSE",
@@ -159,8 +165,6 @@ class SampleFiles {
 
   SampleFileTexts texts_;
   bool& changed_;
-  // The window's caption without a file: as built, then as File > Close leaves it.
-  std::string base_;
   std::unique_ptr<DBSERVERR> server_;
 };
 

@@ -83,8 +83,9 @@ TEST(RationGridRules, FootersSharesAndAmounts) {
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::None);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.text(3, kRationAmount), n("6.668"));
-  f.grid.setText(3, kRationPercent, n("33.33"));
-  f.grid.CALCTOTPRC();  // 99.99
+  f.grid.setText(3, kRationPercent, n("33.32"));
+  f.grid.CALCTOTPRC();  // 99.98
+  EXPECT_EQ(f.grid.percentFooter, n("99.98"));
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::NotHundred);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.amountsFromShares(0), RationGrid::AmountsRefusal::NoTotal);
@@ -133,6 +134,42 @@ TEST(RationGridRules, AStoredAmountMakesTheSharesThoseOfTheAmounts) {
   EXPECT_EQ(f.grid.amountFooter, kBlank);
 }
 
+// A ration read from a file gets the shares of its amounts whatever its % column held; the %
+// total is 100 while the cells are those shares, though their rounded values add up to 99.99,
+// and the sum of the cells otherwise.
+TEST(RationGridRules, StoredSharesBecomeTheSharesOfTheAmounts) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> amounts, stored, shares;
+    const char* footer;
+  };
+  const Case cases[] = {
+      {"stale", {"1.000", "3.000", "2.000"}, {"60.00", "30.00", "10.00"}, {"16.67", "50.00", "33.33"}, "100.00"},
+      {"blank", {"1.000", "3.000", "2.000"}, {"", "", ""}, {"16.67", "50.00", "33.33"}, "100.00"},
+      {"equal", {"1.000", "1.000", "1.000"}, {"", "", ""}, {"33.33", "33.33", "33.33"}, "100.00"},
+      {"one without amount", {"2.000", "", "2.000"}, {"10.00", "80.00", "10.00"}, {"50.00", "0.00", "50.00"}, "100.00"},
+      // Shares typed alone, with no amount to share: kept as the file holds them.
+      {"no amounts", {"", "", ""}, {"60.00", "30.00", "9.00"}, {"60.00", "30.00", "9.00"}, "99.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    for (std::size_t i = 0; i < c.amounts.size(); ++i) {
+      f.rows.push_back({static_cast<double>(i + 1), std::string("F"), n(c.amounts[i]),
+                        n(c.stored[i]), kBlank});
+    }
+    sharesOfStoredAmounts(f.rows);
+    for (std::size_t i = 0; i < c.shares.size(); ++i) {
+      EXPECT_EQ(f.grid.text(static_cast<long>(i) + 1, kRationPercent), n(c.shares[i])) << i + 1;
+    }
+    EXPECT_EQ(f.grid.KAYYUZDE(), n(c.footer));
+    f.grid.CALCTOTPRC();
+    EXPECT_EQ(f.grid.percentFooter, n(c.footer));
+    EXPECT_EQ(f.grid.amountsFromShares(12) == RationGrid::AmountsRefusal::None,
+              std::string(c.footer) == "100.00");
+  }
+}
+
 // An amount no animal eats is refused with the limit of its basis named; one at the limit
 // passes.
 TEST(RationGridRules, AnAmountNoAnimalEatsIsRefusedNamingTheLimit) {
@@ -140,8 +177,29 @@ TEST(RationGridRules, AnAmountNoAnimalEatsIsRefusedNamingTheLimit) {
     const char* typed;
     bool dryMatter;
     const char* refusal;  // nullptr: taken
+    double feedDryMatter = 0;  // % of the feed; 0: not known
   };
   const Case cases[] = {
+      {"", true, nullptr},
+      {"abc", true,
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"abc\" is "
+       "not a number."},
+      {"1e3", false,
+       "An amount on the as-fed basis must be a number between 0 and 1000 kg/day; \"1e3\" is "
+       "not a number."},
+      {"-5", false, "An amount on the as-fed basis must lie between 0 and 1000 kg/day; it is -5."},
+      // As fed, the dry matter the amount holds is an amount of dry matter too.
+      {"999", false,
+       "No animal eats 999.000 kg of this feed a day: with 35.4 % dry matter it is 353.646 kg of "
+       "dry matter, and an amount must not be above 100 kg of dry matter a day.",
+       35.4},
+      {"282", false, nullptr, 35.4},
+      {"283", false,
+       "No animal eats 283.000 kg of this feed a day: with 35.4 % dry matter it is 100.182 kg of "
+       "dry matter, and an amount must not be above 100 kg of dry matter a day.",
+       35.4},
+      {"1000", false, nullptr, 5},
+      {"99", true, nullptr, 35.4},
       {"25", true, nullptr},
       {"100", true, nullptr},
       {"1000", false, nullptr},
@@ -157,7 +215,7 @@ TEST(RationGridRules, AnAmountNoAnimalEatsIsRefusedNamingTheLimit) {
        "must not be above 1000 kg/day."},
   };
   for (const Case& c : cases) {
-    const std::optional<std::string> refusal = amountRefusal(c.typed, c.dryMatter);
+    const std::optional<std::string> refusal = amountRefusal(c.typed, c.dryMatter, c.feedDryMatter);
     if (c.refusal) {
       EXPECT_EQ(refusal, std::optional<std::string>(c.refusal)) << c.typed;
     } else {

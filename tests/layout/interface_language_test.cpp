@@ -32,7 +32,7 @@ const std::set<std::string> kTurkishWords = {
     "kapat", "kes",     "kopyala",   "panoya",    "panodan", "rasyon",  "rasyonu", "laktasyon", "besin", "maddesi",
     "madde", "pencere", "pencereyi", "penceresi", "hayvan",  "kaydet",  "iptal",   "tamam",     "hata",  "toplam",
     "hedef", "tarih",   "saat",      "adres",     "mevcut",  "girilen", "ekle",    "ekleme",    "yeni",  "grup",
-    "rapor", "hesapla", "hesap",     "makinesi",  "kuru",    "gebelik", "tahmini",
+    "rapor", "hesapla", "hesap",     "makinesi",  "kuru",    "gebelik", "tahmini", "efektif",
 };
 
 // Turkish abbreviations of the nutrition terms (KM dry matter, KS condition score, YP

@@ -350,11 +350,44 @@ bool SSHELLWINDOW::CLOSECHILDREN() {
   return all;
 }
 
-bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
+std::vector<gui::ChildWindow*> SSHELLWINDOW::windowsToClose() const {
+  std::vector<gui::ChildWindow*> all = GETDATAWINDOWS();
+  const auto& editors = editors_->CHILDWINDOWS();
+  all.insert(all.end(), editors.begin(), editors.end());
+  return all;
+}
+
+bool SSHELLWINDOW::askEveryWindow() {
+  // Each window is asked while it is the one on view, so that the user sees the work a
+  // question is about; a Cancel in any of them keeps every window with its work.
+  std::vector<QPointer<gui::ChildWindow>> asked;
+  for (gui::ChildWindow* w : windowsToClose()) {
+    if (w->isMinimized()) w->showNormal();
+    mdiArea()->setActiveSubWindow(w);
+    asked.emplace_back(w);
+    if (!w->askBeforeClose()) {
+      for (const auto& a : asked) {
+        if (a) a->forgetCloseAnswer();
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SSHELLWINDOW::closeAskedWindows() {
   const bool all = GETDATAWINDOWS().empty() || CLOSECHILDREN();
   CLOSINGCHILD2();
-  // A report editor whose save question was answered Cancel stays open with its text.
-  return all && editors_->CHILDWINDOWS().empty();
+  // A window that still stayed keeps its work and asks again when it is next closed.
+  if (all && editors_->CHILDWINDOWS().empty()) return true;
+  for (gui::ChildWindow* w : windowsToClose()) w->forgetCloseAnswer();
+  return false;
+}
+
+bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
+  // Every question comes before any window closes: a Cancel in the last keeps the windows
+  // answered before it, with their work.
+  return askEveryWindow() && closeAskedWindows();
 }
 
 void SSHELLWINDOW::WHOCHANGES() {
@@ -656,27 +689,38 @@ bool SSHELLWINDOW::QUERYCLOSE() {
   BusyScope busy;
   if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
   // The exit is asked before anything closes: a No leaves every window as it was, with its
-  // edits. Only once the exit goes ahead is each changed window asked about, the data and
-  // evaluation windows and the report editors as they close (an entry window commits its rows
-  // into the problem then), and the problem last.
+  // edits. Once the exit goes ahead, every question comes before anything closes: each changed
+  // window in turn, on view while it is asked about (the data and evaluation windows, then the
+  // report editors), then the problem, into which the entry windows have committed their rows.
+  // A Cancel in any of them, or a save that failed, keeps every window and the problem.
   if (prompter().message("Exit...", "Are you sure you want to exit " VEXA_PROGRAM_TITLE "?",
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     return false;
   }
-  // A window whose save was cancelled or failed keeps the program open with its work.
-  if (!CLOSEWINDOWSEXIST()) return false;
-  problem::ActiveProblem& p = problem::activeProblem();
-  if (p.G_DATASRV && p.anyChanged()) {
-    // A save that failed has told why; it and Escape keep the program, so that the data is
-    // not lost.
-    if (!askToSaveBeforeLeaving(
-            "The data in " + openFileName() + " file has changed!\n\nDo you want to save the changes?",
-            [this, &p] { return KAYDET() && !p.anyChanged(); })) {
-      return false;
-    }
+  if (!askEveryWindow()) return false;
+  WHOCHANGES();
+  if (!askAboutProblem()) {
+    for (gui::ChildWindow* w : windowsToClose()) w->forgetCloseAnswer();
+    return false;
   }
+  // Still changed after the question: its changes were let go (No).
+  const problem::ActiveProblem& p = problem::activeProblem();
+  const bool letGo = p.G_DATASRV && p.anyChanged();
+  if (!closeAskedWindows()) return false;
+  // A window whose close changed the problem after all has it asked about now.
+  if (!letGo && !askAboutProblem()) return false;
   problem::closeProblemFile();
   return true;
+}
+
+bool SSHELLWINDOW::askAboutProblem() {
+  problem::ActiveProblem& p = problem::activeProblem();
+  if (!p.G_DATASRV || !p.anyChanged()) return true;
+  // A save that failed has told why; it and Escape keep the program, so that the data is not
+  // lost.
+  return askToSaveBeforeLeaving(
+      "The data in " + openFileName() + " file has changed!\n\nDo you want to save the changes?",
+      [this, &p] { return KAYDET() && !p.anyChanged(); });
 }
 
 void SSHELLWINDOW::closeEvent(QCloseEvent* event) {

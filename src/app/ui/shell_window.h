@@ -59,7 +59,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Closes the data windows; a window that refuses (its save asked for did not happen) stays
   // open with its work. False when one stayed.
   bool CLOSECHILDREN();
-  // Closes the data windows, then the report editors; false when one of either stayed.
+  // Closes the data windows, then the report editors, every window's question asked before
+  // any closes; false when one of either stayed.
   bool CLOSEWINDOWSEXIST();
   void WHOCHANGES();
   // The report-editor windows, listed apart from the data windows.
@@ -130,8 +131,8 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void NRCSAMPLEFEED2(const std::string& path);
   void NASEMSAMPLEFEED2(const std::string& path);
 
-  // The close query: true lets the window close. The exit question comes first; only after its
-  // Yes do the windows close, each with its own save question, and the problem's follows.
+  // The close query: true lets the window close. The exit question comes first; after its Yes
+  // every changed window is asked about, then the problem, and only then does anything close.
   bool QUERYCLOSE();
 
  protected:
@@ -153,6 +154,15 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Opens the help window on a topic of the help book (common/help_topics.h).
   void showHelpTopic(const char* topic);
   void placeChild(gui::ChildWindow* window, Opening how);
+  // The data windows and the report editors, in the order they are asked about and closed.
+  std::vector<gui::ChildWindow*> windowsToClose() const;
+  // Every window's question about unsaved work, each window on view while it is asked; false
+  // after a Cancel (or a failed save), with every window kept and its answer forgotten.
+  bool askEveryWindow();
+  // Closes the windows asked about; false when one stayed, every answer then forgotten.
+  bool closeAskedWindows();
+  // The problem's question about its changes: false keeps it (Escape, a save that failed).
+  bool askAboutProblem();
 
   CommandRouter router_;
   // Lives in the main menu's toolbar: gone while the report editor's menu is in place.

@@ -105,7 +105,7 @@ class GroupSlot final : public GridPane<GroupPaneWindow> {
   void refill() override { pane_->refill(); }
 };
 
-// The shared menu YM_BM_BIR_MENU, its toolbar and its one key.
+// The shared menu YM_BM_BIR_MENU, its toolbar and its keys.
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 13866, "&Window", "", "", "Window process"},
     gui::MenuItemSpec{MenuKind::Item, 1, 13867, "&Cascade", "", "WINDOWCASCADE",
@@ -134,11 +134,11 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kDmBased, "&DM Based", "", "CHANGEFMODE",
                       "Input on dry matter basis"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 13879, "&Help", "", "", "Help menu"},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kIndex, "&Index\tF1", "F1", "HELPINDEX",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kIndex, "&Index", "F1", "HELPINDEX",
                       "Help index"},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContents, "&Help Contents", "", "HELPCONTENTS",
                       "Help contents list"},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContextHelp, "&Context Help", "", "CONTEXTHELP",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContextHelp, "&Context Help", "F3", "CONTEXTHELP",
                       "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAbout, "&About...", "", "OHAKKINDA",
@@ -153,6 +153,7 @@ constexpr std::array kToolbar = {
     gui::ToolbarButtonSpec{ymbm::kIndex, "STD_HELP", "Help index"},
 };
 constexpr std::array kKeys = {gui::AcceleratorSpec{"F1", ymbm::kIndex},
+                              gui::AcceleratorSpec{"F3", ymbm::kContextHelp},
                               gui::AcceleratorSpec{"F6", ymbm::kNextPane},
                               gui::AcceleratorSpec{"Shift+F6", ymbm::kPreviousPane}};
 

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "common/ui/child_commands.h"
+#include "entry/sample_files.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/gui/shell_services.h"
@@ -133,13 +134,17 @@ bool EvaluationWindow::printResults(QTextDocument& document, const std::string& 
   return true;
 }
 
+bool EvaluationWindow::askAboutWork() {
+  if (sampleFiles().askBeforeClose()) return true;
+  afterFileStep();
+  return false;
+}
+
 bool EvaluationWindow::QUERYCLOSE() {
   if (closing_) return true;
   // A save asked for and not done keeps the window open with its ration.
-  if (!closeSample()) {
-    afterFileStep();
-    return false;
-  }
+  if (!workMayGo()) return false;
+  sampleFiles().letGo();
   closing_ = true;
   // What the window's file commands reported is no news once it is gone.
   if (fileStepRan_) prompter().status("");

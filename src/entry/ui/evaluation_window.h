@@ -24,6 +24,8 @@ class ShellServices;
 
 namespace vexa::entry {
 
+class SampleFiles;
+
 // The names a window gives the controls and commands the frame drives.
 struct EvaluationNames {
   const char* dryMatterRadio;
@@ -71,8 +73,9 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
   void makePane(const RationPaneLook& look, const char* name, int x, int y, int w, int h);
 
   // The window's state answers these.
-  // Closing the window: false keeps it open (a save asked for did not happen).
-  virtual bool closeSample() = 0;
+  // The sample ration file commands, which ask about and let go of the ration as the window
+  // closes.
+  virtual SampleFiles& sampleFiles() = 0;
   // The caption the file commands keep.
   virtual std::string fileCaption() const = 0;
   // A click on a basis button: the ration converted and marked changed; false when the basis
@@ -111,6 +114,8 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
                     PrintSetup& setup);
 
   bool QUERYCLOSE() override;
+  // A change of the ration offered for saving (a save asked for and not done keeps the window).
+  bool askAboutWork() override;
 
   gui::ShellServices& shell_;
   RationPane* pane_ = nullptr;

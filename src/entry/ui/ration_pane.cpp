@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/message_boxes.h"
+#include "common/model_inputs.h"
 #include "common/numtext.h"
 #include "common/trtext.h"
 #include "common/ui/grid_clipboard.h"
@@ -45,19 +46,13 @@ RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* par
   });
 
   grid::EditRules rules;
-  rules.typing = [this](const grid::CellContext& ctx, const std::string& text) {
-    // No amount, percent or price is negative: a typed minus is refused with the error tone,
-    // as in every amount grid, before the window's own filter.
-    return rationEditable(ctx.column) ? owner_.typingFilter(typedNumber(text, false)) : text;
-  };
+  // What is typed stays as typed until the edit ends: a letter, a minus or an exponent dropped
+  // on the way would store another number than the one typed ("1e3" as 13, "-5" as 5).
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed || !rationEditable(ctx.column)) return typed;
-    if (typed.find('-') != std::string::npos) {
-      // A negative amount, percent or price is refused: the cell keeps what it held.
-      ERRBEEP();
-      return rationTyped(ctx.original, ctx.column);
-    }
-    if (refuseAmount(ctx.column, typed)) return rationTyped(ctx.original, ctx.column);
+    // A text that is not a plain number, a negative one and an amount no animal eats are
+    // refused with their reason: the cell keeps what it held.
+    if (refuseCell(ctx.recno, ctx.column, typed)) return rationTyped(ctx.original, ctx.column);
     return owner_.cellTyped(ctx.recno, ctx.column, typed);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
@@ -103,14 +98,15 @@ void RationPane::setupColumns() {
     c.selectable = rationEditable(cell);
     if (c.editable) {
       // A pasted value passes the check a typed one does.
-      c.paste = [this, cell](const grid::CellContext&, const std::string& clip)
+      c.paste = [this, cell](const grid::CellContext& ctx, const std::string& clip)
           -> std::optional<std::string> {
+        // A number the cell does not take is refused with its reason; a text that is no plain
+        // number with the words of every grid's paste.
+        if (readTypedNumber(clip) && refuseCell(ctx.recno, cell, clip)) return std::nullopt;
         std::optional<std::string> accepted = rationPasted(clip, cell);
         if (!accepted) {
           prompter().beep();
           errorBox(kPasteNotNumberText);
-        } else if (refuseAmount(cell, clip)) {
-          return std::nullopt;
         }
         return accepted;
       };
@@ -180,9 +176,10 @@ bool RationPane::deleteCurrentFeed(const std::function<void(long row)>& remove) 
   return true;
 }
 
-bool RationPane::refuseAmount(int cell, const std::string& typed) {
-  if (cell != kRationAmount) return false;
-  const std::optional<std::string> refusal = amountRefusal(typed, owner_.amountsOnDryMatter());
+bool RationPane::refuseCell(long recno, int cell, const std::string& typed) {
+  const std::optional<std::string> refusal =
+      rationCellRefusal(cell, typed, owner_.amountsOnDryMatter(),
+                        owner_.rationGrid().dryMatter(recno));
   if (!refusal) return false;
   ERRBEEP();
   errorBox(*refusal);

@@ -27,8 +27,6 @@ class RationPaneOwner {
  public:
   virtual ~RationPaneOwner() = default;
   virtual RationGrid& rationGrid() = 0;
-  // The typing filter of the amount, percent and price cells.
-  virtual std::string typingFilter(const std::string& text) = 0;
   // Whether the amounts are kg of dry matter (else as fed): the most one feed's amount may be.
   virtual bool amountsOnDryMatter() = 0;
   // What a typed (changed) value stores in the cell.
@@ -90,8 +88,9 @@ class RationPane : public QWidget, public GridOwner {
   void setupColumns();
   void syncRow(long recno);
   void afterClipboard(bool stored);
-  // An amount no animal eats refused with the error tone and a message naming the limit.
-  bool refuseAmount(int cell, const std::string& typed);
+  // A typed or pasted value of row `recno` that the cell does not take (rationCellRefusal)
+  // refused with the error tone and a message saying why.
+  bool refuseCell(long recno, int cell, const std::string& typed);
 
   RationPaneOwner& owner_;
   RationPaneLook look_;

@@ -215,8 +215,9 @@ void BM_EDIT_WIN::PBKAYDET() {
 
 void BM_EDIT_WIN::PBCIKIS() { close(); }
 
-bool BM_EDIT_WIN::QUERYCLOSE() {
-  if (closing_) return true;
+bool BM_EDIT_WIN::QUERYCLOSE() { return closing_ || workMayGo(); }
+
+bool BM_EDIT_WIN::askAboutWork() {
   if (list_.rowsAdded()) {
     list_.BOSKAYSIL();
     refresh();

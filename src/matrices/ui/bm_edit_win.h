@@ -47,6 +47,8 @@ class BM_EDIT_WIN : public gui::ChildWindow {
 
  protected:
   bool QUERYCLOSE() override;
+  // Changed rows offered for saving.
+  bool askAboutWork() override;
   // Return, Enter and F2 on a row of the grid open its property dialog, as a double click does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -547,13 +547,15 @@ void RM_EDIT_WINDOW::showEvent(QShowEvent* event) {
   if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this) area->setActiveSubWindow(this);
 }
 
-bool RM_EDIT_WINDOW::QUERYCLOSE() {
+bool RM_EDIT_WINDOW::askAboutWork() {
   if (grid_->isEditing()) grid_->commitEdit();
   // A save that fails, or Escape, keeps the window open with its edits.
-  if (store_->changed() && !askToSaveBeforeLeaving("Referance matrix changed.\n\nDo you want to save?",
-                                                   [this] { return save(); })) {
-    return false;
-  }
+  return !store_->changed() || askToSaveBeforeLeaving("Referance matrix changed.\n\nDo you want to save?",
+                                                      [this] { return save(); });
+}
+
+bool RM_EDIT_WINDOW::QUERYCLOSE() {
+  if (!workMayGo()) return false;
   if (saved_ && askYesNo("Backup RM and nutrient control database files?")) RMYEDEKLE(store_->kind());
   shell_.showNavigationPane(true);
   problem::G_RMBMOFS = 4;

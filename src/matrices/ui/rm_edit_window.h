@@ -67,6 +67,8 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
 
  protected:
   bool QUERYCLOSE() override;
+  // Changed rows offered for saving.
+  bool askAboutWork() override;
   void showEvent(QShowEvent* event) override;
   // A double click on a cell opens the feed form of its row.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,7 +47,9 @@ constexpr ModelInput kInputs[] = {
     {"SLE_OWTRIP", "One-Way Trips", 0, 10, "a day"},
     {"SLE_CBWEIGHT", "Calf Birth Weight", 15, 70, "kg"},
     {"SLE_GRATE", "Growth Rate", 0, 2, "kg/day"},
-    {"SLE_BRES_RRATE", "Body Reserve Replenishment Rate", 0, 2, "kg/day"},
+    // Below 0 while reserves are lost, as in early lactation; the model takes a loss as a
+    // negative gain.
+    {"SLE_BRES_RRATE", "Body Reserve Replenishment Rate", -2, 2, "kg/day"},
     {"SLE_MPROD", "Milk Production", 0, 100, "kg/day"},
     {"SLE_TMILKED_PERDAY", "Times Milked per Day", 1, 4},
     {"SLE_MILKFAT", "Milk Fat", 1.5, 9, "%"},
@@ -79,7 +81,7 @@ constexpr Cell openOff{true, Put::Off};
 constexpr Cell closedOn{false, Put::On};
 constexpr Cell closedOff{false, Put::Off};
 constexpr Cell closedKept{false, Put::Keep};
-constexpr Cell kept{true, Put::Keep};  // "No Grazing": neither opened, closed nor changed
+constexpr Cell kept{true, Put::Keep};  // open, its value unchanged ("No Grazing": not even opened)
 
 // The defaults of each type (ATYPESELECTED2), in the columns Calf, Heifer, Dry Cow, Lactating
 // Cow. "Other" has no column: it changes nothing.
@@ -103,7 +105,9 @@ const TypeDefault kTypeDefaults[] = {
     {"CB_TOPOGRAFY", {closedKept, closedKept, closedKept, closedKept}},
     {"SLE_DFPMILKING", {closedBlank, closedBlank, closedBlank, closedBlank}},
     {"SLE_OWTRIP", {closedBlank, closedBlank, closedBlank, closedBlank}},
-    {"SLE_CBWEIGHT", {closedBlank, openBlank, openBlank, openBlank}},
+    // The calf birth weight follows the breed and mature weight, not the type: a change among
+    // the types that use it keeps what the field holds.
+    {"SLE_CBWEIGHT", {closedBlank, kept, kept, kept}},
     {"CB_CBW_MWPARITE", {closedOff, openOff, openOff, openOff}},
     {"SLE_GRATE", {openBlank, openBlank, open("0.10"), open("0.10")}},
     {"SLE_BRES_RRATE", {openBlank, closedBlank, open("0.00"), open("0.00")}},

@@ -179,6 +179,9 @@ bool NasemRation::USEDMIESTIMATION() {
   grid_.amountFooter = rt::Str(*chosen, 11, 3);
   if (!CALCACTDM()) return false;
   CALCPRCDM();
+  // The total the ration now has is the one the total-intake field shows, as after every new
+  // amount total.
+  SETTOTINTAKE(grid_.amountFooter);
   return true;
 }
 
@@ -209,7 +212,11 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
     return std::nullopt;
   }
   for (double a : in.AKMMIKT) in.AKMYUZDE.push_back(a / TDMFED * 100);
-  if (DMBASE) grid_.amountFooter = rt::Str(TDMFED, 11, 3);
+  if (DMBASE) {
+    // The total evaluated, under the amounts and in the total-intake field alike.
+    grid_.amountFooter = rt::Str(TDMFED, 11, 3);
+    SETTOTINTAKE(grid_.amountFooter);
+  }
   in.TDMFED = TDMFED;
   return in;
 }
@@ -240,6 +247,14 @@ bool NasemRation::TDMI_DEGIS(const std::string& typed) {
   grid_.amountFooter = SLE_TINTAKE;
   CALCACTDM();
   return true;
+}
+
+bool NasemRation::deleteFeed(long n) {
+  double total = 0;
+  const bool deleted = grid_.deleteFeed(n, DMBASE, &total);
+  if (deleted) GIRDEG = true;
+  SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+  return deleted;
 }
 
 std::string NasemRation::typed(long row, int cell, const std::string& text) {

@@ -84,7 +84,8 @@ class NasemRation {
   void PBYYUZ();
   void PBKMTYUZ();
   // The intake choice applied at the start of an evaluation: the chosen total spread by the
-  // shares on screen, which follow the amounts as they are typed; false when the grid refused.
+  // shares on screen, which follow the amounts as they are typed, and shown in the total-intake
+  // field; false when the grid refused.
   bool USEDMIESTIMATION();
   // The model inputs from the rows: the dry-matter amounts as the grid shows them, their total
   // and each one's share of it; nothing (after a warning) when the ration holds no dry matter,
@@ -100,6 +101,9 @@ class NasemRation {
   // amounts are computed from by their percentages; false after a warning.
   bool TDMI_DEGIS(const std::string& typed);
 
+  // Delete Feed: ration row n out of both arrays, the totals, shares and total intake of what
+  // is left, without a warning; false when there is no such row.
+  bool deleteFeed(long n);
   // The cell-edit steps of the pane: what a typed value stores, and the totals once stored.
   std::string typed(long row, int cell, const std::string& text);
   void stored(int cell);

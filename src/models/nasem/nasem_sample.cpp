@@ -28,8 +28,7 @@ const entry::SampleFileTexts kNsmTexts{".NSM",
                                        VEXA_PROGRAM_NAME " Ration File (*.NSM)",
                                        "Save As...",
                                        " file is not an " VEXA_PROGRAM_TITLE " sample ration file...",
-                                       kBuiltCaption,
-                                       kClosedCaption};
+                                       kBuiltCaption};
 
 }  // namespace
 

@@ -22,7 +22,6 @@
 namespace vexa::nasem {
 
 inline constexpr const char* kBuiltCaption = "NASEM-2021 Ration Evaluation Module";
-inline constexpr const char* kClosedCaption = "NASEM 2021 - Dairy Cattle Ration Evaluation Module";
 inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
 
 // Which items of the window menu SETMENU enables.
@@ -63,6 +62,8 @@ class NasemSample {
   // The library record of each ration row after a file was read (0: not found).
   std::vector<long> ARECNOS;
 
+  // The file commands of the window.
+  entry::SampleFiles& files() { return files_; }
   // The open file, empty when none.
   std::filesystem::path openFile() const { return files_.openFile(); }
   bool fileOpen() const { return files_.fileOpen(); }

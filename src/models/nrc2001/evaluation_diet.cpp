@@ -199,8 +199,10 @@ void DIETEVALTWOCOMPUTATIONS(EvalResult& r) {
   else
     r.RESWTCHG = 0;
   r.RESMPLOSS = f(r.NELBAL > 0 ? 0 : -double(r.RESWTCHG) * r.NPGAIN * 0.67);
-  r.ADGTGT = r.ADGTARGET;
-  r.ADGTGTPREG = f(r.ADGTARGET + r.ADGPREG / 1000.0);
+  // The gain the evaluation aims at: a heifer's own desired gain when the model's target was not
+  // asked for (its growth needs are computed from it), else the target gain of the stage.
+  r.ADGTGT = h && !r.LADGMODEL ? f(r.ADG / 1000.0) : r.ADGTARGET;
+  r.ADGTGTPREG = f(double(r.ADGTGT) + r.ADGPREG / 1000.0);
 
   r.MILKNE = 0;
   r.MILKMP = 0;

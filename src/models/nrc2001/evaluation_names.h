@@ -30,7 +30,7 @@ namespace vexa::nrc2001::names {
   X(AGECALV1, r.AGECALV1) X(AGECALV2, r.AGECALV2) X(AGECALV3, r.AGECALV3)                       \
   X(AGEBREED, r.AGEBREED) X(TWBREED, r.WTBREED) X(TWCALV1, r.WTCALV1) X(TWCALV2, r.WTCALV2)     \
   X(TWCALV3, r.WTCALV3) X(ADGBREED, r.ADGBREEDH) X(ADGCALV1, r.ADGCALV1)                        \
-  X(ADGCALV12, r.ADGCALV2) X(ADGCALV23, r.ADGCALV3) X(ADGTARGET, r.ADGTARGET) X(RBW, r.SBW)      \
+  X(ADGCALV12, r.ADGCALV2) X(ADGCALV23, r.ADGCALV3) X(ADGTARGET, r.ADGTGT) X(RBW, r.SBW)         \
   /* energy and protein supply */                                                               \
   X(DMISUPPLY, r.DMTOT) X(TDNSUPPLY, r.TDNTOT) X(MESUPPLY, r.METOT) X(NELSUPPLY, r.NELTOT)       \
   X(NEGSUPPLY, r.NEGTOT) X(CPSUPPLY, r.CPTOT) X(RUPSUPPLY, r.RUPTOT) X(RDPSUPPLY, r.RDPTOT)      \

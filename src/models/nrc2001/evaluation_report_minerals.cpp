@@ -2,7 +2,7 @@
 // same build, seven macro minerals in g/day, seven micro minerals in mg/day and the vitamins A,
 // D and E, each giving per nutrient the requirement by function, the total requirement, the
 // total and absorbable supply, their difference and the density in the ration's dry matter.
-#include <initializer_list>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,12 +83,25 @@ const Table kVitamins{"Vitamins",
                       false,
                       false};
 
-void table(const EvalResult& r, const Table& t, SectionText& s) {
+// Sulfur, cobalt and selenium: the model's requirement is a dietary amount (a concentration in
+// the ration's dry matter times the intake) where the other minerals' are absorbable.
+bool dietaryRequirement(int row) { return row == 7 || row == 8 || row == 13; }
+
+// `absorbable`: the total requirement row holds absorbable amounts; a dietary one among them is
+// marked "*", which the line under the table explains.
+void table(const EvalResult& r, const Table& t, bool absorbable, SectionText& s) {
+  const auto marked = [absorbable](const Column& c) { return absorbable && dietaryRequirement(c.row); };
   const std::string rule = D(U'-', t.width());
   const int columns = static_cast<int>(t.columns.size());
-  const auto valueRow = [&](const char* label, auto valueOf) {
+  // A "*" after a value takes the place of the blank before the next one.
+  const auto valueRow = [&](const char* label, auto valueOf, bool marks = false) {
     std::string text = L(label, kLabelWidth);
-    for (const Column& c : t.columns) text += " " + R(N(valueOf(c.row), 7, 1), t.cellWidth);
+    bool star = false;
+    for (const Column& c : t.columns) {
+      text += (star ? "*" : " ") + R(N(valueOf(c.row), 7, 1), t.cellWidth);
+      star = marks && marked(c);
+    }
+    if (star) text += "*";
     s.line(text, 90);
   };
   const auto cell = [&](int position) { return [&r, position](int row) { return AMINERALS(r, row, position); }; };
@@ -113,7 +126,8 @@ void table(const EvalResult& r, const Table& t, SectionText& s) {
   valueRow(t.labels[0], cell(3));
   // The maintenance losses other than the fecal one.
   valueRow(t.labels[1], [&](int row) { return AMINERALS(r, row, 7) - AMINERALS(r, row, 3); });
-  for (int i = 2; i <= 5; ++i) valueRow(t.labels[i], cell(6 + i));  // cells 8 to 11
+  for (int i = 2; i <= 4; ++i) valueRow(t.labels[i], cell(6 + i));  // cells 8 to 10
+  valueRow(t.labels[5], cell(11), true);
   s.blank(95);
   for (int i = 6; i <= 8; ++i) valueRow(t.labels[i], cell(6 + i));  // cells 12 to 14
   s.blank(95);
@@ -122,6 +136,9 @@ void table(const EvalResult& r, const Table& t, SectionText& s) {
   else
     valueRow(t.labels[9], cell(15));
   s.line(rule, 90);
+  if (std::any_of(t.columns.begin(), t.columns.end(), marked)) {
+    s.line("(1) Absorbable amounts; marked *: a dietary amount (a concentration x DMI)", 90);
+  }
   if (t.closingBlank) s.blank(95);
 }
 
@@ -131,11 +148,14 @@ void REPORTMINWIT(EvalResult& r) {
   SectionText s;
   s.line("MINERAL REQUIREMENTS:");
   s.blank(60);
-  // The macro minerals' requirements of every type but the young calf are absorbable amounts;
-  // a calf's are dietary.
-  Table macro = kMacro;
-  if (ANIMALTYPE(r) != kYoungCalf) macro.labels[5] = "Tot. Absorb. Required(1):";
-  for (const Table* t : std::initializer_list<const Table*>{&macro, &kMicro, &kVitamins}) table(r, *t, s);
+  // The mineral requirements of every type but the young calf are absorbable amounts, but for
+  // sulfur, cobalt and selenium, which are dietary; a calf's are all dietary.
+  const bool absorbable = ANIMALTYPE(r) != kYoungCalf;
+  Table macro = kMacro, micro = kMicro;
+  if (absorbable) macro.labels[5] = micro.labels[5] = "Tot. Absorb. Required(1):";
+  table(r, macro, absorbable, s);
+  table(r, micro, absorbable, s);
+  table(r, kVitamins, false, s);
   s.blank(65);
   s.endMarker();
   s.appendTo(r);

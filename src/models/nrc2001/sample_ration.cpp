@@ -82,11 +82,8 @@ bool SampleRation::setBase(bool dryMatter) {
 }
 
 bool SampleRation::deleteFeed(long n) {
-  const bool deleted = grid_.deleteRow(n);
+  const bool deleted = grid_.deleteFeed(n, DMBASE);
   if (deleted) GIRDEG = true;
-  CALCTOTDM();
-  CALCPRCDM();
-  CALCTOTPRIC();
   return deleted;
 }
 

@@ -72,8 +72,8 @@ class SampleRation {
   void CONVTODM();
   void CONVTOAF();
 
-  // Deletes ration row n from both arrays; then the amount total, the percentages (with their
-  // warning when no amount is left) and the cost. False when there is no such row.
+  // Deletes ration row n from both arrays; then the amount total, the percentages and the cost,
+  // without a warning when no amount is left. False when there is no such row.
   bool deleteFeed(long n);
 
  private:

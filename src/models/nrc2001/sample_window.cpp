@@ -21,8 +21,7 @@ const entry::SampleFileTexts kMakTexts{kMakExtension,
                                        VEXA_PROGRAM_NAME " Ration File (*.MAK)",
                                        "Save As",
                                        " File is not an " VEXA_PROGRAM_TITLE " sample ration file...",
-                                       kWindowCaption,
-                                       kClosedCaption};
+                                       kWindowCaption};
 
 }  // namespace
 

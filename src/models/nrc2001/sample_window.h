@@ -20,8 +20,6 @@
 namespace vexa::nrc2001 {
 
 inline constexpr const char* kWindowCaption = "NRC-2001 Ration Evaluation Module";
-// The caption after File > Close.
-inline constexpr const char* kClosedCaption = "NRC-2001 - Dairy Cattle Ration Evaluation Module";
 // The caption of the warnings of "&Change Tot. Amount".
 inline constexpr const char* kTotalWarningCaption = "WArning...";
 inline constexpr const char* kNoAnimalText = "Animal descriptions were not made...";

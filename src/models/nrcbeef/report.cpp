@@ -208,7 +208,6 @@ void OUTPUT4(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   definition(out, "GENOTYPE: ", r.genotype);
   RequirementWording bull;
   bull.neg = "NET ENERGY GAIN (NE_K):";
-  bull.endf = "EFEKTIF NEUTRAL DETERGENT FIBER (E_NDF):";
   bull.cp = "CRUDE PROTEIN (CP):";
   requirements(r, bull, out);
   expectedValues(r, "WEIGHT GAIN:", "RUMEN pH LEVEL:", false, out);

@@ -337,8 +337,10 @@ void Grid::showKeptColumns() {
 void Grid::setFrozenColumns(int count) {
   frozenCount_ = std::max(count, 0);
   if (frozenCount_ > 0 && !overlay_) {
-    // The frozen columns are a second view of the same rows laid over the left of the table.
-    overlay_ = new GridView(this, delegate_, view_);
+    // The frozen columns are a second view of the same rows laid over the left of the table,
+    // with a delegate of its own: a view takes every editor its delegate reports as its own, so
+    // a shared delegate would hand each edit of one view to the other as well.
+    overlay_ = new GridView(this, new GridDelegate(this), view_);
     overlay_->setModel(model_);
     overlay_->setSelectionModel(view_->selectionModel());
     overlay_->setFocusPolicy(Qt::NoFocus);

@@ -53,15 +53,20 @@ void Dialog::showEvent(QShowEvent* event) {
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enterNavigation_ && enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+  if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    // Enter presses the push button that has the focus, whichever button is the default: a
+    // keyboard user who tabbed to "Add..." or "Cancel" means that button.
     if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        button && isAncestorOf(button)) {
+        button && isAncestorOf(button) && button->isEnabled()) {
       button->click();
-    } else {
-      focusNextChild();
+      event->accept();
+      return;
     }
-    event->accept();
-    return;
+    if (enterNavigation_) {
+      focusNextChild();
+      event->accept();
+      return;
+    }
   }
   QDialog::keyPressEvent(event);
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/gui/icons.h"
 #include "platform/gui/screen_fit.h"
@@ -466,6 +467,13 @@ void ChildWindow::showEvent(QShowEvent* event) {
     firstFocus_ = nullptr;
   });
 }
+
+bool ChildWindow::askBeforeClose() {
+  workAnswered_ = askAboutWork();
+  return workAnswered_;
+}
+
+bool ChildWindow::workMayGo() { return std::exchange(workAnswered_, false) || askAboutWork(); }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
   if (!QUERYCLOSE()) {

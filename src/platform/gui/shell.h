@@ -133,11 +133,24 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   // its new place.
   void followSize(QWidget* control, QSize least);
 
+  // Closing several windows at once (the program's exit) asks every window before any of them
+  // closes: `askBeforeClose` asks the window's question about unsaved work now. Yes saves; No
+  // lets the work go when the window closes, and that close asks nothing more; false (Escape,
+  // a save that failed) keeps the window with its work. `forgetCloseAnswer`: the closing
+  // stopped after all, so a later close asks again.
+  bool askBeforeClose();
+  void forgetCloseAnswer() { workAnswered_ = false; }
+
  protected:
   // Asked before the window closes; false keeps it open.
   virtual bool QUERYCLOSE() { return true; }
   // The surface has its new size (the window resized, its scroll area laid out anew).
   virtual void surfaceResized() {}
+  // The window's question about unsaved work (none by default): true when the window may
+  // close, its work saved or let go.
+  virtual bool askAboutWork() { return true; }
+  // For QUERYCLOSE: the question about unsaved work, unless it was answered ahead.
+  bool workMayGo();
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,6 +175,7 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   bool fitting_ = false;
   QPointer<QWidget> firstFocus_;
   std::unique_ptr<CommandSet> commands_;
+  bool workAnswered_ = false;
 };
 
 }  // namespace vexa::gui

@@ -377,7 +377,9 @@ void PADWIN::CLOSEALL() { emit closeAllRequested(); }
 
 bool PADWIN::CLOSE() { return close(); }
 
-bool PADWIN::QUERYCLOSE() { return SONKONT(); }
+bool PADWIN::QUERYCLOSE() { return workMayGo(); }
+
+bool PADWIN::askAboutWork() { return SONKONT(); }
 
 void PADWIN::closeEvent(QCloseEvent* event) {
   gui::ChildWindow::closeEvent(event);

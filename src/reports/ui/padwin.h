@@ -129,6 +129,8 @@ class PADWIN : public gui::ChildWindow, private EditorText {
 
  protected:
   bool QUERYCLOSE() override;
+  // A changed text offered for saving (Yes, No, Cancel).
+  bool askAboutWork() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

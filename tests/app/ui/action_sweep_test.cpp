@@ -439,6 +439,10 @@ TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
   }
   const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
   EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+  // A menu item shows its key once ("&Index\tF1", never the key twice).
+  for (const auto& [key, action] : actionsOf(*window)) {
+    if (action) EXPECT_LE(action->text().count(QLatin1Char('\t')), 1) << key.label;
+  }
   pasteEverywhere();
   ASSERT_TRUE(intact(s)) << "a paste on an empty clipboard changed the windows";
   triggerEveryCommand(s, [] {});

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -23,6 +25,8 @@
 #include "models/nrc2001/ui/ornek_coz_wind.h"
 #include "platform/grid/grid.h"
 #include "problem/sample_library.h"
+#include "reports/ui/padwin.h"
+#include "reports/ui/report_editors.h"
 #include "support/feed_picking.h"
 
 namespace vexa {
@@ -112,6 +116,28 @@ class ExitRoad : public test::SmallRationWindowTest,
     EXPECT_TRUE(g->editCell(2, entry::kRationAmount, "2.25"));
     return w;
   }
+
+  // The program still there, the evaluation window on view with its ration, and the problem
+  // open with its changes.
+  void expectEverythingKept(const QPointer<entry::EvaluationWindow>& w,
+                            const std::vector<ArrayRow>& ration) {
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
+    EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(problem::G_ORNRAS, ration);
+    EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+    EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  }
+
+  // File > Exit as the menu runs it: the command after the click, then the close it asks for.
+  void exitThroughTheMenu() {
+    QAction* exit = menu().action(cmd::ID_EXIT);
+    ASSERT_TRUE(exit && exit->isEnabled());
+    exit->trigger();
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
 };
 
 TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
@@ -128,13 +154,7 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   prompter.answer(Answer::No);
   window->close();
   QApplication::processEvents();
-  EXPECT_TRUE(window->isVisible());
-  ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
-  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(problem::G_ORNRAS, ration);
-  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
-  EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  expectEverythingKept(w, ration);
   ASSERT_EQ(prompter.messages().size(), before + 1);
   EXPECT_EQ(prompter.messages()[before], kExitQuestion);
 
@@ -195,7 +215,89 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   EXPECT_EQ(prompter.messages().back(), kProblemQuestion);
 }
 
+// Every question of the exit comes before anything closes: after No to the window's question,
+// a Cancel to the last question, the problem's, keeps the window on view with its unsaved
+// ration, and its question is asked again at the next exit.
+TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
+  window->show();
+  problem::activeProblem().G_YMDEG = true;
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  // Whether the window asked about was the one on view while its question was open.
+  std::vector<bool> onView;
+  prompter.onMessage([&](const ScriptedPrompter::Shown& shown) {
+    if (shown.text == kWindowQuestion) {
+      onView.push_back(!w.isNull() && w->isVisible() && window->mdiArea()->activeSubWindow() == w);
+    }
+  });
+  const std::size_t before = prompter.messages().size();
+
+  prompter.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
+  exitThroughTheMenu();
+  expectEverythingKept(w, ration);
+  const std::vector<std::string> all = prompter.messages();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+            (std::vector<std::string>{kExitQuestion, kWindowQuestion, kProblemQuestion}));
+
+  // The No of the stopped exit is not kept: the next exit asks about the ration again.
+  prompter.answer(Answer::Yes).answer(Answer::Cancel);
+  exitThroughTheMenu();
+  EXPECT_EQ(prompter.messages().back(), kWindowQuestion);
+  expectEverythingKept(w, ration);
+  EXPECT_EQ(onView, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(prompter.exhausted());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EvaluationCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+// The NASEM window with its report in the report editor beside it, both changed. The close box
+// of the main window: Yes to the exit, No to the window's ration, Cancel to the editor's text.
+// Nothing has closed: the window keeps its ration and the editor its text.
+class ExitWithEditor : public ExitRoad {};
+
+TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt) {
+  window->show();
+  problem::activeProblem().G_YMDEG = true;
+  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  ASSERT_FALSE(w.isNull());
+  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  // The report editor opens beside the window, as a report shown in it does.
+  reports::G_NASRAPOR() = true;
+  window->reportEditors().REPORTPAD();
+  reports::G_NASRAPOR() = false;
+  QApplication::processEvents();
+  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  const QPointer<reports::PADWIN> editor = window->reportEditors().CHILDWINDOWS().front();
+  ASSERT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
+  editor->ODCRICHEDIT->setPlainText(QStringLiteral("Notes on the ration"));
+  ASSERT_TRUE(editor->LCHANGE());
+  std::vector<std::string> activeWhenAsked;
+  prompter.onMessage([&](const ScriptedPrompter::Shown&) {
+    QMdiSubWindow* active = window->mdiArea()->activeSubWindow();
+    activeWhenAsked.push_back(active == w.data() ? "window" : active == editor.data() ? "editor" : "-");
+  });
+
+  prompter.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
+  window->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  expectEverythingKept(w, ration);
+  ASSERT_FALSE(editor.isNull()) << "the editor closed after its Cancel";
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->ODCRICHEDIT->toPlainText(), QStringLiteral("Notes on the ration"));
+  EXPECT_TRUE(editor->LCHANGE());
+  ASSERT_EQ(activeWhenAsked.size(), 3u);
+  EXPECT_EQ(activeWhenAsked[1], "window");
+  EXPECT_EQ(activeWhenAsked[2], "editor");
+  EXPECT_TRUE(prompter.exhausted());
+  editor->setLCHANGE(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nasem, ExitWithEditor, ::testing::Values(kCases[1]),
                          [](const ::testing::TestParamInfo<EvaluationCase>& info) {
                            return std::string(info.param.label);
                          });

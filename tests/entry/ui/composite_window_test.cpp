@@ -19,6 +19,8 @@
 
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
+#include "common/help_topics.h"
+#include "common/ui/help_window.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/composite_window.h"
 #include "platform/arrays/barrayserver.h"
@@ -29,6 +31,7 @@
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "support/help_key.h"
 
 namespace vexa::entry {
 namespace {
@@ -387,6 +390,42 @@ TEST_F(Composite, ContextHelpFollowsTheActivePane) {
   const std::string none = w->lastHelpTopic();
   EXPECT_TRUE(none == "Dual Data Entry Window" || none == "Nutrient Data" ||
               none == "Nutrient Ratios");
+}
+
+// In each combined window the Help menu shows each item's key once, and F3 pressed in a pane's
+// grid opens the page of that pane.
+TEST_F(Composite, F3OpensThePanesPageAndTheHelpMenuShowsEachKeyOnce) {
+  window->resize(1100, 700);
+  window->show();
+  const std::pair<int, const char*> kHelpItems[] = {{ymbm::kIndex, "&Index\tF1"},
+                                                    {ymbm::kContents, "&Help Contents"},
+                                                    {ymbm::kContextHelp, "&Context Help\tF3"}};
+  for (const MemberCase& c : kMembers) {
+    SCOPED_TRACE(compositeSpec(c.member).className);
+    CompositeWindow* w = open(c.command);
+    ASSERT_NE(w, nullptr);
+    for (const auto& [id, text] : kHelpItems) {
+      ASSERT_NE(w->menu()->action(id), nullptr);
+      EXPECT_EQ(w->menu()->action(id)->text().toStdString(), text);
+    }
+    // The last grid of the window: in the four-pane window not the pane it opens in.
+    grid::Grid* g = nullptr;
+    for (grid::Grid* each : w->findChildren<grid::Grid*>()) {
+      if (each->isVisible()) g = each;
+    }
+    ASSERT_NE(g, nullptr);
+    const std::string page = test::pageAfterKey(*window, *w, g->view(), Qt::Key_F3);
+    EXPECT_FALSE(page.empty()) << "F3 opened no help window";
+    EXPECT_EQ(page, HELPPAGE(w->lastHelpTopic()));
+    // The page of a pane of the window, not the window's own.
+    const CompositeSpec& spec = compositeSpec(c.member);
+    EXPECT_TRUE(std::any_of(spec.panes.begin(), spec.panes.end(),
+                            [&](PaneTable t) { return w->lastHelpTopic() == paneHelpTopic(t); }))
+        << w->lastHelpTopic();
+    delete openHelpWindow();
+    w->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {

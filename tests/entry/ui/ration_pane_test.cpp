@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/trtext.h"
+#include "common/numtext.h"
+#include "common/ui/grid_clipboard.h"
 #include "entry/ui/ration_pane.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
@@ -29,8 +30,6 @@ class Owner : public RationPaneOwner {
   }
   RationGrid& rationGrid() override { return grid_; }
   bool amountsOnDryMatter() override { return dryMatter; }
-  // The filter of a window that lets a minus through (the NASEM window's).
-  std::string typingFilter(const std::string& text) override { return CHGALPHA1(text); }
   std::string cellTyped(long, int cell, const std::string& text) override { return rationTyped(text, cell); }
   void cellStored(int cell, bool) override { grid_.footersAfterStore(cell, dryMatter); }
   void paneChanged() override {}
@@ -59,13 +58,97 @@ TEST(RationPane, ANegativeAmountPercentOrPriceIsRefused) {
     EXPECT_EQ(owner.rationGrid().text(1, cell), before) << "never 4.500";
     EXPECT_EQ(prompter.beeps(), beeps + 1);
   }
-  // While typing, the minus is refused with the tone before the window's filter could keep it.
+  // While typing, nothing is dropped: the cell is refused as a whole when the edit ends, never
+  // stored as another number than the one typed.
   const int beeps = prompter.beeps();
   const QModelIndex amount = grid->model()->index(0, kRationAmount - 1);
-  EXPECT_EQ(grid->model()->typing(amount, "-4,5"), "4.5");
-  EXPECT_EQ(prompter.beeps(), beeps + 1);
-  EXPECT_EQ(grid->model()->typing(amount, "4,5"), "4.5");
-  EXPECT_EQ(prompter.beeps(), beeps + 1);
+  for (const char* typed : {"-4,5", "1e3", "abc"}) {
+    EXPECT_EQ(grid->model()->typing(amount, typed), typed);
+  }
+  EXPECT_EQ(prompter.beeps(), beeps);
+}
+
+// What is not a plain number of the cell's range is refused in every cell that takes typed
+// input, typed with the model dialogs' rule and message, pasted with the paste's own words for
+// a text that is no number; the cell keeps its value.
+TEST(RationPane, TextsThatAreNoPlainNumberAreRefusedWithTheModelDialogsMessage) {
+  ScriptedPrompter prompter;
+  Owner owner;
+  RationPane pane(owner, {}, nullptr);
+  pane.rebuild();
+  ORNMAT_BBROWSER* grid = pane.grid();
+  ASSERT_TRUE(grid->editCell(1, kRationAmount, "4.5"));
+  ASSERT_TRUE(grid->editCell(1, kRationPercent, "20"));
+  ASSERT_TRUE(grid->editCell(1, kRationPrice, "0.25"));
+  struct Case {
+    int cell;
+    const char* typed;
+    const char* message;
+    const char* pasted = kPasteNotNumberText;  // the paste's own words for a text no number
+  };
+  const Case cases[] = {
+      {kRationAmount, "abc",
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"abc\" is "
+       "not a number."},
+      {kRationAmount, "1e3",
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"1e3\" is "
+       "not a number."},
+      {kRationAmount, "-5", "An amount on the dry matter basis must lie between 0 and 100 kg/day; it is -5.",
+       "An amount on the dry matter basis must lie between 0 and 100 kg/day; it is -5."},
+      {kRationAmount, "1.2.3",
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"1.2.3\" "
+       "is not a number."},
+      {kRationPercent, "12a", "A share of the ration must be a number between 0 and 100 %; \"12a\" is not a number."},
+      {kRationPercent, "150", "A share of the ration must lie between 0 and 100 %; it is 150.",
+       "A share of the ration must lie between 0 and 100 %; it is 150."},
+      {kRationPrice, "-0.5", "A price must lie between 0 and 99999999.99; it is -0.5.",
+       "A price must lie between 0 and 99999999.99; it is -0.5."},
+  };
+  for (const bool paste : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (paste ? " pasted" : " typed"));
+      const std::string before = owner.rationGrid().text(1, c.cell);
+      const int beeps = prompter.beeps();
+      if (paste) {
+        grid->setCurrentColumn(c.cell);
+        grid->server()->goTo(1);
+        gridClipboard().set(c.typed);
+        pane.PASTE();
+      } else {
+        grid->editCell(1, c.cell, c.typed);
+      }
+      EXPECT_EQ(owner.rationGrid().text(1, c.cell), before);
+      EXPECT_EQ(prompter.beeps(), beeps + 1);
+      ASSERT_FALSE(prompter.messages().empty());
+      EXPECT_EQ(prompter.messages().back(), paste ? c.pasted : c.message);
+    }
+  }
+  // A plain number with a comma or a sign of its own is what it says.
+  ASSERT_TRUE(grid->editCell(1, kRationAmount, "+2,25"));
+  EXPECT_EQ(rt::AllTrim(owner.rationGrid().text(1, kRationAmount)), "2.250");
+}
+
+// On the as-fed basis an amount is also its dry-matter equivalent: 999 kg of a feed with 35.4 %
+// dry matter is 353.6 kg of dry matter, which no animal eats, though 999 kg as fed is within
+// the as-fed limit.
+TEST(RationPane, AnAsFedAmountIsCheckedByItsDryMatter) {
+  ScriptedPrompter prompter;
+  Owner owner;
+  owner.library[0][5] = 35.4;
+  owner.dryMatter = false;
+  RationPane pane(owner, {}, nullptr);
+  pane.rebuild();
+  ORNMAT_BBROWSER* grid = pane.grid();
+  ASSERT_TRUE(grid->editCell(1, kRationAmount, "250"));
+  grid->editCell(1, kRationAmount, "999");
+  EXPECT_EQ(rt::AllTrim(owner.rationGrid().text(1, kRationAmount)), "250.000");
+  EXPECT_EQ(prompter.messages().back(),
+            "No animal eats 999.000 kg of this feed a day: with 35.4 % dry matter it is 353.646 kg "
+            "of dry matter, and an amount must not be above 100 kg of dry matter a day.");
+  // The hay of 86 % dry matter: 116 kg is 99.76 kg of dry matter and taken, 117 kg is not.
+  ASSERT_TRUE(grid->editCell(2, kRationAmount, "116"));
+  grid->editCell(2, kRationAmount, "117");
+  EXPECT_EQ(rt::AllTrim(owner.rationGrid().text(2, kRationAmount)), "116.000");
 }
 
 // The shares on screen follow an amount as it is stored: the grid shows every percent cell the

@@ -103,6 +103,8 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {"SLE_MILKFAT", "0", false, "Milk Fat must lie between 1.5 and 9 %; it is 0."},
       {"SLE_OWTRIP", "", true, "One-Way Trips must lie between 0 and 10 a day; it is empty."},
       {"SLE_OWTRIP", "0", true, "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0."},
+      {"SLE_BRES_RRATE", "-4", false,
+       "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -4."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
@@ -128,6 +130,31 @@ TEST(NasemAnimalEntry, OtherPassesWhateverTheFieldsHold) {
   for (auto& [name, edit] : e.edits) edit.text = kBlank;
   EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
   EXPECT_EQ(e.RESULT, 1);
+}
+
+// A loss of body reserve is a negative gain: within the model's range it is typed, kept and
+// taken by OK into the definition; beyond it OK names the field and its range.
+TEST(NasemAnimalEntry, ABodyReserveLossWithinTheRangeIsTaken) {
+  struct Case {
+    const char* typed;
+    const char* item;     // item 20 of the definition; nullptr: refused
+  };
+  const Case cases[] = {{"-0,5", "-0.50"}, {"-2", "-2.00"}, {"2", "2.00"}, {"-2.01", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedPrompter prompter;
+    NasemAnimalEntry e;
+    e.edits["SLE_BRES_RRATE"].text = NasemAnimalEntry::typed("SLE_BRES_RRATE", c.typed);
+    e.left("SLE_BRES_RRATE");
+    if (!c.item) {
+      EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_BRES_RRATE"));
+      EXPECT_EQ(prompter.messages().back(),
+                "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -2.01.");
+      continue;
+    }
+    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+    EXPECT_EQ(rt::AllTrim(e.definition()[19]), c.item);
+  }
 }
 
 TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
@@ -200,21 +227,41 @@ TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
   }
 }
 
+// A type change keeps the calf birth weight of the types that use it: a dry cow, a heifer
+// or a lactating cow chosen after another of them is not stopped at a field the type change
+// emptied. After a calf, which has none, the field is empty and OK says so.
 TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Calf", "SLE_BWEIGHT"},
-      {"Heifer", "SLE_CBWEIGHT"},
-      {"Dry Cow", "SLE_CBWEIGHT"},
+  struct Case {
+    std::vector<const char*> types;  // chosen in this order
+    const char* field;               // where OK stops; nullptr: it passes
+    const char* calfBirthWeight;
   };
-  for (const auto& [type, field] : cases) {
+  const Case cases[] = {
+      {{"Calf"}, "SLE_BWEIGHT", ""},
+      {{"Heifer"}, "SLE_GRATE", "44.10"},
+      {{"Dry Cow"}, nullptr, "44.10"},
+      {{"Dry Cow", "Lactating Cow"}, nullptr, "44.10"},
+      {{"Heifer", "Dry Cow"}, nullptr, "44.10"},
+      {{"Calf", "Dry Cow"}, "SLE_CBWEIGHT", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.types));
+    ScriptedPrompter prompter;
     NasemAnimalEntry e;
-    e.selectType(typeIndex(type));
-    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(field)) << type;
+    for (const char* type : c.types) e.selectType(typeIndex(type));
+    EXPECT_EQ(rt::AllTrim(e.text("SLE_CBWEIGHT")), c.calfBirthWeight);
+    EXPECT_EQ(e.PB_TAMAM(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
+    if (c.field && std::string(c.field) == "SLE_CBWEIGHT") {
+      EXPECT_EQ(prompter.messages().back(), "Calf Birth Weight must lie between 15 and 70 kg; it is empty.");
+    }
   }
-  NasemAnimalEntry e;
-  e.selectType(typeIndex("Dry Cow"));
-  e.selectType(typeIndex("Lactating Cow"));
-  EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_CBWEIGHT"));
+  {  // A weight typed for one type stays for the next.
+    NasemAnimalEntry e;
+    e.edits["SLE_CBWEIGHT"].text = n("39.50");
+    e.selectType(typeIndex("Dry Cow"));
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("39.50"));
+    EXPECT_TRUE(e.edits.at("SLE_CBWEIGHT").enabled);
+  }
   EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_CBWEIGHT"), 2);
   EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_TEMP"), 1);
   EXPECT_EQ(NasemAnimalEntry::pageOf("RB_GRAZING"), 1);
@@ -326,7 +373,7 @@ TEST(NasemAnimalEntry, TypeChanges) {
     EXPECT_EQ(e.text("SLE_DPREGNANT"), n("220.00"));
     EXPECT_EQ(e.text("SLE_GRATE"), n("0.10"));
     EXPECT_EQ(e.text("SLE_BRES_RRATE"), n("0.00"));
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), kBlank);
+    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("44.10"));
     EXPECT_TRUE(e.edits.at("SLE_CBWEIGHT").enabled);
     // ... and back to a lactating cow.
     e.selectType(typeIndex("Lactating Cow"));

@@ -29,7 +29,7 @@ TEST(ReportNames, EachNumberNameReadsItsField) {
       {"ADGBREED", &EvalResult::ADGBREEDH}, {"ADGCALV12", &EvalResult::ADGCALV2}, {"ADGCALV1", &EvalResult::ADGCALV1},
       {"ADGCALV23", &EvalResult::ADGCALV3}, {"ADGME", &EvalResult::ADGNE}, {"ADGMEPREG", &EvalResult::ADGNEPREG},
       {"ADGMP", &EvalResult::MPADG}, {"ADGMPPREG", &EvalResult::MPADGTOT}, {"ADGPREG", &EvalResult::ADGPREG},
-      {"ADGTARGET", &EvalResult::ADGTARGET}, {"ADGTARGETPREG", &EvalResult::ADGTGTPREG}, {"AGE", &EvalResult::AGE},
+      {"ADGTARGET", &EvalResult::ADGTGT}, {"ADGTARGETPREG", &EvalResult::ADGTGTPREG}, {"AGE", &EvalResult::AGE},
       {"AGEBREED", &EvalResult::AGEBREED}, {"AGECALV1", &EvalResult::AGECALV1}, {"AGECALV2", &EvalResult::AGECALV2},
       {"AGECALV3", &EvalResult::AGECALV3}, {"ARGDAA", &EvalResult::DAAARG}, {"HISDAA", &EvalResult::DAAHIS},
       {"ILEDAA", &EvalResult::DAAILE}, {"LEUDAA", &EvalResult::DAALEU}, {"LYSDAA", &EvalResult::DAALYS},

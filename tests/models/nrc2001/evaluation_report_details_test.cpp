@@ -56,9 +56,10 @@ TEST(DetailSections, LineCountsAndLengthsByType) {
     std::vector<std::pair<int, int>> other;  // line number (from 1) and its length
   };
   const Case cases[] = {
-      {"minerals", REPORTMINWIT, result(kLactatingCow), 63, 95,
-       {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93}, {23, 65}, {26, 121}, {27, 93}, {43, 65},
-        {44, 85}, {45, 85}, {46, 111}, {47, 85}, {48, 85}, {62, 65}, {63, 65}}},
+      // A cow's mineral tables each end in the line that explains their "*".
+      {"minerals", REPORTMINWIT, result(kLactatingCow), 65, 95,
+       {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93}, {24, 65}, {27, 121}, {28, 93}, {45, 65},
+        {46, 85}, {47, 85}, {48, 111}, {49, 85}, {50, 85}, {64, 65}, {65, 65}}},
       {"minerals, calf", REPORTMINWIT, result(kYoungCalf), 63, 95, {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93},
         {23, 65}, {26, 121}, {27, 93}, {43, 65}, {44, 85}, {45, 85}, {46, 111}, {47, 85}, {48, 85}, {62, 65}, {63, 65}}},
       {"intake, heifer", REPORTDMIREQ, result(kReplacementHeifer), 7, 65, {{2, 60}}},
@@ -140,23 +141,23 @@ TEST(MineralSection, CellsOfTheThreeTables) {
   const std::vector<std::string> lines = sectionLines(REPORTMINWIT, r);
   const auto cells = [&](int line) { return wordsAfter(lines[static_cast<std::size_t>(line - 1)], 30); };
   const std::string cut = "Maint.(urine+sweat+misc):";  // 25 characters, the label's width
-  for (int line : {10, 30, 50}) EXPECT_EQ(rt::SubStr(lines[static_cast<std::size_t>(line - 1)], 6, 26), cut + " ") << line;
+  for (int line : {10, 31, 52}) EXPECT_EQ(rt::SubStr(lines[static_cast<std::size_t>(line - 1)], 6, 26), cut + " ") << line;
   EXPECT_EQ(cells(9), (std::vector<std::string>{"10.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
   EXPECT_EQ(cells(10)[0], "4.5");
   EXPECT_EQ(cells(18)[0], "-12.3");
   EXPECT_EQ(cells(20)[0], "0.5");
-  EXPECT_EQ(cells(29)[1], "2.0");
-  EXPECT_EQ(cells(30)[1], "0.3");  // 2.25 - 2 printed with one decimal
-  EXPECT_EQ(cells(40)[1], "7.1");
-  EXPECT_EQ(cells(54)[2], "520.0");
-  EXPECT_EQ(cells(60)[2], "26.0");
+  EXPECT_EQ(cells(30)[1], "2.0");
+  EXPECT_EQ(cells(31)[1], "0.3");  // 2.25 - 2 printed with one decimal
+  EXPECT_EQ(cells(41)[1], "7.1");
+  EXPECT_EQ(cells(56)[2], "520.0");
+  EXPECT_EQ(cells(62)[2], "26.0");
   // The columns: a mineral value ends its 8-character cell, a vitamin value its 15.
   EXPECT_EQ(rt::SubStr(lines[19], 31, 9), blanks(6) + "0.5");
-  EXPECT_EQ(rt::SubStr(lines[59], 31, 48), blanks(13) + "0.0" + blanks(13) + "0.0" + blanks(12) + "26.0");
+  EXPECT_EQ(rt::SubStr(lines[61], 31, 48), blanks(13) + "0.0" + blanks(13) + "0.0" + blanks(12) + "26.0");
   // Six captions right-aligned in their cells, the seventh centred with its odd blank on the right.
   EXPECT_EQ(lines[4], blanks(30) + blanks(7) + "Ca" + blanks(8) + "P" + blanks(7) + "Mg" + blanks(7) + "Cl" + blanks(8) +
                           "K" + blanks(7) + "Na" + blanks(4) + "S" + blanks(4) + blanks(2));
-  EXPECT_EQ(lines[46], blanks(30) + blanks(2) + "(1000 IU/day)" + blanks(1) + blanks(2) + "(1000 IU/day)" + blanks(1) +
+  EXPECT_EQ(lines[48], blanks(30) + blanks(2) + "(1000 IU/day)" + blanks(1) + blanks(2) + "(1000 IU/day)" + blanks(1) +
                            blanks(4) + "(IU/day)" + blanks(4) + blanks(7));
 }
 

@@ -232,6 +232,83 @@ TEST_F(WholeRun, IntakeEstimateGivesThePredictedIntake) {
   }
 }
 
+// The target gain a heifer's reports print is the gain her growth needs were computed for: the
+// desired gain she was entered with, or with the model's target asked for, the model's.
+TEST_F(WholeRun, AHeifersTargetGainIsTheGainHerNeedsWereComputedFor) {
+  const struct {
+    const char* label;
+    bool modelTarget;
+  } cases[] = {{"desired 800 g/d", false}, {"the model's target", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EvalInput in = pregnantHeifer();
+    in.animal[23] = std::string("800");
+    in.animal[24] = c.modelTarget;
+    in.intakeEstimate = true;
+    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    ASSERT_TRUE(out.ok()) << out.error->message;
+    const EvalResult& r = out.result;
+    const double aimed = r.SWG / 0.96;  // the shrunk gain growth was computed for, as live gain
+    EXPECT_NEAR(aimed, c.modelTarget ? r.ADGTARGET : 0.8, 1e-4);
+    ASSERT_GT(aimed, 0.05) << "a heifer of this age still has a stage target";
+    EXPECT_NEAR(r.ADGTGT, aimed, 1e-4);
+    EXPECT_NEAR(r.ADGTGTPREG, aimed + r.ADGPREG / 1000.0, 1e-4);
+    char line[80];
+    std::snprintf(line, sizeof line, "Target AWG (without fetus, Kg/day): %5.2f", aimed);
+    EXPECT_NE(r.SREPORT.find(line), std::string::npos) << r.SREPORT;
+  }
+}
+
+// The mineral tables of the report say which requirements are absorbable: both total rows of a
+// cow are, but for S, Co and Se, which are dietary and marked "*" with the line that explains
+// it; a calf's are all dietary and unmarked.
+TEST_F(WholeRun, TheMineralTotalsSayWhichRequirementsAreAbsorbable) {
+  const auto totalRows = [](const std::string& report) {
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; (at = report.find("Tot. ", at)) != std::string::npos; ++at) {
+      const std::size_t end = report.find('\r', at);
+      const std::string row = report.substr(at, end - at);
+      if (row.find("Required") != std::string::npos || row.find("Requirements") != std::string::npos)
+        rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto marks = [](const std::string& row) {
+    std::vector<std::size_t> after;  // the columns (0-based) followed by "*"
+    std::size_t column = 0;
+    for (std::size_t i = 25; i < row.size(); ++i) {
+      if (row[i] == '*') after.push_back(column - 1);
+      if (row[i] == '.') ++column;
+    }
+    return after;
+  };
+  EvalInput cow = lactatingCow();
+  cow.reportParts = {11};
+  const EvalOutcome cowOut = NRC_DAIRYCATLE_2001(cow);
+  ASSERT_TRUE(cowOut.ok()) << cowOut.error->message;
+  const std::vector<std::string> rows = totalRows(cowOut.result.SREPORT);
+  ASSERT_EQ(rows.size(), 3u) << cowOut.result.SREPORT;  // macro, micro, vitamins
+  EXPECT_EQ(rows[0].substr(0, 25), "Tot. Absorb. Required(1):");
+  EXPECT_EQ(marks(rows[0]), (std::vector<std::size_t>{6}));  // Ca P Mg Cl K Na S
+  EXPECT_EQ(rows[1].substr(0, 25), "Tot. Absorb. Required(1):");
+  EXPECT_EQ(marks(rows[1]), (std::vector<std::size_t>{0, 5}));  // Co Cu I Fe Mn Se Zn
+  EXPECT_EQ(marks(rows[2]), std::vector<std::size_t>{});
+  const std::string note = "(1) Absorbable amounts; marked *: a dietary amount (a concentration x DMI)";
+  std::size_t notes = 0;
+  for (std::size_t at = 0; (at = cowOut.result.SREPORT.find(note, at)) != std::string::npos; ++at) ++notes;
+  EXPECT_EQ(notes, 2u);
+
+  EvalInput young = calf();
+  young.reportParts = {11};
+  const EvalOutcome calfOut = NRC_DAIRYCATLE_2001(young);
+  ASSERT_TRUE(calfOut.ok()) << calfOut.error->message;
+  for (const std::string& row : totalRows(calfOut.result.SREPORT)) {
+    EXPECT_EQ(row.find("Absorb"), std::string::npos) << row;
+    EXPECT_EQ(marks(row), std::vector<std::size_t>{}) << row;
+  }
+  EXPECT_EQ(calfOut.result.SREPORT.find(note), std::string::npos);
+}
+
 TEST_F(WholeRun, GoldenResultsOfEachType) {
   struct Case {
     const char* file;

@@ -403,7 +403,7 @@ TEST_F(MakFiles, NamesQuestionsAndStatusTexts) {
   ASSERT_TRUE(w->FILECLOSE());
   EXPECT_EQ(prompter.messages().back(),
             "The data in the SECOND.MAK file has changed...\n\nDo you want to save?");
-  EXPECT_EQ(w->files.caption, "NRC-2001 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->files.caption, "NRC-2001 Ration Evaluation Module");
 }
 
 TEST_F(MakFiles, ClosingTheWindowAsksAndAFailedSaveKeepsItOpen) {

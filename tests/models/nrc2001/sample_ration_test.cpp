@@ -236,14 +236,18 @@ TEST_F(SampleRationTest, DeletingFeedsKeepsBothArraysInStep) {
   EXPECT_EQ(problem::G_ORNYMMAT.size(), 1u);
   EXPECT_EQ(r.grid().amountFooter, n("1.000"));
   EXPECT_EQ(r.grid().priceFooter, n("11.11"));
-  // The only row: an empty ration, a blank footer and the percentages' warning.
+  // The only row: an empty ration and blank footers, without a word (there is nothing the
+  // user has to enter first: the ration is what the deletion leaves).
+  const std::size_t messages = prompter.messages().size();
   ASSERT_TRUE(r.deleteFeed(1));
   EXPECT_TRUE(problem::G_ORNRAS.empty());
   EXPECT_TRUE(problem::G_ORNYMMAT.empty());
   EXPECT_EQ(r.grid().amountFooter, kBlank);
+  EXPECT_EQ(r.grid().percentFooter, kBlank);
   EXPECT_EQ(r.grid().priceFooter, kBlank);
-  EXPECT_EQ(prompter.messages().back(), kFirstEnterAmountsText);
+  EXPECT_EQ(prompter.messages().size(), messages);
   EXPECT_FALSE(r.deleteFeed(1));
+  EXPECT_EQ(prompter.messages().size(), messages);
 }
 
 }  // namespace

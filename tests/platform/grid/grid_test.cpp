@@ -18,6 +18,8 @@
 #include "grid_helpers.h"
 #include "model_tester.h"
 #include "platform/grid/gridmodel.h"
+#include "platform/rt/strings.h"
+#include "support/qt_warnings.h"
 #include "support/screen_reach.h"
 #include "support/test_support.h"
 
@@ -448,6 +450,49 @@ TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {
   const auto file = test::artifactDir() / "grid_frozen_column.png";
   std::filesystem::create_directories(file.parent_path());
   ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+}
+
+// Cells edited in the table and in its frozen columns, committed by Return and by Tab, leave no
+// warning of the item views: each view commits and closes only its own editors.
+TEST(Grid, EditsOnBothSidesOfFrozenColumnsLeaveNoWarning) {
+  std::vector<ArrayField> fields = {{"NAME", 'C', 12, 0}, {"V1", 'C', 9, 0}, {"V2", 'C', 9, 0}};
+  std::vector<ArrayRow> rows(3);
+  for (ArrayRow& row : rows) {
+    for (const char* text : {"Feed", "1", "2"}) row.emplace_back(std::in_place_type<std::string>, text);
+  }
+  auto server = std::make_shared<BARRAYSERVER>(fields, rows);
+  Grid g;
+  g.use(server);
+  for (int c = 1; c <= 3; ++c) g.column(c).editable = true;
+  g.setFrozenColumns(1);
+  g.resize(360, 200);
+  g.show();
+  const test::QtWarnings warnings;
+  struct Case {
+    long row;
+    int column;
+    const char* typed;
+    Qt::Key key;
+  };
+  const Case cases[] = {{1, 2, "7", Qt::Key_Return}, {2, 1, "Hay", Qt::Key_Return},
+                        {3, 3, "5", Qt::Key_Tab},     {3, 1, "Corn", Qt::Key_Tab}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(g.startEdit(c.row, c.column));
+    QLineEdit* editor = nullptr;
+    flushDeletes();
+    for (QLineEdit* e : g.findChildren<QLineEdit*>()) {
+      if (e->isVisible()) editor = e;
+    }
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+    QTest::keyClick(editor, c.key);
+    QApplication::processEvents();
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(rt::AllTrim(textOf(server->valueAt(c.row, c.column))), c.typed);
+  }
+  EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
 }
 
 // A grid goes without its parts reaching it as they go: once its own destructor has run, the

@@ -289,6 +289,20 @@ TEST(Dialog, EnterMovesToTheNextControlWhenNavigationIsOn) {
   EXPECT_EQ(d.oks, 1);  // a focused push button takes Enter
 }
 
+TEST(Dialog, EnterPressesTheFocusedButtonNotTheDefault) {
+  TestDialog d;
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+  QWidget* cancel = d.control("PBIPTAL");
+  cancel->setFocus();
+  QApplication::processEvents();
+  if (QApplication::focusWidget() != cancel) GTEST_SKIP() << "no keyboard focus offscreen";
+  test::pressKey(cancel, Qt::Key_Return);
+  EXPECT_EQ(d.cancels, 1);
+  EXPECT_EQ(d.oks, 0);
+}
+
 TEST(Dialog, TheScriptedPrompterFillsADialogWithoutAModalLoop) {
   ScriptedPrompter p;
   p.modal([](ModalDialog& m) {

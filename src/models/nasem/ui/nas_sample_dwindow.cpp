@@ -534,8 +534,6 @@ void NAS_SAMPLE_DWINDOW::FILEPRINTERSETUP() {
 
 // --- the ration pane ----------------------------------------------------------------------------
 
-std::string NAS_SAMPLE_DWINDOW::typingFilter(const std::string& text) { return CHGALPHA1(text); }
-
 std::string NAS_SAMPLE_DWINDOW::cellTyped(long row, int cell, const std::string& text) {
   return ration().typed(row, cell, text);
 }
@@ -551,12 +549,9 @@ void NAS_SAMPLE_DWINDOW::ADDSAMPLEFEED() {
 }
 
 void NAS_SAMPLE_DWINDOW::DELETEFEEDING() {
-  const bool deleted = pane_->deleteCurrentFeed([this](long row) {
-    if (ration().grid().deleteRow(row)) ration().GIRDEG = true;
-  });
+  const bool deleted = pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); });
   if (!deleted) return;
-  ration().CALCTOTMAD();
-  PBYYUZ();
+  pane_->showFooters();
   SETMENU();
   paneSETMENU();
   rationChanged();

@@ -90,13 +90,12 @@ class NAS_SAMPLE_DWINDOW final : public entry::EvaluationWindow {
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
   bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
-  std::string typingFilter(const std::string& text) override;
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.GIRDEG = true; }
 
  protected:
-  bool closeSample() override { return sample_.SONKONT(); }
+  entry::SampleFiles& sampleFiles() override { return sample_.files(); }
   std::string fileCaption() const override { return sample_.caption; }
   bool changeBasis(bool dryMatter) override;
 

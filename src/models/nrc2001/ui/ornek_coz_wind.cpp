@@ -449,8 +449,6 @@ void ORNEK_COZ_WIND::PBKMTYUZ() {
 
 // --- the ration pane ---------------------------------------------------------------------------
 
-std::string ORNEK_COZ_WIND::typingFilter(const std::string& text) { return CHGALPHA2(text); }
-
 std::string ORNEK_COZ_WIND::cellTyped(long row, int cell, const std::string& text) {
   return ration().typed(row, cell, text);
 }

@@ -82,13 +82,12 @@ class ORNEK_COZ_WIND final : public entry::EvaluationWindow {
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
   bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
-  std::string typingFilter(const std::string& text) override;
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.GIRDEG = true; }
 
  protected:
-  bool closeSample() override { return sample_.closeWindow(); }
+  entry::SampleFiles& sampleFiles() override { return sample_.files; }
   std::string fileCaption() const override { return sample_.files.caption; }
   bool changeBasis(bool dryMatter) override;
 

@@ -573,7 +573,10 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     auto* temp = d.control<QLineEdit>(QStringLiteral("SLE_TEMP"));
     typeAndLeave(temp, QStringLiteral("-5,5"));
     EXPECT_EQ(temp->text().toStdString(), n("-5.50"));
-    // OK stops at the calf birth weight on page 2.
+    // The type change keeps the lactating cow's calf birth weight; emptied, OK stops at it on
+    // page 2.
+    EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), n("44.10"));
+    typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_CBWEIGHT")), QString());
     d.PB_TAMAM();
     EXPECT_EQ(d.RESULT(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
@@ -640,6 +643,28 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
   EXPECT_EQ(static_cast<int>(window->mdiArea()->subWindowList().size()), before + 1);
   EXPECT_FALSE(reports::G_NASRAPOR());
   EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
+}
+
+// A loss of body reserve within the model's range is taken by the dialog and evaluated: the
+// report goes through with the reserve row of the loss.
+TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
+    typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BRES_RRATE")), QStringLiteral("-0,5"));
+  });
+  ASSERT_TRUE(problem::G_ORNHAYTAN) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(w->sample().AANIMAL[19], n("-0.50"));
+  threeFeeds(*w);
+  allSections(*w);
+  getReport(*w);
+  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  // The protein of the reserves is given up, not retained: the row's figures are negative.
+  const std::string& report = w->SREPTEXT();
+  const std::size_t row = report.find("Body Reserves, g/d");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = report.substr(row, report.find('\n', row) - row);
+  EXPECT_NE(line.find(" -"), std::string::npos) << line;
 }
 
 // A ".NSM" named on the command line is evaluated like one opened in the window.

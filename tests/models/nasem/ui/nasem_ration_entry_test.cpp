@@ -17,6 +17,7 @@
 #include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
 #include "support/help_key.h"
+#include "support/qt_warnings.h"
 #include "support/ration_proportions.h"
 
 namespace vexa::nasem {
@@ -149,6 +150,90 @@ TEST_F(NasemRationEntry, TheGridRefusesAnAmountNoAnimalEats) {
             "No animal eats 99999999.000 kg of one feed a day: an amount on the dry matter basis "
             "must not be above 100 kg/day.");
   EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
+}
+
+// The total-intake field shows the total the ration has after "Use this Estimate", and the %
+// footer says 100.00 for shares that sum to 100, also where their rounded cells add up to 99.99
+// (three equal amounts), after a feed is added and after the estimate was spread.
+TEST_F(NasemRationEntry, TheIntakeFieldAndThePercentFooterShowTheRationsTotals) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  vexa::test::typeAmounts(*g, {1, 1, 1});
+  EXPECT_EQ(cell(*w, 1, kRationPercent), n("33.33"));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  prompter.modal(pickFeeds({"Casein"}));
+  choose(w->menu(), kMenuAddFeed);
+  ASSERT_EQ(g->server()->recCount(), 4);
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "3.000");
+
+  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM1"))->click();
+  QApplication::processEvents();
+  const double estimate = rt::Val(w->text(QStringLiteral("SLE_EINTBONANIM")).toStdString());
+  ASSERT_GT(estimate, 10);
+  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  click(*w, "PB_GREPORT");
+  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  // The field says the total the amounts now have, the one under them.
+  const std::string total = g->footer(kRationAmount);
+  EXPECT_NEAR(rt::Val(total), estimate, 0.002);
+  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")).toStdString(), rt::AllTrim(total));
+  EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
+  EXPECT_NEAR(vexa::test::proportionsKept(*g, {1, 1, 1, 0}), estimate, 0.002);
+}
+
+// A ".NSM" saved with shares that are not those of its amounts, or with none, opens with the %
+// column the shares of the amounts: the total typed into "Total DMI" is spread by them.
+TEST_F(NasemRationEntry, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmounts) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  const std::vector<double> typed = {1, 3, 2};
+  vexa::test::typeAmounts(*g, typed);
+  prompter.modal(typeFileName("Cow2"));
+  choose(w->menu(), kMenuSave);
+  const fs::path file = win::dataFolder() / "Cow2.NSM";
+  ASSERT_TRUE(fs::exists(file));
+  choose(w->menu(), kMenuClose);
+  for (const vexa::test::StoredShares& stored : vexa::test::kStoredShares) {
+    SCOPED_TRACE(stored.what);
+    vexa::test::storeShares(file, stored);
+    prompter.path(file.string());
+    choose(w->menu(), kMenuOpen);
+    ASSERT_EQ(g->server()->recCount(), 3);
+    vexa::test::expectSharesOfOneThreeTwo(*g);
+    EXPECT_FALSE(w->sample().LVGCHANGE);
+    const std::size_t messages = prompter.messages().size();
+    typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("18"));
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.messages().size(), messages) << prompter.messages().back();
+    EXPECT_NEAR(vexa::test::proportionsKept(*g, typed), 18, 0.002);
+    prompter.answer(Answer::No);
+    choose(w->menu(), kMenuClose);
+  }
+}
+
+// What is typed into an amount cell with the keyboard reaches the cell's check as typed:
+// "1e3" is refused with the model dialogs' message, never stored as 13.
+TEST_F(NasemRationEntry, ATypedAmountIsRefusedAsTyped) {
+  window->show();
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  const vexa::test::QtWarnings warnings;
+  vexa::test::typeIntoCell(*g, 2, kRationAmount, "1e3");
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("8.750"));
+  EXPECT_EQ(prompter.messages().back(),
+            "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"1e3\" is "
+            "not a number.");
+  EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
 }
 
 // F3, the key of Help > Commands, opens the window's own help page.

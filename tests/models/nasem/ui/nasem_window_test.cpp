@@ -4,6 +4,8 @@
 // navigation pane hidden while the window is open.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -134,7 +136,7 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   EXPECT_FALSE(w->sample().LVGCHANGE);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuSaveAs));
   choose(w->menu(), kMenuClose);
-  EXPECT_EQ(w->windowTitle(), "NASEM 2021 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   prompter.path(file.string());
@@ -151,6 +153,56 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
   EXPECT_NE(prompter.messages().back().find("Cow1.NSM has changed"), std::string::npos);
   EXPECT_TRUE(problem::G_ORNRAS.empty());
+}
+
+// The caption has one form however the file came to be open: saved new, saved as another,
+// opened over an open one, opened after File > Close; without a file, the window's own.
+TEST_F(NasemWindow, TheCaptionHasOneFormOnEveryRoad) {
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w);
+  threeFeeds(*w);
+  const fs::path cow1 = win::dataFolder() / "Cow1.NSM";
+  const fs::path cow2 = win::dataFolder() / "COW2.NSM";  // Save As writes the name in capitals
+  const struct {
+    const char* road;
+    std::function<void()> step;
+    const char* caption;
+  } roads[] = {
+      {"Save, no file open",
+       [&] {
+         prompter.modal(typeFileName("Cow1"));
+         choose(w->menu(), kMenuSave);
+       },
+       "NASEM-2021 Ration Evaluation Module - Cow1.NSM"},
+      {"Save As another file",
+       [&] {
+         prompter.path(cow2.string());
+         choose(w->menu(), kMenuSaveAs);
+       },
+       "NASEM-2021 Ration Evaluation Module - COW2.NSM"},
+      {"Open over an open file",
+       [&] {
+         prompter.path(cow1.string());
+         choose(w->menu(), kMenuOpen);
+       },
+       "NASEM-2021 Ration Evaluation Module - Cow1.NSM"},
+      {"Close", [&] { choose(w->menu(), kMenuClose); }, "NASEM-2021 Ration Evaluation Module"},
+      {"Open after Close",
+       [&] {
+         prompter.path(cow2.string());
+         choose(w->menu(), kMenuOpen);
+       },
+       "NASEM-2021 Ration Evaluation Module - COW2.NSM"},
+  };
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.road);
+    r.step();
+    QApplication::processEvents();
+    EXPECT_EQ(w->windowTitle().toStdString(), r.caption);
+  }
+  EXPECT_TRUE(fs::exists(cow1) && fs::exists(cow2));
+  EXPECT_EQ(prompter.unanswered(), 0);
 }
 
 TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {

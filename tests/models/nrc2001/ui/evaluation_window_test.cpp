@@ -25,6 +25,7 @@
 #include "dialogs/pickers.h"
 #include "support/feed_picking.h"
 #include "support/help_key.h"
+#include "support/qt_warnings.h"
 #include "support/ration_proportions.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nrc2001/animal_description.h"
@@ -443,7 +444,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   const std::vector<ArrayRow> saved = problem::G_ORNRAS;
   EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
   choose(w->menu(), kMenuClose);
-  EXPECT_EQ(w->windowTitle(), "NRC-2001 - Dairy Cattle Ration Evaluation Module");
+  EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
@@ -526,11 +527,11 @@ TEST_F(EvaluationWindow, SaveAsAsksOnceAndTheCaptionNamesTheFileOnce) {
   EXPECT_FALSE(prompter.saveRequests().back().confirmOverwrite);
   ASSERT_EQ(prompter.messages().size(), asked + 1);
   EXPECT_EQ(prompter.messages().back(), "COW35.MAK file available!\n\nOverwrite?");
-  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 - Dairy Cattle Ration Evaluation Module - COW35.MAK");
+  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 Ration Evaluation Module - COW35.MAK");
   // Save As again, onto a new name: still one name in the caption.
   prompter.path((win::dataFolder() / "COW36.MAK").string());
   choose(w->menu(), kMenuSaveAs);
-  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 - Dairy Cattle Ration Evaluation Module - COW36.MAK");
+  EXPECT_EQ(w->windowTitle().toStdString(), "NRC-2001 Ration Evaluation Module - COW36.MAK");
   ASSERT_TRUE(fs::exists(win::dataFolder() / "COW36.MAK"));
   // A Save As cancelled: the success of the earlier one does not stay in the status bar.
   std::vector<std::string> statuses;
@@ -966,14 +967,25 @@ TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
   w->pane()->PASTE();
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
   EXPECT_EQ(prompter.beeps(), beeps + 2);
-  // As fed the limit is that of the as-fed basis: 400 kg of wet feed passes, 5000 does not.
+  // As fed the limit is that of the as-fed basis and of the dry matter the amount holds: of a
+  // feed of about 87 % dry matter 100 kg passes, 400 kg (about 348 kg of dry matter) does not,
+  // and 5000 kg is beyond the as-fed limit.
   w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
   QApplication::processEvents();
   ASSERT_FALSE(w->ration().DMBASE);
-  ASSERT_TRUE(g->editCell(1, kRationAmount, "400"));
-  EXPECT_EQ(cell(*w, 1, kRationAmount), n("400.000"));
+  const double dryMatter = w->ration().grid().dryMatter(1);
+  ASSERT_GT(dryMatter, 80);
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "100"));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("100.000"));
+  g->editCell(1, kRationAmount, "400");
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("100.000"));
+  EXPECT_EQ(prompter.messages().back(),
+            "No animal eats 400.000 kg of this feed a day: with " +
+                rt::AllTrim(rt::Str(dryMatter, 0, 1)) + " % dry matter it is " +
+                rt::AllTrim(rt::Str(400 * dryMatter / 100, 0, 3)) +
+                " kg of dry matter, and an amount must not be above 100 kg of dry matter a day.");
   g->editCell(1, kRationAmount, "5000");
-  EXPECT_EQ(cell(*w, 1, kRationAmount), n("400.000"));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), n("100.000"));
   EXPECT_EQ(prompter.messages().back(),
             "No animal eats 5000.000 kg of one feed a day: an amount on the as-fed basis must not "
             "be above 1000 kg/day.");
@@ -1068,6 +1080,106 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   threeFeeds(*w);
   click(*w, "PBRAPOR");
   EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+}
+
+// A ".MAK" saved with shares that are not those of its amounts (an older file, or one edited by
+// hand), or with none, opens with the % column the shares of the amounts, as typing them makes
+// it: "% of DMI" and "DMI Estimate" then keep the proportions of the amounts.
+TEST_F(EvaluationWindow, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmounts) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(typeFileName("Herd 2"));
+  choose(w->menu(), kMenuNew);
+  const fs::path file = win::dataFolder() / "Herd 2.MAK";
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  const std::vector<double> typed = {1, 3, 2};
+  vexa::test::typeAmounts(*g, typed);
+  choose(w->menu(), kMenuSave);
+  choose(w->menu(), kMenuClose);
+  for (const vexa::test::StoredShares& stored : vexa::test::kStoredShares) {
+    SCOPED_TRACE(stored.what);
+    vexa::test::storeShares(file, stored);
+    prompter.path(file.string());
+    choose(w->menu(), kMenuOpen);
+    ASSERT_EQ(g->server()->recCount(), 3);
+    vexa::test::expectSharesOfOneThreeTwo(*g);
+    EXPECT_FALSE(w->sample().VGCHANGE) << "the amounts are those of the file";
+    const std::size_t messages = prompter.messages().size();
+    click(*w, "PBKMTHES");
+    EXPECT_EQ(prompter.messages().size(), messages) << prompter.messages().back();
+    EXPECT_GT(vexa::test::proportionsKept(*g, typed), 15);  // the cow's intake
+    prompter.answer(Answer::No);
+    choose(w->menu(), kMenuClose);
+  }
+}
+
+// Deleting the last feed empties the grid at once and says nothing more than the question: no
+// message about amounts to enter, no deleted row left drawn behind a message box.
+TEST_F(EvaluationWindow, DeletingTheLastFeedEmptiesTheGridWithoutAWord) {
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  prompter.modal(pickFeeds({kFeeds[0]}));
+  choose(w->menu(), kMenuAddFeed);
+  grid::Grid* g = w->pane()->grid();
+  ASSERT_EQ(g->server()->recCount(), 1);
+  ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
+  g->view()->setFocus();
+  const std::size_t shown = prompter.shown().size();
+  prompter.answer(Answer::Yes);
+  choose(w->menu(), kMenuDeleteFeed);
+  ASSERT_EQ(prompter.shown().size(), shown + 1);
+  EXPECT_EQ(prompter.shown().back().text, "The selected feed item is being deleted!");
+  EXPECT_TRUE(problem::G_ORNRAS.empty());
+  EXPECT_EQ(g->server()->recCount(), 0);
+  EXPECT_EQ(g->model()->rowCount(), 0);
+  EXPECT_EQ(g->footer(kRationAmount), n(""));
+  EXPECT_EQ(g->footer(kRationPercent), n(""));
+  EXPECT_FALSE(w->menu()->isEnabled(kMenuDeleteFeed));
+}
+
+// What is typed into an amount cell with the keyboard reaches the cell's check as typed: "1e3",
+// "abc" and "-5" are refused with the model dialogs' message, never stored as 13, 0 or 5; an
+// amount typed and entered stores without a warning of the grid's editor.
+TEST_F(EvaluationWindow, TypedAmountsAreRefusedAsTypedAndEditingLeavesNoWarning) {
+  window->show();
+  ORNEK_COZ_WIND* w = open();
+  ASSERT_NE(w, nullptr);
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  grid::Grid* g = w->pane()->grid();
+  const vexa::test::QtWarnings warnings;
+  const auto typeInto = [&](long row, const char* text) {
+    vexa::test::typeIntoCell(*g, row, kRationAmount, text);
+  };
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1e3",
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"1e3\" is "
+       "not a number."},
+      {"abc",
+       "An amount on the dry matter basis must be a number between 0 and 100 kg/day; \"abc\" is "
+       "not a number."},
+      {"-5", "An amount on the dry matter basis must lie between 0 and 100 kg/day; it is -5."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    typeInto(2, c.typed);
+    EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
+    ASSERT_FALSE(prompter.messages().empty());
+    EXPECT_EQ(prompter.messages().back(), c.message);
+  }
+  typeInto(2, "4,25");
+  EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
+  EXPECT_EQ(g->footer(kRationAmount), n("20.750"));
+  typeInto(3, "7");
+  EXPECT_EQ(cell(*w, 3, kRationAmount), n("7.000"));
+  EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
 }
 
 }  // namespace
