@@ -522,7 +522,7 @@ void SSHELLWINDOW::refillRationBox() {
   }
 }
 
-void SSHELLWINDOW::WINDOWCASCADE() { mdiArea()->cascadeSubWindows(); }
+void SSHELLWINDOW::WINDOWCASCADE() { cascadeChildren(); }
 
 void SSHELLWINDOW::WINDOWICON() {
   // Minimised children line up at the bottom of the MDI area.
@@ -531,7 +531,7 @@ void SSHELLWINDOW::WINDOWICON() {
   }
 }
 
-void SSHELLWINDOW::WINDOWTILE() { mdiArea()->tileSubWindows(); }
+void SSHELLWINDOW::WINDOWTILE() { tileChildren(); }
 
 // --- help --------------------------------------------------------------------------------------
 

@@ -1,7 +1,5 @@
 #include "common/ui/child_commands.h"
 
-#include <QMdiArea>
-
 #include "common/command_ids.h"
 #include "common/ui/help_window.h"
 #include "platform/gui/commands.h"
@@ -16,9 +14,9 @@ bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol) {
   if (symbol == "CLOSE") {
     window.close();
   } else if (symbol == "WINDOWCASCADE") {
-    if (main) main->mdiArea()->cascadeSubWindows();
+    if (main) main->cascadeChildren();
   } else if (symbol == "WINDOWTILE") {
-    if (main) main->mdiArea()->tileSubWindows();
+    if (main) main->tileChildren();
   } else if (symbol == "HELPINDEX") {
     trigger(cmd::ID_HELP_INDEX);
   } else if (symbol == "HELPCONTENTS") {

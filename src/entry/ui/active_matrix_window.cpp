@@ -375,10 +375,7 @@ void BAMAT_GIR_WIN::RESIZE() {
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::resizeEvent(QResizeEvent* event) {
-  gui::ChildWindow::resizeEvent(event);
-  RESIZE();
-}
+void BAMAT_GIR_WIN::surfaceResized() { RESIZE(); }
 
 void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell) {
   router.add("AMAT_GIRIS", [&shell] {

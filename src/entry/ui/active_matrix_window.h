@@ -58,7 +58,7 @@ class BAMAT_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, p
 
  protected:
   bool QUERYCLOSE() override;
-  void resizeEvent(QResizeEvent* event) override;
+  void surfaceResized() override;
 
  private:
   void POSTINIT();

@@ -139,6 +139,11 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
   grid.setFooterStyle(footer);
   grid.setGridLineColor(QColor(190, 190, 190));
   showFeedFooters(grid, pane);
+  // A solved problem's columns, the solution up to the amount given per day, stay in view when
+  // the grid is narrower than its columns (a small screen).
+  const bool solved = p.G_COZSAY > 0;
+  grid.keepColumnsInView(solved ? grid.columnPos("YMACOZUM") : 0,
+                         solved ? grid.columnPos("YMGVERMIK") : 0);
   grid.setCurrentColumn(1);
   grid.refresh();
 }

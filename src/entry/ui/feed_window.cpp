@@ -154,6 +154,7 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   grid_ = new YM_BBROWSER(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
+  followSize(grid_, units().toPixels(240, 100));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
 
   setMenu(kMenu, kToolbar, kKeys);

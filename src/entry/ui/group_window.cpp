@@ -96,6 +96,7 @@ BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
   auto* grid = new YMG_BBROWSER(this, surface());
   grid->setObjectName(QStringLiteral("BROWSER"));
   grid->setGeometry(units().toPixels(4, 40, 692, 159));
+  followSize(grid, units().toPixels(240, 80));
   ops_ = std::make_unique<GroupGridOps>(
       GroupGrid::Window, grid,
       GroupGridHooks{[this] { changed_ = true; }, [this] { BASDURUM(); }});

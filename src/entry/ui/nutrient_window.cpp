@@ -162,6 +162,12 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   grid_ = new BM_BBROWSER(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
+  // On a small screen the description frame and the grid narrow with the window: the frame's
+  // lines scroll sideways in it.
+  if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
+    followSize(box, QSize(units().toPixelsX(160), box->height()));
+  }
+  followSize(grid_, units().toPixels(240, 100));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
 
   setMenu(kMenu, kToolbar, kKeys);

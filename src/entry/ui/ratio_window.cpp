@@ -87,6 +87,7 @@ BBMO_GIR_WIN::BBMO_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   setWindowIcon(gui::ICON_AA());
   setupHeader({.tips = kTips});
   setMenu(kMenu, kToolbar, kKeys);
+  followSize(grid(), units().toPixels(240, 80));
 
   if (activeProblem().G_COZSAY > 0) COZDURUM();
   MALIYETVEFARKLARI();

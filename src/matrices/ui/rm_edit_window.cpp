@@ -477,9 +477,9 @@ void RM_EDIT_WINDOW::runOnMainWindow(const std::string& s) {
   gui::ShellWindow* main = shell();
   if (!main) return;
   if (s == "WINDOWCASCADE") {
-    main->mdiArea()->cascadeSubWindows();
+    main->cascadeChildren();
   } else if (s == "WINDOWTILE") {
-    main->mdiArea()->tileSubWindows();
+    main->tileChildren();
   } else if (s == "CONTEXTHELP") {
     showWindowHelp(*this, "Reference Matrices");
   } else if (main->commands()) {

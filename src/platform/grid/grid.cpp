@@ -123,6 +123,12 @@ class GridView : public QTableView {
   }
 
  protected:
+  // The viewport resized, its scroll range set anew: the columns kept in view come into it.
+  void resizeEvent(QResizeEvent* event) override {
+    QTableView::resizeEvent(event);
+    grid_->showKeptColumns();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (!editing() && grid_->runKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
       event->accept();
@@ -296,6 +302,36 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Resize) placeOverlay();
   return QWidget::eventFilter(watched, event);
+}
+
+void Grid::keepColumnsInView(int first, int last) {
+  keptFirst_ = first;
+  keptLast_ = last;
+  showKeptColumns();
+}
+
+void Grid::showKeptColumns() {
+  const int count = columnCount();
+  if (keptFirst_ < 1 || keptLast_ < keptFirst_ || keptLast_ > count || !view_->isVisible()) return;
+  const QHeaderView* header = view_->horizontalHeader();
+  const int first = keptFirst_ - 1;
+  const int last = keptLast_ - 1;
+  const int frozen = overlay_ && !overlay_->isHidden() ? std::min(frozenCount_, count) : 0;
+  int frozenWidth = 0;
+  for (int col = 0; col < frozen; ++col) frozenWidth += header->sectionSize(col);
+  const int room = view_->viewport()->width();
+  const int end = header->sectionPosition(last) + header->sectionSize(last);
+  QScrollBar* bar = view_->horizontalScrollBar();
+  const int now = bar->value();
+  if (header->sectionPosition(first) - now >= frozenWidth && end - now <= room) return;
+  // The least scroll that shows them, with a whole column next to the frozen ones.
+  int scroll = 0;
+  for (int col = frozen; col <= first; ++col) {
+    if (view_->isColumnHidden(col)) continue;
+    scroll = header->sectionPosition(col) - frozenWidth;
+    if (end - scroll <= room) break;
+  }
+  bar->setValue(std::max(scroll, 0));
 }
 
 void Grid::setFrozenColumns(int count) {

@@ -86,6 +86,11 @@ class Grid : public QWidget {
   // The first `count` columns stay in place while the others scroll sideways.
   void setFrozenColumns(int count);
   int frozenColumns() const { return frozenCount_; }
+  // Columns `first` to `last` (positions from 1; 0 for none) that come into view whenever the
+  // grid is shown narrower than its columns: when they are not whole in view, the columns after
+  // the frozen ones scroll sideways, a whole column at a time, until they are (the first of them
+  // before the last).
+  void keepColumnsInView(int first, int last);
 
   // ---- keys: a key (with exactly these modifiers) pressed in the grid runs the handler
   // instead of its usual meaning; not while a cell editor is open.
@@ -132,6 +137,7 @@ class Grid : public QWidget {
   void applyStyle();
   void applyStyleTo(QTableView* view, const QString& sheet);
   void placeOverlay();
+  void showKeptColumns();
   void footerChanged();
   void followServer();
   void viewCurrentChanged(const QModelIndex& current);
@@ -150,6 +156,8 @@ class Grid : public QWidget {
   GridView* view_ = nullptr;
   GridView* overlay_ = nullptr;  // the frozen columns
   int frozenCount_ = 0;
+  int keptFirst_ = 0;
+  int keptLast_ = 0;
   FooterBar* footer_ = nullptr;
   int footerRows_ = 0;
   int footerHeight_ = 0;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -13,10 +14,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include "platform/gui/icons.h"
+#include "platform/gui/screen_fit.h"
 
 namespace vexa::gui {
 
@@ -70,6 +73,26 @@ class PaneTabs final : public QObject {
       return true;
     }
     return false;
+  }
+};
+
+// The scroll area a window's surface lies in. It asks for the whole surface (a plain scroll area
+// asks for a few dozen characters at most), so that a window opens at its layout's size where
+// there is room; made smaller, it shows scroll bars of its own.
+class SurfaceScroller final : public QScrollArea {
+ public:
+  explicit SurfaceScroller(QWidget* surface) {
+    setObjectName(QStringLiteral("surfaceScroller"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    viewport()->setBackgroundRole(QPalette::Window);
+    setWidget(surface);
+  }
+  QSize sizeHint() const override {
+    const QWidget* surface = widget();
+    if (!surface) return QScrollArea::sizeHint();
+    return surface->minimumSize().expandedTo(surface->sizeHint());
   }
 };
 
@@ -198,6 +221,31 @@ void ShellWindow::updateClock() {
   if (clock_) clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
+void ShellWindow::tileChildren() {
+  mdiArea_->tileSubWindows();
+  keepChildrenInside();
+}
+
+void ShellWindow::cascadeChildren() {
+  mdiArea_->cascadeSubWindows();
+  keepChildrenInside();
+}
+
+void ShellWindow::keepChildrenInside() {
+  const QRect area = mdiArea_->viewport()->rect();
+  for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+    if (w->isHidden() || w->isMinimized() || w->isMaximized()) continue;
+    const QRect now = w->geometry();
+    QRect fitted = fitInside(now, area);
+    // A window of a cascade keeps its corner and is made smaller, so that the cascade stays one.
+    if (area.contains(now.topLeft())) {
+      fitted = QRect(now.topLeft(), now.size().boundedTo(QSize(area.right() + 1 - now.left(),
+                                                               area.bottom() + 1 - now.top())));
+    }
+    if (fitted != now) w->setGeometry(fitted);
+  }
+}
+
 void ShellWindow::addChild(ChildWindow* child) {
   mdiArea_->addSubWindow(child);
   children_.emplace_back(child);
@@ -262,10 +310,13 @@ ChildWindow::ChildWindow(const TemplateSpec& layout, QWidget* parent)
   surface_->setObjectName(QStringLiteral("surface"));
   auto* host = new ControlHost(surface_, font);
   attachHost(host);
-  surface_->setMinimumSize(host->units().toPixels(layout.width, layout.height));
-  setWidget(surface_);
+  layoutSize_ = host->units().toPixels(layout.width, layout.height);
+  surface_->setMinimumSize(layoutSize_);
+  surface_->installEventFilter(this);
+  setWidget(new SurfaceScroller(surface_));
   setWindowTitle(QString::fromUtf8(layout.caption));
   resize(sizeHint());
+  madeSize_ = size();
 }
 
 ChildWindow::~ChildWindow() {
@@ -289,6 +340,13 @@ ShellWindow* ChildWindow::shell() const {
 }
 
 void ChildWindow::becomePane() {
+  // A pane takes the place its window gives it, as its surface stands: the window around it
+  // scrolls.
+  if (auto* scroller = dynamic_cast<SurfaceScroller*>(widget()); scroller && surface_) {
+    scroller->takeWidget();
+    setWidget(surface_);
+    delete scroller;
+  }
   setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
   setProperty(kPane, true);
   static const bool tabsInstalled = [] {
@@ -300,8 +358,107 @@ void ChildWindow::becomePane() {
 
 void ChildWindow::setFirstFocus(QWidget* control) { firstFocus_ = control; }
 
+namespace {
+
+// One side of a follower: its start and length where the window put it, the least length it
+// takes, and the layout's length on that side.
+struct Span {
+  int start;
+  int length;
+  int least;
+  int layout;
+  // Kept free after a shrunk follower: the layout's margin after it, at most the one before.
+  int margin() const { return std::clamp(layout - start - length, 0, start); }
+  int leastEnd() const { return start + std::min(least, length) + margin(); }
+  int fitted(int room) const {
+    return std::clamp(room - start - margin(), std::min(least, length), length);
+  }
+};
+
+Span horizontal(const QRect& place, QSize least, QSize layout) {
+  return {place.x(), place.width(), least.width(), layout.width()};
+}
+Span vertical(const QRect& place, QSize least, QSize layout) {
+  return {place.y(), place.height(), least.height(), layout.height()};
+}
+
+}  // namespace
+
+void ChildWindow::followSize(QWidget* control, QSize least) {
+  if (!control || !surface_ || control->parentWidget() != surface_) return;
+  std::erase_if(followers_, [control](const Follower& f) { return f.control == control; });
+  followers_.push_back({control, control->geometry(), control->geometry(), least});
+  control->installEventFilter(this);
+  fitMinimumSize();
+  fitFollowers();
+}
+
+void ChildWindow::fitMinimumSize() {
+  if (!surface_ || followers_.empty()) return;
+  QSize least(0, 0);
+  for (const Follower& f : followers_) {
+    if (!f.control) continue;
+    least = least.expandedTo({horizontal(f.place, f.least, layoutSize_).leastEnd(),
+                              vertical(f.place, f.least, layoutSize_).leastEnd()});
+  }
+  // Every other control keeps its place: the surface stays large enough for each (what lies
+  // over a follower goes with it).
+  const QSize gap = hasHost() ? units().toPixels(4, 4) : QSize(4, 4);
+  for (QObject* child : surface_->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow()) continue;
+    const QRect r = w->geometry();
+    const bool follows = std::any_of(followers_.begin(), followers_.end(), [w, r](const Follower& f) {
+      return f.control && (f.control == w || f.place.contains(r));
+    });
+    if (!follows) least = least.expandedTo({r.x() + r.width() + gap.width(), r.y() + r.height() + gap.height()});
+  }
+  surface_->setMinimumSize(least.boundedTo(layoutSize_));
+}
+
+void ChildWindow::fitFollowers() {
+  if (!surface_ || fitting_) return;
+  fitting_ = true;
+  const QSize room = surface_->size();
+  for (Follower& f : followers_) {
+    if (!f.control) continue;
+    f.fitted = QRect(f.place.topLeft(), QSize(horizontal(f.place, f.least, layoutSize_).fitted(room.width()),
+                                              vertical(f.place, f.least, layoutSize_).fitted(room.height())));
+    if (f.control->geometry() != f.fitted) f.control->setGeometry(f.fitted);
+  }
+  fitting_ = false;
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (watched == surface_ && type == QEvent::Resize) {
+    fitFollowers();
+    surfaceResized();
+  } else if ((type == QEvent::Resize || type == QEvent::Move) && !fitting_) {
+    // A follower placed anew by its window keeps that place as the one it narrows from.
+    for (Follower& f : followers_) {
+      if (f.control != watched || f.control->geometry() == f.fitted) continue;
+      f.place = f.fitted = f.control->geometry();
+      fitMinimumSize();
+      fitFollowers();
+      break;
+    }
+  }
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
 void ChildWindow::showEvent(QShowEvent* event) {
   QMdiSubWindow::showEvent(event);
+  // Shown at the size it was made with, in the working area with its title bar: the whole
+  // layout where there is room.
+  if (surface_ && !property(kPane).toBool() && !event->spontaneous() && size() == madeSize_) {
+    madeSize_ = QSize();
+    if (QMdiArea* area = mdiArea()) {
+      const QSize room = area->viewport()->size().expandedTo(size());
+      resize(sizeHint().boundedTo(room));
+    }
+  }
+  madeSize_ = QSize();
   if (!firstFocus_) return;
   // Once the MDI area has taken the window up (which puts the focus where the window last had
   // it), the first control takes it.

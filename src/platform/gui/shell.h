@@ -59,6 +59,11 @@ class ShellWindow : public QMainWindow {
   // The time of day at the right end of the status bar, updated every second.
   void showClock(bool on);
 
+  // The child windows arranged as tiles, or as a cascade, each whole inside the working area:
+  // a window larger than the room it is given is made smaller (its surface then scrolls).
+  void tileChildren();
+  void cascadeChildren();
+
   // Child windows in opening order.
   void addChild(ChildWindow* child);
   std::vector<ChildWindow*> childWindows() const;
@@ -70,6 +75,9 @@ class ShellWindow : public QMainWindow {
  private:
   void install(CommandSet* set);
   void childActivated(QMdiSubWindow* window);
+  // Every child window shown normal made to lie whole inside the working area, its top-left
+  // corner kept where it lies inside.
+  void keepChildrenInside();
   // After a child window closed: the focus goes to the window taken up now, else to the left
   // pane, else to the MDI area, so that the keyboard always has a place to work from.
   void focusAfterClose();
@@ -88,7 +96,10 @@ class ShellWindow : public QMainWindow {
 };
 
 // A child window of the MDI area, optionally built from a layout table (its controls lie on a
-// surface widget that fills the window).
+// surface widget that fills the window). A window smaller than its layout (a small screen, a
+// tiled or maximised window in a small working area) scrolls its surface with scroll bars of its
+// own, so that every control stays within reach without moving the window out of the working
+// area; controls that follow the window's width narrow first.
 class ChildWindow : public QMdiSubWindow, public ControlAccess {
   Q_OBJECT
 
@@ -114,6 +125,13 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   void becomePane();
   // The control that has the focus once the window is shown and taken up.
   void setFirstFocus(QWidget* control);
+  // A control of the surface (placed where the layout puts it) that follows the window's size:
+  // while the window is narrower or lower than its layout the control shrinks with it, keeping
+  // its place, down to `least` (a side as large as the control's keeps it), and its content
+  // scrolls inside it; it never grows past its size in the layout. Whatever lies over it (a
+  // panel on a frame) goes with it. A later placement of the control by the window is taken as
+  // its new place.
+  void followSize(QWidget* control, QSize least);
 
   // Closing several windows at once (the program's exit) asks every window before any of them
   // closes: `askBeforeClose` asks the window's question about unsaved work now. Yes saves; No
@@ -126,6 +144,8 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
  protected:
   // Asked before the window closes; false keeps it open.
   virtual bool QUERYCLOSE() { return true; }
+  // The surface has its new size (the window resized, its scroll area laid out anew).
+  virtual void surfaceResized() {}
   // The window's question about unsaved work (none by default): true when the window may
   // close, its work saved or let go.
   virtual bool askAboutWork() { return true; }
@@ -133,10 +153,26 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   bool workMayGo();
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Follower {
+    QPointer<QWidget> control;
+    QRect place;   // where the window put it
+    QRect fitted;  // where the fit last put it
+    QSize least;
+  };
+  // The surface's least size, with the followers at their least sizes.
+  void fitMinimumSize();
+  // The followers placed for the surface's width now.
+  void fitFollowers();
+
   std::string name_;
   QWidget* surface_ = nullptr;
+  QSize layoutSize_;
+  QSize madeSize_;  // the size it was made with, until it is first shown
+  std::vector<Follower> followers_;
+  bool fitting_ = false;
   QPointer<QWidget> firstFocus_;
   std::unique_ptr<CommandSet> commands_;
   bool workAnswered_ = false;

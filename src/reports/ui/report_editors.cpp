@@ -210,9 +210,9 @@ void ReportEditors::dispatch(const std::string& symbol) {
   } else if (symbol == "RE_CONTEXTHELP") {
     RE_CONTEXTHELP();
   } else if (symbol == "WINDOWCASCADE" && !(hooks_.mainCommand && hooks_.mainCommand(symbol))) {
-    shell_->mdiArea()->cascadeSubWindows();
+    shell_->cascadeChildren();
   } else if (symbol == "WINDOWTILE" && !(hooks_.mainCommand && hooks_.mainCommand(symbol))) {
-    shell_->mdiArea()->tileSubWindows();
+    shell_->tileChildren();
   } else if (hooks_.mainCommand) {
     hooks_.mainCommand(symbol);
   }

@@ -1,7 +1,10 @@
 // Windows that open whole on the screen: the main window at a first start (no saved placement)
 // and the help window from F1 lie inside the screen's available geometry; at its first-start
 // size the main window shows a solved problem's feed window with its Solution, %DM and Amount
-// columns whole.
+// columns whole. On the main window of a 1024x768 screen, of a first start and of a large
+// screen, the child windows lie inside the working area, the solved feed window shows those
+// columns and the nutrient window its animal description, each reached without scrolling the
+// working area.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include "entry/ui/feed_window.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/grid/grid.h"
+#include "support/screen_reach.h"
 
 namespace vexa {
 namespace {
@@ -126,6 +130,109 @@ TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
                                         << column.right() << ", shown up to " << shown.right();
   }
 }
+
+// Main windows of small and large screens: the outer size, as a first start gives it.
+struct ScreenCase {
+  const char* name;
+  QSize outer;
+};
+
+constexpr ScreenCase kScreens[] = {
+    {"screen_1024x768", {1024, 700}},
+    {"first_start_size", {app::kFirstStartWidth, app::kFirstStartHeight}},
+    {"screen_1600x1000", {1600, 960}},
+};
+
+class SmallScreen : public test::SmallRationWindowTest,
+                    public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    test::SmallRationWindowTest::SetUp();
+    const QMargins frame = gui::assumedFrame();
+    window->resize(GetParam().outer.width() - frame.left() - frame.right(),
+                   GetParam().outer.height() - frame.top() - frame.bottom());
+    window->show();
+    QApplication::processEvents();
+  }
+  void solve() {
+    settings().G_RAPED_PAD = true;
+    ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
+    ASSERT_GT(problem::activeProblem().G_COZSAY, 0);
+    window->closeChildWindows();
+    QApplication::processEvents();
+  }
+  void shoot(const std::string& what) {
+    QApplication::processEvents();
+    const fs::path shot = test::artifactDir() / (what + "_" + GetParam().name + ".png");
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+  }
+  gui::ChildWindow* openFromMenu(const char* command, const char* className) {
+    EXPECT_EQ(window->command(command), CommandRouter::Outcome::Ran);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return window->GETDATAWINDOW(className);
+  }
+};
+
+TEST_P(SmallScreen, TheSolvedFeedWindowShowsItsSolutionColumns) {
+  solve();
+  auto* feeds = dynamic_cast<entry::BYM_GIR_WIN*>(openFromMenu("YM_GIRIS", "BYM_GIR_WIN"));
+  ASSERT_NE(feeds, nullptr);
+  shoot("solved_feeds");
+  EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
+  grid::Grid* grid = feeds->grid();
+  for (const char* field : {"YMACOZUM", "YMYUZDEKM", "YMGVERMIK"}) {
+    const int pos = grid->columnPos(field);
+    ASSERT_GT(pos, 0) << field;
+    EXPECT_TRUE(test::columnShown(*grid->view(), pos - 1)) << field;
+  }
+}
+
+TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
+  gui::ChildWindow* nutrients = openFromMenu("BM_GIRIS", "BBM_GIR_WIN");
+  ASSERT_NE(nutrients, nullptr);
+  shoot("nutrients");
+  EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
+  for (const char* name : {"GB_HTANIMI", "PBHTANIMI", "PBDURUM"}) {
+    QWidget* control = nutrients->control(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_TRUE(test::reachable(*control)) << name;
+  }
+}
+
+// Every entry window and evaluation window of the menu, opened as a user opens it: inside the
+// working area, and each of its controls (those of its panes too) reached by its own scroll bars.
+TEST_P(SmallScreen, EveryDataWindowLiesInsideTheWorkingAreaWithItsControlsInReach) {
+  solve();
+  const std::pair<const char*, const char*> windows[] = {
+      {"YM_GIRIS", "BYM_GIR_WIN"},          {"BM_GIRIS", "BBM_GIR_WIN"},
+      {"AMAT_GIRIS", "BAMAT_GIR_WIN"},      {"BMO_GIRIS", "BBMO_GIR_WIN"},
+      {"YMG_GIRIS", "BYM_GRUBU_WIN"},       {"MANUEL_COZUM", "FENQ_MAN_DWINDOW"},
+      {"BM_BMO_GIRIS", "BBM_BMO_WIN"},      {"YM_YMG_GIRIS", "BYM_YMG_WIN"},
+      {"YM_BM_GIRIS", "MAIN_ALGEBRAIC_WINDOW"}, {"KMPKTPENCERE", "FENQ_COMPACT_WIN"},
+      {"NRCSAMPLEFEED", "ORNEK_COZ_WIND"},  {"NASEMSAMFEED", "NAS_SAMPLE_DWINDOW"},
+  };
+  for (const auto& [command, className] : windows) {
+    SCOPED_TRACE(className);
+    gui::ChildWindow* w = openFromMenu(command, className);
+    ASSERT_NE(w, nullptr);
+    shoot(std::string("window_") + className);
+    EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
+    QList<gui::ChildWindow*> parts = w->findChildren<gui::ChildWindow*>();
+    parts.push_back(w);
+    for (gui::ChildWindow* part : parts) {
+      if (!part->hasHost()) continue;
+      for (const QPointer<QWidget>& control : part->host().controls()) {
+        if (!control || !control->isVisibleTo(w)) continue;
+        EXPECT_TRUE(test::reachable(*control)) << part->windowName();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using HelpFromF1 = test::WindowTest;
 

@@ -20,6 +20,7 @@
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
 #include "support/qt_warnings.h"
+#include "support/screen_reach.h"
 #include "support/test_support.h"
 
 namespace vexa::grid {
@@ -341,6 +342,68 @@ TEST(Grid, ScreenshotWithFooterAndColours) {
   EXPECT_EQ(g.model()->data(g.model()->index(0, 1), Qt::ForegroundRole).value<QColor>(),
             QColor(Qt::blue));
   EXPECT_EQ(g.footer(3), "# 16.750");
+}
+
+// A grid narrower than its columns brings the columns it keeps in view into it, with a whole
+// column next to the frozen one, and scrolls no further than it must.
+TEST(Grid, ColumnsKeptInViewComeIntoViewWhenTheGridIsNarrow) {
+  std::vector<ArrayField> fields = {{"NAME", 'C', 12, 0}};
+  for (int i = 1; i <= 8; ++i) fields.push_back({"V" + std::to_string(i), 'N', 9, 2});
+  std::vector<ArrayRow> rows(3);
+  for (ArrayRow& row : rows) {
+    row.emplace_back(std::in_place_type<std::string>, "Feed");
+    for (int i = 1; i <= 8; ++i) row.emplace_back(1.0 * i);
+  }
+  Grid g;
+  g.use(std::make_shared<BARRAYSERVER>(fields, rows));
+  g.setFrozenColumns(1);
+  g.resize(2000, 150);
+  g.show();
+  QApplication::processEvents();
+  QTableView* view = g.view();
+  const QHeaderView* header = view->horizontalHeader();
+  const int frozen = header->sectionSize(0);
+  // Room for the table up to the end of a column, besides the frame and the vertical bar.
+  const int chrome = g.width() - view->viewport()->width();
+  const auto roomTo = [&](int column) {
+    return header->sectionPosition(column) + header->sectionSize(column) + chrome;
+  };
+  const struct {
+    const char* what;
+    int first, last;  // kept columns, from 1; 0 none
+    int width;
+    int firstShown;  // the column shown next to the frozen one
+    bool keptShown;  // the kept columns whole in view
+  } cases[] = {
+      {"wide: nothing moves", 6, 8, roomTo(8) + 50, 1, true},
+      {"just wide enough", 6, 8, roomTo(7), 1, true},
+      {"one pixel short: one column goes", 6, 8, roomTo(7) - 1, 2, true},
+      {"room for the kept columns only", 6, 8,
+       frozen + roomTo(7) - header->sectionPosition(5) + 1, 5, true},
+      {"narrower than the kept columns: the first of them first", 6, 8, frozen + 60 + chrome, 5,
+       false},
+      {"none kept", 0, 0, roomTo(3), 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->horizontalScrollBar()->setValue(0);
+    g.keepColumnsInView(c.first, c.last);
+    g.resize(c.width, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalScrollBar()->value(), header->sectionPosition(c.firstShown) - frozen);
+    if (!c.keptShown) continue;
+    for (int col = c.first - 1; col <= c.last - 1; ++col) {
+      EXPECT_TRUE(test::columnShown(*view, col)) << col;
+    }
+  }
+  // Scrolled by hand and resized, the kept columns still in view: the grid stays where it was.
+  g.keepColumnsInView(3, 4);
+  g.resize(roomTo(5), 150);
+  QApplication::processEvents();
+  view->horizontalScrollBar()->setValue(header->sectionPosition(2) - frozen);
+  g.resize(roomTo(5) - 10, 150);
+  QApplication::processEvents();
+  EXPECT_EQ(view->horizontalScrollBar()->value(), header->sectionPosition(2) - frozen);
 }
 
 TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {

@@ -8,15 +8,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
+#include <set>
 
 #include "platform/gui/commands.h"
 #include "platform/gui/shell.h"
+#include "support/screen_reach.h"
 
 using namespace vexa::gui;
 
@@ -305,4 +309,175 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   static_cast<QAbstractButton*>(w->control("PBCOZUM"))->click();
   EXPECT_EQ(w->solved, 1);
   EXPECT_GE(w->surface()->width(), w->units().toPixelsX(300));
+}
+
+namespace {
+
+// A window of 400 by 200 dialog units with a button at each far corner.
+constexpr TemplateSpec kWideLayout{"WIDE_WIN", "Wide", 400, 200};
+constexpr ControlSpec kWideControls[] = {
+    {100, "PBTOPLEFT", Kind::PushButton, "Top left", 4, 4, 50, 14},
+    {101, "PBTOPRIGHT", Kind::PushButton, "Top right", 340, 4, 50, 14},
+    {102, "PBBOTTOMRIGHT", Kind::PushButton, "Bottom right", 340, 180, 50, 14},
+};
+// The same window with two buttons above a wide "grid" that follows the window's size (16 units
+// free at its right in the layout, 4 at its left), and a panel that lies over the grid.
+constexpr ControlSpec kGridControls[] = {
+    {100, "PBTOPLEFT", Kind::PushButton, "Top left", 4, 4, 50, 14},
+    {101, "PBTOPMIDDLE", Kind::PushButton, "Top middle", 120, 4, 50, 14},
+};
+
+class WideWindow : public ChildWindow {
+ public:
+  explicit WideWindow(bool withGrid = false) : ChildWindow(kWideLayout) {
+    if (!withGrid) {
+      build(kWideControls);
+      return;
+    }
+    build(kGridControls);
+    grid = new QWidget(surface());
+    grid->setObjectName(QStringLiteral("GRID"));
+    grid->setGeometry(units().toPixels(4, 22, 380, 150));
+    panel = new QWidget(surface());
+    panel->setGeometry(units().toPixels(10, 30, 100, 20));
+  }
+  QWidget* grid = nullptr;
+  QWidget* panel = nullptr;
+  std::vector<QSize> surfaceSizes;
+
+ protected:
+  void surfaceResized() override { surfaceSizes.push_back(surface()->size()); }
+};
+
+}  // namespace
+
+TEST(Shell, AWindowSmallerThanItsLayoutScrollsToEveryControl) {
+  ShellWindow shell;
+  shell.resize(900, 700);
+  shell.show();
+  auto* w = new WideWindow;
+  shell.addChild(w);
+  w->show();
+  QCoreApplication::processEvents();
+  const QSize layout = w->units().toPixels(400, 200);
+  // Where there is room, it opens at its layout's size and shows no scroll bar.
+  EXPECT_EQ(w->surface()->size(), layout);
+  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("surfaceScroller"));
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(scroller->widget(), w->surface());
+  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+  EXPECT_EQ(w->surfaceSizes.back(), layout);
+  // Smaller than its layout, the window stays as small as it is made, and scrolls.
+  w->resize(layout / 3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->size(), layout / 3);
+  EXPECT_EQ(w->surface()->size(), layout);
+  for (const char* name : {"PBTOPLEFT", "PBTOPRIGHT", "PBBOTTOMRIGHT"}) {
+    EXPECT_TRUE(vexa::test::reachable(*w->control(name))) << name;
+  }
+  // Larger, the surface takes the room, and the window learns its size.
+  w->resize(layout + QSize(200, 100));
+  QCoreApplication::processEvents();
+  EXPECT_GT(w->surface()->width(), layout.width());
+  EXPECT_EQ(w->surfaceSizes.back(), w->surface()->size());
+}
+
+TEST(Shell, AFollowerShrinksWithTheWindowDownToItsLeastSize) {
+  ShellWindow shell;
+  shell.resize(1200, 900);
+  shell.show();
+  auto* w = new WideWindow(true);
+  shell.addChild(w);
+  w->show();
+  QCoreApplication::processEvents();
+  const DialogUnits& u = w->units();
+  const QRect place = w->grid->geometry();
+  const QSize least = u.toPixels(200, 60);
+  w->followSize(w->grid, least);
+  const int margin = u.toPixelsX(4);  // as much as is free at its left
+  // The surface's least size: the follower at its least with its margins, or a control that
+  // keeps its place (with a gap of 4 units after it); the panel over the follower goes with it.
+  EXPECT_EQ(w->surface()->minimumWidth(), place.x() + least.width() + margin);
+  EXPECT_EQ(w->surface()->minimumHeight(), place.y() + least.height() + place.y());
+  w->control("PBTOPMIDDLE")->move(u.toPixels(240, 4, 1, 1).topLeft());
+  w->followSize(w->grid, least);
+  EXPECT_EQ(w->surface()->minimumWidth(), u.toPixels(240, 4, 50, 14).right() + 1 + u.toPixelsX(4));
+  w->control("PBTOPMIDDLE")->move(u.toPixels(120, 4, 1, 1).topLeft());
+  w->followSize(w->grid, least);
+  const QSize layout = u.toPixels(400, 200);
+  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("surfaceScroller"));
+  ASSERT_NE(scroller, nullptr);
+  w->resize(layout * 2);
+  QCoreApplication::processEvents();
+  // The window's title bar and frame.
+  const QSize chrome = w->size() - scroller->viewport()->size();
+  const struct {
+    const char* what;
+    QSize room;  // for the surface, inside the window's frame
+    int width;   // of the follower; 0: not looked at
+    int height;
+  } cases[] = {
+      {"larger than the layout: as laid out", layout + QSize(300, 200), place.width(), place.height()},
+      {"the layout's size: as laid out", layout, place.width(), place.height()},
+      {"narrower: its right edge 4 units from the window's", QSize(layout.width() - 100, 2 * layout.height()),
+       layout.width() - 100 - margin - place.x(), place.height()},
+      {"narrower than it can be: its least width, and the window scrolls",
+       QSize(50, 2 * layout.height()), least.width(), 0},
+      {"lower than it can be: its least height, and the window scrolls",
+       QSize(2 * layout.width(), 20), 0, least.height()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->resize(c.room + chrome);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grid->pos(), place.topLeft());
+    if (c.width) EXPECT_EQ(w->grid->width(), c.width);
+    if (c.height) EXPECT_EQ(w->grid->height(), c.height);
+  }
+  // Placed anew by its window, the follower narrows from its new place.
+  w->resize(layout + chrome);
+  QCoreApplication::processEvents();
+  const QRect moved = u.toPixels(4, 40, 300, 100);
+  w->grid->setGeometry(moved);
+  w->resize(layout + chrome + QSize(100, 100));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->grid->geometry(), moved);
+  w->resize(QSize(moved.right() + 1, layout.height()) + chrome);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->grid->geometry(), QRect(moved.topLeft(), QSize(moved.width() - margin, moved.height())));
+}
+
+TEST(Shell, TileAndCascadeKeepEveryChildInsideTheWorkingArea) {
+  ShellWindow shell;
+  shell.resize(700, 500);
+  shell.show();
+  std::vector<WideWindow*> windows;
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(new WideWindow);
+    shell.addChild(windows.back());
+    windows.back()->show();
+    windows.back()->resize(1000, 700);
+  }
+  QCoreApplication::processEvents();
+  const QRect area = shell.mdiArea()->viewport()->rect();
+  ASSERT_GT(windows.front()->width(), area.width());
+  shell.tileChildren();
+  for (WideWindow* w : windows) EXPECT_TRUE(area.contains(w->geometry())) << vexa::test::rectText(w->geometry());
+  shell.cascadeChildren();
+  std::set<int> corners;
+  for (WideWindow* w : windows) {
+    EXPECT_TRUE(area.contains(w->geometry())) << vexa::test::rectText(w->geometry());
+    corners.insert(w->x());
+  }
+  EXPECT_EQ(corners.size(), windows.size());  // still a cascade
+}
+
+TEST(Shell, APaneLiesOnItsSurfaceWithoutAScrollArea) {
+  QWidget owner;
+  auto* pane = new WideWindow;
+  pane->setParent(&owner);
+  pane->becomePane();
+  EXPECT_EQ(pane->widget(), pane->surface());
+  EXPECT_EQ(pane->findChild<QScrollArea*>(QStringLiteral("surfaceScroller")), nullptr);
 }
