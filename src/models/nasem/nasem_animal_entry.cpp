@@ -342,31 +342,35 @@ void NasemAnimalEntry::left(const std::string& edit) {
 
 std::optional<std::string> NasemAnimalEntry::PB_TAMAM() {
   SHAYTIP = rt::AllTrim(typeText());
-  for (const Check& c : checksOf(SHAYTIP)) {
-    const EntryEdit& field = edits.at(c.field);
-    if (!rt::IsBlank(field.text) && c.when != When::Grazing) continue;
-    bool fails = false;
+  const std::vector<Check>& checks = checksOf(SHAYTIP);
+  // Whether a field the animal needs is left empty (or, for a grazing cow, at 0).
+  auto fails = [this](const Check& c, const EntryEdit& field) {
+    if (!rt::IsBlank(field.text) && c.when != When::Grazing) return false;
     switch (c.when) {
-      case When::Enabled: fails = field.enabled; break;
-      case When::NotChecked: fails = !on(c.box); break;
-      case When::BoxEnabled: fails = buttons.at(c.box).enabled; break;
-      case When::Grazing:
-        fails = on("RB_GRAZING") && (rt::IsBlank(field.text) || rt::Val(field.text) == 0);
-        break;
+      case When::Enabled: return field.enabled;
+      case When::NotChecked: return !on(c.box);
+      case When::BoxEnabled: return buttons.at(c.box).enabled;
+      case When::Grazing: return on("RB_GRAZING") && (rt::IsBlank(field.text) || rt::Val(field.text) == 0);
     }
-    if (!fails) continue;
-    // Said, never a silent refocus: an empty field is empty, and a grazing cow's distance or
-    // trips of 0 are more than 0.
-    if (rt::IsBlank(field.text)) {
-      UYARI(emptyInputRefusal(kInputs, c.field));
-    } else if (const ModelInput* input = findInput(kInputs, c.field)) {
-      UYARI(zeroInputRefusal(*input, "for a grazing cow"));
+    return false;
+  };
+  // One pass in the order of the screen (the inputs' table lists the fields page by page,
+  // column by column, top to bottom): the first field that is empty where the animal needs it,
+  // or out of its range, is the one named, so the user is sent to the field met first.
+  for (const ModelInput& input : kInputs) {
+    const EntryEdit& field = edits.at(input.control);
+    for (const Check& c : checks) {
+      if (std::string_view(c.field) != input.control || !fails(c, field)) continue;
+      // Said, never a silent refocus: an empty field is empty, and a grazing cow's distance or
+      // trips of 0 are more than 0.
+      UYARI(rt::IsBlank(field.text) ? emptyInputRefusal(input) : zeroInputRefusal(input, "for a grazing cow"));
+      return std::string(input.control);
     }
-    return std::string(c.field);
-  }
-  if (const std::optional<InputRefusal> refused = refusedInput()) {
-    UYARI(refused->message);
-    return refused->control;
+    if (!field.enabled) continue;
+    if (std::optional<std::string> message = vexa::refusedInput(input, field.text)) {
+      UYARI(*message);
+      return std::string(input.control);
+    }
   }
   RESULT = 1;
   return std::nullopt;

@@ -39,8 +39,9 @@ TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
   EXPECT_EQ(e.SHAYTIP, "Lactating Cow");
 }
 
-// Every check of a type, in its order: the field emptied (and the state that makes the check
-// count) is the one OK reports, while all the earlier fields are filled.
+// Every check of a type, in the order of the screen (page by page, column by column, top to
+// bottom): the field emptied (and the state that makes the check count) is the one OK reports,
+// while all the earlier fields are filled.
 struct CheckCase {
   const char* type;
   std::vector<const char*> order;  // the type's checked fields in their order
@@ -48,17 +49,17 @@ struct CheckCase {
 
 TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
   const CheckCase cases[] = {
-      {"Calf", {"SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_AGE", "SLE_TEMP", "SLE_GRATE"}},
+      {"Calf", {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_TEMP", "SLE_GRATE"}},
       {"Heifer",
        {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
         "SLE_CBWEIGHT", "SLE_GRATE"}},
       {"Dry Cow",
-       {"SLE_AGE", "SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_CSCORE", "SLE_DPREGNANT", "SLE_FCALAGE",
+       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
         "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE"}},
       {"Lactating Cow",
-       {"SLE_AGE", "SLE_BWEIGHT", "SLE_MWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "SLE_DIMILK",
-        "SLE_FCALAGE", "SLE_TEMP", "SLE_DPREGNANT", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
-        "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT",
+       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "SLE_DIMILK",
+        "SLE_FCALAGE", "SLE_DPREGNANT", "SLE_TEMP", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
+        "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE",
         "SLE_CRUDEOREAL_PROT2"}},
   };
   for (const CheckCase& c : cases) {
@@ -121,6 +122,33 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     EXPECT_EQ(e.RESULT, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages().back(), c.message);
+  }
+}
+
+// A value out of its range is named before an empty field that stands below it on the screen,
+// and an empty field before a wrong value further down.
+TEST(NasemAnimalEntry, OkNamesWhatTheScreenShowsFirstEmptyOrOutOfRange) {
+  struct Case {
+    const char* first;
+    const char* firstText;
+    const char* later;
+    const char* laterText;
+  };
+  const Case cases[] = {
+      {"SLE_BWEIGHT", "0", "SLE_MPROD", ""},        // page 1 before page 2
+      {"SLE_AGE", "400", "SLE_BWEIGHT", ""},        // top of a column before below it
+      {"SLE_CSCORE", "", "SLE_PFPARITY", "0"},      // the first column before the second
+      {"SLE_CBWEIGHT", "", "SLE_MILKFAT", "20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " / " + c.later);
+    ScriptedPrompter prompter;
+    NasemAnimalEntry e;
+    e.edits[c.first].text = c.firstText;
+    e.edits[c.later].text = c.laterText;
+    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.first));
+    EXPECT_EQ(e.RESULT, 0);
+    ASSERT_EQ(prompter.messages().size(), 1u);
   }
 }
 
@@ -237,7 +265,7 @@ TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
     const char* calfBirthWeight;
   };
   const Case cases[] = {
-      {{"Calf"}, "SLE_BWEIGHT", ""},
+      {{"Calf"}, "SLE_AGE", ""},  // the first empty field on the screen
       {{"Heifer"}, "SLE_GRATE", "44.10"},
       {{"Dry Cow"}, nullptr, "44.10"},
       {{"Dry Cow", "Lactating Cow"}, nullptr, "44.10"},
