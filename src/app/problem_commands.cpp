@@ -234,21 +234,9 @@ bool ProblemCommands::askToSave() {
 }
 
 bool ProblemCommands::FILECLOSE() {
-  // Every question comes before anything closes: each changed window in turn, then the
-  // problem, into which the entry windows have committed their rows. A Cancel in any of them
-  // keeps every window with its work and the problem open.
-  if (!shell_.askChildWindows()) return false;
-  shell_.commitChildWindows();
-  if (!askToSave()) {
-    shell_.forgetChildAnswers();
-    return false;
-  }
-  // Still changed after the question: its changes were let go (No).
-  const ActiveProblem& p = active();
-  const bool letGo = p.G_DATASRV && p.anyChanged();
-  if (!shell_.closeAskedChildWindows()) return false;
-  // A window whose close changed the problem after all has it asked about now.
-  if (!letGo && !askToSave()) return false;
+  // Every question comes before anything closes; a Cancel in any of them keeps every window
+  // with its work and the problem open.
+  if (!shell_.closeChildWindowsAsking([this] { return askToSave(); })) return false;
   CLOSEDATA();
   return true;
 }

@@ -30,13 +30,10 @@ class ProblemShell {
   virtual ~ProblemShell() = default;
   // CLOSEWINDOWSEXIST: every child window closes, the entry windows writing their rows back.
   virtual void closeChildWindows() = 0;
-  // Closing the problem asks every question before anything closes: `askChildWindows` asks
-  // each child window about its unsaved work (false: a Cancel kept them all);
-  // `closeAskedChildWindows` then closes them without asking again (false: one stayed), and
-  // `forgetChildAnswers` voids the answers when the closing stopped after all.
-  virtual bool askChildWindows() = 0;
-  virtual bool closeAskedChildWindows() = 0;
-  virtual void forgetChildAnswers() = 0;
+  // Closes every child window with every question asked before anything closes: each changed
+  // window in turn, then `askProblem` about the problem, into which the entry windows have
+  // committed their rows. False: a Cancel (or a failed save) kept every window and the problem.
+  virtual bool closeChildWindowsAsking(const std::function<bool()>& askProblem) = 0;
   // WHOCHANGES: every open entry window commits its rows into the active problem.
   virtual void commitChildWindows() = 0;
   // MI_ENADISABLE: the menu and navigation state follow the active problem; with no problem

@@ -36,12 +36,12 @@ using operations::RationDetails;
 class FakeShell : public ProblemShell {
  public:
   void closeChildWindows() override { ++closed; }
-  bool askChildWindows() override { return true; }
-  bool closeAskedChildWindows() override {
+  bool closeChildWindowsAsking(const std::function<bool()>& askProblem) override {
+    ++commits;
+    if (!askProblem()) return false;
     ++closed;
     return true;
   }
-  void forgetChildAnswers() override {}
   void commitChildWindows() override { ++commits; }
   void updateMenuState() override {
     ++menuUpdates;

@@ -125,10 +125,8 @@ class SSHELLWINDOW::FileShell final : public app::ProblemShell {
  public:
   explicit FileShell(SSHELLWINDOW& window) : w_(window) {}
   void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
-  bool askChildWindows() override { return w_.askEveryWindow(); }
-  bool closeAskedChildWindows() override { return w_.closeAskedWindows(); }
-  void forgetChildAnswers() override {
-    for (gui::ChildWindow* w : w_.windowsToClose()) w->forgetCloseAnswer();
+  bool closeChildWindowsAsking(const std::function<bool()>& askProblem) override {
+    return w_.closeWindowsAsking(askProblem);
   }
   void commitChildWindows() override {
     if (!w_.GETDATAWINDOWS().empty()) w_.WHOCHANGES();
@@ -702,9 +700,15 @@ bool SSHELLWINDOW::QUERYCLOSE() {
                          MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     return false;
   }
+  if (!closeWindowsAsking([this] { return askAboutProblem(); })) return false;
+  problem::closeProblemFile();
+  return true;
+}
+
+bool SSHELLWINDOW::closeWindowsAsking(const std::function<bool()>& askProblem) {
   if (!askEveryWindow()) return false;
   WHOCHANGES();
-  if (!askAboutProblem()) {
+  if (!askProblem()) {
     for (gui::ChildWindow* w : windowsToClose()) w->forgetCloseAnswer();
     return false;
   }
@@ -713,9 +717,7 @@ bool SSHELLWINDOW::QUERYCLOSE() {
   const bool letGo = p.G_DATASRV && p.anyChanged();
   if (!closeAskedWindows()) return false;
   // A window whose close changed the problem after all has it asked about now.
-  if (!letGo && !askAboutProblem()) return false;
-  problem::closeProblemFile();
-  return true;
+  return letGo || askProblem();
 }
 
 bool SSHELLWINDOW::askAboutProblem() {

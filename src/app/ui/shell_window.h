@@ -161,6 +161,9 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   bool askEveryWindow();
   // Closes the windows asked about; false when one stayed, every answer then forgotten.
   bool closeAskedWindows();
+  // Every window asked, then `askProblem`, and only then the windows closed (the exit and
+  // File > Close): false after a Cancel, with every window and the problem kept.
+  bool closeWindowsAsking(const std::function<bool()>& askProblem);
   // The problem's question about its changes: false keeps it (Escape, a save that failed).
   bool askAboutProblem();
 

@@ -117,6 +117,13 @@ class ExitRoad : public test::SmallRationWindowTest,
     return w;
   }
 
+  // The same over the main window on view, with the problem changed too.
+  entry::EvaluationWindow* openOnViewWithEdits() {
+    window->show();
+    problem::activeProblem().G_YMDEG = true;
+    return openWithEdits();
+  }
+
   // The program still there, the evaluation window on view with its ration, and the problem
   // open with its changes.
   void expectEverythingKept(const QPointer<entry::EvaluationWindow>& w,
@@ -141,9 +148,7 @@ class ExitRoad : public test::SmallRationWindowTest,
 };
 
 TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
-  window->show();
-  problem::activeProblem().G_YMDEG = true;
-  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   ASSERT_EQ(ration.size(), 2u);
@@ -178,9 +183,7 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
 // evaluation window stays with its ration when it is closed, and at the exit the program stays
 // with the window, or with the problem and its changes.
 TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
-  window->show();
-  problem::activeProblem().G_YMDEG = true;
-  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   const std::size_t before = prompter.messages().size();
@@ -219,9 +222,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
 // a Cancel to the last question, the problem's, keeps the window on view with its unsaved
 // ration, and its question is asked again at the next exit.
 TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
-  window->show();
-  problem::activeProblem().G_YMDEG = true;
-  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   // Whether the window asked about was the one on view while its question was open.
@@ -252,9 +253,7 @@ TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
 // File > Close of the problem asks as the exit does: after No to the window's question, a
 // Cancel to the problem's keeps the window on view with its ration, and the problem open.
 TEST_P(ExitRoad, ACancelToTheProblemAtFileCloseKeepsTheWindowAnsweredBeforeIt) {
-  window->show();
-  problem::activeProblem().G_YMDEG = true;
-  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   const std::size_t before = prompter.messages().size();
@@ -291,9 +290,7 @@ INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kC
 class ExitWithEditor : public ExitRoad {};
 
 TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt) {
-  window->show();
-  problem::activeProblem().G_YMDEG = true;
-  const QPointer<entry::EvaluationWindow> w = openWithEdits();
+  const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
   const std::vector<ArrayRow> ration = problem::G_ORNRAS;
   // The report editor opens beside the window, as a report shown in it does.
