@@ -22,8 +22,7 @@ std::vector<std::string> addActivityGroups(problem::ActiveProblem& p) {
   const std::size_t before = p.G_GRPADLAR.size();
   if (hasGroup(p, kRoughageGroup) && hasGroup(p, kConcentrateGroup)) return {};
   // The reference matrix is opened only when a group has to be built.
-  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
-  KABKESYEMEKLE(p, problem::G_KABAYEM);
+  KABKESYEMEKLE(p, problem::roughageList());
   return {p.G_GRPADLAR.begin() + static_cast<std::ptrdiff_t>(before), p.G_GRPADLAR.end()};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The activity groups "Roughage Act." and "Concentrate Act." as every grid that holds the feeds
 // or the feed groups adds them: when the problem has at least two feeds and a group is missing,
-// the roughage list is filled from the reference matrix (when it is still empty) and the
+// the roughage list of the problem's nutrient system is taken (problem::roughageList) and the
 // missing groups are appended to the group names, the group rows and the membership matrix.
 #include <string>
 #include <vector>

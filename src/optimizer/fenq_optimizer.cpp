@@ -31,8 +31,7 @@ std::optional<std::vector<std::string>> registeredRoughages() {
   if (!problem.G_DATASRV) return std::nullopt;
   const std::string file = PROBFILENAME(problem.G_DATASRV->path().string()) + ".RVD";
   if (!operations::ISRFKAYITLI(file)) return std::nullopt;
-  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
-  return problem::G_KABAYEM;
+  return problem::roughageList();
 }
 
 // The box that tells why a run ended without an optimum, when it has one.

@@ -1,7 +1,10 @@
 #include "problem/matrix_edits.h"
 
 #include <algorithm>
+#include <system_error>
 
+#include "common/operation_state.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/openers.h"
@@ -9,6 +12,7 @@
 namespace vexa::problem {
 
 std::vector<std::string> G_KABAYEM;
+RoughageListSource roughageListSource;
 
 namespace {
 
@@ -57,10 +61,34 @@ bool INKABAYEMMI(std::string_view code) {
   return false;
 }
 
+namespace {
+
+MatrixKind roughageMatrixKind(int system) {
+  return system == kInraSystem ? MatrixKind::Inra : MatrixKind::Program;
+}
+
+bool isMember(const std::string& cell) { return rt::Val(rt::AllTrim(cell)) == 1.0; }
+
+}  // namespace
+
+RoughageListSource currentRoughageSource() {
+  RoughageListSource source;
+  source.system = activeProblem().G_BMSISTEM == kInraSystem ? kInraSystem : kStandardSystem;
+  source.matrix = matrixTablePath(currentFolder(), roughageMatrixKind(source.system));
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(source.matrix, ec);
+  if (!ec) source.size = size;
+  const auto written = std::filesystem::last_write_time(source.matrix, ec);
+  if (!ec) source.written = written;
+  return source;
+}
+
 bool FGETKABAYEMLIST() {
   G_KABAYEM.clear();
-  const bool standard = activeProblem().G_BMSISTEM != kInraSystem;
-  if (!openMatrixTable(standard ? MatrixKind::Program : MatrixKind::Inra)) return false;
+  roughageListSource = {};
+  const RoughageListSource source = currentRoughageSource();
+  const bool standard = source.system != kInraSystem;
+  if (!openMatrixTable(roughageMatrixKind(source.system))) return false;
   CRYPTDBSERVER& matrix = *G_RMSRV;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
@@ -75,7 +103,44 @@ bool FGETKABAYEMLIST() {
     }
   }
   closeServer(G_RMSRV);
+  roughageListSource = source;
   return true;
+}
+
+const std::vector<std::string>& roughageList() {
+  if (G_KABAYEM.empty() || roughageListSource.matrix.empty() || roughageListSource != currentRoughageSource()) {
+    FGETKABAYEMLIST();
+  }
+  return G_KABAYEM;
+}
+
+void setRoughageList(std::vector<std::string> keys) {
+  G_KABAYEM = std::move(keys);
+  roughageListSource = currentRoughageSource();
+}
+
+int mendActivityGroups() {
+  ActiveProblem& p = activeProblem();
+  const ActivityGroups act = activityGroups(p);
+  if (act.roughage < 0 || act.concentrate < 0) return 0;
+  const int rows = static_cast<int>(p.G_GRPMAT.size());
+  if (act.roughage >= rows || act.concentrate >= rows) return 0;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(currentRoughageSource().matrix, ec)) return 0;
+  const std::vector<std::string>& roughages = roughageList();
+  Cells& roughageCells = p.G_GRPMAT[static_cast<std::size_t>(act.roughage)];
+  Cells& concentrateCells = p.G_GRPMAT[static_cast<std::size_t>(act.concentrate)];
+  int moved = 0;
+  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i) {
+    if (i >= roughageCells.size() || i >= concentrateCells.size()) break;
+    if (std::find(roughages.begin(), roughages.end(), p.G_YMADLAR[i]) == roughages.end()) continue;
+    if (isMember(roughageCells[i]) || !isMember(concentrateCells[i])) continue;
+    roughageCells[i] = memberCell();
+    concentrateCells[i] = otherCell();
+    ++moved;
+  }
+  if (moved > 0) p.G_GRPDEG = true;
+  return moved;
 }
 
 void ADDMATCOL(int n) {
@@ -91,10 +156,10 @@ std::vector<std::string> ONLYKABKESGRPS(int first) {
   ActiveProblem& p = activeProblem();
   const ActivityGroups act = activityGroups(p);
   if (!act.any()) return p.G_GRPADLAR;
-  if (G_KABAYEM.empty()) FGETKABAYEMLIST();
+  const std::vector<std::string>& roughages = roughageList();
   for (int i = std::max(first, 1); i <= static_cast<int>(p.G_YMADLAR.size()); ++i) {
     const std::string& key = p.G_YMADLAR[i - 1];
-    const bool roughage = std::find(G_KABAYEM.begin(), G_KABAYEM.end(), key) != G_KABAYEM.end();
+    const bool roughage = std::find(roughages.begin(), roughages.end(), key) != roughages.end();
     const int member = roughage ? act.roughage : act.concentrate;
     for (std::size_t g = 0; g < p.G_GRPMAT.size(); ++g) {
       p.G_GRPMAT[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());

@@ -4,6 +4,8 @@
 // the two activity groups "Roughage Act." and "Concentrate Act." by the roughage list and
 // asked of the user for the real groups. (Deleting a column or row is ActiveProblem's
 // DELMATCOL, DELMATROW and DELGMATCOL.)
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,14 +13,46 @@
 
 namespace vexa::problem {
 
-// The roughage list: feed keys of the reference matrix that count as roughage. Built on first
-// need, kept until the program ends.
+// The roughage list: feed keys of the reference matrix that count as roughage, in file order.
+// It belongs to one nutrient system and one matrix file: `roughageList()` gives it for the
+// active problem and builds it again whenever the problem's system, the operation (whose
+// folder holds the matrix) or the matrix file itself is another than the one it was built from.
 extern std::vector<std::string> G_KABAYEM;
+
+// What the roughage list was built from: the nutrient system, the matrix file and the file's
+// size and time of writing. An empty path: the list was built from nothing (it is built again
+// at the next need).
+struct RoughageListSource {
+  int system = 0;
+  std::filesystem::path matrix;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+  bool operator==(const RoughageListSource&) const = default;
+};
+extern RoughageListSource roughageListSource;
+
+// The source the active problem's roughage list comes from now: its nutrient system's matrix in
+// the current operation's folder, as the file stands.
+RoughageListSource currentRoughageSource();
 
 // Rebuilds G_KABAYEM from the reference matrix of the active problem's nutrient system: the
 // names of the program matrix's feeds of group "Roughage", or the INRA codes of roughage
 // prefixes. False (and an empty list) when the matrix cannot be opened.
 bool FGETKABAYEMLIST();
+// The roughage list of the active problem: G_KABAYEM, rebuilt first (FGETKABAYEMLIST) when it
+// was built from another source than the current one or is empty. Empty when the matrix cannot
+// be opened (its opener has said why).
+const std::vector<std::string>& roughageList();
+// Takes `keys` as the roughage list of the current source (a list known without the matrix).
+void setRoughageList(std::vector<std::string> keys);
+
+// Mends the activity groups of the active problem as read from a file: a feed that the roughage list of its
+// nutrient system names, standing in "Concentrate Act." and not in "Roughage Act.", is moved to
+// "Roughage Act." (files saved while the list of another nutrient system was in use hold every
+// feed as a concentrate). Nothing is asked or shown: a problem without an activity group, or
+// whose matrix is missing, stays as read. Sets G_GRPDEG when a cell changed, so that the next
+// save writes the mended groups. Returns the number of feeds moved.
+int mendActivityGroups();
 // Whether an INRA feed code starts with one of the roughage prefixes FV, FE, FF, FP, FR, CD.
 bool INKABAYEMMI(std::string_view code);
 

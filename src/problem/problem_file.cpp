@@ -7,6 +7,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/win/folders.h"
 #include "common/data_servers.h"
+#include "problem/matrix_edits.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
@@ -75,7 +76,10 @@ APRODIZOLUSTUR::APRODIZOLUSTUR() {
   IRET = reader.IRET;
   NOTICE = reader.NOTICE;
   inraLabels_ = std::move(reader.inraLabels_);
-  if (IRET == 1) active = std::move(fresh);
+  if (IRET == 1) {
+    active = std::move(fresh);
+    mendActivityGroups();
+  }
   if (IRET == 1 && !NOTICE.empty()) errorBox(server->label() + ": " + NOTICE);
 }
 

@@ -54,7 +54,7 @@ TEST_F(GroupActivity, InraRoughageByCodePrefix) {
 
 TEST_F(GroupActivity, OnlyTheMissingOneAndNeverForOneFeed) {
   auto& p = activeProblem();
-  problem::G_KABAYEM = {"Hay"};
+  problem::setRoughageList({"Hay"});
   p.G_YMADLAR = {"Hay"};
   EXPECT_TRUE(addActivityGroups(p).empty());
   EXPECT_TRUE(p.G_GRPADLAR.empty());

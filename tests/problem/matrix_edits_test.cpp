@@ -7,6 +7,7 @@
 #include "common/data_servers.h"
 #include "problem/matrix_edits.h"
 #include "problem/matrix_tables.h"
+#include "support/process_state.h"
 
 namespace vexa::test {
 namespace {
@@ -19,14 +20,11 @@ const std::string kZero = "     0.0000";
 class MatrixEdits : public TablesTest {
  protected:
   MatrixEdits() {
-    activeProblem().reset();
+    resetProcessState();
     activeProblem().G_BMSISTEM = problem::kStandardSystem;
-    problem::G_KABAYEM.clear();
   }
-  ~MatrixEdits() override {
-    activeProblem().reset();
-    problem::G_KABAYEM.clear();
-  }
+  // The problem, its nutrient system and the roughage list go back as they were.
+  ProcessState state_;
   // Groups with `oldFeeds` cells each, feeds "A", "B", ... of which those in `roughage` are
   // roughages in the program matrix.
   void problemWith(std::vector<std::string> groups, std::vector<std::string> feeds, std::size_t oldFeeds) {
@@ -45,6 +43,17 @@ class MatrixEdits : public TablesTest {
       first = false;
       m.FIELDPUT("YM_ADI", name);
       m.FIELDPUT("GRUBU", group);
+    }
+  }
+  void inraMatrix(const std::vector<const char*>& codes) {
+    ASSERT_TRUE(problem::RMAT_CREATE_IN());
+    CRYPTDBSERVER m(root() / "IFUSKUMAD.DBF", false, false);
+    m->goTop();
+    bool first = true;
+    for (const char* code : codes) {
+      if (!first) m.APPEND();
+      first = false;
+      m.FIELDPUT("INR_FKOD", code);
     }
   }
   std::vector<std::string> column(std::size_t feed) {
@@ -66,6 +75,94 @@ TEST_F(MatrixEdits, RoughageListFromTheProgramMatrix) {
   programMatrix({{"Yonca", "Roughage"}, {"Arpa", "Energy"}, {"Saman", " Roughage "}});
   ASSERT_TRUE(problem::FGETKABAYEMLIST());
   EXPECT_EQ(problem::G_KABAYEM, (std::vector<std::string>{"Yonca", "Saman"}));
+}
+
+// The list is the one of the nutrient system of the problem that comes in, in both orders and
+// back again: a standard problem's feeds are named, an INRA problem's are coded.
+TEST_F(MatrixEdits, RoughageListFollowsTheNutrientSystemOfEachProblem) {
+  programMatrix({{"Kuru ot", "Roughage"}, {"Arpa", "Energy"}});
+  inraMatrix({"FF0010", "CE0001"});
+  const std::vector<std::string> standard{"Kuru ot"}, inra{"FF0010"};
+  for (const std::vector<int>& order : {std::vector<int>{problem::kStandardSystem, problem::kInraSystem,
+                                                         problem::kStandardSystem},
+                                        std::vector<int>{problem::kInraSystem, problem::kStandardSystem,
+                                                         problem::kInraSystem}}) {
+    resetProcessState();
+    for (int system : order) {
+      activeProblem().G_BMSISTEM = system;
+      EXPECT_EQ(problem::roughageList(), system == problem::kInraSystem ? inra : standard)
+          << "system " << system << " after " << order.front();
+    }
+  }
+  EXPECT_TRUE(prompter_.messages().empty());
+}
+
+// A feed added to an INRA problem after a standard problem built the list is still a roughage.
+TEST_F(MatrixEdits, NewFeedOfAnInraProblemAfterAStandardOneIsARoughage) {
+  programMatrix({{"Kuru ot", "Roughage"}});
+  inraMatrix({"FF0010"});
+  ASSERT_EQ(problem::roughageList(), std::vector<std::string>{"Kuru ot"});
+  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  problemWith({"Roughage Act.", "Concentrate Act."}, {"FF0010", "CE0001"}, 0);
+  problem::ONLYKABKESGRPS(1);
+  EXPECT_EQ(column(0), (std::vector<std::string>{kOne, kZero}));
+  EXPECT_EQ(column(1), (std::vector<std::string>{kZero, kOne}));
+}
+
+// Another operation reads its own matrix, and a matrix written since the list was built is
+// read again.
+TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
+  programMatrix({{"Kuru ot", "Roughage"}});
+  ASSERT_EQ(problem::roughageList(), std::vector<std::string>{"Kuru ot"});
+  {
+    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    m.APPEND();
+    m.FIELDPUT("YM_ADI", "Saman");
+    m.FIELDPUT("GRUBU", "Roughage");
+  }
+  EXPECT_EQ(problem::roughageList(), (std::vector<std::string>{"Kuru ot", "Saman"}));
+
+  const std::filesystem::path other = root() / "Isletme" / "F2";
+  std::filesystem::create_directories(other);
+  operation().G_ISLPATH = other;
+  ASSERT_TRUE(problem::RMAT_CREATE());
+  {
+    CRYPTDBSERVER m(other / "MATKUMAD7.DBF", false, false);
+    m->goTop();
+    m.FIELDPUT("YM_ADI", "Mısır silajı");
+    m.FIELDPUT("GRUBU", "Roughage");
+  }
+  EXPECT_EQ(problem::roughageList(), std::vector<std::string>{"Mısır silajı"});
+}
+
+// A problem saved while another system's list was in use holds its roughages in
+// "Concentrate Act.": they are read as roughages. A feed the list does not name keeps the
+// group it was given.
+TEST_F(MatrixEdits, ActivityGroupsSavedWithAnotherSystemsListAreMended) {
+  inraMatrix({"FF0010", "FV0020", "CE0001"});
+  auto& p = activeProblem();
+  p.G_BMSISTEM = problem::kInraSystem;
+  problemWith({"Roughage Act.", "Ana", "Concentrate Act."}, {"FF0010", "CE0001", "FV0020", "XX0001"}, 0);
+  p.G_GRPMAT = {{kZero, kZero, kZero, kOne},  // the user counted XX0001 as a roughage
+                {kOne, kZero, kZero, kZero},
+                {kOne, kOne, kOne, kZero}};
+  EXPECT_EQ(problem::mendActivityGroups(), 2);
+  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kOne, kZero, kOne, kOne}));
+  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.G_GRPMAT[2], (problem::Cells{kZero, kOne, kZero, kZero}));
+  EXPECT_TRUE(p.G_GRPDEG) << "the next save writes the mended groups";
+  p.G_GRPDEG = false;
+  EXPECT_EQ(problem::mendActivityGroups(), 0);
+  EXPECT_FALSE(p.G_GRPDEG);
+}
+
+TEST_F(MatrixEdits, ProblemWhoseMatrixIsMissingIsReadAsSaved) {
+  problemWith({"Roughage Act.", "Concentrate Act."}, {"Kuru ot", "Arpa"}, 2);
+  activeProblem().G_GRPMAT = {{kZero, kZero}, {kOne, kOne}};
+  const auto before = activeProblem().G_GRPMAT;
+  EXPECT_EQ(problem::mendActivityGroups(), 0);
+  EXPECT_EQ(activeProblem().G_GRPMAT, before);
+  EXPECT_TRUE(prompter_.messages().empty()) << "reading a problem says nothing of a missing matrix";
 }
 
 TEST(InraRoughage, ByCodePrefix) {

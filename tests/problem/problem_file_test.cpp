@@ -6,10 +6,14 @@
 
 #include "platform/prompt/scripted_prompter.h"
 #include "common/data_servers.h"
+#include "common/operation_state.h"
 #include "problem/item_list.h"
+#include "problem/matrix_edits.h"
+#include "problem/matrix_tables.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
 #include "problem_fixture.h"
+#include "support/process_state.h"
 #include "support/test_support.h"
 
 namespace vexa::problem {
@@ -259,6 +263,35 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     ASSERT_TRUE(PDBFUPDATE().RESULT());
     EXPECT_EQ(test::readFile(file).find("2147483648"), std::string::npos) << "no wrapped value is saved";
   }
+}
+
+// A problem saved while the roughage list of another nutrient system was in use holds its
+// forages in "Concentrate Act.": read again, they stand in "Roughage Act.".
+TEST_F(ProblemFile, ActivityGroupsSavedWrongAreReadRight) {
+  test::ProcessState state;
+  resetOperationState();
+  fs::create_directories(currentFolder());
+  ASSERT_TRUE(RMAT_CREATE_IN());
+  {
+    CRYPTDBSERVER m(currentFolder() / "IFUSKUMAD.DBF", false, false);
+    m->goTop();
+    m.FIELDPUT("INR_FKOD", "FV1000");
+  }
+  ActiveProblem p = sampleProblem(2, 3, 0, 0, kInraSystem);  // feeds FV1000 and FV1001
+  p.G_GRPADLAR = {"Roughage Act.", "Concentrate Act."};
+  for (const std::string& name : p.G_GRPADLAR) {
+    Row row(grp::READ_CELLS, fixture::kBlank);
+    row[grp::NAME] = fixture::pad(name, 20);
+    p.G_GRPGIR.push_back(row);
+  }
+  p.G_GRPMAT = {{num(0, 4), num(0, 4)}, {num(1, 4), num(1, 4)}};
+  const fs::path file = newFile();
+  save(p, file);
+
+  const ActiveProblem back = reopen(file);
+  EXPECT_EQ(back.G_GRPMAT, (std::vector<Cells>{{num(1, 4), num(0, 4)}, {num(0, 4), num(1, 4)}}));
+  EXPECT_TRUE(back.G_GRPDEG);
+  EXPECT_TRUE(prompter_.messages().empty());
 }
 
 // The open file's folder is gone (a pulled stick): the message names the file and folder and

@@ -396,7 +396,7 @@ bool FENQ_MAN_DWINDOW::MAN_RAPORAL() {
   const std::optional<optimizer::ReportParameters> params = optimizer::PARMGIR();
   if (!params) return false;
   problem::ActiveProblem& p = activeProblem();
-  if (problem::G_KABAYEM.empty()) problem::FGETKABAYEMLIST();
+  const std::vector<std::string>& roughages = problem::roughageList();
   ManualReportInput in;
   in.CHAYSA = params->CHAYSAX;
   in.CABIRI = params->CABIRIX;
@@ -408,7 +408,7 @@ bool FENQ_MAN_DWINDOW::MAN_RAPORAL() {
   in.resultCaptions = resultCaptions_;
   in.stock = p.G_YMSTOKVY;
   in.G_ADESC = p.G_ADESC;
-  in.roughages = problem::G_KABAYEM;
+  in.roughages = roughages;
   in.nutrientSystem = p.G_BMSISTEM;
   if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
   in.date = rt::DToC(rt::Today());

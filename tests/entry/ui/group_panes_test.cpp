@@ -47,10 +47,10 @@ class GroupPanes : public test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    problem::G_KABAYEM = {"Hay", "Straw"};
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
     activeProblem().G_VERIYETER = true;
+    problem::setRoughageList({"Hay", "Straw"});
   }
   void TearDown() override {
     gridClipboard().clear();

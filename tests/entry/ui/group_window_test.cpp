@@ -58,7 +58,7 @@ class GroupWindow : public test::EntryWindowTest {
  protected:
   void SetUp() override {
     EntryWindowTest::SetUp();
-    problem::G_KABAYEM = {"Hay", "Straw"};
+    problem::setRoughageList({"Hay", "Straw"});
   }
   void TearDown() override {
     problem::G_KABAYEM.clear();
