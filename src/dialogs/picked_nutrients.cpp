@@ -61,7 +61,8 @@ class NutrientAdding {
       if (p_.findNutrient(name) >= 0) continue;  // already in the problem
       const std::string defUnit = pos <= static_cast<int>(s_.units.size()) ? s_.units[static_cast<std::size_t>(pos - 1)] : "";
       std::string problemUnit = rt::AllTrim(defUnit);
-      std::string shownUnit = problemUnit;
+      // The grid sets the nutrient's daily need against the ration: its unit is per day.
+      std::string shownUnit = problem::perDayUnit(problemUnit);
       if (s_.profile == FeedProfile::Standard) {
         problemUnit = problem::GETBESUNIT(name, defUnit);
         shownUnit = problem::UNITGOZEL(problemUnit);

@@ -122,8 +122,9 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
       p.G_BMGIR[j][bm::UNIT] = rt::PadR(shown, kNumberWidth);
       p.G_BMBIRIM[j] = shown;
     } else {
-      p.G_BMGIR[j][bm::UNIT] = unit;
-      p.G_BMBIRIM[j] = rt::AllTrim(unit);
+      const std::string held = perDayUnit(unit);
+      p.G_BMGIR[j][bm::UNIT] = rt::PadR(held, kNumberWidth);
+      p.G_BMBIRIM[j] = held;
     }
   }
   closeServer(G_RMSRV);

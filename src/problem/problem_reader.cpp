@@ -5,6 +5,7 @@
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
+#include "problem/units.h"
 #include "problem/animal_block.h"
 #include "problem/item_list.h"
 #include "problem/problem_layout.h"
@@ -187,10 +188,7 @@ void APRODIZOLUSTUR::BMGIROKU() {
     const std::string& name = value(r, fld::BMADI);
     if (rt::IsBlank(name)) continue;
     p.G_BMADLAR.push_back(rt::AllTrim(name));
-    // A unit per kilogram is held per day ("g/kg" becomes "g/Day").
-    std::string unit = rt::AllTrim(value(r, fld::BMBIRIM));
-    const auto slash = unit.find('/');
-    if (rt::Right(unit, 3) != "Day" && slash != std::string::npos) unit = unit.substr(0, slash + 1) + "Day";
+    const std::string unit = perDayUnit(value(r, fld::BMBIRIM));
     p.G_BMBIRIM.push_back(unit);
     Row row = listRow(r, nutrientSection());
     row[bm::UNIT] = padToWidth(unit, kNumberWidth);

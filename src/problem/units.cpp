@@ -94,6 +94,13 @@ std::string GETEXTUNITGOZEL(std::string_view unit) {
   return out;
 }
 
+std::string perDayUnit(std::string_view unit) {
+  std::string held = rt::AllTrim(unit);
+  const auto slash = held.find('/');
+  if (slash != std::string::npos && rt::Right(held, 3) != "Day") held = held.substr(0, slash + 1) + "Day";
+  return held;
+}
+
 std::string requirementUnitCode(std::string_view unit, bool normalise) {
   std::string u = normalise ? JQTRUPPER(rt::AllTrim(unit)) : std::string(unit);
   const int slash = rt::At("/", u);

@@ -20,6 +20,11 @@ std::string UNITGOZEL(std::string_view code);
 // stays as it is.
 std::string GETEXTUNITGOZEL(std::string_view unit);
 
+// The unit a nutrient row of a problem holds: its need is a daily amount, so a unit per kilogram
+// of feed is held per day ("g/kg" -> "g/Day", "UFL/kg" -> "UFL/Day"); a unit already per day or
+// without "/" ("%", "%PDI") stays as it is.
+std::string perDayUnit(std::string_view unit);
+
 // A requirement unit as a nutrient row holds it, made a code: trimmed, Turkish upper case
 // (mode "Y" only), and a day word "Gün"/"GÜN" after the first "/" written "DAY".
 std::string requirementUnitCode(std::string_view unit, bool normalise);

@@ -287,7 +287,7 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
          addFeed(p, "Kepek");
        },
        {"CP"}, "cancel", false, {"Kepek"}, nullptr},
-      {"INRA: values as stored, a match gives code and name", FeedProfile::Inra,
+      {"INRA: values as stored, the unit per day, a match gives code and name", FeedProfile::Inra,
        [](ActiveProblem& p) {
          p.G_BMSISTEM = problem::kInraSystem;
          addFeed(p, "CC0010", "CC0010-Barley grain");
@@ -296,7 +296,9 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
        },
        {"UFL"}, "ok:CC0011", true, {"XX0001"},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMBIRIM.back(), "UFL/kg");
+         // The grid sets the daily need against the ration: "UFL/Day", as the report says.
+         EXPECT_EQ(p.G_BMBIRIM.back(), "UFL/Day");
+         EXPECT_EQ(p.G_BMGIR.back()[1], rt::PadR("UFL/Day", 11));
          EXPECT_EQ(p.G_YMADLAR[1], "CC0011");
          EXPECT_EQ(p.G_YMGIR[1][0], rt::PadR("CC0011-Wheat grain", 38));
          EXPECT_EQ(p.G_AKTMAT.back(), (problem::Cells{"      1.100", "      1.180"}));

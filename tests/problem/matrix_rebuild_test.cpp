@@ -115,6 +115,7 @@ TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
   EXPECT_FALSE(problem::G_BMDESCSRV);
 }
 
+// The values stay per kg of feed; the nutrient row's unit says the daily need, as the reader's.
 TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
   reference(MatrixKind::Inra, {{{"INR_FKOD", "FV001"}, {"YM_ADI", "Ray-grass"}, {"FIATI", "    0.12"}, {"UFL", "      0.910"}}},
             {"%", "UFL/kg"});
@@ -122,8 +123,8 @@ TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
   ASSERT_TRUE(rebuild());
   EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
   EXPECT_EQ(p_.G_YMGIR[0][problem::ym::PRICE], "       0.12");
-  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "UFL/kg     ");
-  EXPECT_EQ(p_.G_BMBIRIM[1], "UFL/kg");
+  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "UFL/Day    ");
+  EXPECT_EQ(p_.G_BMBIRIM[1], "UFL/Day");
 }
 
 TEST_F(MatrixRebuild, UnknownFeedsGoToTheMatchingStepWhichMayRemoveThem) {

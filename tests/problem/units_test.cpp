@@ -85,6 +85,17 @@ TEST(UnitConversion, DisplayForms) {
   EXPECT_EQ(problem::GETEXTUNITGOZEL("MG/KG/DAY"), "Mg/Kg/Day");
 }
 
+// A nutrient row of a problem holds its daily need: the INRA definitions' units per kg of feed
+// are held per day, so the nutrient grid says what the requirement report says.
+TEST(UnitConversion, NutrientRowsHoldPerDayUnits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"UFL/kg", "UFL/Day"}, {"g/kg", "g/Day"},   {"FU/kg", "FU/Day"}, {" mEq/kg ", "mEq/Day"},
+      {"g/Day", "g/Day"},    {"Kg/Day", "Kg/Day"}, {"%", "%"},          {"%PDI", "%PDI"},
+      {"factor", "factor"},  {"", ""},
+  };
+  for (const auto& [unit, held] : cases) EXPECT_EQ(problem::perDayUnit(unit), held) << unit;
+}
+
 class ConvertValue : public TablesTest {};
 
 TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
