@@ -51,7 +51,10 @@ void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
 bool DairyGoatDescription::PB_TAMAM() {
   std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
   if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"});
-  required.insert(required.end(), {"SLE_DG", "SLE_KONMIK", "SLE_CP"});
+  // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk
+  // is described by her pregnancy, which she then needs.
+  if (edits.value("SLE_MY") <= 0) required.push_back("SLE_DG");
+  required.insert(required.end(), {"SLE_KONMIK", "SLE_CP"});
   if (!edits.check(required, atPasture() ? std::vector<std::string>{}
                                           : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
     return false;

@@ -3,8 +3,9 @@
 // milk, lactation week, gestation, kids, pregnancies, grazing with its three distances, and the
 // ration. The numeric edits keep digits and points as typed and read, trimmed, with two
 // decimals (gain and concentrate with three) once left. OK stops at the first empty required
-// edit (the distances only at pasture; no message) and refuses a live weight of 0, or an edit
-// holding no digit, naming the field.
+// edit (the distances only at pasture, the gestation only for a goat without milk: an empty
+// gestation is a goat that is not pregnant) and refuses a value outside its edit's range,
+// naming the field.
 #include <array>
 #include <string>
 

@@ -95,6 +95,27 @@ TEST(SheepGoatDialogs, LambDescription) {
   EXPECT_EQ(d.weightItems(), (std::vector<std::string>{"15", "20", "25", "30", "35", "40"}));
 }
 
+// A goat in milk that is not pregnant needs no gestation; one without milk is described by it.
+TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"3", "", true}, {"3", "60", true}, {"0", "", false}, {"0", "60", true}};
+  for (const auto& [milk, gestation, accepted] : cases) {
+    ScriptedPrompter prompter;
+    DairyGoatDescription d;
+    for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL"}) typeAndLeave(d, edit, "30");
+    typeAndLeave(d, "SLE_MY", milk);
+    typeAndLeave(d, "SLE_DG", gestation);
+    EXPECT_EQ(d.PB_TAMAM(), accepted) << milk << " kg milk, " << gestation << " days";
+    if (accepted) {
+      EXPECT_TRUE(prompter.messages().empty());
+      EXPECT_FLOAT_EQ(dairyGoatInput(d).EXPDG, gestation[0] ? 60.0f : 0.0f);
+    } else {
+      EXPECT_EQ(d.edits.focus, "SLE_DG");
+      EXPECT_EQ(prompter.messages().back(), "Gestation period (days) must lie between 0 and 150; it is empty.");
+    }
+  }
+}
+
 TEST(SheepGoatDialogs, DairyGoatDescription) {
   ScriptedPrompter prompter;
   DairyGoatDescription d;
