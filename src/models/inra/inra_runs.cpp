@@ -8,6 +8,7 @@
 #include "models/inra/dairy_cow_dialog.h"
 #include "models/inra/grow_finish_dialog.h"
 #include "models/inra/inra_reports.h"
+#include "models/inra/kept_descriptions.h"
 #include "models/inra/reference_animal_dialog.h"
 #include "platform/prompt/prompter.h"
 #include "reports/current_report.h"
@@ -31,7 +32,8 @@ RequirementResult finishRun(int mode, const InraOutcome<Result>& run,
 
 RequirementResult runInraDairyCow(int mode) {
   DairyCowDescription dialog;
-  prompter().runModal(dialog);
+  // The dairy cow's dialog tells by its result field whether its description was saved.
+  describeKept<DairyCowDescription>(dialog, [](const DairyCowDescription& d, int) { return d.IRESULT != 0; });
   if (dialog.IRESULT == 0) return {};
   return finishRun<DairyCowResult>(
       mode, runDairyCow(dairyCowInput(dialog)),
@@ -41,9 +43,9 @@ RequirementResult runInraDairyCow(int mode) {
 
 RequirementResult runInraGrowFinish(int mode) {
   ReferenceAnimalSelection animal;
-  if (prompter().runModal(animal) == 0) return {};
+  if (describeKept(animal) == 0) return {};
   GrowFinishDescription dialog(animal.SRADES);
-  if (prompter().runModal(dialog) == 0) return {};
+  if (describeKept(dialog) == 0) return {};
   return finishRun<GrowFinishResult>(
       mode, runGrowFinish(growFinishInput(animal.ITYPE, dialog)),
       [](const GrowFinishResult& r) { return handOverResult(REQ_GROW_FINISH(r), DESC_GROW_FINISH(r)); },
@@ -53,7 +55,7 @@ RequirementResult runInraGrowFinish(int mode) {
 
 RequirementResult runInraBeefCow(int mode) {
   BeefCowDescription dialog;
-  if (prompter().runModal(dialog) == 0) return {};
+  if (describeKept(dialog) == 0) return {};
   const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(dialog));
   // The calving date is refused with the model's own notice, like a cancel.
   if (!run.ok() && run.error->name == "EXPBDT") {
@@ -67,7 +69,7 @@ RequirementResult runInraBeefCow(int mode) {
 
 RequirementResult runInraCullCow(int mode) {
   CullCowDescription dialog;
-  if (prompter().runModal(dialog) == 0) return {};
+  if (describeKept(dialog) == 0) return {};
   return finishRun<CullCowResult>(
       mode, runCullCow(cullCowInput(dialog)),
       [](const CullCowResult& r) { return handOverResult(REQ_CCOW(r), DESCCULL_COW(r)); },

@@ -6,15 +6,19 @@
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
 #include "models/inra/dairy_cow_dialog.h"
+#include "models/inra/dairy_goat_dialog.h"
+#include "models/inra/ewe_dialog.h"
 #include "models/inra/grow_finish_dialog.h"
 #include "models/inra/inra_frame.h"
 #include "models/inra/inra_runs.h"
+#include "models/inra/kept_descriptions.h"
 #include "models/inra/reference_animal_dialog.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "reports/current_report.h"
+#include "support/process_state.h"
 #include "support/test_support.h"
 
 namespace vexa::inra {
@@ -39,6 +43,8 @@ int describeBeefCow(ModalDialog& d, const char* date) {
 
 class InraRuns : public ::testing::Test {
  protected:
+  // The dialogs keep the last animal described for the program's run.
+  test::ProcessState state;
   test::TempHome home;
   ScriptedPrompter prompter;
   ManualClock clock;
@@ -159,6 +165,132 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
     EXPECT_EQ(grow.note, "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1.");
   }
   EXPECT_FALSE(std::filesystem::exists(win::tempDataFolder() / "Growing_Fattening_Nut_Need-Report.TXT"));
+}
+
+// Each dialog opens on the animal of its kind's last accepted description, for the program's
+// run: a cancelled dialog changes nothing kept, and what belonged to one opening (the cow's
+// changed mark and result, the grow-finish dialog's reference animal) starts afresh.
+TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
+  prompter.modal(saveCow);
+  ASSERT_TRUE(runInraDairyCow(1).LDDEG);
+  for (int opening = 0; opening < 2; ++opening) {
+    prompter.modal([](ModalDialog& d) {
+      auto& cow = dynamic_cast<DairyCowDescription&>(d);
+      EXPECT_EQ(cow.edits.trimmed("SLE_AGIRLIK"), "650");
+      EXPECT_EQ(cow.edits.trimmed("SLE_SVERIM"), "35");
+      EXPECT_FALSE(cow.changed);
+      EXPECT_EQ(cow.IRESULT, 0);
+      return cow.PBIPTAL() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
+    });
+    EXPECT_FALSE(runInraDairyCow(1).LDDEG);
+  }
+
+  prompter.modal([](ModalDialog& d) {
+    auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
+    animal.checked = 3;
+    return animal.PB_TAMAM();
+  });
+  prompter.modal([](ModalDialog& d) {
+    auto& grow = dynamic_cast<GrowFinishDescription&>(d);
+    grow.edits.setText("SLE_AAGE", "14");
+    grow.edits.setText("SLE_AGIRLIK", "400");
+    grow.edits.setText("SLE_ADG", "1.2");
+    return grow.PB_TAMAM() ? 1 : 0;
+  });
+  ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
+  prompter.modal([](ModalDialog& d) {
+    auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
+    EXPECT_EQ(animal.checked, 3);
+    animal.checked = 1;
+    return animal.PB_TAMAM();
+  });
+  prompter.modal([](ModalDialog& d) {
+    auto& grow = dynamic_cast<GrowFinishDescription&>(d);
+    EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)") << "the animal chosen now";
+    EXPECT_EQ(grow.edits.trimmed("SLE_AGIRLIK"), "400");
+    EXPECT_EQ(grow.edits.trimmed("SLE_ADG"), "1.2");
+    return grow.PB_TAMAM() ? 1 : 0;
+  });
+  ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
+
+  prompter.modal([](ModalDialog& d) {
+    auto& cull = dynamic_cast<CullCowDescription&>(d);
+    cull.LISTBOXSELECT(1);
+    cull.weight = 2;
+    cull.size = 1;
+    return cull.PB_TAMAM();
+  });
+  const RequirementResult first = runInraCullCow(1);
+  prompter.modal([](ModalDialog& d) {
+    auto& cull = dynamic_cast<CullCowDescription&>(d);
+    EXPECT_TRUE(cull.dairy());
+    EXPECT_EQ(cull.weight, 2);
+    EXPECT_EQ(cull.size, 1);
+    return cull.PB_TAMAM();
+  });
+  EXPECT_EQ(runInraCullCow(1).ABMREQM, first.ABMREQM) << "the same cow again";
+
+  forgetKeptDescriptions();
+  prompter.modal([](ModalDialog& d) {
+    auto& cow = dynamic_cast<DairyCowDescription&>(d);
+    EXPECT_TRUE(cow.edits.isEmpty("SLE_AGIRLIK")) << "a fresh start has the dialog's defaults";
+    return cow.PBIPTAL() ? 0 : 1;
+  });
+  runInraDairyCow(1);
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+// The sheep and goat dialogs keep their animal the same way: lists, switches and edits.
+TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
+  prompter.modal([](ModalDialog& d) {
+    auto& ewe = dynamic_cast<EweDescription&>(d);
+    for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
+             {"SLE_ADGLIT", "0.5"}, {"SLE_VD", "0.2"}, {"SLE_HD", "3"}})
+      ewe.edits.EDITCHANGE(edit, text);
+    ewe.LISTBOXSELECT(3);
+    ewe.weaned = true;
+    return ewe.PB_TAMAM() ? 1 : 0;
+  });
+  EweDescription ewe;
+  ASSERT_EQ(describeKept(ewe), 1);
+  prompter.modal([](ModalDialog& d) {
+    auto& again = dynamic_cast<EweDescription&>(d);
+    EXPECT_EQ(again.edits.trimmed("SLE_LW"), "60");
+    EXPECT_EQ(again.edits.trimmed("SLE_HD"), "3");
+    EXPECT_TRUE(again.distancesEnabled());
+    EXPECT_TRUE(again.weaned);
+    again.edits.EDITCHANGE("SLE_LW", "70");
+    return again.PB_IPTAL();
+  });
+  EweDescription cancelled;
+  EXPECT_EQ(describeKept(cancelled), 0);
+  EXPECT_EQ(keptDescription<EweDescription>()->edits.trimmed("SLE_LW"), "60") << "a cancel keeps the animal";
+
+  prompter.modal([](ModalDialog& d) {
+    auto& goat = dynamic_cast<DairyGoatDescription&>(d);
+    for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DM_YUK", "0.1"},
+             {"SLE_DM_ASA", "0.1"}, {"SLE_YM", "2"}})
+      goat.edits.EDITCHANGE(edit, text);
+    goat.LISTBOXSELECT(1);
+    goat.breed = 1;
+    return goat.PB_TAMAM() ? 1 : 0;
+  });
+  DairyGoatDescription goat;
+  ASSERT_EQ(describeKept(goat), 1);
+  prompter.modal([](ModalDialog& d) {
+    auto& again = dynamic_cast<DairyGoatDescription&>(d);
+    EXPECT_TRUE(again.atPasture());
+    EXPECT_EQ(again.breed, 1);
+    EXPECT_EQ(again.edits.trimmed("SLE_YM"), "2");
+    EXPECT_EQ(again.edits.focus, "");
+    return again.PB_TAMAM() ? 1 : 0;
+  });
+  DairyGoatDescription second;
+  EXPECT_EQ(describeKept(second), 1);
+  EXPECT_EQ(dairyGoatInput(second).EXPHD, dairyGoatInput(goat).EXPHD);
+  EXPECT_TRUE(prompter.messages().empty());
 }
 
 }  // namespace

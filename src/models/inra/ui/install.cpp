@@ -7,6 +7,7 @@
 #include "platform/prompt/prompter.h"
 #include "dialogs/ui/install.h"
 #include "models/inra/inra_runs.h"
+#include "models/inra/kept_descriptions.h"
 #include "models/inra/small_ruminant_runs.h"
 #include "models/inra/ui/beef_cow_wind.h"
 #include "models/inra/ui/cull_cow_form.h"
@@ -37,12 +38,13 @@ void installInraCattleModels() {
 
 namespace {
 
-// Shows the description dialog of state S; its input, or nothing after Cancel.
+// Shows the description dialog of state S, opened on the animal described last; its input, or
+// nothing after Cancel.
 template <class S, class Input>
 std::function<std::optional<Input>()> describeWith(Input (*inputOf)(const S&)) {
   return [inputOf]() -> std::optional<Input> {
     S dialog;
-    if (prompter().runModal(dialog) == 0) return std::nullopt;
+    if (describeKept(dialog) == 0) return std::nullopt;
     return inputOf(dialog);
   };
 }

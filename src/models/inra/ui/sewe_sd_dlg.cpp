@@ -85,6 +85,7 @@ SEWE_SD_DLG::SEWE_SD_DLG(QWidget* owner, EweDescription& state)
   bind("PB_IPTAL", &SEWE_SD_DLG::PB_IPTAL);
   // POSTINIT
   fillList("CB_OMESS", EweDescription::grazingClasses(), state_.grazing);
+  if (auto* weaned = control<QCheckBox>("CB_WEAN")) weaned->setChecked(state_.weaned);
   enableDistances();
 }
 
