@@ -173,11 +173,13 @@ class Extraction {
     if (solved_ && p_.G_ACOZTOP != 0) p_.G_OCOZTOP = p_.G_ACOZTOP;
     p_.G_ACOZTOP = MROUND(ration_.dm, 3);
     p_.G_GVERTOP = MROUND(ration_.asFed, 3);
+    // Each share comes from the feed's own amount, not from its rounded cell: a one-feed ration
+    // is 100.00 % of itself, and the shares add up to 100.
     double sum = 0;
-    for (auto& row : t_.AYMSONUC) {
+    for (std::size_t j = 0; j < t_.AYMSONUC.size(); ++j) {
+      ResultRow& row = t_.AYMSONUC[j];
       if (rt::IsBlank(row[0])) continue;
-      double share = 0;
-      if (ration_.dm > 0) share = RDIV(rt::Val(row[0]), ration_.dm) * 100;
+      const double share = shareOfRation(j < ration_.x.size() ? ration_.x[j] : 0.0);
       sum += share;
       row[1] = N(MROUND(share, 2), 11, 2);
     }
@@ -187,6 +189,9 @@ class Extraction {
     p_.G_COZMAL = MROUND(ration_.cost, 3);
     p_.G_PRMDEG = true;
   }
+
+  // An amount of dry matter as a share (%) of the ration's dry matter.
+  double shareOfRation(double amount) const { return ration_.dm > 0 ? RDIV(amount, ration_.dm) * 100 : 0.0; }
 
   void nutrients() {
     for (int i = 0; i < model_.nutrientReportRows; ++i) {
@@ -240,8 +245,11 @@ class Extraction {
       if (row.section != ReportSection::Group) continue;
       if (!solved_) {
         t_.AGRPSONUC.push_back(blankPair());
+        t_.groupShares.push_back(0.0);
       } else {
-        t_.AGRPSONUC.push_back(limitRow(run_, row, supply(model_.groupMatrix[g], 1.0, ration_), 1.0));
+        const double amount = supply(model_.groupMatrix[g], 1.0, ration_);
+        t_.AGRPSONUC.push_back(limitRow(run_, row, amount, 1.0));
+        t_.groupShares.push_back(shareOfRation(amount));
       }
       ++g;
     }
@@ -382,8 +390,11 @@ void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
     const int g = in.groupRow[k];
     const ResultRow& result = t.AGRPSONUC[k];
     double share = 0;
-    const double amount = cellValue(result[0]);
-    if (p.G_ACOZTOP > 0 && amount != 0) share = MROUND(RDIV(amount, p.G_ACOZTOP) * 100, 2);
+    if (k < t.groupShares.size()) {
+      share = MROUND(t.groupShares[k], 2);
+    } else if (const double amount = cellValue(result[0]); p.G_ACOZTOP > 0 && amount != 0) {
+      share = MROUND(RDIV(amount, p.G_ACOZTOP) * 100, 2);
+    }
     if (ISKABYEM(p, g)) {
       p.G_KABAYUZDE = share;
     } else if (ISKESYEM(p, g)) {

@@ -34,6 +34,8 @@ struct ResultTables {
   std::vector<ResultRow> ABMSONUC;   // per nutrient row: calculated value, shadow price
   std::vector<ResultRow> ABMOSONUC;  // per ratio row: calculated value, shadow price
   std::vector<ResultRow> AGRPSONUC;  // per group row: kg DM of the members, shadow price
+  // Per group row: the members' share (%) of the ration's dry matter, from the unrounded amounts.
+  std::vector<double> groupShares;
 };
 
 // The tables of the last automatic run, for the entry window that asked for it. They stay until

@@ -211,8 +211,10 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   EXPECT_DOUBLE_EQ(p.G_COZMAL, 12.5);
 }
 
-// Shares are taken of the 3-decimal amounts over the unrounded total.
-TEST_F(InraRun, SharesOfRoundedAmountsOverTheUnroundedTotal) {
+// Shares are taken of the unrounded amounts over the unrounded total: 6.0004 and 3.0004 kg are
+// 66.67 and 33.33 %, which add up to 100 (the 3-decimal cells over the total gave 66.66 and
+// 33.33, a total of 99.99).
+TEST_F(InraRun, SharesOfTheUnroundedAmountsAddUpTo100) {
   problem::ActiveProblem& p = problem();
   p = problem::ActiveProblem();
   p.G_BMSISTEM = problem::kInraSystem;
@@ -226,9 +228,9 @@ TEST_F(InraRun, SharesOfRoundedAmountsOverTheUnroundedTotal) {
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(feedCell(0, ym::SOLUTION), num(6.0));
   EXPECT_EQ(feedCell(1, ym::SOLUTION), num(3.0));
-  EXPECT_EQ(feedCell(0, ym::DM_PERCENT), num(66.66, 2));
+  EXPECT_EQ(feedCell(0, ym::DM_PERCENT), num(66.67, 2));
   EXPECT_EQ(feedCell(1, ym::DM_PERCENT), num(33.33, 2));
-  EXPECT_DOUBLE_EQ(p.G_YUZDETOP, 99.991);
+  EXPECT_DOUBLE_EQ(p.G_YUZDETOP, 100.0);
   EXPECT_DOUBLE_EQ(p.G_ACOZTOP, 9.001);
 }
 

@@ -107,6 +107,31 @@ TEST(SolutionTables, TheOnlyFeedOfTheRation) {
   EXPECT_EQ(t.ABMSONUC[1][0], num(185));  // 0.185 x 100 x 10
 }
 
+// The shares come from the amounts themselves, not from their cells rounded to grams: a
+// one-feed ration of 2.2804 kg is 100.00 %, not 2.280 / 2.2804 = 99.98 %, and the shares total
+// 100 (the roughage group's share too).
+TEST(SolutionTables, SharesComeFromTheUnroundedAmounts) {
+  struct Case {
+    std::vector<std::optional<double>> amounts;
+    std::vector<std::string> shares;
+    double roughageShare;
+  };
+  const Case cases[] = {
+      {{2.2804, std::nullopt}, {num(100, 2), B}, 100.0},
+      {{1.0004, 1.0004}, {num(50, 2), num(50, 2)}, 50.0},
+      {{0.0014, 2.9996}, {num(0.05, 2), num(99.95, 2)}, 0.05},
+  };
+  for (const Case& c : cases) {
+    Solved s;
+    s.basis(c.amounts);
+    const ResultTables t = s.solve();
+    for (std::size_t j = 0; j < c.shares.size(); ++j) EXPECT_EQ(t.AYMSONUC[j][1], c.shares[j]) << j;
+    EXPECT_DOUBLE_EQ(s.p.G_YUZDETOP, 100.0);
+    EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, c.roughageShare);
+    EXPECT_EQ(s.p.G_GRPGIR[0][problem::grp::DMI_PERCENT], num(c.roughageShare, 2));
+  }
+}
+
 struct MaxPriceCase {
   bool dryMatter;
   double reducedCost;  // what feed B lacks per unit of its cost, its own rows left out
