@@ -10,12 +10,14 @@
 #include "common/requirement_models.h"
 #include "common/settings_store.h"
 #include "matrices/matrix_backup.h"
+#include "models/inra/kept_descriptions.h"
 #include "models/nrcbeef/type_dialog.h"
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "optimizer/report_params.h"
 #include "optimizer/solution_tables.h"
 #include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
 #include "problem/problem_reader.h"
 #include "reports/current_report.h"
 #include "reports/report_tables.h"
@@ -49,6 +51,8 @@ struct ProcessState::Saved {
   OperationState operation = vexa::operation();
   ProgramFolders folders = programFolders();
   problem::ActiveProblem problem = problem::activeProblem();
+  std::vector<std::string> roughages = problem::G_KABAYEM;
+  problem::RoughageListSource roughageSource = problem::roughageListSource;
   matrices::MatrixSelection selection = matrices::matrixSelection();
   reports::CurrentReport report = reports::currentReport();
   optimizer::PublishedTables published = optimizer::publishedTables();
@@ -79,6 +83,8 @@ struct ProcessState::Saved {
     vexa::operation() = operation;
     programFolders() = folders;
     problem::activeProblem() = problem;
+    problem::G_KABAYEM = roughages;
+    problem::roughageListSource = roughageSource;
     matrices::matrixSelection() = selection;
     reports::currentReport() = report;
     optimizer::publishedTables() = published;
@@ -92,6 +98,8 @@ struct ProcessState::Saved {
     setTimerContainerTicks(ticks);
     for (int k = 0; k < kModelKinds; ++k) installRequirementModel(static_cast<RequirementModelKind>(k), models[k]);
     removeStartHooks();
+    // No test program keeps an INRA animal before its tests run.
+    inra::forgetKeptDescriptions();
   }
 };
 
@@ -104,11 +112,14 @@ void resetProcessState() {
   settings() = AppSettings{};
   programFolders() = ProgramFolders{};
   problem::activeProblem() = problem::ActiveProblem{};
+  problem::G_KABAYEM.clear();
+  problem::roughageListSource = {};
   matrices::matrixSelection().reset();
   reports::currentReport() = reports::CurrentReport{};
   optimizer::publishedTables() = optimizer::PublishedTables{};
   reports::reportTables() = reports::ReportTables{};
   nrcbeef::G_NRCBC_HAYTIP().clear();
+  inra::forgetKeptDescriptions();
 }
 
 }  // namespace vexa::test

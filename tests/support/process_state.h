@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide state that tests change, put back as a test found it. The program keeps some
 // state for the whole process: the settings, the current operation and its folders, the open
-// problem, the selected reference matrix, the report and solution tables, and the hooks that its
+// problem, the roughage list, the INRA dialogs' last animals, the selected reference matrix, the
+// report and solution tables, and the hooks that its
 // start installs (the starting-data writers, the "Ready Matrix" rebuild, the name-matching
 // dialog, the requirement models, the report-parameter dialog, the backup folder dialog, the
 // quick printer, the timer ticks, the update dialogs). A test that changes any of it, directly
