@@ -96,6 +96,9 @@ RequirementRow fixedRow(const char* name, const char* unit, double value, int wi
 RequirementRow lowerRow(const char* name, const char* unit, double value, int width, int decimals,
                         int cellDecimals = 3);
 RequirementRow upperRow(const char* name, const char* unit, std::string cell);
+// A row whose lower and upper limits are both the value (cells as `valueCell`): the amount the
+// animal takes in, no less and no more.
+RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value, int width, int decimals);
 
 // The rows and lines of a complete run as the nutrient window takes them over (LDDEG set, no
 // requirement-system tag), or the error's message as the note of a run without rows.
