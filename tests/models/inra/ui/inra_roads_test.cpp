@@ -80,7 +80,7 @@ int okEwe(ModalDialog& d) {
   return ewe.PB_TAMAM() ? 1 : 0;
 }
 
-class InraRoads : public test::WindowTest {
+class InraRoads : public vexa::test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -230,7 +230,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   QApplication::processEvents();
   const fs::path beef = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
   ASSERT_TRUE(fs::exists(beef));
-  EXPECT_NE(test::readFile(beef).find("BEEF COW:"), std::string::npos);
+  EXPECT_NE(vexa::test::readFile(beef).find("BEEF COW:"), std::string::npos);
   EXPECT_EQ(reports::currentReport().G_RAPFILE, beef.string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
@@ -251,7 +251,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   settings().G_RAPED_PAD = true;
   // Temp_Data is a file here: nothing can be written into it.
   fs::remove_all(win::tempDataFolder());
-  test::writeFile(win::tempDataFolder(), "not a folder");
+  vexa::test::writeFile(win::tempDataFolder(), "not a folder");
   prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
   window->command("INRA_NUT_REQ_REP");
   QApplication::processEvents();
@@ -376,7 +376,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   QApplication::processEvents();
   const fs::path report = win::tempDataFolder() / "Dairy_Goat_Nut_Need_Report.TXT";
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_NE(test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
+  EXPECT_NE(vexa::test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
   EXPECT_TRUE(activeProblem().G_ADESC.empty());
