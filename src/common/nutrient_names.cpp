@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/rt/keys.h"
+
 namespace vexa {
 
 namespace {
@@ -13,14 +15,16 @@ constexpr std::pair<std::string_view, std::string_view> kSpellings[] = {
 
 std::string_view otherNutrientSpelling(std::string_view name) {
   for (const auto& [dashed, plain] : kSpellings) {
-    if (name == dashed) return plain;
-    if (name == plain) return dashed;
+    if (rt::sameKey(name, dashed)) return plain;
+    if (rt::sameKey(name, plain)) return dashed;
   }
   return {};
 }
 
 bool sameNutrient(std::string_view a, std::string_view b) {
-  return a == b || (!a.empty() && otherNutrientSpelling(a) == b);
+  if (rt::sameKey(a, b)) return true;
+  const std::string_view other = otherNutrientSpelling(a);
+  return !other.empty() && rt::sameKey(other, b);
 }
 
 }  // namespace vexa

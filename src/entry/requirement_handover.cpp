@@ -12,6 +12,7 @@
 #include "optimizer/available_ration.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -57,11 +58,12 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The nutrient a row named `name` reaches: the first of exactly that name, else the first of
-// the other spelling of the same nutrient (a "VIT-A" row reaches "VITA"); -1 for none.
+// The nutrient a row named `name` reaches: the first of exactly that name, else the first that
+// is the same nutrient by key or by the other spelling of a vitamin (the model's "CA" reaches
+// the INRA matrix's "Ca", "VIT-A" reaches "VITA"); -1 for none.
 int nutrientOfRow(const std::vector<std::string>& nutrients, const std::string& name) {
   for (std::size_t i = 0; i < nutrients.size(); ++i) {
-    if (nutrients[i] == name) return static_cast<int>(i);  // exact: "CA" does not fill "Ca"
+    if (nutrients[i] == name) return static_cast<int>(i);
   }
   for (std::size_t i = 0; i < nutrients.size(); ++i) {
     if (sameNutrient(nutrients[i], name)) return static_cast<int>(i);
@@ -135,7 +137,7 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
     if (from[i] >= 0) {
       const RequirementRow& req = rows[static_cast<std::size_t>(from[i])];
       const std::string rowName = rt::AllTrim(req[0]);
-      plan.taken.push_back(rowName == name ? name : name + " (the model's " + rowName + ")");
+      plan.taken.push_back(rt::sameKey(rowName, name) ? name : name + " (the model's " + rowName + ")");
       if (!trimmedCell(own, bm::UPPER).empty() && rt::IsBlank(req[4])) {
         plan.upperDropped.push_back(name + " (" + trimmedCell(own, bm::UPPER) + ")");
       }
@@ -206,8 +208,8 @@ std::string mergeQuestion(const HandoverTexts& texts, const MergePlan& plan) {
   return lines.empty() ? substituteQuestionText(texts) : substituteQuestionText(texts) + "\n" + lines;
 }
 
-// The fixed values and limits of the rows go to the nutrients they reach (the same trimmed
-// name, or the other spelling of a vitamin); the caller's kept nutrients that no row reaches
+// The fixed values and limits of the rows go to the nutrients they reach (the same name as a
+// key, or the other spelling of a vitamin); the caller's kept nutrients that no row reaches
 // keep theirs; every other nutrient loses its fixed value and limits. False when the user
 // answered No.
 bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const HandoverTexts& texts) {
@@ -352,7 +354,7 @@ std::optional<std::string> rowsNotTakenNotice(
       notOffered.push_back(name);
     } else {
       const std::string& as = offered[static_cast<std::size_t>(o)];
-      addable.push_back(as == name ? name : as + " (for " + name + ")");
+      addable.push_back(rt::sameKey(as, name) ? as : as + " (for " + name + ")");
     }
   }
   std::string text =

@@ -1,8 +1,9 @@
 #pragma once
 // Requirement rows of a model into the active problem's nutrient table. With more than two
 // nutrients (more than two rows and more than two nutrient keys) the rows' fixed values and
-// limits go to the nutrients of exactly the same trimmed name, or of the other spelling of the
-// same vitamin ("VIT-A" reaches "VITA", common/nutrient_names.h), after asking when a fixed
+// limits go to the nutrients of the same name as a key (trimmed, letter case aside: the INRA
+// models' "CA" reaches the INRA matrix's "Ca"), or of the other spelling of the same vitamin
+// ("VIT-A" reaches "VITA", common/nutrient_names.h), after asking when a fixed
 // value or a limit is already set; the nutrients a caller names as kept (the model sets no need
 // for them) keep theirs, every other nutrient loses its own. The question says what changes:
 // the nutrients that get the model's values, keep theirs or lose theirs, the upper limits the

@@ -1,6 +1,7 @@
 #include "optimizer/optimizer_input.h"
 
 #include "common/numtext.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/utf8.h"
 
 namespace vexa::optimizer {
@@ -44,7 +45,7 @@ const NutrientProfile& NutrientProfile::inra() {
 
 double NutrientProfile::divisor(const std::string& name) const {
   for (const auto& [n, d] : divisors_)
-    if (n == name) return d;
+    if (rt::sameKey(n, name)) return d;
   return 1.0;
 }
 

@@ -32,7 +32,8 @@ Limits limitsOfKind(LimitKind kind, double value);
 enum class EntryMode { AsFed = 1, DryMatter = 2 };
 
 // Nutrients that the model holds in other units than the user types: their values and limits
-// are divided by a fixed number and rounded to 4 decimals. Names are compared exactly.
+// are divided by a fixed number and rounded to 4 decimals. Names are compared as keys (the INRA
+// matrix's "VitA" is scaled as "VITA").
 class NutrientProfile {
  public:
   explicit NutrientProfile(std::vector<std::pair<std::string, double>> divisors)

@@ -1,4 +1,5 @@
-// The names that mean one nutrient: a vitamin's two spellings, and nothing else.
+// The names that mean one nutrient: one name as a key (letter case aside, as the INRA matrix
+// spells the models' codes), a vitamin's two spellings, and nothing else.
 #include "common/nutrient_names.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@ TEST(NutrientNames, AVitaminIsOneNutrientUnderEitherSpelling) {
   const Case cases[] = {
       {"VIT-A", "VITA", true},  {"VITA", "VIT-A", true}, {"VIT-D", "VITD", true},
       {"VITE", "VIT-E", true},  {"CP", "CP", true},      {"VIT-A", "VITD", false},
-      {"VITA", "vita", false},  {"VIT-K", "VITK", false}, {"CA", "Ca", false},
+      {"VITA", "vita", true},   {"VIT-K", "VITK", false}, {"CA", "Ca", true},
+      {"CAABS", "Caabs", true}, {"VITA", "VitA", true},   {"VIT-E", "VitE", true},
+      {"vit-d", "VITD", true},  {"CA", "CALCIUM", false}, {"P", "Pabs", false},
       {"", "", true},           {"", "VITA", false},
   };
   for (const Case& c : cases) {
@@ -23,6 +26,7 @@ TEST(NutrientNames, AVitaminIsOneNutrientUnderEitherSpelling) {
   }
   EXPECT_EQ(otherNutrientSpelling("VIT-E"), "VITE");
   EXPECT_EQ(otherNutrientSpelling("VITD"), "VIT-D");
+  EXPECT_EQ(otherNutrientSpelling("VitA"), "VIT-A");
   EXPECT_EQ(otherNutrientSpelling("NE_L"), "");
 }
 

@@ -1,4 +1,4 @@
-// Requirement rows of a model into the active problem: merge by exact name into a problem of
+// Requirement rows of a model into the active problem: merge by name as a key into a problem of
 // more than two nutrients (asking when a value or limit is set), replacement of a smaller one,
 // the tag and NE only with a changed table, and the estimate command around an installed model.
 // Each case is checked on the problem and again after save and reopen.
@@ -11,6 +11,7 @@
 #include "common/command_router.h"
 #include "entry/handover_fixture.h"
 #include "entry/requirement_handover.h"
+#include "platform/rt/keys.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::entry {
@@ -114,9 +115,13 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       {"DM limited: Yes clears it", kFive, 0, true, {"DMI", "CA", "P", "NEL"}, {"DM"}, "SODIUM",
        "\n\nNew limits from the model: DMI, CA, P, NEL.\nLimits removed: DM."
        "\nThe dry-matter intake becomes 21.75 kg/day."},
-      {"\"CA\" does not fill \"Ca\"", {"DM", "DMI", "Ca", "P", "NEL"}, 2, true,
-       {"DMI", "P", "NEL"}, {"DM", "Ca"}, "CA, SODIUM",
-       "\n\nNew limits from the model: DMI, P, NEL.\nLimits removed: Ca."
+      {"\"CA\" fills \"Ca\": names are keys", {"DM", "DMI", "Ca", "P", "NEL"}, 2, true,
+       {"DMI", "Ca", "P", "NEL"}, {"DM"}, "SODIUM",
+       "\n\nNew limits from the model: DMI, Ca, P, NEL."
+       "\nThe dry-matter intake becomes 21.75 kg/day."},
+      {"\"CA\" does not fill \"CALCIUM\"", {"DM", "DMI", "CALCIUM", "P", "NEL"}, 2, true,
+       {"DMI", "P", "NEL"}, {"DM", "CALCIUM"}, "CA, SODIUM",
+       "\n\nNew limits from the model: DMI, P, NEL.\nLimits removed: CALCIUM."
        "\nThe dry-matter intake becomes 21.75 kg/day."},
       {"three nutrients merge", {"DMI", "P", "NDF"}, -1, false, {"DMI", "P"}, {"NDF"},
        "CA, NEL, SODIUM", ""},
@@ -153,9 +158,13 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
       const auto rows = modelRows();
       for (const auto& name : c.filled) {
+        int found = 0;
         for (const auto& r : rows) {
-          if (rt::AllTrim(r[0]) == name) EXPECT_EQ(limitsOf(p, name), std::vector<std::string>({r[2], r[3], r[4]})) << name;
+          if (!rt::sameKey(rt::AllTrim(r[0]), name)) continue;
+          ++found;
+          EXPECT_EQ(limitsOf(p, name), std::vector<std::string>({r[2], r[3], r[4]})) << name;
         }
+        EXPECT_EQ(found, 1) << name;
       }
       for (const auto& name : c.blank) {
         EXPECT_EQ(limitsOf(p, name), std::vector<std::string>(3, kBlank)) << name;
@@ -449,6 +458,8 @@ TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
   };
   const Case cases[] = {
       {"each found its nutrient, VITA as VIT-A", {"DMI", "DM", "UEL", "UFL", "VIT-A"}, {}, std::nullopt},
+      {"each found its nutrient under the INRA matrix's spelling", {"DMI", "DM", "UEL", "UFL", "VitA"}, {},
+       std::nullopt},
       {"no list offers them", {"DMI", "UEB", "UFV", "VITA"}, {"DMI", "UEB", "UFV"},
        head + "UEL, UFL.\nThe problem has no limit for them."
               "\nNo nutrient of the selected matrix has the names UEL, UFL: set the limits of the "
@@ -460,6 +471,11 @@ TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
               "set their limits by hand, before solving."
               "\nNo nutrient of the selected matrix has the name UFL: set the limits of the "
               "matching nutrients by hand before solving."},
+      {"the INRA list offers all three under its own spelling: none is said to be missing",
+       {"DMI", "UEB"}, {"DMI", "UEL", "UFL", "VitA"},
+       head + "UEL, UFL, VITA.\nThe problem has no limit for them."
+              "\nThe Add Nutrient list offers UEL, UFL, VitA: add them and transfer again, or "
+              "set their limits by hand, before solving."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

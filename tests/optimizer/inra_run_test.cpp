@@ -55,8 +55,8 @@ TEST(InraProfile, TheProblemsNutrientSystemPicksTheProfile) {
   problem().reset();
 }
 
-// The INRA codes are held scaled in the limits and in the matrix alike; the standard codes
-// are not scaled in this system.
+// The INRA codes are held scaled in the limits and in the matrix alike, also under the INRA
+// matrix's own spelling ("VitA"); the standard codes are not scaled in this system.
 TEST(InraIntake, NutrientCodesAreHeldScaled) {
   struct Case {
     const char* name;
@@ -67,7 +67,8 @@ TEST(InraIntake, NutrientCodesAreHeldScaled) {
                         {"VITD", 1234.56789, 1.2346}, {"CP", 180, 1.8},
                         {"PDI", 1800, 18.0},     {"PDIA", 0.0, 0.0},
                         {"VIT-A", 5000, 5000},   {"RDP", 180, 180},
-                        {"UFL", 0.95, 0.95}};
+                        {"UFL", 0.95, 0.95},     {"VitA", 40086, 40.086},
+                        {"VitD", 1254, 1.254}};
   problem::ActiveProblem p;
   for (const auto& c : cases) testing::addNutrient(p, c.name, {}, c.typed, {});
   std::vector<double> contents;

@@ -208,7 +208,10 @@ InraOutcome<DairyCowResult> runDairyCow(const DairyCowInput& in) {
 
 std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r) {
   return {
-      lowerRow("DMI", kKgDay, r.DMI, 5, 2),
+      // The predicted intake is the least and the most the cow eats: the capacity row below
+      // limits only the fill of the feeds that have a UEL value, which concentrates lack, so
+      // without an upper limit here a least-cost ration could feed her past what she eats.
+      lowerAndUpperRow("DMI", kKgDay, r.DMI, 5, 2),
       emptyRow("DM", kPercent),
       upperRow("UEL", kUelDay, intakeCapacityCell(r.IC)),
       lowerRow("UFL", kUflDay, r.UFL, 5, 2),

@@ -143,7 +143,7 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
   r.NVITE = static_cast<float>(10 * W + (late ? 5 * W : 0) + (milking ? 6 * W : 0));
 }
 
-// Intake capacity, UEL/day.
+// Intake capacity, UEM/day.
 void IC_CALC(DairyGoatResult& r) {
   if (r.NGESTNO == 0) {
     r.NUEL = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));
@@ -222,7 +222,7 @@ std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r) {
   return {
       lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
-      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),

@@ -1,6 +1,6 @@
 #pragma once
 // DAIRY_GOAT: the INRA 2018 daily requirements of a lactating or pregnant goat: dry-matter
-// intake, intake capacity (UEL), net energy (UFL), PDI, calcium and phosphorus (total and
+// intake, intake capacity (UEM), net energy (UFL), PDI, calcium and phosphorus (total and
 // absorbable), magnesium, sodium, chlorine, potassium, sulphur and the vitamins A, D and E.
 //
 // Units: age months (days inside), weights kg, gain kg/day, milk kg/day with fat and protein
@@ -53,7 +53,7 @@ struct DairyGoatResult {
   // MIN_VIT_REQ, g/day and IU/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
   float NMGCOEF = 0, NMG = 0, NVITA = 0, NVITD = 0, NVITE = 0;
-  // IC_CALC, UEL/day
+  // IC_CALC, UEM/day (goats' feeds fill them by the sheep fill values)
   float NUEL = 0;
 };
 

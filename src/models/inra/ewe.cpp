@@ -209,7 +209,7 @@ std::vector<RequirementRow> NREQ_SEWE(const EweResult& r) {
   return {
       lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
-      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),

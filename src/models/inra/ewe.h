@@ -1,6 +1,6 @@
 #pragma once
 // DAIRY_SEWE_SYSTEM: the INRA 2018 daily requirements of a lactating (milked) or suckling ewe:
-// dry-matter intake, intake capacity (UEL), net energy (UFL), PDI, calcium, phosphorus,
+// dry-matter intake, intake capacity (UEM), net energy (UFL), PDI, calcium, phosphorus,
 // magnesium, sodium, chlorine, potassium, sulphur and the vitamins A, D and E.
 //
 // Units: weights kg, the ewe's gain g/day, the litter's gain kg/day, milk litres/day with fat
@@ -53,7 +53,7 @@ struct EweResult {
   // MIN_REQ, g/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
   float NMGCOEF = 0, NMG = 0;
-  // WIT_REQ, IU/day; IC_CALC, UEL/day
+  // WIT_REQ, IU/day; IC_CALC, UEM/day (the sheep fill unit, in which a ewe's feeds fill her)
   float NVITA = 0, NVITD = 0, NVITE = 0, NUEL = 0;
   bool pregnant() const { return NWBL > 0 && NWBL <= 6; }
 };

@@ -208,7 +208,9 @@ std::vector<RequirementRow> REQ_GROW_FINISH(const GrowFinishResult& r) {
   return {
       fixedRow("DMI", kKgDay, r.DMI, 5, 2),
       emptyRow("DM", kPercent),
-      upperRow(ufv ? "UEB" : "UEL", ufv ? kUebDay : kUelDay, valueCell(r.IC, 6, 2)),
+      // The capacity of growing and fattening cattle is in beef fill units whatever the energy
+      // unit of the need, as the report says.
+      upperRow("UEB", kUebDay, valueCell(r.IC, 6, 2)),
       lowerRow(ufv ? "UFV" : "UFL", ufv ? kUfvDay : kUflDay, ufv ? r.UFV : r.UFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.PDI, 5, 2),
       lowerRow("RPB", kGDay, r.RPB, 5, 1),

@@ -96,6 +96,11 @@ RequirementRow upperRow(const char* name, const char* unit, std::string cell) {
   return makeRequirementRow(name, unit, blankRequirementCell(), blankRequirementCell(), std::move(cell));
 }
 
+RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value, int width, int decimals) {
+  const std::string cell = valueCell(value, width, decimals);
+  return makeRequirementRow(name, unit, blankRequirementCell(), cell, cell);
+}
+
 RequirementResult handOverResult(std::vector<RequirementRow> rows, std::vector<std::string> lines) {
   RequirementResult out;
   out.ABMREQM = std::move(rows);

@@ -39,11 +39,14 @@ inline constexpr const char* kBeefCowReportFile = "Beef_Cow_Nut_Requirment_Repor
 inline constexpr const char* kCullCowReportFile = "Cull_Cow_Nut_Needs_Report.TXT";
 
 // Units of the requirement rows, as the rows carry them ("PDI/Day" and "meQ/Day" only in the
-// growing and fattening rows).
+// growing and fattening rows). An intake capacity is in the fill unit of its animal, the unit its
+// feeds' fill values are in: UEL for dairy cows, UEB for growing, fattening and beef cattle, UEM
+// (the sheep fill unit) for sheep and goats.
 inline constexpr const char* kKgDay = "Kg/Day";
 inline constexpr const char* kPercent = "%";
 inline constexpr const char* kUelDay = "UEL/Day";
 inline constexpr const char* kUebDay = "UEB/Day";
+inline constexpr const char* kUemDay = "UEM/Day";
 inline constexpr const char* kUflDay = "UFL/Day";
 inline constexpr const char* kUfvDay = "UFV/Day";
 inline constexpr const char* kGDay = "g/Day";
@@ -93,6 +96,9 @@ RequirementRow fixedRow(const char* name, const char* unit, double value, int wi
 RequirementRow lowerRow(const char* name, const char* unit, double value, int width, int decimals,
                         int cellDecimals = 3);
 RequirementRow upperRow(const char* name, const char* unit, std::string cell);
+// A row whose lower and upper limits are both the value (cells as `valueCell`): the amount the
+// animal takes in, no less and no more.
+RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value, int width, int decimals);
 
 // The rows and lines of a complete run as the nutrient window takes them over (LDDEG set, no
 // requirement-system tag), or the error's message as the note of a run without rows.

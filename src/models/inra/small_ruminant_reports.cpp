@@ -20,10 +20,11 @@ class SmallRuminantReport : public InraReport {
   }
   void text(const char* label, const std::string& v) { textValue(label, kLabel, v, kField); }
 
-  // Intake, capacity, energy and protein, number text 8.`decimals`.
+  // Intake, capacity (in the sheep fill unit, as sheep and goats are fed), energy and protein,
+  // number text 8.`decimals`.
   void intakeEnergyProtein(double dmi, double capacity, double energy, double pdi, int decimals = 2) {
     line("DRY MATTER INTAKE (DMI): ", dmi, 8, decimals, kReportKgDay);
-    line("INTAKE CAPACITY (UEL): ", capacity, 8, decimals, " (UEL/Day)");
+    line("INTAKE CAPACITY (UEM): ", capacity, 8, decimals, " (UEM/Day)");
     line("NET ENERGY NEED (UFL): ", energy, 8, decimals, " (UFL/Day)");
     line("METABOLIC PROTEIN NEED (PDI): ", pdi, 8, decimals, kReportGDay);
   }

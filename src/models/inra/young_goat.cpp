@@ -96,7 +96,7 @@ std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r) {
   return {
       fixedRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
-      upperRow("UEL", kUelDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),

@@ -1,6 +1,6 @@
 #pragma once
 // GOAT_GROW: the INRA 2018 daily requirements of a young or growing goat: net energy (UFL),
-// PDI, the estimated dry-matter intake, the intake capacity (UEL) and the absorbable and
+// PDI, the estimated dry-matter intake, the intake capacity (UEM) and the absorbable and
 // dietary calcium and phosphorus.
 //
 // Units: age months (days inside), weights kg, gain kg/day.
@@ -33,7 +33,7 @@ struct YoungGoatResult {
   float NUFLMAINT = 0, NUFLGROW = 0, NUFL = 0;
   // PROT_REQ, kg DM/day and g/day
   float NPDIK = 0, NPDIEFF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
-  // MIN_CALC, g/day; ICAP, UEL/day
+  // MIN_CALC, g/day; ICAP, UEM/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEL = 0;
 };
 

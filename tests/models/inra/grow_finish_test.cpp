@@ -118,6 +118,7 @@ TEST(InraGrowFinish, EveryReferenceAnimalRunsAndItsEnergyRisesWithGainAndWeight)
 }
 
 // The energy system follows the gain: strictly above 1.00 kg/day is UFV, whatever the animal.
+// The capacity is in beef fill units (UEB) at every gain, as the report says.
 TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
   struct Case {
     int reference;
@@ -125,9 +126,9 @@ TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
     const char *capacity, *capacityUnit, *energy, *energyUnit;
   };
   const Case cases[] = {
-      {1, 500, 1.00f, "UEL", "UEL/Day", "UFL", "UFL/Day"},
+      {1, 500, 1.00f, "UEB", "UEB/Day", "UFL", "UFL/Day"},
       {1, 500, 1.01f, "UEB", "UEB/Day", "UFV", "UFV/Day"},
-      {1, 500, 0.9f, "UEL", "UEL/Day", "UFL", "UFL/Day"},
+      {1, 500, 0.9f, "UEB", "UEB/Day", "UFL", "UFL/Day"},
       {13, 300, 2.0f, "UEB", "UEB/Day", "UFV", "UFV/Day"},  // a heifer of the UFL heading
   };
   for (const Case& c : cases) {

@@ -75,6 +75,8 @@ TEST(InraSmallRuminantReports, LayoutOfTheValueLines) {
   EXPECT_EQ(ewe[8], std::string(7, ' ') + "LIVE WEIGHT: " + std::string(24, ' ') + "   60.00 (kg)" +
                         std::string(43, ' '));
   EXPECT_EQ(valueOf(ewe, "CALCIUM NEED (Ca): "), "   13.10");
+  // The capacity in the sheep fill unit, the unit of the row the ewe hands over.
+  EXPECT_EQ(rt::RTrim(ewe[18]), std::string(7, ' ') + "INTAKE CAPACITY (UEM): " + std::string(14, ' ') + "    1.62 (UEM/Day)");
 
   DairyGoatInput in = test::lactatingGoat();
   std::vector<std::string> goat = checkedLines(dairyGoatReport(ran(&runDairyGoat, in), kStamp));
@@ -93,7 +95,7 @@ TEST(InraSmallRuminantReports, LayoutOfTheValueLines) {
       {"LIVE WEIGHT: ", "  20.000"},
       {"LIVE WEIGHT GAIN: ", "   0.150"},
       {"DRY MATTER INTAKE (DMI): ", "   0.615"},
-      {"INTAKE CAPACITY (UEL): ", "   0.757"},
+      {"INTAKE CAPACITY (UEM): ", "   0.757"},
       {"NET ENERGY NEED (UFL): ", "   0.599"},
       {"METABOLIC PROTEIN NEED (PDI): ", "  68.431"},
       {"CALCIUM NEED (Ca): ", "   4.970"},

@@ -150,9 +150,10 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(valueCell(12.34, 5, 1), "     12.300");
 
   const EweResult ewe = ran(&runEwe, test::referenceEwe());
-  test::expectRows(NREQ_SEWE(ewe), {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "CL",
+  test::expectRows(NREQ_SEWE(ewe), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "CL",
                                     "K", "S", "MG", "VITA", "VITD", "VITE", "EB", "DCAD"});
   EXPECT_EQ(NREQ_SEWE(ewe)[2][4], valueCell(ewe.NUEL, 6, 2));
+  EXPECT_EQ(NREQ_SEWE(ewe)[2][1], "UEM/Day    ");  // sheep fill units, as her feeds fill her
   EXPECT_EQ(NREQ_SEWE(ewe)[4][1], "PDI/Day    ");
   const std::vector<std::string> eweLines = DESC_SUCKLING_EWE(ewe);
   ASSERT_EQ(eweLines.size(), 8u);
@@ -172,7 +173,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(big[5][3], "      9.800");  // total calcium 9.75
 
   const DairyGoatResult goat = ran(&runDairyGoat, test::lactatingGoat());
-  test::expectRows(NREQ_KECI(goat), {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "K",
+  test::expectRows(NREQ_KECI(goat), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "K",
                                      "CL", "S", "MG", "VITA", "VITD", "VITE", "DCAD"});
   EXPECT_EQ(DESC_KECI(goat).size(), 5u);
   EXPECT_EQ(DESC_KECI(goat)[1], "LIVE WEIGHT (Kg): 60");
@@ -180,7 +181,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
 
   const YoungGoatResult kid = ran(&runYoungGoat, test::alpineKid());
   const std::vector<RequirementRow> kidRows = NREQ_GROWG(kid);
-  test::expectRows(kidRows, {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CAABS", "PABS", "EB", "DCAD"});
+  test::expectRows(kidRows, {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CAABS", "PABS", "EB", "DCAD"});
   EXPECT_EQ(kidRows[0][2], "      0.610");
   EXPECT_EQ(kidRows[2][4], "      0.760");
   EXPECT_EQ(kidRows[3][3], "      0.600");

@@ -33,6 +33,7 @@
 #include "platform/rt/strings.h"
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
+#include "models/inra/ui/window_helpers.h"
 #include "reports/current_report.h"
 #include "reports/ui/report_editors.h"
 
@@ -44,22 +45,11 @@ using problem::activeProblem;
 namespace bm = problem::bm;
 using optimizer::testing::addFeed;
 using optimizer::testing::addNutrient;
+using test::chooseKind;
+using test::press;
 
-const char* const kInraNames[] = {"DMI", "DM", "UEL", "UFL", "PDI",  "RPB",  "CA",   "CAABS", "P",  "PABS",
+const char* const kInraNames[] = {"DMI", "DM", "UEL", "UEM", "UFL",  "PDI",  "RPB",  "CA",   "CAABS", "P",  "PABS",
                                   "NA",  "K",  "CL",  "S",   "MG",   "DCAD", "VITA", "VITD",  "VITE", "EB"};
-
-// The animal-type window over the chooser: the kind's button clicked, then OK.
-ScriptedPrompter::ModalAction chooseKind(int kind) {
-  return [kind](ModalDialog& d) {
-    static const char* const kinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
-    dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
-    window.show();
-    QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));  // on its circle
-    window.findChild<QPushButton*>("PBTAMAM")->click();
-    return window.result();
-  };
-}
 
 // The cow of the description dialog after a weight, a milk yield and a lactation week.
 void describeCow(DairyCowDescription& cow) {
@@ -90,11 +80,7 @@ int okEwe(ModalDialog& d) {
   return ewe.PB_TAMAM() ? 1 : 0;
 }
 
-ScriptedPrompter::ModalAction press(int button) {
-  return [button](ModalDialog& d) { return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(button); };
-}
-
-class InraRoads : public test::WindowTest {
+class InraRoads : public vexa::test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -244,7 +230,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   QApplication::processEvents();
   const fs::path beef = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
   ASSERT_TRUE(fs::exists(beef));
-  EXPECT_NE(test::readFile(beef).find("BEEF COW:"), std::string::npos);
+  EXPECT_NE(vexa::test::readFile(beef).find("BEEF COW:"), std::string::npos);
   EXPECT_EQ(reports::currentReport().G_RAPFILE, beef.string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
@@ -265,7 +251,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   settings().G_RAPED_PAD = true;
   // Temp_Data is a file here: nothing can be written into it.
   fs::remove_all(win::tempDataFolder());
-  test::writeFile(win::tempDataFolder(), "not a folder");
+  vexa::test::writeFile(win::tempDataFolder(), "not a folder");
   prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
   window->command("INRA_NUT_REQ_REP");
   QApplication::processEvents();
@@ -303,7 +289,7 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
 }
 
 // An ewe handed into a table built for a growing bull: the bull's UFV and UEB lose their
-// limits, and the notice names the ewe's UEL and UFL, which found no nutrient of their name,
+// limits, and the notice names the ewe's UEM and UFL, which found no nutrient of their name,
 // instead of letting the energy limits vanish without a word.
 TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   const char* const bullNames[] = {"DMI", "DM",  "UEB", "UFV", "PDI", "RPB",  "CA",   "CAABS", "P",    "PABS",
@@ -330,8 +316,8 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   EXPECT_NE(shown[0].find("Substitute for current needs?"), std::string::npos);
   EXPECT_EQ(shown[1],
             "These rows of the model found no nutrient of their name in the problem and were not "
-            "taken over: UEL, UFL.\nThe problem has no limit for them.\nNo nutrient of the "
-            "selected matrix has the names UEL, UFL: set the limits of the matching nutrients by "
+            "taken over: UEM, UFL.\nThe problem has no limit for them.\nNo nutrient of the "
+            "selected matrix has the names UEM, UFL: set the limits of the matching nutrients by "
             "hand before solving.");
   window->closeChildWindows();
   QApplication::processEvents();
@@ -390,7 +376,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   QApplication::processEvents();
   const fs::path report = win::tempDataFolder() / "Dairy_Goat_Nut_Need_Report.TXT";
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_NE(test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
+  EXPECT_NE(vexa::test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
   EXPECT_TRUE(activeProblem().G_ADESC.empty());

@@ -7,9 +7,14 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include "dialogs/requirement_choices.h"
+#include "dialogs/ui/requirement_choice_dlgs.h"
 #include "platform/gui/dialog.h"
+#include "platform/prompt/scripted_prompter.h"
 #include "support/test_support.h"
 
 namespace vexa::inra::test {
@@ -39,5 +44,24 @@ inline void choose(gui::Dialog& d, const char* name, int item) {
 }
 
 inline QString textOf(gui::Dialog& d, const char* name) { return d.control<QLineEdit>(name)->text(); }
+
+// The animal-type window over the chooser: the kind's button (1 lactating cow ... 5 sheep,
+// 6 goat) clicked on its circle, then OK.
+inline ScriptedPrompter::ModalAction chooseKind(int kind) {
+  return [kind](ModalDialog& d) {
+    static const char* const kinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+    dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
+    window.show();
+    QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    window.findChild<QPushButton*>("PBTAMAM")->click();
+    return window.result();
+  };
+}
+
+// A sheep or goat kind chooser answered by its first (1) or second (2) button.
+inline ScriptedPrompter::ModalAction press(int button) {
+  return [button](ModalDialog& d) { return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(button); };
+}
 
 }  // namespace vexa::inra::test

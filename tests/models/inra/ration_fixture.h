@@ -1,0 +1,49 @@
+#pragma once
+// An INRA problem without limits whose nutrients are named as the INRA definitions name them
+// ("Ca", "Caabs", "VitA" ...), over four feeds, for the tests that take a model's rows into a
+// least-cost ration.
+//
+// Values per kg of dry matter. Concentrates and the premix have no fill value, as in the INRA
+// tables; the hay fills a sheep more than a dairy cow. The premix brings salt, magnesium and
+// the vitamins but no phosphorus, so that phosphorus comes from the feeds. Hay is the cheapest
+// feed per kg of dry matter, so a ration takes as much of it as the animal's capacity allows.
+#include <string>
+#include <vector>
+
+#include "optimizer/inra_ration.h"
+#include "problem/active_problem.h"
+
+namespace vexa::inra::test {
+
+inline const std::vector<std::string>& inraMatrixNutrients() {
+  static const std::vector<std::string> names = {"DMI", "DM",   "UEM",  "UEL",  "UEB", "UFL", "PDI", "RPB",
+                                                 "Ca",  "Caabs", "P",   "Pabs", "Na",  "Cl",  "K",   "S",
+                                                 "Mg",  "VitA", "VitD", "VitE", "EB",  "DCAD"};
+  return names;
+}
+
+inline problem::ActiveProblem inraMatrixRation() {
+  struct Feed {
+    const char* code;
+    const char* name;
+    double price;  // per kg as fed
+    std::vector<double> values;
+  };
+  const Feed feeds[] = {
+      //                                        DMI DM  UEM   UEL   UEB   UFL   PDI  RPB  Ca   Caabs P    Pabs Na   Cl   K   S    Mg   VitA    VitD    VitE  EB   DCAD
+      {"FE0010", "Grass hay", 0.10, {1, 88, 1.40, 1.05, 1.15, 0.70, 85, 5, 5.0, 1.6, 2.8, 2.0, 0.5, 5.0, 22, 2.0, 1.6, 15000, 500, 30, 300, 250}},
+      {"CC0010", "Barley", 0.25, {1, 87, 0, 0, 0, 1.10, 95, -30, 0.7, 0.3, 3.8, 2.6, 0.2, 1.0, 5, 1.2, 1.2, 0, 0, 15, 150, 100}},
+      {"CX0010", "Soybean meal", 0.45, {1, 88, 0, 0, 0, 1.20, 260, 120, 3.5, 1.2, 7.0, 4.5, 0.2, 0.5, 23, 4.4, 3.0, 0, 0, 3, 400, 350}},
+      {"MV0010", "Salt and vitamin premix", 1.50, {1, 98, 0, 0, 0, 0, 0, 0, 200, 100, 0, 0, 100, 150, 0, 10, 50, 500000, 100000, 3000, 0, 0}},
+  };
+  problem::ActiveProblem p;
+  p.G_BMSISTEM = problem::kInraSystem;
+  p.G_GIRMOD = problem::kDryMatter;
+  for (const std::string& name : inraMatrixNutrients()) optimizer::testing::addNutrient(p, name, {}, {}, {});
+  p.G_BMBIRIM = {"Kg", "%", "FU", "FU", "FU", "UFL", "g", "g", "g",  "g",  "g",
+                 "g",  "g", "g",  "g",  "g",  "g",   "IU", "IU", "IU", "mEq", "mEq"};
+  for (const Feed& f : feeds) optimizer::testing::addInraFeed(p, f.code, f.name, f.price, f.values);
+  return p;
+}
+
+}  // namespace vexa::inra::test

@@ -1,0 +1,146 @@
+// The INRA requirement rows in a least-cost ration of an INRA problem whose nutrients are named
+// as the INRA matrix names them ("Ca", "Caabs", "VitA" ...): every mineral and vitamin need
+// reaches its nutrient without a notice, a sheep's or goat's intake capacity limits the feeds'
+// sheep fill values (UEM), and a dairy cow is never fed past her predicted intake.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "animals.h"
+#include "entry/requirement_handover.h"
+#include "models/inra/small_ruminant_runs.h"
+#include "optimizer/fenq_optimizer.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "ration_fixture.h"
+#include "small_ruminants.h"
+#include "support/process_state.h"
+
+namespace vexa::inra {
+namespace {
+
+namespace bm = problem::bm;
+namespace ym = problem::ym;
+
+// The transfer-mode rows of a ewe and of a dairy goat, as the nutrient window's command gets them.
+RequirementResult eweRequirements(const EweInput& in) {
+  return eweModelRun([in] { return std::optional<EweInput>(in); })(1);
+}
+RequirementResult dairyGoatRequirements(const DairyGoatInput& in) {
+  return dairyGoatModelRun([in] { return std::optional<DairyGoatInput>(in); })(1);
+}
+
+class InraRationLimits : public vexa::test::ProcessStateTest {
+ protected:
+  void SetUp() override {
+    problem::activeProblem() = test::inraMatrixRation();
+  }
+
+  // The rows handed over as the nutrient window hands them; no question (no limit was set) and
+  // no notice may be shown.
+  void handOver(const RequirementResult& result) {
+    ASSERT_TRUE(result.LDDEG) << result.note;
+    ASSERT_TRUE(entry::handOverRequirements(result.ABMREQM, result.AANIDESC, entry::inraTexts()));
+    EXPECT_TRUE(prompter_.messages().empty()) << ::testing::PrintToString(prompter_.messages());
+  }
+  static std::string cell(const std::string& nutrient, int c) {
+    const problem::ActiveProblem& p = problem::activeProblem();
+    return rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
+  }
+  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, bm::SOLUTION)); }
+  // The row of the model named `code` (the model's own spelling).
+  static const RequirementRow& rowOf(const RequirementResult& r, const char* code) {
+    for (const RequirementRow& row : r.ABMREQM)
+      if (rt::AllTrim(row[0]) == code) return row;
+    throw std::runtime_error(std::string("no row ") + code);
+  }
+  void solve() {
+    ASSERT_EQ(optimizer::runLeastCost(true), 1) << ::testing::PrintToString(prompter_.messages());
+    ASSERT_EQ(problem::activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter_.messages());
+  }
+
+  ScriptedPrompter prompter_;
+};
+
+// Every mineral and vitamin need of a ewe and of a dairy goat reaches the nutrient of the INRA
+// matrix's spelling: the limits are the model's, and nothing is said to be missing.
+TEST_F(InraRationLimits, MineralAndVitaminNeedsOfSheepAndGoatsReachTheMatrixSpelling) {
+  struct Case {
+    const char* animal;
+    RequirementResult result;
+  };
+  const Case cases[] = {{"ewe", eweRequirements(test::referenceEwe())},
+                        {"dairy goat", dairyGoatRequirements(test::lactatingGoat())}};
+  const std::pair<const char*, const char*> spellings[] = {
+      {"CA", "Ca"}, {"CAABS", "Caabs"}, {"P", "P"},     {"PABS", "Pabs"}, {"MG", "Mg"},     {"NA", "Na"},
+      {"CL", "Cl"}, {"K", "K"},         {"S", "S"},     {"VITA", "VitA"}, {"VITD", "VitD"}, {"VITE", "VitE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.animal);
+    SetUp();
+    handOver(c.result);
+    for (const auto& [code, nutrient] : spellings) {
+      const std::string lower = rt::AllTrim(rowOf(c.result, code)[3]);
+      EXPECT_FALSE(lower.empty()) << code;
+      EXPECT_EQ(cell(nutrient, bm::LOWER), lower) << nutrient;
+    }
+  }
+}
+
+// A sheep's and a goat's intake capacity limits the feeds' sheep fill (UEM): the hay, the
+// cheapest feed, is eaten up to it, and the dairy and beef fill units carry no limit.
+TEST_F(InraRationLimits, SheepAndGoatCapacityBindsOnTheSheepFillUnit) {
+  struct Case {
+    const char* animal;
+    RequirementResult result;
+    double capacity;
+  };
+  const Case cases[] = {
+      {"ewe", eweRequirements(test::referenceEwe()), eweIntakeCapacity(runEwe(test::referenceEwe()).result)},
+      {"dairy goat", dairyGoatRequirements(test::lactatingGoat()), runDairyGoat(test::lactatingGoat()).result.NUEL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.animal);
+    SetUp();
+    handOver(c.result);
+    EXPECT_EQ(rt::Val(cell("UEM", bm::UPPER)), rt::Val(rt::AllTrim(rowOf(c.result, "UEM")[4])));
+    for (const char* other : {"UEL", "UEB"}) EXPECT_EQ(cell(other, bm::UPPER), "") << other;
+    solve();
+    EXPECT_NEAR(solved("UEM"), c.capacity, 0.01);
+    EXPECT_LE(solved("UEM"), rt::Val(cell("UEM", bm::UPPER)) + 0.001);
+  }
+}
+
+// A dairy cow whose phosphorus is cheapest in more hay than she eats: with only the lower
+// limit of her predicted intake the least-cost ration overfeeds her; the model's intake row
+// holds her at it.
+TEST_F(InraRationLimits, ADairyCowIsNotFedPastHerPredictedIntake) {
+  DairyCowInput cow = test::multiparousCow();
+  cow.SSVERIM = 15;
+  cow.SPSVERIM = 25;
+  const RequirementResult result = dairyCowRequirements(cow);
+  const double intake = runDairyCow(cow).result.DMI;
+  ASSERT_NEAR(intake, 16.25, 1e-4);
+  const RequirementRow& dmi = rowOf(result, "DMI");
+  EXPECT_EQ(rt::Val(dmi[3]), rt::Val(dmi[4]));
+  EXPECT_NEAR(rt::Val(dmi[4]), intake, 0.005);
+
+  RequirementResult lowerOnly = result;
+  for (RequirementRow& row : lowerOnly.ABMREQM)
+    if (rt::AllTrim(row[0]) == "DMI") row[4] = blankRequirementCell();
+  handOver(lowerOnly);
+  solve();
+  EXPECT_GT(solved("DMI"), intake + 0.5) << "the fixture no longer tempts the ration past the intake";
+
+  SetUp();
+  handOver(result);
+  solve();
+  EXPECT_LE(solved("DMI"), intake + 0.001);
+  EXPECT_GE(solved("P"), rt::Val(cell("P", bm::LOWER)) - 0.01);
+}
+
+}  // namespace
+}  // namespace vexa::inra

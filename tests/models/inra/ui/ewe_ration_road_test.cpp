@@ -1,0 +1,167 @@
+// A ewe's ration as a nutritionist makes it: an INRA problem whose nutrients are named as the
+// INRA definitions name them ("Ca", "Caabs", "VitA" ...) opens in the nutrient window, whose
+// "&INRA-NRQ Estimates" runs the ewe through the animal-type window, the sheep chooser and the
+// ewe's own dialog; every need reaches its nutrient without a notice, her intake capacity
+// limits the sheep fill unit (UEM); Solution > Optimal solves the ration and its report shows
+// the capacity met and the mineral and vitamin limits kept.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <sstream>
+
+#include "app/ui/shell_fixture.h"
+#include "common/command_ids.h"
+#include "common/data_servers.h"
+#include "common/requirement_models.h"
+#include "common/settings_store.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/inra/ewe.h"
+#include "platform/dbf/dbf.h"
+#include "models/inra/ewe_dialog.h"
+#include "models/inra/ration_fixture.h"
+#include "models/inra/ui/install.h"
+#include "models/inra/ui/sewe_sd_dlg.h"
+#include "models/inra/ui/window_helpers.h"
+#include "optimizer/report_params.h"
+#include "optimizer/ui/grparmgir_win.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/problem_layout.h"
+#include "reports/current_report.h"
+
+namespace vexa::inra {
+namespace {
+
+namespace bm = problem::bm;
+using problem::activeProblem;
+
+// The ewe as typed into her dialog: 60 kg, 65 kg adult, 2 litres on day 30, not pregnant, a
+// litter gaining 0.5 kg/day; the other fields keep the dialog's defaults.
+const std::pair<const char*, const char*> kEwe[] = {{"SLE_LW", "60"},  {"SLE_BWADU", "65"}, {"SLE_MY", "2"},
+                                                    {"SLE_DIM", "30"}, {"SLE_WBL", "0"},    {"SLE_ADGLIT", "0.5"}};
+
+int typeEwe(ModalDialog& d) {
+  SEWE_SD_DLG window(nullptr, dynamic_cast<EweDescription&>(d));
+  window.show();
+  for (const auto& [edit, text] : kEwe) test::typeAndLeave(window, edit, text);
+  window.control<QPushButton>("PB_TAMAM")->click();
+  return window.result();
+}
+
+// The words of the report's limitation line of a nutrient: name and unit, limit type, required
+// value, calculated value, shadow price.
+std::vector<std::string> limitationLine(const std::string& report, const std::string& nutrient) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("       " + nutrient + ",", 0) != 0) continue;
+    std::istringstream words(line);
+    std::vector<std::string> out;
+    for (std::string w; words >> w;) out.push_back(w);
+    return out;
+  }
+  return {};
+}
+
+class EweRationRoad : public vexa::test::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    installSheepGoatModels();
+    optimizer::installReportParameterDialog();
+    file_ = home.path() / "Ewes.RVD";
+    dbf::Table::create(file_, problem::DATAFILESTRUCT());
+    activeProblem() = test::inraMatrixRation();
+    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    window->MI_ENADISABLE();
+  }
+  void TearDown() override {
+    for (auto kind : {RequirementModelKind::InraDairyEwe, RequirementModelKind::InraLamb,
+                      RequirementModelKind::InraDairyGoat, RequirementModelKind::InraGoatGrowth})
+      installRequirementModel(kind, {});
+    WindowTest::TearDown();
+  }
+  void trigger(QAction* item) {
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+  }
+  static std::string cell(const std::string& nutrient, int c) {
+    const problem::ActiveProblem& p = activeProblem();
+    const int n = p.findNutrient(nutrient);
+    EXPECT_GE(n, 0) << nutrient;
+    return n < 0 ? std::string() : rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]);
+  }
+
+  std::filesystem::path file_;
+};
+
+TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported) {
+  // The needs the model computes for the ewe typed in.
+  EweDescription typed;
+  for (const auto& [edit, text] : kEwe) typed.edits.EDITCHANGE(edit, text);
+  ASSERT_TRUE(typed.PB_TAMAM());
+  const InraOutcome<EweResult> ewe = runEwe(eweInput(typed));
+  ASSERT_TRUE(ewe.ok());
+
+  // Data > Nutrients, then "&INRA-NRQ Estimates": sheep, lactating / suckling, the ewe.
+  trigger(menu().action(cmd::ID_NUTRIENT_DATA));
+  auto* nutrients = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  ASSERT_NE(nutrients, nullptr);
+  prompter.modal(test::chooseKind(5)).modal(test::press(1)).modal(typeEwe);
+  trigger(nutrients->menu()->action(9574));
+  EXPECT_TRUE(prompter.exhausted());
+  // No limit was set before, so nothing is asked; every need found its nutrient, so no notice.
+  EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
+  window->closeChildWindows();
+  QApplication::processEvents();
+
+  const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
+  for (const RequirementRow& row : rows) {
+    const std::string code = rt::AllTrim(row[0]);
+    std::string nutrient = code;
+    for (const std::string& name : test::inraMatrixNutrients())
+      if (rt::Upper(name) == code) nutrient = name;
+    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER})
+      EXPECT_EQ(cell(nutrient, c), rt::AllTrim(row[static_cast<std::size_t>(c)])) << nutrient;
+  }
+  for (const char* mineral : {"Ca", "Caabs", "Pabs", "Mg", "Na", "Cl", "VitA", "VitD", "VitE"})
+    EXPECT_NE(cell(mineral, bm::LOWER), "") << mineral;
+  EXPECT_EQ(rt::Val(cell("UEM", bm::UPPER)), rt::Val(rt::AllTrim(rows[2][4])));
+  EXPECT_EQ(cell("UEL", bm::UPPER), "");
+
+  // Solution > Optimal with the report parameters confirmed as they stand.
+  settings().G_RAPED_PAD = true;
+  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  prompter.modal([](ModalDialog& d) {
+    auto& params = dynamic_cast<optimizer::GRPARMGIR_WIN&>(d);
+    params.PBTAMAM();
+    return params.result();
+  });
+  trigger(menu().action(cmd::ID_OPTIMAL));
+  ASSERT_EQ(activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter.messages());
+  const double capacity = ewe.result.NUEL;
+  EXPECT_NEAR(rt::Val(cell("UEM", bm::SOLUTION)), capacity, 0.01);
+
+  const std::string report = vexa::test::readFile(reports::currentReport().G_RAPFILE);
+  EXPECT_NE(report.find("Optimum Solution Found."), std::string::npos) << report;
+  EXPECT_NE(report.find("TYPE: LACTATING/SUCKLING SHEEP"), std::string::npos);
+  const std::vector<std::string> uem = limitationLine(report, "UEM");
+  ASSERT_EQ(uem.size(), 5u) << report;
+  EXPECT_EQ(uem[1], "Upper");
+  EXPECT_NEAR(rt::Val(uem[2]), capacity, 0.005);
+  EXPECT_EQ(uem[3], uem[2]) << "the capacity binds";
+  EXPECT_NE(rt::Val(uem[4]), 0.0) << "and has a price";
+  EXPECT_EQ(limitationLine(report, "UEL").at(1), "No");
+  for (const char* nutrient : {"Ca", "Caabs", "P", "Pabs", "Mg", "Na", "Cl", "VitA", "VitD", "VitE"}) {
+    const std::vector<std::string> line = limitationLine(report, nutrient);
+    ASSERT_EQ(line.size(), 5u) << nutrient << "\n" << report;
+    EXPECT_EQ(line[1], "Lower") << nutrient;
+    EXPECT_GE(rt::Val(line[3]), rt::Val(line[2]) - 0.001) << nutrient;
+  }
+}
+
+}  // namespace
+}  // namespace vexa::inra
