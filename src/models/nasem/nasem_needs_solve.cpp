@@ -349,7 +349,11 @@ void keepSolveRounds(const AnimalDefinition& animal) {
   const std::weak_ptr<DBSERVERR> problemFile = active().G_DATASRV;
   optimizer::setSolveRounds([animal, problemFile]() -> int {
     const auto file = problemFile.lock();
-    if (!file || file != active().G_DATASRV) return optimizer::runLeastCost(true);
+    if (!file || file != active().G_DATASRV) {
+      // Another problem: the rounds were this one's.
+      optimizer::setSolveRounds({});
+      return optimizer::runLeastCost(true);
+    }
     const std::optional<NeedsModel> model = problemNeedsModel(animal);
     if (!model) return optimizer::runLeastCost(true);
     const NeedsSolve solve = solveToModelNeeds(*model);

@@ -340,7 +340,7 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   optimizer::runLeastCost(true);
   ASSERT_GT(prompter.messages().size(), shown);
   EXPECT_NE(prompter.messages().back().find("the model's library holds no row for feeds of the "
-                                            "ration (Hay"),
+                                            "ration (Barley"),
             std::string::npos)
       << prompter.messages().back();
 }
