@@ -189,19 +189,25 @@ void OMAT_YMEKLE(const std::vector<long>& recNos) {
   for (const dbf::Field& f : fields) problem::G_ORNYMMAT_FIELDS.push_back(f.name);
   for (long rec : recNos) {
     if (rec < 1 || rec > t.recCount() || !t.goTo(rec)) continue;
-    ArrayRow row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const int pos = static_cast<int>(i) + 1;
-      if (i < 5 && fields[i].type != dbf::FieldType::Numeric) {
-        row.emplace_back(library.FIELDGET(pos).value_or(std::string()));
-      } else if (i < 5) {
-        row.emplace_back(t.getNumber(fields[i].name));
-      } else {
-        row.emplace_back(rt::Val(library.FIELDGET(pos).value_or(std::string())));
-      }
-    }
-    problem::G_ORNYMMAT.push_back(std::move(row));
+    problem::G_ORNYMMAT.push_back(libraryRecordRow(library));
   }
+}
+
+ArrayRow libraryRecordRow(CRYPTDBSERVER& library) {
+  dbf::Table& t = library.table();
+  const auto& fields = t.fields();
+  ArrayRow row;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const int pos = static_cast<int>(i) + 1;
+    if (i < 5 && fields[i].type != dbf::FieldType::Numeric) {
+      row.emplace_back(library.FIELDGET(pos).value_or(std::string()));
+    } else if (i < 5) {
+      row.emplace_back(t.getNumber(fields[i].name));
+    } else {
+      row.emplace_back(rt::Val(library.FIELDGET(pos).value_or(std::string())));
+    }
+  }
+  return row;
 }
 
 RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,

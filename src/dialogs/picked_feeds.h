@@ -45,6 +45,8 @@ bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos);
 // Appends the picked records of the open library, whole, to G_ORNYMMAT, and keeps the
 // library's field names in G_ORNYMMAT_FIELDS.
 void OMAT_YMEKLE(const std::vector<long>& recNos);
+// The current record of the open library, whole, as OMAT_YMEKLE keeps it.
+ArrayRow libraryRecordRow(CRYPTDBSERVER& library);
 
 // The library record of each row of a sample ration (cell 1 its code, cell 2 its name) found
 // by its code in the numeric field `codeField`: the library is read once from the top and the

@@ -10,6 +10,7 @@
 #include "common/nutrient_names.h"
 #include "common/operation_state.h"
 #include "optimizer/available_ration.h"
+#include "optimizer/fenq_optimizer.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -429,6 +430,9 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   p.G_PRMDEG = true;
   p.G_ADESC = description;
   p.G_BMDEG = true;
+  // The needs are new: solve rounds kept for earlier ones no longer hold (a caller that wants
+  // rounds for these sets them after this).
+  optimizer::setSolveRounds({});
   if (feedsNotice) notify(false, texts.feedsNotice);
   if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) notify(true, *notice);
   return true;

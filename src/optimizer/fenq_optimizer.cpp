@@ -155,12 +155,45 @@ void FENQ_OPTIMIZER::FALSEDON() {
   problem::activeProblem().G_OPTDURUM = "H";
 }
 
-int runLeastCost(bool lAuto) { return runLeastCost(lAuto, activeProfile()); }
+namespace {
 
-int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
+SolveRounds& solveRounds() {
+  static SolveRounds rounds;
+  return rounds;
+}
+bool inRounds = false;
+
+int runOnce(bool lAuto, const OptimizerProfile& profile) {
   const FENQ_OPTIMIZER run(lAuto, profile);
   if (run.RESULT() == 1) problem::activeProblem().G_OPTDURUM = run._LOPTI ? "E" : "H";
   return run.RESULT();
+}
+
+}  // namespace
+
+void setSolveRounds(SolveRounds rounds) { solveRounds() = std::move(rounds); }
+bool hasSolveRounds() { return static_cast<bool>(solveRounds()); }
+
+int runLeastCost(bool lAuto) { return runLeastCost(lAuto, activeProfile()); }
+
+int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
+  if (inRounds || !solveRounds() ||
+      problem::activeProblem().G_BMSISTEM != problem::kStandardSystem) {
+    return runOnce(lAuto, profile);
+  }
+  // The rounds call this again for each of their runs, which are then plain runs.
+  inRounds = true;
+  const SolveRounds rounds = solveRounds();
+  int result = 0;
+  try {
+    result = rounds();
+  } catch (...) {
+    inRounds = false;
+    throw;
+  }
+  inRounds = false;
+  if (lAuto || result == 0 || problem::activeProblem().G_OPTDURUM != "E") return result;
+  return runOnce(lAuto, profile);
 }
 
 }  // namespace vexa::optimizer

@@ -13,6 +13,7 @@
 // The run is configured by an OptimizerProfile (nutrient scaling, messages, report): the INRA
 // twin FENQ_OPTIMIZER_INR is the same run with the INRA profile. Without a profile given, the
 // run takes the one of the open problem's nutrient system (activeProfile).
+#include <functional>
 #include <memory>
 
 #include "optimizer/optimizer_profile.h"
@@ -57,8 +58,19 @@ class FENQ_OPTIMIZER_INR : public FENQ_OPTIMIZER {
 // What a caller does with a run: creates it (with the profile of the open problem's nutrient
 // system unless one is given) and, when it produced something, records the optimality status
 // ("E" optimum, "H" none) in the active problem. Returns RESULT.
+//
+// While solve rounds are set (setSolveRounds), a run of the standard nutrient system first
+// calls them: a requirement model that handed needs over in its own units repeats automatic
+// runs there (each one a plain runLeastCost(true)) until the solved ration meets them as the
+// model evaluates it, and returns the RESULT of its last run. An automatic run then returns
+// that; a run with its report follows on the limits the rounds left, when they found a ration.
 int runLeastCost(bool lAuto);
 int runLeastCost(bool lAuto, const OptimizerProfile& profile);
+
+// The rounds of the problem open now (an empty function: none).
+using SolveRounds = std::function<int()>;
+void setSolveRounds(SolveRounds rounds);
+bool hasSolveRounds();
 
 // The first line of the box of a run from an entry window that found no ration; the limits
 // that are not met follow it.

@@ -4,6 +4,8 @@
 // Each case is checked on the problem and again after save and reopen.
 #include <gtest/gtest.h>
 
+#include "optimizer/fenq_optimizer.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +200,22 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
   EXPECT_TRUE(p.G_BMDEG);
   EXPECT_FALSE(p.G_YMDEG || p.G_YMLSTDEG || p.G_BMODEG || p.G_GRPDEG || p.G_MATDEG);
   EXPECT_EQ(p.G_BITTIP, problem::kTagNrcBeef) << "rows alone carry no tag";
+}
+
+// Solve rounds kept for earlier needs (a model's evaluation of the solved ration) end with a
+// hand-over of new ones; a refused one keeps them.
+TEST_F(RequirementHandover, NewNeedsEndTheSolveRoundsOfEarlierOnes) {
+  ActiveProblem before = problemOf(kFive, 2);
+  before.G_BMGIR[0][bm::LOWER] = num(7);  // so that the hand-over asks
+  openSaved(before);
+  optimizer::setSolveRounds([] { return 0; });
+  prompter_.answer(Answer::No);
+  EXPECT_FALSE(handOverRequirements(modelRows(), kLines, nrcDairy2001Texts()));
+  EXPECT_TRUE(optimizer::hasSolveRounds());
+  prompter_.answer(Answer::Yes);
+  ASSERT_TRUE(handOverRequirements(modelRows(), kLines, nrcDairy2001Texts()));
+  EXPECT_FALSE(optimizer::hasSolveRounds());
+  optimizer::setSolveRounds({});
 }
 
 // Two nutrients, or three rows with two keys: the rows become the table and everything that

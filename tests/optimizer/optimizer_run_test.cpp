@@ -407,5 +407,43 @@ TEST_F(OptimizerRun, CancelledReportDialogLeavesTheProblemAsItWas) {
   EXPECT_EQ(problem().G_BMGIR, before);
 }
 
+// Solve rounds set for the open problem run in place of an automatic run: each of their own runs
+// is a plain one, and the run returns what their last one returned. A problem of the INRA
+// system runs plainly; no rounds, a plain run.
+TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
+  struct Forget {
+    ~Forget() { setSolveRounds({}); }
+  } forget;
+  int rounds = 0;
+  double raisedCp = 0;
+  setSolveRounds([&] {
+    int result = 0;
+    // Two rounds, the second after raising the CP floor as a model that found it short would.
+    for (int i = 0; i < 2; ++i) {
+      ++rounds;
+      result = runLeastCost(true);
+      problem().G_BMGIR[2][bm::LOWER] = num(320);
+      raisedCp = rt::Val(problem().G_BMGIR[2][bm::SOLUTION]);
+    }
+    return result;
+  });
+  EXPECT_TRUE(hasSolveRounds());
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(rounds, 2);
+  EXPECT_NEAR(raisedCp, 320, 0.01) << "the second round solved to the raised floor";
+  EXPECT_EQ(problem().G_OPTDURUM, "E");
+
+  problem().G_BMSISTEM = problem::kInraSystem;
+  rounds = 0;
+  runLeastCost(true);
+  EXPECT_EQ(rounds, 0);
+
+  setSolveRounds({});
+  problem() = testing::smallRation();
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_EQ(rounds, 0);
+  EXPECT_FALSE(hasSolveRounds());
+}
+
 }  // namespace
 }  // namespace vexa::optimizer

@@ -105,13 +105,20 @@ std::string proteinHandoverText(const ProteinHandover& h) {
                      g1(h.mpMicrobial_g) + " g/d of MP, and that the RUP of the new ration is "
                      "digested as this ration's (" +
                      rt::AllTrim(widenedNumberText(h.rupDigested * 100, 5, 1)) + " %): ";
+  // Where the limit stands and how a solve holds it (models/nasem/nasem_needs_solve.h).
+  const std::string solved =
+      "\nThe RUP limit stands in the model's RUP (each feed's protein fractions, degradation "
+      "rate and passage rates). A solve of the problem writes each feed's RUP and RDP as the "
+      "model computes them for this animal into the problem, evaluates the solved ration by the "
+      "model and solves again, raising a limit by what is missing, until the ration's MP, NE_L "
+      "and absorbed Ca and P are not below the needs.";
   if (h.RUP_g <= 0) {
     return text + "the microbial MP covers the MP need of " + g1(h.mpRequired_g) +
-           " g/d, so no RUP is needed.";
+           " g/d, so no RUP is needed." + solved;
   }
   return text + "(" + g1(h.mpRequired_g) + " - " + g1(h.mpMicrobial_g) + ") / " +
          rt::AllTrim(widenedNumberText(h.rupDigested, 5, 3)) + " = " + rup +
-         " g/d of RUP meets the MP need of " + g1(h.mpRequired_g) + " g/d.";
+         " g/d of RUP meets the MP need of " + g1(h.mpRequired_g) + " g/d." + solved;
 }
 
 std::vector<RequirementRow> nasemRequirementRows(const std::string& type,

@@ -180,7 +180,12 @@ TEST(NasemRequirementRows, TheProteinTextSaysWhatTheRowsAssume) {
             "It assumes that the RDP of this ration (2050 g/d) feeds the rumen microbes as it does "
             "here, giving 1055.0 g/d of MP, and that the RUP of the new ration is digested as this "
             "ration's (65.0 %): (2163.3 - 1055.0) / 0.650 = 1705 g/d of RUP meets the MP need of "
-            "2163.3 g/d.");
+            "2163.3 g/d.\n"
+            "The RUP limit stands in the model's RUP (each feed's protein fractions, degradation "
+            "rate and passage rates). A solve of the problem writes each feed's RUP and RDP as the "
+            "model computes them for this animal into the problem, evaluates the solved ration by "
+            "the model and solves again, raising a limit by what is missing, until the ration's "
+            "MP, NE_L and absorbed Ca and P are not below the needs.");
   Needs covered = kCow;
   covered.mpRequired = 1000;
   const auto rows = nasemRequirements("Dry Cow", tablesOf(covered), 20);

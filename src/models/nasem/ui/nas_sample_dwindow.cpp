@@ -17,6 +17,7 @@
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nasem_evaluation.h"
 #include "models/nasem/nasem_intake_estimates.h"
+#include "models/nasem/nasem_needs_solve.h"
 #include "models/nasem/nasem_requirement_rows.h"
 #include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "models/nasem/ui/nsm_omat_show_wind.h"
@@ -517,6 +518,8 @@ void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() {
   entry::HandoverTexts texts = entry::nasemTexts();
   texts.keptNutrients = nutrientsWithoutNeed();
   if (sample_.kept.handOver(sample_.ADESCLINES, texts).value_or(false)) {
+    // The problem's runs meet these needs as the model evaluates the solved ration.
+    keepSolveRounds(sample_.AANIMAL);
     shell_.updateMenuState();
   }
 }

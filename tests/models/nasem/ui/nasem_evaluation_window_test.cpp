@@ -28,6 +28,7 @@
 #include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "nasem_window_fixture.h"
 #include "operations/ui/ration_details_dlg.h"
+#include "optimizer/fenq_optimizer.h"
 #include "optimizer/small_ration.h"
 #include "platform/rt/numbers.h"
 #include "problem/active_problem.h"
@@ -79,6 +80,7 @@ class NasemEvaluationWindow : public NasemWindow {
   void TearDown() override {
     NasemWindow::TearDown();
     problem::activeProblem() = problem::ActiveProblem{};
+    optimizer::setSolveRounds({});
   }
   QPushButton* button(NAS_SAMPLE_DWINDOW& w, const char* name) {
     return w.control<QPushButton>(QString::fromLatin1(name));
@@ -326,6 +328,21 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   const int cp = p.findNutrient("CP");
   ASSERT_GE(cp, 0);
   EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(cp)][bm::LOWER], rowOf("CP")[3]);
+  // The problem's runs from now on meet these needs as the model evaluates the solved ration:
+  // a run asks the model, which finds no library row for the small ration's feeds and says so.
+  ASSERT_TRUE(optimizer::hasSolveRounds());
+  problem::activeProblem().G_BMGIR[static_cast<std::size_t>(cp)][bm::LOWER] = rt::Str(250, 11, 3);
+  for (const char* need : {"RDP", "RUP", "NE_L", "CALCIUM", "PHOSPHORUS", "VIT-A", "VIT-D", "VIT-E"}) {
+    const int n = problem::activeProblem().findNutrient(need);
+    if (n >= 0) problem::activeProblem().G_BMGIR[static_cast<std::size_t>(n)][bm::LOWER] = std::string(11, ' ');
+  }
+  const std::size_t shown = prompter.messages().size();
+  optimizer::runLeastCost(true);
+  ASSERT_GT(prompter.messages().size(), shown);
+  EXPECT_NE(prompter.messages().back().find("the model's library holds no row for feeds of the "
+                                            "ration (Barley"),
+            std::string::npos)
+      << prompter.messages().back();
 }
 
 // The amounts on screen are what the report evaluates: an amount edited after the shares were

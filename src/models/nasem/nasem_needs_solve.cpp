@@ -1,0 +1,369 @@
+#include "models/nasem/nasem_needs_solve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <memory>
+#include <utility>
+
+#include "models/nasem/nasem_evaluation.h"
+#include "models/nasem/nasem_library.h"
+#include "models/nasem/nasem_model.h"
+#include "optimizer/fenq_optimizer.h"
+#include "common/data_servers.h"
+#include "dialogs/picked_feeds.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/openers.h"
+#include "problem/units.h"
+
+namespace vexa::nasem {
+
+namespace {
+
+namespace bm = problem::bm;
+namespace ym = problem::ym;
+
+constexpr double kGramsPerKg = 1000;
+// A shortfall is made up with this much more, so that a round does not end a hair short.
+constexpr double kShortfallMargin = 1.05;
+
+problem::ActiveProblem& active() { return problem::activeProblem(); }
+
+// The row of the nutrient of that name (trimmed, any case), or -1.
+int nutrientRow(const std::string& name) {
+  const auto& names = active().G_BMADLAR;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (rt::Upper(rt::AllTrim(names[i])) == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string cellOf(int row, int cell) {
+  const auto& rows = active().G_BMGIR;
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
+  const problem::Row& r = rows[static_cast<std::size_t>(row)];
+  return static_cast<std::size_t>(cell) < r.size() ? r[static_cast<std::size_t>(cell)] : std::string();
+}
+
+bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, bm::LOWER)); }
+
+double matrixValue(int row, std::size_t feed) {
+  const auto& m = active().G_AKTMAT;
+  if (row < 0 || static_cast<std::size_t>(row) >= m.size()) return 0;
+  const auto& cells = m[static_cast<std::size_t>(row)];
+  return feed < cells.size() ? rt::Val(rt::AllTrim(cells[feed])) : 0;
+}
+
+// The dry matter of each feed in the solved ration, kg/d.
+std::vector<double> solvedDryMatter() {
+  const problem::ActiveProblem& p = active();
+  const int dmRow = nutrientRow("DM");
+  std::vector<double> dm;
+  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
+    const problem::Row& r = p.G_YMGIR[i];
+    double amount = static_cast<std::size_t>(ym::SOLUTION) < r.size() ? rt::Val(r[ym::SOLUTION]) : 0;
+    if (p.G_GIRMOD != problem::kDryMatter) amount *= matrixValue(dmRow, i) / 100;
+    dm.push_back(std::max(0.0, amount));
+  }
+  return dm;
+}
+
+NasemInput modelInput(const NeedsModel& model, const std::vector<double>& dm) {
+  NasemInput in;
+  in.animal = model.animal;
+  in.Fd_ShortNames = model.shortNames;
+  for (std::size_t i = 0; i < dm.size() && i < model.feeds.size(); ++i) {
+    if (dm[i] <= 0 || !model.feeds[i]) continue;
+    in.Fd_LibRows.push_back(*model.feeds[i]);
+    in.Dt_FdShare.push_back(dm[i]);
+    in.Fd_Price.push_back(0);
+    in.Trg_DMIn += dm[i];
+  }
+  return in;
+}
+
+// One need the rounds check: the problem's row that holds it as a lower limit, the model's
+// balance, the model's amount of that row's nutrient in the ration (in the units of the
+// shortfall) and the shortfall turned into that nutrient.
+struct NeedCheck {
+  const char* row;
+  double NeedBalances::*balance;
+  double (*amount)(const NasemResult&);
+  double (*shortfall)(const NasemResult&, double missing);
+  double margin;  // added to a shortfall, in the nutrient's model units
+};
+
+double ratioOr(double part, double whole, double otherwise) {
+  return whole > 0 && part > 0 ? part / whole : otherwise;
+}
+
+const NeedCheck kChecks[] = {
+    // The MP comes through the RUP row: the missing MP as RUP at the ration's own digestibility.
+    {"RUP", &NeedBalances::MP_g, [](const NasemResult& m) { return m.An_RUPIn * kGramsPerKg; },
+     [](const NasemResult& m, double missing) {
+       return missing / ratioOr(m.An_idRUPIn, m.An_RUPIn, 0.65);
+     },
+     2.0},
+    {"NE_L", &NeedBalances::NEL_Mcal, [](const NasemResult& m) { return m.An_NELIn; },
+     [](const NasemResult&, double missing) { return missing; }, 0.02},
+    {"ME_RU", &NeedBalances::ME_Mcal, [](const NasemResult& m) { return m.An_MEIn; },
+     [](const NasemResult&, double missing) { return missing; }, 0.03},
+    {"CALCIUM", &NeedBalances::Ca_g, [](const NasemResult& m) { return m.Dt_CaIn; },
+     [](const NasemResult& m, double missing) { return missing / ratioOr(m.Dt_acCa, 1, 0.4); },
+     0.2},
+    {"PHOSPHORUS", &NeedBalances::P_g, [](const NasemResult& m) { return m.Dt_PIn; },
+     [](const NasemResult& m, double missing) { return missing / ratioOr(m.Dt_acP, 1, 0.6); },
+     0.1},
+};
+
+NeedBalances balancesOf(const NasemResult& m) {
+  NeedBalances b;
+  b.MP_g = m.An_MPBal_User_g;
+  b.NEL_Mcal = m.An_NELBal;
+  b.ME_Mcal = m.An_MEBal;
+  b.Ca_g = m.An_Ca_Bal;
+  b.P_g = m.An_P_Bal;
+  return b;
+}
+
+std::string fixed(double v, int decimals) { return rt::AllTrim(rt::Str(v, 12, decimals)); }
+
+}  // namespace
+
+std::optional<FeedProtein> modelFeedProtein(const NeedsModel& model, double intake) {
+  // Each feed's RUP per kg DM does not depend on its share: every feed with a library row is
+  // evaluated at an equal share.
+  std::vector<double> equal(model.feeds.size(), 1.0);
+  NasemInput in = modelInput(model, equal);
+  if (in.Fd_LibRows.empty()) return std::nullopt;
+  in.Trg_DMIn = intake > 0 ? intake : 20;
+  const NasemRun run = NASEM_2020(in);
+  if (!run.ok()) return std::nullopt;
+  const auto& rup = run.result.Tbl_Feed.num("Fd_RUP");
+  const auto& rdp = run.result.Tbl_Feed.num("Fd_RDP");
+  FeedProtein out;
+  std::size_t k = 0;
+  for (const auto& feed : model.feeds) {
+    out.RUP.push_back(feed && k < rup.size() ? rup[k] : 0);
+    out.RDP.push_back(feed && k < rdp.size() ? rdp[k] : 0);
+    if (feed) ++k;
+  }
+  return out;
+}
+
+bool writeModelProtein(const NeedsModel& model) {
+  problem::ActiveProblem& p = active();
+  const int rupRow = nutrientRow("RUP");
+  const int rdpRow = nutrientRow("RDP");
+  if (rupRow < 0 && rdpRow < 0) return false;
+  const int dmiRow = nutrientRow("DMI");
+  const std::optional<FeedProtein> protein =
+      modelFeedProtein(model, rt::Val(rt::AllTrim(cellOf(dmiRow, bm::FIXED))));
+  if (!protein) return false;
+  // % of DM to the row's amount per kg DM.
+  auto perKg = [&](int row, double percent) {
+    const std::string unit = row < static_cast<int>(p.G_BMBIRIM.size())
+                                 ? problem::requirementUnitCode(p.G_BMBIRIM[static_cast<std::size_t>(row)], true)
+                                 : std::string();
+    if (unit == "KG/DAY") return percent / 100;
+    return percent * 10;  // g/day
+  };
+  auto write = [&](int row, const std::vector<double>& percent) {
+    if (row < 0 || static_cast<std::size_t>(row) >= p.G_AKTMAT.size()) return;
+    auto& cells = p.G_AKTMAT[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < model.feeds.size() && i < cells.size(); ++i) {
+      if (model.feeds[i]) cells[i] = rt::Str(perKg(row, percent[i]), 11, 4);
+    }
+  };
+  write(rupRow, protein->RUP);
+  write(rdpRow, protein->RDP);
+  p.G_MATDEG = true;
+  return true;
+}
+
+NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
+  NeedsSolve out;
+  writeModelProtein(model);
+  problem::ActiveProblem& p = active();
+  // The limits before the last raise, to go back to when the raised ones hold no ration.
+  std::optional<std::vector<problem::Row>> beforeRaise;
+  while (out.rounds < maxRounds) {
+    ++out.rounds;
+    out.result = optimizer::runLeastCost(true);
+    out.optimum = out.result == 1 && p.G_OPTDURUM == "E";
+    if (!out.optimum && beforeRaise) {
+      // No ration meets the raised limits: the last ration found stands, with its limits.
+      p.G_BMGIR = *beforeRaise;
+      out.result = optimizer::runLeastCost(true);
+      out.optimum = out.result == 1 && p.G_OPTDURUM == "E";
+      out.why = "no ration of these feeds meets the limits raised to the model's needs";
+      return out;
+    }
+    out.evaluated = false;
+    if (!out.optimum) {
+      out.why = "no ration meets the limits of the problem";
+      return out;
+    }
+    const std::vector<double> dm = solvedDryMatter();
+    out.feedsWithoutModelRow.clear();
+    for (std::size_t i = 0; i < dm.size(); ++i) {
+      if (dm[i] > 0 && (i >= model.feeds.size() || !model.feeds[i]))
+        out.feedsWithoutModelRow.push_back(rt::AllTrim(p.G_YMADLAR[i]));
+    }
+    if (!out.feedsWithoutModelRow.empty()) {
+      out.why = "the model's library holds no row for feeds of the ration";
+      return out;
+    }
+    const NasemRun run = NASEM_2020(modelInput(model, dm));
+    if (!run.ok()) {
+      out.why = "the model could not evaluate the solved ration";
+      return out;
+    }
+    out.evaluated = true;
+    out.last = balancesOf(run.result);
+    if (out.rounds == 1) out.first = out.last;
+    bool raised = false;
+    out.met = true;
+    beforeRaise = p.G_BMGIR;
+    for (const NeedCheck& c : kChecks) {
+      const int row = nutrientRow(c.row);
+      if (!hasLowerLimit(row)) continue;
+      const double balance = out.last.*c.balance;
+      if (balance >= 0) continue;
+      out.met = false;
+      // The missing amount in the model's units, then in the problem's: the solved ration's
+      // amount in the problem over the model's amount converts one into the other.
+      const double missing = c.shortfall(run.result, -balance) * kShortfallMargin + c.margin;
+      const double inProblem = rt::Val(rt::AllTrim(cellOf(row, bm::SOLUTION)));
+      const double inModel = c.amount(run.result);
+      const double toProblem = ratioOr(inProblem, inModel, 1.0);
+      const double lower = rt::Val(rt::AllTrim(cellOf(row, bm::LOWER)));
+      const double raisedLower = std::max(lower, inProblem + missing * toProblem);
+      p.G_BMGIR[static_cast<std::size_t>(row)][bm::LOWER] = rt::Str(raisedLower, 11, 3);
+      p.G_BMDEG = true;
+      raised = true;
+    }
+    if (out.met) {
+      out.why.clear();
+      return out;
+    }
+    if (!raised) break;
+  }
+  out.why = "the needs were still short after " + std::to_string(out.rounds) + " rounds";
+  return out;
+}
+
+std::string needsSolveText(const NeedsSolve& s) {
+  std::string text = "Solved " + std::to_string(s.rounds) +
+                     (s.rounds == 1 ? " time" : " times") +
+                     " to the needs as the NASEM 2021 model evaluates the ration";
+  if (s.evaluated) {
+    text += ": MP balance " + fixed(s.last.MP_g, 1) + " g/d, NE_L balance " +
+            fixed(s.last.NEL_Mcal, 2) + " Mcal/d, absorbed Ca balance " + fixed(s.last.Ca_g, 1) +
+            " g/d, absorbed P balance " + fixed(s.last.P_g, 1) + " g/d";
+  }
+  text += ".";
+  if (!s.met && !s.why.empty()) {
+    text += " The needs are not all met: " + s.why;
+    if (!s.feedsWithoutModelRow.empty()) {
+      text += " (";
+      for (std::size_t i = 0; i < s.feedsWithoutModelRow.size(); ++i) {
+        text += (i ? ", " : "") + s.feedsWithoutModelRow[i];
+      }
+      text += ")";
+    }
+    text += ".";
+  }
+  return text;
+}
+
+namespace {
+
+// The shared servers the reading of the NASEM-2021 tables opens and closes, as they were before.
+class ServersKept {
+ public:
+  ServersKept()
+      : matrix_(std::move(problem::G_RMSRV)),
+        definitions_(std::move(problem::G_BMDESCSRV)),
+        offset_(problem::G_RMBMOFS) {}
+  ~ServersKept() {
+    problem::closeServer(problem::G_RMSRV);
+    problem::closeServer(problem::G_BMDESCSRV);
+    problem::G_RMSRV = std::move(matrix_);
+    problem::G_BMDESCSRV = std::move(definitions_);
+    problem::G_RMBMOFS = offset_;
+  }
+  ServersKept(const ServersKept&) = delete;
+  ServersKept& operator=(const ServersKept&) = delete;
+
+ private:
+  std::unique_ptr<CRYPTDBSERVER> matrix_;
+  std::unique_ptr<DBSERVERR> definitions_;
+  std::uint16_t offset_;
+};
+
+// Whether a problem feed's name (the program matrix keeps 30 characters of it) names a row of
+// the NASEM-2021 matrix (35 characters).
+bool sameFeed(const std::string& problemName, const std::string& libraryName) {
+  const std::string a = rt::AllTrim(problemName), b = rt::AllTrim(libraryName);
+  if (a == b) return true;
+  return a.size() >= static_cast<std::size_t>(problem::kFeedNameWidth) && b.rfind(a, 0) == 0;
+}
+
+}  // namespace
+
+std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
+  const ServersKept kept;
+  const auto definitions = readNasemDefinitions();
+  if (!definitions || !problem::NASRMDFOPEN()) return std::nullopt;
+  const LibraryStructure structure = CREATESTRUCT(*definitions);
+  dbf::Table& t = problem::G_RMSRV->table();
+  const problem::ActiveProblem& p = active();
+  NasemModelInputs inputs;
+  std::vector<int> libraryRowOf(p.G_YMADLAR.size(), -1);
+  for (t.goTop(); !t.eof(); t.skip()) {
+    const ArrayRow row = dialogs::libraryRecordRow(*problem::G_RMSRV);
+    const std::string* name = row.size() > 2 ? std::get_if<std::string>(&row[2]) : nullptr;
+    if (!name) continue;
+    for (std::size_t f = 0; f < p.G_YMADLAR.size(); ++f) {
+      if (libraryRowOf[f] >= 0 || !sameFeed(p.G_YMADLAR[f], *name)) continue;
+      libraryRowOf[f] = static_cast<int>(inputs.AORNYMMAT.size());
+      inputs.AORNYMMAT.push_back(row);
+    }
+  }
+  const NasemInput in = nasemInputFrom(animal, inputs, structure);
+  NeedsModel model;
+  model.animal = in.animal;
+  model.shortNames = in.Fd_ShortNames;
+  for (int r : libraryRowOf) {
+    model.feeds.push_back(r >= 0 ? std::optional<NasemFeedRow>(in.Fd_LibRows[static_cast<std::size_t>(r)])
+                                 : std::nullopt);
+  }
+  return model;
+}
+
+void keepSolveRounds(const AnimalDefinition& animal) {
+  const std::weak_ptr<DBSERVERR> problemFile = active().G_DATASRV;
+  optimizer::setSolveRounds([animal, problemFile]() -> int {
+    const auto file = problemFile.lock();
+    if (!file || file != active().G_DATASRV) {
+      // Another problem: the rounds were this one's.
+      optimizer::setSolveRounds({});
+      return optimizer::runLeastCost(true);
+    }
+    const std::optional<NeedsModel> model = problemNeedsModel(animal);
+    if (!model) return optimizer::runLeastCost(true);
+    const NeedsSolve solve = solveToModelNeeds(*model);
+    if (solve.met) {
+      prompter().status(needsSolveText(solve));
+    } else if (solve.optimum) {
+      infoBox(needsSolveText(solve), "Warning...");
+    }
+    return solve.result;
+  });
+}
+
+}  // namespace vexa::nasem

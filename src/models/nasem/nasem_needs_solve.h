@@ -1,0 +1,92 @@
+#pragma once
+// A least-cost solve of the active problem whose ration meets the needs the NASEM model handed
+// over when the model evaluates it, and not only in the problem's own feed values.
+//
+// The model counts a feed's rumen-undegraded protein from its protein fractions, the degradation
+// rate of fraction B and the passage rates; the problem's matrix holds the library's base RUP.
+// Before the first round the problem's RUP and RDP rows get each feed's RUP and RDP per kg DM
+// as the model computes them for the animal (writeModelProtein): the LP's RUP of any mix of
+// these feeds is then the model's, and the RUP lower limit stands in the model's RUP.
+//
+// What the model finds in a ration besides its RUP moves with the ration: the microbial MP
+// (from the ration's RDP, starch and fibre), the MP need (its metabolic fecal protein follows
+// the intake of fibre), the NE_L (the digestibility falls with the intake) and the absorbed Ca
+// and P (each feed's own absorption). So each round solves the problem, evaluates the solved
+// ration by the model, and for every need the problem holds as a lower limit that the model
+// finds short (MP through the RUP row, NE_L or ME_RU, CALCIUM, PHOSPHORUS), raises that limit
+// to the solved ration's amount plus the shortfall in the problem's units, with a small margin;
+// the rounds end when no balance is below 0, when a run finds no optimum, or after maxRounds.
+// Runs are automatic least-cost runs (optimizer::runLeastCost(true)), their messages through
+// the prompter.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/nasem/nasem_input.h"
+
+namespace vexa::nasem {
+
+inline constexpr int kNeedsSolveRounds = 8;
+
+// The model's balances (supply - need at the entered production) of a solved ration.
+struct NeedBalances {
+  double MP_g = 0;       // metabolizable protein, g/d
+  double NEL_Mcal = 0;   // net energy of lactation, Mcal/d
+  double ME_Mcal = 0;    // metabolizable energy, Mcal/d
+  double Ca_g = 0;       // absorbed calcium, g/d
+  double P_g = 0;        // absorbed phosphorus, g/d
+};
+
+struct NeedsSolve {
+  int rounds = 0;         // least-cost runs made
+  int result = 0;         // what the last run returned (optimizer::runLeastCost)
+  bool optimum = false;   // the last run reached an optimum
+  bool met = false;       // no checked balance of the last solved ration is below 0
+  bool evaluated = false; // the model evaluated the last solved ration
+  NeedBalances first;     // of the first solved ration
+  NeedBalances last;      // of the last solved ration
+  // Problem feeds in the ration that have no row of the model's library: the model cannot
+  // value them, and the rounds stop.
+  std::vector<std::string> feedsWithoutModelRow;
+  // Why the rounds stopped short of the needs; empty when they were met.
+  std::string why;
+};
+
+// What the rounds need of the model: the animal, the short names of the library's value
+// columns and, for each feed of the problem in its order, its library row (nothing for a feed
+// the library does not hold).
+struct NeedsModel {
+  NasemAnimal animal;
+  std::vector<std::string> shortNames;
+  std::vector<std::optional<NasemFeedRow>> feeds;
+};
+
+// The model's RUP and RDP of each feed (% of DM), as the model computes them for the animal;
+// nothing when the model could not run (then nothing is written).
+struct FeedProtein {
+  std::vector<double> RUP;
+  std::vector<double> RDP;
+};
+std::optional<FeedProtein> modelFeedProtein(const NeedsModel& model, double intake);
+// Writes them into the active problem's RUP and RDP rows (g or kg per kg DM as the rows' units
+// ask), for the feeds with a library row. False when the problem has neither row.
+bool writeModelProtein(const NeedsModel& model);
+
+// The rounds themselves, on the active problem.
+NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds = kNeedsSolveRounds);
+
+// The lines a report or a notice gives of the rounds.
+std::string needsSolveText(const NeedsSolve& solve);
+
+// The window road: after a transfer of the needs of `animal` (the definition of the evaluation
+// window) into the open problem, every least-cost run of that problem makes these rounds
+// (optimizer::setSolveRounds), the feeds of the problem taken from the NASEM-2021 matrix by
+// name. Another problem, or another hand-over into this one (which forgets the rounds), runs
+// plainly. The rounds' text goes to the status line when the needs are met, and in a box when
+// they are not.
+void keepSolveRounds(const AnimalDefinition& animal);
+// The model the rounds use for the open problem: the NASEM-2021 matrix's row of each feed of
+// the problem whose name it holds; nothing when the matrix or its definitions cannot be read.
+std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal);
+
+}  // namespace vexa::nasem
