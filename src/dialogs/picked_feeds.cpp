@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/data_servers.h"
+#include "common/nutrient_names.h"
 #include "dialogs/name_match.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -64,9 +65,15 @@ class FeedAdding {
 
   std::string dmiOf() const { return profile_ == FeedProfile::Inra ? inraDmiCell() : dmiCell(); }
 
+  // The column of a nutrient: of its name, else of the other spelling of the same vitamin (a
+  // "VIT-A" row takes the "VITA" column, as the requirement hand-over does).
   int columnOf(const std::string& nutrient) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (rt::sameKey(columns_[i], nutrient)) return static_cast<int>(i);
+    }
+    const std::string name = rt::Upper(rt::AllTrim(nutrient));
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (sameNutrient(rt::Upper(columns_[i]), name)) return static_cast<int>(i);
     }
     return -1;
   }
@@ -119,9 +126,11 @@ class FeedAdding {
     return true;
   }
 
-  // A nutrient without a matrix column, put to the user.
+  // A nutrient without a matrix column, put to the user; the list offers only the columns that
+  // no nutrient of the problem has already.
   int BMKONTROL(const std::string& nutrient, std::size_t col, std::size_t row) {
-    const problem::MatchAnswer answer = askNameMatch("Matching Dialog", nutrient, columns_);
+    const problem::MatchAnswer answer =
+        problem::askMatchAmongFree(askNameMatch, "Matching Dialog", nutrient, columns_, p_.G_BMADLAR);
     if (answer.result == 1) {
       const std::string& chosen = columns_[static_cast<std::size_t>(answer.selected)];
       p_.G_BMADLAR[row] = chosen;

@@ -100,9 +100,11 @@ class NutrientAdding {
     return true;
   }
 
-  // A feed of the problem that the matrix lacks, put to the user.
+  // A feed of the problem that the matrix lacks, put to the user; the list offers only the feeds
+  // the problem does not hold already.
   int YMKONTROL(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
-    const problem::MatchAnswer answer = askNameMatch("Matching Dialog", p_.G_YMADLAR[feed], s_.feedKeys);
+    const problem::MatchAnswer answer = problem::askMatchAmongFree(
+        askNameMatch, "Matching Dialog", p_.G_YMADLAR[feed], s_.feedKeys, p_.G_YMADLAR);
     if (answer.result == 1) {
       const auto chosen = static_cast<std::size_t>(answer.selected);
       matrix_.table().goTo(s_.feedRecords[chosen]);

@@ -177,17 +177,25 @@ void FeedPickerBase::PBEKLE() {
       }
       picked_.push_back(static_cast<long>(rt::Val(codes[i])));
     }
-    if (!refused.empty()) {
-      std::string text = "A problem file holds at most " + std::to_string(problem::kMaxFeeds) +
-                         " feed ingredients. The problem holds " + std::to_string(held) + ", so " +
-                         std::to_string(room) + " more fit.\n\nThese ticked feed ingredients were not added:\n";
-      for (const std::string& name : refused) text += "\n" + name;
-      warningBox(text, "Warning...");
-    }
+    if (!refused.empty()) warningBox(feedsNotAddedText(held, room, refused), "Warning...");
     if (!picked_.empty() && addPicked(picked_)) result_ = 1;
     checksChanged_ = false;
   }
   CLOSESERVER();
+}
+
+std::string feedsNotAddedText(long held, long room, const std::vector<std::string>& refused) {
+  // The names shown; the rest are counted.
+  constexpr std::size_t kNamesShown = 5;
+  const std::size_t n = refused.size();
+  std::string text = "A problem file holds at most " + std::to_string(problem::kMaxFeeds) +
+                     " feed ingredients. The problem holds " + std::to_string(held) + ", so " +
+                     std::to_string(room) + " more fit.\n\n" +
+                     (n == 1 ? std::string("This ticked feed ingredient was not added:\n")
+                             : std::to_string(n) + " ticked feed ingredients were not added:\n");
+  for (std::size_t i = 0; i < n && i < kNamesShown; ++i) text += "\n" + refused[i];
+  if (n > kNamesShown) text += "\n... and " + std::to_string(n - kNamesShown) + " more.";
+  return text;
 }
 
 void FeedPickerBase::SONKONT() {

@@ -198,6 +198,11 @@ class NutrientPicker : public ModalLogic, public CheckList {
   std::vector<int> selected_;
 };
 
+// The warning after "Add" ticked more new feeds than a problem file holds: the limit, how many
+// the problem holds and how many more fit, how many ticked feeds were not added and the first
+// few of their names (`refused`), so that the box stays short however many were ticked.
+std::string feedsNotAddedText(long held, long room, const std::vector<std::string>& refused);
+
 // The pickers as the entry windows open them: the result (RESULT / NRESULT) after the user
 // has closed the picker; 0 when it could not be opened.
 int runFeedPicker(const std::string& modeArgument);

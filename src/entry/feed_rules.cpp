@@ -124,9 +124,30 @@ std::string feedDescription(std::string_view field) {
   return i < 0 ? std::string() : texts[i];
 }
 
+namespace {
+
+// The total of a column of the problem's feed rows.
+double columnTotal(const problem::ActiveProblem& p, int cell) {
+  double total = 0;
+  for (const problem::Row& row : p.G_YMGIR) {
+    if (static_cast<std::size_t>(cell) < row.size()) total += rt::Val(rt::StrTran(row[static_cast<std::size_t>(cell)], "*"));
+  }
+  return MROUND(total, 3);
+}
+
+}  // namespace
+
 std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) {
-  const bool solved = p.G_COZSAY > 0;
   const bool twice = p.G_COZSAY >= 2;
+  if (p.G_COZSAY > 0 && p.lastRunNoRation) {
+    // The last run found no ration: its columns are blank and so are their totals; the change
+    // columns keep the rows of the ration before it, and their totals are those rows' sums.
+    if (field == "YMACOZUM" || field == "YMYUZDEKM" || field == "YMGVERMIK") return "";
+    if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::ym::PREVIOUS_CHANGE)) : "";
+    if (field == "YMKCFARKI") return p.G_YMKCOZVAR ? footerNumber(columnTotal(p, problem::ym::SAVED_CHANGE)) : "";
+    if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::ym::AVAILABLE_CHANGE));
+  }
+  const bool solved = p.G_COZSAY > 0;
   if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
   if (field == "YMACOZUM") return solved ? footerNumber(p.G_ACOZTOP) : "";
   if (field == "YMYUZDEKM") return solved ? footerNumber(p.G_YUZDETOP) : "";

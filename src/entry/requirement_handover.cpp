@@ -238,18 +238,25 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
   return true;
 }
 
-// The rows become the nutrient table; everything that belonged to the old nutrients and feeds
-// goes, and every emptied section is marked for the next save. True when the problem had feeds.
-bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows) {
+std::vector<std::string> offeredNutrients();
+
+// The rows become the nutrient table, each under the name the matrix gives its nutrient
+// (tableNutrientName); everything that belonged to the old nutrients and feeds goes, and every
+// emptied section is marked for the next save. True when the problem had feeds.
+bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
+             const std::vector<std::string>& offered) {
   const bool hadFeeds = !p.G_YMADLAR.empty();
+  const bool inra = p.G_BMSISTEM == problem::kInraSystem;
   p.G_BMADLAR.clear();
   p.G_BMBIRIM.clear();
   p.G_BMGIR.clear();
   for (const RequirementRow& req : rows) {
     Row row(req.begin(), req.end());
     row.resize(static_cast<std::size_t>(bm::CELLS), kBlankCell);
+    const std::string name = tableNutrientName(rt::AllTrim(req[0]), offered, inra);
+    if (name != rt::AllTrim(req[0])) row[bm::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
     p.G_BMGIR.push_back(std::move(row));
-    p.G_BMADLAR.push_back(rt::AllTrim(req[0]));
+    p.G_BMADLAR.push_back(name);
     p.G_BMBIRIM.push_back(rt::AllTrim(req[1]));
   }
   p.G_YMADLAR.clear();
@@ -302,6 +309,33 @@ HandoverTexts nasemTexts() {
       "Should the nutrient needs be replaced by those existing?\n\n"
       "Note: Only the same type of animal and standard nutrient names are valid.";
   return t;
+}
+
+std::string tableNutrientName(const std::string& name, const std::vector<std::string>& offered,
+                              bool inraMatrix) {
+  if (named(offered, name)) return name;
+  const std::string other(otherNutrientSpelling(name));
+  if (other.empty()) return name;
+  if (named(offered, other)) return other;
+  // Without the definitions, the program matrix's spelling is the one without the dash.
+  return offered.empty() && !inraMatrix && other.find('-') == std::string::npos ? other : name;
+}
+
+std::optional<std::string> rowsWithoutColumnNotice(const std::vector<std::string>& nutrients,
+                                                   const std::vector<std::string>& offered) {
+  if (offered.empty()) return std::nullopt;  // the matrix's names are not known
+  std::vector<std::string> missing;
+  for (const std::string& name : nutrients) {
+    // The intake is no column of a matrix: every feed counts its whole dry matter.
+    if (name == "DMI" || named(offered, name) || named(missing, name)) continue;
+    missing.push_back(name);
+  }
+  if (missing.empty()) return std::nullopt;
+  const bool one = missing.size() == 1;
+  return "The selected matrix has no column for " + joined(missing) + ", so the feed ingredients " +
+         "added bring no value for " + (one ? "it" : "them") + ".\nAdding feed ingredients asks " +
+         "which column stands for " + (one ? "it" : "each") + " (Skip takes " +
+         (one ? "it" : "such a nutrient") + " out of the problem).";
 }
 
 std::string substituteQuestionText(const HandoverTexts& texts) {
@@ -422,10 +456,13 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   if (rows.empty()) return false;
   ActiveProblem& p = problem::activeProblem();
   bool feedsNotice = false;
+  std::optional<std::string> withoutColumn;
   if (p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2) {
     if (!merge(p, rows, texts)) return false;
   } else {
-    feedsNotice = replace(p, rows);
+    const std::vector<std::string> offered = offeredNutrients();
+    feedsNotice = replace(p, rows, offered);
+    withoutColumn = rowsWithoutColumnNotice(p.G_BMADLAR, offered);
   }
   p.G_PRMDEG = true;
   p.G_ADESC = description;
@@ -434,6 +471,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   // rounds for these sets them after this).
   optimizer::setSolveRounds({});
   if (feedsNotice) notify(false, texts.feedsNotice);
+  if (withoutColumn) notify(false, *withoutColumn);
   if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) notify(true, *notice);
   return true;
 }

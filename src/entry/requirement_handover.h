@@ -9,7 +9,8 @@
 // the nutrients that get the model's values, keep theirs or lose theirs, the upper limits the
 // rows drop, and a change of the dry-matter intake with the limits kept per day for the old one. With two or fewer the rows become the
 // nutrient table and the feeds, in-stock flags, manual amounts, ratios, groups and matrices are
-// emptied. Either way the description lines are taken over and the changed sections are marked,
+// emptied; a row takes the matrix's name of its nutrient ("VITA" for "VIT-A"), and one notice
+// names the rows no column of the matrix stands for. Either way the description lines are taken over and the changed sections are marked,
 // and a notice names the rows with a value that found no nutrient of their name, so that a
 // limit the model set never vanishes without a word. Plain C++: questions and notices go
 // through prompter(). A window that shows the new table holds the notices
@@ -69,6 +70,18 @@ std::optional<std::string> rowsNotTakenNotice(
     const std::vector<RequirementRow>& rows, const std::vector<std::string>& nutrients,
     const std::optional<std::vector<std::string>>& offered = std::nullopt);
 
+// The name a model's row takes as a nutrient of a new table: the matrix's own name of its
+// nutrient where the hand-over knows it ("VITA" for the models' "VIT-A" when the matrix's
+// definitions (`offered`) name it so, or, without them, for the program matrix), else its own.
+std::string tableNutrientName(const std::string& name, const std::vector<std::string>& offered,
+                              bool inraMatrix);
+
+// The notice after the rows became a new table: one text naming every nutrient of it (`nutrients`)
+// that no column of the matrix (`offered`, its definitions' short names) stands for, the intake
+// aside. Nothing when each has its column, or when the matrix's names are not known.
+std::optional<std::string> rowsWithoutColumnNotice(const std::vector<std::string>& nutrients,
+                                                   const std::vector<std::string>& offered);
+
 // While one lives, the notices of a hand-over (the rows not taken, the feeds to add again) wait;
 // the last one to end shows them. A window makes one before it hands over and lets it end after
 // its grid shows the new table.
@@ -82,7 +95,8 @@ class HandoverNoticeHold {
 
 // The hand-over itself (merge or replacement, then the steps that touch the problem: G_PRMDEG,
 // G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice, after a
-// merge the notice of the rows not taken, both held while a HandoverNoticeHold lives).
+// replacement the notice of the nutrients without a matrix column, after a merge the notice of
+// the rows not taken, all held while a HandoverNoticeHold lives).
 // True when the table was changed; false when the user answered No or there were no rows,
 // and then the problem is exactly as it was.
 bool handOverRequirements(const std::vector<RequirementRow>& rows,

@@ -34,6 +34,12 @@ std::optional<std::vector<std::string>> registeredRoughages() {
   return problem::roughageList();
 }
 
+// Whether the last run ended at one of its checks, before a program was solved.
+bool& refusedAtCheck() {
+  static bool refused = false;
+  return refused;
+}
+
 // The box that tells why a run ended without an optimum, when it has one.
 const char* endText(LpStatus status) {
   switch (status) {
@@ -73,27 +79,28 @@ FENQ_OPTIMIZER::~FENQ_OPTIMIZER() = default;
 
 void FENQ_OPTIMIZER::run(bool lAuto) {
   problem::ActiveProblem& problem = problem::activeProblem();
+  refusedAtCheck() = false;
   if (!checkNumberCells(problem)) {
-    FALSEDON();
+    refuse();
     return;
   }
   ProblemIntake intake = SINDIZOLUSUMU(problem, *profile_.model.scaling);
   if (!STKKONTROL(intake) || !FIATSIZYEM(intake, profile_.priceMessage)) {
-    FALSEDON();
+    refuse();
     return;
   }
   if (!KMOKONTROL(intake, profile_.dryMatterMessage)) {
-    FALSEDON();
+    refuse();
     return;
   }
   if (!LIMITSINFEEDS(intake)) {
-    FALSEDON();
+    refuse();
     return;
   }
   reportUnknownRatios(intake);
   const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
   if (!DELBMSINSIZ(model, profile_.noLimitMessage)) {
-    FALSEDON();
+    refuse();
     return;
   }
   const StandardForm form = toStandardForm(model.lp);
@@ -154,6 +161,15 @@ void FENQ_OPTIMIZER::FALSEDON() {
   _LOPTI = false;
   problem::activeProblem().G_OPTDURUM = "H";
 }
+
+void FENQ_OPTIMIZER::refuse() {
+  _LOPTI = false;
+  // No solution: none of the last run's stays on view beside the state that says so.
+  emptySolution(problem::activeProblem());
+  refusedAtCheck() = true;
+}
+
+bool runHasOutcome(int result) { return result == 1 || refusedAtCheck(); }
 
 namespace {
 

@@ -42,6 +42,8 @@ class FENQ_OPTIMIZER {
   void AALERT();
   void MESSAGEEND();
   void FALSEDON();
+  // A run refused at a check: no solution, the problem's solution cells emptied (emptySolution).
+  void refuse();
 
   const OptimizerProfile& profile_;
   std::unique_ptr<Progress> OALERT;
@@ -66,6 +68,10 @@ class FENQ_OPTIMIZER_INR : public FENQ_OPTIMIZER {
 // that; a run with its report follows on the limits the rounds left, when they found a ration.
 int runLeastCost(bool lAuto);
 int runLeastCost(bool lAuto, const OptimizerProfile& profile);
+// Whether an entry window's run has an outcome to show: one that went through (`result` 1), or
+// one that ended without a solution at a check, which emptied the problem's solution cells as
+// a run that finds no ration does; either way the window shows the state and the columns.
+bool runHasOutcome(int result);
 
 // The rounds of the problem open now (an empty function: none).
 using SolveRounds = std::function<int()>;

@@ -314,6 +314,43 @@ ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
   return Extraction(problem, run).build();
 }
 
+void emptySolution(ActiveProblem& p) {
+  namespace ym = problem::ym;
+  namespace bm = problem::bm;
+  namespace bmo = problem::bmo;
+  namespace grp = problem::grp;
+  auto& published = publishedTables();
+  published = {};
+  published.G_YMSONUC.assign(p.G_YMGIR.size(), ResultRow(4, kBlank));
+  published.G_BMSONUC.assign(p.G_BMGIR.size(), blankPair());
+  published.G_BMOSONUC.assign(p.G_BMOGIR.size(), blankPair());
+  published.G_GRPSONUC.assign(p.G_GRPGIR.size(), blankPair());
+  const auto blank = [](std::vector<Row>& rows, std::initializer_list<int> cells, bool& changed) {
+    for (Row& row : rows) {
+      for (int k : cells) {
+        if (static_cast<std::size_t>(k) < row.size() && !rt::IsBlank(cell(row, k))) {
+          cell(row, k) = kBlank;
+          changed = true;
+        }
+      }
+    }
+  };
+  blank(p.G_YMGIR, {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}, p.G_YMDEG);
+  blank(p.G_BMGIR, {bm::SOLUTION, bm::SHADOW}, p.G_BMDEG);
+  blank(p.G_BMOGIR, {bmo::SOLUTION, bmo::SHADOW}, p.G_BMODEG);
+  blank(p.G_GRPGIR, {grp::SOLUTION, grp::DMI_PERCENT, grp::SHADOW}, p.G_GRPDEG);
+  if (p.G_COZSAY > 0) {
+    p.lastRunNoRation = true;
+    p.previousKept = true;
+    if (p.G_COZMAL != 0 || p.G_ACOZTOP != 0) p.G_PRMDEG = true;
+  }
+  p.G_COZMAL = 0;
+  p.G_ACOZTOP = p.G_YUZDETOP = p.G_GVERTOP = 0;
+  p.G_KABAYUZDE = p.G_KESIFYUZDE = 0;
+  p.G_OPTDURUM.assign(1, 'H');
+  p.solvedInputs = problem::solutionInputsKey(p);
+}
+
 void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace ym = problem::ym;
   p.G_MCFARKTOP = 0;

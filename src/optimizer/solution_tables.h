@@ -57,6 +57,13 @@ struct FinishedRun {
 // Builds the result tables, updates the solution state and writes the solution cells.
 ResultTables AUTOSOLUTION(problem::ActiveProblem& problem, const FinishedRun& run);
 
+// A run that ended before a program was solved (refused at a check, or stopped) leaves the
+// problem without a solution, as a run that found no ration does: the published tables hold a
+// blank row per feed, nutrient, ratio and group, every solution cell of the problem is blank,
+// the cost and totals are 0, and the previous and change cells stay as they were. The state
+// belongs to the problem as it stands (solvedInputs), so every entry window shows it alike.
+void emptySolution(problem::ActiveProblem& problem);
+
 // The cell writers AUTOSOLUTION calls; `solved` is false for a run without an optimum.
 void ADDRESULTS1(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);

@@ -1,5 +1,8 @@
 #include "problem/problem_reader.h"
 
+#include <algorithm>
+
+#include "common/nutrient_names.h"
 #include "common/settings_store.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -26,17 +29,44 @@ ReadyMatrixRebuild& matrixRebuild() {
 
 const std::string kBlank11(kNumberWidth, ' ');
 
-// Asks the installed name-matching dialog; without one, says which name the reference matrix
-// lacks and cancels, so the open never fails without a word.
+// Asks the installed name-matching dialog among the choices the problem does not hold yet;
+// without one, says which name the reference matrix lacks and cancels, so the open never fails
+// without a word.
 MatchAnswer askMatch(const std::string& caption, const std::string& kind, const std::string& name,
-                     const std::vector<std::string>& choices) {
-  if (matchDialog()) return matchDialog()(caption, name, choices);
+                     const std::vector<std::string>& choices, const std::vector<std::string>& taken,
+                     const std::vector<std::string>& keys = {}) {
+  if (matchDialog()) return askMatchAmongFree(matchDialog(), caption, name, choices, taken, keys);
   warningBox("The " + kind + " \"" + rt::AllTrim(name) +
              "\" is not in the reference matrix, so the problem could not be opened.");
   return MatchAnswer{};
 }
 
 }  // namespace
+
+MatchAnswer askMatchAmongFree(const NameMatchDialog& dialog, const std::string& caption,
+                              const std::string& name, const std::vector<std::string>& choices,
+                              const std::vector<std::string>& taken,
+                              const std::vector<std::string>& keys) {
+  std::vector<std::string> free;
+  std::vector<int> position;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const std::string key = rt::AllTrim(i < keys.size() ? keys[i] : choices[i]);
+    const bool held = std::any_of(taken.begin(), taken.end(), [&key](const std::string& t) {
+      const std::string have = rt::AllTrim(t);
+      return rt::sameKey(have, key) || sameNutrient(rt::Upper(have), rt::Upper(key));
+    });
+    if (held) continue;
+    free.push_back(choices[i]);
+    position.push_back(static_cast<int>(i));
+  }
+  MatchAnswer answer = dialog(caption, name, free);
+  if (answer.result == 1 && answer.selected >= 0 && answer.selected < static_cast<int>(free.size())) {
+    answer.selected = position[static_cast<std::size_t>(answer.selected)];
+  } else if (answer.result == 1) {
+    answer = MatchAnswer{};
+  }
+  return answer;
+}
 
 void APRODIZOLUSTUR::setNameMatchDialog(NameMatchDialog dialog) {
   matchDialog() = std::move(dialog);
@@ -266,7 +296,8 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
   ActiveProblem& p = *p_;
   const bool inra = p.G_BMSISTEM == kInraSystem;
   const auto& choices = inra ? inraLabels_ : refKeys;
-  const MatchAnswer answer = askMatch("Feed Ingredients Matching", "feed ingredient", key, choices);
+  const MatchAnswer answer =
+      askMatch("Feed Ingredients Matching", "feed ingredient", key, choices, p.G_YMADLAR, refKeys);
   if (answer.result == 2) {
     p.removeFeedAt(feed);
     removedFeeds_.push_back(feed);
@@ -291,7 +322,7 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
 int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
                                 const std::string& name, int nutrient) {
   ActiveProblem& p = *p_;
-  const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames);
+  const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames, p.G_BMADLAR);
   if (answer.result == 2) {
     p.removeNutrientAt(nutrient);
     p.ORANIDASIL2(name);

@@ -28,6 +28,15 @@ struct MatchAnswer {
 using NameMatchDialog = std::function<MatchAnswer(
     const std::string& caption, const std::string& label, const std::vector<std::string>&)>;
 
+// Asks `dialog` to match `name` among the `choices` whose key (`keys`, one per choice; the
+// choices themselves when empty) the problem does not hold yet (`taken`: keys compared as keys,
+// a vitamin's two spellings as one), so that no match makes two rows of one name. The answer's
+// position is in `choices`.
+MatchAnswer askMatchAmongFree(const NameMatchDialog& dialog, const std::string& caption,
+                              const std::string& name, const std::vector<std::string>& choices,
+                              const std::vector<std::string>& taken,
+                              const std::vector<std::string>& keys = {});
+
 class APRODIZOLUSTUR;
 // The rebuild of the active matrix from the reference matrix ("Ready Matrix"). It works on the
 // problem being read (not yet the active one) and returns false when no matrix was made.

@@ -2,6 +2,7 @@
 // against a matrix that lacks one feed and one nutrient does with each answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "dialogs/name_match.h"
@@ -59,7 +60,7 @@ TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
 }
 
 // Opening a problem of feeds Arpa, Misir and nutrients DM, CP, HP against a matrix of Arpa,
-// Yonca with DM and CP: the matching dialog is asked for "Misir" and for "HP".
+// Yonca with values of DM and CP: the matching dialog is asked for "Misir" and for "HP".
 class OpeningAgainstAMatrix : public TablesTest {
  protected:
   ~OpeningAgainstAMatrix() override { problem::APRODIZOLUSTUR::setNameMatchDialog({}); }
@@ -113,23 +114,25 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
     std::size_t ratios;
   };
   const Case cases[] = {
-      {"OK: Yonca for Misir, CP for HP", "ok", true, {"Arpa", "Yonca"}, {}, 1},
+      {"OK: Yonca for Misir, TDN for HP", "ok", true, {"Arpa", "Yonca"}, {}, 1},
       {"Skip both", "skip", true, {"Arpa"}, {"DM", "CP"}, 0},
       {"Cancel", "cancel", false, {"Arpa", "Misir"}, {"DM", "CP", "HP"}, 1},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
     std::vector<std::string> captions;
+    std::vector<std::string> offered;  // every name the two lists showed
     for (int i = 0; i < 2; ++i) {
       prompter.modal([&](ModalDialog& d) {
         auto& m = dynamic_cast<NameMatch&>(d);
         captions.push_back(m.caption());
+        for (const auto& [position, name] : m.listed()) offered.push_back(name);
         if (c.pick == "skip") return m.PB_ATLA();
         if (c.pick == "cancel") return m.PBIPTAL();
-        // Yonca among the feeds, CP among the nutrients.
+        // Yonca among the feeds, TDN among the nutrients.
         for (std::size_t k = 0; k < m.listed().size(); ++k) {
           const std::string& n = m.listed()[k].second;
-          if (n == "Yonca" || n == "CP") m.PBTAMAM(static_cast<int>(k) + 1);
+          if (n == "Yonca" || n == "TDN") m.PBTAMAM(static_cast<int>(k) + 1);
         }
         return 1;
       });
@@ -140,10 +143,14 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
     EXPECT_EQ(problem::RMATRISDENOKU(reader, p), c.rebuilt) << c.what;
     if (!c.rebuilt) continue;
     EXPECT_EQ(captions, (std::vector<std::string>{"Feed Ingredients Matching", "Nutrient Matching"})) << c.what;
+    // No list offers a name the problem already has: matching never makes two rows of one name.
+    for (const char* held : {"Arpa", "DM", "CP"}) {
+      EXPECT_EQ(std::count(offered.begin(), offered.end(), held), 0) << c.what << ": " << held;
+    }
     EXPECT_EQ(p.G_YMADLAR, c.feeds) << c.what;
     if (!c.nutrients.empty()) EXPECT_EQ(p.G_BMADLAR, c.nutrients) << c.what;
     if (c.pick == "ok") {
-      EXPECT_EQ(p.G_BMADLAR[2], "CP");
+      EXPECT_EQ(p.G_BMADLAR[2], "TDN");
     }
     EXPECT_EQ(p.G_BMOGIR.size(), c.ratios) << c.what;
     EXPECT_EQ(p.G_AKTMAT.size(), p.G_BMADLAR.size()) << c.what;

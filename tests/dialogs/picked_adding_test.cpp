@@ -3,6 +3,7 @@
 // matching dialog's three answers, and Cancel leaving the problem exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -11,6 +12,9 @@
 #include "dialogs/picked_nutrients.h"
 #include "dialogs/pickers.h"
 #include "dialogs/picking_fixture.h"
+#include "entry/requirement_handover.h"
+#include "models/nrc1989/animals.h"
+#include "models/nrc1989/requirement_rows.h"
 #include "problem/openers.h"
 #include "problem/sample_library.h"
 
@@ -162,6 +166,78 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
   }
 }
 
+// The matching list offers only the columns that no nutrient of the problem has already (a
+// vitamin's two spellings count as one), so that no match makes two rows of one name; the
+// chosen column is the one named, whatever its place in the shortened list.
+TEST_F(PickingTest, TheMatchingListNeverOffersANameTheProblemHas) {
+  ScriptedPrompter prompter;
+  std::vector<std::string> listed;
+  prompter.modal([&listed](ModalDialog& d) {
+    auto& m = dynamic_cast<dialogs::NameMatch&>(d);
+    for (const auto& [position, name] : m.listed()) listed.push_back(name);
+    for (std::size_t k = 0; k < m.listed().size(); ++k) {
+      if (m.listed()[k].second == "CP") m.PBTAMAM(static_cast<int>(k) + 1);
+    }
+    return 1;
+  });
+  ActiveProblem& p = problem::activeProblem();
+  p = ActiveProblem();
+  p.G_BMSISTEM = problem::kStandardSystem;
+  addFeed(p, "Arpa");
+  for (const char* name : {"DM", "TDN", "VIT-A", "NE_L", "XYZ"}) addNutrient(p, name, "%");
+  ASSERT_TRUE(openProgram());
+  EXPECT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, {2}));
+  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::G_BMDESCSRV);
+  ASSERT_FALSE(listed.empty());
+  for (const char* held : {"DM", "TDN", "VITA", "NE_L"}) {
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), held), 0) << held << " is offered again";
+  }
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "CP"), 1);
+  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "TDN", "VIT-A", "NE_L", "CP"}));
+  EXPECT_EQ(p.G_AKTMAT[4], (problem::Cells{"     2.0000", cell("18.5000")}));
+}
+
+// An NRC-1989 cow into a new problem: her rows become the nutrient table under the matrix's
+// names of the vitamins, so adding the first feeds asks no matching question for them; DCAD,
+// which no column of the matrix stands for, is named in one notice at the hand-over and is the
+// only name the adding asks about.
+TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
+  const nrc1989::Nrc1989Outcome cow = nrc1989::runNrc1989(nrc1989::test::cow(600, 30, 3.5, 0, 3));
+  ASSERT_TRUE(cow.ok());
+  const RequirementResult rows = nrc1989::requirementRows(cow.result);
+  ASSERT_TRUE(rows.LDDEG);
+  ScriptedPrompter prompter;
+  Matcher matcher;
+  matcher.script(prompter, "skip", 1);
+  ActiveProblem& p = problem::activeProblem();
+  p = ActiveProblem();
+  p.G_BMSISTEM = problem::kStandardSystem;
+  ASSERT_TRUE(entry::handOverRequirements(rows.ABMREQM, rows.AANIDESC, entry::nrcDairy1989Texts(false)));
+  EXPECT_EQ(p.findNutrient("VIT-A"), -1);
+  ASSERT_GE(p.findNutrient("VITA"), 0);
+  ASSERT_GE(p.findNutrient("VITD"), 0);
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::bm::NAME]), "VITA");
+  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::bm::LOWER],
+            rows.ABMREQM[static_cast<std::size_t>(p.findNutrient("VITA"))][3]);
+  std::vector<std::string> notices;
+  for (const auto& shown : prompter.shown()) {
+    if (shown.kind == "message") notices.push_back(shown.text);
+  }
+  ASSERT_EQ(notices.size(), 1u) << ::testing::PrintToString(notices);
+  EXPECT_NE(notices[0].find("no column for DCAD,"), std::string::npos) << notices[0];
+
+  ASSERT_TRUE(openProgram());
+  EXPECT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, {1, 2}));
+  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::G_BMDESCSRV);
+  EXPECT_EQ(matcher.asked, std::vector<std::string>{"DCAD"});
+  EXPECT_EQ(p.findNutrient("DCAD"), -1) << "skipped";
+  const auto vita = static_cast<std::size_t>(p.findNutrient("VITA"));
+  EXPECT_EQ(p.G_AKTMAT[vita].size(), 2u);
+  EXPECT_TRUE(prompter.exhausted());
+}
+
 TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
   ActiveProblem& p = problem::activeProblem();
   p.G_BMSISTEM = problem::kInraSystem;
@@ -173,17 +249,17 @@ TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
   EXPECT_EQ(p.G_YMGIR[1][1], "   0.21 ") << "the price as stored, 8 wide";
   EXPECT_EQ(p.G_AKTMAT, (std::vector<problem::Cells>{{kInraDmi, kInraDmi}, {"     30.000", "     87.000"}}));
 
-  // A nutrient in another unit keeps the matrix's number; one without a column is asked.
+  // A nutrient in another unit keeps the matrix's number; one without a column is asked (UFL,
+  // which the problem has, is not offered for it).
   addNutrient(p, "UFL", "Mcal");
   addNutrient(p, "UFX", "Mcal");
   ScriptedPrompter prompter;
   Matcher matcher;
-  matcher.script(prompter, "ok:UFL");
+  matcher.script(prompter, "ok:UFV");
   ASSERT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Inra, {3}));
   EXPECT_EQ(matcher.asked, std::vector<std::string>{"UFX"});
   EXPECT_EQ(p.G_AKTMAT[2][2], "      1.180");
-  EXPECT_EQ(p.G_AKTMAT[3][2], "      1.180");
-  EXPECT_EQ(p.G_BMADLAR[3], "UFL");
+  EXPECT_EQ(p.G_BMADLAR[3], "UFV");
 }
 
 TEST_F(PickingTest, LibraryModesAppendWholeRecordsEveryTime) {

@@ -156,6 +156,31 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   for (const problem::Cells& row : p.G_AKTMAT) EXPECT_EQ(row.size(), 85u);
 }
 
+// The warning stays a few lines long however many feeds were ticked past the limit: it names
+// how many were not added and the first five of them.
+TEST(FeedsNotAddedText, NamesTheCountAndTheFirstFew) {
+  std::vector<std::string> many;
+  for (int i = 1; i <= 199; ++i) many.push_back("Feed " + std::to_string(i));
+  const std::string head =
+      "A problem file holds at most 85 feed ingredients. The problem holds 84, so 1 more fit.\n\n";
+  struct Case {
+    std::size_t count;
+    std::string text;
+  };
+  const Case cases[] = {
+      {1, head + "This ticked feed ingredient was not added:\n\nFeed 1"},
+      {5, head + "5 ticked feed ingredients were not added:\n\nFeed 1\nFeed 2\nFeed 3\nFeed 4\nFeed 5"},
+      {6, head + "6 ticked feed ingredients were not added:\n\nFeed 1\nFeed 2\nFeed 3\nFeed 4\nFeed 5"
+                 "\n... and 1 more."},
+      {199, head + "199 ticked feed ingredients were not added:\n\nFeed 1\nFeed 2\nFeed 3\nFeed 4"
+                   "\nFeed 5\n... and 194 more."},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> refused(many.begin(), many.begin() + static_cast<long>(c.count));
+    EXPECT_EQ(dialogs::feedsNotAddedText(84, 1, refused), c.text) << c.count;
+  }
+}
+
 TEST_F(PickingTest, AFailingOpenerShowsItsMessageAndNoPicker) {
   std::filesystem::remove(root() / "MATKUMAD7.DBF");
   std::filesystem::remove(root() / "IFUSBMDESC.DBF");

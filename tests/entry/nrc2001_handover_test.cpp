@@ -107,7 +107,11 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
   for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
     ASSERT_EQ(p.G_BMGIR.size(), expected.ABMREQM.size());
     for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-      EXPECT_EQ(p.G_BMADLAR[i], rt::AllTrim(expected.ABMREQM[i][0]));
+      // The vitamins take the program matrix's names ("VITA" for the model's "VIT-A").
+      const std::string name = rt::AllTrim(expected.ABMREQM[i][0]);
+      const std::string tableName = name.rfind("VIT-", 0) == 0 ? "VIT" + name.substr(4) : name;
+      EXPECT_EQ(p.G_BMADLAR[i], tableName);
+      EXPECT_EQ(rt::AllTrim(p.G_BMGIR[i][bm::NAME]), tableName);
       EXPECT_EQ(p.G_BMBIRIM[i], rt::AllTrim(expected.ABMREQM[i][1]));
       for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) {
         EXPECT_EQ(p.G_BMGIR[i][static_cast<std::size_t>(c)], expected.ABMREQM[i][static_cast<std::size_t>(c)]);

@@ -501,6 +501,49 @@ TEST(RowsNotTakenNotice, NamesTheRowsWithAValueThatFoundNoNutrient) {
   }
 }
 
+// A row that becomes a nutrient of a new table takes the matrix's name of its nutrient: the
+// vitamins the spelling the matrix's definitions give them, or without them the program
+// matrix's; every other row keeps its own name.
+TEST(TableNutrientName, AVitaminTakesTheMatrixSpelling) {
+  const std::vector<std::string> program{"DM", "CP", "VITA", "VITD"};
+  const std::vector<std::string> dashed{"DM", "VIT-A"};
+  struct Case {
+    const char* name;
+    const std::vector<std::string>* offered;
+    bool inra;
+    const char* expected;
+  };
+  const std::vector<std::string> none;
+  const Case cases[] = {
+      {"VIT-A", &program, false, "VITA"}, {"VIT-D", &program, false, "VITD"},
+      {"VITA", &program, false, "VITA"},  {"VIT-A", &dashed, false, "VIT-A"},
+      {"VITA", &dashed, false, "VIT-A"},  {"VIT-A", &none, false, "VITA"},
+      {"VITA", &none, false, "VITA"},     {"VIT-A", &none, true, "VIT-A"},
+      {"DCAD", &program, false, "DCAD"},  {"CP", &none, false, "CP"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tableNutrientName(c.name, *c.offered, c.inra), c.expected) << c.name;
+  }
+}
+
+// One notice names every nutrient of a new table that no column of the matrix stands for, the
+// intake aside; none when each has its column or the matrix's names are not known.
+TEST(RowsWithoutColumnNotice, NamesEveryNutrientWithoutAColumnOnce) {
+  const std::vector<std::string> offered{"DM", "CP", "VITA"};
+  EXPECT_EQ(rowsWithoutColumnNotice({"DMI", "DM", "CP", "VITA"}, offered), std::nullopt);
+  EXPECT_EQ(rowsWithoutColumnNotice({"DMI", "DCAD"}, {}), std::nullopt);
+  const std::optional<std::string> one = rowsWithoutColumnNotice({"DMI", "DM", "DCAD", "VITA"}, offered);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(*one,
+            "The selected matrix has no column for DCAD, so the feed ingredients added bring no "
+            "value for it.\nAdding feed ingredients asks which column stands for it (Skip takes it "
+            "out of the problem).");
+  const std::optional<std::string> two = rowsWithoutColumnNotice({"DCAD", "DMI", "UFL", "DCAD"}, offered);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->find("no column for DCAD, UFL, so"), two->find("no column for"));
+  EXPECT_NE(two->find("no column for DCAD, UFL, so"), std::string::npos) << *two;
+}
+
 // A window holds the hand-over's notices until its grid shows the new table: none is shown
 // while a hold lives, all are shown, in order, when the last hold ends.
 TEST_F(RequirementHandover, NoticesWaitForTheWindowToShowTheTable) {

@@ -237,6 +237,45 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
   EXPECT_FALSE(shellBusy());
 }
 
+// A run refused at a check after a ration was found leaves no solution on view: every solution
+// cell blank, as after a run that finds no ration, the previous cells kept, blank result
+// tables for every window, the cost 0 and the state "H" belonging to the problem as it stands.
+TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
+  ASSERT_EQ(runLeastCost(true), 1);
+  ASSERT_EQ(runLeastCost(true), 1);
+  ASSERT_FALSE(rt::IsBlank(feedCell(0, ym::SOLUTION)));
+  const std::string previous = feedCell(0, ym::PREVIOUS);
+  const std::string change = feedCell(0, ym::PREVIOUS_CHANGE);
+  problem().G_YMSTOKVY = {true, false, false, false};
+  EXPECT_EQ(runLeastCost(true), 0);
+  EXPECT_TRUE(runHasOutcome(0));
+  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_FALSE(problem::solutionStale(problem()));
+  for (std::size_t f = 0; f < problem().G_YMGIR.size(); ++f) {
+    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}) {
+      EXPECT_EQ(feedCell(static_cast<int>(f), c), B) << f << " " << c;
+    }
+  }
+  for (const problem::Row& row : problem().G_BMGIR) {
+    EXPECT_EQ(row[bm::SOLUTION], B);
+    EXPECT_EQ(row[bm::SHADOW], B);
+  }
+  EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], B);
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), previous);
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), change);
+  EXPECT_EQ(problem().G_COZMAL, 0.0);
+  EXPECT_EQ(problem().G_ACOZTOP, 0.0);
+  EXPECT_EQ(problem().G_COZSAY, 2) << "a refused run is no optimisation";
+  const PublishedTables& t = publishedTables();
+  EXPECT_EQ(t.G_BMSONUC, Table(problem().G_BMGIR.size(), ResultRow{B, B}));
+  EXPECT_EQ(t.G_YMSONUC, Table(problem().G_YMGIR.size(), ResultRow(4, B)));
+  // The next ration takes its changes against the previous ration kept.
+  problem().G_YMSTOKVY = {true, true, true, true};
+  ASSERT_EQ(runLeastCost(true), 1);
+  EXPECT_FALSE(runHasOutcome(0));
+  EXPECT_EQ(feedCell(0, ym::PREVIOUS), previous);
+}
+
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
   problem().G_YMSTOKVY = {true, false, false, false};
   FENQ_OPTIMIZER run(true);

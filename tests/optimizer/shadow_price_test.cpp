@@ -167,5 +167,60 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
   EXPECT_EQ(rt::AllTrim(grids.ABMOSONUC[0][1]), caP[4]);
 }
 
+// A band (a lower and an upper limit) is two rows of the program: the lower limit in the row's
+// own place, the upper one in an extra row. When the upper limit binds, the row the grids show
+// takes the extra row's price, for a nutrient, a ratio and a group band alike; GLPK, solving
+// with the upper limit raised a little, finds the same change in cost.
+TEST(ShadowPrice, ABandsOwnRowShowsThePriceOfItsUpperLimitWhenThatBinds) {
+  if (!std::filesystem::exists(testing::kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  using Cell = std::string& (*)(problem::ActiveProblem&);
+  struct Case {
+    const char* what;
+    std::function<void(problem::ActiveProblem&)> band;  // adds the band, its upper limit below the free level
+    Cell upperCell;
+    double upper, step;
+    std::function<ResultRow(const ResultTables&)> ownRow;
+  };
+  const Case cases[] = {
+      {"nutrient band: sodium between 1 and 13.5 g (13.8 free)",
+       [](problem::ActiveProblem& p) { p.G_BMGIR[4][problem::bm::LOWER] = testing::num(1.0); },
+       [](problem::ActiveProblem& p) -> std::string& { return p.G_BMGIR[4][problem::bm::UPPER]; }, 13.5,
+       0.01, [](const ResultTables& t) { return t.ABMSONUC[4]; }},
+      {"ratio band: CP:NEL between 50 and 95 (100 free)",
+       [](problem::ActiveProblem& p) { addRatio(p, "CP", "NEL", 50.0, {}); },
+       [](problem::ActiveProblem& p) -> std::string& { return p.G_BMOGIR[1][problem::bmo::UPPER]; }, 95.0,
+       0.01, [](const ResultTables& t) { return t.ABMOSONUC[1]; }},
+      {"group band: corn silage and alfalfa hay between 1 and 15 kg (15.8 free)",
+       [](problem::ActiveProblem& p) {
+         testing::addGroup(p, "Roughages", {}, {0, 1});
+         p.G_GRPGIR[0][problem::grp::LOWER] = testing::num(1.0);
+       },
+       [](problem::ActiveProblem& p) -> std::string& { return p.G_GRPGIR[0][problem::grp::UPPER]; }, 15.0,
+       0.01, [](const ResultTables& t) { return t.AGRPSONUC[0]; }},
+  };
+  int id = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    problem::ActiveProblem p = dairyRation();
+    c.band(p);
+    c.upperCell(p) = testing::num(c.upper);
+    const Solved s = solve(p);
+    ASSERT_TRUE(s.result.optimum());
+    problem::ActiveProblem q = p;
+    const ResultTables grids = AUTOSOLUTION(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
+    const ResultRow own = c.ownRow(grids);
+    EXPECT_NEAR(rt::Val(own[0]), c.upper, 0.0006) << "the upper limit binds";
+
+    const double base = glpkCost(home, p, id++);
+    EXPECT_NEAR(base, s.result.objective, 1e-7);
+    problem::ActiveProblem raised = p;
+    c.upperCell(raised) = testing::num(c.upper + c.step);
+    const double perUnit = (glpkCost(home, raised, id++) - base) / c.step;
+    EXPECT_LT(perUnit, -0.001) << "more room under the upper limit saves money";
+    EXPECT_NEAR(rt::Val(own[1]), perUnit, 0.002 + 0.01 * std::fabs(perUnit)) << own[1];
+  }
+}
+
 }  // namespace
 }  // namespace vexa::optimizer

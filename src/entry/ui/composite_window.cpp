@@ -555,7 +555,7 @@ void CompositeWindow::PBCOZUM() {
   }
   if (!spec_.commitBeforeDataCheck) SONKONT2();
   // The run records the optimality state ("E" or "H") itself.
-  if (optimizer::runLeastCost(true) == 0) return;
+  if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return;
   COZDURUM();
   switch (spec_.member) {
     case CompositeMember::FeedNutrient:

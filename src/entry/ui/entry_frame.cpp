@@ -103,7 +103,7 @@ bool EntryFrame::solve(const EntrySolveSteps& steps) {
   }
   if (steps.writeBack) steps.writeBack();
   // The run records the optimality state ("E" or "H") itself.
-  if (optimizer::runLeastCost(true) == 0) return false;
+  if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return false;
   state_.COZDURUM();
   if (p.G_MCOZVAR) {
     if (steps.availableCost) {

@@ -274,6 +274,8 @@ bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
     return false;
   }
   owner_.afterTablesChange();
+  // The shown outcome belongs to the limits before the hand-over.
+  owner_.BASDURUM();
   if (!p.G_ADESC.empty()) context_->setEnabled(9598, true);
   GETAOFDECS();
   owner_.MI_ENADISABLE();

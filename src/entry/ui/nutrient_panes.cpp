@@ -442,6 +442,8 @@ bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
     return false;
   }
   owner_.afterTablesChange();
+  // The shown outcome belongs to the limits before the hand-over.
+  owner_.BASDURUM();
   GIRDEG(true);
   if (!p.G_ADESC.empty()) {
     context_->setEnabled(kDescription, true);

@@ -409,6 +409,8 @@ bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
     return false;
   }
   changed_ = true;
+  // The shown outcome belongs to the limits before the hand-over.
+  state_.BASDURUM();
   if (!p.G_ADESC.empty()) {
     enablePair(9576, 9598);
     SETANIDESCS();

@@ -264,5 +264,38 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   EXPECT_TRUE(savePicture(*w, "feed_window_solution.png"));
 }
 
+// After a run that finds no ration the solution columns are blank and every total agrees with
+// its rows: no total of a solution that is not there, and the change columns, which keep the
+// rows of the ration before, total those rows.
+TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
+  BYM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  QAction* solve = w->menu()->action(9381);
+  ASSERT_TRUE(solve && solve->isEnabled());
+  solve->trigger();
+  QApplication::processEvents();
+  // A second ration, cheaper feeds held out: the change column has values of both signs.
+  activeProblem().G_BMGIR[2][problem::bm::LOWER] = n3(320);
+  solve->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
+  activeProblem().G_BMGIR[2][problem::bm::LOWER] = n3(1100);
+  solve->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution");
+  BARRAYSERVER& s = *w->grid()->server();
+  double changes = 0;
+  for (long r = 1; r <= s.recCount(); ++r) {
+    EXPECT_TRUE(rt::IsBlank(cell(*w, r, "YMACOZUM"))) << r;
+    changes += rt::Val(cell(*w, r, "YMCFARKI"));
+  }
+  for (const char* field : {"YMACOZUM", "YMYUZDEKM", "YMGVERMIK"}) {
+    EXPECT_EQ(w->grid()->footer(pos(*w, field)), "") << field;
+  }
+  EXPECT_EQ(w->grid()->footer(pos(*w, "YMCFARKI")), "# " + rt::AllTrim(n3(changes)));
+  EXPECT_TRUE(savePicture(*w, "feed_window_no_ration.png"));
+}
+
 }  // namespace
 }  // namespace vexa::entry

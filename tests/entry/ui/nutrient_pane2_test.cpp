@@ -3,6 +3,7 @@
 // ratio deletions passed on, the write-back and the solution fill after the owner's run.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QtTest/QAbstractItemModelTester>
 
@@ -129,6 +130,30 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_EQ(cell(5, "BMLLIMIT"), n3(5));
   EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(5));
   EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], std::string(11, ' ')) << "No hands nothing over";
+}
+
+// A hand-over changes the limits: the owner's state button goes back to "not solved", as after
+// an edit, so that no optimum mark stays beside the new limits.
+TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
+  installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
+    RequirementResult r;
+    r.LDDEG = true;
+    r.ABMREQM = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
+    return r;
+  });
+  prompter.modal([](ModalDialog& d) {
+    auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
+    c.BUTTONCLICK("CB_NRC01");
+    return c.PB_TAMAM();
+  });
+  prompter.answer(Answer::Yes);
+  const int before = owner.resets;
+  QAction* nrc = pane->contextMenu()->action(9603);
+  ASSERT_TRUE(nrc && nrc->isEnabled());
+  nrc->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(cell(3, "BMLLIMIT"), n3(2800));
+  EXPECT_GT(owner.resets, before);
 }
 
 TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {

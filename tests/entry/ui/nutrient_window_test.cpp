@@ -310,6 +310,37 @@ TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
   EXPECT_TRUE(savePicture(*w, "nutrient_window_no_ration.png"));
 }
 
+// A run refused at a check (a limit of a nutrient no feed holds) has no solution either: the
+// window says "No solution" and empties its solution column as after a run that found no
+// ration, rather than keep the last solution beside the changed limits.
+TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARation) {
+  problem::ActiveProblem& p = activeProblem();
+  for (std::string& c : p.G_AKTMAT[4]) c = "     0.0000";  // no feed holds CA
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* state = w->findChild<QPushButton*>("PBDURUM");
+  QAction* solve = w->menu()->action(9581);
+  solve->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(state->toolTip(), "Solution is optimum");
+  ASSERT_FALSE(rt::IsBlank(cell(*w, 3, "BMACOZUM")));
+  ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
+  EXPECT_EQ(state->toolTip(), "No solution made");
+  const std::size_t seen = prompter.messages().size();
+  solve->trigger();
+  QApplication::processEvents();
+  ASSERT_GT(prompter.messages().size(), seen) << "the refusal says why";
+  EXPECT_NE(prompter.messages()[seen].find("CA"), std::string::npos) << prompter.messages()[seen];
+  EXPECT_EQ(state->toolTip(), "No solution");
+  for (long r = 1; r <= 5; ++r) {
+    EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMACOZUM"))) << r;
+    EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMSPRICE"))) << r;
+    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.G_BMGIR[static_cast<std::size_t>(r - 1)][bm::SOLUTION]) << r;
+  }
+  EXPECT_EQ(p.G_OPTDURUM, "H");
+  EXPECT_FALSE(problem::solutionStale(p));
+}
+
 RequirementResult fixtureModel() {
   RequirementResult r;
   r.LDDEG = true;
@@ -353,6 +384,26 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   QApplication::processEvents();
   EXPECT_EQ(prompter.messages().back(), "This command is not available in this version.");
   EXPECT_EQ(cell(*w, 2, "BMFIX"), n3(21));
+}
+
+// A hand-over changes the problem like any edit: the optimum mark of the run before it goes,
+// and the mark the window shows after it agrees with the problem's state.
+TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
+  installRequirementModel(RequirementModelKind::NrcDairy2001,
+                          [](int) { return fixtureModel(); });
+  BBM_GIR_WIN* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* state = w->findChild<QPushButton*>("PBDURUM");
+  w->menu()->action(9581)->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(state->toolTip(), "Solution is optimum");
+  chooseDairy2001();
+  prompter.answer(Answer::Yes);
+  w->menu()->action(9573)->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(cell(*w, 3, "BMLLIMIT"), n3(2800));
+  EXPECT_EQ(state->toolTip(), "No solution made");
+  EXPECT_TRUE(problem::solutionStale(activeProblem()));
 }
 
 // The notice of the rows not taken comes once the grid shows the new table: when it is on the
@@ -414,7 +465,11 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
   w->BM_REQ_CALC();
-  EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
+  // The feeds notice, then the one naming the rows the matrix of the fixture has no column for.
+  ASSERT_GE(prompter.messages().size(), 2u);
+  EXPECT_EQ(prompter.messages()[prompter.messages().size() - 2], "Add the feed ingredients again...");
+  EXPECT_EQ(prompter.messages().back().rfind("The selected matrix has no column for CP, NEL, so", 0), 0u)
+      << prompter.messages().back();
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::AllTrim(cell(*w, 1, "BMNAME")), "DMI");
   EXPECT_EQ(cell(*w, 1, "BMACOZUM"), kB);
