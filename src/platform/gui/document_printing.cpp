@@ -52,17 +52,18 @@ void pixelsToPoints(QTextDocument& doc, double dpi) {
   });
 }
 
+// The smallest letter size of the text, in points: a fragment without a size of its own has
+// the document's.
 double smallestPoints(const QTextDocument& doc) {
-  double smallest = doc.defaultFont().pointSizeF();
+  const double shared = doc.defaultFont().pointSizeF();
+  double smallest = std::numeric_limits<double>::max();
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
-      if (format.hasProperty(QTextFormat::FontPointSize)) {
-        smallest = std::min(smallest, format.fontPointSize());
-      }
+      smallest = std::min(smallest, format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : shared);
     }
   }
-  return smallest;
+  return smallest == std::numeric_limits<double>::max() ? shared : smallest;
 }
 
 void scaleFonts(QTextDocument& doc, double scale) {
