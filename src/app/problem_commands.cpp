@@ -189,8 +189,9 @@ namespace {
 
 // "Failed to create X.RVD data File..." with the folder and the system's reason.
 std::string createFailureText(const fs::path& file, const std::string& error) {
-  return "Failed to create " + GETFILENAME2(file) + " data File...\r\n\r\n" +
-         file.parent_path().string() + ": " + win::failureReason(error);
+  // The reason is the file's: a folder standing where the file goes is "Is a directory".
+  return "Failed to create " + GETFILENAME2(file) + " data File...\r\n\r\n" + file.string() + ": " +
+         win::failureReason(error);
 }
 
 }  // namespace

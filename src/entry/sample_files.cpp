@@ -229,10 +229,13 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
   showFile(file);
   if (image.count() > 0) {
     std::unique_ptr<Progress> alert =
-        prompter().startProgress("Process message...", "File data is being read. Please wait!");
+        prompter().startWait("Process message...", "File data is being read. Please wait!");
     if (hooks.read) hooks.read(readSampleFile(image));
-    const bool library = !hooks.readLibrary || hooks.readLibrary();
-    if (alert) alert->close();
+    const auto endWait = [&alert] {
+      if (alert) alert->close();
+    };
+    const bool library = !hooks.readLibrary || hooks.readLibrary(endWait);
+    endWait();
     if (!library) {
       // Without the library the rows have no dry matter or nutrients: the file is not taken.
       closeServer();

@@ -102,9 +102,10 @@ class SampleFiles {
     std::function<std::optional<std::string>(const std::string& file, SampleAnimalRecords&)>
         animalRecords;
     // The window takes what a file holds, and then the library rows of its feeds (false: the
-    // library could not be read, after its message).
+    // library could not be read, after its message). The reading calls `endWait` before it
+    // tells anything, so that no box stands behind the wait window.
     std::function<void(const SampleFileContent&)> read;
-    std::function<bool()> readLibrary;
+    std::function<bool(const std::function<void()>& endWait)> readLibrary;
     // The ration, the description lines and the window's own state emptied (File > Close and
     // the closing of the window), and what File > Close resets besides (report, base).
     std::function<void()> clear;

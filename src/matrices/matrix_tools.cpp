@@ -290,8 +290,12 @@ std::optional<std::string> replaceRefusal(const MatrixStore& store, const std::s
   return std::nullopt;
 }
 
-std::string replaceNotice(const std::string& field, const std::string& find, const std::string& replacement) {
-  return rt::Upper(field) + ": " + find + "->" + replacement;
+std::string replaceNotice(const std::string& caption, const std::string& find,
+                          const std::string& replacement, int changedRows) {
+  const std::string count = changedRows == 0   ? "No row matched: nothing changed."
+                            : changedRows == 1 ? "1 row changed."
+                                               : std::to_string(changedRows) + " rows changed.";
+  return caption + ": " + find + "->" + replacement + "\n" + count;
 }
 
 int findAndReplace(MatrixStore& store, const std::string& field, const std::string& find,

@@ -79,8 +79,10 @@ std::string cellTextAt(const MatrixStore& store, long recno, int pos);
 // already another row's index. nullopt when accepted.
 std::optional<std::string> replaceRefusal(const MatrixStore& store, const std::string& field,
                                           const std::string& find, const std::string& replacement);
-// "GRUBU: Cereal->Cereals".
-std::string replaceNotice(const std::string& field, const std::string& find, const std::string& replacement);
+// The notice after a replacement, the field named by its column caption and the rows counted:
+// "Group: Cereal->Cereals" and "2 rows changed.".
+std::string replaceNotice(const std::string& caption, const std::string& find,
+                          const std::string& replacement, int changedRows);
 // Replaces every cell of `field` whose whole trimmed text equals `find` (case-sensitive) by
 // `replacement`; returns the number of cells replaced. Sets the changed flag (also when none
 // matched) and leaves the current row where it was.

@@ -34,6 +34,14 @@ const std::vector<std::string>& mixerCapacityEntries() {
   return entries;
 }
 
+std::string mixerCapacityEntry(const std::string& setting) {
+  const std::string text = rt::AllTrim(setting);
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return {};
+  const double kg = rt::Val(text);
+  if (kg < 1 || kg > 99999 || kg != static_cast<double>(static_cast<long>(kg))) return {};
+  return rt::PadL(std::to_string(static_cast<long>(kg)), 5);
+}
+
 std::vector<std::string> newProblemParameters(const AppSettings& settings, int nutrientSystem) {
   const std::string blank(kNumWidth, ' ');
   return {"G",
@@ -54,7 +62,15 @@ ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
       settings.G_PARBIRIM.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.G_PARBIRIM;
   weightUnit =
       settings.G_AGRBIRIM.empty() ? item(problem.G_PRMS, kWeightItem) : settings.G_AGRBIRIM;
-  capacity = mixerCapacityEntries().front();
+  capacities = mixerCapacityEntries();
+  capacity = capacities.front();
+  if (const std::string set = mixerCapacityEntry(settings.G_MIXCAPA); !set.empty()) {
+    // A capacity between the list's entries takes its place in their order.
+    auto at = capacities.begin() + 1;
+    while (at != capacities.end() && rt::Val(*at) < rt::Val(set)) ++at;
+    if (at == capacities.end() || rt::Val(*at) != rt::Val(set)) at = capacities.insert(at, set);
+    capacity = *at;
+  }
 }
 
 void ReportParameterEntry::edited() { problem_.G_PRMDEG = true; }

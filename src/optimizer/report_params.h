@@ -43,6 +43,10 @@ struct ReportParameters {
 
 // The entries of the capacity list: a placeholder, then 1000 to 10000 kg.
 const std::vector<std::string>& mixerCapacityEntries();
+// The entry of the capacity list for the mixer capacity of the settings ("4000.00" gives
+// " 4000"): right-aligned in 5 like the list's; empty when the setting holds no whole number
+// of kilograms above 0.
+std::string mixerCapacityEntry(const std::string& setting);
 
 // The parameter items of a problem made new: kind "G", number of animals 1, the currency and
 // weight-unit settings (else "TL" and "Kg"), the saved cost and total blank, "1" and the
@@ -55,8 +59,9 @@ std::vector<std::string> newProblemParameters(const AppSettings& settings, int n
 class ReportParameterEntry : public ModalDialog {
  public:
   // Opening: number of animals from item 2 of the problem parameters, currency and weight
-  // unit from the settings when set, else from items 3 and 4; percent mode, the placeholder
-  // capacity, the detail report. Remembers the parameters' changed flag.
+  // unit from the settings when set, else from items 3 and 4; percent mode, the capacity list
+  // on the mixer capacity of the settings (the placeholder when none is set), so that "In the
+  // mixer" offers it at once; the detail report. Remembers the parameters' changed flag.
   ReportParameterEntry(problem::ActiveProblem& problem, const AppSettings& settings);
 
   std::string dialogName() const override { return "GRPARMGIR_WIN"; }
@@ -66,7 +71,10 @@ class ReportParameterEntry : public ModalDialog {
   std::string currency;
   std::string weightUnit;
   bool percent = true;
-  std::string capacity;  // the current entry of the capacity list
+  // The capacity list: the placeholder, 1000 to 10000 kg, and the mixer capacity of the
+  // settings when it is another whole number of kilograms.
+  std::vector<std::string> capacities;
+  std::string capacity;  // the current entry of the capacity list: the settings' capacity when set
   bool summary = false;
 
   // A change typed into one of the three edits marks the problem parameters changed.

@@ -66,19 +66,20 @@ bool fileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-void openInTextEditor() {
+// The current report in the desktop's text editor or word processor.
+void openInDesktopProgram(win::ExternalProgram program) {
   const std::string& file = currentReport().G_RAPFILE;
   if (fileExists(file)) {
-    win::startExternal(win::ExternalProgram::TextEditor, {file});
+    win::openWrittenFile(program, file);
     return;
   }
-  const win::ExternalCommand editor = win::findExternal(win::ExternalProgram::TextEditor);
+  const win::ExternalCommand editor = win::findExternal(program);
   if (!editor.found()) {
     errorBox(editor.missingText);
   } else if (editor.argv.front() == "xdg-open") {
     infoBox("There is no report to show.");
   } else {
-    win::startExternal(win::ExternalProgram::TextEditor);
+    win::startExternal(program);
   }
 }
 
@@ -124,10 +125,10 @@ void CURRENTVIEWER(const ViewerActions& actions) {
   }
 }
 
-void WNOTEPAD() { openInTextEditor(); }
-void WWORDPAD() { openInTextEditor(); }
+void WNOTEPAD() { openInDesktopProgram(win::ExternalProgram::TextEditor); }
+void WWORDPAD() { openInDesktopProgram(win::ExternalProgram::WordProcessor); }
 
-bool HASWORDPAD() { return win::findExternal(win::ExternalProgram::TextEditor).found(); }
+bool HASWORDPAD() { return win::findExternal(win::ExternalProgram::WordProcessor).found(); }
 
 void showFreshSolutionReport(const ViewerActions& actions, bool manual) {
   CurrentReport& current = currentReport();

@@ -65,12 +65,14 @@ struct ViewerActions {
 // dialog over the export folder). With no viewer chosen the own editor shows it.
 void CURRENTVIEWER(const ViewerActions& actions);
 
-// Opens the current report in the desktop's text editor. When no report file exists, an
-// editor named by VISUAL or EDITOR opens empty; the desktop's opener needs a file, so the user
-// is told that there is no report to show. A missing editor is reported clearly.
+// Opens the current report in the desktop's text editor (WNOTEPAD) or word processor
+// (WWORDPAD, the text editor when there is none). When no report file exists, an editor named
+// by VISUAL or EDITOR opens empty; the desktop's opener needs a file, so the user is told that
+// there is no report to show. A missing editor is reported clearly, and so is a report that no
+// program opened.
 void WNOTEPAD();
 void WWORDPAD();
-// Whether the text editor that stands in for WordPad can be found.
+// Whether the word processor (or the text editor standing in for it) can be found.
 bool HASWORDPAD();
 
 // Runs the viewer for a freshly written solution report: raises the fresh-report flags

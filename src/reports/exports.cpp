@@ -32,7 +32,7 @@ void openExport(const fs::path& file) {
   if (openerSlot()) {
     openerSlot()(file);
   } else {
-    win::startExternal(win::ExternalProgram::ShellOpen, {file.string()});
+    win::openWrittenFile(win::ExternalProgram::ShellOpen, file);
   }
 }
 

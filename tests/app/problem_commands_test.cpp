@@ -193,7 +193,7 @@ TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOp
   EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
 }
 
-// New whose problem file cannot be made: the message names the file, its folder and the
+// New whose problem file cannot be made: the message names the file by its whole path and the
 // system's reason, and the ration registered a moment before goes again.
 TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) {
   ASSERT_TRUE(box.ADDFEEDKOD(details("OLD", "OLD.RVD"), "OLD.RVD"));
@@ -201,10 +201,10 @@ TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) 
   commands.YENIDOSYAGIR(answer(details("NB", "nb new")));
   ASSERT_EQ(prompts.messages().size(), 1u);
   const std::string text = prompts.messages()[0];
-  EXPECT_EQ(text.rfind("Failed to create NB NEW.RVD data File...\r\n\r\n" + data().string() + ": ", 0), 0u)
-      << text;
-  EXPECT_GT(text.size(), ("Failed to create NB NEW.RVD data File...\r\n\r\n" + data().string() + ": ").size() + 3)
-      << "the system's reason: " << text;
+  // The file is named where it was meant, not its folder.
+  const std::string head = "Failed to create NB NEW.RVD data File...\r\n\r\n" + (data() / "NB NEW.RVD").string() + ": ";
+  EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+  EXPECT_GT(text.size(), head.size() + 3) << "the system's reason: " << text;
   EXPECT_EQ(operations::GETRASCFILE(),
             (std::vector<std::pair<std::string, std::string>>{{"OLD", "OLD.RVD"}}));
   EXPECT_FALSE(activeProblem().G_DATASRV);

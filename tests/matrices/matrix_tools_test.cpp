@@ -246,7 +246,9 @@ TEST(FindAndReplace, OnlyWholeTrimmedCaseSensitiveCellsMatch) {
                              {"D", "cereal", {kBlank}}});
   s.server().goTo(3);
   EXPECT_EQ(replaceFields(s), (std::vector<std::string>{kSelectField, "YM_ADI", "FIATI", "GRUBU"}));
-  EXPECT_EQ(replaceNotice("grubu", "Cereal", "Cereals"), "GRUBU: Cereal->Cereals");
+  EXPECT_EQ(replaceNotice("Group", "Cereal", "Cereals", 2), "Group: Cereal->Cereals\n2 rows changed.");
+  EXPECT_EQ(replaceNotice("Price", "1", "2", 1), "Price: 1->2\n1 row changed.");
+  EXPECT_EQ(replaceNotice("Group", "x", "y", 0), "Group: x->y\nNo row matched: nothing changed.");
   EXPECT_EQ(findAndReplace(s, "GRUBU", "Cereal", "Cereals"), 2);
   EXPECT_EQ(at(s, 1, "GRUBU"), "Cereals");
   EXPECT_EQ(at(s, 2, "GRUBU"), "Cereal grain");

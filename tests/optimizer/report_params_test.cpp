@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/settings_store.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "problem/active_problem.h"
@@ -36,6 +39,37 @@ TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
   EXPECT_TRUE(p->percentMode());
   EXPECT_EQ(p->NRTIPI, kDetailReport);
   EXPECT_EQ(problem_.G_PRMS[2], "TL");
+}
+
+// The mixer capacity of the settings becomes the capacity list's current entry, in the list's
+// order when the list lacks it; a setting that is no whole number of kilograms leaves the
+// placeholder.
+TEST_F(ReportParamsTest, TheCapacityListStartsOnTheCapacityOfTheSettings) {
+  struct Case {
+    const char* setting;
+    const char* current;
+    std::size_t entries;
+  };
+  ScriptedPrompter prompter;  // the placeholder's OK says that no capacity is chosen
+  const Case cases[] = {
+      {"", "----Kg/Kg----", 11},   {"5000.00", " 5000", 11}, {"10000.00", "10000", 11},
+      {"4500.00", " 4500", 12},    {"12345.00", "12345", 12}, {"2500.50", "----Kg/Kg----", 11},
+      {"abc", "----Kg/Kg----", 11}, {"0.00", "----Kg/Kg----", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    settings_.G_MIXCAPA = c.setting;
+    ReportParameterEntry e(problem_, settings_);
+    EXPECT_EQ(e.capacity, c.current);
+    EXPECT_EQ(e.capacities.size(), c.entries);
+    EXPECT_TRUE(std::is_sorted(e.capacities.begin() + 1, e.capacities.end(),
+                               [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); }));
+    EXPECT_TRUE(e.percent);
+    e.percent = false;
+    const auto p = e.ok();
+    EXPECT_EQ(p.has_value(), c.current[0] != '-');
+    if (p) EXPECT_EQ(p->NKKAPAX, std::stod(c.current));
+  }
 }
 
 TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {

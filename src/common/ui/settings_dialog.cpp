@@ -41,8 +41,8 @@ constexpr gui::ControlSpec kControls[] = {
     // One frame holds the six viewer buttons, so that they form one group.
     {115, "GB_VIEWER", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
     {116, "RB_OEDITOR", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
-    {117, "RB_WNOTEPAD", Kind::RadioButton, "Windows NotePad", 172, 107, 80, 11},
-    {118, "RB_WWORDPAD", Kind::RadioButton, "Windows WordPad", 172, 121, 80, 11},
+    {117, "RB_WNOTEPAD", Kind::RadioButton, win::kTextEditorViewerCaption, 172, 107, 80, 11},
+    {118, "RB_WWORDPAD", Kind::RadioButton, win::kWordProcessorViewerCaption, 172, 121, 80, 11},
     {122, "RB_HTML", Kind::RadioButton, "Html", 172, 136, 80, 11},
     {121, "RB_PDF", Kind::RadioButton, "PDF", 172, 151, 80, 11},
     {120, "RB_EXCEL", Kind::RadioButton, "Excel", 172, 166, 80, 11},
@@ -165,8 +165,8 @@ SettingsChoices AYARLAR_DLG_WIND::choices() const {
 }
 
 namespace {
-// The desktop's text editor stands in for WordPad as an external report viewer.
-bool textEditorInstalled() { return win::findExternal(win::ExternalProgram::TextEditor).found(); }
+// The desktop's word processor (or its text editor) stands in for WordPad as a report viewer.
+bool textEditorInstalled() { return win::findExternal(win::ExternalProgram::WordProcessor).found(); }
 }  // namespace
 
 void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {

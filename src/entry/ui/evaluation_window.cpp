@@ -6,6 +6,7 @@
 #include "common/ui/child_commands.h"
 #include "entry/sample_files.h"
 #include "platform/gui/commands.h"
+#include "platform/gui/document_printing.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/gui/shell_services.h"
 

@@ -17,7 +17,11 @@ FINDANDREPLACE_WIND::FINDANDREPLACE_WIND(QWidget* owner, const MatrixStore& stor
   setWindowTitle(QStringLiteral("Find and Replace Dialog"));
   auto* grid = new QGridLayout(this);
   CB_SELFLD = new QComboBox(this);
-  for (const std::string& f : replaceFields(store_)) CB_SELFLD->addItem(QString::fromStdString(f));
+  // Each field is offered by its column caption; the field's stored name is the item's data.
+  for (const std::string& f : replaceFields(store_)) {
+    const std::string shown = f == kSelectField || !heading_ ? f : heading_(f);
+    CB_SELFLD->addItem(QString::fromStdString(shown), QString::fromStdString(f));
+  }
   CB_SELFLD->setCurrentIndex(0);
   FT_FLDCAP = new QLabel(this);
   SLE_FIND = new QLineEdit(this);
@@ -44,7 +48,7 @@ FINDANDREPLACE_WIND::FINDANDREPLACE_WIND(QWidget* owner, const MatrixStore& stor
 }
 
 void FINDANDREPLACE_WIND::LISTBOXSELECT() {
-  const std::string field = CB_SELFLD->currentText().toStdString();
+  const std::string field = CB_SELFLD->currentData().toString().toStdString();
   if (field.empty() || field == kSelectField) return;
   const int pos = store_.server().fieldPos(field);
   SLE_FIND->setText(QString::fromStdString(cellTextAt(store_, store_.current(), pos)));
@@ -52,7 +56,7 @@ void FINDANDREPLACE_WIND::LISTBOXSELECT() {
 }
 
 void FINDANDREPLACE_WIND::PB_OKEY() {
-  SXFLD = CB_SELFLD->currentText().toStdString();
+  SXFLD = CB_SELFLD->currentData().toString().toStdString();
   if (SXFLD.empty() || SXFLD == kSelectField) return CB_SELFLD->setFocus();
   SXFIND = rt::AllTrim(SLE_FIND->text().toStdString());
   if (SXFIND.empty()) return SLE_FIND->setFocus();

@@ -721,9 +721,9 @@ void RM_EDIT_WINDOW::FINDANDREPLACE() {
     warningBox(*refusal);
     return;
   }
-  infoBox(replaceNotice(dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE), "Message...");
-  findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE);
+  const int changed = findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE);
   grid_->refresh();
+  infoBox(replaceNotice(columnHeading(dialog.SXFLD), dialog.SXFIND, dialog.SXREPLACE, changed), "Message...");
   grid_->setFocus();
 }
 

@@ -39,7 +39,7 @@ NasemSample::NasemSample() : files_(kNsmTexts, LVGCHANGE), caption(files_.captio
     return animalRecords(file, ration.DMBASE, ADESCLINES, AANIMAL, out);
   };
   files_.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
-  files_.hooks.readLibrary = [this] { return READFMATERIAL(); };
+  files_.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
   files_.hooks.clear = [this] { clearSample(); };
   files_.hooks.afterClose = [this] {
     if (hooks.clearReport) hooks.clearReport();
@@ -95,7 +95,7 @@ void NasemSample::ORNPRBOKU(const entry::SampleFileContent& content) {
   }
 }
 
-bool NasemSample::READFMATERIAL() {
+bool NasemSample::READFMATERIAL(const std::function<void()>& beforeTelling) {
   if (!problem::NASRMDFOPEN()) {
     problem::G_ORNYMMAT.clear();
     return false;
@@ -110,6 +110,7 @@ bool NasemSample::READFMATERIAL() {
   }
   const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
   problem::closeServer(problem::G_RMSRV);
+  if (!missing.empty() && beforeTelling) beforeTelling();
   dialogs::tellFeedsNotInLibrary(missing, "NASEMKUMAD.DBF");
   return true;
 }

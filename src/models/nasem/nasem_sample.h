@@ -87,8 +87,9 @@ class NasemSample {
   void paneSONKONT();
   // Writes the state into the open file.
   bool ORNYMKAYDI();
-  // The library rows of the ration just read, by feed index.
-  bool READFMATERIAL();
+  // The library rows of the ration just read, by feed index; `beforeTelling` runs before the
+  // dropped feeds are told (the wait window closes).
+  bool READFMATERIAL(const std::function<void()>& beforeTelling = {});
   NasemMenuState SETMENU() const;
   // The ration pane's context menu: every item on with rows, adding always.
   entry::RationPaneMenuState paneSETMENU() const;

@@ -32,7 +32,7 @@ SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
     return makAnimalRecords(file, ration.DMBASE, animal, out);
   };
   files.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
-  files.hooks.readLibrary = [this] { return READFMATERIAL(); };
+  files.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
   files.hooks.clear = [this] { clearSample(); };
   files.hooks.afterClose = [this] {
     SREPORT.clear();
@@ -197,7 +197,7 @@ void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
   }
 }
 
-bool SampleWindow::READFMATERIAL() {
+bool SampleWindow::READFMATERIAL(const std::function<void()>& beforeTelling) {
   if (!problem::NRCFLIBOPEN()) return false;
   std::vector<ArrayRow>& rows = problem::G_ORNRAS;
   const dialogs::RationLibraryMatch match =
@@ -206,6 +206,7 @@ bool SampleWindow::READFMATERIAL() {
   // A feed the library no longer holds leaves the ration on screen, and the user is told.
   const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
   problem::closeServer(problem::G_RMSRV);
+  if (!missing.empty() && beforeTelling) beforeTelling();
   dialogs::tellFeedsNotInLibrary(missing, "ONRC01KUMAD.DBF");
   return true;
 }

@@ -124,7 +124,8 @@ class SampleWindow {
   // READFMATERIAL: the library record of every ration row by its code from ONRC01KUMAD.DBF,
   // names brought up to date, rows of codes the library lacks dropped (the window then
   // changed). False when the library cannot be opened: the lists stay as they were.
-  bool READFMATERIAL();
+  // `beforeTelling` runs before the dropped feeds are told (the wait window closes).
+  bool READFMATERIAL(const std::function<void()>& beforeTelling = {});
 
   // The window menu and the pane's context menu by state; the window menu with or without a
   // file open.

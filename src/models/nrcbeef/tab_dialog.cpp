@@ -229,6 +229,12 @@ bool BeefTabDialog::remembered(const std::vector<std::string>& list) const {
 
 // --- pages ---------------------------------------------------------------------------------
 
+int genderEntryOfType(const std::string& type) {
+  if (type == "Breeding Heifer") return 3;
+  if (type == "Milking Cow" || type == "Dry Cow") return 4;
+  return 1;
+}
+
 void BeefTabDialog::page1Init() {
   at("CB_CINSIYET").items = {"Bull", "Oxen", "Heifer", "Cow", "Other"};
   at("CB_CINSIYET").item = 1;
@@ -243,7 +249,14 @@ void BeefTabDialog::page1Init() {
   at("CB_IKILIMEL").enabled = at("CB_UCLUMEL").enabled = false;
   setText("SLE_KONSKOR", right11("5"));
   at("RB_SAFIRK").checked = true;
-  if (caption_ != "Young/Fattening") at("CB_CINSIYET").enabled = at("CB_HEDYAGDUZ").enabled = false;
+  // Only a growing or fattening animal's gender is chosen; every other type's is its own,
+  // shown in the disabled list (a breeding heifer is no "Bull").
+  const bool fixedGender = caption_ != "Young/Fattening";
+  const auto showOwnGender = [&] {
+    if (fixedGender) at("CB_CINSIYET").item = genderEntryOfType(caption_);
+  };
+  if (fixedGender) at("CB_CINSIYET").enabled = at("CB_HEDYAGDUZ").enabled = false;
+  showOwnGender();
 
   const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
   if (!remembered(p1)) return;
@@ -258,6 +271,7 @@ void BeefTabDialog::page1Init() {
     else if (s->kind == Kind::Radio) at(order[i]).checked = *e == ".T.";
     else setText(order[i], *e);
   }
+  showOwnGender();
 }
 
 void BeefTabDialog::page2Init() {

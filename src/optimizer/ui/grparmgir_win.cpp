@@ -1,5 +1,7 @@
 #include "optimizer/ui/grparmgir_win.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,8 +65,8 @@ void GRPARMGIR_WIN::POSTINIT() {
   setText(QStringLiteral("PARABIRIM"), q(entry_.currency));
   setText(QStringLiteral("AGIRBIRIM"), q(entry_.weightUnit));
   auto* list = control<QComboBox>(QStringLiteral("CB_KKAPAS"));
-  for (const auto& e : mixerCapacityEntries()) list->addItem(q(e));
-  list->setCurrentIndex(0);
+  for (const auto& e : entry_.capacities) list->addItem(q(e));
+  list->setCurrentIndex(std::max(0, list->findText(q(entry_.capacity))));
   list->setEnabled(false);
   control<QRadioButton>(QStringLiteral("RB_YUZDE"))->setChecked(true);
   control<QRadioButton>(QStringLiteral("RB_DETAY"))->setChecked(true);

@@ -421,6 +421,18 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
       auto* fe = static_cast<QFocusEvent*>(event);
       if (fe->reason() == Qt::PopupFocusReason) break;
       QWidget* w = controlOf(watched);
+      // Another window coming to the front (a message box shown by OK's check) takes the focus
+      // for a while without the field being left: neither that nor the focus coming back is a
+      // leave or an entry, else the box would bring up the field's own refusal a second time.
+      if (w && w == watched && fe->reason() == Qt::ActiveWindowFocusReason) {
+        if (event->type() == QEvent::FocusOut) {
+          awayControls_.insert(w);
+          break;
+        }
+        if (awayControls_.remove(w)) break;
+      } else if (w && event->type() == QEvent::FocusIn) {
+        awayControls_.remove(w);
+      }
       // Inner widgets of a control (a combo box's edit) report through the control itself.
       if (w && w == watched) focused(w, event->type() == QEvent::FocusIn);
       break;

@@ -4,6 +4,7 @@
 // name. Dialogs and MDI child windows each own one.
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -131,6 +132,8 @@ class ControlHost : public QObject {
   std::map<QString, Handler> changeHandlers_;
   std::map<QString, Handler> doubleClickHandlers_;
   std::map<QString, std::function<void(bool)>> focusHandlers_;
+  // Controls whose window another window came in front of while they had the focus.
+  QSet<QWidget*> awayControls_;
   EventHandler focusAll_;
   EventHandler editAll_;
   EventHandler selectAll_;

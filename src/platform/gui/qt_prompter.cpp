@@ -20,9 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/gui/fonts.h"
@@ -30,6 +28,7 @@
 #include "platform/gui/progress_window.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/prompt/clock.h"
+#include "platform/win/external_programs.h"
 #include "platform/win/places.h"
 
 namespace vexa::gui {
@@ -223,39 +222,21 @@ void applyPrintSetup(const PrintSetup& setup, QPrinter& printer) {
   printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void printDocument(const QTextDocument& document, const PrintSetup& setup, const QString& docName,
-                   double screenDpi) {
-  QPrinter printer(QPrinter::HighResolution);
-  applyPrintSetup(setup, printer);
-  printer.setDocName(docName);
-  const double dpi = screenDpi > 0 ? screenDpi : 96.0;
-  // A printer takes a pixel size as its own pixels: every size in pixels becomes points.
-  const auto inPoints = [dpi](QFont font) {
-    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
-    return font;
-  };
-  std::unique_ptr<QTextDocument> copy(document.clone());
-  copy->setDefaultFont(inPoints(document.defaultFont()));
-  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      QTextCharFormat format = fragment.charFormat();
-      if (!format.hasProperty(QTextFormat::FontPixelSize)) continue;
-      const int pixels = format.intProperty(QTextFormat::FontPixelSize);
-      format.clearProperty(QTextFormat::FontPixelSize);
-      if (pixels > 0) format.setFontPointSize(pixels * 72.0 / dpi);
-      QTextCursor cursor(copy.get());
-      cursor.setPosition(fragment.position());
-      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-      cursor.setCharFormat(format);
-    }
-  }
-  copy->print(&printer);
+QtPrompter::QtPrompter() : openerWatch_(std::make_unique<QTimer>()) {
+  previous_ = setPrompter(this);
+  // A desktop opener started on a written file is looked at a few times a second until it has
+  // answered, so that a file no program opened is told about.
+  openerWatch_->setInterval(250);
+  QObject::connect(openerWatch_.get(), &QTimer::timeout, [timer = openerWatch_.get()] {
+    if (!win::checkFileOpeners()) timer->stop();
+  });
+  win::setFileOpenerWake([timer = openerWatch_.get()] { timer->start(); });
 }
 
-QtPrompter::QtPrompter() { previous_ = setPrompter(this); }
-
-QtPrompter::~QtPrompter() { setPrompter(previous_); }
+QtPrompter::~QtPrompter() {
+  win::setFileOpenerWake({});
+  setPrompter(previous_);
+}
 
 Answer QtPrompter::message(const std::string& caption, const std::string& text,
                            MsgButtons buttons, MsgIcon icon) {

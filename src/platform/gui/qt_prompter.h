@@ -4,11 +4,12 @@
 // The program installs one at start-up; tests use a ScriptedPrompter instead.
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "platform/prompt/prompter.h"
 
 class QPrinter;
-class QTextDocument;
+class QTimer;
 class QWidget;
 
 namespace vexa::gui {
@@ -52,6 +53,7 @@ class QtPrompter final : public vexa::Prompter {
 
  private:
   Prompter* previous_ = nullptr;
+  std::unique_ptr<QTimer> openerWatch_;
   StatusSink statusSink_;
   NoticeWindow noticeWindow_;
 };
@@ -72,12 +74,5 @@ QString caseInsensitivePatterns(const QString& patterns);
 
 // Applies a print setup to a printer.
 void applyPrintSetup(const PrintSetup& setup, QPrinter& printer);
-
-// Prints a text document at the size it is shown on a screen of `screenDpi` dots per inch,
-// over as many pages as it takes: a font sized in pixels (the report editor's) is printed at
-// the same size in points, never in the printer's far smaller pixels. The document itself is
-// not changed.
-void printDocument(const QTextDocument& document, const PrintSetup& setup, const QString& docName,
-                   double screenDpi);
 
 }  // namespace vexa::gui

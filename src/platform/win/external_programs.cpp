@@ -1,7 +1,10 @@
 #include "platform/win/external_programs.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/process.h"
 
@@ -25,6 +28,23 @@ ExternalCommand firstOnPath(const std::vector<std::string>& names, std::string m
   return {{}, std::move(missingText)};
 }
 
+// An xdg-open started on a written file, watched until it ends or its time is up.
+struct WatchedOpener {
+  Process process;
+  Clock::TimePoint until;
+  std::filesystem::path file;
+};
+
+std::vector<WatchedOpener>& watchedOpeners() {
+  static std::vector<WatchedOpener> openers;
+  return openers;
+}
+
+std::function<void()>& openerWake() {
+  static std::function<void()> wake;
+  return wake;
+}
+
 }  // namespace
 
 ExternalCommand findExternal(ExternalProgram which) {
@@ -36,6 +56,12 @@ ExternalCommand findExternal(ExternalProgram which) {
       return firstOnPath({"xdg-open"},
                          "No text editor was found. Set VISUAL or EDITOR to your editor, or "
                          "install the package xdg-utils.");
+    case ExternalProgram::WordProcessor:
+      for (const char* name : {"lowriter", "abiword"}) {
+        if (findOnPath(name)) return {{name}, {}};
+      }
+      if (findOnPath("libreoffice")) return {{"libreoffice", "--writer"}, {}};
+      return findExternal(ExternalProgram::TextEditor);
     case ExternalProgram::Calculator:
       return firstOnPath({"gnome-calculator", "kcalc", "galculator", "xcalc"},
                          "No calculator was found. Install one of gnome-calculator, kcalc, "
@@ -71,5 +97,50 @@ bool startExternal(ExternalProgram which, const std::vector<std::string>& args) 
   // The Process lets the running program go when it is dropped.
   return startExternalProcess(which, args).has_value();
 }
+
+std::string notOpenedText(const std::filesystem::path& file) {
+  return file.filename().string() + " was written, but no program opened it: the desktop has no "
+         "program for files of its type.\n\nIt is in the folder " + file.parent_path().string();
+}
+
+bool openWrittenFile(ExternalProgram which, const std::filesystem::path& file) {
+  const ExternalCommand cmd = findExternal(which);
+  std::optional<Process> process = startExternalProcess(which, {file.string()});
+  if (!process) return false;
+  // Only the desktop's opener answers "no program for this type" by its exit status; a
+  // program named by the user or found on PATH shows the file itself.
+  if (cmd.found() && cmd.argv.front() == "xdg-open") {
+    const auto until = appClock().now() + std::chrono::seconds(kOpenerWatchSeconds);
+    watchedOpeners().push_back({std::move(*process), until, file});
+    if (openerWake()) openerWake()();
+  }
+  return true;
+}
+
+bool checkFileOpeners() {
+  auto& openers = watchedOpeners();
+  // Taken out of the list before anything is told: a box lets events run, and with them the
+  // next check.
+  std::vector<std::filesystem::path> notOpened;
+  for (auto it = openers.begin(); it != openers.end();) {
+    if (const std::optional<int> code = it->process.exitCode()) {
+      if (*code != 0) notOpened.push_back(it->file);
+      it = openers.erase(it);
+    } else if (appClock().now() >= it->until) {
+      it = openers.erase(it);  // still running: the program it started shows the file
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& file : notOpened) warningBox(notOpenedText(file));
+  return !openers.empty();
+}
+
+void waitForFileOpeners() {
+  for (WatchedOpener& opener : watchedOpeners()) opener.process.wait();
+  checkFileOpeners();
+}
+
+void setFileOpenerWake(std::function<void()> wake) { openerWake() = std::move(wake); }
 
 }  // namespace vexa::win

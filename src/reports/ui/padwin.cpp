@@ -14,6 +14,7 @@
 
 #include "platform/gui/commands.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/document_printing.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/win/external_programs.h"

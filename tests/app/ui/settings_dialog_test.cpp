@@ -242,9 +242,13 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   EXPECT_EQ(stored("ORSakla"), "1");
 }
 
+// The Notepad and WordPad choices are named for what they open on this desktop, and stored as
+// they always were.
 TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
   settings().G_RAPED_NOTEPAD = true;
   AYARLAR_DLG_WIND d(nullptr);
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Desktop Text Editor");
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Desktop Word Processor");
   EXPECT_TRUE(ticked(d, "RB_WNOTEPAD"));
   click(d, "RB_EXCEL");
   EXPECT_FALSE(ticked(d, "RB_WNOTEPAD"));
@@ -252,7 +256,8 @@ TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
 }
 
 TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
-  // WordPad stands for the desktop's text editor: none is set and none is on the path.
+  // WordPad stands for the desktop's word processor, else its text editor: none is set and
+  // none is on the path.
   test::EnvGuard env;
   env.unset("VISUAL").unset("EDITOR").set("PATH", home.path().string());
   AYARLAR_DLG_WIND d(nullptr);

@@ -16,6 +16,7 @@
 #include "common/command_ids.h"
 #include "common/operation_state.h"
 #include "common/ui/grid_clipboard.h"
+#include "matrices/ui/findreplace_wind.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "matrices/matrix_tools.h"
 #include "matrices/nutrient_values.h"
@@ -126,6 +127,44 @@ TEST_F(EditorWindow, HelpAndWindowItemsRunOnTheMainWindow) {
     EXPECT_EQ(entries, QStringList{"&1 Dry Matter Based Reference Matrix Writing"});
   }
   EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), editor);
+  closeEditor(editor);
+}
+
+// Find And Replace from the right-click menu: the fields are offered by their column
+// captions, never by their stored names, and the notice counts the rows changed.
+TEST_F(EditorWindow, FindAndReplaceOffersColumnCaptionsAndCountsTheRows) {
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  BARRAYSERVER& rows = editor->store().server();
+  while (rows.recCount() < 3) {
+    rows.goBottom();
+    rows.skip(1);
+    editor->store().INSBLNKYM();
+  }
+  for (long r = 1; r <= 3; ++r) {
+    ASSERT_TRUE(editor->grid()->editCell(r, 2, "Feed " + std::to_string(r)));
+    ASSERT_TRUE(editor->grid()->editCell(r, rows.fieldPos("GRUBU"), r < 3 ? "Cereal" : "Protein"));
+  }
+  rows.goTo(1);
+  QStringList offered;
+  prompter.modal([&](ModalDialog& d) {
+    auto& dialog = dynamic_cast<matrices::FINDANDREPLACE_WIND&>(d);
+    for (int i = 0; i < dialog.CB_SELFLD->count(); ++i) offered << dialog.CB_SELFLD->itemText(i);
+    choose(dialog.CB_SELFLD, QStringLiteral("Group"));
+    EXPECT_EQ(dialog.SLE_FIND->text(), QStringLiteral("Cereal"));
+    dialog.SLE_REPLACE->setText(QStringLiteral("Cereals"));
+    dialog.PB_OKEY();
+    return dialog.result();
+  });
+  click(*editor->contextMenu(), 18046);
+  EXPECT_EQ(offered, (QStringList{"< Select a Field >", "Feed Substance Name", "Price", "Group"}));
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.shown().back().text, "Group: Cereal->Cereals\n2 rows changed.");
+  for (long r = 1; r <= 3; ++r) {
+    rows.goTo(r);
+    EXPECT_EQ(rt::AllTrim(rows.fieldText("GRUBU")), r < 3 ? "Cereals" : "Protein") << r;
+  }
+  prompter.answer(Answer::No);
   closeEditor(editor);
 }
 

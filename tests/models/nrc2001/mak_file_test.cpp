@@ -296,7 +296,15 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   const std::size_t messagesBefore = prompter.messages().size();
 
   w = std::make_unique<SampleWindow>();
+  // The file is read under a wait window, which is gone before the feed is named.
+  int waitsAtMessage = -1;
+  prompter.onMessage([&](const ScriptedPrompter::Shown&) { waitsAtMessage = prompter.waitsOpen(); });
+  const std::size_t shownBefore = prompter.shown().size();
   ASSERT_TRUE(w->DOOPENFILE(data("ration.MAK").string()));
+  ASSERT_GT(prompter.shown().size(), shownBefore);
+  EXPECT_EQ(prompter.shown()[shownBefore].kind, "wait");
+  EXPECT_EQ(waitsAtMessage, 0) << "the wait window stands behind the message";
+  prompter.onMessage({});
   ASSERT_EQ(prompter.messages().size(), messagesBefore + 1);
   EXPECT_NE(prompter.messages().back().find("left out of the ration:\nFeed 9991\n"), std::string::npos)
       << prompter.messages().back();

@@ -116,7 +116,7 @@ TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   activeProblem().G_NRCBC_P4 = {"200"};
   BeefTabDialog d;
   EXPECT_EQ(d.control("SLE_YAS").text, "48");
-  EXPECT_EQ(d.control("CB_CINSIYET").item, 2);
+  EXPECT_EQ(d.control("CB_CINSIYET").item, 4) << "a dry cow's gender is her own, whatever was kept";
   EXPECT_EQ(d.control("SLE_KONSKOR").text, "5") << "past the end: the default";
   EXPECT_TRUE(d.control("RB_SAFIRK").checked);
   EXPECT_EQ(d.control("SLE_RUZGHIZI").text, "4");
@@ -127,6 +127,35 @@ TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   G_NRCBC_HAYTIP() = "Breeding Heifer";
   BeefTabDialog heifer;
   EXPECT_TRUE(heifer.control("SLE_YAS").text.empty());
+}
+
+// The gender list: chosen by the user for a growing or fattening animal, and every other
+// type's own gender, shown disabled (a breeding heifer is no "Bull"), also over a remembered
+// entry of the same type.
+TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
+  struct Case {
+    const char* type;
+    const char* gender;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"Young/Fattening", "Bull", true}, {"Milking Cow", "Cow", false}, {"Dry Cow", "Cow", false},
+      {"Breeding Heifer", "Heifer", false}, {"Breeding Bull", "Bull", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    for (const bool remembered : {false, true}) {
+      activeProblem() = problem::ActiveProblem{};
+      if (remembered) {
+        activeProblem().G_NRCBC_TIP = GETBCTYPE(c.type);
+        activeProblem().G_NRCBC_P1 = {"48", "5"};
+      }
+      G_NRCBC_HAYTIP() = c.type;
+      BeefTabDialog d;
+      EXPECT_EQ(d.selectedText("CB_CINSIYET"), remembered && c.enabled ? "Other" : c.gender) << remembered;
+      EXPECT_EQ(d.control("CB_CINSIYET").enabled, c.enabled);
+    }
+  }
 }
 
 TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -170,6 +171,36 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
   EXPECT_FALSE(d.isHidden());
   EXPECT_EQ(prompter_.messages().size(), 2u);
   EXPECT_EQ(prompter_.messages()[1], prompter_.messages()[0]);
+}
+
+// Alt+O pressed in the code edit with a registered code: OK's check says so once. The box it
+// shows comes in front of the dialog and takes the focus from the edit for a while, which is no
+// leave of the edit: its own check does not say it a second time.
+TEST_F(RationDetailsDialog, AltOWithARegisteredCodeShowsOneBox) {
+  DATAFILE_DETAY d(nullptr);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  auto* code = d.control<QLineEdit>("SLE_RKODU");
+  d.setText("SLE_VDADI", "NEW FILE");
+  code->setFocus();
+  code->setText("example beef");
+  QApplication::processEvents();
+  ASSERT_TRUE(code->hasFocus());
+  BoxWithEvents box(prompter_, [code] {
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(code, &away);
+  });
+  QTest::keyClick(code, Qt::Key_O, Qt::AltModifier);
+  // The button shows itself pressed for a moment before it clicks.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !prompter_.messages().empty(); }));
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(code, &back);
+  QApplication::processEvents();
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_FALSE(d.isHidden());
+  EXPECT_EQ(prompter_.messages(), std::vector<std::string>{
+                                      "There is a ration available that receives this code!\r\n\r\nPlease change this code..."});
 }
 
 // OK without a file name names what is missing; Return in the file-name edit presses OK.

@@ -21,6 +21,7 @@ class ReportDataDialog : public ::testing::Test {
     saved_ = settings();
     settings().G_PARBIRIM.clear();
     settings().G_AGRBIRIM.clear();
+    settings().G_MIXCAPA.clear();
     auto& p = problem::activeProblem();
     p.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
     p.G_PRMDEG = false;
@@ -84,6 +85,24 @@ TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
   EXPECT_EQ(d.parameters()->NRTIPI, kSummaryReport);
   click(d, "RB_YUZDE");
   EXPECT_FALSE(list->isEnabled());
+}
+
+// The mixer capacity of the settings is the capacity "In the mixer" offers: a click on it and
+// OK mix for that capacity, also one between the list's entries.
+TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
+  settings().G_MIXCAPA = "4500.00";
+  GRPARMGIR_WIN d(nullptr);
+  d.show();
+  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  EXPECT_TRUE(d.control<QRadioButton>("RB_YUZDE")->isChecked());
+  EXPECT_EQ(list->currentText(), " 4500");
+  ASSERT_EQ(list->count(), 12);
+  EXPECT_EQ(list->itemText(4), " 4000");
+  EXPECT_EQ(list->itemText(6), " 5000");
+  click(d, "RB_KKAPAS");
+  click(d, "PBTAMAM");
+  ASSERT_TRUE(d.parameters());
+  EXPECT_EQ(d.parameters()->NKKAPAX, 4500.0);
 }
 
 TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "env_guard.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/external_programs.h"
 #include "support/test_support.h"
@@ -147,3 +148,84 @@ TEST_F(ExternalPrograms, AMissingProgramIsToldToTheUser) {
   EXPECT_TRUE(win::startExternal(win::ExternalProgram::Calculator));
   EXPECT_EQ(prompter.messages().size(), 1u);
 }
+
+namespace vexa::test {
+namespace {
+
+class WrittenFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.set("PATH", bin.string()).unset("VISUAL").unset("EDITOR");
+    fs::create_directories(bin);
+    writeFile(report, "report\n");
+  }
+  TempHome home;
+  fs::path bin = home.path() / "bin";
+  fs::path report = home.path() / "Data" / "Dairy Ration.html";
+  EnvGuard env;
+};
+
+// A written file handed to the desktop: when xdg-open finds no program for its type (it ends
+// with a failure), the user learns which file was written, that nothing opened it, and its
+// folder; a program that opened it says nothing.
+TEST_F(WrittenFiles, AFileNoProgramOpenedIsTold) {
+  struct Case {
+    const char* opener;  // the body of xdg-open
+    bool told;
+  };
+  const Case cases[] = {{"exit 0", false}, {"exit 3", true}, {"exit 4", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    writeScript(bin / "xdg-open", c.opener);
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(win::openWrittenFile(win::ExternalProgram::ShellOpen, report));
+    win::waitForFileOpeners();
+    if (!c.told) {
+      EXPECT_TRUE(prompter.messages().empty());
+      continue;
+    }
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    const std::string text = prompter.messages()[0];
+    EXPECT_EQ(text, win::notOpenedText(report));
+    EXPECT_NE(text.find("Dairy Ration.html was written, but no program opened it"), std::string::npos) << text;
+    EXPECT_NE(text.find(report.parent_path().string()), std::string::npos) << text;
+  }
+  // An editor the user named is not the desktop's opener: how it ends tells nothing.
+  writeScript(bin / "myedit", "exit 1");
+  env.set("EDITOR", "myedit");
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(win::openWrittenFile(win::ExternalProgram::TextEditor, report));
+  win::waitForFileOpeners();
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+// An opener still running after the watch has started a program that shows the file: it is
+// let go, and nothing is told when it ends later.
+TEST_F(WrittenFiles, AnOpenerStillRunningAfterTheWatchIsLetGo) {
+  const fs::path gate = home.path() / "gate";
+  writeScript(bin / "xdg-open", "while [ ! -e '" + gate.string() + "' ]; do sleep 0.05; done; exit 3");
+  ManualClock clock;
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(win::openWrittenFile(win::ExternalProgram::ShellOpen, report));
+  EXPECT_TRUE(win::checkFileOpeners()) << "watched while it runs";
+  clock.advance(std::chrono::seconds(win::kOpenerWatchSeconds));
+  EXPECT_FALSE(win::checkFileOpeners());
+  writeFile(gate, "");
+  win::waitForFileOpeners();
+  EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(WrittenFiles, TheWordProcessorIsWriterOrAbiWordElseTheTextEditor) {
+  writeScript(bin / "xdg-open", "exit 0");
+  EXPECT_EQ(win::findExternal(win::ExternalProgram::WordProcessor).argv, std::vector<std::string>{"xdg-open"});
+  writeScript(bin / "libreoffice", "exit 0");
+  EXPECT_EQ(win::findExternal(win::ExternalProgram::WordProcessor).argv,
+            (std::vector<std::string>{"libreoffice", "--writer"}));
+  writeScript(bin / "abiword", "exit 0");
+  EXPECT_EQ(win::findExternal(win::ExternalProgram::WordProcessor).argv, std::vector<std::string>{"abiword"});
+  writeScript(bin / "lowriter", "exit 0");
+  EXPECT_EQ(win::findExternal(win::ExternalProgram::WordProcessor).argv, std::vector<std::string>{"lowriter"});
+}
+
+}  // namespace
+}  // namespace vexa::test

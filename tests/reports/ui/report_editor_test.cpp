@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +17,13 @@
 #include "platform/gui/commands.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/gui/shell.h"
+#include "platform/prompt/print_fit.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "reports/current_report.h"
 #include "reports/ui/pad_menus.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
+#include "support/printed_text.h"
 #include "support/test_support.h"
 
 namespace vexa::reports {
@@ -329,6 +332,76 @@ TEST_F(ReportEditorTest, PrintKeepsTheLetterSizeOfTheScreenOverEveryPage) {
   EXPECT_GE(std::stoi(info.substr(pages + 6)), 3) << "150 lines of 10-point text fill three pages";
   const std::string words = test::runCommand("pdftotext '" + pdf.outputFile + "' -", &status);
   EXPECT_NE(words.find("Line 150 of the report"), std::string::npos);
+}
+
+// File > Print of a solution report, to a PDF file: every line of the report is one printed
+// line with its words in order, at a readable size, however the text is sized: as the editor
+// shows it, after Font chose a larger face, with sizes in pixels inside the text (as text
+// pasted from a web page carries them), and with a line too wide for an upright page.
+TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
+  const std::string milk =
+      test::readFile(fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden/detail_percent_split.txt");
+  std::string wideLine = "     WIDE:";
+  for (int i = 1; wideLine.size() < 150; ++i) wideLine += " " + std::to_string(i * 1000);
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(PADWIN&)> change;
+    bool landscape;
+  };
+  const std::vector<Case> cases = {
+      {"as shown", milk, [](PADWIN&) {}, false},
+      {"font changed", milk,
+       [this](PADWIN&) {
+         FontChoice larger;
+         larger.family = "DejaVu Sans Mono";
+         larger.pointSize = 13;
+         prompter_.font(larger);
+         menu()->action(9245)->trigger();
+         flush();
+         flush();
+       },
+       false},
+      {"pixel sizes inside", milk,
+       [](PADWIN& w) {
+         QTextCursor all(w.ODCRICHEDIT->document());
+         all.select(QTextCursor::Document);
+         QTextCharFormat pixels;
+         pixels.setProperty(QTextFormat::FontPixelSize, 16);
+         all.mergeCharFormat(pixels);
+       },
+       false},
+      {"too wide for upright", milk + wideLine + "\r\n", [](PADWIN&) {}, true},
+  };
+  shell_.show();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path report = home_.path() / ("Milk" + std::to_string(++n) + ".TXT");
+    ASSERT_TRUE(RFILEANDTEXT(report, c.text));
+    editors_->REPORTPAD();
+    PADWIN* w = editors_->CHILDWINDOWS().back();
+    shell_.mdiArea()->setActiveSubWindow(w);
+    c.change(*w);
+
+    PrintSetup pdf;
+    pdf.outputFile = (home_.path() / ("milk" + std::to_string(n) + ".pdf")).string();
+    prompter_.printer(pdf);
+    QAction* print = menu()->action(9238);
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    flush();
+    flush();
+    ASSERT_TRUE(fs::exists(pdf.outputFile));
+
+    EXPECT_EQ(test::printedLines(pdf.outputFile), test::squeezedLines(c.text));
+    std::vector<double> heights = wordHeights(pdf.outputFile);
+    ASSERT_FALSE(heights.empty());
+    std::sort(heights.begin(), heights.end());
+    EXPECT_GT(heights[heights.size() / 2], kSmallestPrintPoints) << "letters too small to read";
+    const test::PdfPages pages = test::pdfPages(pdf.outputFile);
+    EXPECT_EQ(pages.width > pages.height, c.landscape);
+  }
 }
 
 TEST_F(ReportEditorTest, FontAndMargins) {

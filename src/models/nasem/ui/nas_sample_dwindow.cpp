@@ -30,6 +30,7 @@
 #include "platform/gui/shell_services.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
 #include "problem/sample_library.h"
 #include "reports/current_report.h"
 
@@ -96,8 +97,8 @@ constexpr gui::ControlSpec kControls[] = {
     {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
     {148, "RB_MPEN", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
     {149, "RB_OREDITOR", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
-    {150, "RB_WNOTEPAD", Kind::RadioButton, "Windows Note Pad", 344, 305, 80, 11},
-    {151, "RB_WWORDPAD", Kind::RadioButton, "Windows Word Pad", 344, 320, 80, 11},
+    {150, "RB_WNOTEPAD", Kind::RadioButton, win::kTextEditorViewerCaption, 344, 305, 80, 11},
+    {151, "RB_WWORDPAD", Kind::RadioButton, win::kWordProcessorViewerCaption, 344, 320, 80, 11},
 };
 
 // Report sections in order, with their tooltips.

@@ -25,6 +25,7 @@
 #include "dialogs/pickers.h"
 #include "support/feed_picking.h"
 #include "support/help_key.h"
+#include "support/printed_text.h"
 #include "support/qt_warnings.h"
 #include "support/ration_proportions.h"
 #include "matrices/library/starting_tables.h"
@@ -856,6 +857,9 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
     EXPECT_EQ(prompter.shown().back().kind, "printer") << i;
     ASSERT_TRUE(fs::exists(pdf)) << i;
     EXPECT_GT(fs::file_size(pdf), 1000u) << i;
+    // Every line of the report is one printed line, its columns under their headings.
+    EXPECT_EQ(vexa::test::printedLines(pdf), vexa::test::squeezedLines(w->report()->toPlainText().toStdString()))
+        << i;
   }
   // Cancel in the printer dialog prints nothing.
   prompter.printer(std::nullopt);
