@@ -18,8 +18,8 @@ enum class ExternalProgram { TextEditor, WordProcessor, Calculator, Browser, She
 
 // The report viewers' captions, as what they open on this desktop (the settings keep the
 // Notepad and WordPad choices under their stored values).
-inline constexpr const char* kTextEditorViewerCaption = "Desktop Text Editor";
-inline constexpr const char* kWordProcessorViewerCaption = "Desktop Word Processor";
+inline constexpr const char* kTextEditorViewerCaption = "Text Editor";
+inline constexpr const char* kWordProcessorViewerCaption = "Word Processor";
 
 struct ExternalCommand {
   // The program and its fixed leading arguments; empty when none was found.

@@ -247,8 +247,8 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
 TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
   settings().G_RAPED_NOTEPAD = true;
   AYARLAR_DLG_WIND d(nullptr);
-  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Desktop Text Editor");
-  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Desktop Word Processor");
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Text Editor");
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Word Processor");
   EXPECT_TRUE(ticked(d, "RB_WNOTEPAD"));
   click(d, "RB_EXCEL");
   EXPECT_FALSE(ticked(d, "RB_WNOTEPAD"));

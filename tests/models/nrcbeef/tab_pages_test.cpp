@@ -167,13 +167,12 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
   struct Case {
     const char* record;  // G_NRCBC_P1 as the file holds it
     const char* on;      // the breeding-system radio button switched on
-    int gender;
   };
   const Case cases[] = {
-      {"48,2,500,5,550,0,1,.T.,.F.,.F.,1,1,1,", "RB_SAFIRK", 2},
-      {"48,3,500,5,550,0,1,.F.,.T.,.F.,1,4,1,", "RB_IKILIMELEZ", 3},
+      {"48,2,500,5,550,0,1,.T.,.F.,.F.,1,1,1,", "RB_SAFIRK"},
+      {"48,3,500,5,550,0,1,.F.,.T.,.F.,1,4,1,", "RB_IKILIMELEZ"},
       // Only ".T." is on; with none on, page 4 switches "Pure breed" on.
-      {"48,1,500,5,550,0,1,.F.,.F.,T,1,1,1,", "RB_SAFIRK", 1},
+      {"48,1,500,5,550,0,1,.F.,.F.,T,1,1,1,", "RB_SAFIRK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -184,18 +183,24 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
     BeefTabDialog d;
     for (const char* rb : {"RB_SAFIRK", "RB_IKILIMELEZ", "RB_UCLUMELEZ"})
       EXPECT_EQ(d.control(rb).checked, std::string(rb) == c.on) << rb;
-    EXPECT_EQ(d.control("CB_CINSIYET").item, c.gender);
+    EXPECT_EQ(d.selectedText("CB_CINSIYET"), "Cow") << "a cow's own gender, whatever the file kept";
     EXPECT_EQ(shown(d, "SLE_YAS"), "48");
     EXPECT_FALSE(d.control("CB_IKILIMEL").enabled) << "a refill enables no breed list";
   }
 }
 
 TEST_F(BeefTabPages, AFreshPage1) {
-  for (auto [type, listsEnabled] : {std::pair{"Young/Fattening", true}, {"Dry Cow", false}, {"Breeding Bull", false}}) {
+  struct Case {
+    const char* type;
+    bool listsEnabled;
+    const char* gender;
+  };
+  for (const auto& [type, listsEnabled, gender] :
+       {Case{"Young/Fattening", true, "Bull"}, Case{"Dry Cow", false, "Cow"}, Case{"Breeding Bull", false, "Bull"}}) {
     SCOPED_TRACE(type);
     G_NRCBC_HAYTIP() = type;
     BeefTabDialog d;
-    EXPECT_EQ(d.selectedText("CB_CINSIYET"), "Bull");
+    EXPECT_EQ(d.selectedText("CB_CINSIYET"), gender);
     EXPECT_EQ(d.selectedText("CB_HEDYAGDUZ"), "Fatty, 28%");
     EXPECT_EQ(d.control("CB_CINSIYET").enabled, listsEnabled);
     EXPECT_EQ(d.control("CB_HEDYAGDUZ").enabled, listsEnabled);
