@@ -10,10 +10,13 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "common/command_ids.h"
 #include "dialogs/pickers.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "entry/ui/nutrient_window.h"
+#include "platform/gui/qt_prompter.h"
 #include "platform/rt/strings.h"
 #include "small_ration_fixture.h"
 
@@ -42,6 +45,7 @@ class DialogOverWindow : public SmallRationWindowTest {
 TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   window->resize(1100, 700);
   window->show();
+  window->MI_ENADISABLE();
   settle();
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
   QPointer<entry::BBM_GIR_WIN> nutrients =
@@ -86,7 +90,9 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   // No dialog stands now: Window > Close closes the window.
   prompter.answer(Answer::No);  // its question about the unsaved nutrient
   trigger(*nutrients->commands(), kCloseWindow);
-  EXPECT_FALSE(nutrients && nutrients->isVisible());
+  std::string shown;
+  for (const auto& m : prompter.shown()) shown += m.kind + ":" + m.caption + ":" + m.text + "\n";
+  EXPECT_FALSE(nutrients && nutrients->isVisible()) << shown;
 }
 
 }  // namespace

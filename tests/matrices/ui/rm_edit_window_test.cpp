@@ -379,7 +379,7 @@ TEST_F(EditorWindow, AfterARefusedValueTheFocusIsBackInTheCell) {
   ASSERT_GT(dm, 0);
   rows.goTo(1);
   editor->grid()->setCurrentColumn(dm);
-  editor->grid()->setFocus();
+  editor->grid()->view()->setFocus();
   QApplication::processEvents();
   auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
   ASSERT_NE(mode, nullptr);
@@ -394,8 +394,13 @@ TEST_F(EditorWindow, AfterARefusedValueTheFocusIsBackInTheCell) {
     QApplication::processEvents();
     box->deleteLater();
   });
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTableView* view = editor->grid()->view();
+  QTest::keyClick(view, Qt::Key_2);  // "Excel": typing opens the cell
+  ASSERT_TRUE(editor->grid()->isEditing());
+  auto* cell = view->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr);
+  QTest::keyClicks(cell, QStringLiteral("50"));
+  QTest::keyClick(cell, Qt::Key_Return);
   prompter.onMessage(nullptr);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
@@ -410,7 +415,7 @@ TEST_F(EditorWindow, AfterARefusedValueTheFocusIsBackInTheCell) {
       << focused->metaObject()->className() << " " << focused->objectName().toStdString();
   EXPECT_EQ(rows.recNo(), 1);
   EXPECT_EQ(editor->grid()->currentColumn(), dm);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(focused, Qt::Key_Down);
   EXPECT_EQ(mode->currentIndex(), modeBefore) << "the Down arrow switched the edit mode";
   EXPECT_EQ(rows.recNo(), 2);
   closeEditor(editor);

@@ -117,9 +117,12 @@ TEST_F(NasemAnimalDialog, OpensInAFieldAndThePageKeysSwitchThePages) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
   NRDCATLE_NASEM2021 w(child);
+  w.setWindowModality(Qt::ApplicationModal);  // as its modal loop shows it
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QApplication::setActiveWindow(&w);  // the offscreen platform leaves the keys with the main window
+  QApplication::processEvents();
   QWidget* first = QApplication::focusWidget();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(w.tabs()->widget(0)->isAncestorOf(first)) << first->objectName().toStdString();
