@@ -31,10 +31,11 @@ QString withoutMnemonics(const QString& text) {
 // True when a modal box or dialog stands over the window that owns a command set: the mouse and
 // the keys cannot reach the window then, and neither may a command chosen through the
 // accessibility interface, which would close or change the window under the code that waits
-// on the box (a picker opened by the window's own command).
+// on the box (a picker opened by the window's own command). A main window's own commands go
+// through its command router, which refuses them itself and says why in the status bar.
 bool behindModal(const QWidget* owner) {
   const QWidget* modal = QApplication::activeModalWidget();
-  return modal && owner && modal != owner && !modal->isAncestorOf(owner);
+  return modal && owner && !owner->isWindow() && !modal->isAncestorOf(owner);
 }
 }  // namespace
 
