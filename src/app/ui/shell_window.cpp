@@ -463,7 +463,9 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
   ocb_ = new QComboBox(this);
   ocb_->setObjectName(QStringLiteral("OCB"));
   ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
-  ocb_->setAccessibleName(ocb_->toolTip());
+  // A screen reader reads the box by the caption beside it; the tip tells what it is for.
+  ocb_->setAccessibleName(QStringLiteral("Registered Rations"));
+  ocb_->setAccessibleDescription(ocb_->toolTip());
   ocb_->setMinimumWidth(200);
   rationBox_->REFILLCB();
   // Back from the report editor the box shows the entry it showed before.
@@ -475,7 +477,9 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
   band->setObjectName(QStringLiteral("FFIND"));
   auto* layout = new QHBoxLayout(band);
   layout->setContentsMargins(6, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Registered Rations:"), band));
+  auto* caption = new QLabel(QStringLiteral("Registered Rations:"), band);
+  caption->setBuddy(ocb_);
+  layout->addWidget(caption);
   layout->addWidget(ocb_);
   band->setMinimumHeight(22);
   toolbar->addSeparator();

@@ -172,15 +172,22 @@ void FeedPickerWindow::SEARCHCLOSE() {
   }
 }
 
-void FeedPickerWindow::SEARCH() {
+bool FeedPickerWindow::findTyped() {
   const int current = grid_->currentColumn();
   const std::string column = current > 0 ? grid_->column(current).name : std::string();
   const long found = state_.SEARCH(text("SEARCHFIELD").toStdString(), column, grid_->currentRecord());
-  if (found > 0) {
-    grid_->server()->goTo(found);
-  } else {
+  if (found <= 0) {
     prompter().beep();
+    return false;
   }
+  grid_->server()->goTo(found);
+  return true;
+}
+
+// The search button finds the next row and leaves the focus in the search line, for a search
+// on.
+void FeedPickerWindow::SEARCH() {
+  findTyped();
   if (auto* field = control("SEARCHFIELD")) field->setFocus(Qt::OtherFocusReason);
 }
 
@@ -198,7 +205,15 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == control("SEARCHFIELD") && listed) {
       switch (key->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: SEARCH(); return true;
+        case Qt::Key_Enter:
+          // Enter goes to the row found, so that Space marks it (rather than being typed into
+          // the search text); without a find the focus stays in the line.
+          if (findTyped()) {
+            grid_->setFocus(Qt::OtherFocusReason);
+          } else if (auto* field = control("SEARCHFIELD")) {
+            field->setFocus(Qt::OtherFocusReason);
+          }
+          return true;
         case Qt::Key_Escape: SEARCHCLOSE(); grid_->setFocus(Qt::OtherFocusReason); return true;
         case Qt::Key_Up: grid_->server()->skip(-1); return true;
         case Qt::Key_Down: grid_->server()->skip(1); return true;

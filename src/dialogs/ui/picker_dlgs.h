@@ -31,6 +31,8 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   void PBIPTAL();
   void SEARCHOPEN();
   void SEARCH();
+  // Finds the next row that holds the search text and makes it current; false when none does.
+  bool findTyped();
   void SEARCHCLOSE();
   bool searchOpen() const;
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -78,6 +79,20 @@ class GridDelegate : public QStyledItemDelegate {
   mutable QPointer<QWidget> editor_;
 };
 
+// The title of the window or pane a widget lies in, as a screen reader reads it.
+QString placeTitle(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (!p->isWindow() && !qobject_cast<const QMdiSubWindow*>(p)) continue;
+    QString title = p->windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    title = title.simplified();
+    if (!title.isEmpty()) return title;
+  }
+  return {};
+}
+
+const char* const kPlaceName = "vexaPlaceName";
+
 // ---------------------------------------------------------------------------------------------
 // The table view: routes keys, mouse presses and moves of the current cell to the grid.
 
@@ -137,13 +152,37 @@ class GridView : public QTableView {
     QTableView::keyPressEvent(event);
   }
 
+  // The table's name for a screen reader: the one its window gave the grid (a label's text or
+  // a tip), else the title of the window or pane it lies in. Taken again each time it shows, so
+  // that a grid moved into another pane follows it, while a name given to the view stays.
+  void nameFromPlace() {
+    const QString given = property(kPlaceName).toString();
+    if (!accessibleName().isEmpty() && accessibleName() != given) return;
+    QString name = grid_->accessibleName();
+    if (name.isEmpty()) name = placeTitle(grid_);
+    setProperty(kPlaceName, name);
+    setAccessibleName(name);
+  }
+
+  void showEvent(QShowEvent* event) override {
+    nameFromPlace();
+    QTableView::showEvent(event);
+  }
+
   // Tab and Shift+Tab in a cell editor store the cell and leave the grid, as they do on a cell;
-  // the arrow keys move inside the grid.
+  // the arrow keys move inside the grid. An editor that held its window's focus gives it back
+  // to the grid, also when a message (a refused value) stood over the window while the cell was
+  // stored: the focus stays in the cell the user was in, not on the control after the grid.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool held = editor && (editor->hasFocus() || window()->focusWidget() == editor);
     QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
-    if (next || previous) grid_->leaveGrid(next);
+    if (next || previous) {
+      grid_->leaveGrid(next);
+    } else if (held && focusPolicy() != Qt::NoFocus && window()->focusWidget() != this) {
+      setFocus(Qt::OtherFocusReason);
+    }
   }
 
   void mousePressEvent(QMouseEvent* event) override {

@@ -1,12 +1,14 @@
 #include "platform/gui/commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <QWidget>
 
 #include "platform/gui/control_host.h"
 #include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
 
 namespace vexa::gui {
 
@@ -25,6 +27,15 @@ QString withoutMnemonics(const QString& text) {
     out += text[i];
   }
   return out;
+}
+// True when a modal box or dialog stands over the window that owns a command set: the mouse and
+// the keys cannot reach the window then, and neither may a command chosen through the
+// accessibility interface, which would close or change the window under the code that waits
+// on the box (a picker opened by the window's own command). A main window's own commands go
+// through its command router, which refuses them itself and says why in the status bar.
+bool behindModal(const QWidget* owner) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && owner && !owner->isWindow() && !modal->isAncestorOf(owner);
 }
 }  // namespace
 
@@ -134,7 +145,12 @@ bool CommandSet::post(int commandId) {
   if (!dispatcher_ || symbol.empty()) return true;
   QMetaObject::invokeMethod(
       this, [this, symbol] {
-        if (dispatcher_) dispatcher_(symbol);
+        if (!dispatcher_) return;
+        if (behindModal(owner_)) {
+          prompter().beep();
+          return;
+        }
+        dispatcher_(symbol);
       },
       Qt::QueuedConnection);
   return true;

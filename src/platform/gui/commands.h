@@ -64,7 +64,9 @@ class CommandSet : public QObject {
   // program's own calls; a user's choice goes through post().
   bool trigger(int commandId);
   // Queues the command when it exists and is enabled, to run once control is back in the
-  // event loop; tells whether it was queued. A set that is gone by then runs nothing.
+  // event loop; tells whether it was queued. A set that is gone by then runs nothing, and a
+  // set whose window a modal box or dialog stands over (one reached through the accessibility
+  // interface) refuses it with a beep.
   bool post(int commandId);
   // The command the accelerator table gives a key (the first row that matches), or 0.
   int commandForKey(const QKeySequence& key) const;

@@ -83,18 +83,30 @@ bool needsLabel(const QWidget* w) {
   return isField(w);
 }
 
-bool hasLabel(const QWidget* w) {
+const QLabel* labelOf(const QWidget* w) {
   const QWidget* parent = w->parentWidget();
-  if (!parent) return false;
+  if (!parent) return nullptr;
   for (const QObject* o : parent->children()) {
-    if (auto* label = qobject_cast<const QLabel*>(o); label && label->buddy() == w) return true;
+    if (auto* label = qobject_cast<const QLabel*>(o); label && label->buddy() == w) return label;
   }
-  return false;
+  return nullptr;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab in a control on a tab page bring the next or previous enabled
-// page forward, with the focus in its first control: from every control, also one that takes
-// the key for itself (a combo box searches its items by the typed text).
+bool hasLabel(const QWidget* w) { return labelOf(w) != nullptr; }
+
+// The edit of an editable combo box is a part of its own to a screen reader: it takes the
+// name of the combo box (its own, else its label's text).
+void nameComboEdit(QWidget* w) {
+  auto* combo = qobject_cast<QComboBox*>(w);
+  if (!combo || !combo->lineEdit()) return;
+  QString name = combo->accessibleName();
+  if (const QLabel* label = labelOf(w); name.isEmpty() && label) name = plainCaption(label->text());
+  combo->lineEdit()->setAccessibleName(name);
+}
+
+// The next or previous enabled page of the tab control a control lies on comes forward, with
+// the focus in its first control: from every control, also one that takes the page keys for
+// itself (a combo box searches its items by the typed text).
 bool switchPage(QWidget* control, bool back) {
   QTabWidget* tabs = nullptr;
   for (QWidget* w = control->parentWidget(); w && !tabs; w = w->parentWidget()) tabs = qobject_cast<QTabWidget*>(w);
@@ -119,6 +131,18 @@ bool switchPage(QWidget* control, bool back) {
 }
 
 }  // namespace
+
+bool switchTabPageByKey(QWidget* control, const QKeyEvent& key) {
+  if (!control || !(key.modifiers() & Qt::ControlModifier)) return false;
+  const bool shift = key.modifiers() & Qt::ShiftModifier;
+  switch (key.key()) {
+    case Qt::Key_Tab: return switchPage(control, shift);
+    case Qt::Key_Backtab: return switchPage(control, true);
+    case Qt::Key_PageDown: return !shift && switchPage(control, false);
+    case Qt::Key_PageUp: return !shift && switchPage(control, true);
+    default: return false;
+  }
+}
 
 QString plainCaption(const QString& caption) {
   QString out;
@@ -176,13 +200,19 @@ void ControlHost::labelFields(QWidget* parent) {
     const QRect field = w->geometry();
     QWidget* best = nullptr;
     int bestScore = 0;
+    std::vector<QAbstractButton*> besideOptions;  // radio buttons that stand beside the field
     for (QWidget* label : labels) {
       const QRect r = label->geometry();
       int score = -1;
       const bool sameRow = r.top() <= field.bottom() && r.bottom() >= field.top();
       const bool sameColumn = r.left() <= field.right() && r.right() >= field.left();
-      if (sameRow && r.right() <= field.left() + 2 && field.left() - r.right() <= sideGap) {
+      auto* option = qobject_cast<QAbstractButton*>(label);
+      // An option names the amount beside it, a field of about its own height, not a large
+      // text area whose side it happens to touch.
+      const bool fits = !option || field.height() <= 2 * r.height();
+      if (fits && sameRow && r.right() <= field.left() + 2 && field.left() - r.right() <= sideGap) {
         score = field.left() - r.right();
+        if (qobject_cast<QRadioButton*>(label)) besideOptions.push_back(option);
       } else if (qobject_cast<QLabel*>(label) && sameColumn && r.bottom() <= field.top() + 2 &&
                  field.top() - r.bottom() <= aboveGap) {
         score = 10000 + field.top() - r.bottom();
@@ -193,12 +223,29 @@ void ControlHost::labelFields(QWidget* parent) {
       }
     }
     if (!best) continue;
+    if (besideOptions.size() > 1 && qobject_cast<QRadioButton*>(best)) {
+      // One field for whichever of the options beside it is chosen ("Crude Protein" or "True
+      // Protein"): its name is the chosen option's.
+      const auto rename = [w, besideOptions] {
+        QAbstractButton* chosen = besideOptions.front();
+        for (QAbstractButton* o : besideOptions) {
+          if (o->isChecked()) chosen = o;
+        }
+        w->setAccessibleName(plainCaption(chosen->text()));
+      };
+      for (QAbstractButton* o : besideOptions) connect(o, &QAbstractButton::toggled, w, rename);
+      rename();
+      continue;
+    }
     auto* label = qobject_cast<QLabel*>(best);
     if (label && !label->buddy()) {
       label->setBuddy(w);
     } else {
       w->setAccessibleName(plainCaption(ControlHost::text(best)));
     }
+  }
+  for (const auto& c : order_) {
+    if (QWidget* w = c.data(); w && w->parentWidget() == parent) nameComboEdit(w);
   }
 }
 
@@ -217,6 +264,7 @@ void ControlHost::nameFromTip(QWidget* w) {
   tip = plainCaption(tip);
   w->setProperty(kTipName, tip);
   w->setAccessibleName(tip);
+  nameComboEdit(w);
 }
 
 QWidget* ControlHost::create(const ControlSpec& spec, QWidget* parent) {
@@ -438,12 +486,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-      if (tab && (key->modifiers() & Qt::ControlModifier)) {
-        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-        if (QWidget* w = controlOf(watched); w && switchPage(w, back)) return true;
-      }
+      if (switchTabPageByKey(controlOf(watched), *static_cast<QKeyEvent*>(event))) return true;
       break;
     }
     case QEvent::ToolTipChange:

@@ -16,6 +16,7 @@
 #include "platform/gui/dialog_template.h"
 
 class QButtonGroup;
+class QKeyEvent;
 class QTabWidget;
 class QWidget;
 
@@ -24,6 +25,11 @@ namespace vexa::gui {
 // A caption as a screen reader reads it: without the "&" of its access letter and with its
 // line breaks and runs of blanks as single blanks.
 QString plainCaption(const QString& caption);
+
+// Ctrl+Tab and Ctrl+PageDown (forward), Ctrl+Shift+Tab and Ctrl+PageUp (back) pressed in a
+// control on a tab page bring the next or previous enabled page forward, with the focus in its
+// first control. True when the key was such a key and a page changed.
+bool switchTabPageByKey(QWidget* control, const QKeyEvent& key);
 
 // What a dialog-wide handler learns about an event: the control, its name, and for focus
 // changes whether the focus was gained.

@@ -9,6 +9,29 @@
 
 namespace vexa::gui {
 
+namespace {
+
+// The page keys of the dialog's tab controls, taken before anything else in the program sees
+// them: an MDI area takes Ctrl+Tab from every widget below a child window, and a dialog that a
+// child window owns is such a widget.
+class PageKeys : public QObject {
+ public:
+  explicit PageKeys(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !dialog_->isAncestorOf(w) || w->window() != dialog_) return false;
+    return switchTabPageByKey(w, *static_cast<QKeyEvent*>(event));
+  }
+
+ private:
+  QDialog* dialog_;
+};
+
+}  // namespace
+
 Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
     : QDialog(owner), layout_(layout), name_(layout.name), tracker_(new PointerTracker(this)) {
   const QFont font = templateFont(layout);
@@ -24,9 +47,13 @@ Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
   host->onFocusChange([this](const ControlEvent& e) { EDITFOCUSCHANGE(e); });
   host->onEditChange([this](const ControlEvent& e) { EDITCHANGE(e); });
   host->onListSelect([this](const ControlEvent& e) { LISTBOXSELECT(e); });
+  pageKeys_ = new PageKeys(this);
 }
 
-Dialog::~Dialog() { host().detach(); }
+Dialog::~Dialog() {
+  qApp->removeEventFilter(pageKeys_);
+  host().detach();
+}
 
 int Dialog::execModal() { return exec(); }
 
@@ -46,9 +73,15 @@ void Dialog::reject() {
 
 void Dialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  qApp->installEventFilter(pageKeys_);
   QWidget* current = focusWidget();
   if (current && current != this && !qobject_cast<QTabBar*>(current)) return;
   if (QWidget* first = host().firstField()) first->setFocus(Qt::TabFocusReason);
+}
+
+void Dialog::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(pageKeys_);
+  QDialog::hideEvent(event);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

@@ -61,6 +61,7 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   // A dialog that has not put the focus anywhere itself opens with it in its first field (not
   // on a tab control's bar or a button before it).
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   TemplateSpec layout_;
@@ -68,6 +69,7 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   bool enterNavigation_ = false;
   bool ending_ = false;
   PointerTracker* tracker_;
+  QObject* pageKeys_;
 };
 
 }  // namespace vexa::gui

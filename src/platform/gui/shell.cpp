@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "platform/gui/icons.h"
+#include "platform/gui/mnemonics.h"
 #include "platform/gui/screen_fit.h"
 
 namespace vexa::gui {
@@ -159,6 +161,12 @@ void ShellWindow::install(CommandSet* set) {
   active_ = set;
   if (!set) return;
   for (QMenu* m : set->menus()) menuBar()->addMenu(m);
+  // One access letter, one target: a button of the window whose letter a menu has gives it up.
+  if (auto* owner = qobject_cast<QWidget*>(set->parent()); owner == this) {
+    dropLettersOfMenus(*this, set->menus(), mdiArea_);
+  } else if (owner) {
+    dropLettersOfMenus(*owner, set->menus());
+  }
   if (QToolBar* tb = set->toolBar()) {
     addToolBar(Qt::TopToolBarArea, tb);
     tb->show();
@@ -445,6 +453,21 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the push button that has the focus, as in a dialog: a keyboard user who
+  // tabbed to a window's button means that button ("New Defination" of an evaluation window).
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        button && isAncestorOf(button) && button->isEnabled() && button->isVisible()) {
+      button->click();
+      event->accept();
+      return;
+    }
+  }
+  QMdiSubWindow::keyPressEvent(event);
 }
 
 void ChildWindow::showEvent(QShowEvent* event) {

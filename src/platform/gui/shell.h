@@ -153,6 +153,7 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
   bool workMayGo();
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -56,13 +56,14 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   EXPECT_EQ(d.grid()->currentColumn(), 3) << "after a click the name column is current again";
   snapshot(d, "datadlgsensitivesearch.png");
 
-  // A letter typed in the list opens the search line with it; Enter finds, Escape closes.
+  // A letter typed in the list opens the search line with it; the search button finds, Escape
+  // closes.
   EXPECT_FALSE(d.searchOpen());
   d.grid()->setFocus();
   QTest::keyClick(d.grid()->view(), Qt::Key_M);
   ASSERT_TRUE(d.searchOpen());
   EXPECT_EQ(d.control<QLineEdit>("SEARCHFIELD")->text(), "m");
-  QTest::keyClick(d.control<QLineEdit>("SEARCHFIELD"), Qt::Key_Return);
+  d.control<QPushButton>("SEARCH")->click();
   EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
   snapshot(d, "datadlgsensitivesearch_search.png");
   QTest::keyClick(d.control<QLineEdit>("SEARCHFIELD"), Qt::Key_Escape);
@@ -72,6 +73,36 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   d.control<QPushButton>("PBEKLE")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
+}
+
+// Enter in the search line goes to the row found, so that the next Space ticks that row
+// instead of being typed into the search text; a search that finds nothing keeps the line.
+TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
+  dialogs::FeedPicker state;
+  ASSERT_TRUE(state.POSTINIT());
+  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.grid()->setFocus();
+  auto* field = d.control<QLineEdit>("SEARCHFIELD");
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), field) << "nothing found: the line stays for a new text";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
+  EXPECT_EQ(QApplication::focusWidget(), d.grid()->view());
+  EXPECT_FALSE(d.searchOpen());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(state.checked(3)) << "Space ticked the row found";
+  EXPECT_EQ(field->text(), "m");
 }
 
 // The keyboard alone: Space and Ctrl+Space tick the current row (again: untick it), the arrows

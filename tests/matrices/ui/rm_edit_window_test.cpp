@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -399,6 +400,63 @@ TEST_F(EditorWindow, ImpossibleValuesAreRefusedAtTheCell) {
                                                  " The cell keeps \"" + rt::AllTrim(kept) + "\".");
     EXPECT_FALSE(store.changed());
   }
+  closeEditor(editor);
+}
+
+// A value refused at the cell by keys alone: the message box takes the focus while it stands
+// (and the window comes back to the front only after the cell has closed, as a window manager
+// brings it); the focus then is in the refused cell again, so the next Down arrow moves in the
+// grid and never switches the edit mode unseen.
+TEST_F(EditorWindow, AfterARefusedValueTheFocusIsBackInTheCell) {
+  writeStartingTables(MatrixKind::Program);
+  window->activateWindow();
+  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  BARRAYSERVER& rows = editor->store().server();
+  const int dm = rows.fieldPos("DM");
+  ASSERT_GT(dm, 0);
+  rows.goTo(1);
+  editor->grid()->setCurrentColumn(dm);
+  editor->grid()->view()->setFocus();
+  QApplication::processEvents();
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  ASSERT_NE(mode, nullptr);
+  const int modeBefore = mode->currentIndex();
+
+  QPointer<QWidget> box;
+  prompter.onMessage([&box](const ScriptedPrompter::Shown&) {
+    box = new QLineEdit;  // the message box, which has the focus while it stands
+    box->show();
+    box->activateWindow();
+    box->setFocus();
+    QApplication::processEvents();
+    box->deleteLater();
+  });
+  QTableView* view = editor->grid()->view();
+  QTest::keyClick(view, Qt::Key_2);  // "Excel": typing opens the cell
+  ASSERT_TRUE(editor->grid()->isEditing());
+  auto* cell = view->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr);
+  QTest::keyClicks(cell, QStringLiteral("50"));
+  QTest::keyClick(cell, Qt::Key_Return);
+  prompter.onMessage(nullptr);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_FALSE(box);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_EQ(prompter.shown().back().kind, "message") << "the value was not refused";
+
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == editor->grid()->view() || editor->grid()->isAncestorOf(focused))
+      << focused->metaObject()->className() << " " << focused->objectName().toStdString();
+  EXPECT_EQ(rows.recNo(), 1);
+  EXPECT_EQ(editor->grid()->currentColumn(), dm);
+  QTest::keyClick(focused, Qt::Key_Down);
+  EXPECT_EQ(mode->currentIndex(), modeBefore) << "the Down arrow switched the edit mode";
+  EXPECT_EQ(rows.recNo(), 2);
   closeEditor(editor);
 }
 

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
 
@@ -97,19 +100,52 @@ TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
 }
 
 // By the keyboard alone: the dialog opens with the focus in a field of its first page, and
-// Ctrl+Tab and Ctrl+Shift+Tab switch the pages from inside a field.
-TEST_F(NasemAnimalDialog, OpensInAFieldAndCtrlTabSwitchesThePages) {
-  NRDCATLE_NASEM2021 w(nullptr);
+// Ctrl+Tab, Ctrl+PageDown and their backward keys switch the pages from inside a field. The
+// dialog is owned by a child window of an MDI area, as the evaluation window owns it: the area
+// takes Ctrl+Tab for itself from every widget below a child window unless the dialog keeps it.
+TEST_F(NasemAnimalDialog, OpensInAFieldAndThePageKeysSwitchThePages) {
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  auto* child = new QWidget;
+  area->addSubWindow(child)->resize(300, 200);
+  auto* other = new QWidget;
+  area->addSubWindow(other)->resize(300, 200);
+  main.resize(800, 600);
+  main.show();
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+  NRDCATLE_NASEM2021 w(child);
+  w.setWindowModality(Qt::ApplicationModal);  // as its modal loop shows it
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QApplication::setActiveWindow(&w);  // the offscreen platform leaves the keys with the main window
+  QApplication::processEvents();
   QWidget* first = QApplication::focusWidget();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(w.tabs()->widget(0)->isAncestorOf(first)) << first->objectName().toStdString();
-  QTest::keyClick(first, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(w.tabs()->currentIndex(), 1);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(w.tabs()->currentIndex(), 0);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  } keys[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 1},
+      {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_PageDown, Qt::ControlModifier, 1},
+      {Qt::Key_PageDown, Qt::ControlModifier, 0},  // past the last page: the first
+      {Qt::Key_PageUp, Qt::ControlModifier, 1},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+  };
+  for (const auto& k : keys) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && w.isAncestorOf(focus));
+    QTest::keyClick(focus, k.key, k.modifiers);
+    EXPECT_EQ(w.tabs()->currentIndex(), k.page) << QKeySequence(k.key | k.modifiers).toString().toStdString();
+    EXPECT_TRUE(w.tabs()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+  }
+  EXPECT_EQ(area->activeSubWindow(), child->parentWidget()) << "the MDI area took the key";
 }
 
 }  // namespace

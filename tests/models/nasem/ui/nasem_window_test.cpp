@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QtTest/QAbstractItemModelTester>
 
 #include "models/nasem/nsm_file.h"
@@ -50,6 +52,35 @@ TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
   QApplication::processEvents();
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
   EXPECT_TRUE(window->leftPaneShown());
+}
+
+// By the keyboard, keys sent to the control that has the focus: Enter on a focused push button
+// presses it ("New Defination" opens the animal dialog), and Alt+E opens the Edit menu (the
+// "Exit..." button gave up the letter the menu has) rather than moving to that button.
+TEST_F(NasemWindow, EnterPressesTheFocusedButtonAndAltEOpensTheEditMenu) {
+  window->resize(1500, 700);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  NAS_SAMPLE_DWINDOW* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* define = w->control<QPushButton>(QStringLiteral("PBHAYTAN"));
+  define->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), define);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_FALSE(prompter.shown().empty()) << "Enter did not press the button";
+  EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE_NASEM2021");
+
+  auto* exitButton = w->control<QPushButton>(QStringLiteral("PBCIKIS"));
+  EXPECT_EQ(exitButton->text(), "Exit...");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+  QApplication::processEvents();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr) << "Alt+E opened no menu";
+  EXPECT_EQ(popup->title(), "&Edit");
+  EXPECT_NE(QApplication::focusWidget(), exitButton);
+  popup->close();
 }
 
 TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
