@@ -240,7 +240,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     EXPECT_EQ(form->ISFKAYDET(), c.saveAs);
     EXPECT_TRUE(script.exhausted());
     int questions = 0;
-    for (const auto& s : script.shown()) questions += s.buttons == MsgButtons::YesNoCancel;
+    for (const auto& s : script.shown()) questions += s.buttons == MsgButtons::YesNo;
     EXPECT_EQ(questions, c.questions);
     if (!c.closes) {
       // The message, then the form with its edits, still changed.
