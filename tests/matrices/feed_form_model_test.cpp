@@ -201,7 +201,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     bool closes;
     int result;
     bool saveAs;
-    int questions;  // questions shown (Yes/No, or Yes/No/Cancel)
+    int questions;  // Yes/No boxes shown
   } cases[] = {
       {"unchanged Save cancels", false, false, false, Press::Save, {}, true, 0, false, 0},
       {"changed Save saves", false, true, false, Press::Save, {}, true, 1, false, 0},
@@ -240,9 +240,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     EXPECT_EQ(form->ISFKAYDET(), c.saveAs);
     EXPECT_TRUE(script.exhausted());
     int questions = 0;
-    for (const auto& s : script.shown()) {
-      questions += s.buttons == MsgButtons::YesNo || s.buttons == MsgButtons::YesNoCancel;
-    }
+    for (const auto& s : script.shown()) questions += s.buttons == MsgButtons::YesNo;
     EXPECT_EQ(questions, c.questions);
     if (!c.closes) {
       // The message, then the form with its edits, still changed.

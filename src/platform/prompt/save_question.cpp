@@ -5,7 +5,7 @@
 namespace vexa {
 
 SaveAnswer askSaveChanges(const std::string& text, const std::string& caption) {
-  switch (prompter().message(caption, text, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+  switch (prompter().message(caption, text, MsgButtons::YesNo, MsgIcon::Question)) {
     case Answer::Yes: return SaveAnswer::Save;
     case Answer::No: return SaveAnswer::Discard;
     default: return SaveAnswer::Keep;

@@ -1,7 +1,7 @@
 #pragma once
 // The question whether to save changes before they are left (a window closes, a file closes,
-// the program ends): Yes saves, No leaves them unsaved, and Cancel (also Escape and the box's
-// close box) keeps the work and whatever was about to close, so that a mouse user can step back.
+// the program ends): Yes saves, No leaves them unsaved, and a Yes/No box closed without either
+// (Escape, its close box: Cancel) keeps the work and whatever was about to close.
 #include <functional>
 #include <string>
 

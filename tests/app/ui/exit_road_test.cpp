@@ -237,12 +237,6 @@ TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
   prompter.answer(Answer::Yes).answer(Answer::No).answer(Answer::Cancel);
   exitThroughTheMenu();
   expectEverythingKept(w, ration);
-  // The problem's question offers its Cancel as a button, as the window's does.
-  for (const ScriptedPrompter::Shown& shown : prompter.shown()) {
-    if (shown.text == kProblemQuestion || shown.text == kWindowQuestion) {
-      EXPECT_EQ(shown.buttons, MsgButtons::YesNoCancel) << shown.text;
-    }
-  }
   const std::vector<std::string> all = prompter.messages();
   EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
             (std::vector<std::string>{kExitQuestion, kWindowQuestion, kProblemQuestion}));

@@ -81,20 +81,6 @@ TEST(QtPrompter, EscapeOnAYesNoQuestionIsCancelAndASaveQuestionKeepsTheWork) {
       EXPECT_EQ(askSaveChanges("The data has changed.\n\nDo you want to save?"), c.save);
     }
   }
-  // A save question has a Cancel button of its own, so that a mouse user can step back too.
-  {
-    std::vector<QString> buttons;
-    test::ModalAnswerer answerer([&buttons](QWidget* box) {
-      auto* message = qobject_cast<QMessageBox*>(box);
-      ASSERT_NE(message, nullptr);
-      for (QAbstractButton* b : message->buttons()) buttons.push_back(b->text().remove('&'));
-      QAbstractButton* cancel = message->button(QMessageBox::Cancel);
-      ASSERT_NE(cancel, nullptr) << "the save question has no Cancel button";
-      cancel->click();
-    });
-    EXPECT_EQ(askSaveChanges("The data has changed.\n\nDo you want to save?"), SaveAnswer::Keep);
-    EXPECT_EQ(buttons.size(), 3u);
-  }
   test::ModalAnswerer escape([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
   EXPECT_EQ(qt.message("Info...", "Done.", MsgButtons::Ok, MsgIcon::Information), Answer::Ok)
       << "a box with OK alone is still closed by Escape with OK";
