@@ -53,8 +53,8 @@ class EvaluationHandover : public entry::test::HandoverTest {
 TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
   const std::vector<RequirementRow> rows = {
       makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
-      makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank),
-      makeRequirementRow(" Cp", "g/Day", kBlank, num(1), kBlank),  // case differs: no match
+      makeRequirementRow(" Cp", "g/Day", kBlank, num(1), kBlank),  // case differs: a match
+      makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank),   // the later wins
       makeRequirementRow("CAX", "g/Day", kBlank, num(1), kBlank),  // one letter more: no match
       makeRequirementRow("  CA ", "g/Day", num(110), kBlank, kBlank),  // outer blanks: a match
       makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(35.25), kBlank)};  // the later wins

@@ -2,6 +2,7 @@
 // the navigation item; the fresh window; an animal described through "New Defination"; feeds
 // added through the picker, typed, pasted, totalled, converted and deleted; "&Change Tot.
 // Amount" with its dialog; the menus by state; closing with the navigation pane shown again.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -1070,7 +1071,9 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   click(*w, "PBRAPOR");
   ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
   click(*w, "PBIAKTAR");
-  EXPECT_EQ(prompter.messages().back(), "Add the feed ingredients again...");
+  // The test's program definitions hold only DM, so a notice of the rows without a column
+  // follows this one.
+  EXPECT_THAT(prompter.messages(), ::testing::Contains("Add the feed ingredients again..."));
   EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
   EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().kept.rows().size());
   EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
