@@ -228,8 +228,10 @@ bool ProblemCommands::askToSave() {
   if (p.G_DATASRV && p.anyChanged()) {
     const std::string text = "The data in the " + GETFILENAME2(openFile()) +
                              " file has changed...\n\nDo you want to save?";
-    // A failed save has said why; it and Escape keep the problem, nothing is lost.
-    if (!askToSaveBeforeLeaving(text, [this] { return KAYDET(); })) return false;
+    // A failed save has said why; it, Cancel and Escape keep the problem, nothing is lost.
+    if (!askToSaveBeforeLeaving(text, [this] { return KAYDET(); }, SaveButtons::WithCancel)) {
+      return false;
+    }
   }
   return true;
 }

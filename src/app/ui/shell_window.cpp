@@ -727,11 +727,11 @@ bool SSHELLWINDOW::closeWindowsAsking(const std::function<bool()>& askProblem) {
 bool SSHELLWINDOW::askAboutProblem() {
   problem::ActiveProblem& p = problem::activeProblem();
   if (!p.G_DATASRV || !p.anyChanged()) return true;
-  // A save that failed has told why; it and Escape keep the program, so that the data is not
-  // lost.
+  // A save that failed has told why; it, Cancel and Escape keep the program, so that the data
+  // is not lost.
   return askToSaveBeforeLeaving(
       "The data in " + openFileName() + " file has changed!\n\nDo you want to save the changes?",
-      [this, &p] { return KAYDET() && !p.anyChanged(); });
+      [this, &p] { return KAYDET() && !p.anyChanged(); }, SaveButtons::WithCancel);
 }
 
 void SSHELLWINDOW::closeEvent(QCloseEvent* event) {

@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
+#include "common/record_image.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/pickers.h"
 #include "entry/ui/evaluation_window.h"
@@ -24,6 +26,9 @@
 #include "models/nrc2001/sample_fixture.h"
 #include "models/nrc2001/ui/ornek_coz_wind.h"
 #include "platform/grid/grid.h"
+#include "problem/problem_layout.h"
+#include "problem/problem_reader.h"
+#include "problem/problem_writer.h"
 #include "problem/sample_library.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
@@ -135,6 +140,14 @@ class ExitRoad : public test::SmallRationWindowTest,
     EXPECT_EQ(problem::G_ORNRAS, ration);
     EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
     EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  }
+
+  // The name of the first feed as the problem file holds it.
+  std::string firstFeedInFile() const {
+    problem::ActiveProblem read;
+    problem::APRODIZOLUSTUR reader(loadImage(file_), read, false);
+    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    return read.G_YMADLAR.empty() ? std::string() : read.G_YMADLAR[0];
   }
 
   // File > Exit as the menu runs it: the command after the click, then the close it asks for.
@@ -277,6 +290,90 @@ TEST_P(ExitRoad, ACancelToTheProblemAtFileCloseKeepsTheWindowAnsweredBeforeIt) {
   EXPECT_EQ(prompter.messages().back(), kWindowQuestion);
   expectEverythingKept(w, ration);
   EXPECT_TRUE(prompter.exhausted());
+}
+
+// The problem's save question, at the exit and at File > Close, offers Cancel as a button beside
+// Yes and No, so that a mouse user can step back (a window's own question keeps Yes and No).
+// Cancel keeps every window with its work and the problem open and changed, nothing saved; then
+// Yes saves the problem and everything closes, or No closes everything without saving.
+struct ProblemAnswerCase {
+  const char* label;
+  bool exit;             // File > Exit, else File > Close
+  Answer last;           // the answer to the problem's question after the Cancel
+  const char* question;  // the problem's question on this road
+};
+
+const ProblemAnswerCase kProblemAnswers[] = {
+    {"exit, Yes", true, Answer::Yes, kProblemQuestion},
+    {"exit, No", true, Answer::No, kProblemQuestion},
+    {"File > Close, Yes", false, Answer::Yes,
+     "The data in the Dairy.RVD file has changed...\n\nDo you want to save?"},
+    {"File > Close, No", false, Answer::No,
+     "The data in the Dairy.RVD file has changed...\n\nDo you want to save?"},
+};
+
+TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
+  for (const ProblemAnswerCase& c : kProblemAnswers) {
+    SCOPED_TRACE(c.label);
+    // A fresh main window over the small ration as its file holds it, then a feed renamed in
+    // memory only.
+    window.reset();
+    problem::G_ORNRAS.clear();
+    problem::ActiveProblem& p = problem::activeProblem();
+    p = optimizer::testing::smallRation();
+    problem::ActiveProblem written;
+    std::string error;
+    fs::remove(file_);
+    ASSERT_TRUE(problem::writeProblemCopy(file_, problem::DATAFILESTRUCT(), written, error))
+        << error;
+    p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    const std::string stored = p.G_YMADLAR.at(0);
+    p.G_YMADLAR[0] = p.G_YMGIR.at(0).at(problem::ym::NAME) = "Renamed feed";
+    window = std::make_unique<SSHELLWINDOW>();
+    const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
+    ASSERT_FALSE(w.isNull());
+    const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+    window->MI_ENADISABLE();  // the menu follows the problem open under the window
+    QAction* road = menu().action(c.exit ? cmd::ID_EXIT : cmd::ID_CLOSE);
+    ASSERT_TRUE(road && road->isEnabled());
+    // The exit's own question Yes (on that road), No to the window's ration, then `problem`.
+    const auto takeTheRoad = [&](Answer problem) {
+      if (c.exit) prompter.answer(Answer::Yes);
+      prompter.answer(Answer::No).answer(problem);
+      road->trigger();
+      QApplication::processEvents();
+      QApplication::processEvents();
+    };
+    const std::size_t before = prompter.shown().size();
+
+    takeTheRoad(Answer::Cancel);
+    expectEverythingKept(w, ration);
+    EXPECT_EQ(firstFeedInFile(), stored) << "the problem was saved after Cancel";
+    EXPECT_EQ(p.G_YMADLAR.at(0), "Renamed feed");
+    int problemQuestions = 0;
+    for (std::size_t i = before; i < prompter.shown().size(); ++i) {
+      const ScriptedPrompter::Shown& shown = prompter.shown()[i];
+      if (shown.text == c.question) {
+        ++problemQuestions;
+        EXPECT_EQ(shown.buttons, MsgButtons::YesNoCancel) << "the problem's question has no Cancel";
+      } else if (shown.text == kWindowQuestion) {
+        EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
+      }
+    }
+    EXPECT_EQ(problemQuestions, 1);
+    EXPECT_TRUE(prompter.exhausted());
+
+    // The same road again: the window is asked again, then the problem.
+    const std::size_t asked = prompter.messages().size();
+    takeTheRoad(c.last);
+    EXPECT_TRUE(prompter.exhausted());
+    const std::vector<std::string> all = prompter.messages();
+    EXPECT_EQ(std::count(all.begin() + static_cast<long>(asked), all.end(), c.question), 1);
+    EXPECT_EQ(window->isVisible(), !c.exit) << "the exit did not end the program, or Close did";
+    EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr) << "the window stayed";
+    EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr) << "the problem stayed open";
+    EXPECT_EQ(firstFeedInFile(), c.last == Answer::Yes ? "Renamed feed" : stored);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEvaluationWindows, ExitRoad, ::testing::ValuesIn(kCases),

@@ -12,7 +12,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/progress_window.h"
@@ -80,6 +82,25 @@ TEST(QtPrompter, EscapeOnAYesNoQuestionIsCancelAndASaveQuestionKeepsTheWork) {
       test::ModalAnswerer answerer(act);
       EXPECT_EQ(askSaveChanges("The data has changed.\n\nDo you want to save?"), c.save);
     }
+  }
+  // A save question with Cancel (the open problem's) shows it as a button of its own, so that a
+  // mouse user can step back; it keeps the work.
+  {
+    std::vector<QMessageBox::StandardButton> buttons;
+    test::ModalAnswerer answerer([&buttons](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      for (QAbstractButton* b : message->buttons()) buttons.push_back(message->standardButton(b));
+      QAbstractButton* cancel = message->button(QMessageBox::Cancel);
+      ASSERT_NE(cancel, nullptr) << "the save question has no Cancel button";
+      cancel->click();
+    });
+    EXPECT_EQ(askSaveChanges("The data has changed.\n\nDo you want to save?", "Warning...",
+                             SaveButtons::WithCancel),
+              SaveAnswer::Keep);
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                                 QMessageBox::Cancel}));
   }
   test::ModalAnswerer escape([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
   EXPECT_EQ(qt.message("Info...", "Done.", MsgButtons::Ok, MsgIcon::Information), Answer::Ok)
