@@ -99,6 +99,11 @@ class GridView : public QTableView {
     return overlay_ && overlay_->isVisible() && column < frozenCount_;
   }
 
+  // The table's name for a screen reader: the one its window gave the grid (a label's text or
+  // a tip), else the title of the window or pane it lies in. Taken again each time it shows, so
+  // that a grid moved into another pane follows it, while a name given to the view stays.
+  void nameFromPlace() { gui::nameByPlace(this, grid_->accessibleName()); }
+
   bool editing() const { return state() == QAbstractItemView::EditingState; }
   // True when an editor opened (the start stage may refuse it).
   bool openEditor(const QModelIndex& index) {
@@ -139,10 +144,6 @@ class GridView : public QTableView {
     QTableView::keyPressEvent(event);
   }
 
-  // The table's name for a screen reader: the one its window gave the grid (a label's text or
-  // a tip), else the title of the window or pane it lies in. Taken again each time it shows, so
-  // that a grid moved into another pane follows it, while a name given to the view stays.
-  void nameFromPlace() { gui::nameByPlace(this, grid_->accessibleName()); }
 
   void showEvent(QShowEvent* event) override {
     nameFromPlace();
@@ -316,10 +317,15 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
   connect(view_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { placeOverlay(); });
   view_->installEventFilter(this);
   setFocusProxy(view_);
+  // Named from the start, and again when the grid moves into a window: a screen reader (or a
+  // check of the window before it shows) finds the table named already.
+  installEventFilter(this);
+  view_->nameFromPlace();
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Resize) placeOverlay();
+  if (watched == this && event->type() == QEvent::ParentChange) view_->nameFromPlace();
   return QWidget::eventFilter(watched, event);
 }
 
