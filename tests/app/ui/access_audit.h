@@ -66,8 +66,9 @@ inline void collectLetterClashes(QWidget& root, const std::string& where, std::s
   };
   QMdiArea* area = root.findChild<QMdiArea*>();
   QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+  // A letter reaches the controls of its own window only (not those of a dialog the window owns).
   const auto reached = [&](const QWidget* w) {
-    if (!w->isVisibleTo(&root)) return false;
+    if (!w->isVisibleTo(&root) || w->window() != &root) return false;
     if (area && area->isAncestorOf(w)) return active && active->isAncestorOf(w);
     return true;
   };
