@@ -88,7 +88,7 @@ constexpr std::array kMenu = {
     item(2, ID_INRA_ESTIMATES, "&INRA-Estimates", "", "INRA_NUT_REQ_REP",
          "Prepare INRA 2018 nutrient requirement estimate report"),
 
-    popup(0, ID_RESULTS, "&Results", "_RESULTS", "Concluding observation"),
+    popup(0, ID_RESULTS, "Res&ults", "_RESULTS", "Concluding observation"),
     item(1, ID_VIEWER, "Observe in &Editor/Viewer ", "", "CURRENTVIEWER",
          "View and print the results in the selected editor"),
 
@@ -113,10 +113,10 @@ constexpr std::array kMenu = {
     item(2, ID_FROM_BACKUP, "&Get From Backup", "", "RM_YEDEKTEN_AL",
          "Retrieve reference matrix and relevant nutrient definition files from backup", kOff),
 
-    popup(0, ID_SETTINGS, "&Settings", "_SETTINGS"),
+    popup(0, ID_SETTINGS, "Se&ttings", "_SETTINGS"),
     item(1, ID_DO_SETTINGS, "&Do Settings", "", "DOSETTINGS", "Do settings"),
 
-    popup(0, ID_RATIONS, "&Rations", "_RATIONS"),
+    popup(0, ID_RATIONS, "R&ations", "_RATIONS"),
     item(1, ID_ADD_RATION, "&Add Ration Information", "", "EXDOKODEKLE",
          "Add imported or pre-prepared ration files to the open operation"),
     separator(1),

@@ -8,6 +8,8 @@ namespace vexa::controls {
 
 DATEPB::DATEPB(QWidget* parent, DATESLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
   setObjectName(QStringLiteral("DATEPB"));
+  // A picture only: a screen reader reads the button by what it does (it opens the calendar of its edit).
+  setAccessibleName(QStringLiteral("Choose Date"));
   HBITMAPUP = gui::bitmap(QStringLiteral("IBM_CALUP"));
   HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_CALDN"));
   setFocusPolicy(Qt::StrongFocus);

@@ -42,6 +42,8 @@ void FILESLE::mouseDoubleClickEvent(QMouseEvent* event) {
 
 FILEPB::FILEPB(QWidget* parent, FILESLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
   setObjectName(QStringLiteral("FILEPB"));
+  // A picture only: a screen reader reads the button by what it does (it opens the file (or folder) dialog of its edit).
+  setAccessibleName(QStringLiteral("Choose File"));
   HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
   HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
   setFocusPolicy(Qt::StrongFocus);

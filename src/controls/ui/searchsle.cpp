@@ -29,6 +29,8 @@ std::optional<QMetaMethod> searchMethod(const QObject* owner, const QString& nam
 
 SEARCHPB::SEARCHPB(QWidget* parent, SEARCHSLE* edit) : WMBITMAPBUTTON(parent), OSLE(edit) {
   setObjectName(QStringLiteral("SEARCHPB"));
+  // A picture only: a screen reader reads the button by what it does (it runs the search of its edit).
+  setAccessibleName(QStringLiteral("Search"));
   HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
   HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
   connect(this, &QAbstractButton::clicked, this, [this] {

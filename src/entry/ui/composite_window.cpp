@@ -126,7 +126,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kCalculator, "&Calculator", "", "WIN_HESMAK",
                       "Call Windows calculator"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 13875, "&Entry Mode", "", "",
+    gui::MenuItemSpec{MenuKind::Popup, 0, 13875, "Entry &Mode", "", "",
                       "Feed material input mode"},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAirDry, "&Air Dry", "", "CHANGEFMODE",
                       "Air dry entry (pre-selected)"},

@@ -102,7 +102,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9375, "&See Nutrient Content", "", "YMBMMUHTGOR",
                       "See the nutrient content of the selected feedstuff"},
-    gui::MenuItemSpec{MenuKind::Popup, 0, 9376, "&Entry Mode", "", ""},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 9376, "Entry &Mode", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, 9377, "&Air Dry", "", "CHANGEFMODE",
                       "Air dry based entry (pre-selected)"},
     gui::MenuItemSpec{MenuKind::Separator, 1},

@@ -34,7 +34,7 @@ constexpr ControlSpec kControls[] = {
     {112, "RB_HKURU", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
     {113, "RBG_BUVERILER", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
     {114, "FORMUL_ON", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
-    {115, "PBHYURUT", Kind::PushButton, "&Calculate", 96, 358, 53, 14},
+    {115, "PBHYURUT", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
     {116, "GBHESAP", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
     {117, "PBYARDIM", Kind::PushButton, "", 156, 354, 24, 22},
 };

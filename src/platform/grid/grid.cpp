@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/grid/gridmodel.h"
+#include "platform/gui/place_names.h"
 
 namespace vexa::grid {
 
@@ -79,20 +80,6 @@ class GridDelegate : public QStyledItemDelegate {
   mutable QPointer<QWidget> editor_;
 };
 
-// The title of the window or pane a widget lies in, as a screen reader reads it.
-QString placeTitle(const QWidget* w) {
-  for (const QWidget* p = w; p; p = p->parentWidget()) {
-    if (!p->isWindow() && !qobject_cast<const QMdiSubWindow*>(p)) continue;
-    QString title = p->windowTitle();
-    title.remove(QStringLiteral("[*]"));
-    title = title.simplified();
-    if (!title.isEmpty()) return title;
-  }
-  return {};
-}
-
-const char* const kPlaceName = "vexaPlaceName";
-
 // ---------------------------------------------------------------------------------------------
 // The table view: routes keys, mouse presses and moves of the current cell to the grid.
 
@@ -111,6 +98,11 @@ class GridView : public QTableView {
   bool frozen(int column) const {
     return overlay_ && overlay_->isVisible() && column < frozenCount_;
   }
+
+  // The table's name for a screen reader: the one its window gave the grid (a label's text or
+  // a tip), else the title of the window or pane it lies in. Taken again each time it shows, so
+  // that a grid moved into another pane follows it, while a name given to the view stays.
+  void nameFromPlace() { gui::nameByPlace(this, grid_->accessibleName()); }
 
   bool editing() const { return state() == QAbstractItemView::EditingState; }
   // True when an editor opened (the start stage may refuse it).
@@ -152,17 +144,6 @@ class GridView : public QTableView {
     QTableView::keyPressEvent(event);
   }
 
-  // The table's name for a screen reader: the one its window gave the grid (a label's text or
-  // a tip), else the title of the window or pane it lies in. Taken again each time it shows, so
-  // that a grid moved into another pane follows it, while a name given to the view stays.
-  void nameFromPlace() {
-    const QString given = property(kPlaceName).toString();
-    if (!accessibleName().isEmpty() && accessibleName() != given) return;
-    QString name = grid_->accessibleName();
-    if (name.isEmpty()) name = placeTitle(grid_);
-    setProperty(kPlaceName, name);
-    setAccessibleName(name);
-  }
 
   void showEvent(QShowEvent* event) override {
     nameFromPlace();
@@ -336,10 +317,15 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
   connect(view_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { placeOverlay(); });
   view_->installEventFilter(this);
   setFocusProxy(view_);
+  // Named from the start, and again when the grid moves into a window: a screen reader (or a
+  // check of the window before it shows) finds the table named already.
+  installEventFilter(this);
+  view_->nameFromPlace();
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Resize) placeOverlay();
+  if (watched == this && event->type() == QEvent::ParentChange) view_->nameFromPlace();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -244,6 +244,40 @@ void ControlHost::labelFields(QWidget* parent) {
       w->setAccessibleName(plainCaption(ControlHost::text(best)));
     }
   }
+  // A field still without a label takes a static text without a caption right before it on its
+  // row (a caption the window fills in, the value a matching dialog asks for), else the name of
+  // the field right above it in its column (a folder's file list under the folder's field).
+  for (const auto& c : order_) {
+    QWidget* w = c.data();
+    if (!w || w->parentWidget() != parent || !isField(w) || !w->accessibleName().isEmpty() || hasLabel(w)) {
+      continue;
+    }
+    const QRect field = w->geometry();
+    QLabel* blank = nullptr;
+    QWidget* above = nullptr;
+    for (const auto& o : order_) {
+      QWidget* other = o.data();
+      if (!other || other == w || other->parentWidget() != parent) continue;
+      const QRect r = other->geometry();
+      auto* label = qobject_cast<QLabel*>(other);
+      if (label && !label->buddy() && label->text().isEmpty() && label->pixmap().isNull() &&
+          r.top() <= field.bottom() && r.bottom() >= field.top() && r.right() <= field.left() + 2 &&
+          field.left() - r.right() <= sideGap) {
+        blank = label;
+      }
+      if (isField(other) && r.left() <= field.right() && r.right() >= field.left() &&
+          r.bottom() <= field.top() + 2 && field.top() - r.bottom() <= aboveGap) {
+        above = other;
+      }
+    }
+    if (blank) {
+      blank->setBuddy(w);
+    } else if (above) {
+      const QLabel* label = labelOf(above);
+      const QString name = label ? plainCaption(label->text()) : above->accessibleName();
+      if (!name.isEmpty()) w->setAccessibleName(name);
+    }
+  }
   for (const auto& c : order_) {
     if (QWidget* w = c.data(); w && w->parentWidget() == parent) nameComboEdit(w);
   }
@@ -255,8 +289,10 @@ void ControlHost::labelFields(QWidget* parent) {
 void ControlHost::nameFromTip(QWidget* w) {
   auto* button = qobject_cast<QAbstractButton*>(w);
   if (button ? !button->text().isEmpty() : (!isField(w) || hasLabel(w))) return;
+  // A name taken from the tip before, or from the window's title for want of a tip, gives way.
   const QString given = w->property(kTipName).toString();
-  if (!w->accessibleName().isEmpty() && w->accessibleName() != given) return;
+  const QString byPlace = w->property("vexaPlaceName").toString();
+  if (!w->accessibleName().isEmpty() && w->accessibleName() != given && w->accessibleName() != byPlace) return;
   QString tip = w->toolTip();
   if (tip.isEmpty() && w->property("useHLForToolTip").toBool()) {
     tip = w->property("hlDescription").toString();

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "platform/gui/icons.h"
+#include "platform/gui/place_names.h"
 
 namespace vexa::gui {
 
@@ -40,6 +41,7 @@ Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
   attachHost(host);
   setObjectName(QString::fromUtf8(layout.name));
   setWindowTitle(QString::fromUtf8(layout.caption));
+  keepFieldsNamed(*this);
   setWindowIcon(ZQVTOD());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -21,6 +21,7 @@
 
 #include "platform/gui/icons.h"
 #include "platform/gui/mnemonics.h"
+#include "platform/gui/place_names.h"
 #include "platform/gui/screen_fit.h"
 
 namespace vexa::gui {
@@ -146,7 +147,11 @@ void ShellWindow::releaseCommands(CommandSet* set) {
 
 void ShellWindow::refreshCommands() {
   ChildWindow* child = activeChild();
-  install(child && child->commands() ? child->commands() : commands_.get());
+  CommandSet* set = child && child->commands() ? child->commands() : commands_.get();
+  install(set);
+  // A child window without menus of its own works under the main window's: its buttons give up
+  // the letters those menus have.
+  if (child && set && set == commands_.get()) dropLettersOfMenus(*child, set->menus());
 }
 
 void ShellWindow::install(CommandSet* set) {
@@ -308,6 +313,7 @@ ChildWindow::ChildWindow(const QString& name, QWidget* parent)
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ZQVTOD());
+  keepFieldsNamed(*this);
 }
 
 ChildWindow::ChildWindow(const TemplateSpec& layout, QWidget* parent)

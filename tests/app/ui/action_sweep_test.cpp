@@ -6,8 +6,9 @@
 // file must still read.
 //
 // The same road audits what a screen reader finds: in every window and every modal dialog the
-// sweep reaches, each edit, combo box and button must have a name (its own, a label's, or a
-// button's text).
+// sweep reaches, each edit, combo box (and the edit of an editable one), spin box, button and
+// grid must have a name (its own, a label's, a button's text, a grid's window title); and what a
+// keyboard user finds: no access letter (Alt+letter) of a window reaches two targets.
 //
 // A window that comes later joins the sweep with one line in kStates: the main-menu items (by
 // command id) that reach it from the main window, with or without the example problem open. A
@@ -23,10 +24,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -43,11 +48,13 @@
 
 #include "common/command_ids.h"
 #include "common/ui/grid_clipboard.h"
+#include "dialogs/ui/install.h"
 #include "matrices/library/starting_data.h"
 #include "operations/startup_checks.h"
 #include "optimizer/report_params.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/gui_test_util.h"
+#include "platform/gui/mnemonics.h"
 #include "platform/gui/text_edits.h"
 #include "platform/win/env_guard.h"
 #include "platform/win/places.h"
@@ -56,6 +63,7 @@
 #include "reports/exports.h"
 #include "reports/ui/padwin.h"
 #include "reports/ui/report_editors.h"
+#include "access_audit.h"
 #include "shell_fixture.h"
 #include "update/update_app.h"
 
@@ -167,40 +175,14 @@ std::map<ActionKey, QPointer<QAction>> actionsOf(QWidget& root) {
   return out;
 }
 
-// The controls of `root` a screen reader could not tell apart: an edit, a combo box or a button
-// with neither a name nor a label (a button's text names it). Qt's inner parts (a combo box's
-// edit, a cell editor, a tab bar's arrows, the parts named "qt_...") are left out.
-void collectUnnamed(QWidget& root, const std::string& where, std::set<std::string>& out) {
-  for (QWidget* w : root.findChildren<QWidget*>()) {
-    auto* button = qobject_cast<QAbstractButton*>(w);
-    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                       qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w);
-    if ((!button && !field) || !w->isVisibleTo(&root)) continue;
-    if (w->objectName().startsWith(QStringLiteral("qt_"))) continue;
-    QWidget* parent = w->parentWidget();
-    if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent) ||
-        qobject_cast<QTabBar*>(parent)) {
-      continue;
-    }
-    if (parent && qobject_cast<QAbstractItemView*>(parent->parentWidget())) continue;
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    bool named = !w->accessibleName().trimmed().isEmpty() ||
-                 (a && !a->relations(QAccessible::Label).isEmpty());
-    if (button && a) named = named || !a->text(QAccessible::Name).trimmed().isEmpty();
-    if (!named) {
-      out.insert(where + ": " + w->metaObject()->className() + " " + w->objectName().toStdString() +
-                 " (tip \"" + w->toolTip().toStdString() + "\")");
-    }
-  }
-}
-
 // Every visible top-level window (the main window with its child windows, the help window ...).
-void collectUnnamedInWindows(std::set<std::string>& out) {
+void collectUnnamedInWindows(std::set<std::string>& out, std::set<std::string>& clashes) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
     const std::string where =
         std::string(top->metaObject()->className()) + " " + top->objectName().toStdString();
     collectUnnamed(*top, where, out);
+    collectLetterClashes(*top, where, clashes);
   }
 }
 
@@ -224,6 +206,9 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     });
     reports::SETACTVIEWER(reports::kNoViewer);  // the report shows in the program's editor
     gui::installPasteGuard(qApp);
+    // The windows of the selection dialogs, as the program's start installs them: the audit
+    // opens each dialog state the sweep reaches in its window.
+    dialogs::installDialogs();
     // A modal loop that is not the prompter's would stop the program's user (and this test):
     // it is reported and closed.
     watchdog_.setInterval(50);
@@ -299,6 +284,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   void sweepModal(const SweepState& s, QWidget& dialog) {
     modalRan_ = true;
     if (unnamed_) collectUnnamed(dialog, dialog.objectName().toStdString(), *unnamed_);
+    if (clashes_) collectLetterClashes(dialog, dialog.objectName().toStdString(), *clashes_);
     dialog.show();
     settle();
     const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
@@ -416,6 +402,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
 
   std::unique_ptr<SSHELLWINDOW> window;
   std::set<std::string>* unnamed_ = nullptr;
+  std::set<std::string>* clashes_ = nullptr;
   EnvGuard env_;
   QTimer watchdog_;
   std::vector<std::string> strayModals_;
@@ -452,23 +439,57 @@ TEST_P(ActionSweep, EveryEnabledCommandRunsWithoutHarm) {
 
 TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
   const SweepState& s = GetParam();
-  std::set<std::string> unnamed;
+  std::set<std::string> unnamed, clashes;
   unnamed_ = &unnamed;
-  prompter.watchModals([&unnamed](ModalDialog& dialog) {
-    if (auto* w = dynamic_cast<QWidget*>(&dialog)) collectUnnamed(*w, dialog.dialogName(), unnamed);
+  clashes_ = &clashes;
+  prompter.watchModals([this, &unnamed, &clashes](ModalDialog& dialog) {
+    if (auto* w = dynamic_cast<QWidget*>(&dialog)) {
+      collectUnnamed(*w, dialog.dialogName(), unnamed);
+      collectLetterClashes(*w, dialog.dialogName(), clashes);
+      return;
+    }
+    // A dialog state (a picker, a chooser): its window, as the program shows it, is audited
+    // once it stands (its making may let events run first), then ended at once without an
+    // answer; the scripted answer follows.
+    bool audited = false;
+    QWidget* const under = QApplication::activeModalWidget();
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!shown || shown == under || !shown->isVisible()) return;
+      poll.stop();
+      collectUnnamed(*shown, dialog.dialogName(), unnamed);
+      collectLetterClashes(*shown, dialog.dialogName(), clashes);
+      audited = true;
+      shown->done(0);
+    });
+    poll.start();
+    // The watchdog, which ends modal loops the prompter did not run, waits meanwhile: a window
+    // slow to make would find it due before the audit.
+    watchdog_.stop();
+    dialog.execModal();
+    watchdog_.start();
+    poll.stop();
+    settle();
+    EXPECT_TRUE(audited) << dialog.dialogName() << ": its window did not stand";
   });
   reach(s);
   if (HasFatalFailure()) return;
-  collectUnnamedInWindows(unnamed);
+  collectUnnamedInWindows(unnamed, clashes);
   if (!s.modal) {
-    triggerEveryCommand(s, [&unnamed] { collectUnnamedInWindows(unnamed); });
+    triggerEveryCommand(s, [&unnamed, &clashes] { collectUnnamedInWindows(unnamed, clashes); });
     if (HasFatalFailure()) return;
   }
   std::string list;
   for (const std::string& u : unnamed) list += "\n  " + u;
   EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:" << list;
+  list.clear();
+  for (const std::string& c : clashes) list += "\n  " + c;
+  EXPECT_TRUE(clashes.empty()) << clashes.size() << " access letters on two targets:" << list;
   prompter.watchModals(nullptr);
   unnamed_ = nullptr;
+  clashes_ = nullptr;
   closeAndExit();
 }
 

@@ -111,6 +111,7 @@
 #include "platform/grid/grid.h"
 #include "problem/active_problem.h"
 #include "reports/ui/padwin.h"
+#include "access_audit.h"
 #include "shell_fixture.h"
 #include "update/ui/copynewdll.h"
 #include "update/ui/dlgsetupdateurl.h"
@@ -461,6 +462,37 @@ TEST_F(DialogLabels, EveryTextOfEveryDialogShowsWhole) {
   std::ostringstream list;
   for (const std::string& f : all) list << f << "\n";
   EXPECT_TRUE(all.empty()) << all.size() << " texts do not show whole:\n" << list.str();
+}
+
+// Every dialog as a screen reader and a keyboard user find it: each field, combo box (and the
+// edit of an editable one), button and grid has a name, on every page of its tab controls, and
+// no access letter reaches two targets.
+TEST_F(DialogLabels, EveryDialogNamesItsControlsAndKeepsItsLettersApart) {
+  std::set<std::string> unnamed, clashes;
+  for (const DialogCase& c : allDialogs()) {
+    SCOPED_TRACE(c.name);
+    c.open([&](QWidget& w) {
+      w.show();
+      QApplication::processEvents();
+      collectUnnamed(w, c.name, unnamed);
+      collectLetterClashes(w, c.name, clashes);
+      for (QTabWidget* tabs : w.findChildren<QTabWidget*>()) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+          tabs->setCurrentIndex(i);
+          collectUnnamed(w, c.name, unnamed);
+        }
+        tabs->setCurrentIndex(was);
+      }
+      w.hide();
+    });
+  }
+  std::ostringstream list;
+  for (const std::string& u : unnamed) list << "\n  " << u;
+  EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:" << list.str();
+  list.str("");
+  for (const std::string& u : clashes) list << "\n  " << u;
+  EXPECT_TRUE(clashes.empty()) << clashes.size() << " access letters on two targets:" << list.str();
 }
 
 // The table above holds every dialog class of the program: each class that derives from a

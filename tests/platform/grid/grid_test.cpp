@@ -657,5 +657,24 @@ TEST(GridAccessibility, PicturesFootersAndTheCellBeingEditedAreRead) {
   EXPECT_EQ(cellName(0, 1), "9.500");
 }
 
+// The table is named for a screen reader from the moment it lies in a window, before the window
+// shows (a check of a dialog before its modal loop finds it named): by the grid's own name, else
+// the window's title; moved into another window, it takes that one's title.
+TEST(GridNames, TheTableIsNamedByItsWindowBeforeItShows) {
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Add Missing Ration Information Dialog"));
+  auto* g = new Grid(&window);
+  const auto name = [g] { return QAccessible::queryAccessibleInterface(g->view())->text(QAccessible::Name); };
+  EXPECT_EQ(name(), "Add Missing Ration Information Dialog");
+  QWidget other;
+  other.setWindowTitle(QStringLiteral("Feed Ingredient Data [*]"));
+  g->setParent(&other);
+  EXPECT_EQ(name(), "Feed Ingredient Data");
+  g->setAccessibleName(QStringLiteral("Feeds"));
+  other.show();
+  QApplication::processEvents();
+  EXPECT_EQ(name(), "Feeds") << "the name the window gave the grid";
+}
+
 }  // namespace
 }  // namespace vexa::grid

@@ -211,6 +211,53 @@ TEST(Dialog, FieldsAreNamedByTheirLabelsOrTips) {
   EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):") << "a label outranks a tip";
 }
 
+constexpr TemplateSpec kListsLayout{"LISTSDLG", "Animal Description", 240, 160};
+constexpr ControlSpec kListsControls[] = {
+    {100, "FT_LOCAL", Kind::FixedText, "Local Files:", 4, 4, 60, 10},
+    {101, "SLE_LOCAL", Kind::Edit, "", 4, 16, 90, 11},
+    {102, "LV_LOCAL", Kind::ListView, "", 4, 30, 90, 50},
+    {103, "FT_ASKED", Kind::FixedText, "", 100, 4, 60, 20},
+    {104, "CB_MATCH", Kind::ComboEdit, "", 164, 4, 70, 60},
+    {105, "LV_ROWS", Kind::ListView, "", 100, 40, 134, 60},
+    {106, "FT_SHEET", Kind::MultiEdit, "", 4, 104, 230, 30, kReadOnly},
+    {107, "PBTAMAM", Kind::DefaultButton, "&Ok", 180, 140, 46, 15},
+};
+
+class ListsDialog : public Dialog {
+ public:
+  ListsDialog() : Dialog(nullptr, kListsLayout) { build(kListsControls); }
+};
+
+// A list or a text area with no label of its own: one right under a labelled field is read by
+// that label (a folder's files under the folder's field), a combo box beside a text the window
+// fills in by that text, and any other by the window's title, which it follows while no other
+// name is given to it.
+TEST(Dialog, ListsAndTextAreasWithoutLabelsAreNamedByTheirPlace) {
+  ListsDialog d;
+  const auto name = [&d](const char* control) {
+    return QAccessible::queryAccessibleInterface(d.control(control))->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name("LV_LOCAL"), "Local Files:");
+  d.setText("FT_ASKED", "Feed \"Barley\" is not known:");
+  const auto labels = QAccessible::queryAccessibleInterface(d.control("CB_MATCH"))->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Feed \"Barley\" is not known:");
+
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(name("LV_ROWS"), "Animal Description");
+  EXPECT_EQ(name("FT_SHEET"), "Animal Description");
+  EXPECT_EQ(d.control<QComboBox>("CB_MATCH")->lineEdit()->accessibleName(), "Feed \"Barley\" is not known:");
+  d.setWindowTitle("Producer-Ration Details");
+  EXPECT_EQ(name("LV_ROWS"), "Producer-Ration Details") << "the name follows a title set later";
+  d.control("FT_SHEET")->setAccessibleName("Help text");
+  d.setControlToolTip("LV_ROWS", "Requirements of the animal");
+  d.setWindowTitle("Details");
+  EXPECT_EQ(name("FT_SHEET"), "Help text") << "a name given otherwise stays";
+  EXPECT_EQ(name("LV_ROWS"), "Requirements of the animal") << "a tip outranks the title";
+  EXPECT_EQ(name("LV_LOCAL"), "Local Files:");
+}
+
 constexpr TemplateSpec kPagedLayout{"PAGEDDLG", "Pages", 200, 120};
 constexpr ControlSpec kPagedControls[] = {
     {100, "TABS", Kind::TabControl, "", 4, 4, 150, 90},

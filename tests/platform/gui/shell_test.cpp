@@ -191,6 +191,34 @@ TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
   EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
 }
 
+// One access letter, one target: a child window without menus of its own works under the main
+// window's, so its button whose letter a main menu has ("&Exit..." under "Active Problems
+// &Entries") gives the letter up; a button whose letter no menu has keeps it.
+TEST(Shell, AChildWindowWithoutMenusGivesUpTheLettersOfTheMainMenus) {
+  static constexpr TemplateSpec kLayout{"BM_EDIT_WIN", "Nutrient Definitions", 200, 60};
+  static constexpr ControlSpec kControls[] = {
+      {100, "PBCIKIS", Kind::PushButton, "&Exit...", 4, 4, 50, 14},
+      {101, "PBKAYDET", Kind::PushButton, "&Save", 60, 4, 50, 14},
+  };
+  class PlainWindow : public ChildWindow {
+   public:
+    PlainWindow() : ChildWindow(kLayout) { build(kControls); }
+  };
+  ShellWindow shell;
+  std::vector<std::string> ran;
+  shell.setCommands(makeCommands(&shell, &ran));
+  shell.resize(800, 600);
+  shell.show();
+  auto* child = new PlainWindow;
+  shell.addChild(child);
+  child->show();
+  shell.mdiArea()->setActiveSubWindow(child);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell.activeCommands(), shell.commands());
+  EXPECT_EQ(child->control<QAbstractButton>("PBCIKIS")->text(), "Exit...");
+  EXPECT_EQ(child->control<QAbstractButton>("PBKAYDET")->text(), "&Save");
+}
+
 TEST(Shell, ACommandThatReplacesItsOwnMenuRunsAfterTheClick) {
   // The command behind the item swaps the main menu for another one, as the report editor
   // does. It must not run while the item's own action is still handling the click, and the
