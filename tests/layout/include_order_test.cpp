@@ -27,7 +27,8 @@ const std::vector<std::vector<std::string>> kLevels = {
     {"platform/win"},
     {"platform/net"},
     {"platform/arrays"},
-    {"platform/gui", "platform/grid"},
+    {"platform/gui"},
+    {"platform/grid"},  // the grid kit names its table through the GUI layer
     {"util"},
     {"controls"},
     {"common"},

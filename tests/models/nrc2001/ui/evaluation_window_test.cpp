@@ -1077,8 +1077,10 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
   EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().kept.rows().size());
   EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
-  // No problem open: a run leaves Transfer off.
+  // No problem open: a run leaves Transfer off. The transfer changed the problem; its
+  // question at File > Close is answered No.
   choose(w->menu(), kMenuExit);
+  prompter.answer(Answer::No);
   ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
   QApplication::processEvents();
   w = open();
