@@ -20,6 +20,7 @@ check() {
 }
 commit() { git add -A; git commit -q -m "$1"; echo "committed: $1"; }
 python3 "$HERE/apply.py" . "$OUT/plan.tsv" --only=classes --no-docs
+python3 "$HERE/class_strings.py" . "$OUT/plan.tsv"
 check; commit "Names in English: classes and the files that hold them (names only)"
 python3 "$HERE/apply.py" . "$OUT/plan.tsv" --only=controls --no-docs
 check; commit "Names in English: controls, their handlers and their object names (names only)"
