@@ -35,10 +35,10 @@ problem::ActiveProblem bigProblem() {
   p.G_KABAYUZDE = 45.5;
   p.G_KESIFYUZDE = 54.5;
   for (int j = 0; j < kFeeds; ++j) {
-    problem::Row r = blankRow(problem::ym::CELLS);
+    problem::Row r = blankRow(problem::feed2::CELLS);
     r[0] = "FEED " + std::to_string(j + 1);
-    r[problem::ym::PRICE] = num(0.1 + j * 0.01);
-    r[problem::ym::SOLUTION] = num((j * 37) % 101 * 0.1);
+    r[problem::feed2::PRICE] = num(0.1 + j * 0.01);
+    r[problem::feed2::SOLUTION] = num((j * 37) % 101 * 0.1);
     p.G_YMADLAR.push_back(r[0]);
     p.G_YMGIR.push_back(std::move(r));
     p.G_YMSTOKVY.push_back(true);

@@ -31,7 +31,7 @@ void BM_ReadFileContents(benchmark::State& state) {
   const PDBFUPDATE writer(bigProblem(), fixture::emptyImage());
   for (auto _ : state) {
     ActiveProblem p;
-    APRODIZOLUSTUR reader(writer.image(), p);
+    ProblemReader reader(writer.image(), p);
     benchmark::DoNotOptimize(p.G_AKTMAT.data());
   }
 }
@@ -45,7 +45,7 @@ void BM_SaveAndReopenOnDisk(benchmark::State& state) {
     storeImage(file, writer.image());
     ActiveProblem p;
     const RecordImage image = loadImage(file);
-    APRODIZOLUSTUR reader(image, p);
+    ProblemReader reader(image, p);
     benchmark::DoNotOptimize(p.G_AKTMAT.data());
   }
   std::filesystem::remove(file);

@@ -246,9 +246,9 @@ bool ProblemCommands::FILECLOSE() {
 
 void ProblemCommands::KAYITLICOZUM() {
   ActiveProblem& p = active();
-  if (hasSavedCell(p.G_YMGIR, ym::SAVED)) p.G_YMKCOZVAR = true;
-  if (hasSavedCell(p.G_BMGIR, bm::SAVED)) p.G_BMKCOZVAR = true;
-  if (hasSavedCell(p.G_BMOGIR, bmo::SAVED)) p.G_BMOKCOZVAR = true;
+  if (hasSavedCell(p.G_YMGIR, feed2::SAVED)) p.G_YMKCOZVAR = true;
+  if (hasSavedCell(p.G_BMGIR, nutrient2::SAVED)) p.G_BMKCOZVAR = true;
+  if (hasSavedCell(p.G_BMOGIR, ratio2::SAVED)) p.G_BMOKCOZVAR = true;
   if (hasSavedCell(p.G_GRPGIR, grp::SAVED)) p.G_GRPKCOZVAR = true;
 }
 
@@ -342,7 +342,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
     // The file brings its own entry mode: a change of the mode left unsaved in the problem
     // closed before is no change of this one.
     p.G_GMODDEG = false;
-    APRODIZOLUSTUR reader;
+    ProblemReader reader;
     if (reader.IRET == 0) {
       resetCombo_ = true;
       CLOSEDATA();

@@ -15,7 +15,7 @@ GroupSelection::GroupSelection(const ActiveProblem& problem,
   for (std::size_t i = 0; i < problem.G_YMADLAR.size(); ++i) {
     std::string name = problem.G_YMADLAR[i];
     if (inra && i < problem.G_YMGIR.size() && !problem.G_YMGIR[i].empty()) {
-      name = rt::AllTrim(problem.G_YMGIR[i][problem::ym::NAME]);
+      name = rt::AllTrim(problem.G_YMGIR[i][problem::feed2::NAME]);
     }
     names_.push_back(std::move(name));
   }

@@ -1,12 +1,12 @@
 #pragma once
 // The feed-group dialogs over the active problem.
 //
-// GRUP_BELIR_DLG "Group Feed Ingredients Selection": every feed of the problem with a check
+// GroupNamingDialog "Group Feed Ingredients Selection": every feed of the problem with a check
 // mark; defines a new group (name and members) or changes the members of an existing one. It
 // hands back the checked feed positions, the new name and a result flag; the caller writes
 // the group tables.
 //
-// GRUP_ATAMA_DLG "Group Assignment Dialog": which group one newly added feed joins, or Skip.
+// GroupAssignmentDialog "Group Assignment Dialog": which group one newly added feed joins, or Skip.
 #include <optional>
 #include <string>
 #include <utility>
@@ -90,7 +90,7 @@ class GroupAssignment : public ModalLogic {
   std::vector<std::string> groups_;
 };
 
-// Asks GRUP_ATAMA_DLG which group a new feed joins: the position (from 1) in `groups`, or 0
+// Asks GroupAssignmentDialog which group a new feed joins: the position (from 1) in `groups`, or 0
 // for Skip. A dialog that ended any other way counts as Skip, never as a choice.
 int askGroupOf(const std::string& feedName, const std::vector<std::string>& groups);
 

@@ -7,7 +7,7 @@
 namespace vexa::dialogs {
 
 NameMatch::NameMatch(std::string name, const std::vector<std::string>& candidates, std::string caption)
-    : ModalLogic("CB_HSEC"), name_(std::move(name)), caption_(std::move(caption)) {
+    : ModalLogic("NameMatchDialog"), name_(std::move(name)), caption_(std::move(caption)) {
   for (std::size_t i = 0; i < candidates.size(); ++i) listed_.emplace_back(static_cast<int>(i) + 1, candidates[i]);
   // Ordered by the Turkish upper-cased name; equal names keep the caller's order.
   std::stable_sort(listed_.begin(), listed_.end(),

@@ -1,5 +1,5 @@
 #pragma once
-// CB_HSEC "Matching Dialog": one feed or nutrient name that a reference matrix lacks, and the
+// NameMatchDialog "Matching Dialog": one feed or nutrient name that a reference matrix lacks, and the
 // matrix's names to match it to. OK hands back the chosen name's position in the caller's
 // list (result 1), Skip drops the name (result 2), Cancel stops the caller (result 0).
 #include <string>

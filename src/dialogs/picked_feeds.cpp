@@ -79,7 +79,7 @@ class FeedAdding {
   }
 
   std::string unitOf(std::size_t row) const {
-    if (row < p_.G_BMGIR.size() && p_.G_BMGIR[row].size() > problem::bm::UNIT) return p_.G_BMGIR[row][problem::bm::UNIT];
+    if (row < p_.G_BMGIR.size() && p_.G_BMGIR[row].size() > problem::nutrient2::UNIT) return p_.G_BMGIR[row][problem::nutrient2::UNIT];
     return row < p_.G_BMBIRIM.size() ? p_.G_BMBIRIM[row] : std::string();
   }
 
@@ -100,9 +100,9 @@ class FeedAdding {
     }
     if (p_.findFeed(key) >= 0) return true;  // already in the problem: passed over
 
-    problem::Row row(problem::ym::CELLS, kBlank);
-    row[problem::ym::NAME] = label;
-    row[problem::ym::PRICE] = price;
+    problem::Row row(problem::feed2::CELLS, kBlank);
+    row[problem::feed2::NAME] = label;
+    row[problem::feed2::PRICE] = price;
     p_.G_YMADLAR.push_back(key);
     p_.G_YMGIR.push_back(std::move(row));
     const std::size_t col = p_.G_YMADLAR.size() - 1;
@@ -135,7 +135,7 @@ class FeedAdding {
       const std::string& chosen = columns_[static_cast<std::size_t>(answer.selected)];
       p_.G_BMADLAR[row] = chosen;
       if (row < p_.G_BMGIR.size() && !p_.G_BMGIR[row].empty()) {
-        p_.G_BMGIR[row][problem::bm::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
+        p_.G_BMGIR[row][problem::nutrient2::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
       }
       p_.G_BMDEG = true;
       ABMOGIRCHK(nutrient, chosen);
@@ -151,7 +151,7 @@ class FeedAdding {
   // Ratios that named the nutrient take its new name, numerator and denominator each.
   void ABMOGIRCHK(const std::string& from, const std::string& to) {
     for (problem::Row& ratio : p_.G_BMOGIR) {
-      for (int cell : {problem::bmo::NUMERATOR, problem::bmo::DENOMINATOR}) {
+      for (int cell : {problem::ratio2::NUMERATOR, problem::ratio2::DENOMINATOR}) {
         if (static_cast<int>(ratio.size()) > cell && rt::sameKey(ratio[static_cast<std::size_t>(cell)], from)) {
           ratio[static_cast<std::size_t>(cell)] = rt::PadR(to, problem::kNutrientNameWidth);
           p_.G_BMODEG = true;
@@ -172,9 +172,9 @@ std::string dmiCell() { return rt::PadC("1.0000", problem::kNumberWidth); }
 std::string inraDmiCell() { return rt::PadC("1.00", problem::kNumberWidth); }
 
 std::vector<std::string> newNutrientRow(const std::string& name, const std::string& unit) {
-  problem::Row row(problem::bm::CELLS, kBlank);
-  row[problem::bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-  row[problem::bm::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+  problem::Row row(problem::nutrient2::CELLS, kBlank);
+  row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+  row[problem::nutrient2::UNIT] = rt::PadR(unit, problem::kNumberWidth);
   return row;
 }
 

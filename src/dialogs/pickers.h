@@ -6,8 +6,8 @@
 //
 //   FeedPicker          DATADLGSENSITIVESEARCH "Add Feed Ingredient": the program's matrix
 //                       (mode ""), or the NRC-2001 ("Ornk") or NASEM ("Nasem") feed library
-//   InraFeedPicker      INR_DDLGSENSITIVESEARCH "Add Feed Ingredient": the INRA-2018 matrix
-//   NutrientPicker      BBESMADEKLE_DLG / INRA_BBESMADEKLE_DLG: the nutrient definitions
+//   InraFeedPicker      InraDdlgSensitiveSearch "Add Feed Ingredient": the INRA-2018 matrix
+//   NutrientPicker      AddNutrientDialog / INRA_BBESMADEKLE_DLG: the nutrient definitions
 //
 // A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The

@@ -1,5 +1,5 @@
 #pragma once
-// KMTEMNIYET_DLG "DMI Safety Margins Dialogue": one percentage by which the nutrient grids
+// DmiSafetyMarginDialog "DMI Safety Margins Dialogue": one percentage by which the nutrient grids
 // widen the dry-matter intake into a lower limit (DMI / (1 + m/100)) and an upper limit
 // (DMI x (1 + m/100)). The dialog offers, collects and normalises the margin; it changes
 // nothing of the problem.

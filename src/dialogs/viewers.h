@@ -1,9 +1,9 @@
 #pragma once
 // The rows of the read-only viewers, taken from the active problem when a viewer opens:
-//   HANYM_KATILIYOR_DDLG  each solution feed's share in one nutrient's solution value;
-//   YM_BM_MUHT_GOR_DLG    one feed's nutrient contents in dry matter and as fed;
+//   FeedsInRationDialog  each solution feed's share in one nutrient's solution value;
+//   FeedNutrientViewerDialog    one feed's nutrient contents in dry matter and as fed;
 //   ADESC_SHOWWIN         the animal-description lines;
-//   RS_VERIGOR            label and value pairs of the requirement adjustments.
+//   SavedDataViewer            label and value pairs of the requirement adjustments.
 #include <string>
 #include <utility>
 #include <vector>

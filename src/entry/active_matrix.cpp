@@ -51,7 +51,7 @@ std::string feedColumnCaption(const problem::ActiveProblem& p, std::size_t feed)
   std::string name;
   if (p.G_BMSISTEM == problem::kInraSystem) {
     if (feed < p.G_YMGIR.size() && !p.G_YMGIR[feed].empty()) {
-      const std::string cell = rt::AllTrim(p.G_YMGIR[feed][problem::ym::NAME]);
+      const std::string cell = rt::AllTrim(p.G_YMGIR[feed][problem::feed2::NAME]);
       const std::size_t dash = cell.find('-');
       name = dash == std::string::npos ? cell : cell.substr(dash + 1);
     }

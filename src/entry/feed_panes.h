@@ -1,6 +1,6 @@
 #pragma once
-// The feed grid as a pane of the composite windows: the feed+nutrient pane (SUB_FORM_YM), the
-// feed+group pane (SUB_FORM_YM2) and the four-pane pane (CW_SUB_FORM_YM) differ from the feed
+// The feed grid as a pane of the composite windows: the feed+nutrient pane (FeedSubForm), the
+// feed+group pane (FeedSubForm2) and the four-pane pane (FeedSubFormWindow) differ from the feed
 // window in some captions, footers and column descriptions; the four-pane pane holds reduced
 // rows of eight cells and writes back only the cells it edits.
 #include <string>

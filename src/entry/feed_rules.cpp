@@ -11,7 +11,7 @@
 
 namespace vexa::entry {
 
-namespace ym = problem::ym;
+namespace feed2 = problem::feed2;
 
 namespace {
 
@@ -143,9 +143,9 @@ std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) 
     // The last run found no ration: its columns are blank and so are their totals; the change
     // columns keep the rows of the ration before it, and their totals are those rows' sums.
     if (field == "YMACOZUM" || field == "YMYUZDEKM" || field == "YMGVERMIK") return "";
-    if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::ym::PREVIOUS_CHANGE)) : "";
-    if (field == "YMKCFARKI") return p.G_YMKCOZVAR ? footerNumber(columnTotal(p, problem::ym::SAVED_CHANGE)) : "";
-    if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::ym::AVAILABLE_CHANGE));
+    if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::feed2::PREVIOUS_CHANGE)) : "";
+    if (field == "YMKCFARKI") return p.G_YMKCOZVAR ? footerNumber(columnTotal(p, problem::feed2::SAVED_CHANGE)) : "";
+    if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::feed2::AVAILABLE_CHANGE));
   }
   const bool solved = p.G_COZSAY > 0;
   if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
@@ -170,13 +170,13 @@ bool feedEditable(std::string_view field) {
 
 int GETPIX(const problem::Row& row, const problem::ActiveProblem& p) {
   if (p.G_COZSAY <= 0 || p.G_OPTDURUM != "E") return 0;
-  const std::string fixed = cell(row, ym::FIXED);
-  const std::string lower = cell(row, ym::LOWER);
-  const std::string upper = cell(row, ym::UPPER);
-  const std::string solution = cell(row, ym::SOLUTION);
-  if (isEmpty(solution)) return rt::Val(cell(row, ym::MAX_PRICE)) > 0 ? 1 : 0;
+  const std::string fixed = cell(row, feed2::FIXED);
+  const std::string lower = cell(row, feed2::LOWER);
+  const std::string upper = cell(row, feed2::UPPER);
+  const std::string solution = cell(row, feed2::SOLUTION);
+  if (isEmpty(solution)) return rt::Val(cell(row, feed2::MAX_PRICE)) > 0 ? 1 : 0;
   const double amount =
-      rt::Val(cell(row, p.G_GIRMOD == problem::kDryMatter ? ym::SOLUTION : ym::AS_FED));
+      rt::Val(cell(row, p.G_GIRMOD == problem::kDryMatter ? feed2::SOLUTION : feed2::AS_FED));
   const auto on = [amount](const std::string& bound) { return amount == rt::Val(bound); };
   if (!isEmpty(fixed)) return on(fixed) ? 1 : 0;
   const bool hasLower = !isEmpty(lower);
@@ -383,7 +383,7 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
       const problem::Cells& m = p.G_AKTMAT[static_cast<std::size_t>(dmRow)];
       if (feed < static_cast<int>(m.size())) dm = rt::Val(m[static_cast<std::size_t>(feed)]);
     }
-    for (int c : {ym::FIXED, ym::LOWER, ym::UPPER}) {
+    for (int c : {feed2::FIXED, feed2::LOWER, feed2::UPPER}) {
       if (c >= static_cast<int>(row.size()) || isEmpty(row[static_cast<std::size_t>(c)])) continue;
       std::string& text = row[static_cast<std::size_t>(c)];
       if (dm > 0) {
@@ -408,8 +408,8 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
 SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
   SortedFeeds out{p.G_YMGIR, p.G_YMSTOKVY};
   int key = -1;
-  if (p.G_COZSAY == 0 && p.G_YMKCOZVAR) key = ym::SAVED;
-  if (p.G_COZSAY != 0) key = ym::SOLUTION;
+  if (p.G_COZSAY == 0 && p.G_YMKCOZVAR) key = feed2::SAVED;
+  if (p.G_COZSAY != 0) key = feed2::SOLUTION;
   if (key < 0) return out;
   const auto sortNumber = [key](const problem::Row& r) {
     const std::string t = rt::AllTrim(cell(r, key));
@@ -457,8 +457,8 @@ FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p) {
 double MEVRASMALIYETI(const std::vector<problem::Row>& rows) {
   double total = 0;
   for (const problem::Row& r : rows) {
-    if (isEmpty(cell(r, ym::AVAILABLE))) continue;
-    total += MROUND(rt::Val(cell(r, ym::AVAILABLE)) * rt::Val(cell(r, ym::PRICE)), 3);
+    if (isEmpty(cell(r, feed2::AVAILABLE))) continue;
+    total += MROUND(rt::Val(cell(r, feed2::AVAILABLE)) * rt::Val(cell(r, feed2::PRICE)), 3);
   }
   return total;
 }

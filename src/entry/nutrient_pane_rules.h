@@ -17,8 +17,8 @@
 
 namespace vexa::entry {
 
-// SUB_FORM_BM: the pane of "Feed Ingredient + Nutrient Data Entry" (13 fields);
-// CW_SUB_FORM_BM: the pane of "Quadruple Data Entry Window" (7 fields).
+// NutrientSubForm: the pane of "Feed Ingredient + Nutrient Data Entry" (13 fields);
+// NutrientSubFormWindow: the pane of "Quadruple Data Entry Window" (7 fields).
 enum class NutrientPaneKind { SubForm, Compact };
 
 // Fields of the pane's row store.

@@ -13,8 +13,8 @@ namespace vexa::entry {
 
 namespace {
 
-namespace bm = problem::bm;
-namespace ym = problem::ym;
+namespace nutrient2 = problem::nutrient2;
+namespace feed2 = problem::feed2;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 
@@ -179,7 +179,7 @@ void writeBackNutrients(problem::ActiveProblem& p, const std::vector<problem::Ro
                         bool markChanged) {
   p.G_BMGIR = gridRows;
   for (problem::Row& r : p.G_BMGIR) {
-    if (r.size() < static_cast<std::size_t>(bm::CELLS)) r.resize(bm::CELLS, kBlank);
+    if (r.size() < static_cast<std::size_t>(nutrient2::CELLS)) r.resize(nutrient2::CELLS, kBlank);
   }
   if (markChanged) p.G_BMDEG = true;
 }
@@ -188,7 +188,7 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
                       bool wholeRows) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     problem::Row from = table[i];
-    from.resize(bm::CELLS, kBlank);
+    from.resize(nutrient2::CELLS, kBlank);
     if (i >= gridRows.size() || wholeRows) {
       if (i >= gridRows.size()) {
         gridRows.push_back(std::move(from));
@@ -197,8 +197,8 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
       }
       continue;
     }
-    gridRows[i].resize(bm::CELLS, kBlank);
-    for (int c = bm::NAME; c <= bm::UPPER; ++c) gridRows[i][static_cast<std::size_t>(c)] = from[static_cast<std::size_t>(c)];
+    gridRows[i].resize(nutrient2::CELLS, kBlank);
+    for (int c = nutrient2::NAME; c <= nutrient2::UPPER; ++c) gridRows[i][static_cast<std::size_t>(c)] = from[static_cast<std::size_t>(c)];
   }
   gridRows.resize(table.size());
 }
@@ -207,10 +207,10 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
                   const std::vector<std::vector<std::string>>& result, bool pane) {
   std::size_t k = 0;
   for (problem::Row& row : gridRows) {
-    row.resize(bm::CELLS, kBlank);
-    if (isBlank(row[bm::NAME])) {
-      row[bm::SOLUTION] = kBlank;
-      row[bm::SHADOW] = kBlank;
+    row.resize(nutrient2::CELLS, kBlank);
+    if (isBlank(row[nutrient2::NAME])) {
+      row[nutrient2::SOLUTION] = kBlank;
+      row[nutrient2::SHADOW] = kBlank;
       continue;
     }
     const std::vector<std::string> empty;
@@ -220,19 +220,19 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
     const double now = solutionNumber(value);
     // A run without a ration leaves the previous and difference cells as they were.
     if (p.G_COZSAY >= 2 && !p.lastRunNoRation) {
-      if (!p.previousKept) row[bm::PREVIOUS] = row[bm::SOLUTION];
-      row[bm::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[bm::PREVIOUS]));
+      if (!p.previousKept) row[nutrient2::PREVIOUS] = row[nutrient2::SOLUTION];
+      row[nutrient2::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::PREVIOUS]));
     }
     if (p.G_BMKCOZVAR && !p.lastRunNoRation) {
-      row[bm::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[bm::SAVED]));
+      row[nutrient2::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::SAVED]));
     }
-    row[bm::SOLUTION] = value;
-    row[bm::SHADOW] = shadow;
+    row[nutrient2::SOLUTION] = value;
+    row[nutrient2::SHADOW] = shadow;
     if (p.G_COZSAY > 0 && (p.G_MCOZVAR || pane) && k < p.G_BMGIR.size()) {
       const problem::Row& own = p.G_BMGIR[k];
-      setCell(row, bm::AVAILABLE, cellOf(own, bm::AVAILABLE).empty() ? kBlank : cellOf(own, bm::AVAILABLE));
-      setCell(row, bm::AVAILABLE_CHANGE,
-              cellOf(own, bm::AVAILABLE_CHANGE).empty() ? kBlank : cellOf(own, bm::AVAILABLE_CHANGE));
+      setCell(row, nutrient2::AVAILABLE, cellOf(own, nutrient2::AVAILABLE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE));
+      setCell(row, nutrient2::AVAILABLE_CHANGE,
+              cellOf(own, nutrient2::AVAILABLE_CHANGE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE_CHANGE));
     }
     ++k;
   }
@@ -240,13 +240,13 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
 
 int nutrientPicture(const problem::Row& row, const problem::ActiveProblem& p) {
   if (p.G_COZSAY == 0 || p.G_OPTDURUM != "E") return 0;
-  const std::string solution = cellOf(row, bm::SOLUTION);
+  const std::string solution = cellOf(row, nutrient2::SOLUTION);
   if (isBlank(solution)) return 0;
   const double value = solutionNumber(solution);
   auto at = [value](const std::string& bound) { return std::fabs(value - rt::Val(bound)) == 0; };
-  const std::string fixed = cellOf(row, bm::FIXED);
-  const std::string lower = cellOf(row, bm::LOWER);
-  const std::string upper = cellOf(row, bm::UPPER);
+  const std::string fixed = cellOf(row, nutrient2::FIXED);
+  const std::string lower = cellOf(row, nutrient2::LOWER);
+  const std::string upper = cellOf(row, nutrient2::UPPER);
   if (!isBlank(fixed)) return at(fixed) ? 1 : 0;
   const bool hasLower = !isBlank(lower);
   const bool hasUpper = !isBlank(upper);
@@ -268,7 +268,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const int pos = p.findNutrient(name);
     if (pos < 0) return std::nullopt;
     if (pos >= static_cast<int>(gridRows.size())) return 0.0;
-    return solutionNumber(cellOf(gridRows[static_cast<std::size_t>(pos)], bm::SOLUTION));
+    return solutionNumber(cellOf(gridRows[static_cast<std::size_t>(pos)], nutrient2::SOLUTION));
   };
   const double dmi = solutionOf("DMI").value_or(0);
   if (dmi <= 0) return rows;
@@ -294,7 +294,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
       }
     }
     if (group != "Roughage") continue;
-    const double amount = i < p.G_YMGIR.size() ? solutionNumber(cellOf(p.G_YMGIR[i], ym::SOLUTION)) : 0;
+    const double amount = i < p.G_YMGIR.size() ? solutionNumber(cellOf(p.G_YMGIR[i], feed2::SOLUTION)) : 0;
     if (amount <= 0) continue;
     const auto& ndfRow = p.G_AKTMAT.size() > static_cast<std::size_t>(ndf)
                              ? p.G_AKTMAT[static_cast<std::size_t>(ndf)]
@@ -307,9 +307,9 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
 }
 
 double dmiValueOf(const problem::Row& row, int nutrientSystem) {
-  const std::string fixed = rt::AllTrim(cellOf(row, bm::FIXED));
-  const std::string lower = rt::AllTrim(cellOf(row, bm::LOWER));
-  const std::string upper = rt::AllTrim(cellOf(row, bm::UPPER));
+  const std::string fixed = rt::AllTrim(cellOf(row, nutrient2::FIXED));
+  const std::string lower = rt::AllTrim(cellOf(row, nutrient2::LOWER));
+  const std::string upper = rt::AllTrim(cellOf(row, nutrient2::UPPER));
   if (!fixed.empty()) return rt::Val(fixed);
   if (!lower.empty() && !upper.empty()) return MROUND((rt::Val(lower) + rt::Val(upper)) / 2, 3);
   if (nutrientSystem == problem::kInraSystem && !lower.empty()) return rt::Val(lower);
@@ -330,10 +330,10 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
   // before this.
   const std::optional<dialogs::MarginLimits> limits = dialogs::marginLimits(dmi, margin);
   if (!limits) return MarginOutcome::Refused;
-  row.resize(bm::CELLS, kBlank);
-  row[bm::UPPER] = rt::Str(limits->upper, problem::kNumberWidth, 3);
-  row[bm::LOWER] = rt::Str(limits->lower, problem::kNumberWidth, 3);
-  row[bm::FIXED] = kBlank;
+  row.resize(nutrient2::CELLS, kBlank);
+  row[nutrient2::UPPER] = rt::Str(limits->upper, problem::kNumberWidth, 3);
+  row[nutrient2::LOWER] = rt::Str(limits->lower, problem::kNumberWidth, 3);
+  row[nutrient2::FIXED] = kBlank;
   return MarginOutcome::Applied;
 }
 

@@ -61,9 +61,9 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
   std::vector<std::pair<long, std::string>> changes;
   try {
     for (const problem::Row& row : gridRows) {
-      if (row.size() <= static_cast<std::size_t>(problem::ym::PRICE)) continue;
-      const std::string name = rt::AllTrim(row[problem::ym::NAME]);
-      const std::string price = rt::AllTrim(row[problem::ym::PRICE]);
+      if (row.size() <= static_cast<std::size_t>(problem::feed2::PRICE)) continue;
+      const std::string name = rt::AllTrim(row[problem::feed2::NAME]);
+      const std::string price = rt::AllTrim(row[problem::feed2::PRICE]);
       // An empty cell is no price: it never erases the matrix's.
       if (price.empty() || pricePos == 0) continue;
       const long rec = findRecord(m, nutrientSystem, name);

@@ -25,7 +25,7 @@ namespace {
 
 using problem::ActiveProblem;
 using problem::Row;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 const std::string kBlankCell(static_cast<std::size_t>(problem::kNumberWidth), ' ');
 
@@ -36,7 +36,7 @@ const char* const kNrcNoteUpper =
 
 // True when a nutrient row holds a fixed value or a limit.
 bool hasValueOrLimit(const Row& row) {
-  for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) {
+  for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) {
     if (static_cast<std::size_t>(c) < row.size() && !rt::IsBlank(row[static_cast<std::size_t>(c)])) {
       return true;
     }
@@ -139,8 +139,8 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
       const RequirementRow& req = rows[static_cast<std::size_t>(from[i])];
       const std::string rowName = rt::AllTrim(req[0]);
       plan.taken.push_back(rt::sameKey(rowName, name) ? name : name + " (the model's " + rowName + ")");
-      if (!trimmedCell(own, bm::UPPER).empty() && rt::IsBlank(req[4])) {
-        plan.upperDropped.push_back(name + " (" + trimmedCell(own, bm::UPPER) + ")");
+      if (!trimmedCell(own, nutrient2::UPPER).empty() && rt::IsBlank(req[4])) {
+        plan.upperDropped.push_back(name + " (" + trimmedCell(own, nutrient2::UPPER) + ")");
       }
     } else if (!hasValueOrLimit(own)) {
       continue;  // nothing to keep or remove
@@ -152,19 +152,19 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
       plan.removed.push_back(name);
     }
   }
-  plan.feedLimits = anyLimit(p.G_YMGIR, {problem::ym::FIXED, problem::ym::LOWER, problem::ym::UPPER});
+  plan.feedLimits = anyLimit(p.G_YMGIR, {problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER});
   plan.groupLimits = anyLimit(p.G_GRPGIR, {problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER});
   if (dmi >= 0) {
     const Row& own = p.G_BMGIR[static_cast<std::size_t>(dmi)];
     plan.intakeBefore = intakeWith(own);
     Row after = own;
-    after.resize(std::max(after.size(), static_cast<std::size_t>(bm::UPPER + 1)), kBlankCell);
-    after[bm::FIXED] = after[bm::LOWER] = after[bm::UPPER] = kBlankCell;
+    after.resize(std::max(after.size(), static_cast<std::size_t>(nutrient2::UPPER + 1)), kBlankCell);
+    after[nutrient2::FIXED] = after[nutrient2::LOWER] = after[nutrient2::UPPER] = kBlankCell;
     if (const int r = from[static_cast<std::size_t>(dmi)]; r >= 0) {
       const RequirementRow& req = rows[static_cast<std::size_t>(r)];
-      after[bm::FIXED] = req[2];
-      after[bm::LOWER] = req[3];
-      after[bm::UPPER] = req[4];
+      after[nutrient2::FIXED] = req[2];
+      after[nutrient2::LOWER] = req[3];
+      after[nutrient2::UPPER] = req[4];
     }
     plan.intakeAfter = intakeWith(after);
   }
@@ -221,19 +221,19 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
 
   for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
     Row& row = p.G_BMGIR[i];
-    if (row.size() < static_cast<std::size_t>(bm::UPPER + 1)) {
-      row.resize(static_cast<std::size_t>(bm::UPPER + 1), kBlankCell);
+    if (row.size() < static_cast<std::size_t>(nutrient2::UPPER + 1)) {
+      row.resize(static_cast<std::size_t>(nutrient2::UPPER + 1), kBlankCell);
     }
     if (i < p.G_BMADLAR.size() && named(plan.kept, p.G_BMADLAR[i])) continue;
-    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlankCell;
+    row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlankCell;
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int t = plan.targets[r];
     if (t < 0 || static_cast<std::size_t>(t) >= p.G_BMGIR.size()) continue;
     Row& row = p.G_BMGIR[static_cast<std::size_t>(t)];
-    row[bm::FIXED] = rows[r][2];
-    row[bm::LOWER] = rows[r][3];
-    row[bm::UPPER] = rows[r][4];
+    row[nutrient2::FIXED] = rows[r][2];
+    row[nutrient2::LOWER] = rows[r][3];
+    row[nutrient2::UPPER] = rows[r][4];
   }
   return true;
 }
@@ -252,9 +252,9 @@ bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
   p.G_BMGIR.clear();
   for (const RequirementRow& req : rows) {
     Row row(req.begin(), req.end());
-    row.resize(static_cast<std::size_t>(bm::CELLS), kBlankCell);
+    row.resize(static_cast<std::size_t>(nutrient2::CELLS), kBlankCell);
     const std::string name = tableNutrientName(rt::AllTrim(req[0]), offered, inra);
-    if (name != rt::AllTrim(req[0])) row[bm::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
+    if (name != rt::AllTrim(req[0])) row[nutrient2::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
     p.G_BMGIR.push_back(std::move(row));
     p.G_BMADLAR.push_back(name);
     p.G_BMBIRIM.push_back(rt::AllTrim(req[1]));

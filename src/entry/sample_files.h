@@ -112,7 +112,7 @@ class SampleFiles {
     std::function<void()> afterClose;
     // After a file was opened or closed: the pane and the window rebuilt from the state.
     std::function<void()> rebuild;
-    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    // NewFileWindow: the typed name (trimmed), nothing after Cancel.
     std::function<std::optional<std::string>()> askNewName;
   };
 

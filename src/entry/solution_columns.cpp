@@ -8,7 +8,7 @@ namespace vexa::entry {
 
 namespace {
 
-namespace bmo = problem::bmo;
+namespace ratio2 = problem::ratio2;
 namespace grp = problem::grp;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
@@ -28,8 +28,8 @@ struct CellsOf {
   int solution, shadow, previous, previousChange, saved, savedChange;
   int share;  // -1: none
 };
-constexpr CellsOf kRatioCells{bmo::SOLUTION, bmo::SHADOW, bmo::PREVIOUS, bmo::PREVIOUS_CHANGE,
-                              bmo::SAVED,    bmo::SAVED_CHANGE, -1};
+constexpr CellsOf kRatioCells{ratio2::SOLUTION, ratio2::SHADOW, ratio2::PREVIOUS, ratio2::PREVIOUS_CHANGE,
+                              ratio2::SAVED,    ratio2::SAVED_CHANGE, -1};
 constexpr CellsOf kGroupCells{grp::SOLUTION, grp::SHADOW, grp::PREVIOUS, grp::PREVIOUS_CHANGE,
                               grp::SAVED,    grp::SAVED_CHANGE, grp::DMI_PERCENT};
 
@@ -83,8 +83,8 @@ SolutionState groupSolutionState(const problem::ActiveProblem& p) {
 }
 
 bool namedRatioRow(const problem::Row& row) {
-  return row.size() > bmo::DENOMINATOR && !rt::IsBlank(row[bmo::NUMERATOR]) &&
-         !rt::IsBlank(row[bmo::DENOMINATOR]);
+  return row.size() > ratio2::DENOMINATOR && !rt::IsBlank(row[ratio2::NUMERATOR]) &&
+         !rt::IsBlank(row[ratio2::DENOMINATOR]);
 }
 
 bool namedGroupRow(const problem::Row& row) {
@@ -97,7 +97,7 @@ std::size_t fillRatioSolution(std::vector<problem::Row>& rows, const ResultTable
   for (problem::Row& row : rows) {
     if (!namedRatioRow(row)) continue;
     if (n >= table.size()) break;
-    pad(row, bmo::CELLS);
+    pad(row, ratio2::CELLS);
     fillRow(row, table[n], kRatioCells, state, columns);
     ++n;
   }
@@ -131,13 +131,13 @@ void takeAvailableRatios(std::vector<problem::Row>& rows, const std::vector<prob
                          int decimals) {
   for (std::size_t i = 0; i < rows.size() && i < problemRows.size(); ++i) {
     const problem::Row& from = problemRows[i];
-    if (from.size() <= bmo::AVAILABLE || rt::IsBlank(from[bmo::AVAILABLE])) continue;
+    if (from.size() <= ratio2::AVAILABLE || rt::IsBlank(from[ratio2::AVAILABLE])) continue;
     problem::Row& row = rows[i];
-    pad(row, bmo::CELLS);
-    cell(row, bmo::AVAILABLE) =
-        rt::Str(rt::Val(from[bmo::AVAILABLE]), problem::kNumberWidth, decimals);
-    if (solutionNumber(cell(row, bmo::SOLUTION)) != 0 && from.size() > bmo::AVAILABLE_CHANGE) {
-      cell(row, bmo::AVAILABLE_CHANGE) = from[bmo::AVAILABLE_CHANGE];
+    pad(row, ratio2::CELLS);
+    cell(row, ratio2::AVAILABLE) =
+        rt::Str(rt::Val(from[ratio2::AVAILABLE]), problem::kNumberWidth, decimals);
+    if (solutionNumber(cell(row, ratio2::SOLUTION)) != 0 && from.size() > ratio2::AVAILABLE_CHANGE) {
+      cell(row, ratio2::AVAILABLE_CHANGE) = from[ratio2::AVAILABLE_CHANGE];
     }
   }
 }

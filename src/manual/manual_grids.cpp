@@ -10,7 +10,7 @@ namespace vexa::manual {
 
 namespace {
 
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 const std::string kBlank(problem::kNumberWidth, ' ');
 
 bool blank(const std::string& s) { return rt::AllTrim(s).empty(); }
@@ -115,7 +115,7 @@ Rows feedRows(problem::ActiveProblem& p) {
     if (j < p.G_YMMANMIK.size() && !blank(p.G_YMMANMIK[j])) {
       amount = rt::PadL(rt::AllTrim(p.G_YMMANMIK[j]), problem::kNumberWidth);
     }
-    problem::Row row = {cellOf(feed, problem::ym::NAME), amount, cellOf(feed, problem::ym::PRICE),
+    problem::Row row = {cellOf(feed, problem::feed2::NAME), amount, cellOf(feed, problem::feed2::PRICE),
                         matrixCell(dm), kBlank};
     for (int n : nutrients) row.push_back(matrixCell(n));
     rows.push_back(std::move(row));
@@ -142,18 +142,18 @@ Rows resultRows(const problem::ActiveProblem& p) {
     return cellOf(p.G_BMGIR[static_cast<std::size_t>(nutrient)], cell);
   };
   const auto orBlank = [](const std::string& s) { return s.empty() ? kBlank : s; };
-  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(bmCell(dm, bm::SOLUTION));
+  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(bmCell(dm, nutrient2::SOLUTION));
   if (const int dmi = nutrientIndex(p, "DMI"); dmi >= 0) {
-    if (!blank(bmCell(dmi, bm::FIXED))) {
-      need[kDmiCell] = bmCell(dmi, bm::FIXED);
-    } else if (!blank(bmCell(dmi, bm::LOWER))) {
-      need[kDmiCell] = bmCell(dmi, bm::LOWER);
+    if (!blank(bmCell(dmi, nutrient2::FIXED))) {
+      need[kDmiCell] = bmCell(dmi, nutrient2::FIXED);
+    } else if (!blank(bmCell(dmi, nutrient2::LOWER))) {
+      need[kDmiCell] = bmCell(dmi, nutrient2::LOWER);
     } else if (p.G_COZSAY > 0) {
-      need[kDmiCell] = orBlank(bmCell(dmi, bm::SOLUTION));
+      need[kDmiCell] = orBlank(bmCell(dmi, nutrient2::SOLUTION));
     }
   }
   std::size_t k = kFirstNutrientCell;
-  for (int n : nutrientColumns(p)) need[k++] = orBlank(bmCell(n, bm::LOWER));
+  for (int n : nutrientColumns(p)) need[k++] = orBlank(bmCell(n, nutrient2::LOWER));
   return rows;
 }
 

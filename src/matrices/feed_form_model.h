@@ -21,7 +21,7 @@ namespace vexa::matrices {
 
 // What one of the eight form classes is, beyond its key fields.
 struct FeedFormClass {
-  const char* name;             // the class and dialog name, "YM_YAZ_WIND"
+  const char* name;             // the class and dialog name, "FeedWriteWindow"
   MatrixKind kind;
   bool newFeed;                 // false: the existing-feed form with Save As
   int codeWidth;                // the nutrient list's KOD: N 3 or N 4

@@ -103,7 +103,7 @@ std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& te
   return FeedFormModel::normalisedKey(k, text);
 }
 
-// ---- YM_YAZ_INR_YENI_DDLG -----------------------------------------------------------------------
+// ---- InraNewFeedWriteDialog -----------------------------------------------------------------------
 
 InraNewFeedForm::InraNewFeedForm() : InraFeedForm(kYM_YAZ_INR_YENI_DDLG, inraKeys(true)) {}
 
@@ -167,7 +167,7 @@ void InraNewFeedForm::completeHandOver(FeedFormResult& r) const {
   r.G_FRM_INRGRUBU = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("CB_GRUBU"))) : fixedGroup_;
 }
 
-// ---- YM_YAZ_INR_DDLG ----------------------------------------------------------------------------
+// ---- InraFeedWriteDialog ----------------------------------------------------------------------------
 
 InraExistingFeedForm::InraExistingFeedForm() : InraFeedForm(kYM_YAZ_INR_DDLG, inraKeys(false)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the INRA-2018 matrix's two feed forms: YM_YAZ_INR_YENI_DDLG (a new feed: type,
-// then group, then the proposed INRA feed code) and YM_YAZ_INR_DDLG (the selected feed, with
+// The rules of the INRA-2018 matrix's two feed forms: InraNewFeedWriteDialog (a new feed: type,
+// then group, then the proposed INRA feed code) and InraFeedWriteDialog (the selected feed, with
 // Save As under the next free code). Key fields: the code and group, the name (a "-" becomes
 // "_"), cut or preservation state, growth phase and its detail, the price (2 decimals).
 #include <string>
@@ -40,7 +40,7 @@ class InraFeedForm : public FeedFormModel {
   std::string normalisedKey(const KeyField& k, const std::string& text) const override;
 };
 
-// YM_YAZ_INR_YENI_DDLG.
+// InraNewFeedWriteDialog.
 class InraNewFeedForm final : public InraFeedForm {
  public:
   InraNewFeedForm();
@@ -63,7 +63,7 @@ class InraNewFeedForm final : public InraFeedForm {
   std::string fixedGroup_;  // "Mineral" or "Vitamin"
 };
 
-// YM_YAZ_INR_DDLG.
+// InraFeedWriteDialog.
 class InraExistingFeedForm final : public InraFeedForm {
  public:
   InraExistingFeedForm();

@@ -68,7 +68,7 @@ std::optional<std::string> NasemFeedForm::saveRefusal() const {
   return std::nullopt;
 }
 
-// ---- YM_YAZ_NAS_YENI_DDLG -----------------------------------------------------------------------
+// ---- NasemNewFeedWriteDialog -----------------------------------------------------------------------
 
 NasemNewFeedForm::NasemNewFeedForm() : NasemFeedForm(kYM_YAZ_NAS_YENI_DDLG) {}
 
@@ -96,7 +96,7 @@ std::optional<std::string> NasemNewFeedForm::saveRefusal() const {
   return std::nullopt;
 }
 
-// ---- YM_YAZ_NAS_DDLG ----------------------------------------------------------------------------
+// ---- NasemFeedWriteDialog ----------------------------------------------------------------------------
 
 NasemExistingFeedForm::NasemExistingFeedForm() : NasemFeedForm(kYM_YAZ_NAS_DDLG) {}
 

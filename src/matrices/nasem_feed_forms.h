@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the NASEM-2021 matrix's two feed forms: YM_YAZ_NAS_YENI_DDLG (a new feed) and
-// YM_YAZ_NAS_DDLG (the selected feed, with Save As). Key fields: the UID (always "NRC16F" for
+// The rules of the NASEM-2021 matrix's two feed forms: NasemNewFeedWriteDialog (a new feed) and
+// NasemFeedWriteDialog (the selected feed, with Save As). Key fields: the UID (always "NRC16F" for
 // a feed written here, never typed), the index (sample rations find feeds by it), the name,
 // the category and type (chosen or typed, never left on their placeholders), the concentrate
 // share (a whole number) and the price (2 decimals).
@@ -34,7 +34,7 @@ class NasemFeedForm : public FeedFormModel {
   std::vector<std::string> categories_;
 };
 
-// YM_YAZ_NAS_YENI_DDLG: proposes the free index; a typed index another feed has is refused.
+// NasemNewFeedWriteDialog: proposes the free index; a typed index another feed has is refused.
 class NasemNewFeedForm final : public NasemFeedForm {
  public:
   NasemNewFeedForm();
@@ -44,7 +44,7 @@ class NasemNewFeedForm final : public NasemFeedForm {
   std::optional<std::string> saveRefusal() const override;
 };
 
-// YM_YAZ_NAS_DDLG.
+// NasemFeedWriteDialog.
 class NasemExistingFeedForm final : public NasemFeedForm {
  public:
   NasemExistingFeedForm();

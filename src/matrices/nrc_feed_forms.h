@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the NRC-2001 matrix's two feed forms: YM_YAZ_DDLG (a new feed) and
-// YM_YAZ_FKAYDET_DDLG (the selected feed, with Save As). The editor's grid does not take
+// The rules of the NRC-2001 matrix's two feed forms: FeedWriteDialog (a new feed) and
+// FeedWriteSaveAsDialog (the selected feed, with Save As). The editor's grid does not take
 // typing on this matrix: these forms are where its values are written. Key fields: the code
 // (shown only), the name and the three classes (category, equivalent-energy class, roughage
 // class), each chosen from the texts the matrix uses or typed.
@@ -26,7 +26,7 @@ class NrcFeedForm : public FeedFormModel {
   std::vector<std::string> categories_, energyClasses_, forageClasses_;
 };
 
-// YM_YAZ_DDLG: the code shown is the one the editor gives the new row. A new feed is handed
+// FeedWriteDialog: the code shown is the one the editor gives the new row. A new feed is handed
 // over with the values the starting data gives every feed where the user left them blank: the
 // processing adjustment factor PAF 1.00 and the NDF digestibility NDFDIGEST from its NDF,
 // NDF-insoluble protein and lignin (matrices/library/nrc_feed_values.h).
@@ -39,7 +39,7 @@ class NrcNewFeedForm final : public NrcFeedForm {
   void completeHandOver(FeedFormResult& r) const override;
 };
 
-// YM_YAZ_FKAYDET_DDLG.
+// FeedWriteSaveAsDialog.
 class NrcExistingFeedForm final : public NrcFeedForm {
  public:
   NrcExistingFeedForm();

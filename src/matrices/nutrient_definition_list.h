@@ -1,6 +1,6 @@
 #pragma once
-// The rows of the Add-Delete Nutrients editor (BM_EDIT_WIN) held in memory, with its row
-// commands and flags, and the normalising rules of its property dialog (BM_EKLE_DLG). Nothing
+// The rows of the Add-Delete Nutrients editor (NutrientEditWindow) held in memory, with its row
+// commands and flags, and the normalising rules of its property dialog (NutrientAddDialog). Nothing
 // reaches the disk here: the editor hands the rows to KAYDET when the user saves.
 #include <optional>
 #include <string>

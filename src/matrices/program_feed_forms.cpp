@@ -42,7 +42,7 @@ std::vector<std::string> ProgramFeedForm::choices(std::string_view control) cons
   return control == std::string_view("CB_GRUB") ? groups_ : std::vector<std::string>{};
 }
 
-// ---- YM_YAZ_WIND --------------------------------------------------------------------------------
+// ---- FeedWriteWindow --------------------------------------------------------------------------------
 
 ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
 
@@ -104,7 +104,7 @@ void ProgramNewFeedForm::PBHYURUT() {
   DCAD_CALC();
 }
 
-// ---- YM_YAZ_FKAYDET_DLG -------------------------------------------------------------------------
+// ---- FeedWriteSaveAsPlainDialog -------------------------------------------------------------------------
 
 ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kYM_YAZ_FKAYDET_DLG) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the program matrix's two feed forms: YM_YAZ_WIND (a new feed, with the energy
-// and nutrient calculator) and YM_YAZ_FKAYDET_DLG (the selected feed, with Save As). Key
+// The rules of the program matrix's two feed forms: FeedWriteWindow (a new feed, with the energy
+// and nutrient calculator) and FeedWriteSaveAsPlainDialog (the selected feed, with Save As). Key
 // fields: the code (shown only), the name, the price (3 decimals) and the group, chosen from
 // the groups the matrix uses or typed.
 #include <functional>
@@ -25,7 +25,7 @@ class ProgramFeedForm : public FeedFormModel {
   std::vector<std::string> groups_;
 };
 
-// YM_YAZ_WIND.
+// FeedWriteWindow.
 class ProgramNewFeedForm final : public ProgramFeedForm {
  public:
   ProgramNewFeedForm();
@@ -59,7 +59,7 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
   bool formulasOn_ = false;
 };
 
-// YM_YAZ_FKAYDET_DLG.
+// FeedWriteSaveAsPlainDialog.
 class ProgramExistingFeedForm final : public ProgramFeedForm {
  public:
   ProgramExistingFeedForm();

@@ -1,6 +1,6 @@
 #pragma once
 // The operation commands of the main window's File menu and the rules of the operation
-// details dialog (ISLETME_DETAY_DLG), kept apart from its widgets:
+// details dialog (OperationDetailDialog), kept apart from its widgets:
 //   New Operation (YENIISLETMEAC)       appends the operation to the operations table, makes
 //                                       its folders, its empty ration register and copies of
 //                                       the base operation's reference tables, and makes it the

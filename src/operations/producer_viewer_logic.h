@@ -1,5 +1,5 @@
 #pragma once
-// The lines of the producer and ration details viewer (ISLETME_RASYON_DETAY): the current
+// The lines of the producer and ration details viewer (OperationRationDetail): the current
 // operation's record of the operations table beside the ration register records of the open
 // problem file, one list line each.
 #include <filesystem>

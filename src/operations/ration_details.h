@@ -1,6 +1,6 @@
 #pragma once
 // The ration details that go with a problem file (code, name, database, feeding period, file
-// name) and the rules of the dialog that collects them (DATAFILE_DETAY), kept apart from its
+// name) and the rules of the dialog that collects them (DataFileDetail), kept apart from its
 // widgets:
 //   new-file mode   the New command asks for the details of a problem file still to be made;
 //                   code and file name must not be in the current ration register yet;

@@ -1,5 +1,5 @@
 #pragma once
-// The ration register dialog (IRASKODAD_EKLE_DLG) without its widgets. Two modes:
+// The ration register dialog (AddRationCodeDialog) without its widgets. Two modes:
 //   add mode    one row per problem file of the current problem-file folder that no register
 //               record names together with a code; each row is completed through the ration
 //               details dialog and Save adds the completed rows to the register;

@@ -33,7 +33,7 @@ int positionOf(const std::vector<std::string>& names, const char* name) {
 // Rows read from an older file have 11 cells: they get the available and change cells.
 void widen(std::vector<Row>& rows) {
   for (auto& row : rows)
-    if (row.size() < static_cast<std::size_t>(problem::bm::CELLS)) row.resize(problem::bm::CELLS, kBlank);
+    if (row.size() < static_cast<std::size_t>(problem::nutrient2::CELLS)) row.resize(problem::nutrient2::CELLS, kBlank);
 }
 
 // The available ration feed by feed: the amount as fed and its dry matter.
@@ -50,7 +50,7 @@ Available availableRation(const ActiveProblem& p) {
   a.dmRow = positionOf(p.G_BMADLAR, "DM");
   if (a.dmRow < 0) a.dmRow = positionOf(p.G_BMADLAR, "Fd_DM");
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const std::string& cell = cellOf(p.G_YMGIR[i], problem::ym::AVAILABLE);
+    const std::string& cell = cellOf(p.G_YMGIR[i], problem::feed2::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
     const double amount = rt::Val(cell);
     double dmPercent = 0;
@@ -110,9 +110,9 @@ void MC_BMHESABI(ActiveProblem& p) {
   const std::vector<double> s = MC_MEVRASBESINLERI(p);
   for (std::size_t j = 0; j < p.G_BMGIR.size() && j < s.size(); ++j) {
     Row& row = p.G_BMGIR[j];
-    row[problem::bm::AVAILABLE] = N3(s[j]);
-    const double v = number(row, problem::bm::SOLUTION);
-    row[problem::bm::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
+    row[problem::nutrient2::AVAILABLE] = N3(s[j]);
+    const double v = number(row, problem::nutrient2::SOLUTION);
+    row[problem::nutrient2::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
   }
 }
 
@@ -121,19 +121,19 @@ void MC_BMOHESABI(ActiveProblem& p) {
   widen(p.G_BMOGIR);
   const Available a = availableRation(p);
   for (Row& row : p.G_BMOGIR) {
-    const int num = p.findNutrient(rt::AllTrim(row[problem::bmo::NUMERATOR]));
-    const int den = p.findNutrient(rt::AllTrim(row[problem::bmo::DENOMINATOR]));
+    const int num = p.findNutrient(rt::AllTrim(row[problem::ratio2::NUMERATOR]));
+    const int den = p.findNutrient(rt::AllTrim(row[problem::ratio2::DENOMINATOR]));
     if (num < 0 || den < 0) {
-      row[problem::bmo::AVAILABLE] = kBlank;
-      row[problem::bmo::AVAILABLE_CHANGE] = kBlank;
+      row[problem::ratio2::AVAILABLE] = kBlank;
+      row[problem::ratio2::AVAILABLE_CHANGE] = kBlank;
       continue;
     }
     const double n = supplyOf(p, a, num);
     const double d = supplyOf(p, a, den);
     const double r = d > 0 ? M3(n / d) : 0.0;
-    row[problem::bmo::AVAILABLE] = N3(r);
-    const double v = rt::Val(rt::AllTrim(row[problem::bmo::SOLUTION]));
-    if (v != 0) row[problem::bmo::AVAILABLE_CHANGE] = N3(M3(v - r));
+    row[problem::ratio2::AVAILABLE] = N3(r);
+    const double v = rt::Val(rt::AllTrim(row[problem::ratio2::SOLUTION]));
+    if (v != 0) row[problem::ratio2::AVAILABLE_CHANGE] = N3(M3(v - r));
   }
   p.G_BMODEG = true;
 }
@@ -157,38 +157,38 @@ void MC_GRPHESABI(ActiveProblem& p) {
 void MC_MEVRASMALIYETI(ActiveProblem& p) {
   p.G_MCOZMAL = 0;
   for (const Row& row : p.G_YMGIR) {
-    const std::string& cell = cellOf(row, problem::ym::AVAILABLE);
+    const std::string& cell = cellOf(row, problem::feed2::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
-    p.G_MCOZMAL += M3(rt::Val(cell) * number(row, problem::ym::PRICE));
+    p.G_MCOZMAL += M3(rt::Val(cell) * number(row, problem::feed2::PRICE));
   }
 }
 
 double ACTKMTDEGERI3(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  namespace bm = problem::bm;
-  if (const double fixed = number(*row, bm::FIXED); fixed != 0) return fixed;
-  const bool lower = !rt::IsBlank(cellOf(*row, bm::LOWER));
-  const bool upper = !rt::IsBlank(cellOf(*row, bm::UPPER));
-  if (lower && !upper) return number(*row, bm::LOWER);
-  if (lower && upper) return (number(*row, bm::LOWER) + number(*row, bm::UPPER)) / 2;
+  namespace nutrient2 = problem::nutrient2;
+  if (const double fixed = number(*row, nutrient2::FIXED); fixed != 0) return fixed;
+  const bool lower = !rt::IsBlank(cellOf(*row, nutrient2::LOWER));
+  const bool upper = !rt::IsBlank(cellOf(*row, nutrient2::UPPER));
+  if (lower && !upper) return number(*row, nutrient2::LOWER);
+  if (lower && upper) return (number(*row, nutrient2::LOWER) + number(*row, nutrient2::UPPER)) / 2;
   return 0.0;
 }
 
 double ACTKMTDEGERI(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  namespace bm = problem::bm;
-  for (int k : {bm::FIXED, bm::LOWER, bm::SAVED})
+  namespace nutrient2 = problem::nutrient2;
+  for (int k : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::SAVED})
     if (const double v = number(*row, k); v != 0) return v;
-  return p.G_COZSAY > 0 ? number(*row, bm::SOLUTION) : 0.0;
+  return p.G_COZSAY > 0 ? number(*row, nutrient2::SOLUTION) : 0.0;
 }
 
 double ACTKMTDEGERI2(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  const double fixed = number(*row, problem::bm::FIXED);
-  return fixed != 0 ? fixed : number(*row, problem::bm::LOWER);
+  const double fixed = number(*row, problem::nutrient2::FIXED);
+  return fixed != 0 ? fixed : number(*row, problem::nutrient2::LOWER);
 }
 
 }  // namespace vexa::optimizer

@@ -11,7 +11,7 @@
 // finds active (the caller's).
 //
 // The run is configured by an OptimizerProfile (nutrient scaling, messages, report): the INRA
-// twin FENQ_OPTIMIZER_INR is the same run with the INRA profile. Without a profile given, the
+// twin InraOptimizer is the same run with the INRA profile. Without a profile given, the
 // run takes the one of the open problem's nutrient system (activeProfile).
 #include <functional>
 #include <memory>
@@ -52,9 +52,9 @@ class FENQ_OPTIMIZER {
 };
 
 // The least-cost run of a problem kept in the INRA nutrient system.
-class FENQ_OPTIMIZER_INR : public FENQ_OPTIMIZER {
+class InraOptimizer : public FENQ_OPTIMIZER {
  public:
-  explicit FENQ_OPTIMIZER_INR(bool lAuto) : FENQ_OPTIMIZER(lAuto, OptimizerProfile::inra()) {}
+  explicit InraOptimizer(bool lAuto) : FENQ_OPTIMIZER(lAuto, OptimizerProfile::inra()) {}
 };
 
 // What a caller does with a run: creates it (with the profile of the open problem's nutrient

@@ -38,7 +38,7 @@ struct OptimizerProfile {
 
   // The standard nutrient system: the detail or summary report of the least-cost optimizer.
   static const OptimizerProfile& standard();
-  // The INRA nutrient system (FENQ_OPTIMIZER_INR): the INRA nutrient codes, "Fix", "WATER"
+  // The INRA nutrient system (InraOptimizer): the INRA nutrient codes, "Fix", "WATER"
   // summed like any nutrient, its own message texts and report wording.
   static const OptimizerProfile& inra();
 };

@@ -112,29 +112,29 @@ std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
   };
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
     const Row& row = p.G_YMGIR[i];
-    if (rt::IsBlank(cellOf(row, problem::ym::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
     if (i < p.G_YMSTOKVY.size() && !p.G_YMSTOKVY[i]) continue;  // takes no part in the run
-    look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::ym::NAME)) + "\"",
-         {{problem::ym::PRICE, "price"},
-          {problem::ym::FIXED, "fixed amount"},
-          {problem::ym::LOWER, "lower limit"},
-          {problem::ym::UPPER, "upper limit"}});
+    look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::feed2::NAME)) + "\"",
+         {{problem::feed2::PRICE, "price"},
+          {problem::feed2::FIXED, "fixed amount"},
+          {problem::feed2::LOWER, "lower limit"},
+          {problem::feed2::UPPER, "upper limit"}});
   }
   for (const Row& row : p.G_BMGIR) {
-    if (rt::IsBlank(cellOf(row, problem::bm::NAME))) continue;
-    look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::bm::NAME)) + "\"",
-         {{problem::bm::FIXED, "fixed value"},
-          {problem::bm::LOWER, "lower limit"},
-          {problem::bm::UPPER, "upper limit"}});
+    if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
+    look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::nutrient2::NAME)) + "\"",
+         {{problem::nutrient2::FIXED, "fixed value"},
+          {problem::nutrient2::LOWER, "lower limit"},
+          {problem::nutrient2::UPPER, "upper limit"}});
   }
   for (const Row& row : p.G_BMOGIR) {
-    const std::string num = rt::AllTrim(cellOf(row, problem::bmo::NUMERATOR));
-    const std::string den = rt::AllTrim(cellOf(row, problem::bmo::DENOMINATOR));
+    const std::string num = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
+    const std::string den = rt::AllTrim(cellOf(row, problem::ratio2::DENOMINATOR));
     if (num.empty() || den.empty()) continue;
     look(row, "Nutrient ratio \"" + num + "/" + den + "\"",
-         {{problem::bmo::FIXED, "fixed value"},
-          {problem::bmo::LOWER, "lower limit"},
-          {problem::bmo::UPPER, "upper limit"}});
+         {{problem::ratio2::FIXED, "fixed value"},
+          {problem::ratio2::LOWER, "lower limit"},
+          {problem::ratio2::UPPER, "upper limit"}});
   }
   if (!p.G_GRPMAT.empty()) {
     for (const Row& row : p.G_GRPGIR) {
@@ -185,7 +185,7 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
   const problem::Cells* dmCells = at(p.G_AKTMAT, positionOf(p.G_BMADLAR, "DM"));
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
     const Row& row = p.G_YMGIR[i];
-    if (rt::IsBlank(cellOf(row, problem::ym::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
     const int k = static_cast<int>(i);
     std::optional<double> dm;
     if (dmCells) {
@@ -194,9 +194,9 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
     FeedInput feed;
     feed.key = nameOf(p.G_YMADLAR, row, k);
     feed.limits = feedLimitsInDryMatter(
-        limitsOf(row, problem::ym::FIXED, problem::ym::LOWER, problem::ym::UPPER), dm,
+        limitsOf(row, problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER), dm,
         in.input.entryMode);
-    in.price.push_back(cellNumber(cellOf(row, problem::ym::PRICE)));
+    in.price.push_back(cellNumber(cellOf(row, problem::feed2::PRICE)));
     feed.price = in.price.back().value_or(0.0);
     in.inStock.push_back(i < p.G_YMSTOKVY.size() && p.G_YMSTOKVY[i]);
     in.feedRow.push_back(k);
@@ -206,12 +206,12 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
   // Nutrients: the named rows, their limits and matrix rows in model units.
   for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
     const Row& row = p.G_BMGIR[i];
-    if (rt::IsBlank(cellOf(row, problem::bm::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
     const int k = static_cast<int>(i);
     NutrientInput n;
     n.name = nameOf(p.G_BMADLAR, row, k);
     n.limits = nutrientLimitsForModel(
-        n.name, limitsOf(row, problem::bm::FIXED, problem::bm::LOWER, problem::bm::UPPER),
+        n.name, limitsOf(row, problem::nutrient2::FIXED, problem::nutrient2::LOWER, problem::nutrient2::UPPER),
         scaling);
     n.contents = cellsAt(at(p.G_AKTMAT, k), in.feedRow);
     for (double& v : n.contents) v = scaling.toModel(v, n.name);
@@ -229,15 +229,15 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
     const Row& row = p.G_BMOGIR[i];
     RatioSource source;
     source.problemRow = static_cast<int>(i);
-    source.numerator = rt::AllTrim(cellOf(row, problem::bmo::NUMERATOR));
-    source.denominator = rt::AllTrim(cellOf(row, problem::bmo::DENOMINATOR));
+    source.numerator = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
+    source.denominator = rt::AllTrim(cellOf(row, problem::ratio2::DENOMINATOR));
     if (source.numerator.empty() || source.denominator.empty()) continue;
     const std::string* num = nutrientName(source.numerator);
     const std::string* den = nutrientName(source.denominator);
     if (num && den) {
       source.input = static_cast<int>(in.input.ratios.size());
       in.input.ratios.push_back(
-          {*num, *den, limitsOf(row, problem::bmo::FIXED, problem::bmo::LOWER, problem::bmo::UPPER)});
+          {*num, *den, limitsOf(row, problem::ratio2::FIXED, problem::ratio2::LOWER, problem::ratio2::UPPER)});
     }
     in.ratioRows.push_back(std::move(source));
   }

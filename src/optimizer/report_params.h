@@ -1,6 +1,6 @@
 #pragma once
 // The report parameters: for how many animals and how a solution report is printed. The
-// report-parameter dialog GRPARMGIR_WIN asks for them before every solution report of the
+// report-parameter dialog GroupParameterEntryWindow asks for them before every solution report of the
 // least-cost optimizers and of the manual window; ReportParameterEntry holds the dialog's
 // state and rules without any widget, so the dialog and the tests share them.
 #include <cstdint>
@@ -53,7 +53,7 @@ std::string mixerCapacityEntry(const std::string& setting);
 // nutrient-system digit. The number of animals never takes the mixer capacity.
 std::vector<std::string> newProblemParameters(const AppSettings& settings, int nutrientSystem);
 
-// The dialog's state. It is itself a modal dialog without a window ("GRPARMGIR_WIN"), which
+// The dialog's state. It is itself a modal dialog without a window ("GroupParameterEntryWindow"), which
 // is what the core shows when no windowed dialog is installed (tests fill it in through the
 // scripted prompter).
 class ReportParameterEntry : public ModalDialog {

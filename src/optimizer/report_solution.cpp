@@ -139,8 +139,8 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.style = &style;
   for (std::size_t i = 0; i < problem.G_YMGIR.size() && i < problem.G_YMADLAR.size(); ++i)
     c.feedNames.emplace_back(problem.G_YMADLAR[i],
-                             problem.G_YMGIR[i].size() <= problem::ym::NAME ? std::string()
-                                                        : rt::AllTrim(problem.G_YMGIR[i][problem::ym::NAME]));
+                             problem.G_YMGIR[i].size() <= problem::feed2::NAME ? std::string()
+                                                        : rt::AllTrim(problem.G_YMGIR[i][problem::feed2::NAME]));
   return c;
 }
 

@@ -315,9 +315,9 @@ ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
 }
 
 void emptySolution(ActiveProblem& p) {
-  namespace ym = problem::ym;
-  namespace bm = problem::bm;
-  namespace bmo = problem::bmo;
+  namespace feed2 = problem::feed2;
+  namespace nutrient2 = problem::nutrient2;
+  namespace ratio2 = problem::ratio2;
   namespace grp = problem::grp;
   auto& published = publishedTables();
   published = {};
@@ -335,9 +335,9 @@ void emptySolution(ActiveProblem& p) {
       }
     }
   };
-  blank(p.G_YMGIR, {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}, p.G_YMDEG);
-  blank(p.G_BMGIR, {bm::SOLUTION, bm::SHADOW}, p.G_BMDEG);
-  blank(p.G_BMOGIR, {bmo::SOLUTION, bmo::SHADOW}, p.G_BMODEG);
+  blank(p.G_YMGIR, {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}, p.G_YMDEG);
+  blank(p.G_BMGIR, {nutrient2::SOLUTION, nutrient2::SHADOW}, p.G_BMDEG);
+  blank(p.G_BMOGIR, {ratio2::SOLUTION, ratio2::SHADOW}, p.G_BMODEG);
   blank(p.G_GRPGIR, {grp::SOLUTION, grp::DMI_PERCENT, grp::SHADOW}, p.G_GRPDEG);
   if (p.G_COZSAY > 0) {
     p.lastRunNoRation = true;
@@ -352,37 +352,37 @@ void emptySolution(ActiveProblem& p) {
 }
 
 void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace ym = problem::ym;
+  namespace feed2 = problem::feed2;
   p.G_MCFARKTOP = 0;
   p.G_MCOZTOP = 0;
   const auto available = std::count_if(p.G_YMGIR.begin(), p.G_YMGIR.end(), [](const Row& r) {
-    return r.size() > static_cast<std::size_t>(ym::AVAILABLE) && !rt::IsBlank(r[ym::AVAILABLE]);
+    return r.size() > static_cast<std::size_t>(feed2::AVAILABLE) && !rt::IsBlank(r[feed2::AVAILABLE]);
   });
   p.G_MCOZVAR = available >= 2;
   if (t.AYMSONUC.empty()) return;
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
     Row& row = p.G_YMGIR[i];
-    widen(row, ym::CELLS);
+    widen(row, feed2::CELLS);
     const auto it = std::find(in.feedRow.begin(), in.feedRow.end(), static_cast<int>(i));
     if (it == in.feedRow.end() || static_cast<std::size_t>(it - in.feedRow.begin()) >= t.AYMSONUC.size()) {
-      for (int k : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}) cell(row, k) = kBlank;
+      for (int k : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) cell(row, k) = kBlank;
       continue;
     }
     const ResultRow& result = t.AYMSONUC[static_cast<std::size_t>(it - in.feedRow.begin())];
-    writeSolution(p, row, {ym::SOLUTION, ym::PREVIOUS, ym::PREVIOUS_CHANGE, ym::SAVED, ym::SAVED_CHANGE},
-                  {{ym::SOLUTION, result[0]}, {ym::DM_PERCENT, result[1]}, {ym::AS_FED, result[2]},
-                   {ym::MAX_PRICE, result[3]}},
+    writeSolution(p, row, {feed2::SOLUTION, feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED, feed2::SAVED_CHANGE},
+                  {{feed2::SOLUTION, result[0]}, {feed2::DM_PERCENT, result[1]}, {feed2::AS_FED, result[2]},
+                   {feed2::MAX_PRICE, result[3]}},
                   p.G_YMKCOZVAR, solved);
     if (p.G_COZSAY > 0 && p.G_MCOZVAR) {
-      const double fed = cellValue(cell(row, ym::AS_FED));
-      const double av = cellValue(cell(row, ym::AVAILABLE));
+      const double fed = cellValue(cell(row, feed2::AS_FED));
+      const double av = cellValue(cell(row, feed2::AVAILABLE));
       p.G_MCOZTOP += av;
       if (!solved) {
         // No ration: the difference stays as it was, like the other difference cells.
       } else if (fed == 0 && av == 0) {
-        cell(row, ym::AVAILABLE_CHANGE) = kBlank;
+        cell(row, feed2::AVAILABLE_CHANGE) = kBlank;
       } else {
-        cell(row, ym::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
+        cell(row, feed2::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
         p.G_MCFARKTOP += fed - av;
       }
     }
@@ -391,32 +391,32 @@ void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
 }
 
 void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace bm = problem::bm;
+  namespace nutrient2 = problem::nutrient2;
   if (t.ABMSONUC.empty()) return;
-  const SolutionCells c{bm::SOLUTION, bm::PREVIOUS, bm::PREVIOUS_CHANGE, bm::SAVED,
-                        bm::SAVED_CHANGE};
+  const SolutionCells c{nutrient2::SOLUTION, nutrient2::PREVIOUS, nutrient2::PREVIOUS_CHANGE, nutrient2::SAVED,
+                        nutrient2::SAVED_CHANGE};
   for (std::size_t k = 0; k < in.nutrientRow.size() && k < t.ABMSONUC.size(); ++k)
     writeSolution(p, p.G_BMGIR[static_cast<std::size_t>(in.nutrientRow[k])], c,
-                  {{bm::SOLUTION, t.ABMSONUC[k][0]}, {bm::SHADOW, t.ABMSONUC[k][1]}},
+                  {{nutrient2::SOLUTION, t.ABMSONUC[k][0]}, {nutrient2::SHADOW, t.ABMSONUC[k][1]}},
                   p.G_BMKCOZVAR, solved);
-  blankUnnamed(p.G_BMGIR, in.nutrientRow, bm::SOLUTION, 2);
+  blankUnnamed(p.G_BMGIR, in.nutrientRow, nutrient2::SOLUTION, 2);
   p.G_BMDEG = true;
 }
 
 void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace bmo = problem::bmo;
+  namespace ratio2 = problem::ratio2;
   if (t.ABMOSONUC.empty()) return;
-  const SolutionCells c{bmo::SOLUTION, bmo::PREVIOUS, bmo::PREVIOUS_CHANGE, bmo::SAVED,
-                        bmo::SAVED_CHANGE};
+  const SolutionCells c{ratio2::SOLUTION, ratio2::PREVIOUS, ratio2::PREVIOUS_CHANGE, ratio2::SAVED,
+                        ratio2::SAVED_CHANGE};
   std::vector<int> named;
   for (std::size_t k = 0; k < in.ratioRows.size() && k < t.ABMOSONUC.size(); ++k) {
     const RatioSource& source = in.ratioRows[k];
     named.push_back(source.problemRow);
     writeSolution(p, p.G_BMOGIR[static_cast<std::size_t>(source.problemRow)], c,
-                  {{bmo::SOLUTION, t.ABMOSONUC[k][0]}, {bmo::SHADOW, t.ABMOSONUC[k][1]}},
+                  {{ratio2::SOLUTION, t.ABMOSONUC[k][0]}, {ratio2::SHADOW, t.ABMOSONUC[k][1]}},
                   p.G_BMOKCOZVAR, solved && source.input >= 0);
   }
-  blankUnnamed(p.G_BMOGIR, named, bmo::SOLUTION, 2);
+  blankUnnamed(p.G_BMOGIR, named, ratio2::SOLUTION, 2);
   p.G_BMODEG = true;
 }
 

@@ -58,13 +58,13 @@ std::size_t solutionInputsKey(const ActiveProblem& p) {
     }
     text += '\x1d';
   };
-  rows(p.G_YMGIR, ym::UPPER + 1);
+  rows(p.G_YMGIR, feed2::UPPER + 1);
   for (const bool inStock : p.G_YMSTOKVY) text += inStock ? '1' : '0';
   add("");
   for (const std::string& key : p.G_YMADLAR) add(key);
   for (const std::string& name : p.G_BMADLAR) add(name);
-  rows(p.G_BMGIR, bm::UPPER + 1);
-  rows(p.G_BMOGIR, bmo::UPPER + 1);
+  rows(p.G_BMGIR, nutrient2::UPPER + 1);
+  rows(p.G_BMOGIR, ratio2::UPPER + 1);
   for (const std::string& name : p.G_GRPADLAR) add(name);
   rows(p.G_GRPGIR, grp::UPPER + 1);
   matrix(p.G_GRPMAT);
@@ -142,8 +142,8 @@ void ActiveProblem::ORANIDASIL2(std::string_view nutrient) {
   const std::string name = rt::AllTrim(nutrient);
   for (std::size_t i = 0; i < G_BMOGIR.size();) {
     const Row& r = G_BMOGIR[i];
-    const bool uses = (r.size() > bmo::NUMERATOR && rt::sameKey(r[bmo::NUMERATOR], name)) ||
-                      (r.size() > bmo::DENOMINATOR && rt::sameKey(r[bmo::DENOMINATOR], name));
+    const bool uses = (r.size() > ratio2::NUMERATOR && rt::sameKey(r[ratio2::NUMERATOR], name)) ||
+                      (r.size() > ratio2::DENOMINATOR && rt::sameKey(r[ratio2::DENOMINATOR], name));
     if (uses) {
       G_BMOGIR.erase(G_BMOGIR.begin() + static_cast<long>(i));
       G_BMODEG = true;

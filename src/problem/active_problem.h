@@ -24,21 +24,21 @@ using Row = std::vector<std::string>;
 using Cells = std::vector<std::string>;
 
 // Cell positions (0-based) of a feed-ingredient row (15 cells).
-namespace ym {
+namespace feed2 {
 enum : int {
   NAME = 0, PRICE, FIXED, LOWER, UPPER, SOLUTION, DM_PERCENT, AS_FED, MAX_PRICE, PREVIOUS,
   PREVIOUS_CHANGE, SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, CELLS
 };
 }
 // Nutrient row (11 cells as read, 13 once a grid or the available ration added the last two).
-namespace bm {
+namespace nutrient2 {
 enum : int {
   NAME = 0, UNIT, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE, SAVED,
   SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
 };
 }
 // Nutrient-ratio row.
-namespace bmo {
+namespace ratio2 {
 enum : int {
   NUMERATOR = 0, DENOMINATOR, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE,
   SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13

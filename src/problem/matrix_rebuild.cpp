@@ -62,7 +62,7 @@ bool checkEntries(const std::vector<std::string>& entries, const char* skip, Kno
 }
 
 // The rebuild proper, for a problem with feeds and nutrients.
-bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
+bool rebuild(ProblemReader& reader, ActiveProblem& p) {
   const SystemTables sys = systemTables(p.G_BMSISTEM);
   blankMatrix(p, sys);
   if (!openMatrixTable(sys.kind)) return false;
@@ -100,17 +100,17 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
     const auto k = std::find(keys.begin(), keys.end(), p.G_YMADLAR[i]);
     if (k == keys.end() || !matrix.table().goTo(recNos[k - keys.begin()])) continue;
     const std::string price = matrix.FIELDGET("FIATI").value_or("");
-    if (!rt::IsBlank(price)) p.G_YMGIR[i][ym::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
+    if (!rt::IsBlank(price)) p.G_YMGIR[i][feed2::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
     for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
       if (static_cast<int>(j) == dmi || matrixField(matrix, p.G_BMADLAR[j]) == 0) continue;
-      p.G_AKTMAT[j][i] = sys.convert ? CONVERTVALUE(p.G_BMADLAR[j], p.G_BMGIR[j][bm::UNIT], "Y")
+      p.G_AKTMAT[j][i] = sys.convert ? CONVERTVALUE(p.G_BMADLAR[j], p.G_BMGIR[j][nutrient2::UNIT], "Y")
                                      : matrix.FIELDGET(p.G_BMADLAR[j]).value_or("");
     }
   }
   dbf::Table& defs = G_BMDESCSRV->table();
   for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
     if (static_cast<int>(j) == dmi) {
-      p.G_BMGIR[j][bm::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
+      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
       p.G_BMBIRIM[j] = "Kg/Day";
       continue;
     }
@@ -119,11 +119,11 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
     const std::string unit = defs.getString("UNIT");
     if (sys.convert) {
       const std::string shown = UNITGOZEL(GETBESUNIT(p.G_BMADLAR[j], rt::AllTrim(unit)));
-      p.G_BMGIR[j][bm::UNIT] = rt::PadR(shown, kNumberWidth);
+      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR(shown, kNumberWidth);
       p.G_BMBIRIM[j] = shown;
     } else {
       const std::string held = perDayUnit(unit);
-      p.G_BMGIR[j][bm::UNIT] = rt::PadR(held, kNumberWidth);
+      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR(held, kNumberWidth);
       p.G_BMBIRIM[j] = held;
     }
   }
@@ -135,7 +135,7 @@ bool rebuild(APRODIZOLUSTUR& reader, ActiveProblem& p) {
 
 }  // namespace
 
-bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
+bool RMATRISDENOKU(ProblemReader& reader, ActiveProblem& p) {
   if (p.G_BMADLAR.empty() || p.G_YMADLAR.empty()) return true;
   try {
     return rebuild(reader, p);
@@ -148,6 +148,6 @@ bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& p) {
   }
 }
 
-void installReadyMatrixRebuild() { APRODIZOLUSTUR::setReadyMatrixRebuild(RMATRISDENOKU); }
+void installReadyMatrixRebuild() { ProblemReader::setReadyMatrixRebuild(RMATRISDENOKU); }
 
 }  // namespace vexa::problem

@@ -6,14 +6,14 @@
 // through the reader's matching steps first.
 namespace vexa::problem {
 
-class APRODIZOLUSTUR;
+class ProblemReader;
 struct ActiveProblem;
 
 // Rebuilds `problem` (the problem being read). True when the rebuild is done or there was
 // nothing to rebuild (no feed or no nutrient); false when a table cannot be opened (the opener
 // has said why) or the user cancelled a matching dialog. On success the feed, nutrient and
 // matrix sections are marked changed.
-bool RMATRISDENOKU(APRODIZOLUSTUR& reader, ActiveProblem& problem);
+bool RMATRISDENOKU(ProblemReader& reader, ActiveProblem& problem);
 
 // Makes the problem reader use RMATRISDENOKU under the "Ready Matrix" setting.
 void installReadyMatrixRebuild();

@@ -55,7 +55,7 @@ bool loadProblemImage(const std::function<RecordImage()>& load, const std::strin
 
 // --- reader ---------------------------------------------------------------------------------
 
-APRODIZOLUSTUR::APRODIZOLUSTUR() {
+ProblemReader::ProblemReader() {
   ActiveProblem& active = activeProblem();
   const auto server = active.G_DATASRV;
   if (!server || !server->isOpen()) {
@@ -72,7 +72,7 @@ APRODIZOLUSTUR::APRODIZOLUSTUR() {
   }
   // Read into a copy: only a complete read replaces the active problem.
   ActiveProblem fresh = active;
-  APRODIZOLUSTUR reader(image, fresh);
+  ProblemReader reader(image, fresh);
   IRET = reader.IRET;
   NOTICE = reader.NOTICE;
   inraLabels_ = std::move(reader.inraLabels_);
@@ -200,7 +200,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   }
   ActiveProblem problem = activeProblem();
   problem.G_DATASRV.reset();
-  APRODIZOLUSTUR reader(old, problem, /*readyMatrix=*/false);
+  ProblemReader reader(old, problem, /*readyMatrix=*/false);
   // No solve has been run on this file: the writer keeps the saved solutions it holds, whatever
   // the problem closed before it had solved.
   problem.G_COZSAY = 0;

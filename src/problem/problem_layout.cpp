@@ -42,22 +42,22 @@ std::vector<const char*> ListSection::fields() const {
 }
 
 const ListSection& nutrientSection() {
-  static const ListSection s{{{fld::BMADI, bm::NAME},
-                              {fld::BMBIRIM, bm::UNIT},
-                              {fld::BMSABIT, bm::FIXED},
-                              {fld::BMALTLIM, bm::LOWER},
-                              {fld::BMUSTLIM, bm::UPPER}},
-                             fld::BMKCOZUM, bm::SOLUTION, bm::SAVED};
+  static const ListSection s{{{fld::BMADI, nutrient2::NAME},
+                              {fld::BMBIRIM, nutrient2::UNIT},
+                              {fld::BMSABIT, nutrient2::FIXED},
+                              {fld::BMALTLIM, nutrient2::LOWER},
+                              {fld::BMUSTLIM, nutrient2::UPPER}},
+                             fld::BMKCOZUM, nutrient2::SOLUTION, nutrient2::SAVED};
   return s;
 }
 
 const ListSection& ratioSection() {
-  static const ListSection s{{{fld::BMADIA, bmo::NUMERATOR},
-                              {fld::BMADIB, bmo::DENOMINATOR},
-                              {fld::OSABIT, bmo::FIXED},
-                              {fld::OALTLIM, bmo::LOWER},
-                              {fld::OUSTLIM, bmo::UPPER}},
-                             fld::OKCOZUM, bmo::SOLUTION, bmo::SAVED};
+  static const ListSection s{{{fld::BMADIA, ratio2::NUMERATOR},
+                              {fld::BMADIB, ratio2::DENOMINATOR},
+                              {fld::OSABIT, ratio2::FIXED},
+                              {fld::OALTLIM, ratio2::LOWER},
+                              {fld::OUSTLIM, ratio2::UPPER}},
+                             fld::OKCOZUM, ratio2::SOLUTION, ratio2::SAVED};
   return s;
 }
 

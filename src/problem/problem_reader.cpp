@@ -68,27 +68,27 @@ MatchAnswer askMatchAmongFree(const NameMatchDialog& dialog, const std::string& 
   return answer;
 }
 
-void APRODIZOLUSTUR::setNameMatchDialog(NameMatchDialog dialog) {
+void ProblemReader::setNameMatchDialog(NameMatchDialog dialog) {
   matchDialog() = std::move(dialog);
 }
 
-void APRODIZOLUSTUR::setReadyMatrixRebuild(ReadyMatrixRebuild rebuild) {
+void ProblemReader::setReadyMatrixRebuild(ReadyMatrixRebuild rebuild) {
   matrixRebuild() = std::move(rebuild);
 }
 
-APRODIZOLUSTUR::APRODIZOLUSTUR(const RecordImage& image, ActiveProblem& target, bool readyMatrix)
+ProblemReader::ProblemReader(const RecordImage& image, ActiveProblem& target, bool readyMatrix)
     : image_(&image), p_(&target), readyMatrix_(readyMatrix) {
   read();
 }
 
-std::vector<std::string> APRODIZOLUSTUR::column() const {
+std::vector<std::string> ProblemReader::column() const {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(image_->count()));
   for (long r = 0; r < image_->count(); ++r) texts.push_back(value(r, fld::YMBMAT));
   return texts;
 }
 
-void APRODIZOLUSTUR::read() {
+void ProblemReader::read() {
   IRET = 1;
   PRMSOKU();
   // A file of an early version read before any problem chose a nutrient system: such files
@@ -111,7 +111,7 @@ void APRODIZOLUSTUR::read() {
   }
 }
 
-void APRODIZOLUSTUR::PRMSOKU() {
+void ProblemReader::PRMSOKU() {
   std::vector<std::string> items;
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::AllTrim(value(r, fld::YMBMAT)) == kPrmMarker) {
@@ -122,7 +122,7 @@ void APRODIZOLUSTUR::PRMSOKU() {
   GETPRMSADESC(items);
 }
 
-void APRODIZOLUSTUR::GETPRMSADESC(const std::vector<std::string>& items) {
+void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
   const std::size_t n = items.size();
   if (n >= 6) p_->G_PRMS.assign(items.begin(), items.begin() + 6);
   // Without a parameter list of six items there is no saved cost or total to take.
@@ -161,7 +161,7 @@ void APRODIZOLUSTUR::GETPRMSADESC(const std::vector<std::string>& items) {
   }
 }
 
-void APRODIZOLUSTUR::YMGIROKU() {
+void ProblemReader::YMGIROKU() {
   ActiveProblem& p = *p_;
   p.G_YMSTOKVY.clear();
   p.G_YMGIR.clear();
@@ -179,29 +179,29 @@ void APRODIZOLUSTUR::YMGIROKU() {
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::YMADI);
     if (rt::IsBlank(name)) continue;
-    Row row(ym::CELLS, kBlank11);
+    Row row(feed2::CELLS, kBlank11);
     if (p.G_BMSISTEM == kInraSystem && hasCode) {
       const std::string code = rt::AllTrim(value(r, fld::INRAFKOD));
       p.G_YMADLAR.push_back(code);
-      row[ym::NAME] = code + "-" + rt::AllTrim(name);
+      row[feed2::NAME] = code + "-" + rt::AllTrim(name);
     } else {
       p.G_YMADLAR.push_back(rt::AllTrim(name));
-      row[ym::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
+      row[feed2::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
     }
     p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::YMSTOKVY) == "T" : true);
-    row[ym::PRICE] = value(r, fld::YMFIAT);
-    row[ym::FIXED] = value(r, fld::YMSABIT);
-    row[ym::LOWER] = value(r, fld::YMALTLIM);
-    row[ym::UPPER] = value(r, fld::YMUSTLIM);
-    if (hasSaved) row[ym::SAVED] = value(r, fld::YMKCOZUM);
-    if (hasAvailable) row[ym::AVAILABLE] = value(r, fld::YMMCOZUM);
+    row[feed2::PRICE] = value(r, fld::YMFIAT);
+    row[feed2::FIXED] = value(r, fld::YMSABIT);
+    row[feed2::LOWER] = value(r, fld::YMALTLIM);
+    row[feed2::UPPER] = value(r, fld::YMUSTLIM);
+    if (hasSaved) row[feed2::SAVED] = value(r, fld::YMKCOZUM);
+    if (hasAvailable) row[feed2::AVAILABLE] = value(r, fld::YMMCOZUM);
     p.G_YMGIR.push_back(std::move(row));
     p.G_YMMANMIK.push_back(value(r, fld::YMMANMIK));
   }
 }
 
-Row APRODIZOLUSTUR::listRow(long rec, const ListSection& section) const {
-  Row row(bm::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
+Row ProblemReader::listRow(long rec, const ListSection& section) const {
+  Row row(nutrient2::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
   for (const auto& c : section.cells) row[static_cast<std::size_t>(c.cell)] = value(rec, c.field);
   if (image_->hasField(section.savedField)) {
     row[static_cast<std::size_t>(section.savedCell)] = value(rec, section.savedField);
@@ -209,7 +209,7 @@ Row APRODIZOLUSTUR::listRow(long rec, const ListSection& section) const {
   return row;
 }
 
-void APRODIZOLUSTUR::BMGIROKU() {
+void ProblemReader::BMGIROKU() {
   ActiveProblem& p = *p_;
   p.G_BMGIR.clear();
   p.G_BMADLAR.clear();
@@ -221,13 +221,13 @@ void APRODIZOLUSTUR::BMGIROKU() {
     const std::string unit = perDayUnit(value(r, fld::BMBIRIM));
     p.G_BMBIRIM.push_back(unit);
     Row row = listRow(r, nutrientSection());
-    row[bm::UNIT] = padToWidth(unit, kNumberWidth);
+    row[nutrient2::UNIT] = padToWidth(unit, kNumberWidth);
     p.G_BMGIR.push_back(std::move(row));
   }
   if (p.G_BMSISTEM == kStandardSystem) KMOCONTROL();
 }
 
-void APRODIZOLUSTUR::KMOCONTROL() {
+void ProblemReader::KMOCONTROL() {
   ActiveProblem& p = *p_;
   auto find = [&](const char* name) {
     for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
@@ -238,14 +238,14 @@ void APRODIZOLUSTUR::KMOCONTROL() {
   auto rename = [&](int i, const char* name) {
     if (i < 0) return;
     p.G_BMADLAR[static_cast<std::size_t>(i)] = name;
-    p.G_BMGIR[static_cast<std::size_t>(i)][bm::NAME] = padToWidth(name, kNutrientNameWidth);
+    p.G_BMGIR[static_cast<std::size_t>(i)][nutrient2::NAME] = padToWidth(name, kNutrientNameWidth);
   };
   // Only a missing reserved name is taken over from its old one, so no name appears twice.
   if (find("DM") < 0) rename(find("KMO") >= 0 ? find("KMO") : find("KM"), "DM");
   if (find("DMI") < 0) rename(find("KMT"), "DMI");
 }
 
-void APRODIZOLUSTUR::BMOGIROKU() {
+void ProblemReader::BMOGIROKU() {
   p_->G_BMOGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::IsBlank(value(r, fld::BMADIA)) || rt::IsBlank(value(r, fld::BMADIB))) continue;
@@ -253,7 +253,7 @@ void APRODIZOLUSTUR::BMOGIROKU() {
   }
 }
 
-void APRODIZOLUSTUR::GRPGIROKU() {
+void ProblemReader::GRPGIROKU() {
   p_->G_GRPADLAR.clear();
   p_->G_GRPGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
@@ -264,7 +264,7 @@ void APRODIZOLUSTUR::GRPGIROKU() {
   }
 }
 
-bool APRODIZOLUSTUR::AKTMATOKU() {
+bool ProblemReader::AKTMATOKU() {
   if (readyMatrix_ && settings().G_HAZIRMAT && matrixRebuild()) return matrixRebuild()(*this, *p_);
   p_->G_AKTMAT.clear();
   for (long r = 0; r < image_->count(); ++r) {
@@ -276,7 +276,7 @@ bool APRODIZOLUSTUR::AKTMATOKU() {
   return true;
 }
 
-void APRODIZOLUSTUR::GRPMATOKU() {
+void ProblemReader::GRPMATOKU() {
   p_->G_GRPMAT.clear();
   long r = 0;
   while (r < image_->count() && rt::AllTrim(value(r, fld::YMBMAT)) != kGrupMarker) ++r;
@@ -291,7 +291,7 @@ void APRODIZOLUSTUR::GRPMATOKU() {
   for (int feed : removedFeeds_) p_->DELGMATCOL(feed);
 }
 
-int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const std::string& key,
+int ProblemReader::CHCKYMNAMES(const std::vector<std::string>& refKeys, const std::string& key,
                                 int feed) {
   ActiveProblem& p = *p_;
   const bool inra = p.G_BMSISTEM == kInraSystem;
@@ -313,13 +313,13 @@ int APRODIZOLUSTUR::CHCKYMNAMES(const std::vector<std::string>& refKeys, const s
   const auto k = static_cast<std::size_t>(answer.selected);
   const auto f = static_cast<std::size_t>(feed);
   p.G_YMADLAR[f] = refKeys[k];
-  p.G_YMGIR[f][ym::NAME] =
+  p.G_YMGIR[f][feed2::NAME] =
       inra ? padToWidth(inraLabels_[k], kInraFeedNameWidth) : padToWidth(refKeys[k], kFeedNameWidth);
   p.G_YMDEG = true;
   return 1;
 }
 
-int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
+int ProblemReader::CHCKBMNAMES(const std::vector<std::string>& refNames,
                                 const std::string& name, int nutrient) {
   ActiveProblem& p = *p_;
   const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames, p.G_BMADLAR);
@@ -336,13 +336,13 @@ int APRODIZOLUSTUR::CHCKBMNAMES(const std::vector<std::string>& refNames,
   }
   const std::string& newName = refNames[static_cast<std::size_t>(answer.selected)];
   p.G_BMADLAR[static_cast<std::size_t>(nutrient)] = newName;
-  p.G_BMGIR[static_cast<std::size_t>(nutrient)][bm::NAME] = padToWidth(newName, kNutrientNameWidth);
+  p.G_BMGIR[static_cast<std::size_t>(nutrient)][nutrient2::NAME] = padToWidth(newName, kNutrientNameWidth);
   const std::string old = rt::AllTrim(name);
   for (Row& r : p.G_BMOGIR) {
-    if (rt::sameKey(r[bmo::NUMERATOR], old)) {
-      r[bmo::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
-    } else if (rt::sameKey(r[bmo::DENOMINATOR], old)) {
-      r[bmo::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
+    if (rt::sameKey(r[ratio2::NUMERATOR], old)) {
+      r[ratio2::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
+    } else if (rt::sameKey(r[ratio2::DENOMINATOR], old)) {
+      r[ratio2::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
     }
   }
   p.G_BMDEG = p.G_BMODEG = true;

@@ -1,5 +1,5 @@
 #pragma once
-// APRODIZOLUSTUR: the problem-file reader. It reads the open problem file into a fresh copy of
+// ProblemReader: the problem-file reader. It reads the open problem file into a fresh copy of
 // the active problem and swaps that in only when the read succeeds, so a damaged or foreign
 // file leaves the open problem as it was. It also carries the matching steps with which the
 // rebuild from a reference matrix puts unknown feeds and nutrients to the user.
@@ -37,19 +37,19 @@ MatchAnswer askMatchAmongFree(const NameMatchDialog& dialog, const std::string& 
                               const std::vector<std::string>& taken,
                               const std::vector<std::string>& keys = {});
 
-class APRODIZOLUSTUR;
+class ProblemReader;
 // The rebuild of the active matrix from the reference matrix ("Ready Matrix"). It works on the
 // problem being read (not yet the active one) and returns false when no matrix was made.
-using ReadyMatrixRebuild = std::function<bool(APRODIZOLUSTUR&, ActiveProblem&)>;
+using ReadyMatrixRebuild = std::function<bool(ProblemReader&, ActiveProblem&)>;
 
-class APRODIZOLUSTUR {
+class ProblemReader {
  public:
   // Reads the open problem file (activeProblem().G_DATASRV) into the active problem. A file
   // that cannot be read, or is not a problem file, is refused with a message naming it.
-  APRODIZOLUSTUR();
+  ProblemReader();
   // Reads an image into `target` (shows nothing; the caller decides what to do with it). With
   // readyMatrix false the stored active matrix is read even under the "Ready Matrix" setting.
-  APRODIZOLUSTUR(const RecordImage& image, ActiveProblem& target, bool readyMatrix = true);
+  ProblemReader(const RecordImage& image, ActiveProblem& target, bool readyMatrix = true);
 
   int IRET = 1;           // 1 after a complete read, 0 when nothing was taken over
   std::string ERRORTEXT;  // why a file was refused (empty otherwise)

@@ -92,8 +92,8 @@ void PDBFUPDATE::YMKAYDI() {
                  const auto i = static_cast<std::size_t>(rec);
                  const Row& row = work_.G_YMGIR[i];
                  const std::string key = i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : "";
-                 const std::string what = "Feed ingredient " + inQuotes(cell(row, ym::NAME));
-                 std::string name = cell(row, ym::NAME);
+                 const std::string what = "Feed ingredient " + inQuotes(cell(row, feed2::NAME));
+                 std::string name = cell(row, feed2::NAME);
                  if (inra) {
                    // Cell 1 is the code, "-" and the name; the code is the feed's key.
                    if (name.rfind(key + "-", 0) == 0) {
@@ -107,14 +107,14 @@ void PDBFUPDATE::YMKAYDI() {
                    put(rec, fld::INRAFKOD, "", what);
                  }
                  put(rec, fld::YMADI, name, what);
-                 put(rec, fld::YMFIAT, cell(row, ym::PRICE), what);
-                 put(rec, fld::YMSABIT, cell(row, ym::FIXED), what);
-                 put(rec, fld::YMALTLIM, cell(row, ym::LOWER), what);
-                 put(rec, fld::YMUSTLIM, cell(row, ym::UPPER), what);
+                 put(rec, fld::YMFIAT, cell(row, feed2::PRICE), what);
+                 put(rec, fld::YMSABIT, cell(row, feed2::FIXED), what);
+                 put(rec, fld::YMALTLIM, cell(row, feed2::LOWER), what);
+                 put(rec, fld::YMUSTLIM, cell(row, feed2::UPPER), what);
                  // The saved solution: the new one after a solve, else the one loaded with
                  // this row (it travels with the row when rows move).
-                 put(rec, fld::YMKCOZUM, cell(row, solved ? ym::SOLUTION : ym::SAVED), what);
-                 put(rec, fld::YMMCOZUM, cell(row, ym::AVAILABLE), what);
+                 put(rec, fld::YMKCOZUM, cell(row, solved ? feed2::SOLUTION : feed2::SAVED), what);
+                 put(rec, fld::YMMCOZUM, cell(row, feed2::AVAILABLE), what);
                  image_.putLogical(rec, fld::YMSTOKVY,
                                    i < work_.G_YMSTOKVY.size() ? bool(work_.G_YMSTOKVY[i]) : true);
                });
@@ -146,14 +146,14 @@ void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& sect
 
 void PDBFUPDATE::BMKAYDI() {
   writeList(work_.G_BMGIR, nutrientSection(),
-            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, bm::NAME)); });
+            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrient2::NAME)); });
   work_.G_BMDEG = false;
 }
 
 void PDBFUPDATE::BMOKAYDI() {
   writeList(work_.G_BMOGIR, ratioSection(), [](const Row& r) {
-    return "Nutrient ratio " + inQuotes(cell(r, bmo::NUMERATOR)) + "/" +
-           inQuotes(cell(r, bmo::DENOMINATOR));
+    return "Nutrient ratio " + inQuotes(cell(r, ratio2::NUMERATOR)) + "/" +
+           inQuotes(cell(r, ratio2::DENOMINATOR));
   });
   work_.G_BMODEG = false;
 }

@@ -8,7 +8,7 @@
 
 namespace vexa::problem {
 
-void APRODIZOLUSTUR::GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
+void ProblemReader::GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
                                   std::vector<std::string>& keys) {
   recNos.clear();
   keys.clear();
@@ -30,7 +30,7 @@ void APRODIZOLUSTUR::GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& r
   }
 }
 
-void APRODIZOLUSTUR::GETFLDARROFRM(CRYPTDBSERVER& refMatrix, int descriptiveFields,
+void ProblemReader::GETFLDARROFRM(CRYPTDBSERVER& refMatrix, int descriptiveFields,
                                    std::vector<std::string>& fields) {
   fields.clear();
   const auto& all = refMatrix.table().fields();

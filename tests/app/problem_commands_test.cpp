@@ -89,7 +89,7 @@ class ProblemCommandsTest : public ::testing::Test {
   // The problem in a file, read by the reader without the commands.
   ActiveProblem readBack(const fs::path& file) {
     ActiveProblem back;
-    APRODIZOLUSTUR reader(loadImage(file), back, false);
+    ProblemReader reader(loadImage(file), back, false);
     EXPECT_EQ(reader.IRET, 1);
     return back;
   }
@@ -233,7 +233,7 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   prompts.path(a.string());
   ASSERT_TRUE(commands.FILEOPEN());
   EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
-  activeProblem().G_YMGIR[0][ym::PRICE] = fixture::num(7.25);
+  activeProblem().G_YMGIR[0][feed2::PRICE] = fixture::num(7.25);
   activeProblem().G_YMDEG = true;
 
   prompts.answer(Answer::Yes);
@@ -241,7 +241,7 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"The data in the A.RVD file has changed...\n\nDo you want to save?"});
   EXPECT_EQ(activeProblem().G_YMADLAR.size(), 5u);
-  EXPECT_EQ(readBack(a).G_YMGIR[0][ym::PRICE], fixture::num(7.25));
+  EXPECT_EQ(readBack(a).G_YMGIR[0][feed2::PRICE], fixture::num(7.25));
 }
 
 TEST_F(ProblemCommandsTest, AnEmptyFileOpenedByOpenIsNeitherReadNorWritten) {
@@ -360,8 +360,8 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  const std::string priceBefore = activeProblem().G_YMGIR[1][ym::PRICE];
-  activeProblem().G_YMGIR[1][ym::PRICE] = fixture::num(4.5);
+  const std::string priceBefore = activeProblem().G_YMGIR[1][feed2::PRICE];
+  activeProblem().G_YMGIR[1][feed2::PRICE] = fixture::num(4.5);
   activeProblem().G_YMDEG = true;
 
   prompts.path((data() / "copy of a").string());
@@ -369,9 +369,9 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal
   const fs::path copy = data() / "COPY OF A.RVD";
   EXPECT_EQ(ProblemCommands::openFile(), copy);
   EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> COPY OF A.RVD");
-  EXPECT_EQ(readBack(copy).G_YMGIR[1][ym::PRICE], fixture::num(4.5));
+  EXPECT_EQ(readBack(copy).G_YMGIR[1][feed2::PRICE], fixture::num(4.5));
   EXPECT_EQ(test::readFile(file), before) << "the original is as last saved";
-  EXPECT_EQ(readBack(file).G_YMGIR[1][ym::PRICE], priceBefore);
+  EXPECT_EQ(readBack(file).G_YMGIR[1][feed2::PRICE], priceBefore);
   EXPECT_FALSE(activeProblem().anyChanged()) << "the problem in memory is the copy's content";
   EXPECT_EQ(shell.commits, 1) << "the entry windows' rows go into the copy";
   EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
@@ -391,7 +391,7 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
   const fs::path file = stick / "A.RVD";
   fs::rename(saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0)), file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  activeProblem().G_YMGIR[2][ym::PRICE] = fixture::num(7.25);
+  activeProblem().G_YMGIR[2][feed2::PRICE] = fixture::num(7.25);
   activeProblem().G_YMDEG = true;
   fs::remove_all(stick);
 
@@ -414,7 +414,7 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
   ASSERT_TRUE(commands.FKAYDET());
   EXPECT_EQ(prompts.messages().size(), 1u) << prompts.messages().back();
   EXPECT_EQ(ProblemCommands::openFile(), rescued);
-  EXPECT_EQ(readBack(rescued).G_YMGIR[2][ym::PRICE], fixture::num(7.25));
+  EXPECT_EQ(readBack(rescued).G_YMGIR[2][feed2::PRICE], fixture::num(7.25));
   EXPECT_FALSE(fs::exists(stick));
 }
 

@@ -63,7 +63,7 @@ TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
 // Yonca with values of DM and CP: the matching dialog is asked for "Misir" and for "HP".
 class OpeningAgainstAMatrix : public TablesTest {
  protected:
-  ~OpeningAgainstAMatrix() override { problem::APRODIZOLUSTUR::setNameMatchDialog({}); }
+  ~OpeningAgainstAMatrix() override { problem::ProblemReader::setNameMatchDialog({}); }
   void SetUp() override {
     ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
     ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
@@ -82,28 +82,28 @@ class OpeningAgainstAMatrix : public TablesTest {
     p.G_BMSISTEM = problem::kStandardSystem;
     for (const char* f : {"Arpa", "Misir"}) {
       p.G_YMADLAR.push_back(f);
-      problem::Row row(problem::ym::CELLS, std::string(11, ' '));
-      row[problem::ym::NAME] = rt::PadR(f, 30);
+      problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
+      row[problem::feed2::NAME] = rt::PadR(f, 30);
       p.G_YMGIR.push_back(row);
     }
     for (const char* n : {"DM", "CP", "HP"}) {
       p.G_BMADLAR.push_back(n);
       p.G_BMBIRIM.push_back("%");
-      problem::Row row(problem::bm::READ_CELLS, std::string(11, ' '));
-      row[problem::bm::NAME] = rt::PadR(n, 15);
-      row[problem::bm::UNIT] = rt::PadR("%", 11);
+      problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
+      row[problem::nutrient2::NAME] = rt::PadR(n, 15);
+      row[problem::nutrient2::UNIT] = rt::PadR("%", 11);
       p.G_BMGIR.push_back(row);
     }
-    problem::Row ratio(problem::bmo::READ_CELLS, std::string(11, ' '));
-    ratio[problem::bmo::NUMERATOR] = rt::PadR("HP", 15);
-    ratio[problem::bmo::DENOMINATOR] = rt::PadR("DM", 15);
+    problem::Row ratio(problem::ratio2::READ_CELLS, std::string(11, ' '));
+    ratio[problem::ratio2::NUMERATOR] = rt::PadR("HP", 15);
+    ratio[problem::ratio2::DENOMINATOR] = rt::PadR("DM", 15);
     p.G_BMOGIR.push_back(ratio);
     return p;
   }
 };
 
 TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
-  problem::APRODIZOLUSTUR::setNameMatchDialog(dialogs::askNameMatch);
+  problem::ProblemReader::setNameMatchDialog(dialogs::askNameMatch);
   RecordImage image;
   struct Case {
     const char* what;
@@ -138,7 +138,7 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
       });
     }
     problem::ActiveProblem p = problemOf();
-    problem::APRODIZOLUSTUR reader(image, p, false);
+    problem::ProblemReader reader(image, p, false);
     p = problemOf();
     EXPECT_EQ(problem::RMATRISDENOKU(reader, p), c.rebuilt) << c.what;
     if (!c.rebuilt) continue;

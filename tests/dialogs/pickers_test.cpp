@@ -136,8 +136,8 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   p = problem::ActiveProblem();
   for (int i = 1; i <= 83; ++i) {
     const std::string key = i == 83 ? "Yonca" : "Own feed " + std::to_string(i);
-    problem::Row row(problem::ym::CELLS, std::string(11, ' '));
-    row[problem::ym::NAME] = rt::PadR(key, problem::kFeedNameWidth);
+    problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
+    row[problem::feed2::NAME] = rt::PadR(key, problem::kFeedNameWidth);
     p.G_YMADLAR.push_back(key);
     p.G_YMGIR.push_back(row);
     p.G_YMSTOKVY.push_back(true);

@@ -108,8 +108,8 @@ class PickingTest : public TablesTest {
 // a nutrient a row, a unit and a matrix row of blank cells.
 inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std::string& label = "") {
   p.G_YMADLAR.push_back(key);
-  problem::Row row(problem::ym::CELLS, std::string(11, ' '));
-  row[problem::ym::NAME] = rt::PadR(label.empty() ? key : label, p.G_BMSISTEM == problem::kInraSystem ? 38 : 30);
+  problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
+  row[problem::feed2::NAME] = rt::PadR(label.empty() ? key : label, p.G_BMSISTEM == problem::kInraSystem ? 38 : 30);
   p.G_YMGIR.push_back(row);
   p.G_YMSTOKVY.push_back(true);
   p.G_YMSTOKGR.push_back(true);
@@ -121,17 +121,17 @@ inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, const std::string& unit) {
   p.G_BMADLAR.push_back(name);
   p.G_BMBIRIM.push_back(unit);
-  problem::Row row(problem::bm::READ_CELLS, std::string(11, ' '));
-  row[problem::bm::NAME] = rt::PadR(name, 15);
-  row[problem::bm::UNIT] = rt::PadR(unit, 11);
+  problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
+  row[problem::nutrient2::NAME] = rt::PadR(name, 15);
+  row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
   p.G_BMGIR.push_back(row);
   p.G_AKTMAT.emplace_back(p.G_YMADLAR.size(), "     2.0000");
 }
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num, const std::string& den) {
-  problem::Row row(problem::bmo::READ_CELLS, std::string(11, ' '));
-  row[problem::bmo::NUMERATOR] = rt::PadR(num, 15);
-  row[problem::bmo::DENOMINATOR] = rt::PadR(den, 15);
+  problem::Row row(problem::ratio2::READ_CELLS, std::string(11, ' '));
+  row[problem::ratio2::NUMERATOR] = rt::PadR(num, 15);
+  row[problem::ratio2::DENOMINATOR] = rt::PadR(den, 15);
   p.G_BMOGIR.push_back(row);
 }
 

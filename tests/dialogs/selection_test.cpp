@@ -203,8 +203,8 @@ TEST(GroupSelection, InraProblemsListTheCodeAndName) {
   problem::ActiveProblem p;
   p.G_BMSISTEM = problem::kInraSystem;
   p.G_YMADLAR = {"FV001"};
-  problem::Row row(problem::ym::CELLS, std::string(11, ' '));
-  row[problem::ym::NAME] = rt::PadR("FV001-Ray-grass, 1st cycle", 38);
+  problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
+  row[problem::feed2::NAME] = rt::PadR("FV001-Ray-grass, 1st cycle", 38);
   p.G_YMGIR = {row};
   GroupSelection g(p);
   EXPECT_EQ(g.feedNames(), std::vector<std::string>{"FV001-Ray-grass, 1st cycle"});

@@ -19,9 +19,9 @@ ActiveProblem viewerProblem() {
   const char* amounts[] = {"      4.000", "", "   *  2.000", "      0.000"};
   for (int i = 0; i < 4; ++i) {
     p.G_YMADLAR.push_back(feeds[i]);
-    problem::Row row(problem::ym::CELLS, kBlank);
-    row[problem::ym::NAME] = rt::PadR(feeds[i], 30);
-    row[problem::ym::SOLUTION] = amounts[i];
+    problem::Row row(problem::feed2::CELLS, kBlank);
+    row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
+    row[problem::feed2::SOLUTION] = amounts[i];
     p.G_YMGIR.push_back(row);
   }
   p.G_BMADLAR = {"DM", "DMI", "CP", "CALCIUM"};

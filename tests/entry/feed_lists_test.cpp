@@ -17,7 +17,7 @@ const std::string kZero = "     0.0000";
 ActiveProblem threeFeeds() {
   ActiveProblem p;
   p.G_YMADLAR = {"Hay", "Barley", "Straw"};
-  for (const auto& k : p.G_YMADLAR) p.G_YMGIR.push_back(Row(problem::ym::CELLS, k));
+  for (const auto& k : p.G_YMADLAR) p.G_YMGIR.push_back(Row(problem::feed2::CELLS, k));
   p.G_YMSTOKVY = {true, false, true};
   p.G_YMMANMIK = {"a", "b", "c"};
   p.G_AKTMAT = {{"90", "88", "91"}, {"1", "2", "3"}};

@@ -30,8 +30,8 @@ inline problem::ActiveProblem problemWithNutrients(const std::vector<std::string
   for (std::size_t i = 0; i < names.size(); ++i) {
     p.G_BMADLAR[i] = names[i];
     problem::Row& row = p.G_BMGIR[i];
-    row[problem::bm::NAME] = problem::fixture::pad(names[i], 15);
-    row[problem::bm::FIXED] = row[problem::bm::LOWER] = row[problem::bm::UPPER] =
+    row[problem::nutrient2::NAME] = problem::fixture::pad(names[i], 15);
+    row[problem::nutrient2::FIXED] = row[problem::nutrient2::LOWER] = row[problem::nutrient2::UPPER] =
         problem::fixture::kBlank;
   }
   return p;
@@ -70,7 +70,7 @@ class HandoverTest : public ::testing::Test {
     save();
     problem::activeProblem().reset();
     attach();
-    problem::APRODIZOLUSTUR reader;
+    problem::ProblemReader reader;
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     return problem::activeProblem();
   }

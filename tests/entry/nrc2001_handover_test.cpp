@@ -23,7 +23,7 @@ using problem::Row;
 using problem::fixture::kBlank;
 using problem::fixture::num;
 using problem::fixture::pad;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 namespace nrc = vexa::nrc2001;
 
 // The nutrients the estimate names for a cow, as a problem of three feeds holds them.
@@ -58,8 +58,8 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
                         Case{"dry cow", nrc::test::dryCow(), {"DM", "TDN", "DCAD", "SODIUM", "EE"}}}) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(kStandard, 3);
-    start.G_BMGIR[14][bm::LOWER] = num(12);  // SODIUM already limited: the question comes
-    start.G_BMGIR[1][bm::FIXED] = num(88);   // and so is DM
+    start.G_BMGIR[14][nutrient2::LOWER] = num(12);  // SODIUM already limited: the question comes
+    start.G_BMGIR[1][nutrient2::FIXED] = num(88);   // and so is DM
     openSaved(start);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
@@ -75,18 +75,18 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
       ASSERT_EQ(p.G_BMADLAR, kStandard);
       for (std::size_t i = 0; i < kStandard.size(); ++i) {
         const Row& row = p.G_BMGIR[i];
-        const std::vector<std::string> cells{row[bm::FIXED], row[bm::LOWER], row[bm::UPPER]};
+        const std::vector<std::string> cells{row[nutrient2::FIXED], row[nutrient2::LOWER], row[nutrient2::UPPER]};
         std::vector<std::string> want(3, kBlank);
         for (const RequirementRow& req : expected.ABMREQM) {
           if (rt::AllTrim(req[0]) == kStandard[i]) want = {req[2], req[3], req[4]};
         }
         EXPECT_EQ(cells, want) << kStandard[i];
-        EXPECT_EQ(row[bm::UNIT], start.G_BMGIR[i][bm::UNIT]) << "units stay";
+        EXPECT_EQ(row[nutrient2::UNIT], start.G_BMGIR[i][nutrient2::UNIT]) << "units stay";
       }
       for (const std::string& name : c.none) {
         const std::size_t i = static_cast<std::size_t>(
             std::find(kStandard.begin(), kStandard.end(), name) - kStandard.begin());
-        EXPECT_TRUE(rt::IsBlank(p.G_BMGIR[i][bm::FIXED] + p.G_BMGIR[i][bm::LOWER] + p.G_BMGIR[i][bm::UPPER]))
+        EXPECT_TRUE(rt::IsBlank(p.G_BMGIR[i][nutrient2::FIXED] + p.G_BMGIR[i][nutrient2::LOWER] + p.G_BMGIR[i][nutrient2::UPPER]))
             << name;
       }
       EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
@@ -111,9 +111,9 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
       const std::string name = rt::AllTrim(expected.ABMREQM[i][0]);
       const std::string tableName = name.rfind("VIT-", 0) == 0 ? "VIT" + name.substr(4) : name;
       EXPECT_EQ(p.G_BMADLAR[i], tableName);
-      EXPECT_EQ(rt::AllTrim(p.G_BMGIR[i][bm::NAME]), tableName);
+      EXPECT_EQ(rt::AllTrim(p.G_BMGIR[i][nutrient2::NAME]), tableName);
       EXPECT_EQ(p.G_BMBIRIM[i], rt::AllTrim(expected.ABMREQM[i][1]));
-      for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) {
+      for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) {
         EXPECT_EQ(p.G_BMGIR[i][static_cast<std::size_t>(c)], expected.ABMREQM[i][static_cast<std::size_t>(c)]);
       }
     }

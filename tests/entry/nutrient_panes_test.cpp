@@ -14,7 +14,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 using problem::Row;
 
 const std::string kB(11, ' ');
@@ -25,7 +25,7 @@ std::string pad(const std::string& s, std::size_t w) { return s + std::string(w 
 Row fileRow(const std::string& name, const std::string& fixed, const std::string& lower,
             const std::string& upper, const std::string& solution = kB) {
   Row r{pad(name, 15), pad("g", 11), fixed, lower, upper, solution, n3(0.5)};
-  r.resize(bm::READ_CELLS, kB);
+  r.resize(nutrient2::READ_CELLS, kB);
   return r;
 }
 
@@ -37,7 +37,7 @@ TEST(NutrientPaneRows, EachPaneTakesItsCells) {
   EXPECT_EQ(sub[0].size(), 13u);  // the two available cells are added
   EXPECT_EQ(std::get<std::string>(sub[0][12]), kB);
   EXPECT_EQ(compact[1].size(), 7u);
-  EXPECT_EQ(std::get<std::string>(compact[0][bm::SOLUTION]), n3(20));
+  EXPECT_EQ(std::get<std::string>(compact[0][nutrient2::SOLUTION]), n3(20));
   EXPECT_EQ(paneStruct(NutrientPaneKind::Compact).back().name, "BMSPRICE");
   EXPECT_TRUE(paneRows(NutrientPaneKind::Compact, {}).empty());
 }
@@ -46,28 +46,28 @@ TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
   problem::ActiveProblem p;
   p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
   std::vector<Row> pane = ARRAYGET(p.G_BMGIR);
-  pane[1][bm::LOWER] = n3(0.8);
-  pane[1][bm::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
+  pane[1][nutrient2::LOWER] = n3(0.8);
+  pane[1][nutrient2::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
   writeBackCompactNutrients(p, {pane[0], pane[1]});
-  EXPECT_EQ(p.G_BMGIR[1][bm::LOWER], n3(0.8));
-  EXPECT_EQ(p.G_BMGIR[1][bm::SOLUTION], n3(1));
-  EXPECT_EQ(p.G_BMGIR[1].size(), static_cast<std::size_t>(bm::READ_CELLS));
+  EXPECT_EQ(p.G_BMGIR[1][nutrient2::LOWER], n3(0.8));
+  EXPECT_EQ(p.G_BMGIR[1][nutrient2::SOLUTION], n3(1));
+  EXPECT_EQ(p.G_BMGIR[1].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
   // Fewer pane rows than the table (after a delete the table lost its row too): the rest stay.
   writeBackCompactNutrients(p, {pane[1]});
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][bm::NAME]), "CA");
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][nutrient2::NAME]), "CA");
   EXPECT_EQ(p.G_BMGIR.size(), 2u);
 }
 
 TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
   std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB), fileRow("", kB, kB, kB),
                                     fileRow("CA", kB, kB, kB)});
-  rows[1][bm::SOLUTION] = n3(7);
+  rows[1][nutrient2::SOLUTION] = n3(7);
   fillCompactSolution(rows, {{n3(20), n3(0)}, {"*" + n3(1).substr(1), n3(2)}});
-  EXPECT_EQ(rows[0][bm::SOLUTION], n3(20));
-  EXPECT_EQ(rows[1][bm::SOLUTION], kB);
-  EXPECT_EQ(rows[1][bm::SHADOW], kB);
-  EXPECT_EQ(rows[2][bm::SOLUTION], "*" + n3(1).substr(1));
-  EXPECT_EQ(rows[2][bm::SHADOW], n3(2));
+  EXPECT_EQ(rows[0][nutrient2::SOLUTION], n3(20));
+  EXPECT_EQ(rows[1][nutrient2::SOLUTION], kB);
+  EXPECT_EQ(rows[1][nutrient2::SHADOW], kB);
+  EXPECT_EQ(rows[2][nutrient2::SOLUTION], "*" + n3(1).substr(1));
+  EXPECT_EQ(rows[2][nutrient2::SHADOW], n3(2));
   EXPECT_EQ(rows[2].size(), 7u);
 }
 
@@ -163,34 +163,34 @@ TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
   std::vector<Row> table = {fileRow("DMI", n3(21), kB, kB), fileRow("CA", kB, n3(1), kB),
                             fileRow("P", kB, kB, n3(3))};
   refillPaneRows(NutrientPaneKind::Compact, rows, table, false);
-  EXPECT_EQ(rows[0][bm::FIXED], n3(21));
-  EXPECT_EQ(rows[0][bm::SOLUTION], n3(20));
-  EXPECT_EQ(rows[2][bm::UPPER], n3(3));
+  EXPECT_EQ(rows[0][nutrient2::FIXED], n3(21));
+  EXPECT_EQ(rows[0][nutrient2::SOLUTION], n3(20));
+  EXPECT_EQ(rows[2][nutrient2::UPPER], n3(3));
   EXPECT_EQ(rows[0].size(), 7u);
 
   // A replacement with two rows: old solution cells and the third record go.
   std::vector<Row> two = {fileRow("UFL", n3(9), kB, kB), fileRow("PDI", kB, n3(800), kB)};
-  for (Row& r : two) r.resize(bm::CELLS, kB);
+  for (Row& r : two) r.resize(nutrient2::CELLS, kB);
   refillPaneRows(NutrientPaneKind::SubForm, rows, two, true);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(rows[1][bm::NAME]), "PDI");
-  EXPECT_EQ(rows[0][bm::SOLUTION], kB);
+  EXPECT_EQ(rt::AllTrim(rows[1][nutrient2::NAME]), "PDI");
+  EXPECT_EQ(rows[0][nutrient2::SOLUTION], kB);
   EXPECT_EQ(rows[0].size(), 13u);
 
   // An empty pane gets every row.
   std::vector<Row> empty;
   refillPaneRows(NutrientPaneKind::Compact, empty, table, false);
   ASSERT_EQ(empty.size(), 3u);
-  EXPECT_EQ(empty[1][bm::LOWER], n3(1));
+  EXPECT_EQ(empty[1][nutrient2::LOWER], n3(1));
 }
 
 TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
   problem::ActiveProblem p;
   p.G_BMGIR = {fileRow("DMI", kB, kB, kB), fileRow("DM", kB, kB, kB), fileRow("CA", kB, kB, kB)};
-  for (Row& r : p.G_BMGIR) r.resize(bm::CELLS, kB);
+  for (Row& r : p.G_BMGIR) r.resize(nutrient2::CELLS, kB);
   const auto added = addedNutrientRows(NutrientPaneKind::Compact, p, 1);
   ASSERT_EQ(added.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(added[0][bm::NAME]), "DM");
+  EXPECT_EQ(rt::AllTrim(added[0][nutrient2::NAME]), "DM");
   EXPECT_EQ(added[1].size(), 7u);
   EXPECT_EQ(addedNutrientRows(NutrientPaneKind::SubForm, p, 3).size(), 0u);
 }
@@ -222,9 +222,9 @@ TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
   p.G_BMADLAR = {"DMI", "NDF"};
   p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
   p.G_YMADLAR = {"Yonca", "Arpa"};
-  problem::Row yonca(problem::ym::CELLS, kB), arpa(problem::ym::CELLS, kB);
-  yonca[problem::ym::SOLUTION] = n3(10);
-  arpa[problem::ym::SOLUTION] = n3(10);
+  problem::Row yonca(problem::feed2::CELLS, kB), arpa(problem::feed2::CELLS, kB);
+  yonca[problem::feed2::SOLUTION] = n3(10);
+  arpa[problem::feed2::SOLUTION] = n3(10);
   p.G_YMGIR = {yonca, arpa};
   p.G_AKTMAT = {{"1", "1"}, {"0.45", "0.20"}};
   const auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
@@ -246,7 +246,7 @@ TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
   // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
   p.G_BITTIP = problem::kTagNrc01;
-  p.G_BMGIR[0][bm::SOLUTION] = n3(0);
+  p.G_BMGIR[0][nutrient2::SOLUTION] = n3(0);
   EXPECT_TRUE(adjustmentData(p, p.G_BMGIR, roughageGroups()).empty());
 }
 

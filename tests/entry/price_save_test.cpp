@@ -22,9 +22,9 @@ namespace {
 using problem::Row;
 
 Row gridRow(const std::string& name, const std::string& price) {
-  Row r(problem::ym::CELLS, std::string(11, ' '));
-  r[problem::ym::NAME] = name;
-  r[problem::ym::PRICE] = price;
+  Row r(problem::feed2::CELLS, std::string(11, ' '));
+  r[problem::feed2::NAME] = name;
+  r[problem::feed2::PRICE] = price;
   return r;
 }
 

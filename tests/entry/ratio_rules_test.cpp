@@ -10,7 +10,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace bmo = problem::bmo;
+namespace ratio2 = problem::ratio2;
 using optimizer::testing::kBlank11;
 using optimizer::testing::num;
 const std::string& B = kBlank11;
@@ -101,15 +101,15 @@ TEST(RatioPicture, ArrowsOnlyAfterAnOptimum) {
   };
   for (const Case& c : cases) {
     problem::Row row = ratio("CP", "NEL");
-    row[bmo::FIXED] = c.fixed;
-    row[bmo::LOWER] = c.lower;
-    row[bmo::UPPER] = c.upper;
-    row[bmo::SOLUTION] = c.solution;
+    row[ratio2::FIXED] = c.fixed;
+    row[ratio2::LOWER] = c.lower;
+    row[ratio2::UPPER] = c.upper;
+    row[ratio2::SOLUTION] = c.solution;
     EXPECT_EQ(ratioPicture(row, p), c.picture) << c.fixed << c.lower << c.upper << c.solution;
   }
   problem::Row row = ratio("CP", "NEL");
-  row[bmo::LOWER] = num(1);
-  row[bmo::SOLUTION] = num(1);
+  row[ratio2::LOWER] = num(1);
+  row[ratio2::SOLUTION] = num(1);
   p.G_OPTDURUM = "H";
   EXPECT_EQ(ratioPicture(row, p), 0);
   p.G_OPTDURUM = "E";
@@ -182,12 +182,12 @@ TEST(DeletedNutrient, RatiosNamingItExactly) {
 TEST(RatioWriteBack, WholeTableIn13Cells) {
   problem::ActiveProblem p;
   p.G_BMOGIR = {ratio("A", "B")};
-  problem::Row shortRow(bmo::READ_CELLS, B);
+  problem::Row shortRow(ratio2::READ_CELLS, B);
   shortRow[0] = "CP";
   shortRow[1] = "NEL";
   writeBackRatios(p, {shortRow, ratio("CA", "P")});
   ASSERT_EQ(p.G_BMOGIR.size(), 2u);
-  for (const auto& r : p.G_BMOGIR) EXPECT_EQ(r.size(), static_cast<std::size_t>(bmo::CELLS));
+  for (const auto& r : p.G_BMOGIR) EXPECT_EQ(r.size(), static_cast<std::size_t>(ratio2::CELLS));
   EXPECT_EQ(p.G_BMOGIR[0][0], "CP");
   EXPECT_TRUE(p.G_BMODEG);
   writeBackRatios(p, {});
@@ -198,31 +198,31 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
   problem::ActiveProblem p;
   for (const char* n : {"A", "B", "C"}) {
     problem::Row r = ratio(n, "X");
-    for (int c = bmo::SOLUTION; c < bmo::CELLS; ++c) r[static_cast<std::size_t>(c)] = std::string(n) + std::to_string(c);
+    for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) r[static_cast<std::size_t>(c)] = std::string(n) + std::to_string(c);
     p.G_BMOGIR.push_back(r);
   }
   // The pane's rows: "B" deleted in the middle, the limits of "C" typed, a new ratio added.
   std::vector<problem::Row> pane = ratioGridRows(p, RatioGrid::Reduced);
   ASSERT_EQ(pane[0].size(), 7u);
   pane.erase(pane.begin() + 1);
-  pane[1][bmo::FIXED] = num(1);
-  pane[1][bmo::LOWER] = num(2);
-  pane[1][bmo::UPPER] = num(3);
+  pane[1][ratio2::FIXED] = num(1);
+  pane[1][ratio2::LOWER] = num(2);
+  pane[1][ratio2::UPPER] = num(3);
   problem::Row added = ratio("D", "Y");
   added.resize(7);
   pane.push_back(added);
   writeBackReducedRatios(p, pane);
   ASSERT_EQ(p.G_BMOGIR.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][bmo::NUMERATOR]), "C");
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::FIXED], num(1));
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::LOWER], num(2));
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::UPPER], num(3));
-  for (int c = bmo::SOLUTION; c < bmo::CELLS; ++c) {
+  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][ratio2::NUMERATOR]), "C");
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::FIXED], num(1));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::LOWER], num(2));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::UPPER], num(3));
+  for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) {
     EXPECT_EQ(p.G_BMOGIR[0][static_cast<std::size_t>(c)], "A" + std::to_string(c));
     EXPECT_EQ(p.G_BMOGIR[1][static_cast<std::size_t>(c)], "C" + std::to_string(c));
     EXPECT_EQ(p.G_BMOGIR[2][static_cast<std::size_t>(c)], B);
   }
-  EXPECT_EQ(p.G_BMOGIR[2].size(), static_cast<std::size_t>(bmo::CELLS));
+  EXPECT_EQ(p.G_BMOGIR[2].size(), static_cast<std::size_t>(ratio2::CELLS));
   writeBackReducedRatios(p, {});
   EXPECT_TRUE(p.G_BMOGIR.empty());
 }

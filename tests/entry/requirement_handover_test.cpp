@@ -25,7 +25,7 @@ using problem::Row;
 using problem::fixture::kBlank;
 using problem::fixture::num;
 using problem::fixture::pad;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 // What the fixture model hands over: four nutrients the test problems have, one they lack.
 std::vector<RequirementRow> modelRows() {
@@ -54,13 +54,13 @@ ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     p.G_BMADLAR[i] = names[i];
     Row& row = p.G_BMGIR[i];
-    row[bm::NAME] = pad(names[i], 15);
-    row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = kBlank;
+    row[nutrient2::NAME] = pad(names[i], 15);
+    row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlank;
   }
-  Row ratio(problem::bmo::READ_CELLS, kBlank);
-  ratio[problem::bmo::NUMERATOR] = pad(names[0], 15);
-  ratio[problem::bmo::DENOMINATOR] = pad(names[1], 15);
-  ratio[problem::bmo::LOWER] = num(0.5);
+  Row ratio(problem::ratio2::READ_CELLS, kBlank);
+  ratio[problem::ratio2::NUMERATOR] = pad(names[0], 15);
+  ratio[problem::ratio2::DENOMINATOR] = pad(names[1], 15);
+  ratio[problem::ratio2::LOWER] = num(0.5);
   p.G_BMOGIR.push_back(ratio);
   return p;
 }
@@ -80,7 +80,7 @@ std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& nam
   for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
     if (p.G_BMADLAR[i] == name) {
       const Row& r = p.G_BMGIR[i];
-      return {r[bm::FIXED], r[bm::LOWER], r[bm::UPPER]};
+      return {r[nutrient2::FIXED], r[nutrient2::LOWER], r[nutrient2::UPPER]};
     }
   }
   return {"missing"};
@@ -131,7 +131,7 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem before = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) before.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][bm::LOWER] = num(7);
+    if (c.limitedRow >= 0) before.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
     openSaved(before);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
@@ -177,8 +177,8 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       EXPECT_EQ(p.G_BMBIRIM, before.G_BMBIRIM);
       ASSERT_EQ(p.G_BMGIR.size(), before.G_BMGIR.size());
       for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-        EXPECT_EQ(p.G_BMGIR[i][bm::UNIT], before.G_BMGIR[i][bm::UNIT]);
-        EXPECT_EQ(p.G_BMGIR[i][bm::SAVED], before.G_BMGIR[i][bm::SAVED]);
+        EXPECT_EQ(p.G_BMGIR[i][nutrient2::UNIT], before.G_BMGIR[i][nutrient2::UNIT]);
+        EXPECT_EQ(p.G_BMGIR[i][nutrient2::SAVED], before.G_BMGIR[i][nutrient2::SAVED]);
       }
       EXPECT_EQ(p.G_YMADLAR, before.G_YMADLAR);
       EXPECT_EQ(p.G_YMGIR, before.G_YMGIR);
@@ -206,7 +206,7 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
 // hand-over of new ones; a refused one keeps them.
 TEST_F(RequirementHandover, NewNeedsEndTheSolveRoundsOfEarlierOnes) {
   ActiveProblem before = problemOf(kFive, 2);
-  before.G_BMGIR[0][bm::LOWER] = num(7);  // so that the hand-over asks
+  before.G_BMGIR[0][nutrient2::LOWER] = num(7);  // so that the hand-over asks
   openSaved(before);
   optimizer::setSolveRounds([] { return 0; });
   prompter_.answer(Answer::No);
@@ -254,7 +254,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
     const auto rows = modelRows();
     ASSERT_EQ(now.G_BMGIR.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      ASSERT_EQ(now.G_BMGIR[i].size(), static_cast<std::size_t>(bm::CELLS));
+      ASSERT_EQ(now.G_BMGIR[i].size(), static_cast<std::size_t>(nutrient2::CELLS));
       EXPECT_EQ(Row(now.G_BMGIR[i].begin(), now.G_BMGIR[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
       EXPECT_EQ(Row(now.G_BMGIR[i].begin() + 5, now.G_BMGIR[i].end()), Row(8, kBlank)) << "no old solution cells";
     }
@@ -264,8 +264,8 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
       ASSERT_EQ(p.G_BMGIR.size(), rows.size());
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(p.G_BMGIR[i][bm::LOWER], rows[i][3]);
-        EXPECT_EQ(p.G_BMGIR[i][bm::SAVED], kBlank);
+        EXPECT_EQ(p.G_BMGIR[i][nutrient2::LOWER], rows[i][3]);
+        EXPECT_EQ(p.G_BMGIR[i][nutrient2::SAVED], kBlank);
       }
       EXPECT_TRUE(p.G_YMADLAR.empty());
       EXPECT_TRUE(p.G_YMGIR.empty());
@@ -286,7 +286,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
 // included, in memory and in the file.
 TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   ActiveProblem start = problemOf(kFive, 3);
-  start.G_BMGIR[3][bm::FIXED] = num(60);
+  start.G_BMGIR[3][nutrient2::FIXED] = num(60);
   openSaved(start);
   const ActiveProblem before = activeProblem();
   ScriptedPrompter prompts;
@@ -305,7 +305,7 @@ TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
   EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef);
   const ActiveProblem back = saveAndReopen();
-  EXPECT_EQ(back.G_BMGIR[3][bm::FIXED], num(60));
+  EXPECT_EQ(back.G_BMGIR[3][nutrient2::FIXED], num(60));
   EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef);
 }
 
@@ -387,7 +387,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) start.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][bm::LOWER] = num(7);
+    if (c.limitedRow >= 0) start.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
     openSaved(start);
     const ActiveProblem before = activeProblem();
     ScriptedPrompter prompts;
@@ -413,9 +413,9 @@ TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem)
   ActiveProblem start = problemOf({"DM", "DMI", "CA", "NEL", "NDF", "NFC", "ADF", "P"}, 3);
   auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
     Row& row = start.G_BMGIR[static_cast<std::size_t>(start.findNutrient(name))];
-    row[bm::FIXED] = std::move(fixed);
-    row[bm::LOWER] = std::move(lower);
-    row[bm::UPPER] = std::move(upper);
+    row[nutrient2::FIXED] = std::move(fixed);
+    row[nutrient2::LOWER] = std::move(lower);
+    row[nutrient2::UPPER] = std::move(upper);
   };
   set("NDF", kBlank, num(6.16), num(8.80));
   set("NFC", kBlank, kBlank, num(9.24));

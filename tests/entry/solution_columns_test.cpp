@@ -16,7 +16,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace bmo = problem::bmo;
+namespace ratio2 = problem::ratio2;
 namespace grp = problem::grp;
 using optimizer::testing::kBlank11;
 using optimizer::testing::num;
@@ -24,11 +24,11 @@ const std::string& B = kBlank11;
 
 problem::Row ratio(const std::string& a, const std::string& b, const std::string& solution = B,
                    const std::string& saved = B) {
-  problem::Row row(bmo::CELLS, B);
-  row[bmo::NUMERATOR] = rt::PadR(a, 15);
-  row[bmo::DENOMINATOR] = rt::PadR(b, 15);
-  row[bmo::SOLUTION] = solution;
-  row[bmo::SAVED] = saved;
+  problem::Row row(ratio2::CELLS, B);
+  row[ratio2::NUMERATOR] = rt::PadR(a, 15);
+  row[ratio2::DENOMINATOR] = rt::PadR(b, 15);
+  row[ratio2::SOLUTION] = solution;
+  row[ratio2::SAVED] = saved;
   return row;
 }
 
@@ -50,14 +50,14 @@ TEST(SolutionNumber, MarksAndBlanksAreRead) {
 
 TEST(RatioSolution, FirstRunWritesOnlySolutionAndShadowPrice) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(8.0))};
-  rows[0][bmo::PREVIOUS] = "old";
-  rows[0][bmo::PREVIOUS_CHANGE] = "old change";
+  rows[0][ratio2::PREVIOUS] = "old";
+  rows[0][ratio2::PREVIOUS_CHANGE] = "old change";
   EXPECT_EQ(fillRatioSolution(rows, {{num(9.25), num(0.5)}}, {1, false, 0}), 1u);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], num(9.25));
-  EXPECT_EQ(rows[0][bmo::SHADOW], num(0.5));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], "old");
-  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], "old change");
-  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], B);
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9.25));
+  EXPECT_EQ(rows[0][ratio2::SHADOW], num(0.5));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], "old");
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], "old change");
+  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], B);
 }
 
 TEST(RatioSolution, ComparisonsOfLaterRuns) {
@@ -73,10 +73,10 @@ TEST(RatioSolution, ComparisonsOfLaterRuns) {
   for (const Case& c : cases) {
     std::vector<problem::Row> rows{ratio("CP", "NEL", c.old, c.saved)};
     fillRatioSolution(rows, {{c.result, B}}, {2, true, 0});
-    EXPECT_EQ(rows[0][bmo::PREVIOUS], c.old) << c.result;
-    EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], c.change) << c.result;
-    EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], c.savedChange) << c.result;
-    EXPECT_EQ(rows[0][bmo::SOLUTION], c.result);
+    EXPECT_EQ(rows[0][ratio2::PREVIOUS], c.old) << c.result;
+    EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], c.change) << c.result;
+    EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], c.savedChange) << c.result;
+    EXPECT_EQ(rows[0][ratio2::SOLUTION], c.result);
   }
 }
 
@@ -85,25 +85,25 @@ TEST(RatioSolution, ComparisonsOfLaterRuns) {
 // there) and takes its changes against them.
 TEST(RatioSolution, ARunWithoutARationLeavesThePreviousAndTheDifferences) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(9.25), num(10.0))};
-  rows[0][bmo::PREVIOUS] = num(8.0);
-  rows[0][bmo::PREVIOUS_CHANGE] = num(1.25);
-  rows[0][bmo::SAVED_CHANGE] = num(-0.75);
+  rows[0][ratio2::PREVIOUS] = num(8.0);
+  rows[0][ratio2::PREVIOUS_CHANGE] = num(1.25);
+  rows[0][ratio2::SAVED_CHANGE] = num(-0.75);
   SolutionState none{3, true, 0};
   none.noRation = true;
   none.previousKept = true;
   fillRatioSolution(rows, {{B, B}}, none);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], B);
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], num(8.0));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], num(1.25));
-  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], num(-0.75));
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], B);
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], num(1.25));
+  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], num(-0.75));
 
   SolutionState next{4, true, 0};
   next.previousKept = true;
   fillRatioSolution(rows, {{num(9.5), num(0.1)}}, next);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], num(9.5));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], num(8.0));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE], num(1.5));
-  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], num(-0.5));
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9.5));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], num(1.5));
+  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], num(-0.5));
 }
 
 TEST(RatioSolution, UnnamedRowsAreNotCountedAndTheTableEndStopsTheWalk) {
@@ -111,27 +111,27 @@ TEST(RatioSolution, UnnamedRowsAreNotCountedAndTheTableEndStopsTheWalk) {
                                  ratio("CA", "P"), ratio("NDF", "CP")};
   const ResultTable table{{num(1), num(0.1)}, {num(2), num(0.2)}};
   EXPECT_EQ(fillRatioSolution(rows, table, {1, false, 0}), 2u);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], num(1));
-  EXPECT_EQ(rows[1][bmo::SOLUTION], B);
-  EXPECT_EQ(rows[2][bmo::SOLUTION], B);
-  EXPECT_EQ(rows[3][bmo::SOLUTION], num(2));
-  EXPECT_EQ(rows[3][bmo::SHADOW], num(0.2));
-  EXPECT_EQ(rows[4][bmo::SOLUTION], B);  // past the table's end: unchanged
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(1));
+  EXPECT_EQ(rows[1][ratio2::SOLUTION], B);
+  EXPECT_EQ(rows[2][ratio2::SOLUTION], B);
+  EXPECT_EQ(rows[3][ratio2::SOLUTION], num(2));
+  EXPECT_EQ(rows[3][ratio2::SHADOW], num(0.2));
+  EXPECT_EQ(rows[4][ratio2::SOLUTION], B);  // past the table's end: unchanged
 }
 
 TEST(RatioSolution, ReducedPaneWritesSolutionAndShadowOnly) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(8), num(5))};
-  problem::Row shortRow(bmo::READ_CELLS, B);  // rows read from a file have 11 cells
-  shortRow[bmo::NUMERATOR] = "CA";
-  shortRow[bmo::DENOMINATOR] = "P";
+  problem::Row shortRow(ratio2::READ_CELLS, B);  // rows read from a file have 11 cells
+  shortRow[ratio2::NUMERATOR] = "CA";
+  shortRow[ratio2::DENOMINATOR] = "P";
   rows.push_back(shortRow);
   fillRatioSolution(rows, {{num(9), num(1)}, {num(3), B}}, {3, true, 0},
                     SolutionColumns::SolutionOnly);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], num(9));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], B);
-  EXPECT_EQ(rows[0][bmo::SAVED_CHANGE], B);
-  ASSERT_EQ(rows[1].size(), static_cast<std::size_t>(bmo::CELLS));
-  EXPECT_EQ(rows[1][bmo::SOLUTION], num(3));
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], B);
+  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], B);
+  ASSERT_EQ(rows[1].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(rows[1][ratio2::SOLUTION], num(3));
 }
 
 TEST(GroupSolution, SharesOfTheRationTotal) {
@@ -177,20 +177,20 @@ TEST(GroupSolution, WindowLeavesUnnamedRowsAndStopsAtTheTable) {
 
 TEST(AvailableColumns, RatiosTakeTheProblemsValuesWithTheGridsDecimals) {
   std::vector<problem::Row> problemRows{ratio("CP", "NEL"), ratio("ZN", "CP"), ratio("CA", "P")};
-  problemRows[0][bmo::AVAILABLE] = num(1.234);
-  problemRows[0][bmo::AVAILABLE_CHANGE] = num(0.5);
-  problemRows[2][bmo::AVAILABLE] = num(0);
-  problemRows[2][bmo::AVAILABLE_CHANGE] = num(0.7);
+  problemRows[0][ratio2::AVAILABLE] = num(1.234);
+  problemRows[0][ratio2::AVAILABLE_CHANGE] = num(0.5);
+  problemRows[2][ratio2::AVAILABLE] = num(0);
+  problemRows[2][ratio2::AVAILABLE_CHANGE] = num(0.7);
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(1.734)), ratio("ZN", "CP", num(1)),
                                  ratio("CA", "P")};
-  rows[1][bmo::AVAILABLE] = "kept";
-  rows[2][bmo::AVAILABLE_CHANGE] = "kept";
+  rows[1][ratio2::AVAILABLE] = "kept";
+  rows[2][ratio2::AVAILABLE_CHANGE] = "kept";
   takeAvailableRatios(rows, problemRows, 4);
-  EXPECT_EQ(rows[0][bmo::AVAILABLE], num(1.234, 4));
-  EXPECT_EQ(rows[0][bmo::AVAILABLE_CHANGE], num(0.5));
-  EXPECT_EQ(rows[1][bmo::AVAILABLE], "kept");        // a nutrient the problem lacks
-  EXPECT_EQ(rows[2][bmo::AVAILABLE], "     0.0000");
-  EXPECT_EQ(rows[2][bmo::AVAILABLE_CHANGE], "kept");  // no current solution
+  EXPECT_EQ(rows[0][ratio2::AVAILABLE], num(1.234, 4));
+  EXPECT_EQ(rows[0][ratio2::AVAILABLE_CHANGE], num(0.5));
+  EXPECT_EQ(rows[1][ratio2::AVAILABLE], "kept");        // a nutrient the problem lacks
+  EXPECT_EQ(rows[2][ratio2::AVAILABLE], "     0.0000");
+  EXPECT_EQ(rows[2][ratio2::AVAILABLE_CHANGE], "kept");  // no current solution
 }
 
 // Real runs over the small ration of the optimizer's tests.
@@ -208,35 +208,35 @@ class SolutionRuns : public ::testing::Test {
 TEST_F(SolutionRuns, FirstAndSecondRunFillTheRatioGridLikeTheProblemsRows) {
   // The grid's rows as the window holds them, with an unnamed row between the named ones.
   std::vector<problem::Row> rows = p().G_BMOGIR;
-  for (auto& r : rows) r.resize(bmo::CELLS, B);
+  for (auto& r : rows) r.resize(ratio2::CELLS, B);
   rows.insert(rows.begin() + 1, ratio("CA", ""));
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
-  const std::string first1 = rows[0][bmo::SOLUTION];
-  const std::string first3 = rows[2][bmo::SOLUTION];
+  const std::string first1 = rows[0][ratio2::SOLUTION];
+  const std::string first3 = rows[2][ratio2::SOLUTION];
   EXPECT_FALSE(rt::IsBlank(first1));
-  EXPECT_EQ(first1, p().G_BMOGIR[0][bmo::SOLUTION]);
-  EXPECT_EQ(rows[1][bmo::SOLUTION], B);
-  EXPECT_EQ(first3, p().G_BMOGIR[1][bmo::SOLUTION]);
-  EXPECT_EQ(rows[2][bmo::SHADOW], p().G_BMOGIR[1][bmo::SHADOW]);
-  EXPECT_EQ(rows[3][bmo::SOLUTION], B);  // ZN is no nutrient: its place is kept blank
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], B);
+  EXPECT_EQ(first1, p().G_BMOGIR[0][ratio2::SOLUTION]);
+  EXPECT_EQ(rows[1][ratio2::SOLUTION], B);
+  EXPECT_EQ(first3, p().G_BMOGIR[1][ratio2::SOLUTION]);
+  EXPECT_EQ(rows[2][ratio2::SHADOW], p().G_BMOGIR[1][ratio2::SHADOW]);
+  EXPECT_EQ(rows[3][ratio2::SOLUTION], B);  // ZN is no nutrient: its place is kept blank
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], B);
 
   // A dearer hay: the second run moves the ration and the previous columns fill.
-  p().G_YMGIR[0][problem::ym::PRICE] = num(0.9);
+  p().G_YMGIR[0][problem::feed2::PRICE] = num(0.9);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_EQ(p().G_COZSAY, 2);
   fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
-  EXPECT_EQ(rows[0][bmo::PREVIOUS], first1);
-  EXPECT_EQ(rows[2][bmo::PREVIOUS], first3);
-  EXPECT_EQ(rows[0][bmo::SOLUTION], p().G_BMOGIR[0][bmo::SOLUTION]);
-  EXPECT_EQ(rows[0][bmo::PREVIOUS_CHANGE],
-            rt::Str(solutionNumber(rows[0][bmo::SOLUTION]) - solutionNumber(first1), 11, 3));
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS], first1);
+  EXPECT_EQ(rows[2][ratio2::PREVIOUS], first3);
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], p().G_BMOGIR[0][ratio2::SOLUTION]);
+  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE],
+            rt::Str(solutionNumber(rows[0][ratio2::SOLUTION]) - solutionNumber(first1), 11, 3));
 }
 
 TEST_F(SolutionRuns, GroupGridTakesAmountsSharesAndAvailableTotals) {
-  p().G_YMGIR[0][problem::ym::AVAILABLE] = num(10);  // hay 10 kg as fed
-  p().G_YMGIR[1][problem::ym::AVAILABLE] = num(5);   // barley 5 kg as fed
+  p().G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);  // hay 10 kg as fed
+  p().G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);   // barley 5 kg as fed
   p().G_MCOZVAR = true;
   std::vector<problem::Row> rows = p().G_GRPGIR;
   for (auto& r : rows) r.resize(grp::CELLS, B);
@@ -258,16 +258,16 @@ TEST_F(SolutionRuns, AvailableRatioWithAZeroDenominatorIsZero) {
   // A ratio over a nutrient that no feed of the available ration holds.
   for (auto& c : p().G_AKTMAT[4]) c = num(0, 4);  // CA
   optimizer::testing::addRatio(p(), "CP", "CA", {}, {});
-  p().G_YMGIR[0][problem::ym::AVAILABLE] = num(10);
+  p().G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
   p().G_MCOZVAR = true;
   std::vector<problem::Row> rows = p().G_BMOGIR;
-  for (auto& r : rows) r.resize(bmo::CELLS, B);
+  for (auto& r : rows) r.resize(ratio2::CELLS, B);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
   optimizer::MC_BMOHESABI(p());
   takeAvailableRatios(rows, p().G_BMOGIR, 4);
-  EXPECT_EQ(rows[3][bmo::AVAILABLE], "     0.0000");
-  EXPECT_FALSE(rt::IsBlank(rows[0][bmo::AVAILABLE]));
+  EXPECT_EQ(rows[3][ratio2::AVAILABLE], "     0.0000");
+  EXPECT_FALSE(rt::IsBlank(rows[0][ratio2::AVAILABLE]));
 }
 
 }  // namespace

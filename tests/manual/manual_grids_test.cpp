@@ -10,7 +10,7 @@ namespace {
 
 using testing::manualRation;
 using testing::n3;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 const std::string kBlank(11, ' ');
 
 TEST(ManualGrids, FeedRowsCarryNameAmountPriceDmAndEveryOtherNutrient) {
@@ -77,10 +77,10 @@ TEST(ManualGrids, RequirementRowTakesDmiFromFixedElseLowerElseSolution) {
   };
   for (const DmiCase& c : cases) {
     problem::ActiveProblem p = manualRation();
-    p.G_BMGIR[1][bm::FIXED] = c.fixed;
-    p.G_BMGIR[1][bm::LOWER] = c.lower;
-    p.G_BMGIR[1][bm::SOLUTION] = c.solution;
-    p.G_BMGIR[0][bm::SOLUTION] = n3(88.5);
+    p.G_BMGIR[1][nutrient2::FIXED] = c.fixed;
+    p.G_BMGIR[1][nutrient2::LOWER] = c.lower;
+    p.G_BMGIR[1][nutrient2::SOLUTION] = c.solution;
+    p.G_BMGIR[0][nutrient2::SOLUTION] = n3(88.5);
     p.G_COZSAY = c.solved;
     const Rows rows = resultRows(p);
     EXPECT_EQ(rows[kRequirementRow][kDmiCell], c.expected) << c.name;

@@ -8,8 +8,8 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace bm = problem::bm;
-namespace bmo = problem::bmo;
+namespace nutrient2 = problem::nutrient2;
+namespace ratio2 = problem::ratio2;
 namespace grp = problem::grp;
 using testing::addFeed;
 using testing::addGroup;
@@ -30,8 +30,8 @@ problem::ActiveProblem fedToday() {
   addFeed(p, {"Silage", 0.05, {40, 1, 8, 1.5, 0}});
   addFeed(p, {"Barley", 0.25, {90, 1, 12, 2.0, 0}});
   addFeed(p, {"Soybean meal", 0.60, {89, 1, 50, 2.0, 0}});  // not fed today
-  p.G_YMGIR[0][problem::ym::AVAILABLE] = num(10);
-  p.G_YMGIR[1][problem::ym::AVAILABLE] = num(5);
+  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
+  p.G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);
   addRatio(p, "cp", "NEL", {}, {});
   addRatio(p, "CP", "ZN", {}, {});
   addGroup(p, "Roughage Act.", {}, {0});
@@ -52,35 +52,35 @@ TEST(AvailableRation, NutrientSupplyIsOnDryMatter) {
 
 TEST(AvailableRation, NutrientRowsGetSupplyAndChange) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMGIR[3][bm::SOLUTION] = num(20);  // NEL solution
+  p.G_BMGIR[3][nutrient2::SOLUTION] = num(20);  // NEL solution
   MC_BMHESABI(p);
-  ASSERT_EQ(p.G_BMGIR[0].size(), static_cast<std::size_t>(bm::CELLS));  // widened from 11 cells
-  EXPECT_EQ(p.G_BMGIR[1][bm::AVAILABLE], num(8.5));
-  EXPECT_EQ(p.G_BMGIR[0][bm::AVAILABLE], num(56.667));
-  EXPECT_EQ(p.G_BMGIR[3][bm::AVAILABLE_CHANGE], num(5));   // 20 - 15
-  EXPECT_EQ(p.G_BMGIR[2][bm::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
-  p.G_YMGIR[0][problem::ym::AVAILABLE] = kBlank11;
-  p.G_YMGIR[1][problem::ym::AVAILABLE] = kBlank11;
+  ASSERT_EQ(p.G_BMGIR[0].size(), static_cast<std::size_t>(nutrient2::CELLS));  // widened from 11 cells
+  EXPECT_EQ(p.G_BMGIR[1][nutrient2::AVAILABLE], num(8.5));
+  EXPECT_EQ(p.G_BMGIR[0][nutrient2::AVAILABLE], num(56.667));
+  EXPECT_EQ(p.G_BMGIR[3][nutrient2::AVAILABLE_CHANGE], num(5));   // 20 - 15
+  EXPECT_EQ(p.G_BMGIR[2][nutrient2::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
+  p.G_YMGIR[0][problem::feed2::AVAILABLE] = kBlank11;
+  p.G_YMGIR[1][problem::feed2::AVAILABLE] = kBlank11;
   MC_BMHESABI(p);
-  EXPECT_EQ(p.G_BMGIR[2][bm::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
+  EXPECT_EQ(p.G_BMGIR[2][nutrient2::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
 }
 
 TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMOGIR[0][bmo::SOLUTION] = num(6);
+  p.G_BMOGIR[0][ratio2::SOLUTION] = num(6);
   MC_BMOHESABI(p);
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE], num(5.733));  // 86 / 15
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE], num(0.267));
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE], num(5.733));  // 86 / 15
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE], num(0.267));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
   EXPECT_TRUE(p.G_BMODEG);
 
   // Without a solution the change cell keeps what it held; a zero denominator gives 0.
-  p.G_BMOGIR[0][bmo::SOLUTION] = kBlank11;
-  p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE] = "old";
+  p.G_BMOGIR[0][ratio2::SOLUTION] = kBlank11;
+  p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE] = "old";
   p.G_AKTMAT[3] = {"", "", ""};
   MC_BMOHESABI(p);
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE], num(0));
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::AVAILABLE_CHANGE], "old");
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE], num(0));
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE], "old");
 }
 
 TEST(AvailableRation, GroupTotalsAreKgDryMatterLikeTheSolution) {
@@ -121,11 +121,11 @@ TEST_P(CurrentIntake, FromTheDmiRow) {
   const IntakeCase& c = GetParam();
   problem::ActiveProblem p = fedToday();
   auto& row = p.G_BMGIR[1];
-  row[bm::FIXED] = num(c.fixed);
-  row[bm::LOWER] = num(c.lower);
-  row[bm::UPPER] = num(c.upper);
-  row[bm::SAVED] = num(c.saved);
-  row[bm::SOLUTION] = num(c.solution);
+  row[nutrient2::FIXED] = num(c.fixed);
+  row[nutrient2::LOWER] = num(c.lower);
+  row[nutrient2::UPPER] = num(c.upper);
+  row[nutrient2::SAVED] = num(c.saved);
+  row[nutrient2::SOLUTION] = num(c.solution);
   p.G_COZSAY = c.optimisations;
   EXPECT_DOUBLE_EQ(ACTKMTDEGERI3(p), c.rule3);
   EXPECT_DOUBLE_EQ(ACTKMTDEGERI(p), c.rule1);

@@ -29,7 +29,7 @@ using Row = std::vector<std::string>;
 SolvedRun solvedInra(bool infeasible, problem::ActiveProblem* keep = nullptr) {
   ScriptedPrompter quiet;
   problem::ActiveProblem p = testing::inraRation();
-  if (infeasible) p.G_BMGIR[3][problem::bm::LOWER] = testing::num(6000);
+  if (infeasible) p.G_BMGIR[3][problem::nutrient2::LOWER] = testing::num(6000);
   const OptimizerProfile& profile = OptimizerProfile::inra();
   ProblemIntake intake = SINDIZOLUSUMU(p, *profile.model.scaling);
   EXPECT_TRUE(STKKONTROL(intake) && FIATSIZYEM(intake, profile.priceMessage) &&
@@ -56,7 +56,7 @@ ReportContext inraContext(bool percent, bool split, bool heading = true) {
   c.G_BMADLAR = p.G_BMADLAR;
   c.G_BMBIRIM = p.G_BMBIRIM;
   for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i)
-    c.feedNames.emplace_back(p.G_YMADLAR[i], rt::AllTrim(p.G_YMGIR[i][problem::ym::NAME]));
+    c.feedNames.emplace_back(p.G_YMADLAR[i], rt::AllTrim(p.G_YMGIR[i][problem::feed2::NAME]));
   c.split = split;
   c.roughages = {"F001"};
   c.problemFile = "/home/user/Data/Inra Ration.RVD";

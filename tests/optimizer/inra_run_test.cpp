@@ -17,8 +17,8 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace ym = problem::ym;
-namespace bm = problem::bm;
+namespace feed2 = problem::feed2;
+namespace nutrient2 = problem::nutrient2;
 using testing::addFeed;
 using testing::addInraFeed;
 using testing::addNutrient;
@@ -110,8 +110,8 @@ TEST(InraIntake, FeedLimitsAndCostsInDryMatter) {
   addNutrient(p, "UFL", {}, 10.0, {});
   addFeed(p, {"F1", 0.20, {40, 0.9}});
   addFeed(p, {"F2", 0.30, {75, 1.0}});
-  p.G_YMGIR[0][ym::UPPER] = num(10);
-  p.G_YMGIR[1][ym::LOWER] = num(2);
+  p.G_YMGIR[0][feed2::UPPER] = num(10);
+  p.G_YMGIR[1][feed2::LOWER] = num(2);
   ProblemIntake in = SINDIZOLUSUMU(p, NutrientProfile::inra());
   ASSERT_TRUE(FIATSIZYEM(in, OptimizerProfile::inra().priceMessage));
   ASSERT_TRUE(KMOKONTROL(in, OptimizerProfile::inra().dryMatterMessage));
@@ -133,9 +133,9 @@ TEST_F(InraRun, UnpricedFeedsLeaveTheRunWhichNeedsTwo) {
     problem() = testing::inraRation();
     addInraFeed(problem(), "F004", "Maize", 0.25, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
     addInraFeed(problem(), "F005", "Wheat", 0.26, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
-    for (int f = 0; f < c.unpriced; ++f) problem().G_YMGIR[static_cast<std::size_t>(f)][ym::PRICE] = B;
+    for (int f = 0; f < c.unpriced; ++f) problem().G_YMGIR[static_cast<std::size_t>(f)][feed2::PRICE] = B;
     ScriptedPrompter prompter;
-    FENQ_OPTIMIZER_INR run(true);
+    InraOptimizer run(true);
     EXPECT_EQ(run.RESULT(), c.result);
     const auto m = prompter.messages();
     EXPECT_EQ(std::count(m.begin(), m.end(), OptimizerProfile::inra().priceMessage), 1 - c.result);
@@ -156,7 +156,7 @@ TEST_F(InraRun, MessagesOfTheChecksAreTheInraOnes) {
       {"no nutrient limit",
        [](problem::ActiveProblem& p) {
          p.G_BMADLAR[1] = "DMX";  // no "DMI" defaults either
-         for (auto& row : p.G_BMGIR) row[bm::FIXED] = row[bm::LOWER] = row[bm::UPPER] = B;
+         for (auto& row : p.G_BMGIR) row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = B;
        },
        OptimizerProfile::inra().noLimitMessage, 0},
       {"a ratio on a nutrient the problem lacks",
@@ -204,11 +204,11 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   addNutrient(p, "UFL", {}, 8.0, {});
   addInraFeed(p, "F010", "Hay", 0.90, {90, 1, 0.7});     // 1.0 per kg DM
   addInraFeed(p, "F011", "Barley", 1.76, {88, 1, 1.1});  // 2.0 per kg DM
-  FENQ_OPTIMIZER_INR run(true);
+  InraOptimizer run(true);
   EXPECT_EQ(run.RESULT(), 1);
   EXPECT_TRUE(run._LOPTI);
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(7.5));
-  EXPECT_EQ(feedCell(1, ym::SOLUTION), num(2.5));
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(7.5));
+  EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(2.5));
   EXPECT_DOUBLE_EQ(p.G_COZMAL, 12.5);
 }
 
@@ -222,35 +222,35 @@ TEST_F(InraRun, SharesOfTheUnroundedAmountsAddUpTo100) {
   p.G_GIRMOD = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", {}, {}, {});
-  p.G_BMGIR[1][bm::FIXED] = "     9.0008";
+  p.G_BMGIR[1][nutrient2::FIXED] = "     9.0008";
   addInraFeed(p, "F1", "A", 0.5, {90, 1});
   addInraFeed(p, "F2", "B", 0.6, {90, 1});
-  p.G_YMGIR[0][ym::FIXED] = "     6.0004";
+  p.G_YMGIR[0][feed2::FIXED] = "     6.0004";
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(6.0));
-  EXPECT_EQ(feedCell(1, ym::SOLUTION), num(3.0));
-  EXPECT_EQ(feedCell(0, ym::DM_PERCENT), num(66.67, 2));
-  EXPECT_EQ(feedCell(1, ym::DM_PERCENT), num(33.33, 2));
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(6.0));
+  EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(3.0));
+  EXPECT_EQ(feedCell(0, feed2::DM_PERCENT), num(66.67, 2));
+  EXPECT_EQ(feedCell(1, feed2::DM_PERCENT), num(33.33, 2));
   EXPECT_DOUBLE_EQ(p.G_YUZDETOP, 100.0);
   EXPECT_DOUBLE_EQ(p.G_ACOZTOP, 9.001);
 }
 
 TEST_F(InraRun, ASecondSolveKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
-  const std::string first = feedCell(0, ym::SOLUTION);
-  problem().G_YMGIR[0][ym::PRICE] = num(0.30);  // hay dearer: less of it
+  const std::string first = feedCell(0, feed2::SOLUTION);
+  problem().G_YMGIR[0][feed2::PRICE] = num(0.30);  // hay dearer: less of it
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_COZSAY, 2);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), first);
-  const double change = rt::Val(feedCell(0, ym::SOLUTION)) - rt::Val(first);
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), first);
+  const double change = rt::Val(feedCell(0, feed2::SOLUTION)) - rt::Val(first);
   EXPECT_LT(change, 0.0);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), num(change));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(change));
 }
 
 TEST_F(InraRun, StopEndsTheRunWithoutChangingTheProblem) {
   const auto before = problem().G_YMGIR;
   prompter_.stopProgressAfter(1);
-  FENQ_OPTIMIZER_INR run(true);
+  InraOptimizer run(true);
   EXPECT_EQ(run.RESULT(), 0);
   EXPECT_FALSE(run._LOPTI);
   EXPECT_EQ(problem().G_COZSAY, 0);

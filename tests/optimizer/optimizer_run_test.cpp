@@ -24,9 +24,9 @@ namespace vexa::optimizer {
 namespace {
 
 namespace fs = std::filesystem;
-namespace ym = problem::ym;
-namespace bm = problem::bm;
-namespace bmo = problem::bmo;
+namespace feed2 = problem::feed2;
+namespace nutrient2 = problem::nutrient2;
+namespace ratio2 = problem::ratio2;
 namespace grp = problem::grp;
 using testing::kBlank11;
 using testing::num;
@@ -78,15 +78,15 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_EQ(t.G_GRPSONUC, (Table{{num(10), num(0)}, {num(10), B}}));
 
   // The same results in the problem's rows.
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(10));
-  EXPECT_EQ(feedCell(0, ym::DM_PERCENT), num(50, 2));
-  EXPECT_EQ(feedCell(0, ym::AS_FED), num(11.111));
-  EXPECT_EQ(feedCell(3, ym::SOLUTION), B);
-  EXPECT_EQ(feedCell(3, ym::MAX_PRICE), num(0.121));
-  EXPECT_EQ(problem().G_BMGIR[2][bm::SOLUTION], num(296));
-  EXPECT_EQ(problem().G_BMGIR[3][bm::SHADOW], num(0.217));  // the first of NEL's two rows
-  EXPECT_EQ(problem().G_BMOGIR[0][bmo::SOLUTION], num(9.25));
-  EXPECT_EQ(problem().G_BMOGIR[2][bmo::SOLUTION], B);
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
+  EXPECT_EQ(feedCell(0, feed2::DM_PERCENT), num(50, 2));
+  EXPECT_EQ(feedCell(0, feed2::AS_FED), num(11.111));
+  EXPECT_EQ(feedCell(3, feed2::SOLUTION), B);
+  EXPECT_EQ(feedCell(3, feed2::MAX_PRICE), num(0.121));
+  EXPECT_EQ(problem().G_BMGIR[2][nutrient2::SOLUTION], num(296));
+  EXPECT_EQ(problem().G_BMGIR[3][nutrient2::SHADOW], num(0.217));  // the first of NEL's two rows
+  EXPECT_EQ(problem().G_BMOGIR[0][ratio2::SOLUTION], num(9.25));
+  EXPECT_EQ(problem().G_BMOGIR[2][ratio2::SOLUTION], B);
   EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], num(10));
   EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], num(50, 2));
 
@@ -110,28 +110,28 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
 
 TEST_F(OptimizerRun, SecondRunKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().G_YMGIR[0][ym::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
+  problem().G_YMGIR[0][feed2::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_COZSAY, 2);
   EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
   EXPECT_DOUBLE_EQ(problem().G_OCOZTOP, 20.0);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
-  EXPECT_EQ(feedCell(3, ym::PREVIOUS), B);
-  const double hay = rt::Val(feedCell(0, ym::SOLUTION));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
+  EXPECT_EQ(feedCell(3, feed2::PREVIOUS), B);
+  const double hay = rt::Val(feedCell(0, feed2::SOLUTION));
   EXPECT_LT(hay, 10.0);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), num(hay - 10));
-  EXPECT_EQ(problem().G_BMGIR[2][bm::PREVIOUS], num(296));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(hay - 10));
+  EXPECT_EQ(problem().G_BMGIR[2][nutrient2::PREVIOUS], num(296));
 }
 
 TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().G_YMGIR[0][ym::PRICE] = num(0.45);  // a second ration, with a previous one
+  problem().G_YMGIR[0][feed2::PRICE] = num(0.45);  // a second ration, with a previous one
   ASSERT_EQ(runLeastCost(true), 1);
   const problem::ActiveProblem before = problem();
   const std::size_t seen = prompter_.messages().size();
   // NEL at least 45 from 20 kg DM of feeds with at most 2.0 each: no feasible ration.
-  problem().G_BMGIR[3][bm::LOWER] = num(45);
-  problem().G_BMGIR[3][bm::UPPER] = B;
+  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);
+  problem().G_BMGIR[3][nutrient2::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_OPTDURUM, "H");
   const PublishedTables& t = publishedTables();
@@ -140,17 +140,17 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
     for (const auto& row : *table)
       for (const auto& cell : row) EXPECT_EQ(cell, B);
   for (int f = 0; f < 4; ++f)
-    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE})
+    for (int c : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE})
       EXPECT_EQ(feedCell(f, c), B) << f << " " << c;
   // The previous solution and the differences stay as the last ration left them.
   for (int f = 0; f < 4; ++f)
-    for (int c : {ym::PREVIOUS, ym::PREVIOUS_CHANGE, ym::SAVED_CHANGE, ym::AVAILABLE_CHANGE})
+    for (int c : {feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED_CHANGE, feed2::AVAILABLE_CHANGE})
       EXPECT_EQ(feedCell(f, c), before.G_YMGIR[f][c]) << f << " " << c;
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
   for (std::size_t n = 0; n < problem().G_BMGIR.size(); ++n) {
-    EXPECT_EQ(problem().G_BMGIR[n][bm::SOLUTION], B);
-    EXPECT_EQ(problem().G_BMGIR[n][bm::PREVIOUS], before.G_BMGIR[n][bm::PREVIOUS]);
-    EXPECT_EQ(problem().G_BMGIR[n][bm::PREVIOUS_CHANGE], before.G_BMGIR[n][bm::PREVIOUS_CHANGE]);
+    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::SOLUTION], B);
+    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::PREVIOUS], before.G_BMGIR[n][nutrient2::PREVIOUS]);
+    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::PREVIOUS_CHANGE], before.G_BMGIR[n][nutrient2::PREVIOUS_CHANGE]);
   }
   EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], B);
   EXPECT_EQ(problem().G_GRPGIR[0][grp::PREVIOUS], before.G_GRPGIR[0][grp::PREVIOUS]);
@@ -168,18 +168,18 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
 
   // The next ration keeps the previous solution (the cells it replaces held none) and takes
   // its change against it.
-  problem().G_BMGIR[3][bm::LOWER] = num(32);
+  problem().G_BMGIR[3][nutrient2::LOWER] = num(32);
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_OPTDURUM, "E");
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), num(10));
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), num(rt::Val(feedCell(0, ym::SOLUTION)) - 10));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(rt::Val(feedCell(0, feed2::SOLUTION)) - 10));
   EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
 }
 
 TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
   // CA between 1 and 11: the ration of 11.4 must give up Hay, and the upper limit binds.
-  problem().G_BMGIR[4][bm::LOWER] = num(1);
-  problem().G_BMGIR[4][bm::UPPER] = num(11);
+  problem().G_BMGIR[4][nutrient2::LOWER] = num(1);
+  problem().G_BMGIR[4][nutrient2::UPPER] = num(11);
   ASSERT_EQ(runLeastCost(true), 1);
   const PublishedTables& t = publishedTables();
   // The rows of the problem's nutrients, then the extra at-most rows of NEL and CA.
@@ -187,16 +187,16 @@ TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
   const std::string& upper = t.G_BMSONUC[6][1];
   EXPECT_LT(rt::Val(upper), 0.0) << "an upper limit that binds saves money: " << upper;
   EXPECT_EQ(t.G_BMSONUC[4][1], upper);
-  EXPECT_EQ(problem().G_BMGIR[4][bm::SHADOW], upper);
-  EXPECT_EQ(problem().G_BMGIR[4][bm::SOLUTION], num(11));
+  EXPECT_EQ(problem().G_BMGIR[4][nutrient2::SHADOW], upper);
+  EXPECT_EQ(problem().G_BMGIR[4][nutrient2::SOLUTION], num(11));
   // NEL's lower limit binds: its own price stays.
   EXPECT_GT(rt::Val(t.G_BMSONUC[3][1]), 0.0);
   EXPECT_EQ(t.G_BMSONUC[5][1], num(0));
 }
 
 TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
-  problem().G_YMGIR[1][ym::PRICE] = rt::PadL("abc", 11);
-  problem().G_BMGIR[2][bm::LOWER] = rt::PadL("1,5", 11);
+  problem().G_YMGIR[1][feed2::PRICE] = rt::PadL("abc", 11);
+  problem().G_BMGIR[2][nutrient2::LOWER] = rt::PadL("1,5", 11);
   EXPECT_EQ(runLeastCost(true), 0);
   EXPECT_EQ(problem().G_COZSAY, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -209,16 +209,16 @@ TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
 TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
   // Without "DMI" nothing bounds the ration, and a feed of negative price pays for itself.
   problem().G_BMADLAR[1] = "DMX";
-  problem().G_BMGIR[1][bm::FIXED] = B;
-  problem().G_YMGIR[3][ym::PRICE] = num(-0.5);
-  problem().G_BMGIR[3][bm::UPPER] = B;
+  problem().G_BMGIR[1][nutrient2::FIXED] = B;
+  problem().G_YMGIR[3][feed2::PRICE] = num(-0.5);
+  problem().G_BMGIR[3][nutrient2::UPPER] = B;
   problem().G_GRPGIR[0][grp::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().G_OPTDURUM, "H");
   EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
                       "Unbounded solution..."),
             prompter_.messages().end());
-  EXPECT_EQ(feedCell(3, ym::SOLUTION), B);
+  EXPECT_EQ(feedCell(3, feed2::SOLUTION), B);
 }
 
 TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
@@ -243,26 +243,26 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
 TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   ASSERT_EQ(runLeastCost(true), 1);
   ASSERT_EQ(runLeastCost(true), 1);
-  ASSERT_FALSE(rt::IsBlank(feedCell(0, ym::SOLUTION)));
-  const std::string previous = feedCell(0, ym::PREVIOUS);
-  const std::string change = feedCell(0, ym::PREVIOUS_CHANGE);
+  ASSERT_FALSE(rt::IsBlank(feedCell(0, feed2::SOLUTION)));
+  const std::string previous = feedCell(0, feed2::PREVIOUS);
+  const std::string change = feedCell(0, feed2::PREVIOUS_CHANGE);
   problem().G_YMSTOKVY = {true, false, false, false};
   EXPECT_EQ(runLeastCost(true), 0);
   EXPECT_TRUE(runHasOutcome(0));
   EXPECT_EQ(problem().G_OPTDURUM, "H");
   EXPECT_FALSE(problem::solutionStale(problem()));
   for (std::size_t f = 0; f < problem().G_YMGIR.size(); ++f) {
-    for (int c : {ym::SOLUTION, ym::DM_PERCENT, ym::AS_FED, ym::MAX_PRICE}) {
+    for (int c : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) {
       EXPECT_EQ(feedCell(static_cast<int>(f), c), B) << f << " " << c;
     }
   }
   for (const problem::Row& row : problem().G_BMGIR) {
-    EXPECT_EQ(row[bm::SOLUTION], B);
-    EXPECT_EQ(row[bm::SHADOW], B);
+    EXPECT_EQ(row[nutrient2::SOLUTION], B);
+    EXPECT_EQ(row[nutrient2::SHADOW], B);
   }
   EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], B);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), previous);
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS_CHANGE), change);
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), change);
   EXPECT_EQ(problem().G_COZMAL, 0.0);
   EXPECT_EQ(problem().G_ACOZTOP, 0.0);
   EXPECT_EQ(problem().G_COZSAY, 2) << "a refused run is no optimisation";
@@ -273,7 +273,7 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   problem().G_YMSTOKVY = {true, true, true, true};
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_FALSE(runHasOutcome(0));
-  EXPECT_EQ(feedCell(0, ym::PREVIOUS), previous);
+  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
 }
 
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
@@ -367,7 +367,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       prompts.modal([](ModalDialog&) { return 1; });  // the detail report
       ASSERT_EQ(runLeastCost(false), 1);
       EXPECT_EQ(problem().G_OPTDURUM, "E");
-      EXPECT_NE(feedCell(3, ym::SOLUTION), B) << "the vitamin floor takes straw in";
+      EXPECT_NE(feedCell(3, feed2::SOLUTION), B) << "the vitamin floor takes straw in";
       reports.push_back(words(test::readFile(home.path() / "Dairy.TXT"), name, plain));
       feeds.push_back(problem().G_YMGIR);
       problem().G_DATASRV.reset();
@@ -397,7 +397,7 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   EXPECT_TRUE(busyDuringDialog);
   EXPECT_EQ(problem().G_OPTDURUM, "E");
   EXPECT_EQ(problem().G_COZSAY, 1);
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), num(10));
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
   EXPECT_NE(text.find("Soybean meal"), std::string::npos);
@@ -410,12 +410,12 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
   problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem().G_BMGIR[3][bm::LOWER] = num(45);
-  problem().G_BMGIR[3][bm::UPPER] = B;
+  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);
+  problem().G_BMGIR[3][nutrient2::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });
   ASSERT_EQ(runLeastCost(false), 1);
   EXPECT_EQ(problem().G_OPTDURUM, "H");
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), B);
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
   problem().G_DATASRV.reset();
@@ -424,8 +424,8 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
 TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
   ASSERT_EQ(runLeastCost(true), 1);
   ASSERT_EQ(problem().G_OPTDURUM, "E");
-  problem().G_BMGIR[3][bm::LOWER] = num(45);  // no feasible ration any more
-  problem().G_BMGIR[3][bm::UPPER] = B;
+  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);  // no feasible ration any more
+  problem().G_BMGIR[3][nutrient2::UPPER] = B;
   OptimizerProfile failing = OptimizerProfile::standard();
   failing.writeReport = [](const SolvedRun&, const ReportParameters&, std::vector<std::string>,
                            std::optional<std::vector<std::string>>) { return false; };
@@ -433,7 +433,7 @@ TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
   EXPECT_EQ(runLeastCost(false, failing), 0);
   // The problem now holds the run without an optimum: its state must not stay "E".
   EXPECT_EQ(problem().G_COZSAY, 2);
-  EXPECT_EQ(feedCell(0, ym::SOLUTION), B);
+  EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
   EXPECT_EQ(problem().G_OPTDURUM, "H");
 }
 
@@ -461,8 +461,8 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
     for (int i = 0; i < 2; ++i) {
       ++rounds;
       result = runLeastCost(true);
-      problem().G_BMGIR[2][bm::LOWER] = num(320);
-      raisedCp = rt::Val(problem().G_BMGIR[2][bm::SOLUTION]);
+      problem().G_BMGIR[2][nutrient2::LOWER] = num(320);
+      raisedCp = rt::Val(problem().G_BMGIR[2][nutrient2::SOLUTION]);
     }
     return result;
   });

@@ -28,10 +28,10 @@ TEST(ProblemIntake, CellsBecomeModelNumbers) {
   addFeed(p, {"Corn", 0.25, {88, 1, 18.5, 5000}});
   addFeed(p, {"Mystery", 0.30, {}});  // no DM cell: its as-fed limits stay as typed
   addFeed(p, {"Blank row", 0.40, {90, 1, 10, 0}});
-  p.G_YMGIR[0][problem::ym::UPPER] = num(10);
-  p.G_YMGIR[1][problem::ym::UPPER] = num(10);
-  p.G_YMGIR[1][problem::ym::FIXED] = num(2);
-  p.G_YMGIR[2][problem::ym::NAME] = std::string(30, ' ');  // a row without a name takes no part
+  p.G_YMGIR[0][problem::feed2::UPPER] = num(10);
+  p.G_YMGIR[1][problem::feed2::UPPER] = num(10);
+  p.G_YMGIR[1][problem::feed2::FIXED] = num(2);
+  p.G_YMGIR[2][problem::feed2::NAME] = std::string(30, ' ');  // a row without a name takes no part
 
   const ProblemIntake in = SINDIZOLUSUMU(p, standard());
   ASSERT_EQ(in.feedCount(), 2);
@@ -178,7 +178,7 @@ TEST(ProblemIntake, ARunNeedsANutrientLimit) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0].rfind("No nutrient limit is given...", 0), 0u);
 
-  p.G_BMGIR[1][problem::bm::LOWER] = num(1);
+  p.G_BMGIR[1][problem::nutrient2::LOWER] = num(1);
   in = SINDIZOLUSUMU(p, standard());
   EXPECT_TRUE(DELBMSINSIZ(buildLeastCostModel(in.input)));
 }

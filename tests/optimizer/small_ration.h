@@ -35,9 +35,9 @@ struct FeedSpec {
 };
 
 inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
-  problem::Row row(problem::ym::CELLS, kBlank11);
-  row[problem::ym::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
-  row[problem::ym::PRICE] = num(f.price);
+  problem::Row row(problem::feed2::CELLS, kBlank11);
+  row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+  row[problem::feed2::PRICE] = num(f.price);
   p.G_YMADLAR.push_back(f.name);
   p.G_YMGIR.push_back(row);
   p.G_YMSTOKVY.push_back(f.inStock);
@@ -48,11 +48,11 @@ inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std::optional<double> fixed,
                         std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::bm::READ_CELLS, kBlank11);
-  row[problem::bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-  row[problem::bm::FIXED] = num(fixed);
-  row[problem::bm::LOWER] = num(lower);
-  row[problem::bm::UPPER] = num(upper);
+  problem::Row row(problem::nutrient2::READ_CELLS, kBlank11);
+  row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+  row[problem::nutrient2::FIXED] = num(fixed);
+  row[problem::nutrient2::LOWER] = num(lower);
+  row[problem::nutrient2::UPPER] = num(upper);
   p.G_BMADLAR.push_back(name);
   p.G_BMBIRIM.push_back("");
   p.G_BMGIR.push_back(row);
@@ -61,11 +61,11 @@ inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std:
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const std::string& den,
                      std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::bmo::READ_CELLS, kBlank11);
-  row[problem::bmo::NUMERATOR] = rt::PadR(num_, problem::kNutrientNameWidth);
-  row[problem::bmo::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
-  row[problem::bmo::LOWER] = num(lower);
-  row[problem::bmo::UPPER] = num(upper);
+  problem::Row row(problem::ratio2::READ_CELLS, kBlank11);
+  row[problem::ratio2::NUMERATOR] = rt::PadR(num_, problem::kNutrientNameWidth);
+  row[problem::ratio2::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
+  row[problem::ratio2::LOWER] = num(lower);
+  row[problem::ratio2::UPPER] = num(upper);
   p.G_BMOGIR.push_back(row);
 }
 

@@ -12,7 +12,7 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace ym = problem::ym;
+namespace feed2 = problem::feed2;
 using testing::addFeed;
 using testing::addGroup;
 using testing::addNutrient;
@@ -156,8 +156,8 @@ TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
   const ResultTables t = s.solve();
   EXPECT_EQ(t.AYMSONUC[1], (ResultRow{B, B, B, c.expected}));
   EXPECT_EQ(t.AYMSONUC[0][2], c.dryMatter ? num(11.111) : num(0));
-  EXPECT_EQ(s.p.G_YMGIR[1][ym::MAX_PRICE], c.expected);
-  EXPECT_EQ(s.p.G_YMGIR[1][ym::SOLUTION], B);
+  EXPECT_EQ(s.p.G_YMGIR[1][feed2::MAX_PRICE], c.expected);
+  EXPECT_EQ(s.p.G_YMGIR[1][feed2::SOLUTION], B);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
@@ -174,16 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
 TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   Solved s;
   s.p.G_YMKCOZVAR = true;
-  s.p.G_YMGIR[0][ym::SAVED] = num(4);
-  s.p.G_YMGIR[0][ym::AVAILABLE] = num(5.5);
-  s.p.G_YMGIR[1][ym::AVAILABLE] = num(2);
+  s.p.G_YMGIR[0][feed2::SAVED] = num(4);
+  s.p.G_YMGIR[0][feed2::AVAILABLE] = num(5.5);
+  s.p.G_YMGIR[1][feed2::AVAILABLE] = num(2);
   s.basis({4.5, 1.5});
   s.solve();
-  EXPECT_EQ(s.p.G_YMGIR[0][ym::SAVED_CHANGE], num(0.5));
-  EXPECT_EQ(s.p.G_YMGIR[1][ym::SAVED_CHANGE], num(1.5));
-  EXPECT_EQ(s.p.G_YMGIR[0][ym::PREVIOUS_CHANGE], B);  // first optimisation: no previous
+  EXPECT_EQ(s.p.G_YMGIR[0][feed2::SAVED_CHANGE], num(0.5));
+  EXPECT_EQ(s.p.G_YMGIR[1][feed2::SAVED_CHANGE], num(1.5));
+  EXPECT_EQ(s.p.G_YMGIR[0][feed2::PREVIOUS_CHANGE], B);  // first optimisation: no previous
   EXPECT_TRUE(s.p.G_MCOZVAR);
-  EXPECT_EQ(s.p.G_YMGIR[0][ym::AVAILABLE_CHANGE], num(-0.5));
+  EXPECT_EQ(s.p.G_YMGIR[0][feed2::AVAILABLE_CHANGE], num(-0.5));
   EXPECT_DOUBLE_EQ(s.p.G_MCOZTOP, 7.5);
   EXPECT_DOUBLE_EQ(s.p.G_MCFARKTOP, -0.625);
 }

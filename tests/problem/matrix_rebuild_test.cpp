@@ -26,7 +26,7 @@ const std::string kBlank(11, ' ');
 
 class MatrixRebuild : public TablesTest {
  protected:
-  ~MatrixRebuild() override { problem::APRODIZOLUSTUR::setNameMatchDialog({}); }
+  ~MatrixRebuild() override { problem::ProblemReader::setNameMatchDialog({}); }
 
   // A matrix of `kind` with these records, written through the enciphering server, and its
   // nutrient definitions with these units in column order (dry matter first).
@@ -53,29 +53,29 @@ class MatrixRebuild : public TablesTest {
   // A problem of these feeds (price 9.999) and nutrients with their unit cells.
   void problemOf(int system, std::vector<std::string> feeds, std::vector<std::pair<std::string, std::string>> nutrients) {
     // The reader of an empty file stands for the reader whose matching steps the rebuild uses.
-    reader_ = std::make_unique<problem::APRODIZOLUSTUR>(image_, p_, false);
+    reader_ = std::make_unique<problem::ProblemReader>(image_, p_, false);
     p_ = ActiveProblem{};
     p_.G_BMSISTEM = system;
     for (const auto& f : feeds) {
       p_.G_YMADLAR.push_back(f);
-      problem::Row row(problem::ym::CELLS, kBlank);
-      row[problem::ym::NAME] = rt::PadR(f, problem::kFeedNameWidth);
-      row[problem::ym::PRICE] = "      9.999";
+      problem::Row row(problem::feed2::CELLS, kBlank);
+      row[problem::feed2::NAME] = rt::PadR(f, problem::kFeedNameWidth);
+      row[problem::feed2::PRICE] = "      9.999";
       p_.G_YMGIR.push_back(row);
     }
     for (const auto& [n, unit] : nutrients) {
       p_.G_BMADLAR.push_back(n);
       p_.G_BMBIRIM.push_back(unit);
-      problem::Row row(problem::bm::READ_CELLS, kBlank);
-      row[problem::bm::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
-      row[problem::bm::UNIT] = rt::PadR(unit, 11);
+      problem::Row row(problem::nutrient2::READ_CELLS, kBlank);
+      row[problem::nutrient2::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
+      row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
       p_.G_BMGIR.push_back(row);
     }
   }
   bool rebuild() { return problem::RMATRISDENOKU(*reader_, p_); }
   // Answers every matching dialog with `answer` and records the names it was asked about.
   void answerMatches(problem::MatchAnswer answer) {
-    problem::APRODIZOLUSTUR::setNameMatchDialog(
+    problem::ProblemReader::setNameMatchDialog(
         [this, answer](const std::string&, const std::string& label, const std::vector<std::string>&) {
           asked_.push_back(label);
           return answer;
@@ -84,7 +84,7 @@ class MatrixRebuild : public TablesTest {
 
   RecordImage image_;
   ActiveProblem p_;
-  std::unique_ptr<problem::APRODIZOLUSTUR> reader_;
+  std::unique_ptr<problem::ProblemReader> reader_;
   std::vector<std::string> asked_;
 };
 
@@ -105,11 +105,11 @@ TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
       {"      1.900", kBlank},
   };
   EXPECT_EQ(p_.G_AKTMAT, expected);
-  EXPECT_EQ(p_.G_YMGIR[0][problem::ym::PRICE], "      0.250");
-  EXPECT_EQ(p_.G_YMGIR[1][problem::ym::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
+  EXPECT_EQ(p_.G_YMGIR[0][problem::feed2::PRICE], "      0.250");
+  EXPECT_EQ(p_.G_YMGIR[1][problem::feed2::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
   EXPECT_EQ(p_.G_BMBIRIM, (std::vector<std::string>{"%", "Kg/Day", "g/Day", "Mcal/Day"}));
-  EXPECT_EQ(p_.G_BMGIR[2][problem::bm::UNIT], "g/Day      ");
-  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "Kg/Day     ");
+  EXPECT_EQ(p_.G_BMGIR[2][problem::nutrient2::UNIT], "g/Day      ");
+  EXPECT_EQ(p_.G_BMGIR[1][problem::nutrient2::UNIT], "Kg/Day     ");
   EXPECT_TRUE(p_.G_YMDEG && p_.G_BMDEG && p_.G_MATDEG);
   EXPECT_FALSE(problem::G_RMSRV);
   EXPECT_FALSE(problem::G_BMDESCSRV);
@@ -122,8 +122,8 @@ TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
   problemOf(problem::kInraSystem, {"FV001"}, {{"DMI", "Kg"}, {"UFL", "UFL"}});
   ASSERT_TRUE(rebuild());
   EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
-  EXPECT_EQ(p_.G_YMGIR[0][problem::ym::PRICE], "       0.12");
-  EXPECT_EQ(p_.G_BMGIR[1][problem::bm::UNIT], "UFL/Day    ");
+  EXPECT_EQ(p_.G_YMGIR[0][problem::feed2::PRICE], "       0.12");
+  EXPECT_EQ(p_.G_BMGIR[1][problem::nutrient2::UNIT], "UFL/Day    ");
   EXPECT_EQ(p_.G_BMBIRIM[1], "UFL/Day");
 }
 

@@ -53,7 +53,7 @@ class ProblemFile : public ::testing::Test {
   ActiveProblem reopen(const fs::path& file) {
     activeProblem().reset();
     open(file);
-    APRODIZOLUSTUR reader;
+    ProblemReader reader;
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     return activeProblem();
   }
@@ -101,7 +101,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   save(sampleProblem(6, 5, 2, 1), file);
   const std::string before = test::readFile(file);
 
-  activeProblem().G_YMGIR[0][ym::PRICE] = num(9.5);
+  activeProblem().G_YMGIR[0][feed2::PRICE] = num(9.5);
   activeProblem().G_YMDEG = true;
   PDBFUPDATE::setWriteHook([](long rec) {
     if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
@@ -118,7 +118,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   // The open problem goes on working: the next save succeeds.
   PDBFUPDATE::setWriteHook({});
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(9.5));
+  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(9.5));
 }
 
 // Another program saves the same file while this one has it open: its save is not silently
@@ -127,7 +127,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   const fs::path file = newFile();
   save(sampleProblem(3, 3, 0, 0), file);
   open(file);
-  activeProblem().G_YMGIR[0][ym::PRICE] = num(7.25);
+  activeProblem().G_YMGIR[0][feed2::PRICE] = num(7.25);
   activeProblem().G_YMDEG = true;
 
   // The other program: its own problem, stored over the file by the same mechanism.
@@ -150,7 +150,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
 
   prompter_.answer(Answer::Yes);
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(7.25));
+  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(7.25));
 }
 
 // A save of this program's own does not count as a change by another program, and what an
@@ -163,7 +163,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   const fs::path unrelated = home_.path() / ".OTHER.RVD.q7Zk2a";
   for (const auto& f : {leftover, leftoverTable, unrelated}) test::writeFile(f, "half");
   for (int i = 0; i < 3; ++i) {
-    activeProblem().G_YMGIR[0][ym::PRICE] = num(1.0 + i);
+    activeProblem().G_YMGIR[0][feed2::PRICE] = num(1.0 + i);
     activeProblem().G_YMDEG = true;
     ASSERT_TRUE(PDBFUPDATE().RESULT());
   }
@@ -171,7 +171,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_FALSE(fs::exists(leftoverTable));
   EXPECT_TRUE(fs::exists(unrelated));
-  EXPECT_EQ(reopen(file).G_YMGIR[0][ym::PRICE], num(3.0));
+  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(3.0));
 }
 
 // Two programs storing one file at once: every store is whole, the file is always one of them,
@@ -249,7 +249,7 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
 
     const std::size_t shown = prompter_.messages().size();
     open(file);
-    APRODIZOLUSTUR reader;
+    ProblemReader reader;
     EXPECT_EQ(reader.IRET, 1) << "the rest of the problem is read";
     ASSERT_EQ(prompter_.messages().size(), shown + 1) << stored;
     const std::string text = prompter_.messages().back();
@@ -302,7 +302,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   const fs::path file = stick / "ÖRNEK.RVD";
   dbf::Table::create(file, DATAFILESTRUCT());
   save(sampleProblem(3, 3, 0, 0), file);
-  activeProblem().G_YMGIR[0][ym::PRICE] = num(9.5);
+  activeProblem().G_YMGIR[0][feed2::PRICE] = num(9.5);
   activeProblem().G_YMDEG = true;
   fs::remove_all(stick);
   EXPECT_FALSE(PDBFUPDATE().RESULT());
@@ -346,7 +346,7 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
   dbf::Table::create(foreign, {{"NAME", dbf::FieldType::Character, 30, 0},
                                {"YMBMAT", dbf::FieldType::Character, 100, 0}});
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(foreign, true);
-  APRODIZOLUSTUR reader;
+  ProblemReader reader;
   EXPECT_EQ(reader.IRET, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("BAŞKA.RVD is not a problem data file"),
@@ -447,7 +447,7 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
   ASSERT_EQ(rt::AllTrim(p.G_YMMANMIK[2]), "3.250");
 
   // Only a feed price changes; the feed list closes the gap when it is saved.
-  p.G_YMGIR[0][ym::PRICE] = num(9.5, 3);
+  p.G_YMGIR[0][feed2::PRICE] = num(9.5, 3);
   p.G_YMDEG = true;
   save(p, file);
 
@@ -486,9 +486,9 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
 
   const ActiveProblem back = reopen(file);
   ASSERT_EQ(back.G_YMGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.G_YMGIR[0][ym::SAVED]), "12.500");
+  EXPECT_EQ(rt::AllTrim(back.G_YMGIR[0][feed2::SAVED]), "12.500");
   ASSERT_EQ(back.G_BMGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.G_BMGIR[0][bm::SAVED]), "8.250");
+  EXPECT_EQ(rt::AllTrim(back.G_BMGIR[0][nutrient2::SAVED]), "8.250");
   ASSERT_EQ(back.G_GRPGIR.size(), 1u);
   EXPECT_EQ(rt::AllTrim(back.G_GRPGIR[0][grp::SAVED]), "4.000");
 }
@@ -518,7 +518,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   fields[0].width = 20;
   dbf::Table::create(file, fields);
   ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);
-  p.G_YMGIR[2][ym::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
+  p.G_YMGIR[2][feed2::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
   p.G_YMADLAR[2] = "Yirmi beş karakterlik ad";
   p.setAllChanged();
   p.G_YMDEG = p.G_YMLSTDEG = false;  // only the feed list is unchanged: it is written anyway
@@ -529,7 +529,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
   activeProblem().reset();
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  APRODIZOLUSTUR reader;
+  ProblemReader reader;
   EXPECT_EQ(activeProblem().G_YMADLAR, p.G_YMADLAR);
   EXPECT_EQ(activeProblem().G_YMSTOKVY, p.G_YMSTOKVY);
   activeProblem() = ActiveProblem{};

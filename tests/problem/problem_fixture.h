@@ -25,21 +25,21 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
   p.G_GIRMOD = kDryMatter;
   for (int i = 0; i < feeds; ++i) {
     const std::string name = (i == 0 ? std::string("Buğday kepeği") : "Yem " + std::to_string(i + 1));
-    Row row(ym::CELLS, kBlank);
+    Row row(feed2::CELLS, kBlank);
     if (system == kInraSystem) {
       const std::string code = "FV" + std::to_string(1000 + i);
       p.G_YMADLAR.push_back(code);
-      row[ym::NAME] = code + "-" + name;
+      row[feed2::NAME] = code + "-" + name;
     } else {
       p.G_YMADLAR.push_back(name);
-      row[ym::NAME] = pad(name, 30);
+      row[feed2::NAME] = pad(name, 30);
     }
-    row[ym::PRICE] = num(0.35 + i);
-    row[ym::FIXED] = i % 3 == 0 ? num(1.5) : kBlank;
-    row[ym::LOWER] = num(0.1 * i);
-    row[ym::UPPER] = num(5 + i);
-    row[ym::SAVED] = num(2.25 + i);
-    row[ym::AVAILABLE] = i % 2 ? num(1 + i) : kBlank;
+    row[feed2::PRICE] = num(0.35 + i);
+    row[feed2::FIXED] = i % 3 == 0 ? num(1.5) : kBlank;
+    row[feed2::LOWER] = num(0.1 * i);
+    row[feed2::UPPER] = num(5 + i);
+    row[feed2::SAVED] = num(2.25 + i);
+    row[feed2::AVAILABLE] = i % 2 ? num(1 + i) : kBlank;
     p.G_YMGIR.push_back(row);
     p.G_YMSTOKVY.push_back(i % 4 != 1);
     p.G_YMMANMIK.push_back(num(0.5 * i));
@@ -49,25 +49,25 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
     const std::string unit = j == 0 ? "%" : (j == 1 ? "Kg/Day" : "g/Day");
     p.G_BMADLAR.push_back(name);
     p.G_BMBIRIM.push_back(unit);
-    Row row(bm::READ_CELLS, kBlank);
-    row[bm::NAME] = pad(name, 15);
-    row[bm::UNIT] = pad(unit, 11);
-    row[bm::FIXED] = j == 2 ? num(-1.25) : kBlank;
-    row[bm::LOWER] = num(j);
-    row[bm::UPPER] = num(10 * j + 5);
-    row[bm::SAVED] = num(3.5 + j);
+    Row row(nutrient2::READ_CELLS, kBlank);
+    row[nutrient2::NAME] = pad(name, 15);
+    row[nutrient2::UNIT] = pad(unit, 11);
+    row[nutrient2::FIXED] = j == 2 ? num(-1.25) : kBlank;
+    row[nutrient2::LOWER] = num(j);
+    row[nutrient2::UPPER] = num(10 * j + 5);
+    row[nutrient2::SAVED] = num(3.5 + j);
     p.G_BMGIR.push_back(row);
     Cells cells;
     for (int i = 0; i < feeds; ++i) cells.push_back((i + j) % 5 == 4 ? "" : num(0.5 * i + j, 4));
     p.G_AKTMAT.push_back(cells);
   }
   for (int k = 0; k < ratios; ++k) {
-    Row row(bmo::READ_CELLS, kBlank);
-    row[bmo::NUMERATOR] = pad(p.G_BMADLAR[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
-    row[bmo::DENOMINATOR] = pad("DMI", 15);
-    row[bmo::LOWER] = num(0.1 * k);
-    row[bmo::UPPER] = num(2 + k);
-    row[bmo::SAVED] = num(0.75 + k);
+    Row row(ratio2::READ_CELLS, kBlank);
+    row[ratio2::NUMERATOR] = pad(p.G_BMADLAR[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
+    row[ratio2::DENOMINATOR] = pad("DMI", 15);
+    row[ratio2::LOWER] = num(0.1 * k);
+    row[ratio2::UPPER] = num(2 + k);
+    row[ratio2::SAVED] = num(0.75 + k);
     p.G_BMOGIR.push_back(row);
   }
   for (int g = 0; g < groups; ++g) {

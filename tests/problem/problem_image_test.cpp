@@ -61,7 +61,7 @@ ActiveProblem roundTrip(const ActiveProblem& p, RecordImage start = emptyImage()
   EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   if (written) *written = writer.image();
   ActiveProblem back;
-  APRODIZOLUSTUR reader(writer.image(), back);
+  ProblemReader reader(writer.image(), back);
   EXPECT_EQ(reader.IRET, 1);
   return back;
 }
@@ -182,22 +182,22 @@ TEST(ProblemImage, SavedSolutionsSurviveASaveWithoutSolve) {
   ActiveProblem edited = loaded;
   edited.removeFeedAt(0);
   edited.G_BMOGIR.erase(edited.G_BMOGIR.begin());
-  edited.G_BMGIR[2][bm::LOWER] = num(7);
+  edited.G_BMGIR[2][nutrient2::LOWER] = num(7);
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
-  EXPECT_EQ(back.G_YMGIR[0][ym::SAVED], p.G_YMGIR[1][ym::SAVED]);
-  EXPECT_EQ(back.G_BMOGIR[0][bmo::SAVED], p.G_BMOGIR[1][bmo::SAVED]);
+  EXPECT_EQ(back.G_YMGIR[0][feed2::SAVED], p.G_YMGIR[1][feed2::SAVED]);
+  EXPECT_EQ(back.G_BMOGIR[0][ratio2::SAVED], p.G_BMOGIR[1][ratio2::SAVED]);
   EXPECT_EQ(back.G_GRPGIR[1][grp::SAVED], p.G_GRPGIR[1][grp::SAVED]);
-  EXPECT_EQ(back.G_BMGIR[4][bm::SAVED], p.G_BMGIR[4][bm::SAVED]);
+  EXPECT_EQ(back.G_BMGIR[4][nutrient2::SAVED], p.G_BMGIR[4][nutrient2::SAVED]);
 
   // After a solve the current solution becomes the saved one.
   ActiveProblem solved = loaded;
   solved.G_COZSAY = 1;
-  solved.G_BMOGIR[0][bmo::SOLUTION] = num(0.9);
+  solved.G_BMOGIR[0][ratio2::SOLUTION] = num(0.9);
   solved.G_GRPGIR[0][grp::SOLUTION] = num(11);
   solved.setAllChanged();
   const ActiveProblem after = roundTrip(solved, image);
-  EXPECT_EQ(after.G_BMOGIR[0][bmo::SAVED], num(0.9));
+  EXPECT_EQ(after.G_BMOGIR[0][ratio2::SAVED], num(0.9));
   EXPECT_EQ(after.G_GRPGIR[0][grp::SAVED], num(11));
 }
 
@@ -206,8 +206,8 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   RecordImage image;
   roundTrip(p, emptyImage(), &image);
   ActiveProblem edited = p;
-  edited.G_YMGIR[0][ym::PRICE] = num(99);
-  edited.G_BMGIR[0][bm::LOWER] = num(99);  // changed without its flag: not written
+  edited.G_YMGIR[0][feed2::PRICE] = num(99);
+  edited.G_BMGIR[0][nutrient2::LOWER] = num(99);  // changed without its flag: not written
   edited.G_YMMIKDEG = edited.G_BMDEG = edited.G_BMODEG = edited.G_GRPDEG = false;
   edited.G_MATDEG = edited.G_PRMDEG = edited.G_BITDEG = edited.G_GMODDEG = false;
   PDBFUPDATE writer(edited, image);
@@ -299,7 +299,7 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   EXPECT_EQ(checkLayout(DATAFILESTRUCT()).kind, LayoutKind::Current);
 
   ActiveProblem p;
-  APRODIZOLUSTUR reader(image, p);
+  ProblemReader reader(image, p);
   ASSERT_EQ(reader.IRET, 1);
   EXPECT_EQ(p.G_BMSISTEM, kStandardSystem);  // earlier layout: item 8 is the NE value
   EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
@@ -307,9 +307,9 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Old line"});
   EXPECT_DOUBLE_EQ(p.G_KCOZMAL, 100.0);
   EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
-  EXPECT_EQ(p.G_YMGIR[1][ym::NAME], fixture::pad("Mısır silajı", 30));
+  EXPECT_EQ(p.G_YMGIR[1][feed2::NAME], fixture::pad("Mısır silajı", 30));
   EXPECT_EQ(p.G_YMSTOKVY, (std::vector<bool>{true, true}));
-  EXPECT_EQ(p.G_YMGIR[0][ym::SAVED], fixture::kBlank);
+  EXPECT_EQ(p.G_YMGIR[0][feed2::SAVED], fixture::kBlank);
   EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
   EXPECT_EQ(p.G_BMBIRIM[1], "Mcal/Day");
   EXPECT_EQ(p.G_AKTMAT.size(), 2u);
@@ -320,7 +320,7 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   ActiveProblem again;
   PDBFUPDATE writer(p, emptyImage());
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
-  APRODIZOLUSTUR(writer.image(), again);
+  ProblemReader(writer.image(), again);
   expectSameProblem(p, again);
 }
 
@@ -358,7 +358,7 @@ TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
     image.appendBlank();
     image.put(0, fld::YMBMAT, kPrmMarker);
     image.put(1, fld::YMBMAT, joinItems(c.items));
-    APRODIZOLUSTUR reader(image, p);
+    ProblemReader reader(image, p);
     EXPECT_EQ(p.G_BMSISTEM, c.system) << joinItems(c.items);
     EXPECT_EQ(p.G_GIRMOD, c.mode) << joinItems(c.items);
     EXPECT_FLOAT_EQ(p.G_NRCBC_NE, c.ne) << joinItems(c.items);
@@ -380,7 +380,7 @@ TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
       image.put(r + 1, fld::YMBMAT, joinItems(items));
     }
   }
-  APRODIZOLUSTUR reader(image, p);
+  ProblemReader reader(image, p);
   EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
   EXPECT_TRUE(p.G_PRMDEG);
   EXPECT_EQ(p.G_YMADLAR, inra.G_YMADLAR);
@@ -406,7 +406,7 @@ TEST(AnimalBlock, EachTagRoundTrips) {
     back.G_NRC89_GROW = {"kept"};
     RecordImage image;
     PDBFUPDATE writer(q, emptyImage());
-    APRODIZOLUSTUR(writer.image(), back);
+    ProblemReader(writer.image(), back);
     EXPECT_EQ(back.G_BITTIP, q.G_BITTIP) << c.tag;
     EXPECT_EQ(back.G_NRC89_GROW, std::vector<std::string>{"kept"}) << c.tag;
     if (q.G_BITTIP == kTagNrc89) {

@@ -38,8 +38,8 @@ constexpr int kModelKinds = static_cast<int>(RequirementModelKind::InraGoatGrowt
 void removeStartHooks() {
   operations::setStartingTableWriter({});
   operations::setExampleFilesWriter({});
-  problem::APRODIZOLUSTUR::setReadyMatrixRebuild({});
-  problem::APRODIZOLUSTUR::setNameMatchDialog({});
+  problem::ProblemReader::setReadyMatrixRebuild({});
+  problem::ProblemReader::setNameMatchDialog({});
   optimizer::setReportParameterAsker({});
   matrices::setFolderDialog({});
 }

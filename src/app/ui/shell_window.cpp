@@ -599,12 +599,12 @@ void SSHELLWINDOW::CURRENTVIEWER() { reports::CURRENTVIEWER(reports::viewerActio
 void SSHELLWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void SSHELLWINDOW::DOSETTINGS() {
-  AYARLAR_DLG_WIND dialog(this);
+  ProgramSettingsDialog dialog(this);
   prompter().runModal(dialog);
 }
 
 void SSHELLWINDOW::OHAKKINDA() {
-  FENQHAKKINDA dialog(this);
+  AboutDialog dialog(this);
   prompter().runModal(dialog);
 }
 

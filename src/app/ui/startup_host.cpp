@@ -10,7 +10,7 @@
 #include "models/nrcbeef/ui/install.h"
 #include "models/inra/ui/install.h"
 #include "operations/ui/login_dialog.h"
-#include "optimizer/ui/grparmgir_win.h"
+#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/prompt/prompter.h"
 #include "util/ui/quick_printer.h"
@@ -26,7 +26,7 @@ QtStartupHost::QtStartupHost() {
 QtStartupHost::~QtStartupHost() = default;
 
 int QtStartupHost::showLogin(std::string& logonId) {
-  ISLETMEGIRDLG dialog;
+  OperationEntryDialog dialog;
   const int result = prompter().runModal(dialog);
   if (result != 0 && dialog.LOGONOK()) logonId = dialog.LOGONID();
   return dialog.LOGONOK() ? result : 0;

@@ -53,7 +53,7 @@ void paint(QWidget* w, const QColor& text, const QColor& background) {
 
 }  // namespace
 
-QString FENQHAKKINDA::termsOfUse() {
+QString AboutDialog::termsOfUse() {
   return QStringLiteral(
       " There are many variables in this program, the selection of inputs and\n"
       " the interpretation of the results are needs basic information; In it's \n"
@@ -61,7 +61,7 @@ QString FENQHAKKINDA::termsOfUse() {
       " Each user bears own risk.");
 }
 
-FENQHAKKINDA::FENQHAKKINDA(QWidget* owner) : Dialog(owner, kAbout) {
+AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
   build(kAboutControls);
   const QString version = QStringLiteral("%1 %2").arg(kProgramName, kProgramVersion);
   setText("FIXEDTEXT1", QStringLiteral("  ") + version);
@@ -88,7 +88,7 @@ FENQHAKKINDA::FENQHAKKINDA(QWidget* owner) : Dialog(owner, kAbout) {
   }
   setControlToolTip("PBTAMAM", "Okey");
   setStatusTip(QStringLiteral("About %1 Program...").arg(version));
-  bind("PBTAMAM", &FENQHAKKINDA::PBTAMAM);
+  bind("PBTAMAM", &AboutDialog::PBTAMAM);
 }
 
 std::string JQFOLDERDIALOGWINDOW::backupFolder() {

@@ -1,5 +1,5 @@
 #pragma once
-// FENQHAKKINDA, the About box: the program's name and version, its subtitle, an information
+// AboutDialog, the About box: the program's name and version, its subtitle, an information
 // block, the terms of use and an OK button.
 // JQFOLDERDIALOGWINDOW, the folder entry of the reference-matrix backup and restore: one
 // folder in a path edit with a folder browser; OK hands it back in SFFTXTVAL (empty when
@@ -10,11 +10,11 @@
 
 namespace vexa {
 
-class FENQHAKKINDA : public gui::Dialog {
+class AboutDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit FENQHAKKINDA(QWidget* owner);
+  explicit AboutDialog(QWidget* owner);
   void PBTAMAM() { endDialog(1); }
   // The terms of use as the box shows them.
   static QString termsOfUse();

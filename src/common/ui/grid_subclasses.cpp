@@ -49,7 +49,7 @@ std::optional<bool> MAN_BBROWSER::notify(ArrayNotify code, const std::string& de
   return Grid::notify(code, description);
 }
 
-std::optional<bool> BMS_BBROWSER::notify(ArrayNotify code, const std::string& description) {
+std::optional<bool> NutrientDefinitionGrid::notify(ArrayNotify code, const std::string& description) {
   if (code == ArrayNotify::FieldChange || code == ArrayNotify::Delete ||
       code == ArrayNotify::FileChange) {
     markOwner(GridFlag::BMCHANGE);

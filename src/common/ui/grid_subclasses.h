@@ -75,15 +75,15 @@ class MarkingGrid : public OwnedGrid {
 };
 
 // Feed grid of the feed entry window and of the four-pane window's feed pane.
-class YM_BBROWSER : public MarkingGrid<GridFlag::GIRDEG> {
+class FeedBrowser : public MarkingGrid<GridFlag::GIRDEG> {
  public:
   using MarkingGrid::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { stockNotice(info); }
 };
 // Feed panes of the two-pane windows.
-class SUB_YM_BBROWSER final : public YM_BBROWSER {
+class SubFeedBrowser final : public FeedBrowser {
  public:
-  using YM_BBROWSER::YM_BBROWSER;
+  using FeedBrowser::FeedBrowser;
 };
 
 // Manual formulation window: marks GIRDEG only for changes while the amount column (2) is
@@ -101,26 +101,26 @@ class MAN_BBROWSER final : public OwnedGrid {
     using MarkingGrid::MarkingGrid;                   \
   }
 
-VEXA_MARKING_GRID(BM_BBROWSER, GIRDEG);      // nutrient entry window, four-pane nutrient pane
-VEXA_MARKING_GRID(SUB_BM_BBROWSER, GIRDEG);  // nutrient panes of the two-pane windows
-VEXA_MARKING_GRID(BMO_BBROWSER, GIRDEG);     // nutrient-ratio window and panes
-VEXA_MARKING_GRID(YMG_BBROWSER, GIRDEG);     // feed-group window and panes
-VEXA_MARKING_GRID(AMAT_BBROWSER, GIRDEG);    // active-matrix window
-VEXA_MARKING_GRID(ORNMAT_BBROWSER, GIRDEG);  // ration grids of the evaluation windows
+VEXA_MARKING_GRID(NutrientBrowser, GIRDEG);      // nutrient entry window, four-pane nutrient pane
+VEXA_MARKING_GRID(SubNutrientBrowser, GIRDEG);  // nutrient panes of the two-pane windows
+VEXA_MARKING_GRID(RatioBrowser, GIRDEG);     // nutrient-ratio window and panes
+VEXA_MARKING_GRID(FeedGroupBrowser, GIRDEG);     // feed-group window and panes
+VEXA_MARKING_GRID(ActiveMatrixBrowser, GIRDEG);    // active-matrix window
+VEXA_MARKING_GRID(SampleMatBrowser, GIRDEG);  // ration grids of the evaluation windows
 VEXA_MARKING_GRID(RMAT_BBROWSER, RMCHANGE);  // reference-matrix editor
 #undef VEXA_MARKING_GRID
 
 // Nutrient-definition editor: BMCHANGE on a stored field, a deletion or a whole change (an
 // append alone marks nothing); ALAN3DEG on a deletion, and on the others only while the
 // third column is current.
-class BMS_BBROWSER : public OwnedGrid {
+class NutrientDefinitionGrid : public OwnedGrid {
  public:
   using OwnedGrid::OwnedGrid;
   std::optional<bool> notify(ArrayNotify code, const std::string& description) override;
 };
-class BM2_BBROWSER final : public BMS_BBROWSER {
+class NutrientDefinitionGrid2 final : public NutrientDefinitionGrid {
  public:
-  using BMS_BBROWSER::BMS_BBROWSER;
+  using NutrientDefinitionGrid::NutrientDefinitionGrid;
 };
 
 // Feed forms and the ration register: mark their flag and switch Enter navigation off.
@@ -142,7 +142,7 @@ class JQYFK_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // fe
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class REKLE_BBROWSER final : public KeyboardOffGrid<GridFlag::RCHANGE> {  // ration register
+class RowAddBrowser final : public KeyboardOffGrid<GridFlag::RCHANGE> {  // ration register
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
@@ -154,11 +154,11 @@ class CheckListGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { this->toggleCheck(info); }
 };
-class GRPBELIRLE_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {  // group members
+class GroupDefineBrowser final : public CheckListGrid<GridFlag::CHKDEG> {  // group members
  public:
   using CheckListGrid::CheckListGrid;
 };
-class BMEKLE_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {  // nutrient pickers
+class NutrientAddBrowser final : public CheckListGrid<GridFlag::CHKDEG> {  // nutrient pickers
  public:
   using CheckListGrid::CheckListGrid;
 };

@@ -98,7 +98,7 @@ void fill(QComboBox* box, const std::array<const char*, N>& entries, const std::
 
 }  // namespace
 
-AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner) : Dialog(owner, kTemplate) {
+ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   build(kControls);
   for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
@@ -107,10 +107,10 @@ AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner) : Dialog(owner, kTemplate) {
   setEnterNavigation(true);
   installDialogHelp(*this, "Settings");
 
-  bind("PBTAMAM", &AYARLAR_DLG_WIND::PBTAMAM);
-  bind("PBIPTAL", &AYARLAR_DLG_WIND::PBIPTAL);
-  bind("PB_HSEC", &AYARLAR_DLG_WIND::PB_HSEC);
-  bind("PB_HKALDIR", &AYARLAR_DLG_WIND::PB_HKALDIR);
+  bind("PBTAMAM", &ProgramSettingsDialog::PBTAMAM);
+  bind("PBIPTAL", &ProgramSettingsDialog::PBIPTAL);
+  bind("PB_HSEC", &ProgramSettingsDialog::PB_HSEC);
+  bind("PB_HKALDIR", &ProgramSettingsDialog::PB_HKALDIR);
   bind(QStringLiteral("CB_RMATRIS"), [this] { choosePair("CB_RMATRIS", "CB_VDOSYASI"); });
   bind(QStringLiteral("CB_VDOSYASI"), [this] { choosePair("CB_VDOSYASI", "CB_RMATRIS"); });
   bind(QStringLiteral("CBSAKLA"), [this] { choosePair("CBSAKLA", "CBSAKMA"); });
@@ -122,7 +122,7 @@ AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner) : Dialog(owner, kTemplate) {
   POSTINIT();
 }
 
-void AYARLAR_DLG_WIND::POSTINIT() {
+void ProgramSettingsDialog::POSTINIT() {
   const SettingsChoices c = choicesFromSettings(settings());
   auto tick = [this](const char* name, bool on) {
     if (auto* box = control<QAbstractButton>(QString::fromUtf8(name))) box->setChecked(on);
@@ -145,7 +145,7 @@ void AYARLAR_DLG_WIND::POSTINIT() {
   setText(QStringLiteral("FT_ACIKLAMA"), QString::fromUtf8(kExplanation));
 }
 
-SettingsChoices AYARLAR_DLG_WIND::choices() const {
+SettingsChoices ProgramSettingsDialog::choices() const {
   auto ticked = [this](const char* name) {
     auto* b = control<QAbstractButton>(QString::fromUtf8(name));
     return b && b->isChecked();
@@ -169,13 +169,13 @@ namespace {
 bool textEditorInstalled() { return win::findExternal(win::ExternalProgram::WordProcessor).found(); }
 }  // namespace
 
-void AYARLAR_DLG_WIND::choosePair(const char* ticked, const char* cleared) {
+void ProgramSettingsDialog::choosePair(const char* ticked, const char* cleared) {
   control<QAbstractButton>(QString::fromUtf8(ticked))->setChecked(true);
   control<QAbstractButton>(QString::fromUtf8(cleared))->setChecked(false);
   changed_ = true;
 }
 
-void AYARLAR_DLG_WIND::chooseViewer(const char* name) {
+void ProgramSettingsDialog::chooseViewer(const char* name) {
   const char* chosen = name;
   if (std::string_view(name) == "RB_WWORDPAD" && !textEditorInstalled()) {
     MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
@@ -185,27 +185,27 @@ void AYARLAR_DLG_WIND::chooseViewer(const char* name) {
   changed_ = true;
 }
 
-void AYARLAR_DLG_WIND::setSections(bool on) {
+void ProgramSettingsDialog::setSections(bool on) {
   for (const char* s : kSections) control<QAbstractButton>(QString::fromUtf8(s))->setChecked(on);
   changed_ = true;
 }
 
-void AYARLAR_DLG_WIND::PB_HSEC() { setSections(true); }
-void AYARLAR_DLG_WIND::PB_HKALDIR() { setSections(false); }
+void ProgramSettingsDialog::PB_HSEC() { setSections(true); }
+void ProgramSettingsDialog::PB_HKALDIR() { setSections(false); }
 
-void AYARLAR_DLG_WIND::LISTBOXSELECT(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
   if (event.name == QLatin1String("CB_AGRBIR") || event.name == QLatin1String("CB_PARABIR") ||
       event.name == QLatin1String("CBE_MIXCAPA")) {
     changed_ = true;
   }
 }
 
-void AYARLAR_DLG_WIND::EDITCHANGE(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::EDITCHANGE(const gui::ControlEvent& event) {
   // A typed capacity is a change like a chosen one: Save writes it.
   if (event.name == QLatin1String("CBE_MIXCAPA")) changed_ = true;
 }
 
-void AYARLAR_DLG_WIND::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("CBE_MIXCAPA")) return;
   const std::string typed = text(event.name).toStdString();
   const std::string kept = mixerCapacityText(typed);
@@ -215,9 +215,9 @@ void AYARLAR_DLG_WIND::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void AYARLAR_DLG_WIND::PBTAMAM() { save(); }
+void ProgramSettingsDialog::PBTAMAM() { save(); }
 
-bool AYARLAR_DLG_WIND::save() {
+bool ProgramSettingsDialog::save() {
   if (changed_) {
     // The field may still hold what was typed when Save is pressed without leaving it.
     const QString mixer = QStringLiteral("CBE_MIXCAPA");
@@ -236,12 +236,12 @@ bool AYARLAR_DLG_WIND::save() {
   return true;
 }
 
-void AYARLAR_DLG_WIND::PBIPTAL() {
+void ProgramSettingsDialog::PBIPTAL() {
   saving_ = true;
   endDialog(0);
 }
 
-bool AYARLAR_DLG_WIND::SONKONT() {
+bool ProgramSettingsDialog::SONKONT() {
   if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", "The selection has been made..!\n\nDo you want to save?", MsgButtons::YesNo,
@@ -249,7 +249,7 @@ bool AYARLAR_DLG_WIND::SONKONT() {
   return a != Answer::Yes || save();
 }
 
-void AYARLAR_DLG_WIND::closeEvent(QCloseEvent* event) {
+void ProgramSettingsDialog::closeEvent(QCloseEvent* event) {
   if (!saving_) {
     saving_ = true;
     if (!SONKONT()) {

@@ -1,5 +1,5 @@
 #pragma once
-// AYARLAR_DLG_WIND, "Settings Dialog": the formula data source, units and mixer capacity, the
+// ProgramSettingsDialog, "Settings Dialog": the formula data source, units and mixer capacity, the
 // saving of the main-window position, the report viewer, the sections of the detail report and
 // the update check at start. Save writes each group to the settings store and the program.
 #include "common/ui/settings_dialog_model.h"
@@ -7,11 +7,11 @@
 
 namespace vexa {
 
-class AYARLAR_DLG_WIND : public gui::Dialog {
+class ProgramSettingsDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit AYARLAR_DLG_WIND(QWidget* owner);
+  explicit ProgramSettingsDialog(QWidget* owner);
 
   // The choices the controls show now.
   SettingsChoices choices() const;

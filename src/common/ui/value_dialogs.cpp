@@ -69,16 +69,16 @@ void MBM_WIND::PBTAMAM() {
 
 void MBM_WIND::PBIPTAL() { endDialog(0); }
 
-YENIDOSYAWINDOW::YENIDOSYAWINDOW(QWidget* owner) : Dialog(owner, kNew) {
+NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNew) {
   build(kNewControls);
   setControlFont("FIXEDTEXT1", windowsFont("Microsoft Sans Serif", 9, true));
   okCancelButtons(*this);
-  bind("PBTAMAM", &YENIDOSYAWINDOW::PBTAMAM);
-  bind("PBIPTAL", &YENIDOSYAWINDOW::PBIPTAL);
+  bind("PBTAMAM", &NewFileWindow::PBTAMAM);
+  bind("PBIPTAL", &NewFileWindow::PBIPTAL);
   setEnterNavigation(true);
 }
 
-void YENIDOSYAWINDOW::PBTAMAM() {
+void NewFileWindow::PBTAMAM() {
   const std::string name = rt::AllTrim(text("DOSYAADILINE").toStdString());
   // A longer name is refused with a word rather than cut unseen.
   if (rt::Len(name) > kMaxNewFileName) {
@@ -93,10 +93,10 @@ void YENIDOSYAWINDOW::PBTAMAM() {
   endDialog(1);
 }
 
-void YENIDOSYAWINDOW::PBIPTAL() { endDialog(0); }
+void NewFileWindow::PBIPTAL() { endDialog(0); }
 
 std::optional<std::string> askNewFileName(QWidget* owner) {
-  YENIDOSYAWINDOW dialog(owner);
+  NewFileWindow dialog(owner);
   if (prompter().runModal(dialog) != 1) return std::nullopt;
   return dialog.CDOSYA;
 }

@@ -3,7 +3,7 @@
 //   MBM_WIND          a prompt and the current value; the typed number is normalised when the
 //                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
 //                     value that was passed in).
-//   YENIDOSYAWINDOW   "Enter a new data file name:"; OK hands the name back without blanks
+//   NewFileWindow   "Enter a new data file name:"; OK hands the name back without blanks
 //                     around it in CDOSYA and ends with 1, Cancel ends with 0.
 // Escape in their edit cancels them.
 #include <optional>
@@ -28,17 +28,17 @@ class MBM_WIND : public gui::Dialog {
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
 };
 
-// The longest name YENIDOSYAWINDOW takes; OK refuses a longer one with a message.
+// The longest name NewFileWindow takes; OK refuses a longer one with a message.
 inline constexpr int kMaxNewFileName = 64;
 
-// YENIDOSYAWINDOW shown over `owner`: the typed name (trimmed), nothing after Cancel.
+// NewFileWindow shown over `owner`: the typed name (trimmed), nothing after Cancel.
 std::optional<std::string> askNewFileName(QWidget* owner);
 
-class YENIDOSYAWINDOW : public gui::Dialog {
+class NewFileWindow : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit YENIDOSYAWINDOW(QWidget* owner);
+  explicit NewFileWindow(QWidget* owner);
 
   void PBTAMAM();
   void PBIPTAL();

@@ -38,9 +38,9 @@ bool isChecked(const ArrayValue& v) { return std::holds_alternative<bool>(v) && 
 
 }  // namespace
 
-// ---- GRUP_BELIR_DLG --------------------------------------------------------------------------
+// ---- GroupNamingDialog --------------------------------------------------------------------------
 
-GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state)
+GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
     : Dialog(owner, kSelectTemplate), state_(state) {
   build(kSelectControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
@@ -48,9 +48,9 @@ GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state)
   setControlToolTip("PBKAYDET", "Save selected and exit");
   setControlToolTip("PBIPTAL", QStringLiteral("Cancel the selections and exit"));
   setWindowIcon(icon("HAVUCH"));
-  bind("PBKAYDET", &GRUP_BELIR_DLG::PBKAYDET);
-  bind("PBIPTAL", &GRUP_BELIR_DLG::PBIPTAL);
-  grid_ = new GRPBELIRLE_BBROWSER(this, this);
+  bind("PBKAYDET", &GroupNamingDialog::PBKAYDET);
+  bind("PBIPTAL", &GroupNamingDialog::PBIPTAL);
+  grid_ = new GroupDefineBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
   // POSTINIT
@@ -87,11 +87,11 @@ GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state)
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-GRUP_BELIR_DLG::~GRUP_BELIR_DLG() {
+GroupNamingDialog::~GroupNamingDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void GRUP_BELIR_DLG::takeMarks() {
+void GroupNamingDialog::takeMarks() {
   server_->commit();
   const auto& rows = server_->data();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -99,11 +99,11 @@ void GRUP_BELIR_DLG::takeMarks() {
   }
 }
 
-void GRUP_BELIR_DLG::setGridFlag(GridFlag flag) {
+void GroupNamingDialog::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::CHKDEG) takeMarks();
 }
 
-void GRUP_BELIR_DLG::CHKSELECT() {
+void GroupNamingDialog::CHKSELECT() {
   if (!grid_->isActive() || server_->eof()) return;
   server_->fieldPut("CHK", !isChecked(server_->fieldGet("CHK")));
   server_->commit();
@@ -111,20 +111,20 @@ void GRUP_BELIR_DLG::CHKSELECT() {
   grid_->refresh();
 }
 
-void GRUP_BELIR_DLG::applyFocus() {
+void GroupNamingDialog::applyFocus() {
   auto* name = control<QLineEdit>("SLE_GADI");
   name->setText(QString::fromStdString(state_.nameText));
   if (state_.focus() == GroupSelection::Focus::Name) name->setFocus(Qt::OtherFocusReason);
   if (state_.focus() == GroupSelection::Focus::Grid) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void GRUP_BELIR_DLG::EDITFOCUSCHANGE(const ControlEvent& event) {
+void GroupNamingDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.name != "SLE_GADI" || event.gained) return;
   state_.nameText = text("SLE_GADI").toStdString();
   if (state_.nameFocusLost()) applyFocus();
 }
 
-void GRUP_BELIR_DLG::PBKAYDET() {
+void GroupNamingDialog::PBKAYDET() {
   takeMarks();
   state_.nameText = text("SLE_GADI").toStdString();
   if (state_.PBKAYDET())
@@ -133,7 +133,7 @@ void GRUP_BELIR_DLG::PBKAYDET() {
     applyFocus();
 }
 
-void GRUP_BELIR_DLG::PBIPTAL() {
+void GroupNamingDialog::PBIPTAL() {
   takeMarks();
   state_.nameText = text("SLE_GADI").toStdString();
   if (state_.PBIPTAL())
@@ -142,17 +142,17 @@ void GRUP_BELIR_DLG::PBIPTAL() {
     applyFocus();
 }
 
-// ---- GRUP_ATAMA_DLG --------------------------------------------------------------------------
+// ---- GroupAssignmentDialog --------------------------------------------------------------------------
 
-GRUP_ATAMA_DLG::GRUP_ATAMA_DLG(QWidget* owner, GroupAssignment& state)
+GroupAssignmentDialog::GroupAssignmentDialog(QWidget* owner, GroupAssignment& state)
     : Dialog(owner, kAssignTemplate), state_(state) {
   build(kAssignControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   for (const char* n : {"PBTAMAM", "PBATLA"}) setControlFont(n, bold);
   setControlToolTip("PBTAMAM", "Okey");
   setControlToolTip("PBATLA", "Skip");
-  bind("PBTAMAM", &GRUP_ATAMA_DLG::PBTAMAM);
-  bind("PBATLA", &GRUP_ATAMA_DLG::PBATLA);
+  bind("PBTAMAM", &GroupAssignmentDialog::PBTAMAM);
+  bind("PBATLA", &GroupAssignmentDialog::PBATLA);
   // POSTINIT
   setText("FT_YMAD", QString::fromStdString(state_.label()));
   auto* groups = control<QComboBox>("CB_GSEC");
@@ -162,7 +162,7 @@ GRUP_ATAMA_DLG::GRUP_ATAMA_DLG(QWidget* owner, GroupAssignment& state)
   setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
-void GRUP_ATAMA_DLG::PBTAMAM() {
+void GroupAssignmentDialog::PBTAMAM() {
   auto* groups = control<QComboBox>("CB_GSEC");
   if (!state_.PBTAMAM(groups->currentIndex() + 1)) {
     groups->setFocus(Qt::OtherFocusReason);
@@ -171,6 +171,6 @@ void GRUP_ATAMA_DLG::PBTAMAM() {
   endDialog(1);
 }
 
-void GRUP_ATAMA_DLG::PBATLA() { endDialog(state_.PBATLA()); }
+void GroupAssignmentDialog::PBATLA() { endDialog(state_.PBATLA()); }
 
 }  // namespace vexa::dialogs

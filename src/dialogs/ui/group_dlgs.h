@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the feed-group dialogs GRUP_BELIR_DLG and GRUP_ATAMA_DLG over their state
+// The windows of the feed-group dialogs GroupNamingDialog and GroupAssignmentDialog over their state
 // (dialogs/group_dialogs.h).
 #include <memory>
 
@@ -9,17 +9,17 @@
 
 namespace vexa::dialogs {
 
-class GRUP_BELIR_DLG : public gui::Dialog, public GridOwner {
+class GroupNamingDialog : public gui::Dialog, public GridOwner {
   Q_OBJECT
 
  public:
-  GRUP_BELIR_DLG(QWidget* owner, GroupSelection& state);
-  ~GRUP_BELIR_DLG() override;
+  GroupNamingDialog(QWidget* owner, GroupSelection& state);
+  ~GroupNamingDialog() override;
 
   void PBKAYDET();
   void PBIPTAL();
   void CHKSELECT();
-  GRPBELIRLE_BBROWSER* grid() const { return grid_; }
+  GroupDefineBrowser* grid() const { return grid_; }
   GroupSelection& state() const { return state_; }
 
   // The grid tells of a toggled check mark.
@@ -33,14 +33,14 @@ class GRUP_BELIR_DLG : public gui::Dialog, public GridOwner {
   void applyFocus();
   GroupSelection& state_;
   std::shared_ptr<BARRAYSERVER> server_;
-  GRPBELIRLE_BBROWSER* grid_ = nullptr;
+  GroupDefineBrowser* grid_ = nullptr;
 };
 
-class GRUP_ATAMA_DLG : public gui::Dialog {
+class GroupAssignmentDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  GRUP_ATAMA_DLG(QWidget* owner, GroupAssignment& state);
+  GroupAssignmentDialog(QWidget* owner, GroupAssignment& state);
 
   void PBTAMAM();
   void PBATLA();

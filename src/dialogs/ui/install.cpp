@@ -19,22 +19,22 @@ void installDialogs() {
   matrices::RM_EDIT_WINDOW::chooseMany = dialogs::chooseMany;
   setPresenter("BCHOICE", windowOver<BCHOICE, SingleChoice>());
   setPresenter("BMARKTOPBOT", windowOver<BMARKTOPBOT, MultiChoice>());
-  setPresenter("GRUP_BELIR_DLG", windowOver<GRUP_BELIR_DLG, GroupSelection>());
-  setPresenter("GRUP_ATAMA_DLG", windowOver<GRUP_ATAMA_DLG, GroupAssignment>());
-  setPresenter("KMTEMNIYET_DLG", windowOver<KMTEMNIYET_DLG, SafetyMargin>());
-  setPresenter("CB_HSEC", windowOver<CB_HSEC, NameMatch>());
+  setPresenter("GRUP_BELIR_DLG", windowOver<GroupNamingDialog, GroupSelection>());
+  setPresenter("GRUP_ATAMA_DLG", windowOver<GroupAssignmentDialog, GroupAssignment>());
+  setPresenter("KMTEMNIYET_DLG", windowOver<DmiSafetyMarginDialog, SafetyMargin>());
+  setPresenter("NameMatchDialog", windowOver<NameMatchDialog, NameMatch>());
   setPresenter("DATADLGSENSITIVESEARCH", windowOver<DATADLGSENSITIVESEARCH, FeedPicker>());
-  setPresenter("INR_DDLGSENSITIVESEARCH", windowOver<INR_DDLGSENSITIVESEARCH, InraFeedPicker>());
-  setPresenter("BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
-  setPresenter("INRA_BBESMADEKLE_DLG", windowOver<BBESMADEKLE_DLG, NutrientPicker>());
+  setPresenter("INR_DDLGSENSITIVESEARCH", windowOver<InraDdlgSensitiveSearch, InraFeedPicker>());
+  setPresenter("BBESMADEKLE_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
+  setPresenter("INRA_BBESMADEKLE_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   installRequirementChoiceDialogs();
   setPresenter("NRC_REPORT_DLG", windowOver<NRC_REPORT_DLG, NrcModelChoice>());
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
-  problem::APRODIZOLUSTUR::setNameMatchDialog(askNameMatch);
+  problem::ProblemReader::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {
     qt->setNoticeWindow([](QWidget* owner, const std::string& text) -> QWidget* {
       if (text != "Allready open!") return nullptr;
-      return new ACIKYADLG(owner);
+      return new OpenFilesDialog(owner);
     });
   }
 }

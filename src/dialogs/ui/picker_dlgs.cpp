@@ -260,9 +260,9 @@ void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "CBGROUPS") FILLGYEMMAD();
 }
 
-// ---- INR_DDLGSENSITIVESEARCH -----------------------------------------------------------------
+// ---- InraDdlgSensitiveSearch -----------------------------------------------------------------
 
-INR_DDLGSENSITIVESEARCH::INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker& state)
+InraDdlgSensitiveSearch::InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker& state)
     : FeedPickerWindow(owner, kInraTemplate, state), picker_(state) {
   build(kInraControls);
   setControlToolTip("CB_YM_TYPE", "Feed material type selection");
@@ -292,7 +292,7 @@ INR_DDLGSENSITIVESEARCH::INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker&
   showNotice();
 }
 
-void INR_DDLGSENSITIVESEARCH::showNotice() {
+void InraDdlgSensitiveSearch::showNotice() {
   if (!notice_) return;
   const std::string text = picker_.notice();
   notice_->setText(QString::fromStdString(text));
@@ -302,13 +302,13 @@ void INR_DDLGSENSITIVESEARCH::showNotice() {
   notice_->raise();
 }
 
-std::vector<grid::Column> INR_DDLGSENSITIVESEARCH::columns() const {
+std::vector<grid::Column> InraDdlgSensitiveSearch::columns() const {
   return {col("CHK", "Sel", Qt::AlignCenter),          col("KODU", "No", Qt::AlignCenter, 4),
           col("INRKODU", "Feed Ing. Code", Qt::AlignCenter), col("YMNAME", "Feed Ingredient Name", Qt::AlignLeft),
           col("CUTPRES", "Cut-Preservation", Qt::AlignCenter, 30), col("YMFIAT", "Price", Qt::AlignRight)};
 }
 
-void INR_DDLGSENSITIVESEARCH::showGroups() {
+void InraDdlgSensitiveSearch::showGroups() {
   auto* groups = control<QComboBox>("CB_SOKYEMLER");
   groups->clear();
   for (const std::string& g : picker_.groupList()) groups->addItem(QString::fromStdString(g));
@@ -316,7 +316,7 @@ void INR_DDLGSENSITIVESEARCH::showGroups() {
   groups->setEnabled(picker_.groupEnabled());
 }
 
-void INR_DDLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
+void InraDdlgSensitiveSearch::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "CB_YM_TYPE") {
     picker_.chooseType(text("CB_YM_TYPE").toStdString());
     showGroups();
@@ -330,9 +330,9 @@ void INR_DDLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
   showNotice();
 }
 
-// ---- BBESMADEKLE_DLG -------------------------------------------------------------------------
+// ---- AddNutrientDialog -------------------------------------------------------------------------
 
-BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state)
+AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
     : Dialog(owner, state.profile() == FeedProfile::Inra ? kInraNutrientTemplate : kNutrientTemplate),
       state_(state) {
   if (state.profile() == FeedProfile::Inra) {
@@ -347,11 +347,11 @@ BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state)
   setControlToolTip("PBIPTAL", "Cancel");
   setWindowTitle(QString::fromStdString(state_.caption()));
   setWindowIcon(icon("ZQVTOD"));
-  bind("PBHSEC", &BBESMADEKLE_DLG::PBHSEC);
-  bind("PBHKALDIR", &BBESMADEKLE_DLG::PBHKALDIR);
-  bind("PBEKLE", &BBESMADEKLE_DLG::PBEKLE);
-  bind("PBIPTAL", &BBESMADEKLE_DLG::PBIPTAL);
-  grid_ = new BMEKLE_BBROWSER(this, this);
+  bind("PBHSEC", &AddNutrientDialog::PBHSEC);
+  bind("PBHKALDIR", &AddNutrientDialog::PBHKALDIR);
+  bind("PBEKLE", &AddNutrientDialog::PBEKLE);
+  bind("PBIPTAL", &AddNutrientDialog::PBIPTAL);
+  grid_ = new NutrientAddBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
   grid_->use(state_.list());
   grid_->setColumns({col("CHK", "Sel", Qt::AlignCenter), col("NUM", "No", Qt::AlignCenter),
@@ -365,33 +365,33 @@ BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state)
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-BBESMADEKLE_DLG::~BBESMADEKLE_DLG() {
+AddNutrientDialog::~AddNutrientDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void BBESMADEKLE_DLG::CHKSELECT() {
+void AddNutrientDialog::CHKSELECT() {
   if (!grid_->server() || grid_->server()->eof()) return;
   state_.toggle(grid_->server()->recNo());
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void BBESMADEKLE_DLG::PBHSEC() {
+void AddNutrientDialog::PBHSEC() {
   state_.PBHSEC();
   grid_->refresh();
 }
 
-void BBESMADEKLE_DLG::PBHKALDIR() {
+void AddNutrientDialog::PBHKALDIR() {
   state_.PBHKALDIR();
   grid_->refresh();
 }
 
-void BBESMADEKLE_DLG::PBEKLE() {
+void AddNutrientDialog::PBEKLE() {
   state_.PBEKLE();
   endDialog(state_.NRESULT);
 }
 
-void BBESMADEKLE_DLG::PBIPTAL() {
+void AddNutrientDialog::PBIPTAL() {
   state_.SONKONT();
   endDialog(state_.NRESULT);
 }

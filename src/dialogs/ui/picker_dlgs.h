@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, INR_DDLGSENSITIVESEARCH) and
-// the add-nutrient pickers (BBESMADEKLE_DLG, INRA_BBESMADEKLE_DLG) over their state
+// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, InraDdlgSensitiveSearch) and
+// the add-nutrient pickers (AddNutrientDialog, INRA_BBESMADEKLE_DLG) over their state
 // (dialogs/pickers.h). The grid shows the state's list server; a click toggles a tick there.
 #include "common/ui/grid_subclasses.h"
 #include "dialogs/pickers.h"
@@ -64,11 +64,11 @@ class DATADLGSENSITIVESEARCH : public FeedPickerWindow {
   FeedPicker& picker_;
 };
 
-class INR_DDLGSENSITIVESEARCH : public FeedPickerWindow {
+class InraDdlgSensitiveSearch : public FeedPickerWindow {
   Q_OBJECT
 
  public:
-  INR_DDLGSENSITIVESEARCH(QWidget* owner, InraFeedPicker& state);
+  InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker& state);
   void LISTBOXSELECT(const gui::ControlEvent& event) override;
 
  protected:
@@ -82,14 +82,14 @@ class INR_DDLGSENSITIVESEARCH : public FeedPickerWindow {
   QLabel* notice_ = nullptr;
 };
 
-class BBESMADEKLE_DLG : public gui::Dialog, public GridOwner {
+class AddNutrientDialog : public gui::Dialog, public GridOwner {
   Q_OBJECT
 
  public:
-  BBESMADEKLE_DLG(QWidget* owner, NutrientPicker& state);
-  ~BBESMADEKLE_DLG() override;
+  AddNutrientDialog(QWidget* owner, NutrientPicker& state);
+  ~AddNutrientDialog() override;
 
-  BMEKLE_BBROWSER* grid() const { return grid_; }
+  NutrientAddBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
     if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
   }
@@ -101,7 +101,7 @@ class BBESMADEKLE_DLG : public gui::Dialog, public GridOwner {
 
  private:
   NutrientPicker& state_;
-  BMEKLE_BBROWSER* grid_ = nullptr;
+  NutrientAddBrowser* grid_ = nullptr;
 };
 
 }  // namespace vexa::dialogs

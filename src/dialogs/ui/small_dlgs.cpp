@@ -29,13 +29,13 @@ constexpr ControlSpec kNoticeControls[] = {
 
 }  // namespace
 
-KMTEMNIYET_DLG::KMTEMNIYET_DLG(QWidget* owner, SafetyMargin& state) : Dialog(owner, kMarginTemplate), state_(state) {
+DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state) : Dialog(owner, kMarginTemplate), state_(state) {
   build(kMarginControls);
   setControlFont("FT_KMTPAYS", windowsFont("Microsoft Sans Serif", 9));
   setControlToolTip("PB_TAMAM", "Okey");
   setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &KMTEMNIYET_DLG::PB_TAMAM);
-  bind("PB_IPTAL", &KMTEMNIYET_DLG::PB_IPTAL);
+  bind("PB_TAMAM", &DmiSafetyMarginDialog::PB_TAMAM);
+  bind("PB_IPTAL", &DmiSafetyMarginDialog::PB_IPTAL);
   // POSTINIT
   setText("FT_ACIKLAMA",
           "\n  In case of fixed input, the DMI value is calculated and written\n"
@@ -61,13 +61,13 @@ KMTEMNIYET_DLG::KMTEMNIYET_DLG(QWidget* owner, SafetyMargin& state) : Dialog(own
   box->setFocus(Qt::OtherFocusReason);
 }
 
-void KMTEMNIYET_DLG::EDITFOCUSCHANGE(const ControlEvent& event) {
+void DmiSafetyMarginDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.name != "CB_EMNIPAY") return;
   state_.boxText = control<QComboBox>("CB_EMNIPAY")->currentText().toStdString();
   state_.EDITFOCUSCHANGE();
 }
 
-void KMTEMNIYET_DLG::PB_TAMAM() {
+void DmiSafetyMarginDialog::PB_TAMAM() {
   auto* box = control<QComboBox>("CB_EMNIPAY");
   state_.boxText = box->currentText().toStdString();
   if (state_.PB_TAMAM()) {
@@ -78,9 +78,9 @@ void KMTEMNIYET_DLG::PB_TAMAM() {
   box->lineEdit()->selectAll();
 }
 
-void KMTEMNIYET_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void DmiSafetyMarginDialog::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
 
-ACIKYADLG::ACIKYADLG(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
+OpenFilesDialog::OpenFilesDialog(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   build(kNoticeControls);
   setControlFont("FT_MESS", windowsFont("Microsoft Sans Serif", 10, true));

@@ -1,16 +1,16 @@
 #pragma once
-// KMTEMNIYET_DLG, the DMI safety-margin dialog over its state (dialogs/safety_margin.h), and
-// ACIKYADLG, the notice "Allready open!".
+// DmiSafetyMarginDialog, the DMI safety-margin dialog over its state (dialogs/safety_margin.h), and
+// OpenFilesDialog, the notice "Allready open!".
 #include "dialogs/safety_margin.h"
 #include "platform/gui/dialog.h"
 
 namespace vexa::dialogs {
 
-class KMTEMNIYET_DLG : public gui::Dialog {
+class DmiSafetyMarginDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  KMTEMNIYET_DLG(QWidget* owner, SafetyMargin& state);
+  DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state);
   void PB_TAMAM();
   void PB_IPTAL();
   SafetyMargin& state() const { return state_; }
@@ -24,11 +24,11 @@ class KMTEMNIYET_DLG : public gui::Dialog {
 
 // A window without title bar or buttons: the notice stands over its owner while the main
 // window brings an already open window forward. It runs no modal loop of its own.
-class ACIKYADLG : public gui::Dialog {
+class OpenFilesDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit ACIKYADLG(QWidget* owner);
+  explicit OpenFilesDialog(QWidget* owner);
   int execModal() override { return 0; }
 };
 

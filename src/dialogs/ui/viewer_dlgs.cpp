@@ -95,11 +95,11 @@ void fillList(QTreeWidget* list, const std::vector<std::pair<const char*, Qt::Al
 
 // ---- contribution ----------------------------------------------------------------------------
 
-HANYM_KATILIYOR_DDLG::HANYM_KATILIYOR_DDLG(QWidget* owner, const std::pair<std::string, std::string>& input)
+FeedsInRationDialog::FeedsInRationDialog(QWidget* owner, const std::pair<std::string, std::string>& input)
     : Dialog(owner, kContributionTemplate) {
   build(kContributionControls);
   okButton(*this, "TAMAM");
-  bind("TAMAM", &HANYM_KATILIYOR_DDLG::TAMAM);
+  bind("TAMAM", &FeedsInRationDialog::TAMAM);
   const Contribution c = contributionOf(problem::activeProblem(), input.first, input.second);
   std::vector<ArrayRow> rows;
   for (const ContributionRow& r : c.rows) rows.push_back({r.NUM, r.YMNAME, r.YMCOZM, r.KRATIO});
@@ -123,18 +123,18 @@ HANYM_KATILIYOR_DDLG::HANYM_KATILIYOR_DDLG(QWidget* owner, const std::pair<std::
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-HANYM_KATILIYOR_DDLG::~HANYM_KATILIYOR_DDLG() {
+FeedsInRationDialog::~FeedsInRationDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void HANYM_KATILIYOR_DDLG::TAMAM() { close(); }
+void FeedsInRationDialog::TAMAM() { close(); }
 
 // ---- feed content ----------------------------------------------------------------------------
 
-YM_BM_MUHT_GOR_DLG::YM_BM_MUHT_GOR_DLG(QWidget* owner, const std::string& feedKey) : Dialog(owner, kContentTemplate) {
+FeedNutrientViewerDialog::FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey) : Dialog(owner, kContentTemplate) {
   build(kContentControls);
   okButton(*this, "TAMAM");
-  bind("TAMAM", &YM_BM_MUHT_GOR_DLG::TAMAM);
+  bind("TAMAM", &FeedNutrientViewerDialog::TAMAM);
   std::vector<ArrayRow> rows;
   for (const ContentRow& r : feedContentOf(problem::activeProblem(), feedKey)) {
     rows.push_back({r.NUM, r.BMNAME, r.BMUNIT, r.BMDMVAL, r.BMISVAL});
@@ -151,11 +151,11 @@ YM_BM_MUHT_GOR_DLG::YM_BM_MUHT_GOR_DLG(QWidget* owner, const std::string& feedKe
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-YM_BM_MUHT_GOR_DLG::~YM_BM_MUHT_GOR_DLG() {
+FeedNutrientViewerDialog::~FeedNutrientViewerDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void YM_BM_MUHT_GOR_DLG::TAMAM() { close(); }
+void FeedNutrientViewerDialog::TAMAM() { close(); }
 
 // ---- animal description ----------------------------------------------------------------------
 
@@ -174,17 +174,17 @@ void ADESC_SHOWWIN::PB_TAMAM() { close(); }
 
 // ---- adjustments -----------------------------------------------------------------------------
 
-RS_VERIGOR::RS_VERIGOR(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
+SavedDataViewer::SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
     : Dialog(owner, kAdjustmentTemplate) {
   build(kAdjustmentControls);
   okButton(*this, "PBTAMAM");
-  bind("PBTAMAM", &RS_VERIGOR::PBTAMAM);
+  bind("PBTAMAM", &SavedDataViewer::PBTAMAM);
   std::vector<std::vector<std::string>> rows;
   for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.NUM, r.NAME, r.VALUE});
   fillList(control<QTreeWidget>("DLV_RSVERI"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
 }
 
-void RS_VERIGOR::PBTAMAM() { close(); }
+void SavedDataViewer::PBTAMAM() { close(); }
 
 // ---- openers ---------------------------------------------------------------------------------
 
@@ -198,15 +198,15 @@ D* showModeless(D* d) {
 }
 }  // namespace
 
-HANYM_KATILIYOR_DDLG* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution) {
-  return showModeless(new HANYM_KATILIYOR_DDLG(owner, {nutrient, solution}));
+FeedsInRationDialog* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution) {
+  return showModeless(new FeedsInRationDialog(owner, {nutrient, solution}));
 }
-YM_BM_MUHT_GOR_DLG* showFeedContent(QWidget* owner, const std::string& feedKey) {
-  return showModeless(new YM_BM_MUHT_GOR_DLG(owner, feedKey));
+FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& feedKey) {
+  return showModeless(new FeedNutrientViewerDialog(owner, feedKey));
 }
 ADESC_SHOWWIN* showAnimalDescription(QWidget* owner) { return showModeless(new ADESC_SHOWWIN(owner)); }
-RS_VERIGOR* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
-  return showModeless(new RS_VERIGOR(owner, pairs));
+SavedDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  return showModeless(new SavedDataViewer(owner, pairs));
 }
 
 }  // namespace vexa::dialogs

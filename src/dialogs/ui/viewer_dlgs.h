@@ -1,10 +1,10 @@
 #pragma once
 // The read-only viewers, modeless: each opening makes a new window with a snapshot of what it
 // shows, closed by Ok or its close box; nothing is written back.
-//   HANYM_KATILIYOR_DDLG  "Feed Substance Participation in Nutrient Solution"
-//   YM_BM_MUHT_GOR_DLG    "Nutrient Content of Selected Feed Ingredient"
+//   FeedsInRationDialog  "Feed Substance Participation in Nutrient Solution"
+//   FeedNutrientViewerDialog    "Nutrient Content of Selected Feed Ingredient"
 //   ADESC_SHOWWIN         "Animal Description"
-//   RS_VERIGOR            "Nutrient Requirements Adjustment Data"
+//   SavedDataViewer            "Nutrient Requirements Adjustment Data"
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,13 +15,13 @@
 
 namespace vexa::dialogs {
 
-class HANYM_KATILIYOR_DDLG : public gui::Dialog {
+class FeedsInRationDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
   // `input`: the nutrient's name and its solution cell.
-  HANYM_KATILIYOR_DDLG(QWidget* owner, const std::pair<std::string, std::string>& input);
-  ~HANYM_KATILIYOR_DDLG() override;
+  FeedsInRationDialog(QWidget* owner, const std::pair<std::string, std::string>& input);
+  ~FeedsInRationDialog() override;
   void TAMAM();
   grid::Grid* grid() const { return grid_; }
 
@@ -30,12 +30,12 @@ class HANYM_KATILIYOR_DDLG : public gui::Dialog {
   grid::Grid* grid_ = nullptr;
 };
 
-class YM_BM_MUHT_GOR_DLG : public gui::Dialog {
+class FeedNutrientViewerDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  YM_BM_MUHT_GOR_DLG(QWidget* owner, const std::string& feedKey);
-  ~YM_BM_MUHT_GOR_DLG() override;
+  FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey);
+  ~FeedNutrientViewerDialog() override;
   void TAMAM();
   grid::Grid* grid() const { return grid_; }
 
@@ -52,18 +52,18 @@ class ADESC_SHOWWIN : public gui::Dialog {
   void PB_TAMAM();
 };
 
-class RS_VERIGOR : public gui::Dialog {
+class SavedDataViewer : public gui::Dialog {
   Q_OBJECT
 
  public:
-  RS_VERIGOR(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
+  SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
   void PBTAMAM();
 };
 
 // The openers: make the viewer, show it and leave it to itself (it deletes itself on close).
-HANYM_KATILIYOR_DDLG* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution);
-YM_BM_MUHT_GOR_DLG* showFeedContent(QWidget* owner, const std::string& feedKey);
+FeedsInRationDialog* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution);
+FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& feedKey);
 ADESC_SHOWWIN* showAnimalDescription(QWidget* owner);
-RS_VERIGOR* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
+SavedDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 }  // namespace vexa::dialogs

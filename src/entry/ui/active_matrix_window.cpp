@@ -112,10 +112,10 @@ int MacroValueEntry::execModal() {
   return result;
 }
 
-BAMAT_GIR_WIN::BAMAT_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
   setWindowIcon(gui::HALICO());
-  grid_ = new AMAT_BBROWSER(this, surface());
+  grid_ = new ActiveMatrixBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
@@ -133,9 +133,9 @@ BAMAT_GIR_WIN::BAMAT_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   POSTINIT();
 }
 
-BAMAT_GIR_WIN::~BAMAT_GIR_WIN() = default;
+ActiveMatrixEntryWindow::~ActiveMatrixEntryWindow() = default;
 
-void BAMAT_GIR_WIN::POSTINIT() {
+void ActiveMatrixEntryWindow::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
   server_ = std::make_shared<BARRAYSERVER>(matrixFields(p), matrixRows(p));
   decimals_ = GETAOFDECS(p.G_BMADLAR, nutrientDefinitions());
@@ -190,25 +190,25 @@ void BAMAT_GIR_WIN::POSTINIT() {
   grid_->setFocus();
 }
 
-int BAMAT_GIR_WIN::rowDecimals(long recno) const {
+int ActiveMatrixEntryWindow::rowDecimals(long recno) const {
   if (recno < 1 || recno > static_cast<long>(decimals_.size())) return 4;
   return decimals_[static_cast<std::size_t>(recno - 1)];
 }
 
-void BAMAT_GIR_WIN::runCommand(const std::string& symbol) {
-  using Method = void (BAMAT_GIR_WIN::*)();
+void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
+  using Method = void (ActiveMatrixEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &BAMAT_GIR_WIN::CUT},
-      {"COPY", &BAMAT_GIR_WIN::COPY},
-      {"PASTE", &BAMAT_GIR_WIN::PASTE},
-      {"GOTOP", &BAMAT_GIR_WIN::GOTOP},
-      {"GOPREVIOUS", &BAMAT_GIR_WIN::GOPREVIOUS},
-      {"GONEXT", &BAMAT_GIR_WIN::GONEXT},
-      {"GOBOTTOM", &BAMAT_GIR_WIN::GOBOTTOM},
-      {"BMBAGLA", &BAMAT_GIR_WIN::BMBAGLA},
-      {"WIN_HESMAK", &BAMAT_GIR_WIN::WIN_HESMAK},
-      {"CONTEXTHELP", &BAMAT_GIR_WIN::CONTEXTHELP},
-      {"OHAKKINDA", &BAMAT_GIR_WIN::OHAKKINDA},
+      {"CUT", &ActiveMatrixEntryWindow::CUT},
+      {"COPY", &ActiveMatrixEntryWindow::COPY},
+      {"PASTE", &ActiveMatrixEntryWindow::PASTE},
+      {"GOTOP", &ActiveMatrixEntryWindow::GOTOP},
+      {"GOPREVIOUS", &ActiveMatrixEntryWindow::GOPREVIOUS},
+      {"GONEXT", &ActiveMatrixEntryWindow::GONEXT},
+      {"GOBOTTOM", &ActiveMatrixEntryWindow::GOBOTTOM},
+      {"BMBAGLA", &ActiveMatrixEntryWindow::BMBAGLA},
+      {"WIN_HESMAK", &ActiveMatrixEntryWindow::WIN_HESMAK},
+      {"CONTEXTHELP", &ActiveMatrixEntryWindow::CONTEXTHELP},
+      {"OHAKKINDA", &ActiveMatrixEntryWindow::OHAKKINDA},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -219,29 +219,29 @@ void BAMAT_GIR_WIN::runCommand(const std::string& symbol) {
   runSharedChildCommand(*this, symbol);
 }
 
-void BAMAT_GIR_WIN::setGridFlag(GridFlag flag) {
+void ActiveMatrixEntryWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
 
 // ---- clipboard and Delete --------------------------------------------------------------------
 
-void BAMAT_GIR_WIN::COPY() {
+void ActiveMatrixEntryWindow::COPY() {
   if (server_) gridCopy(*grid_);
 }
 
-void BAMAT_GIR_WIN::CUT() {
+void ActiveMatrixEntryWindow::CUT() {
   if (!server_ || !gridCut(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::PASTE() {
+void ActiveMatrixEntryWindow::PASTE() {
   if (!server_ || !gridPaste(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::FDELETE() {
+void ActiveMatrixEntryWindow::FDELETE() {
   if (!server_ || !gridClear(*grid_)) return;
   changed_ = true;
   grid_->refresh();
@@ -249,25 +249,25 @@ void BAMAT_GIR_WIN::FDELETE() {
 
 // ---- navigation ------------------------------------------------------------------------------
 
-void BAMAT_GIR_WIN::GOTOP() {
+void ActiveMatrixEntryWindow::GOTOP() {
   if (!server_) return;
   server_->goTop();
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::GOPREVIOUS() {
+void ActiveMatrixEntryWindow::GOPREVIOUS() {
   if (!server_) return;
   if (server_->recNo() > 1) server_->skip(-1);
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::GONEXT() {
+void ActiveMatrixEntryWindow::GONEXT() {
   if (!server_) return;
   if (server_->recNo() < server_->lastRec()) server_->skip(1);
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::GOBOTTOM() {
+void ActiveMatrixEntryWindow::GOBOTTOM() {
   if (!server_) return;
   server_->goBottom();
   grid_->refresh();
@@ -275,7 +275,7 @@ void BAMAT_GIR_WIN::GOBOTTOM() {
 
 // ---- Interpolate -----------------------------------------------------------------------------
 
-void BAMAT_GIR_WIN::BMBAGLA() {
+void ActiveMatrixEntryWindow::BMBAGLA() {
   if (!server_) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const problem::ActiveProblem& p = activeProblem();
@@ -328,17 +328,17 @@ void BAMAT_GIR_WIN::BMBAGLA() {
 
 // ---- tools -----------------------------------------------------------------------------------
 
-void BAMAT_GIR_WIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void ActiveMatrixEntryWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void BAMAT_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
+void ActiveMatrixEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
 
-void BAMAT_GIR_WIN::OHAKKINDA() {
+void ActiveMatrixEntryWindow::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");
 }
 
 // ---- write-back and closing ------------------------------------------------------------------
 
-void BAMAT_GIR_WIN::writeBack() {
+void ActiveMatrixEntryWindow::writeBack() {
   // An edit still open in the grid goes into the rows first.
   if (grid_->isEditing()) grid_->commitEdit();
   server_->commit();
@@ -346,20 +346,20 @@ void BAMAT_GIR_WIN::writeBack() {
   changed_ = false;
 }
 
-void BAMAT_GIR_WIN::SONKONT2() {
+void ActiveMatrixEntryWindow::SONKONT2() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void BAMAT_GIR_WIN::SONKONT() {
+void ActiveMatrixEntryWindow::SONKONT() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
   gridClipboard().clear();
 }
 
-bool BAMAT_GIR_WIN::QUERYCLOSE() {
+bool ActiveMatrixEntryWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
     SONKONT();
@@ -367,7 +367,7 @@ bool BAMAT_GIR_WIN::QUERYCLOSE() {
   return true;
 }
 
-void BAMAT_GIR_WIN::RESIZE() {
+void ActiveMatrixEntryWindow::RESIZE() {
   if (!grid_ || !surface()) return;
   // The grid keeps its place; 4 pixels stay free at the side and 120 below it.
   const QSize client = surface()->size();
@@ -375,12 +375,12 @@ void BAMAT_GIR_WIN::RESIZE() {
   grid_->refresh();
 }
 
-void BAMAT_GIR_WIN::surfaceResized() { RESIZE(); }
+void ActiveMatrixEntryWindow::surfaceResized() { RESIZE(); }
 
 void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell) {
   router.add("AMAT_GIRIS", [&shell] {
     shell.openDataWindow(kMatrixWindowName, gui::ShellServices::Opening::Single,
-                         [&shell] { return new BAMAT_GIR_WIN(shell); });
+                         [&shell] { return new ActiveMatrixEntryWindow(shell); });
   });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// BAMAT_GIR_WIN, "Matrix Writing": the active matrix of the open problem as one grid (a row
+// ActiveMatrixEntryWindow, "Matrix Writing": the active matrix of the open problem as one grid (a row
 // per nutrient, a column per feed) over a working copy. Typed values are filtered and
 // normalised to the nutrient's decimals, the grid clipboard works on the current cell, and
 // Interpolate rescales the nutrients that go along with a macro nutrient of the current feed.
@@ -20,14 +20,14 @@ class CommandRouter;
 
 namespace vexa::entry {
 
-class BAMAT_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT
 
  public:
-  explicit BAMAT_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
-  ~BAMAT_GIR_WIN() override;
+  explicit ActiveMatrixEntryWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~ActiveMatrixEntryWindow() override;
 
-  AMAT_BBROWSER* grid() const { return grid_; }
+  ActiveMatrixBrowser* grid() const { return grid_; }
   bool changed() const { return changed_; }
   const std::vector<int>& decimals() const { return decimals_; }
   // The window's changed flag (assign only).
@@ -68,7 +68,7 @@ class BAMAT_GIR_WIN final : public gui::ChildWindow, public gui::RowCommitter, p
   void RESIZE();
 
   gui::ShellServices& shell_;
-  AMAT_BBROWSER* grid_ = nullptr;
+  ActiveMatrixBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   std::vector<int> decimals_;
   gui::CommandSet* menu_ = nullptr;

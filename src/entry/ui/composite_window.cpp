@@ -74,7 +74,7 @@ class FeedSlot final : public GridPane<FeedPaneWindow> {
   void refill() override { pane_->POSTINIT(false); }
 };
 
-class Nutrient2Slot final : public GridPane<SUB_FORM_BM2> {
+class Nutrient2Slot final : public GridPane<NutrientSubForm2> {
  public:
   using GridPane::GridPane;
   void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
@@ -310,9 +310,9 @@ gui::TemplateSpec templateOf(const CompositeSpec& s) {
 
 QIcon iconOf(CompositeMember member) {
   switch (member) {
-    case CompositeMember::FeedNutrient: return gui::YMBM();
-    case CompositeMember::NutrientRatio: return gui::BMBMO();
-    case CompositeMember::FeedGroup: return gui::YMYMG();
+    case CompositeMember::FeedNutrient: return gui::FeedNutrientIcon();
+    case CompositeMember::NutrientRatio: return gui::NutrientRatioIcon();
+    case CompositeMember::FeedGroup: return gui::FeedGroupIcon();
     case CompositeMember::FourPane: break;
   }
   return gui::ZQVTOD();
@@ -375,29 +375,29 @@ void CompositeWindow::buildPanes() {
     std::unique_ptr<FramePane> slot;
     switch (place.table) {
       case PaneTable::Feeds:
-        if (compact) feed_ = new CW_SUB_FORM_YM(*this, surface());
-        else if (spec_.member == CompositeMember::FeedGroup) feed_ = new SUB_FORM_YM2(*this, surface());
-        else feed_ = new SUB_FORM_YM(*this, surface());
+        if (compact) feed_ = new FeedSubFormWindow(*this, surface());
+        else if (spec_.member == CompositeMember::FeedGroup) feed_ = new FeedSubForm2(*this, surface());
+        else feed_ = new FeedSubForm(*this, surface());
         slot = std::make_unique<FeedSlot>(PaneTable::Feeds, feed_);
         break;
       case PaneTable::Nutrients:
         if (spec_.member == CompositeMember::NutrientRatio) {
-          bm2_ = new SUB_FORM_BM2(*this, surface());
+          bm2_ = new NutrientSubForm2(*this, surface());
           slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, bm2_);
         } else {
-          if (compact) nutrient_ = new CW_SUB_FORM_BM(*this, surface());
-          else nutrient_ = new SUB_FORM_BM(*this, surface());
+          if (compact) nutrient_ = new NutrientSubFormWindow(*this, surface());
+          else nutrient_ = new NutrientSubForm(*this, surface());
           slot = std::make_unique<NutrientSlot>(PaneTable::Nutrients, nutrient_);
         }
         break;
       case PaneTable::Ratios:
         if (compact) ratio_ = new CW_SUB_FORM4(*this, surface());
-        else ratio_ = new SUB_FORM_BMO(*this, surface());
+        else ratio_ = new RatioSubForm(*this, surface());
         slot = std::make_unique<RatioSlot>(PaneTable::Ratios, ratio_);
         break;
       case PaneTable::Groups:
         if (compact) group_ = new CW_SUB_FORM3(*this, surface());
-        else group_ = new SUB_FORM_YMG(*this, surface());
+        else group_ = new FeedGroupSubForm(*this, surface());
         slot = std::make_unique<GroupSlot>(PaneTable::Groups, group_);
         break;
     }
@@ -586,7 +586,7 @@ void CompositeWindow::PBCOZUM() {
       if (FramePane* g = paneOf(PaneTable::Groups)) g->ADDSOLUTION(active);
       // The group values of the available ration; the pane marks itself changed, so they are
       // written back with the next write-back.
-      if (auto* g = dynamic_cast<SUB_FORM_YMG*>(group_); g && p.G_MCOZVAR) g->MCGRPHESAP();
+      if (auto* g = dynamic_cast<FeedGroupSubForm*>(group_); g && p.G_MCOZVAR) g->MCGRPHESAP();
       break;
     case CompositeMember::FourPane:
       MALIYETVEFARKLARI();
@@ -640,7 +640,7 @@ void CompositeWindow::OHAKKINDA() {
 }
 
 void CompositeWindow::PB_ISLRDETAY() {
-  operations::ISLETME_RASYON_DETAY dialog(this);
+  operations::OperationRationDetail dialog(this);
   prompter().runModal(dialog);
 }
 

@@ -14,7 +14,7 @@ namespace vexa::entry {
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("YM_GIRIS", [&shell] {
     shell.openDataWindow(kFeedWindowName, gui::ShellServices::Opening::Single,
-                         [&shell] { return new BYM_GIR_WIN(shell); });
+                         [&shell] { return new FeedEntryWindow(shell); });
   });
   registerNutrientCommands(router, shell);
   registerActiveMatrixCommand(router, shell);

@@ -1,6 +1,6 @@
 #pragma once
-// What the four entry windows (feed BYM_GIR_WIN, nutrient BBM_GIR_WIN, group BYM_GRUBU_WIN,
-// ratio BBMO_GIR_WIN) do alike, once: the header of cost fields with their tool tips and the
+// What the four entry windows (feed FeedEntryWindow, nutrient NutrientEntryWindow, group FeedGroupWindow,
+// ratio RatioEntryWindow) do alike, once: the header of cost fields with their tool tips and the
 // solution-state button, the window's menu and the grid's context menu going to the window's
 // commands, the commands every entry window answers alike (Calculator, Context Help, the
 // shared child commands), the changed flag, a clipboard step in the grid, the write-back run

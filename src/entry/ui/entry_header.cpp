@@ -22,7 +22,7 @@ SolutionStateButton::SolutionStateButton(QPushButton* button, QString notSolvedT
 void SolutionStateButton::show(const char* icon, const QString& tip) {
   if (!button_) return;
   const QString name = QString::fromUtf8(icon);
-  if (name == QLatin1String("OKCVAR")) button_->setIcon(gui::OKCVAR());
+  if (name == QLatin1String("OKCVAR")) button_->setIcon(gui::SolutionExistsIcon());
   else if (name == QLatin1String("EXIS")) button_->setIcon(gui::EXIS());
   else button_->setIcon(gui::SPOROLOG());
   button_->setToolTip(tip);

@@ -26,7 +26,7 @@ class SolutionStateButton {
   void COZDURUM();
   // Back to the third look, without touching the stored state (an edit since the last run).
   void BASDURUM();
-  // The look shown now: "OKCVAR", "EXIS" or "SPOROLOG".
+  // The look shown now: "SolutionExistsIcon", "EXIS" or "SPOROLOG".
   QString look() const;
   QPushButton* button() const { return button_; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the two ration evaluation windows (NRC-2001 ORNEK_COZ_WIND and NASEM-2021
-// NAS_SAMPLE_DWINDOW) do alike, once: the ration pane and the window menu, the entry-basis
+// What the two ration evaluation windows (NRC-2001 SampleEvaluationWindow and NASEM-2021
+// NasemSampleWindow) do alike, once: the ration pane and the window menu, the entry-basis
 // buttons, the description lines, the menu states, the Transfer button, "Select All", the
 // pane's clipboard commands, printing the results, adding feeds, and closing (a save asked for
 // that did not happen keeps the window open with its work). Each window keeps its own controls,

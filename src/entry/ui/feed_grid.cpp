@@ -47,7 +47,7 @@ problem::Row feedRowAt(const BARRAYSERVER& server, long recno) {
   return row;
 }
 
-void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks) {
+void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks) {
   const problem::ActiveProblem& p = activeProblem();
   std::vector<grid::Column> columns;
   for (const std::string& field : paneFields(pane)) {
@@ -105,7 +105,7 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
     if (hooks.changed) hooks.changed();
     return out.text;
   };
-  YM_BBROWSER* g = &grid;
+  FeedBrowser* g = &grid;
   rules.afterStore = [hooks, g](const grid::CellContext& ctx) {
     if (isBoundField(ctx.field) && hooks.stateReset) hooks.stateReset();
     g->model()->recordChanged(ctx.recno);
@@ -148,14 +148,14 @@ void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks)
   grid.refresh();
 }
 
-void showFeedFooters(YM_BBROWSER& grid, FeedPane pane) {
+void showFeedFooters(FeedBrowser& grid, FeedPane pane) {
   const problem::ActiveProblem& p = activeProblem();
   for (int pos = 1; pos <= grid.columnCount(); ++pos) {
     grid.setFooter(pos, 1, paneFooter(pane, grid.column(pos).name, p));
   }
 }
 
-void COLUMCAPS(YM_BBROWSER& grid) {
+void COLUMCAPS(FeedBrowser& grid) {
   const problem::ActiveProblem& p = activeProblem();
   for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
     const int pos = grid.columnPos(field);

@@ -21,11 +21,11 @@ struct FeedGridHooks {
 };
 
 // Builds the grid over the server it uses.
-void setupFeedGrid(YM_BBROWSER& grid, FeedPane pane, const FeedGridHooks& hooks);
+void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks);
 // The footers as the solution state stands.
-void showFeedFooters(YM_BBROWSER& grid, FeedPane pane);
+void showFeedFooters(FeedBrowser& grid, FeedPane pane);
 // The fixed and limit captions after a change of the entry mode.
-void COLUMCAPS(YM_BBROWSER& grid);
+void COLUMCAPS(FeedBrowser& grid);
 // A row of the grid's server as the 15 cells of a feed row (cells the grid lacks are blank).
 problem::Row feedRowAt(const BARRAYSERVER& server, long recno);
 

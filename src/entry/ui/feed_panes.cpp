@@ -38,9 +38,9 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
   if (kind == FeedPane::Compact) {
-    grid_ = new YM_BBROWSER(this, surface());
+    grid_ = new FeedBrowser(this, surface());
   } else {
-    grid_ = new SUB_YM_BBROWSER(this, surface());
+    grid_ = new SubFeedBrowser(this, surface());
   }
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
@@ -253,8 +253,8 @@ void FeedPaneWindow::convert(bool toDryMatter) {
   for (long r = 1; r <= server_->recCount(); ++r) {
     server_->goTo(r);
     for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
-      const int c = field[2] == 'F' ? problem::ym::FIXED
-                                    : (field[2] == 'L' ? problem::ym::LOWER : problem::ym::UPPER);
+      const int c = field[2] == 'F' ? problem::feed2::FIXED
+                                    : (field[2] == 'L' ? problem::feed2::LOWER : problem::feed2::UPPER);
       server_->fieldPut(field, full[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
     }
     server_->commit();
@@ -287,13 +287,13 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-SUB_FORM_YM::SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent)
+FeedSubForm::FeedSubForm(FeedPaneOwner& owner, QWidget* parent)
     : FeedPaneWindow(owner, FeedPane::SubForm, kSubFormLayout, QRect(0, 0, 756, 158), parent) {}
 
-SUB_FORM_YM2::SUB_FORM_YM2(FeedPaneOwner& owner, QWidget* parent)
+FeedSubForm2::FeedSubForm2(FeedPaneOwner& owner, QWidget* parent)
     : FeedPaneWindow(owner, FeedPane::SubForm2, kSubForm2Layout, QRect(2, 1, 758, 213), parent) {}
 
-CW_SUB_FORM_YM::CW_SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent)
+FeedSubFormWindow::FeedSubFormWindow(FeedPaneOwner& owner, QWidget* parent)
     : FeedPaneWindow(owner, FeedPane::Compact, kCompactLayout, QRect(0, 0, 508, 217), parent) {}
 
 }  // namespace vexa::entry

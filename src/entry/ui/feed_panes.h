@@ -1,6 +1,6 @@
 #pragma once
-// The feed panes of the composite windows: SUB_FORM_YM (feed+nutrient window), SUB_FORM_YM2
-// (feed+group window) and CW_SUB_FORM_YM (four-pane window). Each shows the feed grid inside
+// The feed panes of the composite windows: FeedSubForm (feed+nutrient window), FeedSubForm2
+// (feed+group window) and FeedSubFormWindow (four-pane window). Each shows the feed grid inside
 // its owner, which keeps the changed flag (YMGDEG), the solution-state button and the costs.
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   Q_OBJECT
 
  public:
-  YM_BBROWSER* grid() const { return grid_; }
+  FeedBrowser* grid() const { return grid_; }
   FeedPane kind() const { return kind_; }
   bool priceChanged() const { return priceChanged_; }
   gui::CommandSet* contextMenu() const { return context_; }
@@ -83,7 +83,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
 
   FeedPaneOwner& owner_;
   FeedPane kind_;
-  YM_BBROWSER* grid_ = nullptr;
+  FeedBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   std::vector<problem::Row> copy_;  // the working copy of the two-pane panes
   gui::CommandSet* context_ = nullptr;
@@ -91,22 +91,22 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   bool closing_ = false;
 };
 
-class SUB_FORM_YM final : public FeedPaneWindow {
+class FeedSubForm final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent);
+  FeedSubForm(FeedPaneOwner& owner, QWidget* parent);
 };
 
-class SUB_FORM_YM2 final : public FeedPaneWindow {
+class FeedSubForm2 final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_YM2(FeedPaneOwner& owner, QWidget* parent);
+  FeedSubForm2(FeedPaneOwner& owner, QWidget* parent);
 };
 
-class CW_SUB_FORM_YM final : public FeedPaneWindow {
+class FeedSubFormWindow final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  CW_SUB_FORM_YM(FeedPaneOwner& owner, QWidget* parent);
+  FeedSubFormWindow(FeedPaneOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

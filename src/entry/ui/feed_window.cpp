@@ -37,7 +37,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace ym = problem::ym;
+namespace feed2 = problem::feed2;
 
 constexpr gui::TemplateSpec kLayout{kFeedWindowName, "Feed Ingredient Data Entry", 754, 338};
 
@@ -131,7 +131,7 @@ constexpr auto kKeys = entryKeys(9364, 9385);
 
 }  // namespace
 
-BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_DEPENSE());
@@ -139,7 +139,7 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   styleCostFields(*this, {}, {"SLE_KABYEM", "SLE_KESYEM"});
   setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
-    operations::ISLETME_RASYON_DETAY dialog(this);
+    operations::OperationRationDetail dialog(this);
     prompter().runModal(dialog);
   });
 
@@ -151,7 +151,7 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
             [this](int index) { selectMode(mode_->itemData(index).toInt()); });
   }
 
-  grid_ = new YM_BBROWSER(this, surface());
+  grid_ = new FeedBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
   followSize(grid_, units().toPixels(240, 100));
@@ -164,40 +164,40 @@ BYM_GIR_WIN::BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   if (activeProblem().G_VERIYETER) menu_->setEnabled(9381, true);
 }
 
-void BYM_GIR_WIN::runCommand(const std::string& symbol) {
-  using Method = void (BYM_GIR_WIN::*)();
+void FeedEntryWindow::runCommand(const std::string& symbol) {
+  using Method = void (FeedEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &BYM_GIR_WIN::CUT},
-      {"COPY", &BYM_GIR_WIN::COPY},
-      {"PASTE", &BYM_GIR_WIN::PASTE},
-      {"YEMMADEKLE", &BYM_GIR_WIN::YEMMADEKLE},
-      {"PBSIL", &BYM_GIR_WIN::PBSIL},
-      {"YMSTOKKONT", &BYM_GIR_WIN::YMSTOKKONT},
-      {"YMFIAKAYDISOR", &BYM_GIR_WIN::YMFIAKAYDISOR},
-      {"YMBMMUHTGOR", &BYM_GIR_WIN::YMBMMUHTGOR},
-      {"CHANGEFMODE", &BYM_GIR_WIN::CHANGEFMODE},
-      {"PBCOZUM", &BYM_GIR_WIN::PBCOZUM},
+      {"CUT", &FeedEntryWindow::CUT},
+      {"COPY", &FeedEntryWindow::COPY},
+      {"PASTE", &FeedEntryWindow::PASTE},
+      {"YEMMADEKLE", &FeedEntryWindow::YEMMADEKLE},
+      {"PBSIL", &FeedEntryWindow::PBSIL},
+      {"YMSTOKKONT", &FeedEntryWindow::YMSTOKKONT},
+      {"YMFIAKAYDISOR", &FeedEntryWindow::YMFIAKAYDISOR},
+      {"YMBMMUHTGOR", &FeedEntryWindow::YMBMMUHTGOR},
+      {"CHANGEFMODE", &FeedEntryWindow::CHANGEFMODE},
+      {"PBCOZUM", &FeedEntryWindow::PBCOZUM},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void BYM_GIR_WIN::SETFEEDMODE() {
+void FeedEntryWindow::SETFEEDMODE() {
   const int mode = activeProblem().G_GIRMOD;
   if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
   menu_->setChecked(9377, mode == problem::kAirDry);
   menu_->setChecked(9379, mode == problem::kDryMatter);
 }
 
-void BYM_GIR_WIN::EDISABLE_FD_KAYDET() {
+void FeedEntryWindow::EDISABLE_FD_KAYDET() {
   menu_->setEnabled(9373, priceChanged_);
   context_->setEnabled(21393, priceChanged_);
 }
 
-void BYM_GIR_WIN::YMFIAKAYDISOR() {
+void FeedEntryWindow::YMFIAKAYDISOR() {
   if (priceChanged_ && settings().G_HAZIRMAT) YMFIAKAYDET();
 }
 
-void BYM_GIR_WIN::YMFIAKAYDET() {
+void FeedEntryWindow::YMFIAKAYDET() {
   if (!askYesNo(kPricesChangedText, "Warning...")) {
     priceChanged_ = false;
     EDISABLE_FD_KAYDET();
@@ -212,11 +212,11 @@ void BYM_GIR_WIN::YMFIAKAYDET() {
   EDISABLE_FD_KAYDET();
 }
 
-void BYM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
+void FeedEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
 
-BYM_GIR_WIN::~BYM_GIR_WIN() = default;
+FeedEntryWindow::~FeedEntryWindow() = default;
 
-void BYM_GIR_WIN::POSTINIT(bool refresh) {
+void FeedEntryWindow::POSTINIT(bool refresh) {
   problem::ActiveProblem& p = activeProblem();
   if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
   MALIYETVEFARKLARI();
@@ -235,9 +235,9 @@ void BYM_GIR_WIN::POSTINIT(bool refresh) {
   KABKESYEMEKLE();
 }
 
-void BYM_GIR_WIN::KABKESYEMEKLE() { addActivityGroups(activeProblem()); }
+void FeedEntryWindow::KABKESYEMEKLE() { addActivityGroups(activeProblem()); }
 
-void BYM_GIR_WIN::setupGrid() {
+void FeedEntryWindow::setupGrid() {
   FeedGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };
   hooks.priceTyped = [this] {
@@ -250,19 +250,19 @@ void BYM_GIR_WIN::setupGrid() {
   grid_->setFocus();
 }
 
-void BYM_GIR_WIN::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
+void FeedEntryWindow::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
 
-void BYM_GIR_WIN::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
+void FeedEntryWindow::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
 
-void BYM_GIR_WIN::setGridFlag(GridFlag flag) {
+void FeedEntryWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
 
-const std::vector<bool>* BYM_GIR_WIN::inStockFlags() const {
+const std::vector<bool>* FeedEntryWindow::inStockFlags() const {
   return &activeProblem().G_YMSTOKGR;
 }
 
-void BYM_GIR_WIN::writeBack() {
+void FeedEntryWindow::writeBack() {
   // An edit still open in the grid goes into the rows first.
   if (grid_->isEditing()) grid_->commitEdit();
   server_->commit();
@@ -271,13 +271,13 @@ void BYM_GIR_WIN::writeBack() {
   changed_ = false;
 }
 
-void BYM_GIR_WIN::SONKONT2() {
+void FeedEntryWindow::SONKONT2() {
   if (!changed_ || !server_) return;
   writeBack();
   KABKESYEMEKLE();
 }
 
-void BYM_GIR_WIN::MATYAZVDCLOSE() {
+void FeedEntryWindow::MATYAZVDCLOSE() {
   if (!activeProblem().G_VERIYETER || server_->lastRec() > 1) return;
   // The problem can no longer be solved: the rows go back at once and the menus follow.
   changed_ = true;
@@ -285,7 +285,7 @@ void BYM_GIR_WIN::MATYAZVDCLOSE() {
   shell_.updateMenuState();
 }
 
-std::string BYM_GIR_WIN::currentKey() const {
+std::string FeedEntryWindow::currentKey() const {
   const long recno = grid_->currentRecord();
   if (!server_ || recno < 1 || recno > server_->recCount()) return {};
   const ArrayValue v = server_->valueAt(recno, 1);
@@ -293,7 +293,7 @@ std::string BYM_GIR_WIN::currentKey() const {
   return name ? feedRowKey(*name, activeProblem().G_BMSISTEM) : std::string();
 }
 
-void BYM_GIR_WIN::YEMMADEKLE() {
+void FeedEntryWindow::YEMMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
   const int result = p.G_BMSISTEM == problem::kInraSystem ? dialogs::runInraFeedPicker()
                                                           : dialogs::runFeedPicker("");
@@ -332,7 +332,7 @@ void BYM_GIR_WIN::YEMMADEKLE() {
   grid_->setFocus();
 }
 
-void BYM_GIR_WIN::PBSIL() {
+void FeedEntryWindow::PBSIL() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -355,28 +355,28 @@ void BYM_GIR_WIN::PBSIL() {
   grid_->setFocus();
 }
 
-void BYM_GIR_WIN::YMBMMUHTGOR() {
+void FeedEntryWindow::YMBMMUHTGOR() {
   const std::string key = currentKey();
   if (key.empty()) return;
   dialogs::showFeedContent(this, key);
 }
 
-void BYM_GIR_WIN::SONKONT() {
+void FeedEntryWindow::SONKONT() {
   if (changed_ && server_) writeBack();
   YMFIAKAYDISOR();
   if (server_) server_->close();
   gridClipboard().clear();
 }
 
-void BYM_GIR_WIN::COPY() { gridCopy(*grid_); }
+void FeedEntryWindow::COPY() { gridCopy(*grid_); }
 
-void BYM_GIR_WIN::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void FeedEntryWindow::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void BYM_GIR_WIN::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void FeedEntryWindow::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
-void BYM_GIR_WIN::CLEAR() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void FeedEntryWindow::CLEAR() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
-void BYM_GIR_WIN::YMSTOKKONT() {
+void FeedEntryWindow::YMSTOKKONT() {
   if (!server_ || server_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = grid_->currentRecord();
@@ -388,7 +388,7 @@ void BYM_GIR_WIN::YMSTOKKONT() {
   grid_->refresh();
 }
 
-void BYM_GIR_WIN::convertMode(bool toDryMatter) {
+void FeedEntryWindow::convertMode(bool toDryMatter) {
   problem::ActiveProblem& p = activeProblem();
   if (grid_->isEditing()) grid_->commitEdit();
   // A change still in the row buffer goes into the rows first: the conversion reads them all.
@@ -409,7 +409,7 @@ void BYM_GIR_WIN::convertMode(bool toDryMatter) {
   grid_->refresh();
 }
 
-void BYM_GIR_WIN::selectMode(int mode) {
+void FeedEntryWindow::selectMode(int mode) {
   problem::ActiveProblem& p = activeProblem();
   if (mode == p.G_GIRMOD) return;
   // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
@@ -428,12 +428,12 @@ void BYM_GIR_WIN::selectMode(int mode) {
   convertMode(mode == problem::kDryMatter);
 }
 
-void BYM_GIR_WIN::CHANGEFMODE() {
+void FeedEntryWindow::CHANGEFMODE() {
   selectMode(activeProblem().G_GIRMOD == problem::kDryMatter ? problem::kAirDry
                                                               : problem::kDryMatter);
 }
 
-void BYM_GIR_WIN::PBCOZUM() {
+void FeedEntryWindow::PBCOZUM() {
   EntrySolveSteps steps;
   steps.writeBack = [this] { SONKONT2(); };
   // The available ration's cost from the rows on screen.

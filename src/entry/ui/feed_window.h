@@ -1,5 +1,5 @@
 #pragma once
-// BYM_GIR_WIN, "Feed Ingredient Data Entry": the feed rows of the active problem in a grid
+// FeedEntryWindow, "Feed Ingredient Data Entry": the feed rows of the active problem in a grid
 // over a working copy, the cost of the last solutions in its header, the entry mode, and the
 // commands of the grid (clipboard, stock toggle, entry mode, solution). The rows go back into
 // the active problem by feed key before a save, before a solution and as the window closes.
@@ -23,14 +23,14 @@ namespace vexa::entry {
 
 inline constexpr const char* kFeedWindowName = "BYM_GIR_WIN";
 
-class BYM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
+class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
-  explicit BYM_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
-  ~BYM_GIR_WIN() override;
+  explicit FeedEntryWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~FeedEntryWindow() override;
 
-  YM_BBROWSER* grid() const { return grid_; }
+  FeedBrowser* grid() const { return grid_; }
   bool priceChanged() const { return priceChanged_; }
 
   // Write-back while the window stays open (Save, before a solution).
@@ -79,7 +79,7 @@ class BYM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public Gri
   void convertMode(bool toDryMatter);
 
   gui::ShellServices& shell_;
-  YM_BBROWSER* grid_ = nullptr;
+  FeedBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   QComboBox* mode_ = nullptr;
   bool priceChanged_ = false;

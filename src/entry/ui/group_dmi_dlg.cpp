@@ -32,7 +32,7 @@ constexpr const char* kTypeButtons[] = {"RB_FIX", "RB_LLIMIT", "RB_ULIMIT"};
 
 }  // namespace
 
-YZDE_GRUP_GIR::YZDE_GRUP_GIR(QWidget* owner, GroupDmiEntry& state)
+GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
     : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
@@ -44,8 +44,8 @@ YZDE_GRUP_GIR::YZDE_GRUP_GIR(QWidget* owner, GroupDmiEntry& state)
   if (QWidget* group = control("RBG_STIPI")) {
     group->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
   }
-  bind("PBTAMAM", &YZDE_GRUP_GIR::PBTAMAM);
-  bind("PBIPTAL", &YZDE_GRUP_GIR::PBIPTAL);
+  bind("PBTAMAM", &GroupPercentEntry::PBTAMAM);
+  bind("PBIPTAL", &GroupPercentEntry::PBIPTAL);
   for (int i = 0; i < 3; ++i) {
     bind(kTypeButtons[i], [this, i] { chooseType(i + 2); });
   }
@@ -69,7 +69,7 @@ YZDE_GRUP_GIR::YZDE_GRUP_GIR(QWidget* owner, GroupDmiEntry& state)
   box->setFocus(Qt::OtherFocusReason);
 }
 
-void YZDE_GRUP_GIR::showState() {
+void GroupPercentEntry::showState() {
   setText("FT_KM_IHT", QString::fromStdString(state_.topLabel()));
   setText("FT_HSP_KMM", QString::fromStdString(state_.bottomLabel()));
   if (auto* ok = control<QPushButton>("PBTAMAM")) ok->setEnabled(state_.okEnabled);
@@ -79,23 +79,23 @@ void YZDE_GRUP_GIR::showState() {
   }
 }
 
-void YZDE_GRUP_GIR::chooseType(int column) {
+void GroupPercentEntry::chooseType(int column) {
   state_.clickType(column);
   if (auto* box = control("CB_OYZDE")) box->setFocus(Qt::OtherFocusReason);
 }
 
-void YZDE_GRUP_GIR::EDITFOCUSCHANGE(const ControlEvent& event) {
+void GroupPercentEntry::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.name != "CB_OYZDE" || event.gained) return;
   state_.rateLeft();
   showState();
 }
 
-void YZDE_GRUP_GIR::PBTAMAM() {
+void GroupPercentEntry::PBTAMAM() {
   state_.PBTAMAM();
   endDialog(1);
 }
 
-void YZDE_GRUP_GIR::PBIPTAL() {
+void GroupPercentEntry::PBIPTAL() {
   state_.PBIPTAL();
   endDialog(0);
 }

@@ -59,7 +59,7 @@ problem::Row rowAt(const BARRAYSERVER& server, long recno) {
 
 }  // namespace
 
-GroupGridOps::GroupGridOps(GroupGrid kind, YMG_BBROWSER* grid, GroupGridHooks hooks)
+GroupGridOps::GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHooks hooks)
     : kind_(kind), grid_(grid), hooks_(std::move(hooks)) {
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
 }

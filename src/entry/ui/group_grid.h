@@ -27,11 +27,11 @@ struct GroupGridHooks {
 
 class GroupGridOps {
  public:
-  GroupGridOps(GroupGrid kind, YMG_BBROWSER* grid, GroupGridHooks hooks);
+  GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHooks hooks);
 
   // A new server over `rows` and the grid's columns over it.
   void load(const std::vector<problem::Row>& rows);
-  YMG_BBROWSER* grid() const { return grid_; }
+  FeedGroupBrowser* grid() const { return grid_; }
   BARRAYSERVER* server() const { return server_.get(); }
   GroupGrid kind() const { return kind_; }
   // The grid's rows as the server holds them, the current row's pending fields included (an
@@ -67,7 +67,7 @@ class GroupGridOps {
   void replaceRows(const std::vector<problem::Row>& rows);
 
   GroupGrid kind_;
-  YMG_BBROWSER* grid_;
+  FeedGroupBrowser* grid_;
   GroupGridHooks hooks_;
   std::shared_ptr<BARRAYSERVER> server_;
 };

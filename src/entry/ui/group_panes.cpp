@@ -23,7 +23,7 @@ GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
     : gui::ChildWindow(layout, parent), owner_(owner), position_(position) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
-  auto* grid = new YMG_BBROWSER(this, surface());
+  auto* grid = new FeedGroupBrowser(this, surface());
   grid->setObjectName(QString::fromUtf8(gridName));
   grid->setGeometry(
       units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(), gridPlace.height()));
@@ -85,18 +85,18 @@ bool GroupPaneWindow::QUERYCLOSE() {
   return true;
 }
 
-SUB_FORM_YMG::SUB_FORM_YMG(GroupPaneOwner& owner, QWidget* parent)
+FeedGroupSubForm::FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "BROWSER", QRect(1, 0, 691, 84), 2,
                       parent) {}
 
-void SUB_FORM_YMG::SONKONT2() {
+void FeedGroupSubForm::SONKONT2() {
   if (!ops().server()) return;
   problem::ActiveProblem& p = activeProblem();
   p.G_GRPGIR = ops().rows();
   MATDUZENLE(p);
 }
 
-void SUB_FORM_YMG::SONKONT() {
+void FeedGroupSubForm::SONKONT() {
   KABKESYEMEKLE();
   SONKONT2();
   ops().closeServer();

@@ -1,5 +1,5 @@
 #pragma once
-// The feed-group panes of the composite windows: SUB_FORM_YMG (feed and group window, all 13
+// The feed-group panes of the composite windows: FeedGroupSubForm (feed and group window, all 13
 // columns) and CW_SUB_FORM3 (four-pane window, the first 7). Each shows the group grid inside
 // its owner, which keeps the pane's changed flag (YMGGDEG) and the solution-state button, and
 // asks the pane to write its rows back.
@@ -26,7 +26,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   Q_OBJECT
 
  public:
-  YMG_BBROWSER* grid() const { return ops_->grid(); }
+  FeedGroupBrowser* grid() const { return ops_->grid(); }
   GroupGridOps& ops() { return *ops_; }
   gui::CommandSet* contextMenu() const { return context_; }
 
@@ -74,10 +74,10 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   bool closing_ = false;
 };
 
-class SUB_FORM_YMG final : public GroupPaneWindow {
+class FeedGroupSubForm final : public GroupPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_YMG(GroupPaneOwner& owner, QWidget* parent);
+  FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent);
   // The whole table replaced by the pane's rows, then the counts brought in step.
   void SONKONT2() override;
   // The available-ration columns, which the owner asks for after its run.

@@ -86,14 +86,14 @@ constexpr auto kKeys =
 
 }  // namespace
 
-BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
+FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_RECETTE());
   // This window names the last cost field after the available cost.
   setupHeader({.availableChange = "SLE_MCOZUM_FARKI"});
 
-  auto* grid = new YMG_BBROWSER(this, surface());
+  auto* grid = new FeedGroupBrowser(this, surface());
   grid->setObjectName(QStringLiteral("BROWSER"));
   grid->setGeometry(units().toPixels(4, 40, 692, 159));
   followSize(grid, units().toPixels(240, 80));
@@ -106,9 +106,9 @@ BYM_GRUBU_WIN::BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent)
   POSTINIT();
 }
 
-BYM_GRUBU_WIN::~BYM_GRUBU_WIN() = default;
+FeedGroupWindow::~FeedGroupWindow() = default;
 
-void BYM_GRUBU_WIN::POSTINIT() {
+void FeedGroupWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
   if (p.G_COZSAY > 0) COZDURUM();
   if (p.G_VERIYETER) menu_->setEnabled(11396, true);
@@ -120,35 +120,35 @@ void BYM_GRUBU_WIN::POSTINIT() {
   KABKESYEMEKLE();
 }
 
-void BYM_GRUBU_WIN::runCommand(const std::string& symbol) {
-  using Method = void (BYM_GRUBU_WIN::*)();
+void FeedGroupWindow::runCommand(const std::string& symbol) {
+  using Method = void (FeedGroupWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &BYM_GRUBU_WIN::CUT},
-      {"COPY", &BYM_GRUBU_WIN::COPY},
-      {"PASTE", &BYM_GRUBU_WIN::PASTE},
-      {"PBEKLE", &BYM_GRUBU_WIN::PBEKLE},
-      {"GRPBELIRLE", &BYM_GRUBU_WIN::GRPBELIRLE},
-      {"PBSIL", &BYM_GRUBU_WIN::PBSIL},
-      {"YZDEGRPGIR", &BYM_GRUBU_WIN::YZDEGRPGIR},
-      {"PBCOZUM", &BYM_GRUBU_WIN::PBCOZUM},
+      {"CUT", &FeedGroupWindow::CUT},
+      {"COPY", &FeedGroupWindow::COPY},
+      {"PASTE", &FeedGroupWindow::PASTE},
+      {"PBEKLE", &FeedGroupWindow::PBEKLE},
+      {"GRPBELIRLE", &FeedGroupWindow::GRPBELIRLE},
+      {"PBSIL", &FeedGroupWindow::PBSIL},
+      {"YZDEGRPGIR", &FeedGroupWindow::YZDEGRPGIR},
+      {"PBCOZUM", &FeedGroupWindow::PBCOZUM},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void BYM_GRUBU_WIN::setGridFlag(GridFlag flag) {
+void FeedGroupWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
 
-void BYM_GRUBU_WIN::MALIYETVEFARKLARI() {
+void FeedGroupWindow::MALIYETVEFARKLARI() {
   const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
   showCostHeader(*this, h);
   // This window names the last field after the available cost.
   setText(QStringLiteral("SLE_MCOZUM_FARKI"), QString::fromStdString(h.availableChange));
 }
 
-void BYM_GRUBU_WIN::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
+void FeedGroupWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
 
-void BYM_GRUBU_WIN::writeBack() {
+void FeedGroupWindow::writeBack() {
   ops_->TRICKSERVER();
   problem::ActiveProblem& p = activeProblem();
   p.G_GRPGIR = ops_->rows();
@@ -157,17 +157,17 @@ void BYM_GRUBU_WIN::writeBack() {
   changed_ = false;
 }
 
-void BYM_GRUBU_WIN::SONKONT2() {
+void FeedGroupWindow::SONKONT2() {
   if (changed_ && ops_->server()) writeBack();
 }
 
-void BYM_GRUBU_WIN::SONKONT() {
+void FeedGroupWindow::SONKONT() {
   if (changed_ && ops_->server()) writeBack();
   ops_->closeServer();
   gridClipboard().clear();
 }
 
-void BYM_GRUBU_WIN::PBCOZUM() {
+void FeedGroupWindow::PBCOZUM() {
   problem::ActiveProblem& p = activeProblem();
   if (static_cast<long>(p.G_GRPADLAR.size()) < ops_->rowCount()) {
     statusMessage(kGroupNotDeterminedText);
@@ -187,12 +187,12 @@ void registerGroupCommands(CommandRouter& router, gui::ShellServices& shell) {
   dialogs::setPresenter(kGroupDmiDialogName, [](ModalDialog& d) -> int {
     auto* state = dynamic_cast<GroupDmiEntry*>(&d);
     if (!state) return 0;
-    YZDE_GRUP_GIR window(gui::ownerWindow(), *state);
+    GroupPercentEntry window(gui::ownerWindow(), *state);
     return window.execModal();
   });
   router.add("YMG_GIRIS", [&shell] {
     shell.openDataWindow(kGroupWindowName, gui::ShellServices::Opening::Single,
-                         [&shell] { return new BYM_GRUBU_WIN(shell); });
+                         [&shell] { return new FeedGroupWindow(shell); });
   });
 }
 

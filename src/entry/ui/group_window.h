@@ -1,5 +1,5 @@
 #pragma once
-// BYM_GRUBU_WIN, "Feed Ingredient Groups": the feed groups of the active problem in a grid over
+// FeedGroupWindow, "Feed Ingredient Groups": the feed groups of the active problem in a grid over
 // a working copy, the cost of the last solutions in its header, and the commands of the grid
 // (clipboard, adding and deleting groups, their members, %DMI, solution). The rows replace the
 // problem's group rows before a save, before a solution and as the window closes.
@@ -20,14 +20,14 @@ namespace vexa::entry {
 
 inline constexpr const char* kGroupWindowName = "BYM_GRUBU_WIN";
 
-class BYM_GRUBU_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
+class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
-  explicit BYM_GRUBU_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
-  ~BYM_GRUBU_WIN() override;
+  explicit FeedGroupWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~FeedGroupWindow() override;
 
-  YMG_BBROWSER* grid() const { return ops_->grid(); }
+  FeedGroupBrowser* grid() const { return ops_->grid(); }
   GroupGridOps& ops() { return *ops_; }
 
   // Write-back while the window stays open (Save, before a solution).

@@ -18,7 +18,7 @@ grid::Column limitMarkerColumn(const std::string& name,
   column.picture = [marker](const grid::RowContext& r) -> QPixmap {
     switch (marker(r)) {
       case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::YUKOK(0, 16, 16).image();
+      case 2: return gui::LoadOkIcon(0, 16, 16).image();
       default: return {};
     }
   };

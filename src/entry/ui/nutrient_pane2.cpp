@@ -39,11 +39,11 @@ std::string currentName(const grid::Grid& grid) {
 
 }  // namespace
 
-SUB_FORM_BM2::SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent)
+NutrientSubForm2::NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), owner_(owner) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
-  grid_ = new SUB_BM_BBROWSER(this, surface());
+  grid_ = new SubNutrientBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
@@ -56,9 +56,9 @@ SUB_FORM_BM2::SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent)
   POSTINIT();
 }
 
-SUB_FORM_BM2::~SUB_FORM_BM2() = default;
+NutrientSubForm2::~NutrientSubForm2() = default;
 
-void SUB_FORM_BM2::POSTINIT() {
+void NutrientSubForm2::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
   GETAOFDECS();
   const NutrientMenuState s = openingMenuState(p, false, 0, true);
@@ -82,19 +82,19 @@ void SUB_FORM_BM2::POSTINIT() {
   if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(9596, true);
 }
 
-void SUB_FORM_BM2::runCommand(const std::string& symbol) {
-  using Method = void (SUB_FORM_BM2::*)();
+void NutrientSubForm2::runCommand(const std::string& symbol) {
+  using Method = void (NutrientSubForm2::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &SUB_FORM_BM2::CUT},
-      {"COPY", &SUB_FORM_BM2::COPY},
-      {"PASTE", &SUB_FORM_BM2::PASTE},
-      {"BESMADEKLE", &SUB_FORM_BM2::BESMADEKLE},
-      {"PBSIL", &SUB_FORM_BM2::PBSIL},
-      {"KMTEMNIPAYS", &SUB_FORM_BM2::KMTEMNIPAYS},
-      {"BM_REQ_CALC", &SUB_FORM_BM2::BM_REQ_CALC},
-      {"HTANSHOW", &SUB_FORM_BM2::HTANSHOW},
-      {"RSVERILER", &SUB_FORM_BM2::RSVERILER},
-      {"HYMADKATILIYOR", &SUB_FORM_BM2::HYMADKATILIYOR},
+      {"CUT", &NutrientSubForm2::CUT},
+      {"COPY", &NutrientSubForm2::COPY},
+      {"PASTE", &NutrientSubForm2::PASTE},
+      {"BESMADEKLE", &NutrientSubForm2::BESMADEKLE},
+      {"PBSIL", &NutrientSubForm2::PBSIL},
+      {"KMTEMNIPAYS", &NutrientSubForm2::KMTEMNIPAYS},
+      {"BM_REQ_CALC", &NutrientSubForm2::BM_REQ_CALC},
+      {"HTANSHOW", &NutrientSubForm2::HTANSHOW},
+      {"RSVERILER", &NutrientSubForm2::RSVERILER},
+      {"HYMADKATILIYOR", &NutrientSubForm2::HYMADKATILIYOR},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -104,37 +104,37 @@ void SUB_FORM_BM2::runCommand(const std::string& symbol) {
   }
 }
 
-bool SUB_FORM_BM2::GIRDEG(bool on) {
+bool NutrientSubForm2::GIRDEG(bool on) {
   owner_.setBMGDEG(on);
   return owner_.BMGDEG();
 }
 
-void SUB_FORM_BM2::setGridFlag(GridFlag flag) {
+void NutrientSubForm2::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) GIRDEG(true);
 }
 
-bool SUB_FORM_BM2::ISACTIVE() const { return grid_->isActive(); }
+bool NutrientSubForm2::ISACTIVE() const { return grid_->isActive(); }
 
-void SUB_FORM_BM2::TRICKSERVER() {
+void NutrientSubForm2::TRICKSERVER() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) server_->commit();
 }
 
-void SUB_FORM_BM2::GETAOFDECS() {
+void NutrientSubForm2::GETAOFDECS() {
   decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
 }
 
-void SUB_FORM_BM2::SONKONT2() {
+void NutrientSubForm2::SONKONT2() {
   if (server_) writeBackNutrients(activeProblem(), nutrientGridRows(*grid_), false);
 }
 
-void SUB_FORM_BM2::SONKONT() {
+void NutrientSubForm2::SONKONT() {
   SONKONT2();
   if (server_) server_->close();
   gridClipboard().clear();
 }
 
-bool SUB_FORM_BM2::QUERYCLOSE() {
+bool NutrientSubForm2::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
     SONKONT();
@@ -142,32 +142,32 @@ bool SUB_FORM_BM2::QUERYCLOSE() {
   return true;
 }
 
-void SUB_FORM_BM2::COPY() { gridCopy(*grid_); }
+void NutrientSubForm2::COPY() { gridCopy(*grid_); }
 
-void SUB_FORM_BM2::CUT() {
+void NutrientSubForm2::CUT() {
   if (!gridCut(*grid_)) return;
   GIRDEG(true);
   grid_->refresh();
   owner_.BASDURUM();
 }
 
-void SUB_FORM_BM2::PASTE() {
+void NutrientSubForm2::PASTE() {
   if (!gridPaste(*grid_)) return;
   GIRDEG(true);
   grid_->refresh();
   owner_.BASDURUM();
 }
 
-void SUB_FORM_BM2::CLEAR() { FDELETE(); }
+void NutrientSubForm2::CLEAR() { FDELETE(); }
 
-void SUB_FORM_BM2::FDELETE() {
+void NutrientSubForm2::FDELETE() {
   if (!gridClear(*grid_)) return;
   GIRDEG(true);
   grid_->refresh();
   owner_.BASDURUM();
 }
 
-void SUB_FORM_BM2::BESMADEKLE() {
+void NutrientSubForm2::BESMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
@@ -186,7 +186,7 @@ void SUB_FORM_BM2::BESMADEKLE() {
   grid_->setFocus();
 }
 
-void SUB_FORM_BM2::PBSIL() {
+void NutrientSubForm2::PBSIL() {
   if (!server_ || server_->recCount() == 0) return;
   TRICKSERVER();
   const long recno = grid_->currentRecord();
@@ -216,7 +216,7 @@ void SUB_FORM_BM2::PBSIL() {
   grid_->setFocus();
 }
 
-void SUB_FORM_BM2::HYMADKATILIYOR() {
+void NutrientSubForm2::HYMADKATILIYOR() {
   if (!server_ || server_->recCount() == 0) return;
   if (activeProblem().G_COZSAY == 0) {
     warningBox("No solution made yet!", "Warning...");
@@ -230,13 +230,13 @@ void SUB_FORM_BM2::HYMADKATILIYOR() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void SUB_FORM_BM2::CONMENU_ENABLE() {
+void NutrientSubForm2::CONMENU_ENABLE() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem(), true);
   if (s.contributions) context_->setEnabled(9601, true);
   if (s.adjustment) context_->setEnabled(9599, true);
 }
 
-void SUB_FORM_BM2::ADDSOLUTION(int activePane) {
+void NutrientSubForm2::ADDSOLUTION(int activePane) {
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   fillSolution(rows, activeProblem(), optimizer::publishedTables().G_BMSONUC, true);
   const int column = grid_->currentColumn();
@@ -248,14 +248,14 @@ void SUB_FORM_BM2::ADDSOLUTION(int activePane) {
   if (activePane == 1) grid_->setFocus();
 }
 
-void SUB_FORM_BM2::BM_REQ_CALC() {
+void NutrientSubForm2::BM_REQ_CALC() {
   const std::optional<RequirementModelKind> kind =
       activeProblem().G_BMSISTEM == problem::kStandardSystem ? chooseNrcModel()
                                                              : chooseInraModel();
   if (kind) runEstimate(*kind);
 }
 
-bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
+bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   // The hand-over's notices come once the grid shows the new table.
   const HandoverNoticeHold notices;
   problem::ActiveProblem& p = activeProblem();
@@ -291,9 +291,9 @@ bool SUB_FORM_BM2::runEstimate(RequirementModelKind kind) {
   return true;
 }
 
-void SUB_FORM_BM2::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void NutrientSubForm2::HTANSHOW() { dialogs::showAnimalDescription(this); }
 
-void SUB_FORM_BM2::RSVERILER() {
+void NutrientSubForm2::RSVERILER() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.G_BMSISTEM == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
@@ -308,7 +308,7 @@ void SUB_FORM_BM2::RSVERILER() {
   dialogs::showAdjustments(this, rows);
 }
 
-void SUB_FORM_BM2::KMTEMNIPAYS() {
+void NutrientSubForm2::KMTEMNIPAYS() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;

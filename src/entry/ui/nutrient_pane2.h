@@ -1,5 +1,5 @@
 #pragma once
-// SUB_FORM_BM2: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
+// NutrientSubForm2: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
 // header, menu bar or toolbar: its owner keeps the changed flag (BMGDEG), the solution-state
 // button and the costs, runs the solution and has the pane write back.
 #include <memory>
@@ -37,14 +37,14 @@ class NutrientPaneOwner {
 
 inline constexpr const char* kNutrientPaneName = "SUB_FORM_BM2";
 
-class SUB_FORM_BM2 final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT
 
  public:
-  SUB_FORM_BM2(NutrientPaneOwner& owner, QWidget* parent);
-  ~SUB_FORM_BM2() override;
+  NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent);
+  ~NutrientSubForm2() override;
 
-  SUB_BM_BBROWSER* grid() const { return grid_; }
+  SubNutrientBrowser* grid() const { return grid_; }
   gui::CommandSet* contextMenu() const { return context_; }
   // The owner's changed flag.
   bool GIRDEG(bool on);
@@ -83,7 +83,7 @@ class SUB_FORM_BM2 final : public gui::ChildWindow, public gui::RowCommitter, pu
   void SONKONT();
 
   NutrientPaneOwner& owner_;
-  SUB_BM_BBROWSER* grid_ = nullptr;
+  SubNutrientBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   gui::CommandSet* context_ = nullptr;
   std::vector<int> decimals_;

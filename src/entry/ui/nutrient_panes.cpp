@@ -29,7 +29,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 const QColor kBlue(0, 0, 255);
@@ -86,9 +86,9 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
   if (kind == NutrientPaneKind::Compact) {
-    grid_ = new BM_BBROWSER(this, surface());
+    grid_ = new NutrientBrowser(this, surface());
   } else {
-    grid_ = new SUB_BM_BBROWSER(this, surface());
+    grid_ = new SubNutrientBrowser(this, surface());
   }
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
@@ -511,11 +511,11 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-SUB_FORM_BM::SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent)
+NutrientSubForm::NutrientSubForm(CompositeNutrientOwner& owner, QWidget* parent)
     : NutrientPaneWindow(owner, NutrientPaneKind::SubForm, kSubFormLayout,
                          QRect(0, 0, 672, 158), parent) {}
 
-CW_SUB_FORM_BM::CW_SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent)
+NutrientSubFormWindow::NutrientSubFormWindow(CompositeNutrientOwner& owner, QWidget* parent)
     : NutrientPaneWindow(owner, NutrientPaneKind::Compact, kCompactLayout,
                          QRect(0, 0, 392, 217), parent) {}
 

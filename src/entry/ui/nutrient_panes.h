@@ -1,6 +1,6 @@
 #pragma once
-// The nutrient panes of the composite windows: SUB_FORM_BM (feed+nutrient window, 13 fields,
-// name and unit frozen) and CW_SUB_FORM_BM (four-pane window, 7 fields, the name frozen). Each
+// The nutrient panes of the composite windows: NutrientSubForm (feed+nutrient window, 13 fields,
+// name and unit frozen) and NutrientSubFormWindow (four-pane window, 7 fields, the name frozen). Each
 // shows a copy of the problem's nutrient rows inside its owner, which keeps the changed flag
 // (BMGDEG), the solution-state button and the animal-description labels.
 #include <memory>
@@ -56,7 +56,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   // Puts an open edit into the row store and tells its views.
   void TRICKSERVER();
   bool ISACTIVE() const;
-  // Commit: SUB_FORM_BM replaces the whole nutrient table, CW_SUB_FORM_BM writes cells 1 to 5
+  // Commit: NutrientSubForm replaces the whole nutrient table, NutrientSubFormWindow writes cells 1 to 5
   // by position.
   void SONKONT2() override;
   void SONKONT();
@@ -107,17 +107,17 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   bool closing_ = false;
 };
 
-class SUB_FORM_BM final : public NutrientPaneWindow {
+class NutrientSubForm final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
+  NutrientSubForm(CompositeNutrientOwner& owner, QWidget* parent);
   void CLEAR() { FDELETE(); }
 };
 
-class CW_SUB_FORM_BM final : public NutrientPaneWindow {
+class NutrientSubFormWindow final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  CW_SUB_FORM_BM(CompositeNutrientOwner& owner, QWidget* parent);
+  NutrientSubFormWindow(CompositeNutrientOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

@@ -35,7 +35,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 constexpr gui::TemplateSpec kLayout{kNutrientWindowName, "Nutrient Data Entry", 693, 313};
 
@@ -143,13 +143,13 @@ std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
 
 }  // namespace
 
-BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::ICON_COMPTES());
   setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.BASDURUM();
-  bind(QStringLiteral("PBHTANIMI"), &BBM_GIR_WIN::PBHTANIMI);
+  bind(QStringLiteral("PBHTANIMI"), &NutrientEntryWindow::PBHTANIMI);
   setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
@@ -159,7 +159,7 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   setControlFont(QStringLiteral("PBHTANIMI"),
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
 
-  grid_ = new BM_BBROWSER(this, surface());
+  grid_ = new NutrientBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
   // On a small screen the description frame and the grid narrow with the window: the frame's
@@ -175,27 +175,27 @@ BBM_GIR_WIN::BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   POSTINIT();
 }
 
-BBM_GIR_WIN::~BBM_GIR_WIN() = default;
+NutrientEntryWindow::~NutrientEntryWindow() = default;
 
-void BBM_GIR_WIN::runCommand(const std::string& symbol) {
-  using Method = void (BBM_GIR_WIN::*)();
+void NutrientEntryWindow::runCommand(const std::string& symbol) {
+  using Method = void (NutrientEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &BBM_GIR_WIN::CUT},
-      {"COPY", &BBM_GIR_WIN::COPY},
-      {"PASTE", &BBM_GIR_WIN::PASTE},
-      {"BESMADEKLE", &BBM_GIR_WIN::BESMADEKLE},
-      {"PBSIL", &BBM_GIR_WIN::PBSIL},
-      {"KMTEMNIPAYS", &BBM_GIR_WIN::KMTEMNIPAYS},
-      {"BM_REQ_CALC", &BBM_GIR_WIN::BM_REQ_CALC},
-      {"HTANSHOW", &BBM_GIR_WIN::HTANSHOW},
-      {"RSVERILER", &BBM_GIR_WIN::RSVERILER},
-      {"HYMADKATILIYOR", &BBM_GIR_WIN::HYMADKATILIYOR},
-      {"PBCOZUM", &BBM_GIR_WIN::PBCOZUM},
+      {"CUT", &NutrientEntryWindow::CUT},
+      {"COPY", &NutrientEntryWindow::COPY},
+      {"PASTE", &NutrientEntryWindow::PASTE},
+      {"BESMADEKLE", &NutrientEntryWindow::BESMADEKLE},
+      {"PBSIL", &NutrientEntryWindow::PBSIL},
+      {"KMTEMNIPAYS", &NutrientEntryWindow::KMTEMNIPAYS},
+      {"BM_REQ_CALC", &NutrientEntryWindow::BM_REQ_CALC},
+      {"HTANSHOW", &NutrientEntryWindow::HTANSHOW},
+      {"RSVERILER", &NutrientEntryWindow::RSVERILER},
+      {"HYMADKATILIYOR", &NutrientEntryWindow::HYMADKATILIYOR},
+      {"PBCOZUM", &NutrientEntryWindow::PBCOZUM},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void BBM_GIR_WIN::POSTINIT() {
+void NutrientEntryWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
   state_.COZDURUM();
   MALIYETVEFARKLARI();
@@ -216,12 +216,12 @@ void BBM_GIR_WIN::POSTINIT() {
   if (!p.G_ADESC.empty()) SETANIDESCS();
 }
 
-void BBM_GIR_WIN::enablePair(int windowItem, int contextItem) {
+void NutrientEntryWindow::enablePair(int windowItem, int contextItem) {
   menu_->setEnabled(windowItem, true);
   context_->setEnabled(contextItem, true);
 }
 
-void BBM_GIR_WIN::enableOpening() {
+void NutrientEntryWindow::enableOpening() {
   const problem::ActiveProblem& p = activeProblem();
   const NutrientMenuState s =
       openingMenuState(p, p.G_DATASRV != nullptr, optimizer::ACTKMTDEGERI3(p));
@@ -234,25 +234,25 @@ void BBM_GIR_WIN::enableOpening() {
   if (s.adjustment) enablePair(9577, 9599);
 }
 
-void BBM_GIR_WIN::setGridFlag(GridFlag flag) {
+void NutrientEntryWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::GIRDEG) changed_ = true;
 }
 
-void BBM_GIR_WIN::GETAOFDECS() {
+void NutrientEntryWindow::GETAOFDECS() {
   decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
 }
 
-void BBM_GIR_WIN::COPY() { gridCopy(*grid_); }
+void NutrientEntryWindow::COPY() { gridCopy(*grid_); }
 
-void BBM_GIR_WIN::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void NutrientEntryWindow::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void BBM_GIR_WIN::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void NutrientEntryWindow::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
-void BBM_GIR_WIN::CLEAR() { FDELETE(); }
+void NutrientEntryWindow::CLEAR() { FDELETE(); }
 
-void BBM_GIR_WIN::FDELETE() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void NutrientEntryWindow::FDELETE() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
-void BBM_GIR_WIN::BESMADEKLE() {
+void NutrientEntryWindow::BESMADEKLE() {
   problem::ActiveProblem& p = activeProblem();
   const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
@@ -289,7 +289,7 @@ void BBM_GIR_WIN::BESMADEKLE() {
   grid_->setFocus();
 }
 
-void BBM_GIR_WIN::PBSIL() {
+void NutrientEntryWindow::PBSIL() {
   if (!server_ || server_->recCount() == 0) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
@@ -313,7 +313,7 @@ void BBM_GIR_WIN::PBSIL() {
   grid_->setFocus();
 }
 
-void BBM_GIR_WIN::MATYAZVDCLOSE() {
+void NutrientEntryWindow::MATYAZVDCLOSE() {
   problem::ActiveProblem& p = activeProblem();
   if (!p.G_VERIYETER || server_->lastRec() > 1) return;
   // The problem can no longer be solved: the rows go back at once and the menus follow.
@@ -321,7 +321,7 @@ void BBM_GIR_WIN::MATYAZVDCLOSE() {
   shell_.updateMenuState();
 }
 
-void BBM_GIR_WIN::HYMADKATILIYOR() {
+void NutrientEntryWindow::HYMADKATILIYOR() {
   if (!server_ || server_->recCount() == 0) return;
   if (activeProblem().G_COZSAY == 0) {
     warningBox("No solution yet!", "Warning...");
@@ -335,32 +335,32 @@ void BBM_GIR_WIN::HYMADKATILIYOR() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void BBM_GIR_WIN::CONMENU_ENABLE() {
+void NutrientEntryWindow::CONMENU_ENABLE() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem());
   if (s.contributions) enablePair(9579, 9601);
   if (s.description) enablePair(9576, 9598);
   if (s.adjustment) enablePair(9577, 9599);
 }
 
-void BBM_GIR_WIN::writeBack() {
+void NutrientEntryWindow::writeBack() {
   if (grid_->isEditing()) grid_->commitEdit();
   server_->commit();
   writeBackNutrients(activeProblem(), nutrientGridRows(*grid_));
   changed_ = false;
 }
 
-void BBM_GIR_WIN::SONKONT2() {
+void NutrientEntryWindow::SONKONT2() {
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void BBM_GIR_WIN::SONKONT() {
+void NutrientEntryWindow::SONKONT() {
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
   gridClipboard().clear();
 }
 
-void BBM_GIR_WIN::PBCOZUM() {
+void NutrientEntryWindow::PBCOZUM() {
   EntrySolveSteps steps;
   steps.writeBack = [this] {
     if (changed_) writeBack();
@@ -380,7 +380,7 @@ void BBM_GIR_WIN::PBCOZUM() {
   QApplication::processEvents();
 }
 
-void BBM_GIR_WIN::BM_REQ_CALC() {
+void NutrientEntryWindow::BM_REQ_CALC() {
   if (activeProblem().G_BMSISTEM == problem::kStandardSystem) {
     NRCSIMULAT();
   } else {
@@ -388,15 +388,15 @@ void BBM_GIR_WIN::BM_REQ_CALC() {
   }
 }
 
-void BBM_GIR_WIN::NRCSIMULAT() {
+void NutrientEntryWindow::NRCSIMULAT() {
   if (std::optional<RequirementModelKind> kind = chooseNrcModel()) runEstimate(*kind);
 }
 
-void BBM_GIR_WIN::INRA_NUTREQEST() {
+void NutrientEntryWindow::INRA_NUTREQEST() {
   if (std::optional<RequirementModelKind> kind = chooseInraModel()) runEstimate(*kind);
 }
 
-bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
+bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
   // The hand-over's notices come once the grid shows the new table.
   const HandoverNoticeHold notices;
   problem::ActiveProblem& p = activeProblem();
@@ -432,15 +432,15 @@ bool BBM_GIR_WIN::runEstimate(RequirementModelKind kind) {
   return true;
 }
 
-void BBM_GIR_WIN::SETANIDESCS() {
+void NutrientEntryWindow::SETANIDESCS() {
   if (description_) description_->setLines(activeProblem().G_ADESC, QStringLiteral("No animal description"));
 }
 
-void BBM_GIR_WIN::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void NutrientEntryWindow::HTANSHOW() { dialogs::showAnimalDescription(this); }
 
-void BBM_GIR_WIN::PBHTANIMI() { BM_REQ_CALC(); }
+void NutrientEntryWindow::PBHTANIMI() { BM_REQ_CALC(); }
 
-void BBM_GIR_WIN::RSVERILER() {
+void NutrientEntryWindow::RSVERILER() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.G_BMSISTEM == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
@@ -453,7 +453,7 @@ void BBM_GIR_WIN::RSVERILER() {
   dialogs::showAdjustments(this, adjustmentData(p, nutrientGridRows(*grid_), matrixGroups));
 }
 
-void BBM_GIR_WIN::KMTEMNIPAYS() {
+void NutrientEntryWindow::KMTEMNIPAYS() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
@@ -461,12 +461,12 @@ void BBM_GIR_WIN::KMTEMNIPAYS() {
   if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Warning...")) changed_ = true;
 }
 
-void BBM_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
+void NutrientEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
 
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("BM_GIRIS", [&shell] {
     shell.openDataWindow(kNutrientWindowName, gui::ShellServices::Opening::Single,
-                         [&shell] { return new BBM_GIR_WIN(shell); });
+                         [&shell] { return new NutrientEntryWindow(shell); });
   });
 }
 

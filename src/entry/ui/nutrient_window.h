@@ -1,5 +1,5 @@
 #pragma once
-// BBM_GIR_WIN, "Nutrient Data Entry": the nutrient rows of the active problem in a grid over a
+// NutrientEntryWindow, "Nutrient Data Entry": the nutrient rows of the active problem in a grid over a
 // working copy, the costs of the last solutions and the animal description in its header, and
 // the commands of the grid (clipboard, adding and deleting nutrients, solution, requirement
 // estimates, DMI safety margins, the viewers). The rows replace the problem's nutrient table
@@ -23,14 +23,14 @@ namespace vexa::entry {
 
 inline constexpr const char* kNutrientWindowName = "BBM_GIR_WIN";
 
-class BBM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public GridOwner {
+class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
 
  public:
-  explicit BBM_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
-  ~BBM_GIR_WIN() override;
+  explicit NutrientEntryWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~NutrientEntryWindow() override;
 
-  BM_BBROWSER* grid() const { return grid_; }
+  NutrientBrowser* grid() const { return grid_; }
   const std::vector<int>& AOFDECS() const { return decimals_; }
 
   // Write-back while the window stays open (Save).
@@ -76,7 +76,7 @@ class BBM_GIR_WIN final : public gui::ChildWindow, public EntryFrame, public Gri
 
   gui::ShellServices& shell_;
   class AnimalDescriptionPanel* description_ = nullptr;
-  BM_BBROWSER* grid_ = nullptr;
+  NutrientBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   std::vector<int> decimals_;
 };

@@ -62,7 +62,7 @@ problem::Row rowAt(const BARRAYSERVER& server, long recno) {
 RatioGridWindow::RatioGridWindow(RatioGrid kind, const gui::TemplateSpec& layout, QRect gridPlace,
                                  QWidget* parent)
     : gui::ChildWindow(layout, parent), kind_(kind) {
-  grid_ = new BMO_BBROWSER(this, surface());
+  grid_ = new RatioBrowser(this, surface());
   grid_->setObjectName(kind == RatioGrid::Reduced ? QStringLiteral("BBROWSER4")
                                                   : QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
@@ -209,7 +209,7 @@ void RatioGridWindow::fillSolution(SolutionColumns columns) {
   if (!server_) return;
   flush();
   std::vector<problem::Row> all = rows();
-  for (auto& r : all) r.resize(static_cast<std::size_t>(problem::bmo::CELLS), kBlank);
+  for (auto& r : all) r.resize(static_cast<std::size_t>(problem::ratio2::CELLS), kBlank);
   fillRatioSolution(all, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(activeProblem()),
                     columns);
   replaceRows(all);

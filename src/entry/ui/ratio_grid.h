@@ -1,5 +1,5 @@
 #pragma once
-// The nutrient-ratio grid as the window BBMO_GIR_WIN and the panes SUB_FORM_BMO and
+// The nutrient-ratio grid as the window RatioEntryWindow and the panes RatioSubForm and
 // CW_SUB_FORM4 show it: a copy of the ratio rows in an array server, the columns with the
 // marker picture, the typing, edit and paste rules, and the editing commands (clipboard, Add
 // Ratio, Delete Ratio, the Delete key), the solution columns and the available-ration values.
@@ -28,7 +28,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   Q_OBJECT
 
  public:
-  BMO_BBROWSER* grid() const { return grid_; }
+  RatioBrowser* grid() const { return grid_; }
   RatioGrid kind() const { return kind_; }
   gui::CommandSet* contextMenu() const { return context_; }
   // The grid's rows as ratio rows (as many cells as the grid has fields).
@@ -81,7 +81,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   void flush();
 
   RatioGrid kind_;
-  BMO_BBROWSER* grid_ = nullptr;
+  RatioBrowser* grid_ = nullptr;
   std::shared_ptr<BARRAYSERVER> server_;
   gui::CommandSet* context_ = nullptr;
 };

@@ -53,15 +53,15 @@ void RatioPaneWindow::ADDSOLUTION(int activePane) {
   fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
                                             : SolutionColumns::Full);
   if (activePane == position_) grid()->setFocus();
-  if (auto* pane = dynamic_cast<SUB_FORM_BMO*>(this); pane && activeProblem().G_MCOZVAR) {
+  if (auto* pane = dynamic_cast<RatioSubForm*>(this); pane && activeProblem().G_MCOZVAR) {
     pane->MCBMOHESABI();
   }
 }
 
-SUB_FORM_BMO::SUB_FORM_BMO(RatioPaneOwner& owner, QWidget* parent)
+RatioSubForm::RatioSubForm(RatioPaneOwner& owner, QWidget* parent)
     : RatioPaneWindow(owner, RatioGrid::Pane, 2, kSubFormLayout, QRect(0, 0, 685, 92), parent) {}
 
-void SUB_FORM_BMO::MCBMOHESABI() {
+void RatioSubForm::MCBMOHESABI() {
   // The ratios of the available ration are evaluated once, into the problem's rows (the owner
   // committed the pane's rows before its run); the pane shows them.
   optimizer::MC_BMOHESABI(activeProblem());

@@ -1,5 +1,5 @@
 #pragma once
-// The nutrient-ratio panes of the composite windows: SUB_FORM_BMO (nutrient and ratio window,
+// The nutrient-ratio panes of the composite windows: RatioSubForm (nutrient and ratio window,
 // all 13 fields) and CW_SUB_FORM4 (four-pane window, the first 7). Each shows the ratio grid
 // inside its owner, which keeps the changed flag (BMOGDEG), the solution-state button and the
 // Solution command; the owner decides when the pane writes its rows back.
@@ -49,10 +49,10 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
 };
 
 // The pane of the nutrient and ratio window (position 2).
-class SUB_FORM_BMO final : public RatioPaneWindow {
+class RatioSubForm final : public RatioPaneWindow {
   Q_OBJECT
  public:
-  SUB_FORM_BMO(RatioPaneOwner& owner, QWidget* parent);
+  RatioSubForm(RatioPaneOwner& owner, QWidget* parent);
   // The available-ration values of the ratios (3 decimals) from the problem's evaluation.
   void MCBMOHESABI();
 };

@@ -79,7 +79,7 @@ constexpr auto kKeys = entryKeys(9504, 9515);
 
 }  // namespace
 
-BBMO_GIR_WIN::BBMO_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
+RatioEntryWindow::RatioEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : RatioGridWindow(RatioGrid::Window, kLayout, QRect(4, 40, 688, 163), parent),
       EntryFrame(this),
       shell_(shell) {
@@ -95,34 +95,34 @@ BBMO_GIR_WIN::BBMO_GIR_WIN(gui::ShellServices& shell, QWidget* parent)
   changed_ = false;
 }
 
-BBMO_GIR_WIN::~BBMO_GIR_WIN() = default;
+RatioEntryWindow::~RatioEntryWindow() = default;
 
-void BBMO_GIR_WIN::runCommand(const std::string& symbol) {
+void RatioEntryWindow::runCommand(const std::string& symbol) {
   if (runGridCommand(symbol)) return;
-  using Method = void (BBMO_GIR_WIN::*)();
+  using Method = void (RatioEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"PBCOZUM", &BBMO_GIR_WIN::PBCOZUM},
+      {"PBCOZUM", &RatioEntryWindow::PBCOZUM},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void BBMO_GIR_WIN::commitRows() {
+void RatioEntryWindow::commitRows() {
   TRICKSERVER();
   writeBackRatios(activeProblem(), rows());
   changed_ = false;
 }
 
-void BBMO_GIR_WIN::SONKONT2() {
+void RatioEntryWindow::SONKONT2() {
   if (changed_ && server()) commitRows();
   gridClipboard().clear();
 }
 
-void BBMO_GIR_WIN::SONKONT() {
+void RatioEntryWindow::SONKONT() {
   SONKONT2();
   if (server()) server()->close();
 }
 
-void BBMO_GIR_WIN::PBCOZUM() {
+void RatioEntryWindow::PBCOZUM() {
   EntrySolveSteps steps;
   steps.notEnoughData = "Not enough data entry was made...";
   steps.writeBack = [this] {
@@ -138,18 +138,18 @@ void BBMO_GIR_WIN::PBCOZUM() {
   QApplication::processEvents();
 }
 
-void BBMO_GIR_WIN::MCBMOHESABI() {
+void RatioEntryWindow::MCBMOHESABI() {
   // The ratios of the available ration are evaluated once, into the problem's rows, against
   // the solution the run has just written there; the grid shows them.
   optimizer::MC_BMOHESABI(activeProblem());
   takeAvailable(4);
 }
 
-void BBMO_GIR_WIN::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Ratios"); }
+void RatioEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Ratios"); }
 
 void openRatioWindow(gui::ShellServices& shell) {
   shell.openDataWindow(kRatioWindowName, gui::ShellServices::Opening::Single,
-                       [&shell] { return new BBMO_GIR_WIN(shell); });
+                       [&shell] { return new RatioEntryWindow(shell); });
 }
 
 }  // namespace vexa::entry

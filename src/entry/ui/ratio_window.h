@@ -1,5 +1,5 @@
 #pragma once
-// BBMO_GIR_WIN, "Nutrient Ratio Data Entry": the nutrient ratios of the active problem in a
+// RatioEntryWindow, "Nutrient Ratio Data Entry": the nutrient ratios of the active problem in a
 // grid over a working copy, with the solution-state button and the costs of the last solutions
 // in its header. The whole table goes back into the active problem before a save, before a
 // solution and as the window closes.
@@ -13,12 +13,12 @@ namespace vexa::entry {
 
 inline constexpr const char* kRatioWindowName = "BBMO_GIR_WIN";
 
-class BBMO_GIR_WIN final : public RatioGridWindow, public EntryFrame {
+class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   Q_OBJECT
 
  public:
-  explicit BBMO_GIR_WIN(gui::ShellServices& shell, QWidget* parent = nullptr);
-  ~BBMO_GIR_WIN() override;
+  explicit RatioEntryWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~RatioEntryWindow() override;
 
   // The grid's context menu.
   using RatioGridWindow::contextMenu;

@@ -467,7 +467,7 @@ void FENQ_MAN_DWINDOW::HTANSHOW() { dialogs::showAnimalDescription(this); }
 void FENQ_MAN_DWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void FENQ_MAN_DWINDOW::OHAKKINDA() {
-  FENQHAKKINDA dialog(this);
+  AboutDialog dialog(this);
   prompter().runModal(dialog);
 }
 

@@ -156,10 +156,10 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     }
     if (!found) throw std::logic_error(std::string("example feed not in the program matrix: ") + f.name);
     records.push_back(found);
-    problem::Row row(problem::ym::CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::ym::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
-    row[problem::ym::PRICE] = number(f.price);
-    row[problem::ym::UPPER] = number(f.upper);
+    problem::Row row(problem::feed2::CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+    row[problem::feed2::PRICE] = number(f.price);
+    row[problem::feed2::UPPER] = number(f.upper);
     p.G_YMADLAR.push_back(f.name);
     p.G_YMGIR.push_back(row);
     p.G_YMSTOKVY.push_back(true);
@@ -191,12 +191,12 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
                                                     rt::Val((*r)[cpPos]), rt::Val((*r)[ndfPos])));
       }
     }
-    problem::Row row(problem::bm::READ_CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-    row[problem::bm::UNIT] = rt::PadR(unit, problem::kNumberWidth);
-    row[problem::bm::FIXED] = number(n.fixed);
-    row[problem::bm::LOWER] = number(n.lower);
-    row[problem::bm::UPPER] = number(n.upper);
+    problem::Row row(problem::nutrient2::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+    row[problem::nutrient2::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+    row[problem::nutrient2::FIXED] = number(n.fixed);
+    row[problem::nutrient2::LOWER] = number(n.lower);
+    row[problem::nutrient2::UPPER] = number(n.upper);
     p.G_BMADLAR.push_back(name);
     p.G_BMBIRIM.push_back(unit);
     p.G_BMGIR.push_back(row);
@@ -204,11 +204,11 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
   }
 
   for (const RatioPlan& r : plan.ratios) {
-    problem::Row row(problem::bmo::READ_CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::bmo::NUMERATOR] = rt::PadR(r.numerator, problem::kNutrientNameWidth);
-    row[problem::bmo::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
-    row[problem::bmo::LOWER] = number(r.lower);
-    row[problem::bmo::UPPER] = number(r.upper);
+    problem::Row row(problem::ratio2::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::ratio2::NUMERATOR] = rt::PadR(r.numerator, problem::kNutrientNameWidth);
+    row[problem::ratio2::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
+    row[problem::ratio2::LOWER] = number(r.lower);
+    row[problem::ratio2::UPPER] = number(r.upper);
     p.G_BMOGIR.push_back(row);
   }
 

@@ -4,14 +4,14 @@
 #include <QWidget>
 
 #include "matrices/feed_form.h"
-#include "matrices/ui/ym_yaz_ddlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_ddlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_dlg.h"
-#include "matrices/ui/ym_yaz_inr_ddlg.h"
-#include "matrices/ui/ym_yaz_inr_yeni_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_yeni_ddlg.h"
-#include "matrices/ui/ym_yaz_wind.h"
+#include "matrices/ui/feed_write_dialog.h"
+#include "matrices/ui/feed_write_save_as_dialog.h"
+#include "matrices/ui/feed_write_save_as_plain_dialog.h"
+#include "matrices/ui/inra_feed_write_dialog.h"
+#include "matrices/ui/inra_new_feed_write_dialog.h"
+#include "matrices/ui/nasem_feed_write_dialog.h"
+#include "matrices/ui/nasem_new_feed_write_dialog.h"
+#include "matrices/ui/feed_write_window.h"
 #include "platform/prompt/prompter.h"
 
 namespace vexa::matrices {
@@ -39,13 +39,13 @@ std::unique_ptr<FeedForm> shown() {
 std::unique_ptr<FeedForm> makeForm(MatrixKind kind, bool newFeed) {
   switch (kind) {
     case MatrixKind::Program:
-      return newFeed ? shown<ProgramNewFeedForm, YM_YAZ_WIND>() : shown<ProgramExistingFeedForm, YM_YAZ_FKAYDET_DLG>();
+      return newFeed ? shown<ProgramNewFeedForm, FeedWriteWindow>() : shown<ProgramExistingFeedForm, FeedWriteSaveAsPlainDialog>();
     case MatrixKind::Nrc:
-      return newFeed ? shown<NrcNewFeedForm, YM_YAZ_DDLG>() : shown<NrcExistingFeedForm, YM_YAZ_FKAYDET_DDLG>();
+      return newFeed ? shown<NrcNewFeedForm, FeedWriteDialog>() : shown<NrcExistingFeedForm, FeedWriteSaveAsDialog>();
     case MatrixKind::Nasem:
-      return newFeed ? shown<NasemNewFeedForm, YM_YAZ_NAS_YENI_DDLG>() : shown<NasemExistingFeedForm, YM_YAZ_NAS_DDLG>();
+      return newFeed ? shown<NasemNewFeedForm, NasemNewFeedWriteDialog>() : shown<NasemExistingFeedForm, NasemFeedWriteDialog>();
     case MatrixKind::Inra:
-      return newFeed ? shown<InraNewFeedForm, YM_YAZ_INR_YENI_DDLG>() : shown<InraExistingFeedForm, YM_YAZ_INR_DDLG>();
+      return newFeed ? shown<InraNewFeedForm, InraNewFeedWriteDialog>() : shown<InraExistingFeedForm, InraFeedWriteDialog>();
   }
   return nullptr;
 }

@@ -4,7 +4,7 @@
 
 #include "common/command_router.h"
 #include "matrices/matrix_backup.h"
-#include "matrices/ui/bm_edit_win.h"
+#include "matrices/ui/nutrient_edit_window.h"
 #include "matrices/ui/feed_forms.h"
 #include "matrices/ui/rm_edit_window.h"
 #include "platform/gui/commands.h"
@@ -62,9 +62,9 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     if (!choice) return;
     shell.closeChildWindows();
     const problem::MatrixInfo* info = problem::matrixInfoByTag(choice->tag);
-    shell.openDataWindow("BM_EDIT_WIN", gui::ShellServices::Opening::Single,
+    shell.openDataWindow("NutrientEditWindow", gui::ShellServices::Opening::Single,
                          [&shell, info, choice]() -> gui::ChildWindow* {
-                           return BM_EDIT_WIN::open(info->kind, choice->definitionsCaption, shell);
+                           return NutrientEditWindow::open(info->kind, choice->definitionsCaption, shell);
                          });
   });
   router.add("RM_YEDEKTEN_AL", [&shell] {

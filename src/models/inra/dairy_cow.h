@@ -13,7 +13,7 @@
 
 namespace vexa::inra {
 
-// The cow as the description dialog SVEREN_INEK_DLG hands it over, under its field names.
+// The cow as the description dialog DairyCowDialog hands it over, under its field names.
 struct DairyCowInput {
   int ISVOKUR = 1;       // 1 lactating, 2 dry cow
   int IPARITE = 2;       // 1 first lactation, 2 later ones

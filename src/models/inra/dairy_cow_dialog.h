@@ -1,5 +1,5 @@
 #pragma once
-// SVEREN_INEK_DLG ("Milking Cow") as plain state: lactating or dry, parity, activity and ten
+// DairyCowDialog ("Milking Cow") as plain state: lactating or dry, parity, activity and ten
 // numeric edits that keep digits, points and a minus as typed and read with one decimal once
 // left. Save stores the inputs when every edit is filled and within its range, and the
 // insemination week lies within the lactation at most 41 weeks back (or is 0); a refusal names

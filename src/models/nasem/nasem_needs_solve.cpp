@@ -23,8 +23,8 @@ namespace vexa::nasem {
 
 namespace {
 
-namespace bm = problem::bm;
-namespace ym = problem::ym;
+namespace nutrient2 = problem::nutrient2;
+namespace feed2 = problem::feed2;
 
 constexpr double kGramsPerKg = 1000;
 // A shortfall is made up with this much more, so that a round does not end a hair short.
@@ -48,7 +48,7 @@ std::string cellOf(int row, int cell) {
   return static_cast<std::size_t>(cell) < r.size() ? r[static_cast<std::size_t>(cell)] : std::string();
 }
 
-bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, bm::LOWER)); }
+bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrient2::LOWER)); }
 
 double matrixValue(int row, std::size_t feed) {
   const auto& m = active().G_AKTMAT;
@@ -64,7 +64,7 @@ std::vector<double> solvedDryMatter() {
   std::vector<double> dm;
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
     const problem::Row& r = p.G_YMGIR[i];
-    double amount = static_cast<std::size_t>(ym::SOLUTION) < r.size() ? rt::Val(r[ym::SOLUTION]) : 0;
+    double amount = static_cast<std::size_t>(feed2::SOLUTION) < r.size() ? rt::Val(r[feed2::SOLUTION]) : 0;
     if (p.G_GIRMOD != problem::kDryMatter) amount *= matrixValue(dmRow, i) / 100;
     dm.push_back(std::max(0.0, amount));
   }
@@ -161,7 +161,7 @@ bool writeModelProtein(const NeedsModel& model) {
   if (rupRow < 0 && rdpRow < 0) return false;
   const int dmiRow = nutrientRow("DMI");
   const std::optional<FeedProtein> protein =
-      modelFeedProtein(model, rt::Val(rt::AllTrim(cellOf(dmiRow, bm::FIXED))));
+      modelFeedProtein(model, rt::Val(rt::AllTrim(cellOf(dmiRow, nutrient2::FIXED))));
   if (!protein) return false;
   // % of DM to the row's amount per kg DM.
   auto perKg = [&](int row, double percent) {
@@ -237,12 +237,12 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
       // The missing amount in the model's units, then in the problem's: the solved ration's
       // amount in the problem over the model's amount converts one into the other.
       const double missing = c.shortfall(run.result, -balance) * kShortfallMargin + c.margin;
-      const double inProblem = rt::Val(rt::AllTrim(cellOf(row, bm::SOLUTION)));
+      const double inProblem = rt::Val(rt::AllTrim(cellOf(row, nutrient2::SOLUTION)));
       const double inModel = c.amount(run.result);
       const double toProblem = ratioOr(inProblem, inModel, 1.0);
-      const double lower = rt::Val(rt::AllTrim(cellOf(row, bm::LOWER)));
+      const double lower = rt::Val(rt::AllTrim(cellOf(row, nutrient2::LOWER)));
       const double raisedLower = std::max(lower, inProblem + missing * toProblem);
-      p.G_BMGIR[static_cast<std::size_t>(row)][bm::LOWER] = rt::Str(raisedLower, 11, 3);
+      p.G_BMGIR[static_cast<std::size_t>(row)][nutrient2::LOWER] = rt::Str(raisedLower, 11, 3);
       p.G_BMDEG = true;
       raised = true;
     }

@@ -34,7 +34,7 @@ class NasemSample {
     std::function<void()> flushPane;
     // After a file was opened or closed: the pane and the window rebuilt from the state.
     std::function<void()> rebuild;
-    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    // NewFileWindow: the typed name (trimmed), nothing after Cancel.
     std::function<std::optional<std::string>()> askNewName;
     // Empties the report area.
     std::function<void()> clearReport;

@@ -54,7 +54,7 @@ int buttonOf(const char* const (&names)[N], std::string_view name) {
 
 }  // namespace
 
-// --- STIPISECW --------------------------------------------------------------------------------
+// --- TypeChooserWindow --------------------------------------------------------------------------------
 
 CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("STIPISECW"), NDEST(mode) {
   if (NDEST == 2) {
@@ -349,7 +349,7 @@ bool CowDialog::PBTAMAM() {
   return true;
 }
 
-// --- MATBULDW -------------------------------------------------------------------------------
+// --- MatrixFinderWindow -------------------------------------------------------------------------------
 
 BullDialog::BullDialog()
     : InputDialog("MATBULDW", {{{SLEEY, "Energy concentration", 0.95, 1.05}, 2, "1.00"},

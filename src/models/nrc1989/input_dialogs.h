@@ -1,7 +1,7 @@
 #pragma once
-// The four dialogs of an NRC-1989 estimate as plain state: the cattle type STIPISECW, then the
+// The four dialogs of an NRC-1989 estimate as plain state: the cattle type TypeChooserWindow, then the
 // input dialog of the chosen type (GROWCATLEDW growing young cattle, LACTCATLEDW pregnant or
-// lactating cow, MATBULDW adult bull). They compute nothing; `describeAnimal(mode)` shows them
+// lactating cow, MatrixFinderWindow adult bull). They compute nothing; `describeAnimal(mode)` shows them
 // one after the other and hands the entered animal to the estimate (requirement_estimate.h).
 //
 // The windows (models/nrc1989/ui) show this state and hand it every user event: a typed text
@@ -21,7 +21,7 @@
 
 namespace vexa::nrc1989 {
 
-// STIPISECW, "Cattle Type": the animal type and, in report mode, the report kind.
+// TypeChooserWindow, "Cattle Type": the animal type and, in report mode, the report kind.
 class CattleTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Cattle Type";
@@ -212,7 +212,7 @@ class CowDialog : public InputDialog {
   void showStatus(int selected, bool focus);
 };
 
-// MATBULDW, "Adult bull".
+// MatrixFinderWindow, "Adult bull".
 class BullDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Adult bull";

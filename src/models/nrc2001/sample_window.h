@@ -1,5 +1,5 @@
 #pragma once
-// The NRC-2001 ration evaluation window ORNEK_COZ_WIND with no window: its ration, the animal
+// The NRC-2001 ration evaluation window SampleEvaluationWindow with no window: its ration, the animal
 // (inputs and description lines), the changed flag VGCHANGE, the end check that carries the
 // ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
 // the ration pane's context menu. The window supplies what only it can do through the hooks.
@@ -45,11 +45,11 @@ class SampleWindow {
   struct Hooks {
     // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
     std::function<void()> flushPane;
-    // TOP_DEGISTIR_WIN: the accepted total (STOTMIKT), nothing after Cancel.
+    // TotalChangeWindow: the accepted total (STOTMIKT), nothing after Cancel.
     std::function<std::optional<std::string>()> askTotal;
     // After a sample ration file was opened or closed: the pane and the window rebuilt.
     std::function<void()> rebuild;
-    // YENIDOSYAWINDOW: the typed name (trimmed), nothing after Cancel.
+    // NewFileWindow: the typed name (trimmed), nothing after Cancel.
     std::function<std::optional<std::string>()> askNewName;
     // File > Close has emptied the window: the report and "Select All" follow.
     std::function<void()> fileClosed;

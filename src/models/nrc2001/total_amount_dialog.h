@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the total-amount dialog TOP_DEGISTIR_WIN ("Enter/Change Total Amount"): the
+// The rules of the total-amount dialog TotalChangeWindow ("Enter/Change Total Amount"): the
 // typed total is tidied when the edit loses the focus (SDAYA with 3 decimals: "," becomes ".",
 // the fourth decimal is cut), and OK takes a total above 0 only.
 #include <optional>

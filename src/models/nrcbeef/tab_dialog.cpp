@@ -672,7 +672,7 @@ std::optional<BeefPageValues> describeBeef(int mode) {
   return values;
 }
 
-// --- CA_TAHMIN_DWIN --------------------------------------------------------------------------
+// --- LiveWeightEstimateWindow --------------------------------------------------------------------------
 
 void LiveWeightDialog::EDITCHANGE(std::string_view name, std::string_view text) {
   if (name == "SLE_BUZUN") SLE_BUZUN = modelTyping(text);

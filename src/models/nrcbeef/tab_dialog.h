@@ -9,7 +9,7 @@
 // a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a radio button
 // (BUTTONCLICK), a list selection (select), the live-weight button (PB_CATAH), OK (PBTAMAM)
 // and Cancel (PBIPTAL). A scripted prompter fills the same state in tests, as a user would.
-// CA_TAHMIN_DWIN, the live-weight estimate, is the small dialog PB_CATAH shows.
+// LiveWeightEstimateWindow, the live-weight estimate, is the small dialog PB_CATAH shows.
 #include <map>
 #include <optional>
 #include <string>
@@ -78,7 +78,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // The user selected item `item` (from 1) of a list; a breed list stores G_NRCBC_SECn and may
   // set page 4 again.
   void select(std::string_view name, int item);
-  // "Live weight estimate": CA_TAHMIN_DWIN through prompter().runModal, then L x C x C / 10850.
+  // "Live weight estimate": LiveWeightEstimateWindow through prompter().runModal, then L x C x C / 10850.
   void PB_CATAH();
   // Page 4 set again from the breeds (cows and heifers only).
   void SETP4VALUES();
@@ -123,7 +123,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
 // either. The same in both modes.
 std::optional<BeefPageValues> describeBeef(int mode);
 
-// CA_TAHMIN_DWIN, "Live Weight Estimation": body length and chest circumference in cm.
+// LiveWeightEstimateWindow, "Live Weight Estimation": body length and chest circumference in cm.
 class LiveWeightDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Live Weight Estimation";

@@ -1,5 +1,5 @@
 #pragma once
-// BC_HAYTIP_SEC, "Animal Type Selection", the first dialog of a beef estimate, as plain state:
+// BeefAnimalTypeChooser, "Animal Type Selection", the first dialog of a beef estimate, as plain state:
 // one of five animal types, the type of the last beef estimate preselected. Its window is
 // models/nrcbeef/ui/type_window.h. `GETBCTYPE` turns a type caption back into its number.
 #include <array>

@@ -81,7 +81,7 @@ void SETISLPATH() {
                  op.G_DATAPATH.string();
 }
 
-ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
+OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
   build(kControls);
   setControlToolTip(QStringLiteral("PBTAMAM"), QStringLiteral("Okey"));
@@ -103,8 +103,8 @@ ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
     pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
   }
   installDialogHelp(*this, "Login");
-  bind("PBTAMAM", &ISLETMEGIRDLG::PBTAMAM);
-  bind("PBIPTAL", &ISLETMEGIRDLG::PBIPTAL);
+  bind("PBTAMAM", &OperationEntryDialog::PBTAMAM);
+  bind("PBIPTAL", &OperationEntryDialog::PBIPTAL);
   // Enter in the password field presses Ok.
   if (auto* ok = control<QPushButton>(QStringLiteral("PBTAMAM"))) ok->setDefault(true);
   // The dialog has no frame of its own: placed by the program rather than left to the window
@@ -114,7 +114,7 @@ ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : Dialog(owner, kTemplate) {
   POSTINIT();
 }
 
-void ISLETMEGIRDLG::POSTINIT() {
+void OperationEntryDialog::POSTINIT() {
   attempts_ = 0;
   operationCodes_ = loadOperationCodes();
   auto* ops = control<QComboBox>(QStringLiteral("CB_ISLSEC"));
@@ -130,9 +130,9 @@ void ISLETMEGIRDLG::POSTINIT() {
   if (QWidget* pw = control(QStringLiteral("SLE_PWORD"))) pw->setFocus();
 }
 
-bool ISLETMEGIRDLG::unlocked() const { return padlockOpen(*this); }
+bool OperationEntryDialog::unlocked() const { return padlockOpen(*this); }
 
-void ISLETMEGIRDLG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void OperationEntryDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("SLE_PWORD")) return;
   if (!rt::IsBlank(text(event.name).toStdString())) return;
   const QWidget* edit = event.control;
@@ -140,7 +140,7 @@ void ISLETMEGIRDLG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
                      QStringLiteral("Enter the password!"), event.control);
 }
 
-void ISLETMEGIRDLG::PBTAMAM() {
+void OperationEntryDialog::PBTAMAM() {
   const QString pwName = QStringLiteral("SLE_PWORD");
   const std::string password = trimmedText(text(pwName));
   if (password.empty()) {
@@ -177,9 +177,9 @@ void ISLETMEGIRDLG::PBTAMAM() {
   endDialog(1);
 }
 
-void ISLETMEGIRDLG::PBIPTAL() { endDialog(0); }
+void OperationEntryDialog::PBIPTAL() { endDialog(0); }
 
-void ISLETMEGIRDLG::CRYPTCONTROL() {
+void OperationEntryDialog::CRYPTCONTROL() {
   gui::ProgressWindow progress(this);
   progress.removeStop();
   progress.start();

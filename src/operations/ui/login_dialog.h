@@ -1,5 +1,5 @@
 #pragma once
-// ISLETMEGIRDLG, the login at start: the user chooses the operation (farm) to work on and a
+// OperationEntryDialog, the login at start: the user chooses the operation (farm) to work on and a
 // user name and types the password. A good logon makes the operation current (code, folders,
 // search path) and enciphers, once, the reference matrices of its folder that still hold plain
 // values. Cancel ends the program; so does the fourth wrong password.
@@ -13,11 +13,11 @@
 
 namespace vexa {
 
-class ISLETMEGIRDLG : public gui::Dialog {
+class OperationEntryDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit ISLETMEGIRDLG(QWidget* owner = nullptr);
+  explicit OperationEntryDialog(QWidget* owner = nullptr);
 
   // The last OK found the password right.
   bool LOGONOK() const { return logonOk_; }

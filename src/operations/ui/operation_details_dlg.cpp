@@ -54,7 +54,7 @@ constexpr EditField kEdits[] = {
 
 }  // namespace
 
-ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
+OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
     : Dialog(owner, kTemplate), logic_(editBase) {
   build(kControls);
   // The two lines under the first address line have no label of their own.
@@ -69,8 +69,8 @@ ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
     installDialogHelp(*this, "Base Operation Info");
   else
     installDialogHelp(*this, "New Operation");
-  bind("PBTAMAM", &ISLETME_DETAY_DLG::PBTAMAM);
-  bind("PBIPTAL", &ISLETME_DETAY_DLG::PBIPTAL);
+  bind("PBTAMAM", &OperationDetailDialog::PBTAMAM);
+  bind("PBIPTAL", &OperationDetailDialog::PBIPTAL);
   setEnterNavigation(true);
   // The code names the operation's folder and register: it may not be longer than its field.
   for (const EditField& f : kEdits) {
@@ -90,21 +90,21 @@ ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool editBase)
   if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-void ISLETME_DETAY_DLG::showDetails(const OperationDetails& d) {
+void OperationDetailDialog::showDetails(const OperationDetails& d) {
   for (const EditField& f : kEdits) setText(f.edit, QString::fromStdString(d.*f.member));
 }
 
-OperationDetails ISLETME_DETAY_DLG::typed() const {
+OperationDetails OperationDetailDialog::typed() const {
   OperationDetails d;
   for (const EditField& f : kEdits) d.*f.member = text(f.edit).toStdString();
   return d;
 }
 
-OperationDetails ISLETME_DETAY_DLG::details() const {
+OperationDetails OperationDetailDialog::details() const {
   return {SISL_KODU, SADSOYAD, SADRES1, SADRES2, SADRES3, SPKODU, STELEFON, SFAX, SEMAIL};
 }
 
-void ISLETME_DETAY_DLG::PBTAMAM() {
+void OperationDetailDialog::PBTAMAM() {
   OperationDetails out;
   switch (logic_.ok(typed(), out)) {
     case OperationDetailsLogic::OkStep::FocusCode:
@@ -129,7 +129,7 @@ void ISLETME_DETAY_DLG::PBTAMAM() {
 }
 
 std::optional<OperationDetails> askOperationDetails(QWidget* owner, bool editBase) {
-  ISLETME_DETAY_DLG dialog(owner, editBase);
+  OperationDetailDialog dialog(owner, editBase);
   if (prompter().runModal(dialog) == 0) return std::nullopt;
   return dialog.details();
 }

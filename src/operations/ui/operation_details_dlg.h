@@ -1,5 +1,5 @@
 #pragma once
-// ISLETME_DETAY_DLG, the operation details: code, producer name, three address lines, post
+// OperationDetailDialog, the operation details: code, producer name, three address lines, post
 // code, telephone, fax and e-mail. New Operation shows it empty ("Open a New Operation");
 // Base Operation Info shows the base operation's record with its code read-only ("Base
 // Operation Info"). Its rules are OperationDetailsLogic.
@@ -11,11 +11,11 @@
 
 namespace vexa::operations {
 
-class ISLETME_DETAY_DLG : public gui::Dialog {
+class OperationDetailDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  ISLETME_DETAY_DLG(QWidget* owner, bool editBase);
+  OperationDetailDialog(QWidget* owner, bool editBase);
 
   void PBTAMAM();
   void PBIPTAL() { endDialog(0); }

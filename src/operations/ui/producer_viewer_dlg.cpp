@@ -33,12 +33,12 @@ std::filesystem::path activeProblemFile() {
 
 }  // namespace
 
-ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::filesystem::path& problemFile)
+OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesystem::path& problemFile)
     : Dialog(owner, kTemplate) {
   build(kControls);
   setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
   installDialogHelp(*this, "Operations");
-  bind("PBTAMAM", &ISLETME_RASYON_DETAY::PBTAMAM);
+  bind("PBTAMAM", &OperationRationDetail::PBTAMAM);
 
   auto* list = control<QTreeWidget>("LV_ISLRDETAY");
   if (!list) return;

@@ -1,5 +1,5 @@
 #pragma once
-// ISLETME_RASYON_DETAY, "Producer-Ration Details": the current operation's record beside the
+// OperationRationDetail, "Producer-Ration Details": the current operation's record beside the
 // register records of the open problem file, read-only, in a two-column list. The entry
 // windows open it while a problem file is open.
 #include <filesystem>
@@ -8,12 +8,12 @@
 
 namespace vexa::operations {
 
-class ISLETME_RASYON_DETAY : public gui::Dialog {
+class OperationRationDetail : public gui::Dialog {
   Q_OBJECT
 
  public:
   // The details of the open problem file (the active problem's file when none is given).
-  explicit ISLETME_RASYON_DETAY(QWidget* owner, const std::filesystem::path& problemFile = {});
+  explicit OperationRationDetail(QWidget* owner, const std::filesystem::path& problemFile = {});
 
   void PBTAMAM() { endDialog(1); }
 };

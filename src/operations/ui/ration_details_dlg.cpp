@@ -50,7 +50,7 @@ void focusLater(QWidget* w) {
 
 }  // namespace
 
-DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
+DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
     : Dialog(owner, kTemplate) {
   build(kControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
@@ -60,8 +60,8 @@ DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
   setControlToolTip("PBIPTAL", "Cancel");
   setControlToolTip("CB_VTK", "Database selection - Program (NRC/INRA)");
   installDialogHelp(*this, "File_New");
-  bind("PBTAMAM", &DATAFILE_DETAY::PBTAMAM);
-  bind("PBIPTAL", &DATAFILE_DETAY::PBIPTAL);
+  bind("PBTAMAM", &DataFileDetail::PBTAMAM);
+  bind("PBIPTAL", &DataFileDetail::PBIPTAL);
   setEnterNavigation(true);
 
   // POSTINIT
@@ -80,7 +80,7 @@ DATAFILE_DETAY::DATAFILE_DETAY(QWidget* owner, const std::string& caption)
   focusLater(control("SLE_RKODU"));
 }
 
-void DATAFILE_DETAY::setDetails(const RationDetails& d) {
+void DataFileDetail::setDetails(const RationDetails& d) {
   SRKODU = d.SRKODU;
   SRADI = d.SRADI;
   SVTYPE = d.SVTYPE;
@@ -89,7 +89,7 @@ void DATAFILE_DETAY::setDetails(const RationDetails& d) {
   SDATAFILE = d.SDATAFILE;
 }
 
-void DATAFILE_DETAY::SETDFILE() {
+void DataFileDetail::SETDFILE() {
   logic_.setRegisterMode();
   setText("SLE_RKODU", q(SRKODU));
   setText("SLE_RADI", q(SRADI));
@@ -104,7 +104,7 @@ void DATAFILE_DETAY::SETDFILE() {
   focusLater(control("SLE_RKODU"));
 }
 
-void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
+void DataFileDetail::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained) {
     if (event.name == QLatin1String("SLE_ISLKODU")) focusLater(control("SLE_RKODU"));
     return;
@@ -124,7 +124,7 @@ void DATAFILE_DETAY::EDITFOCUSCHANGE(const ControlEvent& event) {
   checking_ = false;
 }
 
-void DATAFILE_DETAY::keyPressEvent(QKeyEvent* event) {
+void DataFileDetail::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   auto* file = control<QLineEdit>("SLE_VDADI");
   if (!enter || !file || !file->hasFocus()) {
@@ -140,7 +140,7 @@ void DATAFILE_DETAY::keyPressEvent(QKeyEvent* event) {
   PBTAMAM();
 }
 
-void DATAFILE_DETAY::PBTAMAM() {
+void DataFileDetail::PBTAMAM() {
   if (checking_) return;
   const auto typed = [this](const char* name) { return text(name).toStdString(); };
   // A date edit without a digit holds no date.
@@ -171,7 +171,7 @@ void DATAFILE_DETAY::PBTAMAM() {
   endDialog(1);
 }
 
-void DATAFILE_DETAY::PBIPTAL() {
+void DataFileDetail::PBIPTAL() {
   RationDetails out = details();
   logic_.cancel(out);
   setDetails(out);
@@ -179,7 +179,7 @@ void DATAFILE_DETAY::PBIPTAL() {
 }
 
 std::optional<RationDetails> askNewRationDetails(QWidget* owner) {
-  DATAFILE_DETAY dialog(owner);
+  DataFileDetail dialog(owner);
   if (prompter().runModal(dialog) == 0 || dialog.SDATAFILE.empty()) return std::nullopt;
   return dialog.details();
 }

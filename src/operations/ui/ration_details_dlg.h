@@ -1,5 +1,5 @@
 #pragma once
-// DATAFILE_DETAY, "Open New Data File": the ration details of a problem file (code, name,
+// DataFileDetail, "Open New Data File": the ration details of a problem file (code, name,
 // database, feeding period, file name). The New command shows it before a new problem file is
 // made; the ration register dialog shows it in the register mode (SETDFILE) for a file that has
 // no register record. Its rules are RationDetailsLogic; it writes nothing to the register.
@@ -11,12 +11,12 @@
 
 namespace vexa::operations {
 
-class DATAFILE_DETAY : public gui::Dialog {
+class DataFileDetail : public gui::Dialog {
   Q_OBJECT
 
  public:
   // A caption replaces "Open New Data File".
-  explicit DATAFILE_DETAY(QWidget* owner, const std::string& caption = {});
+  explicit DataFileDetail(QWidget* owner, const std::string& caption = {});
 
   // Register mode: shows the exported fields set by the creator, fixes the file name and the
   // database.

@@ -52,7 +52,7 @@ ArrayValue dateValue(rt::Date d) {
 
 }  // namespace
 
-IRASKODAD_EKLE_DLG::IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode mode)
+AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mode mode)
     : Dialog(owner, kTemplate), logic_(mode) {
   build(kControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
@@ -61,15 +61,15 @@ IRASKODAD_EKLE_DLG::IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode
   setControlToolTip("PBIPTAL", "Cancel");
   setControlToolTip("PB_DELETE", "Delete selected record");
   installDialogHelp(*this, "Operations");
-  bind("PBKAYDET", &IRASKODAD_EKLE_DLG::PBKAYDET);
-  bind("PBIPTAL", &IRASKODAD_EKLE_DLG::PBIPTAL);
-  bind("PB_DELETE", &IRASKODAD_EKLE_DLG::PB_DELETE);
+  bind("PBKAYDET", &AddRationCodeDialog::PBKAYDET);
+  bind("PBIPTAL", &AddRationCodeDialog::PBIPTAL);
+  bind("PB_DELETE", &AddRationCodeDialog::PB_DELETE);
   setEnterNavigation(false);
   setWindowTitle(QString::fromUtf8(logic_.caption()));
 
   // The grid fills the place the layout keeps for it.
   QWidget* place = control("BROWSER");
-  grid_ = new REKLE_BBROWSER(this, place);
+  grid_ = new RowAddBrowser(this, place);
   auto* layout = new QVBoxLayout(place);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
@@ -105,13 +105,13 @@ IRASKODAD_EKLE_DLG::IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-IRASKODAD_EKLE_DLG::~IRASKODAD_EKLE_DLG() {
+AddRationCodeDialog::~AddRationCodeDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-int IRASKODAD_EKLE_DLG::execModal() { return started_ ? Dialog::execModal() : 0; }
+int AddRationCodeDialog::execModal() { return started_ ? Dialog::execModal() : 0; }
 
-void IRASKODAD_EKLE_DLG::fillServer() {
+void AddRationCodeDialog::fillServer() {
   // The row buffer goes back first, so that no copy of an old row is written over the new rows.
   server_->commit();
   std::vector<ArrayRow>& data = server_->data();
@@ -124,25 +124,25 @@ void IRASKODAD_EKLE_DLG::fillServer() {
   server_->refresh();
 }
 
-long IRASKODAD_EKLE_DLG::currentRow() const {
+long AddRationCodeDialog::currentRow() const {
   return grid_ && server_ ? grid_->currentRecord() : 0;
 }
 
-void IRASKODAD_EKLE_DLG::changedNow() {
+void AddRationCodeDialog::changedNow() {
   if (QWidget* save = control("PBKAYDET")) save->setEnabled(true);
 }
 
-void IRASKODAD_EKLE_DLG::setGridFlag(GridFlag flag) {
+void AddRationCodeDialog::setGridFlag(GridFlag flag) {
   if (flag != GridFlag::RCHANGE) return;
   logic_.RCHANGE(true);
   changedNow();
 }
 
-void IRASKODAD_EKLE_DLG::FORMDAEKLE() {
+void AddRationCodeDialog::FORMDAEKLE() {
   if (logic_.mode() != RationRegisterLogic::Mode::Add) return;
   const long row = currentRow();
   if (row < 1 || row > static_cast<long>(logic_.rows().size())) return;
-  DATAFILE_DETAY details(this, "Ration Information Intro");
+  DataFileDetail details(this, "Ration Information Intro");
   details.setDetails(logic_.detailsOf(static_cast<std::size_t>(row - 1)));
   details.SETDFILE();
   if (prompter().runModal(details) != 1) return;
@@ -153,7 +153,7 @@ void IRASKODAD_EKLE_DLG::FORMDAEKLE() {
   changedNow();
 }
 
-void IRASKODAD_EKLE_DLG::PB_DELETE() {
+void AddRationCodeDialog::PB_DELETE() {
   if (!server_ || logic_.rows().empty()) {
     if (QWidget* del = control("PB_DELETE")) del->setEnabled(false);
     return;
@@ -168,7 +168,7 @@ void IRASKODAD_EKLE_DLG::PB_DELETE() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void IRASKODAD_EKLE_DLG::PBKAYDET() {
+void AddRationCodeDialog::PBKAYDET() {
   if (logic_.save() == RationRegisterLogic::SaveOutcome::NoChanges) {
     grid_->setFocus(Qt::OtherFocusReason);
     return;
@@ -176,13 +176,13 @@ void IRASKODAD_EKLE_DLG::PBKAYDET() {
   endDialog(logic_.RESULT ? 1 : 0);
 }
 
-void IRASKODAD_EKLE_DLG::PBIPTAL() {
+void AddRationCodeDialog::PBIPTAL() {
   logic_.closeCheck();
   endDialog(logic_.RESULT ? 1 : 0);
 }
 
 bool showRationRegister(QWidget* owner, RationRegisterLogic::Mode mode) {
-  IRASKODAD_EKLE_DLG dialog(owner, mode);
+  AddRationCodeDialog dialog(owner, mode);
   if (!dialog.started()) return false;
   prompter().runModal(dialog);
   return dialog.RESULT();

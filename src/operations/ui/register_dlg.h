@@ -1,5 +1,5 @@
 #pragma once
-// IRASKODAD_EKLE_DLG, the ration register dialog over the current operation's register:
+// AddRationCodeDialog, the ration register dialog over the current operation's register:
 //   add mode  "Add Missing Ration Information Dialog": the problem files without ration
 //             information; Enter, Space or a double click opens the ration details dialog of
 //             the current row, Save adds the completed rows to the register;
@@ -18,12 +18,12 @@ class BARRAYSERVER;
 
 namespace vexa::operations {
 
-class IRASKODAD_EKLE_DLG : public gui::Dialog, public GridOwner {
+class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   Q_OBJECT
 
  public:
-  IRASKODAD_EKLE_DLG(QWidget* owner, RationRegisterLogic::Mode mode);
-  ~IRASKODAD_EKLE_DLG() override;
+  AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mode mode);
+  ~AddRationCodeDialog() override;
 
   // False when the dialog could not start (register not openable, no file to register); it
   // then ends at once without showing itself.
@@ -37,7 +37,7 @@ class IRASKODAD_EKLE_DLG : public gui::Dialog, public GridOwner {
 
   bool RESULT() const { return logic_.RESULT; }
   const RationRegisterLogic& logic() const { return logic_; }
-  REKLE_BBROWSER* grid() const { return grid_; }
+  RowAddBrowser* grid() const { return grid_; }
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -50,7 +50,7 @@ class IRASKODAD_EKLE_DLG : public gui::Dialog, public GridOwner {
 
   RationRegisterLogic logic_;
   std::shared_ptr<BARRAYSERVER> server_;
-  REKLE_BBROWSER* grid_ = nullptr;
+  RowAddBrowser* grid_ = nullptr;
   bool started_ = false;
 };
 

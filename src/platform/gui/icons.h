@@ -1,7 +1,7 @@
 #pragma once
 // The program's pictures. Each picture has a resource name and a class named after it; a
 // window makes a new instance whenever it needs one (`setWindowIcon(ZQVTOD())`). Names are
-// looked up without regard to case ("YmBm" finds YMBM). A picture comes from the desktop's
+// looked up without regard to case ("YmBm" finds FeedNutrientIcon). A picture comes from the desktop's
 // icon theme when it has a standard meaning there (OK, Cancel, Help, search, update), and from
 // the pictures bundled with the program otherwise or when the theme lacks it.
 #include <QIcon>
@@ -65,20 +65,20 @@ VEXA_FIXED_ICON(ICON_COMPTES, "ICON_COMPTES")
 VEXA_FIXED_ICON(ICON_DEPENSE, "ICON_DEPENSE")
 VEXA_FIXED_ICON(ICON_NEW, "ICON_NEW")
 VEXA_FIXED_ICON(ICON_RECETTE, "ICON_RECETTE")
-VEXA_SIZED_ICON(HAVUCH, "HAVUCH")
-VEXA_SIZED_ICON(MAYMUNCUK, "MAYMUNCUK")
+VEXA_SIZED_ICON(CarrotIcon, "HAVUCH")
+VEXA_SIZED_ICON(MasterKeyIcon, "MAYMUNCUK")
 VEXA_SIZED_ICON(SPREDIT, "SPREDIT")
 VEXA_SIZED_ICON(HALICO, "HALICO")
 VEXA_SIZED_ICON(RUNMODE, "RUNMODE")
 VEXA_SIZED_ICON(SPREDIT2, "SPREDIT2")
-VEXA_SIZED_ICON(YMBM, "YmBm")
+VEXA_SIZED_ICON(FeedNutrientIcon, "YmBm")
 VEXA_SIZED_ICON(RUNMODE3, "RUNMODE3")
 VEXA_SIZED_ICON(RUNMODE2, "RUNMODE2")
-VEXA_SIZED_ICON(YUKOK, "YukOk")
+VEXA_SIZED_ICON(LoadOkIcon, "YukOk")
 VEXA_SIZED_ICON(ASOK, "AsOk")
-VEXA_SIZED_ICON(BMBMO, "BmBmo")
-VEXA_SIZED_ICON(YMYMG, "YmYmg")
-VEXA_SIZED_ICON(GUNCELLE, "GUNCELLE")
+VEXA_SIZED_ICON(NutrientRatioIcon, "BmBmo")
+VEXA_SIZED_ICON(FeedGroupIcon, "YmYmg")
+VEXA_SIZED_ICON(UpdateIcon, "GUNCELLE")
 VEXA_SIZED_ICON(RSEARCH, "RSearch")
 VEXA_SIZED_ICON(RUNSTOP, "RUNSTOP")
 VEXA_SIZED_ICON(RUNMODE4, "RUNMODE4")
@@ -86,21 +86,21 @@ VEXA_SIZED_ICON(RUNMODE5, "RUNMODE5")
 VEXA_SIZED_ICON(RUNMODE6, "RUNMODE6")
 VEXA_SIZED_ICON(EXIS, "EXIS")
 VEXA_SIZED_ICON(SPOROLOG, "SPOROLOG")
-VEXA_SIZED_ICON(OKCVAR, "OKCVar")
-VEXA_SIZED_ICON(DORTLUP, "DORTLUP")
+VEXA_SIZED_ICON(SolutionExistsIcon, "OKCVar")
+VEXA_SIZED_ICON(FourPaneIcon, "DORTLUP")
 VEXA_SIZED_ICON(RUNMODE7, "RUNMODE7")
 VEXA_SIZED_ICON(REPORT1, "REPORT1")
 VEXA_SIZED_ICON(REPORT2, "REPORT2")
 VEXA_SIZED_ICON(REPORT3, "REPORT3")
 VEXA_SIZED_ICON(COWCOW, "COWCOW")
-VEXA_SIZED_ICON(BMBMO2, "BmBmo2")
-VEXA_SIZED_ICON(YMBM2, "YmBm2")
-VEXA_SIZED_ICON(YMYMG2, "YmYmg2")
+VEXA_SIZED_ICON(NutrientRatioIcon2, "BmBmo2")
+VEXA_SIZED_ICON(FeedNutrientIcon2, "YmBm2")
+VEXA_SIZED_ICON(FeedGroupIcon2, "YmYmg2")
 
 // Tab images of the dairy cattle input dialogs (16 x 16): the animal, its yield, its
 // management and environment.
-VEXA_SIZED_ICON(HAYBIL, "HAYBIL")
-VEXA_SIZED_ICON(MENAJER, "MENAJER")
+VEXA_SIZED_ICON(AnimalInfoIcon, "HAYBIL")
+VEXA_SIZED_ICON(ManagementIcon, "MENAJER")
 VEXA_SIZED_ICON(WFORE, "WFore")
 
 // Images of the OK, No, Cancel and Help icon push buttons: released, pressed, disabled.

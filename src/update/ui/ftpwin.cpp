@@ -86,7 +86,7 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(GUNCELLE());
+  setWindowIcon(UpdateIcon());
   const QColor background(179, 179, 255);
   tint(this, background);
   for (const char* name : {"FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT6", "FIXEDTEXT7", "FIXEDTEXT8",

@@ -339,7 +339,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // The example problem reads as a problem file.
   void expectExampleReads() {
     problem::ActiveProblem read;
-    problem::APRODIZOLUSTUR reader(loadImage(example_), read, false);
+    problem::ProblemReader reader(loadImage(example_), read, false);
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     EXPECT_GE(read.G_YMADLAR.size(), 2u);
     EXPECT_GE(read.G_BMADLAR.size(), 2u);

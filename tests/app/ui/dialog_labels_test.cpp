@@ -60,17 +60,17 @@
 #include "matrices/nasem_feed_forms.h"
 #include "matrices/nrc_feed_forms.h"
 #include "matrices/program_feed_forms.h"
-#include "matrices/ui/bm_ekle_dlg.h"
+#include "matrices/ui/nutrient_add_dialog.h"
 #include "matrices/ui/findreplace_wind.h"
-#include "matrices/ui/yardim_dlg.h"
-#include "matrices/ui/ym_yaz_ddlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_ddlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_dlg.h"
-#include "matrices/ui/ym_yaz_inr_ddlg.h"
-#include "matrices/ui/ym_yaz_inr_yeni_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_yeni_ddlg.h"
-#include "matrices/ui/ym_yaz_wind.h"
+#include "matrices/ui/help_dialog.h"
+#include "matrices/ui/feed_write_dialog.h"
+#include "matrices/ui/feed_write_save_as_dialog.h"
+#include "matrices/ui/feed_write_save_as_plain_dialog.h"
+#include "matrices/ui/inra_feed_write_dialog.h"
+#include "matrices/ui/inra_new_feed_write_dialog.h"
+#include "matrices/ui/nasem_feed_write_dialog.h"
+#include "matrices/ui/nasem_new_feed_write_dialog.h"
+#include "matrices/ui/feed_write_window.h"
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
 #include "models/inra/dairy_cow_dialog.h"
@@ -87,7 +87,7 @@
 #include "models/inra/ui/inra_ts_form.h"
 #include "models/inra/ui/lamb_gfinish_dlg.h"
 #include "models/inra/ui/sewe_sd_dlg.h"
-#include "models/inra/ui/sveren_inek_dlg.h"
+#include "models/inra/ui/dairy_cow_dialog.h"
 #include "models/inra/young_goat_dialog.h"
 #include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "models/nasem/ui/nsm_omat_show_wind.h"
@@ -96,7 +96,7 @@
 #include "models/nrc2001/animal_dialog.h"
 #include "models/nrc2001/ui/nrdcatle2001.h"
 #include "models/nrc2001/ui/omat_show_wind.h"
-#include "models/nrc2001/ui/top_degistir_win.h"
+#include "models/nrc2001/ui/total_change_window.h"
 #include "models/nrcbeef/tab_dialog.h"
 #include "models/nrcbeef/type_dialog.h"
 #include "models/nrcbeef/ui/tab_window.h"
@@ -107,7 +107,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "operations/ui/register_dlg.h"
 #include "operations/ui/user_dialog.h"
-#include "optimizer/ui/grparmgir_win.h"
+#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/grid/grid.h"
 #include "problem/active_problem.h"
 #include "reports/ui/padwin.h"
@@ -338,7 +338,7 @@ std::vector<DialogCase> allDialogs() {
       // Choosers and viewers.
       picker<DATADLGSENSITIVESEARCH, FeedPicker>("DATADLGSENSITIVESEARCH",
                                                  [](FeedPicker& s, QWidget&) { s.FILLGYEMMAD("All"); }),
-      picker<INR_DDLGSENSITIVESEARCH, InraFeedPicker>("INR_DDLGSENSITIVESEARCH",
+      picker<InraDdlgSensitiveSearch, InraFeedPicker>("InraDdlgSensitiveSearch",
                                                       [](InraFeedPicker& s, QWidget&) { s.chooseType("Roughage"); }),
       over<NRC_REPORT_DLG, NrcModelChoice>("NRC_REPORT_DLG"),
       over<INRA_TYPE_SELECT_DLG, InraTypeChoice>("INRA_TYPE_SELECT_DLG"),
@@ -348,47 +348,47 @@ std::vector<DialogCase> allDialogs() {
                                   std::vector<std::string>{"Alfalfa hay, mid bloom", "Barley grain, rolled"}),
       over<BMARKTOPBOT, MultiChoice>("BMARKTOPBOT", std::string("Nutrient Selection"),
                                      std::vector<std::string>{"Crude Protein", "Net Energy Lactation"}),
-      over<KMTEMNIYET_DLG, SafetyMargin>("KMTEMNIYET_DLG"),
-      over<CB_HSEC, NameMatch>("CB_HSEC", std::string("Alfalfa hay"),
+      over<DmiSafetyMarginDialog, SafetyMargin>("DmiSafetyMarginDialog"),
+      over<NameMatchDialog, NameMatch>("NameMatchDialog", std::string("Alfalfa hay"),
                                std::vector<std::string>{"Alfalfa hay, early bloom", "Alfalfa hay, mid bloom"}),
-      over<GRUP_ATAMA_DLG, GroupAssignment>("GRUP_ATAMA_DLG", std::string("Alfalfa hay, mid bloom"),
+      over<GroupAssignmentDialog, GroupAssignment>("GroupAssignmentDialog", std::string("Alfalfa hay, mid bloom"),
                                             std::vector<std::string>{"Roughage", "Concentrate"}),
-      plain<ACIKYADLG>("ACIKYADLG"),
-      plain<HANYM_KATILIYOR_DDLG>("HANYM_KATILIYOR_DDLG", std::pair<std::string, std::string>{"CP", "12.000"}),
-      plain<YM_BM_MUHT_GOR_DLG>("YM_BM_MUHT_GOR_DLG", std::string("Arpa")),
-      {"GRUP_BELIR_DLG",
+      plain<OpenFilesDialog>("OpenFilesDialog"),
+      plain<FeedsInRationDialog>("FeedsInRationDialog", std::pair<std::string, std::string>{"CP", "12.000"}),
+      plain<FeedNutrientViewerDialog>("FeedNutrientViewerDialog", std::string("Arpa")),
+      {"GroupNamingDialog",
        [](const Check& check) {
          GroupSelection state(problem::activeProblem());
-         GRUP_BELIR_DLG w(nullptr, state);
+         GroupNamingDialog w(nullptr, state);
          check(w);
        }},
       plain<ADESC_SHOWWIN>("ADESC_SHOWWIN"),
-      plain<RS_VERIGOR>("RS_VERIGOR",
+      plain<SavedDataViewer>("SavedDataViewer",
                         std::vector<std::pair<std::string, std::string>>{{"Net Energy Lactation", "1.650"}}),
       // Requirement models.
-      over<nrc1989::STIPISECW, nrc1989::CattleTypeDialog>("STIPISECW", 1),
+      over<nrc1989::TypeChooserWindow, nrc1989::CattleTypeDialog>("TypeChooserWindow", 1),
       over<nrc1989::GROWCATLEDW, nrc1989::GrowingCattleDialog>("GROWCATLEDW"),
       over<nrc1989::LACTCATLEDW, nrc1989::CowDialog>("LACTCATLEDW"),
-      over<nrc1989::MATBULDW, nrc1989::BullDialog>("MATBULDW"),
+      over<nrc1989::MatrixFinderWindow, nrc1989::BullDialog>("MatrixFinderWindow"),
       over<nrc2001::NRDCATLE2001, nrc2001::AnimalDialog>("NRDCATLE2001"),
-      plain<nrc2001::TOP_DEGISTIR_WIN>("TOP_DEGISTIR_WIN"),
+      plain<nrc2001::TotalChangeWindow>("TotalChangeWindow"),
       plain<nasem::NRDCATLE_NASEM2021>("NRDCATLE_NASEM2021"),
-      over<nrcbeef::BC_HAYTIP_SEC, nrcbeef::BeefTypeDialog>("BC_HAYTIP_SEC"),
+      over<nrcbeef::BeefAnimalTypeChooser, nrcbeef::BeefTypeDialog>("BeefAnimalTypeChooser"),
       over<nrcbeef::BC_GROWFINISH_TAB, nrcbeef::BeefTabDialog>("BC_GROWFINISH_TAB"),
-      over<nrcbeef::CA_TAHMIN_DWIN, nrcbeef::LiveWeightDialog>("CA_TAHMIN_DWIN"),
+      over<nrcbeef::LiveWeightEstimateWindow, nrcbeef::LiveWeightDialog>("LiveWeightEstimateWindow"),
       over<inra::INRA_TS_FORM, inra::ReferenceAnimalSelection>("INRA_TS_FORM"),
       over<inra::GF_ANIDESC_DLG, inra::GrowFinishDescription>("GF_ANIDESC_DLG", std::string("Charolais bull")),
       over<inra::BEEF_COW_WIND, inra::BeefCowDescription>("BEEF_COW_WIND"),
-      over<inra::SVEREN_INEK_DLG, inra::DairyCowDescription>("SVEREN_INEK_DLG"),
+      over<inra::DairyCowDialog, inra::DairyCowDescription>("DairyCowDialog"),
       over<inra::CULL_COW_FORM, inra::CullCowDescription>("CULL_COW_FORM"),
       over<inra::SEWE_SD_DLG, inra::EweDescription>("SEWE_SD_DLG"),
       over<inra::LAMB_GFINISH_DLG, inra::LambDescription>("LAMB_GFINISH_DLG"),
       over<inra::DAIRY_GOAT_DWIND, inra::DairyGoatDescription>("DAIRY_GOAT_DWIND"),
       over<inra::GROW_YGOAT_WIND, inra::YoungGoatDescription>("GROW_YGOAT_WIND"),
       // Entry, matrices and the feed forms.
-      over<entry::YZDE_GRUP_GIR, entry::GroupDmiEntry>("YZDE_GRUP_GIR"),
-      plain<matrices::YARDIM_DLG>("YARDIM_DLG"),
-      plain<matrices::BM_EKLE_DLG>("BM_EKLE_DLG", std::vector<std::string>{"Crude Protein", "CP", "%", "2"}),
+      over<entry::GroupPercentEntry, entry::GroupDmiEntry>("GroupPercentEntry"),
+      plain<matrices::HelpDialog>("HelpDialog"),
+      plain<matrices::NutrientAddDialog>("NutrientAddDialog", std::vector<std::string>{"Crude Protein", "CP", "%", "2"}),
       {"FINDANDREPLACE_WIND",
        [](const Check& check) {
          auto store = matrices::MatrixStore::load(MatrixKind::Program);
@@ -398,16 +398,16 @@ std::vector<DialogCase> allDialogs() {
        }},
       plain<nrc2001::OMAT_SHOW_WIND>("OMAT_SHOW_WIND"),
       plain<nasem::NSM_OMAT_SHOW_WIND>("NSM_OMAT_SHOW_WIND"),
-      form<matrices::YM_YAZ_WIND, matrices::ProgramNewFeedForm>("YM_YAZ_WIND", MatrixKind::Program),
-      form<matrices::YM_YAZ_FKAYDET_DLG, matrices::ProgramExistingFeedForm>("YM_YAZ_FKAYDET_DLG", MatrixKind::Program),
-      form<matrices::YM_YAZ_DDLG, matrices::NrcNewFeedForm>("YM_YAZ_DDLG", MatrixKind::Nrc),
-      form<matrices::YM_YAZ_FKAYDET_DDLG, matrices::NrcExistingFeedForm>("YM_YAZ_FKAYDET_DDLG", MatrixKind::Nrc),
-      form<matrices::YM_YAZ_NAS_YENI_DDLG, matrices::NasemNewFeedForm>("YM_YAZ_NAS_YENI_DDLG", MatrixKind::Nasem),
-      form<matrices::YM_YAZ_NAS_DDLG, matrices::NasemExistingFeedForm>("YM_YAZ_NAS_DDLG", MatrixKind::Nasem),
-      form<matrices::YM_YAZ_INR_YENI_DDLG, matrices::InraNewFeedForm>("YM_YAZ_INR_YENI_DDLG", MatrixKind::Inra),
-      form<matrices::YM_YAZ_INR_DDLG, matrices::InraExistingFeedForm>("YM_YAZ_INR_DDLG", MatrixKind::Inra),
+      form<matrices::FeedWriteWindow, matrices::ProgramNewFeedForm>("FeedWriteWindow", MatrixKind::Program),
+      form<matrices::FeedWriteSaveAsPlainDialog, matrices::ProgramExistingFeedForm>("FeedWriteSaveAsPlainDialog", MatrixKind::Program),
+      form<matrices::FeedWriteDialog, matrices::NrcNewFeedForm>("FeedWriteDialog", MatrixKind::Nrc),
+      form<matrices::FeedWriteSaveAsDialog, matrices::NrcExistingFeedForm>("FeedWriteSaveAsDialog", MatrixKind::Nrc),
+      form<matrices::NasemNewFeedWriteDialog, matrices::NasemNewFeedForm>("NasemNewFeedWriteDialog", MatrixKind::Nasem),
+      form<matrices::NasemFeedWriteDialog, matrices::NasemExistingFeedForm>("NasemFeedWriteDialog", MatrixKind::Nasem),
+      form<matrices::InraNewFeedWriteDialog, matrices::InraNewFeedForm>("InraNewFeedWriteDialog", MatrixKind::Inra),
+      form<matrices::InraFeedWriteDialog, matrices::InraExistingFeedForm>("InraFeedWriteDialog", MatrixKind::Inra),
       // Program-wide dialogs, operations and the update.
-      plain<FENQHAKKINDA>("FENQHAKKINDA"),
+      plain<AboutDialog>("AboutDialog"),
       plain<JQFOLDERDIALOGWINDOW>("JQFOLDERDIALOGWINDOW"),
       plain<ACTALERT>("ACTALERT"),
       plain<ALERT>("ALERT"),
@@ -417,28 +417,28 @@ std::vector<DialogCase> allDialogs() {
          controls::DLGPECALENDAR w(nullptr, &edit);
          check(w);
        }},
-      plain<operations::ISLETME_RASYON_DETAY>("ISLETME_RASYON_DETAY"),
+      plain<operations::OperationRationDetail>("OperationRationDetail"),
       plain<update::COPYNEWDLL>("COPYNEWDLL"),
       plain<update::FTPWIN>("FTPWIN"),
-      plain<AYARLAR_DLG_WIND>("AYARLAR_DLG_WIND"),
+      plain<ProgramSettingsDialog>("ProgramSettingsDialog"),
       plain<MBM_WIND>("MBM_WIND", std::string("Enter the total amount (Kg):"), std::string("100")),
-      plain<YENIDOSYAWINDOW>("YENIDOSYAWINDOW"),
+      plain<NewFileWindow>("NewFileWindow"),
       plain<COLONMATHS>("COLONMATHS", std::string("FENQ27"), std::vector<std::string>{"DM", "CP", "NE_L"}),
       plain<controls::WINTIPOFDAY>("WINTIPOFDAY"),
-      plain<ISLETMEGIRDLG>("ISLETMEGIRDLG"),
+      plain<OperationEntryDialog>("OperationEntryDialog"),
       plain<NEWPASSWORDDIALOG>("NEWPASSWORDDIALOG", std::string("New User"), true),
-      plain<operations::DATAFILE_DETAY>("DATAFILE_DETAY"),
-      plain<operations::ISLETME_DETAY_DLG>("ISLETME_DETAY_DLG", false),
-      plain<operations::IRASKODAD_EKLE_DLG>("IRASKODAD_EKLE_DLG", operations::RationRegisterLogic::Mode::List),
-      plain<optimizer::GRPARMGIR_WIN>("GRPARMGIR_WIN"),
+      plain<operations::DataFileDetail>("DataFileDetail"),
+      plain<operations::OperationDetailDialog>("OperationDetailDialog", false),
+      plain<operations::AddRationCodeDialog>("AddRationCodeDialog", operations::RationRegisterLogic::Mode::List),
+      plain<optimizer::GroupParameterEntryWindow>("GroupParameterEntryWindow"),
       plain<reports::MARGINDIALOG>("MARGINDIALOG"),
       plain<update::DLGSETUPDATEURL>("DLGSETUPDATEURL"),
       // Last: the nutrient picker keeps the matrix open while its state lives.
-      {"BBESMADEKLE_DLG",
+      {"AddNutrientDialog",
        [](const Check& check) {
          NutrientPicker state(FeedProfile::Standard);
          ASSERT_TRUE(state.POSTINIT());
-         BBESMADEKLE_DLG w(nullptr, state);
+         AddNutrientDialog w(nullptr, state);
          check(w);
        }},
   };

@@ -48,8 +48,8 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   window->MI_ENADISABLE();
   settle();
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
-  QPointer<entry::BBM_GIR_WIN> nutrients =
-      dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  QPointer<entry::NutrientEntryWindow> nutrients =
+      dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   const std::size_t before = problem::activeProblem().G_BMADLAR.size();
 
@@ -57,7 +57,7 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   prompter.modal([&](ModalDialog& d) {
     // The real dialog, modal over the program as the program shows it.
     auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
-    dialogs::BBESMADEKLE_DLG dialog(gui::ownerWindow(), picker);
+    dialogs::AddNutrientDialog dialog(gui::ownerWindow(), picker);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     settle();

@@ -22,9 +22,9 @@
 #include "dialogs/pickers.h"
 #include "entry/ui/evaluation_window.h"
 #include "matrices/library/starting_tables.h"
-#include "models/nasem/ui/nas_sample_dwindow.h"
+#include "models/nasem/ui/nasem_sample_window.h"
 #include "models/nrc2001/sample_fixture.h"
-#include "models/nrc2001/ui/ornek_coz_wind.h"
+#include "models/nrc2001/ui/sample_evaluation_window.h"
 #include "platform/grid/grid.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
@@ -145,7 +145,7 @@ class ExitRoad : public test::SmallRationWindowTest,
   // The name of the first feed as the problem file holds it.
   std::string firstFeedInFile() const {
     problem::ActiveProblem read;
-    problem::APRODIZOLUSTUR reader(loadImage(file_), read, false);
+    problem::ProblemReader reader(loadImage(file_), read, false);
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     return read.G_YMADLAR.empty() ? std::string() : read.G_YMADLAR[0];
   }
@@ -328,7 +328,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
         << error;
     p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
     const std::string stored = p.G_YMADLAR.at(0);
-    p.G_YMADLAR[0] = p.G_YMGIR.at(0).at(problem::ym::NAME) = "Renamed feed";
+    p.G_YMADLAR[0] = p.G_YMGIR.at(0).at(problem::feed2::NAME) = "Renamed feed";
     window = std::make_unique<SSHELLWINDOW>();
     const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
     ASSERT_FALSE(w.isNull());

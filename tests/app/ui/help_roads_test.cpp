@@ -237,7 +237,7 @@ TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
 // F1 in the login window opens the login page.
 TEST_F(HelpRoads, F1InTheLoginOpensItsPage) {
   if (HELPWINDOW* open = openHelpWindow()) delete open;
-  ISLETMEGIRDLG login(nullptr);
+  OperationEntryDialog login(nullptr);
   login.show();
   login.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&login));

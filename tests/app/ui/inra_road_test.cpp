@@ -21,11 +21,11 @@
 #include "entry/ui/nutrient_window.h"
 #include "matrices/library/starting_data.h"
 #include "matrices/ui/editor_fixture.h"
-#include "matrices/ui/ym_yaz_inr_yeni_ddlg.h"
+#include "matrices/ui/inra_new_feed_write_dialog.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/ration_details_dlg.h"
 #include "optimizer/report_params.h"
-#include "optimizer/ui/grparmgir_win.h"
+#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -60,7 +60,7 @@ const FormFeed kFeeds[] = {
 // The new-feed form answered as the user fills it in; the form's own code proposal is kept.
 ScriptedPrompter::ModalAction fillNewFeed(const FormFeed& feed, std::string* code) {
   return [&feed, code](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_INR_YENI_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::InraNewFeedWriteDialog&>(d);
     form.show();
     choose(form.findChild<QComboBox*>(QStringLiteral("CB_YM_TYPE")), QString::fromUtf8(feed.type));
     choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUBU")), QString::fromUtf8(feed.group));
@@ -98,7 +98,7 @@ struct PickerLook {
 ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, const char* name, PickerLook* look) {
   return [type, group, name, look](ModalDialog& d) {
     auto& picker = dynamic_cast<dialogs::InraFeedPicker&>(d);
-    dialogs::INR_DDLGSENSITIVESEARCH w(nullptr, picker);
+    dialogs::InraDdlgSensitiveSearch w(nullptr, picker);
     w.show();
     choose(w.findChild<QComboBox*>(QStringLiteral("CB_YM_TYPE")), QString::fromUtf8(type));
     if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("CB_SOKYEMLER")), QString::fromUtf8(group));
@@ -153,9 +153,9 @@ class InraRoad : public FirstStartTest {
     trigger(menu(), cmd::ID_NEW);
     ASSERT_EQ(activeProblem().G_BMSISTEM, problem::kInraSystem);
   }
-  entry::BYM_GIR_WIN* feedWindow() {
+  entry::FeedEntryWindow* feedWindow() {
     trigger(menu(), cmd::ID_FEED_DATA);
-    return dynamic_cast<entry::BYM_GIR_WIN*>(window->GETDATAWINDOW(entry::kFeedWindowName));
+    return dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW(entry::kFeedWindowName));
   }
 };
 
@@ -163,7 +163,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   // A first start: the INRA matrix holds only its blank starting record, and a new INRA
   // problem's picker says so, and how feeds are entered.
   newProblem("EMPTY", "empty");
-  entry::BYM_GIR_WIN* feeds = feedWindow();
+  entry::FeedEntryWindow* feeds = feedWindow();
   ASSERT_NE(feeds, nullptr);
   PickerLook empty;
   prompter.modal(pickInra("Roughage", "Silages", "", &empty));
@@ -232,14 +232,14 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"FE0010", "CC0010", "CX0010"}));
   ASSERT_EQ(feeds->grid()->server()->recCount(), 3);
-  EXPECT_EQ(rt::AllTrim(p.G_YMGIR[2][problem::ym::NAME]), "CX0010-Soybean meal 48");
-  EXPECT_EQ(rt::Val(p.G_YMGIR[0][problem::ym::PRICE]), 0.05);
+  EXPECT_EQ(rt::AllTrim(p.G_YMGIR[2][problem::feed2::NAME]), "CX0010-Soybean meal 48");
+  EXPECT_EQ(rt::Val(p.G_YMGIR[0][problem::feed2::PRICE]), 0.05);
   window->closeChildWindows();
   settle();
 
   // The nutrients UFL and PDI from the INRA definitions beside DMI and DM, and their limits.
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
-  auto* nutrients = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   prompter.modal([](ModalDialog& d) {
     auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
@@ -265,7 +265,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   settings().G_RAPED_PAD = true;
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   prompter.modal([](ModalDialog& d) {
-    auto& params = dynamic_cast<optimizer::GRPARMGIR_WIN&>(d);
+    auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
     params.PBTAMAM();
     return params.result();
   });
@@ -273,7 +273,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   EXPECT_EQ(p.G_OPTDURUM, "E");
   // The ration meets its limits: 20 kg of dry matter with at least 19 UFL and 1700 g PDI.
   auto solved = [&p](const char* nutrient) {
-    return rt::Val(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::bm::SOLUTION]);
+    return rt::Val(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::nutrient2::SOLUTION]);
   };
   EXPECT_NEAR(solved("DMI"), 20, 0.01);
   EXPECT_GE(solved("UFL"), 19 - 0.01);

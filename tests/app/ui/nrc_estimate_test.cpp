@@ -89,13 +89,13 @@ class NrcEstimate : public test::SmallRationWindowTest {
     SmallRationWindowTest::TearDown();
   }
 
-  entry::BBM_GIR_WIN* openNutrients() {
+  entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   }
   // The nutrient window's &NRC-NRQ Estimates.
-  void estimate(entry::BBM_GIR_WIN& w) {
+  void estimate(entry::NutrientEntryWindow& w) {
     QAction* item = w.menu()->action(9573);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
@@ -146,7 +146,7 @@ TEST_F(NrcEstimate, TheCommandsAreAvailable) {
 }
 
 TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   std::optional<nrc2001::Nrc2001Input> seen;
   prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(&seen)).answer(Answer::Yes);
@@ -164,13 +164,13 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
     const problem::Row* r = nutrient(rt::AllTrim(row[0]));
     if (!r) continue;  // the problem has no nutrient of that name
     SCOPED_TRACE(row[0]);
-    EXPECT_EQ((*r)[problem::bm::FIXED], row[2]);
-    EXPECT_EQ((*r)[problem::bm::LOWER], row[3]);
-    EXPECT_EQ((*r)[problem::bm::UPPER], row[4]);
+    EXPECT_EQ((*r)[problem::nutrient2::FIXED], row[2]);
+    EXPECT_EQ((*r)[problem::nutrient2::LOWER], row[3]);
+    EXPECT_EQ((*r)[problem::nutrient2::UPPER], row[4]);
   }
   ASSERT_NE(nutrient("DMI"), nullptr);
-  EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::bm::FIXED]), "");
-  EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::bm::LOWER]), "") << "no row is named NEL";
+  EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::nutrient2::FIXED]), "");
+  EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrient2::LOWER]), "") << "no row is named NEL";
   EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
   EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
   EXPECT_TRUE(p.G_BITDEG);
@@ -180,7 +180,7 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
 
 TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<operations::DataFileDetail&>(m);
     d.setText("SLE_RKODU", "MILK1");
     d.setText("SLE_RADI", "Dairy cows");
     d.setText("SLE_VDADI", "cow1.rvd");
@@ -197,7 +197,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
     activeProblem().G_DATASRV = server;
     window->MI_ENADISABLE();
   }
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr)).answer(Answer::Yes);
   estimate(*w);
@@ -219,8 +219,8 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   EXPECT_EQ(p.G_NRC01_P3, before.G_NRC01_P3);
   EXPECT_EQ(p.G_ADESC, before.G_ADESC);
   ASSERT_NE(nutrient("DMI"), nullptr);
-  EXPECT_EQ((*nutrient("DMI"))[problem::bm::FIXED],
-            before.G_BMGIR[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::bm::FIXED]);
+  EXPECT_EQ((*nutrient("DMI"))[problem::nutrient2::FIXED],
+            before.G_BMGIR[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrient2::FIXED]);
   // The dialog opens again on what was accepted, read back from the file as texts.
   std::string recalledMilk, recalledType;
   prompter.modal([&](ModalDialog& m) {
@@ -354,7 +354,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
 }
 
 TEST_F(NrcEstimate, CancelInTheNutrientWindowChangesNothing) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();

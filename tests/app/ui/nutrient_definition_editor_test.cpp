@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "matrices/nutrient_save.h"
-#include "matrices/ui/bm_edit_win.h"
-#include "matrices/ui/bm_ekle_dlg.h"
+#include "matrices/ui/nutrient_edit_window.h"
+#include "matrices/ui/nutrient_add_dialog.h"
 #include "common/command_router.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/qt_prompter.h"
@@ -21,22 +21,22 @@
 namespace vexa::test {
 namespace {
 
-using matrices::BM_EDIT_WIN;
-using matrices::BM_EKLE_DLG;
+using matrices::NutrientEditWindow;
+using matrices::NutrientAddDialog;
 
 class NutrientEditor : public WindowTest {
  protected:
-  BM_EDIT_WIN* openEditor(int selectId) {
+  NutrientEditWindow* openEditor(int selectId) {
     menu().action(selectId)->trigger();
     QApplication::processEvents();
     menu().action(cmd::ID_ADD_DELETE_NUTRIENTS)->trigger();
     QApplication::processEvents();
-    return window->findChild<BM_EDIT_WIN*>(QStringLiteral("BM_EDIT_WIN"));
+    return window->findChild<NutrientEditWindow*>(QStringLiteral("NutrientEditWindow"));
   }
   // Adds a row and describes it through the dialog as the nutrient "new n".
-  static void addNutrient(BM_EDIT_WIN& editor) {
+  static void addNutrient(NutrientEditWindow& editor) {
     editor.PBEKLE();
-    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) {
+    NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
       for (int i = 0; i < 4; ++i) {
         d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
         emit d.field(i)->textEdited(d.field(i)->text());
@@ -47,14 +47,14 @@ class NutrientEditor : public WindowTest {
     editor.BMEDIT();
   }
   void TearDown() override {
-    BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) { return vexa::prompter().runModal(d); };
+    NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) { return vexa::prompter().runModal(d); };
     matrices::setSaveStepFailure(nullptr);
     WindowTest::TearDown();
   }
 };
 
 TEST_F(NutrientEditor, OpensWithTheMatrixCaptionAndItsDefinitions) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->windowTitle().toStdString(), "Program RM Nutrient Definitions Writing ");
   ASSERT_GT(editor->grid()->rowCount(), 0);
@@ -65,7 +65,7 @@ TEST_F(NutrientEditor, OpensWithTheMatrixCaptionAndItsDefinitions) {
 }
 
 TEST_F(NutrientEditor, NrcListHasNoAddInsertOrDeleteButtons) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_NRC);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_NRC);
   ASSERT_NE(editor, nullptr);
   for (const char* name : {"PBEKLE", "PBGIR", "PBSIL"})
     EXPECT_FALSE(editor->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
@@ -73,10 +73,10 @@ TEST_F(NutrientEditor, NrcListHasNoAddInsertOrDeleteButtons) {
 }
 
 TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   editor->PBEKLE();
-  BM_EDIT_WIN::dialogRunner() = [](BM_EKLE_DLG& d) {
+  NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
     d.field(0)->setText(QStringLiteral("Test nutrient"));
     emit d.field(0)->textEdited(d.field(0)->text());
     d.field(1)->setText(QStringLiteral("dm"));
@@ -93,12 +93,12 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
   editor->PBCIKIS();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr);
+  EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);
 }
 
 // Add gives a blank row, and the keys open it as a double click does: F2, Return and Enter.
 TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   const std::size_t before = editor->list().rows().size();
   editor->findChild<QPushButton*>(QStringLiteral("PBEKLE"))->click();
@@ -106,7 +106,7 @@ TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
   ASSERT_EQ(editor->list().rows().size(), before + 1);
   ASSERT_EQ(editor->list().current(), static_cast<int>(before));
   std::vector<std::string> opened;
-  BM_EDIT_WIN::dialogRunner() = [&opened](BM_EKLE_DLG& d) {
+  NutrientEditWindow::dialogRunner() = [&opened](NutrientAddDialog& d) {
     opened.push_back(d.field(1)->text().toStdString());
     return 0;
   };
@@ -121,14 +121,14 @@ TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
 }
 
 TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   addNutrient(*editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
   matrices::setSaveStepFailure([](matrices::SaveStep s) { return s == matrices::SaveStep::CarryRows; });
   editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
   QApplication::processEvents();
-  ASSERT_EQ(window->findChild<BM_EDIT_WIN*>(), editor);
+  ASSERT_EQ(window->findChild<NutrientEditWindow*>(), editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
   EXPECT_TRUE(editor->list().ALAN3DEG());
   matrices::setSaveStepFailure(nullptr);
@@ -136,14 +136,14 @@ TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   editor->PBKAYDET();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr);
+  EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);
 }
 
 // A main-window command reached while the save's "Backup changed database files?" box is open
 // (as a screen reader triggers a menu item through the accessibility interface) does nothing:
 // the save goes on and ends as the box's answer says, and the program does not crash.
 TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
-  BM_EDIT_WIN* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   addNutrient(*editor);
 
@@ -184,7 +184,7 @@ TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
     }
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    editorDuringBox = window->findChild<BM_EDIT_WIN*>() == editor;
+    editorDuringBox = window->findChild<NutrientEditWindow*>() == editor;
     box->button(QMessageBox::No)->click();
   });
   editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
@@ -195,7 +195,7 @@ TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
   EXPECT_EQ(boxes.back().rfind("Backup changed database files?", 0), 0u) << ::testing::PrintToString(boxes);
   EXPECT_TRUE(editorDuringBox) << "no command closed the editor while its question was open";
   EXPECT_TRUE(opened.empty()) << "a command ran under the question: " << ::testing::PrintToString(opened);
-  EXPECT_EQ(window->findChild<BM_EDIT_WIN*>(), nullptr) << "the save ended and closed the editor";
+  EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr) << "the save ended and closed the editor";
   EXPECT_TRUE(window->GETDATAWINDOWS().empty()) << "no command ran";
   EXPECT_EQ(window->currentStatus().toStdString(), kBusyText);
   // Once the box is gone the commands run again.

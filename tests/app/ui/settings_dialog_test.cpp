@@ -34,17 +34,17 @@ class SettingsDialog : public ::testing::Test {
     store.KAPAT();
     return value;
   }
-  static void click(AYARLAR_DLG_WIND& d, const char* name) {
+  static void click(ProgramSettingsDialog& d, const char* name) {
     d.findChild<QAbstractButton*>(QString::fromUtf8(name))->click();
   }
-  static bool ticked(AYARLAR_DLG_WIND& d, const char* name) {
+  static bool ticked(ProgramSettingsDialog& d, const char* name) {
     return d.findChild<QAbstractButton*>(QString::fromUtf8(name))->isChecked();
   }
-  static QComboBox* combo(AYARLAR_DLG_WIND& d, const char* name) {
+  static QComboBox* combo(ProgramSettingsDialog& d, const char* name) {
     return d.findChild<QComboBox*>(QString::fromUtf8(name));
   }
   // Types into the mixer-capacity field and leaves it.
-  static void typeCapacity(AYARLAR_DLG_WIND& d, const QString& text) {
+  static void typeCapacity(ProgramSettingsDialog& d, const QString& text) {
     QComboBox* mixer = combo(d, "CBE_MIXCAPA");
     mixer->setEditText(text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -56,7 +56,7 @@ class SettingsDialog : public ::testing::Test {
 };
 
 TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "CB_VDOSYASI"));
   EXPECT_FALSE(ticked(d, "CB_RMATRIS"));
   EXPECT_TRUE(ticked(d, "CBSAKMA"));
@@ -75,7 +75,7 @@ TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
 }
 
 TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   click(d, "CB_RMATRIS");
   EXPECT_TRUE(ticked(d, "CB_RMATRIS"));
   EXPECT_FALSE(ticked(d, "CB_VDOSYASI"));
@@ -87,7 +87,7 @@ TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
 }
 
 TEST_F(SettingsDialog, SaveWritesEveryGroup) {
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   click(d, "CB_RMATRIS");
   click(d, "CBSAKLA");
   click(d, "CB_GUNCELLE");
@@ -119,13 +119,13 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
 
 TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
   {
-    AYARLAR_DLG_WIND d(nullptr);
+    ProgramSettingsDialog d(nullptr);
     typeCapacity(d, "7250");
     click(d, "CB_CBMAD");
     d.PBTAMAM();
   }
   ASSERT_EQ(stored("ORMixCapa"), "7250.00");
-  AYARLAR_DLG_WIND again(nullptr);
+  ProgramSettingsDialog again(nullptr);
   EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "7250.00");
   click(again, "CB_YMGRUP");
   again.PBTAMAM();
@@ -135,7 +135,7 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
 
 // A capacity typed on its own is a change: Save writes it, as it writes a chosen one.
 TEST_F(SettingsDialog, ATypedCapacityAloneIsSaved) {
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   QComboBox* mixer = combo(d, "CBE_MIXCAPA");
   QTest::keyClicks(mixer->lineEdit(), QStringLiteral("2500,5"));
   EXPECT_TRUE(d.changed());
@@ -156,7 +156,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const std::size_t before = prompter.messages().size();
-    AYARLAR_DLG_WIND d(nullptr);
+    ProgramSettingsDialog d(nullptr);
     d.show();
     click(d, "CBSAKLA");
     typeCapacity(d, QString::fromUtf8(c.typed));
@@ -184,14 +184,14 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
 // keeps it; the running program keeps its source until the next start.
 TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   {
-    AYARLAR_DLG_WIND d(nullptr);
+    ProgramSettingsDialog d(nullptr);
     click(d, "CB_RMATRIS");
     d.PBTAMAM();
   }
   ASSERT_EQ(stored("ORrmdo"), "1");
   EXPECT_FALSE(settings().G_HAZIRMAT);
   {
-    AYARLAR_DLG_WIND again(nullptr);
+    ProgramSettingsDialog again(nullptr);
     EXPECT_TRUE(ticked(again, "CB_RMATRIS"));
     EXPECT_FALSE(ticked(again, "CB_VDOSYASI"));
     click(again, "CBSAKLA");
@@ -203,13 +203,13 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   settings() = AppSettings{};
   ASSERT_TRUE(loadSettings(win::programFolder()));
   EXPECT_TRUE(settings().G_HAZIRMAT);
-  AYARLAR_DLG_WIND restarted(nullptr);
+  ProgramSettingsDialog restarted(nullptr);
   EXPECT_TRUE(ticked(restarted, "CB_RMATRIS"));
 }
 
 TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "CB_CGIRYM"));
   click(d, "PB_HKALDIR");
   d.PBTAMAM();
@@ -220,7 +220,7 @@ TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
 
 TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   {
-    AYARLAR_DLG_WIND d(nullptr);
+    ProgramSettingsDialog d(nullptr);
     click(d, "CBSAKLA");
     prompter.answer(Answer::No);
     d.close();
@@ -229,13 +229,13 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
     EXPECT_EQ(stored("ORSakla"), "");
   }
   {
-    AYARLAR_DLG_WIND d(nullptr);
+    ProgramSettingsDialog d(nullptr);
     click(d, "CBSAKLA");
     prompter.answer(Answer::Yes);
     d.close();
     EXPECT_EQ(stored("ORSakla"), "1");
   }
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   click(d, "CBSAKMA");
   d.PBIPTAL();
   EXPECT_EQ(prompter.messages().size(), 2u);
@@ -246,7 +246,7 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
 // they always were.
 TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
   settings().G_RAPED_NOTEPAD = true;
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Text Editor");
   EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Word Processor");
   EXPECT_TRUE(ticked(d, "RB_WNOTEPAD"));
@@ -260,7 +260,7 @@ TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
   // none is on the path.
   test::EnvGuard env;
   env.unset("VISUAL").unset("EDITOR").set("PATH", home.path().string());
-  AYARLAR_DLG_WIND d(nullptr);
+  ProgramSettingsDialog d(nullptr);
   click(d, "RB_WWORDPAD");
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].caption, "Message...");

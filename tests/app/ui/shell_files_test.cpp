@@ -22,7 +22,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "operations/ui/register_dlg.h"
 #include "optimizer/report_params.h"
-#include "optimizer/ui/grparmgir_win.h"
+#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 // The answer of the New command's dialog: a ration code, a name and the file name as typed.
 ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
   return [code, file](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<operations::DataFileDetail&>(m);
     d.setText("SLE_RKODU", code);
     d.setText("SLE_RADI", "Dairy cows");
     d.setText("SLE_VDADI", file);
@@ -186,8 +186,8 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   p.setAllChanged();
 
   // A price wider than its field: the save fails and the New stops.
-  const std::string price = p.G_YMGIR[0][problem::ym::PRICE];
-  p.G_YMGIR[0][problem::ym::PRICE] = "123456789012345678";
+  const std::string price = p.G_YMGIR[0][problem::feed2::PRICE];
+  p.G_YMGIR[0][problem::feed2::PRICE] = "123456789012345678";
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -205,7 +205,7 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   EXPECT_FALSE(operations::ISKODEXIST("INRA1"));
 
   // With a price that fits, Yes saves the NRC problem and the INRA one opens.
-  problem::activeProblem().G_YMGIR[0][problem::ym::PRICE] = price;
+  problem::activeProblem().G_YMGIR[0][problem::feed2::PRICE] = price;
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -291,7 +291,7 @@ TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
   window->command("YENIDOSYAGIR");
   const fs::path file = openFile();
   prompter.modal([this](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::IRASKODAD_EKLE_DLG&>(m);
+    auto& d = dynamic_cast<operations::AddRationCodeDialog&>(m);
     EXPECT_EQ(d.windowTitle(), "Registered Ration Informations");
     EXPECT_EQ(d.grid()->server()->recCount(), 1);
     d.grid()->server()->goTo(1);
@@ -315,7 +315,7 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
   window->command("FILECLOSE");
   ASSERT_EQ(box()->count(), 2);
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::ISLETME_DETAY_DLG&>(m);
+    auto& d = dynamic_cast<operations::OperationDetailDialog&>(m);
     d.setText("SLE_ISL_KODU", "F1");
     d.setText("SLE_ADSOYAD", "Farm One");
     d.PBTAMAM();
@@ -405,7 +405,7 @@ fs::path registeredProblem() {
 class ShellStart : public test::StartTest {
  protected:
   void TearDown() override {
-    problem::APRODIZOLUSTUR::setNameMatchDialog({});
+    problem::ProblemReader::setNameMatchDialog({});
     StartTest::TearDown();
   }
 };
@@ -426,7 +426,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   // The solution reports ask for their parameters in the windowed dialog.
   bool windowed = false;
   prompter.modal([&windowed](ModalDialog& d) {
-    windowed = dynamic_cast<optimizer::GRPARMGIR_WIN*>(&d) != nullptr;
+    windowed = dynamic_cast<optimizer::GroupParameterEntryWindow*>(&d) != nullptr;
     return 0;
   });
   EXPECT_FALSE(optimizer::PARMGIR());
@@ -443,7 +443,7 @@ TEST_F(ShellStart, ReadyMatrixSettingRebuildsTheMatrixOfAProblemOpened) {
   // The reference matrix knows none of the problem's feeds: the rebuild asks about each.
   settings().G_HAZIRMAT = true;
   std::vector<std::string> asked;
-  problem::APRODIZOLUSTUR::setNameMatchDialog(
+  problem::ProblemReader::setNameMatchDialog(
       [&asked](const std::string& caption, const std::string&, const std::vector<std::string>&) {
         asked.push_back(caption);
         return problem::MatchAnswer{};

@@ -59,7 +59,7 @@ class ShellTest : public ProcessStateTest {
 // dialog ends; returns the dialog's result.
 inline ScriptedPrompter::ModalAction typePasswords(std::vector<std::string> passwords) {
   return [passwords](ModalDialog& d) {
-    auto& dialog = dynamic_cast<ISLETMEGIRDLG&>(d);
+    auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
     bool ended = false;
     QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"));
@@ -134,7 +134,7 @@ class FirstStartTest : public ShellTest {
 // chosen in its box ("NRC" or "INRA").
 inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* file, const char* base) {
   return [code, file, base](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<operations::DataFileDetail&>(m);
     d.setText("SLE_RKODU", code);
     d.setText("SLE_VDADI", file);
     auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));

@@ -506,7 +506,7 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
 
 TEST_F(ShellTest, CancelledLoginEndsTheStart) {
   prompter.modal([](ModalDialog& d) {
-    auto& dialog = dynamic_cast<ISLETMEGIRDLG&>(d);
+    auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
     dialog.PBIPTAL();
     return dialog.result();
   });

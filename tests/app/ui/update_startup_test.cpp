@@ -41,7 +41,7 @@ class UpdateAtStart : public test::ShellTest {
   }
   static ScriptedPrompter::ModalAction cancelLogin() {
     return [](ModalDialog& d) {
-      auto& dialog = dynamic_cast<ISLETMEGIRDLG&>(d);
+      auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
       dialog.PBIPTAL();
       return dialog.result();
     };

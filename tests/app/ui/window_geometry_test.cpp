@@ -106,7 +106,7 @@ TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
   QApplication::processEvents();
   ASSERT_EQ(window->command("YM_GIRIS"), CommandRouter::Outcome::Ran);
   QApplication::processEvents();
-  auto* feeds = dynamic_cast<entry::BYM_GIR_WIN*>(window->GETDATAWINDOW("BYM_GIR_WIN"));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW("BYM_GIR_WIN"));
   ASSERT_NE(feeds, nullptr);
   QApplication::processEvents();
   const fs::path shot = test::artifactDir() / "first_start_solved_feeds.png";
@@ -177,7 +177,7 @@ class SmallScreen : public test::SmallRationWindowTest,
 
 TEST_P(SmallScreen, TheSolvedFeedWindowShowsItsSolutionColumns) {
   solve();
-  auto* feeds = dynamic_cast<entry::BYM_GIR_WIN*>(openFromMenu("YM_GIRIS", "BYM_GIR_WIN"));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(openFromMenu("YM_GIRIS", "BYM_GIR_WIN"));
   ASSERT_NE(feeds, nullptr);
   shoot("solved_feeds");
   EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));

@@ -155,25 +155,25 @@ TEST(MBM_WIND, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
   }
 }
 
-TEST(YENIDOSYAWINDOW, OkHandsBackTheTrimmedName) {
+TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   ScriptedPrompter p;
   p.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    auto& d = dynamic_cast<NewFileWindow&>(m);
     test::typeText(d.control("DOSYAADILINE"), "  Dairy ration 1  ");
     d.PBTAMAM();
     return d.result();
   });
-  YENIDOSYAWINDOW d(nullptr);
+  NewFileWindow d(nullptr);
   EXPECT_EQ(d.text("FIXEDTEXT1"), "Enter a new data file name:");
   EXPECT_EQ(prompter().runModal(d), 1);
   EXPECT_EQ(d.CDOSYA, "Dairy ration 1");
 
-  YENIDOSYAWINDOW empty(nullptr);
+  NewFileWindow empty(nullptr);
   empty.PBTAMAM();
   EXPECT_EQ(empty.result(), 1);
   EXPECT_EQ(empty.CDOSYA, "");
 
-  YENIDOSYAWINDOW cancelled(nullptr);
+  NewFileWindow cancelled(nullptr);
   test::typeText(cancelled.control("DOSYAADILINE"), "x");
   cancelled.PBIPTAL();
   EXPECT_EQ(cancelled.result(), 0);
@@ -182,9 +182,9 @@ TEST(YENIDOSYAWINDOW, OkHandsBackTheTrimmedName) {
 
 // A name longer than the box takes is not cut unseen: OK says so and the dialog stays with
 // the whole name to shorten; 64 characters pass.
-TEST(YENIDOSYAWINDOW, ANameTooLongIsRefusedWithAWord) {
+TEST(NewFileWindow, ANameTooLongIsRefusedWithAWord) {
   ScriptedPrompter p;
-  YENIDOSYAWINDOW d(nullptr);
+  NewFileWindow d(nullptr);
   test::typeText(d.control("DOSYAADILINE"), QString(70, QLatin1Char('a')));
   EXPECT_EQ(d.text("DOSYAADILINE").size(), 70);
   d.control<QPushButton>("PBTAMAM")->click();
@@ -313,8 +313,8 @@ TEST(COLONMATHS, CancelAndNoMatrix) {
 
 // ---- About box and folder dialog ---------------------------------------------------------
 
-TEST(FENQHAKKINDA, ShowsNameVersionAndTerms) {
-  FENQHAKKINDA d(nullptr);
+TEST(AboutDialog, ShowsNameVersionAndTerms) {
+  AboutDialog d(nullptr);
   EXPECT_EQ(d.windowTitle(), "About...");
   EXPECT_EQ(d.text("FIXEDTEXT1"), "  Vexa_Qlv 2.7E");
   EXPECT_EQ(d.text("FIXEDTEXT2"), "OPTIMAL and MANUAL RATION FORMULA");
@@ -326,8 +326,8 @@ TEST(FENQHAKKINDA, ShowsNameVersionAndTerms) {
   EXPECT_EQ(d.result(), 1);
 }
 
-TEST(FENQHAKKINDA, Screenshot) {
-  FENQHAKKINDA d(nullptr);
+TEST(AboutDialog, Screenshot) {
+  AboutDialog d(nullptr);
   d.show();
   QApplication::processEvents();
   const QImage shot = d.grab().toImage();
@@ -410,7 +410,7 @@ TEST(SharedDialogs, Screenshots) {
   };
   MBM_WIND value(nullptr, "Crude protein (% DM):", "    16.5000");
   save(value, "mbm_wind.png");
-  YENIDOSYAWINDOW name(nullptr);
+  NewFileWindow name(nullptr);
   save(name, "yenidosyawindow.png");
   COLONMATHS maths(nullptr, "FENQ27", {"KOD", "KM", "HP"});
   save(maths, "colonmaths.png");

@@ -148,7 +148,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
 TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   dialogs::InraFeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
-  dialogs::INR_DDLGSENSITIVESEARCH d(nullptr, state);
+  dialogs::InraDdlgSensitiveSearch d(nullptr, state);
   auto* groups = d.control<QComboBox>("CB_SOKYEMLER");
   EXPECT_FALSE(groups->isEnabled());
   choose(d.control<QComboBox>("CB_YM_TYPE"), "Mineral");
@@ -179,7 +179,7 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     problem::activeProblem() = problem::ActiveProblem();
     dialogs::NutrientPicker state(profile);
     ASSERT_TRUE(state.POSTINIT());
-    dialogs::BBESMADEKLE_DLG d(nullptr, state);
+    dialogs::AddNutrientDialog d(nullptr, state);
     d.show();
     clickRow(*d.grid(), 2, 3);
     d.grid()->server()->goTo(4);

@@ -98,7 +98,7 @@ TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
   ScriptedPrompter prompter;
   auto& p = groupProblem();
   dialogs::GroupSelection state(p, std::make_pair(1, std::string("Roughages")));
-  dialogs::GRUP_BELIR_DLG d(nullptr, state);
+  dialogs::GroupNamingDialog d(nullptr, state);
   snapshot(d, "grup_belir_dlg.png");
   EXPECT_FALSE(d.control("SLE_GADI")->isEnabled());
   EXPECT_EQ(d.text("SLE_GADI"), "Roughages");
@@ -114,7 +114,7 @@ TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
   ScriptedPrompter prompter;
   auto& p = groupProblem();
   dialogs::GroupSelection state(p);
-  dialogs::GRUP_BELIR_DLG d(nullptr, state);
+  dialogs::GroupNamingDialog d(nullptr, state);
   d.show();
   QApplication::setActiveWindow(&d);
   auto* name = d.control<QLineEdit>("SLE_GADI");
@@ -130,7 +130,7 @@ TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
 
 TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
   dialogs::GroupAssignment state("Barley", {"Grains", "Roughages"});
-  dialogs::GRUP_ATAMA_DLG d(nullptr, state);
+  dialogs::GroupAssignmentDialog d(nullptr, state);
   snapshot(d, "grup_atama_dlg.png");
   EXPECT_EQ(d.text("FT_YMAD"), "Barley Select FI group");
   QTest::keyClick(&d, Qt::Key_Escape);
@@ -146,7 +146,7 @@ TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
 TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   ScriptedPrompter prompter;
   dialogs::SafetyMargin state;
-  dialogs::KMTEMNIYET_DLG d(nullptr, state);
+  dialogs::DmiSafetyMarginDialog d(nullptr, state);
   snapshot(d, "kmtemniyet_dlg.png");
   auto* box = d.control<QComboBox>("CB_EMNIPAY");
   EXPECT_EQ(box->count(), 4);
@@ -171,7 +171,7 @@ TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
   const auto start = clock.now();
   prompter().notice("Allready open!", 500);
   EXPECT_EQ(clock.now() - start, std::chrono::milliseconds(500));
-  dialogs::ACIKYADLG notice(nullptr);
+  dialogs::OpenFilesDialog notice(nullptr);
   snapshot(notice, "acikyadlg.png");
   EXPECT_EQ(notice.text("FT_MESS"), "Allready open!");
 }
@@ -184,9 +184,9 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   const char* amounts[] = {"      4.000", "", "      2.000"};
   for (int i = 0; i < 3; ++i) {
     p.G_YMADLAR.push_back(feeds[i]);
-    problem::Row row(problem::ym::CELLS, std::string(11, ' '));
-    row[problem::ym::NAME] = rt::PadR(feeds[i], 30);
-    row[problem::ym::SOLUTION] = amounts[i];
+    problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
+    row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
+    row[problem::feed2::SOLUTION] = amounts[i];
     p.G_YMGIR.push_back(row);
   }
   p.G_BMADLAR = {"DM", "DMI", "CP"};
@@ -228,11 +228,11 @@ namespace {
 
 TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   dialogs::NameMatch state("BARLEY", {"b", "A", "c"});
-  dialogs::CB_HSEC d(nullptr, state);
+  dialogs::NameMatchDialog d(nullptr, state);
   snapshot(d, "cb_hsec.png");
   EXPECT_EQ(d.windowTitle(), "Matching Dialog");
   EXPECT_EQ(d.text("FT_BM_UN"), "BARLEY ->\nSelect Match:");
-  auto* box = d.control<QComboBox>("CB_HSEC");
+  auto* box = d.control<QComboBox>("NameMatchDialog");
   EXPECT_EQ(box->itemText(0), "A");
   d.control<QPushButton>("PBTAMAM")->click();
   EXPECT_TRUE(d.isVisible()) << "OK without a choice";
@@ -242,7 +242,7 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   EXPECT_EQ(state.NSELECTED, 1);
 
   dialogs::NameMatch other("BARLEY", {"b", "A"});
-  dialogs::CB_HSEC escape(nullptr, other);
+  dialogs::NameMatchDialog escape(nullptr, other);
   escape.show();
   QTest::keyClick(&escape, Qt::Key_Escape);
   EXPECT_EQ(escape.result(), 0);

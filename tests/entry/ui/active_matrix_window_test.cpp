@@ -50,24 +50,24 @@ class MatrixWindow : public test::SmallRationWindowTest {
     SmallRationWindowTest::TearDown();
   }
 
-  BAMAT_GIR_WIN* open() {
+  ActiveMatrixEntryWindow* open() {
     window->show();  // a cell editor opens only in a window on the screen
     QAction* item = menu().action(cmd::ID_MATRIX_WRITING);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<BAMAT_GIR_WIN*>(window->GETDATAWINDOW(kMatrixWindowName));
+    return dynamic_cast<ActiveMatrixEntryWindow*>(window->GETDATAWINDOW(kMatrixWindowName));
   }
-  void run(BAMAT_GIR_WIN& w, int id) {
+  void run(ActiveMatrixEntryWindow& w, int id) {
     QAction* a = w.menu()->action(id);
     ASSERT_NE(a, nullptr) << id;
     a->trigger();
     QApplication::processEvents();
   }
-  std::string cell(BAMAT_GIR_WIN& w, long recno, int pos) {
+  std::string cell(ActiveMatrixEntryWindow& w, long recno, int pos) {
     return std::get<std::string>(w.grid()->server()->valueAt(recno, pos));
   }
-  void goCell(BAMAT_GIR_WIN& w, long recno, int pos) {
+  void goCell(ActiveMatrixEntryWindow& w, long recno, int pos) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos);
   }
@@ -116,7 +116,7 @@ class MatrixWindow : public test::SmallRationWindowTest {
 };
 
 TEST_F(MatrixWindow, OpensFromTheMenuOverACopyOfTheMatrix) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -140,7 +140,7 @@ TEST_F(MatrixWindow, OpensFromTheMenuOverACopyOfTheMatrix) {
 }
 
 TEST_F(MatrixWindow, TypingIsFilteredAndNormalisedToTheRowDecimals) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(CA, 2, "12,5"));
   EXPECT_EQ(cell(*w, CA, 2), "    12.5000");
@@ -161,7 +161,7 @@ TEST_F(MatrixWindow, TypingIsFilteredAndNormalisedToTheRowDecimals) {
 }
 
 TEST_F(MatrixWindow, ClipboardAndDeleteWorkOnFeedCellsOnly) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   goCell(*w, CP, 4);
   run(*w, 9443);  // Copy
@@ -193,7 +193,7 @@ TEST_F(MatrixWindow, ClipboardAndDeleteWorkOnFeedCellsOnly) {
 }
 
 TEST_F(MatrixWindow, SaveWritesBackOnceAndKeepsTheWindowOpen) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(CA, 3, "0,75"));
   gridClipboard().set("5");
@@ -212,7 +212,7 @@ TEST_F(MatrixWindow, SaveWritesBackOnceAndKeepsTheWindowOpen) {
 }
 
 TEST_F(MatrixWindow, ClosingWritesBackOnlyWhenChanged) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   gridClipboard().set("5");
   const auto before = activeProblem().G_AKTMAT;
@@ -236,7 +236,7 @@ TEST_F(MatrixWindow, ClosingWritesBackOnlyWhenChanged) {
 }
 
 TEST_F(MatrixWindow, InterpolateRescalesTheChosenNutrientsOfTheCurrentFeed) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   offered.clear();
   prompts.clear();
@@ -261,7 +261,7 @@ TEST_F(MatrixWindow, InterpolateRescalesTheChosenNutrientsOfTheCurrentFeed) {
 }
 
 TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   goCell(*w, DM, 3);
   const auto before = w->grid()->server()->data();
@@ -293,7 +293,7 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
 }
 
 TEST_F(MatrixWindow, ResizingKeepsRoomBelowTheGrid) {
-  BAMAT_GIR_WIN* w = open();
+  ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->showNormal();
   for (const QSize size : {QSize(900, 500), QSize(700, 360)}) {

@@ -267,7 +267,7 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
 // A shorter description after a longer one leaves none of the longer one's lines behind.
 TEST_F(AnimalDescription, AShorterDescriptionReplacesTheLongerOne) {
   activeProblem().G_ADESC = kDescriptions[0].lines;
-  auto* w = dynamic_cast<BBM_GIR_WIN*>(open(cmd::ID_NUTRIENT_DATA));
+  auto* w = dynamic_cast<NutrientEntryWindow*>(open(cmd::ID_NUTRIENT_DATA));
   ASSERT_NE(w, nullptr);
   activeProblem().G_ADESC = {"TYPE: BREEDING BULL", "AGE (month): 36"};
   w->SETANIDESCS();

@@ -309,7 +309,7 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->ratioPane()->grid(), 1, "BMOULIMIT", QStringLiteral("2"));
   EXPECT_FALSE(w->BMOGDEG());
   window->commitChildWindows();  // File > Save's write-back
-  EXPECT_EQ(rt::Val(p.G_BMOGIR[0][problem::bmo::UPPER]), 2);
+  EXPECT_EQ(rt::Val(p.G_BMOGIR[0][problem::ratio2::UPPER]), 2);
   EXPECT_TRUE(p.G_BMODEG);
   EXPECT_FALSE(p.G_BMDEG);
   EXPECT_FALSE(w->BMOGDEG());
@@ -323,7 +323,7 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->nutrientPane()->grid(), 3, "BMLLIMIT", QStringLiteral("300"));
   w->close();
   QApplication::processEvents();
-  EXPECT_EQ(rt::Val(p.G_BMGIR[2][problem::bm::LOWER]), 300);
+  EXPECT_EQ(rt::Val(p.G_BMGIR[2][problem::nutrient2::LOWER]), 300);
   EXPECT_TRUE(p.G_BMDEG);
   EXPECT_FALSE(p.G_BMODEG);
   EXPECT_TRUE(window->SHOWLEFTPANE());
@@ -476,7 +476,7 @@ TEST_F(Composite, OtherPanesFollowWhenANutrientPaneChangesTheTables) {
   const std::string dropped = rt::AllTrim(cellOf(feeds, 2, "YMNAME"));
   typePending(feeds, 1, "YMULIMIT", QStringLiteral("41"));
   w->beforeTablesChange();
-  EXPECT_EQ(rt::Val(p.G_YMGIR[static_cast<std::size_t>(p.findFeed(kept))][problem::ym::UPPER]), 41);
+  EXPECT_EQ(rt::Val(p.G_YMGIR[static_cast<std::size_t>(p.findFeed(kept))][problem::feed2::UPPER]), 41);
   EXPECT_TRUE(p.G_YMDEG);
   p.removeFeedAt(p.findFeed(dropped));
   w->afterTablesChange();

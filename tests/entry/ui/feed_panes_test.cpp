@@ -21,7 +21,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace ym = problem::ym;
+namespace feed2 = problem::feed2;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
@@ -80,9 +80,9 @@ TEST_F(FeedPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
     const char* picture;
     int columns;
   };
-  auto sub = make<SUB_FORM_YM>();
-  auto sub2 = make<SUB_FORM_YM2>();
-  auto compact = make<CW_SUB_FORM_YM>();
+  auto sub = make<FeedSubForm>();
+  auto sub2 = make<FeedSubForm2>();
+  auto compact = make<FeedSubFormWindow>();
   const std::pair<FeedPaneWindow*, Case> panes[] = {
       {sub.get(), {"feed_pane_sub_form_ym.png", 16}},
       {sub2.get(), {"feed_pane_sub_form_ym2.png", 16}},
@@ -107,19 +107,19 @@ TEST_F(FeedPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
 }
 
 TEST_F(FeedPanes, FourPanePaneGivesBackOnlyItsCells) {
-  auto pane = make<CW_SUB_FORM_YM>();
+  auto pane = make<FeedSubFormWindow>();
   const long hay = recordOf(*pane, "Hay");
   pane->grid()->editCell(hay, pane->grid()->columnPos("YMPRICE"), "0,5");
   const problem::Row before = activeProblem().G_YMGIR[0];
   pane->SONKONT2();
   const problem::Row& after = activeProblem().G_YMGIR[0];
-  EXPECT_EQ(after[ym::PRICE], n3(0.5));
-  for (int c = ym::DM_PERCENT; c < ym::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
+  EXPECT_EQ(after[feed2::PRICE], n3(0.5));
+  for (int c = feed2::DM_PERCENT; c < feed2::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
   EXPECT_FALSE(activeProblem().G_YMDEG);  // the owner sets it
 }
 
 TEST_F(FeedPanes, RebuiltAfterASolutionWithItsFooters) {
-  auto pane = make<SUB_FORM_YM>();
+  auto pane = make<FeedSubForm>();
   const int footerPos = pane->grid()->columnPos("YMACOZUM");
   EXPECT_EQ(pane->grid()->footer(footerPos), "");
   pane->SONKONT2();

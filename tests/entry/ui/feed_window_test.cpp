@@ -26,16 +26,16 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace ym = problem::ym;
+namespace feed2 = problem::feed2;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 class FeedWindow : public test::EntryWindowTest {
  protected:
 
-  BYM_GIR_WIN* open() { return openWindow<BYM_GIR_WIN>(app::ID_FEED_DATA, kFeedWindowName); }
+  FeedEntryWindow* open() { return openWindow<FeedEntryWindow>(app::ID_FEED_DATA, kFeedWindowName); }
 
-  long recordOf(BYM_GIR_WIN& w, const std::string& name) {
+  long recordOf(FeedEntryWindow& w, const std::string& name) {
     BARRAYSERVER& s = *w.grid()->server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const auto* cell = std::get_if<std::string>(&s.data()[static_cast<std::size_t>(r - 1)][0]);
@@ -43,16 +43,16 @@ class FeedWindow : public test::EntryWindowTest {
     }
     return 0;
   }
-  std::string cell(BYM_GIR_WIN& w, long recno, const char* field) {
+  std::string cell(FeedEntryWindow& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
     const ArrayValue v = s.valueAt(recno, s.fieldPos(field));
     return std::get<std::string>(v);
   }
-  int pos(BYM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  int pos(FeedEntryWindow& w, const char* field) { return w.grid()->columnPos(field); }
 };
 
 TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -69,7 +69,7 @@ TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
 }
 
 TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const long barley = recordOf(*w, "Barley");
   ASSERT_GT(barley, 0);
@@ -98,17 +98,17 @@ TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
 
   // Nothing reached the problem yet; File > Save writes back by key and keeps the window open.
   const int k = activeProblem().findFeed("Barley");
-  EXPECT_NE(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::FIXED], n3(7));
+  EXPECT_NE(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::FIXED], n3(7));
-  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][ym::PRICE], "     12.500");
+  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
+  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::PRICE], "     12.500");
   EXPECT_TRUE(activeProblem().G_YMDEG);
   EXPECT_FALSE(w->changed());
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), w);
 }
 
 TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const long hay = recordOf(*w, "Hay");
   w->grid()->editCell(hay, pos(*w, "YMULIMIT"), "5");
@@ -141,7 +141,7 @@ TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
 
 TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
   activeProblem().G_BMADLAR[0] = "DRY";
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->CHANGEFMODE();
   EXPECT_EQ(prompter.messages().back(), "DM rate is not on the list yet...");
@@ -151,7 +151,7 @@ TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
 }
 
 TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   gui::CommandSet& m = *w->menu();
   EXPECT_TRUE(m.isChecked(9379));
@@ -172,7 +172,7 @@ TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
 // A value still held in the grid's row buffer (the row the pointer stands on) is converted with
 // the others and is not written back unconverted over the new rows.
 TEST_F(FeedWindow, EntryModeConvertsTheRowUnderThePointer) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const long hay = recordOf(*w, "Hay");  // 90 % dry matter
   BARRAYSERVER& server = *w->grid()->server();
@@ -188,7 +188,7 @@ TEST_F(FeedWindow, EntryModeConvertsTheRowUnderThePointer) {
 
 TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   settings().G_HAZIRMAT = true;
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->menu()->isEnabled(9373));
   EXPECT_FALSE(w->contextMenu()->isEnabled(21393));
@@ -207,11 +207,11 @@ TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), shown);
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
-  EXPECT_EQ(activeProblem().G_YMGIR[0][ym::PRICE], n3(0.3));
+  EXPECT_EQ(activeProblem().G_YMGIR[0][feed2::PRICE], n3(0.3));
 }
 
 TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
   ASSERT_TRUE(p.G_VERIYETER);
@@ -240,7 +240,7 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
 }
 
 TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->PBCOZUM();
   const problem::ActiveProblem& p = activeProblem();
@@ -268,19 +268,19 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
 // its rows: no total of a solution that is not there, and the change columns, which keep the
 // rows of the ration before, total those rows.
 TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
-  BYM_GIR_WIN* w = open();
+  FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* solve = w->menu()->action(9381);
   ASSERT_TRUE(solve && solve->isEnabled());
   solve->trigger();
   QApplication::processEvents();
   // A second ration, cheaper feeds held out: the change column has values of both signs.
-  activeProblem().G_BMGIR[2][problem::bm::LOWER] = n3(320);
+  activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(320);
   solve->trigger();
   QApplication::processEvents();
   ASSERT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
   // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
-  activeProblem().G_BMGIR[2][problem::bm::LOWER] = n3(1100);
+  activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(1100);
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution");

@@ -101,7 +101,7 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
     std::unique_ptr<GroupPaneWindow> pane;
-    if (c.compact) pane = make<CW_SUB_FORM3>(); else pane = make<SUB_FORM_YMG>();
+    if (c.compact) pane = make<CW_SUB_FORM3>(); else pane = make<FeedGroupSubForm>();
     QAbstractItemModelTester tester(pane->grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(pane->grid()->objectName().toStdString(), c.grid);
@@ -137,7 +137,7 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
 
 TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
   threeGroups();
-  auto pane = make<SUB_FORM_YMG>();
+  auto pane = make<FeedGroupSubForm>();
   ASSERT_TRUE(pane->grid()->editCell(3, 2, "1,5"));
   owner.SONKONT2(*pane);
   problem::ActiveProblem& p = activeProblem();
@@ -188,7 +188,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
 }
 
 TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
-  auto full = make<SUB_FORM_YMG>();
+  auto full = make<FeedGroupSubForm>();
   auto reduced = make<CW_SUB_FORM3>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   full->ADDSOLUTION(3);

@@ -65,20 +65,20 @@ class GroupWindow : public test::EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
-  BYM_GRUBU_WIN* open() { return openWindow<BYM_GRUBU_WIN>(app::ID_FEED_GROUPS, kGroupWindowName); }
-  std::string cell(BYM_GRUBU_WIN& w, long recno, const char* field) {
+  FeedGroupWindow* open() { return openWindow<FeedGroupWindow>(app::ID_FEED_GROUPS, kGroupWindowName); }
+  std::string cell(FeedGroupWindow& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
-  int pos(BYM_GRUBU_WIN& w, const char* field) { return w.grid()->columnPos(field); }
-  void current(BYM_GRUBU_WIN& w, long recno, const char* field) {
+  int pos(FeedGroupWindow& w, const char* field) { return w.grid()->columnPos(field); }
+  void current(FeedGroupWindow& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
   }
 };
 
 TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -108,7 +108,7 @@ TEST_F(GroupWindow, MissingActivityGroupsAreAddedAndWrittenOnClose) {
   p.G_GRPADLAR.clear();
   p.G_GRPGIR.clear();
   p.G_GRPMAT.clear();
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*w, 1, "YMGNAME")), "Roughage Act.");
@@ -123,7 +123,7 @@ TEST_F(GroupWindow, MissingActivityGroupsAreAddedAndWrittenOnClose) {
 }
 
 TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   problem::ActiveProblem& p = activeProblem();
   // Upper limit 12: a lower limit of 13 is refused and the cell keeps its value.
@@ -159,7 +159,7 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
 }
 
 TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   problem::ActiveProblem& p = activeProblem();
   // A new group of three of the four feeds.
@@ -195,7 +195,7 @@ TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
 TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   // A new problem file, filled with the small ration.
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<operations::DataFileDetail&>(m);
     d.setText("SLE_RKODU", "MILK1");
     d.setText("SLE_RADI", "Dairy cows");
     d.setText("SLE_VDADI", "groups");
@@ -214,7 +214,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   window->MI_ENADISABLE();
 
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(2, pos(*w, "YMGULIMIT"), "9"));
   prompter.modal(pickFeeds({1, 3}, "Hay+Soy"));
@@ -223,7 +223,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   EXPECT_EQ(window->GETDATAWINDOW(kGroupWindowName), w);
 
   problem::ActiveProblem saved;
-  problem::APRODIZOLUSTUR reader(loadImage(server->path()), saved, false);
+  problem::ProblemReader reader(loadImage(server->path()), saved, false);
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   EXPECT_EQ(saved.G_GRPADLAR,
             (std::vector<std::string>{"Roughage Act.", "Concentrate Act.", "Hay+Soy"}));
@@ -236,7 +236,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
 }
 
 TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   // DMI fixed at 20: 25 % on the name column goes into the fixed amount and blanks the limit.
   current(*w, 1, "YMGNAME");
@@ -276,19 +276,19 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
 }
 
 TEST_F(GroupWindow, DmiDialogPicture) {
-  activeProblem().G_BMGIR[1][problem::bm::FIXED] = n3(18.5);
+  activeProblem().G_BMGIR[1][problem::nutrient2::FIXED] = n3(18.5);
   GroupDmiEntry state(3);
   ASSERT_TRUE(state.POSTINIT());
   state.rateTyped("12,5");
   state.rateLeft();
-  YZDE_GRUP_GIR dialog(nullptr, state);
+  GroupPercentEntry dialog(nullptr, state);
   EXPECT_EQ(dialog.windowTitle(), "% Group Entry");
   EXPECT_TRUE(dialog.findChild<QPushButton*>("PBTAMAM")->isEnabled());
   EXPECT_TRUE(savePicture(dialog, "group_dmi_dialog.png"));
 }
 
 TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
   w->PBCOZUM();
@@ -317,10 +317,10 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
 TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
   problem::ActiveProblem& p = activeProblem();
   // 10 kg of hay as fed (90 % DM) and 4 kg of barley (88 %) are fed today.
-  p.G_YMGIR[0][problem::ym::AVAILABLE] = n3(10);
-  p.G_YMGIR[1][problem::ym::AVAILABLE] = n3(4);
+  p.G_YMGIR[0][problem::feed2::AVAILABLE] = n3(10);
+  p.G_YMGIR[1][problem::feed2::AVAILABLE] = n3(4);
   p.G_MCOZVAR = true;
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->PBCOZUM();
   ASSERT_EQ(p.G_COZSAY, 1);
@@ -335,7 +335,7 @@ TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
 }
 
 TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
-  BYM_GRUBU_WIN* w = open();
+  FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().G_GRPADLAR.pop_back();
   w->PBCOZUM();

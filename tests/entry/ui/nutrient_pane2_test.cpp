@@ -1,4 +1,4 @@
-// The nutrient pane SUB_FORM_BM2 in a small owner that stands in for the nutrient-and-ratio
+// The nutrient pane NutrientSubForm2 in a small owner that stands in for the nutrient-and-ratio
 // window: the pane's captions, its changed flag in the owner, the owner's state button, the
 // ratio deletions passed on, the write-back and the solution fill after the owner's run.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
@@ -51,7 +51,7 @@ class NutrientPane : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_VERIYETER = true;
-    pane = new SUB_FORM_BM2(owner, &owner);
+    pane = new NutrientSubForm2(owner, &owner);
     pane->move(0, 0);
     owner.show();
     QApplication::processEvents();
@@ -68,7 +68,7 @@ class NutrientPane : public test::ShellTest {
   int pos(const char* field) { return pane->grid()->columnPos(field); }
 
   TestOwner owner;
-  SUB_FORM_BM2* pane = nullptr;
+  NutrientSubForm2* pane = nullptr;
 };
 
 TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
@@ -97,7 +97,7 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
             "DM is for the calculation of air dry amounts.\nDo not give any limits!");
   // The owner has the pane write back whenever its flag is set: all rows, 13 cells.
   pane->SONKONT2();
-  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], n3(300));
   EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 13u);
 }
 
@@ -107,9 +107,9 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   // A pane over a problem without fixed values or limits.
   delete pane;
   for (problem::Row& row : activeProblem().G_BMGIR) {
-    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
+    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
   }
-  pane = new SUB_FORM_BM2(owner, &owner);
+  pane = new NutrientSubForm2(owner, &owner);
   installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
     RequirementResult r;
     r.LDDEG = true;
@@ -128,8 +128,8 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(5, "BMLLIMIT"), n3(5));
-  EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(5));
-  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], std::string(11, ' ')) << "No hands nothing over";
+  EXPECT_EQ(activeProblem().G_BMGIR[4][nutrient2::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], std::string(11, ' ')) << "No hands nothing over";
 }
 
 // A hand-over changes the limits: the owner's state button goes back to "not solved", as after
@@ -174,7 +174,7 @@ TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
   pane->CONMENU_ENABLE();
   pane->ADDSOLUTION(2);
   EXPECT_EQ(rt::Val(cell(2, "BMACOZUM")), 20);
-  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().G_BMGIR[2][bm::SOLUTION]);
+  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().G_BMGIR[2][nutrient2::SOLUTION]);
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
 }
 

@@ -31,7 +31,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
@@ -46,14 +46,14 @@ class NutrientWindow : public test::EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
-  BBM_GIR_WIN* open() {
-    return openWindow<BBM_GIR_WIN>(cmd::ID_NUTRIENT_DATA, kNutrientWindowName);
+  NutrientEntryWindow* open() {
+    return openWindow<NutrientEntryWindow>(cmd::ID_NUTRIENT_DATA, kNutrientWindowName);
   }
-  static std::string cell(BBM_GIR_WIN& w, long recno, const char* field) {
+  static std::string cell(NutrientEntryWindow& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
-  static int pos(BBM_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  static int pos(NutrientEntryWindow& w, const char* field) { return w.grid()->columnPos(field); }
   // The NRC model choice answers Dairy Cattle-2001.
   void chooseDairy2001() {
     prompter.modal([](ModalDialog& d) {
@@ -62,7 +62,7 @@ class NutrientWindow : public test::EntryWindowTest {
       return c.PB_TAMAM();
     });
   }
-  static void select(BBM_GIR_WIN& w, long recno, const char* field) {
+  static void select(NutrientEntryWindow& w, long recno, const char* field) {
     w.grid()->server()->goTo(recno);
     w.grid()->setCurrentColumn(pos(w, field));
   }
@@ -70,7 +70,7 @@ class NutrientWindow : public test::EntryWindowTest {
 
 TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_FALSE(app::isLaterCommand("BM_GIRIS"));
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -91,7 +91,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
 
 TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
   setNutrientDefinitionSource([] { return std::vector<NutrientDecimals>{{"CA", 2}, {"NEL", 0}}; });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->AOFDECS(), (std::vector<int>{4, 4, 4, 0, 2}));
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "12,345"));
@@ -126,15 +126,15 @@ TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
 // was stored as +150.000), and a negative value pastes ("The value to paste is not a number!").
 TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   problem::ActiveProblem& p = activeProblem();
-  problem::Row dcad(bm::READ_CELLS, kB);
-  dcad[bm::NAME] = rt::PadR("DCAD", 15);
-  dcad[bm::UNIT] = rt::PadR("mEq", 11);
+  problem::Row dcad(nutrient2::READ_CELLS, kB);
+  dcad[nutrient2::NAME] = rt::PadR("DCAD", 15);
+  dcad[nutrient2::UNIT] = rt::PadR("mEq", 11);
   p.G_BMGIR.push_back(dcad);
   p.G_BMADLAR.push_back("DCAD");
   p.G_BMBIRIM.push_back("mEq");
   p.G_AKTMAT.push_back(problem::Cells(p.G_AKTMAT.front().size(), "     0.0000"));
   window->show();  // a cell editor opens only in a window on the screen
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(rt::AllTrim(cell(*w, 6, "BMNAME")), "DCAD");
   ASSERT_TRUE(w->grid()->startEdit(6, pos(*w, "BMLLIMIT")));
@@ -152,12 +152,12 @@ TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(p.G_BMGIR[5][bm::LOWER], n3(-150));
-  EXPECT_EQ(p.G_BMGIR[5][bm::UPPER], n3(-100));
+  EXPECT_EQ(p.G_BMGIR[5][nutrient2::LOWER], n3(-150));
+  EXPECT_EQ(p.G_BMGIR[5][nutrient2::UPPER], n3(-100));
 }
 
 TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // An unchanged Save copies nothing but empties the clipboard.
   gridClipboard().set(n3(1));
@@ -169,7 +169,7 @@ TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "300"));
   window->commitChildWindows();
   EXPECT_EQ(activeProblem().G_BMGIR[2].size(), 13u);
-  EXPECT_EQ(activeProblem().G_BMGIR[2][bm::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], n3(300));
   EXPECT_TRUE(activeProblem().G_BMDEG);
   EXPECT_FALSE(w->changed());
   // A second Save copies nothing.
@@ -180,7 +180,7 @@ TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
 }
 
 TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   window->closeChildWindows();
   QApplication::processEvents();
@@ -190,7 +190,7 @@ TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
 }
 
 TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInStep) {
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // The reserved rows refuse.
   select(*w, 2, "BMNAME");
@@ -216,7 +216,7 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   QApplication::processEvents();
   ASSERT_EQ(activeProblem().G_BMGIR.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(rt::AllTrim(activeProblem().G_BMGIR[i][bm::NAME]), activeProblem().G_BMADLAR[i]);
+    EXPECT_EQ(rt::AllTrim(activeProblem().G_BMGIR[i][nutrient2::NAME]), activeProblem().G_BMADLAR[i]);
   }
 }
 
@@ -228,14 +228,14 @@ TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   p.G_AKTMAT = {p.G_AKTMAT[2], p.G_AKTMAT[3]};
   window->MI_ENADISABLE();
   ASSERT_TRUE(p.G_VERIYETER);
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   select(*w, 1, "BMNAME");
   prompter.answer(Answer::Yes);
   w->PBSIL();
   ASSERT_EQ(p.G_BMGIR.size(), 1u);
   EXPECT_EQ(p.G_BMGIR[0].size(), 13u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][bm::NAME]), "NEL");
+  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][nutrient2::NAME]), "NEL");
   EXPECT_FALSE(p.G_VERIYETER);
 }
 
@@ -244,8 +244,8 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   // A saved solution: CP 300.
   p.G_BMKCOZVAR = true;
   for (auto& r : p.G_BMGIR) r.resize(13, kB);
-  p.G_BMGIR[2][bm::SAVED] = n3(300);
-  BBM_GIR_WIN* w = open();
+  p.G_BMGIR[2][nutrient2::SAVED] = n3(300);
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* solve = w->menu()->action(9581);
   ASSERT_TRUE(solve && solve->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMKCFARKI"), n3(cp - 300));
   EXPECT_TRUE(w->menu()->isEnabled(9579));
   // The grid and the problem hold the same solution.
-  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][bm::SOLUTION]);
+  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][nutrient2::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
   EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
@@ -275,7 +275,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
 // asked and what the last basis reached; the solution column is blank, and the previous and
 // difference columns stay as the last ration left them.
 TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* solve = w->menu()->action(9581);
   solve->trigger();
@@ -316,7 +316,7 @@ TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
 TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARation) {
   problem::ActiveProblem& p = activeProblem();
   for (std::string& c : p.G_AKTMAT[4]) c = "     0.0000";  // no feed holds CA
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   auto* state = w->findChild<QPushButton*>("PBDURUM");
   QAction* solve = w->menu()->action(9581);
@@ -335,7 +335,7 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   for (long r = 1; r <= 5; ++r) {
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMACOZUM"))) << r;
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMSPRICE"))) << r;
-    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.G_BMGIR[static_cast<std::size_t>(r - 1)][bm::SOLUTION]) << r;
+    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.G_BMGIR[static_cast<std::size_t>(r - 1)][nutrient2::SOLUTION]) << r;
   }
   EXPECT_EQ(p.G_OPTDURUM, "H");
   EXPECT_FALSE(problem::solutionStale(p));
@@ -355,7 +355,7 @@ RequirementResult fixtureModel() {
 TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* nrc = w->menu()->action(9573);
   ASSERT_TRUE(nrc && nrc->isEnabled());
@@ -391,7 +391,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
 TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   auto* state = w->findChild<QPushButton*>("PBDURUM");
   w->menu()->action(9581)->trigger();
@@ -412,7 +412,7 @@ TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
   RequirementResult model = fixtureModel();
   model.ABMREQM.push_back(makeRequirementRow("UFL", "UFL/Day", kB, n3(17), kB));
   installRequirementModel(RequirementModelKind::NrcDairy2001, [model](int) { return model; });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
   prompter.answer(Answer::Yes);
@@ -432,11 +432,11 @@ TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
 // needs, and No keeps the typed limit in the grid and the problem.
 TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   for (problem::Row& row : activeProblem().G_BMGIR) {
-    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER}) row[static_cast<std::size_t>(c)] = kB;
+    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = kB;
   }
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
   chooseDairy2001();
@@ -448,7 +448,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(5));
   EXPECT_EQ(cell(*w, 2, "BMFIX"), kB) << "No hands nothing over";
-  EXPECT_EQ(activeProblem().G_BMGIR[4][bm::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().G_BMGIR[4][nutrient2::LOWER], n3(5));
 }
 
 TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
@@ -457,11 +457,11 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   p.G_BMBIRIM = {"", ""};
   p.G_BMGIR = {p.G_BMGIR[0], p.G_BMGIR[1]};
   p.G_BMGIR[1].resize(13, kB);
-  p.G_BMGIR[1][bm::SOLUTION] = n3(19);
+  p.G_BMGIR[1][nutrient2::SOLUTION] = n3(19);
   p.G_AKTMAT = {p.G_AKTMAT[0], p.G_AKTMAT[1]};
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
   w->BM_REQ_CALC();
@@ -480,7 +480,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
 }
 
 TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* margins = w->menu()->action(9571);
   ASSERT_TRUE(margins && margins->isEnabled());
@@ -519,7 +519,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
 
 TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
   activeProblem().G_BMSISTEM = problem::kInraSystem;
-  BBM_GIR_WIN* w = open();
+  NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->menu()->isEnabled(9574));
   EXPECT_FALSE(w->menu()->isEnabled(9573));
@@ -550,7 +550,7 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
     activeProblem().G_BMSISTEM = c.system;
     window->command("BM_GIRIS");
     QApplication::processEvents();
-    auto* w = dynamic_cast<BBM_GIR_WIN*>(window->GETDATAWINDOW(kNutrientWindowName));
+    auto* w = dynamic_cast<NutrientEntryWindow*>(window->GETDATAWINDOW(kNutrientWindowName));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->menu()->isEnabled(9573), c.nrc);
     EXPECT_EQ(w->menu()->isEnabled(9574), c.inra);

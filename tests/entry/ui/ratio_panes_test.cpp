@@ -22,7 +22,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bmo = problem::bmo;
+namespace ratio2 = problem::ratio2;
 using optimizer::testing::num;
 const std::string kBlank(11, ' ');
 
@@ -70,7 +70,7 @@ class RatioPanes : public test::ShellTest {
 };
 
 TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
-  auto sub = make<SUB_FORM_BMO>();
+  auto sub = make<RatioSubForm>();
   auto compact = make<CW_SUB_FORM4>();
   struct Case {
     RatioPaneWindow* pane;
@@ -104,9 +104,9 @@ TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
 TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   problem::ActiveProblem& p = activeProblem();
   for (std::size_t i = 0; i < p.G_BMOGIR.size(); ++i) {
-    p.G_BMOGIR[i].resize(bmo::CELLS, kBlank);
-    p.G_BMOGIR[i][bmo::SOLUTION] = num(static_cast<double>(i + 1));
-    p.G_BMOGIR[i][bmo::AVAILABLE] = num(10.0 + static_cast<double>(i));
+    p.G_BMOGIR[i].resize(ratio2::CELLS, kBlank);
+    p.G_BMOGIR[i][ratio2::SOLUTION] = num(static_cast<double>(i + 1));
+    p.G_BMOGIR[i][ratio2::AVAILABLE] = num(10.0 + static_cast<double>(i));
   }
   auto pane = make<CW_SUB_FORM4>();
   ASSERT_EQ(pane->grid()->server()->fieldCount(), 7);
@@ -118,31 +118,31 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   pane->SONKONT2();
   ASSERT_EQ(p.G_BMOGIR.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][bmo::NUMERATOR]), "ZN");
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::LOWER], num(0.5));
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::UPPER], num(2));
+  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][ratio2::NUMERATOR]), "ZN");
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::LOWER], num(0.5));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::UPPER], num(2));
   // The solution cells stay with their own ratio, not with the row position.
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::SOLUTION], num(3));
-  EXPECT_EQ(p.G_BMOGIR[1][bmo::AVAILABLE], num(12));
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::SOLUTION], num(1));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::SOLUTION], num(3));
+  EXPECT_EQ(p.G_BMOGIR[1][ratio2::AVAILABLE], num(12));
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::SOLUTION], num(1));
 }
 
 TEST_F(RatioPanes, DeletedNutrientRemovesItsRatiosCaseSensitively) {
-  auto pane = make<SUB_FORM_BMO>();
+  auto pane = make<RatioSubForm>();
   pane->DELBMO("CP");  // CP/NEL and ZN/CP go; ca/cp stays
   ASSERT_EQ(pane->grid()->server()->recCount(), 1);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 1, "BMONAME1")), "ca");
   EXPECT_TRUE(owner.changed);
   pane->SONKONT2();
   EXPECT_EQ(activeProblem().G_BMOGIR.size(), 1u);
-  EXPECT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(bmo::CELLS));
+  EXPECT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(ratio2::CELLS));
 }
 
 TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_YMGIR[0][problem::ym::AVAILABLE] = num(10);  // hay
-  p.G_YMGIR[3][problem::ym::AVAILABLE] = num(5);   // straw
-  auto sub = make<SUB_FORM_BMO>();
+  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);  // hay
+  p.G_YMGIR[3][problem::feed2::AVAILABLE] = num(5);   // straw
+  auto sub = make<RatioSubForm>();
   auto compact = make<CW_SUB_FORM4>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   sub->ADDSOLUTION(2);

@@ -28,21 +28,21 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace bmo = problem::bmo;
+namespace ratio2 = problem::ratio2;
 using optimizer::testing::num;
 const std::string kBlank(11, ' ');
 
 class RatioWindow : public test::EntryWindowTest {
  protected:
 
-  BBMO_GIR_WIN* open() {
-    return openWindow<BBMO_GIR_WIN>(cmd::ID_NUTRIENT_RATIOS, kRatioWindowName);
+  RatioEntryWindow* open() {
+    return openWindow<RatioEntryWindow>(cmd::ID_NUTRIENT_RATIOS, kRatioWindowName);
   }
-  std::string cell(BBMO_GIR_WIN& w, long recno, const char* field) {
+  std::string cell(RatioEntryWindow& w, long recno, const char* field) {
     BARRAYSERVER& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
-  int pos(BBMO_GIR_WIN& w, const char* field) { return w.grid()->columnPos(field); }
+  int pos(RatioEntryWindow& w, const char* field) { return w.grid()->columnPos(field); }
   // Answers the two choosers of Add Ratio with these positions.
   void choose(int numerator, int denominator) {
     for (int pick : {numerator, denominator}) {
@@ -56,7 +56,7 @@ class RatioWindow : public test::EntryWindowTest {
 };
 
 TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -78,7 +78,7 @@ TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
 }
 
 TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Row 1, CP/NEL, has no limits.
   ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "BMOULIMIT"), "2"));
@@ -97,16 +97,16 @@ TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
   EXPECT_TRUE(w->changed());
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
 
-  EXPECT_NE(activeProblem().G_BMOGIR[0][bmo::FIXED], num(5));
+  EXPECT_NE(activeProblem().G_BMOGIR[0][ratio2::FIXED], num(5));
   window->commitChildWindows();
-  ASSERT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(bmo::CELLS));
-  EXPECT_EQ(activeProblem().G_BMOGIR[0][bmo::FIXED], num(5));
+  ASSERT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(activeProblem().G_BMOGIR[0][ratio2::FIXED], num(5));
   EXPECT_TRUE(activeProblem().G_BMODEG);
   EXPECT_FALSE(w->changed());
 }
 
 TEST_F(RatioWindow, PasteIsCheckedAgainstTheRow) {
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Row 2, ca/cp, has the upper limit 1.
   w->grid()->server()->goTo(2);
@@ -132,7 +132,7 @@ TEST_F(RatioWindow, PasteIsCheckedAgainstTheRow) {
 }
 
 TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Nutrients: DM, DMI, CP, NEL, CA. CP over NEL exists; "cp" over "NEL" is the same ratio.
   choose(3, 3);  // CP, then NEL of the list without CP
@@ -158,26 +158,26 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
   QApplication::processEvents();
   const auto& t = activeProblem().G_BMOGIR;
   ASSERT_EQ(t.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(t[0][bmo::NUMERATOR]), "CP");
-  EXPECT_EQ(rt::AllTrim(t[1][bmo::NUMERATOR]), "ZN");
-  EXPECT_EQ(rt::AllTrim(t[2][bmo::NUMERATOR]), "NEL");
+  EXPECT_EQ(rt::AllTrim(t[0][ratio2::NUMERATOR]), "CP");
+  EXPECT_EQ(rt::AllTrim(t[1][ratio2::NUMERATOR]), "ZN");
+  EXPECT_EQ(rt::AllTrim(t[2][ratio2::NUMERATOR]), "NEL");
   EXPECT_FALSE(gridClipboard().value());
 }
 
 TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   problem::ActiveProblem& p = activeProblem();
   // Hay and barley are in the available ration.
-  p.G_YMGIR[0][problem::ym::AVAILABLE] = num(10);
-  p.G_YMGIR[1][problem::ym::AVAILABLE] = num(5);
+  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
+  p.G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);
   p.G_MCOZVAR = true;
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // An edit first: the solution commits it.
   w->grid()->editCell(1, pos(*w, "BMOLLIMIT"), "0,1");
   w->menu()->action(9511)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(p.G_COZSAY, 1);
-  EXPECT_EQ(p.G_BMOGIR[0][bmo::LOWER], num(0.1));
+  EXPECT_EQ(p.G_BMOGIR[0][ratio2::LOWER], num(0.1));
   EXPECT_EQ(w->stateButton().look(), "OKCVAR");
   const auto& table = optimizer::publishedTables().G_BMOSONUC;
   ASSERT_GE(table.size(), 2u);
@@ -193,7 +193,7 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   const std::string first = cell(*w, 1, "BMOACOZUM");
 
   // The second run, clicking the state button: the previous column holds the first value.
-  p.G_YMGIR[0][problem::ym::PRICE] = num(0.9);
+  p.G_YMGIR[0][problem::feed2::PRICE] = num(0.9);
   w->findChild<QPushButton*>("PBDURUM")->click();
   QApplication::processEvents();
   ASSERT_EQ(p.G_COZSAY, 2);
@@ -207,7 +207,7 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
 }
 
 TEST_F(RatioWindow, NotEnoughDataSolvesNothing) {
-  BBMO_GIR_WIN* w = open();
+  RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().G_VERIYETER = false;
   w->PBCOZUM();

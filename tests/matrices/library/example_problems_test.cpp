@@ -44,7 +44,7 @@ TEST_F(Examples, EachExampleOpensSolvesToAnOptimumAndGlpkAgreesOnTheCost) {
     ASSERT_TRUE(fs::exists(file));
     problem::ActiveProblem& p = problem::activeProblem();
     p.reset();
-    problem::APRODIZOLUSTUR reader(loadImage(file), p, false);
+    problem::ProblemReader reader(loadImage(file), p, false);
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     EXPECT_GE(p.G_YMADLAR.size(), 8u);
     EXPECT_EQ(p.G_BMSISTEM, problem::kStandardSystem);
@@ -86,7 +86,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     SCOPED_TRACE(c.file);
     problem::ActiveProblem& p = problem::activeProblem();
     p.reset();
-    problem::APRODIZOLUSTUR reader(loadImage(win::dataFolder() / c.file), p, false);
+    problem::ProblemReader reader(loadImage(win::dataFolder() / c.file), p, false);
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
     ASSERT_EQ(p.G_OPTDURUM, "E");
@@ -95,7 +95,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     EXPECT_GE(forage, c.forageMin - 0.01);
     EXPECT_LE(forage, c.forageMax + 0.01);
     for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j) {
-      const double kg = rt::Val(p.G_YMGIR[j][problem::ym::SOLUTION]);
+      const double kg = rt::Val(p.G_YMGIR[j][problem::feed2::SOLUTION]);
       EXPECT_TRUE(kg == 0 || kg >= 0.05) << p.G_YMADLAR[j] << ": " << kg << " kg DM";
     }
     if (std::string(c.file) != "EXAMPLE MILK RATION.RVD") continue;
@@ -103,7 +103,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     ASSERT_NEAR(dmi, 22.0, 1e-6);
     const auto value = [&](const char* nutrient) {
       for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
-        if (p.G_BMADLAR[i] == nutrient) return rt::Val(p.G_BMGIR[i][problem::bm::SOLUTION]);
+        if (p.G_BMADLAR[i] == nutrient) return rt::Val(p.G_BMGIR[i][problem::nutrient2::SOLUTION]);
       ADD_FAILURE() << "no nutrient " << nutrient;
       return 0.0;
     };
@@ -114,7 +114,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     EXPECT_LE(value("CALCIUM") / value("PHOSPHORUS"), 2.5 + 1e-3);
     // No feed makes the ration (the cow was once fed 86 % wheat bran).
     for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j)
-      EXPECT_LE(rt::Val(p.G_YMGIR[j][problem::ym::DM_PERCENT]), 40.0) << p.G_YMADLAR[j];
+      EXPECT_LE(rt::Val(p.G_YMGIR[j][problem::feed2::DM_PERCENT]), 40.0) << p.G_YMADLAR[j];
   }
 }
 

@@ -17,12 +17,12 @@
 #include "dialogs/pickers.h"
 #include "matrices/library/starting_tables.h"
 #include "matrices/ui/editor_fixture.h"
-#include "matrices/ui/ym_yaz_ddlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_ddlg.h"
-#include "matrices/ui/ym_yaz_inr_ddlg.h"
-#include "matrices/ui/ym_yaz_inr_yeni_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_ddlg.h"
-#include "matrices/ui/ym_yaz_nas_yeni_ddlg.h"
+#include "matrices/ui/feed_write_dialog.h"
+#include "matrices/ui/feed_write_save_as_dialog.h"
+#include "matrices/ui/inra_feed_write_dialog.h"
+#include "matrices/ui/inra_new_feed_write_dialog.h"
+#include "matrices/ui/nasem_feed_write_dialog.h"
+#include "matrices/ui/nasem_new_feed_write_dialog.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/strings.h"
 
@@ -141,7 +141,7 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
   BARRAYSERVER& rows = editor->store().server();
   rows.goTo(2);
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_CODE"), QStringLiteral(" 13"));
     EXPECT_EQ(combo(form, "CB_FCATEGORI")->count(), 3);
@@ -162,7 +162,7 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
   // The selected feed, Save As: the copy after it, marked "-2", with a code of its own.
   rows.goTo(1);
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteSaveAsDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
     EXPECT_EQ(form.text("CB_EESINIFI"), QStringLiteral("Dry Forage"));
@@ -201,7 +201,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
   BARRAYSERVER& rows = editor->store().server();
   rows.goTo(1);
   prompter.modal([this](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_NAS_YENI_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::NasemNewFeedWriteDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_UID"), QStringLiteral("NRC16F"));
     EXPECT_FALSE(form.control("SLE_UID")->isEnabled());
@@ -230,7 +230,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
 
   rows.goTo(3);  // Barley grain
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_NAS_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::NasemFeedWriteDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_FDINDEX"), QStringLiteral("  7"));
     EXPECT_FALSE(form.control("SLE_FDINDEX")->isEnabled());
@@ -268,7 +268,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
   BARRAYSERVER& rows = editor->store().server();
   rows.goTo(3);
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_INR_YENI_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::InraNewFeedWriteDialog&>(d);
     form.show();
     EXPECT_FALSE(combo(form, "CB_GRUBU")->isEnabled());
     choose(combo(form, "CB_YM_TYPE"), QStringLiteral("Roughage"));
@@ -294,7 +294,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
 
   rows.goTo(2);  // FV0013
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_INR_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::InraFeedWriteDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_YM_KODU"), QStringLiteral("FV0013"));
     EXPECT_FALSE(form.control("SLE_YM_KODU")->isEnabled());
@@ -409,7 +409,7 @@ TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm)
   const std::map<std::string, const char*> typed = {
       {"CGE", "5.5"}, {"CDE", "5.3"}, {"CMEG", "5.1"}, {"CNEM", "4.4"}, {"CNEG", "3.5"}};
   prompter.modal([&typed](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DDLG&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteSaveAsDialog&>(d);
     for (long r = 1; r <= form.model().rowCount(); ++r) {
       auto it = typed.find(form.model().shortName(r));
       if (it != typed.end()) EXPECT_TRUE(form.grid()->editCell(r, 6, it->second));

@@ -20,9 +20,9 @@
 #include "common/data_servers.h"
 #include "common/operation_state.h"
 #include "matrices/ui/rm_edit_window.h"
-#include "matrices/ui/yardim_dlg.h"
-#include "matrices/ui/ym_yaz_fkaydet_dlg.h"
-#include "matrices/ui/ym_yaz_wind.h"
+#include "matrices/ui/help_dialog.h"
+#include "matrices/ui/feed_write_save_as_plain_dialog.h"
+#include "matrices/ui/feed_write_window.h"
 #include "platform/dbf/dbf.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
@@ -82,7 +82,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   ASSERT_NE(rows, nullptr);
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*rows, 2));
-  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  matrices::FeedWriteWindow dialog(nullptr, form);
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write New Feed Ingredient Content in the Form"));
@@ -147,10 +147,10 @@ TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
   auto rows = store();
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*rows, 1));
-  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  matrices::FeedWriteWindow dialog(nullptr, form);
   QString shown;
   prompter.modal([&shown](ModalDialog& d) {
-    auto& sheet = dynamic_cast<matrices::YARDIM_DLG&>(d);
+    auto& sheet = dynamic_cast<matrices::HelpDialog&>(d);
     sheet.show();
     shown = sheet.sheetText();
     EXPECT_TRUE(savePicture(sheet, "yardim_dlg.png"));
@@ -168,7 +168,7 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   auto rows = store();
   ProgramExistingFeedForm form;
   ASSERT_TRUE(form.open(*rows, 2));
-  matrices::YM_YAZ_FKAYDET_DLG dialog(nullptr, form);
+  matrices::FeedWriteSaveAsPlainDialog dialog(nullptr, form);
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.text("SLE_KOD"), QStringLiteral("  2"));
@@ -209,7 +209,7 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
   auto rows = store();
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*rows, 1));
-  matrices::YM_YAZ_WIND dialog(nullptr, form);
+  matrices::FeedWriteWindow dialog(nullptr, form);
   dialog.show();
   ASSERT_TRUE(dialog.grid()->editCell(2, 5, "8"));
   dialog.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
@@ -237,7 +237,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   // Add on row 2: the new feed goes in there.
   rows.goTo(2);
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
     EXPECT_EQ(form.text("SLE_KOD"), QStringLiteral("  4"));
     typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
     typeInto(form.control("SLE_FIATI"), QStringLiteral("0,12"));
@@ -254,7 +254,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
 
   // A double click on Alfalfa hay (now row 3), Save As with a changed CP.
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DLG&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteSaveAsPlainDialog&>(d);
     EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
     form.findChild<QPushButton*>(QStringLiteral("PBFKAYDET"))->click();
@@ -271,7 +271,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
 
   // Insert from the right-click menu, cancelled: nothing changes.
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
     form.findChild<QPushButton*>(QStringLiteral("PBIPTAL"))->click();
     return form.result();
   });
@@ -281,7 +281,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
 
   // Write Feed Ing. Form on Barley grain: a new group typed and a plain Save.
   prompter.modal([](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_FKAYDET_DLG&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteSaveAsPlainDialog&>(d);
     typeInto(form.control("CB_GRUB"), QStringLiteral("Grain"));
     form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
     return form.result();
@@ -320,7 +320,7 @@ TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
   rows.goTo(1);
   QString shown;
   prompter.modal([&shown](ModalDialog& d) {
-    auto& form = dynamic_cast<matrices::YM_YAZ_WIND&>(d);
+    auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
     shown = form.text("SLE_KOD");
     typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
     choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), form.findChild<QComboBox*>(QStringLiteral("CB_GRUB"))->itemText(0));

@@ -23,8 +23,8 @@
 namespace vexa::inra {
 namespace {
 
-namespace bm = problem::bm;
-namespace ym = problem::ym;
+namespace nutrient2 = problem::nutrient2;
+namespace feed2 = problem::feed2;
 
 // The transfer-mode rows of a ewe and of a dairy goat, as the nutrient window's command gets them.
 RequirementResult eweRequirements(const EweInput& in) {
@@ -51,7 +51,7 @@ class InraRationLimits : public vexa::test::ProcessStateTest {
     const problem::ActiveProblem& p = problem::activeProblem();
     return rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
   }
-  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, bm::SOLUTION)); }
+  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrient2::SOLUTION)); }
   // The row of the model named `code` (the model's own spelling).
   static const RequirementRow& rowOf(const RequirementResult& r, const char* code) {
     for (const RequirementRow& row : r.ABMREQM)
@@ -85,7 +85,7 @@ TEST_F(InraRationLimits, MineralAndVitaminNeedsOfSheepAndGoatsReachTheMatrixSpel
     for (const auto& [code, nutrient] : spellings) {
       const std::string lower = rt::AllTrim(rowOf(c.result, code)[3]);
       EXPECT_FALSE(lower.empty()) << code;
-      EXPECT_EQ(cell(nutrient, bm::LOWER), lower) << nutrient;
+      EXPECT_EQ(cell(nutrient, nutrient2::LOWER), lower) << nutrient;
     }
   }
 }
@@ -106,11 +106,11 @@ TEST_F(InraRationLimits, SheepAndGoatCapacityBindsOnTheSheepFillUnit) {
     SCOPED_TRACE(c.animal);
     SetUp();
     handOver(c.result);
-    EXPECT_EQ(rt::Val(cell("UEM", bm::UPPER)), rt::Val(rt::AllTrim(rowOf(c.result, "UEM")[4])));
-    for (const char* other : {"UEL", "UEB"}) EXPECT_EQ(cell(other, bm::UPPER), "") << other;
+    EXPECT_EQ(rt::Val(cell("UEM", nutrient2::UPPER)), rt::Val(rt::AllTrim(rowOf(c.result, "UEM")[4])));
+    for (const char* other : {"UEL", "UEB"}) EXPECT_EQ(cell(other, nutrient2::UPPER), "") << other;
     solve();
     EXPECT_NEAR(solved("UEM"), c.capacity, 0.01);
-    EXPECT_LE(solved("UEM"), rt::Val(cell("UEM", bm::UPPER)) + 0.001);
+    EXPECT_LE(solved("UEM"), rt::Val(cell("UEM", nutrient2::UPPER)) + 0.001);
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(InraRationLimits, ADairyCowIsNotFedPastHerPredictedIntake) {
   handOver(result);
   solve();
   EXPECT_LE(solved("DMI"), intake + 0.001);
-  EXPECT_GE(solved("P"), rt::Val(cell("P", bm::LOWER)) - 0.01);
+  EXPECT_GE(solved("P"), rt::Val(cell("P", nutrient2::LOWER)) - 0.01);
 }
 
 }  // namespace

@@ -202,9 +202,9 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
     throw std::runtime_error("no feed " + feed);
   };
   for (const char* name : {"RDP", "RUP"}) {
-    problem::Row row(problem::bm::READ_CELLS, std::string(11, ' '));
-    row[problem::bm::NAME] = rt::PadR(name, 15);
-    row[problem::bm::UNIT] = rt::PadR("g/Day", 11);
+    problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
+    row[problem::nutrient2::NAME] = rt::PadR(name, 15);
+    row[problem::nutrient2::UNIT] = rt::PadR("g/Day", 11);
     problem::Cells cells;
     for (const std::string& feed : milk.G_YMADLAR) {
       const auto& r = recordOf(feed);
@@ -221,7 +221,7 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   // (under the cap soybean meal brings the energy, and protein binds nowhere).
   const int nfc = milk.findNutrient("NFC");
   ASSERT_GE(nfc, 0);
-  milk.G_BMGIR[static_cast<std::size_t>(nfc)][problem::bm::UPPER] = std::string(11, ' ');
+  milk.G_BMGIR[static_cast<std::size_t>(nfc)][problem::nutrient2::UPPER] = std::string(11, ' ');
   problem::activeProblem() = milk;
 
   // Transfer as the window does, then solve.
@@ -242,13 +242,13 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   // ration's CP per MP, left this ration 125 g of MP short.)
   const problem::Row& rupRow =
       problem::activeProblem().G_BMGIR[static_cast<std::size_t>(problem::activeProblem().findNutrient("RUP"))];
-  EXPECT_NEAR(rt::Val(rupRow[problem::bm::SOLUTION]), rt::Val(rupRow[problem::bm::LOWER]), 0.5);
+  EXPECT_NEAR(rt::Val(rupRow[problem::nutrient2::SOLUTION]), rt::Val(rupRow[problem::nutrient2::LOWER]), 0.5);
 
   // The solved ration back into the window by library code, and evaluated again.
   std::vector<std::pair<int, double>> solved;
   const problem::ActiveProblem& p = problem::activeProblem();
   for (std::size_t f = 0; f < p.G_YMGIR.size(); ++f) {
-    const double kg = rt::Val(p.G_YMGIR[f][problem::ym::SOLUTION]);
+    const double kg = rt::Val(p.G_YMGIR[f][problem::feed2::SOLUTION]);
     if (kg > 0) solved.push_back({static_cast<int>(rt::Val(recordOf(p.G_YMADLAR[f])[0])), kg});
   }
   ASSERT_GE(solved.size(), 2u);

@@ -27,8 +27,8 @@
 namespace vexa::nasem {
 namespace {
 
-namespace bm = problem::bm;
-namespace ym = problem::ym;
+namespace nutrient2 = problem::nutrient2;
+namespace feed2 = problem::feed2;
 using test::nasemFeedLibrary;
 
 struct Cow {
@@ -87,15 +87,15 @@ problem::ActiveProblem programProblem(double intake) {
   p.G_BMSISTEM = problem::kStandardSystem;
   p.G_GIRMOD = problem::kDryMatter;
   for (const auto& [name, unit] : kNutrients) {
-    problem::Row row(bm::READ_CELLS, std::string(11, ' '));
-    row[bm::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-    row[bm::UNIT] = rt::PadR(unit, 11);
+    problem::Row row(nutrient2::READ_CELLS, std::string(11, ' '));
+    row[nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+    row[nutrient2::UNIT] = rt::PadR(unit, 11);
     p.G_BMADLAR.push_back(name);
     p.G_BMBIRIM.push_back(unit);
     p.G_BMGIR.push_back(row);
     p.G_AKTMAT.emplace_back();
   }
-  p.G_BMGIR[1][bm::FIXED] = cell(intake);
+  p.G_BMGIR[1][nutrient2::FIXED] = cell(intake);
   for (const auto& [name, price, most] : kFeeds) {
     const std::vector<std::string>* record = nullptr;
     for (const auto& r : matrix.records) {
@@ -104,10 +104,10 @@ problem::ActiveProblem programProblem(double intake) {
     EXPECT_NE(record, nullptr) << name;
     if (!record) continue;
     auto stored = [&](const std::string& f) { return (*record)[field.at(f)]; };
-    problem::Row row(ym::CELLS, std::string(11, ' '));
-    row[ym::NAME] = rt::PadR(name, problem::kFeedNameWidth);
-    row[ym::PRICE] = cell(price);
-    if (most) row[ym::UPPER] = cell(*most);
+    problem::Row row(feed2::CELLS, std::string(11, ' '));
+    row[feed2::NAME] = rt::PadR(name, problem::kFeedNameWidth);
+    row[feed2::PRICE] = cell(price);
+    if (most) row[feed2::UPPER] = cell(*most);
     p.G_YMADLAR.push_back(name);
     p.G_YMGIR.push_back(row);
     p.G_YMSTOKVY.push_back(true);
@@ -132,8 +132,8 @@ problem::ActiveProblem programProblem(double intake) {
 void exampleLimits(double intake) {
   auto& rows = problem::activeProblem().G_BMGIR;
   auto limit = [&](Nutrient n, std::optional<double> lower, std::optional<double> upper) {
-    rows[n][bm::LOWER] = lower ? cell(*lower * intake) : std::string(11, ' ');
-    rows[n][bm::UPPER] = upper ? cell(*upper * intake) : std::string(11, ' ');
+    rows[n][nutrient2::LOWER] = lower ? cell(*lower * intake) : std::string(11, ' ');
+    rows[n][nutrient2::UPPER] = upper ? cell(*upper * intake) : std::string(11, ' ');
   };
   limit(kNEL, 1.57, 1.73);
   limit(kCP, 165, 180);
@@ -150,9 +150,9 @@ void handOver(const std::vector<RequirementRow>& rows) {
   for (const RequirementRow& r : rows) {
     for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
       if (p.G_BMADLAR[i] != rt::AllTrim(r[0]) || p.G_BMADLAR[i] == "DMI") continue;
-      p.G_BMGIR[i][bm::FIXED] = r[2];
-      p.G_BMGIR[i][bm::LOWER] = r[3];
-      p.G_BMGIR[i][bm::UPPER] = r[4];
+      p.G_BMGIR[i][nutrient2::FIXED] = r[2];
+      p.G_BMGIR[i][nutrient2::LOWER] = r[3];
+      p.G_BMGIR[i][nutrient2::UPPER] = r[4];
     }
   }
 }
@@ -172,7 +172,7 @@ NasemRun evaluateSolved(const NasemAnimal& animal) {
   in.animal = animal;
   in.Fd_ShortNames = nasemFeedLibrary().shortNames;
   for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const double kg = rt::Val(p.G_YMGIR[i][ym::SOLUTION]);
+    const double kg = rt::Val(p.G_YMGIR[i][feed2::SOLUTION]);
     if (kg <= 0) continue;
     in.Fd_LibRows.push_back(nasemFeedLibrary().byName.at(kFeeds[i].name));
     in.Dt_FdShare.push_back(kg);
@@ -231,8 +231,8 @@ TEST_P(NasemNeedsSolve, TheRupOfAnyMixIsTheModels) {
   const NasemRun again = evaluateSolved(animal_);
   ASSERT_TRUE(again.ok());
   const problem::ActiveProblem& p = problem::activeProblem();
-  const double lpRup = rt::Val(p.G_BMGIR[5][bm::SOLUTION]);
-  const double lpRdp = rt::Val(p.G_BMGIR[4][bm::SOLUTION]);
+  const double lpRup = rt::Val(p.G_BMGIR[5][nutrient2::SOLUTION]);
+  const double lpRdp = rt::Val(p.G_BMGIR[4][nutrient2::SOLUTION]);
   EXPECT_NEAR(lpRup, again.result.Dt_RUPIn * 1000, 1.0);
   EXPECT_NEAR(lpRdp, again.result.Dt_RDPIn * 1000, 1.0);
 }
@@ -256,7 +256,7 @@ TEST(NasemNeedsSolvePlain, TheProgramsRupOfASolvedRationIsNotTheModels) {
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
     const NasemRun again = evaluateSolved(animal);
     ASSERT_TRUE(again.ok());
-    const double programRup = rt::Val(problem::activeProblem().G_BMGIR[kRUP][bm::SOLUTION]);
+    const double programRup = rt::Val(problem::activeProblem().G_BMGIR[kRUP][nutrient2::SOLUTION]);
     EXPECT_GT(programRup - again.result.Dt_RUPIn * 1000, 50);
   }
   problem::activeProblem() = problem::ActiveProblem{};

@@ -24,7 +24,7 @@
 namespace vexa::nrcbeef {
 namespace {
 
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 using problem::activeProblem;
 
 class BeefLeastCost : public vexa::test::TablesTest {
@@ -34,7 +34,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     operations::startupTableChecks();
     ASSERT_TRUE(prompter_.messages().empty()) << prompter_.messages().front();
     activeProblem().reset();
-    problem::APRODIZOLUSTUR reader(loadImage(win::dataFolder() / "EXAMPLE BEEF RATION.RVD"), activeProblem(), false);
+    problem::ProblemReader reader(loadImage(win::dataFolder() / "EXAMPLE BEEF RATION.RVD"), activeProblem(), false);
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   }
   void TearDown() override {
@@ -57,7 +57,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     EXPECT_GE(at, 0) << name;
     return activeProblem().G_BMGIR.at(static_cast<std::size_t>(at < 0 ? 0 : at));
   }
-  static double solution(const char* name) { return rt::Val(nutrient(name)[bm::SOLUTION]); }
+  static double solution(const char* name) { return rt::Val(nutrient(name)[nutrient2::SOLUTION]); }
 };
 
 // The steer of 350 kg gaining 1.4 kg/day needs a diet of NEma 1.692 and NEga 1.078 Mcal/kg DM
@@ -66,9 +66,9 @@ class BeefLeastCost : public vexa::test::TablesTest {
 // whose energy only has to reach the animal's daily needs of 6.04 and 5.23 Mcal.
 TEST_F(BeefLeastCost, TheSteersEnergyLimitsHoldInTheSolvedExampleRation) {
   handOverSteer();
-  EXPECT_EQ(rt::AllTrim(nutrient("DMI")[bm::FIXED]), "8.420");
-  EXPECT_EQ(rt::AllTrim(nutrient("NE_M")[bm::LOWER]), "14.250");
-  EXPECT_EQ(rt::AllTrim(nutrient("NE_G")[bm::LOWER]), "9.080");
+  EXPECT_EQ(rt::AllTrim(nutrient("DMI")[nutrient2::FIXED]), "8.420");
+  EXPECT_EQ(rt::AllTrim(nutrient("NE_M")[nutrient2::LOWER]), "14.250");
+  EXPECT_EQ(rt::AllTrim(nutrient("NE_G")[nutrient2::LOWER]), "9.080");
 
   for (const bool forageFree : {false, true}) {
     SCOPED_TRACE(forageFree ? "forage share free" : "forage 10 to 15 %");

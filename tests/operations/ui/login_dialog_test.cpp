@@ -29,10 +29,10 @@ class Login : public test::ShellTest {
     test::ShellTest::SetUp();
     makeTables();
   }
-  static QLineEdit* password(ISLETMEGIRDLG& d) {
+  static QLineEdit* password(OperationEntryDialog& d) {
     return d.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"));
   }
-  static QComboBox* combo(ISLETMEGIRDLG& d, const char* name) {
+  static QComboBox* combo(OperationEntryDialog& d, const char* name) {
     return d.findChild<QComboBox*>(QString::fromUtf8(name));
   }
   static void addOperation(const std::string& code) {
@@ -44,7 +44,7 @@ class Login : public test::ShellTest {
 };
 
 TEST_F(Login, FirstStartListsTheBaseOperationAndTheDefaultUser) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
   EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
   ASSERT_EQ(combo(d, "CB_UNAME")->count(), 1);
@@ -56,7 +56,7 @@ TEST_F(Login, FirstStartListsTheBaseOperationAndTheDefaultUser) {
 }
 
 TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   QLineEdit* pw = password(d);
   pw->setText(QStringLiteral(" mv57 "));
   emit pw->textEdited(pw->text());
@@ -74,7 +74,7 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
 
 // Enter in the password field presses Ok, as the default button of the dialog.
 TEST_F(Login, EnterInThePasswordFieldPressesOk) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   d.show();
   QLineEdit* pw = password(d);
   pw->setFocus();
@@ -91,7 +91,7 @@ TEST_F(Login, EnterInThePasswordFieldPressesOk) {
 // The two drop-down lists open at their boxes: the list lies at the box (the style may put it a
 // little aside, or over the box with the current entry on it), never a window's width away.
 TEST_F(Login, DropDownListsOpenAtTheirBoxes) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   for (const char* name : {"CB_ISLSEC", "CB_UNAME"}) {
@@ -107,7 +107,7 @@ TEST_F(Login, DropDownListsOpenAtTheirBoxes) {
 }
 
 TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   for (int i = 1; i <= 3; ++i) {
     password(d)->setText(QStringLiteral("wrong"));
     d.PBTAMAM();
@@ -125,7 +125,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
 }
 
 TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   for (const char* pw : {"a", "b", "c", "MV57"}) {
     password(d)->setText(QString::fromUtf8(pw));
     d.PBTAMAM();
@@ -135,7 +135,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
 }
 
 TEST_F(Login, EmptyPasswordIsNoAttempt) {
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   password(d)->setText(QStringLiteral("   "));
   d.PBTAMAM();
   EXPECT_EQ(d.attempts(), 0);
@@ -145,7 +145,7 @@ TEST_F(Login, EmptyPasswordIsNoAttempt) {
 
 TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   addOperation("F1");
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 2);
   combo(d, "CB_ISLSEC")->setCurrentIndex(1);
   password(d)->setText(QStringLiteral("mv57"));
@@ -163,7 +163,7 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
 
 TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
   ASSERT_EQ(operations::addUser("ali", "pw9"), operations::UserChange::Done);
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   QComboBox* users = combo(d, "CB_UNAME");
   ASSERT_EQ(users->count(), 2);
   users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
@@ -179,14 +179,14 @@ TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
 TEST_F(Login, EmptyOperationsTableGetsABaseRecord) {
   fs::remove(operations::operationsTablePath());
   dbf::Table::create(operations::operationsTablePath(), operations::ISLTMLRDBFSTRUCT());
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
   EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
 }
 
 TEST_F(Login, WithoutOperationsNoPasswordPasses) {
   fs::remove(operations::operationsTablePath());
-  ISLETMEGIRDLG d;
+  OperationEntryDialog d;
   EXPECT_EQ(combo(d, "CB_ISLSEC")->count(), 0);
   password(d)->setText(QStringLiteral("MV57"));
   d.PBTAMAM();

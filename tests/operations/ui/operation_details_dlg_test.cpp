@@ -1,4 +1,4 @@
-// ISLETME_DETAY_DLG in its two modes.
+// OperationDetailDialog in its two modes.
 #include "operations/ui/operation_details_dlg.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace vexa::test {
 namespace {
 
-using operations::ISLETME_DETAY_DLG;
+using operations::OperationDetailDialog;
 
 class OperationDetailsDialog : public TablesTest {
  protected:
@@ -20,7 +20,7 @@ class OperationDetailsDialog : public TablesTest {
 
 TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
   prompter_.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<ISLETME_DETAY_DLG&>(m);
+    auto& d = dynamic_cast<OperationDetailDialog&>(m);
     EXPECT_EQ(d.windowTitle(), "Open a New Operation");
     d.setText("SLE_ISL_KODU", " F1 ");
     d.PBTAMAM();  // no producer yet: the dialog stays
@@ -38,7 +38,7 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
 }
 
 TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
-  ISLETME_DETAY_DLG d(nullptr, false);
+  OperationDetailDialog d(nullptr, false);
   EXPECT_EQ(d.control<QLineEdit>("SLE_ISL_KODU")->maxLength(), 15);
   EXPECT_EQ(d.control<QLineEdit>("SLE_ADSOYAD")->maxLength(), 35);
   EXPECT_EQ(d.control<QLineEdit>("SLE_TELEFON")->maxLength(), 15);
@@ -48,7 +48,7 @@ TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
 }
 
 TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
-  ISLETME_DETAY_DLG d(nullptr, true);
+  OperationDetailDialog d(nullptr, true);
   EXPECT_EQ(d.windowTitle(), "Base Operation Info");
   EXPECT_EQ(d.text("SLE_ISL_KODU"), "Base");
   EXPECT_TRUE(d.control<QLineEdit>("SLE_ISL_KODU")->isReadOnly());
@@ -61,7 +61,7 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
 
 TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {
   prompter_.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<ISLETME_DETAY_DLG&>(m);
+    auto& d = dynamic_cast<OperationDetailDialog&>(m);
     d.PBIPTAL();
     return d.result();
   });

@@ -1,4 +1,4 @@
-// ISLETME_RASYON_DETAY and the lines it shows.
+// OperationRationDetail and the lines it shows.
 #include "operations/ui/producer_viewer_dlg.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST_F(ProducerViewer, FileNamesMatchExactly) {
 }
 
 TEST_F(ProducerViewer, DialogListsTheLines) {
-  operations::ISLETME_RASYON_DETAY d(nullptr, problemFile("EXAMPLE BEEF RATION.RVD"));
+  operations::OperationRationDetail d(nullptr, problemFile("EXAMPLE BEEF RATION.RVD"));
   EXPECT_EQ(d.windowTitle(), "Producer-Ration Details");
   auto* list = d.control<QTreeWidget>("LV_ISLRDETAY");
   ASSERT_EQ(list->topLevelItemCount(), 9);

@@ -1,4 +1,4 @@
-// DATAFILE_DETAY: its controls, the New command's question and the register mode.
+// DataFileDetail: its controls, the New command's question and the register mode.
 #include "operations/ui/ration_details_dlg.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 namespace vexa::test {
 namespace {
 
-using operations::DATAFILE_DETAY;
+using operations::DataFileDetail;
 
 class RationDetailsDialog : public TablesTest {
  protected:
@@ -36,7 +36,7 @@ class RationDetailsDialog : public TablesTest {
 };
 
 TEST_F(RationDetailsDialog, ControlsAsBuilt) {
-  DATAFILE_DETAY d(nullptr);
+  DataFileDetail d(nullptr);
   EXPECT_EQ(d.windowTitle(), "Open New Data File");
   EXPECT_EQ(d.text("SLE_ISLKODU"), "Base");
   EXPECT_TRUE(d.control<QLineEdit>("SLE_ISLKODU")->isReadOnly());
@@ -57,7 +57,7 @@ TEST_F(RationDetailsDialog, ControlsAsBuilt) {
 
 TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   prompter_.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<DataFileDetail&>(m);
     d.setText("SLE_RKODU", " DAIRY 1 ");
     d.setText("SLE_RADI", "Dairy cows");
     auto* box = d.control<QComboBox>("CB_VTK");
@@ -81,7 +81,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
 
 TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) {
   prompter_.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<DATAFILE_DETAY&>(m);
+    auto& d = dynamic_cast<DataFileDetail&>(m);
     auto* box = d.control<QComboBox>("CB_VTK");
     box->setCurrentIndex(1);
     emit box->activated(1);
@@ -94,7 +94,7 @@ TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) 
 }
 
 TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
-  DATAFILE_DETAY d(nullptr);
+  DataFileDetail d(nullptr);
   QWidget* code = d.control("SLE_RKODU");
   d.setText("SLE_RKODU", "example beef");
   loseFocus(code);
@@ -148,7 +148,7 @@ class BoxWithEvents final : public Prompter {
 // and the click of the mnemonic arrives while the warning is shown. The dialog stays, with the
 // code blanked, after one warning, as after a mouse click on OK.
 TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
-  DATAFILE_DETAY d(nullptr);
+  DataFileDetail d(nullptr);
   d.show();
   QApplication::processEvents();
   auto* code = d.control<QLineEdit>("SLE_RKODU");
@@ -177,7 +177,7 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
 // shows comes in front of the dialog and takes the focus from the edit for a while, which is no
 // leave of the edit: its own check does not say it a second time.
 TEST_F(RationDetailsDialog, AltOWithARegisteredCodeShowsOneBox) {
-  DATAFILE_DETAY d(nullptr);
+  DataFileDetail d(nullptr);
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -205,7 +205,7 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeShowsOneBox) {
 
 // OK without a file name names what is missing; Return in the file-name edit presses OK.
 TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
-  DATAFILE_DETAY d(nullptr);
+  DataFileDetail d(nullptr);
   d.show();
   QApplication::processEvents();
   d.setText("SLE_RKODU", "NEW ONE");
@@ -234,7 +234,7 @@ TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
 }
 
 TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
-  DATAFILE_DETAY d(nullptr, "Ration Information Intro");
+  DataFileDetail d(nullptr, "Ration Information Intro");
   d.setDetails({"OLD", "Old ration", "INRA", "05/05/1998", "19/05/1998", "OLD.RVD"});
   d.SETDFILE();
   EXPECT_EQ(d.windowTitle(), "Ration Information Intro");
@@ -271,7 +271,7 @@ TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefus
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
     const std::size_t before = prompter_.shown().size();
-    DATAFILE_DETAY d(nullptr);
+    DataFileDetail d(nullptr);
     d.show();
     QApplication::processEvents();
     d.setText("SLE_RKODU", "NEW ONE");

@@ -1,4 +1,4 @@
-// IRASKODAD_EKLE_DLG over the base register and its problem-file folder.
+// AddRationCodeDialog over the base register and its problem-file folder.
 #include "operations/ui/register_dlg.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace vexa::test {
 namespace {
 
 namespace fs = std::filesystem;
-using operations::IRASKODAD_EKLE_DLG;
+using operations::AddRationCodeDialog;
 using Mode = operations::RationRegisterLogic::Mode;
 
 class RegisterDlg : public TablesTest {
@@ -31,7 +31,7 @@ class RegisterDlg : public TablesTest {
     operations::G_RASKODLST.clear();
   }
   static fs::path data() { return win::dataRoot() / "Data"; }
-  static std::string field(IRASKODAD_EKLE_DLG& d, long rec, const char* name) {
+  static std::string field(AddRationCodeDialog& d, long rec, const char* name) {
     BARRAYSERVER* s = d.grid()->server();
     s->goTo(rec);
     return s->fieldText(name);
@@ -39,7 +39,7 @@ class RegisterDlg : public TablesTest {
 };
 
 TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
-  IRASKODAD_EKLE_DLG d(nullptr, Mode::Add);
+  AddRationCodeDialog d(nullptr, Mode::Add);
   ASSERT_TRUE(d.started());
   EXPECT_EQ(d.windowTitle(), "Add Missing Ration Information Dialog");
   ASSERT_EQ(d.grid()->server()->recCount(), 1);
@@ -48,7 +48,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
   EXPECT_FALSE(d.control("PBKAYDET")->isEnabled());
 
   prompter_.modal([](ModalDialog& m) {
-    auto& details = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+    auto& details = dynamic_cast<operations::DataFileDetail&>(m);
     EXPECT_EQ(details.windowTitle(), "Ration Information Intro");
     EXPECT_EQ(details.text("SLE_VDADI"), "OWN.RVD");
     details.setText("SLE_RKODU", "OWN");
@@ -71,7 +71,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
 }
 
 TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
-  IRASKODAD_EKLE_DLG d(nullptr, Mode::List);
+  AddRationCodeDialog d(nullptr, Mode::List);
   ASSERT_TRUE(d.started());
   EXPECT_EQ(d.windowTitle(), "Registered Ration Informations");
   ASSERT_EQ(d.grid()->server()->recCount(), 4);
@@ -93,7 +93,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
 }
 
 TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
-  IRASKODAD_EKLE_DLG d(nullptr, Mode::List);
+  AddRationCodeDialog d(nullptr, Mode::List);
   d.grid()->server()->goTo(1);
   prompter_.answer(Answer::Yes).answer(Answer::No);
   d.PB_DELETE();

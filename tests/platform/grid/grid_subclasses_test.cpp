@@ -69,31 +69,31 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
     Change change;
     std::set<GridFlag> expected;
   } cases[] = {
-      {"YM field", make<YM_BBROWSER>, 1, putName, {F::GIRDEG}},
-      {"SUB_YM append", make<SUB_YM_BBROWSER>, 1, appendRow, {F::GIRDEG}},
-      {"BM delete", make<BM_BBROWSER>, 1, deleteRow, {F::GIRDEG}},
-      {"BMO whole", make<BMO_BBROWSER>, 1, wholeChange, {F::GIRDEG}},
-      {"YMG move only", make<YMG_BBROWSER>, 1, moveOnly, {}},
-      {"AMAT field", make<AMAT_BBROWSER>, 1, putName, {F::GIRDEG}},
-      {"ORNMAT field", make<ORNMAT_BBROWSER>, 1, putName, {F::GIRDEG}},
-      {"SUB_BM field", make<SUB_BM_BBROWSER>, 1, putName, {F::GIRDEG}},
+      {"YM field", make<FeedBrowser>, 1, putName, {F::GIRDEG}},
+      {"SUB_YM append", make<SubFeedBrowser>, 1, appendRow, {F::GIRDEG}},
+      {"BM delete", make<NutrientBrowser>, 1, deleteRow, {F::GIRDEG}},
+      {"BMO whole", make<RatioBrowser>, 1, wholeChange, {F::GIRDEG}},
+      {"YMG move only", make<FeedGroupBrowser>, 1, moveOnly, {}},
+      {"AMAT field", make<ActiveMatrixBrowser>, 1, putName, {F::GIRDEG}},
+      {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::GIRDEG}},
+      {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::GIRDEG}},
       {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::RMCHANGE}},
       {"JQY field", make<JQY_BBROWSER>, 1, putName, {F::YYCHANGE}},
       {"JQY2 append", make<JQY2_BBROWSER>, 1, appendRow, {F::YYCHANGE}},
       {"JQYFK delete", make<JQYFK_BBROWSER>, 1, deleteRow, {F::YYCHANGE}},
-      {"REKLE field", make<REKLE_BBROWSER>, 1, putName, {F::RCHANGE}},
+      {"REKLE field", make<RowAddBrowser>, 1, putName, {F::RCHANGE}},
       {"SSEARCH field", make<SSEARCH_BBROWSER>, 1, putName, {F::CHKDEG}},
-      {"GRPBELIRLE field", make<GRPBELIRLE_BBROWSER>, 1, putName, {F::CHKDEG}},
-      {"BMEKLE field", make<BMEKLE_BBROWSER>, 1, putName, {F::CHKDEG}},
+      {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::CHKDEG}},
+      {"BMEKLE field", make<NutrientAddBrowser>, 1, putName, {F::CHKDEG}},
       {"MTBOT field", make<MTBOT_BBROWSER>, 1, putName, {}},
       {"CHOICE field", make<CHOICE_BBROWSER>, 1, putName, {}},
       {"MAN amount column", make<MAN_BBROWSER>, 2, putName, {F::GIRDEG}},
       {"MAN other column", make<MAN_BBROWSER>, 1, putName, {}},
-      {"BMS append", make<BMS_BBROWSER>, 3, appendRow, {}},
-      {"BMS delete", make<BMS_BBROWSER>, 1, deleteRow, {F::BMCHANGE, F::ALAN3DEG}},
-      {"BMS column 2", make<BMS_BBROWSER>, 2, putName, {F::BMCHANGE}},
-      {"BMS column 3", make<BMS_BBROWSER>, 3, putName, {F::BMCHANGE, F::ALAN3DEG}},
-      {"BM2 whole, column 3", make<BM2_BBROWSER>, 3, wholeChange, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BMS append", make<NutrientDefinitionGrid>, 3, appendRow, {}},
+      {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::BMCHANGE}},
+      {"BMS column 3", make<NutrientDefinitionGrid>, 3, putName, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BM2 whole, column 3", make<NutrientDefinitionGrid2>, 3, wholeChange, {F::BMCHANGE, F::ALAN3DEG}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,7 +122,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
       {"row without a flag", {true, true}, 2, Qt::LeftButton, false},
   };
   for (const Case& c : cases) {
-    for (Factory factory : {Factory(make<YM_BBROWSER>), Factory(make<SUB_YM_BBROWSER>),
+    for (Factory factory : {Factory(make<FeedBrowser>), Factory(make<SubFeedBrowser>),
                             Factory(make<MAN_BBROWSER>)}) {
       SCOPED_TRACE(c.what);
       ScriptedPrompter prompter;
@@ -143,7 +143,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
 
 TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
   FakeOwner owner;
-  GRPBELIRLE_BBROWSER g(&owner);
+  GroupDefineBrowser g(&owner);
   auto server = checkServer(3);
   show(g, server);
   long lockedWhileStored = -1;
@@ -192,7 +192,7 @@ TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
 }
 
 TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
-  for (Factory factory : {Factory(make<JQY_BBROWSER>), Factory(make<REKLE_BBROWSER>)}) {
+  for (Factory factory : {Factory(make<JQY_BBROWSER>), Factory(make<RowAddBrowser>)}) {
     FakeOwner owner;
     auto g = factory(&owner);
     show(*g, feedServer());
@@ -232,7 +232,7 @@ TEST(GridSubclasses, ChoiceListKeepsOneCheckedRow) {
 struct ClipboardGrid {
   FakeOwner owner;
   std::shared_ptr<BARRAYSERVER> server = feedServer();
-  YM_BBROWSER grid{&owner};
+  FeedBrowser grid{&owner};
   int afterStores = 0;
   ClipboardGrid() {
     gridClipboard().clear();

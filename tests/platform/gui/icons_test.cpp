@@ -46,7 +46,7 @@ TEST(Icons, NamesAreFoundWithoutRegardToCase) {
   EXPECT_TRUE(hasPicture("YmBm"));
   EXPECT_TRUE(hasPicture("YMBM"));
   EXPECT_TRUE(hasPicture("ymbm"));
-  const YMBM ymbm;
+  const FeedNutrientIcon ymbm;
   EXPECT_FALSE(ymbm.isNull());
   EXPECT_EQ(ymbm.resourceName(), "YmBm");
 }
@@ -58,11 +58,11 @@ TEST(Icons, ClassesLoadAtTheirStoredSizeOrAtTheSizeAsked) {
   const ASOK small(0, 16, 16);
   EXPECT_EQ(small.size(), QSize(16, 16));
   EXPECT_EQ(small.image().size(), QSize(16, 16));
-  EXPECT_EQ(YUKOK(0, 16, 16).image().size(), QSize(16, 16));
+  EXPECT_EQ(LoadOkIcon(0, 16, 16).image().size(), QSize(16, 16));
   EXPECT_EQ(BMPBACK().size(), QSize(74, 74));
   // The tab images of the dairy cattle input dialogs.
-  EXPECT_EQ(HAYBIL().size(), QSize(16, 16));
-  EXPECT_EQ(MENAJER().size(), QSize(16, 16));
+  EXPECT_EQ(AnimalInfoIcon().size(), QSize(16, 16));
+  EXPECT_EQ(ManagementIcon().size(), QSize(16, 16));
   EXPECT_EQ(WFORE().resourceName(), "WFore");
   EXPECT_EQ(WFORE().image().size(), QSize(16, 16));
   // Two instances over the same picture are independent.

@@ -195,7 +195,7 @@ TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
 // window's, so its button whose letter a main menu has ("&Exit..." under "Active Problems
 // &Entries") gives the letter up; a button whose letter no menu has keeps it.
 TEST(Shell, AChildWindowWithoutMenusGivesUpTheLettersOfTheMainMenus) {
-  static constexpr TemplateSpec kLayout{"BM_EDIT_WIN", "Nutrient Definitions", 200, 60};
+  static constexpr TemplateSpec kLayout{"NutrientEditWindow", "Nutrient Definitions", 200, 60};
   static constexpr ControlSpec kControls[] = {
       {100, "PBCIKIS", Kind::PushButton, "&Exit...", 4, 4, 50, 14},
       {101, "PBKAYDET", Kind::PushButton, "&Save", 60, 4, 50, 14},

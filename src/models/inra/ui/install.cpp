@@ -17,7 +17,7 @@
 #include "models/inra/ui/inra_ts_form.h"
 #include "models/inra/ui/lamb_gfinish_dlg.h"
 #include "models/inra/ui/sewe_sd_dlg.h"
-#include "models/inra/ui/sveren_inek_dlg.h"
+#include "models/inra/ui/dairy_cow_dialog.h"
 
 namespace vexa::inra {
 
@@ -28,7 +28,7 @@ void installInraCattleModels() {
   setPresenter("GF_ANIDESC_DLG", windowOver<GF_ANIDESC_DLG, GrowFinishDescription>());
   setPresenter("BEEF_COW_WIND", windowOver<BEEF_COW_WIND, BeefCowDescription>());
   // The dairy cow's dialog stands without an owner.
-  setPresenter("SVEREN_INEK_DLG", windowOver<SVEREN_INEK_DLG, DairyCowDescription>(true));
+  setPresenter("SVEREN_INEK_DLG", windowOver<DairyCowDialog, DairyCowDescription>(true));
   setPresenter("CULL_COW_FORM", windowOver<CULL_COW_FORM, CullCowDescription>());
   installRequirementModel(RequirementModelKind::InraDairyCow, &runInraDairyCow);
   installRequirementModel(RequirementModelKind::InraBeefCow, &runInraBeefCow);

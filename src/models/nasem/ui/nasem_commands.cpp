@@ -3,7 +3,7 @@
 #include <QMdiArea>
 
 #include "common/command_router.h"
-#include "models/nasem/ui/nas_sample_dwindow.h"
+#include "models/nasem/ui/nasem_sample_window.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -12,13 +12,13 @@ namespace vexa::nasem {
 gui::ChildWindow* openNasemWindow(gui::ShellServices& shell) {
   gui::ChildWindow* window = shell.openDataWindow(
       kNasemWindowName, gui::ShellServices::Opening::FullWidth,
-      [&shell]() -> gui::ChildWindow* { return new NAS_SAMPLE_DWINDOW(shell); });
+      [&shell]() -> gui::ChildWindow* { return new NasemSampleWindow(shell); });
   if (!window) shell.showNavigationPane(true);
   return window;
 }
 
 void NASEMSAMPLEFEED2(gui::ShellServices& shell, const std::string& path) {
-  auto* window = dynamic_cast<NAS_SAMPLE_DWINDOW*>(openNasemWindow(shell));
+  auto* window = dynamic_cast<NasemSampleWindow*>(openNasemWindow(shell));
   if (!window) return;
   window->DOOPENFILE(path);
   window->runCommand("WINDOWTILE");

@@ -58,9 +58,9 @@ constexpr ControlSpec kTypeControls[] = {
 
 }  // namespace
 
-// --- STIPISECW --------------------------------------------------------------------------------
+// --- TypeChooserWindow --------------------------------------------------------------------------------
 
-STIPISECW::STIPISECW(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kTypeTemplate), state_(state) {
+TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kTypeTemplate), state_(state) {
   build(kTypeControls);
   setObjectName(QStringLiteral("STIPISECW"));
   setWindowIcon(ZQVTOD());
@@ -72,12 +72,12 @@ STIPISECW::STIPISECW(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kT
       showState();
     });
   }
-  bind("PBTAMAM", &STIPISECW::PBTAMAM);
-  bind("PBIPTAL", &STIPISECW::PBIPTAL);
+  bind("PBTAMAM", &TypeChooserWindow::PBTAMAM);
+  bind("PBIPTAL", &TypeChooserWindow::PBIPTAL);
   showState();
 }
 
-void STIPISECW::showState() {
+void TypeChooserWindow::showState() {
   for (int t = 1; t <= 3; ++t) setRadio(*this, CattleTypeDialog::kTypeButtons[t - 1], state_.type == t);
   setRadio(*this, "RB_OZET", state_.report == kSummaryReport);
   setRadio(*this, "RB_DETAY", state_.report == kDetailedReport);
@@ -85,8 +85,8 @@ void STIPISECW::showState() {
     if (QWidget* w = control(name)) w->setEnabled(state_.reportEnabled);
 }
 
-void STIPISECW::PBTAMAM() { endDialog(state_.PBTAMAM()); }
-void STIPISECW::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void TypeChooserWindow::PBTAMAM() { endDialog(state_.PBTAMAM()); }
+void TypeChooserWindow::PBIPTAL() { endDialog(state_.PBIPTAL()); }
 
 // --- the input windows ----------------------------------------------------------------------
 
@@ -279,7 +279,7 @@ void LACTCATLEDW::showButtons() {
   for (int b = 1; b <= 3; ++b) checkRadio(CowDialog::kStatusButtons[b - 1], cow_.status == b);
 }
 
-// --- MATBULDW -------------------------------------------------------------------------------
+// --- MatrixFinderWindow -------------------------------------------------------------------------------
 
 namespace {
 
@@ -296,7 +296,7 @@ constexpr ControlSpec kBullControls[] = {
 
 }  // namespace
 
-MATBULDW::MATBULDW(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
+MatrixFinderWindow::MatrixFinderWindow(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
   build(kBullControls);
   setObjectName(QStringLiteral("MATBULDW"));
   paintGroup("GROUPBOX1", kColourC);

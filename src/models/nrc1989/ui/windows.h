@@ -1,6 +1,6 @@
 #pragma once
-// The windows of an NRC-1989 estimate: STIPISECW ("Cattle Type") and the input dialogs
-// GROWCATLEDW, LACTCATLEDW and MATBULDW. Each shows its state (models/nrc1989/input_dialogs.h),
+// The windows of an NRC-1989 estimate: TypeChooserWindow ("Cattle Type") and the input dialogs
+// GROWCATLEDW, LACTCATLEDW and MatrixFinderWindow. Each shows its state (models/nrc1989/input_dialogs.h),
 // whose rules decide everything, and hands it every user event.
 #include <QString>
 
@@ -9,11 +9,11 @@
 
 namespace vexa::nrc1989 {
 
-class STIPISECW : public gui::Dialog {
+class TypeChooserWindow : public gui::Dialog {
   Q_OBJECT
 
  public:
-  STIPISECW(QWidget* owner, CattleTypeDialog& state);
+  TypeChooserWindow(QWidget* owner, CattleTypeDialog& state);
   void PBTAMAM();
   void PBIPTAL();
 
@@ -81,11 +81,11 @@ class LACTCATLEDW : public InputWindow {
   CowDialog& cow_;
 };
 
-class MATBULDW : public InputWindow {
+class MatrixFinderWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  MATBULDW(QWidget* owner, BullDialog& state);
+  MatrixFinderWindow(QWidget* owner, BullDialog& state);
 
  private:
   bool acceptInputs() override { return bull_.PBTAMAM(); }

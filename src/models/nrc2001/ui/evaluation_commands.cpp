@@ -1,7 +1,7 @@
 #include "models/nrc2001/ui/evaluation_commands.h"
 
 #include "common/command_router.h"
-#include "models/nrc2001/ui/ornek_coz_wind.h"
+#include "models/nrc2001/ui/sample_evaluation_window.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -10,13 +10,13 @@ namespace vexa::nrc2001 {
 gui::ChildWindow* openEvaluationWindow(gui::ShellServices& shell) {
   gui::ChildWindow* window = shell.openDataWindow(
       kEvaluationWindowName, gui::ShellServices::Opening::FullWidth,
-      [&shell]() -> gui::ChildWindow* { return new ORNEK_COZ_WIND(shell); });
+      [&shell]() -> gui::ChildWindow* { return new SampleEvaluationWindow(shell); });
   if (!window) shell.showNavigationPane(true);
   return window;
 }
 
 void NRCSAMPLEFEED2(gui::ShellServices& shell, const std::string& path) {
-  auto* window = dynamic_cast<ORNEK_COZ_WIND*>(openEvaluationWindow(shell));
+  auto* window = dynamic_cast<SampleEvaluationWindow*>(openEvaluationWindow(shell));
   if (!window) return;
   window->DOOPENFILE(path);
   window->runCommand("WINDOWTILE");

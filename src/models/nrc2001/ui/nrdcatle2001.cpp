@@ -146,8 +146,8 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, 
   // POSTINIT: the tab images.
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     tabs->setIconSize(QSize(16, 16));
-    tabs->setTabIcon(0, HAYBIL());
-    tabs->setTabIcon(1, MENAJER());
+    tabs->setTabIcon(0, AnimalInfoIcon());
+    tabs->setTabIcon(1, ManagementIcon());
     tabs->setTabIcon(2, WFORE());
   }
   gui::frameGroup(page(1), "ODCGROUPBOX1", "rgb(236, 244, 228)");

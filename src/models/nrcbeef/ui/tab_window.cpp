@@ -160,7 +160,7 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
   }
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     tabs->setIconSize(QSize(16, 16));
-    const QIcon icons[] = {HAYBIL(), MENAJER(), WFORE()};
+    const QIcon icons[] = {AnimalInfoIcon(), ManagementIcon(), WFORE()};
     for (int number : {1, 2, 3}) tabs->setTabIcon(tabs->indexOf(pages_[number]), icons[number - 1]);
   }
   gui::frameGroup(page(1), "RBG_YETSIST", "rgb(232, 240, 250)");
@@ -282,7 +282,7 @@ void BC_GROWFINISH_TAB::showState() {
   showing_ = false;
 }
 
-// --- CA_TAHMIN_DWIN --------------------------------------------------------------------------
+// --- LiveWeightEstimateWindow --------------------------------------------------------------------------
 
 namespace {
 constexpr TemplateSpec kLiveWeight{"CA_Tahmin_DWin", LiveWeightDialog::kCaption, 192, 44};
@@ -296,19 +296,19 @@ constexpr ControlSpec kLiveWeightControls[] = {
 };
 }  // namespace
 
-CA_TAHMIN_DWIN::CA_TAHMIN_DWIN(QWidget* owner, LiveWeightDialog& state) : Dialog(owner, kLiveWeight), state_(state) {
+LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state) : Dialog(owner, kLiveWeight), state_(state) {
   build(kLiveWeightControls);
   setObjectName(QStringLiteral("CA_TAHMIN_DWIN"));
   setWindowIcon(ZQVTOD());
   boldButtons(*this, "PB_TAMAM", "PB_IPTAL");
   setControlToolTip("SLE_BUZUN", "Body lenght");
   setControlToolTip("SLE_GCEVRE", "Chest circumference");
-  bind("PB_TAMAM", &CA_TAHMIN_DWIN::PB_TAMAM);
-  bind("PB_IPTAL", &CA_TAHMIN_DWIN::PB_IPTAL);
+  bind("PB_TAMAM", &LiveWeightEstimateWindow::PB_TAMAM);
+  bind("PB_IPTAL", &LiveWeightEstimateWindow::PB_IPTAL);
   showState();
 }
 
-void CA_TAHMIN_DWIN::PB_TAMAM() {
+void LiveWeightEstimateWindow::PB_TAMAM() {
   for (const char* name : {"SLE_BUZUN", "SLE_GCEVRE"})
     if (auto* edit = control<QLineEdit>(name)) state_.EDITCHANGE(name, edit->text().toStdString());
   const bool ok = state_.PB_TAMAM();
@@ -316,22 +316,22 @@ void CA_TAHMIN_DWIN::PB_TAMAM() {
   if (ok) endDialog(1);
 }
 
-void CA_TAHMIN_DWIN::PB_IPTAL() {
+void LiveWeightEstimateWindow::PB_IPTAL() {
   state_.PB_IPTAL();
   endDialog(0);
 }
 
-void CA_TAHMIN_DWIN::EDITCHANGE(const ControlEvent& event) {
+void LiveWeightEstimateWindow::EDITCHANGE(const ControlEvent& event) {
   state_.EDITCHANGE(event.name.toStdString(), ControlHost::text(event.control).toStdString());
 }
 
-void CA_TAHMIN_DWIN::EDITFOCUSCHANGE(const ControlEvent& event) {
+void LiveWeightEstimateWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained) return;
   state_.EDITFOCUSCHANGE(event.name.toStdString());
   showState();
 }
 
-void CA_TAHMIN_DWIN::showState() {
+void LiveWeightEstimateWindow::showState() {
   for (const auto& [name, text] : {std::pair{"SLE_BUZUN", &state_.SLE_BUZUN}, std::pair{"SLE_GCEVRE", &state_.SLE_GCEVRE}})
     if (auto* edit = control<QLineEdit>(name); edit && edit->text() != QString::fromStdString(*text))
       edit->setText(QString::fromStdString(*text));

@@ -1,7 +1,7 @@
 #pragma once
 // BC_GROWFINISH_TAB, the beef description dialog: a tab control with the pages
 // BC_GROWFINISH_TAB_PAGE1 ("Animal defination"), PAGE4 ("Continue...", cows and heifers only),
-// PAGE2 ("Managemant") and PAGE3 ("Environment"), and "&Ok" and "&Cancel"; CA_TAHMIN_DWIN,
+// PAGE2 ("Managemant") and PAGE3 ("Environment"), and "&Ok" and "&Cancel"; LiveWeightEstimateWindow,
 // the live-weight estimate. Each shows its state (models/nrcbeef/tab_dialog.h), whose rules
 // decide everything, and hands it every user event.
 #include <map>
@@ -39,11 +39,11 @@ class BC_GROWFINISH_TAB : public gui::Dialog {
   bool showAgain_ = false;
 };
 
-class CA_TAHMIN_DWIN : public gui::Dialog {
+class LiveWeightEstimateWindow : public gui::Dialog {
   Q_OBJECT
 
  public:
-  CA_TAHMIN_DWIN(QWidget* owner, LiveWeightDialog& state);
+  LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state);
   void PB_TAMAM();
   void PB_IPTAL();
 

@@ -28,7 +28,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-BC_HAYTIP_SEC::BC_HAYTIP_SEC(QWidget* owner, BeefTypeDialog& state) : Dialog(owner, kTemplate), state_(state) {
+BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state) : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
   setObjectName(QStringLiteral("BC_HAYTIP_SEC"));
   setWindowIcon(ZQVTOD());
@@ -53,18 +53,18 @@ BC_HAYTIP_SEC::BC_HAYTIP_SEC(QWidget* owner, BeefTypeDialog& state) : Dialog(own
       showState();
     });
   }
-  bind("PBTAMAM", &BC_HAYTIP_SEC::PBTAMAM);
-  bind("PBIPTAL", &BC_HAYTIP_SEC::PBIPTAL);
+  bind("PBTAMAM", &BeefAnimalTypeChooser::PBTAMAM);
+  bind("PBIPTAL", &BeefAnimalTypeChooser::PBIPTAL);
   showState();
 }
 
-void BC_HAYTIP_SEC::showState() {
+void BeefAnimalTypeChooser::showState() {
   for (std::size_t i = 0; i < kBeefTypes.size(); ++i)
     if (auto* radio = control<QRadioButton>(kBeefTypes[i].button))
       radio->setChecked(state_.selected == static_cast<int>(i) + 1);
 }
 
-void BC_HAYTIP_SEC::PBTAMAM() { endDialog(state_.PBTAMAM()); }
-void BC_HAYTIP_SEC::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void BeefAnimalTypeChooser::PBTAMAM() { endDialog(state_.PBTAMAM()); }
+void BeefAnimalTypeChooser::PBIPTAL() { endDialog(state_.PBIPTAL()); }
 
 }  // namespace vexa::nrcbeef

@@ -1,16 +1,16 @@
 #pragma once
-// BC_HAYTIP_SEC, "Animal Type Selection": the picture BEEFCOW, the five animal types and OK and
+// BeefAnimalTypeChooser, "Animal Type Selection": the picture BEEFCOW, the five animal types and OK and
 // Cancel. It shows a BeefTypeDialog (models/nrcbeef/type_dialog.h) and hands it the clicks.
 #include "models/nrcbeef/type_dialog.h"
 #include "platform/gui/dialog.h"
 
 namespace vexa::nrcbeef {
 
-class BC_HAYTIP_SEC : public gui::Dialog {
+class BeefAnimalTypeChooser : public gui::Dialog {
   Q_OBJECT
 
  public:
-  BC_HAYTIP_SEC(QWidget* owner, BeefTypeDialog& state);
+  BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state);
   void PBTAMAM();
   void PBIPTAL();
 

@@ -25,7 +25,7 @@
 #include "models/inra/ui/sewe_sd_dlg.h"
 #include "models/inra/ui/window_helpers.h"
 #include "optimizer/report_params.h"
-#include "optimizer/ui/grparmgir_win.h"
+#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -35,7 +35,7 @@
 namespace vexa::inra {
 namespace {
 
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 using problem::activeProblem;
 
 // The ewe as typed into her dialog: 60 kg, 65 kg adult, 2 litres on day 30, not pregnant, a
@@ -108,7 +108,7 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
 
   // Data > Nutrients, then "&INRA-NRQ Estimates": sheep, lactating / suckling, the ewe.
   trigger(menu().action(cmd::ID_NUTRIENT_DATA));
-  auto* nutrients = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   prompter.modal(test::chooseKind(5)).modal(test::press(1)).modal(typeEwe);
   trigger(nutrients->menu()->action(9574));
@@ -124,26 +124,26 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
     std::string nutrient = code;
     for (const std::string& name : test::inraMatrixNutrients())
       if (rt::Upper(name) == code) nutrient = name;
-    for (int c : {bm::FIXED, bm::LOWER, bm::UPPER})
+    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER})
       EXPECT_EQ(cell(nutrient, c), rt::AllTrim(row[static_cast<std::size_t>(c)])) << nutrient;
   }
   for (const char* mineral : {"Ca", "Caabs", "Pabs", "Mg", "Na", "Cl", "VitA", "VitD", "VitE"})
-    EXPECT_NE(cell(mineral, bm::LOWER), "") << mineral;
-  EXPECT_EQ(rt::Val(cell("UEM", bm::UPPER)), rt::Val(rt::AllTrim(rows[2][4])));
-  EXPECT_EQ(cell("UEL", bm::UPPER), "");
+    EXPECT_NE(cell(mineral, nutrient2::LOWER), "") << mineral;
+  EXPECT_EQ(rt::Val(cell("UEM", nutrient2::UPPER)), rt::Val(rt::AllTrim(rows[2][4])));
+  EXPECT_EQ(cell("UEL", nutrient2::UPPER), "");
 
   // Solution > Optimal with the report parameters confirmed as they stand.
   settings().G_RAPED_PAD = true;
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   prompter.modal([](ModalDialog& d) {
-    auto& params = dynamic_cast<optimizer::GRPARMGIR_WIN&>(d);
+    auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
     params.PBTAMAM();
     return params.result();
   });
   trigger(menu().action(cmd::ID_OPTIMAL));
   ASSERT_EQ(activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter.messages());
   const double capacity = ewe.result.NUEL;
-  EXPECT_NEAR(rt::Val(cell("UEM", bm::SOLUTION)), capacity, 0.01);
+  EXPECT_NEAR(rt::Val(cell("UEM", nutrient2::SOLUTION)), capacity, 0.01);
 
   const std::string report = vexa::test::readFile(reports::currentReport().G_RAPFILE);
   EXPECT_NE(report.find("Optimum Solution Found."), std::string::npos) << report;

@@ -16,7 +16,7 @@
 #include "models/inra/ui/cull_cow_form.h"
 #include "models/inra/ui/gf_anidesc_dlg.h"
 #include "models/inra/ui/inra_ts_form.h"
-#include "models/inra/ui/sveren_inek_dlg.h"
+#include "models/inra/ui/dairy_cow_dialog.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/dates.h"
@@ -144,7 +144,7 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
 TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   ScriptedPrompter prompter;
   DairyCowDescription state;
-  SVEREN_INEK_DLG d(nullptr, state);
+  DairyCowDialog d(nullptr, state);
   snapshot(d, "sveren_inek_dlg.png");
   EXPECT_EQ(d.windowTitle(), "Milking Cow");
   auto* lactating = d.control<QRadioButton>("RB_SVEREN");
@@ -192,7 +192,7 @@ TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
   ScriptedPrompter prompter;
   prompter.answer(Answer::No);
   DairyCowDescription state;
-  SVEREN_INEK_DLG d(nullptr, state);
+  DairyCowDialog d(nullptr, state);
   d.show();
   choose(d, "CB_PARITE", 0);
   d.control<QPushButton>("PBIPTAL")->click();

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 using optimizer::testing::addFeed;
 using optimizer::testing::addNutrient;
 using test::chooseKind;
@@ -92,7 +92,7 @@ class InraRoads : public vexa::test::WindowTest {
     p.G_GIRMOD = problem::kDryMatter;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
     for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
-    p.G_BMGIR[0][bm::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
+    p.G_BMGIR[0][nutrient2::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
     addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
     addFeed(p, {"F002-Barley", 0.22, std::vector<double>(std::size(kInraNames), 2.0)});
     activeProblem() = p;
@@ -108,14 +108,14 @@ class InraRoads : public vexa::test::WindowTest {
     WindowTest::TearDown();
   }
 
-  entry::BBM_GIR_WIN* openNutrients() {
+  entry::NutrientEntryWindow* openNutrients() {
     QAction* item = menu().action(cmd::ID_NUTRIENT_DATA);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   }
-  static void estimate(entry::BBM_GIR_WIN& w) {
+  static void estimate(entry::NutrientEntryWindow& w) {
     QAction* inra = w.menu()->action(9574);
     ASSERT_TRUE(inra && inra->isEnabled());
     inra->trigger();
@@ -125,7 +125,7 @@ class InraRoads : public vexa::test::WindowTest {
   static std::array<std::string, 3> limits(const std::string& name) {
     const problem::ActiveProblem& p = activeProblem();
     for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
-      if (p.G_BMADLAR[i] == name) return {p.G_BMGIR[i][bm::FIXED], p.G_BMGIR[i][bm::LOWER], p.G_BMGIR[i][bm::UPPER]};
+      if (p.G_BMADLAR[i] == name) return {p.G_BMGIR[i][nutrient2::FIXED], p.G_BMGIR[i][nutrient2::LOWER], p.G_BMGIR[i][nutrient2::UPPER]};
     ADD_FAILURE() << name;
     return {};
   }
@@ -136,7 +136,7 @@ class InraRoads : public vexa::test::WindowTest {
     ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
     activeProblem().reset();
     activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-    problem::APRODIZOLUSTUR reader;
+    problem::ProblemReader reader;
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   }
 
@@ -151,7 +151,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   const RequirementResult rows = dairyCowRequirements(dairyCowInput(expected));
   ASSERT_EQ(rows.ABMREQM.size(), 19u);
 
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseKind(1)).modal(saveCow).answer(Answer::Yes);
   estimate(*w);
@@ -177,7 +177,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
 
 TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
   const problem::ActiveProblem before = activeProblem();
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).PB_IPTAL(); });
   estimate(*w);
@@ -196,7 +196,7 @@ TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
 
 TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
   const problem::ActiveProblem before = activeProblem();
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
@@ -269,7 +269,7 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   ASSERT_TRUE(ewe.ok());
   const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
 
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe).answer(Answer::Yes);
   estimate(*w);
@@ -299,14 +299,14 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   bull.G_GIRMOD = problem::kDryMatter;
   bull.G_PRMS = activeProblem().G_PRMS;
   for (const char* name : bullNames) addNutrient(bull, name, {}, {}, {});
-  bull.G_BMGIR[2][bm::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
-  bull.G_BMGIR[3][bm::LOWER] = rt::Str(7.2, 11, 3);
+  bull.G_BMGIR[2][nutrient2::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
+  bull.G_BMGIR[3][nutrient2::LOWER] = rt::Str(7.2, 11, 3);
   addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
   bull.G_DATASRV = activeProblem().G_DATASRV;
   activeProblem() = bull;
   window->MI_ENADISABLE();
 
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe).answer(Answer::Yes);
   estimate(*w);

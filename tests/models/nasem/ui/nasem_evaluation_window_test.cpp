@@ -39,7 +39,7 @@ namespace vexa::nasem {
 namespace {
 
 using namespace ui_test;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 std::string golden() {
   return vexa::test::readFile(fs::path(VEXA_SOURCE_DIR) /
@@ -82,26 +82,26 @@ class NasemEvaluationWindow : public NasemWindow {
     problem::activeProblem() = problem::ActiveProblem{};
     optimizer::setSolveRounds({});
   }
-  QPushButton* button(NAS_SAMPLE_DWINDOW& w, const char* name) {
+  QPushButton* button(NasemSampleWindow& w, const char* name) {
     return w.control<QPushButton>(QString::fromLatin1(name));
   }
   // "New Defination" confirmed through the dialog.
-  void defineAnimal(NAS_SAMPLE_DWINDOW& w, std::function<void(NRDCATLE_NASEM2021&)> change = {},
+  void defineAnimal(NasemSampleWindow& w, std::function<void(NRDCATLE_NASEM2021&)> change = {},
                     bool shots = false) {
     prompter.modal(animalDialog(std::move(change), shots));
     button(w, "PBHAYTAN")->click();
     QApplication::processEvents();
   }
   // "&Get Report" clicked.
-  void getReport(NAS_SAMPLE_DWINDOW& w) {
+  void getReport(NasemSampleWindow& w) {
     button(w, "PB_GREPORT")->click();
     QApplication::processEvents();
   }
   // The window with the dialog's cow on the three feeds, every section ticked (a problem of the
   // program open first with `problem`).
-  NAS_SAMPLE_DWINDOW* cowOnThreeFeeds(bool problem) {
+  NasemSampleWindow* cowOnThreeFeeds(bool problem) {
     if (problem) newProblem();
-    NAS_SAMPLE_DWINDOW* w = open();
+    NasemSampleWindow* w = open();
     if (!w) return nullptr;
     defineAnimal(*w);
     threeFeeds(*w);
@@ -109,14 +109,14 @@ class NasemEvaluationWindow : public NasemWindow {
     return w;
   }
   // Every report section ticked.
-  void allSections(NAS_SAMPLE_DWINDOW& w) {
+  void allSections(NasemSampleWindow& w) {
     button(w, "PBSECKALDIR")->click();
     ASSERT_EQ(w.RAPSECENEK().size(), 9u);
   }
   // A new problem file "nasem.rvd" holding the small ration after `change`, saved.
   fs::path newProblem(std::function<void(problem::ActiveProblem&)> change = {}) {
     prompter.modal([](ModalDialog& m) {
-      auto& d = dynamic_cast<operations::DATAFILE_DETAY&>(m);
+      auto& d = dynamic_cast<operations::DataFileDetail&>(m);
       d.setText("SLE_RKODU", "MILK1");
       d.setText("SLE_RADI", "Dairy cows");
       d.setText("SLE_VDADI", "nasem");
@@ -144,7 +144,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   const fs::path file = newProblem();
   ASSERT_FALSE(file.empty());
   problem::activeProblem().G_BITDEG = false;
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w, {}, /*shots=*/true);
   EXPECT_EQ(w->sample().AANIMAL, NasemAnimalEntry().definition());
@@ -210,9 +210,9 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   auto limits = [&](const char* name) {
     for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
       if (p.G_BMADLAR[i] == name) {
-        return std::vector<std::string>{rt::AllTrim(p.G_BMGIR[i][bm::FIXED]),
-                                        rt::AllTrim(p.G_BMGIR[i][bm::LOWER]),
-                                        rt::AllTrim(p.G_BMGIR[i][bm::UPPER])};
+        return std::vector<std::string>{rt::AllTrim(p.G_BMGIR[i][nutrient2::FIXED]),
+                                        rt::AllTrim(p.G_BMGIR[i][nutrient2::LOWER]),
+                                        rt::AllTrim(p.G_BMGIR[i][nutrient2::UPPER])};
       }
     }
     return std::vector<std::string>{"missing"};
@@ -231,7 +231,7 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
     optimizer::testing::addNutrient(p, "NDF", {}, 6.16, 8.80);
     optimizer::testing::addNutrient(p, "NFC", {}, {}, 9.24);
   });
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -253,8 +253,8 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
     const int i = p.findNutrient(name);
     if (i < 0) return std::vector<std::string>{"missing"};
     const problem::Row& row = p.G_BMGIR[static_cast<std::size_t>(i)];
-    return std::vector<std::string>{rt::AllTrim(row[bm::FIXED]), rt::AllTrim(row[bm::LOWER]),
-                                    rt::AllTrim(row[bm::UPPER])};
+    return std::vector<std::string>{rt::AllTrim(row[nutrient2::FIXED]), rt::AllTrim(row[nutrient2::LOWER]),
+                                    rt::AllTrim(row[nutrient2::UPPER])};
   };
   EXPECT_EQ(cells("NDF"), (std::vector<std::string>{"", "6.160", "8.800"}));
   EXPECT_EQ(cells("NFC"), (std::vector<std::string>{"", "", "9.240"}));
@@ -280,7 +280,7 @@ double reportNumber(const std::string& report, const std::string& label, std::si
 // evaluated ration supplies: this ration is short of energy, so the supply would understate
 // the need.
 TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
-  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
+  NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   getReport(*w);
   const std::string report = w->SREPTEXT();
@@ -327,14 +327,14 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   const problem::ActiveProblem& p = problem::activeProblem();
   const int cp = p.findNutrient("CP");
   ASSERT_GE(cp, 0);
-  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(cp)][bm::LOWER], rowOf("CP")[3]);
+  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(cp)][nutrient2::LOWER], rowOf("CP")[3]);
   // The problem's runs from now on meet these needs as the model evaluates the solved ration:
   // a run asks the model, which finds no library row for the small ration's feeds and says so.
   ASSERT_TRUE(optimizer::hasSolveRounds());
-  problem::activeProblem().G_BMGIR[static_cast<std::size_t>(cp)][bm::LOWER] = rt::Str(250, 11, 3);
+  problem::activeProblem().G_BMGIR[static_cast<std::size_t>(cp)][nutrient2::LOWER] = rt::Str(250, 11, 3);
   for (const char* need : {"RDP", "RUP", "NE_L", "CALCIUM", "PHOSPHORUS", "VIT-A", "VIT-D", "VIT-E"}) {
     const int n = problem::activeProblem().findNutrient(need);
-    if (n >= 0) problem::activeProblem().G_BMGIR[static_cast<std::size_t>(n)][bm::LOWER] = std::string(11, ' ');
+    if (n >= 0) problem::activeProblem().G_BMGIR[static_cast<std::size_t>(n)][nutrient2::LOWER] = std::string(11, ' ');
   }
   const std::size_t shown = prompter.messages().size();
   optimizer::runLeastCost(true);
@@ -348,7 +348,7 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
 // The amounts on screen are what the report evaluates: an amount edited after the shares were
 // set is evaluated as typed, the other feeds keep theirs, and the shares follow the amounts.
 TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -375,7 +375,7 @@ TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
 // The estimate from animal and fibre reads the library's 48-h NDF digestibility as a share of
 // NDF: for the dialog's cow on the three feeds the published model gives 23.69 kg.
 TEST_F(NasemEvaluationWindow, TheFibreEstimateMatchesThePublishedModel) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -388,7 +388,7 @@ TEST_F(NasemEvaluationWindow, TheFibreEstimateMatchesThePublishedModel) {
 
 // The ration cost follows the amounts: priced feeds whose amounts all become 0 cost nothing.
 TEST_F(NasemEvaluationWindow, TheCostFooterFollowsTheAmounts) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -407,7 +407,7 @@ TEST_F(NasemEvaluationWindow, TheCostFooterFollowsTheAmounts) {
 // Transfer is on only after a run that went through for the animal on screen: off after New
 // Defination, after a run refused, and after a run whose report could not be written.
 TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
-  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
+  NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   QPushButton* transfer = button(*w, "PBTNUTNEEDS");
   auto run = [&] { getReport(*w); };
@@ -445,7 +445,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
 // navigation pane as the open window has it; nothing is asked after the cancelled save.
 TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   window->show();
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -457,7 +457,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   const std::size_t before = prompter.messages().size();
   prompter.answer(Answer::Yes).answer(Answer::Yes);  // exit? save?
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    auto& d = dynamic_cast<NewFileWindow&>(m);
     d.PBIPTAL();
     return d.result();
   });
@@ -490,7 +490,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
 // An as-fed ration without a problem open: the report, the grid back on dry matter, and the
 // transfer off.
 TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferOff) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -527,7 +527,7 @@ TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferO
 // "Other" with a problem open: a report, no rows, no transfer, no description lines; an earlier
 // animal's rows are gone.
 TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
-  NAS_SAMPLE_DWINDOW* w = cowOnThreeFeeds(true);
+  NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   getReport(*w);
   ASSERT_EQ(w->AREQROWS().size(), 17u);
@@ -550,7 +550,7 @@ TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
 
 // The refused starts show their warnings and leave the pane empty.
 TEST_F(NasemEvaluationWindow, RefusedStarts) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   button(*w, "PB_GREPORT")->click();
   EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
@@ -575,7 +575,7 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
 // The dialog through its controls: a type change, typing, leaving, and OK stopping at the first
 // empty field on its page.
 TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   bool checked = false;
   prompter.modal([&](ModalDialog& m) {
@@ -616,7 +616,7 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
 // The two estimates of a lactating cow, a change of the ration that clears them, and a total
 // intake typed that rescales the amounts.
 TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -647,7 +647,7 @@ TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
 
 // The report editor as viewer: it opens beside the evaluation window with the report.
 TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -665,7 +665,7 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
 // A loss of body reserve within the model's range is taken by the dialog and evaluated: the
 // report goes through with the reserve row of the loss.
 TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BRES_RRATE")), QStringLiteral("-0,5"));
@@ -703,7 +703,7 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
   SSHELLWINDOW* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
-  auto* w = dynamic_cast<NAS_SAMPLE_DWINDOW*>(shell->GETDATAWINDOW(kNasemWindowName));
+  auto* w = dynamic_cast<NasemSampleWindow*>(shell->GETDATAWINDOW(kNasemWindowName));
   ASSERT_NE(w, nullptr);
   w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
   {

@@ -32,15 +32,15 @@ class NasemRationEntry : public NasemWindow {
     // The folder of the report file, which the program's start makes.
     fs::create_directories(win::tempDataFolder());
   }
-  QPushButton* button(NAS_SAMPLE_DWINDOW& w, const char* name) {
+  QPushButton* button(NasemSampleWindow& w, const char* name) {
     return w.control<QPushButton>(QString::fromLatin1(name));
   }
-  void click(NAS_SAMPLE_DWINDOW& w, const char* name) {
+  void click(NasemSampleWindow& w, const char* name) {
     button(w, name)->click();
     QApplication::processEvents();
   }
   // "New Defination" confirmed as the dialog opens: the dialog's lactating cow.
-  void defineAnimal(NAS_SAMPLE_DWINDOW& w) {
+  void defineAnimal(NasemSampleWindow& w) {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
       d.PB_TAMAM();
@@ -49,13 +49,13 @@ class NasemRationEntry : public NasemWindow {
     click(w, "PBHAYTAN");
     ASSERT_TRUE(problem::G_ORNHAYTAN);
   }
-  std::string cell(NAS_SAMPLE_DWINDOW& w, long row, int column) {
+  std::string cell(NasemSampleWindow& w, long row, int column) {
     return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
   }
 };
 
 TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoice) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -100,7 +100,7 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
 // the report of the run before stays only marked as that run's; the next run that goes through
 // shows its own report unmarked.
 TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -139,7 +139,7 @@ TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
 
 // The grid refuses at entry an amount no animal eats, naming the limit.
 TEST_F(NasemRationEntry, TheGridRefusesAnAmountNoAnimalEats) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -156,7 +156,7 @@ TEST_F(NasemRationEntry, TheGridRefusesAnAmountNoAnimalEats) {
 // footer says 100.00 for shares that sum to 100, also where their rounded cells add up to 99.99
 // (three equal amounts), after a feed is added and after the estimate was spread.
 TEST_F(NasemRationEntry, TheIntakeFieldAndThePercentFooterShowTheRationsTotals) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -188,7 +188,7 @@ TEST_F(NasemRationEntry, TheIntakeFieldAndThePercentFooterShowTheRationsTotals) 
 // A ".NSM" saved with shares that are not those of its amounts, or with none, opens with the %
 // column the shares of the amounts: the total typed into "Total DMI" is spread by them.
 TEST_F(NasemRationEntry, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmounts) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -222,7 +222,7 @@ TEST_F(NasemRationEntry, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
 // "1e3" is refused with the model dialogs' message, never stored as 13.
 TEST_F(NasemRationEntry, ATypedAmountIsRefusedAsTyped) {
   window->show();
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
@@ -239,7 +239,7 @@ TEST_F(NasemRationEntry, ATypedAmountIsRefusedAsTyped) {
 // F3, the key of Help > Commands, opens the window's own help page.
 TEST_F(NasemRationEntry, F3OpensTheWindowsHelpPage) {
   window->show();
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->menu()->action(kMenuHelpCommands)->text(), "&Commands\tF3");
   EXPECT_EQ(vexa::test::pageAfterKey(*window, *w, w->pane()->grid()->view(), Qt::Key_F3),

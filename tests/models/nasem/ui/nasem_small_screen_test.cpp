@@ -50,7 +50,7 @@ class NasemSmallScreen : public NasemWindow, public ::testing::WithParamInterfac
     window->show();
     QApplication::processEvents();
   }
-  void picture(NAS_SAMPLE_DWINDOW& w, const std::string& what) {
+  void picture(NasemSampleWindow& w, const std::string& what) {
     QApplication::processEvents();
     w.pane()->grid()->view()->scrollTo(w.pane()->grid()->model()->index(0, 0));
     const fs::path shot = vexa::test::artifactDir() / ("nasem_" + what + "_" + GetParam().name + ".png");
@@ -58,7 +58,7 @@ class NasemSmallScreen : public NasemWindow, public ::testing::WithParamInterfac
     EXPECT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
   }
   // Every control whole in view once the window's own scroll bars are moved to it.
-  static void everyControlReached(NAS_SAMPLE_DWINDOW& w) {
+  static void everyControlReached(NasemSampleWindow& w) {
     for (const char* name : kControls) {
       QWidget* control = w.control(QString::fromLatin1(name));
       ASSERT_NE(control, nullptr) << name;
@@ -69,7 +69,7 @@ class NasemSmallScreen : public NasemWindow, public ::testing::WithParamInterfac
 };
 
 TEST_P(NasemSmallScreen, TheWindowOpensInsideTheWorkingAreaWithEveryControlInReach) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
   threeFeeds(*w);
@@ -80,7 +80,7 @@ TEST_P(NasemSmallScreen, TheWindowOpensInsideTheWorkingAreaWithEveryControlInRea
 }
 
 TEST_P(NasemSmallScreen, CascadeAndTileKeepTheWindowInsideTheWorkingArea) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   for (int item : {kMenuTile, kMenuCascade, kMenuTile}) {
     SCOPED_TRACE(item == kMenuTile ? "Window > Tile" : "Window > Cascade");

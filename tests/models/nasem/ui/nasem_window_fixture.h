@@ -22,7 +22,7 @@
 #include "support/feed_picking.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nasem/nasem_animal_lines.h"
-#include "models/nasem/ui/nas_sample_dwindow.h"
+#include "models/nasem/ui/nasem_sample_window.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
 #include "problem/sample_library.h"
@@ -56,7 +56,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
 
 inline ScriptedPrompter::ModalAction typeFileName(std::string name) {
   return [name](ModalDialog& m) {
-    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    auto& d = dynamic_cast<NewFileWindow&>(m);
     d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
     d.PBTAMAM();
     return d.result();
@@ -103,12 +103,12 @@ class NasemWindow : public vexa::test::WindowTest {
     problem::G_ORNYMMAT.clear();
     problem::G_ORNHAYTAN = false;
   }
-  NAS_SAMPLE_DWINDOW* open() {
+  NasemSampleWindow* open() {
     QAction* item = menu().action(cmd::ID_NASEM2021);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<NAS_SAMPLE_DWINDOW*>(window->GETDATAWINDOW(kNasemWindowName));
+    return dynamic_cast<NasemSampleWindow*>(window->GETDATAWINDOW(kNasemWindowName));
   }
   static void choose(gui::CommandSet* set, int id) {
     ASSERT_TRUE(set->action(id));
@@ -117,7 +117,7 @@ class NasemWindow : public vexa::test::WindowTest {
     QApplication::processEvents();
   }
   // The animal as a description gives it (the animal dialog comes with the evaluation).
-  static void describe(NAS_SAMPLE_DWINDOW& w) {
+  static void describe(NasemSampleWindow& w) {
     w.sample().AANIMAL = cow();
     w.sample().ADESCLINES = descriptionLines(w.sample().AANIMAL);
     problem::G_ORNHAYTAN = true;
@@ -127,7 +127,7 @@ class NasemWindow : public vexa::test::WindowTest {
   }
   // Three library feeds with their dry-matter amounts typed into the grid: 8.75 kg of corn
   // silage, 2.5 of soybean meal and 5 of corn grain.
-  void threeFeeds(NAS_SAMPLE_DWINDOW& w) {
+  void threeFeeds(NasemSampleWindow& w) {
     prompter.modal(pickFeeds({kFeeds, kFeeds + 3}));
     choose(w.menu(), kMenuAddFeed);
     grid::Grid* g = w.pane()->grid();

@@ -29,7 +29,7 @@ using namespace ui_test;
 
 TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
   ASSERT_TRUE(window->leftPaneShown());
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->pane()->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -62,7 +62,7 @@ TEST_F(NasemWindow, EnterPressesTheFocusedButtonAndAltEOpensTheEditMenu) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   auto* define = w->control<QPushButton>(QStringLiteral("PBHAYTAN"));
   define->setFocus(Qt::TabFocusReason);
@@ -84,7 +84,7 @@ TEST_F(NasemWindow, EnterPressesTheFocusedButtonAndAltEOpensTheEditMenu) {
 }
 
 TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
   threeFeeds(*w);
@@ -154,7 +154,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
 }
 
 TEST_F(NasemWindow, FilesThroughTheMenus) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
   threeFeeds(*w);
@@ -189,7 +189,7 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
 // The caption has one form however the file came to be open: saved new, saved as another,
 // opened over an open one, opened after File > Close; without a file, the window's own.
 TEST_F(NasemWindow, TheCaptionHasOneFormOnEveryRoad) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
   threeFeeds(*w);
@@ -237,7 +237,7 @@ TEST_F(NasemWindow, TheCaptionHasOneFormOnEveryRoad) {
 }
 
 TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
-  NAS_SAMPLE_DWINDOW* w = open();
+  NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
   threeFeeds(*w);
@@ -289,7 +289,7 @@ TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   SSHELLWINDOW* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
-  auto* nasem = dynamic_cast<NAS_SAMPLE_DWINDOW*>(w->GETDATAWINDOW(kNasemWindowName));
+  auto* nasem = dynamic_cast<NasemSampleWindow*>(w->GETDATAWINDOW(kNasemWindowName));
   ASSERT_NE(nasem, nullptr);
   EXPECT_EQ(nasem->windowTitle(), "NASEM-2021 Ration Evaluation Module - HERD.NSM");
   EXPECT_EQ(nasem->pane()->grid()->server()->recCount(), 1);

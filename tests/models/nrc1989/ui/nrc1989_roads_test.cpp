@@ -43,7 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 ScriptedPrompter::ModalAction chooseNrc89() {
   return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).PB_TAMAM(); };
@@ -122,12 +122,12 @@ class Nrc1989Roads : public test::WindowTest {
     for (const char* name : {"STIPISECW", "GROWCATLEDW", "LACTCATLEDW", "MATBULDW"}) dialogs::setPresenter(name, {});
     WindowTest::TearDown();
   }
-  entry::BBM_GIR_WIN* openNutrients() {
+  entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   }
-  static void estimate(entry::BBM_GIR_WIN& w) {
+  static void estimate(entry::NutrientEntryWindow& w) {
     QAction* item = w.menu()->action(9573);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
@@ -141,9 +141,9 @@ class Nrc1989Roads : public test::WindowTest {
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
       const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
-      EXPECT_EQ(rt::AllTrim(r[bm::FIXED]), rt::AllTrim(row[2]));
-      EXPECT_EQ(rt::AllTrim(r[bm::LOWER]), rt::AllTrim(row[3]));
-      EXPECT_EQ(rt::AllTrim(r[bm::UPPER]), rt::AllTrim(row[4]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
     EXPECT_EQ(p.G_BITTIP, "NRC_DC_89");
@@ -156,7 +156,7 @@ class Nrc1989Roads : public test::WindowTest {
 };
 
 TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
   estimate(*w);
@@ -174,7 +174,7 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem::APRODIZOLUSTUR reader;
+  problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
   // The next estimate opens on the heifer: type preselected, her inputs and size.
@@ -199,7 +199,7 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
 
 TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
@@ -225,7 +225,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
 
 TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
   TestOwner owner;
-  entry::SUB_FORM_BM pane(owner, &owner);
+  entry::NutrientSubForm pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
@@ -306,7 +306,7 @@ class Nrc1989Windows : public ::testing::Test {
 
 TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   CattleTypeDialog state(2);
-  STIPISECW w(nullptr, state);
+  TypeChooserWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Cattle Type");
   auto* picture_ = find<QLabel>(w, "FBINEGESOR");
@@ -323,7 +323,7 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   EXPECT_TRUE(find<QRadioButton>(w, "RB_DETAY")->isEnabled());
   picture(w, "nrc1989_cattle_type.png");
   CattleTypeDialog transfer(1);
-  STIPISECW t(nullptr, transfer);
+  TypeChooserWindow t(nullptr, transfer);
   show(t);
   EXPECT_FALSE(find<QRadioButton>(t, "RB_OZET")->isChecked());
   EXPECT_FALSE(find<QRadioButton>(t, "RB_DETAY")->isChecked());
@@ -403,7 +403,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "     ");
 
   BullDialog bull;
-  MATBULDW b(nullptr, bull);
+  MatrixFinderWindow b(nullptr, bull);
   show(b);
   EXPECT_EQ(b.windowTitle(), "Adult bull");
   QTest::keyClicks(find<QLineEdit>(b, "SLECA"), "900");

@@ -34,8 +34,8 @@
 #include "models/nrc2001/sample_fixture.h"
 #include "common/ui/value_dialogs.h"
 #include "models/nrc2001/ui/omat_show_wind.h"
-#include "models/nrc2001/ui/ornek_coz_wind.h"
-#include "models/nrc2001/ui/top_degistir_win.h"
+#include "models/nrc2001/ui/sample_evaluation_window.h"
+#include "models/nrc2001/ui/total_change_window.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/clock.h"
 #include "problem/active_problem.h"
@@ -96,10 +96,10 @@ class EvaluationWindow : public vexa::test::WindowTest {
     WindowTest::TearDown();
     test::clearSample();
   }
-  ORNEK_COZ_WIND* current() {
-    return dynamic_cast<ORNEK_COZ_WIND*>(window->GETDATAWINDOW(kEvaluationWindowName));
+  SampleEvaluationWindow* current() {
+    return dynamic_cast<SampleEvaluationWindow*>(window->GETDATAWINDOW(kEvaluationWindowName));
   }
-  ORNEK_COZ_WIND* open() {
+  SampleEvaluationWindow* open() {
     QAction* item = menu().action(cmd::ID_NRC2001);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
@@ -112,19 +112,19 @@ class EvaluationWindow : public vexa::test::WindowTest {
     set->action(id)->trigger();
     QApplication::processEvents();
   }
-  static void click(ORNEK_COZ_WIND& w, const char* button) {
+  static void click(SampleEvaluationWindow& w, const char* button) {
     auto* b = w.control<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr) << button;
     b->click();
     QApplication::processEvents();
   }
   // "New Defination", the animal dialog answered with the test animal of the type.
-  void describe(ORNEK_COZ_WIND& w, const char* type) {
+  void describe(SampleEvaluationWindow& w, const char* type) {
     prompter.modal(test::describeInDialog(type));
     click(w, "PBHAYTAN");
   }
   // Three library feeds with their dry-matter amounts typed into the grid.
-  void threeFeeds(ORNEK_COZ_WIND& w) {
+  void threeFeeds(SampleEvaluationWindow& w) {
     prompter.modal(pickFeeds({kFeeds, kFeeds + 3}));
     choose(w.menu(), kMenuAddFeed);
     grid::Grid* g = w.pane()->grid();
@@ -143,7 +143,7 @@ class EvaluationWindow : public vexa::test::WindowTest {
     QApplication::processEvents();
     ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
   }
-  std::string cell(ORNEK_COZ_WIND& w, long row, int column) {
+  std::string cell(SampleEvaluationWindow& w, long row, int column) {
     return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
   }
   void shoot(QWidget& widget, const char* name) {
@@ -158,7 +158,7 @@ class EvaluationWindow : public vexa::test::WindowTest {
 
 TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidden) {
   ASSERT_TRUE(window->leftPaneShown());
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->pane()->grid()->model(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -211,7 +211,7 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
 TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
   window->navigationPane()->OLBITEMCLICKED("NRCSAMPLEFEED");
   QApplication::processEvents();
-  ORNEK_COZ_WIND* w = current();
+  SampleEvaluationWindow* w = current();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(window->leftPaneShown());
   describe(*w, "Dry Cow");
@@ -226,7 +226,7 @@ TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
 }
 
 TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Cancel in the animal dialog changes nothing.
   click(*w, "PBHAYTAN");
@@ -303,7 +303,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
 
   // "&Change Tot. Amount": 40 spread over the shares; the dialog's picture.
   prompter.modal([this](ModalDialog& m) {
-    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    auto& d = dynamic_cast<TotalChangeWindow&>(m);
     EXPECT_EQ(d.windowTitle(), "Enter/Change Total Amount");
     d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("40"));
     d.show();
@@ -343,7 +343,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
 }
 
 TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Without an animal, then without feeds, the dialog is not shown.
   click(*w, "PBTMDEGIS");
@@ -355,7 +355,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
   threeFeeds(*w);
   click(*w, "PBYYUZ");
   prompter.modal([this](ModalDialog& m) {
-    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    auto& d = dynamic_cast<TotalChangeWindow&>(m);
     bool ended = false;
     QObject::connect(&d, &QDialog::finished, [&ended] { ended = true; });
     for (const char* refused : {"", "-5", "0", "abc"}) {
@@ -374,7 +374,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("20.000"));
   // OK takes the tidied total.
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    auto& d = dynamic_cast<TotalChangeWindow&>(m);
     d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
     d.PBTAMAM();
     EXPECT_EQ(d.STOTMIKT, "12.500");
@@ -385,7 +385,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
 }
 
 TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Calf/Veal");
   EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
@@ -408,7 +408,7 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
 
 ScriptedPrompter::ModalAction typeFileName(std::string name) {
   return [name](ModalDialog& m) {
-    auto& d = dynamic_cast<YENIDOSYAWINDOW&>(m);
+    auto& d = dynamic_cast<NewFileWindow&>(m);
     d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
     d.PBTAMAM();
     return d.result();
@@ -418,7 +418,7 @@ ScriptedPrompter::ModalAction typeFileName(std::string name) {
 TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // File > New: an empty file named as typed.
   prompter.modal(typeFileName("Herd 1"));
@@ -471,7 +471,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
 // A ".MAK" whose animal-type item has blanks around it, as an edit by hand leaves it: the
 // calf's inputs are read and written back at the next Save.
 TEST_F(EvaluationWindow, AnAnimalTypeWithBlanksAroundItKeepsTheInputs) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   prompter.modal(typeFileName("CALF"));
   choose(w->menu(), kMenuNew);
@@ -510,7 +510,7 @@ TEST_F(EvaluationWindow, AnAnimalTypeWithBlanksAroundItKeepsTheInputs) {
 // that file's name once, however often Save As runs; a cancelled save leaves no earlier
 // success in the status bar.
 TEST_F(EvaluationWindow, SaveAsAsksOnceAndTheCaptionNamesTheFileOnce) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   prompter.modal(typeFileName("COW35"));
   choose(w->menu(), kMenuNew);
@@ -554,7 +554,7 @@ TEST_F(EvaluationWindow, SaveAsAsksOnceAndTheCaptionNamesTheFileOnce) {
 // off after New Defination and after a run refused.
 TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   openExampleProblem();
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
@@ -577,7 +577,7 @@ TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
 }
 
 TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Dry Cow");
   threeFeeds(*w);
@@ -597,7 +597,7 @@ TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
 }
 
 TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
@@ -672,7 +672,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   SSHELLWINDOW* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
-  auto* w = dynamic_cast<ORNEK_COZ_WIND*>(shell->GETDATAWINDOW(kEvaluationWindowName));
+  auto* w = dynamic_cast<SampleEvaluationWindow*>(shell->GETDATAWINDOW(kEvaluationWindowName));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - HERD.MAK");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
@@ -688,7 +688,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
 
 // The report of the model for the window's ration, reached by another road: each feed read from
 // the library table by its code, the window's animal, lines and amounts.
-std::string expectedReport(ORNEK_COZ_WIND& w, const std::vector<int>& options) {
+std::string expectedReport(SampleEvaluationWindow& w, const std::vector<int>& options) {
   CRYPTDBSERVER library(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"), false, true);
   EXPECT_TRUE(library.isOpen());
   EvalInput in;
@@ -712,7 +712,7 @@ std::string expectedReport(ORNEK_COZ_WIND& w, const std::vector<int>& options) {
 }
 
 // The cells of a nutrient row of the nutrient window.
-std::vector<std::string> nutrientLimits(entry::BBM_GIR_WIN& n, const std::string& name) {
+std::vector<std::string> nutrientLimits(entry::NutrientEntryWindow& n, const std::string& name) {
   BARRAYSERVER& s = *n.grid()->server();
   for (long r = 1; r <= s.recCount(); ++r) {
     if (rt::AllTrim(std::get<std::string>(s.valueAt(r, s.fieldPos("BMNAME")))) != name) continue;
@@ -727,7 +727,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
   openExampleProblem();
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   // The report options fit the animal; "Select All" is on.
@@ -783,7 +783,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ASSERT_TRUE(nutrients && nutrients->isEnabled());
   nutrients->trigger();
   QApplication::processEvents();
-  auto* n = dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* n = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(n, nullptr);
   for (const char* name : {"NE_L", "CP"}) {
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const RequirementRow& r) {
@@ -802,7 +802,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
   const auto report = [this] {
-    ORNEK_COZ_WIND* w = open();
+    SampleEvaluationWindow* w = open();
     EXPECT_NE(w, nullptr);
     if (!w) return std::string();
     describe(*w, "Dry Cow");
@@ -832,7 +832,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
 }
 
 TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Dry Cow");
   threeFeeds(*w);
@@ -874,7 +874,7 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
 }
 
 TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   const char* const names[] = {"CB_OZTRAP",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
                                "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
@@ -912,7 +912,7 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   // One time on every report heading, so that two reports of one ration compare equal.
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 9, 15);
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Checks before the model: no animal.
   click(*w, "PBRAPOR");
@@ -951,7 +951,7 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
 // The grid refuses at entry an amount no animal eats, typed or pasted, naming the limit of the
 // basis in force; the cell keeps its amount.
 TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
@@ -1001,7 +1001,7 @@ TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
 // other amounts), and "DMI Estimate", "% of DMI" and "&Change Tot. Amount" spread their total
 // by it.
 TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButton) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
@@ -1029,7 +1029,7 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
 
   typeAmounts();
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<TOP_DEGISTIR_WIN&>(m);
+    auto& d = dynamic_cast<TotalChangeWindow&>(m);
     d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("18"));
     d.PBTAMAM();
     return d.result();
@@ -1042,7 +1042,7 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
 // F3, the key of Help Context, opens the window's own help page.
 TEST_F(EvaluationWindow, F3OpensTheWindowsHelpPage) {
   window->show();
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->menu()->action(kMenuHelpContext)->text(), "&Help Context\tF3");
   EXPECT_EQ(vexa::test::pageAfterKey(*window, *w, w->pane()->grid()->view(), Qt::Key_F3),
@@ -1064,7 +1064,7 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   openSmallProblem(win::dataFolder() / "SMALL.RVD");
   window->MI_ENADISABLE();
   ASSERT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
@@ -1095,7 +1095,7 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
 // hand), or with none, opens with the % column the shares of the amounts, as typing them makes
 // it: "% of DMI" and "DMI Estimate" then keep the proportions of the amounts.
 TEST_F(EvaluationWindow, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmounts) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   prompter.modal(typeFileName("Herd 2"));
   choose(w->menu(), kMenuNew);
@@ -1127,7 +1127,7 @@ TEST_F(EvaluationWindow, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
 // Deleting the last feed empties the grid at once and says nothing more than the question: no
 // message about amounts to enter, no deleted row left drawn behind a message box.
 TEST_F(EvaluationWindow, DeletingTheLastFeedEmptiesTheGridWithoutAWord) {
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   prompter.modal(pickFeeds({kFeeds[0]}));
@@ -1154,7 +1154,7 @@ TEST_F(EvaluationWindow, DeletingTheLastFeedEmptiesTheGridWithoutAWord) {
 // amount typed and entered stores without a warning of the grid's editor.
 TEST_F(EvaluationWindow, TypedAmountsAreRefusedAsTypedAndEditingLeavesNoWarning) {
   window->show();
-  ORNEK_COZ_WIND* w = open();
+  SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);

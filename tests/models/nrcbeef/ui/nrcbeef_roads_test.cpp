@@ -46,7 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace bm = problem::bm;
+namespace nutrient2 = problem::nutrient2;
 
 ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
@@ -138,12 +138,12 @@ class NrcBeefRoads : public test::WindowTest {
     G_NRCBC_HAYTIP().clear();
     WindowTest::TearDown();
   }
-  entry::BBM_GIR_WIN* openNutrients() {
+  entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::BBM_GIR_WIN*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   }
-  static void estimate(entry::BBM_GIR_WIN& w) {
+  static void estimate(entry::NutrientEntryWindow& w) {
     QAction* item = w.menu()->action(9573);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
@@ -157,9 +157,9 @@ class NrcBeefRoads : public test::WindowTest {
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
       const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
-      EXPECT_EQ(rt::AllTrim(r[bm::FIXED]), rt::AllTrim(row[2]));
-      EXPECT_EQ(rt::AllTrim(r[bm::LOWER]), rt::AllTrim(row[3]));
-      EXPECT_EQ(rt::AllTrim(r[bm::UPPER]), rt::AllTrim(row[4]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
     EXPECT_EQ(p.G_BITTIP, "NRC_BC_01");
@@ -173,7 +173,7 @@ class NrcBeefRoads : public test::WindowTest {
 };
 
 TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "300", "550", "1.2")).answer(Answer::Yes);
   estimate(*w);
@@ -194,7 +194,7 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem::APRODIZOLUSTUR reader;
+  problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
   // The next estimate opens on the young bull with his inputs.
@@ -222,7 +222,7 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
 // 8.42 kg DM must supply at the diet that covers his needs (NEma 1.692, NEga 1.078 Mcal/kg DM),
 // not his daily needs of 6.04 and 5.23 Mcal, which a ration's summed NE would never bind on.
 TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseBeef())
       .modal(chooseType("RB_BGBESI"))
@@ -245,16 +245,16 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
     return at < 0 ? std::string("(no nutrient)")
                   : rt::AllTrim(activeProblem().G_BMGIR[static_cast<std::size_t>(at)][static_cast<std::size_t>(column)]);
   };
-  EXPECT_EQ(cell("DMI", bm::FIXED), "8.420");
-  EXPECT_EQ(cell("ME_RU", bm::LOWER), "21.880");
-  EXPECT_EQ(cell("NE_M", bm::LOWER), "14.250");
-  EXPECT_EQ(cell("NE_G", bm::LOWER), "9.080");
+  EXPECT_EQ(cell("DMI", nutrient2::FIXED), "8.420");
+  EXPECT_EQ(cell("ME_RU", nutrient2::LOWER), "21.880");
+  EXPECT_EQ(cell("NE_M", nutrient2::LOWER), "14.250");
+  EXPECT_EQ(cell("NE_G", nutrient2::LOWER), "9.080");
   EXPECT_EQ(activeProblem().G_ADESC.at(1), "GENDER: Oxen");
 }
 
 TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   TestOwner owner;
-  entry::SUB_FORM_BM pane(owner, &owner);
+  entry::NutrientSubForm pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseBeef()).modal(chooseType("RB_KINEK")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);
@@ -313,7 +313,7 @@ std::vector<std::array<std::string, 4>> handedOverSection(const std::string& rep
 // energy rows included (her ME_RU limit is the required diet's ME times her intake, not her
 // own ME need the requirement section prints).
 TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   // The table has no limits yet: the rows are taken without a question.
   prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
@@ -338,26 +338,26 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
     const int at = p.findNutrient(row[0]);
     ASSERT_GE(at, 0);
     const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
-    EXPECT_EQ(row[1], rt::AllTrim(r[bm::FIXED]));
-    EXPECT_EQ(row[2], rt::AllTrim(r[bm::LOWER]));
-    EXPECT_EQ(row[3], rt::AllTrim(r[bm::UPPER]));
+    EXPECT_EQ(row[1], rt::AllTrim(r[nutrient2::FIXED]));
+    EXPECT_EQ(row[2], rt::AllTrim(r[nutrient2::LOWER]));
+    EXPECT_EQ(row[3], rt::AllTrim(r[nutrient2::UPPER]));
   }
   // Every nutrient the table got a value for is in the section.
   for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-    if (rt::IsBlank(p.G_BMGIR[i][bm::LOWER]) && rt::IsBlank(p.G_BMGIR[i][bm::FIXED])) continue;
+    if (rt::IsBlank(p.G_BMGIR[i][nutrient2::LOWER]) && rt::IsBlank(p.G_BMGIR[i][nutrient2::FIXED])) continue;
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == p.G_BMADLAR[i]; }))
         << p.G_BMADLAR[i];
   }
   const int me = p.findNutrient("ME_RU");
   ASSERT_GE(me, 0);
-  EXPECT_FALSE(rt::IsBlank(p.G_BMGIR[static_cast<std::size_t>(me)][bm::LOWER]));
+  EXPECT_FALSE(rt::IsBlank(p.G_BMGIR[static_cast<std::size_t>(me)][nutrient2::LOWER]));
 }
 
 // A run the model refuses shows its message in both modes; nothing is handed over or written.
 TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   const fs::path report = win::tempDataFolder() / "FENQ_SBIH.TXT";
   fs::remove(report);
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const std::vector<problem::Row> before = activeProblem().G_BMGIR;
@@ -378,7 +378,7 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
 }
 
 TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
-  entry::BBM_GIR_WIN* w = openNutrients();
+  entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
@@ -464,7 +464,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
 
 TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {
   LiveWeightDialog state;
-  CA_TAHMIN_DWIN w(nullptr, state);
+  LiveWeightEstimateWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Live Weight Estimation");
   auto* length = w.findChild<QLineEdit*>("SLE_BUZUN");

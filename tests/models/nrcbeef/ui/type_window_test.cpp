@@ -19,7 +19,7 @@ TEST(BeefTypeWindow, ShowsTheLastTypeAndTakesTheChoice) {
   problem::activeProblem() = problem::ActiveProblem{};
   problem::activeProblem().G_NRCBC_TIP = 3;
   BeefTypeDialog state;
-  BC_HAYTIP_SEC w(nullptr, state);
+  BeefAnimalTypeChooser w(nullptr, state);
   w.show();
   w.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&w));

@@ -1,0 +1,41 @@
+#include "matrices/ui/feed_write_dialog.h"
+
+namespace vexa::matrices {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"YM_YAZ_DDLG", "New Feed Ingredient Content Writing", 339, 384};
+
+constexpr ControlSpec kControls[] = {
+    {100, "SLE_CODE", Kind::Edit, "", 36, 3, 44, 11, kReadOnly | kNoTabStop},
+    {101, "FT_CBSLK", Kind::FixedText, "Code:", 8, 3, 24, 11},
+    {102, "FT_YMADI", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
+    {103, "SLE_YMADI", Kind::Edit, "", 148, 3, 144, 11},
+    {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 72, 11},
+    {105, "CB_FCATEGORI", Kind::ComboEdit, "", 4, 29, 76, 52},
+    {106, "FT_EESINIFI", Kind::FixedText, "Equiv. Energy Class:", 104, 18, 68, 11},
+    {107, "CB_EESINIFI", Kind::ComboEdit, "", 104, 29, 64, 52},
+    {108, "FT_FORDESC", Kind::FixedText, "Roughage Class:", 192, 18, 60, 11},
+    {109, "CB_FORDESC", Kind::ComboEdit, "", 192, 29, 72, 52},
+    {110, "BROWSER", Kind::Custom, "", 4, 44, 332, 295},
+    {111, "PBKAYDET", Kind::PushButton, "&Save", 232, 343, 50, 18},
+    {112, "PBIPTAL", Kind::PushButton, "&Cancel", 288, 343, 48, 18},
+    {113, "GB_BASE", Kind::GroupBox, "This Data:", 4, 343, 188, 33},
+    {114, "RB_ES_KM", Kind::RadioButton, "DM Based", 20, 358, 56, 11},
+    {115, "RB_HKURU", Kind::RadioButton, "AD Based", 108, 358, 68, 11},
+};
+
+FeedFormControls controlNames() {
+  return {"BROWSER", "PBKAYDET", "PBIPTAL", "", "RB_ES_KM", "RB_HKURU", "SLE_CODE", "SLE_YMADI", "CB_FORDESC",
+          {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
+          {{"PBKAYDET", "Save"}, {"PBIPTAL", "Cancel"}}};
+}
+
+}  // namespace
+
+FeedWriteDialog::FeedWriteDialog(QWidget* owner, NrcNewFeedForm& model)
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+
+}  // namespace vexa::matrices

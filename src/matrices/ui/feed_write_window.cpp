@@ -1,0 +1,124 @@
+#include "matrices/ui/feed_write_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "common/ui/actalert.h"
+#include "matrices/ui/help_dialog.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/prompt/prompter.h"
+
+namespace vexa::matrices {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"YM_YAZ_WIND", "Write New Feed Ingredient Content in the Form", 341, 385};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "Code:", 4, 7, 20, 11},
+    {101, "SLE_KOD", Kind::Edit, "", 28, 7, 32, 11, kReadOnly | kNoTabStop},
+    {102, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
+    {103, "SLE_YMADI", Kind::Edit, "", 136, 7, 139, 11},
+    {104, "FIXEDTEXT3", Kind::FixedText, "Price:", 80, 25, 24, 11},
+    {105, "SLE_FIATI", Kind::Edit, "", 108, 25, 59, 11},
+    {106, "FT_GRUBU", Kind::FixedText, "Group:", 176, 25, 28, 11},
+    {107, "BROWSER", Kind::Custom, "", 4, 44, 332, 280},
+    {108, "PBKAYDET", Kind::PushButton, "&Save", 284, 332, 52, 15},
+    {109, "PBIPTAL", Kind::PushButton, "&Cancel", 284, 350, 52, 15},
+    {110, "CB_GRUB", Kind::ComboEdit, "", 204, 25, 68, 73},
+    {111, "RB_ES_KM", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
+    {112, "RB_HKURU", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
+    {113, "RBG_BUVERILER", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
+    {114, "FORMUL_ON", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
+    {115, "PBHYURUT", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
+    {116, "GBHESAP", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
+    {117, "PBYARDIM", Kind::PushButton, "", 156, 354, 24, 22},
+};
+
+FeedFormControls controlNames() {
+  return {"BROWSER",
+          "PBKAYDET",
+          "PBIPTAL",
+          "",
+          "RB_ES_KM",
+          "RB_HKURU",
+          "SLE_KOD",
+          "SLE_YMADI",
+          "CB_GRUB",
+          {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
+          {{"PBKAYDET", "Save"},
+           {"PBIPTAL", "Cancel"},
+           {"RB_ES_KM", "Bry matter based"},
+           {"RB_HKURU", "Air dry based"},
+           {"FORMUL_ON",
+            "Nutrients such as DCP, ME, NEm, NEL, NEg are calculated according to the content of TDN, CP, CF, "
+            "ADF, NDF and ME"},
+           {"PBHYURUT", "Execute calculation"},
+           {"PBYARDIM", "Energy equations"}},
+          {"RBG_BUVERILER"}};
+}
+
+}  // namespace
+
+FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY_BBROWSER>),
+      form_(model) {
+  const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
+  setControlFont("FORMUL_ON", bold);
+  setControlFont("PBHYURUT", bold);
+  if (auto* help = control<QAbstractButton>("PBYARDIM")) {
+    help->setIcon(ICOHELPUP());
+    help->setIconSize(QSize(16, 16));
+  }
+  // The calculation frame stands out on a ground of its own.
+  if (QWidget* frame = control("GBHESAP")) {
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, QColor(250, 236, 206));
+    frame->setPalette(p);
+  }
+  bind("PBHYURUT", &FeedWriteWindow::PBHYURUT);
+  bind("PBYARDIM", &FeedWriteWindow::PBYARDIM);
+  bind("FORMUL_ON", &FeedWriteWindow::FORMUL_ON);
+  // The calculator's wait window: "Transaction Message..." while it works.
+  form_.showWait = [this]() -> std::shared_ptr<void> {
+    auto* wait = new ALERT(this);
+    wait->start();
+    return std::shared_ptr<void>(wait, [](void* w) {
+      auto* window = static_cast<ALERT*>(w);
+      window->finish();
+      delete window;
+    });
+  };
+  showModel();
+}
+
+void FeedWriteWindow::showModel() {
+  FeedFormDialog::showModel();
+  if (auto* box = control<QAbstractButton>("FORMUL_ON")) box->setChecked(form_.formulasOn());
+  if (QWidget* calc = control("PBHYURUT")) calc->setEnabled(form_.calculateEnabled());
+}
+
+void FeedWriteWindow::FORMUL_ON() {
+  auto* box = control<QAbstractButton>("FORMUL_ON");
+  form_.setFormulasOn(box && box->isChecked());
+  showModel();
+}
+
+void FeedWriteWindow::PBHYURUT() {
+  if (grid()->isEditing()) grid()->commitEdit();
+  form_.PBHYURUT();
+  showModel();
+  grid()->setFocus(Qt::OtherFocusReason);
+}
+
+void FeedWriteWindow::PBYARDIM() {
+  HelpDialog sheet(this);
+  prompter().runModal(sheet);
+}
+
+}  // namespace vexa::matrices

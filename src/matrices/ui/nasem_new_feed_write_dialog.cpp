@@ -1,0 +1,47 @@
+#include "matrices/ui/nasem_new_feed_write_dialog.h"
+
+namespace vexa::matrices {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"YM_YAZ_NAS_YENI_DDLG", "Writing Feed Ingredient in The Form", 400, 382};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FT_UID", Kind::FixedText, "UID:", 4, 5, 20, 11},
+    {101, "SLE_UID", Kind::Edit, "", 26, 4, 40, 12},
+    {102, "FT_FDINDEX", Kind::FixedText, "Index:", 74, 5, 24, 11},
+    {103, "SLE_FDINDEX", Kind::Edit, "", 100, 4, 32, 12},
+    {104, "FT_FDNAME", Kind::FixedText, "Feed Name:", 140, 5, 42, 11},
+    {105, "SLE_FDNAME", Kind::Edit, "", 184, 4, 212, 12},
+    {106, "FT_FDCATEGORY", Kind::FixedText, "Feed Category:", 4, 21, 56, 11},
+    {107, "CB_FDCATEGORY", Kind::ComboEdit, "", 62, 20, 130, 90},
+    {108, "FT_FDTYPE", Kind::FixedText, "Feed Type:", 200, 21, 40, 11},
+    {109, "CB_FDTYPE", Kind::ComboEdit, "", 242, 20, 90, 60},
+    {110, "FT_FDCONCENT", Kind::FixedText, "Feed Concent.:", 4, 37, 56, 11},
+    {111, "SLE_FDCONCENT", Kind::Edit, "", 62, 36, 40, 12},
+    {112, "FT_FDPRICE", Kind::FixedText, "Feed Price ($/kg):", 112, 37, 66, 11},
+    {113, "SLE_FDPRICE", Kind::Edit, "", 180, 36, 50, 12},
+    {114, "BBROWSER", Kind::Custom, "", 4, 54, 392, 288},
+    {115, "PB_KAYDET", Kind::PushButton, "&Save", 284, 358, 54, 16},
+    {116, "PB_IPTAL", Kind::PushButton, "&Cancel", 342, 358, 54, 16},
+    {117, "GB_DM_ASFEED", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
+    {118, "RB_DMBASED", Kind::RadioButton, "DM Based", 12, 360, 60, 12},
+    {119, "RB_AFBASED", Kind::RadioButton, "As Feed Based", 76, 360, 74, 12},
+};
+
+FeedFormControls controlNames() {
+  return {"BBROWSER", "PB_KAYDET", "PB_IPTAL", "", "RB_DMBASED", "RB_AFBASED", "", "SLE_FDNAME", "SLE_FDPRICE",
+          {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
+          {},
+          {},
+          false};
+}
+
+}  // namespace
+
+NasemNewFeedWriteDialog::NasemNewFeedWriteDialog(QWidget* owner, NasemNewFeedForm& model)
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+
+}  // namespace vexa::matrices

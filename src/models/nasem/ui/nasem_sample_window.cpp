@@ -1,0 +1,600 @@
+#include "models/nasem/ui/nasem_sample_window.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QTextEdit>
+
+#include <array>
+
+#include "common/command_router.h"
+#include "common/trtext.h"
+#include "common/ui/child_commands.h"
+#include "common/ui/value_dialogs.h"
+#include "entry/requirement_handover.h"
+#include "models/nasem/nasem_animal_lines.h"
+#include "models/nasem/nasem_evaluation.h"
+#include "models/nasem/nasem_intake_estimates.h"
+#include "models/nasem/nasem_needs_solve.h"
+#include "models/nasem/nasem_requirement_rows.h"
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "platform/gui/qt_prompter.h"
+#include "problem/active_problem.h"
+#include "reports/ui/report_editors.h"
+#include "platform/gui/commands.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/icons.h"
+#include "platform/gui/shell_services.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/external_programs.h"
+#include "problem/sample_library.h"
+#include "reports/current_report.h"
+
+namespace vexa::nasem {
+
+namespace {
+
+using gui::Kind;
+using gui::MenuKind;
+
+constexpr gui::TemplateSpec kLayout{kNasemWindowName, kBuiltCaption, 885, 392};
+
+constexpr gui::ControlSpec kControls[] = {
+    {100, "GB_BASE", Kind::RadioGroup, "Entry Basis:", 4, 3, 76, 41},
+    {101, "RB_DMBASED", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
+    {102, "RB_ADBASED", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
+    {103, "PBHAYTAN", Kind::PushButton, "New Defination", 4, 48, 76, 22},
+    {104, "GB_ADESCRIP", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
+    {106, "FT_RATION", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
+    {107, "SLE_TINTAKE", Kind::Edit, "", 4, 273, 53, 11},
+    {108, "FT_TINT_UNIT", Kind::FixedText, "Total DMI (kg/day)", 4, 258, 80, 12},
+    {109, "FT_ESTINT_BON_ANIMAL", Kind::FixedText, "Estimated Intake Based on Animal", 4, 288,
+     115, 12},
+    {110, "SLE_EINTBONANIM", Kind::Edit, "", 4, 302, 53, 11, gui::kReadOnly},
+    {111, "FT_ESTINT_BON_ANIMAL_FIBER", Kind::FixedText,
+     "Estimated Intake Based on Animal/Fiber", 4, 317, 135, 11},
+    {112, "SLE_ESTINT_BON_ANIMAL_FIBER", Kind::Edit, "", 4, 332, 52, 10, gui::kReadOnly},
+    {113, "PBYYUZ", Kind::PushButton, "Set to 100%", 212, 258, 56, 18},
+    {114, "CB_USERSPECIFIED", Kind::CheckBox, "User Specified", 64, 273, 64, 11},
+    {115, "CB_UTHIS_ESTIM1", Kind::CheckBox, "Use this Estimate", 64, 302, 72, 11},
+    {116, "CB_UTHIS_ESTIM2", Kind::CheckBox, "Use this Estimate", 64, 332, 72, 11},
+    {117, "FT_SELECT_REPORTS", Kind::FixedText, "Select Reports", 336, 59, 68, 14},
+    {118, "CB_AINPUTS", Kind::CheckBox, "1.- Animal Inputs", 336, 77, 100, 11},
+    {119, "CB_DSUMMARY", Kind::CheckBox, "2.- Diet Summary", 336, 92, 100, 11},
+    {120, "CB_INGMNUT_CONT", Kind::CheckBox, "3.- Ing. Macro Nut. Contrib.", 336, 107, 100, 11},
+    {121, "CB_ESUPLAY", Kind::CheckBox, "4.- Energy Suplay", 336, 121, 100, 11},
+    {122, "CB_FACID_SUPLY", Kind::CheckBox, "5.- Fatty Acid Suply", 336, 136, 100, 11},
+    {123, "CB_PAND_AASUPLY_REQ", Kind::CheckBox, "6.- Prot. AA Supply and Req.", 336, 151, 100,
+     11},
+    {124, "CB_VM_SUPPLY", Kind::CheckBox, "7.- Min.+Vit Suplay and Req.", 336, 166, 100, 11},
+    {125, "CB_EINPACT", Kind::CheckBox, "8.- Environmental Impact", 336, 180, 100, 11},
+    {126, "CB_ING_MIN_CONT", Kind::CheckBox, "9.- Ing. Mineral Contrib.", 336, 195, 100, 11},
+    {127, "FT_RESULTS", Kind::FixedText, "Results", 620, 59, 36, 14},
+    {128, "REREPORT", Kind::RichEdit, "", 440, 73, 440, 259, gui::kReadOnly},
+    {129, "PBTNUTNEEDS", Kind::PushButton, "Transfer NRQ. to LP Module", 440, 336, 140, 22},
+    {130, "PBYAYARI", Kind::PushButton, "Printer Setings", 616, 336, 84, 22},
+    {131, "PBYAZDIR", Kind::PushButton, "&Print", 704, 336, 48, 22},
+    {132, "PBCIKIS", Kind::PushButton, "&Exit...", 788, 51, 53, 19},
+    {133, "FT_ADESC1", Kind::FixedText, "", 96, 14, 160, 11},
+    {134, "FT_ADESC2", Kind::FixedText, "", 96, 29, 160, 11},
+    {135, "FT_ADESC3", Kind::FixedText, "", 96, 44, 160, 11},
+    {136, "FT_ADESC4", Kind::FixedText, "", 260, 14, 168, 11},
+    {137, "FT_ADESC5", Kind::FixedText, "", 260, 29, 168, 11},
+    {138, "FT_ADESC6", Kind::FixedText, "", 260, 44, 168, 11},
+    {139, "FT_ADESC7", Kind::FixedText, "", 432, 14, 168, 11},
+    {140, "FT_ADESC8", Kind::FixedText, "", 432, 29, 168, 11},
+    {141, "FT_ADESC9", Kind::FixedText, "", 432, 44, 168, 11},
+    {142, "FT_ADESC10", Kind::FixedText, "", 604, 14, 172, 11},
+    {143, "FT_ADESC11", Kind::FixedText, "", 604, 29, 172, 11},
+    {144, "FT_ADESC12", Kind::FixedText, "", 604, 44, 172, 11},
+    {145, "PBSECKALDIR", Kind::PushButton, "Select All", 352, 214, 53, 18},
+    {146, "PB_GREPORT", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
+    {147, "PBKMTYUZ", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
+    {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
+    {148, "RB_MPEN", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
+    {149, "RB_OREDITOR", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
+    {150, "RB_WNOTEPAD", Kind::RadioButton, win::kTextEditorViewerCaption, 344, 305, 80, 11},
+    {151, "RB_WWORDPAD", Kind::RadioButton, win::kWordProcessorViewerCaption, 344, 320, 80, 11},
+};
+
+// Report sections in order, with their tooltips.
+constexpr std::array<std::pair<const char*, const char*>, 9> kSections = {{
+    {"CB_AINPUTS", "Animal inputs"},
+    {"CB_DSUMMARY", "Diet summary"},
+    {"CB_INGMNUT_CONT", "Ingredient macro nutrient contributions"},
+    {"CB_ESUPLAY", "Energy supply"},
+    {"CB_FACID_SUPLY", "Fatty acid supply"},
+    {"CB_PAND_AASUPLY_REQ", "Protein-Amino acid supplay and requirements"},
+    {"CB_VM_SUPPLY", "Mineral and vitamin supply and requirements"},
+    {"CB_EINPACT", "Environmental impact"},
+    {"CB_ING_MIN_CONT", ""},
+}};
+
+// NAS_WINDOW_MENU with its toolbar and NAS_WINDOW_MENU_ACCELERATOR.
+constexpr std::array kMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27897, "&File", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuNew, "&New...", "", "FILENEW2",
+                      "Create a new data file"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuOpen, "&Open", "", "FILEOPEN", "Open a file"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuClose, "&Close", "", "FILECLOSE",
+                      "Close open data file", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSave, "&Save", "", "FILESAVE", "Save a file", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuSaveAs, "Save &As...", "", "FILESAVEAS",
+                      "Save a file as ...", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrint, "&Print...", "", "FILEPRINT", "Print a file",
+                      true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrintSetup, "P&rint Setup...", "",
+                      "FILEPRINTERSETUP", "Setup printer options"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "E&xit", "Alt+F4", "FILEEXIT",
+                      "End of application"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27910, "&Edit", "", "", "Edit information"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCut, "Cu&t...", "Ctrl+X", "CUT", "Cut to Clipboard",
+                      true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCopy, "&Copy", "Ctrl+C", "COPY",
+                      "Copy to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuPaste, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ingredient", "",
+                      "ADDSAMPLEFEED", "Insert a new record"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuDeleteFeed, "&Delete Feed Ingredient", "Delete",
+                      "DELETEFEEDING", "Delete this record", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27917, "&Tools", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuFeedMatrix, "&Selected Feed Ing. Matrix", "",
+                      "SYEMLERIGOR", "Show selected feed ingredient matrix", true},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27919, "&Window", "", "", "Arrange child windows"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuCascade, "&Cascade", "", "WINDOWCASCADE",
+                      "Arrange child windows in a cascade"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuTile, "&Tile", "", "WINDOWTILE",
+                      "Arrange child windows tiled"},
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27922, "&Help", "", ""},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuIndex, "&Index", "F1", "HELPINDEX", "Index of help"},
+    // The window's own help page, also by F3 like every window's context help.
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuHelpCommands, "&Commands", "F3", "HELPCOMMANDS",
+                      "Commands of help"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 27925, "&Using help", "", "HELPUSINGHELP",
+                      "How to use help"},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAbout, "&About...", "", "HELPABOUT",
+                      "About application"},
+};
+constexpr std::array kToolbar = {
+    gui::ToolbarButtonSpec{kMenuNew, "STD_NEW", "Create a new file"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuOpen, "STD_OPEN", "Open File"},
+    gui::ToolbarButtonSpec{kMenuClose, "STD_CLOSE", "Close File"},
+    gui::ToolbarButtonSpec{kMenuSave, "STD_SAVE", "Save File"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuPrint, "STD_PRINT", "Print"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuCut, "STD_CUT", "Cut"},
+    gui::ToolbarButtonSpec{kMenuCopy, "STD_COPY", "Copy"},
+    gui::ToolbarButtonSpec{kMenuPaste, "STD_PASTE", "Paste"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuAddFeed, "STD_ADD", "Add feed ingredient"},
+    gui::ToolbarButtonSpec{kMenuDeleteFeed, "STD_DELETE", "Delete"},
+    gui::ToolbarButtonSpec{0},
+    gui::ToolbarButtonSpec{kMenuIndex, "STD_HELP", "Help"},
+};
+constexpr std::array kKeys = {
+    gui::AcceleratorSpec{"Alt+F4", kMenuExit},        gui::AcceleratorSpec{"Ctrl+X", kMenuCut},
+    gui::AcceleratorSpec{"Ctrl+C", kMenuCopy},        gui::AcceleratorSpec{"Ctrl+V", kMenuPaste},
+    gui::AcceleratorSpec{"Delete", kMenuDeleteFeed}, gui::AcceleratorSpec{"F1", kMenuIndex},
+    gui::AcceleratorSpec{"F3", kMenuHelpCommands},
+};
+// NAS_CONT_MENU of the ration grid.
+constexpr std::array kContextMenu = {
+    gui::MenuItemSpec{MenuKind::Popup, 0, 27830, "&Edit", "", "", "Edit information"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCut, "Cu&t...", "Ctrl+X", "CUT",
+                      "Cut to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextCopy, "&Copy", "Ctrl+C", "COPY",
+                      "Copy to Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextPaste, "&Paste", "Ctrl+V", "PASTE",
+                      "Paste from Clipboard", true},
+    gui::MenuItemSpec{MenuKind::Separator, 1},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextAddFeed, "&Add Feed Ingredient", "",
+                      "ADDSAMPLEFEED", "Insert a new record"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextDeleteFeed, "&Delete Feed Ingredient", "Delete",
+                      "DELETEFEEDING", "Delete this record", true},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "PBSECKALDIR",
+                                        kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
+                                        kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
+                                        kContextCopy, kContextPaste, kContextAddFeed,
+                                        kContextDeleteFeed};
+
+}  // namespace
+
+NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
+    : entry::EvaluationWindow(shell, kLayout, kNames, parent) {
+  build(kControls);
+  setWindowIcon(gui::ZQVTOD());
+  const QFont a = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  QFont b = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
+  b.setUnderline(true);
+  QFont c = a;
+  c.setUnderline(true);
+  const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
+  for (const char* n : {"GB_BASE", "PBHAYTAN", "GB_ADESCRIP", "PBYYUZ", "PBSECKALDIR",
+                        "PB_GREPORT", "PBKMTYUZ", "RB_RVIEWER"}) {
+    setControlFont(n, a);
+  }
+  for (const char* n : {"FT_RATION", "FT_SELECT_REPORTS", "FT_RESULTS"}) setControlFont(n, b);
+  setControlFont("FT_TINT_UNIT", c);
+  for (const char* n : {"PBTNUTNEEDS", "PBYAYARI", "PBYAZDIR", "PBCIKIS"}) setControlFont(n, d);
+  const std::pair<const char*, const char*> tips[] = {
+      {"PBHAYTAN", "New animal defination"},
+      {"PBTNUTNEEDS", "Transfer nutrient requirements to LP module"},
+      {"PBYAYARI", "Printer setup..."},
+      {"PBYAZDIR", "Print actual report..."},
+      {"PBCIKIS", "Exit the Nasem module..."},
+      {"PB_GREPORT", "Get report"}};
+  for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
+  for (const auto& [name, tip] : kSections) {
+    if (*tip) setControlToolTip(name, tip);
+  }
+  setWindowTitle(q(sample_.caption));
+
+  setMenu(kMenu, kToolbar, kKeys);
+  makePane({"Price,\r\n$/kg", kContextMenu}, "SUB_FORM_NASEM", 4, 77, 324, 177);
+
+  report_ = control<QTextEdit>(QStringLiteral("REREPORT"));
+  if (report_) {
+    report_->setLineWrapMode(QTextEdit::NoWrap);
+    report_->setFont(gui::windowsFont(QStringLiteral("Courier New"), 9));
+  }
+
+  sample_.hooks.flushPane = [this] { pane_->flush(); };
+  sample_.hooks.rebuild = [this] {
+    panePOSTINIT();
+    paneSETMENU();
+    POSTINIT();
+    SETMENU();
+  };
+  sample_.hooks.askNewName = [this] { return askNewFileName(this); };
+  sample_.hooks.clearReport = [this] {
+    paneReport_.clear();
+    if (report_) report_->clear();
+  };
+  bindControls();
+  panePOSTINIT();
+  POSTINIT();
+}
+
+NasemSampleWindow::~NasemSampleWindow() = default;
+
+QCheckBox* NasemSampleWindow::checkBox(const char* name) const {
+  return control<QCheckBox>(QString::fromLatin1(name));
+}
+
+QRadioButton* NasemSampleWindow::radio(const char* name) const {
+  return control<QRadioButton>(QString::fromLatin1(name));
+}
+
+void NasemSampleWindow::bindControls() {
+  bind("RB_DMBASED", [this] { basisClicked(true); });
+  bind("RB_ADBASED", [this] { basisClicked(false); });
+  bind("CB_USERSPECIFIED", [this] { intakeClicked(IntakeChoice::UserSpecified); });
+  bind("CB_UTHIS_ESTIM1", [this] { intakeClicked(IntakeChoice::Estimate1); });
+  bind("CB_UTHIS_ESTIM2", [this] { intakeClicked(IntakeChoice::Estimate2); });
+  for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+    bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
+  }
+  bind("PBHAYTAN", &NasemSampleWindow::HAYVAN_TANIMLARI);
+  bind("PB_GREPORT", &NasemSampleWindow::NASEM_HESAPYURUT);
+  bind("PBTNUTNEEDS", &NasemSampleWindow::PBTNUTNEEDS);
+  bind("PBYAYARI", [this] { runCommand("FILEPRINTERSETUP"); });
+  bind("PBYAZDIR", [this] { runCommand("FILEPRINT"); });
+  bind("PBYYUZ", &NasemSampleWindow::PBYYUZ);
+  bind("PBKMTYUZ", &NasemSampleWindow::PBKMTYUZ);
+  bind("PBSECKALDIR", &NasemSampleWindow::PBSECKALDIR);
+  bind("PBCIKIS", &NasemSampleWindow::PBCIKIS);
+  // The typing filter of the window's number edits.
+  host().onEditChange([](const gui::ControlEvent& event) {
+    auto* edit = qobject_cast<QLineEdit*>(event.control);
+    if (!edit) return;
+    const QString filtered = q(CHGALPHA2(s(edit->text())));
+    if (filtered != edit->text()) {
+      const QSignalBlocker block(edit);
+      edit->setText(filtered);
+      edit->setCursorPosition(static_cast<int>(filtered.size()));
+    }
+  });
+  // A total intake typed and left becomes the ration's dry-matter total.
+  host().bindFocus(QStringLiteral("SLE_TINTAKE"), [this](bool gained) {
+    if (gained) return;
+    QWidget* edit = control(QStringLiteral("SLE_TINTAKE"));
+    const std::string typed = s(text(QStringLiteral("SLE_TINTAKE")));
+    if (!host().valueChanged(edit) || rt::IsBlank(typed)) return;
+    pane_->flush();
+    if (ration().TDMI_DEGIS(typed)) sample_.LVGCHANGE = true;
+    pane_->reload();
+    showIntake();
+    BUTTONSTATUSMESS();
+  });
+}
+
+void NasemSampleWindow::showIntake() {
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  setText(QStringLiteral("SLE_EINTBONANIM"), q(ration().SLE_EINTBONANIM));
+  setText(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER"), q(ration().SLE_ESTINT_BON_ANIMAL_FIBER));
+  const IntakeChoice choice = ration().intake;
+  checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
+  checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
+  checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
+  showBasis(ration().DMBASE);
+}
+
+void NasemSampleWindow::rationChanged() {
+  ration().estimatesOutOfDate();
+  showIntake();
+}
+
+// --- start-up and captions ---------------------------------------------------------------------
+
+void NasemSampleWindow::POSTINIT() {
+  showBasis(ration().DMBASE);
+  BUTTONSTATUSMESS();
+  showTransfer(sample_.kept);
+  SETANIDESCS();
+  radio("RB_MPEN")->setChecked(true);
+  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  setWindowTitle(q(sample_.caption));
+}
+
+void NasemSampleWindow::BUTTONSTATUSMESS() {
+  const bool dm = ration().DMBASE;
+  setText(QStringLiteral("FT_RATION"), dm ? "Ration List (DM):" : "Ration List (AD):");
+  setControlToolTip("PBYYUZ", dm ? "Calculate % values as '(DM/DMI) x 100'"
+                                 : "Calculate % values as '(AD/ADI) x 100'");
+  setText(QStringLiteral("PBKMTYUZ"), dm ? "% of DMI" : "% of ADI");
+  setControlToolTip("PBKMTYUZ", dm ? "Calculate DM amounts from total DM using % values!"
+                                   : "Calculate AD amounts from total ADI using % values!");
+}
+
+void NasemSampleWindow::SETANIDESCS() { showDescriptionLines(descriptionTexts(sample_.ADESCLINES)); }
+
+void NasemSampleWindow::SETMENU() { showMenuState(sample_.SETMENU()); }
+
+void NasemSampleWindow::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
+
+void NasemSampleWindow::panePOSTINIT() {
+  ration().POSTINIT();
+  pane_->rebuild();
+  showIntake();
+}
+
+// --- clicks -------------------------------------------------------------------------------------
+
+bool NasemSampleWindow::changeBasis(bool dryMatter) {
+  if (!ration().setBasis(dryMatter)) return false;
+  sample_.LVGCHANGE = true;
+  return true;
+}
+
+void NasemSampleWindow::intakeClicked(IntakeChoice choice) {
+  ration().intake = choice;
+  // The estimates are a lactating cow's; for another type the box is only ticked.
+  const bool cow = problem::G_ORNHAYTAN && rt::AllTrim(sample_.AANIMAL[0]) == "Lactating Cow";
+  if (cow && choice == IntakeChoice::Estimate1) DMI_ESTIMATE();
+  if (cow && choice == IntakeChoice::Estimate2) DMI_ESTIMATE2();
+  showIntake();
+}
+
+void NasemSampleWindow::DMI_ESTIMATE() {
+  if (!problem::G_ORNHAYTAN) return;
+  ration().SLE_EINTBONANIM = estimateText(dmiFromAnimal(sample_.AANIMAL));
+}
+
+void NasemSampleWindow::DMI_ESTIMATE2() {
+  if (!problem::G_ORNHAYTAN) return;
+  if (problem::G_ORNYMMAT.empty()) {
+    errorBox("Feed ingredients not selected yet!");
+    return;
+  }
+  ration().SLE_ESTINT_BON_ANIMAL_FIBER.clear();
+  const auto forages = forageNames();
+  const auto definitions = forages ? readNasemDefinitions() : std::nullopt;
+  if (!definitions) return;
+  pane_->flush();
+  const auto inputs = ration().DM_AF_PRI_ARR_CALC();
+  pane_->reload();
+  if (!inputs) return;
+  const RationFibre fibre =
+      rationFibre(inputs->AORNYMMAT, inputs->AKMMIKT, CREATESTRUCT(*definitions), *forages);
+  const FibreEstimate estimate = dmiFromAnimalAndFibre(sample_.AANIMAL, fibre);
+  if (!estimate.dmi) {
+    infoBox(estimate.why + "\n\nThe estimate based on animal and fiber needs forage NDF, NDF "
+            "and dry matter in the ration.",
+            "Warning...");
+    return;
+  }
+  ration().SLE_ESTINT_BON_ANIMAL_FIBER = estimateText(*estimate.dmi);
+}
+
+void NasemSampleWindow::viewerClicked(const QString& name) {
+  QString chosen = name;
+  if (name == QLatin1String("RB_WWORDPAD") && !reports::HASWORDPAD()) {
+    warningBox("WordPad is not exist in your system!\nNow let's set the Vexa Report Editor.");
+    chosen = QStringLiteral("RB_OREDITOR");
+  }
+  for (const char* n : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+    radio(n)->setChecked(chosen == QLatin1String(n));
+  }
+}
+
+void NasemSampleWindow::PBSECKALDIR() {
+  const bool select = toggleSelectAll();
+  for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
+}
+
+std::vector<int> NasemSampleWindow::RAPSECENEK() const {
+  std::vector<int> sections;
+  for (std::size_t i = 0; i < kSections.size(); ++i) {
+    if (checkBox(kSections[i].first)->isChecked()) sections.push_back(static_cast<int>(i) + 1);
+  }
+  return sections;
+}
+
+void NasemSampleWindow::PBYYUZ() {
+  onRation([this] { ration().PBYYUZ(); });
+}
+
+void NasemSampleWindow::PBKMTYUZ() {
+  onRation([this] { ration().PBKMTYUZ(); });
+}
+
+void NasemSampleWindow::HAYVAN_TANIMLARI() {
+  NRDCATLE_NASEM2021 dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
+  prompter().runModal(dialog);
+  if (dialog.RESULT() != 1) return;
+  // The rows of the earlier animal are forgotten with it.
+  sample_.defineAnimal(dialog.entry().definition());
+  showTransfer(sample_.kept);
+  SETANIDESCS();
+  SETMENU();
+  paneSETMENU();
+  showIntake();
+}
+
+void NasemSampleWindow::NASEM_HESAPYURUT() {
+  pane_->flush();
+  const std::vector<int> sections = RAPSECENEK();
+  // Transfer hands over only what a run that went through left for the animal on screen.
+  const NasemEvaluationRun run = nasem::NASEM_HESAPYURUT(sample_, sections, tables_);
+  showTransfer(sample_.kept);
+  pane_->reload();
+  showIntake();
+  if (!run.written) {
+    // The report of the last run that went through is not of the ration on screen: it says so.
+    if (report_) report_->setPlainText(q(entry::previousRunReport(paneReport_)));
+    return;
+  }
+  reportText_ = run.text;
+  // The report in the viewer chosen; the window's pane shows no earlier run's report beside it.
+  paneReport_.clear();
+  if (report_) report_->clear();
+  if (radio("RB_MPEN")->isChecked()) {
+    paneReport_ = reportText_;
+    report_->setPlainText(q(reportText_));
+    report_->show();
+  } else if (radio("RB_OREDITOR")->isChecked()) {
+    auto* main = dynamic_cast<QObject*>(&shell_);
+    auto* editors = main ? main->findChild<reports::ReportEditors*>(QString(),
+                                                                    Qt::FindDirectChildrenOnly)
+                         : nullptr;
+    if (editors) {
+      reports::G_NASRAPOR() = true;
+      editors->REPORTPAD();
+      reports::G_NASRAPOR() = false;
+    }
+  } else if (radio("RB_WNOTEPAD")->isChecked()) {
+    reports::WNOTEPAD();
+  } else if (radio("RB_WWORDPAD")->isChecked()) {
+    reports::WWORDPAD();
+  }
+  // The window ends on the dry-matter basis.
+  ration().toDryMatterBasis();
+  pane_->reload();
+  showIntake();
+  BUTTONSTATUSMESS();
+}
+
+void NasemSampleWindow::PBTNUTNEEDS() {
+  if (!sample_.kept.available()) return;
+  // The problem keeps its limits for the nutrients the model sets no need for.
+  entry::HandoverTexts texts = entry::nasemTexts();
+  texts.keptNutrients = nutrientsWithoutNeed();
+  if (sample_.kept.handOver(sample_.ADESCLINES, texts).value_or(false)) {
+    // The problem's runs meet these needs as the model evaluates the solved ration.
+    keepSolveRounds(sample_.AANIMAL);
+    shell_.updateMenuState();
+  }
+}
+
+void NasemSampleWindow::FILEPRINT() {
+  // The choice is not kept: each print asks again.
+  PrintSetup setup;
+  printResults(*report_->document(), "Print", QStringLiteral("FENQ_SBIH.TXT"), setup);
+}
+
+void NasemSampleWindow::FILEPRINTERSETUP() {
+  // The choice is not kept: each print asks again.
+  prompter().choosePrinter("Print Setup", PrintSetup{});
+}
+
+// --- the ration pane ----------------------------------------------------------------------------
+
+std::string NasemSampleWindow::cellTyped(long row, int cell, const std::string& text) {
+  return ration().typed(row, cell, text);
+}
+
+void NasemSampleWindow::cellStored(int cell, bool byClipboard) {
+  (void)byClipboard;
+  ration().stored(cell);
+  rationChanged();
+}
+
+void NasemSampleWindow::ADDSAMPLEFEED() {
+  if (addFeeds("Nasem")) rationChanged();
+}
+
+void NasemSampleWindow::DELETEFEEDING() {
+  const bool deleted = pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); });
+  if (!deleted) return;
+  pane_->showFooters();
+  SETMENU();
+  paneSETMENU();
+  rationChanged();
+}
+
+void NasemSampleWindow::SYEMLERIGOR() {
+  NSM_OMAT_SHOW_WIND viewer(this);
+  prompter().runModal(viewer);
+}
+
+// --- commands -----------------------------------------------------------------------------------
+
+void NasemSampleWindow::runCommand(const std::string& symbol) {
+  if (sample_.runFileCommand(symbol)) {
+    // A File command ran: the caption and the menu follow below.
+  } else if (symbol == "FILEEXIT") {
+    PBCIKIS();
+    return;
+  } else if (symbol == "ADDSAMPLEFEED") {
+    ADDSAMPLEFEED();
+  } else if (symbol == "DELETEFEEDING") {
+    DELETEFEEDING();
+  } else if (symbol == "SYEMLERIGOR") {
+    SYEMLERIGOR();
+  } else if (runFrameCommand(symbol)) {
+    // The pane's clipboard commands and About.
+  } else if (symbol == "FILEPRINT") {
+    FILEPRINT();
+  } else if (symbol == "FILEPRINTERSETUP") {
+    FILEPRINTERSETUP();
+  } else if (symbol == "HELPCOMMANDS") {
+    showWindowHelp(*this, "NASEM-2021 Dairy");
+  } else if (symbol == "HELPUSINGHELP") {
+    showWindowHelp(*this, "Using Help");
+  } else {
+    runSharedChildCommand(*this, symbol);
+    return;
+  }
+  afterFileStep();
+}
+
+}  // namespace vexa::nasem

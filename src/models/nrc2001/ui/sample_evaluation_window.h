@@ -1,0 +1,108 @@
+#pragma once
+// SampleEvaluationWindow, "NRC-2001 Ration Evaluation Module": one sample ration over the NRC-2001 feed
+// library, evaluated against the NRC-2001 dairy model. The window wires its controls, menus,
+// toolbar and ration pane (the shared SUB_FORM_RATION) to the plain state of models/nrc2001
+// (SampleWindow: ration, animal, changed flag, menu states); everything that decides lives
+// there.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/ui/evaluation_window.h"
+#include "models/nrc2001/sample_evaluation.h"
+#include "models/nrc2001/sample_window.h"
+#include "platform/gui/shell.h"
+#include "platform/prompt/prompter.h"
+
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace vexa::gui {
+class CommandSet;
+class ShellServices;
+}  // namespace vexa::gui
+
+namespace vexa::nrc2001 {
+
+inline constexpr const char* kEvaluationWindowName = "ORNEK_COZ_WIND";
+
+// Command numbers of NRC_ORNK_MENU.
+inline constexpr int kMenuNew = 14455, kMenuOpen = 14457, kMenuClose = 14458, kMenuSave = 14460,
+                     kMenuSaveAs = 14461, kMenuPrint = 14463, kMenuPrinterSetting = 14464,
+                     kMenuExit = 14466, kMenuAddFeed = 14468, kMenuDeleteFeed = 14469,
+                     kMenuFeedMatrix = 14471, kMenuCascade = 14473, kMenuTile = 14474,
+                     kMenuIndex = 14476, kMenuHelpContext = 14477, kMenuAbout = 14479;
+// NRC_ORNK_CONT_MENU of the ration pane.
+inline constexpr int kContextCut = 14457, kContextCopy = 14458, kContextPaste = 14459,
+                     kContextAddFeed = 14461, kContextDeleteFeed = 14462;
+
+class SampleEvaluationWindow final : public entry::EvaluationWindow {
+  Q_OBJECT
+
+ public:
+  explicit SampleEvaluationWindow(gui::ShellServices& shell, QWidget* parent = nullptr);
+  ~SampleEvaluationWindow() override;
+
+  SampleWindow& sample() { return sample_; }
+  SampleRation& ration() { return sample_.ration; }
+  QPlainTextEdit* report() const { return report_; }
+
+  // Runs a command of the window's menus, toolbar or buttons by its method name.
+  void runCommand(const std::string& symbol) override;
+
+  void POSTINIT();
+  void BUTTONSTATUSMESS() override;
+  void SETMENU() override;
+  // The pane's context menu by state (SUB_FORM_RATION:SETMENU).
+  void paneSETMENU() override;
+  void SETANIDESCS();
+  // The ration pane rebuilt from the rows (SUB_FORM_RATION:POSTINIT).
+  void panePOSTINIT() override;
+
+  void PBHAYTAN();
+  void PBRAPOR();
+  void PBKMTHES();
+  void PBSECKALDIR();
+  void OPENREPSECE();
+  // The ticks of the eleven report options, option 1 first.
+  OptionFlags optionTicks() const;
+  void PBIAKTAR();
+  void PBTMDEGIS();
+  void PBYYUZ();
+  void PBKMTYUZ();
+  void ORNKYMEKLE();
+  void YEMMADSIL();
+  void SYEMLERIGOR();
+  // Opens a sample ration file into the window (the command line's road).
+  bool DOOPENFILE(const std::string& path);
+  void FILEPRINT();
+  void FILEPRINTERSETUP();
+
+  // entry::RationPaneOwner
+  entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
+  bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
+  std::string cellTyped(long row, int cell, const std::string& text) override;
+  void cellStored(int cell, bool byClipboard) override;
+  void paneChanged() override { sample_.ration.GIRDEG = true; }
+
+ protected:
+  entry::SampleFiles& sampleFiles() override { return sample_.files; }
+  std::string fileCaption() const override { return sample_.files.caption; }
+  bool changeBasis(bool dryMatter) override;
+
+ private:
+  void buildLook();
+  void bindControls();
+  // After a run: Transfer Nutrient Needs as the run left it; after one that went through the
+  // report shown and the amounts.
+  void afterRun(bool ran);
+  // The report pane shows `report` (CR LF lines).
+  void showReport(const std::string& report);
+
+  SampleWindow sample_;
+  QPlainTextEdit* report_ = nullptr;
+  PrintSetup printSetup_;
+};
+
+}  // namespace vexa::nrc2001

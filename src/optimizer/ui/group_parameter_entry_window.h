@@ -1,0 +1,40 @@
+#pragma once
+// GroupParameterEntryWindow, the report-parameter dialog "Report Data": number of animals, weight and
+// currency units, percent or mixer-capacity mixing results, detail or summary report. Its
+// rules live in ReportParameterEntry; the dialog shows them.
+#include <optional>
+
+#include "optimizer/report_params.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa::optimizer {
+
+class GroupParameterEntryWindow : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  explicit GroupParameterEntryWindow(QWidget* owner);
+
+  // The record after OK (the exported fields CHAYSAX, CABIRIX, CPBIRIX, NKKAPAX, NRTIPI).
+  const std::optional<ReportParameters>& parameters() const { return parameters_; }
+
+  void PBTAMAM();
+  void PBIPTAL();
+
+ protected:
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void EDITCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void POSTINIT();
+  void BUTTONCLICK();
+  void readControls();
+
+  ReportParameterEntry entry_;
+  std::optional<ReportParameters> parameters_;
+};
+
+// Makes PARMGIR show this dialog (through the prompter) for every solution report.
+void installReportParameterDialog();
+
+}  // namespace vexa::optimizer

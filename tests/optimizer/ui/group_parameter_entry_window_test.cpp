@@ -1,0 +1,162 @@
+#include "optimizer/ui/group_parameter_entry_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/settings_store.h"
+#include "platform/gui/gui_test_util.h"
+#include "platform/prompt/scripted_prompter.h"
+#include "problem/active_problem.h"
+
+namespace vexa::optimizer {
+namespace {
+
+class ReportDataDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = settings();
+    settings().G_PARBIRIM.clear();
+    settings().G_AGRBIRIM.clear();
+    settings().G_MIXCAPA.clear();
+    auto& p = problem::activeProblem();
+    p.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
+    p.G_PRMDEG = false;
+  }
+  void TearDown() override { settings() = saved_; }
+
+  static QLineEdit* edit(GroupParameterEntryWindow& d, const char* name) {
+    return d.control<QLineEdit>(QString::fromLatin1(name));
+  }
+  static void click(GroupParameterEntryWindow& d, const char* name) {
+    d.control<QAbstractButton>(QString::fromLatin1(name))->click();
+  }
+
+  AppSettings saved_;
+};
+
+TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
+  settings().G_PARBIRIM = "EUR";
+  GroupParameterEntryWindow d(nullptr);
+  EXPECT_EQ(d.windowTitle(), "Report Data");
+  EXPECT_EQ(edit(d, "HAYSAY")->text(), "25.000");
+  EXPECT_EQ(edit(d, "PARABIRIM")->text(), "EUR");
+  EXPECT_EQ(edit(d, "AGIRBIRIM")->text(), "Kg");
+  EXPECT_TRUE(d.control<QRadioButton>("RB_YUZDE")->isChecked());
+  EXPECT_TRUE(d.control<QRadioButton>("RB_DETAY")->isChecked());
+  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  EXPECT_FALSE(list->isEnabled());
+  ASSERT_EQ(list->count(), 11);
+  EXPECT_EQ(list->itemText(0), "----Kg/Kg----");
+  EXPECT_EQ(list->itemText(1), " 1000");
+  EXPECT_EQ(list->itemText(10), "10000");
+  EXPECT_EQ(d.control<QPushButton>("PBTAMAM")->toolTip(), "Okey");
+  EXPECT_TRUE(d.control<QPushButton>("PBTAMAM")->font().bold());
+
+  click(d, "PBTAMAM");
+  ASSERT_TRUE(d.parameters());
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_EQ(d.parameters()->CPBIRIX, "EUR");
+  EXPECT_EQ(d.parameters()->NKKAPAX, 100.0);
+  EXPECT_EQ(d.parameters()->NRTIPI, kDetailReport);
+  EXPECT_EQ(problem::activeProblem().G_PRMS[2], "TL");  // nothing typed: the problem keeps TL
+}
+
+TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
+  GroupParameterEntryWindow d(nullptr);
+  d.show();
+  click(d, "RB_KKAPAS");
+  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  EXPECT_TRUE(list->isEnabled());
+  ScriptedPrompter prompter;
+  click(d, "PBTAMAM");
+  EXPECT_FALSE(d.parameters());
+  EXPECT_TRUE(d.isVisible());
+  ASSERT_EQ(prompter.messages().size(), 1u);
+  EXPECT_EQ(prompter.messages()[0], kNoMixerCapacity);
+  list->setCurrentIndex(5);
+  click(d, "RB_OZET");
+  click(d, "PBTAMAM");
+  ASSERT_TRUE(d.parameters());
+  EXPECT_EQ(d.parameters()->NKKAPAX, 5000.0);
+  EXPECT_EQ(d.parameters()->NRTIPI, kSummaryReport);
+  click(d, "RB_YUZDE");
+  EXPECT_FALSE(list->isEnabled());
+}
+
+// The mixer capacity of the settings is the capacity "In the mixer" offers: a click on it and
+// OK mix for that capacity, also one between the list's entries.
+TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
+  settings().G_MIXCAPA = "4500.00";
+  GroupParameterEntryWindow d(nullptr);
+  d.show();
+  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  EXPECT_TRUE(d.control<QRadioButton>("RB_YUZDE")->isChecked());
+  EXPECT_EQ(list->currentText(), " 4500");
+  ASSERT_EQ(list->count(), 12);
+  EXPECT_EQ(list->itemText(4), " 4000");
+  EXPECT_EQ(list->itemText(6), " 5000");
+  click(d, "RB_KKAPAS");
+  click(d, "PBTAMAM");
+  ASSERT_TRUE(d.parameters());
+  EXPECT_EQ(d.parameters()->NKKAPAX, 4500.0);
+}
+
+TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
+  GroupParameterEntryWindow d(nullptr);
+  QLineEdit* animals = edit(d, "HAYSAY");
+  animals->clear();
+  test::gainFocus(animals);
+  test::typeText(animals, "12,5");
+  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  test::loseFocus(animals);
+  EXPECT_EQ(animals->text(), "     12.500");
+  click(d, "PBTAMAM");
+  ASSERT_TRUE(d.parameters());
+  EXPECT_EQ(d.parameters()->CHAYSAX, "12.500");
+  EXPECT_EQ(problem::activeProblem().G_PRMS[1], "12.500");
+}
+
+TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
+  problem::activeProblem().G_PRMDEG = true;  // changed before the dialog opened
+  GroupParameterEntryWindow d(nullptr);
+  QLineEdit* unit = edit(d, "AGIRBIRIM");
+  test::typeText(unit, "x");
+  test::pressKey(unit, Qt::Key_Escape);
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_FALSE(d.parameters());
+  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  EXPECT_EQ(problem::activeProblem().G_PRMS[3], "Kg");
+}
+
+TEST_F(ReportDataDialog, CancelDropsOnlyWhatWasTypedHere) {
+  GroupParameterEntryWindow d(nullptr);
+  test::typeText(edit(d, "PARABIRIM"), "Z");
+  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  click(d, "PBIPTAL");
+  EXPECT_FALSE(problem::activeProblem().G_PRMDEG);
+}
+
+TEST_F(ReportDataDialog, ParmgirShowsTheDialogThroughThePrompter) {
+  installReportParameterDialog();
+  ScriptedPrompter prompter;
+  prompter.modal([](ModalDialog& m) {
+    auto& d = dynamic_cast<GroupParameterEntryWindow&>(m);
+    d.control<QRadioButton>("RB_KKAPAS")->click();
+    d.control<QComboBox>("CB_KKAPAS")->setCurrentIndex(10);
+    d.control<QPushButton>("PBTAMAM")->click();
+    return d.result();
+  });
+  prompter.modal([](ModalDialog&) { return 0; });
+  auto p = PARMGIR();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->NKKAPAX, 10000.0);
+  EXPECT_FALSE(PARMGIR());
+  setReportParameterAsker(nullptr);
+}
+
+}  // namespace
+}  // namespace vexa::optimizer
