@@ -43,12 +43,12 @@ int SingleChoice::GETSELECTED() const {
   return 0;
 }
 
-int SingleChoice::PBTAMAM() {
+int SingleChoice::okButton() {
   NSELECTED = checkedCount() > 0 ? GETSELECTED() : 0;
   return 1;
 }
 
-int SingleChoice::PBIPTAL() {
+int SingleChoice::cancelButton() {
   NSELECTED = 0;
   return 0;
 }
@@ -67,11 +67,11 @@ void MultiChoice::setChecked(int position, bool on) {
 
 void MultiChoice::toggle(int position) { setChecked(position, !checked(position)); }
 
-void MultiChoice::PBHSEC() { marks_.assign(marks_.size(), true); }
+void MultiChoice::selectAllButton2() { marks_.assign(marks_.size(), true); }
 
-void MultiChoice::PBHKALDIR() { marks_.assign(marks_.size(), false); }
+void MultiChoice::deselectAllButton() { marks_.assign(marks_.size(), false); }
 
-int MultiChoice::PBTAMAM() {
+int MultiChoice::okButton() {
   ANSELECTED.clear();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (marks_[i]) ANSELECTED.push_back(static_cast<int>(i) + 1);
@@ -79,7 +79,7 @@ int MultiChoice::PBTAMAM() {
   return 1;
 }
 
-int MultiChoice::PBIPTAL() {
+int MultiChoice::cancelButton() {
   ANSELECTED.clear();
   return 0;
 }

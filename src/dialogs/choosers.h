@@ -27,9 +27,9 @@ class SingleChoice : public ModalLogic {
   // The first checked position, 0 when none.
   int GETSELECTED() const;
   // OK: NSELECTED becomes the checked position (0 when none). Result 1.
-  int PBTAMAM();
+  int okButton();
   // Cancel: no choice. Result 0.
-  int PBIPTAL();
+  int cancelButton();
 
   int NSELECTED = 0;
 
@@ -49,12 +49,12 @@ class MultiChoice : public ModalLogic {
   void setChecked(int position, bool on);
   // A click or the space key on row `position`.
   void toggle(int position);
-  void PBHSEC();     // Select All
-  void PBHKALDIR();  // Deselect All
+  void selectAllButton2();     // Select All
+  void deselectAllButton();  // Deselect All
   // OK: ANSELECTED becomes the checked positions in ascending order. Result 1.
-  int PBTAMAM();
+  int okButton();
   // Cancel: no choice. Result 0.
-  int PBIPTAL();
+  int cancelButton();
 
   std::vector<int> ANSELECTED;
 

@@ -67,7 +67,7 @@ bool GroupSelection::nameFocusLost() {
   return false;
 }
 
-bool GroupSelection::PBKAYDET() {
+bool GroupSelection::saveButton() {
   if (GETTOTSELNO() < 2) {
     warningBox("At least two feed items become a group!");
     focus_ = Focus::Grid;
@@ -85,7 +85,7 @@ bool GroupSelection::PBKAYDET() {
   return true;
 }
 
-bool GroupSelection::PBIPTAL() { return SONKONT(); }
+bool GroupSelection::cancelButton() { return SONKONT(); }
 
 bool GroupSelection::SONKONT() {
   if (CHKDEG && GETTOTSELNO() >= 2) {
@@ -123,13 +123,13 @@ GroupAssignment::GroupAssignment(std::string feedName, std::vector<std::string> 
 
 std::string GroupAssignment::label() const { return feed_ + " Select FI group"; }
 
-bool GroupAssignment::PBTAMAM(int selected) {
+bool GroupAssignment::okButton(int selected) {
   if (selected < 1 || selected > static_cast<int>(groups_.size())) return false;
   NSELECTED = static_cast<unsigned>(selected);
   return true;
 }
 
-int GroupAssignment::PBATLA() {
+int GroupAssignment::skipButton() {
   NSELECTED = 0;
   return 2;
 }

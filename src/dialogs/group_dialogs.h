@@ -46,10 +46,10 @@ class GroupSelection : public ModalLogic {
   bool nameFocusLost();
 
   // Save. True when the dialog ends; false when it stays open (see focus()).
-  bool PBKAYDET();
+  bool saveButton();
   // Cancel and the close box: the question on a changed selection first. True when the
   // dialog ends.
-  bool PBIPTAL();
+  bool cancelButton();
   bool SONKONT();
   void DOKAYDET();
   void DOIPTAL();
@@ -79,9 +79,9 @@ class GroupAssignment : public ModalLogic {
 
   // Ok with the chosen entry (from 1; 0 when none is selected): without a choice the dialog
   // stays open (false); otherwise NSELECTED is set and the dialog ends with result 1.
-  bool PBTAMAM(int selected);
+  bool okButton(int selected);
   // Skip: NSELECTED 0, result 2.
-  int PBATLA();
+  int skipButton();
 
   unsigned NSELECTED = 0;
 

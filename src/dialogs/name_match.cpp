@@ -18,19 +18,19 @@ std::string NameMatch::request() const { return name_ + " ->\rSelect Match:"; }
 
 std::string NameMatch::hint() { return "\nMight be a matrix mismatch!\nMark the data source for this file as <Data File>..."; }
 
-bool NameMatch::PBTAMAM(int shown) {
+bool NameMatch::okButton(int shown) {
   NSELECTED = 0;
   if (shown < 1 || shown > static_cast<int>(listed_.size())) return false;
   NSELECTED = listed_[static_cast<std::size_t>(shown - 1)].first;
   return true;
 }
 
-int NameMatch::PB_ATLA() {
+int NameMatch::skipButton() {
   NSELECTED = 0;
   return 2;
 }
 
-int NameMatch::PBIPTAL() {
+int NameMatch::cancelButton() {
   NSELECTED = 0;
   return 0;
 }

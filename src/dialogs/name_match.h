@@ -25,9 +25,9 @@ class NameMatch : public ModalLogic {
 
   // OK with the item at `shown` (from 1, in the shown order; 0 when none is chosen): without
   // a choice the dialog stays open (false); otherwise NSELECTED is the caller's position.
-  bool PBTAMAM(int shown);
-  int PB_ATLA();   // Skip: result 2
-  int PBIPTAL();   // Cancel: result 0
+  bool okButton(int shown);
+  int skipButton();   // Skip: result 2
+  int cancelButton();   // Cancel: result 0
 
   int NSELECTED = 0;
 

@@ -16,7 +16,7 @@ void NrcModelChoice::BUTTONCLICK(std::string_view control) {
   }
 }
 
-int NrcModelChoice::PB_TAMAM() {
+int NrcModelChoice::okButton() {
   for (std::size_t i = 0; i < checked_.size(); ++i) {
     if (checked_[i]) {
       type_ = static_cast<int>(i) + 1;
@@ -26,7 +26,7 @@ int NrcModelChoice::PB_TAMAM() {
   return 1;
 }
 
-int NrcModelChoice::PB_IPTAL() {
+int NrcModelChoice::cancelButton() {
   type_ = 0;
   return 0;
 }

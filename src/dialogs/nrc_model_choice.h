@@ -37,9 +37,9 @@ class NrcModelChoice : public ModalLogic {
   // other two are cleared; the checked box stays checked.
   void BUTTONCLICK(std::string_view control);
   // OK: ISTYPE is the checked box (1 to 3); result 1.
-  int PB_TAMAM();
+  int okButton();
   // Cancel: ISTYPE 0; result 0.
-  int PB_IPTAL();
+  int cancelButton();
 
   int ISTYPE() const { return type_; }
 

@@ -67,7 +67,7 @@ void CheckList::toggle(long rec) {
   checksChanged_ = true;
 }
 
-void CheckList::PBHSEC() {
+void CheckList::selectAllButton2() {
   if (!list_) return;
   list_->commit();
   const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
@@ -77,7 +77,7 @@ void CheckList::PBHSEC() {
   list_->notify(ArrayNotify::FileChange);
 }
 
-void CheckList::PBHKALDIR() {
+void CheckList::deselectAllButton() {
   if (!list_) return;
   list_->commit();
   const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
@@ -150,7 +150,7 @@ long FeedPickerBase::SEARCH(const std::string& text, const std::string& column, 
   return found;
 }
 
-void FeedPickerBase::PBEKLE() {
+void FeedPickerBase::addButton() {
   result_ = 0;
   if (checksChanged_) {
     picked_.clear();
@@ -200,7 +200,7 @@ std::string feedsNotAddedText(long held, long room, const std::vector<std::strin
 
 void FeedPickerBase::SONKONT() {
   result_ = 0;
-  if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) PBEKLE();
+  if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addButton();
   CLOSESERVER();
 }
 
@@ -462,7 +462,7 @@ bool NutrientPicker::POSTINIT() {
   return true;
 }
 
-void NutrientPicker::PBEKLE() {
+void NutrientPicker::addButton() {
   NRESULT = 0;
   if (checksChanged_) {
     selected_.clear();
@@ -477,7 +477,7 @@ void NutrientPicker::SONKONT() {
   NRESULT = 0;
   const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
   if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {
-    PBEKLE();
+    addButton();
   }
   SERVERCLOSE();
 }

@@ -11,7 +11,7 @@
 //
 // A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The
-// window ends the picker through PBEKLE ("Add") or SONKONT (Cancel, the close box), which
+// window ends the picker through addButton ("Add") or SONKONT (Cancel, the close box), which
 // close the tables; CLOSESERVER closes them for every other ending.
 #include <memory>
 #include <string>
@@ -36,8 +36,8 @@ class CheckList {
     if (on) checksChanged_ = true;
   }
   bool checksChanged() const { return checksChanged_; }
-  void PBHSEC();     // Select All: every row ticked, the flag set
-  void PBHKALDIR();  // Deselect All: every tick cleared, the flag cleared
+  void selectAllButton2();     // Select All: every row ticked, the flag set
+  void deselectAllButton();  // Deselect All: every tick cleared, the flag cleared
   bool anyChecked() const;
 
  protected:
@@ -69,8 +69,8 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // "Add... ": the ticked rows' record numbers, in list order, to the adding steps. When the
   // feeds go into the open problem, only as many new ones as its file can hold are handed
   // over; the ticked feeds past that are refused with a message saying how many fit.
-  void PBEKLE();
-  // Closing without "Add... ": with a tick set, asks whether to add; Yes runs PBEKLE.
+  void addButton();
+  // Closing without "Add... ": with a tick set, asks whether to add; Yes runs addButton.
   void SONKONT();
   // Closes the library tables and the list.
   void CLOSESERVER();
@@ -185,8 +185,8 @@ class NutrientPicker : public ModalLogic, public CheckList {
   const NutrientSource& source() const { return source_; }
 
   // Add: the checked rows' positions to the adding step; NRESULT 1 when it completed.
-  void PBEKLE();
-  // Cancel and the close box: with a row checked, asks whether to add; Yes runs PBEKLE.
+  void addButton();
+  // Cancel and the close box: with a row checked, asks whether to add; Yes runs addButton.
   void SONKONT();
   void SERVERCLOSE();
   const std::vector<int>& selected() const { return selected_; }

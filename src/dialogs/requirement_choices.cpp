@@ -5,12 +5,12 @@ namespace vexa::dialogs {
 OptionChoice::OptionChoice(std::string name, std::string caption, std::vector<std::string> options)
     : ModalLogic(std::move(name)), caption_(std::move(caption)), options_(std::move(options)) {}
 
-int OptionChoice::PB_TAMAM() {
+int OptionChoice::okButton() {
   choice_ = checked >= 1 && checked <= static_cast<int>(options_.size()) ? checked : 0;
   return 1;
 }
 
-int OptionChoice::PB_IPTAL() {
+int OptionChoice::cancelButton() {
   choice_ = 0;
   return 0;
 }
@@ -38,7 +38,7 @@ SheepKindChoice::SheepKindChoice()
 
 GoatKindChoice::GoatKindChoice()
     : TwoButtonChoice("SVEREN_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {
-  firstName = "PB_SVEREN";
+  firstName = "lactatingButton";
   secondName = "PB_BGENC";
   firstHeight = 14;
   secondHeight = 15;

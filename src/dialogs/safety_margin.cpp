@@ -18,7 +18,7 @@ std::string SafetyMargin::typed(const std::string& text) { return CHGALPHA1(text
 
 void SafetyMargin::EDITFOCUSCHANGE() { value_ = SDAYA(boxText, 3); }
 
-bool SafetyMargin::PB_TAMAM() {
+bool SafetyMargin::okButton() {
   const std::string value = SDAYA(boxText, 3);
   if (!rt::AllTrim(value).empty() && rt::Val(value) < 0) {
     warningBox(kMarginRefused);

@@ -100,7 +100,7 @@ void GroupDmiEntry::clickType(int column) {
   if (column >= 2 && column <= 4) type_ = column;
 }
 
-void GroupDmiEntry::PBTAMAM() {
+void GroupDmiEntry::okButton() {
   if (rateText != takenRate_) rateLeft();
   RESULT = 1;
 }

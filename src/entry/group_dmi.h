@@ -40,8 +40,8 @@ class GroupDmiEntry : public dialogs::ModalLogic {
   void clickType(int column);
 
   // OK: the rate still in the box is taken first, so the amount shown is the amount written.
-  void PBTAMAM();
-  void PBIPTAL() { RESULT = 0; }
+  void okButton();
+  void cancelButton() { RESULT = 0; }
 
   std::string rateText;   // the rate box
   bool okEnabled = false;

@@ -61,7 +61,7 @@ problem::Row newRatioRow(std::string_view numerator, std::string_view denominato
 bool ISBMOEXIST(const std::vector<problem::Row>& rows, std::string_view numerator,
                 std::string_view denominator);
 
-// Choosing a new ratio (PBEKLE): the numerator from the nutrient names, the denominator from
+// Choosing a new ratio (addButton): the numerator from the nutrient names, the denominator from
 // the names left. `choose` shows the chooser with a caption and the names and returns the chosen
 // position from 1, 0 for none.
 struct RatioTexts {

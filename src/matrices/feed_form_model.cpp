@@ -372,7 +372,7 @@ bool FeedFormModel::SONKONT() {
   return DOKAYDET();
 }
 
-bool FeedFormModel::PBKAYDET() {
+bool FeedFormModel::saveButton() {
   // Choosing the air-dry basis says the values shown are air dry: Save converts them, as after
   // any change, rather than close as if nothing had been asked.
   if (!changed_ && basis_ != Basis::AirDry) {
@@ -382,9 +382,9 @@ bool FeedFormModel::PBKAYDET() {
   return DOKAYDET();
 }
 
-bool FeedFormModel::PBIPTAL() { return SONKONT(); }
+bool FeedFormModel::cancelButton() { return SONKONT(); }
 
-bool FeedFormModel::PBFKAYDET() {
+bool FeedFormModel::saveAsButton() {
   if (!existing()) return false;
   if (prompter().message("Warning...", class_.saveAsQuestion, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     DOIPTAL();

@@ -144,13 +144,13 @@ class FeedFormModel {
   // ---- closing; each returns true when the form closes
   // Save: a changed form, or one whose values were marked air dry, saves (a refused save keeps
   // it open); any other cancels.
-  bool PBKAYDET();
+  bool saveButton();
   // Cancel: a changed form asks whether to save first.
-  bool PBIPTAL();
+  bool cancelButton();
   // Closing from the window frame: as Cancel.
-  bool CLOSE() { return PBIPTAL(); }
+  bool CLOSE() { return cancelButton(); }
   // Save As (existing-feed forms): asks, then saves the feed as a new row; No cancels.
-  bool PBFKAYDET();
+  bool saveAsButton();
 
   // HKTODM_CALC on the list itself: converts every value, selects "DM Based". False, with the
   // message and nothing changed, when the list has no dry-matter value.

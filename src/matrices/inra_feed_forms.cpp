@@ -21,16 +21,16 @@ constexpr const char* kNotSelected = "Feed Type/Group has not been selected yet.
 std::vector<KeyField> inraKeys(bool newFeed) {
   std::vector<KeyField> keys;
   if (newFeed) {
-    keys = {{"CB_YM_TYPE"}, {"CB_GRUBU"}, {"SLE_YMAD_ADI", &R::G_FRM_FEEDNAME, -1, true, 30},
-            {"SLE_FKOD", &R::G_FRM_INR_FKOD}};
+    keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30},
+            {"feedIngredientCodeEdit", &R::G_FRM_INR_FKOD}};
   } else {
-    keys = {{"SLE_YM_KODU", &R::G_FRM_INR_FKOD}, {"SLE_GRUBU", &R::G_FRM_INRGRUBU, -1, true, 20},
-            {"SLE_YMAD_ADI", &R::G_FRM_FEEDNAME, -1, true, 30}};
+    keys = {{"feedCodeEdit", &R::G_FRM_INR_FKOD}, {"groupEdit", &R::G_FRM_INRGRUBU, -1, true, 20},
+            {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30}};
   }
-  keys.push_back({"SLE_BMUHAFA", &R::G_FRM_CUT_PRES, -1, true, 48});
+  keys.push_back({"cutPreservationEdit", &R::G_FRM_CUT_PRES, -1, true, 48});
   keys.push_back({"SLE_GSTAGE", &R::G_FRM_GR_STAGE, -1, true, 35});
   keys.push_back({"SLE_GS_DETAIL", &R::G_FRM_GS_DETAI, -1, true, 40});
-  keys.push_back({"SLE_FIATI", &R::G_FRM_INRFIATI, 2, true, 8});
+  keys.push_back({"priceEdit", &R::G_FRM_INRFIATI, 2, true, 8});
   return keys;
 }
 
@@ -99,7 +99,7 @@ bool giveTypedFeedItsCode(MatrixStore& store, long row) {
 }
 
 std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
-  if (k.control == std::string_view("SLE_YMAD_ADI")) return rt::StrTran(text, "-", "_");
+  if (k.control == std::string_view("feedNameEdit2")) return rt::StrTran(text, "-", "_");
   return FeedFormModel::normalisedKey(k, text);
 }
 
@@ -107,18 +107,18 @@ std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& te
 
 InraNewFeedForm::InraNewFeedForm() : InraFeedForm(kYM_YAZ_INR_YENI_DDLG, inraKeys(true)) {}
 
-void InraNewFeedForm::readStore(MatrixStore&, long) { setKey("CB_YM_TYPE", kSelectInraType); }
+void InraNewFeedForm::readStore(MatrixStore&, long) { setKey("feedTypeCombo", kSelectInraType); }
 
 std::vector<std::string> InraNewFeedForm::choices(std::string_view control) const {
-  if (control == std::string_view("CB_YM_TYPE")) return {kSelectInraType, "Roughage", "Concentrate", "Mineral", "Vitamin"};
-  if (control == std::string_view("CB_GRUBU")) return groups_;
+  if (control == std::string_view("feedTypeCombo")) return {kSelectInraType, "Roughage", "Concentrate", "Mineral", "Vitamin"};
+  if (control == std::string_view("groupCombo")) return groups_;
   return {};
 }
 
 bool InraNewFeedForm::keyEnabled(std::string_view control) const {
-  if (control == std::string_view("CB_GRUBU")) return groupEnabled_;
-  if (control == std::string_view("SLE_FKOD")) return false;
-  if (control == std::string_view("SLE_BMUHAFA") || control == std::string_view("SLE_GSTAGE") ||
+  if (control == std::string_view("groupCombo")) return groupEnabled_;
+  if (control == std::string_view("feedIngredientCodeEdit")) return false;
+  if (control == std::string_view("cutPreservationEdit") || control == std::string_view("SLE_GSTAGE") ||
       control == std::string_view("SLE_GS_DETAIL"))
     return detailsEnabled_;
   return true;
@@ -126,45 +126,45 @@ bool InraNewFeedForm::keyEnabled(std::string_view control) const {
 
 void InraNewFeedForm::chooseKey(std::string_view control, std::string text) {
   InraFeedForm::chooseKey(control, text);
-  if (control == std::string_view("CB_YM_TYPE")) chooseType(rt::AllTrim(text));
-  else if (control == std::string_view("CB_GRUBU")) chooseGroup(rt::AllTrim(text));
+  if (control == std::string_view("feedTypeCombo")) chooseType(rt::AllTrim(text));
+  else if (control == std::string_view("groupCombo")) chooseGroup(rt::AllTrim(text));
 }
 
 void InraNewFeedForm::chooseType(const std::string& type) {
   groups_.clear();
   groupEnabled_ = false;
   fixedGroup_.clear();
-  setKey("CB_GRUBU", "");
+  setKey("groupCombo", "");
   // A type change never leaves the code of another group.
-  setKey("SLE_FKOD", "");
+  setKey("feedIngredientCodeEdit", "");
   if (type == "Roughage" || type == "Concentrate") {
     groups_.push_back(kSelectInraGroup);
     for (const InraFeedGroup& g : inraFeedGroups()) {
       if (type == g.type) groups_.push_back(g.group);
     }
     groupEnabled_ = true;
-    setKey("CB_GRUBU", kSelectInraGroup);
+    setKey("groupCombo", kSelectInraGroup);
     detailsEnabled_ = type == "Roughage";
   } else if (type == "Mineral" || type == "Vitamin") {
-    setKey("SLE_FKOD", SYMGRUP(*store(), inraCodePrefix(type, "")));
+    setKey("feedIngredientCodeEdit", SYMGRUP(*store(), inraCodePrefix(type, "")));
     fixedGroup_ = type;
     detailsEnabled_ = false;
   }
 }
 
 void InraNewFeedForm::chooseGroup(const std::string& group) {
-  setKey("SLE_FKOD", SYMGRUP(*store(), inraCodePrefix(rt::AllTrim(key("CB_YM_TYPE")), group)));
+  setKey("feedIngredientCodeEdit", SYMGRUP(*store(), inraCodePrefix(rt::AllTrim(key("feedTypeCombo")), group)));
 }
 
 std::optional<std::string> InraNewFeedForm::saveRefusal() const {
-  if (rt::AllTrim(key("CB_YM_TYPE")) == kSelectInraType || (groupEnabled_ && rt::AllTrim(key("CB_GRUBU")) == kSelectInraGroup) ||
-      rt::AllTrim(key("SLE_YMAD_ADI")).empty() || rt::AllTrim(key("SLE_FKOD")).empty())
+  if (rt::AllTrim(key("feedTypeCombo")) == kSelectInraType || (groupEnabled_ && rt::AllTrim(key("groupCombo")) == kSelectInraGroup) ||
+      rt::AllTrim(key("feedNameEdit2")).empty() || rt::AllTrim(key("feedIngredientCodeEdit")).empty())
     return std::string(kNotSelected);
   return std::nullopt;
 }
 
 void InraNewFeedForm::completeHandOver(FeedFormResult& r) const {
-  r.G_FRM_INRGRUBU = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("CB_GRUBU"))) : fixedGroup_;
+  r.G_FRM_INRGRUBU = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("groupCombo"))) : fixedGroup_;
 }
 
 // ---- InraFeedWriteDialog ----------------------------------------------------------------------------
@@ -172,28 +172,28 @@ void InraNewFeedForm::completeHandOver(FeedFormResult& r) const {
 InraExistingFeedForm::InraExistingFeedForm() : InraFeedForm(kYM_YAZ_INR_DDLG, inraKeys(false)) {}
 
 bool InraExistingFeedForm::keyEnabled(std::string_view control) const {
-  return control != std::string_view("SLE_YM_KODU") && control != std::string_view("SLE_GRUBU");
+  return control != std::string_view("feedCodeEdit") && control != std::string_view("groupEdit");
 }
 
 void InraExistingFeedForm::readStore(MatrixStore& store, long recno) {
-  setKey("SLE_YM_KODU", rowText(store, recno, "INR_FKOD"));
-  setKey("SLE_GRUBU", rowText(store, recno, "GRUBU"));
-  setKey("SLE_YMAD_ADI", rowText(store, recno, "YM_ADI"));
-  setKey("SLE_BMUHAFA", rowText(store, recno, "CUT_PRES"));
+  setKey("feedCodeEdit", rowText(store, recno, "INR_FKOD"));
+  setKey("groupEdit", rowText(store, recno, "GRUBU"));
+  setKey("feedNameEdit2", rowText(store, recno, "YM_ADI"));
+  setKey("cutPreservationEdit", rowText(store, recno, "CUT_PRES"));
   setKey("SLE_GSTAGE", rowText(store, recno, "GR_STAGE"));
   setKey("SLE_GS_DETAIL", rowText(store, recno, "GS_DETAI"));
-  setKey("SLE_FIATI", rt::AllTrim(rowText(store, recno, "FIATI")));
+  setKey("priceEdit", rt::AllTrim(rowText(store, recno, "FIATI")));
 }
 
 std::optional<std::string> InraExistingFeedForm::saveRefusal() const {
   // The copy is numbered from the feed's own code.
-  if (savingAs() && rt::Len(rt::AllTrim(key("SLE_YM_KODU"))) < 3)
+  if (savingAs() && rt::Len(rt::AllTrim(key("feedCodeEdit"))) < 3)
     return "The feed has no INRA feed code to number its copy from...";
   return std::nullopt;
 }
 
 void InraExistingFeedForm::completeHandOver(FeedFormResult& r) const {
-  if (savingAs()) r.G_FRM_INR_FKOD = nextFreeCode(*store(), rt::AllTrim(key("SLE_YM_KODU")));
+  if (savingAs()) r.G_FRM_INR_FKOD = nextFreeCode(*store(), rt::AllTrim(key("feedCodeEdit")));
 }
 
 }  // namespace vexa::matrices

@@ -23,8 +23,8 @@ std::vector<KeyField> nrcKeys(bool newFeed) {
   return {
       {"SLE_CODE"},
       // Only typing is limited in the selected-feed form: a longer stored name is shown whole.
-      {"SLE_YMADI", &R::G_FRM_FEEDNAME, -1, true, newFeed ? 0 : 30},
-      {"CB_FCATEGORI", &R::G_FRM_CATEGORY, -1, false, 20},
+      {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, newFeed ? 0 : 30},
+      {"feedCategoryCombo", &R::G_FRM_CATEGORY, -1, false, 20},
       {"CB_EESINIFI", &R::G_FRM_ENEQCLASS, -1, false, 20},
       {"CB_FORDESC", &R::G_FRM_FORAGEDESC, -1, false, 20},
   };
@@ -41,7 +41,7 @@ void NrcFeedForm::readLists(const MatrixStore& store) {
 }
 
 std::vector<std::string> NrcFeedForm::choices(std::string_view control) const {
-  if (control == std::string_view("CB_FCATEGORI")) return categories_;
+  if (control == std::string_view("feedCategoryCombo")) return categories_;
   if (control == std::string_view("CB_EESINIFI")) return energyClasses_;
   if (control == std::string_view("CB_FORDESC")) return forageClasses_;
   return {};
@@ -84,8 +84,8 @@ NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kYM_YAZ_FKAYDET_DDLG) {
 void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
   readLists(store);
   setKey("SLE_CODE", codeText(rowNumber(store, recno, "Code")));
-  setKey("SLE_YMADI", rowText(store, recno, "FeedName"));
-  setKey("CB_FCATEGORI", rowText(store, recno, "Category"));
+  setKey("feedNameEdit", rowText(store, recno, "FeedName"));
+  setKey("feedCategoryCombo", rowText(store, recno, "Category"));
   setKey("CB_EESINIFI", rowText(store, recno, "EnEqClass"));
   setKey("CB_FORDESC", rowText(store, recno, "ForageDesc"));
 }

@@ -23,10 +23,10 @@ using R = FeedFormResult;
 
 std::vector<KeyField> programKeys(bool newFeed) {
   return {
-      {"SLE_KOD"},
-      {"SLE_YMADI", &R::G_FRM_YMADI, -1, true, 30},
+      {"codeEdit"},
+      {"feedNameEdit", &R::G_FRM_YMADI, -1, true, 30},
       // The new-feed form hands the price over trimmed, the selected-feed form as shown.
-      {"SLE_FIATI", &R::G_FRM_FIATI, 3, newFeed, 11},
+      {"priceEdit", &R::G_FRM_FIATI, 3, newFeed, 11},
       {"CB_GRUB", &R::G_FRM_GRUBU, -1, false, 11},
   };
 }
@@ -49,7 +49,7 @@ ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
 void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
   groups_ = distinctTexts(store, "GRUBU");
   // The code the editor gives the new row.
-  setKey("SLE_KOD", codeText(static_cast<double>(store.freeCode())));
+  setKey("codeEdit", codeText(static_cast<double>(store.freeCode())));
 }
 
 bool ProgramNewFeedForm::GETBOSNUMBER() const {
@@ -91,7 +91,7 @@ void ProgramNewFeedForm::DCAD_CALC() {
   calculate([](std::vector<library::NutrientValue>& list) { library::DCAD_CALC(list); });
 }
 
-void ProgramNewFeedForm::PBHYURUT() {
+void ProgramNewFeedForm::calculateButton() {
   if (!GETBOSNUMBER()) return;
   const std::string group = key("CB_GRUB");
   if (!formulasOn_) return;
@@ -110,10 +110,10 @@ ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kYM_YAZ_FKA
 
 void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno) {
   groups_ = distinctTexts(store, "GRUBU");
-  setKey("SLE_KOD", codeText(rowNumber(store, recno, "KOD")));
-  setKey("SLE_YMADI", rowText(store, recno, "YM_ADI"));
+  setKey("codeEdit", codeText(rowNumber(store, recno, "KOD")));
+  setKey("feedNameEdit", rowText(store, recno, "YM_ADI"));
   // The price as the matrix holds it: the selected-feed form hands it over as shown.
-  setKey("SLE_FIATI", rowText(store, recno, "FIATI"));
+  setKey("priceEdit", rowText(store, recno, "FIATI"));
   setKey("CB_GRUB", rowText(store, recno, "GRUBU"));
 }
 

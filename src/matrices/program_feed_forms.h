@@ -37,9 +37,9 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
 
   // GETBOSNUMBER: false, with its notice, when every value is blank.
   bool GETBOSNUMBER() const;
-  // PBHYURUT, the Calculate button: converts air-dry values first, then runs the calculator
+  // calculateButton, the Calculate button: converts air-dry values first, then runs the calculator
   // with the group's text and the cation-anion difference.
-  void PBHYURUT();
+  void calculateButton();
   // CALC_NE_VALUES: asks, shows the wait window for 500 ms, fills the empty derived values.
   // False when the user declines.
   bool CALC_NE_VALUES(const std::string& group);

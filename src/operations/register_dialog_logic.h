@@ -65,7 +65,7 @@ class RationRegisterLogic {
   void RCHANGE(bool value) { changed_ = value; }
 
   enum class SaveOutcome { NoChanges, Saved, Failed };
-  // PBKAYDET. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is
+  // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is
   // true. Failed: the register could not be opened or written (said why); the dialog closes.
   SaveOutcome save();
   // SONKONT, the closing check of Cancel and of closing the window: RESULT false, and a

@@ -24,7 +24,7 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
       {"2001, then 2001 again", {"CB_NRC01", "CB_NRC01"}, true, 2},
       {"beef, then 1989", {"CB_NRC96", "CB_NRC89"}, true, 1},
       {"cancel after choosing 2001", {"CB_NRC01"}, false, 0},
-      {"a name that is no box", {"PB_TAMAM"}, true, 1},
+      {"a name that is no box", {"okButton"}, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -33,7 +33,7 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
     EXPECT_TRUE(d.isChecked(1));
     EXPECT_EQ(d.ISTYPE(), 0);
     for (const char* box : c.clicks) d.BUTTONCLICK(box);
-    EXPECT_EQ(c.ok ? d.PB_TAMAM() : d.PB_IPTAL(), c.ok ? 1 : 0);
+    EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.ok ? 1 : 0);
     EXPECT_EQ(d.ISTYPE(), c.type);
   }
 }
@@ -41,7 +41,7 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
 // Whatever the clicks, exactly one box is checked.
 TEST(NrcModelChoice, ExactlyOneBoxIsAlwaysChecked) {
   NrcModelChoice d;
-  const char* clicks[] = {"CB_NRC89", "CB_NRC89", "CB_NRC01", "CB_NRC01", "CB_NRC96", "CB_NRC96", "CB_NRC89", "PB_IPTAL"};
+  const char* clicks[] = {"CB_NRC89", "CB_NRC89", "CB_NRC01", "CB_NRC01", "CB_NRC96", "CB_NRC96", "CB_NRC89", "cancelButton"};
   for (const char* click : clicks) {
     d.BUTTONCLICK(click);
     EXPECT_EQ(int(d.isChecked(1)) + int(d.isChecked(2)) + int(d.isChecked(3)), 1) << click;

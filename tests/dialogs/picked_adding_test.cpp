@@ -37,10 +37,10 @@ struct Matcher {
         auto& m = dynamic_cast<dialogs::NameMatch&>(d);
         asked.push_back(m.request().substr(0, m.request().find(" ->")));
         EXPECT_EQ(m.caption(), "Matching Dialog");
-        if (answer == "skip") return m.PB_ATLA();
-        if (answer == "cancel") return m.PBIPTAL();
+        if (answer == "skip") return m.skipButton();
+        if (answer == "cancel") return m.cancelButton();
         for (std::size_t k = 0; k < m.listed().size(); ++k) {
-          if (m.listed()[k].second == answer.substr(3)) m.PBTAMAM(static_cast<int>(k) + 1);
+          if (m.listed()[k].second == answer.substr(3)) m.okButton(static_cast<int>(k) + 1);
         }
         return 1;
       });
@@ -176,7 +176,7 @@ TEST_F(PickingTest, TheMatchingListNeverOffersANameTheProblemHas) {
     auto& m = dynamic_cast<dialogs::NameMatch&>(d);
     for (const auto& [position, name] : m.listed()) listed.push_back(name);
     for (std::size_t k = 0; k < m.listed().size(); ++k) {
-      if (m.listed()[k].second == "CP") m.PBTAMAM(static_cast<int>(k) + 1);
+      if (m.listed()[k].second == "CP") m.okButton(static_cast<int>(k) + 1);
     }
     return 1;
   });

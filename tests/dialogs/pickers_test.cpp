@@ -89,13 +89,13 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
     std::size_t feeds;
   };
   const Case cases[] = {
-      {"Add without a tick", [](FeedPicker& f) { f.PBEKLE(); }, {}, 0, 0, 0},
+      {"Add without a tick", [](FeedPicker& f) { f.addButton(); }, {}, 0, 0, 0},
       {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.SONKONT(); }, {Answer::No}, 1, 0, 0},
       {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.SONKONT(); }, {Answer::Yes}, 1, 1, 2},
       {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.SONKONT(); }, {}, 0, 0, 0},
-      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.PBHSEC(); f.PBHKALDIR(); f.PBEKLE(); }, {}, 0, 0, 0},
-      {"Select All, Add", [](FeedPicker& f) { f.PBHSEC(); f.PBEKLE(); }, {}, 0, 1, 5},
-      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.FILLGYEMMAD("Roughage"); f.PBEKLE(); }, {}, 0, 0, 0},
+      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
+      {"Select All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.addButton(); }, {}, 0, 1, 5},
+      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.FILLGYEMMAD("Roughage"); f.addButton(); }, {}, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
@@ -128,8 +128,8 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   prompter.modal([](ModalDialog& d) {
     auto& f = dynamic_cast<FeedPicker&>(d);
     f.FILLGYEMMAD("All");
-    f.PBHSEC();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
-    f.PBEKLE();
+    f.selectAllButton2();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
+    f.addButton();
     return f.RESULT();
   });
   problem::ActiveProblem& p = problem::activeProblem();
@@ -205,7 +205,7 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   ASSERT_TRUE(picker.POSTINIT());
   picker.FILLGYEMMAD("Big");
   picker.toggle(rowOf(picker, "Feed 1003"));
-  picker.PBEKLE();
+  picker.addButton();
   EXPECT_EQ(picker.picked(), std::vector<long>{1003});
   EXPECT_EQ(picker.RESULT(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Feed 1003"});
@@ -226,7 +226,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   picker.FILLGYEMMAD("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{" 40", " 36", " 38", " 35", " 39"}));
   picker.toggle(rowOf(picker, "Mısır"));
-  picker.PBEKLE();
+  picker.addButton();
   EXPECT_EQ(picker.picked(), std::vector<long>{3});
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Mısır"});
 
@@ -238,7 +238,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   inra.chooseGroup("Grain feeds");  // Barley grain (record 1), Wheat grain (record 3)
   EXPECT_EQ(column(inra, "KODU"), (std::vector<std::string>{"120", "118"}));
   inra.toggle(rowOf(inra, "Wheat grain"));
-  inra.PBEKLE();
+  inra.addButton();
   EXPECT_EQ(inra.picked(), std::vector<long>{3});
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"CC0011"});
 }
@@ -251,7 +251,7 @@ TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
   picker.FILLGYEMMAD("Grain");
   EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
   picker.toggle(1);
-  picker.PBEKLE();
+  picker.addButton();
   EXPECT_EQ(picker.RESULT(), 1);
   EXPECT_EQ(problem::G_ORNYMMAT.size(), 1u);
   EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
@@ -278,7 +278,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   picker.toggle(1);
   picker.chooseGroup("< Choose a FI Group >");
   EXPECT_FALSE(picker.anyChecked()) << "an emptied list keeps no ticks";
-  picker.PBEKLE();
+  picker.addButton();
   EXPECT_EQ(picker.RESULT(), 0);
   EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty()) << "nothing the user cannot see is added";
 
@@ -286,8 +286,8 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   ASSERT_TRUE(again.POSTINIT());
   again.chooseType("Concentrate");
   again.chooseGroup("Grain feeds");
-  again.PBHSEC();
-  again.PBEKLE();
+  again.selectAllButton2();
+  again.addButton();
   EXPECT_EQ(again.RESULT(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"CC0010", "CC0011"}));
 }
@@ -368,7 +368,7 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
   NutrientPicker untouched(FeedProfile::Inra);
   ASSERT_TRUE(untouched.POSTINIT());
   EXPECT_EQ(column(untouched, "BMNAME")[1], "UFL");
-  untouched.PBEKLE();
+  untouched.addButton();
   EXPECT_EQ(untouched.NRESULT, 0);
 }
 

@@ -41,7 +41,7 @@ TEST(Choosers, SingleChoiceKeepsAtMostOneMark) {
       EXPECT_EQ(s.caption(), "Numerator Selection");
       for (int r : c.clicks) s.CELLCLICKED(r);
       EXPECT_LE(s.checkedCount(), 1) << c.what;
-      return c.ok ? s.PBTAMAM() : s.PBIPTAL();
+      return c.ok ? s.okButton() : s.cancelButton();
     });
     EXPECT_EQ(dialogs::chooseOne("Numerator Selection", kNames), c.expected) << c.what;
   }
@@ -57,8 +57,8 @@ struct MultiCase {
 TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
   const MultiCase cases[] = {
       {"4, 1, 7 in this order", [](auto& m) { m.toggle(4); m.toggle(1); m.toggle(7); }, true, {1, 4, 7}},
-      {"Select All", [](auto& m) { m.PBHSEC(); }, true, {1, 2, 3, 4, 5, 6, 7}},
-      {"Select All then Deselect All", [](auto& m) { m.PBHSEC(); m.PBHKALDIR(); }, true, {}},
+      {"Select All", [](auto& m) { m.selectAllButton2(); }, true, {1, 2, 3, 4, 5, 6, 7}},
+      {"Select All then Deselect All", [](auto& m) { m.selectAllButton2(); m.deselectAllButton(); }, true, {}},
       {"Cancel after marks", [](auto& m) { m.toggle(2); }, false, {}},
       {"a row toggled twice", [](auto& m) { m.toggle(2); m.toggle(3); m.toggle(2); }, true, {3}},
   };
@@ -67,7 +67,7 @@ TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
     prompter.modal([&](ModalDialog& d) {
       auto& m = dynamic_cast<dialogs::MultiChoice&>(d);
       c.user(m);
-      return c.ok ? m.PBTAMAM() : m.PBIPTAL();
+      return c.ok ? m.okButton() : m.cancelButton();
     });
     EXPECT_EQ(dialogs::chooseMany("Selec Affiliated Nut.", kNames), c.expected) << c.what;
   }
@@ -75,7 +75,7 @@ TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
 
 TEST(Choosers, AnEmptyListOrAWindowClosedAnotherWayGivesNoChoice) {
   ScriptedPrompter prompter;
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).PBTAMAM(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).okButton(); });
   EXPECT_EQ(dialogs::chooseOne("x", {}), 0);
   // No scripted answer: the dialog ended without OK.
   EXPECT_EQ(dialogs::chooseOne("x", kNames), 0);
@@ -96,7 +96,7 @@ struct GroupCase {
   const char* what;
   std::optional<std::pair<int, std::string>> edit;
   std::function<void(GroupSelection&)> user;
-  bool saveEnds;  // what PBKAYDET answers
+  bool saveEnds;  // what saveButton answers
   int result;
   std::vector<int> selected;
   std::string name;
@@ -122,7 +122,7 @@ TEST(GroupSelection, SaveChecksMembersAndNameThenHandsBackPositions) {
     ScriptedPrompter prompter;
     GroupSelection g(p, c.edit);
     c.user(g);
-    EXPECT_EQ(g.PBKAYDET(), c.saveEnds) << c.what;
+    EXPECT_EQ(g.saveButton(), c.saveEnds) << c.what;
     EXPECT_EQ(g.RESULT, c.result) << c.what;
     EXPECT_EQ(g.ANSELECTED, c.selected) << c.what;
     EXPECT_EQ(g.CGRPNAME, c.name) << c.what;
@@ -163,7 +163,7 @@ TEST(GroupSelection, CancelAsksOnlyAboutAChangedSelectionOfTwoOrMore) {
     GroupSelection g(p);
     for (int t : c.toggles) g.toggle(t);
     g.nameText = c.name;
-    EXPECT_EQ(g.PBIPTAL(), c.ends) << c.what;
+    EXPECT_EQ(g.cancelButton(), c.ends) << c.what;
     EXPECT_EQ(g.RESULT, c.result) << c.what;
     int questions = 0;
     for (const auto& s : prompter.shown()) {
@@ -218,9 +218,9 @@ TEST(GroupAssignment, OnlyOkOrSkipEverReachTheGroupMatrix) {
     int expected;
   };
   const Case cases[] = {
-      {"Roughages and Ok", [](auto& a) { EXPECT_TRUE(a.PBTAMAM(2)); return 1; }, 2},
-      {"Skip", [](auto& a) { return a.PBATLA(); }, 0},
-      {"Ok without a choice stays open, then Skip", [](auto& a) { EXPECT_FALSE(a.PBTAMAM(0)); return a.PBATLA(); }, 0},
+      {"Roughages and Ok", [](auto& a) { EXPECT_TRUE(a.okButton(2)); return 1; }, 2},
+      {"Skip", [](auto& a) { return a.skipButton(); }, 0},
+      {"Ok without a choice stays open, then Skip", [](auto& a) { EXPECT_FALSE(a.okButton(0)); return a.skipButton(); }, 0},
       {"ended some other way (Escape)", [](auto&) { return 0; }, 0},
   };
   for (const Case& c : cases) {
@@ -242,7 +242,7 @@ TEST(GroupAssignment, FillsTheGroupCellsOfANewFeed) {
   p.G_GRPADLAR = {"Grains", "Roughages"};
   p.G_GRPMAT = {{"1.0000"}, {"0.0000"}};
   prompter.modal([](ModalDialog& d) {
-    dynamic_cast<dialogs::GroupAssignment&>(d).PBTAMAM(2);
+    dynamic_cast<dialogs::GroupAssignment&>(d).okButton(2);
     return 1;
   });
   problem::ASKGRUPNAME(dialogs::askGroupOf);
@@ -268,7 +268,7 @@ TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedBelowZero) {
     EXPECT_EQ(m.boxText, "05");
     EXPECT_EQ(m.EVALUE(), "");
     m.boxText = dialogs::SafetyMargin::typed(c.box);
-    EXPECT_EQ(m.PB_TAMAM(), c.ends) << c.box;
+    EXPECT_EQ(m.okButton(), c.ends) << c.box;
     EXPECT_EQ(m.EVALUE(), c.value) << c.box;
     if (!c.ends) EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});
   }
@@ -307,7 +307,7 @@ TEST(InraTypeSelection, FirstKindCheckedOkGivesTheKindCancelGivesNone) {
     EXPECT_EQ(dialog.checked, 1);
     EXPECT_EQ(dialog.ITYPE(), 0);
     if (c.checked) dialog.checked = c.checked;
-    EXPECT_EQ(c.ok ? dialog.PB_TAMAM() : dialog.PB_IPTAL(), c.result);
+    EXPECT_EQ(c.ok ? dialog.okButton() : dialog.cancelButton(), c.result);
     EXPECT_EQ(dialog.ITYPE(), c.type) << c.checked;
   }
   const std::vector<std::string> kinds = {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle",

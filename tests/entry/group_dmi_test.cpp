@@ -87,7 +87,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     EXPECT_EQ(d.SINTYPE(), 2);
     d.rateChosen("25.00");
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   auto w = YZDEGRPGIR(2, 1);
@@ -99,7 +99,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
     d.clickType(3);
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   w = YZDEGRPGIR(2, 4);
@@ -114,21 +114,21 @@ TEST_F(GroupDmi, NothingIsWrittenWithoutTypeRateOrOk) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   EXPECT_FALSE(YZDEGRPGIR(2, 6));
   // OK before any rate was taken.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   EXPECT_FALSE(YZDEGRPGIR(2, 2));
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
-    d.PBIPTAL();
+    d.cancelButton();
     return d.RESULT;
   });
   EXPECT_FALSE(YZDEGRPGIR(2, 2));

@@ -13,11 +13,11 @@ ScriptedPrompter::ModalAction pick(int option) {
   return [option](ModalDialog& d) {
     if (auto* nrc = dynamic_cast<dialogs::NrcModelChoice*>(&d)) {
       if (!nrc->isChecked(option)) nrc->BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(option - 1)].name);
-      return nrc->PB_TAMAM();
+      return nrc->okButton();
     }
     if (auto* c = dynamic_cast<dialogs::OptionChoice*>(&d)) {
       c->checked = option;
-      return c->PB_TAMAM();
+      return c->okButton();
     }
     return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(option);
   };
@@ -26,7 +26,7 @@ ScriptedPrompter::ModalAction pick(int option) {
 TEST(NutrientEstimates, NrcChoicesRunTheirModelAndCancelRunsNone) {
   ScriptedPrompter prompter;
   prompter.modal(pick(1)).modal(pick(3)).modal([](ModalDialog& d) {
-    return dynamic_cast<dialogs::NrcModelChoice&>(d).PB_IPTAL();
+    return dynamic_cast<dialogs::NrcModelChoice&>(d).cancelButton();
   });
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcDairy1989);
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcBeef2000);

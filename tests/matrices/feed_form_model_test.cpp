@@ -87,9 +87,9 @@ TEST_F(FeedFormFixture, RowsFollowTheDefinitionsWithAShortNameEachForTheNextFiel
     EXPECT_EQ(form.original(r), form.value(r));
     EXPECT_FALSE(form.highlighted(r)) << r;
   }
-  EXPECT_EQ(form.key("SLE_KOD"), "  2");
-  EXPECT_EQ(form.key("SLE_YMADI"), "Feed 2");
-  EXPECT_EQ(form.key("SLE_FIATI"), "      1.000");
+  EXPECT_EQ(form.key("codeEdit"), "  2");
+  EXPECT_EQ(form.key("feedNameEdit"), "Feed 2");
+  EXPECT_EQ(form.key("priceEdit"), "      1.000");
   EXPECT_EQ(form.key("CB_GRUB"), "Roughage");
   EXPECT_FALSE(form.YYCHANGE());
 }
@@ -231,9 +231,9 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     const std::vector<std::string> typed = form->values();
     bool closes = false;
     switch (c.press) {
-      case Press::Save: closes = form->PBKAYDET(); break;
-      case Press::Cancel: closes = form->PBIPTAL(); break;
-      case Press::SaveAs: closes = form->PBFKAYDET(); break;
+      case Press::Save: closes = form->saveButton(); break;
+      case Press::Cancel: closes = form->cancelButton(); break;
+      case Press::SaveAs: closes = form->saveAsButton(); break;
     }
     EXPECT_EQ(closes, c.closes);
     EXPECT_EQ(form->RESULT(), c.result);
@@ -261,13 +261,13 @@ TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
   ASSERT_TRUE(form.open(*store, 1));
   form.selectBasis(Basis::AirDry);
   EXPECT_FALSE(form.YYCHANGE());
-  EXPECT_TRUE(form.PBKAYDET());
+  EXPECT_TRUE(form.saveButton());
   ASSERT_EQ(form.RESULT(), 1);
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
   // The same on the dry-matter basis is Save without a change: nothing is handed over.
   ProgramExistingFeedForm unchanged;
   ASSERT_TRUE(unchanged.open(*store, 1));
-  EXPECT_TRUE(unchanged.PBKAYDET());
+  EXPECT_TRUE(unchanged.saveButton());
   EXPECT_EQ(unchanged.RESULT(), 0);
 }
 
@@ -294,12 +294,12 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
     void (*act)(FeedFormModel&);
     bool changed;
   } cases[] = {
-      {"a typed name", [](FeedFormModel& f) { f.typeKey("SLE_YMADI", "Oats"); }, true},
+      {"a typed name", [](FeedFormModel& f) { f.typeKey("feedNameEdit", "Oats"); }, true},
       {"a group typed into the box", [](FeedFormModel& f) { f.typeKey("CB_GRUB", "Minerals"); }, true},
       {"a group chosen from the list", [](FeedFormModel& f) { f.chooseKey("CB_GRUB", "Roughage"); }, true},
-      {"a price typed", [](FeedFormModel& f) { f.typeKey("SLE_FIATI", "2"); }, true},
-      {"the same text again", [](FeedFormModel& f) { f.typeKey("SLE_YMADI", ""); }, false},
-      {"leaving a field untouched", [](FeedFormModel& f) { (void)f.leaveKey("SLE_FIATI"); }, false},
+      {"a price typed", [](FeedFormModel& f) { f.typeKey("priceEdit", "2"); }, true},
+      {"the same text again", [](FeedFormModel& f) { f.typeKey("feedNameEdit", ""); }, false},
+      {"leaving a field untouched", [](FeedFormModel& f) { (void)f.leaveKey("priceEdit"); }, false},
   };
   for (const Case& c : cases) {
     ProgramNewFeedForm form;
@@ -311,7 +311,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*store, 1));
   form.typeKey("CB_GRUB", "Minerals");
-  EXPECT_TRUE(form.PBKAYDET());
+  EXPECT_TRUE(form.saveButton());
   EXPECT_EQ(form.RESULT(), 1);
   EXPECT_EQ(form.handOver().G_FRM_GRUBU, "Minerals");
 }
@@ -322,20 +322,20 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   store->server().goTo(12);  // the editor inserts the new feed in the middle
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*store, 12));
-  EXPECT_EQ(form.key("SLE_KOD"), " 58");
+  EXPECT_EQ(form.key("codeEdit"), " 58");
   EXPECT_EQ(form.choices("CB_GRUB"), (std::vector<std::string>{"Cereal", "Concentrate", "Çayır", "Roughage"}));
   struct Price {
     const char* typed;
     std::string left;
   } prices[] = {{"12,5", "     12.500"}, {"", ""}, {"-3", "     -3.000"}, {"7.12345", "      7.123"}};
   for (const Price& p : prices) {
-    form.typeKey("SLE_FIATI", p.typed);
-    EXPECT_EQ(form.leaveKey("SLE_FIATI"), p.left) << p.typed;
+    form.typeKey("priceEdit", p.typed);
+    EXPECT_EQ(form.leaveKey("priceEdit"), p.left) << p.typed;
   }
   // A price still in its field when Save is pressed is handed over normalised, trimmed.
-  form.typeKey("SLE_YMADI", "  Oat hay ");
-  form.typeKey("SLE_FIATI", "2,5");
-  ASSERT_TRUE(form.PBKAYDET());
+  form.typeKey("feedNameEdit", "  Oat hay ");
+  form.typeKey("priceEdit", "2,5");
+  ASSERT_TRUE(form.saveButton());
   EXPECT_EQ(form.handOver().G_FRM_FIATI, "2.500");
   EXPECT_EQ(form.handOver().G_FRM_YMADI, "Oat hay");
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{kBlank, kBlank, kBlank}));
@@ -343,7 +343,7 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   auto big = programStore(1000, {"DM"});
   ProgramNewFeedForm wide;
   ASSERT_TRUE(wide.open(*big, 1));
-  EXPECT_EQ(wide.key("SLE_KOD"), "1001");
+  EXPECT_EQ(wide.key("codeEdit"), "1001");
 }
 
 class CalculatorFixture : public FeedFormFixture {
@@ -384,7 +384,7 @@ TEST_F(CalculatorFixture, CalculateConvertsAirDryValuesFirstThenFillsTheDerivedO
   form.setFormulasOn(true);
   form.setKey("CB_GRUB", "Roughage");
   prompts.answer(Answer::Yes);
-  form.PBHYURUT();
+  form.calculateButton();
   EXPECT_EQ(form.basis(), Basis::DryMatter);
   EXPECT_EQ(form.value(2), v("20.0000"));  // 8 as fed at 40 % DM
   EXPECT_EQ(form.value(3), v("15.0000"));  // DCP from the converted CP: 0.9 x 20 - 3
@@ -403,7 +403,7 @@ TEST_F(CalculatorFixture, DecliningTheQuestionKeepsTheBoxTickedAndStillComputesD
   type({{2, "18"}, {5, "1.2"}, {6, "0.2"}, {7, "0.4"}, {8, "0.2"}});
   form.setFormulasOn(true);
   prompts.answer(Answer::No);
-  form.PBHYURUT();
+  form.calculateButton();
   EXPECT_EQ(form.value(3), kBlank);  // no DCP: the calculator did not run
   EXPECT_EQ(form.value(9), v("156.9728"));
   EXPECT_EQ(waits, 0);
@@ -413,7 +413,7 @@ TEST_F(CalculatorFixture, DecliningTheQuestionKeepsTheBoxTickedAndStillComputesD
 
 TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   form.setFormulasOn(true);
-  form.PBHYURUT();
+  form.calculateButton();
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompts.shown()[0].text, "No data has been entered yet...");
@@ -421,7 +421,7 @@ TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   // With the box unticked Calculate does nothing at all.
   type({{2, "18"}});
   form.setFormulasOn(false);
-  form.PBHYURUT();
+  form.calculateButton();
   EXPECT_EQ(form.value(3), kBlank);
   EXPECT_EQ(prompts.shown().size(), 1u);
 }
@@ -430,7 +430,7 @@ TEST_F(CalculatorFixture, CalculateWithAirDryAndNoDryMatterStops) {
   type({{2, "18"}});
   form.selectBasis(Basis::AirDry);
   form.setFormulasOn(true);
-  form.PBHYURUT();
+  form.calculateButton();
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Dry Matter percentage (% DM) was not entered..."}));
   EXPECT_EQ(form.value(2), v("18.00"));
   EXPECT_EQ(form.value(3), kBlank);
@@ -447,7 +447,7 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   form.typeValue(3, "30");
   EXPECT_FALSE(form.highlighted(3));  // its original value is blank
   form.selectBasis(Basis::AirDry);
-  ASSERT_TRUE(form.PBKAYDET());
+  ASSERT_TRUE(form.saveButton());
   EXPECT_EQ(form.RESULT(), 1);
   EXPECT_FALSE(form.ISFKAYDET());
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
@@ -466,7 +466,7 @@ TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
   ProgramExistingFeedForm form;
   ASSERT_TRUE(form.open(*store, 2));
   prompts.answer(Answer::Yes);
-  ASSERT_TRUE(form.PBFKAYDET());
+  ASSERT_TRUE(form.saveAsButton());
   EXPECT_EQ(prompts.shown()[0].text, "Feed ingredient content will be recorded differently...\n\nDo you confirm...");
   ASSERT_EQ(form.RESULT(), 1);
   ASSERT_TRUE(form.ISFKAYDET());

@@ -83,7 +83,7 @@ TEST_F(SystemForms, NrcClassListsAndTheCodeTheNewRowGets) {
   NrcNewFeedForm form;
   ASSERT_TRUE(form.open(*s, 2));
   // A text twice listed once, another case listed again, blanks skipped.
-  EXPECT_EQ(form.choices("CB_FCATEGORI"), (std::vector<std::string>{"Grass", "Legume", "legume"}));
+  EXPECT_EQ(form.choices("feedCategoryCombo"), (std::vector<std::string>{"Grass", "Legume", "legume"}));
   EXPECT_EQ(form.choices("CB_EESINIFI"), (std::vector<std::string>{"Dry Forage"}));
   EXPECT_EQ(form.choices("CB_FORDESC"), (std::vector<std::string>{"Wet"}));
   // However many digits: the code the editor gives the new row.
@@ -97,9 +97,9 @@ TEST_F(SystemForms, NrcClassListsAndTheCodeTheNewRowGets) {
   NrcExistingFeedForm existing;
   ASSERT_TRUE(existing.open(*s, 1));
   EXPECT_EQ(existing.key("SLE_CODE"), " 12");
-  EXPECT_EQ(existing.key("CB_FCATEGORI"), "Legume");
+  EXPECT_EQ(existing.key("feedCategoryCombo"), "Legume");
   EXPECT_EQ(existing.key("CB_EESINIFI"), "Dry Forage");
-  EXPECT_EQ(existing.keyField("SLE_YMADI")->maxTyped, 30);
+  EXPECT_EQ(existing.keyField("feedNameEdit")->maxTyped, 30);
 }
 
 TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
@@ -124,9 +124,9 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
       {nasemNew, "SLE_FDPRICE", "3,456", v("3.45")},
       {nasemNew, "SLE_FDINDEX", "0042", " 42"},
       {nasemOld, "SLE_FDPRICE", "2", v("2.00")},
-      {inraNew, "SLE_YMAD_ADI", "Hay-1st-cut", "Hay_1st_cut"},
-      {inraNew, "SLE_FIATI", "12,5", v("12.50")},
-      {inraOld, "SLE_YMAD_ADI", "Hay-2nd-cut", "Hay_2nd_cut"},
+      {inraNew, "feedNameEdit2", "Hay-1st-cut", "Hay_1st_cut"},
+      {inraNew, "priceEdit", "12,5", v("12.50")},
+      {inraOld, "feedNameEdit2", "Hay-2nd-cut", "Hay_2nd_cut"},
   };
   for (const Key& k : keys) {
     k.form.typeKey(k.control, k.typed);
@@ -185,9 +185,9 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     f.typeKey("SLE_FDNAME", "Oat hay");
   };
   auto chooseInra = [](FeedFormModel& f) {
-    f.chooseKey("CB_YM_TYPE", "Roughage");
-    f.chooseKey("CB_GRUBU", "Silages");
-    f.typeKey("SLE_YMAD_ADI", "Maize silage");
+    f.chooseKey("feedTypeCombo", "Roughage");
+    f.chooseKey("groupCombo", "Silages");
+    f.typeKey("feedNameEdit2", "Maize silage");
   };
   auto none = [](FeedFormModel&) {};
   const Ready cases[] = {
@@ -222,7 +222,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     form->selectBasis(Basis::AirDry);
     ScriptedPrompter script;
     script.answer(Answer::Yes);
-    ASSERT_TRUE(c.saveAs ? form->PBFKAYDET() : form->PBKAYDET()) << (script.messages().empty() ? "" : script.messages().back());
+    ASSERT_TRUE(c.saveAs ? form->saveAsButton() : form->saveButton()) << (script.messages().empty() ? "" : script.messages().back());
     const FeedFormResult& r = form->handOver();
     ASSERT_EQ(r.RESULT, 1);
     EXPECT_EQ(r.ISFKAYDET, c.saveAs);
@@ -262,25 +262,25 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
   auto s = store(MatrixKind::Inra, {{{"INR_FKOD", "FV0012"}}, {{"INR_FKOD", "FV0013"}}, {{"INR_FKOD", "CC0014"}}});
   InraNewFeedForm form;
   ASSERT_TRUE(form.open(*s, 1));
-  EXPECT_FALSE(form.keyEnabled("CB_GRUBU"));
-  EXPECT_FALSE(form.keyEnabled("SLE_FKOD"));
-  form.chooseKey("CB_YM_TYPE", "Roughage");
-  EXPECT_TRUE(form.keyEnabled("CB_GRUBU"));
-  EXPECT_EQ(form.choices("CB_GRUBU").front(), kSelectInraGroup);
-  EXPECT_EQ(form.key("SLE_FKOD"), "");
-  form.chooseKey("CB_GRUBU", "Fresh feed");
-  EXPECT_EQ(form.key("SLE_FKOD"), "FV0014");
-  form.chooseKey("CB_GRUBU", kSelectInraGroup);
-  EXPECT_EQ(form.key("SLE_FKOD"), "");
-  form.chooseKey("CB_GRUBU", "Fresh feed");
-  form.chooseKey("CB_YM_TYPE", "Concentrate");
-  EXPECT_EQ(form.key("SLE_FKOD"), "");
-  EXPECT_FALSE(form.keyEnabled("SLE_BMUHAFA"));
-  form.chooseKey("CB_GRUBU", "Grain feeds");
-  EXPECT_EQ(form.key("SLE_FKOD"), "CC0015");
-  form.chooseKey("CB_YM_TYPE", "Mineral");
-  EXPECT_EQ(form.key("SLE_FKOD"), "MN0010");
-  EXPECT_FALSE(form.keyEnabled("CB_GRUBU"));
+  EXPECT_FALSE(form.keyEnabled("groupCombo"));
+  EXPECT_FALSE(form.keyEnabled("feedIngredientCodeEdit"));
+  form.chooseKey("feedTypeCombo", "Roughage");
+  EXPECT_TRUE(form.keyEnabled("groupCombo"));
+  EXPECT_EQ(form.choices("groupCombo").front(), kSelectInraGroup);
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "");
+  form.chooseKey("groupCombo", "Fresh feed");
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "FV0014");
+  form.chooseKey("groupCombo", kSelectInraGroup);
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "");
+  form.chooseKey("groupCombo", "Fresh feed");
+  form.chooseKey("feedTypeCombo", "Concentrate");
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "");
+  EXPECT_FALSE(form.keyEnabled("cutPreservationEdit"));
+  form.chooseKey("groupCombo", "Grain feeds");
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "CC0015");
+  form.chooseKey("feedTypeCombo", "Mineral");
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "MN0010");
+  EXPECT_FALSE(form.keyEnabled("groupCombo"));
 
   // Save As of the selected feed: the next code after its own that no row has.
   for (const auto& [more, expected] : std::vector<std::pair<std::vector<Row>, const char*>>{
@@ -292,7 +292,7 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
     ASSERT_TRUE(existing.open(*m, 1));
     ScriptedPrompter script;
     script.answer(Answer::Yes);
-    ASSERT_TRUE(existing.PBFKAYDET());
+    ASSERT_TRUE(existing.saveAsButton());
     EXPECT_EQ(existing.handOver().G_FRM_INR_FKOD, expected);
   }
 }
@@ -341,12 +341,12 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
        [](FeedFormModel& f) { f.chooseKey("CB_FDCATEGORY", kSelectCategory); }, Path::CloseYes,
        "Feed Type/Category has not been selected yet..."},
       {"INRA new, no type", [] { return std::make_unique<InraNewFeedForm>(); },
-       [](FeedFormModel& f) { f.typeKey("SLE_YMAD_ADI", "Hay"); }, Path::Save,
+       [](FeedFormModel& f) { f.typeKey("feedNameEdit2", "Hay"); }, Path::Save,
        "Feed Type/Group has not been selected yet..."},
       {"INRA new, roughage without group, close Yes", [] { return std::make_unique<InraNewFeedForm>(); },
        [](FeedFormModel& f) {
-         f.typeKey("SLE_YMAD_ADI", "Hay");
-         f.chooseKey("CB_YM_TYPE", "Roughage");
+         f.typeKey("feedNameEdit2", "Hay");
+         f.chooseKey("feedTypeCombo", "Roughage");
        },
        Path::CloseYes, "Feed Type/Group has not been selected yet..."},
   };
@@ -361,7 +361,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     form->typeValue(2, "9");
     ScriptedPrompter script;
     if (c.path != Path::Save) script.answer(Answer::Yes);
-    const bool closes = c.path == Path::Save ? form->PBKAYDET() : c.path == Path::SaveAs ? form->PBFKAYDET() : form->CLOSE();
+    const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->CLOSE();
     EXPECT_FALSE(closes);
     EXPECT_EQ(form->RESULT(), 0);
     EXPECT_FALSE(form->ISFKAYDET());
@@ -377,13 +377,13 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   auto s = store(MatrixKind::Inra, {{{"INR_FKOD", "FV0012"}, {"YM_ADI", "Grass"}}});
   InraExistingFeedForm form;
   ASSERT_TRUE(form.open(*s, 1));
-  form.typeKey("SLE_FIATI", "123456,5");
-  EXPECT_FALSE(form.PBKAYDET());
+  form.typeKey("priceEdit", "123456,5");
+  EXPECT_FALSE(form.saveButton());
   EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field Price (at most 8 characters).");
   EXPECT_EQ(form.RESULT(), 0);
   EXPECT_TRUE(form.YYCHANGE());
-  form.typeKey("SLE_FIATI", "12345,5");
-  EXPECT_TRUE(form.PBKAYDET());
+  form.typeKey("priceEdit", "12345,5");
+  EXPECT_TRUE(form.saveButton());
   EXPECT_EQ(form.handOver().G_FRM_INRFIATI, "12345.50");
 }
 
@@ -413,11 +413,11 @@ TEST_F(SystemForms, TheLongInraGroupIsHandedOverInItsTwentyCharacterForm) {
   auto s = store(MatrixKind::Inra, {{{"INR_FKOD", "CC0001"}}});
   InraNewFeedForm form;
   ASSERT_TRUE(form.open(*s, 1));
-  form.chooseKey("CB_YM_TYPE", "Concentrate");
-  form.chooseKey("CB_GRUBU", "Other plant by-products");
-  form.typeKey("SLE_YMAD_ADI", "Beet pulp");
-  EXPECT_EQ(form.key("SLE_FKOD"), "CP0010");
-  ASSERT_TRUE(form.PBKAYDET());
+  form.chooseKey("feedTypeCombo", "Concentrate");
+  form.chooseKey("groupCombo", "Other plant by-products");
+  form.typeKey("feedNameEdit2", "Beet pulp");
+  EXPECT_EQ(form.key("feedIngredientCodeEdit"), "CP0010");
+  ASSERT_TRUE(form.saveButton());
   EXPECT_EQ(form.handOver().G_FRM_INRGRUBU, "Other plant by-prod.");
   EXPECT_LE(rt::Len(form.handOver().G_FRM_INRGRUBU), 20);
   EXPECT_EQ(inraStoredGroup("Other plant by-products"), "Other plant by-prod.");

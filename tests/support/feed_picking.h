@@ -25,7 +25,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
         if (rt::AllTrim(std::get<std::string>(list.valueAt(r, name))) == wanted) picker.toggle(r);
       }
     }
-    picker.PBEKLE();
+    picker.addButton();
     return picker.RESULT();
   };
 }

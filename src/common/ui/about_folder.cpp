@@ -30,7 +30,7 @@ constexpr ControlSpec kAboutControls[] = {
      kCentered},
     {108, "FIXEDTEXT10", Kind::FixedText, "Terms of use:", 12, 118, 48, 11},
     {106, "FIXEDTEXT8", Kind::FixedText, "", 8, 129, 232, 40, kSunken},
-    {109, "PBTAMAM", Kind::DefaultButton, "&Ok", 100, 173, 50, 16},
+    {109, "okButton", Kind::DefaultButton, "&Ok", 100, 173, 50, 16},
 };
 
 constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Import", 268, 52};
@@ -38,8 +38,8 @@ constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Imp
 constexpr ControlSpec kFolderControls[] = {
     {103, "FIXEDTEXT1", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
     {100, "SLEYEDDIZ", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PBFILESLE>},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
 };
 
 void paint(QWidget* w, const QColor& text, const QColor& background) {
@@ -81,14 +81,14 @@ AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
     terms->setMargin(2);
     paint(terms, QColor(0x33, 0x33, 0x33), QColor(0xff, 0xf8, 0xdc));
   }
-  setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
   // The lines of the information block stand centred under the title.
   for (const char* name : {"FIXEDTEXT3", "FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT7"}) {
     if (QWidget* line = control(name)) line->move((width() - line->width()) / 2, line->y());
   }
-  setControlToolTip("PBTAMAM", "Okey");
+  setControlToolTip("okButton", "Okey");
   setStatusTip(QStringLiteral("About %1 Program...").arg(version));
-  bind("PBTAMAM", &AboutDialog::PBTAMAM);
+  bind("okButton", &AboutDialog::okButton);
 }
 
 std::string JQFOLDERDIALOGWINDOW::backupFolder() {
@@ -98,10 +98,10 @@ std::string JQFOLDERDIALOGWINDOW::backupFolder() {
 void JQFOLDERDIALOGWINDOW::buildDialog() {
   build(kFolderControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("PBTAMAM", bold);
-  setControlFont("PBIPTAL", bold);
-  bind("PBTAMAM", &JQFOLDERDIALOGWINDOW::PBTAMAM);
-  bind("PBIPTAL", &JQFOLDERDIALOGWINDOW::PBIPTAL);
+  setControlFont("okButton", bold);
+  setControlFont("cancelButton", bold);
+  bind("okButton", &JQFOLDERDIALOGWINDOW::okButton);
+  bind("cancelButton", &JQFOLDERDIALOGWINDOW::cancelButton);
   if (auto* edit = control<controls::PBFILESLE>("SLEYEDDIZ")) edit->NDIALOGTYPE = 2;
 }
 
@@ -134,7 +134,7 @@ JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& su
   setWindowTitle(QString::fromStdString(caption));
 }
 
-void JQFOLDERDIALOGWINDOW::PBTAMAM() {
+void JQFOLDERDIALOGWINDOW::okButton() {
   const QString entered = text("SLEYEDDIZ");
   if (entered.trimmed().isEmpty()) {
     if (QWidget* edit = control("SLEYEDDIZ")) edit->setFocus();

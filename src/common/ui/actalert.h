@@ -35,7 +35,7 @@ class ACTALERT : public gui::ProgressWindow {
     return true;
   }
   // The Stop button's handler.
-  void PBDURDUR() { pressStop(); }
+  void stopButton() { pressStop(); }
   // For reading a file: caption "Process message...", line "File data is being read. Please
   // wait!"; the count and the Stop button stay.
   void CAPANDMESSCHANGE();

@@ -17,11 +17,11 @@ constexpr ControlSpec kControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "The value to be applied to the selected column:", 8, 3,
      60, 26},
     {101, "CBVALAP", Kind::ComboEdit, "", 76, 7, 80, 63, kNone, &make<JQCOMBOBOX>},
-    {102, "PBARTI", Kind::PushButton, "+", 8, 33, 26, 15},
-    {103, "PBEKSI", Kind::PushButton, "--", 44, 33, 26, 15},
-    {104, "PBCARPI", Kind::PushButton, "*", 80, 33, 26, 15},
-    {105, "PBBOLU", Kind::PushButton, "/", 116, 33, 26, 15},
-    {106, "PBIPTAL", Kind::DefaultButton, "&Cancel", 52, 59, 48, 18},
+    {102, "plusButton", Kind::PushButton, "+", 8, 33, 26, 15},
+    {103, "minusButton", Kind::PushButton, "--", 44, 33, 26, 15},
+    {104, "multiplyButton", Kind::PushButton, "*", 80, 33, 26, 15},
+    {105, "divideButton", Kind::PushButton, "/", 116, 33, 26, 15},
+    {106, "cancelButton", Kind::DefaultButton, "&Cancel", 52, 59, 48, 18},
     {107, "PBKOP", Kind::PushButton, "K", 8, 55, 26, 14},
 };
 
@@ -32,17 +32,17 @@ COLONMATHS::COLONMATHS(QWidget* owner, const std::string& selectedMatrix,
     : Dialog(owner, kLayout), choice_(arithmeticColumns(selectedMatrix, fieldNames)) {
   build(kControls);
   const QFont ops = windowsFont("MS Sans Serif", 10);
-  for (const char* name : {"PBARTI", "PBEKSI", "PBCARPI", "PBBOLU"}) setControlFont(name, ops);
-  setControlFont("PBIPTAL", windowsFont("Microsoft Sans Serif", 8, true));
+  for (const char* name : {"plusButton", "minusButton", "multiplyButton", "divideButton"}) setControlFont(name, ops);
+  setControlFont("cancelButton", windowsFont("Microsoft Sans Serif", 8, true));
   setControlToolTip("PBKOP", "Copy");
   setStatusTip(QStringLiteral("Four operations are applied to the selected column."));
   setEnterNavigation(true);
-  bind("PBARTI", &COLONMATHS::PBARTI);
-  bind("PBEKSI", &COLONMATHS::PBEKSI);
-  bind("PBCARPI", &COLONMATHS::PBCARPI);
-  bind("PBBOLU", &COLONMATHS::PBBOLU);
+  bind("plusButton", &COLONMATHS::plusButton);
+  bind("minusButton", &COLONMATHS::minusButton);
+  bind("multiplyButton", &COLONMATHS::multiplyButton);
+  bind("divideButton", &COLONMATHS::divideButton);
   bind("PBKOP", &COLONMATHS::PBKOP);
-  bind("PBIPTAL", &COLONMATHS::PBIPTAL);
+  bind("cancelButton", &COLONMATHS::cancelButton);
   if (auto* box = control<QComboBox>("CBVALAP")) {
     for (const std::string& c : choice_.columns()) box->addItem(QString::fromStdString(c));
     box->setCurrentIndex(-1);
@@ -78,7 +78,7 @@ void COLONMATHS::operate(const char* button) {
   }
 }
 
-void COLONMATHS::PBIPTAL() {
+void COLONMATHS::cancelButton() {
   choice_.cancel();
   endDialog(0);
 }

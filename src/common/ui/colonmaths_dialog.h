@@ -20,12 +20,12 @@ class COLONMATHS : public gui::Dialog {
   COLONMATHS(QWidget* owner, const std::string& selectedMatrix,
              const std::vector<std::string>& fieldNames);
 
-  void PBARTI() { operate("+"); }
-  void PBEKSI() { operate("--"); }
-  void PBCARPI() { operate("*"); }
-  void PBBOLU() { operate("/"); }
+  void plusButton() { operate("+"); }
+  void minusButton() { operate("--"); }
+  void multiplyButton() { operate("*"); }
+  void divideButton() { operate("/"); }
   void PBKOP() { operate("K"); }
-  void PBIPTAL();
+  void cancelButton();
 
   bool ISFLDNAME(const std::string& text) { return choice_.ISFLDNAME(text); }
   const ColumnArithmeticChoice& choice() const { return choice_; }

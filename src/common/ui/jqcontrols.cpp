@@ -14,7 +14,7 @@ namespace vexa {
 bool callOwnerCancel(QWidget* control) {
   for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
     if (auto* owner = dynamic_cast<gui::ControlAccess*>(w)) {
-      return owner->callHandler(QStringLiteral("PBIPTAL"));
+      return owner->callHandler(QStringLiteral("cancelButton"));
     }
   }
   return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Small additions to the standard controls that many dialogs share.
-//   JQSLE, JQLISTBOX  Escape calls the owning window's Cancel handler PBIPTAL (when it has one)
+//   JQSLE, JQLISTBOX  Escape calls the owning window's Cancel handler cancelButton (when it has one)
 //   JQCOMBOBOX        the combo box of the column arithmetic dialog
 //   _LSTVIEW          a list view whose check boxes toggle on a click on the box only
 //   AUTOSIZE          sizes list-view columns to the wider of contents and caption
@@ -21,10 +21,10 @@ class CommandSet;
 
 namespace vexa {
 
-// Sends PBIPTAL to the window that owns the control; true when the window has that handler.
+// Sends cancelButton to the window that owns the control; true when the window has that handler.
 bool callOwnerCancel(QWidget* control);
 
-// A control on which Escape calls the owner's PBIPTAL; other keys reach the control unchanged.
+// A control on which Escape calls the owner's cancelButton; other keys reach the control unchanged.
 template <class Base>
 class EscapeCancels : public Base {
  public:
@@ -55,7 +55,7 @@ class JQLISTBOX : public EscapeCancels<QListWidget> {
 };
 
 // Escape in it reaches the dialog like any other key it does not use (the dialog's Escape
-// runs PBIPTAL as well).
+// runs cancelButton as well).
 class JQCOMBOBOX : public QComboBox {
   Q_OBJECT
 

@@ -14,6 +14,6 @@ namespace vexa {
 // focus went to one of the buttons named in `ending` (Cancel, which a message box would rob of
 // its click; OK, which refuses the field itself), nor when the dialog has ended by then.
 void refuseLeftField(QWidget* dialog, QWidget* field, const std::string& message,
-                     std::initializer_list<const char*> ending = {"PBIPTAL", "PBTAMAM"});
+                     std::initializer_list<const char*> ending = {"cancelButton", "okButton"});
 
 }  // namespace vexa

@@ -23,21 +23,21 @@ constexpr gui::TemplateSpec kTemplate{"Ayarlar_Dlg_Wind", "Settings Dialog", 301
 
 constexpr gui::ControlSpec kControls[] = {
     {132, "GB_BASLARKEN", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
-    {133, "CB_GUNCELLE", Kind::CheckBox, "Update", 16, 25, 44, 11},
-    {134, "CB_GUNCELLEME", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
-    {102, "GBVKAYN", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
-    {103, "CB_RMATRIS", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
+    {133, "updateCombo", Kind::CheckBox, "Update", 16, 25, 44, 11},
+    {134, "dontUpdateCombo", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
+    {102, "formulaDataSourceBox", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
+    {103, "readyMatrixCombo", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
     {104, "CB_VDOSYASI", Kind::CheckBox, "Data File", 20, 84, 56, 13},
     {105, "GB_BRIMLER", Kind::GroupBox, "Units:", 8, 114, 144, 89},
     {109, "FT_AGRBIR", Kind::FixedText, "Weight Unit:", 20, 132, 44, 14},
     {106, "CB_AGRBIR", Kind::ComboList, "", 68, 132, 53, 41},
-    {110, "FT_PARA_BIRIMI", Kind::FixedText, "Currency:", 20, 155, 36, 14},
-    {107, "CB_PARABIR", Kind::ComboList, "", 68, 155, 53, 51},
-    {111, "FT_MIXKAPA", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
+    {110, "currencyLabel", Kind::FixedText, "Currency:", 20, 155, 36, 14},
+    {107, "currencyCombo", Kind::ComboList, "", 68, 155, 53, 51},
+    {111, "mixerCapacityLabel", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
     {108, "CBE_MIXCAPA", Kind::ComboEdit, "", 68, 177, 64, 65},
     {112, "GBUPENBOY", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
-    {113, "CBSAKLA", Kind::CheckBox, "Save", 176, 25, 64, 11},
-    {114, "CBSAKMA", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
+    {113, "saveCombo", Kind::CheckBox, "Save", 176, 25, 64, 11},
+    {114, "dontSaveCombo", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
     // One frame holds the six viewer buttons, so that they form one group.
     {115, "GB_VIEWER", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
     {116, "RB_OEDITOR", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
@@ -46,18 +46,18 @@ constexpr gui::ControlSpec kControls[] = {
     {122, "RB_HTML", Kind::RadioButton, "Html", 172, 136, 80, 11},
     {121, "RB_PDF", Kind::RadioButton, "PDF", 172, 151, 80, 11},
     {120, "RB_EXCEL", Kind::RadioButton, "Excel", 172, 166, 80, 11},
-    {123, "GB_RAPFORMBELIRLE", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
-    {124, "CB_CGIRYM", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
-    {125, "CB_GMEYENYM", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
-    {126, "CB_CBMAD", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
-    {127, "CB_BMADOR", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
-    {128, "CB_YMSINIR", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
-    {129, "CB_YMGRUP", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
-    {130, "PB_HSEC", Kind::PushButton, "Select All", 156, 258, 80, 16},
-    {131, "PB_HKALDIR", Kind::PushButton, "Deselect All", 156, 280, 80, 16},
-    {119, "FT_ACIKLAMA", Kind::FixedText, "", 8, 317, 232, 59, gui::kSunken},
-    {100, "PBTAMAM", Kind::PushButton, "Save", 248, 336, 44, 18},
-    {101, "PBIPTAL", Kind::PushButton, "Cancel", 248, 358, 44, 18},
+    {123, "setReportFormatBox", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
+    {124, "feedIngredientsSolutionCombo", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
+    {125, "feedIngredientsNotSolutionCombo", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
+    {126, "nutrientLimitationsCombo", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
+    {127, "nutrientRatiosCombo", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
+    {128, "feedIngredientLimitationsCombo", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
+    {129, "feedIngredientGroupsCombo", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
+    {130, "selectAllButton2", Kind::PushButton, "Select All", 156, 258, 80, 16},
+    {131, "deselectAllButton", Kind::PushButton, "Deselect All", 156, 280, 80, 16},
+    {119, "descriptionLabel", Kind::FixedText, "", 8, 317, 232, 59, gui::kSunken},
+    {100, "okButton", Kind::PushButton, "Save", 248, 336, 44, 18},
+    {101, "cancelButton", Kind::PushButton, "Cancel", 248, 358, 44, 18},
 };
 
 struct Tip {
@@ -65,25 +65,25 @@ struct Tip {
   const char* text;
 };
 constexpr Tip kTips[] = {
-    {"PBTAMAM", "Save"},
-    {"PBIPTAL", "Cancel"},
-    {"CB_RMATRIS", "Retrieve the data, including the price, from the ready-to-use matrix"},
+    {"okButton", "Save"},
+    {"cancelButton", "Cancel"},
+    {"readyMatrixCombo", "Retrieve the data, including the price, from the ready-to-use matrix"},
     {"CB_VDOSYASI", "Get the formula data from the open data file"},
     {"CB_AGRBIR", "Weight unit"},
-    {"CB_PARABIR", "Currency"},
+    {"currencyCombo", "Currency"},
     {"CBE_MIXCAPA", "Mixer capacity"},
-    {"CBSAKLA", "Save the window size on exit"},
-    {"CBSAKMA", "Don't ave the window size on exit"},
-    {"PB_HSEC", "Select all report items."},
-    {"PB_HKALDIR", "Deselect all report items."},
-    {"CB_GUNCELLE", "Download the latest setup file from the internet."},
-    {"CB_GUNCELLEME", "Pause downloading the current setup file."},
+    {"saveCombo", "Save the window size on exit"},
+    {"dontSaveCombo", "Don't ave the window size on exit"},
+    {"selectAllButton2", "Select all report items."},
+    {"deselectAllButton", "Deselect all report items."},
+    {"updateCombo", "Download the latest setup file from the internet."},
+    {"dontUpdateCombo", "Pause downloading the current setup file."},
 };
 
 constexpr const char* kViewers[] = {"RB_OEDITOR", "RB_WNOTEPAD", "RB_WWORDPAD",
                                     "RB_HTML",    "RB_PDF",      "RB_EXCEL"};
-constexpr const char* kSections[] = {"CB_CGIRYM", "CB_GMEYENYM", "CB_CBMAD",
-                                     "CB_BMADOR", "CB_YMSINIR",  "CB_YMGRUP"};
+constexpr const char* kSections[] = {"feedIngredientsSolutionCombo", "feedIngredientsNotSolutionCombo", "nutrientLimitationsCombo",
+                                     "nutrientRatiosCombo", "feedIngredientLimitationsCombo",  "feedIngredientGroupsCombo"};
 
 constexpr const char* kExplanation =
     "\n  - If Data File is selected as Formula Data Source, a formula file\n"
@@ -102,21 +102,21 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
   build(kControls);
   for (const Tip& t : kTips) setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont(QStringLiteral("PBTAMAM"), bold);
-  setControlFont(QStringLiteral("PBIPTAL"), bold);
+  setControlFont(QStringLiteral("okButton"), bold);
+  setControlFont(QStringLiteral("cancelButton"), bold);
   setEnterNavigation(true);
   installDialogHelp(*this, "Settings");
 
-  bind("PBTAMAM", &ProgramSettingsDialog::PBTAMAM);
-  bind("PBIPTAL", &ProgramSettingsDialog::PBIPTAL);
-  bind("PB_HSEC", &ProgramSettingsDialog::PB_HSEC);
-  bind("PB_HKALDIR", &ProgramSettingsDialog::PB_HKALDIR);
-  bind(QStringLiteral("CB_RMATRIS"), [this] { choosePair("CB_RMATRIS", "CB_VDOSYASI"); });
-  bind(QStringLiteral("CB_VDOSYASI"), [this] { choosePair("CB_VDOSYASI", "CB_RMATRIS"); });
-  bind(QStringLiteral("CBSAKLA"), [this] { choosePair("CBSAKLA", "CBSAKMA"); });
-  bind(QStringLiteral("CBSAKMA"), [this] { choosePair("CBSAKMA", "CBSAKLA"); });
-  bind(QStringLiteral("CB_GUNCELLE"), [this] { choosePair("CB_GUNCELLE", "CB_GUNCELLEME"); });
-  bind(QStringLiteral("CB_GUNCELLEME"), [this] { choosePair("CB_GUNCELLEME", "CB_GUNCELLE"); });
+  bind("okButton", &ProgramSettingsDialog::okButton);
+  bind("cancelButton", &ProgramSettingsDialog::cancelButton);
+  bind("selectAllButton2", &ProgramSettingsDialog::selectAllButton2);
+  bind("deselectAllButton", &ProgramSettingsDialog::deselectAllButton);
+  bind(QStringLiteral("readyMatrixCombo"), [this] { choosePair("readyMatrixCombo", "CB_VDOSYASI"); });
+  bind(QStringLiteral("CB_VDOSYASI"), [this] { choosePair("CB_VDOSYASI", "readyMatrixCombo"); });
+  bind(QStringLiteral("saveCombo"), [this] { choosePair("saveCombo", "dontSaveCombo"); });
+  bind(QStringLiteral("dontSaveCombo"), [this] { choosePair("dontSaveCombo", "saveCombo"); });
+  bind(QStringLiteral("updateCombo"), [this] { choosePair("updateCombo", "dontUpdateCombo"); });
+  bind(QStringLiteral("dontUpdateCombo"), [this] { choosePair("dontUpdateCombo", "updateCombo"); });
   for (const char* v : kViewers) bind(QString::fromUtf8(v), [this, v] { chooseViewer(v); });
   for (const char* s : kSections) bind(QString::fromUtf8(s), [this] { changed_ = true; });
   POSTINIT();
@@ -127,14 +127,14 @@ void ProgramSettingsDialog::POSTINIT() {
   auto tick = [this](const char* name, bool on) {
     if (auto* box = control<QAbstractButton>(QString::fromUtf8(name))) box->setChecked(on);
   };
-  tick("CB_GUNCELLE", c.update);
-  tick("CB_GUNCELLEME", !c.update);
-  tick("CB_RMATRIS", c.readyMatrix);
+  tick("updateCombo", c.update);
+  tick("dontUpdateCombo", !c.update);
+  tick("readyMatrixCombo", c.readyMatrix);
   tick("CB_VDOSYASI", !c.readyMatrix);
-  tick("CBSAKLA", c.saveOnExit);
-  tick("CBSAKMA", !c.saveOnExit);
+  tick("saveCombo", c.saveOnExit);
+  tick("dontSaveCombo", !c.saveOnExit);
   fill(control<QComboBox>(QStringLiteral("CB_AGRBIR")), kWeightUnits, c.weightUnit);
-  fill(control<QComboBox>(QStringLiteral("CB_PARABIR")), kCurrencies, c.currency);
+  fill(control<QComboBox>(QStringLiteral("currencyCombo")), kCurrencies, c.currency);
   auto* mixer = control<QComboBox>(QStringLiteral("CBE_MIXCAPA"));
   fill(mixer, kMixerCapacities, c.mixerCapacity);
   // A capacity typed earlier is not in the list: it stays in the field, so that a later Save
@@ -142,7 +142,7 @@ void ProgramSettingsDialog::POSTINIT() {
   setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(c.mixerCapacity));
   for (int v = 1; v <= 6; ++v) tick(kViewers[v - 1], c.viewer == v);
   for (std::size_t i = 0; i < c.sections.size(); ++i) tick(kSections[i], c.sections[i]);
-  setText(QStringLiteral("FT_ACIKLAMA"), QString::fromUtf8(kExplanation));
+  setText(QStringLiteral("descriptionLabel"), QString::fromUtf8(kExplanation));
 }
 
 SettingsChoices ProgramSettingsDialog::choices() const {
@@ -151,11 +151,11 @@ SettingsChoices ProgramSettingsDialog::choices() const {
     return b && b->isChecked();
   };
   SettingsChoices c;
-  c.readyMatrix = ticked("CB_RMATRIS");
-  c.saveOnExit = ticked("CBSAKLA");
-  c.update = ticked("CB_GUNCELLE");
+  c.readyMatrix = ticked("readyMatrixCombo");
+  c.saveOnExit = ticked("saveCombo");
+  c.update = ticked("updateCombo");
   c.weightUnit = text(QStringLiteral("CB_AGRBIR")).trimmed().toStdString();
-  c.currency = text(QStringLiteral("CB_PARABIR")).trimmed().toStdString();
+  c.currency = text(QStringLiteral("currencyCombo")).trimmed().toStdString();
   c.mixerCapacity = text(QStringLiteral("CBE_MIXCAPA")).trimmed().toStdString();
   for (int v = 1; v <= 6 && c.viewer == 0; ++v) {
     if (ticked(kViewers[v - 1])) c.viewer = v;
@@ -190,11 +190,11 @@ void ProgramSettingsDialog::setSections(bool on) {
   changed_ = true;
 }
 
-void ProgramSettingsDialog::PB_HSEC() { setSections(true); }
-void ProgramSettingsDialog::PB_HKALDIR() { setSections(false); }
+void ProgramSettingsDialog::selectAllButton2() { setSections(true); }
+void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
 
 void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
-  if (event.name == QLatin1String("CB_AGRBIR") || event.name == QLatin1String("CB_PARABIR") ||
+  if (event.name == QLatin1String("CB_AGRBIR") || event.name == QLatin1String("currencyCombo") ||
       event.name == QLatin1String("CBE_MIXCAPA")) {
     changed_ = true;
   }
@@ -215,7 +215,7 @@ void ProgramSettingsDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void ProgramSettingsDialog::PBTAMAM() { save(); }
+void ProgramSettingsDialog::okButton() { save(); }
 
 bool ProgramSettingsDialog::save() {
   if (changed_) {
@@ -236,7 +236,7 @@ bool ProgramSettingsDialog::save() {
   return true;
 }
 
-void ProgramSettingsDialog::PBIPTAL() {
+void ProgramSettingsDialog::cancelButton() {
   saving_ = true;
   endDialog(0);
 }

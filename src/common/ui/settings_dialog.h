@@ -17,10 +17,10 @@ class ProgramSettingsDialog : public gui::Dialog {
   SettingsChoices choices() const;
   bool changed() const { return changed_; }
 
-  void PBTAMAM();
-  void PBIPTAL();
-  void PB_HSEC();
-  void PB_HKALDIR();
+  void okButton();
+  void cancelButton();
+  void selectAllButton2();
+  void deselectAllButton();
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;

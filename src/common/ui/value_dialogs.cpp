@@ -19,25 +19,25 @@ constexpr TemplateSpec kMbm{"MBM_WIND", "Macro Nutrient New Value Entry", 224, 5
 constexpr ControlSpec kMbmControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
     {101, "MBM_EDIT", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<JQSLE>},
-    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
-    {103, "PBIPTAL", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
+    {102, "okButton", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
+    {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
 };
 
 constexpr TemplateSpec kNew{"YENIDOSYAWINDOW", "New...", 263, 59};
 
 constexpr ControlSpec kNewControls[] = {
-    {100, "DOSYAADILINE", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<JQSLE>},
+    {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<JQSLE>},
     {101, "FIXEDTEXT1", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
-    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
-    {103, "PBIPTAL", Kind::PushButton, "&Cancel", 208, 36, 48, 15},
+    {102, "okButton", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
+    {103, "cancelButton", Kind::PushButton, "&Cancel", 208, 36, 48, 15},
 };
 
 void okCancelButtons(Dialog& d) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  d.setControlFont("PBTAMAM", bold);
-  d.setControlFont("PBIPTAL", bold);
-  d.setControlToolTip("PBTAMAM", "Okey");
-  d.setControlToolTip("PBIPTAL", "Cancel");
+  d.setControlFont("okButton", bold);
+  d.setControlFont("cancelButton", bold);
+  d.setControlToolTip("okButton", "Okey");
+  d.setControlToolTip("cancelButton", "Cancel");
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ MBM_WIND::MBM_WIND(QWidget* owner, const std::string& prompt, const std::string&
   build(kMbmControls);
   setControlFont("FIXEDTEXT1", windowsFont("Arial", 10));
   okCancelButtons(*this);
-  bind("PBTAMAM", &MBM_WIND::PBTAMAM);
-  bind("PBIPTAL", &MBM_WIND::PBIPTAL);
+  bind("okButton", &MBM_WIND::okButton);
+  bind("cancelButton", &MBM_WIND::cancelButton);
   setEnterNavigation(true);
   setText("FIXEDTEXT1", QString::fromStdString(prompt));
   setText("MBM_EDIT", QString::fromStdString(currentValue));
@@ -62,38 +62,38 @@ void MBM_WIND::EDITFOCUSCHANGE(const ControlEvent& event) {
                           SDAYA(text("MBM_EDIT").toStdString(), 4)));
 }
 
-void MBM_WIND::PBTAMAM() {
+void MBM_WIND::okButton() {
   CTXTVAL = text("MBM_EDIT").toStdString();
   endDialog(1);
 }
 
-void MBM_WIND::PBIPTAL() { endDialog(0); }
+void MBM_WIND::cancelButton() { endDialog(0); }
 
 NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNew) {
   build(kNewControls);
   setControlFont("FIXEDTEXT1", windowsFont("Microsoft Sans Serif", 9, true));
   okCancelButtons(*this);
-  bind("PBTAMAM", &NewFileWindow::PBTAMAM);
-  bind("PBIPTAL", &NewFileWindow::PBIPTAL);
+  bind("okButton", &NewFileWindow::okButton);
+  bind("cancelButton", &NewFileWindow::cancelButton);
   setEnterNavigation(true);
 }
 
-void NewFileWindow::PBTAMAM() {
-  const std::string name = rt::AllTrim(text("DOSYAADILINE").toStdString());
+void NewFileWindow::okButton() {
+  const std::string name = rt::AllTrim(text("fileNameLine").toStdString());
   // A longer name is refused with a word rather than cut unseen.
   if (rt::Len(name) > kMaxNewFileName) {
     infoBox("The file name may hold at most " + std::to_string(kMaxNewFileName) +
                 " characters; this one has " + std::to_string(rt::Len(name)) +
                 ".\n\nShorten the name...",
             "Warning...");
-    if (QWidget* edit = control("DOSYAADILINE")) edit->setFocus();
+    if (QWidget* edit = control("fileNameLine")) edit->setFocus();
     return;
   }
   CDOSYA = name;
   endDialog(1);
 }
 
-void NewFileWindow::PBIPTAL() { endDialog(0); }
+void NewFileWindow::cancelButton() { endDialog(0); }
 
 std::optional<std::string> askNewFileName(QWidget* owner) {
   NewFileWindow dialog(owner);

@@ -19,8 +19,8 @@ class MBM_WIND : public gui::Dialog {
  public:
   MBM_WIND(QWidget* owner, const std::string& prompt, const std::string& currentValue);
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
   std::string CTXTVAL;
 
@@ -40,8 +40,8 @@ class NewFileWindow : public gui::Dialog {
  public:
   explicit NewFileWindow(QWidget* owner);
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
   std::string CDOSYA;
 };

@@ -15,20 +15,20 @@ namespace {
 constexpr TemplateSpec kChoiceTemplate{"BCHOICE", "DataDialog Caption", 225, 175};
 constexpr ControlSpec kChoiceControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 148},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok ", 172, 70, 48, 14},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 172, 88, 48, 15},
-    {103, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar.", 4, 155, 164, 11,
+    {101, "okButton", Kind::DefaultButton, "&Ok ", 172, 70, 48, 14},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 172, 88, 48, 15},
+    {103, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar.", 4, 155, 164, 11,
      kCentered},
 };
 
 constexpr TemplateSpec kMarkTemplate{"BMARKTOPBOT", "DataDialog Caption", 232, 182};
 constexpr ControlSpec kMarkControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 155},
-    {101, "PBHSEC", Kind::PushButton, "Select All", 172, 56, 56, 14},
-    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 172, 74, 56, 15},
-    {103, "PBTAMAM", Kind::DefaultButton, "&Ok", 172, 92, 56, 15},
-    {104, "PBIPTAL", Kind::PushButton, "&Cancel", 172, 111, 56, 15},
-    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar.", 4, 162, 164, 11,
+    {101, "selectAllButton2", Kind::PushButton, "Select All", 172, 56, 56, 14},
+    {102, "deselectAllButton", Kind::PushButton, "Deselect All", 172, 74, 56, 15},
+    {103, "okButton", Kind::DefaultButton, "&Ok", 172, 92, 56, 15},
+    {104, "cancelButton", Kind::PushButton, "&Cancel", 172, 111, 56, 15},
+    {105, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar.", 4, 162, 164, 11,
      kCentered},
 };
 
@@ -62,11 +62,11 @@ grid::Column textColumn(const char* field, const char* caption, Qt::Alignment al
 
 BCHOICE::BCHOICE(QWidget* owner, SingleChoice& state) : Dialog(owner, kChoiceTemplate), state_(state) {
   build(kChoiceControls);
-  boldButtons(*this, {"PBTAMAM", "PBIPTAL"});
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
-  bind("PBTAMAM", &BCHOICE::PBTAMAM);
-  bind("PBIPTAL", &BCHOICE::PBIPTAL);
+  boldButtons(*this, {"okButton", "cancelButton"});
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &BCHOICE::okButton);
+  bind("cancelButton", &BCHOICE::cancelButton);
   grid_ = new CHOICE_BBROWSER(this, this);
   placeGrid(control("BROWSER"), grid_);
 
@@ -107,26 +107,26 @@ void BCHOICE::CHKSELECT() {
   if (grid_->isActive()) grid_->cellClicked();
 }
 
-void BCHOICE::PBTAMAM() {
+void BCHOICE::okButton() {
   takeMarks();
-  endDialog(state_.PBTAMAM());
+  endDialog(state_.okButton());
 }
 
-void BCHOICE::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void BCHOICE::cancelButton() { endDialog(state_.cancelButton()); }
 
 // ---- BMARKTOPBOT -----------------------------------------------------------------------------
 
 BMARKTOPBOT::BMARKTOPBOT(QWidget* owner, MultiChoice& state) : Dialog(owner, kMarkTemplate), state_(state) {
   build(kMarkControls);
-  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBTAMAM", "PBIPTAL"});
-  setControlToolTip("PBHSEC", "Select all");
-  setControlToolTip("PBHKALDIR", "Deselect all");
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
-  bind("PBHSEC", &BMARKTOPBOT::PBHSEC);
-  bind("PBHKALDIR", &BMARKTOPBOT::PBHKALDIR);
-  bind("PBTAMAM", &BMARKTOPBOT::PBTAMAM);
-  bind("PBIPTAL", &BMARKTOPBOT::PBIPTAL);
+  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "okButton", "cancelButton"});
+  setControlToolTip("selectAllButton2", "Select all");
+  setControlToolTip("deselectAllButton", "Deselect all");
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("selectAllButton2", &BMARKTOPBOT::selectAllButton2);
+  bind("deselectAllButton", &BMARKTOPBOT::deselectAllButton);
+  bind("okButton", &BMARKTOPBOT::okButton);
+  bind("cancelButton", &BMARKTOPBOT::cancelButton);
   grid_ = new MTBOT_BBROWSER(this, this);
   placeGrid(control("BROWSER"), grid_);
 
@@ -178,23 +178,23 @@ void BMARKTOPBOT::CHKSELECT() {
   grid_->refresh();
 }
 
-void BMARKTOPBOT::PBHSEC() {
+void BMARKTOPBOT::selectAllButton2() {
   takeMarks();
-  state_.PBHSEC();
+  state_.selectAllButton2();
   showMarks();
 }
 
-void BMARKTOPBOT::PBHKALDIR() {
+void BMARKTOPBOT::deselectAllButton() {
   takeMarks();
-  state_.PBHKALDIR();
+  state_.deselectAllButton();
   showMarks();
 }
 
-void BMARKTOPBOT::PBTAMAM() {
+void BMARKTOPBOT::okButton() {
   takeMarks();
-  endDialog(state_.PBTAMAM());
+  endDialog(state_.okButton());
 }
 
-void BMARKTOPBOT::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void BMARKTOPBOT::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::dialogs

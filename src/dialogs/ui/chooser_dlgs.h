@@ -16,8 +16,8 @@ class BCHOICE : public gui::Dialog, public GridOwner {
   BCHOICE(QWidget* owner, SingleChoice& state);
   ~BCHOICE() override;
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
   // Space key: the current row follows the single-choice rule, as a click does.
   void CHKSELECT();
   CHOICE_BBROWSER* grid() const { return grid_; }
@@ -39,10 +39,10 @@ class BMARKTOPBOT : public gui::Dialog, public GridOwner {
   BMARKTOPBOT(QWidget* owner, MultiChoice& state);
   ~BMARKTOPBOT() override;
 
-  void PBTAMAM();
-  void PBIPTAL();
-  void PBHSEC();
-  void PBHKALDIR();
+  void okButton();
+  void cancelButton();
+  void selectAllButton2();
+  void deselectAllButton();
   void CHKSELECT();
   MTBOT_BBROWSER* grid() const { return grid_; }
   MultiChoice& state() const { return state_; }

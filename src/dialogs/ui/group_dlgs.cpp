@@ -18,20 +18,20 @@ namespace {
 constexpr TemplateSpec kSelectTemplate{"GRUP_BELIR_DLG", "Group Feed Ingredients Selection", 241, 193};
 constexpr ControlSpec kSelectControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 172, 155},
-    {101, "PBKAYDET", Kind::PushButton, "&Save", 184, 76, 48, 18},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 184, 98, 48, 18},
-    {103, "FT_ACIKLAMA", Kind::FixedText, "Selection with single click and spacebar", 180, 129, 56, 29,
+    {101, "saveButton", Kind::PushButton, "&Save", 184, 76, 48, 18},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 184, 98, 48, 18},
+    {103, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar", 180, 129, 56, 29,
      kCentered | kWordWrap},
-    {104, "SLE_GADI", Kind::Edit, "", 60, 166, 116, 12},
-    {105, "FT_GADI", Kind::FixedText, "Group name:", 4, 162, 52, 18, kVCentered},
+    {104, "gNameEdit", Kind::Edit, "", 60, 166, 116, 12},
+    {105, "groupNameLabel", Kind::FixedText, "Group name:", 4, 162, 52, 18, kVCentered},
 };
 
 constexpr TemplateSpec kAssignTemplate{"GRUP_ATAMA_DLG", "Group Assignment Dialog", 205, 100};
 constexpr ControlSpec kAssignControls[] = {
-    {100, "FT_YMAD", Kind::FixedText, "Fixed Text", 8, 7, 188, 12},
-    {101, "CB_GSEC", Kind::ComboList, "", 8, 22, 128, 74},
-    {102, "PBTAMAM", Kind::DefaultButton, "&Ok", 144, 22, 52, 18},
-    {103, "PBATLA", Kind::PushButton, "Skip...", 144, 44, 52, 18},
+    {100, "feedNameLabel", Kind::FixedText, "Fixed Text", 8, 7, 188, 12},
+    {101, "groupSelectCombo", Kind::ComboList, "", 8, 22, 128, 74},
+    {102, "okButton", Kind::DefaultButton, "&Ok", 144, 22, 52, 18},
+    {103, "skipButton", Kind::PushButton, "Skip...", 144, 44, 52, 18},
 };
 
 bool isChecked(const ArrayValue& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
@@ -44,17 +44,17 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
     : Dialog(owner, kSelectTemplate), state_(state) {
   build(kSelectControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  for (const char* n : {"PBKAYDET", "PBIPTAL", "FT_GADI"}) setControlFont(n, bold);
-  setControlToolTip("PBKAYDET", "Save selected and exit");
-  setControlToolTip("PBIPTAL", QStringLiteral("Cancel the selections and exit"));
+  for (const char* n : {"saveButton", "cancelButton", "groupNameLabel"}) setControlFont(n, bold);
+  setControlToolTip("saveButton", "Save selected and exit");
+  setControlToolTip("cancelButton", QStringLiteral("Cancel the selections and exit"));
   setWindowIcon(icon("HAVUCH"));
-  bind("PBKAYDET", &GroupNamingDialog::PBKAYDET);
-  bind("PBIPTAL", &GroupNamingDialog::PBIPTAL);
+  bind("saveButton", &GroupNamingDialog::saveButton);
+  bind("cancelButton", &GroupNamingDialog::cancelButton);
   grid_ = new GroupDefineBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
   // POSTINIT
-  auto* name = control<QLineEdit>("SLE_GADI");
+  auto* name = control<QLineEdit>("gNameEdit");
   name->setMaxLength(20);
   std::vector<ArrayRow> rows;
   for (std::size_t i = 0; i < state_.feedNames().size(); ++i) {
@@ -112,31 +112,31 @@ void GroupNamingDialog::CHKSELECT() {
 }
 
 void GroupNamingDialog::applyFocus() {
-  auto* name = control<QLineEdit>("SLE_GADI");
+  auto* name = control<QLineEdit>("gNameEdit");
   name->setText(QString::fromStdString(state_.nameText));
   if (state_.focus() == GroupSelection::Focus::Name) name->setFocus(Qt::OtherFocusReason);
   if (state_.focus() == GroupSelection::Focus::Grid) grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void GroupNamingDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
-  if (event.name != "SLE_GADI" || event.gained) return;
-  state_.nameText = text("SLE_GADI").toStdString();
+  if (event.name != "gNameEdit" || event.gained) return;
+  state_.nameText = text("gNameEdit").toStdString();
   if (state_.nameFocusLost()) applyFocus();
 }
 
-void GroupNamingDialog::PBKAYDET() {
+void GroupNamingDialog::saveButton() {
   takeMarks();
-  state_.nameText = text("SLE_GADI").toStdString();
-  if (state_.PBKAYDET())
+  state_.nameText = text("gNameEdit").toStdString();
+  if (state_.saveButton())
     endDialog(state_.RESULT);
   else
     applyFocus();
 }
 
-void GroupNamingDialog::PBIPTAL() {
+void GroupNamingDialog::cancelButton() {
   takeMarks();
-  state_.nameText = text("SLE_GADI").toStdString();
-  if (state_.PBIPTAL())
+  state_.nameText = text("gNameEdit").toStdString();
+  if (state_.cancelButton())
     endDialog(state_.RESULT);
   else
     applyFocus();
@@ -148,29 +148,29 @@ GroupAssignmentDialog::GroupAssignmentDialog(QWidget* owner, GroupAssignment& st
     : Dialog(owner, kAssignTemplate), state_(state) {
   build(kAssignControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  for (const char* n : {"PBTAMAM", "PBATLA"}) setControlFont(n, bold);
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBATLA", "Skip");
-  bind("PBTAMAM", &GroupAssignmentDialog::PBTAMAM);
-  bind("PBATLA", &GroupAssignmentDialog::PBATLA);
+  for (const char* n : {"okButton", "skipButton"}) setControlFont(n, bold);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("skipButton", "Skip");
+  bind("okButton", &GroupAssignmentDialog::okButton);
+  bind("skipButton", &GroupAssignmentDialog::skipButton);
   // POSTINIT
-  setText("FT_YMAD", QString::fromStdString(state_.label()));
-  auto* groups = control<QComboBox>("CB_GSEC");
+  setText("feedNameLabel", QString::fromStdString(state_.label()));
+  auto* groups = control<QComboBox>("groupSelectCombo");
   for (const std::string& g : state_.groups()) groups->addItem(QString::fromStdString(g));
   groups->setCurrentIndex(-1);
   // The title bar offers no close command.
   setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
-void GroupAssignmentDialog::PBTAMAM() {
-  auto* groups = control<QComboBox>("CB_GSEC");
-  if (!state_.PBTAMAM(groups->currentIndex() + 1)) {
+void GroupAssignmentDialog::okButton() {
+  auto* groups = control<QComboBox>("groupSelectCombo");
+  if (!state_.okButton(groups->currentIndex() + 1)) {
     groups->setFocus(Qt::OtherFocusReason);
     return;
   }
   endDialog(1);
 }
 
-void GroupAssignmentDialog::PBATLA() { endDialog(state_.PBATLA()); }
+void GroupAssignmentDialog::skipButton() { endDialog(state_.skipButton()); }
 
 }  // namespace vexa::dialogs

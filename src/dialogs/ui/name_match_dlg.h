@@ -10,9 +10,9 @@ class NameMatchDialog : public gui::Dialog {
 
  public:
   NameMatchDialog(QWidget* owner, NameMatch& state);
-  void PBTAMAM();
-  void PB_ATLA();
-  void PBIPTAL();
+  void okButton();
+  void skipButton();
+  void cancelButton();
 
  private:
   NameMatch& state_;

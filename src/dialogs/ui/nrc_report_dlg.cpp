@@ -17,8 +17,8 @@ constexpr ControlSpec kControls[] = {
     {100, kNrcModelBoxes[0].name, Kind::CheckBox, kNrcModelBoxes[0].caption, 8, 3, 72, 11},
     {101, kNrcModelBoxes[1].name, Kind::CheckBox, kNrcModelBoxes[1].caption, 8, 18, 72, 11},
     {102, kNrcModelBoxes[2].name, Kind::CheckBox, kNrcModelBoxes[2].caption, 8, 33, 72, 11},
-    {103, "PB_TAMAM", Kind::DefaultButton, "&Ok", 88, 7, 44, 15},
-    {104, "PB_IPTAL", Kind::PushButton, "&Cancel", 88, 25, 44, 15},
+    {103, "okButton", Kind::DefaultButton, "&Ok", 88, 7, 44, 15},
+    {104, "cancelButton", Kind::PushButton, "&Cancel", 88, 25, 44, 15},
 };
 // A solid background of its own for each check box.
 constexpr const char* kBoxColours[] = {"rgb(255, 255, 160)", "rgb(190, 240, 190)", "rgb(190, 215, 255)"};
@@ -52,11 +52,11 @@ NRC_REPORT_DLG::NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state)
       });
     }
   }
-  for (const char* b : {"PB_TAMAM", "PB_IPTAL"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &NRC_REPORT_DLG::PB_TAMAM);
-  bind("PB_IPTAL", &NRC_REPORT_DLG::PB_IPTAL);
+  for (const char* b : {"okButton", "cancelButton"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &NRC_REPORT_DLG::okButton);
+  bind("cancelButton", &NRC_REPORT_DLG::cancelButton);
   showState();
 }
 
@@ -65,12 +65,12 @@ void NRC_REPORT_DLG::BUTTONCLICK(const char* control) {
   showState();
 }
 
-void NRC_REPORT_DLG::PB_TAMAM() { endDialog(state_.PB_TAMAM()); }
+void NRC_REPORT_DLG::okButton() { endDialog(state_.okButton()); }
 
-void NRC_REPORT_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void NRC_REPORT_DLG::cancelButton() { endDialog(state_.cancelButton()); }
 
 void NRC_REPORT_DLG::reject() {
-  state_.PB_IPTAL();
+  state_.cancelButton();
   Dialog::reject();
 }
 

@@ -11,8 +11,8 @@ class NRC_REPORT_DLG : public gui::Dialog {
 
  public:
   NRC_REPORT_DLG(QWidget* owner, NrcModelChoice& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
   void BUTTONCLICK(const char* control);
   // The close box and Escape cancel, as "&Cancel" does.
   void reject() override;

@@ -26,29 +26,29 @@ constexpr ControlSpec kFeedControls[] = {
     {109, "SEARCHCAPTION", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
     {102, "SEARCHFIELD", Kind::Edit, "", 144, 3, 76, 11},
     {103, "SEARCH", Kind::PushButton, "", 224, 3, 24, 19},
-    {104, "PBHSEC", Kind::PushButton, "Select All", 224, 64, 56, 19},
-    {105, "PBHKALDIR", Kind::PushButton, "Deselect All", 224, 90, 56, 18},
-    {106, "PBEKLE", Kind::PushButton, "Add... ", 224, 116, 56, 18},
-    {107, "PBIPTAL", Kind::PushButton, "Cancel... ", 224, 140, 56, 18},
-    {108, "FT_ACIKLAMA", Kind::FixedText, "One-click selection, letter + button/enter key search.", 4, 206, 216, 15,
+    {104, "selectAllButton2", Kind::PushButton, "Select All", 224, 64, 56, 19},
+    {105, "deselectAllButton", Kind::PushButton, "Deselect All", 224, 90, 56, 18},
+    {106, "addButton", Kind::PushButton, "Add... ", 224, 116, 56, 18},
+    {107, "cancelButton", Kind::PushButton, "Cancel... ", 224, 140, 56, 18},
+    {108, "descriptionLabel", Kind::FixedText, "One-click selection, letter + button/enter key search.", 4, 206, 216, 15,
      kCentered},
 };
 
 constexpr TemplateSpec kInraTemplate{"INR_DDlgSensitiveSearch", "Add Feed Ingredient", 560, 226};
 constexpr ControlSpec kInraControls[] = {
-    {113, "FT_YMTYPE", Kind::FixedText, "Type:", 4, 7, 20, 11},
-    {100, "CB_YM_TYPE", Kind::ComboList, "", 28, 7, 84, 72},
-    {101, "FT_KY_BM_TYPE", Kind::FixedText, "Group:", 116, 7, 24, 11},
-    {102, "CB_SOKYEMLER", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
+    {113, "typeLabel", Kind::FixedText, "Type:", 4, 7, 20, 11},
+    {100, "feedTypeCombo", Kind::ComboList, "", 28, 7, 84, 72},
+    {101, "groupLabel", Kind::FixedText, "Group:", 116, 7, 24, 11},
+    {102, "selectedFeedsCombo", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
     {104, "SEARCHCAPTION", Kind::FixedText, "Searche:", 248, 7, 32, 18},
     {105, "SEARCHFIELD", Kind::Edit, "", 284, 11, 76, 11},
     {106, "SEARCH", Kind::PushButton, "", 364, 3, 24, 19},
     {103, "BROWSER", Kind::Custom, "", 4, 25, 492, 178},
-    {107, "PBHSEC", Kind::PushButton, "&Select All", 500, 70, 56, 18},
-    {108, "PBHKALDIR", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
-    {109, "PBEKLE", Kind::PushButton, "&Add... ", 500, 114, 56, 18},
-    {110, "PBIPTAL", Kind::PushButton, "&Cancel", 500, 136, 56, 19},
-    {111, "FT_ACIKLAMA", Kind::FixedText, "One-click selection, letter + button/enter key search.", 144, 206, 216, 11,
+    {107, "selectAllButton2", Kind::PushButton, "&Select All", 500, 70, 56, 18},
+    {108, "deselectAllButton", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
+    {109, "addButton", Kind::PushButton, "&Add... ", 500, 114, 56, 18},
+    {110, "cancelButton", Kind::PushButton, "&Cancel", 500, 136, 56, 19},
+    {111, "descriptionLabel", Kind::FixedText, "One-click selection, letter + button/enter key search.", 144, 206, 216, 11,
      kCentered},
 };
 
@@ -56,19 +56,19 @@ constexpr TemplateSpec kNutrientTemplate{"BBesMadEkle_Dlg", "Add Nutrients  Dial
 constexpr TemplateSpec kInraNutrientTemplate{"INRA_BBesMadEkle_Dlg", "Add Nutrients  Dialog", 241, 186};
 constexpr ControlSpec kNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
-    {101, "PBHSEC", Kind::PushButton, "Select All", 176, 50, 52, 16},
-    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 176, 72, 52, 16},
-    {103, "PBEKLE", Kind::PushButton, "&Add", 176, 94, 52, 16},
-    {104, "PBIPTAL", Kind::PushButton, "Cancel", 176, 116, 52, 16},
-    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
+    {101, "selectAllButton2", Kind::PushButton, "Select All", 176, 50, 52, 16},
+    {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 52, 16},
+    {103, "addButton", Kind::PushButton, "&Add", 176, 94, 52, 16},
+    {104, "cancelButton", Kind::PushButton, "Cancel", 176, 116, 52, 16},
+    {105, "descriptionLabel", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
 };
 constexpr ControlSpec kInraNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
-    {101, "PBHSEC", Kind::PushButton, "Select All", 176, 51, 56, 16},
-    {102, "PBHKALDIR", Kind::PushButton, "Deselect All", 176, 72, 56, 16},
-    {103, "PBEKLE", Kind::PushButton, "&Add...", 176, 94, 56, 16},
-    {104, "PBIPTAL", Kind::PushButton, "&Cancel", 176, 116, 56, 16},
-    {105, "FT_ACIKLAMA", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
+    {101, "selectAllButton2", Kind::PushButton, "Select All", 176, 51, 56, 16},
+    {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 56, 16},
+    {103, "addButton", Kind::PushButton, "&Add...", 176, 94, 56, 16},
+    {104, "cancelButton", Kind::PushButton, "&Cancel", 176, 116, 56, 16},
+    {105, "descriptionLabel", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
 };
 
 grid::Column col(const char* field, const char* caption, Qt::Alignment align, int width = 0) {
@@ -93,18 +93,18 @@ FeedPickerWindow::FeedPickerWindow(QWidget* owner, const TemplateSpec& layout, F
     : Dialog(owner, layout), state_(state) {}
 
 void FeedPickerWindow::finishBuild() {
-  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBEKLE", "PBIPTAL"});
-  setControlFont("FT_ACIKLAMA", windowsFont("Microsoft Sans Serif", 9, false));
+  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "addButton", "cancelButton"});
+  setControlFont("descriptionLabel", windowsFont("Microsoft Sans Serif", 9, false));
   setControlToolTip("SEARCH", "Searche");
-  setControlToolTip("PBHSEC", "Select all");
-  setControlToolTip("PBHKALDIR", "Deselect all");
-  setControlToolTip("PBIPTAL", "Cancel");
+  setControlToolTip("selectAllButton2", "Select all");
+  setControlToolTip("deselectAllButton", "Deselect all");
+  setControlToolTip("cancelButton", "Cancel");
   if (auto* b = control<QPushButton>("SEARCH")) b->setIcon(icon("RSEARCH"));
   setWindowIcon(icon("HAVUCH"));
-  bind("PBHSEC", &FeedPickerWindow::PBHSEC);
-  bind("PBHKALDIR", &FeedPickerWindow::PBHKALDIR);
-  bind("PBEKLE", &FeedPickerWindow::PBEKLE);
-  bind("PBIPTAL", &FeedPickerWindow::PBIPTAL);
+  bind("selectAllButton2", &FeedPickerWindow::selectAllButton2);
+  bind("deselectAllButton", &FeedPickerWindow::deselectAllButton);
+  bind("addButton", &FeedPickerWindow::addButton);
+  bind("cancelButton", &FeedPickerWindow::cancelButton);
   bind("SEARCH", &FeedPickerWindow::SEARCH);
   grid_ = new SSEARCH_BBROWSER(this, this);
   placeGrid(control("BROWSER"), grid_);
@@ -134,24 +134,24 @@ void FeedPickerWindow::CHKSELECT() {
   grid_->refresh();
 }
 
-void FeedPickerWindow::PBHSEC() {
-  state_.PBHSEC();
+void FeedPickerWindow::selectAllButton2() {
+  state_.selectAllButton2();
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::PBHKALDIR() {
-  state_.PBHKALDIR();
+void FeedPickerWindow::deselectAllButton() {
+  state_.deselectAllButton();
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::PBEKLE() {
-  state_.PBEKLE();
+void FeedPickerWindow::addButton() {
+  state_.addButton();
   endDialog(state_.RESULT());
 }
 
-void FeedPickerWindow::PBIPTAL() {
+void FeedPickerWindow::cancelButton() {
   state_.SONKONT();
   endDialog(state_.RESULT());
 }
@@ -236,7 +236,7 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state
   build(kFeedControls);
   setControlToolTip("CBGROUPS", "Feed material group selection");
   setControlToolTip("SEARCHFIELD", "Search letter entry");
-  setControlToolTip("PBEKLE", "Add");
+  setControlToolTip("addButton", "Add");
   finishBuild();
   auto* groups = control<QComboBox>("CBGROUPS");
   for (const std::string& g : picker_.groups()) groups->addItem(QString::fromStdString(g));
@@ -265,12 +265,12 @@ void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
 InraDdlgSensitiveSearch::InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker& state)
     : FeedPickerWindow(owner, kInraTemplate, state), picker_(state) {
   build(kInraControls);
-  setControlToolTip("CB_YM_TYPE", "Feed material type selection");
-  setControlToolTip("CB_SOKYEMLER", "Feedingredient group selection");
+  setControlToolTip("feedTypeCombo", "Feed material type selection");
+  setControlToolTip("selectedFeedsCombo", "Feedingredient group selection");
   setControlToolTip("SEARCHFIELD", "Search letter entry");
-  setControlToolTip("PBEKLE", "Add..");
+  setControlToolTip("addButton", "Add..");
   finishBuild();
-  auto* types = control<QComboBox>("CB_YM_TYPE");
+  auto* types = control<QComboBox>("feedTypeCombo");
   for (const std::string& t : InraFeedPicker::types()) types->addItem(QString::fromStdString(t));
   types->setCurrentIndex(0);
   showGroups();
@@ -309,7 +309,7 @@ std::vector<grid::Column> InraDdlgSensitiveSearch::columns() const {
 }
 
 void InraDdlgSensitiveSearch::showGroups() {
-  auto* groups = control<QComboBox>("CB_SOKYEMLER");
+  auto* groups = control<QComboBox>("selectedFeedsCombo");
   groups->clear();
   for (const std::string& g : picker_.groupList()) groups->addItem(QString::fromStdString(g));
   groups->setCurrentIndex(picker_.groupList().empty() ? -1 : 0);
@@ -317,11 +317,11 @@ void InraDdlgSensitiveSearch::showGroups() {
 }
 
 void InraDdlgSensitiveSearch::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name == "CB_YM_TYPE") {
-    picker_.chooseType(text("CB_YM_TYPE").toStdString());
+  if (event.name == "feedTypeCombo") {
+    picker_.chooseType(text("feedTypeCombo").toStdString());
     showGroups();
-  } else if (event.name == "CB_SOKYEMLER") {
-    picker_.chooseGroup(text("CB_SOKYEMLER").toStdString());
+  } else if (event.name == "selectedFeedsCombo") {
+    picker_.chooseGroup(text("selectedFeedsCombo").toStdString());
   } else {
     return;
   }
@@ -340,17 +340,17 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
   } else {
     build(kNutrientControls);
   }
-  boldButtons(*this, {"PBHSEC", "PBHKALDIR", "PBEKLE", "PBIPTAL"});
-  setControlToolTip("PBHSEC", "Select all");
-  setControlToolTip("PBHKALDIR", "Deselect all");
-  setControlToolTip("PBEKLE", "Add selected nutrients");
-  setControlToolTip("PBIPTAL", "Cancel");
+  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "addButton", "cancelButton"});
+  setControlToolTip("selectAllButton2", "Select all");
+  setControlToolTip("deselectAllButton", "Deselect all");
+  setControlToolTip("addButton", "Add selected nutrients");
+  setControlToolTip("cancelButton", "Cancel");
   setWindowTitle(QString::fromStdString(state_.caption()));
   setWindowIcon(icon("ZQVTOD"));
-  bind("PBHSEC", &AddNutrientDialog::PBHSEC);
-  bind("PBHKALDIR", &AddNutrientDialog::PBHKALDIR);
-  bind("PBEKLE", &AddNutrientDialog::PBEKLE);
-  bind("PBIPTAL", &AddNutrientDialog::PBIPTAL);
+  bind("selectAllButton2", &AddNutrientDialog::selectAllButton2);
+  bind("deselectAllButton", &AddNutrientDialog::deselectAllButton);
+  bind("addButton", &AddNutrientDialog::addButton);
+  bind("cancelButton", &AddNutrientDialog::cancelButton);
   grid_ = new NutrientAddBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
   grid_->use(state_.list());
@@ -376,22 +376,22 @@ void AddNutrientDialog::CHKSELECT() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void AddNutrientDialog::PBHSEC() {
-  state_.PBHSEC();
+void AddNutrientDialog::selectAllButton2() {
+  state_.selectAllButton2();
   grid_->refresh();
 }
 
-void AddNutrientDialog::PBHKALDIR() {
-  state_.PBHKALDIR();
+void AddNutrientDialog::deselectAllButton() {
+  state_.deselectAllButton();
   grid_->refresh();
 }
 
-void AddNutrientDialog::PBEKLE() {
-  state_.PBEKLE();
+void AddNutrientDialog::addButton() {
+  state_.addButton();
   endDialog(state_.NRESULT);
 }
 
-void AddNutrientDialog::PBIPTAL() {
+void AddNutrientDialog::cancelButton() {
   state_.SONKONT();
   endDialog(state_.NRESULT);
 }

@@ -25,10 +25,10 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
   void CHKSELECT();
-  void PBHSEC();
-  void PBHKALDIR();
-  void PBEKLE();
-  void PBIPTAL();
+  void selectAllButton2();
+  void deselectAllButton();
+  void addButton();
+  void cancelButton();
   void SEARCHOPEN();
   void SEARCH();
   // Finds the next row that holds the search text and makes it current; false when none does.
@@ -94,10 +94,10 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
     if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
   }
   void CHKSELECT();
-  void PBHSEC();
-  void PBHKALDIR();
-  void PBEKLE();
-  void PBIPTAL();
+  void selectAllButton2();
+  void deselectAllButton();
+  void addButton();
+  void cancelButton();
 
  private:
   NutrientPicker& state_;

@@ -17,17 +17,17 @@ namespace {
 constexpr TemplateSpec kInraTypeTemplate{"INRA_TYPE_SELECT_DLG", "Animal Type Selection", 208, 122};
 // The six kinds stand in one framed group, in ITYPE order on screen.
 constexpr ControlSpec kInraTypeControls[] = {
-    {100, "GB_TSECIM", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
-    {101, "RB_SVINEK", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},
+    {100, "totalSelectionBox", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
+    {101, "lactatingCowRadio", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},
     {102, "RB_BCOW", Kind::RadioButton, "Beef Cow", 16, 36, 82, 13},
     {108, "RB_BEEFCATLE", Kind::RadioButton, "Growing/Fattening Cattle", 16, 51, 96, 11},
     {103, "RB_CULCOW", Kind::RadioButton, "Cull cow", 16, 66, 82, 12},
-    {104, "RB_SUTEWE", Kind::RadioButton, "Sheep", 16, 81, 82, 12},
+    {104, "sheepRadio", Kind::RadioButton, "Sheep", 16, 81, 82, 12},
     {105, "RB_MILKGOAT", Kind::RadioButton, "Goat", 16, 96, 82, 12},
-    {106, "PBTAMAM", Kind::DefaultButton, "&Ok", 152, 44, 47, 15},
-    {107, "PBIPTAL", Kind::PushButton, "&Cancel", 152, 62, 48, 15},
+    {106, "okButton", Kind::DefaultButton, "&Ok", 152, 44, 47, 15},
+    {107, "cancelButton", Kind::PushButton, "&Cancel", 152, 62, 48, 15},
 };
-constexpr const char* kInraKinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+constexpr const char* kInraKinds[] = {"lactatingCowRadio", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "sheepRadio", "RB_MILKGOAT"};
 
 }  // namespace
 
@@ -37,12 +37,12 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
   build(kInraTypeControls);
   setWindowIcon(COWCOW());
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("PBTAMAM", bold);
-  setControlFont("PBIPTAL", bold);
+  setControlFont("okButton", bold);
+  setControlFont("cancelButton", bold);
   setControlToolTip("RB_MILKGOAT", "Goat breeding/feeding");
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
-  if (QWidget* group = control("GB_TSECIM")) {
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  if (QWidget* group = control("totalSelectionBox")) {
     QPalette p = group->palette();
     p.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xdc));
     group->setPalette(p);
@@ -54,21 +54,21 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
     if (radio) radio->setChecked(static_cast<int>(kinds_.size()) + 1 == state.checked);
     kinds_.push_back(radio);
   }
-  bind("PBTAMAM", &INRA_TYPE_SELECT_DLG::PBTAMAM);
-  bind("PBIPTAL", &INRA_TYPE_SELECT_DLG::PBIPTAL);
+  bind("okButton", &INRA_TYPE_SELECT_DLG::okButton);
+  bind("cancelButton", &INRA_TYPE_SELECT_DLG::cancelButton);
 }
 
-void INRA_TYPE_SELECT_DLG::PBTAMAM() {
+void INRA_TYPE_SELECT_DLG::okButton() {
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
     if (kinds_[i] && kinds_[i]->isChecked()) {
       state_.checked = static_cast<int>(i) + 1;
       break;
     }
   }
-  endDialog(state_.PB_TAMAM());
+  endDialog(state_.okButton());
 }
 
-void INRA_TYPE_SELECT_DLG::PBIPTAL() { endDialog(state_.PB_IPTAL()); }
+void INRA_TYPE_SELECT_DLG::cancelButton() { endDialog(state_.cancelButton()); }
 
 TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
     : Dialog(owner, TemplateSpec{"TWO_BUTTON_CHOICE", "", state.width, state.firstHeight + state.secondHeight}),

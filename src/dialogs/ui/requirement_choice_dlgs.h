@@ -17,8 +17,8 @@ class INRA_TYPE_SELECT_DLG : public gui::Dialog {
 
  public:
   INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state);
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   InraTypeChoice& state_;

@@ -16,10 +16,10 @@ namespace {
 constexpr TemplateSpec kMarginTemplate{"KMTEMNIYET_DLG", "DMI Safety Margins Dialogue", 248, 104};
 constexpr ControlSpec kMarginControls[] = {
     {101, "CB_EMNIPAY", Kind::ComboEdit, "", 112, 14, 53, 67},
-    {100, "FT_KMTPAYS", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
-    {102, "PB_TAMAM", Kind::DefaultButton, "&Ok", 188, 62, 52, 15},
-    {103, "PB_IPTAL", Kind::PushButton, "&Cancel", 188, 81, 52, 15},
-    {104, "FT_ACIKLAMA", Kind::FixedText, "", 8, 36, 172, 60, kSunken},
+    {100, "dmiPMonthSLabel", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
+    {102, "okButton", Kind::DefaultButton, "&Ok", 188, 62, 52, 15},
+    {103, "cancelButton", Kind::PushButton, "&Cancel", 188, 81, 52, 15},
+    {104, "descriptionLabel", Kind::FixedText, "", 8, 36, 172, 60, kSunken},
 };
 
 constexpr TemplateSpec kNoticeTemplate{"ACIKYADLG", "", 147, 42};
@@ -31,17 +31,17 @@ constexpr ControlSpec kNoticeControls[] = {
 
 DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state) : Dialog(owner, kMarginTemplate), state_(state) {
   build(kMarginControls);
-  setControlFont("FT_KMTPAYS", windowsFont("Microsoft Sans Serif", 9));
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &DmiSafetyMarginDialog::PB_TAMAM);
-  bind("PB_IPTAL", &DmiSafetyMarginDialog::PB_IPTAL);
+  setControlFont("dmiPMonthSLabel", windowsFont("Microsoft Sans Serif", 9));
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &DmiSafetyMarginDialog::okButton);
+  bind("cancelButton", &DmiSafetyMarginDialog::cancelButton);
   // POSTINIT
-  setText("FT_ACIKLAMA",
+  setText("descriptionLabel",
           "\n  In case of fixed input, the DMI value is calculated and written\n"
           "  as Lower and Upper Limit according to the selected/entered % \n  value.");
   // The explanation keeps its four lines; a narrower face lets the longest fit the box.
-  if (auto* note = control<QLabel>("FT_ACIKLAMA")) {
+  if (auto* note = control<QLabel>("descriptionLabel")) {
     note->setWordWrap(false);
     note->setFont(windowsFont("Microsoft Sans Serif", 7));
   }
@@ -67,10 +67,10 @@ void DmiSafetyMarginDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
   state_.EDITFOCUSCHANGE();
 }
 
-void DmiSafetyMarginDialog::PB_TAMAM() {
+void DmiSafetyMarginDialog::okButton() {
   auto* box = control<QComboBox>("CB_EMNIPAY");
   state_.boxText = box->currentText().toStdString();
-  if (state_.PB_TAMAM()) {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
@@ -78,7 +78,7 @@ void DmiSafetyMarginDialog::PB_TAMAM() {
   box->lineEdit()->selectAll();
 }
 
-void DmiSafetyMarginDialog::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void DmiSafetyMarginDialog::cancelButton() { endDialog(state_.cancelButton()); }
 
 OpenFilesDialog::OpenFilesDialog(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -11,8 +11,8 @@ class DmiSafetyMarginDialog : public gui::Dialog {
 
  public:
   DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
   SafetyMargin& state() const { return state_; }
 
  protected:

@@ -19,26 +19,26 @@ constexpr TemplateSpec kContributionTemplate{"HANYM_KATILIYOR_DDLG",
                                              "Feed Substance Participation in Nutrient Solution", 241, 241};
 constexpr ControlSpec kContributionControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 232, 211},
-    {101, "TAMAM", Kind::DefaultButton, "&Ok", 96, 217, 48, 15},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 96, 217, 48, 15},
 };
 constexpr TemplateSpec kContentTemplate{"YM_BM_MUHT_GOR_DLG", "Nutrient Content of Selected Feed Ingredient",
                                         252, 233};
 constexpr ControlSpec kContentControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 244, 203},
-    {101, "TAMAM", Kind::DefaultButton, "&Ok", 100, 210, 48, 15},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 100, 210, 48, 15},
 };
 constexpr TemplateSpec kDescriptionTemplate{"ADESC_SHOWWIN", "Animal Description", 265, 189};
 constexpr ControlSpec kDescriptionControls[] = {
     {100, "LV_ANIDESC", Kind::ListView, "", 8, 7, 248, 155, kSunken},
-    {101, "PB_TAMAM", Kind::DefaultButton, "&Ok", 106, 166, 52, 14},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 106, 166, 52, 14},
 };
 constexpr TemplateSpec kAdjustmentTemplate{"RS_VERIGOR", "Nutrient Requirements Adjustment Data", 176, 149};
 constexpr ControlSpec kAdjustmentControls[] = {
-    {101, "DLV_RSVERI", Kind::ListView, "", 8, 7, 160, 114, kSunken},
-    {100, "PBTAMAM", Kind::DefaultButton, "&Ok", 64, 125, 50, 15},
+    {101, "savedDataList", Kind::ListView, "", 8, 7, 160, 114, kSunken},
+    {100, "okButton", Kind::DefaultButton, "&Ok", 64, 125, 50, 15},
 };
 
-void okButton(Dialog& d, const char* name) {
+void addOkButton(Dialog& d, const char* name) {
   d.setControlFont(name, windowsFont("Microsoft Sans Serif", 8, true));
   d.setControlToolTip(name, "Okey");
 }
@@ -98,8 +98,8 @@ void fillList(QTreeWidget* list, const std::vector<std::pair<const char*, Qt::Al
 FeedsInRationDialog::FeedsInRationDialog(QWidget* owner, const std::pair<std::string, std::string>& input)
     : Dialog(owner, kContributionTemplate) {
   build(kContributionControls);
-  okButton(*this, "TAMAM");
-  bind("TAMAM", &FeedsInRationDialog::TAMAM);
+  addOkButton(*this, "okButton");
+  bind("okButton", &FeedsInRationDialog::okButton);
   const Contribution c = contributionOf(problem::activeProblem(), input.first, input.second);
   std::vector<ArrayRow> rows;
   for (const ContributionRow& r : c.rows) rows.push_back({r.NUM, r.YMNAME, r.YMCOZM, r.KRATIO});
@@ -127,14 +127,14 @@ FeedsInRationDialog::~FeedsInRationDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void FeedsInRationDialog::TAMAM() { close(); }
+void FeedsInRationDialog::okButton() { close(); }
 
 // ---- feed content ----------------------------------------------------------------------------
 
 FeedNutrientViewerDialog::FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey) : Dialog(owner, kContentTemplate) {
   build(kContentControls);
-  okButton(*this, "TAMAM");
-  bind("TAMAM", &FeedNutrientViewerDialog::TAMAM);
+  addOkButton(*this, "okButton");
+  bind("okButton", &FeedNutrientViewerDialog::okButton);
   std::vector<ArrayRow> rows;
   for (const ContentRow& r : feedContentOf(problem::activeProblem(), feedKey)) {
     rows.push_back({r.NUM, r.BMNAME, r.BMUNIT, r.BMDMVAL, r.BMISVAL});
@@ -155,14 +155,14 @@ FeedNutrientViewerDialog::~FeedNutrientViewerDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void FeedNutrientViewerDialog::TAMAM() { close(); }
+void FeedNutrientViewerDialog::okButton() { close(); }
 
 // ---- animal description ----------------------------------------------------------------------
 
 ADESC_SHOWWIN::ADESC_SHOWWIN(QWidget* owner) : Dialog(owner, kDescriptionTemplate) {
   build(kDescriptionControls);
-  okButton(*this, "PB_TAMAM");
-  bind("PB_TAMAM", &ADESC_SHOWWIN::PB_TAMAM);
+  addOkButton(*this, "okButton");
+  bind("okButton", &ADESC_SHOWWIN::okButton);
   std::vector<std::vector<std::string>> rows;
   for (const auto& [num, line] : descriptionRows(problem::activeProblem())) rows.push_back({num, line});
   auto* list = control<QTreeWidget>("LV_ANIDESC");
@@ -170,21 +170,21 @@ ADESC_SHOWWIN::ADESC_SHOWWIN(QWidget* owner) : Dialog(owner, kDescriptionTemplat
   list->setAlternatingRowColors(true);
 }
 
-void ADESC_SHOWWIN::PB_TAMAM() { close(); }
+void ADESC_SHOWWIN::okButton() { close(); }
 
 // ---- adjustments -----------------------------------------------------------------------------
 
 SavedDataViewer::SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
     : Dialog(owner, kAdjustmentTemplate) {
   build(kAdjustmentControls);
-  okButton(*this, "PBTAMAM");
-  bind("PBTAMAM", &SavedDataViewer::PBTAMAM);
+  addOkButton(*this, "okButton");
+  bind("okButton", &SavedDataViewer::okButton);
   std::vector<std::vector<std::string>> rows;
   for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.NUM, r.NAME, r.VALUE});
-  fillList(control<QTreeWidget>("DLV_RSVERI"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
+  fillList(control<QTreeWidget>("savedDataList"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
 }
 
-void SavedDataViewer::PBTAMAM() { close(); }
+void SavedDataViewer::okButton() { close(); }
 
 // ---- openers ---------------------------------------------------------------------------------
 

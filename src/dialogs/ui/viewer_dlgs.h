@@ -22,7 +22,7 @@ class FeedsInRationDialog : public gui::Dialog {
   // `input`: the nutrient's name and its solution cell.
   FeedsInRationDialog(QWidget* owner, const std::pair<std::string, std::string>& input);
   ~FeedsInRationDialog() override;
-  void TAMAM();
+  void okButton();
   grid::Grid* grid() const { return grid_; }
 
  private:
@@ -36,7 +36,7 @@ class FeedNutrientViewerDialog : public gui::Dialog {
  public:
   FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey);
   ~FeedNutrientViewerDialog() override;
-  void TAMAM();
+  void okButton();
   grid::Grid* grid() const { return grid_; }
 
  private:
@@ -49,7 +49,7 @@ class ADESC_SHOWWIN : public gui::Dialog {
 
  public:
   explicit ADESC_SHOWWIN(QWidget* owner);
-  void PB_TAMAM();
+  void okButton();
 };
 
 class SavedDataViewer : public gui::Dialog {
@@ -57,7 +57,7 @@ class SavedDataViewer : public gui::Dialog {
 
  public:
   SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
-  void PBTAMAM();
+  void okButton();
 };
 
 // The openers: make the viewer, show it and leave it to itself (it deletes itself on close).

@@ -121,7 +121,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kClose, "&Close...", "", "CLOSE",
                       "Close the view/write together window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 13871, "&Tools", "", "", "Tools"},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kSolution, "&Solution", "", "PBCOZUM",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kSolution, "&Solution", "", "solveButton",
                       "Start solution iterations"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kCalculator, "&Calculator", "", "WIN_HESMAK",
@@ -164,65 +164,65 @@ constexpr unsigned kRoC = gui::kReadOnly | gui::kCentered;
 
 constexpr std::array kFeedNutrientControls = {
     ControlSpec{100, "GB_ANIDESC", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
-    ControlSpec{112, "SLE_COZUM_MAL", Kind::Edit, "", 4, 3, 53, 11, kRo},
-    ControlSpec{113, "SLE_OCOZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
-    ControlSpec{114, "SLE_KCOZUM_MAL", Kind::Edit, "", 60, 18, 53, 11, kRo},
-    ControlSpec{115, "SLE_COZUM_FARKI", Kind::Edit, "", 116, 3, 53, 11, kRo},
-    ControlSpec{116, "SLE_KCOZUM_FARKI", Kind::Edit, "", 116, 18, 53, 11, kRo},
-    ControlSpec{117, "PBDURUM", Kind::PushButton, "", 172, 0, 28, 25},
+    ControlSpec{112, "solutionCostEdit", Kind::Edit, "", 4, 3, 53, 11, kRo},
+    ControlSpec{113, "optimalSolutionCostEdit", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{114, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
+    ControlSpec{115, "solutionDifferenceEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{116, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{117, "stateButton2", Kind::PushButton, "", 172, 0, 28, 25},
     ControlSpec{118, "CB_FMODE", Kind::ComboList, "", 48, 33, 60, 29},
     ControlSpec{119, "FIXEDTEXT12", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
                 gui::kWordWrap},
-    ControlSpec{120, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 112, 33, 64, 15},
-    ControlSpec{121, "SLE_MCOZUM_MAL", Kind::Edit, "", 204, 3, 53, 11, kRo},
-    ControlSpec{122, "SLE_MCOZ_FARKI", Kind::Edit, "", 204, 18, 53, 10, kRo},
-    ControlSpec{123, "SLE_KABYEM", Kind::Edit, "", 684, 225, 52, 11, kRo},
-    ControlSpec{124, "FT_KESYEM", Kind::FixedText, "Concentrate (%):", 684, 240, 60, 14},
-    ControlSpec{125, "SLE_KESYEM", Kind::Edit, "", 684, 254, 52, 11, kRo},
+    ControlSpec{120, "producerDetailButton", Kind::PushButton, "Producer Detail", 112, 33, 64, 15},
+    ControlSpec{121, "manualSolutionCostEdit", Kind::Edit, "", 204, 3, 53, 11, kRo},
+    ControlSpec{122, "manualSolutionDifferenceEdit", Kind::Edit, "", 204, 18, 53, 10, kRo},
+    ControlSpec{123, "roughageEdit", Kind::Edit, "", 684, 225, 52, 11, kRo},
+    ControlSpec{124, "concentrateLabel", Kind::FixedText, "Concentrate (%):", 684, 240, 60, 14},
+    ControlSpec{125, "concentrateEdit", Kind::Edit, "", 684, 254, 52, 11, kRo},
     ControlSpec{126, "FIXEDTEXT11", Kind::FixedText, "Roughage (%):", 684, 214, 53, 11},
 };
 
 constexpr std::array kNutrientRatioControls = {
-    ControlSpec{102, "SLE_COZUM_MAL", Kind::Edit, "", 4, 3, 53, 11, kRo},
-    ControlSpec{103, "SLE_OCOZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
-    ControlSpec{104, "SLE_COZUM_FARKI", Kind::Edit, "", 116, 3, 53, 11, kRo},
-    ControlSpec{105, "SLE_KCOZUM_MAL", Kind::Edit, "", 60, 18, 53, 11, kRo},
-    ControlSpec{106, "SLE_KCOZUM_FARKI", Kind::Edit, "", 116, 18, 53, 11, kRo},
-    ControlSpec{107, "PBDURUM", Kind::PushButton, "", 172, 3, 28, 26},
-    ControlSpec{108, "SLE_MCOZUM_MAL", Kind::Edit, "", 204, 3, 53, 11, kRo},
-    ControlSpec{109, "SLE_MCOZ_FARKI", Kind::Edit, "", 204, 18, 53, 11, kRo},
+    ControlSpec{102, "solutionCostEdit", Kind::Edit, "", 4, 3, 53, 11, kRo},
+    ControlSpec{103, "optimalSolutionCostEdit", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{104, "solutionDifferenceEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{105, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
+    ControlSpec{106, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{107, "stateButton2", Kind::PushButton, "", 172, 3, 28, 26},
+    ControlSpec{108, "manualSolutionCostEdit", Kind::Edit, "", 204, 3, 53, 11, kRo},
+    ControlSpec{109, "manualSolutionDifferenceEdit", Kind::Edit, "", 204, 18, 53, 11, kRo},
 };
 
 constexpr std::array kFeedGroupControls = {
-    ControlSpec{102, "SLE_COZUM_MAL", Kind::Edit, "", 60, 3, 53, 11, kRo},
-    ControlSpec{103, "SLE_OCOZUM_MAL", Kind::Edit, "", 116, 3, 53, 11, kRo},
-    ControlSpec{104, "SLE_COZUM_FARKI", Kind::Edit, "", 172, 3, 53, 11, kRo},
-    ControlSpec{105, "SLE_KCOZUM_MAL", Kind::Edit, "", 116, 18, 53, 11, kRo},
-    ControlSpec{106, "SLE_KCOZUM_FARKI", Kind::Edit, "", 172, 18, 53, 11, kRo},
-    ControlSpec{107, "PBDURUM", Kind::PushButton, "", 228, 3, 28, 25},
+    ControlSpec{102, "solutionCostEdit", Kind::Edit, "", 60, 3, 53, 11, kRo},
+    ControlSpec{103, "optimalSolutionCostEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
+    ControlSpec{104, "solutionDifferenceEdit", Kind::Edit, "", 172, 3, 53, 11, kRo},
+    ControlSpec{105, "savedSolutionCostEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
+    ControlSpec{106, "savedSolutionDifferenceEdit", Kind::Edit, "", 172, 18, 53, 11, kRo},
+    ControlSpec{107, "stateButton2", Kind::PushButton, "", 228, 3, 28, 25},
     ControlSpec{108, "FIXEDTEXT1", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
                 gui::kWordWrap},
     ControlSpec{109, "CB_FMODE", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
-    ControlSpec{110, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 260, 18, 68, 15},
-    ControlSpec{111, "SLE_MCOZUM_MAL", Kind::Edit, "", 260, 3, 53, 11, kRo},
-    ControlSpec{112, "SLE_MCOZ_FARKI", Kind::Edit, "", 316, 3, 54, 11, kRo},
+    ControlSpec{110, "producerDetailButton", Kind::PushButton, "Producer Detail", 260, 18, 68, 15},
+    ControlSpec{111, "manualSolutionCostEdit", Kind::Edit, "", 260, 3, 53, 11, kRo},
+    ControlSpec{112, "manualSolutionDifferenceEdit", Kind::Edit, "", 316, 3, 54, 11, kRo},
 };
 
 constexpr std::array kFourPaneControls = {
-    ControlSpec{100, "FT_YM_GMODE", Kind::FixedText, "Feed Ing. Entry", 4, 23, 56, 13},
+    ControlSpec{100, "feedIngredientEntryLabel", Kind::FixedText, "Feed Ing. Entry", 4, 23, 56, 13},
     ControlSpec{101, "CB_FMODE", Kind::ComboList, "", 4, 36, 60, 72},
-    ControlSpec{102, "FT_KYEMO", Kind::FixedText, "Roughage (%):", 136, 24, 52, 12},
-    ControlSpec{103, "SLE_KABYEM", Kind::Edit, "", 136, 36, 48, 12, kRoC},
-    ControlSpec{104, "FT_KESYEMO", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
-    ControlSpec{105, "SLE_KESYEM", Kind::Edit, "", 192, 36, 48, 12, kRoC},
-    ControlSpec{106, "PBDURUM", Kind::PushButton, "", 252, 22, 28, 26},
-    ControlSpec{107, "GB_HTANIM", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
-    ControlSpec{124, "FT_MALIYETLER", Kind::FixedText, "Costs:", 4, 3, 40, 15,
+    ControlSpec{102, "roughageLabel", Kind::FixedText, "Roughage (%):", 136, 24, 52, 12},
+    ControlSpec{103, "roughageEdit", Kind::Edit, "", 136, 36, 48, 12, kRoC},
+    ControlSpec{104, "concentrateLabel2", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
+    ControlSpec{105, "concentrateEdit", Kind::Edit, "", 192, 36, 48, 12, kRoC},
+    ControlSpec{106, "stateButton2", Kind::PushButton, "", 252, 22, 28, 26},
+    ControlSpec{107, "animalDefinitionBox", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
+    ControlSpec{124, "costsLabel", Kind::FixedText, "Costs:", 4, 3, 40, 15,
                 gui::kCentered | gui::kWordWrap},
-    ControlSpec{125, "SLE_COZUM_MAL", Kind::Edit, "", 48, 7, 48, 11, kRoC},
-    ControlSpec{126, "SLE_OCOZUM_MAL", Kind::Edit, "", 104, 7, 48, 11, kRoC},
-    ControlSpec{127, "SLE_COZUM_FARKI", Kind::Edit, "", 160, 7, 48, 11, kRoC},
-    ControlSpec{128, "PB_ISLRDETAY", Kind::PushButton, "Producer Detail", 68, 33, 60, 16},
+    ControlSpec{125, "solutionCostEdit", Kind::Edit, "", 48, 7, 48, 11, kRoC},
+    ControlSpec{126, "optimalSolutionCostEdit", Kind::Edit, "", 104, 7, 48, 11, kRoC},
+    ControlSpec{127, "solutionDifferenceEdit", Kind::Edit, "", 160, 7, 48, 11, kRoC},
+    ControlSpec{128, "producerDetailButton", Kind::PushButton, "Producer Detail", 68, 33, 60, 16},
 };
 
 struct Tip {
@@ -230,45 +230,45 @@ struct Tip {
   const char* text;
 };
 constexpr std::array kFeedNutrientTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost defference"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost defference"},
+    Tip{"solutionCostEdit", "Solution cost"},
+    Tip{"optimalSolutionCostEdit", "Previous solution cost"},
+    Tip{"savedSolutionCostEdit", "Saved solution cost"},
+    Tip{"solutionDifferenceEdit", "Solution-previous solution cost defference"},
+    Tip{"savedSolutionDifferenceEdit", "Solution-saved solution cost defference"},
     Tip{"CB_FMODE", "Feed ingredient entry mode"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost defference"},
-    Tip{"SLE_KABYEM", "Roughage rate (%) in DM:"},
-    Tip{"SLE_KESYEM", "Concentrate rate (%) in DM"},
+    Tip{"manualSolutionCostEdit", "Available solution cost"},
+    Tip{"manualSolutionDifferenceEdit", "Solution-available solution cost defference"},
+    Tip{"roughageEdit", "Roughage rate (%) in DM:"},
+    Tip{"concentrateEdit", "Concentrate rate (%) in DM"},
 };
 constexpr std::array kNutrientRatioTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution costs difference"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution costs difference"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZ_FARKI", "Solution-available solution costs difference"},
+    Tip{"solutionCostEdit", "Solution cost"},
+    Tip{"optimalSolutionCostEdit", "Previous solution cost"},
+    Tip{"solutionDifferenceEdit", "Solution-previous solution costs difference"},
+    Tip{"savedSolutionCostEdit", "Saved solution cost"},
+    Tip{"savedSolutionDifferenceEdit", "Solution-saved solution costs difference"},
+    Tip{"manualSolutionCostEdit", "Available solution cost"},
+    Tip{"manualSolutionDifferenceEdit", "Solution-available solution costs difference"},
 };
 constexpr std::array kFeedGroupTips = {
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
-    Tip{"SLE_KCOZUM_MAL", "Saved solution cost"},
-    Tip{"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
+    Tip{"solutionCostEdit", "Solution cost"},
+    Tip{"optimalSolutionCostEdit", "Previous solution cost"},
+    Tip{"solutionDifferenceEdit", "Solution-previous solution cost difference"},
+    Tip{"savedSolutionCostEdit", "Saved solution cost"},
+    Tip{"savedSolutionDifferenceEdit", "Solution-saved solution cost difference"},
     Tip{"CB_FMODE", "Select feed ingredient input mode"},
-    Tip{"PB_ISLRDETAY", "View the operation - ration details"},
-    Tip{"SLE_MCOZUM_MAL", "Available solution cost"},
-    Tip{"SLE_MCOZ_FARKI", "Solution-available solution cost difference"},
+    Tip{"producerDetailButton", "View the operation - ration details"},
+    Tip{"manualSolutionCostEdit", "Available solution cost"},
+    Tip{"manualSolutionDifferenceEdit", "Solution-available solution cost difference"},
 };
 constexpr std::array kFourPaneTips = {
     Tip{"CB_FMODE", "Feed ingredient entry basis"},
-    Tip{"SLE_KABYEM", "Roughage consumption (%DMI)"},
-    Tip{"SLE_KESYEM", "Concentrate feed consumption (%DMI)"},
-    Tip{"PBDURUM", "Solution status"},
-    Tip{"SLE_COZUM_MAL", "Solution cost"},
-    Tip{"SLE_OCOZUM_MAL", "Previous solution cost"},
-    Tip{"SLE_COZUM_FARKI", "Solution-previous solution cost"},
+    Tip{"roughageEdit", "Roughage consumption (%DMI)"},
+    Tip{"concentrateEdit", "Concentrate feed consumption (%DMI)"},
+    Tip{"stateButton2", "Solution status"},
+    Tip{"solutionCostEdit", "Solution cost"},
+    Tip{"optimalSolutionCostEdit", "Previous solution cost"},
+    Tip{"solutionDifferenceEdit", "Solution-previous solution cost"},
 };
 
 // The place of each pane, in dialog units.
@@ -342,9 +342,9 @@ void CompositeWindow::buildControls() {
   build(layout.controls);
   setWindowIcon(iconOf(spec_.member));
   styleCostFields(*this,
-                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"},
-                  {"SLE_KABYEM", "SLE_KESYEM"});
+                  {"solutionCostEdit", "optimalSolutionCostEdit", "solutionDifferenceEdit", "savedSolutionCostEdit",
+                   "savedSolutionDifferenceEdit", "manualSolutionCostEdit", "manualSolutionDifferenceEdit"},
+                  {"roughageEdit", "concentrateEdit"});
   for (const Tip& t : layout.tips) {
     setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   }
@@ -354,13 +354,13 @@ void CompositeWindow::buildControls() {
   }
   if (spec_.animalDescription) {
     QWidget* box = control(QStringLiteral("GB_ANIDESC"));
-    if (!box) box = control(QStringLiteral("GB_HTANIM"));
+    if (!box) box = control(QStringLiteral("animalDefinitionBox"));
     if (box) description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
   }
-  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("PBDURUM")),
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("stateButton2")),
                                QString::fromUtf8(spec_.notSolvedTip));
-  bind(QStringLiteral("PBDURUM"), &CompositeWindow::PBCOZUM);
-  bind(QStringLiteral("PB_ISLRDETAY"), &CompositeWindow::PB_ISLRDETAY);
+  bind(QStringLiteral("stateButton2"), &CompositeWindow::solveButton);
+  bind(QStringLiteral("producerDetailButton"), &CompositeWindow::producerDetailButton);
   mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
   if (mode_) {
     connect(mode_, &QComboBox::activated, this,
@@ -543,7 +543,7 @@ bool CompositeWindow::QUERYCLOSE() {
   return true;
 }
 
-void CompositeWindow::PBCOZUM() {
+void CompositeWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   const int active = activePaneNumber(ordered());
   if (spec_.commitBeforeDataCheck) SONKONT2();
@@ -639,7 +639,7 @@ void CompositeWindow::OHAKKINDA() {
   runSharedChildCommand(*this, "OHAKKINDA");
 }
 
-void CompositeWindow::PB_ISLRDETAY() {
+void CompositeWindow::producerDetailButton() {
   operations::OperationRationDetail dialog(this);
   prompter().runModal(dialog);
 }
@@ -647,7 +647,7 @@ void CompositeWindow::PB_ISLRDETAY() {
 void CompositeWindow::runCommand(const std::string& symbol) {
   using Method = void (CompositeWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"PBCOZUM", &CompositeWindow::PBCOZUM},
+      {"solveButton", &CompositeWindow::solveButton},
       {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
       {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
       {"WIN_HESMAK", &CompositeWindow::WIN_HESMAK},

@@ -93,7 +93,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void afterTablesChange() override;
 
   void MALIYETVEFARKLARI();
-  void PBCOZUM();
+  void solveButton();
   void SONKONT2() override;
   void CHANGEFMODE();
   // A selection in the entry-mode box.
@@ -101,7 +101,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void CONTEXTHELP();
   void WIN_HESMAK();
   void OHAKKINDA();
-  void PB_ISLRDETAY();
+  void producerDetailButton();
   // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.
   void NEXTPANE();
   void PREVIOUSPANE();

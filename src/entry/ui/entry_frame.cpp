@@ -19,12 +19,12 @@ namespace {
 
 // The tool tips of the cost fields, by the names every entry window gives them.
 constexpr EntryTip kCostTips[] = {
-    {"SLE_COZUM_MAL", "Solution cost"},
-    {"SLE_OCOZUM_MAL", "Previous solution cost"},
-    {"SLE_COZUM_FARKI", "Solution-previous solution cost difference"},
-    {"SLE_KCOZUM_MAL", "Saved solution cost"},
-    {"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference"},
-    {"SLE_MCOZUM_MAL", "Available solution cost"},
+    {"solutionCostEdit", "Solution cost"},
+    {"optimalSolutionCostEdit", "Previous solution cost"},
+    {"solutionDifferenceEdit", "Solution-previous solution cost difference"},
+    {"savedSolutionCostEdit", "Saved solution cost"},
+    {"savedSolutionDifferenceEdit", "Solution-saved solution cost difference"},
+    {"manualSolutionCostEdit", "Available solution cost"},
 };
 constexpr const char* kAvailableChangeTip = "Solution-available solution cost difference";
 
@@ -34,8 +34,8 @@ EntryFrame::~EntryFrame() = default;
 
 void EntryFrame::setupHeader(const EntryHeaderSpec& header) {
   styleCostFields(window_,
-                  {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                   "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL", header.availableChange},
+                  {"solutionCostEdit", "optimalSolutionCostEdit", "solutionDifferenceEdit", "savedSolutionCostEdit",
+                   "savedSolutionDifferenceEdit", "manualSolutionCostEdit", header.availableChange},
                   {});
   const auto tip = [this](const char* control, const char* text) {
     window_.setControlToolTip(QString::fromUtf8(control), QString::fromUtf8(text));
@@ -44,9 +44,9 @@ void EntryFrame::setupHeader(const EntryHeaderSpec& header) {
   tip(header.availableChange, kAvailableChangeTip);
   for (const EntryTip& t : header.tips) tip(t.control, t.text);
 
-  state_ = SolutionStateButton(window_.control<QPushButton>(QStringLiteral("PBDURUM")),
+  state_ = SolutionStateButton(window_.control<QPushButton>(QStringLiteral("stateButton2")),
                                header.notSolvedTip);
-  window_.host().bind(QStringLiteral("PBDURUM"), [this] { runCommand("PBCOZUM"); });
+  window_.host().bind(QStringLiteral("stateButton2"), [this] { runCommand("solveButton"); });
 }
 
 void EntryFrame::setMenu(std::span<const gui::MenuItemSpec> items,

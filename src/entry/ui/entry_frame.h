@@ -36,7 +36,7 @@ struct EntryTip {
 // The header of an entry window's layout.
 struct EntryHeaderSpec {
   // The name of the last cost field, the available ration's cost change.
-  const char* availableChange = "SLE_MCOZ_FARKI";
+  const char* availableChange = "manualSolutionDifferenceEdit";
   // Tool tips besides the cost fields' own (one for a cost field replaces its own).
   std::span<const EntryTip> tips = {};
   // The tooltip of the state button before a solution.
@@ -97,7 +97,7 @@ constexpr std::array<gui::MenuItemSpec, 4> entryToolsMenu(int tools, const char*
   using gui::MenuKind;
   using gui::MenuItemSpec;
   return {MenuItemSpec{MenuKind::Popup, 0, tools, "&Tools", "", ""},
-          MenuItemSpec{MenuKind::Item, 1, tools + 1, "&Solution", "", "PBCOZUM", solutionTip,
+          MenuItemSpec{MenuKind::Item, 1, tools + 1, "&Solution", "", "solveButton", solutionTip,
                        solutionOff},
           MenuItemSpec{MenuKind::Separator, 1},
           MenuItemSpec{MenuKind::Item, 1, tools + 3, "&Calculator", "", calculator,
@@ -165,7 +165,7 @@ class EntryFrame : public gui::RowCommitter {
   ~EntryFrame() override;
 
   // After the controls are built: the cost fields styled, the tool tips, and the state button,
-  // whose click runs "PBCOZUM".
+  // whose click runs "solveButton".
   void setupHeader(const EntryHeaderSpec& header);
   // The window's menu, toolbar and keys; their commands go to runCommand.
   void setMenu(std::span<const gui::MenuItemSpec> items,

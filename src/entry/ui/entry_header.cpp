@@ -67,11 +67,11 @@ void styleCostFields(gui::ControlAccess& window, std::initializer_list<const cha
 
 void showCostHeader(gui::ControlAccess& window, const FeedHeader& h) {
   const std::pair<const char*, const std::string*> fields[] = {
-      {"SLE_COZUM_MAL", &h.cost},           {"SLE_OCOZUM_MAL", &h.previous},
-      {"SLE_COZUM_FARKI", &h.change},       {"SLE_KCOZUM_MAL", &h.saved},
-      {"SLE_KCOZUM_FARKI", &h.savedChange}, {"SLE_MCOZUM_MAL", &h.available},
-      {"SLE_MCOZ_FARKI", &h.availableChange}, {"SLE_KABYEM", &h.roughage},
-      {"SLE_KESYEM", &h.concentrate}};
+      {"solutionCostEdit", &h.cost},           {"optimalSolutionCostEdit", &h.previous},
+      {"solutionDifferenceEdit", &h.change},       {"savedSolutionCostEdit", &h.saved},
+      {"savedSolutionDifferenceEdit", &h.savedChange}, {"manualSolutionCostEdit", &h.available},
+      {"manualSolutionDifferenceEdit", &h.availableChange}, {"roughageEdit", &h.roughage},
+      {"concentrateEdit", &h.concentrate}};
   for (const auto& [name, text] : fields) {
     if (window.control(QString::fromUtf8(name))) {
       window.setText(QString::fromUtf8(name), QString::fromStdString(*text));

@@ -42,8 +42,8 @@ class SolutionStateButton {
 void styleCostFields(gui::ControlAccess& window, std::initializer_list<const char*> costFields,
                      std::initializer_list<const char*> shareFields);
 
-// Writes the header figures into the fields of the feed window's names (SLE_COZUM_MAL ...
-// SLE_KESYEM); a field the layout lacks is skipped, an unset figure clears its field.
+// Writes the header figures into the fields of the feed window's names (solutionCostEdit ...
+// concentrateEdit); a field the layout lacks is skipped, an unset figure clears its field.
 void showCostHeader(gui::ControlAccess& window, const FeedHeader& header);
 
 }  // namespace vexa::entry

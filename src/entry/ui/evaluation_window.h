@@ -55,7 +55,7 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
   // The captions and tool tips that follow the entry basis.
   virtual void BUTTONSTATUSMESS() = 0;
   // "Exit": the window closes, asking first.
-  void PBCIKIS() { close(); }
+  void exitButton() { close(); }
 
   // entry::RationPaneOwner
   void paneCommand(const std::string& symbol) override { runCommand(symbol); }

@@ -175,7 +175,7 @@ std::span<const gui::MenuItemSpec> feedContextMenu() {
     gui::MenuItemSpec{gui::MenuKind::Separator, 1},
     gui::MenuItemSpec{gui::MenuKind::Item, 1, 21388, "&Add Feed Ingredient", "", "YEMMADEKLE",
                       "Add feed ingredient from reference matrix"},
-    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "PBSIL",
+    gui::MenuItemSpec{gui::MenuKind::Item, 1, 21389, "&Delete Feed Ingredient", "", "deleteButton",
                       "Delete selected feed item"},
     gui::MenuItemSpec{gui::MenuKind::Separator, 1},
     gui::MenuItemSpec{gui::MenuKind::Item, 1, 21391, "&In Stock (Yes/No)", "", "YMSTOKKONT",

@@ -190,7 +190,7 @@ void FeedPaneWindow::YMSTOKKONT() {
   grid_->refresh();
 }
 
-void FeedPaneWindow::PBSIL() {
+void FeedPaneWindow::deleteButton() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -274,7 +274,7 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedPaneWindow::CUT},
       {"COPY", &FeedPaneWindow::COPY},
       {"PASTE", &FeedPaneWindow::PASTE},
-      {"PBSIL", &FeedPaneWindow::PBSIL},
+      {"deleteButton", &FeedPaneWindow::deleteButton},
       {"YMSTOKKONT", &FeedPaneWindow::YMSTOKKONT},
       {"YMFIAKAYDISOR", &FeedPaneWindow::YMFIAKAYDISOR},
       {"YMBMMUHTGOR", &FeedPaneWindow::YMBMMUHTGOR},

@@ -58,7 +58,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   void PASTE();
   void CLEAR();
   void YMSTOKKONT();
-  void PBSIL();
+  void deleteButton();
   void YMBMMUHTGOR();
   void YMFIAKAYDISOR();
   // The composite window changed the entry mode: the pane converts its amounts.

@@ -42,33 +42,33 @@ namespace feed2 = problem::feed2;
 constexpr gui::TemplateSpec kLayout{kFeedWindowName, "Feed Ingredient Data Entry", 754, 338};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 172, 3, 28, 26},
-    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 18, 53, 11,
+    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 172, 3, 28, 26},
+    gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "savedSolutionCostEdit", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "savedSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 18, 53, 11,
                      gui::kReadOnly},
-    gui::ControlSpec{114, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 204, 3, 54, 11, gui::kReadOnly},
-    gui::ControlSpec{115, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{114, "manualSolutionCostEdit", gui::Kind::Edit, "", 204, 3, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{115, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
     gui::ControlSpec{108, "FIXEDTEXT1", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
                      18, gui::kWordWrap},
     gui::ControlSpec{107, "CB_FMODE", gui::Kind::ComboList, "", 48, 36, 68, 36},
-    gui::ControlSpec{109, "PB_ISLRDETAY", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
+    gui::ControlSpec{109, "producerDetailButton", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
                      15},
-    gui::ControlSpec{110, "FT_KABYEM", gui::Kind::FixedText, "Roughage (%):", 192, 36, 48, 15},
-    gui::ControlSpec{111, "SLE_KABYEM", gui::Kind::Edit, "", 244, 40, 53, 11,
+    gui::ControlSpec{110, "roughageLabel", gui::Kind::FixedText, "Roughage (%):", 192, 36, 48, 15},
+    gui::ControlSpec{111, "roughageEdit", gui::Kind::Edit, "", 244, 40, 53, 11,
                      gui::kReadOnly | gui::kCentered},
-    gui::ControlSpec{112, "FT_KESYEM", gui::Kind::FixedText, "Concentrate (%):", 304, 36, 56, 15},
-    gui::ControlSpec{113, "SLE_KESYEM", gui::Kind::Edit, "", 364, 40, 56, 11,
+    gui::ControlSpec{112, "concentrateLabel", gui::Kind::FixedText, "Concentrate (%):", 304, 36, 56, 15},
+    gui::ControlSpec{113, "concentrateEdit", gui::Kind::Edit, "", 364, 40, 56, 11,
                      gui::kReadOnly | gui::kCentered},
 };
 
 constexpr std::array kTips = {
     EntryTip{"CB_FMODE", "Select feed ingredient input mode"},
-    EntryTip{"PB_ISLRDETAY", "View the operation - ration details"},
-    EntryTip{"SLE_KABYEM", "Roughage rate"},
-    EntryTip{"SLE_KESYEM", "Concentrate rate"},
+    EntryTip{"producerDetailButton", "View the operation - ration details"},
+    EntryTip{"roughageEdit", "Roughage rate"},
+    EntryTip{"concentrateEdit", "Concentrate rate"},
 };
 
 const std::string kBlank(kNumWidth, ' ');
@@ -91,7 +91,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9368, "&Add Feed Ingredient", "", "YEMMADEKLE",
                       "Add feed ingredient from reference matrix"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9369, "&Delete Feed Ingredient", "", "PBSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9369, "&Delete Feed Ingredient", "", "deleteButton",
                       "Delete selected feed item"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9371, "&In Stock (Yes/No)", "", "YMSTOKKONT",
@@ -136,9 +136,9 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
   build(kControls);
   setWindowIcon(gui::ICON_DEPENSE());
   setupHeader({.tips = kTips});
-  styleCostFields(*this, {}, {"SLE_KABYEM", "SLE_KESYEM"});
-  setControlFont(QStringLiteral("PB_ISLRDETAY"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
-  host().bind(QStringLiteral("PB_ISLRDETAY"), [this] {
+  styleCostFields(*this, {}, {"roughageEdit", "concentrateEdit"});
+  setControlFont(QStringLiteral("producerDetailButton"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+  host().bind(QStringLiteral("producerDetailButton"), [this] {
     operations::OperationRationDetail dialog(this);
     prompter().runModal(dialog);
   });
@@ -171,12 +171,12 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedEntryWindow::COPY},
       {"PASTE", &FeedEntryWindow::PASTE},
       {"YEMMADEKLE", &FeedEntryWindow::YEMMADEKLE},
-      {"PBSIL", &FeedEntryWindow::PBSIL},
+      {"deleteButton", &FeedEntryWindow::deleteButton},
       {"YMSTOKKONT", &FeedEntryWindow::YMSTOKKONT},
       {"YMFIAKAYDISOR", &FeedEntryWindow::YMFIAKAYDISOR},
       {"YMBMMUHTGOR", &FeedEntryWindow::YMBMMUHTGOR},
       {"CHANGEFMODE", &FeedEntryWindow::CHANGEFMODE},
-      {"PBCOZUM", &FeedEntryWindow::PBCOZUM},
+      {"solveButton", &FeedEntryWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -332,7 +332,7 @@ void FeedEntryWindow::YEMMADEKLE() {
   grid_->setFocus();
 }
 
-void FeedEntryWindow::PBSIL() {
+void FeedEntryWindow::deleteButton() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -433,7 +433,7 @@ void FeedEntryWindow::CHANGEFMODE() {
                                                               : problem::kDryMatter);
 }
 
-void FeedEntryWindow::PBCOZUM() {
+void FeedEntryWindow::solveButton() {
   EntrySolveSteps steps;
   steps.writeBack = [this] { SONKONT2(); };
   // The available ration's cost from the rows on screen.

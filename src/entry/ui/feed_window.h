@@ -45,11 +45,11 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void CHANGEFMODE();
   void selectMode(int mode);
   // Solution: write back, run the least-cost optimizer, show the solution sorted.
-  void PBCOZUM();
+  void solveButton();
   // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
   // the current row; the nutrient content of the current feed.
   void YEMMADEKLE();
-  void PBSIL();
+  void deleteButton();
   void YMBMMUHTGOR();
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
   void YMFIAKAYDISOR();

@@ -16,16 +16,16 @@ namespace {
 
 constexpr TemplateSpec kTemplate{kGroupDmiDialogName, "% Group Entry", 260, 114};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_KM_IHT", Kind::FixedText, "Dry Matter Requirement (kg): ", 8, 3, 244, 14},
-    {101, "RBG_STIPI", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
+    {100, "dryMatterRequirementLabel", Kind::FixedText, "Dry Matter Requirement (kg): ", 8, 3, 244, 14},
+    {101, "sTypeRadioGroup", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
     {102, "RB_FIX", Kind::RadioButton, "Fix", 16, 36, 60, 12},
     {103, "RB_LLIMIT", Kind::RadioButton, "Lower", 16, 51, 52, 11},
     {104, "RB_ULIMIT", Kind::RadioButton, "Upper", 16, 66, 52, 11},
-    {105, "FT_ISTYORAN", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 108, 14},
-    {106, "FT_HSP_KMM", Kind::FixedText, "Calculated value (kg/kg):", 8, 92, 162, 13},
-    {107, "PBTAMAM", Kind::DefaultButton, "&Ok", 204, 59, 49, 14, kDisabled},
-    {108, "PBIPTAL", Kind::PushButton, "&Cancel", 204, 79, 49, 15},
-    {109, "CB_OYZDE", Kind::ComboEdit, "", 92, 36, 55, 52},
+    {105, "selectEnterDesiredRateLabel", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 108, 14},
+    {106, "calculatedValueLabel", Kind::FixedText, "Calculated value (kg/kg):", 8, 92, 162, 13},
+    {107, "okButton", Kind::DefaultButton, "&Ok", 204, 59, 49, 14, kDisabled},
+    {108, "cancelButton", Kind::PushButton, "&Cancel", 204, 79, 49, 15},
+    {109, "percentCombo", Kind::ComboEdit, "", 92, 36, 55, 52},
 };
 
 constexpr const char* kTypeButtons[] = {"RB_FIX", "RB_LLIMIT", "RB_ULIMIT"};
@@ -36,20 +36,20 @@ GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
     : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
-  for (const char* b : {"PBTAMAM", "PBIPTAL"}) {
+  for (const char* b : {"okButton", "cancelButton"}) {
     setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
   }
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
-  if (QWidget* group = control("RBG_STIPI")) {
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  if (QWidget* group = control("sTypeRadioGroup")) {
     group->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
   }
-  bind("PBTAMAM", &GroupPercentEntry::PBTAMAM);
-  bind("PBIPTAL", &GroupPercentEntry::PBIPTAL);
+  bind("okButton", &GroupPercentEntry::okButton);
+  bind("cancelButton", &GroupPercentEntry::cancelButton);
   for (int i = 0; i < 3; ++i) {
     bind(kTypeButtons[i], [this, i] { chooseType(i + 2); });
   }
-  auto* box = control<QComboBox>("CB_OYZDE");
+  auto* box = control<QComboBox>("percentCombo");
   for (const std::string& r : GroupDmiEntry::rates()) box->addItem(QString::fromStdString(r));
   box->setCurrentIndex(-1);
   // The list is sorted as its texts are.
@@ -70,10 +70,10 @@ GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
 }
 
 void GroupPercentEntry::showState() {
-  setText("FT_KM_IHT", QString::fromStdString(state_.topLabel()));
-  setText("FT_HSP_KMM", QString::fromStdString(state_.bottomLabel()));
-  if (auto* ok = control<QPushButton>("PBTAMAM")) ok->setEnabled(state_.okEnabled);
-  auto* box = control<QComboBox>("CB_OYZDE");
+  setText("dryMatterRequirementLabel", QString::fromStdString(state_.topLabel()));
+  setText("calculatedValueLabel", QString::fromStdString(state_.bottomLabel()));
+  if (auto* ok = control<QPushButton>("okButton")) ok->setEnabled(state_.okEnabled);
+  auto* box = control<QComboBox>("percentCombo");
   if (box && box->currentText().toStdString() != state_.rateText) {
     box->setEditText(QString::fromStdString(state_.rateText));
   }
@@ -81,22 +81,22 @@ void GroupPercentEntry::showState() {
 
 void GroupPercentEntry::chooseType(int column) {
   state_.clickType(column);
-  if (auto* box = control("CB_OYZDE")) box->setFocus(Qt::OtherFocusReason);
+  if (auto* box = control("percentCombo")) box->setFocus(Qt::OtherFocusReason);
 }
 
 void GroupPercentEntry::EDITFOCUSCHANGE(const ControlEvent& event) {
-  if (event.name != "CB_OYZDE" || event.gained) return;
+  if (event.name != "percentCombo" || event.gained) return;
   state_.rateLeft();
   showState();
 }
 
-void GroupPercentEntry::PBTAMAM() {
-  state_.PBTAMAM();
+void GroupPercentEntry::okButton() {
+  state_.okButton();
   endDialog(1);
 }
 
-void GroupPercentEntry::PBIPTAL() {
-  state_.PBIPTAL();
+void GroupPercentEntry::cancelButton() {
+  state_.cancelButton();
   endDialog(0);
 }
 

@@ -10,8 +10,8 @@ class GroupPercentEntry : public gui::Dialog {
 
  public:
   GroupPercentEntry(QWidget* owner, GroupDmiEntry& state);
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
   GroupDmiEntry& state() const { return state_; }
 
  protected:

@@ -240,7 +240,7 @@ void GroupGridOps::DOGRPBELIRLE(bool newGroup) {
   grid_->refresh();
 }
 
-void GroupGridOps::PBSIL() {
+void GroupGridOps::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
   if (!askYesNo(kDeleteGroupText, "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -342,10 +342,10 @@ std::span<const gui::MenuItemSpec> groupContextMenu() {
       gui::MenuItemSpec{MenuKind::Item, 1, 21491, "Co&py", "", "COPY", "Copy to clipboard"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21492, "&Paste", "", "PASTE", "Past from clipboard"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
-      gui::MenuItemSpec{MenuKind::Item, 1, 21494, "&Add New Group", "", "PBEKLE", "Add new group"},
+      gui::MenuItemSpec{MenuKind::Item, 1, 21494, "&Add New Group", "", "addButton", "Add new group"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21495, "&Determine Group Feed Ing.", "", "GRPBELIRLE",
                         "Determine the feedstuffs that fall into this group"},
-      gui::MenuItemSpec{MenuKind::Item, 1, 21496, "De&lete Group", "", "PBSIL",
+      gui::MenuItemSpec{MenuKind::Item, 1, 21496, "De&lete Group", "", "deleteButton",
                         "Delete selected feedstuff group"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
       gui::MenuItemSpec{MenuKind::Item, 1, 21498, "&Group Amount as %DMI", "", "YZDEGRPGIR",

@@ -47,10 +47,10 @@ class GroupGridOps {
   void CUT();
   void PASTE();
   void FDELETE();
-  void PBEKLE() { DOGRPBELIRLE(true); }
+  void addButton() { DOGRPBELIRLE(true); }
   void GRPBELIRLE() { DOGRPBELIRLE(false); }
   void DOGRPBELIRLE(bool newGroup);
-  void PBSIL();
+  void deleteButton();
   void YZDEGRPGIR();
   // Adds the missing activity groups to the problem and their rows to the grid.
   void KABKESYEMEKLE();

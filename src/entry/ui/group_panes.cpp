@@ -55,8 +55,8 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   using Method = void (GroupPaneWindow::*)();
   static const std::pair<const char*, Method> own[] = {
       {"CUT", &GroupPaneWindow::CUT},       {"COPY", &GroupPaneWindow::COPY},
-      {"PASTE", &GroupPaneWindow::PASTE},   {"PBEKLE", &GroupPaneWindow::PBEKLE},
-      {"GRPBELIRLE", &GroupPaneWindow::GRPBELIRLE}, {"PBSIL", &GroupPaneWindow::PBSIL},
+      {"PASTE", &GroupPaneWindow::PASTE},   {"addButton", &GroupPaneWindow::addButton},
+      {"GRPBELIRLE", &GroupPaneWindow::GRPBELIRLE}, {"deleteButton", &GroupPaneWindow::deleteButton},
       {"YZDEGRPGIR", &GroupPaneWindow::YZDEGRPGIR},
   };
   for (const auto& [name, method] : own) {

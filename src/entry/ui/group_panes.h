@@ -47,9 +47,9 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   void COPY() { ops_->COPY(); }
   void PASTE() { ops_->PASTE(); }
   void FDELETE() { ops_->FDELETE(); }
-  void PBEKLE() { ops_->PBEKLE(); }
+  void addButton() { ops_->addButton(); }
   void GRPBELIRLE() { ops_->GRPBELIRLE(); }
-  void PBSIL() { ops_->PBSIL(); }
+  void deleteButton() { ops_->deleteButton(); }
   void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
   void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
   void runCommand(const std::string& symbol);

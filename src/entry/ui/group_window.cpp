@@ -27,15 +27,15 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kGroupWindowName, "Feed Ingredient Groups", 708, 252};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 176, 7, 29, 26},
-    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 22, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 22, 53, 11,
+    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 176, 7, 29, 26},
+    gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "savedSolutionCostEdit", gui::Kind::Edit, "", 60, 22, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "savedSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 22, 53, 11,
                      gui::kReadOnly},
-    gui::ControlSpec{107, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 212, 7, 54, 11, gui::kReadOnly},
-    gui::ControlSpec{108, "SLE_MCOZUM_FARKI", gui::Kind::Edit, "", 212, 22, 53, 11,
+    gui::ControlSpec{107, "manualSolutionCostEdit", gui::Kind::Edit, "", 212, 7, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{108, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 212, 22, 53, 11,
                      gui::kReadOnly},
 };
 
@@ -56,10 +56,10 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 11388, "&Paste", "Ctrl+V", "PASTE",
                       "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11390, "&Add New Group", "", "PBEKLE", "Add new group"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 11390, "&Add New Group", "", "addButton", "Add new group"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11391, "&Group Feed Ingredients", "", "GRPBELIRLE",
                       "Determine the feedstuffs that fall into this group"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11392, "&Delete Group", "", "PBSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 11392, "&Delete Group", "", "deleteButton",
                       "Delete selected group"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "YZDEGRPGIR",
@@ -91,7 +91,7 @@ FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
   build(kControls);
   setWindowIcon(gui::ICON_RECETTE());
   // This window names the last cost field after the available cost.
-  setupHeader({.availableChange = "SLE_MCOZUM_FARKI"});
+  setupHeader({.availableChange = "manualSolutionDifferenceEdit"});
 
   auto* grid = new FeedGroupBrowser(this, surface());
   grid->setObjectName(QStringLiteral("BROWSER"));
@@ -126,11 +126,11 @@ void FeedGroupWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedGroupWindow::CUT},
       {"COPY", &FeedGroupWindow::COPY},
       {"PASTE", &FeedGroupWindow::PASTE},
-      {"PBEKLE", &FeedGroupWindow::PBEKLE},
+      {"addButton", &FeedGroupWindow::addButton},
       {"GRPBELIRLE", &FeedGroupWindow::GRPBELIRLE},
-      {"PBSIL", &FeedGroupWindow::PBSIL},
+      {"deleteButton", &FeedGroupWindow::deleteButton},
       {"YZDEGRPGIR", &FeedGroupWindow::YZDEGRPGIR},
-      {"PBCOZUM", &FeedGroupWindow::PBCOZUM},
+      {"solveButton", &FeedGroupWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -143,7 +143,7 @@ void FeedGroupWindow::MALIYETVEFARKLARI() {
   const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
   showCostHeader(*this, h);
   // This window names the last field after the available cost.
-  setText(QStringLiteral("SLE_MCOZUM_FARKI"), QString::fromStdString(h.availableChange));
+  setText(QStringLiteral("manualSolutionDifferenceEdit"), QString::fromStdString(h.availableChange));
 }
 
 void FeedGroupWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
@@ -167,7 +167,7 @@ void FeedGroupWindow::SONKONT() {
   gridClipboard().clear();
 }
 
-void FeedGroupWindow::PBCOZUM() {
+void FeedGroupWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   if (static_cast<long>(p.G_GRPADLAR.size()) < ops_->rowCount()) {
     statusMessage(kGroupNotDeterminedText);

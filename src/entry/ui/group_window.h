@@ -38,14 +38,14 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   void PASTE() { ops_->PASTE(); }
   void FDELETE() { ops_->FDELETE(); }
   void CLEAR() { ops_->FDELETE(); }
-  void PBEKLE() { ops_->PBEKLE(); }
+  void addButton() { ops_->addButton(); }
   void GRPBELIRLE() { ops_->GRPBELIRLE(); }
-  void PBSIL() { ops_->PBSIL(); }
+  void deleteButton() { ops_->deleteButton(); }
   void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
   void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
   void MCGRPHESAP() { ops_->MCGRPHESAP(); }
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
-  void PBCOZUM();
+  void solveButton();
   void CONTEXTHELP() override;
   void MALIYETVEFARKLARI() override;
   void runCommand(const std::string& symbol) override;

@@ -229,7 +229,7 @@ std::span<const gui::MenuItemSpec> nutrientContextMenu() {
       gui::MenuItemSpec{MenuKind::Separator, 1},
       gui::MenuItemSpec{MenuKind::Item, 1, 9593, "&Add Nutrient", "", "BESMADEKLE",
                         "Add nutrients from reference matrix"},
-      gui::MenuItemSpec{MenuKind::Item, 1, 9594, "&Delete Nutrient", "", "PBSIL",
+      gui::MenuItemSpec{MenuKind::Item, 1, 9594, "&Delete Nutrient", "", "deleteButton",
                         "Delete selected nutrient row"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
       gui::MenuItemSpec{MenuKind::Item, 1, 9596, "DMI &Safety Margins", "", "KMTEMNIPAYS",

@@ -89,7 +89,7 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
       {"COPY", &NutrientSubForm2::COPY},
       {"PASTE", &NutrientSubForm2::PASTE},
       {"BESMADEKLE", &NutrientSubForm2::BESMADEKLE},
-      {"PBSIL", &NutrientSubForm2::PBSIL},
+      {"deleteButton", &NutrientSubForm2::deleteButton},
       {"KMTEMNIPAYS", &NutrientSubForm2::KMTEMNIPAYS},
       {"BM_REQ_CALC", &NutrientSubForm2::BM_REQ_CALC},
       {"HTANSHOW", &NutrientSubForm2::HTANSHOW},
@@ -186,7 +186,7 @@ void NutrientSubForm2::BESMADEKLE() {
   grid_->setFocus();
 }
 
-void NutrientSubForm2::PBSIL() {
+void NutrientSubForm2::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
   TRICKSERVER();
   const long recno = grid_->currentRecord();

@@ -59,7 +59,7 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   void FDELETE();
   void GETAOFDECS();
   void BESMADEKLE();
-  void PBSIL();
+  void deleteButton();
   void HYMADKATILIYOR();
   void CONMENU_ENABLE();
   // The owner has solved: the solution cells from the published result; the grid takes the

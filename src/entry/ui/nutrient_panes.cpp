@@ -323,7 +323,7 @@ void NutrientPaneWindow::FDELETE() {
   if (gridClear(*grid_)) changed();
 }
 
-void NutrientPaneWindow::PBSIL() {
+void NutrientPaneWindow::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
@@ -495,7 +495,7 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"CUT", &NutrientPaneWindow::CUT},
       {"COPY", &NutrientPaneWindow::COPY},
       {"PASTE", &NutrientPaneWindow::PASTE},
-      {"PBSIL", &NutrientPaneWindow::PBSIL},
+      {"deleteButton", &NutrientPaneWindow::deleteButton},
       {"BESMADEKLE", &NutrientPaneWindow::BESMADEKLE},
       {"HTANSHOW", &NutrientPaneWindow::HTANSHOW},
       {"HYMADKATILIYOR", &NutrientPaneWindow::HYMADKATILIYOR},

@@ -70,7 +70,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void CUT();
   void PASTE();
   void FDELETE();
-  void PBSIL();
+  void deleteButton();
   void BESMADEKLE();
   void HTANSHOW();
   void HYMADKATILIYOR();

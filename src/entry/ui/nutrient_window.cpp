@@ -40,23 +40,23 @@ namespace nutrient2 = problem::nutrient2;
 constexpr gui::TemplateSpec kLayout{kNutrientWindowName, "Nutrient Data Entry", 693, 313};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 16, 18, 28, 26},
-    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 18, 53, 11,
+    gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 16, 18, 28, 26},
+    gui::ControlSpec{105, "savedSolutionCostEdit", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "savedSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 18, 53, 11,
                      gui::kReadOnly},
-    gui::ControlSpec{117, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 60, 33, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{118, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 116, 33, 54, 11, gui::kReadOnly},
-    gui::ControlSpec{119, "PBHTANIMI", gui::Kind::PushButton, "New Animal Description", 4, 48,
+    gui::ControlSpec{117, "manualSolutionCostEdit", gui::Kind::Edit, "", 60, 33, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{118, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 33, 54, 11, gui::kReadOnly},
+    gui::ControlSpec{119, "animalDefinitionButton2", gui::Kind::PushButton, "New Animal Description", 4, 48,
                      165, 14},
-    gui::ControlSpec{116, "GB_HTANIMI", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
+    gui::ControlSpec{116, "animalDefinitionBox", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
                      62},
 };
 
 constexpr std::array kTips = {
-    EntryTip{"PBHTANIMI", "Animal description"},
+    EntryTip{"animalDefinitionButton2", "Animal description"},
 };
 
 using gui::MenuKind;
@@ -77,7 +77,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9568, "&Add Nutrient", "", "BESMADEKLE",
                       "Add nutrients from reference matrix"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9569, "&Delete Nutrient", "", "PBSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9569, "&Delete Nutrient", "", "deleteButton",
                       "Delete selected nutrient row"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9571, "DMI &Safety Margins", "", "KMTEMNIPAYS",
@@ -149,14 +149,14 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   setWindowIcon(gui::ICON_COMPTES());
   setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.BASDURUM();
-  bind(QStringLiteral("PBHTANIMI"), &NutrientEntryWindow::PBHTANIMI);
-  setControlFont(QStringLiteral("GB_HTANIMI"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
-  if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
+  bind(QStringLiteral("animalDefinitionButton2"), &NutrientEntryWindow::animalDefinitionButton2);
+  setControlFont(QStringLiteral("animalDefinitionBox"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
     description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
     description_->setLines({}, QStringLiteral("No animal description"));
   }
-  setControlFont(QStringLiteral("PBHTANIMI"),
+  setControlFont(QStringLiteral("animalDefinitionButton2"),
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
 
   grid_ = new NutrientBrowser(this, surface());
@@ -164,7 +164,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
   // On a small screen the description frame and the grid narrow with the window: the frame's
   // lines scroll sideways in it.
-  if (QWidget* box = control(QStringLiteral("GB_HTANIMI"))) {
+  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
     followSize(box, QSize(units().toPixelsX(160), box->height()));
   }
   followSize(grid_, units().toPixels(240, 100));
@@ -184,13 +184,13 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"COPY", &NutrientEntryWindow::COPY},
       {"PASTE", &NutrientEntryWindow::PASTE},
       {"BESMADEKLE", &NutrientEntryWindow::BESMADEKLE},
-      {"PBSIL", &NutrientEntryWindow::PBSIL},
+      {"deleteButton", &NutrientEntryWindow::deleteButton},
       {"KMTEMNIPAYS", &NutrientEntryWindow::KMTEMNIPAYS},
       {"BM_REQ_CALC", &NutrientEntryWindow::BM_REQ_CALC},
       {"HTANSHOW", &NutrientEntryWindow::HTANSHOW},
       {"RSVERILER", &NutrientEntryWindow::RSVERILER},
       {"HYMADKATILIYOR", &NutrientEntryWindow::HYMADKATILIYOR},
-      {"PBCOZUM", &NutrientEntryWindow::PBCOZUM},
+      {"solveButton", &NutrientEntryWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -289,7 +289,7 @@ void NutrientEntryWindow::BESMADEKLE() {
   grid_->setFocus();
 }
 
-void NutrientEntryWindow::PBSIL() {
+void NutrientEntryWindow::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
@@ -360,7 +360,7 @@ void NutrientEntryWindow::SONKONT() {
   gridClipboard().clear();
 }
 
-void NutrientEntryWindow::PBCOZUM() {
+void NutrientEntryWindow::solveButton() {
   EntrySolveSteps steps;
   steps.writeBack = [this] {
     if (changed_) writeBack();
@@ -438,7 +438,7 @@ void NutrientEntryWindow::SETANIDESCS() {
 
 void NutrientEntryWindow::HTANSHOW() { dialogs::showAnimalDescription(this); }
 
-void NutrientEntryWindow::PBHTANIMI() { BM_REQ_CALC(); }
+void NutrientEntryWindow::animalDefinitionButton2() { BM_REQ_CALC(); }
 
 void NutrientEntryWindow::RSVERILER() {
   const problem::ActiveProblem& p = activeProblem();

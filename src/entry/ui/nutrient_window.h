@@ -42,10 +42,10 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   void FDELETE();
   void GETAOFDECS();
   void BESMADEKLE();
-  void PBSIL();
+  void deleteButton();
   void HYMADKATILIYOR();
   void CONMENU_ENABLE();
-  void PBCOZUM();
+  void solveButton();
   // Requirement estimates.
   void BM_REQ_CALC();
   void NRCSIMULAT();
@@ -54,7 +54,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   bool runEstimate(RequirementModelKind kind);
   void SETANIDESCS();
   void HTANSHOW();
-  void PBHTANIMI();
+  void animalDefinitionButton2();
   void RSVERILER();
   void KMTEMNIPAYS();
   void CONTEXTHELP() override;

@@ -39,8 +39,8 @@ constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 21456, "Co&py", "", "COPY", "Copy to clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 21457, "&Paste", "", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21459, "&Add Ratio", "", "PBEKLE", "Add new ratio"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21460, "&Delete Ratio", "", "PBSIL", "Delete selected ratio"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21459, "&Add Ratio", "", "addButton", "Add new ratio"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 21460, "&Delete Ratio", "", "deleteButton", "Delete selected ratio"},
 };
 
 FeedBounds boundsOf(const BARRAYSERVER& server) {
@@ -83,10 +83,10 @@ bool RatioGridWindow::runGridCommand(const std::string& symbol) {
     COPY();
   } else if (symbol == "PASTE") {
     PASTE();
-  } else if (symbol == "PBEKLE") {
-    PBEKLE();
-  } else if (symbol == "PBSIL") {
-    PBSIL();
+  } else if (symbol == "addButton") {
+    addButton();
+  } else if (symbol == "deleteButton") {
+    deleteButton();
   } else {
     return false;
   }
@@ -267,7 +267,7 @@ bool RatioGridWindow::DODELETE() {
   return true;
 }
 
-void RatioGridWindow::PBSIL() {
+void RatioGridWindow::deleteButton() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Nutrient Ratio is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -283,7 +283,7 @@ void RatioGridWindow::PBSIL() {
   grid_->setFocus();
 }
 
-bool RatioGridWindow::PBEKLE() {
+bool RatioGridWindow::addButton() {
   if (!server_) return false;
   flush();
   const std::optional<RatioChoice> choice =

@@ -44,10 +44,10 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   void FDELETE();
   void CLEAR() { FDELETE(); }
   // Delete Ratio: asks, then deletes the current row. DODELETE deletes without asking.
-  void PBSIL();
+  void deleteButton();
   bool DODELETE();
   // Add Ratio: numerator and denominator through the chooser; true when a row was added.
-  bool PBEKLE();
+  bool addButton();
   // Removes the rows naming a deleted nutrient (names compared exactly).
   void DELBMO(const std::string& nutrient);
   // Runs a command of the grid's menus by its method name; false when it is none of the grid's.

@@ -24,20 +24,20 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kRatioWindowName, "Nutrient Ratio Data Entry", 713, 251};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{101, "PBDURUM", gui::Kind::PushButton, "", 172, 7, 28, 26},
-    gui::ControlSpec{102, "SLE_COZUM_MAL", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{103, "SLE_OCOZUM_MAL", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{104, "SLE_COZUM_FARKI", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{105, "SLE_KCOZUM_MAL", gui::Kind::Edit, "", 60, 22, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{106, "SLE_KCOZUM_FARKI", gui::Kind::Edit, "", 116, 22, 53, 11,
+    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 172, 7, 28, 26},
+    gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{105, "savedSolutionCostEdit", gui::Kind::Edit, "", 60, 22, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{106, "savedSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 22, 53, 11,
                      gui::kReadOnly},
-    gui::ControlSpec{107, "SLE_MCOZUM_MAL", gui::Kind::Edit, "", 204, 7, 53, 10, gui::kReadOnly},
-    gui::ControlSpec{108, "SLE_MCOZ_FARKI", gui::Kind::Edit, "", 204, 22, 53, 11, gui::kReadOnly},
+    gui::ControlSpec{107, "manualSolutionCostEdit", gui::Kind::Edit, "", 204, 7, 53, 10, gui::kReadOnly},
+    gui::ControlSpec{108, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 204, 22, 53, 11, gui::kReadOnly},
 };
 
 // This window's own spelling of the first cost field's tip.
 constexpr std::array kTips = {
-    EntryTip{"SLE_COZUM_MAL", "Solution Cost"},
+    EntryTip{"solutionCostEdit", "Solution Cost"},
 };
 
 // The window's menu BMO_GIRMENU, its toolbar and keys.
@@ -55,8 +55,8 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9505, "Co&py", "Ctrl+C", "COPY", "Copy to the clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9506, "&Paste", "Ctrl+V", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9508, "&Add Ratio", "", "PBEKLE", "Add new ratio"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9509, "&Delete Ratio", "", "PBSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9508, "&Add Ratio", "", "addButton", "Add new ratio"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9509, "&Delete Ratio", "", "deleteButton",
                       "Delete selected ratio"},
 };
 constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7E"};
@@ -101,7 +101,7 @@ void RatioEntryWindow::runCommand(const std::string& symbol) {
   if (runGridCommand(symbol)) return;
   using Method = void (RatioEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"PBCOZUM", &RatioEntryWindow::PBCOZUM},
+      {"solveButton", &RatioEntryWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -122,7 +122,7 @@ void RatioEntryWindow::SONKONT() {
   if (server()) server()->close();
 }
 
-void RatioEntryWindow::PBCOZUM() {
+void RatioEntryWindow::solveButton() {
   EntrySolveSteps steps;
   steps.notEnoughData = "Not enough data entry was made...";
   steps.writeBack = [this] {

@@ -46,9 +46,9 @@ FeedFormDialog::FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout,
     }
   }
   if (!names_.appIcon) setWindowIcon(QIcon());
-  bind(names_.save, &FeedFormDialog::PBKAYDET);
-  bind(names_.cancel, &FeedFormDialog::PBIPTAL);
-  if (*names_.saveAs) bind(names_.saveAs, &FeedFormDialog::PBFKAYDET);
+  bind(names_.save, &FeedFormDialog::saveButton);
+  bind(names_.cancel, &FeedFormDialog::cancelButton);
+  if (*names_.saveAs) bind(names_.saveAs, &FeedFormDialog::saveAsButton);
   bind(names_.dmBased, [this] { model_.selectBasis(Basis::DryMatter); });
   bind(names_.airDry, [this] { model_.selectBasis(Basis::AirDry); });
 
@@ -216,22 +216,22 @@ void FeedFormDialog::closeWhen(bool closes) {
   showModel();
 }
 
-void FeedFormDialog::PBKAYDET() {
+void FeedFormDialog::saveButton() {
   commitCell();
-  closeWhen(model_.PBKAYDET());
+  closeWhen(model_.saveButton());
 }
 
-void FeedFormDialog::PBIPTAL() {
+void FeedFormDialog::cancelButton() {
   commitCell();
-  closeWhen(model_.PBIPTAL());
+  closeWhen(model_.cancelButton());
 }
 
-void FeedFormDialog::PBFKAYDET() {
+void FeedFormDialog::saveAsButton() {
   commitCell();
-  closeWhen(model_.PBFKAYDET());
+  closeWhen(model_.saveAsButton());
 }
 
-void FeedFormDialog::reject() { PBIPTAL(); }
+void FeedFormDialog::reject() { cancelButton(); }
 
 void FeedFormDialog::FDELETE() {
   if (model_.FDELETE(grid_->currentRecord(), grid_->currentColumn())) grid_->refresh();

@@ -47,9 +47,9 @@ class FeedFormDialog : public gui::Dialog, public GridOwner {
   grid::Grid* grid() const { return grid_; }
 
   // The buttons.
-  void PBKAYDET();
-  void PBIPTAL();
-  void PBFKAYDET();
+  void saveButton();
+  void cancelButton();
+  void saveAsButton();
   // The Delete key in the grid.
   void FDELETE();
 

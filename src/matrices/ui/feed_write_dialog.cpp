@@ -11,26 +11,26 @@ constexpr TemplateSpec kTemplate{"YM_YAZ_DDLG", "New Feed Ingredient Content Wri
 constexpr ControlSpec kControls[] = {
     {100, "SLE_CODE", Kind::Edit, "", 36, 3, 44, 11, kReadOnly | kNoTabStop},
     {101, "FT_CBSLK", Kind::FixedText, "Code:", 8, 3, 24, 11},
-    {102, "FT_YMADI", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
-    {103, "SLE_YMADI", Kind::Edit, "", 148, 3, 144, 11},
+    {102, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
+    {103, "feedNameEdit", Kind::Edit, "", 148, 3, 144, 11},
     {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 72, 11},
-    {105, "CB_FCATEGORI", Kind::ComboEdit, "", 4, 29, 76, 52},
+    {105, "feedCategoryCombo", Kind::ComboEdit, "", 4, 29, 76, 52},
     {106, "FT_EESINIFI", Kind::FixedText, "Equiv. Energy Class:", 104, 18, 68, 11},
     {107, "CB_EESINIFI", Kind::ComboEdit, "", 104, 29, 64, 52},
     {108, "FT_FORDESC", Kind::FixedText, "Roughage Class:", 192, 18, 60, 11},
     {109, "CB_FORDESC", Kind::ComboEdit, "", 192, 29, 72, 52},
     {110, "BROWSER", Kind::Custom, "", 4, 44, 332, 295},
-    {111, "PBKAYDET", Kind::PushButton, "&Save", 232, 343, 50, 18},
-    {112, "PBIPTAL", Kind::PushButton, "&Cancel", 288, 343, 48, 18},
+    {111, "saveButton", Kind::PushButton, "&Save", 232, 343, 50, 18},
+    {112, "cancelButton", Kind::PushButton, "&Cancel", 288, 343, 48, 18},
     {113, "GB_BASE", Kind::GroupBox, "This Data:", 4, 343, 188, 33},
-    {114, "RB_ES_KM", Kind::RadioButton, "DM Based", 20, 358, 56, 11},
+    {114, "dmBasedRadio", Kind::RadioButton, "DM Based", 20, 358, 56, 11},
     {115, "RB_HKURU", Kind::RadioButton, "AD Based", 108, 358, 68, 11},
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "PBKAYDET", "PBIPTAL", "", "RB_ES_KM", "RB_HKURU", "SLE_CODE", "SLE_YMADI", "CB_FORDESC",
+  return {"BROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "RB_HKURU", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
-          {{"PBKAYDET", "Save"}, {"PBIPTAL", "Cancel"}}};
+          {{"saveButton", "Save"}, {"cancelButton", "Cancel"}}};
 }
 
 }  // namespace

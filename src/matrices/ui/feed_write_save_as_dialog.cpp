@@ -11,28 +11,28 @@ constexpr TemplateSpec kTemplate{"YM_YAZ_FKAYDET_DDLG", "Selected Feed Ingredien
 constexpr ControlSpec kControls[] = {
     {100, "SLE_CODE", Kind::Edit, "", 32, 3, 44, 11, kReadOnly | kNoTabStop},
     {101, "FT_CBSLK", Kind::FixedText, "Code:", 4, 3, 24, 11},
-    {102, "FT_YMADI", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
-    {103, "SLE_YMADI", Kind::Edit, "", 148, 3, 140, 11},
+    {102, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
+    {103, "feedNameEdit", Kind::Edit, "", 148, 3, 140, 11},
     {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 84, 11},
-    {105, "CB_FCATEGORI", Kind::ComboEdit, "", 4, 29, 76, 52},
+    {105, "feedCategoryCombo", Kind::ComboEdit, "", 4, 29, 76, 52},
     {106, "FT_EESINIFI", Kind::FixedText, "Equiv. Energy Class:", 100, 18, 72, 11},
     {107, "CB_EESINIFI", Kind::ComboEdit, "", 100, 29, 64, 52},
     {108, "FT_FORDESC", Kind::FixedText, "Roughage Class:", 176, 18, 60, 11},
     {109, "CB_FORDESC", Kind::ComboEdit, "", 176, 29, 72, 52},
     {110, "BROWSER", Kind::Custom, "", 4, 44, 380, 295},
-    {111, "PBKAYDET", Kind::PushButton, "Save", 280, 343, 50, 18},
-    {112, "PBIPTAL", Kind::PushButton, "Cancel", 336, 343, 48, 18},
-    {113, "PBFKAYDET", Kind::PushButton, "Save As...", 208, 343, 65, 18},
+    {111, "saveButton", Kind::PushButton, "Save", 280, 343, 50, 18},
+    {112, "cancelButton", Kind::PushButton, "Cancel", 336, 343, 48, 18},
+    {113, "saveAsButton", Kind::PushButton, "Save As...", 208, 343, 65, 18},
     {114, "GB_BSTATUS", Kind::GroupBox, "This Data:", 4, 343, 164, 33},
-    {115, "RB_ES_KM", Kind::RadioButton, "DM Based", 12, 354, 64, 15},
+    {115, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 354, 64, 15},
     {116, "RB_HKURU", Kind::RadioButton, "AD Based", 84, 354, 60, 15},
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "PBKAYDET", "PBIPTAL", "PBFKAYDET", "RB_ES_KM", "RB_HKURU", "SLE_CODE", "SLE_YMADI", "CB_FORDESC",
+  return {"BROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "RB_HKURU", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
           {"Kod", "Nutrient Name", "Abbre.", "Unit", "Org. Value", "Act. Value"},
-          {{"PBKAYDET", "Save"}, {"PBIPTAL", "Cancel"}, {"PBFKAYDET", "Save as"},
-           {"RB_ES_KM", "Dry matter based"}, {"RB_HKURU", "Air dry based"}}};
+          {{"saveButton", "Save"}, {"cancelButton", "Cancel"}, {"saveAsButton", "Save as"},
+           {"dmBasedRadio", "Dry matter based"}, {"RB_HKURU", "Air dry based"}}};
 }
 
 }  // namespace

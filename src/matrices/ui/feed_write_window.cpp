@@ -20,46 +20,46 @@ constexpr TemplateSpec kTemplate{"YM_YAZ_WIND", "Write New Feed Ingredient Conte
 
 constexpr ControlSpec kControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Code:", 4, 7, 20, 11},
-    {101, "SLE_KOD", Kind::Edit, "", 28, 7, 32, 11, kReadOnly | kNoTabStop},
+    {101, "codeEdit", Kind::Edit, "", 28, 7, 32, 11, kReadOnly | kNoTabStop},
     {102, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
-    {103, "SLE_YMADI", Kind::Edit, "", 136, 7, 139, 11},
+    {103, "feedNameEdit", Kind::Edit, "", 136, 7, 139, 11},
     {104, "FIXEDTEXT3", Kind::FixedText, "Price:", 80, 25, 24, 11},
-    {105, "SLE_FIATI", Kind::Edit, "", 108, 25, 59, 11},
-    {106, "FT_GRUBU", Kind::FixedText, "Group:", 176, 25, 28, 11},
+    {105, "priceEdit", Kind::Edit, "", 108, 25, 59, 11},
+    {106, "groupLabel", Kind::FixedText, "Group:", 176, 25, 28, 11},
     {107, "BROWSER", Kind::Custom, "", 4, 44, 332, 280},
-    {108, "PBKAYDET", Kind::PushButton, "&Save", 284, 332, 52, 15},
-    {109, "PBIPTAL", Kind::PushButton, "&Cancel", 284, 350, 52, 15},
+    {108, "saveButton", Kind::PushButton, "&Save", 284, 332, 52, 15},
+    {109, "cancelButton", Kind::PushButton, "&Cancel", 284, 350, 52, 15},
     {110, "CB_GRUB", Kind::ComboEdit, "", 204, 25, 68, 73},
-    {111, "RB_ES_KM", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
+    {111, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
     {112, "RB_HKURU", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
-    {113, "RBG_BUVERILER", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
+    {113, "thisDataRadio", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
     {114, "FORMUL_ON", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
-    {115, "PBHYURUT", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
-    {116, "GBHESAP", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
-    {117, "PBYARDIM", Kind::PushButton, "", 156, 354, 24, 22},
+    {115, "calculateButton", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
+    {116, "executeCalculationBox", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
+    {117, "helpButton", Kind::PushButton, "", 156, 354, 24, 22},
 };
 
 FeedFormControls controlNames() {
   return {"BROWSER",
-          "PBKAYDET",
-          "PBIPTAL",
+          "saveButton",
+          "cancelButton",
           "",
-          "RB_ES_KM",
+          "dmBasedRadio",
           "RB_HKURU",
-          "SLE_KOD",
-          "SLE_YMADI",
+          "codeEdit",
+          "feedNameEdit",
           "CB_GRUB",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
-          {{"PBKAYDET", "Save"},
-           {"PBIPTAL", "Cancel"},
-           {"RB_ES_KM", "Bry matter based"},
+          {{"saveButton", "Save"},
+           {"cancelButton", "Cancel"},
+           {"dmBasedRadio", "Bry matter based"},
            {"RB_HKURU", "Air dry based"},
            {"FORMUL_ON",
             "Nutrients such as DCP, ME, NEm, NEL, NEg are calculated according to the content of TDN, CP, CF, "
             "ADF, NDF and ME"},
-           {"PBHYURUT", "Execute calculation"},
-           {"PBYARDIM", "Energy equations"}},
-          {"RBG_BUVERILER"}};
+           {"calculateButton", "Execute calculation"},
+           {"helpButton", "Energy equations"}},
+          {"thisDataRadio"}};
 }
 
 }  // namespace
@@ -69,20 +69,20 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
       form_(model) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("FORMUL_ON", bold);
-  setControlFont("PBHYURUT", bold);
-  if (auto* help = control<QAbstractButton>("PBYARDIM")) {
+  setControlFont("calculateButton", bold);
+  if (auto* help = control<QAbstractButton>("helpButton")) {
     help->setIcon(ICOHELPUP());
     help->setIconSize(QSize(16, 16));
   }
   // The calculation frame stands out on a ground of its own.
-  if (QWidget* frame = control("GBHESAP")) {
+  if (QWidget* frame = control("executeCalculationBox")) {
     frame->setAutoFillBackground(true);
     QPalette p = frame->palette();
     p.setColor(QPalette::Window, QColor(250, 236, 206));
     frame->setPalette(p);
   }
-  bind("PBHYURUT", &FeedWriteWindow::PBHYURUT);
-  bind("PBYARDIM", &FeedWriteWindow::PBYARDIM);
+  bind("calculateButton", &FeedWriteWindow::calculateButton);
+  bind("helpButton", &FeedWriteWindow::helpButton);
   bind("FORMUL_ON", &FeedWriteWindow::FORMUL_ON);
   // The calculator's wait window: "Transaction Message..." while it works.
   form_.showWait = [this]() -> std::shared_ptr<void> {
@@ -100,7 +100,7 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
 void FeedWriteWindow::showModel() {
   FeedFormDialog::showModel();
   if (auto* box = control<QAbstractButton>("FORMUL_ON")) box->setChecked(form_.formulasOn());
-  if (QWidget* calc = control("PBHYURUT")) calc->setEnabled(form_.calculateEnabled());
+  if (QWidget* calc = control("calculateButton")) calc->setEnabled(form_.calculateEnabled());
 }
 
 void FeedWriteWindow::FORMUL_ON() {
@@ -109,14 +109,14 @@ void FeedWriteWindow::FORMUL_ON() {
   showModel();
 }
 
-void FeedWriteWindow::PBHYURUT() {
+void FeedWriteWindow::calculateButton() {
   if (grid()->isEditing()) grid()->commitEdit();
-  form_.PBHYURUT();
+  form_.calculateButton();
   showModel();
   grid()->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedWriteWindow::PBYARDIM() {
+void FeedWriteWindow::helpButton() {
   HelpDialog sheet(this);
   prompter().runModal(sheet);
 }

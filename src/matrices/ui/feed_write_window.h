@@ -16,8 +16,8 @@ class FeedWriteWindow final : public FeedFormDialog {
   ProgramNewFeedForm& form() const { return form_; }
 
   // Calculate, the help button and the "General Formulas in Action" check box.
-  void PBHYURUT();
-  void PBYARDIM();
+  void calculateButton();
+  void helpButton();
   void FORMUL_ON();
 
  protected:

@@ -14,24 +14,24 @@ namespace {
 constexpr TemplateSpec kTemplate{"YARDIM_DLG", "Energy Estimate Models", 339, 343};
 
 constexpr ControlSpec kControls[] = {
-    {100, "FT_YARDIM", Kind::MultiEdit, "", 4, 2, 332, 317, kReadOnly},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 144, 324, 50, 15},
+    {100, "enterDateInformationAsLabel", Kind::MultiEdit, "", 4, 2, 332, 317, kReadOnly},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 144, 324, 50, 15},
 };
 
 }  // namespace
 
 HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   build(kControls);
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
-  bind("PBTAMAM", &HelpDialog::PBTAMAM);
+  setControlToolTip("okButton", "Okey");
+  setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
+  bind("okButton", &HelpDialog::okButton);
   // One line break first, every written line indented by five blanks.
   QString sheet = QStringLiteral("\n");
   for (const std::string& line : library::formulaSheet()) {
     if (!line.empty()) sheet += QStringLiteral("     ") + QString::fromStdString(line);
     sheet += QLatin1Char('\n');
   }
-  if (auto* text = control<QPlainTextEdit>("FT_YARDIM")) {
+  if (auto* text = control<QPlainTextEdit>("enterDateInformationAsLabel")) {
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setPlainText(sheet);
     QPalette p = text->palette();
@@ -40,8 +40,8 @@ HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   }
 }
 
-void HelpDialog::PBTAMAM() { endDialog(1); }
+void HelpDialog::okButton() { endDialog(1); }
 
-QString HelpDialog::sheetText() const { return text("FT_YARDIM"); }
+QString HelpDialog::sheetText() const { return text("enterDateInformationAsLabel"); }
 
 }  // namespace vexa::matrices

@@ -24,15 +24,15 @@ constexpr ControlSpec kControls[] = {
     {112, "FT_FDPRICE", Kind::FixedText, "Feed Price ($/kg):", 112, 37, 66, 11},
     {113, "SLE_FDPRICE", Kind::Edit, "", 180, 36, 50, 12},
     {114, "BBROWSER", Kind::Custom, "", 4, 54, 392, 288},
-    {115, "PB_KAYDET", Kind::PushButton, "&Save", 284, 358, 54, 16},
-    {116, "PB_IPTAL", Kind::PushButton, "&Cancel", 342, 358, 54, 16},
+    {115, "saveButton", Kind::PushButton, "&Save", 284, 358, 54, 16},
+    {116, "cancelButton", Kind::PushButton, "&Cancel", 342, 358, 54, 16},
     {117, "GB_DM_ASFEED", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
     {118, "RB_DMBASED", Kind::RadioButton, "DM Based", 12, 360, 60, 12},
     {119, "RB_AFBASED", Kind::RadioButton, "As Feed Based", 76, 360, 74, 12},
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "PB_KAYDET", "PB_IPTAL", "", "RB_DMBASED", "RB_AFBASED", "", "SLE_FDNAME", "SLE_FDPRICE",
+  return {"BBROWSER", "saveButton", "cancelButton", "", "RB_DMBASED", "RB_AFBASED", "", "SLE_FDNAME", "SLE_FDPRICE",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
           {},
           {},

@@ -21,7 +21,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   setObjectName(QStringLiteral("BM_EKLE_DLG"));
   setWindowTitle(QStringLiteral("Nutrient Property Writing"));
   setModal(true);
-  const char* names[] = {"SLE_BMADI", "SLE_KISALTMA", "SLE_BRIM", "SLE_DESIM"};
+  const char* names[] = {"nutrientNameEdit", "abbreviationEdit", "SLE_BRIM", "SLE_DESIM"};
   const char* labels[] = {"Nutrient Name:", "Short Name:", "Unit:", "Number of decimal digits:"};
   auto* form = new QFormLayout;
   for (int i = 0; i < 4; ++i) {
@@ -57,7 +57,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   ok->setAutoDefault(false);
   ok->setDefault(true);  // Return in an edit presses Ok
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
-  cancel->setObjectName(QStringLiteral("PB_IPTAL"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
   cancel->setToolTip(QStringLiteral("Cancel"));
   cancel->setAutoDefault(false);
   QFont bold = ok->font();
@@ -65,7 +65,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   ok->setFont(bold);
   cancel->setFont(bold);
   connect(ok, &QPushButton::clicked, this, [this] { PB_OK(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { PB_IPTAL(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { cancelButton(); });
   auto* buttons = new QVBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -120,10 +120,10 @@ void NutrientAddDialog::PB_OK() {
   }
   if (result_.LADEG) result_.SKISALTMA = text(kShort);
   if (result_.LADEG || result_.LBDEG) done(1);
-  else PB_IPTAL();
+  else cancelButton();
 }
 
-void NutrientAddDialog::PB_IPTAL() {
+void NutrientAddDialog::cancelButton() {
   result_ = NutrientEdit{};
   done(0);
 }

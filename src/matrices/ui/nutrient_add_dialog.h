@@ -29,7 +29,7 @@ class NutrientAddDialog : public QDialog, public ModalDialog {
   QLineEdit* field(int i) const { return edits_[i]; }
 
   void PB_OK();
-  void PB_IPTAL();
+  void cancelButton();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,11 +64,11 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     const char* tip;
     void (NutrientEditWindow::*run)();
   };
-  const Button buttons[] = {{"PBEKLE", "&Add...", "Add", &NutrientEditWindow::PBEKLE},
-                            {"PBGIR", "&Insert", "Insert", &NutrientEditWindow::PBGIR},
-                            {"PBSIL", "&Delete", "Delete", &NutrientEditWindow::PBSIL},
-                            {"PBKAYDET", "&Save", "Save", &NutrientEditWindow::PBKAYDET},
-                            {"PBCIKIS", "&Exit...", "Exit", &NutrientEditWindow::PBCIKIS}};
+  const Button buttons[] = {{"addButton", "&Add...", "Add", &NutrientEditWindow::addButton},
+                            {"entryButton", "&Insert", "Insert", &NutrientEditWindow::entryButton},
+                            {"deleteButton", "&Delete", "Delete", &NutrientEditWindow::deleteButton},
+                            {"saveButton", "&Save", "Save", &NutrientEditWindow::saveButton},
+                            {"exitButton", "&Exit...", "Exit", &NutrientEditWindow::exitButton}};
   auto* row = new QHBoxLayout;
   for (const Button& b : buttons) {
     auto* pb = new QPushButton(QString::fromLatin1(b.caption));
@@ -78,11 +78,11 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     bold.setBold(true);
     pb->setFont(bold);
     // The NRC-2001 list is only described: its buttons that add or remove rows are off.
-    if (kind == MatrixKind::Nrc && (b.run == &NutrientEditWindow::PBEKLE || b.run == &NutrientEditWindow::PBGIR ||
-                                    b.run == &NutrientEditWindow::PBSIL))
+    if (kind == MatrixKind::Nrc && (b.run == &NutrientEditWindow::addButton || b.run == &NutrientEditWindow::entryButton ||
+                                    b.run == &NutrientEditWindow::deleteButton))
       pb->setEnabled(false);
     connect(pb, &QPushButton::clicked, this, [this, run = b.run] { (this->*run)(); });
-    if (b.run == &NutrientEditWindow::PBKAYDET) row->addStretch();
+    if (b.run == &NutrientEditWindow::saveButton) row->addStretch();
     row->addWidget(pb);
   }
   auto* box = new QVBoxLayout(surface);
@@ -100,9 +100,9 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   };
   add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::BMEDIT);
   menu_->addSeparator();
-  add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::PBEKLE);
-  add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::PBGIR);
-  add("&Delete Nutrient ", "Delete selected nutrient properties", &NutrientEditWindow::PBSIL);
+  add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::addButton);
+  add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::entryButton);
+  add("&Delete Nutrient ", "Delete selected nutrient properties", &NutrientEditWindow::deleteButton);
   menu_->addSeparator();
   add("&Select...", "Select the feed item to shift", &NutrientEditWindow::BMSSEC);
   shift_ = add("S&hift", "Scroll the selected feed item", &NutrientEditWindow::BMSKAYDIR);
@@ -148,16 +148,16 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
   return gui::ChildWindow::eventFilter(watched, event);
 }
 
-void NutrientEditWindow::PBEKLE() {
+void NutrientEditWindow::addButton() {
   list_.BMEKLE();
   refresh();
 }
 
-void NutrientEditWindow::PBGIR() {
+void NutrientEditWindow::entryButton() {
   if (list_.INSBLNKREC()) refresh();
 }
 
-void NutrientEditWindow::PBSIL() {
+void NutrientEditWindow::deleteButton() {
   if (list_.current() < 0) return;
   const std::string refusal = list_.deleteRefusal();
   if (!refusal.empty()) {
@@ -204,7 +204,7 @@ bool NutrientEditWindow::save() {
   return true;
 }
 
-void NutrientEditWindow::PBKAYDET() {
+void NutrientEditWindow::saveButton() {
   if (list_.rowsAdded()) list_.BOSKAYSIL();
   refresh();
   // A save that fails keeps the window open with its rows, so nothing typed is lost.
@@ -213,7 +213,7 @@ void NutrientEditWindow::PBKAYDET() {
   close();
 }
 
-void NutrientEditWindow::PBCIKIS() { close(); }
+void NutrientEditWindow::exitButton() { close(); }
 
 bool NutrientEditWindow::QUERYCLOSE() { return closing_ || workMayGo(); }
 

@@ -36,14 +36,14 @@ class NutrientEditWindow : public gui::ChildWindow {
   // How Edit shows its dialog (modal by default); tests answer it.
   static std::function<int(NutrientAddDialog&)>& dialogRunner();
 
-  void PBEKLE();
-  void PBGIR();
-  void PBSIL();
+  void addButton();
+  void entryButton();
+  void deleteButton();
   void BMEDIT();
   void BMSSEC();
   void BMSKAYDIR();
-  void PBKAYDET();
-  void PBCIKIS();
+  void saveButton();
+  void exitButton();
 
  protected:
   bool QUERYCLOSE() override;

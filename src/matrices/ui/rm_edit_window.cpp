@@ -52,7 +52,7 @@ constexpr MenuKind P = MenuKind::Popup, I = MenuKind::Item, S = MenuKind::Separa
 // STANDARDSHELLMENU of the editor.
 constexpr std::array kMenu = {
     MenuItemSpec{P, 0, 10465, "&File"},
-    MenuItemSpec{I, 1, 10466, "&Save", "", "PBKAYDET", "Save changes"},
+    MenuItemSpec{I, 1, 10466, "&Save", "", "saveButton", "Save changes"},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10468, "&Exit...", "", "CLOSE",
                  "Exit the reference matrix writing window and return to the main menu/window"},
@@ -267,18 +267,18 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   auto* find = new QPushButton(QStringLiteral("Find"));
   find->setObjectName(QStringLiteral("PBARA"));
   find->setToolTip(QStringLiteral("Do search"));
-  auto* saveButton = new QPushButton(QStringLiteral("&Save"));
-  saveButton->setObjectName(QStringLiteral("PBKAYDET"));
-  saveButton->setFont(bold);
-  auto* exitButton = new QPushButton(QStringLiteral("&Exit..."));
-  exitButton->setObjectName(QStringLiteral("PBCIKIS"));
-  exitButton->setFont(bold);
+  auto* saveButtonWidget = new QPushButton(QStringLiteral("&Save"));
+  saveButtonWidget->setObjectName(QStringLiteral("saveButton"));
+  saveButtonWidget->setFont(bold);
+  auto* exitButtonWidget = new QPushButton(QStringLiteral("&Exit..."));
+  exitButtonWidget->setObjectName(QStringLiteral("exitButton"));
+  exitButtonWidget->setFont(bold);
   top->addWidget(label);
   top->addWidget(mode_);
   top->addWidget(search_, 1);
   top->addWidget(find);
-  top->addWidget(saveButton);
-  top->addWidget(exitButton);
+  top->addWidget(saveButtonWidget);
+  top->addWidget(exitButtonWidget);
   // Room for a feed name of some length. The note has a line of its own under the buttons,
   // wrapping rather than widening the window past the work area.
   search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))));
@@ -303,8 +303,8 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   connect(grid_->view()->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int section) { CAPTIONCLICK(section + 1); });
   connect(find, &QPushButton::clicked, this, [this] { PBARA(); });
-  connect(saveButton, &QPushButton::clicked, this, [this] { PBKAYDET(); });
-  connect(exitButton, &QPushButton::clicked, this, [this] { close(); });
+  connect(saveButtonWidget, &QPushButton::clicked, this, [this] { saveButton(); });
+  connect(exitButtonWidget, &QPushButton::clicked, this, [this] { close(); });
   buildGrid();
   buildCommands();
   applyEditMode(0);
@@ -447,7 +447,7 @@ void RM_EDIT_WINDOW::setEnabled(int id, bool on) {
 
 void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   BARRAYSERVER& srv = store_->server();
-  if (s == "PBKAYDET") PBKAYDET();
+  if (s == "saveButton") saveButton();
   else if (s == "CLOSE") close();
   else if (s == "CUT") CUT();
   else if (s == "COPY") COPY();
@@ -506,7 +506,7 @@ void RM_EDIT_WINDOW::CAPTIONCLICK(int pos) {
   infoBox(defs_[static_cast<std::size_t>(k - 1)].name, "Nutrient...");
 }
 
-void RM_EDIT_WINDOW::PBKAYDET() {
+void RM_EDIT_WINDOW::saveButton() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!store_->changed()) {
     if (shell()) shell()->statusMessage(QStringLiteral("There has been no change yet..."));

@@ -37,7 +37,7 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   grid::Grid* grid() const { return grid_; }
   bool saved() const { return saved_; }
 
-  void PBKAYDET();
+  void saveButton();
   void PBARA();
   void YMDELETE();
   void YMSEC();

@@ -36,7 +36,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
   return items;
 }
 
-bool BeefCowDescription::PB_TAMAM() {
+bool BeefCowDescription::okButton() {
   if (!edits.check({"SLE_BW", "SLE_CAA", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();

@@ -19,7 +19,7 @@ class BeefCowDescription : public dialogs::ModalLogic {
  public:
   BeefCowDescription();
 
-  static const std::array<const char*, 3>& breeds();      // CB_ISEC
+  static const std::array<const char*, 3>& breeds();      // operationSelectCombo
   static const std::array<const char*, 2>& parities();    // CB_PARI
   static const std::array<const char*, 2>& activities();  // CB_ACTIVITE
   // The selected item of each list, from 0.
@@ -29,8 +29,8 @@ class BeefCowDescription : public dialogs::ModalLogic {
   std::string SLE_BDT;     // calf birth date, dd/mm/yy
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  bool okButton();
+  int cancelButton() { return 0; }
 
   // Exported by OK.
   std::string EXPIRK, EXPBW, EXPCAA, EXPBCS, EXPMY, EXPPAR, EXPACT, EXPDG, EXPCBW, EXPBDT;

@@ -64,7 +64,7 @@ void CullCowDescription::LISTBOXSELECT(int typeItem) {
   weight = gain = age = 0;
 }
 
-int CullCowDescription::PB_TAMAM() {
+int CullCowDescription::okButton() {
   const CullCowTable& t = cullCowTable(dairy());
   EXPTIPI = types()[at(type)];
   EXPCA = static_cast<float>(rt::Val(weightItems()[at(weight)]));

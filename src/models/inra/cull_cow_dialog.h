@@ -26,7 +26,7 @@ class CullCowDescription : public dialogs::ModalLogic {
  public:
   CullCowDescription() : ModalLogic("CULL_COW_FORM") {}
 
-  static const std::vector<std::string>& types();  // CB_TIPI
+  static const std::vector<std::string>& types();  // typeCombo
   static const std::vector<std::string>& sizes();  // CB_SIZE
   // The items of the weight, gain, score and age lists as they show.
   std::vector<std::string> weightItems() const, gainItems() const, scoreItems() const, ageItems() const;
@@ -40,8 +40,8 @@ class CullCowDescription : public dialogs::ModalLogic {
   void LISTBOXSELECT(int typeItem);
 
   // OK: the exported fields; result 1.
-  int PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  int okButton();
+  int cancelButton() { return 0; }
 
   std::string EXPCES, EXPTIPI;
   float EXPCA = 0, EXPCAA = 0, EXPBCS = 0, EXPYAS = 0, EXPNEU = 0;

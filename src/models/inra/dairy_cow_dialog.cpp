@@ -13,21 +13,21 @@ namespace {
 constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
 constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
 // Every edit must be filled.
-constexpr const char* kEdits[] = {"SLE_YAS", "SLE_AGIRLIK", "SLE_VUKONSKO", "SLE_SVERIM", "SLE_SYAGI",
-                                  "SLE_SPROTEIN", "SLE_WOL", "SLE_PSVERIM", "SLE_TOHASIM", "SLE_BUDOAG"};
+constexpr const char* kEdits[] = {"SLE_YAS", "weightEdit", "SLE_VUKONSKO", "milkYieldEdit2", "SLE_SYAGI",
+                                  "SLE_SPROTEIN", "SLE_WOL", "peakMilkYieldEdit2", "SLE_TOHASIM", "SLE_BUDOAG"};
 }  // namespace
 
 DairyCowDescription::DairyCowDescription()
     : ModalLogic("SVEREN_INEK_DLG"),
       // In the order of the screen: the left column top to bottom, then the right one.
       edits({{"SLE_YAS", "Age (month)", 1, 20, 180},
-             {"SLE_AGIRLIK", "Weight (kg)", 1, 350, 1000},
+             {"weightEdit", "Weight (kg)", 1, 350, 1000},
              {"SLE_VUKONSKO", "Condition score (0-5)", 1, 0, 5},
-             {"SLE_SVERIM", "Milk yield (kg/day)", 1, 0, 80},
+             {"milkYieldEdit2", "Milk yield (kg/day)", 1, 0, 80},
              {"SLE_SYAGI", "Milk fat (g/kg)", 1, 20, 70},
              {"SLE_SPROTEIN", "Milk protein (g/kg)", 1, 20, 50},
              {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek},
-             {"SLE_PSVERIM", "PMY (kg/day)", 1, 0, 80},
+             {"peakMilkYieldEdit2", "PMY (kg/day)", 1, 0, 80},
              {"SLE_TOHASIM", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
              {"SLE_BUDOAG", "Calf birth weight (kg)", 1, 20, 70}},
             false) {
@@ -36,7 +36,7 @@ DairyCowDescription::DairyCowDescription()
   edits.setText("SLE_VUKONSKO", "2.5");
   edits.setText("SLE_BUDOAG", " 42.0 ");
   edits.setText("SLE_TOHASIM", " 13.0 ");
-  edits.setText("SLE_PSVERIM", " 45.0 ");
+  edits.setText("peakMilkYieldEdit2", " 45.0 ");
   edits.setText("SLE_SYAGI", " 38.0 ");
   edits.setText("SLE_SPROTEIN", " 33.0 ");
 }
@@ -100,10 +100,10 @@ void DairyCowDescription::DOKAYDET() {
   ISVOKUR = lactating ? 1 : 2;
   IAKTIV = activity + 1;
   SYAS = edits.trimmed("SLE_YAS");
-  SAGIR = edits.trimmed("SLE_AGIRLIK");
+  SAGIR = edits.trimmed("weightEdit");
   SVKSKORU = edits.trimmed("SLE_VUKONSKO");
-  SSVERIM = edits.trimmed("SLE_SVERIM");
-  SPSVERIM = edits.trimmed("SLE_PSVERIM");
+  SSVERIM = edits.trimmed("milkYieldEdit2");
+  SPSVERIM = edits.trimmed("peakMilkYieldEdit2");
   SSYAGI = edits.trimmed("SLE_SYAGI");
   SSPROTE = edits.trimmed("SLE_SPROTEIN");
   SWOL = edits.trimmed("SLE_WOL");
@@ -132,13 +132,13 @@ bool DairyCowDescription::SONKONT() {
   return true;
 }
 
-bool DairyCowDescription::PB_KAYDET() {
+bool DairyCowDescription::saveButton() {
   if (!ALLOK()) return false;
   DOKAYDET();
   return true;
 }
 
-bool DairyCowDescription::PBIPTAL() {
+bool DairyCowDescription::cancelButton() {
   if (changed) return SONKONT();
   DOIPTAL();
   return true;

@@ -20,9 +20,9 @@ class DairyCowDescription : public dialogs::ModalLogic {
   DairyCowDescription();
 
   static const std::array<const char*, 2>& parities();    // CB_PARITE
-  static const std::array<const char*, 5>& activities();  // CB_AKTIVITE, codes 1 to 5
+  static const std::array<const char*, 5>& activities();  // activityCombo, codes 1 to 5
 
-  bool lactating = true;             // RB_SVEREN on, RB_KURUDA off
+  bool lactating = true;             // lactatingRadio on, RB_KURUDA off
   int parity = 1, activity = 0;      // the selected item of each list, from 0
   DescriptionEdits edits;            // the ten edits, in the order ALLOK tests them
   bool changed = false;              // an input was changed since the dialog opened
@@ -39,10 +39,10 @@ class DairyCowDescription : public dialogs::ModalLogic {
   void DOKAYDET();
   void DOIPTAL();
   // Save: true when the dialog closes.
-  bool PB_KAYDET();
+  bool saveButton();
   // Cancel, and closing the window: true when the dialog closes (after No, or after Yes to a
   // description that passes Save's checks).
-  bool PBIPTAL();
+  bool cancelButton();
   bool CLOSE();
 
   // Exported by DOKAYDET; IRESULT 1 after a save, 0 otherwise.

@@ -32,7 +32,7 @@ std::optional<InraError> checkInput(const DairyGoatInput& in) {
       checkAtLeast("EXPWOL", "The lactation week", in.EXPWOL, 0),
       checkAtLeast("EXPKONMIK", "The concentrate (kg DM/day)", in.EXPKONMIK, 0),
       checkAtLeast("EXPCP", "The ration crude protein (g/kg DM)", in.EXPCP, 0),
-      checkBetween("CB_OGLSA", "The number of kids born", in.CB_OGLSA, 0, 3),
+      checkBetween("kidCountCombo", "The number of kids born", in.kidCountCombo, 0, 3),
   });
 }
 
@@ -58,7 +58,7 @@ void takeOver(DairyGoatResult& r) {
   r.NWOL = in.EXPWOL;
   r.NKONMIK = in.EXPKONMIK;
   r.NCP = in.EXPCP;
-  r.NLITSA = static_cast<float>(in.CB_OGLSA);
+  r.NLITSA = static_cast<float>(in.kidCountCombo);
 }
 
 // A litter's constant: one kid, two kids, any other litter.

@@ -34,7 +34,7 @@ struct DairyGoatInput {
   float EXPCP = 0;      // ration crude protein, g/kg DM
   std::string EXPBREED = kAlpine;  // reference breed
   bool EXPLOTLK = false;           // at pasture
-  int CB_OGLSA = 0;                // kids in the litter, 0 to 3
+  int kidCountCombo = 0;                // kids in the litter, 0 to 3
 };
 
 // Every quantity the model stores, under its field names.

@@ -16,7 +16,7 @@ DairyGoatDescription::DairyGoatDescription()
              {"SLE_DG", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
              {"SLE_DM_YUK", "Vertical distance up (km)", 2, 0, 3},
              {"SLE_DM_ASA", "Vertical distance, down (km)", 2, 0, 3},
-             {"SLE_YM", "Horizontal distance (km)", 2, 0, 30},
+             {"horizontalDistanceEdit", "Horizontal distance (km)", 2, 0, 30},
              {"SLE_KONMIK", "Concent. amount (kg DM/day)", 3, 0, 3},
              {"SLE_CP", "CP (g/kg DM)", 2, 0, 300}},
             true) {
@@ -48,15 +48,15 @@ void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
   SGRAZING = grazingItems()[static_cast<std::size_t>(grazingItem)];
 }
 
-bool DairyGoatDescription::PB_TAMAM() {
+bool DairyGoatDescription::okButton() {
   std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
-  if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"});
+  if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"});
   // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk
   // is described by her pregnancy, which she then needs.
   if (edits.value("SLE_MY") <= 0) required.push_back("SLE_DG");
   required.insert(required.end(), {"SLE_KONMIK", "SLE_CP"});
   if (!edits.check(required, atPasture() ? std::vector<std::string>{}
-                                          : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"}))
+                                          : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"}))
     return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPBW = edits.trimmed("SLE_LW");
@@ -68,7 +68,7 @@ bool DairyGoatDescription::PB_TAMAM() {
   EXPLOTLK = atPasture();
   EXPVDUP = EXPLOTLK ? edits.trimmed("SLE_DM_YUK") : "";
   EXPVDDO = EXPLOTLK ? edits.trimmed("SLE_DM_ASA") : "";
-  EXPHD = EXPLOTLK ? edits.trimmed("SLE_YM") : "";
+  EXPHD = EXPLOTLK ? edits.trimmed("horizontalDistanceEdit") : "";
   EXPDG = edits.trimmed("SLE_DG");
   EXPBREED = breeds()[static_cast<std::size_t>(breed)];
   EXPKONMIK = edits.trimmed("SLE_KONMIK");
@@ -96,7 +96,7 @@ DairyGoatInput dairyGoatInput(const DairyGoatDescription& d) {
   in.EXPCP = number(d.EXPCP);
   in.EXPBREED = d.EXPBREED;
   in.EXPLOTLK = d.EXPLOTLK;
-  in.CB_OGLSA = d.kids;
+  in.kidCountCombo = d.kids;
   return in;
 }
 

@@ -22,9 +22,9 @@ class DairyGoatDescription : public dialogs::ModalLogic {
  public:
   DairyGoatDescription();
 
-  static const std::array<const char*, 2>& grazingItems();  // CB_DURUM
+  static const std::array<const char*, 2>& grazingItems();  // stateCombo
   static const std::array<const char*, 2>& breeds();        // CB_RBREED
-  static const std::array<const char*, 4>& counts();        // CB_OGLSA and CB_GESTNO: 0 to 3
+  static const std::array<const char*, 4>& counts();        // kidCountCombo and CB_GESTNO: 0 to 3
 
   // The selected item of each list, from 0.
   int grazing = 0, breed = 0, kids = 0, pregnancies = 0;
@@ -36,8 +36,8 @@ class DairyGoatDescription : public dialogs::ModalLogic {
   bool atPasture() const { return SGRAZING == kPastureYes; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  bool okButton();
+  int cancelButton() { return 0; }
 
   std::string EXPAGE, EXPBW, EXPLWG, EXPMY, EXPMFC, EXPMPC, EXPWOL, EXPVDUP, EXPVDDO, EXPHD, EXPDG, EXPBREED,
       EXPKONMIK, EXPCP, EXPGN;

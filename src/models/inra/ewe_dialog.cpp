@@ -35,7 +35,7 @@ const std::array<const char*, 4>& EweDescription::grazingClasses() {
   return items;
 }
 
-bool EweDescription::PB_TAMAM() {
+bool EweDescription::okButton() {
   std::vector<const char*> required = {"SLE_LW", "SLE_ADG", "SLE_BWADU", "SLE_VKS",
                                       "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_DIM"};
   // The time until birth is the pregnant ewe's: a ewe already lactating (milk yield or

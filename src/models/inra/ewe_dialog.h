@@ -30,8 +30,8 @@ class EweDescription : public dialogs::ModalLogic {
   bool lactating() const { return edits.value("SLE_MY") > 0 || edits.value("SLE_DIM") > 0; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  bool okButton();
+  int cancelButton() { return 0; }
 
   std::string EXPLW, EXPADG, EXPMY, EXPMFC, EXPMPC, EXPDIM, EXPWBL, EXPBWLIT, EXPADGLIT, EXPLITSA, EXPVD, EXPHD,
       EXPBWADU, EXPVKS, STDIST;

@@ -9,16 +9,16 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
     : ModalLogic("GF_ANIDESC_DLG"),
       SLE_RANIMAL(std::move(referenceAnimal)),
       edits({{"SLE_AAGE", "Age (month)", 2, 1, 60},
-             {"SLE_AGIRLIK", "Weight (kg)", 2, 50, 1000},
+             {"weightEdit", "Weight (kg)", 2, 50, 1000},
              {"SLE_ADG", "Weight gain (kg/day)", 2, 0.1, 2.5}},
             true) {
   edits.focus = "SLE_AAGE";
 }
 
-bool GrowFinishDescription::PB_TAMAM() {
-  if (!edits.check({"SLE_AAGE", "SLE_AGIRLIK", "SLE_ADG"})) return false;
+bool GrowFinishDescription::okButton() {
+  if (!edits.check({"SLE_AAGE", "weightEdit", "SLE_ADG"})) return false;
   SAGE = edits.trimmed("SLE_AAGE");
-  SAGIRLIK = edits.trimmed("SLE_AGIRLIK");
+  SAGIRLIK = edits.trimmed("weightEdit");
   SAARTISI = edits.trimmed("SLE_ADG");
   SRANIMAL = rt::AllTrim(SLE_RANIMAL);
   return true;

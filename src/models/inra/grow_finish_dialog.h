@@ -17,11 +17,11 @@ class GrowFinishDescription : public dialogs::ModalLogic {
   explicit GrowFinishDescription(std::string referenceAnimal);
 
   std::string SLE_RANIMAL;  // the reference-animal field
-  DescriptionEdits edits;   // SLE_AAGE, SLE_AGIRLIK, SLE_ADG
+  DescriptionEdits edits;   // SLE_AAGE, weightEdit, SLE_ADG
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  bool okButton();
+  int cancelButton() { return 0; }
 
   // Exported by OK.
   std::string SAGE, SAGIRLIK, SAARTISI, SRANIMAL;

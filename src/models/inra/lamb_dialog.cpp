@@ -21,7 +21,7 @@ void LambDescription::LISTBOXSELECT(int weightItem) {
   gain = 0;
 }
 
-int LambDescription::PB_TAMAM() {
+int LambDescription::okButton() {
   EXPLW = static_cast<float>(std::stoi(weightItems()[static_cast<std::size_t>(weight)]));
   EXPADG = static_cast<float>(std::stoi(gainItems()[static_cast<std::size_t>(gain)]));
   return 1;

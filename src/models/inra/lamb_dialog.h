@@ -22,8 +22,8 @@ class LambDescription : public dialogs::ModalLogic {
   void LISTBOXSELECT(int weightItem);
 
   // OK: the shown weight and gain; result 1.
-  int PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  int okButton();
+  int cancelButton() { return 0; }
 
   float EXPLW = 0, EXPADG = 0;
 };

@@ -22,7 +22,7 @@ const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButto
   return buttons;
 }
 
-int ReferenceAnimalSelection::PB_TAMAM() {
+int ReferenceAnimalSelection::okButton() {
   for (const ReferenceAnimalButton& b : referenceAnimalButtons()) {
     if (b.ITYPE != checked) continue;
     ITYPE = b.ITYPE;

@@ -25,8 +25,8 @@ class ReferenceAnimalSelection : public dialogs::ModalLogic {
   // The checked reference animal (POSTINIT checks the first).
   int checked = 1;
   // OK: ITYPE and SRADES of the checked animal; result 1. Cancel: result 0, ITYPE stays 0.
-  int PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  int okButton();
+  int cancelButton() { return 0; }
   int ITYPE = 0;
   std::string SRADES;
 };

@@ -22,7 +22,7 @@ const std::array<const char*, 2>& YoungGoatDescription::breeds() {
   return items;
 }
 
-bool YoungGoatDescription::PB_TAMAM() {
+bool YoungGoatDescription::okButton() {
   if (!edits.check({"SLE_AGE", "SLE_LW", "SLE_ADG", "SLE_BWADU"})) return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPLW = edits.trimmed("SLE_LW");

@@ -17,12 +17,12 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   YoungGoatDescription();
 
   static const std::array<const char*, 2>& genders();  // CB_CINS, sorted
-  static const std::array<const char*, 2>& breeds();   // CB_RIRK, sorted
+  static const std::array<const char*, 2>& breeds();   // referenceBreedCombo, sorted
   int gender = 0, breed = 0;  // the selected items, from 0
   DescriptionEdits edits;     // SLE_AGE, SLE_LW, SLE_ADG, SLE_BWADU
 
-  bool PB_TAMAM();
-  int PB_IPTAL() { return 0; }
+  bool okButton();
+  int cancelButton() { return 0; }
 
   std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPCINS, EXPRIRK;
 };

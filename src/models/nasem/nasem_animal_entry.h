@@ -62,11 +62,11 @@ class NasemAnimalEntry {
   // stays as typed.
   void left(const std::string& edit);
 
-  // OK (PB_TAMAM): nothing when every check of the type passed (RESULT 1); otherwise the first
+  // OK (okButton): nothing when every check of the type passed (RESULT 1); otherwise the first
   // field that failed, whose page the dialog selects and which gets the focus. After the
   // required fields, every open number must lie in the range a real animal can have: the first
   // that does not is refused with the message naming it and its range (UYARI).
-  std::optional<std::string> PB_TAMAM();
+  std::optional<std::string> okButton();
   // The first open number outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // The numeric inputs with the range a real animal can have.

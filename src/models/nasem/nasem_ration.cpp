@@ -147,7 +147,7 @@ void NasemRation::PBYYUZ() {
   }
 }
 
-void NasemRation::PBKMTYUZ() {
+void NasemRation::dmiButton() {
   if (!animalAndFeeds()) return;
   // The as-fed basis has no total intake to spread: the button does nothing there.
   if (DMBASE) CALCACTDM();

@@ -82,7 +82,7 @@ class NasemRation {
   bool setBasis(bool dryMatter);
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
   void PBYYUZ();
-  void PBKMTYUZ();
+  void dmiButton();
   // The intake choice applied at the start of an evaluation: the chosen total spread by the
   // shares on screen, which follow the amounts as they are typed, and shown in the total-intake
   // field; false when the grid refused.

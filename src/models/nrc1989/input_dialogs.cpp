@@ -83,17 +83,17 @@ void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
     return;
   }
   if (!reportEnabled) return;
-  if (name == "RB_OZET") report = kSummaryReport;
-  if (name == "RB_DETAY") report = kDetailedReport;
+  if (name == "summaryRadio") report = kSummaryReport;
+  if (name == "detailedRadio") report = kDetailedReport;
 }
 
-int CattleTypeDialog::PBTAMAM() {
+int CattleTypeDialog::okButton() {
   NSTIPI = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
   NRTIPI = report == kDetailedReport ? kDetailedReport : kSummaryReport;
   return 1;
 }
 
-int CattleTypeDialog::PBIPTAL() {
+int CattleTypeDialog::cancelButton() {
   NSTIPI = 0;
   NRTIPI = kSummaryReport;
   return 0;
@@ -199,16 +199,16 @@ bool InputDialog::needChoice(const char* button, const char* what) {
 
 GrowingCattleDialog::GrowingCattleDialog()
     : InputDialog("GROWCATLEDW", {{{SLEENKONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
-                                  {{SLECANAG, "Live weight", 100, 800, "kg"}, 2},
-                                  {{SLEBAGKAZ, "Expected weight gain", 400, 1000, "g/day"}, 2}}) {
+                                  {{liveWeightEdit, "Live weight", 100, 800, "kg"}, 2},
+                                  {{expectedWeightGainEdit, "Expected weight gain", 400, 1000, "g/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_GROW;
   if (remembered.empty()) {
     size = 1;
     edits.setText(SLEENKONS, "1.00");
   } else {
     edits.setText(SLEENKONS, elementText(remembered, 1));
-    edits.setText(SLECANAG, elementText(remembered, 2));
-    edits.setText(SLEBAGKAZ, elementText(remembered, 3));
+    edits.setText(liveWeightEdit, elementText(remembered, 2));
+    edits.setText(expectedWeightGainEdit, elementText(remembered, 3));
     if (!blank(elementText(remembered, 4))) NCESTYPE = wholeOf(elementText(remembered, 4));
     size = NCESTYPE >= 1 && NCESTYPE <= 4 ? NCESTYPE : 0;
   }
@@ -219,15 +219,15 @@ void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
   if (const int b = buttonOf(kSizeButtons, name)) size = b;
 }
 
-bool GrowingCattleDialog::PBTAMAM() {
-  if (!checkAll() || !need(SLECANAG) || !need(SLEBAGKAZ)) return false;
+bool GrowingCattleDialog::okButton() {
+  if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
   NENECONS = edits.value(SLEENKONS);
-  NCANAGIR = edits.value(SLECANAG);
-  NBEKCAAR = edits.value(SLEBAGKAZ);
+  NCANAGIR = edits.value(liveWeightEdit);
+  NBEKCAAR = edits.value(expectedWeightGainEdit);
   NCESTYPE = size;
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRC89_GROW = {edits.text(SLEENKONS), edits.text(SLECANAG), edits.text(SLEBAGKAZ), std::to_string(NCESTYPE)};
+  p.G_NRC89_GROW = {edits.text(SLEENKONS), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(NCESTYPE)};
   p.G_BITDEG = true;
   result_ = 1;
   return true;
@@ -238,13 +238,13 @@ bool GrowingCattleDialog::PBTAMAM() {
 CowDialog::CowDialog()
     : InputDialog("LACTCATLEDW",
                   {{{SLEENECONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
-                   {{SLECANAG, "Live weight", 400, 800, "kg"}, 2},
-                   {{SLESUTVER, "Milk yield", 0, 66, "kg"}, 2},
-                   {{SLESYAGTEST, "Milk fat test", 0, 5.5, "%"}, 2},
-                   {{SLEGEBGUN, "Days in pregnancy", 0, 282, "days"}, 0},
-                   {{SLEGEBSAY, "Number of pregnancies", 0, 3}, 0, "", true},
+                   {{liveWeightEdit, "Live weight", 400, 800, "kg"}, 2},
+                   {{milkYieldEdit, "Milk yield", 0, 66, "kg"}, 2},
+                   {{milkFatTestEdit, "Milk fat test", 0, 5.5, "%"}, 2},
+                   {{pregnancyDayEdit, "Days in pregnancy", 0, 282, "days"}, 0},
+                   {{pregnancyCountEdit, "Number of pregnancies", 0, 3}, 0, "", true},
                    {{SLEENIHKAROR, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
-                   {{SLEISTAGKAZ, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
+                   {{isTagGainEdit, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
   if (remembered.empty()) {
     edits.setText(SLEENECONS, "1.00");
@@ -252,7 +252,7 @@ CowDialog::CowDialog()
     edits.requestFocus(SLEENECONS);
     return;
   }
-  const char* const recalled[] = {SLEENECONS, SLECANAG, SLESUTVER, SLESYAGTEST, SLEGEBGUN, SLEGEBSAY};
+  const char* const recalled[] = {SLEENECONS, liveWeightEdit, milkYieldEdit, milkFatTestEdit, pregnancyDayEdit, pregnancyCountEdit};
   for (std::size_t i = 0; i < std::size(recalled); ++i) edits.setText(recalled[i], elementText(remembered, i + 1));
   NYEMTUKE = wholeOf(elementText(remembered, 9));
   switch (NYEMTUKE) {
@@ -260,7 +260,7 @@ CowDialog::CowDialog()
       edits.setText(SLEENECONS, "1.00");
       showStatus(kFeedAtRequirement, false);
       edits.setText(SLEENIHKAROR, "");
-      edits.setText(SLEISTAGKAZ, "");
+      edits.setText(isTagGainEdit, "");
       edits.requestFocus(SLEENECONS);
       break;
     case kFeedBelowRequirement:
@@ -269,7 +269,7 @@ CowDialog::CowDialog()
       break;
     case kFeedAboveRequirement:
       status = NYEMTUKE;
-      edits.setText(SLEISTAGKAZ, elementText(remembered, 8));
+      edits.setText(isTagGainEdit, elementText(remembered, 8));
       break;
     default: status = 0; break;
   }
@@ -284,16 +284,16 @@ void CowDialog::showStatus(int selected, bool focus) {
   switch (selected) {
     case kFeedAtRequirement:
       off(SLEENIHKAROR);
-      off(SLEISTAGKAZ);
+      off(isTagGainEdit);
       break;
     case kFeedBelowRequirement:
       edits.setEnabled(SLEENIHKAROR, true);
       if (focus) edits.requestFocus(SLEENIHKAROR);
-      off(SLEISTAGKAZ);
+      off(isTagGainEdit);
       break;
     case kFeedAboveRequirement:
-      edits.setEnabled(SLEISTAGKAZ, true);
-      if (focus) edits.requestFocus(SLEISTAGKAZ);
+      edits.setEnabled(isTagGainEdit, true);
+      if (focus) edits.requestFocus(isTagGainEdit);
       off(SLEENIHKAROR);
       break;
     default: break;
@@ -307,35 +307,35 @@ void CowDialog::BUTTONCLICK(std::string_view name) {
 void CowDialog::enter(std::string_view name) {
   if (name == SLEENIHKAROR) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
-    else if (status == kFeedAboveRequirement) edits.requestFocus(SLEISTAGKAZ);
-  } else if (name == SLEISTAGKAZ) {
+    else if (status == kFeedAboveRequirement) edits.requestFocus(isTagGainEdit);
+  } else if (name == isTagGainEdit) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
     else if (status == kFeedBelowRequirement) edits.requestFocus(SLEENIHKAROR);
   }
 }
 
-bool CowDialog::PBTAMAM() {
-  if (!checkAll() || !need(SLECANAG) || !need(SLEGEBSAY, 1, 3)) return false;
-  const int pregnancies = wholeOf(edits.text(SLEGEBSAY));
+bool CowDialog::okButton() {
+  if (!checkAll() || !need(liveWeightEdit) || !need(pregnancyCountEdit, 1, 3)) return false;
+  const int pregnancies = wholeOf(edits.text(pregnancyCountEdit));
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
     return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
   NENECONS = edits.value(SLEENECONS);
-  NCANAGIR = edits.value(SLECANAG);
-  NSUTVERI = edits.value(SLESUTVER);
-  NSYAGTES = edits.value(SLESYAGTEST);
-  NGEBEGUN = wholeOf(edits.text(SLEGEBGUN));
+  NCANAGIR = edits.value(liveWeightEdit);
+  NSUTVERI = edits.value(milkYieldEdit);
+  NSYAGTES = edits.value(milkFatTestEdit);
+  NGEBEGUN = wholeOf(edits.text(pregnancyDayEdit));
   NGEBESAY = pregnancies;
   NENGKARO = edits.value(SLEENIHKAROR);
-  NISTAGKA = edits.value(SLEISTAGKAZ);
+  NISTAGKA = edits.value(isTagGainEdit);
   const bool needed = NENECONS != 0 && NCANAGIR != 0 && NGEBESAY != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(SLEENIHKAROR)) {
     UYARI(emptyInputRefusal(edits.edit(SLEENIHKAROR).input));
     edits.requestFocus(SLEENIHKAROR);
     return false;
   }
-  if (status == kFeedAboveRequirement && needed && edits.isEmpty(SLEISTAGKAZ)) {
-    UYARI(emptyInputRefusal(edits.edit(SLEISTAGKAZ).input));
-    edits.requestFocus(SLEISTAGKAZ);
+  if (status == kFeedAboveRequirement && needed && edits.isEmpty(isTagGainEdit)) {
+    UYARI(emptyInputRefusal(edits.edit(isTagGainEdit).input));
+    edits.requestFocus(isTagGainEdit);
     return false;
   }
   NYEMTUKE = status;
@@ -364,7 +364,7 @@ BullDialog::BullDialog()
   edits.requestFocus(SLEEY);
 }
 
-bool BullDialog::PBTAMAM() {
+bool BullDialog::okButton() {
   if (!checkAll() || !need(SLECA)) return false;
   NENECONS = edits.value(SLEEY);
   NCANAGIR = edits.value(SLECA);

@@ -6,7 +6,7 @@
 //
 // The windows (models/nrc1989/ui) show this state and hand it every user event: a typed text
 // (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
-// (BUTTONCLICK), OK (PBTAMAM) and Cancel (PBIPTAL). A scripted prompter fills the same state
+// (BUTTONCLICK), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
 // in tests, as a user would. Each input dialog remembers its texts in the active problem
 // (G_NRC89_GROW, G_NRC89_LACT, G_NRC89_MATBUL) on OK and recalls them when it opens.
 #include <optional>
@@ -38,14 +38,14 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   int report = 0;
   bool reportEnabled = false;
 
-  // A click on a button by control name (the three type buttons, RB_OZET, RB_DETAY): it is
+  // A click on a button by control name (the three type buttons, summaryRadio, detailedRadio): it is
   // selected; in report mode the bull forces "Summary" and disables both report buttons, and
   // the other two types enable them again.
   void BUTTONCLICK(std::string_view name);
   // OK: NSTIPI and NRTIPI from the selection; result 1.
-  int PBTAMAM();
+  int okButton();
   // Cancel, Escape, the close box: NSTIPI 0, NRTIPI 1; result 0.
-  int PBIPTAL();
+  int cancelButton();
 
   int NSTIPI = 0;  // chosen type, 0 none
   int NRTIPI = 1;  // report kind: 1 summary, 2 detailed
@@ -131,7 +131,7 @@ class InputDialog : public dialogs::ModalLogic {
   int result() const { return result_; }
 
   // Cancel, Escape, the close box: result 0; nothing is stored.
-  void PBIPTAL() { result_ = 0; }
+  void cancelButton() { result_ = 0; }
 
  protected:
   // OK's checks of the edits in control order; false at the first that fails: its focus set
@@ -154,8 +154,8 @@ class GrowingCattleDialog : public InputDialog {
   static constexpr const char* kCaption = "Growing Young Cattle";
   static constexpr const char* kSizeButtons[4] = {"DBI_RBUTTON", "DKI_RBUTTON", "EBI_RBUTTON", "EKI_RBUTTON"};
   static constexpr const char* SLEENKONS = "SLEENKONS";
-  static constexpr const char* SLECANAG = "SLECANAG";
-  static constexpr const char* SLEBAGKAZ = "SLEBAGKAZ";
+  static constexpr const char* liveWeightEdit = "liveWeightEdit";
+  static constexpr const char* expectedWeightGainEdit = "expectedWeightGainEdit";
 
   // Recalls G_NRC89_GROW: nothing remembered selects "&Female - Large Breed" and puts "1.00"
   // into the energy edit; a remembered size outside 1 to 4 selects none. The energy edit gets
@@ -168,7 +168,7 @@ class GrowingCattleDialog : public InputDialog {
   // exported values are set, G_NRC89_GROW and G_BITDEG are written, result 1. Otherwise the
   // first failing control gets the focus and the dialog stays open; an edit out of its range
   // says so.
-  bool PBTAMAM();
+  bool okButton();
 
   int NCESTYPE = 0;
   double NBEKCAAR = 0, NENECONS = 0, NCANAGIR = 0;
@@ -180,13 +180,13 @@ class CowDialog : public InputDialog {
   static constexpr const char* kCaption = "Pregnant & Lactating Cow";
   static constexpr const char* kStatusButtons[3] = {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"};
   static constexpr const char* SLEENECONS = "SLEENECONS";
-  static constexpr const char* SLECANAG = "SLECANAG";
-  static constexpr const char* SLESUTVER = "SLESUTVER";
-  static constexpr const char* SLESYAGTEST = "SLESYAGTEST";
-  static constexpr const char* SLEGEBGUN = "SLEGEBGUN";
-  static constexpr const char* SLEGEBSAY = "SLEGEBSAY";
+  static constexpr const char* liveWeightEdit = "liveWeightEdit";
+  static constexpr const char* milkYieldEdit = "milkYieldEdit";
+  static constexpr const char* milkFatTestEdit = "milkFatTestEdit";
+  static constexpr const char* pregnancyDayEdit = "pregnancyDayEdit";
+  static constexpr const char* pregnancyCountEdit = "pregnancyCountEdit";
   static constexpr const char* SLEENIHKAROR = "SLEENIHKAROR";
-  static constexpr const char* SLEISTAGKAZ = "SLEISTAGKAZ";
+  static constexpr const char* isTagGainEdit = "isTagGainEdit";
   static constexpr const char* kNoRate =
       "The rate at which energy needs are met by consumption must lie between 0.7 and 1; it is empty.";
   static constexpr const char* kNoGain = "Expected weight gain must lie between 0 and 3 kg/day; it is empty.";
@@ -203,7 +203,7 @@ class CowDialog : public InputDialog {
   // OK: the edits' checks, weight, pregnancies (1 to 3) and a status; then the two warnings
   // of an empty rate or gain (UYARI, focus there, dialog open); then G_NRC89_LACT and
   // G_BITDEG, result 1.
-  bool PBTAMAM();
+  bool okButton();
 
   double NENECONS = 0, NCANAGIR = 0, NSUTVERI = 0, NSYAGTES = 0, NENGKARO = 0, NISTAGKA = 0;
   int NGEBEGUN = 0, NGEBESAY = 0, NYEMTUKE = 0;
@@ -222,7 +222,7 @@ class BullDialog : public InputDialog {
   // Recalls G_NRC89_MATBUL ("1.00" as the energy when nothing is remembered).
   BullDialog();
   // OK: both edits' checks and a weight; then G_NRC89_MATBUL and G_BITDEG, result 1.
-  bool PBTAMAM();
+  bool okButton();
 
   double NENECONS = 0, NCANAGIR = 0;
 };

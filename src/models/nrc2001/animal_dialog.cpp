@@ -525,7 +525,7 @@ std::optional<InputRefusal> AnimalDialog::firstRefusal() const {
       isRequired);
 }
 
-bool AnimalDialog::PBTAMAM() {
+bool AnimalDialog::okButton() {
   if (const std::optional<InputRefusal> refused = firstRefusal()) {
     need(refused->control);
     UYARI(refused->message);
@@ -537,7 +537,7 @@ bool AnimalDialog::PBTAMAM() {
   return true;
 }
 
-void AnimalDialog::PBIPTAL() { result_ = 0; }
+void AnimalDialog::cancelButton() { result_ = 0; }
 
 // --- remembered inputs ---------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 // it: a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a check box or a
 // radio button (BUTTONCLICK), a list selection (select). A change of the animal type or of the
 // breed is worked out after the selection event has returned: the window posts TYPECHANGED or
-// HIRKISELECT, and a test calls them after `select`. OK and Cancel are PBTAMAM and PBIPTAL.
+// HIRKISELECT, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
 // A scripted prompter fills the same state in tests, as a user would.
 //
 // Shown through prompter().runModal; its dialog name is "NRDCATLE2001". Another caller gives
@@ -143,11 +143,11 @@ class AnimalDialog : public dialogs::ModalLogic {
   // on each page in the order of the screen, whether empty or out of its range, has its page
   // shown and the message naming it and its range (UYARI); the field gets the focus, nothing is
   // stored and the dialog stays open with what was typed.
-  bool PBTAMAM();
+  bool okButton();
   // The first number the shown type reads that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing stored.
-  void PBIPTAL();
+  void cancelButton();
   int result() const { return result_; }
 
   // --- the steps of the design, public for the window and the tests ----------------------------

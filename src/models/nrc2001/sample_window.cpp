@@ -73,7 +73,7 @@ bool SampleWindow::HAYTANIMLARI() {
   return true;
 }
 
-bool SampleWindow::PBTMDEGIS() {
+bool SampleWindow::totalChangeButton() {
   if (!animalDescribed()) {
     infoBox(kNoAnimalText, kTotalWarningCaption);
     return false;
@@ -91,14 +91,14 @@ bool SampleWindow::PBTMDEGIS() {
   return true;
 }
 
-bool SampleWindow::PBRAPOR(const std::vector<int>& options) {
+bool SampleWindow::reportButton(const std::vector<int>& options) {
   actualFlag = false;
   const bool ran = HESAPYURUT(options);
   actualFlag = true;
   return ran;
 }
 
-bool SampleWindow::PBKMTHES(const std::vector<int>& options) {
+bool SampleWindow::estimateDmiButton(const std::vector<int>& options) {
   actualFlag = true;
   return HESAPYURUT(options);
 }

@@ -27,67 +27,67 @@ BeefInput readBeefInput(const BeefPageValues& p) {
 
   // Page 1.
   in.ageDays = whole(rt::Val(p.SLE_YAS) * 30);
-  in.genderText = rt::AllTrim(p.CB_CINSIYET);
-  in.liveWeight = number(p.SLE_CANAG);
-  in.CS = number(p.SLE_KONSKOR);
-  in.adultWeight = number(p.SLE_BSAGIR);
-  in.desiredGain = number(p.SLE_ICAARTISI);
+  in.genderText = rt::AllTrim(p.sexCombo);
+  in.liveWeight = number(p.liveWeightEdit);
+  in.CS = number(p.conditionScoreEdit);
+  in.adultWeight = number(p.bSWeightEdit);
+  in.desiredGain = number(p.dmiIncreaseEdit);
   static constexpr float kSrw[] = {478, 462, 435};
   static constexpr float kTargetFat[] = {28, 27, 25};
-  in.SRW = itemFactor(p.CB_HEDYAGDUZ, kSrw);
-  in.targetFat = itemFactor(p.CB_HEDYAGDUZ, kTargetFat);
-  in.breedSystem = p.RB_SAFIRK ? kPureBreed : p.RB_IKILIMELEZ ? kDualCross : p.RB_UCLUMELEZ ? kTripleCross : 0;
-  in.breedRows = {p.CB_SIRK, p.CB_IKILIMEL, p.CB_UCLUMEL};
+  in.SRW = itemFactor(p.targetFatLevelCombo, kSrw);
+  in.targetFat = itemFactor(p.targetFatLevelCombo, kTargetFat);
+  in.breedSystem = p.pureBreedRadio ? kPureBreed : p.dualCrossbreedRadio ? kDualCross : p.tripleCrossbreedRadio ? kTripleCross : 0;
+  in.breedRows = {p.pureBreedCombo, p.twoBreedCrossCombo, p.threeBreedCrossCombo};
 
   // Page 2: the pasture only when the animal grazes.
-  in.grazing = p.RB_OLUYOR;
+  in.grazing = p.grazingRadio;
   if (in.grazing) {
     static constexpr float kTerrain[] = {1.01f, 1.5f, 2.0f};
-    in.terrainFactor = itemFactor(p.CB_ARZDUR, kTerrain);
+    in.terrainFactor = itemFactor(p.terrainCombo, kTerrain);
     in.grasslandMass = number(p.SLE_IPM);
     in.grasslandArea = number(p.SLE_GUSIZE);
-    in.pastureTDN = number(p.SLE_OTLAK_TDNMUH);
-    in.grazingDays = number(p.SLE_OTSURE);
+    in.pastureTDN = number(p.pastureTdnContentEdit);
+    in.grazingDays = number(p.grazingHoursEdit);
     in.grazingAnimals = number(p.SLE_NOANI);
   }
   in.ionophore = p.CB_ADDITIVE == 2 || p.CB_ADDITIVE == 4;
   in.implant = p.CB_ADDITIVE == 3 || p.CB_ADDITIVE == 4;
   in.NEmCorrection = static_cast<float>(rt::Val(p.CB_DNEY) / 100);
   in.NEgCorrection = static_cast<float>(rt::Val(p.CB_DNEV) / 100);
-  in.rationTDN = static_cast<float>(rt::Val(p.CB_RTSBMO) / 100);
-  in.microbialYield = static_cast<float>(rt::Val(p.CB_MVERIM) / 100);
-  in.rationENDF = number(p.CB_RTIPI);
+  in.rationTDN = static_cast<float>(rt::Val(p.rationTdnCombo) / 100);
+  in.microbialYield = static_cast<float>(rt::Val(p.microbialYieldCombo) / 100);
+  in.rationENDF = number(p.rationEndfCombo);
 
   // Page 3: the heat-stress list counts only from 30 degrees C.
-  in.T = number(p.SLE_CEVSIC);
+  in.T = number(p.ambientTemperatureEdit);
   in.Tp = number(p.SLE_ONCEASO);
   if (in.T >= 30 && (p.CB_SSIT == 2 || p.CB_SSIT == 3)) {
     in.heatStress = true;
     in.heatStressFactor = p.CB_SSIT == 2 ? 1.07f : 1.18f;
   }
-  in.nightCooling = rt::AllTrim(p.CB_GECESERIN) == "Yes";
+  in.nightCooling = rt::AllTrim(p.nightCoolCombo) == "Yes";
   static constexpr float kMud[] = {1.0f, 0.85f, 0.7f};
   static constexpr float kHairCoat[] = {1.0f, 0.8f, 0.5f, 0.2f};
   static constexpr float kHide[] = {0.8f, 1.0f, 1.2f};
-  in.mudFactor = itemFactor(p.CB_ZEMCAMMIK, kMud);
-  in.hairCoatFactor = itemFactor(p.CB_DERIKILDUR, kHairCoat);
-  in.hideFactor = itemFactor(p.CB_DERKAL, kHide);
-  in.windSpeed = number(p.SLE_RUZGHIZI);
-  in.hairDepth = number(p.CB_EFEKKILUZ);
+  in.mudFactor = itemFactor(p.mudDepthCombo, kMud);
+  in.hairCoatFactor = itemFactor(p.hideAndHairConditionCombo, kHairCoat);
+  in.hideFactor = itemFactor(p.hideThicknessCombo, kHide);
+  in.windSpeed = number(p.windSpeedEdit);
+  in.hairDepth = number(p.effectiveHairDepthCombo);
 
   // Page 4, for cows and heifers only.
   if (in.animalType == kMilkingCow || in.animalType == kDryCow || in.animalType == kBreedingHeifer) {
-    in.peakYieldWeeks = whole(rt::Val(p.SLE_PIKVERIMZAMANI));
-    in.lactationWeeks = number(p.SLE_LAKSURESI);
-    in.milkSNF = number(p.SLE_SUTSNF);
-    in.milkFat = number(p.SLE_SUTYAGI);
-    in.weeksInMilk = static_cast<float>(rt::Val(p.SLE_SUTVERIMSURESI) / 7);
-    in.milkProtein = number(p.SLE_SUTPPROTEINI);
-    in.daysPregnant = whole(rt::Val(p.SLE_GEBELIKSURESI));
-    in.peakMilk = number(p.SLE_PIKSUTVERIMI);
-    in.CBW = number(p.SLE_BEKBUZDOGAG);
-    in.calvingInterval = number(p.SLE_BUZAGARALIGI);
-    in.lactations = number(p.SLE_LAKSAYISI);
+    in.peakYieldWeeks = whole(rt::Val(p.peakYieldTimeEdit));
+    in.lactationWeeks = number(p.lactationDurationEdit);
+    in.milkSNF = number(p.milkSnfEdit);
+    in.milkFat = number(p.milkFatEdit);
+    in.weeksInMilk = static_cast<float>(rt::Val(p.milkYieldDurationEdit) / 7);
+    in.milkProtein = number(p.milkProteinEdit);
+    in.daysPregnant = whole(rt::Val(p.pregnancyDurationEdit));
+    in.peakMilk = number(p.peakMilkYieldEdit);
+    in.CBW = number(p.calfBirthWeightEdit);
+    in.calvingInterval = number(p.calvingIntervalEdit);
+    in.lactations = number(p.lactationCountEdit);
     in.breedingAge = number(p.SLE_DKULYASI);
   }
   return in;

@@ -40,49 +40,49 @@ struct BeefPageValues {
   int animalType = 0;  // NHAYTIP of the type dialog
   // Page 1: animal definition.
   std::string SLE_YAS;         // age, months
-  std::string CB_CINSIYET;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
-  std::string SLE_CANAG;       // live weight, kg
-  std::string SLE_KONSKOR;     // condition score 1 to 9
-  std::string SLE_BSAGIR;      // adult or end-of-fattening weight, kg
-  std::string SLE_ICAARTISI;   // desired live-weight gain, kg/day
-  int CB_HEDYAGDUZ = 0;        // target fat level: 1 28 %, 2 27 %, 3 25 %
-  bool RB_SAFIRK = false, RB_IKILIMELEZ = false, RB_UCLUMELEZ = false;  // pure, dual, triple
-  int CB_SIRK = 0, CB_IKILIMEL = 0, CB_UCLUMEL = 0;  // the three breeds, rows of the breed table
+  std::string sexCombo;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
+  std::string liveWeightEdit;       // live weight, kg
+  std::string conditionScoreEdit;     // condition score 1 to 9
+  std::string bSWeightEdit;      // adult or end-of-fattening weight, kg
+  std::string dmiIncreaseEdit;   // desired live-weight gain, kg/day
+  int targetFatLevelCombo = 0;        // target fat level: 1 28 %, 2 27 %, 3 25 %
+  bool pureBreedRadio = false, dualCrossbreedRadio = false, tripleCrossbreedRadio = false;  // pure, dual, triple
+  int pureBreedCombo = 0, twoBreedCrossCombo = 0, threeBreedCrossCombo = 0;  // the three breeds, rows of the breed table
   // Page 2: management and pasture.
-  bool RB_OLUYOR = false;        // grazing
-  int CB_ARZDUR = 0;             // terrain: 1 level, 2 rugged, 3 hilly
+  bool grazingRadio = false;        // grazing
+  int terrainCombo = 0;             // terrain: 1 level, 2 rugged, 3 hilly
   std::string SLE_GUSIZE;        // grassland area, ha
   std::string SLE_IPM;           // grassland DM mass, kg/ha
-  std::string SLE_OTLAK_TDNMUH;  // pasture TDN, %
-  std::string SLE_OTSURE;        // grazing time, days
+  std::string pastureTdnContentEdit;  // pasture TDN, %
+  std::string grazingHoursEdit;        // grazing time, days
   std::string SLE_NOANI;         // number of grazing animals
   int CB_ADDITIVE = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
   std::string CB_DNEY, CB_DNEV;  // NEm and NEg correction, %
-  std::string CB_RTSBMO;         // ration TDN, %
-  std::string CB_MVERIM;         // microbial yield, % of TDN
-  std::string CB_RTIPI;          // ration eNDF, % of DM
+  std::string rationTdnCombo;         // ration TDN, %
+  std::string microbialYieldCombo;         // microbial yield, % of TDN
+  std::string rationEndfCombo;          // ration eNDF, % of DM
   // Page 3: environment.
-  std::string SLE_CEVSIC;    // ambient temperature
+  std::string ambientTemperatureEdit;    // ambient temperature
   std::string SLE_ONCEASO;   // previous month's temperature
   int CB_SSIT = 0;           // heat stress: 1 none, 2 rapid/shallow, 3 open-mouth panting
-  std::string CB_GECESERIN;  // cooler at night: "No" or "Yes"
-  int CB_ZEMCAMMIK = 0;      // mud: 1 none, 2 light, 3 a lot
-  int CB_DERIKILDUR = 0;     // hair coat: 1 clean and dry ... 4 covered with wet snow or mud
-  int CB_DERKAL = 0;         // hide: 1 thin, 2 middle, 3 thick
-  std::string SLE_RUZGHIZI;  // wind speed, km/h
-  std::string CB_EFEKKILUZ;  // hair depth, cm
+  std::string nightCoolCombo;  // cooler at night: "No" or "Yes"
+  int mudDepthCombo = 0;      // mud: 1 none, 2 light, 3 a lot
+  int hideAndHairConditionCombo = 0;     // hair coat: 1 clean and dry ... 4 covered with wet snow or mud
+  int hideThicknessCombo = 0;         // hide: 1 thin, 2 middle, 3 thick
+  std::string windSpeedEdit;  // wind speed, km/h
+  std::string effectiveHairDepthCombo;  // hair depth, cm
   // Page 4: pregnancy and lactation.
-  std::string SLE_PIKVERIMZAMANI;   // peak yield time, weeks
-  std::string SLE_LAKSURESI;        // lactation period, weeks
-  std::string SLE_SUTSNF;           // milk fat-free dry matter, %
-  std::string SLE_SUTYAGI;          // milk fat, %
-  std::string SLE_SUTVERIMSURESI;   // days in milk
-  std::string SLE_SUTPPROTEINI;     // milk protein, %
-  std::string SLE_GEBELIKSURESI;    // days pregnant
-  std::string SLE_PIKSUTVERIMI;     // peak milk yield, kg/day
-  std::string SLE_BEKBUZDOGAG;      // calf birth weight, kg
-  std::string SLE_BUZAGARALIGI;     // calving interval, months
-  std::string SLE_LAKSAYISI;        // number of lactations
+  std::string peakYieldTimeEdit;   // peak yield time, weeks
+  std::string lactationDurationEdit;        // lactation period, weeks
+  std::string milkSnfEdit;           // milk fat-free dry matter, %
+  std::string milkFatEdit;          // milk fat, %
+  std::string milkYieldDurationEdit;   // days in milk
+  std::string milkProteinEdit;     // milk protein, %
+  std::string pregnancyDurationEdit;    // days pregnant
+  std::string peakMilkYieldEdit;     // peak milk yield, kg/day
+  std::string calfBirthWeightEdit;      // calf birth weight, kg
+  std::string calvingIntervalEdit;     // calving interval, months
+  std::string lactationCountEdit;        // number of lactations
   std::string SLE_DKULYASI;         // breeding age, months
 };
 

@@ -50,7 +50,7 @@ std::optional<BeefError> checkPage1(const BeefInput& in) {
   if (auto e = listFactor("SRW", "target fat level", in.SRW)) return e;
   if (auto e = item("breedSystem", "breeding system: pure, dual or triple crossbreed", in.breedSystem, 1, 3))
     return e;
-  static constexpr const char* kBreedLists[] = {"CB_SIRK", "CB_IKILIMEL", "CB_UCLUMEL"};
+  static constexpr const char* kBreedLists[] = {"pureBreedCombo", "twoBreedCrossCombo", "threeBreedCrossCombo"};
   for (int i = 0; i < in.breedSystem; ++i)
     if (auto e = item(kBreedLists[i], "breed, a row of the breed table", in.breedRows[static_cast<std::size_t>(i)],
                       1, kBreedCount))

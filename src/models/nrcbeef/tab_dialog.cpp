@@ -45,56 +45,56 @@ struct Spec {
 const Spec kSpecs[] = {
     // Page 1: animal definition.
     {"SLE_YAS", 1, Kind::Edit, 0},
-    {"CB_CINSIYET", 1, Kind::List},
-    {"SLE_CANAG", 1, Kind::Edit, 1},
-    {"SLE_KONSKOR", 1, Kind::Edit, 0},
-    {"SLE_BSAGIR", 1, Kind::Edit, 1},
-    {"SLE_ICAARTISI", 1, Kind::Edit, 1},
-    {"CB_HEDYAGDUZ", 1, Kind::List},
-    {"RB_SAFIRK", 1, Kind::Radio},
-    {"RB_IKILIMELEZ", 1, Kind::Radio},
-    {"RB_UCLUMELEZ", 1, Kind::Radio},
-    {"CB_SIRK", 1, Kind::List},
-    {"CB_IKILIMEL", 1, Kind::List},
-    {"CB_UCLUMEL", 1, Kind::List},
+    {"sexCombo", 1, Kind::List},
+    {"liveWeightEdit", 1, Kind::Edit, 1},
+    {"conditionScoreEdit", 1, Kind::Edit, 0},
+    {"bSWeightEdit", 1, Kind::Edit, 1},
+    {"dmiIncreaseEdit", 1, Kind::Edit, 1},
+    {"targetFatLevelCombo", 1, Kind::List},
+    {"pureBreedRadio", 1, Kind::Radio},
+    {"dualCrossbreedRadio", 1, Kind::Radio},
+    {"tripleCrossbreedRadio", 1, Kind::Radio},
+    {"pureBreedCombo", 1, Kind::List},
+    {"twoBreedCrossCombo", 1, Kind::List},
+    {"threeBreedCrossCombo", 1, Kind::List},
     // Page 2: management and pasture.
     {"CB_ADDITIVE", 2, Kind::List},
-    {"RB_OMUYOR", 2, Kind::Radio},
-    {"RB_OLUYOR", 2, Kind::Radio},
-    {"CB_ARZDUR", 2, Kind::List},
+    {"doesNotGrazeRadio", 2, Kind::Radio},
+    {"grazingRadio", 2, Kind::Radio},
+    {"terrainCombo", 2, Kind::List},
     {"SLE_GUSIZE", 2, Kind::Edit, 2},
     {"SLE_IPM", 2, Kind::Edit, 1},
-    {"SLE_OTLAK_TDNMUH", 2, Kind::Edit, 2},
+    {"pastureTdnContentEdit", 2, Kind::Edit, 2},
     {"CB_DNEY", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"CB_DNEV", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
-    {"CB_MVERIM", 2, Kind::List},
-    {"SLE_OTSURE", 2, Kind::Edit, 0},
-    {"CB_RTSBMO", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
+    {"microbialYieldCombo", 2, Kind::List},
+    {"grazingHoursEdit", 2, Kind::Edit, 0},
+    {"rationTdnCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"SLE_NOANI", 2, Kind::Edit, 0},
-    {"CB_RTIPI", 2, Kind::ComboEdit},
+    {"rationEndfCombo", 2, Kind::ComboEdit},
     // Page 3: environment.
-    {"SLE_RUZGHIZI", 3, Kind::Edit, 0},
-    {"SLE_CEVSIC", 3, Kind::SignedEdit, 0},
+    {"windSpeedEdit", 3, Kind::Edit, 0},
+    {"ambientTemperatureEdit", 3, Kind::SignedEdit, 0},
     {"SLE_ONCEASO", 3, Kind::SignedEdit, 0},
     {"CB_SSIT", 3, Kind::List},
-    {"CB_GECESERIN", 3, Kind::List},
-    {"CB_ZEMCAMMIK", 3, Kind::List},
-    {"CB_DERIKILDUR", 3, Kind::List},
-    {"CB_DERKAL", 3, Kind::List},
-    {"CB_EFEKKILUZ", 3, Kind::ComboEdit, 1, Typed::Always},
+    {"nightCoolCombo", 3, Kind::List},
+    {"mudDepthCombo", 3, Kind::List},
+    {"hideAndHairConditionCombo", 3, Kind::List},
+    {"hideThicknessCombo", 3, Kind::List},
+    {"effectiveHairDepthCombo", 3, Kind::ComboEdit, 1, Typed::Always},
     // Page 4: pregnancy and lactation, in the order of G_NRCBC_P4.
-    {"SLE_GEBELIKSURESI", 4, Kind::Edit, 0},
-    {"SLE_SUTVERIMSURESI", 4, Kind::Edit, 0},
-    {"SLE_LAKSAYISI", 4, Kind::Edit, 0},
-    {"SLE_PIKSUTVERIMI", 4, Kind::Edit, 2},
-    {"SLE_PIKVERIMZAMANI", 4, Kind::Edit, 1},
-    {"SLE_LAKSURESI", 4, Kind::Edit, 0},
-    {"SLE_SUTYAGI", 4, Kind::Edit, 2},
-    {"SLE_SUTPPROTEINI", 4, Kind::Edit, 2},
-    {"SLE_SUTSNF", 4, Kind::Edit, 2},
+    {"pregnancyDurationEdit", 4, Kind::Edit, 0},
+    {"milkYieldDurationEdit", 4, Kind::Edit, 0},
+    {"lactationCountEdit", 4, Kind::Edit, 0},
+    {"peakMilkYieldEdit", 4, Kind::Edit, 2},
+    {"peakYieldTimeEdit", 4, Kind::Edit, 1},
+    {"lactationDurationEdit", 4, Kind::Edit, 0},
+    {"milkFatEdit", 4, Kind::Edit, 2},
+    {"milkProteinEdit", 4, Kind::Edit, 2},
+    {"milkSnfEdit", 4, Kind::Edit, 2},
     {"SLE_DKULYASI", 4, Kind::Edit, 0},
-    {"SLE_BUZAGARALIGI", 4, Kind::Edit, 2},
-    {"SLE_BEKBUZDOGAG", 4, Kind::Edit, 2},
+    {"calvingIntervalEdit", 4, Kind::Edit, 2},
+    {"calfBirthWeightEdit", 4, Kind::Edit, 2},
 };
 
 // The numeric inputs and the range a real animal can have. OK checks those the animal uses:
@@ -102,35 +102,35 @@ const Spec kSpecs[] = {
 // for a pregnant animal.
 constexpr ModelInput kInputs[] = {
     {"SLE_YAS", "Age", 1, 300, "months"},
-    {"SLE_CANAG", "Live weight", 20, 1500, "kg"},
-    {"SLE_KONSKOR", "Conditioning score", 1, 9},
-    {"SLE_BSAGIR", "Adult weight / End of fattening weight", 200, 1500, "kg"},
-    {"SLE_ICAARTISI", "Desired LW gain", 0, 2, "kg/day"},
-    {"SLE_GEBELIKSURESI", "Pregnancy period", 0, kFullTermDays, "days"},
-    {"SLE_SUTVERIMSURESI", "Milk production period", 0, 365, "days"},
-    {"SLE_LAKSAYISI", "Number of lactation", 1, 20},
-    {"SLE_PIKSUTVERIMI", "Peak milk yield", 1, 30, "kg/day"},
-    {"SLE_PIKVERIMZAMANI", "Peak yield time", 1, 20, "weeks"},
-    {"SLE_LAKSURESI", "Lactation period", 1, 52, "weeks"},
-    {"SLE_SUTYAGI", "Milk fat", 1, 9, "%"},
-    {"SLE_SUTPPROTEINI", "Milk protein", 1, 7, "%"},
-    {"SLE_SUTSNF", "Fat-free dry matter", 5, 12, "%"},
+    {"liveWeightEdit", "Live weight", 20, 1500, "kg"},
+    {"conditionScoreEdit", "Conditioning score", 1, 9},
+    {"bSWeightEdit", "Adult weight / End of fattening weight", 200, 1500, "kg"},
+    {"dmiIncreaseEdit", "Desired LW gain", 0, 2, "kg/day"},
+    {"pregnancyDurationEdit", "Pregnancy period", 0, kFullTermDays, "days"},
+    {"milkYieldDurationEdit", "Milk production period", 0, 365, "days"},
+    {"lactationCountEdit", "Number of lactation", 1, 20},
+    {"peakMilkYieldEdit", "Peak milk yield", 1, 30, "kg/day"},
+    {"peakYieldTimeEdit", "Peak yield time", 1, 20, "weeks"},
+    {"lactationDurationEdit", "Lactation period", 1, 52, "weeks"},
+    {"milkFatEdit", "Milk fat", 1, 9, "%"},
+    {"milkProteinEdit", "Milk protein", 1, 7, "%"},
+    {"milkSnfEdit", "Fat-free dry matter", 5, 12, "%"},
     {"SLE_DKULYASI", "Breeding age", 10, 48, "months"},
-    {"SLE_BUZAGARALIGI", "Calving interval", 10, 24, "months"},
-    {"SLE_BEKBUZDOGAG", "Calf birth weight", 15, 70, "kg"},
+    {"calvingIntervalEdit", "Calving interval", 10, 24, "months"},
+    {"calfBirthWeightEdit", "Calf birth weight", 15, 70, "kg"},
     {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
     {"SLE_IPM", "Grassland DM mass", 1, 20000, "kg/ha"},
-    {"SLE_OTLAK_TDNMUH", "Grassland TDN rate", 20, 90, "%"},
-    {"SLE_OTSURE", "Grazing time", 1, 366, "days"},
+    {"pastureTdnContentEdit", "Grassland TDN rate", 20, 90, "%"},
+    {"grazingHoursEdit", "Grazing time", 1, 366, "days"},
     {"SLE_NOANI", "Number of grazing animals", 1, 100000},
     {"CB_DNEY", "NEm correction rate", 50, 150, "%"},
     {"CB_DNEV", "NEg correction rate", 50, 150, "%"},
-    {"CB_RTSBMO", "Ration TDN rate", 40, 95, "%"},
-    {"CB_RTIPI", "Ration eNDF level", 0, 100, "%DM"},
-    {"SLE_RUZGHIZI", "Wind speed", 0, 100, "km/h"},
-    {"SLE_CEVSIC", "Ambient temperature", -60, 50, "°C"},
+    {"rationTdnCombo", "Ration TDN rate", 40, 95, "%"},
+    {"rationEndfCombo", "Ration eNDF level", 0, 100, "%DM"},
+    {"windSpeedEdit", "Wind speed", 0, 100, "km/h"},
+    {"ambientTemperatureEdit", "Ambient temperature", -60, 50, "°C"},
     {"SLE_ONCEASO", "Average temperature of the previous month", -50, 40, "°C"},
-    {"CB_EFEKKILUZ", "Effective bristle length", 0, 5, "cm"},
+    {"effectiveHairDepthCombo", "Effective bristle length", 0, 5, "cm"},
 };
 
 const Spec* specOf(std::string_view name) {
@@ -139,10 +139,10 @@ const Spec* specOf(std::string_view name) {
   return nullptr;
 }
 
-const char* const kPage4[] = {"SLE_GEBELIKSURESI", "SLE_SUTVERIMSURESI", "SLE_LAKSAYISI", "SLE_PIKSUTVERIMI",
-                              "SLE_PIKVERIMZAMANI", "SLE_LAKSURESI", "SLE_SUTYAGI", "SLE_SUTPPROTEINI",
-                              "SLE_SUTSNF", "SLE_DKULYASI", "SLE_BUZAGARALIGI", "SLE_BEKBUZDOGAG"};
-const char* const kPasture[] = {"CB_ARZDUR", "SLE_GUSIZE", "SLE_IPM", "SLE_OTLAK_TDNMUH", "SLE_OTSURE", "SLE_NOANI"};
+const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
+                              "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
+                              "milkSnfEdit", "SLE_DKULYASI", "calvingIntervalEdit", "calfBirthWeightEdit"};
+const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "SLE_IPM", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
 // Element i (from 0) of a remembered list; nothing past its end.
@@ -236,33 +236,33 @@ int genderEntryOfType(const std::string& type) {
 }
 
 void BeefTabDialog::page1Init() {
-  at("CB_CINSIYET").items = {"Bull", "Oxen", "Heifer", "Cow", "Other"};
-  at("CB_CINSIYET").item = 1;
-  at("CB_HEDYAGDUZ").items = {"Fatty, 28%", "Low fat, %27", "Very low fat %25"};
-  at("CB_HEDYAGDUZ").item = 1;
+  at("sexCombo").items = {"Bull", "Oxen", "Heifer", "Cow", "Other"};
+  at("sexCombo").item = 1;
+  at("targetFatLevelCombo").items = {"Fatty, 28%", "Low fat, %27", "Very low fat %25"};
+  at("targetFatLevelCombo").item = 1;
   std::vector<std::string> breeds;
   for (const BreedRow& row : BMR_AMULTIPLIERS()) breeds.push_back(row.name);
-  for (const char* list : {"CB_SIRK", "CB_IKILIMEL", "CB_UCLUMEL"}) {
+  for (const char* list : {"pureBreedCombo", "twoBreedCrossCombo", "threeBreedCrossCombo"}) {
     at(list).items = breeds;
     at(list).item = 1;
   }
-  at("CB_IKILIMEL").enabled = at("CB_UCLUMEL").enabled = false;
-  setText("SLE_KONSKOR", right11("5"));
-  at("RB_SAFIRK").checked = true;
+  at("twoBreedCrossCombo").enabled = at("threeBreedCrossCombo").enabled = false;
+  setText("conditionScoreEdit", right11("5"));
+  at("pureBreedRadio").checked = true;
   // Only a growing or fattening animal's gender is chosen; every other type's is its own,
   // shown in the disabled list (a breeding heifer is no "Bull").
   const bool fixedGender = caption_ != "Young/Fattening";
   const auto showOwnGender = [&] {
-    if (fixedGender) at("CB_CINSIYET").item = genderEntryOfType(caption_);
+    if (fixedGender) at("sexCombo").item = genderEntryOfType(caption_);
   };
-  if (fixedGender) at("CB_CINSIYET").enabled = at("CB_HEDYAGDUZ").enabled = false;
+  if (fixedGender) at("sexCombo").enabled = at("targetFatLevelCombo").enabled = false;
   showOwnGender();
 
   const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
   if (!remembered(p1)) return;
-  const char* const order[] = {"SLE_YAS",    "CB_CINSIYET",  "SLE_CANAG", "SLE_KONSKOR",   "SLE_BSAGIR",
-                               "SLE_ICAARTISI", "CB_HEDYAGDUZ", "RB_SAFIRK", "RB_IKILIMELEZ", "RB_UCLUMELEZ",
-                               "CB_SIRK",    "CB_IKILIMEL",  "CB_UCLUMEL"};
+  const char* const order[] = {"SLE_YAS",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "bSWeightEdit",
+                               "dmiIncreaseEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
+                               "pureBreedCombo",    "twoBreedCrossCombo",  "threeBreedCrossCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p1, i);
     if (!e) break;
@@ -275,9 +275,9 @@ void BeefTabDialog::page1Init() {
 }
 
 void BeefTabDialog::page2Init() {
-  at("RB_OMUYOR").checked = true;
-  at("CB_ARZDUR").items = {"Level Land", "Rugged", "Hilly "};
-  at("CB_ARZDUR").item = 1;
+  at("doesNotGrazeRadio").checked = true;
+  at("terrainCombo").items = {"Level Land", "Rugged", "Hilly "};
+  at("terrainCombo").item = 1;
   for (const char* name : kPasture) at(name).enabled = false;
   const std::vector<std::string> corrections = {"120", "110", "100", "90 ", "80 "};
   auto fill = [this](const char* name, std::vector<std::string> items, int item) {
@@ -289,16 +289,16 @@ void BeefTabDialog::page2Init() {
   fill("CB_ADDITIVE", {"No", "Ionophore", "Implant", "Ionophore+Implant"}, 1);
   fill("CB_DNEY", corrections, 3);
   fill("CB_DNEV", corrections, 3);
-  fill("CB_RTSBMO", {"50", "55", "60", "65", "70", "75", "80", "85", "90"}, 3);
-  fill("CB_MVERIM", {"13.0", "10.0", "7.8"}, 1);
+  fill("rationTdnCombo", {"50", "55", "60", "65", "70", "75", "80", "85", "90"}, 3);
+  fill("microbialYieldCombo", {"13.0", "10.0", "7.8"}, 1);
   // A sorted list: ordered as text.
-  fill("CB_RTIPI", {"14.0", "17.0", "20.0", "8.0"}, 1);
+  fill("rationEndfCombo", {"14.0", "17.0", "20.0", "8.0"}, 1);
 
   const std::vector<std::string>& p2 = problem::activeProblem().G_NRCBC_P2;
   if (!remembered(p2)) return;
-  const char* const order[] = {"CB_ADDITIVE", "RB_OMUYOR", "RB_OLUYOR", "CB_ARZDUR",  "SLE_GUSIZE",
-                               "SLE_IPM",     "SLE_OTLAK_TDNMUH", "CB_DNEY", "CB_DNEV", "CB_MVERIM",
-                               "SLE_OTSURE",  "CB_RTSBMO", "SLE_NOANI"};
+  const char* const order[] = {"CB_ADDITIVE", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "SLE_GUSIZE",
+                               "SLE_IPM",     "pastureTdnContentEdit", "CB_DNEY", "CB_DNEV", "microbialYieldCombo",
+                               "grazingHoursEdit",  "rationTdnCombo", "SLE_NOANI"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p2, i);
     if (!e) break;
@@ -306,7 +306,7 @@ void BeefTabDialog::page2Init() {
     const Spec* s = specOf(name);
     if (s->kind == Kind::Radio) {
       at(name).checked = *e == ".T.";
-    } else if (name == "CB_RTSBMO" || s->kind == Kind::Edit) {
+    } else if (name == "rationTdnCombo" || s->kind == Kind::Edit) {
       setText(name, *e);
     } else if (s->kind == Kind::ComboEdit && e->find('.') != std::string::npos) {
       setText(name, *e);  // a typed value, remembered as its number text
@@ -319,7 +319,7 @@ void BeefTabDialog::page2Init() {
 }
 
 void BeefTabDialog::page3Init() {
-  setText("SLE_CEVSIC", right11("20"));
+  setText("ambientTemperatureEdit", right11("20"));
   setText("SLE_ONCEASO", right11("20"));
   auto fill = [this](const char* name, std::vector<std::string> items) {
     BeefControl& c = at(name);
@@ -328,18 +328,18 @@ void BeefTabDialog::page3Init() {
     c.text = c.items.front();
   };
   fill("CB_SSIT", {"No Heat Stress", "Rapid/Shallow Panting", "Open Mouth Panting"});
-  fill("CB_GECESERIN", {"No", "Yes"});
-  fill("CB_ZEMCAMMIK", {"No", "Light (10-20cm)", "A lot (30-60cm)"});
-  fill("CB_DERIKILDUR", {"Clean and Dry", "Some Mud on Lower Body", "Wet and Matted", "Covered with Wet Snow/Mud"});
-  setText("SLE_RUZGHIZI", right11("1"));
-  fill("CB_EFEKKILUZ", {right11("0.6"), right11("1.3")});
-  fill("CB_DERKAL", {"Thin", "Middle", "Thick"});
-  focus_ = "SLE_CEVSIC";
+  fill("nightCoolCombo", {"No", "Yes"});
+  fill("mudDepthCombo", {"No", "Light (10-20cm)", "A lot (30-60cm)"});
+  fill("hideAndHairConditionCombo", {"Clean and Dry", "Some Mud on Lower Body", "Wet and Matted", "Covered with Wet Snow/Mud"});
+  setText("windSpeedEdit", right11("1"));
+  fill("effectiveHairDepthCombo", {right11("0.6"), right11("1.3")});
+  fill("hideThicknessCombo", {"Thin", "Middle", "Thick"});
+  focus_ = "ambientTemperatureEdit";
 
   const std::vector<std::string>& p3 = problem::activeProblem().G_NRCBC_P3;
   if (!remembered(p3)) return;
-  const char* const order[] = {"SLE_RUZGHIZI",  "SLE_CEVSIC", "SLE_ONCEASO", "CB_SSIT",     "CB_GECESERIN",
-                               "CB_ZEMCAMMIK", "CB_DERIKILDUR", "CB_DERKAL", "CB_EFEKKILUZ"};
+  const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "SLE_ONCEASO", "CB_SSIT",     "nightCoolCombo",
+                               "mudDepthCombo", "hideAndHairConditionCombo", "hideThicknessCombo", "effectiveHairDepthCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p3, i);
     if (!e) break;
@@ -357,15 +357,15 @@ void BeefTabDialog::page3Init() {
 
 void BeefTabDialog::page4Init() {
   if (caption_ == "Milking Cow") {
-    setText("SLE_SUTYAGI", right11("4.01"));
-    setText("SLE_SUTPPROTEINI", right11("3.4"));
-    setText("SLE_SUTSNF", right11("8.3"));
+    setText("milkFatEdit", right11("4.01"));
+    setText("milkProteinEdit", right11("3.4"));
+    setText("milkSnfEdit", right11("8.3"));
   }
   const std::vector<BreedRow> table = BMR_AMULTIPLIERS();
-  const bool pure = control("RB_SAFIRK").checked, dual = control("RB_IKILIMELEZ").checked,
-             triple = control("RB_UCLUMELEZ").checked;
+  const bool pure = control("pureBreedRadio").checked, dual = control("dualCrossbreedRadio").checked,
+             triple = control("tripleCrossbreedRadio").checked;
   if (!pure && !dual && !triple) {
-    at("RB_SAFIRK").checked = true;
+    at("pureBreedRadio").checked = true;
     G_NRCBC_SEC1() = 1;
   }
   auto row = [&table](int position) -> const BreedRow* {
@@ -375,28 +375,28 @@ void BeefTabDialog::page4Init() {
   const BreedRow* b2 = row(G_NRCBC_SEC2());
   const BreedRow* b3 = row(G_NRCBC_SEC3());
   std::optional<double> birthWeight, peak;
-  if (control("RB_SAFIRK").checked && b1) {
+  if (control("pureBreedRadio").checked && b1) {
     birthWeight = b1->calfBirthWeight;
     peak = b1->peakMilkYield;
-  } else if (control("RB_IKILIMELEZ").checked && b1 && b2) {
+  } else if (control("dualCrossbreedRadio").checked && b1 && b2) {
     birthWeight = MELEZ_DOGAG(static_cast<float>(b1->calfBirthWeight), static_cast<float>(b2->calfBirthWeight));
     peak = (b1->peakMilkYield + b2->peakMilkYield) / 2.0;
-  } else if (control("RB_UCLUMELEZ").checked && b1 && b2 && b3) {
+  } else if (control("tripleCrossbreedRadio").checked && b1 && b2 && b3) {
     birthWeight = MELEZ_DOGAG(static_cast<float>(b1->calfBirthWeight),
                               MELEZ_DOGAG(static_cast<float>(b2->calfBirthWeight), static_cast<float>(b3->calfBirthWeight)));
     peak = (b1->peakMilkYield + (b2->peakMilkYield + b3->peakMilkYield) / 2.0) / 2.0;
   }
-  if (birthWeight) setText("SLE_BEKBUZDOGAG", numberText(*birthWeight));
-  if (peak && caption_ == "Milking Cow") setText("SLE_PIKSUTVERIMI", numberText(*peak));
+  if (birthWeight) setText("calfBirthWeightEdit", numberText(*birthWeight));
+  if (peak && caption_ == "Milking Cow") setText("peakMilkYieldEdit", numberText(*peak));
   if (caption_ == "Dry Cow" || caption_ == "Breeding Heifer") {
     const std::pair<const char*, const char*> zeros[] = {
-        {"SLE_SUTVERIMSURESI", "0"}, {"SLE_LAKSAYISI", "0"}, {"SLE_PIKSUTVERIMI", "0.00"}, {"SLE_PIKVERIMZAMANI", "0"},
-        {"SLE_LAKSURESI", "0"},      {"SLE_SUTYAGI", "0.00"}, {"SLE_SUTPPROTEINI", "0.00"}, {"SLE_SUTSNF", "0.00"}};
+        {"milkYieldDurationEdit", "0"}, {"lactationCountEdit", "0"}, {"peakMilkYieldEdit", "0.00"}, {"peakYieldTimeEdit", "0"},
+        {"lactationDurationEdit", "0"},      {"milkFatEdit", "0.00"}, {"milkProteinEdit", "0.00"}, {"milkSnfEdit", "0.00"}};
     for (const auto& [name, text] : zeros) {
       setText(name, right11(text));
       at(name).enabled = false;
     }
-    setText("SLE_BUZAGARALIGI", right11("12"));
+    setText("calvingIntervalEdit", right11("12"));
   }
   const std::vector<std::string>& p4 = problem::activeProblem().G_NRCBC_P4;
   if (!remembered(p4)) return;
@@ -431,9 +431,9 @@ void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
     return;
   }
   if (s->kind != Kind::Edit && s->kind != Kind::SignedEdit) return;
-  if (name == "SLE_KONSKOR" && rt::IsBlank(c.text)) setText(name, "5");
+  if (name == "conditionScoreEdit" && rt::IsBlank(c.text)) setText(name, "5");
   if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
-  if (name == "SLE_ICAARTISI" && rt::Val(c.text) > 2.0) {
+  if (name == "dmiIncreaseEdit" && rt::Val(c.text) > 2.0) {
     const std::optional<std::string> refused = vexa::refusedInput(*findInput(kInputs, name), c.text);
     prompter().message("Warning...", "Very high LWG input. " + refused.value_or(std::string()), MsgButtons::Ok,
                        MsgIcon::Information);
@@ -447,16 +447,16 @@ void BeefTabDialog::BUTTONCLICK(std::string_view name) {
   const Spec* s = specOf(name);
   if (!s || s->kind != Kind::Radio || !control(name).enabled) return;
   if (s->page == 1) {
-    at("RB_SAFIRK").checked = name == "RB_SAFIRK";
-    at("RB_IKILIMELEZ").checked = name == "RB_IKILIMELEZ";
-    at("RB_UCLUMELEZ").checked = name == "RB_UCLUMELEZ";
-    at("CB_SIRK").enabled = true;
-    at("CB_IKILIMEL").enabled = name != "RB_SAFIRK";
-    at("CB_UCLUMEL").enabled = name == "RB_UCLUMELEZ";
+    at("pureBreedRadio").checked = name == "pureBreedRadio";
+    at("dualCrossbreedRadio").checked = name == "dualCrossbreedRadio";
+    at("tripleCrossbreedRadio").checked = name == "tripleCrossbreedRadio";
+    at("pureBreedCombo").enabled = true;
+    at("twoBreedCrossCombo").enabled = name != "pureBreedRadio";
+    at("threeBreedCrossCombo").enabled = name == "tripleCrossbreedRadio";
   } else {
-    const bool grazing = name == "RB_OLUYOR";
-    at("RB_OLUYOR").checked = grazing;
-    at("RB_OMUYOR").checked = !grazing;
+    const bool grazing = name == "grazingRadio";
+    at("grazingRadio").checked = grazing;
+    at("doesNotGrazeRadio").checked = !grazing;
     for (const char* p : kPasture) at(p).enabled = grazing;
   }
   problem::activeProblem().G_BITDEG = true;
@@ -470,26 +470,26 @@ void BeefTabDialog::select(std::string_view name, int item) {
   c.item = item;
   if (s->kind == Kind::ComboEdit) c.text = c.items[item - 1];
   if (s->page != 1) return;
-  if (name == "CB_SIRK") G_NRCBC_SEC1() = item;
-  else if (name == "CB_IKILIMEL") G_NRCBC_SEC2() = item;
-  else if (name == "CB_UCLUMEL") G_NRCBC_SEC3() = item;
+  if (name == "pureBreedCombo") G_NRCBC_SEC1() = item;
+  else if (name == "twoBreedCrossCombo") G_NRCBC_SEC2() = item;
+  else if (name == "threeBreedCrossCombo") G_NRCBC_SEC3() = item;
   else return;
-  const bool ready = (control("RB_SAFIRK").checked && G_NRCBC_SEC1() > 0) ||
-                     (control("RB_IKILIMELEZ").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0) ||
-                     (control("RB_UCLUMELEZ").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0 && G_NRCBC_SEC3() > 0);
+  const bool ready = (control("pureBreedRadio").checked && G_NRCBC_SEC1() > 0) ||
+                     (control("dualCrossbreedRadio").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0) ||
+                     (control("tripleCrossbreedRadio").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0 && G_NRCBC_SEC3() > 0);
   if (ready) SETP4VALUES();
 }
 
-void BeefTabDialog::PB_CATAH() {
+void BeefTabDialog::liveWeightEstimateButton() {
   LiveWeightDialog estimate;
   prompter().runModal(estimate);
-  if (estimate.result() == 1 && !rt::IsBlank(estimate.SLE_BUZUN) && !rt::IsBlank(estimate.SLE_GCEVRE)) {
-    const double L = rt::Val(estimate.SLE_BUZUN), C = rt::Val(estimate.SLE_GCEVRE);
+  if (estimate.result() == 1 && !rt::IsBlank(estimate.bodyLengthEdit) && !rt::IsBlank(estimate.heartGirthEdit)) {
+    const double L = rt::Val(estimate.bodyLengthEdit), C = rt::Val(estimate.heartGirthEdit);
     const double W = MROUND(L * (C * C) / 10850.0, 1);
-    setText("SLE_CANAG", rt::Str(W, 9, 1));
+    setText("liveWeightEdit", rt::Str(W, 9, 1));
   }
   page = 1;
-  focus_ = "SLE_CANAG";
+  focus_ = "liveWeightEdit";
 }
 
 void BeefTabDialog::need(std::string_view name) {
@@ -513,11 +513,11 @@ bool BeefTabDialog::settleAll() {
   return focus_.empty();
 }
 
-bool BeefTabDialog::PBTAMAM() {
+bool BeefTabDialog::okButton() {
   focus_.clear();
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
-  for (const char* name : {"SLE_YAS", "SLE_CANAG", "SLE_BSAGIR", "SLE_ICAARTISI"})
+  for (const char* name : {"SLE_YAS", "liveWeightEdit", "bSWeightEdit", "dmiIncreaseEdit"})
     if (missing(name)) return needFilled(name), false;
   if (hasPage4()) {
     const char* candidate = nullptr;
@@ -525,20 +525,20 @@ bool BeefTabDialog::PBTAMAM() {
       for (std::size_t i = 0; i < 9 && !candidate; ++i)
         if (missing(kPage4[i])) candidate = kPage4[i];
     }
-    for (const char* name : {"SLE_DKULYASI", "SLE_BUZAGARALIGI", "SLE_BEKBUZDOGAG"})
+    for (const char* name : {"SLE_DKULYASI", "calvingIntervalEdit", "calfBirthWeightEdit"})
       if (missing(name)) {
         candidate = name;
         break;
       }
     if (candidate) return needFilled(candidate), false;
   }
-  if (control("RB_OLUYOR").checked) {
-    for (const char* name : {"SLE_GUSIZE", "SLE_IPM", "SLE_OTLAK_TDNMUH", "SLE_OTSURE", "SLE_NOANI"})
+  if (control("grazingRadio").checked) {
+    for (const char* name : {"SLE_GUSIZE", "SLE_IPM", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"})
       if (missing(name)) return needFilled(name), false;
   }
-  for (const char* name : {"CB_DNEY", "CB_DNEV", "CB_RTSBMO"})
+  for (const char* name : {"CB_DNEY", "CB_DNEV", "rationTdnCombo"})
     if (missing(name)) return needFilled(name), false;
-  for (const char* name : {"SLE_RUZGHIZI", "SLE_CEVSIC", "SLE_ONCEASO", "CB_EFEKKILUZ"})
+  for (const char* name : {"windSpeedEdit", "ambientTemperatureEdit", "SLE_ONCEASO", "effectiveHairDepthCombo"})
     if (missing(name)) return needFilled(name), false;
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
@@ -555,9 +555,9 @@ bool BeefTabDialog::uses(std::string_view name) const {
   const int pg = pageOf(name);
   if (!control(name).enabled || (pg == 4 && !hasPage4())) return false;
   if (std::find(std::begin(kPasture), std::end(kPasture), name) != std::end(kPasture))
-    return control("RB_OLUYOR").checked;
-  if (name == "SLE_BEKBUZDOGAG") {
-    const std::optional<double> days = readTypedNumber(control("SLE_GEBELIKSURESI").text);
+    return control("grazingRadio").checked;
+  if (name == "calfBirthWeightEdit") {
+    const std::optional<double> days = readTypedNumber(control("pregnancyDurationEdit").text);
     return days && *days > 0;
   }
   return true;
@@ -570,7 +570,7 @@ std::optional<InputRefusal> BeefTabDialog::refusedInput() const {
   });
 }
 
-void BeefTabDialog::PBIPTAL() { result_ = 0; }
+void BeefTabDialog::cancelButton() { result_ = 0; }
 
 void BeefTabDialog::HATIRLA() {
   auto text = [this](const char* n) { return rt::StrTran(control(n).text, ",", "."); };
@@ -585,17 +585,17 @@ void BeefTabDialog::HATIRLA() {
     return typed.find('.') == std::string::npos ? typed + ".0" : typed;
   };
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRCBC_P1 = {text("SLE_YAS"),       item("CB_CINSIYET"),  text("SLE_CANAG"), text("SLE_KONSKOR"),
-                  text("SLE_BSAGIR"),    text("SLE_ICAARTISI"), item("CB_HEDYAGDUZ"), on("RB_SAFIRK"),
-                  on("RB_IKILIMELEZ"),   on("RB_UCLUMELEZ"),   item("CB_SIRK"),   item("CB_IKILIMEL"),
-                  item("CB_UCLUMEL")};
-  p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("RB_OMUYOR"),        on("RB_OLUYOR"),      item("CB_ARZDUR"),
-                  text("SLE_GUSIZE"),    text("SLE_IPM"),        text("SLE_OTLAK_TDNMUH"), itemOrTyped("CB_DNEY"),
-                  itemOrTyped("CB_DNEV"), item("CB_MVERIM"),     text("SLE_OTSURE"),   text("CB_RTSBMO"),
+  p.G_NRCBC_P1 = {text("SLE_YAS"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
+                  text("bSWeightEdit"),    text("dmiIncreaseEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
+                  on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
+                  item("threeBreedCrossCombo")};
+  p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
+                  text("SLE_GUSIZE"),    text("SLE_IPM"),        text("pastureTdnContentEdit"), itemOrTyped("CB_DNEY"),
+                  itemOrTyped("CB_DNEV"), item("microbialYieldCombo"),     text("grazingHoursEdit"),   text("rationTdnCombo"),
                   text("SLE_NOANI")};
-  p.G_NRCBC_P3 = {text("SLE_RUZGHIZI"), text("SLE_CEVSIC"),    text("SLE_ONCEASO"),   item("CB_SSIT"),
-                  item("CB_GECESERIN"), item("CB_ZEMCAMMIK"),  item("CB_DERIKILDUR"), item("CB_DERKAL"),
-                  itemOrTyped("CB_EFEKKILUZ")};
+  p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("SLE_ONCEASO"),   item("CB_SSIT"),
+                  item("nightCoolCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
+                  itemOrTyped("effectiveHairDepthCombo")};
   if (hasPage4()) {
     std::vector<std::string> p4;
     for (const char* name : kPage4) p4.push_back(text(name));
@@ -610,51 +610,51 @@ BeefPageValues BeefTabDialog::values() const {
   auto on = [this](const char* n) { return control(n).checked; };
   v.animalType = type();
   v.SLE_YAS = t("SLE_YAS");
-  v.CB_CINSIYET = selectedText("CB_CINSIYET");
-  v.SLE_CANAG = t("SLE_CANAG");
-  v.SLE_KONSKOR = t("SLE_KONSKOR");
-  v.SLE_BSAGIR = t("SLE_BSAGIR");
-  v.SLE_ICAARTISI = t("SLE_ICAARTISI");
-  v.CB_HEDYAGDUZ = i("CB_HEDYAGDUZ");
-  v.RB_SAFIRK = on("RB_SAFIRK");
-  v.RB_IKILIMELEZ = on("RB_IKILIMELEZ");
-  v.RB_UCLUMELEZ = on("RB_UCLUMELEZ");
-  v.CB_SIRK = i("CB_SIRK");
-  v.CB_IKILIMEL = i("CB_IKILIMEL");
-  v.CB_UCLUMEL = i("CB_UCLUMEL");
-  v.RB_OLUYOR = on("RB_OLUYOR");
-  v.CB_ARZDUR = i("CB_ARZDUR");
+  v.sexCombo = selectedText("sexCombo");
+  v.liveWeightEdit = t("liveWeightEdit");
+  v.conditionScoreEdit = t("conditionScoreEdit");
+  v.bSWeightEdit = t("bSWeightEdit");
+  v.dmiIncreaseEdit = t("dmiIncreaseEdit");
+  v.targetFatLevelCombo = i("targetFatLevelCombo");
+  v.pureBreedRadio = on("pureBreedRadio");
+  v.dualCrossbreedRadio = on("dualCrossbreedRadio");
+  v.tripleCrossbreedRadio = on("tripleCrossbreedRadio");
+  v.pureBreedCombo = i("pureBreedCombo");
+  v.twoBreedCrossCombo = i("twoBreedCrossCombo");
+  v.threeBreedCrossCombo = i("threeBreedCrossCombo");
+  v.grazingRadio = on("grazingRadio");
+  v.terrainCombo = i("terrainCombo");
   v.SLE_GUSIZE = t("SLE_GUSIZE");
   v.SLE_IPM = t("SLE_IPM");
-  v.SLE_OTLAK_TDNMUH = t("SLE_OTLAK_TDNMUH");
-  v.SLE_OTSURE = t("SLE_OTSURE");
+  v.pastureTdnContentEdit = t("pastureTdnContentEdit");
+  v.grazingHoursEdit = t("grazingHoursEdit");
   v.SLE_NOANI = t("SLE_NOANI");
   v.CB_ADDITIVE = i("CB_ADDITIVE");
   v.CB_DNEY = t("CB_DNEY");
   v.CB_DNEV = t("CB_DNEV");
-  v.CB_RTSBMO = t("CB_RTSBMO");
-  v.CB_MVERIM = selectedText("CB_MVERIM");
-  v.CB_RTIPI = t("CB_RTIPI");
-  v.SLE_CEVSIC = t("SLE_CEVSIC");
+  v.rationTdnCombo = t("rationTdnCombo");
+  v.microbialYieldCombo = selectedText("microbialYieldCombo");
+  v.rationEndfCombo = t("rationEndfCombo");
+  v.ambientTemperatureEdit = t("ambientTemperatureEdit");
   v.SLE_ONCEASO = t("SLE_ONCEASO");
   v.CB_SSIT = i("CB_SSIT");
-  v.CB_GECESERIN = selectedText("CB_GECESERIN");
-  v.CB_ZEMCAMMIK = i("CB_ZEMCAMMIK");
-  v.CB_DERIKILDUR = i("CB_DERIKILDUR");
-  v.CB_DERKAL = i("CB_DERKAL");
-  v.SLE_RUZGHIZI = t("SLE_RUZGHIZI");
-  v.CB_EFEKKILUZ = t("CB_EFEKKILUZ");
-  v.SLE_PIKVERIMZAMANI = t("SLE_PIKVERIMZAMANI");
-  v.SLE_LAKSURESI = t("SLE_LAKSURESI");
-  v.SLE_SUTSNF = t("SLE_SUTSNF");
-  v.SLE_SUTYAGI = t("SLE_SUTYAGI");
-  v.SLE_SUTVERIMSURESI = t("SLE_SUTVERIMSURESI");
-  v.SLE_SUTPPROTEINI = t("SLE_SUTPPROTEINI");
-  v.SLE_GEBELIKSURESI = t("SLE_GEBELIKSURESI");
-  v.SLE_PIKSUTVERIMI = t("SLE_PIKSUTVERIMI");
-  v.SLE_BEKBUZDOGAG = t("SLE_BEKBUZDOGAG");
-  v.SLE_BUZAGARALIGI = t("SLE_BUZAGARALIGI");
-  v.SLE_LAKSAYISI = t("SLE_LAKSAYISI");
+  v.nightCoolCombo = selectedText("nightCoolCombo");
+  v.mudDepthCombo = i("mudDepthCombo");
+  v.hideAndHairConditionCombo = i("hideAndHairConditionCombo");
+  v.hideThicknessCombo = i("hideThicknessCombo");
+  v.windSpeedEdit = t("windSpeedEdit");
+  v.effectiveHairDepthCombo = t("effectiveHairDepthCombo");
+  v.peakYieldTimeEdit = t("peakYieldTimeEdit");
+  v.lactationDurationEdit = t("lactationDurationEdit");
+  v.milkSnfEdit = t("milkSnfEdit");
+  v.milkFatEdit = t("milkFatEdit");
+  v.milkYieldDurationEdit = t("milkYieldDurationEdit");
+  v.milkProteinEdit = t("milkProteinEdit");
+  v.pregnancyDurationEdit = t("pregnancyDurationEdit");
+  v.peakMilkYieldEdit = t("peakMilkYieldEdit");
+  v.calfBirthWeightEdit = t("calfBirthWeightEdit");
+  v.calvingIntervalEdit = t("calvingIntervalEdit");
+  v.lactationCountEdit = t("lactationCountEdit");
   v.SLE_DKULYASI = t("SLE_DKULYASI");
   return v;
 }
@@ -675,25 +675,25 @@ std::optional<BeefPageValues> describeBeef(int mode) {
 // --- LiveWeightEstimateWindow --------------------------------------------------------------------------
 
 void LiveWeightDialog::EDITCHANGE(std::string_view name, std::string_view text) {
-  if (name == "SLE_BUZUN") SLE_BUZUN = modelTyping(text);
-  else if (name == "SLE_GCEVRE") SLE_GCEVRE = modelTyping(text);
+  if (name == "bodyLengthEdit") bodyLengthEdit = modelTyping(text);
+  else if (name == "heartGirthEdit") heartGirthEdit = modelTyping(text);
 }
 
 void LiveWeightDialog::EDITFOCUSCHANGE(std::string_view name) {
-  if (name == "SLE_BUZUN") SLE_BUZUN = modelLeaving(SLE_BUZUN, 1);
-  else if (name == "SLE_GCEVRE") SLE_GCEVRE = modelLeaving(SLE_GCEVRE, 1);
+  if (name == "bodyLengthEdit") bodyLengthEdit = modelLeaving(bodyLengthEdit, 1);
+  else if (name == "heartGirthEdit") heartGirthEdit = modelLeaving(heartGirthEdit, 1);
 }
 
-bool LiveWeightDialog::PB_TAMAM() {
+bool LiveWeightDialog::okButton() {
   // Both edits normalised first: letters never reach the estimate.
-  EDITFOCUSCHANGE("SLE_BUZUN");
-  EDITFOCUSCHANGE("SLE_GCEVRE");
-  static constexpr ModelInput kMeasures[] = {{"SLE_BUZUN", "Body length", 40, 300, "cm"},
-                                             {"SLE_GCEVRE", "Chest circum.", 40, 350, "cm"}};
+  EDITFOCUSCHANGE("bodyLengthEdit");
+  EDITFOCUSCHANGE("heartGirthEdit");
+  static constexpr ModelInput kMeasures[] = {{"bodyLengthEdit", "Body length", 40, 300, "cm"},
+                                             {"heartGirthEdit", "Chest circum.", 40, 350, "cm"}};
   const auto textOf = [this](std::string_view control) -> const std::string& {
-    return control == "SLE_BUZUN" ? SLE_BUZUN : SLE_GCEVRE;
+    return control == "bodyLengthEdit" ? bodyLengthEdit : heartGirthEdit;
   };
-  for (const char* name : {"SLE_GCEVRE", "SLE_BUZUN"}) {
+  for (const char* name : {"heartGirthEdit", "bodyLengthEdit"}) {
     if (!rt::IsBlank(textOf(name))) continue;
     UYARI(emptyInputRefusal(kMeasures, name));
     focus_ = name;

@@ -7,9 +7,9 @@
 //
 // The window (models/nrcbeef/ui/tab_window.h) shows this state and hands it every user event:
 // a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a radio button
-// (BUTTONCLICK), a list selection (select), the live-weight button (PB_CATAH), OK (PBTAMAM)
-// and Cancel (PBIPTAL). A scripted prompter fills the same state in tests, as a user would.
-// LiveWeightEstimateWindow, the live-weight estimate, is the small dialog PB_CATAH shows.
+// (BUTTONCLICK), a list selection (select), the live-weight button (liveWeightEstimateButton), OK (okButton)
+// and Cancel (cancelButton). A scripted prompter fills the same state in tests, as a user would.
+// LiveWeightEstimateWindow, the live-weight estimate, is the small dialog liveWeightEstimateButton shows.
 #include <map>
 #include <optional>
 #include <string>
@@ -79,7 +79,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // set page 4 again.
   void select(std::string_view name, int item);
   // "Live weight estimate": LiveWeightEstimateWindow through prompter().runModal, then L x C x C / 10850.
-  void PB_CATAH();
+  void liveWeightEstimateButton();
   // Page 4 set again from the breeds (cows and heifers only).
   void SETP4VALUES();
   // OK: every field is read as leaving it would leave it, then the required fields are tested
@@ -87,11 +87,11 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // number the animal uses must lie in the range a real animal can have: the first that does
   // not is refused the same way, with the message naming it and its range (UYARI). Otherwise
   // HATIRLA, G_BITDEG, result 1 (true).
-  bool PBTAMAM();
+  bool okButton();
   // The first number the animal uses that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing remembered.
-  void PBIPTAL();
+  void cancelButton();
   int result() const { return result_; }
   // Writes G_NRCBC_P1 to P3 and, with page 4, P4 of the active problem.
   void HATIRLA();
@@ -129,7 +129,7 @@ class LiveWeightDialog : public dialogs::ModalLogic {
   static constexpr const char* kCaption = "Live Weight Estimation";
   LiveWeightDialog() : ModalLogic("CA_TAHMIN_DWIN") {}
 
-  std::string SLE_BUZUN, SLE_GCEVRE;  // body length, chest circumference
+  std::string bodyLengthEdit, heartGirthEdit;  // body length, chest circumference
   // A typed text: digits, points (a "," becomes ".") and a minus, which OK refuses.
   void EDITCHANGE(std::string_view name, std::string_view text);
   // A field left: SDAYA with 1 decimal.
@@ -137,8 +137,8 @@ class LiveWeightDialog : public dialogs::ModalLogic {
   // OK: both edits normalised; an empty chest circumference, then an empty body length, asks
   // for the focus (false), and so does a measure no animal has, with the message naming it
   // and its range; otherwise result 1.
-  bool PB_TAMAM();
-  void PB_IPTAL() { result_ = 0; }
+  bool okButton();
+  void cancelButton() { result_ = 0; }
   int result() const { return result_; }
   std::string takeFocusRequest();
 

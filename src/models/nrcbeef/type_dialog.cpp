@@ -28,13 +28,13 @@ void BeefTypeDialog::BUTTONCLICK(std::string_view name) {
     if (name == kBeefTypes[i].button) selected = static_cast<int>(i) + 1;
 }
 
-int BeefTypeDialog::PBTAMAM() {
+int BeefTypeDialog::okButton() {
   NHAYTIP = selected;
   G_NRCBC_HAYTIP() = kBeefTypes[static_cast<std::size_t>(selected - 1)].caption;
   return 1;
 }
 
-int BeefTypeDialog::PBIPTAL() {
+int BeefTypeDialog::cancelButton() {
   NHAYTIP = 0;
   G_NRCBC_HAYTIP().clear();
   return 0;

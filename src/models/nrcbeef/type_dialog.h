@@ -19,11 +19,11 @@ struct BeefType {
   const char* button;
 };
 // Types 1 to 5, in order.
-inline constexpr std::array<BeefType, 5> kBeefTypes = {{{"Young/Fattening", "RB_BGBESI"},
-                                                        {"Milking Cow", "RB_SVINEK"},
-                                                        {"Dry Cow", "RB_KINEK"},
-                                                        {"Breeding Heifer", "RB_DDUVE"},
-                                                        {"Breeding Bull", "RB_DBOGA"}}};
+inline constexpr std::array<BeefType, 5> kBeefTypes = {{{"Young/Fattening", "youngFatteningRadio"},
+                                                        {"Milking Cow", "lactatingCowRadio"},
+                                                        {"Dry Cow", "dryCowRadio"},
+                                                        {"Breeding Heifer", "breedingHeiferRadio"},
+                                                        {"Breeding Bull", "breedingBullRadio"}}};
 
 // The type number of a caption (blanks around it ignored); 0 for any other text.
 int GETBCTYPE(std::string_view caption);
@@ -40,9 +40,9 @@ class BeefTypeDialog : public dialogs::ModalLogic {
   // A click on a radio button by control name.
   void BUTTONCLICK(std::string_view name);
   // OK: NHAYTIP and G_NRCBC_HAYTIP from the selection; result 1.
-  int PBTAMAM();
+  int okButton();
   // Cancel: NHAYTIP 0, G_NRCBC_HAYTIP stays empty; result 0.
-  int PBIPTAL();
+  int cancelButton();
 
   int NHAYTIP = 0;
 };

@@ -33,20 +33,20 @@ constexpr gui::TemplateSpec kTemplate{"IsletmeGirDlg", "", 555, 410};
 
 constexpr gui::ControlSpec kControls[] = {
     {101, "FBMP_MAIN", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
-    {100, "GB_ISLGIR", Kind::GroupBox, "", 8, 299, 540, 103},
+    {100, "operationEntryBox", Kind::GroupBox, "", 8, 299, 540, 103},
     {112, "FT_BASLıK", Kind::FixedText, VEXA_PROGRAM_TITLE " -Least Cost Ration Formulation Program", 20,
      313, 264, 56},
-    {102, "FT_ISLSEC", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
-    {103, "CB_ISLSEC", Kind::ComboList, "", 364, 313, 100, 52},
+    {102, "operationChoiceLabel", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
+    {103, "operationSelectCombo", Kind::ComboList, "", 364, 313, 100, 52},
     {114, "GB_AUTENT", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
-    {104, "FT_KADI", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
+    {104, "usernameLabel", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
     {105, "CB_UNAME", Kind::ComboList, "", 364, 339, 104, 41},
     {106, "FT_PARBAS", Kind::FixedText, "Password:", 324, 358, 36, 14, gui::kRight},
     {107, "SLE_PWORD", Kind::Edit, "", 364, 358, 76, 11, gui::kPassword},
     {108, "UNLOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
     {109, "LOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
-    {110, "PBTAMAM", Kind::PushButton, "&Ok", 488, 343, 48, 15},
-    {111, "PBIPTAL", Kind::PushButton, "&Cancel", 488, 361, 48, 15},
+    {110, "okButton", Kind::PushButton, "&Ok", 488, 343, 48, 15},
+    {111, "cancelButton", Kind::PushButton, "&Cancel", 488, 361, 48, 15},
 };
 
 constexpr int kAttemptsBeforeEnd = 3;
@@ -84,11 +84,11 @@ void SETISLPATH() {
 OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
   build(kControls);
-  setControlToolTip(QStringLiteral("PBTAMAM"), QStringLiteral("Okey"));
-  setControlToolTip(QStringLiteral("PBIPTAL"), QStringLiteral("Cancel"));
+  setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
+  setControlToolTip(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont(QStringLiteral("PBTAMAM"), bold);
-  setControlFont(QStringLiteral("PBIPTAL"), bold);
+  setControlFont(QStringLiteral("okButton"), bold);
+  setControlFont(QStringLiteral("cancelButton"), bold);
   if (auto* title = control<QLabel>(QStringLiteral("FT_BASLıK"))) {
     title->setFont(gui::windowsFont(QStringLiteral("Brush Script MT"), 20, true, true));
     QPalette pal = title->palette();
@@ -103,10 +103,10 @@ OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemp
     pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
   }
   installDialogHelp(*this, "Login");
-  bind("PBTAMAM", &OperationEntryDialog::PBTAMAM);
-  bind("PBIPTAL", &OperationEntryDialog::PBIPTAL);
+  bind("okButton", &OperationEntryDialog::okButton);
+  bind("cancelButton", &OperationEntryDialog::cancelButton);
   // Enter in the password field presses Ok.
-  if (auto* ok = control<QPushButton>(QStringLiteral("PBTAMAM"))) ok->setDefault(true);
+  if (auto* ok = control<QPushButton>(QStringLiteral("okButton"))) ok->setDefault(true);
   // The dialog has no frame of its own: placed by the program rather than left to the window
   // manager, it stands where Qt believes it is, and the drop-down lists open at their boxes.
   JQMOVEWINDOW(this, 3);
@@ -117,7 +117,7 @@ OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemp
 void OperationEntryDialog::POSTINIT() {
   attempts_ = 0;
   operationCodes_ = loadOperationCodes();
-  auto* ops = control<QComboBox>(QStringLiteral("CB_ISLSEC"));
+  auto* ops = control<QComboBox>(QStringLiteral("operationSelectCombo"));
   for (const std::string& c : operationCodes_) ops->addItem(QString::fromStdString(c));
   ops->setCurrentIndex(operationCodes_.empty() ? -1 : 0);
   // Without operations the users table is not read: no logon can succeed.
@@ -140,7 +140,7 @@ void OperationEntryDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
                      QStringLiteral("Enter the password!"), event.control);
 }
 
-void OperationEntryDialog::PBTAMAM() {
+void OperationEntryDialog::okButton() {
   const QString pwName = QStringLiteral("SLE_PWORD");
   const std::string password = trimmedText(text(pwName));
   if (password.empty()) {
@@ -148,7 +148,7 @@ void OperationEntryDialog::PBTAMAM() {
     return;
   }
   const std::string user = trimmedText(text(QStringLiteral("CB_UNAME")));
-  const std::string code = trimmedText(text(QStringLiteral("CB_ISLSEC")));
+  const std::string code = trimmedText(text(QStringLiteral("operationSelectCombo")));
   logonOk_ = !operationCodes_.empty() && !user.empty() &&
              operations::checkUserPassword(user, password);
   showPadlock(*this, logonOk_);
@@ -177,7 +177,7 @@ void OperationEntryDialog::PBTAMAM() {
   endDialog(1);
 }
 
-void OperationEntryDialog::PBIPTAL() { endDialog(0); }
+void OperationEntryDialog::cancelButton() { endDialog(0); }
 
 void OperationEntryDialog::CRYPTCONTROL() {
   gui::ProgressWindow progress(this);

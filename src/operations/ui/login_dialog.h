@@ -28,8 +28,8 @@ class OperationEntryDialog : public gui::Dialog {
   // Whether the open padlock shows.
   bool unlocked() const;
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;

@@ -18,24 +18,24 @@ constexpr TemplateSpec kTemplate{"ISLETME_DETAY_DLG", "Open a New Operation", 37
 constexpr ControlSpec kControls[] = {
     {118, "GROUPBOX1", Kind::GroupBox, "", 4, 1, 368, 80},
     {119, "GROUPBOX2", Kind::GroupBox, "", 4, 82, 282, 40},
-    {100, "FT_ISLKOD", Kind::FixedText, "Operation code:", 10, 11, 60, 10},
-    {117, "SLE_ISL_KODU", Kind::Edit, "", 74, 10, 76, 11},
+    {100, "operationCodeLabel", Kind::FixedText, "Operation code:", 10, 11, 60, 10},
+    {117, "operationCodeEdit", Kind::Edit, "", 74, 10, 76, 11},
     {101, "FT_AD_SOYAD", Kind::FixedText, "Producer name:", 10, 25, 60, 10},
     {102, "SLE_ADSOYAD", Kind::Edit, "", 74, 24, 160, 11},
-    {103, "FT_ADRES", Kind::FixedText, "Adress:", 10, 39, 60, 10},
-    {104, "SLE_ADRES1", Kind::Edit, "", 74, 38, 292, 11},
-    {105, "SLE_ADRES2", Kind::Edit, "", 74, 52, 292, 11},
-    {106, "SLE_ADRES3", Kind::Edit, "", 74, 66, 292, 11},
-    {107, "FT_PKODU", Kind::FixedText, "Post  code:", 10, 92, 40, 10},
-    {108, "SLE_PKODU", Kind::Edit, "", 52, 91, 56, 11},
-    {109, "FT_TELEFON", Kind::FixedText, "GSM:", 114, 92, 20, 10},
-    {110, "SLE_TELEFON", Kind::Edit, "", 136, 91, 64, 11},
+    {103, "addressLabel", Kind::FixedText, "Adress:", 10, 39, 60, 10},
+    {104, "addressEdit", Kind::Edit, "", 74, 38, 292, 11},
+    {105, "address2Edit", Kind::Edit, "", 74, 52, 292, 11},
+    {106, "address3Edit", Kind::Edit, "", 74, 66, 292, 11},
+    {107, "postCodeLabel", Kind::FixedText, "Post  code:", 10, 92, 40, 10},
+    {108, "producerCodeEdit", Kind::Edit, "", 52, 91, 56, 11},
+    {109, "gsmLabel", Kind::FixedText, "GSM:", 114, 92, 20, 10},
+    {110, "phoneEdit", Kind::Edit, "", 136, 91, 64, 11},
     {111, "FT_FAX", Kind::FixedText, "Fax:", 206, 92, 16, 10},
     {112, "SLE_FAX", Kind::Edit, "", 222, 91, 60, 11},
     {113, "FT_MAIL", Kind::FixedText, "E-Mail:", 10, 107, 40, 10},
     {114, "SLE_EMAIL", Kind::Edit, "", 52, 106, 230, 11},
-    {115, "PBTAMAM", Kind::DefaultButton, "&Ok", 296, 88, 72, 15},
-    {116, "PBIPTAL", Kind::PushButton, "&Cancel", 296, 106, 72, 15},
+    {115, "okButton", Kind::DefaultButton, "&Ok", 296, 88, 72, 15},
+    {116, "cancelButton", Kind::PushButton, "&Cancel", 296, 106, 72, 15},
 };
 
 // Each edit, the member of the details it shows and the width of its table field.
@@ -45,10 +45,10 @@ struct EditField {
   int width;
 };
 constexpr EditField kEdits[] = {
-    {"SLE_ISL_KODU", &OperationRecord::code, 15},     {"SLE_ADSOYAD", &OperationRecord::producer, 35},
-    {"SLE_ADRES1", &OperationRecord::adress1, 35},    {"SLE_ADRES2", &OperationRecord::adress2, 35},
-    {"SLE_ADRES3", &OperationRecord::adress3, 35},    {"SLE_PKODU", &OperationRecord::postcode, 15},
-    {"SLE_TELEFON", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
+    {"operationCodeEdit", &OperationRecord::code, 15},     {"SLE_ADSOYAD", &OperationRecord::producer, 35},
+    {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
+    {"address3Edit", &OperationRecord::adress3, 35},    {"producerCodeEdit", &OperationRecord::postcode, 15},
+    {"phoneEdit", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
     {"SLE_EMAIL", &OperationRecord::email, 35},
 };
 
@@ -58,19 +58,19 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
     : Dialog(owner, kTemplate), logic_(editBase) {
   build(kControls);
   // The two lines under the first address line have no label of their own.
-  if (QWidget* line = control("SLE_ADRES2")) line->setAccessibleName(QStringLiteral("Adress (line 2)"));
-  if (QWidget* line = control("SLE_ADRES3")) line->setAccessibleName(QStringLiteral("Adress (line 3)"));
+  if (QWidget* line = control("address2Edit")) line->setAccessibleName(QStringLiteral("Adress (line 2)"));
+  if (QWidget* line = control("address3Edit")) line->setAccessibleName(QStringLiteral("Adress (line 3)"));
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("PBTAMAM", bold);
-  setControlFont("PBIPTAL", bold);
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
+  setControlFont("okButton", bold);
+  setControlFont("cancelButton", bold);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
   if (editBase)
     installDialogHelp(*this, "Base Operation Info");
   else
     installDialogHelp(*this, "New Operation");
-  bind("PBTAMAM", &OperationDetailDialog::PBTAMAM);
-  bind("PBIPTAL", &OperationDetailDialog::PBIPTAL);
+  bind("okButton", &OperationDetailDialog::okButton);
+  bind("cancelButton", &OperationDetailDialog::cancelButton);
   setEnterNavigation(true);
   // The code names the operation's folder and register: it may not be longer than its field.
   for (const EditField& f : kEdits) {
@@ -78,12 +78,12 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
   }
 
   // POSTINIT
-  QWidget* focus = control("SLE_ISL_KODU");
+  QWidget* focus = control("operationCodeEdit");
   if (editBase) {
     if (const auto base = logic_.baseRecord()) {
       setWindowTitle(QStringLiteral("Base Operation Info"));
       showDetails(*base);
-      if (auto* e = control<QLineEdit>("SLE_ISL_KODU")) e->setReadOnly(true);
+      if (auto* e = control<QLineEdit>("operationCodeEdit")) e->setReadOnly(true);
       focus = control("SLE_ADSOYAD");
     }
   }
@@ -104,11 +104,11 @@ OperationDetails OperationDetailDialog::details() const {
   return {SISL_KODU, SADSOYAD, SADRES1, SADRES2, SADRES3, SPKODU, STELEFON, SFAX, SEMAIL};
 }
 
-void OperationDetailDialog::PBTAMAM() {
+void OperationDetailDialog::okButton() {
   OperationDetails out;
   switch (logic_.ok(typed(), out)) {
     case OperationDetailsLogic::OkStep::FocusCode:
-      if (QWidget* w = control("SLE_ISL_KODU")) w->setFocus(Qt::OtherFocusReason);
+      if (QWidget* w = control("operationCodeEdit")) w->setFocus(Qt::OtherFocusReason);
       return;
     case OperationDetailsLogic::OkStep::FocusProducer:
       if (QWidget* w = control("SLE_ADSOYAD")) w->setFocus(Qt::OtherFocusReason);

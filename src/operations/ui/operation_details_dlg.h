@@ -17,8 +17,8 @@ class OperationDetailDialog : public gui::Dialog {
  public:
   OperationDetailDialog(QWidget* owner, bool editBase);
 
-  void PBTAMAM();
-  void PBIPTAL() { endDialog(0); }
+  void okButton();
+  void cancelButton() { endDialog(0); }
 
   // Exported fields, filled by OK.
   std::string SISL_KODU, SADSOYAD, SADRES1, SADRES2, SADRES3, SPKODU, STELEFON, SFAX, SEMAIL;

@@ -22,8 +22,8 @@ namespace {
 constexpr TemplateSpec kTemplate{"ISLETME_RASYON_DETAY", "Producer-Ration Details", 312, 174};
 
 constexpr ControlSpec kControls[] = {
-    {100, "LV_ISLRDETAY", Kind::ListView, "", 8, 7, 296, 140},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 128, 151, 54, 15},
+    {100, "operationRationDetailList", Kind::ListView, "", 8, 7, 296, 140},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 128, 151, 54, 15},
 };
 
 std::filesystem::path activeProblemFile() {
@@ -36,11 +36,11 @@ std::filesystem::path activeProblemFile() {
 OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesystem::path& problemFile)
     : Dialog(owner, kTemplate) {
   build(kControls);
-  setControlFont("PBTAMAM", windowsFont("Microsoft Sans Serif", 8, true));
+  setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
   installDialogHelp(*this, "Operations");
-  bind("PBTAMAM", &OperationRationDetail::PBTAMAM);
+  bind("okButton", &OperationRationDetail::okButton);
 
-  auto* list = control<QTreeWidget>("LV_ISLRDETAY");
+  auto* list = control<QTreeWidget>("operationRationDetailList");
   if (!list) return;
   list->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Operation"), QStringLiteral("Ration")});
   list->header()->setSectionsClickable(false);

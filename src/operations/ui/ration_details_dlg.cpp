@@ -20,24 +20,24 @@ namespace {
 constexpr TemplateSpec kTemplate{"DATAFILE_DETAY", "Open New Data File", 320, 147};
 
 constexpr ControlSpec kControls[] = {
-    {100, "FT_ISLCODE", Kind::FixedText, "Operation Code:", 12, 7, 57, 12},
-    {101, "SLE_ISLKODU", Kind::Edit, "", 76, 7, 92, 12, kReadOnly},
-    {102, "GB_RASBIL", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
-    {103, "FT_RKODU", Kind::FixedText, "Code:", 20, 40, 56, 12},
-    {104, "SLE_RKODU", Kind::Edit, "", 84, 40, 76, 11},
+    {100, "operationCodeLabel", Kind::FixedText, "Operation Code:", 12, 7, 57, 12},
+    {101, "operationCodeEdit", Kind::Edit, "", 76, 7, 92, 12, kReadOnly},
+    {102, "rationBox", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
+    {103, "codeLabel", Kind::FixedText, "Code:", 20, 40, 56, 12},
+    {104, "rationCodeEdit", Kind::Edit, "", 84, 40, 76, 11},
     {105, "FT_VTK", Kind::FixedText, "Database:", 172, 36, 40, 19},
     {106, "CB_VTK", Kind::ComboList, "", 216, 40, 52, 67},
-    {107, "FT_RADI", Kind::FixedText, "Name:", 20, 59, 56, 12},
-    {108, "SLE_RADI", Kind::Edit, "", 84, 59, 136, 11},
-    {109, "FT_BATARIH", Kind::FixedText, "Start (date):", 20, 77, 56, 11},
-    {110, "SLE_BATARIH", Kind::Edit, "", 84, 77, 64, 11},
-    {111, "FT_BITARIH", Kind::FixedText, "Finish (date):", 20, 96, 56, 12},
-    {112, "SLE_BITARIH", Kind::Edit, "", 84, 96, 64, 11},
-    {113, "FT_VDADI", Kind::FixedText, "File name:", 8, 125, 36, 12},
-    {114, "SLE_VDADI", Kind::Edit, "", 48, 125, 156, 11},
-    {115, "PBTAMAM", Kind::PushButton, "&Ok", 212, 124, 49, 16},
-    {116, "PBIPTAL", Kind::PushButton, "&Cancel", 264, 124, 49, 16},
-    {117, "FT_YARDIM", Kind::FixedText, "Enter the date information as '25/05/15'.", 160, 81, 144,
+    {107, "nameLabel", Kind::FixedText, "Name:", 20, 59, 56, 12},
+    {108, "rationNameEdit", Kind::Edit, "", 84, 59, 136, 11},
+    {109, "startLabel", Kind::FixedText, "Start (date):", 20, 77, 56, 11},
+    {110, "startDateEdit", Kind::Edit, "", 84, 77, 64, 11},
+    {111, "finishLabel", Kind::FixedText, "Finish (date):", 20, 96, 56, 12},
+    {112, "endDateEdit", Kind::Edit, "", 84, 96, 64, 11},
+    {113, "fileNameLabel", Kind::FixedText, "File name:", 8, 125, 36, 12},
+    {114, "dataFileNameEdit", Kind::Edit, "", 48, 125, 156, 11},
+    {115, "okButton", Kind::PushButton, "&Ok", 212, 124, 49, 16},
+    {116, "cancelButton", Kind::PushButton, "&Cancel", 264, 124, 49, 16},
+    {117, "enterDateInformationAsLabel", Kind::FixedText, "Enter the date information as '25/05/15'.", 160, 81, 144,
      26, kCentered | kWordWrap},
 };
 
@@ -54,30 +54,30 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
     : Dialog(owner, kTemplate) {
   build(kControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("PBTAMAM", bold);
-  setControlFont("PBIPTAL", bold);
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
+  setControlFont("okButton", bold);
+  setControlFont("cancelButton", bold);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
   setControlToolTip("CB_VTK", "Database selection - Program (NRC/INRA)");
   installDialogHelp(*this, "File_New");
-  bind("PBTAMAM", &DataFileDetail::PBTAMAM);
-  bind("PBIPTAL", &DataFileDetail::PBIPTAL);
+  bind("okButton", &DataFileDetail::okButton);
+  bind("cancelButton", &DataFileDetail::cancelButton);
   setEnterNavigation(true);
 
   // POSTINIT
   if (!caption.empty()) setWindowTitle(q(caption));
-  setText("SLE_ISLKODU", q(operation().G_ISLKOD));
+  setText("operationCodeEdit", q(operation().G_ISLKOD));
   if (auto* box = control<QComboBox>("CB_VTK")) {
     box->addItems({kDatabaseNrc, kDatabaseInra});
     box->setCurrentIndex(0);
   }
-  if (auto* e = control<QLineEdit>("SLE_RADI")) e->setMaxLength(kRationNameLimit);
-  if (auto* e = control<QLineEdit>("SLE_RKODU")) e->setMaxLength(kRationCodeLimit);
+  if (auto* e = control<QLineEdit>("rationNameEdit")) e->setMaxLength(kRationNameLimit);
+  if (auto* e = control<QLineEdit>("rationCodeEdit")) e->setMaxLength(kRationCodeLimit);
   // Dates are typed into the picture day/month/year ("25/05/15").
-  for (const char* name : {"SLE_BATARIH", "SLE_BITARIH"}) {
+  for (const char* name : {"startDateEdit", "endDateEdit"}) {
     if (auto* e = control<QLineEdit>(name)) e->setInputMask(QLatin1String(kDatePicture));
   }
-  focusLater(control("SLE_RKODU"));
+  focusLater(control("rationCodeEdit"));
 }
 
 void DataFileDetail::setDetails(const RationDetails& d) {
@@ -91,34 +91,34 @@ void DataFileDetail::setDetails(const RationDetails& d) {
 
 void DataFileDetail::SETDFILE() {
   logic_.setRegisterMode();
-  setText("SLE_RKODU", q(SRKODU));
-  setText("SLE_RADI", q(SRADI));
+  setText("rationCodeEdit", q(SRKODU));
+  setText("rationNameEdit", q(SRADI));
   if (auto* box = control<QComboBox>("CB_VTK")) {
     box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
-  setText("SLE_BATARIH", q(pictureDate(SBATARIH)));
-  setText("SLE_BITARIH", q(pictureDate(SBITARIH)));
-  setText("SLE_VDADI", q(SDATAFILE));
-  if (auto* e = control<QLineEdit>("SLE_VDADI")) e->setReadOnly(true);
-  focusLater(control("SLE_RKODU"));
+  setText("startDateEdit", q(pictureDate(SBATARIH)));
+  setText("endDateEdit", q(pictureDate(SBITARIH)));
+  setText("dataFileNameEdit", q(SDATAFILE));
+  if (auto* e = control<QLineEdit>("dataFileNameEdit")) e->setReadOnly(true);
+  focusLater(control("rationCodeEdit"));
 }
 
 void DataFileDetail::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained) {
-    if (event.name == QLatin1String("SLE_ISLKODU")) focusLater(control("SLE_RKODU"));
+    if (event.name == QLatin1String("operationCodeEdit")) focusLater(control("rationCodeEdit"));
     return;
   }
   checking_ = true;
-  if (event.name == QLatin1String("SLE_RKODU")) {
-    if (logic_.codeLeft(text("SLE_RKODU").toStdString())) {
-      setText("SLE_RKODU", QString(RationDetailsLogic::kBlankCode, ' '));
-      focusLater(control("SLE_RKODU"));
+  if (event.name == QLatin1String("rationCodeEdit")) {
+    if (logic_.codeLeft(text("rationCodeEdit").toStdString())) {
+      setText("rationCodeEdit", QString(RationDetailsLogic::kBlankCode, ' '));
+      focusLater(control("rationCodeEdit"));
     }
-  } else if (event.name == QLatin1String("SLE_VDADI")) {
-    if (logic_.fileNameLeft(text("SLE_VDADI").toStdString())) {
-      setText("SLE_VDADI", QString(RationDetailsLogic::kBlankFile, ' '));
-      focusLater(control("SLE_VDADI"));
+  } else if (event.name == QLatin1String("dataFileNameEdit")) {
+    if (logic_.fileNameLeft(text("dataFileNameEdit").toStdString())) {
+      setText("dataFileNameEdit", QString(RationDetailsLogic::kBlankFile, ' '));
+      focusLater(control("dataFileNameEdit"));
     }
   }
   checking_ = false;
@@ -126,7 +126,7 @@ void DataFileDetail::EDITFOCUSCHANGE(const ControlEvent& event) {
 
 void DataFileDetail::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  auto* file = control<QLineEdit>("SLE_VDADI");
+  auto* file = control<QLineEdit>("dataFileNameEdit");
   if (!enter || !file || !file->hasFocus()) {
     Dialog::keyPressEvent(event);
     return;
@@ -137,10 +137,10 @@ void DataFileDetail::keyPressEvent(QKeyEvent* event) {
     file->setText(QString(RationDetailsLogic::kBlankFile, ' '));
     return;
   }
-  PBTAMAM();
+  okButton();
 }
 
-void DataFileDetail::PBTAMAM() {
+void DataFileDetail::okButton() {
   if (checking_) return;
   const auto typed = [this](const char* name) { return text(name).toStdString(); };
   // A date edit without a digit holds no date.
@@ -149,20 +149,20 @@ void DataFileDetail::PBTAMAM() {
     return t.find_first_of("0123456789") == std::string::npos ? std::string() : t;
   };
   RationDetails out;
-  switch (logic_.ok({typed("SLE_RKODU"), typed("SLE_RADI"), typed("CB_VTK"),
-                     date("SLE_BATARIH"), date("SLE_BITARIH"), typed("SLE_VDADI")},
+  switch (logic_.ok({typed("rationCodeEdit"), typed("rationNameEdit"), typed("CB_VTK"),
+                     date("startDateEdit"), date("endDateEdit"), typed("dataFileNameEdit")},
                     out)) {
     case RationDetailsLogic::OkStep::FocusCode:
-      focusLater(control("SLE_RKODU"));
+      focusLater(control("rationCodeEdit"));
       return;
     case RationDetailsLogic::OkStep::FocusFile:
-      focusLater(control("SLE_VDADI"));
+      focusLater(control("dataFileNameEdit"));
       return;
     case RationDetailsLogic::OkStep::FocusStart:
-      focusLater(control("SLE_BATARIH"));
+      focusLater(control("startDateEdit"));
       return;
     case RationDetailsLogic::OkStep::FocusFinish:
-      focusLater(control("SLE_BITARIH"));
+      focusLater(control("endDateEdit"));
       return;
     case RationDetailsLogic::OkStep::Done:
       break;
@@ -171,7 +171,7 @@ void DataFileDetail::PBTAMAM() {
   endDialog(1);
 }
 
-void DataFileDetail::PBIPTAL() {
+void DataFileDetail::cancelButton() {
   RationDetails out = details();
   logic_.cancel(out);
   setDetails(out);

@@ -21,8 +21,8 @@ class DataFileDetail : public gui::Dialog {
   // Register mode: shows the exported fields set by the creator, fixes the file name and the
   // database.
   void SETDFILE();
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
   // Exported fields.
   std::string SRKODU, SRADI, SVTYPE, SBATARIH, SBITARIH, SDATAFILE;

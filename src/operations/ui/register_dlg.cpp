@@ -21,8 +21,8 @@ constexpr TemplateSpec kTemplate{"IRASKODAD_EKLE_DLG", "Add Missing Ration Infor
 
 constexpr ControlSpec kControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 468, 192},
-    {101, "PBKAYDET", Kind::PushButton, "&Save", 188, 199, 49, 15, kDisabled},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 240, 199, 48, 15},
+    {101, "saveButton", Kind::PushButton, "&Save", 188, 199, 49, 15, kDisabled},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 240, 199, 48, 15},
     {103, "PB_DELETE", Kind::PushButton, "Delete", 132, 199, 53, 15},
 };
 
@@ -56,13 +56,13 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
     : Dialog(owner, kTemplate), logic_(mode) {
   build(kControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  for (const char* b : {"PBKAYDET", "PBIPTAL", "PB_DELETE"}) setControlFont(b, bold);
-  setControlToolTip("PBKAYDET", "Save");
-  setControlToolTip("PBIPTAL", "Cancel");
+  for (const char* b : {"saveButton", "cancelButton", "PB_DELETE"}) setControlFont(b, bold);
+  setControlToolTip("saveButton", "Save");
+  setControlToolTip("cancelButton", "Cancel");
   setControlToolTip("PB_DELETE", "Delete selected record");
   installDialogHelp(*this, "Operations");
-  bind("PBKAYDET", &AddRationCodeDialog::PBKAYDET);
-  bind("PBIPTAL", &AddRationCodeDialog::PBIPTAL);
+  bind("saveButton", &AddRationCodeDialog::saveButton);
+  bind("cancelButton", &AddRationCodeDialog::cancelButton);
   bind("PB_DELETE", &AddRationCodeDialog::PB_DELETE);
   setEnterNavigation(false);
   setWindowTitle(QString::fromUtf8(logic_.caption()));
@@ -129,7 +129,7 @@ long AddRationCodeDialog::currentRow() const {
 }
 
 void AddRationCodeDialog::changedNow() {
-  if (QWidget* save = control("PBKAYDET")) save->setEnabled(true);
+  if (QWidget* save = control("saveButton")) save->setEnabled(true);
 }
 
 void AddRationCodeDialog::setGridFlag(GridFlag flag) {
@@ -168,7 +168,7 @@ void AddRationCodeDialog::PB_DELETE() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void AddRationCodeDialog::PBKAYDET() {
+void AddRationCodeDialog::saveButton() {
   if (logic_.save() == RationRegisterLogic::SaveOutcome::NoChanges) {
     grid_->setFocus(Qt::OtherFocusReason);
     return;
@@ -176,7 +176,7 @@ void AddRationCodeDialog::PBKAYDET() {
   endDialog(logic_.RESULT ? 1 : 0);
 }
 
-void AddRationCodeDialog::PBIPTAL() {
+void AddRationCodeDialog::cancelButton() {
   logic_.closeCheck();
   endDialog(logic_.RESULT ? 1 : 0);
 }

@@ -30,8 +30,8 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   bool started() const { return started_; }
   int execModal() override;
 
-  void PBKAYDET();
-  void PBIPTAL();
+  void saveButton();
+  void cancelButton();
   void PB_DELETE();
   void FORMDAEKLE();
 

@@ -23,7 +23,7 @@ constexpr gui::TemplateSpec kTemplate{"NewPasswordDialog", "Username and Passwor
                                       110};
 
 constexpr gui::ControlSpec kControls[] = {
-    {110, "GB_KAPDEG", Kind::GroupBox, "", 8, 7, 216, 96},
+    {110, "capacityChangeBox", Kind::GroupBox, "", 8, 7, 216, 96},
     {100, "THEFIXEDTEXT1", Kind::FixedText, "Enter current password:", 12, 25, 80, 13},
     {101, "CURRENTPASSWORDSLE", Kind::Edit, "", 100, 25, 75, 11, gui::kPassword},
     {102, "THEFIXEDTEXT2", Kind::FixedText, "Enter new password:", 12, 44, 72, 11},
@@ -32,8 +32,8 @@ constexpr gui::ControlSpec kControls[] = {
     {105, "RETYPEPASSWORDSLE", Kind::Edit, "", 100, 62, 111, 11, gui::kPassword},
     {107, "FIXEDTEXT3", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
     {106, "SLENEWUSER", Kind::Edit, "", 100, 81, 111, 11},
-    {108, "PBTAMAM", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
-    {109, "PBIPTAL", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
+    {108, "okButton", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
+    {109, "cancelButton", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
     {111, "LOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
     {112, "UNLOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
 };
@@ -62,9 +62,9 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption,
     : Dialog(owner, kTemplate) {
   build(kControls);
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont(QStringLiteral("PBTAMAM"), bold);
-  setControlFont(QStringLiteral("PBIPTAL"), bold);
-  setControlToolTip(QStringLiteral("PBIPTAL"), QStringLiteral("Cancel"));
+  setControlFont(QStringLiteral("okButton"), bold);
+  setControlFont(QStringLiteral("cancelButton"), bold);
+  setControlToolTip(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
   setHyperLabel(kCurrent, QStringLiteral("Enter the current password"), false);
   setHyperLabel(kNew, QStringLiteral("Enter the new user's password"), false);
   setHyperLabel(kRetype, QStringLiteral("Enter the new user's password again"), false);
@@ -73,8 +73,8 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption,
   upperCaseAsTyped(control<QLineEdit>(kNew));
   upperCaseAsTyped(control<QLineEdit>(kRetype));
   installDialogHelp(*this, "Users");
-  bind("PBTAMAM", &NEWPASSWORDDIALOG::PBTAMAM);
-  bind("PBIPTAL", &NEWPASSWORDDIALOG::PBIPTAL);
+  bind("okButton", &NEWPASSWORDDIALOG::okButton);
+  bind("cancelButton", &NEWPASSWORDDIALOG::cancelButton);
   POSTINIT(caption, addUser);
 }
 
@@ -166,7 +166,7 @@ void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void NEWPASSWORDDIALOG::PBTAMAM() {
+void NEWPASSWORDDIALOG::okButton() {
   OperationState& op = operation();
   const bool current = currentPasswordRight();
   showPadlock(*this, current);
@@ -229,6 +229,6 @@ void NEWPASSWORDDIALOG::PBTAMAM() {
   }
 }
 
-void NEWPASSWORDDIALOG::PBIPTAL() { endDialog(0); }
+void NEWPASSWORDDIALOG::cancelButton() { endDialog(0); }
 
 }  // namespace vexa

@@ -26,8 +26,8 @@ class NEWPASSWORDDIALOG : public gui::Dialog {
   bool addUserMode() const { return addUser_; }
   bool unlocked() const;
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;

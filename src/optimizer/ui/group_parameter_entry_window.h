@@ -18,8 +18,8 @@ class GroupParameterEntryWindow : public gui::Dialog {
   // The record after OK (the exported fields CHAYSAX, CABIRIX, CPBIRIX, NKKAPAX, NRTIPI).
   const std::optional<ReportParameters>& parameters() const { return parameters_; }
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;

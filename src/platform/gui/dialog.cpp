@@ -70,7 +70,7 @@ void Dialog::reject() {
     QDialog::reject();
     return;
   }
-  if (!callHandler(QStringLiteral("PBIPTAL"))) QDialog::reject();
+  if (!callHandler(QStringLiteral("cancelButton"))) QDialog::reject();
 }
 
 void Dialog::showEvent(QShowEvent* event) {

@@ -4,7 +4,7 @@
 //
 //   MyDialog::MyDialog(QWidget* owner) : Dialog(owner, kTemplate) {
 //     build(kControls);
-//     bind("PBTAMAM", &MyDialog::PBTAMAM);
+//     bind("okButton", &MyDialog::okButton);
 //   }
 //
 // It is a vexa::ModalDialog, so the program shows it with prompter().runModal(dialog) and a test
@@ -40,7 +40,7 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   void setEnterNavigation(bool on) { enterNavigation_ = on; }
   bool enterNavigation() const { return enterNavigation_; }
 
-  // Closing by Escape or the title bar runs the Cancel handler PBIPTAL when there is one.
+  // Closing by Escape or the title bar runs the Cancel handler cancelButton when there is one.
   void reject() override;
 
   // Pointer tracking (pointer_tracking.h): a control that implements HoverAware is told when

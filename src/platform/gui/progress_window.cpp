@@ -16,7 +16,7 @@ constexpr TemplateSpec kLayout{"ACTALERT", "Process are being carried out. Pleas
 constexpr ControlSpec kControls[] = {
     {100, "FT_COUNTER", Kind::FixedText, "Getting ready...", 24, 7, 189, 15,
      kCentered | kVCentered},
-    {101, "PBDURDUR", Kind::PushButton, "Stop", 92, 25, 44, 15},
+    {101, "stopButton", Kind::PushButton, "Stop", 92, 25, 44, 15},
 };
 
 }  // namespace
@@ -25,10 +25,10 @@ ProgressWindow::ProgressWindow(QWidget* owner, const QString& caption, const QSt
     : WorkWindow(owner, kLayout) {
   build(kControls);
   setControlFont("FT_COUNTER", windowsFont("Microsoft Sans Serif", 11));
-  setControlFont("PBDURDUR", windowsFont("Microsoft Sans Serif", 8, true));
+  setControlFont("stopButton", windowsFont("Microsoft Sans Serif", 8, true));
   if (!caption.isEmpty()) setWindowTitle(caption);
   if (!line.isEmpty()) setLine(line);
-  bind("PBDURDUR", &ProgressWindow::pressStop);
+  bind("stopButton", &ProgressWindow::pressStop);
   setHoverTracking(true);
 }
 
@@ -41,17 +41,17 @@ void ProgressWindow::showCount(long count) {
 }
 
 void ProgressWindow::pressStop() {
-  if (control("PBDURDUR")) stopped_ = true;
+  if (control("stopButton")) stopped_ = true;
 }
 
 void ProgressWindow::removeStop() {
-  if (QWidget* stop = control("PBDURDUR")) {
+  if (QWidget* stop = control("stopButton")) {
     stop->hide();
     delete stop;
   }
 }
 
-void ProgressWindow::setStopText(const QString& text) { setText("PBDURDUR", text); }
+void ProgressWindow::setStopText(const QString& text) { setText("stopButton", text); }
 
 void ProgressWindow::closePressesStop() {
   closePressesStop_ = true;

@@ -33,7 +33,7 @@ DLGSETUPDATEURL::DLGSETUPDATEURL(QWidget* owner) : Dialog(owner, kTemplate) {
   for (const char* name : {"PBSAVE", "PBCLOSE", "FIXEDTEXT1"}) setControlFont(name, bold);
   bind("PBSAVE", &DLGSETUPDATEURL::PBSAVE);
   bind("PBCLOSE", &DLGSETUPDATEURL::PBCLOSE);
-  bind("PBIPTAL", &DLGSETUPDATEURL::PBCLOSE);
+  bind("cancelButton", &DLGSETUPDATEURL::PBCLOSE);
   // POSTINIT: the stored address, when there is one (no address is built in).
   setText("SLEDOWNLOADPATH", QString::fromStdString(MYAPPOBJECT().UPDATEURL()));
   if (QWidget* edit = control("SLEDOWNLOADPATH")) edit->setFocus();

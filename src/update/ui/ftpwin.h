@@ -40,7 +40,7 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   void FTPCONNECT();
   void FTPDISCONNECT();
   void SAVESETUP();
-  void FTPGUNCELLE();
+  void getUpdatesLabel();
 
   // The settings file's values into the fields.
   void READSETUP();

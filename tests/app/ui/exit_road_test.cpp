@@ -107,7 +107,7 @@ class ExitRoad : public test::SmallRationWindowTest,
     if (!w) return nullptr;
     if (c.animal) {
       prompter.modal(c.animal());
-      w->control<QPushButton>(QStringLiteral("PBHAYTAN"))->click();
+      w->control<QPushButton>(QStringLiteral("animalDefinitionButton"))->click();
       QApplication::processEvents();
     }
     prompter.modal(test::pickFeeds(c.picker, {"Corn silage, typical", "Soybean meal, solvent 48CP"}));

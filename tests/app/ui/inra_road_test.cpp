@@ -62,17 +62,17 @@ ScriptedPrompter::ModalAction fillNewFeed(const FormFeed& feed, std::string* cod
   return [&feed, code](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::InraNewFeedWriteDialog&>(d);
     form.show();
-    choose(form.findChild<QComboBox*>(QStringLiteral("CB_YM_TYPE")), QString::fromUtf8(feed.type));
-    choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUBU")), QString::fromUtf8(feed.group));
-    *code = form.text("SLE_FKOD").trimmed().toStdString();
-    typeInto(form.control("SLE_YMAD_ADI"), QString::fromUtf8(feed.name));
-    leave(form.control("SLE_YMAD_ADI"));
+    choose(form.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(feed.type));
+    choose(form.findChild<QComboBox*>(QStringLiteral("groupCombo")), QString::fromUtf8(feed.group));
+    *code = form.text("feedIngredientCodeEdit").trimmed().toStdString();
+    typeInto(form.control("feedNameEdit2"), QString::fromUtf8(feed.name));
+    leave(form.control("feedNameEdit2"));
     if (*feed.cut) {
-      typeInto(form.control("SLE_BMUHAFA"), QString::fromUtf8(feed.cut));
-      leave(form.control("SLE_BMUHAFA"));
+      typeInto(form.control("cutPreservationEdit"), QString::fromUtf8(feed.cut));
+      leave(form.control("cutPreservationEdit"));
     }
-    typeInto(form.control("SLE_FIATI"), QString::fromUtf8(feed.price));
-    leave(form.control("SLE_FIATI"));
+    typeInto(form.control("priceEdit"), QString::fromUtf8(feed.price));
+    leave(form.control("priceEdit"));
     BARRAYSERVER& rows = *form.grid()->server();
     const int abbre = rows.fieldPos("ABRRE");
     for (const auto& [nutrient, value] : feed.values) {
@@ -83,7 +83,7 @@ ScriptedPrompter::ModalAction fillNewFeed(const FormFeed& feed, std::string* cod
       EXPECT_GT(row, 0) << nutrient;
       EXPECT_TRUE(form.grid()->editCell(row, form.grid()->columnPos("AVALUE"), value)) << nutrient;
     }
-    form.findChild<QPushButton*>(QStringLiteral("PB_KAYDET"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
   };
 }
@@ -100,8 +100,8 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
     auto& picker = dynamic_cast<dialogs::InraFeedPicker&>(d);
     dialogs::InraDdlgSensitiveSearch w(nullptr, picker);
     w.show();
-    choose(w.findChild<QComboBox*>(QStringLiteral("CB_YM_TYPE")), QString::fromUtf8(type));
-    if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("CB_SOKYEMLER")), QString::fromUtf8(group));
+    choose(w.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(type));
+    if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("selectedFeedsCombo")), QString::fromUtf8(group));
     QApplication::processEvents();
     BARRAYSERVER& list = *w.grid()->server();
     auto text = [&list](long r, const char* field) {
@@ -120,7 +120,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
                                      : "inr_ddlgsensitivesearch_empty_group.png"));
     }
     if (!*name) {
-      w.findChild<QPushButton*>(QStringLiteral("PBIPTAL"))->click();
+      w.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
       return picker.RESULT();
     }
     for (long r = 1; r <= list.recCount(); ++r) {
@@ -130,7 +130,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
       v->scrollTo(at);
       QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(at).center());
     }
-    w.findChild<QPushButton*>(QStringLiteral("PBEKLE"))->click();
+    w.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
     return picker.RESULT();
   };
 }
@@ -249,7 +249,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
         if (rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos("BMNAME")))) == wanted) picker.toggle(r);
       }
     }
-    picker.PBEKLE();
+    picker.addButton();
     return picker.NRESULT;
   });
   trigger(*nutrients->commands(), 9568);
@@ -266,7 +266,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   prompter.modal([](ModalDialog& d) {
     auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
-    params.PBTAMAM();
+    params.okButton();
     return params.result();
   });
   trigger(menu(), cmd::ID_OPTIMAL);

@@ -45,15 +45,15 @@ ScriptedPrompter::ModalAction chooseModel(const char* box) {
   return [box](ModalDialog& m) {
     auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(m);
     if (*box) choice.BUTTONCLICK(box);
-    return choice.PB_TAMAM();
+    return choice.okButton();
   };
 }
 
 ScriptedPrompter::ModalAction cancel() {
   return [](ModalDialog& m) {
-    if (auto* choice = dynamic_cast<dialogs::NrcModelChoice*>(&m)) return choice->PB_IPTAL();
+    if (auto* choice = dynamic_cast<dialogs::NrcModelChoice*>(&m)) return choice->cancelButton();
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   };
 }
@@ -69,7 +69,7 @@ ScriptedPrompter::ModalAction describeCow(std::optional<nrc2001::Nrc2001Input>* 
       d.EDITCHANGE(name, text);
       d.EDITFOCUSCHANGE(name, false);
     }
-    if (d.PBTAMAM() && seen) *seen = nrc2001::readAnimal(d);
+    if (d.okButton() && seen) *seen = nrc2001::readAnimal(d);
     return d.result();
   };
 }
@@ -181,10 +181,10 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
 TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<operations::DataFileDetail&>(m);
-    d.setText("SLE_RKODU", "MILK1");
-    d.setText("SLE_RADI", "Dairy cows");
-    d.setText("SLE_VDADI", "cow1.rvd");
-    d.PBTAMAM();
+    d.setText("rationCodeEdit", "MILK1");
+    d.setText("rationNameEdit", "Dairy cows");
+    d.setText("dataFileNameEdit", "cow1.rvd");
+    d.okButton();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(cmd::ID_NEW));
@@ -227,7 +227,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
     recalledType = d.typeText();
     recalledMilk = d.control(ODCSLE_SV).text;
-    d.PBIPTAL();
+    d.cancelButton();
     return 0;
   });
   EXPECT_FALSE(nrc2001::describeAnimal().has_value());

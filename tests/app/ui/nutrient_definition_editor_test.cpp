@@ -35,7 +35,7 @@ class NutrientEditor : public WindowTest {
   }
   // Adds a row and describes it through the dialog as the nutrient "new n".
   static void addNutrient(NutrientEditWindow& editor) {
-    editor.PBEKLE();
+    editor.addButton();
     NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
       for (int i = 0; i < 4; ++i) {
         d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
@@ -67,15 +67,15 @@ TEST_F(NutrientEditor, OpensWithTheMatrixCaptionAndItsDefinitions) {
 TEST_F(NutrientEditor, NrcListHasNoAddInsertOrDeleteButtons) {
   NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_NRC);
   ASSERT_NE(editor, nullptr);
-  for (const char* name : {"PBEKLE", "PBGIR", "PBSIL"})
+  for (const char* name : {"addButton", "entryButton", "deleteButton"})
     EXPECT_FALSE(editor->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
-  EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->isEnabled());
+  EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->isEnabled());
 }
 
 TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase) {
   NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  editor->PBEKLE();
+  editor->addButton();
   NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
     d.field(0)->setText(QStringLiteral("Test nutrient"));
     emit d.field(0)->textEdited(d.field(0)->text());
@@ -90,7 +90,7 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
   EXPECT_EQ(prompter.messages().back(), "The entered nutrient is available in the Reference Matrix!");
   EXPECT_TRUE(editor->list().rows().back().abrre.empty());
   // Exit drops the undescribed row before the close question, which is not asked then.
-  editor->PBCIKIS();
+  editor->exitButton();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);
@@ -101,7 +101,7 @@ TEST_F(NutrientEditor, AddedRowOpensWithF2ReturnAndEnter) {
   NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   const std::size_t before = editor->list().rows().size();
-  editor->findChild<QPushButton*>(QStringLiteral("PBEKLE"))->click();
+  editor->findChild<QPushButton*>(QStringLiteral("addButton"))->click();
   QApplication::processEvents();
   ASSERT_EQ(editor->list().rows().size(), before + 1);
   ASSERT_EQ(editor->list().current(), static_cast<int>(before));
@@ -126,14 +126,14 @@ TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   addNutrient(*editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
   matrices::setSaveStepFailure([](matrices::SaveStep s) { return s == matrices::SaveStep::CarryRows; });
-  editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   QApplication::processEvents();
   ASSERT_EQ(window->findChild<NutrientEditWindow*>(), editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
   EXPECT_TRUE(editor->list().ALAN3DEG());
   matrices::setSaveStepFailure(nullptr);
   prompter.answer(Answer::No);  // no backup
-  editor->PBKAYDET();
+  editor->saveButton();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
     editorDuringBox = window->findChild<NutrientEditWindow*>() == editor;
     box->button(QMessageBox::No)->click();
   });
-  editor->findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

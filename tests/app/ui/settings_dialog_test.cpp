@@ -58,16 +58,16 @@ class SettingsDialog : public ::testing::Test {
 TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
   ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "CB_VDOSYASI"));
-  EXPECT_FALSE(ticked(d, "CB_RMATRIS"));
-  EXPECT_TRUE(ticked(d, "CBSAKMA"));
-  EXPECT_TRUE(ticked(d, "CB_GUNCELLEME"));
-  for (const char* c : {"CB_AGRBIR", "CB_PARABIR", "CBE_MIXCAPA"}) {
+  EXPECT_FALSE(ticked(d, "readyMatrixCombo"));
+  EXPECT_TRUE(ticked(d, "dontSaveCombo"));
+  EXPECT_TRUE(ticked(d, "dontUpdateCombo"));
+  for (const char* c : {"CB_AGRBIR", "currencyCombo", "CBE_MIXCAPA"}) {
     EXPECT_EQ(combo(d, c)->currentIndex(), -1) << c;
     EXPECT_EQ(combo(d, c)->currentText(), "") << c;
   }
   EXPECT_EQ(d.choices(), SettingsChoices{});
-  EXPECT_EQ(combo(d, "CB_PARABIR")->count(), 4);
-  EXPECT_EQ(combo(d, "CB_PARABIR")->itemText(0), "Krş");
+  EXPECT_EQ(combo(d, "currencyCombo")->count(), 4);
+  EXPECT_EQ(combo(d, "currencyCombo")->itemText(0), "Krş");
   EXPECT_EQ(combo(d, "CBE_MIXCAPA")->count(), 10);
   const auto shot = test::artifactDir() / "settings_dialog.png";
   std::filesystem::create_directories(shot.parent_path());
@@ -76,28 +76,28 @@ TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
 
 TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
   ProgramSettingsDialog d(nullptr);
-  click(d, "CB_RMATRIS");
-  EXPECT_TRUE(ticked(d, "CB_RMATRIS"));
+  click(d, "readyMatrixCombo");
+  EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
   EXPECT_FALSE(ticked(d, "CB_VDOSYASI"));
-  click(d, "CB_RMATRIS");  // the ticked box of a pair stays ticked
-  EXPECT_TRUE(ticked(d, "CB_RMATRIS"));
-  click(d, "CBSAKLA");
-  EXPECT_FALSE(ticked(d, "CBSAKMA"));
+  click(d, "readyMatrixCombo");  // the ticked box of a pair stays ticked
+  EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
+  click(d, "saveCombo");
+  EXPECT_FALSE(ticked(d, "dontSaveCombo"));
   EXPECT_TRUE(d.changed());
 }
 
 TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   ProgramSettingsDialog d(nullptr);
-  click(d, "CB_RMATRIS");
-  click(d, "CBSAKLA");
-  click(d, "CB_GUNCELLE");
+  click(d, "readyMatrixCombo");
+  click(d, "saveCombo");
+  click(d, "updateCombo");
   click(d, "RB_PDF");
-  click(d, "PB_HSEC");
+  click(d, "selectAllButton2");
   combo(d, "CB_AGRBIR")->setCurrentIndex(1);
-  combo(d, "CB_PARABIR")->setCurrentIndex(1);
+  combo(d, "currencyCombo")->setCurrentIndex(1);
   typeCapacity(d, "4500");
   EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "4500.00");
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(stored("ORrmdo"), "1");
   EXPECT_EQ(stored("ORSakla"), "1");
   EXPECT_EQ(stored("ORPrgUpd"), "1");
@@ -121,14 +121,14 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
   {
     ProgramSettingsDialog d(nullptr);
     typeCapacity(d, "7250");
-    click(d, "CB_CBMAD");
-    d.PBTAMAM();
+    click(d, "nutrientLimitationsCombo");
+    d.okButton();
   }
   ASSERT_EQ(stored("ORMixCapa"), "7250.00");
   ProgramSettingsDialog again(nullptr);
   EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "7250.00");
-  click(again, "CB_YMGRUP");
-  again.PBTAMAM();
+  click(again, "feedIngredientGroupsCombo");
+  again.okButton();
   EXPECT_EQ(stored("ORMixCapa"), "7250.00");
   EXPECT_EQ(stored("ORRapFor"), "3,6,");
 }
@@ -139,7 +139,7 @@ TEST_F(SettingsDialog, ATypedCapacityAloneIsSaved) {
   QComboBox* mixer = combo(d, "CBE_MIXCAPA");
   QTest::keyClicks(mixer->lineEdit(), QStringLiteral("2500,5"));
   EXPECT_TRUE(d.changed());
-  d.PBTAMAM();  // without leaving the field
+  d.okButton();  // without leaving the field
   EXPECT_EQ(stored("ORMixCapa"), "2500.50");
   EXPECT_EQ(settings().G_MIXCAPA, "2500.50");
   EXPECT_EQ(d.result(), 1);
@@ -158,14 +158,14 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     const std::size_t before = prompter.messages().size();
     ProgramSettingsDialog d(nullptr);
     d.show();
-    click(d, "CBSAKLA");
+    click(d, "saveCombo");
     typeCapacity(d, QString::fromUtf8(c.typed));
     QApplication::processEvents();
     EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText().toStdString(), c.shown);
     const std::string refusal = std::string("Mixer Capacity must lie between 1000 and 10000; it is ") + c.typed + ".";
     ASSERT_EQ(prompter.messages().size(), before + 1);
     EXPECT_EQ(prompter.messages().back(), refusal);
-    d.PBTAMAM();
+    d.okButton();
     ASSERT_EQ(prompter.messages().size(), before + 2);
     EXPECT_EQ(prompter.messages().back(), refusal);
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
@@ -176,7 +176,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     prompter.answer(Answer::Yes);
     d.close();
     EXPECT_TRUE(d.isVisible());
-    d.PBIPTAL();
+    d.cancelButton();
   }
 }
 
@@ -185,17 +185,17 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
 TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "CB_RMATRIS");
-    d.PBTAMAM();
+    click(d, "readyMatrixCombo");
+    d.okButton();
   }
   ASSERT_EQ(stored("ORrmdo"), "1");
   EXPECT_FALSE(settings().G_HAZIRMAT);
   {
     ProgramSettingsDialog again(nullptr);
-    EXPECT_TRUE(ticked(again, "CB_RMATRIS"));
+    EXPECT_TRUE(ticked(again, "readyMatrixCombo"));
     EXPECT_FALSE(ticked(again, "CB_VDOSYASI"));
-    click(again, "CBSAKLA");
-    again.PBTAMAM();
+    click(again, "saveCombo");
+    again.okButton();
   }
   EXPECT_EQ(stored("ORrmdo"), "1");
   EXPECT_EQ(stored("ORSakla"), "1");
@@ -204,15 +204,15 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   ASSERT_TRUE(loadSettings(win::programFolder()));
   EXPECT_TRUE(settings().G_HAZIRMAT);
   ProgramSettingsDialog restarted(nullptr);
-  EXPECT_TRUE(ticked(restarted, "CB_RMATRIS"));
+  EXPECT_TRUE(ticked(restarted, "readyMatrixCombo"));
 }
 
 TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   ProgramSettingsDialog d(nullptr);
-  EXPECT_TRUE(ticked(d, "CB_CGIRYM"));
-  click(d, "PB_HKALDIR");
-  d.PBTAMAM();
+  EXPECT_TRUE(ticked(d, "feedIngredientsSolutionCombo"));
+  click(d, "deselectAllButton");
+  d.okButton();
   EXPECT_EQ(stored("ORRapFor"), "");
   EXPECT_FALSE(settings().G_RF_SECYM);
   EXPECT_FALSE(settings().G_RF_BMLIM);
@@ -221,7 +221,7 @@ TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
 TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "CBSAKLA");
+    click(d, "saveCombo");
     prompter.answer(Answer::No);
     d.close();
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -230,14 +230,14 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   }
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "CBSAKLA");
+    click(d, "saveCombo");
     prompter.answer(Answer::Yes);
     d.close();
     EXPECT_EQ(stored("ORSakla"), "1");
   }
   ProgramSettingsDialog d(nullptr);
-  click(d, "CBSAKMA");
-  d.PBIPTAL();
+  click(d, "dontSaveCombo");
+  d.cancelButton();
   EXPECT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(stored("ORSakla"), "1");
 }
@@ -268,7 +268,7 @@ TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
             "WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
   EXPECT_TRUE(ticked(d, "RB_OEDITOR"));
   EXPECT_FALSE(ticked(d, "RB_WWORDPAD"));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(stored("ORRapEd"), "1");
   EXPECT_TRUE(settings().G_RAPED_PAD);
 }

@@ -44,10 +44,10 @@ namespace fs = std::filesystem;
 ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
   return [code, file](ModalDialog& m) {
     auto& d = dynamic_cast<operations::DataFileDetail&>(m);
-    d.setText("SLE_RKODU", code);
-    d.setText("SLE_RADI", "Dairy cows");
-    d.setText("SLE_VDADI", file);
-    d.PBTAMAM();
+    d.setText("rationCodeEdit", code);
+    d.setText("rationNameEdit", "Dairy cows");
+    d.setText("dataFileNameEdit", file);
+    d.okButton();
     return d.result();
   };
 }
@@ -297,7 +297,7 @@ TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
     d.grid()->server()->goTo(1);
     prompter.answer(Answer::Yes);
     d.PB_DELETE();
-    d.PBKAYDET();
+    d.saveButton();
     return 1;
   });
   ASSERT_TRUE(menu().trigger(app::ID_SAVED_RATIONS));
@@ -316,9 +316,9 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
   ASSERT_EQ(box()->count(), 2);
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<operations::OperationDetailDialog&>(m);
-    d.setText("SLE_ISL_KODU", "F1");
+    d.setText("operationCodeEdit", "F1");
     d.setText("SLE_ADSOYAD", "Farm One");
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW_OPERATION));

@@ -66,7 +66,7 @@ inline ScriptedPrompter::ModalAction typePasswords(std::vector<std::string> pass
     for (const std::string& pw : passwords) {
       if (ended) break;
       edit->setText(QString::fromStdString(pw));
-      dialog.PBTAMAM();
+      dialog.okButton();
     }
     return ended ? dialog.result() : 0;
   };
@@ -135,14 +135,14 @@ class FirstStartTest : public ShellTest {
 inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* file, const char* base) {
   return [code, file, base](ModalDialog& m) {
     auto& d = dynamic_cast<operations::DataFileDetail&>(m);
-    d.setText("SLE_RKODU", code);
-    d.setText("SLE_VDADI", file);
+    d.setText("rationCodeEdit", code);
+    d.setText("dataFileNameEdit", file);
     auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));
     const int index = box->findText(QString::fromUtf8(base));
     EXPECT_GE(index, 0) << base;
     box->setCurrentIndex(index);
     emit box->activated(index);
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   };
 }

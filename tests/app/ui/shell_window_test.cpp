@@ -507,7 +507,7 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
 TEST_F(ShellTest, CancelledLoginEndsTheStart) {
   prompter.modal([](ModalDialog& d) {
     auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
-    dialog.PBIPTAL();
+    dialog.cancelButton();
     return dialog.result();
   });
   QtStartupHost host;

@@ -123,7 +123,7 @@ TEST(JQSLE, EscapeCallsTheOwnersCancelHandlerOnce) {
   gui::Dialog d(nullptr, kLayout);
   d.host().build(kControls);
   int cancels = 0;
-  d.host().bind("PBIPTAL", [&] { ++cancels; });
+  d.host().bind("cancelButton", [&] { ++cancels; });
   test::pressKey(d.control("SLE"), Qt::Key_Escape);
   EXPECT_EQ(cancels, 1);
   test::pressKey(d.control("LB"), Qt::Key_Escape);

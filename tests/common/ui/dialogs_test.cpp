@@ -31,12 +31,12 @@ TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
     if (work == 1) {
       EXPECT_EQ(w->line(), "iteration: 1");
     }
-    if (work == 4) w->control<QPushButton>("PBDURDUR")->click();
+    if (work == 4) w->control<QPushButton>("stopButton")->click();
     ASSERT_LT(work, 100);
   }
   EXPECT_EQ(work, 4);
   EXPECT_EQ(w->line(), "iteration: 4");
-  w->PBDURDUR();  // a further press changes nothing
+  w->stopButton();  // a further press changes nothing
   EXPECT_TRUE(w->LDURDUR());
   EXPECT_TRUE(w->isVisible());  // Stop neither hides the window nor changes its text
   EXPECT_EQ(w->line(), "iteration: 4");
@@ -50,10 +50,10 @@ TEST(ACTALERT, FileReadingTextAndAWindowThatCannotBeStopped) {
   EXPECT_EQ(w->line(), "File data is being read. Please wait!");
   w->COUNTER();
   EXPECT_EQ(w->line(), "iteration: 1");
-  EXPECT_NE(w->control("PBDURDUR"), nullptr);
+  EXPECT_NE(w->control("stopButton"), nullptr);
   w->DDESTROY();
-  EXPECT_EQ(w->control("PBDURDUR"), nullptr);
-  w->PBDURDUR();
+  EXPECT_EQ(w->control("stopButton"), nullptr);
+  w->stopButton();
   EXPECT_FALSE(w->LDURDUR());
   EXPECT_EQ(w->execModal(), 0);  // it runs no modal loop
   delete w;
@@ -128,14 +128,14 @@ TEST(MBM_WIND, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   EXPECT_EQ(d.text("MBM_EDIT"), "1,5");  // nothing happens while typing
   test::loseFocus(edit);
   EXPECT_EQ(d.text("MBM_EDIT"), "     1.5000");
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.CTXTVAL, "     1.5000");
 }
 
 TEST(MBM_WIND, OkCopiesTheEditAsItStands) {
   MBM_WIND d(nullptr, "Value:", "1");
   test::typeText(d.control("MBM_EDIT"), "2,5");
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(d.CTXTVAL, "12,5");
 }
 
@@ -147,7 +147,7 @@ TEST(MBM_WIND, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
     if (byEscape) {
       test::pressKey(d.control("MBM_EDIT"), Qt::Key_Escape);
     } else {
-      d.control<QPushButton>("PBIPTAL")->click();
+      d.control<QPushButton>("cancelButton")->click();
     }
     EXPECT_EQ(d.CTXTVAL, "   3.0000");
     EXPECT_EQ(d.result(), 0);
@@ -159,8 +159,8 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   ScriptedPrompter p;
   p.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    test::typeText(d.control("DOSYAADILINE"), "  Dairy ration 1  ");
-    d.PBTAMAM();
+    test::typeText(d.control("fileNameLine"), "  Dairy ration 1  ");
+    d.okButton();
     return d.result();
   });
   NewFileWindow d(nullptr);
@@ -169,13 +169,13 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   EXPECT_EQ(d.CDOSYA, "Dairy ration 1");
 
   NewFileWindow empty(nullptr);
-  empty.PBTAMAM();
+  empty.okButton();
   EXPECT_EQ(empty.result(), 1);
   EXPECT_EQ(empty.CDOSYA, "");
 
   NewFileWindow cancelled(nullptr);
-  test::typeText(cancelled.control("DOSYAADILINE"), "x");
-  cancelled.PBIPTAL();
+  test::typeText(cancelled.control("fileNameLine"), "x");
+  cancelled.cancelButton();
   EXPECT_EQ(cancelled.result(), 0);
   EXPECT_EQ(cancelled.CDOSYA, "");
 }
@@ -185,17 +185,17 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
 TEST(NewFileWindow, ANameTooLongIsRefusedWithAWord) {
   ScriptedPrompter p;
   NewFileWindow d(nullptr);
-  test::typeText(d.control("DOSYAADILINE"), QString(70, QLatin1Char('a')));
-  EXPECT_EQ(d.text("DOSYAADILINE").size(), 70);
-  d.control<QPushButton>("PBTAMAM")->click();
+  test::typeText(d.control("fileNameLine"), QString(70, QLatin1Char('a')));
+  EXPECT_EQ(d.text("fileNameLine").size(), 70);
+  d.control<QPushButton>("okButton")->click();
   ASSERT_EQ(p.messages().size(), 1u);
   EXPECT_EQ(p.messages()[0],
             "The file name may hold at most 64 characters; this one has 70.\n\nShorten the "
             "name...");
   EXPECT_NE(d.result(), 1);
   EXPECT_EQ(d.CDOSYA, "");
-  d.setText("DOSYAADILINE", QString(64, QLatin1Char('b')));
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.setText("fileNameLine", QString(64, QLatin1Char('b')));
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.CDOSYA, std::string(64, 'b'));
   EXPECT_EQ(p.messages().size(), 1u);
@@ -264,7 +264,7 @@ TEST(COLONMATHS, PickingAColumnAndPressingPlus) {
   box->setCurrentIndex(1);
   emit box->activated(1);  // chosen from the list
   test::loseFocus(box);
-  d.control<QPushButton>("PBARTI")->click();
+  d.control<QPushButton>("plusButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.CVTYPE(), "A");
   EXPECT_EQ(d.COPERAT(), "+");
@@ -278,7 +278,7 @@ TEST(COLONMATHS, TypingANumberAndPressingTimes) {
   test::typeText(box->lineEdit(), "12,5");
   test::loseFocus(box);
   EXPECT_EQ(box->currentText(), "    12.5000");
-  d.control<QPushButton>("PBCARPI")->click();
+  d.control<QPushButton>("multiplyButton")->click();
   EXPECT_EQ(d.CVTYPE(), "N");
   EXPECT_EQ(d.COPERAT(), "*");
   EXPECT_EQ(d.CVALUEX(), "12.5000");
@@ -291,12 +291,12 @@ TEST(COLONMATHS, ATypedNameIsNoNumberAndTheButtonStays) {
   test::typeText(box->lineEdit(), "KM");
   test::loseFocus(box);
   EXPECT_EQ(box->currentText(), std::string(11, ' ').c_str());
-  d.control<QPushButton>("PBBOLU")->click();
+  d.control<QPushButton>("divideButton")->click();
   EXPECT_TRUE(d.isVisible());  // an empty operand ends nothing
   EXPECT_EQ(d.COPERAT(), "");
-  d.control<QPushButton>("PBEKSI")->setText("--");
+  d.control<QPushButton>("minusButton")->setText("--");
   test::typeText(box->lineEdit(), "3");
-  d.PBEKSI();
+  d.minusButton();
   EXPECT_EQ(d.COPERAT(), "-");  // the button captioned "--"
   EXPECT_EQ(d.CVALUEX(), "3.0000");
 }
@@ -304,7 +304,7 @@ TEST(COLONMATHS, ATypedNameIsNoNumberAndTheButtonStays) {
 TEST(COLONMATHS, CancelAndNoMatrix) {
   COLONMATHS none(nullptr, "", {"KM", "HP"});
   EXPECT_EQ(none.control<QComboBox>("CBVALAP")->count(), 0);
-  none.control<QPushButton>("PBIPTAL")->click();
+  none.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(none.result(), 0);
   EXPECT_EQ(none.CVTYPE(), "U");
   EXPECT_EQ(none.COPERAT(), "");
@@ -322,7 +322,7 @@ TEST(AboutDialog, ShowsNameVersionAndTerms) {
   EXPECT_TRUE(d.text("FIXEDTEXT8").startsWith(" There are many variables in this program"));
   EXPECT_TRUE(d.text("FIXEDTEXT8").endsWith(" Each user bears own risk."));
   EXPECT_EQ(d.text("FIXEDTEXT8").count('\n'), 3);
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
 }
 
@@ -352,7 +352,7 @@ TEST(JQFOLDERDIALOGWINDOW, OpensOnTheBackupFolder) {
   JQFOLDERDIALOGWINDOW d(nullptr, "");
   EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
   EXPECT_EQ(d.text("SLEYEDDIZ").toStdString(), base);
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(d.SFFTXTVAL, base);
   EXPECT_EQ(d.result(), 1);
 }
@@ -378,11 +378,11 @@ TEST(JQFOLDERDIALOGWINDOW, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing
   JQFOLDERDIALOGWINDOW d(nullptr, "");
   d.show();
   d.setText("SLEYEDDIZ", "   ");
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.SFFTXTVAL, "");
   d.setText("SLEYEDDIZ", "/somewhere");
-  d.control<QPushButton>("PBIPTAL")->click();
+  d.control<QPushButton>("cancelButton")->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.SFFTXTVAL, "");
   EXPECT_EQ(d.result(), 0);

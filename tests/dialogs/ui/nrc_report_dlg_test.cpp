@@ -40,7 +40,7 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   QTest::mouseClick(box(w, "CB_NRC01"), Qt::LeftButton);
   EXPECT_TRUE(box(w, "CB_NRC01")->isChecked());
   EXPECT_FALSE(box(w, "CB_NRC96")->isChecked());
-  QTest::mouseClick(w.findChild<QWidget*>("PB_TAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   EXPECT_EQ(w.result(), 1);
   EXPECT_EQ(state.ISTYPE(), 2);
 
@@ -88,7 +88,7 @@ TEST(NrcReportDlg, RealClicksAlwaysLeaveExactlyOneModel) {
     std::string checked;
     for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) checked += box(w, name)->isChecked() ? '1' : '0';
     EXPECT_EQ(checked, c.checked);
-    click(w.findChild<QWidget*>("PB_TAMAM"));
+    click(w.findChild<QWidget*>("okButton"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), 1);
     EXPECT_EQ(state.ISTYPE(), c.type);
@@ -121,7 +121,7 @@ TEST(NrcReportDlg, TheAccessibilityToggleKeepsOneChoice) {
     toggle(name);
     EXPECT_EQ(checked(), after) << name;
   }
-  QTest::mouseClick(w.findChild<QWidget*>("PB_TAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   EXPECT_EQ(state.ISTYPE(), 2);
 }
 

@@ -70,7 +70,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   EXPECT_FALSE(d.searchOpen());
   EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
 
-  d.control<QPushButton>("PBEKLE")->click();
+  d.control<QPushButton>("addButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
 }
@@ -134,12 +134,12 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
 
   // Tab goes on from the list through the buttons to "Add... ".
   std::vector<std::string> passed;
-  for (int i = 0; i < 8 && QApplication::focusWidget() != d.control("PBEKLE"); ++i) {
+  for (int i = 0; i < 8 && QApplication::focusWidget() != d.control("addButton"); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     passed.push_back(QApplication::focusWidget()->objectName().toStdString());
   }
-  ASSERT_EQ(QApplication::focusWidget(), d.control("PBEKLE")) << "Tab never reached Add";
-  EXPECT_NE(std::find(passed.begin(), passed.end(), "PBHSEC"), passed.end()) << "Select All on the way";
+  ASSERT_EQ(QApplication::focusWidget(), d.control("addButton")) << "Tab never reached Add";
+  EXPECT_NE(std::find(passed.begin(), passed.end(), "selectAllButton2"), passed.end()) << "Select All on the way";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
@@ -149,13 +149,13 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   dialogs::InraFeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
   dialogs::InraDdlgSensitiveSearch d(nullptr, state);
-  auto* groups = d.control<QComboBox>("CB_SOKYEMLER");
+  auto* groups = d.control<QComboBox>("selectedFeedsCombo");
   EXPECT_FALSE(groups->isEnabled());
-  choose(d.control<QComboBox>("CB_YM_TYPE"), "Mineral");
+  choose(d.control<QComboBox>("feedTypeCombo"), "Mineral");
   EXPECT_FALSE(groups->isEnabled());
   EXPECT_EQ(groups->currentIndex(), -1);
   EXPECT_EQ(d.grid()->server()->recCount(), 1);
-  choose(d.control<QComboBox>("CB_YM_TYPE"), "Concentrate");
+  choose(d.control<QComboBox>("feedTypeCombo"), "Concentrate");
   EXPECT_TRUE(groups->isEnabled());
   EXPECT_EQ(groups->currentText(), "< Select a FI Group >");
   EXPECT_EQ(groups->count(), 10);
@@ -167,7 +167,7 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   snapshot(d, "inr_ddlgsensitivesearch.png");
   ScriptedPrompter prompter;
   prompter.answer(Answer::Yes);
-  d.control<QPushButton>("PBIPTAL")->click();
+  d.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(prompter.messages(),
             std::vector<std::string>{"There are selected feed ingredients!\n\nWould you add it to the active matrix?"});
   EXPECT_EQ(state.RESULT(), 1);
@@ -188,11 +188,11 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     QTest::keyClick(d.grid()->view(), Qt::Key_Space);
     EXPECT_TRUE(state.checked(2) && state.checked(4));
     const bool inra = profile == dialogs::FeedProfile::Inra;
-    EXPECT_EQ(d.control<QPushButton>("PBEKLE")->text(), inra ? "&Add..." : "&Add");
+    EXPECT_EQ(d.control<QPushButton>("addButton")->text(), inra ? "&Add..." : "&Add");
     snapshot(d, inra ? "inra_bbesmadekle_dlg.png" : "bbesmadekle_dlg.png");
     ScriptedPrompter prompter;
     prompter.answer(Answer::No);
-    d.control<QPushButton>("PBIPTAL")->click();
+    d.control<QPushButton>("cancelButton")->click();
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(state.NRESULT, 0);
     EXPECT_TRUE(problem::activeProblem().G_BMADLAR.empty());

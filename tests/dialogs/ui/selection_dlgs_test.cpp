@@ -51,7 +51,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   EXPECT_EQ(d.windowTitle(), "Numerator Selection");
   clickRow(*d.grid(), 3, 3);
   clickRow(*d.grid(), 5, 3);
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(state.NSELECTED, 5);
   EXPECT_EQ(d.result(), 1);
 
@@ -62,7 +62,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   d2.grid()->setFocus();
   QApplication::processEvents();
   QTest::keyClick(d2.grid()->view(), Qt::Key_Space);
-  d2.PBTAMAM();
+  d2.okButton();
   EXPECT_EQ(again.NSELECTED, 2);
 }
 
@@ -71,14 +71,14 @@ TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
   dialogs::BMARKTOPBOT d(nullptr, state);
   for (long r : {4, 1, 7}) clickRow(*d.grid(), r, 3);
   snapshot(d, "bmarktopbot.png");
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(state.ANSELECTED, (std::vector<int>{1, 4, 7}));
 
   dialogs::MultiChoice all("x", kNames);
   dialogs::BMARKTOPBOT d2(nullptr, all);
-  d2.control<QPushButton>("PBHSEC")->click();
+  d2.control<QPushButton>("selectAllButton2")->click();
   clickRow(*d2.grid(), 2, 3);
-  d2.PBTAMAM();
+  d2.okButton();
   EXPECT_EQ(all.ANSELECTED, (std::vector<int>{1, 3, 4, 5, 6, 7}));
 }
 
@@ -100,11 +100,11 @@ TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
   dialogs::GroupSelection state(p, std::make_pair(1, std::string("Roughages")));
   dialogs::GroupNamingDialog d(nullptr, state);
   snapshot(d, "grup_belir_dlg.png");
-  EXPECT_FALSE(d.control("SLE_GADI")->isEnabled());
-  EXPECT_EQ(d.text("SLE_GADI"), "Roughages");
+  EXPECT_FALSE(d.control("gNameEdit")->isEnabled());
+  EXPECT_EQ(d.text("gNameEdit"), "Roughages");
   clickRow(*d.grid(), 5, 3);
   clickRow(*d.grid(), 7, 3);
-  d.control<QPushButton>("PBKAYDET")->click();
+  d.control<QPushButton>("saveButton")->click();
   EXPECT_EQ(state.RESULT, 1);
   EXPECT_EQ(state.ANSELECTED, (std::vector<int>{2, 7}));
   p = problem::ActiveProblem{};
@@ -117,7 +117,7 @@ TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
   dialogs::GroupNamingDialog d(nullptr, state);
   d.show();
   QApplication::setActiveWindow(&d);
-  auto* name = d.control<QLineEdit>("SLE_GADI");
+  auto* name = d.control<QLineEdit>("gNameEdit");
   name->setFocus();
   QApplication::processEvents();
   QTest::keyClicks(name, " Roughages ");
@@ -132,13 +132,13 @@ TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
   dialogs::GroupAssignment state("Barley", {"Grains", "Roughages"});
   dialogs::GroupAssignmentDialog d(nullptr, state);
   snapshot(d, "grup_atama_dlg.png");
-  EXPECT_EQ(d.text("FT_YMAD"), "Barley Select FI group");
+  EXPECT_EQ(d.text("feedNameLabel"), "Barley Select FI group");
   QTest::keyClick(&d, Qt::Key_Escape);
   EXPECT_TRUE(d.isVisible()) << "Escape must not end the dialog";
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible()) << "Ok without a group";
-  d.control<QComboBox>("CB_GSEC")->setCurrentIndex(1);
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QComboBox>("groupSelectCombo")->setCurrentIndex(1);
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.NSELECTED, 2u);
 }
@@ -154,12 +154,12 @@ TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   box->lineEdit()->selectAll();
   QTest::keyClicks(box->lineEdit(), "-10");
   EXPECT_EQ(box->currentText(), "-10") << "the box keeps the minus, so the refusal is seen";
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});
   box->lineEdit()->selectAll();
   QTest::keyClicks(box->lineEdit(), "7,5");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EVALUE(), "      7.500");
 }
@@ -212,7 +212,7 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   // Several may be open at once; Ok closes one.
   auto* c2 = dialogs::showContribution(nullptr, "CP", "   1340.000");
   QPointer<QWidget> gone(c2);
-  c2->control<QPushButton>("TAMAM")->click();
+  c2->control<QPushButton>("okButton")->click();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(gone.isNull());
@@ -231,13 +231,13 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   dialogs::NameMatchDialog d(nullptr, state);
   snapshot(d, "cb_hsec.png");
   EXPECT_EQ(d.windowTitle(), "Matching Dialog");
-  EXPECT_EQ(d.text("FT_BM_UN"), "BARLEY ->\nSelect Match:");
+  EXPECT_EQ(d.text("nutrientUNLabel"), "BARLEY ->\nSelect Match:");
   auto* box = d.control<QComboBox>("NameMatchDialog");
   EXPECT_EQ(box->itemText(0), "A");
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible()) << "OK without a choice";
   box->setCurrentIndex(1);
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.NSELECTED, 1);
 
@@ -266,17 +266,17 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   const gui::DialogUnits& du = d.units();
   EXPECT_EQ(d.size(), du.toPixels(208, 122));
   const std::tuple<const char*, const char*, QRect> places[] = {
-      {"GB_TSECIM", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
-      {"RB_SVINEK", "Lactating Cow", du.toPixels(16, 22, 80, 11)},
+      {"totalSelectionBox", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
+      {"lactatingCowRadio", "Lactating Cow", du.toPixels(16, 22, 80, 11)},
       {"RB_BCOW", "Beef Cow", du.toPixels(16, 36, 82, 13)},
       {"RB_BEEFCATLE", "Growing/Fattening Cattle", du.toPixels(16, 51, 96, 11)},
       {"RB_CULCOW", "Cull cow", du.toPixels(16, 66, 82, 12)},
-      {"RB_SUTEWE", "Sheep", du.toPixels(16, 81, 82, 12)},
+      {"sheepRadio", "Sheep", du.toPixels(16, 81, 82, 12)},
       {"RB_MILKGOAT", "Goat", du.toPixels(16, 96, 82, 12)},
-      {"PBTAMAM", "&Ok", du.toPixels(152, 44, 47, 15)},
-      {"PBIPTAL", "&Cancel", du.toPixels(152, 62, 48, 15)},
+      {"okButton", "&Ok", du.toPixels(152, 44, 47, 15)},
+      {"cancelButton", "&Cancel", du.toPixels(152, 62, 48, 15)},
   };
-  QWidget* frame = d.findChild<QWidget*>("GB_TSECIM");
+  QWidget* frame = d.findChild<QWidget*>("totalSelectionBox");
   ASSERT_NE(frame, nullptr);
   for (const auto& [name, text, place] : places) {
     QWidget* w = d.findChild<QWidget*>(name);
@@ -288,8 +288,8 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   }
   EXPECT_TRUE(frame->autoFillBackground());
   EXPECT_NE(frame->palette().color(QPalette::Window), d.palette().color(QPalette::Window));
-  auto* ok = d.control<QPushButton>("PBTAMAM");
-  auto* cancel = d.control<QPushButton>("PBIPTAL");
+  auto* ok = d.control<QPushButton>("okButton");
+  auto* cancel = d.control<QPushButton>("cancelButton");
   EXPECT_TRUE(ok->isDefault());
   EXPECT_FALSE(cancel->isDefault());
   EXPECT_TRUE(ok->font().bold() && cancel->font().bold());
@@ -302,7 +302,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
 
   // One kind at a time, the first checked on opening; Enter presses OK.
   auto* growing = d.findChild<QRadioButton*>("RB_BEEFCATLE");
-  EXPECT_TRUE(d.findChild<QRadioButton*>("RB_SVINEK")->isChecked());
+  EXPECT_TRUE(d.findChild<QRadioButton*>("lactatingCowRadio")->isChecked());
   // A click on a button's circle.
   const auto click = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2)); };
   click(d.findChild<QRadioButton*>("RB_BCOW"));

@@ -213,16 +213,16 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
     trigger(*w, ymbm::kSolution);
     ASSERT_EQ(p.G_COZSAY, runs + 1);
     EXPECT_EQ(w->stateButton().look(), "OKCVAR");
-    EXPECT_EQ(text(*w, "SLE_COZUM_MAL").toStdString(), rt::Str(p.G_COZMAL, 11, 3));
+    EXPECT_EQ(text(*w, "solutionCostEdit").toStdString(), rt::Str(p.G_COZMAL, 11, 3));
     if (c.member == CompositeMember::FeedNutrient || c.member == CompositeMember::FourPane) {
-      EXPECT_EQ(text(*w, "SLE_KABYEM").toStdString(),
+      EXPECT_EQ(text(*w, "roughageEdit").toStdString(),
                 p.G_KABAYUZDE != 0 ? rt::PadC(rt::AllTrim(rt::Str(p.G_KABAYUZDE, 5, 2)), 11)
                                    : std::string());
       auto* line = w->findChild<QWidget*>(QStringLiteral("FT_ADESC2"));
       ASSERT_NE(line, nullptr);
       EXPECT_EQ(line->property("text").toString(), "600 kg");
     } else {
-      EXPECT_EQ(text(*w, "SLE_KABYEM"), "<none>");
+      EXPECT_EQ(text(*w, "roughageEdit"), "<none>");
     }
     if (NutrientPaneWindow* n = w->nutrientPane()) {
       EXPECT_FALSE(rt::IsBlank(cellOf(*n->grid(), 3, "BMACOZUM")));
@@ -249,7 +249,7 @@ TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
     CompositeWindow* w = open(CompositeMember::FourPane);
     ASSERT_NE(w, nullptr);
     // The label beside the three cost fields says what they are.
-    auto* costs = w->findChild<QWidget*>(QStringLiteral("FT_MALIYETLER"));
+    auto* costs = w->findChild<QWidget*>(QStringLiteral("costsLabel"));
     ASSERT_NE(costs, nullptr);
     EXPECT_EQ(costs->property("text").toString(), "Costs:");
     trigger(*w, ymbm::kSolution);
@@ -339,7 +339,7 @@ TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
     ASSERT_TRUE(w->ratioPane()->grid()->editCell(1, w->ratioPane()->grid()->columnPos("BMOULIMIT"),
                                                  "3"));
     p.G_VERIYETER = false;
-    w->PBCOZUM();
+    w->solveButton();
     EXPECT_EQ(p.G_COZSAY, 0);
     EXPECT_EQ(window->currentStatus(), "There is not enough data input for the solution...");
     EXPECT_EQ(p.G_BMODEG, m == CompositeMember::FourPane);
@@ -446,8 +446,8 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     ASSERT_GT(ca, 0);
     g.server()->goTo(ca);
     prompter.answer(Answer::Yes);
-    if (w->nutrientPane2()) w->nutrientPane2()->PBSIL();
-    else w->nutrientPane()->PBSIL();
+    if (w->nutrientPane2()) w->nutrientPane2()->deleteButton();
+    else w->nutrientPane()->deleteButton();
     EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
     EXPECT_TRUE(w->BMOGDEG());
     EXPECT_TRUE(p.G_BMODEG);

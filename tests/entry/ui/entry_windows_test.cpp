@@ -97,7 +97,7 @@ TEST_P(EntryWindows, TheStateButtonSolvesAndShowsTheState) {
   ASSERT_NE(w, nullptr);
   auto* frame = dynamic_cast<EntryFrame*>(w);
   ASSERT_NE(frame, nullptr);
-  auto* button = w->findChild<QPushButton*>(QStringLiteral("PBDURUM"));
+  auto* button = w->findChild<QPushButton*>(QStringLiteral("stateButton2"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(frame->stateButton().look(), "SPOROLOG");
   ASSERT_EQ(activeProblem().G_COZSAY, 0);
@@ -108,8 +108,8 @@ TEST_P(EntryWindows, TheStateButtonSolvesAndShowsTheState) {
   EXPECT_EQ(frame->stateButton().look(), "OKCVAR");
   EXPECT_EQ(button->toolTip(), "Solution is optimum");
   // Every cost field has its tip, the available ration's change under the window's own name.
-  for (const char* field : {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI",
-                            "SLE_KCOZUM_MAL", "SLE_KCOZUM_FARKI", "SLE_MCOZUM_MAL"}) {
+  for (const char* field : {"solutionCostEdit", "optimalSolutionCostEdit", "solutionDifferenceEdit",
+                            "savedSolutionCostEdit", "savedSolutionDifferenceEdit", "manualSolutionCostEdit"}) {
     QWidget* c = w->control(QString::fromUtf8(field));
     ASSERT_NE(c, nullptr) << field;
     EXPECT_FALSE(c->toolTip().isEmpty()) << field;
@@ -120,7 +120,7 @@ TEST_P(EntryWindows, WithoutEnoughDataTheStateButtonOnlySaysSo) {
   gui::ChildWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().G_VERIYETER = false;
-  QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PBDURUM")), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("stateButton2")), Qt::LeftButton);
   settle();
   EXPECT_EQ(activeProblem().G_COZSAY, 0);
   EXPECT_FALSE(window->currentStatus().isEmpty());

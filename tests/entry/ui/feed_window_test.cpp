@@ -62,7 +62,7 @@ TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
   EXPECT_EQ(w->grid()->column(2).caption, "Price,\r\nTL/Kg");
   EXPECT_EQ(w->grid()->footer(pos(*w, "YMACOZUM")), "");
   EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
   // A second opening shows the same window.
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
@@ -219,10 +219,10 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   // No answers Yes: nothing changes.
   w->grid()->server()->goTo(recordOf(*w, "Barley"));
   prompter.answer(Answer::No);
-  w->PBSIL();
+  w->deleteButton();
   EXPECT_EQ(p.G_YMADLAR.size(), 4u);
   prompter.answer(Answer::Yes);
-  w->PBSIL();
+  w->deleteButton();
   ASSERT_EQ(p.G_YMADLAR.size(), 3u);
   EXPECT_EQ(p.findFeed("Barley"), -1);
   EXPECT_EQ(w->grid()->server()->recCount(), 3);
@@ -233,8 +233,8 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   EXPECT_EQ(p.G_GRPADLAR.size(), groups);  // the activity groups were there already
   // Down to one feed: the last row goes back at once and the solution commands go off.
   prompter.answer(Answer::Yes).answer(Answer::Yes);
-  w->PBSIL();
-  w->PBSIL();
+  w->deleteButton();
+  w->deleteButton();
   EXPECT_EQ(p.G_YMADLAR.size(), 1u);
   EXPECT_FALSE(p.G_VERIYETER);
 }
@@ -242,11 +242,11 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
 TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  w->PBCOZUM();
+  w->solveButton();
   const problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.G_COZSAY, 1);
   EXPECT_EQ(p.G_OPTDURUM, "E");
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   BARRAYSERVER& s = *w->grid()->server();
   double last = 1e300;
   for (long r = 1; r <= s.recCount(); ++r) {
@@ -256,9 +256,9 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
     last = v;
   }
   EXPECT_NE(w->grid()->footer(pos(*w, "YMACOZUM")), "");
-  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty());
   // A second run fills the previous-solution column.
-  w->PBCOZUM();
+  w->solveButton();
   EXPECT_EQ(p.G_COZSAY, 2);
   EXPECT_FALSE(rt::AllTrim(cell(*w, 1, "YMOCOZUM")).empty());
   EXPECT_TRUE(savePicture(*w, "feed_window_solution.png"));
@@ -278,12 +278,12 @@ TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
   activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(320);
   solve->trigger();
   QApplication::processEvents();
-  ASSERT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  ASSERT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
   activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(1100);
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution");
   BARRAYSERVER& s = *w->grid()->server();
   double changes = 0;
   for (long r = 1; r <= s.recCount(); ++r) {

@@ -49,7 +49,7 @@ ScriptedPrompter::ModalAction pickFeeds(std::vector<int> positions, std::string 
       d.nameText = name;
       d.nameFocusLost();
     }
-    d.PBKAYDET();
+    d.saveButton();
     return d.RESULT;
   };
 }
@@ -92,7 +92,7 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), std::string(11, ' '));
   EXPECT_EQ(activeProblem().G_GRPGIR[0].size(), 11u);
   EXPECT_FALSE(w->changed());
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
   EXPECT_TRUE(w->menu()->isEnabled(11396));
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
@@ -196,10 +196,10 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   // A new problem file, filled with the small ration.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<operations::DataFileDetail&>(m);
-    d.setText("SLE_RKODU", "MILK1");
-    d.setText("SLE_RADI", "Dairy cows");
-    d.setText("SLE_VDADI", "groups");
-    d.PBTAMAM();
+    d.setText("rationCodeEdit", "MILK1");
+    d.setText("rationNameEdit", "Dairy cows");
+    d.setText("dataFileNameEdit", "groups");
+    d.okButton();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -218,7 +218,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(2, pos(*w, "YMGULIMIT"), "9"));
   prompter.modal(pickFeeds({1, 3}, "Hay+Soy"));
-  w->PBEKLE();
+  w->addButton();
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   EXPECT_EQ(window->GETDATAWINDOW(kGroupWindowName), w);
 
@@ -244,7 +244,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     EXPECT_EQ(d.SINTYPE(), 2);
     d.rateChosen("25.00");
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   ASSERT_TRUE(w->menu()->trigger(11394));
@@ -258,7 +258,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   w->YZDEGRPGIR();
@@ -268,7 +268,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
-    d.PBTAMAM();
+    d.okButton();
     return d.RESULT;
   });
   w->YZDEGRPGIR();
@@ -283,7 +283,7 @@ TEST_F(GroupWindow, DmiDialogPicture) {
   state.rateLeft();
   GroupPercentEntry dialog(nullptr, state);
   EXPECT_EQ(dialog.windowTitle(), "% Group Entry");
-  EXPECT_TRUE(dialog.findChild<QPushButton*>("PBTAMAM")->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("okButton")->isEnabled());
   EXPECT_TRUE(savePicture(dialog, "group_dmi_dialog.png"));
 }
 
@@ -291,20 +291,20 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
-  w->PBCOZUM();
+  w->solveButton();
   ASSERT_EQ(p.G_COZSAY, 1);
   EXPECT_EQ(p.G_OPTDURUM, "E");
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   // Hay 10 and Straw 0 in the roughage group, Barley 8 and Soybean meal 2 in the concentrate.
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 10.0);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 2, "YMGACOZUM")), 10.0);
   EXPECT_EQ(cell(*w, 1, "YMGYZDKMT"), rt::Str(50, 11, 2));
-  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty());
   EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGOCOZUM")));
   // A second run after a tighter roughage limit: the previous column and the change.
   ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "YMGULIMIT"), "9"));
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-  w->PBCOZUM();
+  w->solveButton();
   EXPECT_EQ(p.G_COZSAY, 2);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGOCOZUM")), 10.0);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 9.0);
@@ -322,14 +322,14 @@ TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
   p.G_MCOZVAR = true;
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
-  w->PBCOZUM();
+  w->solveButton();
   ASSERT_EQ(p.G_COZSAY, 1);
   EXPECT_EQ(cell(*w, 1, "YMGMCOZUM"), n3(9));
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), n3(1));
   EXPECT_EQ(cell(*w, 2, "YMGMCOZUM"), n3(3.52));
   EXPECT_EQ(cell(*w, 2, "YMGMCFARKI"), n3(6.48));
-  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_MAL")->text().isEmpty());
-  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_MCOZUM_FARKI")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("manualSolutionCostEdit")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("manualSolutionDifferenceEdit")->text().isEmpty());
   // The grid is marked changed: closing carries the values into the problem.
   EXPECT_TRUE(w->changed());
 }
@@ -338,7 +338,7 @@ TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().G_GRPADLAR.pop_back();
-  w->PBCOZUM();
+  w->solveButton();
   EXPECT_EQ(activeProblem().G_COZSAY, 0);
   EXPECT_EQ(window->currentStatus().toStdString(), kGroupNotDeterminedText);
 }

@@ -120,7 +120,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
+    return c.okButton();
   });
   prompter.answer(Answer::No);
   pane->BM_REQ_CALC();
@@ -144,7 +144,7 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     c.BUTTONCLICK("CB_NRC01");
-    return c.PB_TAMAM();
+    return c.okButton();
   });
   prompter.answer(Answer::Yes);
   const int before = owner.resets;
@@ -159,12 +159,12 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
 TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
   pane->grid()->server()->goTo(5);  // CA, named by the ratio "ca"/"cp"
   prompter.answer(Answer::Yes);
-  pane->PBSIL();
+  pane->deleteButton();
   EXPECT_EQ(owner.deleted, (std::vector<std::string>{"CA"}));
   EXPECT_EQ(pane->grid()->server()->recCount(), 4);
   EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
   pane->grid()->server()->goTo(1);
-  pane->PBSIL();
+  pane->deleteButton();
   EXPECT_EQ(prompter.messages().back(), "DM reserved variable. Do not try to delete!");
 }
 

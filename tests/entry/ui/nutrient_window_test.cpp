@@ -59,7 +59,7 @@ class NutrientWindow : public test::EntryWindowTest {
     prompter.modal([](ModalDialog& d) {
       auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
       c.BUTTONCLICK("CB_NRC01");
-      return c.PB_TAMAM();
+      return c.okButton();
     });
   }
   static void select(NutrientEntryWindow& w, long recno, const char* field) {
@@ -79,7 +79,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_EQ(w->grid()->column(6).name, "BMICON");
   EXPECT_EQ(w->grid()->column(1).caption, "\r\nNutrient Name");
   EXPECT_EQ(w->grid()->column(14).caption, "\r\nDiff-III");
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
   EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "No animal description");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
@@ -194,13 +194,13 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   ASSERT_NE(w, nullptr);
   // The reserved rows refuse.
   select(*w, 2, "BMNAME");
-  w->PBSIL();
+  w->deleteButton();
   EXPECT_EQ(prompter.messages().back(), "DMI is reserved variable. Do not try to delete!");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   // "CA" (the last row) with the ratio "ca"/"cp".
   select(*w, 5, "BMNAME");
   prompter.answer(Answer::Yes);
-  w->PBSIL();
+  w->deleteButton();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
   EXPECT_EQ(activeProblem().G_AKTMAT.size(), 4u);
@@ -209,7 +209,7 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   EXPECT_EQ(w->grid()->currentRecord(), 4);
   // No keeps everything.
   prompter.answer(Answer::No);
-  w->PBSIL();
+  w->deleteButton();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   // Closing writes back by position: every row in its place.
   window->closeChildWindows();
@@ -232,7 +232,7 @@ TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   ASSERT_NE(w, nullptr);
   select(*w, 1, "BMNAME");
   prompter.answer(Answer::Yes);
-  w->PBSIL();
+  w->deleteButton();
   ASSERT_EQ(p.G_BMGIR.size(), 1u);
   EXPECT_EQ(p.G_BMGIR[0].size(), 13u);
   EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][nutrient2::NAME]), "NEL");
@@ -251,7 +251,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   ASSERT_TRUE(solve && solve->isEnabled());
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   EXPECT_EQ(rt::Val(cell(*w, 2, "BMACOZUM")), 20);  // DMI fixed at 20
   EXPECT_FALSE(rt::AllTrim(cell(*w, 3, "BMSPRICE")).empty());
   EXPECT_EQ(rt::AllTrim(cell(*w, 3, "BMOCOZUM")), "");  // no previous run yet
@@ -262,7 +262,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][nutrient2::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(solutionNumber(cell(*w, 3, "BMOCOZUM")), cp);
@@ -293,7 +293,7 @@ TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
   const std::size_t seen = prompter.messages().size();
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("PBDURUM")->toolTip(), "No solution");
+  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution");
   std::string box;
   for (std::size_t m = seen; m < prompter.messages().size(); ++m)
     if (prompter.messages()[m].find(optimizer::kNoRationText) == 0) box = prompter.messages()[m];
@@ -318,7 +318,7 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   for (std::string& c : p.G_AKTMAT[4]) c = "     0.0000";  // no feed holds CA
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  auto* state = w->findChild<QPushButton*>("PBDURUM");
+  auto* state = w->findChild<QPushButton*>("stateButton2");
   QAction* solve = w->menu()->action(9581);
   solve->trigger();
   QApplication::processEvents();
@@ -378,7 +378,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     EXPECT_TRUE(c.isChecked(1)) << "Dairy Cattle-1989 is checked at opening";
-    return c.PB_TAMAM();
+    return c.okButton();
   });
   nrc->trigger();
   QApplication::processEvents();
@@ -393,7 +393,7 @@ TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
                           [](int) { return fixtureModel(); });
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  auto* state = w->findChild<QPushButton*>("PBDURUM");
+  auto* state = w->findChild<QPushButton*>("stateButton2");
   w->menu()->action(9581)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(state->toolTip(), "Solution is optimum");
@@ -487,7 +487,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
   auto chooseTen = [](ModalDialog& d) {
     auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
     m.boxText = "10";
-    return m.PB_TAMAM() ? 1 : 0;
+    return m.okButton() ? 1 : 0;
   };
   prompter.modal(chooseTen);
   margins->trigger();
@@ -506,9 +506,9 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
     prompter.modal([refused](ModalDialog& d) {
       auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
       m.boxText = refused;
-      EXPECT_FALSE(m.PB_TAMAM());
+      EXPECT_FALSE(m.okButton());
       EXPECT_EQ(m.EVALUE(), "") << "the old margin is kept";
-      return m.PB_IPTAL();
+      return m.cancelButton();
     });
     w->KMTEMNIPAYS();
     EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);

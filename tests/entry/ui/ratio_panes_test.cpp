@@ -114,7 +114,7 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   pane->grid()->editCell(3, pane->grid()->columnPos("BMOLLIMIT"), "0,5");
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
-  pane->PBSIL();
+  pane->deleteButton();
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   pane->SONKONT2();
   ASSERT_EQ(p.G_BMOGIR.size(), 2u);

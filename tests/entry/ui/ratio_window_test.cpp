@@ -49,7 +49,7 @@ class RatioWindow : public test::EntryWindowTest {
       prompter.modal([pick](ModalDialog& d) {
         auto& s = dynamic_cast<dialogs::SingleChoice&>(d);
         if (pick > 0) s.CELLCLICKED(pick);
-        return s.PBTAMAM();
+        return s.okButton();
       });
     }
   }
@@ -67,7 +67,7 @@ TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
   EXPECT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(cell(*w, 1, "BMOMCFARKI"), kBlank);  // rows read from a file had 11 cells
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-  EXPECT_EQ(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->toolTip(), "Solution Cost");
+  EXPECT_EQ(w->findChild<QLineEdit*>("solutionCostEdit")->toolTip(), "Solution Cost");
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
   // Closing without an edit leaves the table as it was.
@@ -136,10 +136,10 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
   ASSERT_NE(w, nullptr);
   // Nutrients: DM, DMI, CP, NEL, CA. CP over NEL exists; "cp" over "NEL" is the same ratio.
   choose(3, 3);  // CP, then NEL of the list without CP
-  EXPECT_FALSE(w->PBEKLE());
+  EXPECT_FALSE(w->addButton());
   EXPECT_EQ(prompter.messages().back(), "The nutrient ratio entered is still available...");
   choose(4, 3);  // NEL over CP: the reversed ratio is another one
-  ASSERT_TRUE(w->PBEKLE());
+  ASSERT_TRUE(w->addButton());
   ASSERT_EQ(w->grid()->server()->recCount(), 4);
   EXPECT_EQ(cell(*w, 4, "BMONAME1"), rt::PadR("NEL", 15));
   EXPECT_EQ(cell(*w, 4, "BMONAME2"), rt::PadR("CP", 15));
@@ -147,10 +147,10 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
 
   w->grid()->server()->goTo(2);
   prompter.answer(Answer::No);
-  w->PBSIL();
+  w->deleteButton();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   prompter.answer(Answer::Yes);
-  w->PBSIL();
+  w->deleteButton();
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMONAME1")), "ZN");
   // Closing writes the whole table back in grid order.
@@ -184,7 +184,7 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), table[0][0]);
   EXPECT_EQ(cell(*w, 2, "BMOSPRICE"), table[1][1]);
   EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), kBlank);  // the first run has no previous value
-  EXPECT_FALSE(w->findChild<QLineEdit*>("SLE_COZUM_MAL")->text().isEmpty());
+  EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty());
   // Available ratio CP/NEL: (10 x 0.9 x 10 + 5 x 0.88 x 12) / (10 x 0.9 x 1.2 + 5 x 0.88 x 2).
   const double ratio = (90.0 + 52.8) / (10.8 + 8.8);
   EXPECT_EQ(cell(*w, 1, "BMOMCOZUM"), rt::Str(rt::Round(ratio, 3), 11, 4));
@@ -194,7 +194,7 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
 
   // The second run, clicking the state button: the previous column holds the first value.
   p.G_YMGIR[0][problem::feed2::PRICE] = num(0.9);
-  w->findChild<QPushButton*>("PBDURUM")->click();
+  w->findChild<QPushButton*>("stateButton2")->click();
   QApplication::processEvents();
   ASSERT_EQ(p.G_COZSAY, 2);
   EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), first);
@@ -210,7 +210,7 @@ TEST_F(RatioWindow, NotEnoughDataSolvesNothing) {
   RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().G_VERIYETER = false;
-  w->PBCOZUM();
+  w->solveButton();
   EXPECT_EQ(activeProblem().G_COZSAY, 0);
   EXPECT_EQ(window->currentStatus(), "Not enough data entry was made...");
 }

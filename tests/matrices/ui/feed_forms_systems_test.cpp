@@ -144,16 +144,16 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
     auto& form = dynamic_cast<matrices::FeedWriteDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("SLE_CODE"), QStringLiteral(" 13"));
-    EXPECT_EQ(combo(form, "CB_FCATEGORI")->count(), 3);
-    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
-    choose(combo(form, "CB_FCATEGORI"), QStringLiteral("Grass"));
+    EXPECT_EQ(combo(form, "feedCategoryCombo")->count(), 3);
+    typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
+    choose(combo(form, "feedCategoryCombo"), QStringLiteral("Grass"));
     typeInto(form.control("CB_EESINIFI"), QStringLiteral("Dry Forage"));
     choose(combo(form, "CB_FORDESC"), QStringLiteral("Dry"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "22"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "2,2"));
     form.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
     EXPECT_TRUE(savePicture(form, "ym_yaz_ddlg.png"));
-    button(form, "PBKAYDET")->click();
+    button(form, "saveButton")->click();
     return form.result();
   });
   click(*editor->commands(), 10476);
@@ -164,11 +164,11 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteSaveAsDialog&>(d);
     form.show();
-    EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+    EXPECT_EQ(form.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
     EXPECT_EQ(form.text("CB_EESINIFI"), QStringLiteral("Dry Forage"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_fkaydet_ddlg.png"));
-    button(form, "PBFKAYDET")->click();
+    button(form, "saveAsButton")->click();
     return form.result();
   });
   prompter.answer(Answer::Yes);
@@ -211,7 +211,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
     EXPECT_TRUE(form.grid()->editCell(1, 5, "25"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "10"));
     // The placeholders are refused; the form stays open with its values.
-    button(form, "PB_KAYDET")->click();
+    button(form, "saveButton")->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(prompter.messages().back(), "Feed Type/Category has not been selected yet...");
     choose(combo(form, "CB_FDTYPE"), QStringLiteral("Forage"));
@@ -222,7 +222,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
     typeInto(form.control("SLE_FDPRICE"), QStringLiteral("0,256"));
     form.findChild<QAbstractButton*>(QStringLiteral("RB_AFBASED"))->click();
     EXPECT_TRUE(savePicture(form, "ym_yaz_nas_yeni_ddlg.png"));
-    button(form, "PB_KAYDET")->click();
+    button(form, "saveButton")->click();
     return form.result();
   });
   click(*editor->contextMenu(), 18036);
@@ -270,23 +270,23 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::InraNewFeedWriteDialog&>(d);
     form.show();
-    EXPECT_FALSE(combo(form, "CB_GRUBU")->isEnabled());
-    choose(combo(form, "CB_YM_TYPE"), QStringLiteral("Roughage"));
-    EXPECT_TRUE(combo(form, "CB_GRUBU")->isEnabled());
-    choose(combo(form, "CB_GRUBU"), QStringLiteral("Fresh feed"));
-    EXPECT_EQ(form.text("SLE_FKOD"), QStringLiteral("FV0014"));
-    EXPECT_FALSE(form.control("SLE_FKOD")->isEnabled());
-    typeInto(form.control("SLE_YMAD_ADI"), QStringLiteral("Hay-1st-cut"));
-    leave(form.control("SLE_YMAD_ADI"));
-    EXPECT_EQ(form.text("SLE_YMAD_ADI"), QStringLiteral("Hay_1st_cut"));
-    typeInto(form.control("SLE_BMUHAFA"), QStringLiteral("Dried"));
-    typeInto(form.control("SLE_FIATI"), QStringLiteral("12,5"));
-    leave(form.control("SLE_FIATI"));
-    EXPECT_EQ(form.text("SLE_FIATI"), QStringLiteral("      12.50"));
+    EXPECT_FALSE(combo(form, "groupCombo")->isEnabled());
+    choose(combo(form, "feedTypeCombo"), QStringLiteral("Roughage"));
+    EXPECT_TRUE(combo(form, "groupCombo")->isEnabled());
+    choose(combo(form, "groupCombo"), QStringLiteral("Fresh feed"));
+    EXPECT_EQ(form.text("feedIngredientCodeEdit"), QStringLiteral("FV0014"));
+    EXPECT_FALSE(form.control("feedIngredientCodeEdit")->isEnabled());
+    typeInto(form.control("feedNameEdit2"), QStringLiteral("Hay-1st-cut"));
+    leave(form.control("feedNameEdit2"));
+    EXPECT_EQ(form.text("feedNameEdit2"), QStringLiteral("Hay_1st_cut"));
+    typeInto(form.control("cutPreservationEdit"), QStringLiteral("Dried"));
+    typeInto(form.control("priceEdit"), QStringLiteral("12,5"));
+    leave(form.control("priceEdit"));
+    EXPECT_EQ(form.text("priceEdit"), QStringLiteral("      12.50"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "85"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "3,14"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_inr_yeni_ddlg.png"));
-    button(form, "PB_KAYDET")->click();
+    button(form, "saveButton")->click();
     return form.result();
   });
   click(*editor->contextMenu(), 18036);
@@ -296,12 +296,12 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::InraFeedWriteDialog&>(d);
     form.show();
-    EXPECT_EQ(form.text("SLE_YM_KODU"), QStringLiteral("FV0013"));
-    EXPECT_FALSE(form.control("SLE_YM_KODU")->isEnabled());
+    EXPECT_EQ(form.text("feedCodeEdit"), QStringLiteral("FV0013"));
+    EXPECT_FALSE(form.control("feedCodeEdit")->isEnabled());
     EXPECT_EQ(form.text("SLE_GSTAGE"), QStringLiteral("Leafy"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "16"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_inr_ddlg.png"));
-    button(form, "PB_FKAYDET")->click();
+    button(form, "saveAsButton2")->click();
     return form.result();
   });
   prompter.answer(Answer::Yes);
@@ -414,7 +414,7 @@ TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm)
       auto it = typed.find(form.model().shortName(r));
       if (it != typed.end()) EXPECT_TRUE(form.grid()->editCell(r, 6, it->second));
     }
-    button(form, "PBKAYDET")->click();
+    button(form, "saveButton")->click();
     return form.result();
   });
   store.server().goTo(milk);

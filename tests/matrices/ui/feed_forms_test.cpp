@@ -86,26 +86,26 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write New Feed Ingredient Content in the Form"));
-  EXPECT_EQ(dialog.text("SLE_KOD"), QStringLiteral("  4"));
+  EXPECT_EQ(dialog.text("codeEdit"), QStringLiteral("  4"));
   auto* group = dialog.findChild<QComboBox*>(QStringLiteral("CB_GRUB"));
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->count(), 2);
   EXPECT_EQ(group->itemText(0), QStringLiteral("Concentrate"));
   EXPECT_EQ(group->itemText(1), QStringLiteral("Roughage"));
-  auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("PBHYURUT"));
+  auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("calculateButton"));
   auto* formulas = dialog.findChild<QAbstractButton*>(QStringLiteral("FORMUL_ON"));
   ASSERT_TRUE(calculate && formulas);
   EXPECT_FALSE(calculate->isEnabled());
-  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("RB_ES_KM"))->isChecked());
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("dmBasedRadio"))->isChecked());
   EXPECT_TRUE(dialog.enterNavigation());
 
-  typeInto(dialog.control("SLE_YMADI"), QStringLiteral("Wheat bran"));
-  typeInto(dialog.control("SLE_FIATI"), QStringLiteral("0,3a"));
-  EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("0.3"));  // the typing filter
+  typeInto(dialog.control("feedNameEdit"), QStringLiteral("Wheat bran"));
+  typeInto(dialog.control("priceEdit"), QStringLiteral("0,3a"));
+  EXPECT_EQ(dialog.text("priceEdit"), QStringLiteral("0.3"));  // the typing filter
   // Leaving the price writes it with 3 decimals; leaving the group, the last key field, hands
   // Enter back to the grid, whose cursor stands on the values.
-  leave(dialog.control("SLE_FIATI"));
-  EXPECT_EQ(dialog.text("SLE_FIATI"), QStringLiteral("      0.300"));
+  leave(dialog.control("priceEdit"));
+  EXPECT_EQ(dialog.text("priceEdit"), QStringLiteral("      0.300"));
   choose(group, QStringLiteral("Concentrate"));
   EXPECT_TRUE(form.YYCHANGE());
   dialog.grid()->setCurrentColumn(2);
@@ -113,7 +113,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   EXPECT_FALSE(dialog.enterNavigation());
   EXPECT_EQ(dialog.grid()->currentColumn(), 5);
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-  QApplication::sendEvent(dialog.control("SLE_YMADI"), &in);
+  QApplication::sendEvent(dialog.control("feedNameEdit"), &in);
   EXPECT_TRUE(dialog.enterNavigation());
   // DM 90, CP 15.3, EE 3.6, CF 9, ash 5.4 as fed; K, Na, Cl, S in %.
   const std::pair<long, const char*> typed[] = {{1, "90"},   {2, "15,3"}, {3, "3.6"}, {4, "9"},    {5, "5.4"},
@@ -127,7 +127,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   prompter.answer(Answer::Yes);
   calculate->click();
   QApplication::processEvents();
-  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("RB_ES_KM"))->isChecked());
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("dmBasedRadio"))->isChecked());
   EXPECT_EQ(form.value(2), v("17.0000"));  // 15.3 / 90 x 100
   for (long row : {6L, 7L, 8L, 9L, 10L, 17L}) EXPECT_FALSE(rt::IsBlank(form.value(row))) << row;
   EXPECT_FALSE(formulas->isChecked());
@@ -135,7 +135,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   EXPECT_TRUE(savePicture(dialog, "ym_yaz_wind_calculated.png"));
 
   // Save hands the feed over: name and price trimmed, the group as chosen, the values.
-  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_EQ(form.handOver().G_FRM_YMADI, "Wheat bran");
   EXPECT_EQ(form.handOver().G_FRM_FIATI, "0.300");
@@ -154,10 +154,10 @@ TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
     sheet.show();
     shown = sheet.sheetText();
     EXPECT_TRUE(savePicture(sheet, "yardim_dlg.png"));
-    sheet.findChild<QPushButton*>(QStringLiteral("PBTAMAM"))->click();
+    sheet.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     return sheet.result();
   });
-  dialog.findChild<QPushButton*>(QStringLiteral("PBYARDIM"))->click();
+  dialog.findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
   ASSERT_EQ(prompter.shown().back().caption, "YARDIM_DLG");
   EXPECT_TRUE(shown.startsWith(QStringLiteral("\n     Only empty nutrient fields")));
   EXPECT_TRUE(shown.contains(QStringLiteral("\n     DCP(%) =  0.9 x CP% - 3\n")));
@@ -171,8 +171,8 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   matrices::FeedWriteSaveAsPlainDialog dialog(nullptr, form);
   dialog.show();
   QApplication::processEvents();
-  EXPECT_EQ(dialog.text("SLE_KOD"), QStringLiteral("  2"));
-  EXPECT_EQ(dialog.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+  EXPECT_EQ(dialog.text("codeEdit"), QStringLiteral("  2"));
+  EXPECT_EQ(dialog.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
   EXPECT_EQ(dialog.text("CB_GRUB"), QStringLiteral("Roughage"));
   grid::GridModel* model = dialog.grid()->model();
   QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -216,12 +216,12 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
   prompter.answer(Answer::Yes);
   dialog.close();  // the close question, Yes: no dry matter, no save
   EXPECT_TRUE(dialog.isVisible());
-  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Dry Matter percentage (% DM) was not entered...");
   EXPECT_EQ(form.value(2), v("8.00"));
   ASSERT_TRUE(dialog.grid()->editCell(1, 5, "40"));
-  dialog.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+  dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(form.handOver().G_FRM_BMDEGER[1], v("20.0000"));
 }
@@ -238,12 +238,12 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   rows.goTo(2);
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
-    EXPECT_EQ(form.text("SLE_KOD"), QStringLiteral("  4"));
-    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
-    typeInto(form.control("SLE_FIATI"), QStringLiteral("0,12"));
+    EXPECT_EQ(form.text("codeEdit"), QStringLiteral("  4"));
+    typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
+    typeInto(form.control("priceEdit"), QStringLiteral("0,12"));
     choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), QStringLiteral("Roughage"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "9,5"));
-    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
   });
   click(*editor->commands(), 10476);
@@ -255,9 +255,9 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   // A double click on Alfalfa hay (now row 3), Save As with a changed CP.
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteSaveAsPlainDialog&>(d);
-    EXPECT_EQ(form.text("SLE_YMADI"), QStringLiteral("Alfalfa hay"));
+    EXPECT_EQ(form.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
-    form.findChild<QPushButton*>(QStringLiteral("PBFKAYDET"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("saveAsButton"))->click();
     return form.result();
   });
   prompter.answer(Answer::Yes);
@@ -272,7 +272,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   // Insert from the right-click menu, cancelled: nothing changes.
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
-    form.findChild<QPushButton*>(QStringLiteral("PBIPTAL"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     return form.result();
   });
   rows.goTo(1);
@@ -283,7 +283,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteSaveAsPlainDialog&>(d);
     typeInto(form.control("CB_GRUB"), QStringLiteral("Grain"));
-    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
   });
   rows.goTo(1);
@@ -321,11 +321,11 @@ TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
   QString shown;
   prompter.modal([&shown](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
-    shown = form.text("SLE_KOD");
-    typeInto(form.control("SLE_YMADI"), QStringLiteral("Oat hay"));
+    shown = form.text("codeEdit");
+    typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
     choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), form.findChild<QComboBox*>(QStringLiteral("CB_GRUB"))->itemText(0));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "90"));
-    form.findChild<QPushButton*>(QStringLiteral("PBKAYDET"))->click();
+    form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
   });
   click(*editor->commands(), 10476);

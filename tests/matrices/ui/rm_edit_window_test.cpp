@@ -477,7 +477,7 @@ TEST_F(EditorWindow, ASaveThatFailsOnTheWayOutKeepsTheWindowAndItsEdits) {
   const fs::path table = problem::matrixTablePath(currentFolder(), MatrixKind::Program);
   const std::string saved = readFile(table);
   writeFile(table, "not a table");
-  auto* exit = editor->findChild<QPushButton*>(QStringLiteral("PBCIKIS"));
+  auto* exit = editor->findChild<QPushButton*>(QStringLiteral("exitButton"));
   ASSERT_NE(exit, nullptr);
   prompter.answer(Answer::Yes);
   exit->click();

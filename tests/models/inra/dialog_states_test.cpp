@@ -36,7 +36,7 @@ TEST(InraDialogs, ReferenceAnimalSelection) {
     ReferenceAnimalSelection d;
     EXPECT_EQ(d.dialogName(), "INRA_TS_FORM");
     for (int click : c.clicks) d.checked = click;
-    EXPECT_EQ(c.ok ? d.PB_TAMAM() : d.PB_IPTAL(), c.result);
+    EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.result);
     EXPECT_EQ(d.ITYPE, c.type);
     EXPECT_EQ(d.SRADES, c.text);
   }
@@ -58,8 +58,8 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
   d.edits.EDITCHANGE("SLE_AAGE", "12");
   d.edits.leave("SLE_AAGE");
-  EXPECT_FALSE(d.PB_TAMAM());
-  EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.edits.focus, "weightEdit");
   EXPECT_EQ(d.edits.text("SLE_AAGE"), "12.00");
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Weight (kg) must lie between 50 and 1000; it is empty."});
   // A weight or gain of 0, or an edit without a digit, is refused naming the field.
@@ -67,7 +67,7 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
     const char *edit, *text, *message;
   };
   const Refusal refusals[] = {
-      {"SLE_AGIRLIK", "0", "Weight (kg) must lie between 50 and 1000; it is 0."},
+      {"weightEdit", "0", "Weight (kg) must lie between 50 and 1000; it is 0."},
       {"SLE_ADG", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0."},
       {"SLE_AAGE", ".", "Age (month) must be a number between 1 and 60; \".\" is not a number."},
       {"SLE_ADG", "-1.5", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is -1.5."},
@@ -75,15 +75,15 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   for (const Refusal& r : refusals) {
     GrowFinishDescription f("x");
     f.edits.setText("SLE_AAGE", "12.00");
-    f.edits.setText("SLE_AGIRLIK", "350.00");
+    f.edits.setText("weightEdit", "350.00");
     f.edits.setText("SLE_ADG", "1.20");
     f.edits.EDITCHANGE(r.edit, r.text);
-    EXPECT_FALSE(f.PB_TAMAM()) << r.text;
+    EXPECT_FALSE(f.okButton()) << r.text;
     EXPECT_EQ(f.edits.focus, r.edit);
     EXPECT_EQ(prompter.messages().back(), r.message);
   }
-  d.edits.setText("SLE_AGIRLIK", "350.00");
-  ASSERT_TRUE(d.PB_TAMAM());
+  d.edits.setText("weightEdit", "350.00");
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.SAGE, "12.00");
   EXPECT_EQ(d.SAGIRLIK, "350.00");
   EXPECT_EQ(d.SAARTISI, "1.00");
@@ -101,7 +101,7 @@ TEST(InraDialogs, BeefCowDescription) {
   EXPECT_EQ(BeefCowDescription::breeds()[static_cast<std::size_t>(d.breed)], std::string("Limousin"));
   EXPECT_EQ(BeefCowDescription::parities()[static_cast<std::size_t>(d.parity)], std::string("More than one"));
   EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
-  EXPECT_FALSE(d.PB_TAMAM());  // only the score and the calf's weight have defaults
+  EXPECT_FALSE(d.okButton());  // only the score and the calf's weight have defaults
   EXPECT_EQ(d.edits.focus, "SLE_BW");
   EXPECT_EQ(d.edits.EDITCHANGE("SLE_BW", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
   d.edits.EDITCHANGE("SLE_BW", "612a,5");
@@ -114,12 +114,12 @@ TEST(InraDialogs, BeefCowDescription) {
   // No date: OK refuses it, naming the field and its window.
   ManualClock clock;
   clock.setLocalTime(test::testToday());
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_BDT");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is .");
   d.SLE_BDT = "10/04/24";
-  ASSERT_TRUE(d.PB_TAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPBW, "612.50");
   EXPECT_EQ(d.EXPCAA, "0.800");
   EXPECT_EQ(d.EXPBCS, "2.50");
@@ -133,7 +133,7 @@ TEST(InraDialogs, BeefCowDescription) {
 DairyCowDescription filledCow() {
   DairyCowDescription d;
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}}) {
+           {"weightEdit", "650"}, {"milkYieldEdit2", "35"}, {"SLE_WOL", "20"}}) {
     d.EDITCHANGE(edit, text);
     d.leave(edit);
   }
@@ -144,13 +144,13 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   ScriptedPrompter prompter;
   DairyCowDescription d;
   EXPECT_FALSE(d.changed);
-  EXPECT_FALSE(d.PB_KAYDET());
-  EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
-  d.EDITCHANGE("SLE_AGIRLIK", "650");
-  EXPECT_FALSE(d.PB_KAYDET());
-  EXPECT_EQ(d.edits.focus, "SLE_SVERIM");
-  d.EDITCHANGE("SLE_SVERIM", "35");
-  EXPECT_FALSE(d.PB_KAYDET());
+  EXPECT_FALSE(d.saveButton());
+  EXPECT_EQ(d.edits.focus, "weightEdit");
+  d.EDITCHANGE("weightEdit", "650");
+  EXPECT_FALSE(d.saveButton());
+  EXPECT_EQ(d.edits.focus, "milkYieldEdit2");
+  d.EDITCHANGE("milkYieldEdit2", "35");
+  EXPECT_FALSE(d.saveButton());
   EXPECT_EQ(d.edits.focus, "SLE_WOL");
   EXPECT_EQ(d.IRESULT, 0);
   ASSERT_EQ(prompter.messages().size(), 3u) << "each stop is said";
@@ -161,7 +161,7 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.EDITCHANGE("SLE_SYAGI", "38,5"), "38.5");
   d.leave("SLE_SYAGI");
   EXPECT_EQ(d.edits.text("SLE_SYAGI"), "       38.5");
-  ASSERT_TRUE(d.PB_KAYDET());
+  ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.IRESULT, 1);
   EXPECT_EQ(d.SSYAGI, "38.5");
   EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
@@ -190,29 +190,29 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   };
   const Case dairy[] = {
       {"SLE_TOHASIM", "-5", "Insem./Graft. (Week) must lie between 0 and 100; it is -5."},
-      {"SLE_AGIRLIK", "0", "Weight (kg) must lie between 350 and 1000; it is 0."},
+      {"weightEdit", "0", "Weight (kg) must lie between 350 and 1000; it is 0."},
       {"SLE_YAS", "250", "Age (month) must lie between 20 and 180; it is 250."},
       // 8 weeks pregnant in week 20 of lactation would be 53 weeks in week 60.
       {"SLE_WOL", "60",
        "Insem./Graft. (Week) must lie between 20 and 60; it is 13. The insemination lies within the lactation, "
        "at most 41 weeks back; a cow not inseminated has 0."},
   };
-  EXPECT_TRUE(filledCow().PB_KAYDET());
+  EXPECT_TRUE(filledCow().saveButton());
   for (const Case& c : dairy) {
     SCOPED_TRACE(c.text);
     DairyCowDescription d = filledCow();
     d.EDITCHANGE(c.edit, c.text);
-    EXPECT_FALSE(d.PB_KAYDET());
+    EXPECT_FALSE(d.saveButton());
     EXPECT_EQ(d.IRESULT, 0);
     EXPECT_EQ(prompter.messages().back(), c.message);
     EXPECT_EQ(d.edits.text(c.edit), c.text);
   }
   DairyCowDescription early = filledCow();
   early.EDITCHANGE("SLE_WOL", "5");  // before the default insemination week: refused in the dialog
-  EXPECT_FALSE(early.PB_KAYDET());
+  EXPECT_FALSE(early.saveButton());
   EXPECT_EQ(early.edits.focus, "SLE_TOHASIM");
   early.EDITCHANGE("SLE_TOHASIM", "0");
-  EXPECT_TRUE(early.PB_KAYDET());
+  EXPECT_TRUE(early.saveButton());
 
   const Case beef[] = {
       {"SLE_DG", "2700", "Pregnancy (day) must lie between 0 and 287; it is 2700."},
@@ -227,18 +227,18 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     d.SLE_BDT = "10/04/24";
     return d;
   };
-  EXPECT_TRUE(filledBeef().PB_TAMAM());
+  EXPECT_TRUE(filledBeef().okButton());
   for (const Case& c : beef) {
     SCOPED_TRACE(c.text);
     BeefCowDescription d = filledBeef();
     d.edits.EDITCHANGE(c.edit, c.text);
-    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.edits.focus, c.edit);
     EXPECT_EQ(prompter.messages().back(), c.message);
   }
   BeefCowDescription old = filledBeef();
   old.SLE_BDT = "10/04/22";
-  EXPECT_FALSE(old.PB_TAMAM());
+  EXPECT_FALSE(old.okButton());
   EXPECT_EQ(old.edits.focus, "SLE_BDT");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22.");
@@ -249,7 +249,7 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   DairyCowDescription d = filledCow();
   d.LISTBOXSELECT(0, 2);  // "First birth", "In the pasture: flat land"
   d.BUTTONCLICK(false);
-  ASSERT_TRUE(d.PB_KAYDET());
+  ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.IPARITE, 1);
   EXPECT_EQ(d.IAKTIV, 3);
   EXPECT_EQ(d.ISVOKUR, 2);
@@ -260,7 +260,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
   {
     ScriptedPrompter prompter;
     DairyCowDescription unchanged;
-    EXPECT_TRUE(unchanged.PBIPTAL());
+    EXPECT_TRUE(unchanged.cancelButton());
     EXPECT_EQ(unchanged.IRESULT, 0);
     EXPECT_TRUE(prompter.messages().empty());
   }
@@ -272,7 +272,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     d.leave("SLE_YAS");
     EXPECT_EQ(d.edits.text("SLE_YAS"), "");
     EXPECT_FALSE(d.changed);
-    EXPECT_TRUE(d.PBIPTAL());
+    EXPECT_TRUE(d.cancelButton());
     EXPECT_TRUE(prompter.messages().empty());
   }
   {
@@ -281,7 +281,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     prompter.answer(Answer::No);
     DairyCowDescription d = filledCow();
     d.LISTBOXSELECT(1, 3);
-    EXPECT_TRUE(d.PBIPTAL());
+    EXPECT_TRUE(d.cancelButton());
     EXPECT_EQ(d.IRESULT, 0);
     EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
     EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
@@ -292,9 +292,9 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     prompter.answer(Answer::Yes).answer(Answer::Yes);
     DairyCowDescription d;
     d.LISTBOXSELECT(1, 1);
-    EXPECT_FALSE(d.PBIPTAL());
+    EXPECT_FALSE(d.cancelButton());
     EXPECT_EQ(d.IRESULT, 0);
-    EXPECT_EQ(d.edits.focus, "SLE_AGIRLIK");
+    EXPECT_EQ(d.edits.focus, "weightEdit");
     DairyCowDescription f = filledCow();
     EXPECT_TRUE(f.CLOSE());
     EXPECT_EQ(f.IRESULT, 1);
@@ -306,7 +306,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   CullCowDescription d;
   EXPECT_EQ(d.weightItems().front(), "500");
   EXPECT_EQ(d.gainItems().front(), "0.6");
-  ASSERT_EQ(d.PB_TAMAM(), 1);
+  ASSERT_EQ(d.okButton(), 1);
   EXPECT_EQ(d.EXPTIPI, "Beef breed");
   EXPECT_EQ(d.EXPCES, "Mini");
   EXPECT_FLOAT_EQ(d.EXPCA, 500);
@@ -323,7 +323,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   dairy.score = 4;   // 2.5
   dairy.age = 2;     // 5
   dairy.size = 2;    // Middle
-  dairy.PB_TAMAM();
+  dairy.okButton();
   EXPECT_EQ(dairy.EXPTIPI, "Dairy breed");
   EXPECT_FLOAT_EQ(dairy.EXPCA, 600);
   EXPECT_NEAR(dairy.EXPNEU, 11.0936, 1e-4);
@@ -362,20 +362,20 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   const auto grow = [](Texts texts) {
     GrowFinishDescription d("Dairy Heifer (6-24 months)");
     for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
-    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_FALSE(d.okButton());
     return d.edits.focus;
   };
   const auto beef = [](Texts texts) {
     BeefCowDescription d;
     d.SLE_BDT = "10/04/24";
     for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
-    EXPECT_FALSE(d.PB_TAMAM());
+    EXPECT_FALSE(d.okButton());
     return d.edits.focus;
   };
   const auto dairy = [](Texts texts) {
     DairyCowDescription d = filledCow();
     for (const auto& [edit, text] : texts) d.EDITCHANGE(edit, text);
-    EXPECT_FALSE(d.PB_KAYDET());
+    EXPECT_FALSE(d.saveButton());
     return d.edits.focus;
   };
   struct Case {
@@ -386,10 +386,10 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   };
   const Case cases[] = {
       {"growing cattle: a weight of 0 above an empty gain",
-       [&] { return grow({{"SLE_AAGE", "12"}, {"SLE_AGIRLIK", "0"}}); }, "SLE_AGIRLIK",
+       [&] { return grow({{"SLE_AAGE", "12"}, {"weightEdit", "0"}}); }, "weightEdit",
        "Weight (kg) must lie between 50 and 1000; it is 0."},
       {"growing cattle: an empty age before a weight of 0",
-       [&] { return grow({{"SLE_AGIRLIK", "0"}, {"SLE_ADG", "1.2"}}); }, "SLE_AAGE",
+       [&] { return grow({{"weightEdit", "0"}, {"SLE_ADG", "1.2"}}); }, "SLE_AAGE",
        "Age (month) must lie between 1 and 60; it is empty."},
       {"beef cow: an empty gain above a condition score out of range",
        [&] { return beef({{"SLE_BW", "650"}, {"SLE_BCS", "9"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}}); }, "SLE_CAA",
@@ -398,7 +398,7 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
        [&] { return beef({{"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
        "SLE_BCS", "Condition score (0-5) must lie between 0 and 5; it is 9."},
       {"dairy cow: an age out of range above an empty weight",
-       [&] { return dairy({{"SLE_YAS", "5"}, {"SLE_AGIRLIK", ""}}); }, "SLE_YAS",
+       [&] { return dairy({{"SLE_YAS", "5"}, {"weightEdit", ""}}); }, "SLE_YAS",
        "Age (month) must lie between 20 and 180; it is 5."},
   };
   for (const Case& c : cases) {

@@ -27,9 +27,9 @@ namespace {
 int saveCow(ModalDialog& d) {
   auto& cow = dynamic_cast<DairyCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}})
+           {"weightEdit", "650"}, {"milkYieldEdit2", "35"}, {"SLE_WOL", "20"}})
     cow.EDITCHANGE(edit, text);
-  return cow.PB_KAYDET() ? 1 : 0;
+  return cow.saveButton() ? 1 : 0;
 }
 
 int describeBeefCow(ModalDialog& d, const char* date) {
@@ -38,7 +38,7 @@ int describeBeefCow(ModalDialog& d, const char* date) {
            {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
     cow.edits.EDITCHANGE(edit, text);
   cow.SLE_BDT = date;
-  return cow.PB_TAMAM() ? 1 : 0;
+  return cow.okButton() ? 1 : 0;
 }
 
 class InraRuns : public ::testing::Test {
@@ -63,15 +63,15 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     animal.checked = 1;
-    return animal.PB_TAMAM();
+    return animal.okButton();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)");
     grow.edits.setText("SLE_AAGE", "14");
-    grow.edits.setText("SLE_AGIRLIK", "400");
+    grow.edits.setText("weightEdit", "400");
     grow.edits.setText("SLE_ADG", "1.5");
-    return grow.PB_TAMAM() ? 1 : 0;
+    return grow.okButton() ? 1 : 0;
   });
   const RequirementResult grow = runInraGrowFinish(1);
   ASSERT_TRUE(grow.LDDEG) << grow.note;
@@ -80,7 +80,7 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
   EXPECT_EQ(runInraBeefCow(1).ABMREQM.size(), 19u);
 
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   const RequirementResult cull = runInraCullCow(1);
   ASSERT_EQ(cull.ABMREQM.size(), 9u);
   EXPECT_EQ(cull.ABMREQM[3][3], valueCell((4.48f + 1.59f + 0.29f + 0.11f) * 1.019f, 5, 2));
@@ -99,7 +99,7 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
   EXPECT_NE(text.find("BREED:"), std::string::npos);
   EXPECT_EQ(reports::currentReport().G_RAPFILE, file.string());
 
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   EXPECT_EQ(runInraCullCow(2).reportFile, (win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT").string());
   prompter.modal(saveCow);
   EXPECT_EQ(runInraDairyCow(2).reportFile,
@@ -112,12 +112,12 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
 }
 
 TEST_F(InraRuns, CancelReturnsNothingAndSaysNothing) {
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<DairyCowDescription&>(d).PBIPTAL() ? 0 : 1; });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<DairyCowDescription&>(d).cancelButton() ? 0 : 1; });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).cancelButton(); });
   prompter.modal([](ModalDialog&) { return 1; });  // the reference animal
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<GrowFinishDescription&>(d).PB_IPTAL(); });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<BeefCowDescription&>(d).PB_IPTAL(); });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<GrowFinishDescription&>(d).cancelButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<BeefCowDescription&>(d).cancelButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).cancelButton(); });
   for (RequirementResult (*run)(int) : {&runInraDairyCow, &runInraGrowFinish, &runInraGrowFinish, &runInraBeefCow,
                                         &runInraCullCow}) {
     const RequirementResult r = run(1);
@@ -139,23 +139,23 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
             std::vector<std::string>{
                 "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22."});
   // A weight beyond the reference animal's mature weight: no rows, the model's message.
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_TAMAM(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     grow.edits.setText("SLE_AAGE", "30");
-    grow.edits.setText("SLE_AGIRLIK", "950");
+    grow.edits.setText("weightEdit", "950");
     grow.edits.setText("SLE_ADG", "1.2");
-    return grow.PB_TAMAM() ? 1 : 0;
+    return grow.okButton() ? 1 : 0;
   });
   for (int mode : {1, 2}) {
     if (mode == 2) {
-      prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).PB_TAMAM(); });
+      prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
       prompter.modal([](ModalDialog& d) {
         auto& grow = dynamic_cast<GrowFinishDescription&>(d);
         grow.edits.setText("SLE_AAGE", "30");
-        grow.edits.setText("SLE_AGIRLIK", "950");
+        grow.edits.setText("weightEdit", "950");
         grow.edits.setText("SLE_ADG", "1.2");
-        return grow.PB_TAMAM() ? 1 : 0;
+        return grow.okButton() ? 1 : 0;
       });
     }
     const RequirementResult grow = runInraGrowFinish(mode);
@@ -176,11 +176,11 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   for (int opening = 0; opening < 2; ++opening) {
     prompter.modal([](ModalDialog& d) {
       auto& cow = dynamic_cast<DairyCowDescription&>(d);
-      EXPECT_EQ(cow.edits.trimmed("SLE_AGIRLIK"), "650");
-      EXPECT_EQ(cow.edits.trimmed("SLE_SVERIM"), "35");
+      EXPECT_EQ(cow.edits.trimmed("weightEdit"), "650");
+      EXPECT_EQ(cow.edits.trimmed("milkYieldEdit2"), "35");
       EXPECT_FALSE(cow.changed);
       EXPECT_EQ(cow.IRESULT, 0);
-      return cow.PBIPTAL() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
+      return cow.cancelButton() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
     });
     EXPECT_FALSE(runInraDairyCow(1).LDDEG);
   }
@@ -188,28 +188,28 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     animal.checked = 3;
-    return animal.PB_TAMAM();
+    return animal.okButton();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     grow.edits.setText("SLE_AAGE", "14");
-    grow.edits.setText("SLE_AGIRLIK", "400");
+    grow.edits.setText("weightEdit", "400");
     grow.edits.setText("SLE_ADG", "1.2");
-    return grow.PB_TAMAM() ? 1 : 0;
+    return grow.okButton() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     EXPECT_EQ(animal.checked, 3);
     animal.checked = 1;
-    return animal.PB_TAMAM();
+    return animal.okButton();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)") << "the animal chosen now";
-    EXPECT_EQ(grow.edits.trimmed("SLE_AGIRLIK"), "400");
+    EXPECT_EQ(grow.edits.trimmed("weightEdit"), "400");
     EXPECT_EQ(grow.edits.trimmed("SLE_ADG"), "1.2");
-    return grow.PB_TAMAM() ? 1 : 0;
+    return grow.okButton() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
 
@@ -218,7 +218,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     cull.LISTBOXSELECT(1);
     cull.weight = 2;
     cull.size = 1;
-    return cull.PB_TAMAM();
+    return cull.okButton();
   });
   const RequirementResult first = runInraCullCow(1);
   prompter.modal([](ModalDialog& d) {
@@ -226,15 +226,15 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_TRUE(cull.dairy());
     EXPECT_EQ(cull.weight, 2);
     EXPECT_EQ(cull.size, 1);
-    return cull.PB_TAMAM();
+    return cull.okButton();
   });
   EXPECT_EQ(runInraCullCow(1).ABMREQM, first.ABMREQM) << "the same cow again";
 
   forgetKeptDescriptions();
   prompter.modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
-    EXPECT_TRUE(cow.edits.isEmpty("SLE_AGIRLIK")) << "a fresh start has the dialog's defaults";
-    return cow.PBIPTAL() ? 0 : 1;
+    EXPECT_TRUE(cow.edits.isEmpty("weightEdit")) << "a fresh start has the dialog's defaults";
+    return cow.cancelButton() ? 0 : 1;
   });
   runInraDairyCow(1);
   EXPECT_TRUE(prompter.messages().empty());
@@ -250,7 +250,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
       ewe.edits.EDITCHANGE(edit, text);
     ewe.LISTBOXSELECT(3);
     ewe.weaned = true;
-    return ewe.PB_TAMAM() ? 1 : 0;
+    return ewe.okButton() ? 1 : 0;
   });
   EweDescription ewe;
   ASSERT_EQ(describeKept(ewe), 1);
@@ -261,7 +261,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_TRUE(again.distancesEnabled());
     EXPECT_TRUE(again.weaned);
     again.edits.EDITCHANGE("SLE_LW", "70");
-    return again.PB_IPTAL();
+    return again.cancelButton();
   });
   EweDescription cancelled;
   EXPECT_EQ(describeKept(cancelled), 0);
@@ -271,11 +271,11 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DM_YUK", "0.1"},
-             {"SLE_DM_ASA", "0.1"}, {"SLE_YM", "2"}})
+             {"SLE_DM_ASA", "0.1"}, {"horizontalDistanceEdit", "2"}})
       goat.edits.EDITCHANGE(edit, text);
     goat.LISTBOXSELECT(1);
     goat.breed = 1;
-    return goat.PB_TAMAM() ? 1 : 0;
+    return goat.okButton() ? 1 : 0;
   });
   DairyGoatDescription goat;
   ASSERT_EQ(describeKept(goat), 1);
@@ -283,9 +283,9 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     auto& again = dynamic_cast<DairyGoatDescription&>(d);
     EXPECT_TRUE(again.atPasture());
     EXPECT_EQ(again.breed, 1);
-    EXPECT_EQ(again.edits.trimmed("SLE_YM"), "2");
+    EXPECT_EQ(again.edits.trimmed("horizontalDistanceEdit"), "2");
     EXPECT_EQ(again.edits.focus, "");
-    return again.PB_TAMAM() ? 1 : 0;
+    return again.okButton() ? 1 : 0;
   });
   DairyGoatDescription second;
   EXPECT_EQ(describeKept(second), 1);

@@ -33,7 +33,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_EQ(std::string(EweDescription::grazingClasses()[static_cast<std::size_t>(d.grazing)]), "Inside");
   EXPECT_FALSE(d.distancesEnabled());
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_LW");
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 20 and 150; it is empty.");
@@ -46,7 +46,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
   d.LISTBOXSELECT(3);  // "More": both distances are required
   EXPECT_TRUE(d.distancesEnabled());
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_VD");
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages().back(), "Vertical distance (km) must lie between 0 and 3; it is empty.");
@@ -54,7 +54,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   typeAndLeave(d, "SLE_HD", "3");
   d.LISTBOXSELECT(2);  // "5-8 km": the distances are neither checked nor handed over
   d.weaned = true;
-  ASSERT_TRUE(d.PB_TAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.STDIST, "5-8 km");
   EXPECT_EQ(d.EXPVD, "");
   EXPECT_EQ(d.EXPHD, "");
@@ -65,7 +65,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_FLOAT_EQ(in.EXPLW, 45.5f);
   EXPECT_FLOAT_EQ(in.EXPVD, 0);
   EXPECT_EQ(prompter.messages().size(), 2u);
-  EXPECT_EQ(d.PB_IPTAL(), 0);
+  EXPECT_EQ(d.cancelButton(), 0);
 }
 
 TEST(SheepGoatDialogs, LambDescription) {
@@ -77,7 +77,7 @@ TEST(SheepGoatDialogs, LambDescription) {
   for (const Case& c : cases) {
     LambDescription d;
     for (int w : c.weights) d.LISTBOXSELECT(w);
-    ASSERT_EQ(d.PB_TAMAM(), 1);
+    ASSERT_EQ(d.okButton(), 1);
     EXPECT_EQ(d.EXPLW, c.weight);
     EXPECT_EQ(d.EXPADG, c.gain);
   }
@@ -85,7 +85,7 @@ TEST(SheepGoatDialogs, LambDescription) {
   d.LISTBOXSELECT(1);  // 20 kg
   d.gain = 4;          // 300 g/day
   d.LISTBOXSELECT(0);  // then 15 kg: the gain list starts again at 100
-  d.PB_TAMAM();
+  d.okButton();
   EXPECT_EQ(d.EXPLW, 15);
   EXPECT_EQ(d.EXPADG, 100);
   d.LISTBOXSELECT(2);
@@ -105,7 +105,7 @@ TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
     for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL"}) typeAndLeave(d, edit, "30");
     typeAndLeave(d, "SLE_MY", milk);
     typeAndLeave(d, "SLE_DG", gestation);
-    EXPECT_EQ(d.PB_TAMAM(), accepted) << milk << " kg milk, " << gestation << " days";
+    EXPECT_EQ(d.okButton(), accepted) << milk << " kg milk, " << gestation << " days";
     if (accepted) {
       EXPECT_TRUE(prompter.messages().empty());
       EXPECT_FLOAT_EQ(dairyGoatInput(d).EXPDG, gestation[0] ? 60.0f : 0.0f);
@@ -124,7 +124,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
                                                           {"SLE_CP", "0.00"},   {"SLE_AGE", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_FALSE(d.atPasture());
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_AGE");
   EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
   typeAndLeave(d, "SLE_KONMIK", "1,2");
@@ -135,13 +135,13 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   // At pasture the distances are required; indoors again they are not, and OK says indoors.
   d.LISTBOXSELECT(1);
   EXPECT_TRUE(d.atPasture());
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_DM_YUK");
   EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "SLE_DM_YUK", "0.1");
   d.LISTBOXSELECT(0);
   EXPECT_FALSE(d.atPasture());
-  ASSERT_TRUE(d.PB_TAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_FALSE(d.EXPLOTLK);
   EXPECT_EQ(d.EXPVDUP, "");
   EXPECT_EQ(d.EXPBREED, "Alpine");
@@ -149,19 +149,19 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_EQ(d.EXPKONMIK, "1.200");
   d.LISTBOXSELECT(1);
   typeAndLeave(d, "SLE_DM_ASA", "0.1");
-  typeAndLeave(d, "SLE_YM", "2");
+  typeAndLeave(d, "horizontalDistanceEdit", "2");
   d.kids = 2;
-  ASSERT_TRUE(d.PB_TAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_TRUE(d.EXPLOTLK);
   const DairyGoatInput in = dairyGoatInput(d);
   EXPECT_FLOAT_EQ(in.EXPHD, 2);
-  EXPECT_EQ(in.CB_OGLSA, 2);
+  EXPECT_EQ(in.kidCountCombo, 2);
   EXPECT_EQ(prompter.messages().size(), 2u);
 }
 
 TEST(SheepGoatDialogs, YoungGoatDescription) {
   YoungGoatDescription d;
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_AGE");
   typeAndLeave(d, "SLE_LW", "12a,5");
   EXPECT_EQ(d.edits.text("SLE_LW"), "12.50");
@@ -169,15 +169,15 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   EXPECT_EQ(d.edits.text("SLE_ADG"), "0.150");
   typeAndLeave(d, "SLE_AGE", "4");
   EXPECT_EQ(d.edits.text("SLE_AGE"), "4.00");
-  EXPECT_FALSE(d.PB_TAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_BWADU");
   typeAndLeave(d, "SLE_BWADU", "60");
-  ASSERT_TRUE(d.PB_TAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPCINS, "Female");
   EXPECT_EQ(d.EXPRIRK, "Alpine");
   EXPECT_EQ(d.EXPLW, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");
-  EXPECT_EQ(d.PB_IPTAL(), 0);
+  EXPECT_EQ(d.cancelButton(), 0);
 }
 
 // Every kind with a numeric edit: a fresh dialog with its empty fields filled passes OK; each
@@ -191,14 +191,14 @@ void expectRefusals(const char* kind, const std::vector<std::pair<const char*, c
   {
     D d;
     for (const auto& [edit, text] : fill) d.edits.EDITCHANGE(edit, text);
-    EXPECT_TRUE(d.PB_TAMAM());
+    EXPECT_TRUE(d.okButton());
     EXPECT_TRUE(prompter.messages().empty());
   }
   for (const auto& [edit, text, message] : refusals) {
     D d;
     for (const auto& [e, t] : fill) d.edits.EDITCHANGE(e, t);
     d.edits.EDITCHANGE(edit, text);
-    EXPECT_FALSE(d.PB_TAMAM()) << edit << " " << text;
+    EXPECT_FALSE(d.okButton()) << edit << " " << text;
     EXPECT_EQ(d.edits.focus, edit);
     ASSERT_FALSE(prompter.messages().empty());
     EXPECT_EQ(prompter.messages().back(), message);
@@ -257,7 +257,7 @@ TEST(SheepGoatDialogs, TheTimeUntilBirthIsRequiredOnlyOfAEweNotLactating) {
     for (auto [edit, text] : {std::pair{"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", c.milk},
                               {"SLE_DIM", c.days}, {"SLE_ADGLIT", "0.5"}})
       typeAndLeave(d, edit, text);
-    EXPECT_EQ(d.PB_TAMAM(), c.accepted);
+    EXPECT_EQ(d.okButton(), c.accepted);
     if (c.accepted) {
       EXPECT_TRUE(prompter.messages().empty());
       EXPECT_FLOAT_EQ(eweInput(d).EXPWBL, 0);

@@ -43,7 +43,7 @@ inline DairyGoatInput lactatingGoat() {
   in.EXPKONMIK = 0.5f;
   in.EXPCP = 160;
   in.EXPBREED = kSaanen;
-  in.CB_OGLSA = 2;
+  in.kidCountCombo = 2;
   return in;
 }
 

@@ -249,7 +249,7 @@ TEST(InraDairyGoat, EnergyBranches) {
   for (const Case& c : cases) {
     DairyGoatInput in = test::lactatingGoat();
     in.EXPDG = c.days;
-    in.CB_OGLSA = c.litter;
+    in.kidCountCombo = c.litter;
     const DairyGoatResult r = ran(&runDairyGoat, in);
     EXPECT_EQ(r.NUFLPREG > 0, c.energy) << c.days << "/" << c.litter;
     EXPECT_NEAR(r.NPDIPREG, c.proteinK * std::exp(0.03383 * c.days) * (c.days > 0 ? 1 : 0), 1e-3);
@@ -355,8 +355,8 @@ TEST(InraSmallRuminants, RefusedInputsNameTheirField) {
   goat.EXPBW = 0;
   EXPECT_EQ(runDairyGoat(goat).error->message, "The live weight (kg) must be a number above 0.");
   goat = test::lactatingGoat();
-  goat.CB_OGLSA = 4;
-  EXPECT_EQ(runDairyGoat(goat).error->name, "CB_OGLSA");
+  goat.kidCountCombo = 4;
+  EXPECT_EQ(runDairyGoat(goat).error->name, "kidCountCombo");
   goat = test::lactatingGoat();
   goat.EXPBREED = "Angora";
   EXPECT_EQ(runDairyGoat(goat).error->name, "EXPBREED");

@@ -34,7 +34,7 @@ TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
   EXPECT_TRUE(e.on("RB_RPROT2"));
   EXPECT_FALSE(e.buttons.at("RB_GRAZING").on);
   EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
-  EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  EXPECT_EQ(e.okButton(), std::nullopt);
   EXPECT_EQ(e.RESULT, 1);
   EXPECT_EQ(e.SHAYTIP, "Lactating Cow");
 }
@@ -57,7 +57,7 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
        {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
         "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE"}},
       {"Lactating Cow",
-       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "SLE_DIMILK",
+       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "dmiMilkEdit",
         "SLE_FCALAGE", "SLE_DPREGNANT", "SLE_TEMP", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
         "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE",
         "SLE_CRUDEOREAL_PROT2"}},
@@ -72,13 +72,13 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
       if (edit.enabled && rt::IsBlank(edit.text) && input)
         edit.text = rt::Str((input->lowest + input->highest) / 2, 11, 2);
     }
-    ASSERT_EQ(filled.PB_TAMAM(), std::nullopt);
+    ASSERT_EQ(filled.okButton(), std::nullopt);
     for (std::size_t i = 0; i < c.order.size(); ++i) {
       NasemAnimalEntry e = filled;
       e.RESULT = 0;
       // Every later field is emptied too: only the first in the order is reported.
       for (std::size_t j = i; j < c.order.size(); ++j) clear(e, c.order[j]);
-      EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
+      EXPECT_EQ(e.okButton(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
       EXPECT_EQ(e.RESULT, 0);
       EXPECT_EQ(e.SHAYTIP, c.type);
     }
@@ -118,7 +118,7 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       e.edits["SLE_OWTRIP"].text = n("2");
     }
     e.edits[c.field].text = c.text;
-    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.field));
+    EXPECT_EQ(e.okButton(), std::optional<std::string>(c.field));
     EXPECT_EQ(e.RESULT, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages().back(), c.message);
@@ -146,7 +146,7 @@ TEST(NasemAnimalEntry, OkNamesWhatTheScreenShowsFirstEmptyOrOutOfRange) {
     NasemAnimalEntry e;
     e.edits[c.first].text = c.firstText;
     e.edits[c.later].text = c.laterText;
-    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>(c.first));
+    EXPECT_EQ(e.okButton(), std::optional<std::string>(c.first));
     EXPECT_EQ(e.RESULT, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
   }
@@ -156,7 +156,7 @@ TEST(NasemAnimalEntry, OtherPassesWhateverTheFieldsHold) {
   NasemAnimalEntry e;
   e.selectType(typeIndex("Other"));
   for (auto& [name, edit] : e.edits) edit.text = kBlank;
-  EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+  EXPECT_EQ(e.okButton(), std::nullopt);
   EXPECT_EQ(e.RESULT, 1);
 }
 
@@ -175,12 +175,12 @@ TEST(NasemAnimalEntry, ABodyReserveLossWithinTheRangeIsTaken) {
     e.edits["SLE_BRES_RRATE"].text = NasemAnimalEntry::typed("SLE_BRES_RRATE", c.typed);
     e.left("SLE_BRES_RRATE");
     if (!c.item) {
-      EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_BRES_RRATE"));
+      EXPECT_EQ(e.okButton(), std::optional<std::string>("SLE_BRES_RRATE"));
       EXPECT_EQ(prompter.messages().back(),
                 "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -2.01.");
       continue;
     }
-    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+    EXPECT_EQ(e.okButton(), std::nullopt);
     EXPECT_EQ(rt::AllTrim(e.definition()[19]), c.item);
   }
 }
@@ -190,7 +190,7 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     NasemAnimalEntry e;
     e.buttons["CB_MW_FBREED"].on = true;
     clear(e, "SLE_MWEIGHT");
-    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+    EXPECT_EQ(e.okButton(), std::nullopt);
   }
   {  // A calf fails at an empty, enabled mature weight whatever the box says.
     NasemAnimalEntry e;
@@ -200,7 +200,7 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     e.edits["SLE_GRATE"].text = n("0.70");
     e.buttons["CB_MW_FBREED"].on = true;
     clear(e, "SLE_MWEIGHT");
-    EXPECT_EQ(e.PB_TAMAM(), std::optional<std::string>("SLE_MWEIGHT"));
+    EXPECT_EQ(e.okButton(), std::optional<std::string>("SLE_MWEIGHT"));
   }
   struct Grazing {
     const char* distance;
@@ -221,12 +221,12 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     e.clicked("RB_GRAZING");
     e.edits["SLE_DFPMILKING"].text = g.distance;
     e.edits["SLE_OWTRIP"].text = g.trips;
-    EXPECT_EQ(e.PB_TAMAM(), g.fails);
+    EXPECT_EQ(e.okButton(), g.fails);
   }
   {  // On "No Grazing" distance and trips are not looked at.
     NasemAnimalEntry e;
     e.edits["SLE_DFPMILKING"].text = n("0.00");
-    EXPECT_EQ(e.PB_TAMAM(), std::nullopt);
+    EXPECT_EQ(e.okButton(), std::nullopt);
   }
 }
 
@@ -251,7 +251,7 @@ TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
     }
     clear(e, "SLE_CBWEIGHT");
     e.buttons["CB_CBW_MWPARITE"].on = c.box;
-    EXPECT_EQ(e.PB_TAMAM(), c.fails ? std::optional<std::string>("SLE_CBWEIGHT") : std::nullopt);
+    EXPECT_EQ(e.okButton(), c.fails ? std::optional<std::string>("SLE_CBWEIGHT") : std::nullopt);
   }
 }
 
@@ -278,7 +278,7 @@ TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
     NasemAnimalEntry e;
     for (const char* type : c.types) e.selectType(typeIndex(type));
     EXPECT_EQ(rt::AllTrim(e.text("SLE_CBWEIGHT")), c.calfBirthWeight);
-    EXPECT_EQ(e.PB_TAMAM(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
+    EXPECT_EQ(e.okButton(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
     if (c.field && std::string(c.field) == "SLE_CBWEIGHT") {
       EXPECT_EQ(prompter.messages().back(), "Calf Birth Weight must lie between 15 and 70 kg; it is empty.");
     }
@@ -393,7 +393,7 @@ TEST(NasemAnimalEntry, TypeChanges) {
   {  // Lactating cow -> dry cow.
     NasemAnimalEntry e;
     e.selectType(typeIndex("Dry Cow"));
-    for (const char* f : {"SLE_DIMILK", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
+    for (const char* f : {"dmiMilkEdit", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
                           "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT2"}) {
       EXPECT_EQ(e.text(f), kBlank) << f;
       EXPECT_FALSE(e.edits.at(f).enabled) << f;

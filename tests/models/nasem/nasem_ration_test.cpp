@@ -230,7 +230,7 @@ TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
   ration.PBYYUZ();
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
   problem::G_ORNHAYTAN = true;
-  ration.PBKMTYUZ();
+  ration.dmiButton();
   EXPECT_EQ(prompter.messages().back(), kNoFeedText);
   feed(1, "A", 50);
   feed(2, "B", 50);

@@ -45,7 +45,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     EXPECT_EQ(d.type, c.type) << c.remembered;
     EXPECT_EQ(d.report, 0);
     EXPECT_FALSE(d.reportEnabled);
-    d.BUTTONCLICK("RB_DETAY");
+    d.BUTTONCLICK("detailedRadio");
     EXPECT_EQ(d.report, 0) << "disabled report buttons take no click";
   }
   // Report mode: growing and "Summary", whatever is remembered.
@@ -54,7 +54,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_EQ(report.type, kGrowingCattle);
   EXPECT_EQ(report.report, kSummaryReport);
   EXPECT_TRUE(report.reportEnabled);
-  report.BUTTONCLICK("RB_DETAY");
+  report.BUTTONCLICK("detailedRadio");
   EXPECT_EQ(report.report, kDetailedReport);
   report.BUTTONCLICK("EBBUTTON");
   EXPECT_EQ(report.report, kSummaryReport);
@@ -62,11 +62,11 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   report.BUTTONCLICK("GSVBUTTON");
   EXPECT_TRUE(report.reportEnabled);
   EXPECT_EQ(report.report, kSummaryReport);
-  report.BUTTONCLICK("RB_DETAY");
-  EXPECT_EQ(report.PBTAMAM(), 1);
+  report.BUTTONCLICK("detailedRadio");
+  EXPECT_EQ(report.okButton(), 1);
   EXPECT_EQ(report.NSTIPI, kCow);
   EXPECT_EQ(report.NRTIPI, kDetailedReport);
-  EXPECT_EQ(report.PBIPTAL(), 0);
+  EXPECT_EQ(report.cancelButton(), 0);
   EXPECT_EQ(report.NSTIPI, 0);
   EXPECT_EQ(report.NRTIPI, 1);
 }
@@ -76,24 +76,24 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
     GrowingCattleDialog d;
     EXPECT_EQ(d.size, 1) << "Female - Large";
     EXPECT_EQ(d.edits.text("SLEENKONS"), "1.00");
-    EXPECT_EQ(d.edits.text("SLECANAG"), "");
+    EXPECT_EQ(d.edits.text("liveWeightEdit"), "");
     EXPECT_EQ(d.takeFocusRequest(), "SLEENKONS");
   }
   activeProblem().G_NRC89_GROW = {"       1.02", "      250.00", "     700.00", "3"};
   GrowingCattleDialog d;
   EXPECT_EQ(d.size, 3) << "Male - Large";
   EXPECT_EQ(d.NCESTYPE, 3);
-  EXPECT_EQ(d.edits.text("SLECANAG"), "      250.00");
+  EXPECT_EQ(d.edits.text("liveWeightEdit"), "      250.00");
   // A size outside 1 to 4 selects none; OK then asks for one.
   activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "9"};
   GrowingCattleDialog damaged;
   EXPECT_EQ(damaged.size, 0);
-  EXPECT_FALSE(damaged.PBTAMAM());
+  EXPECT_FALSE(damaged.okButton());
   EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
   damaged.BUTTONCLICK("EKI_RBUTTON");
-  EXPECT_TRUE(damaged.PBTAMAM());
+  EXPECT_TRUE(damaged.okButton());
   EXPECT_EQ(activeProblem().G_NRC89_GROW.back(), "4");
 }
 
@@ -107,11 +107,11 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
   const Case cases[] = {
       {"SLEENKONS", "1.2", false, "1.2"},     {"SLEENKONS", "1.02", true, "       1.02"},
       {"SLEENKONS", "0.95", true, "       0.95"}, {"SLEENKONS", "0.94", false, "0.94"},
-      {"SLEENKONS", "", true, "1.00"},        {"SLECANAG", "850", false, "850"},
-      {"SLECANAG", "100", true, "     100.00"}, {"SLECANAG", "800", true, "     800.00"},
-      {"SLECANAG", "12a-5", false, "12-5"},    {"SLECANAG", "", true, ""},
-      {"SLECANAG", "250,5", true, "     250.50"}, {"SLEBAGKAZ", "399", false, "399"},
-      {"SLEBAGKAZ", "1000", true, "    1000.00"},
+      {"SLEENKONS", "", true, "1.00"},        {"liveWeightEdit", "850", false, "850"},
+      {"liveWeightEdit", "100", true, "     100.00"}, {"liveWeightEdit", "800", true, "     800.00"},
+      {"liveWeightEdit", "12a-5", false, "12-5"},    {"liveWeightEdit", "", true, ""},
+      {"liveWeightEdit", "250,5", true, "     250.50"}, {"expectedWeightGainEdit", "399", false, "399"},
+      {"expectedWeightGainEdit", "1000", true, "    1000.00"},
   };
   for (const Case& c : cases) {
     GrowingCattleDialog d;
@@ -120,28 +120,28 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
   }
   // An edit left without a change is not checked again.
   GrowingCattleDialog d;
-  d.edits.EDITCHANGE("SLECANAG", "850");
-  EXPECT_FALSE(d.edits.leave("SLECANAG"));
-  d.edits.setText("SLECANAG", "850");
-  EXPECT_TRUE(d.edits.leave("SLECANAG"));
+  d.edits.EDITCHANGE("liveWeightEdit", "850");
+  EXPECT_FALSE(d.edits.leave("liveWeightEdit"));
+  d.edits.setText("liveWeightEdit", "850");
+  EXPECT_TRUE(d.edits.leave("liveWeightEdit"));
 }
 
 TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   GrowingCattleDialog d;
-  EXPECT_FALSE(d.PBTAMAM());
-  EXPECT_EQ(d.takeFocusRequest(), "SLECANAG") << "an empty weight";
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
   EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
   EXPECT_FALSE(activeProblem().G_BITDEG);
-  typeAndLeave(d, "SLECANAG", "250");
-  EXPECT_FALSE(d.PBTAMAM());
-  EXPECT_EQ(d.takeFocusRequest(), "SLEBAGKAZ") << "an empty gain";
+  typeAndLeave(d, "liveWeightEdit", "250");
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit") << "an empty gain";
   // A value typed out of range and not left yet is caught by OK.
-  d.edits.EDITCHANGE("SLEBAGKAZ", "1200");
-  EXPECT_FALSE(d.PBTAMAM());
-  EXPECT_EQ(d.takeFocusRequest(), "SLEBAGKAZ");
-  d.edits.EDITCHANGE("SLEBAGKAZ", "700");
+  d.edits.EDITCHANGE("expectedWeightGainEdit", "1200");
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit");
+  d.edits.EDITCHANGE("expectedWeightGainEdit", "700");
   d.BUTTONCLICK("DKI_RBUTTON");
-  ASSERT_TRUE(d.PBTAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(activeProblem().G_NRC89_GROW,
             (std::vector<std::string>{"       1.00", "     250.00", "     700.00", "2"}));
@@ -156,8 +156,8 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   activeProblem().G_NRC89_GROW = {"1.00", "900", "700", "1"};
   GrowingCattleDialog fromFile;
   fromFile.takeFocusRequest();
-  EXPECT_FALSE(fromFile.PBTAMAM());
-  EXPECT_EQ(fromFile.takeFocusRequest(), "SLECANAG");
+  EXPECT_FALSE(fromFile.okButton());
+  EXPECT_EQ(fromFile.takeFocusRequest(), "liveWeightEdit");
 }
 
 TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
@@ -166,14 +166,14 @@ TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   activeProblem().G_NRC89_MATBUL = {"1.00", "900"};
   const problem::ActiveProblem before = activeProblem();
   GrowingCattleDialog grow;
-  typeAndLeave(grow, "SLECANAG", "300");
-  grow.PBIPTAL();
+  typeAndLeave(grow, "liveWeightEdit", "300");
+  grow.cancelButton();
   CowDialog cow;
   cow.BUTTONCLICK("RADIOBUTTON2");
-  cow.PBIPTAL();
+  cow.cancelButton();
   BullDialog bull;
   typeAndLeave(bull, "SLECA", "1000");
-  bull.PBIPTAL();
+  bull.cancelButton();
   EXPECT_EQ(grow.result() + cow.result() + bull.result(), 0);
   EXPECT_TRUE(activeProblem() == before);
 }
@@ -185,7 +185,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
     EXPECT_EQ(d.takeFocusRequest(), "SLEENECONS");
     EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
-    EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+    EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
   }
   // Status 1 shows "1.00" whatever element 1 holds.
   activeProblem().G_NRC89_LACT = {"0.98", "600", "30", "3.5", "200", "2", "0.80", "0.50", "1"};
@@ -194,7 +194,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.status, 1);
     EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
     EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
-    EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+    EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
   }
   // Status 2: the rate comes back; entering the gain sends the focus to the rate.
   activeProblem().G_NRC89_LACT.back() = "2";
@@ -203,10 +203,10 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.status, 2);
     EXPECT_EQ(d.edits.text("SLEENECONS"), "0.98");
     EXPECT_EQ(d.edits.text("SLEENIHKAROR"), "0.80");
-    EXPECT_TRUE(d.edits.enabled("SLEISTAGKAZ"));
-    EXPECT_TRUE(d.edits.isEmpty("SLEISTAGKAZ"));
+    EXPECT_TRUE(d.edits.enabled("isTagGainEdit"));
+    EXPECT_TRUE(d.edits.isEmpty("isTagGainEdit"));
     d.takeFocusRequest();
-    d.enter("SLEISTAGKAZ");
+    d.enter("isTagGainEdit");
     EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
     // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
     d.edits.EDITCHANGE("SLEENIHKAROR", "0.9");
@@ -215,7 +215,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
     d.enter("SLEENIHKAROR");
     EXPECT_EQ(d.takeFocusRequest(), "RADIOBUTTON1");
-    ASSERT_TRUE(d.PBTAMAM());
+    ASSERT_TRUE(d.okButton());
     EXPECT_EQ(d.NENGKARO, 0);
     EXPECT_EQ(d.NYEMTUKE, 1);
     EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
@@ -225,11 +225,11 @@ TEST_F(InputDialogs, CowStatusRules) {
   activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "0.50", "3"};
   CowDialog d;
   EXPECT_EQ(d.status, 3);
-  EXPECT_EQ(d.edits.text("SLEISTAGKAZ"), "0.50");
+  EXPECT_EQ(d.edits.text("isTagGainEdit"), "0.50");
   EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
   d.BUTTONCLICK("RADIOBUTTON2");
   EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
-  EXPECT_FALSE(d.edits.enabled("SLEISTAGKAZ"));
+  EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
 }
 
 TEST_F(InputDialogs, CowWarningsAndOkChecks) {
@@ -239,14 +239,14 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     const char* focus;
   };
   for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "SLEENIHKAROR"},
-                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "SLEISTAGKAZ"}}) {
+                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "isTagGainEdit"}}) {
     activeProblem() = problem::ActiveProblem{};
     CowDialog d;
-    typeAndLeave(d, "SLECANAG", "600");
-    typeAndLeave(d, "SLEGEBSAY", "2");
+    typeAndLeave(d, "liveWeightEdit", "600");
+    typeAndLeave(d, "pregnancyCountEdit", "2");
     d.BUTTONCLICK(c.status);
     d.takeFocusRequest();
-    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_FALSE(d.okButton());
     ASSERT_FALSE(prompter.messages().empty());
     EXPECT_EQ(prompter.messages().back(), c.warning);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
@@ -257,26 +257,26 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   CowDialog noWeight;
   noWeight.BUTTONCLICK("RADIOBUTTON2");
   noWeight.takeFocusRequest();
-  EXPECT_FALSE(noWeight.PBTAMAM());
-  EXPECT_EQ(noWeight.takeFocusRequest(), "SLECANAG");
+  EXPECT_FALSE(noWeight.okButton());
+  EXPECT_EQ(noWeight.takeFocusRequest(), "liveWeightEdit");
   EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 400 and 800 kg; it is empty.");
   // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK, empty too.
   CowDialog d;
-  typeAndLeave(d, "SLECANAG", "600");
-  EXPECT_FALSE(d.PBTAMAM());
-  EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
+  typeAndLeave(d, "liveWeightEdit", "600");
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.takeFocusRequest(), "pregnancyCountEdit");
   EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is empty.");
-  EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "5"));
-  EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBSAY")), "3");
-  EXPECT_TRUE(typeAndLeave(d, "SLEGEBSAY", "0"));
-  EXPECT_FALSE(d.PBTAMAM());
-  EXPECT_EQ(d.takeFocusRequest(), "SLEGEBSAY");
+  EXPECT_TRUE(typeAndLeave(d, "pregnancyCountEdit", "5"));
+  EXPECT_EQ(rt::AllTrim(d.edits.text("pregnancyCountEdit")), "3");
+  EXPECT_TRUE(typeAndLeave(d, "pregnancyCountEdit", "0"));
+  EXPECT_FALSE(d.okButton());
+  EXPECT_EQ(d.takeFocusRequest(), "pregnancyCountEdit");
   EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is 0.");
-  typeAndLeave(d, "SLEGEBSAY", "2");
-  EXPECT_TRUE(typeAndLeave(d, "SLEGEBGUN", "150.7"));
-  EXPECT_EQ(rt::AllTrim(d.edits.text("SLEGEBGUN")), "150");
-  typeAndLeave(d, "SLESUTVER", "30");
-  ASSERT_TRUE(d.PBTAMAM());
+  typeAndLeave(d, "pregnancyCountEdit", "2");
+  EXPECT_TRUE(typeAndLeave(d, "pregnancyDayEdit", "150.7"));
+  EXPECT_EQ(rt::AllTrim(d.edits.text("pregnancyDayEdit")), "150");
+  typeAndLeave(d, "milkYieldEdit", "30");
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u);
   EXPECT_EQ(activeProblem().G_NRC89_LACT[8], "1");
   const Nrc1989Input in = cowInput(d);
@@ -297,14 +297,14 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     const char* message;
   };
   const Case cases[] = {
-      {"grow", "SLECANAG", "", "Live weight must lie between 100 and 800 kg; it is empty."},
-      {"grow", "SLECANAG", "0", "Live weight must lie between 100 and 800 kg; it is 0."},
-      {"grow", "SLEBAGKAZ", "", "Expected weight gain must lie between 400 and 1000 g/day; it is empty."},
-      {"grow", "SLEBAGKAZ", "0", "Expected weight gain must lie between 400 and 1000 g/day; it is 0."},
-      {"cow", "SLECANAG", "", "Live weight must lie between 400 and 800 kg; it is empty."},
-      {"cow", "SLECANAG", "0", "Live weight must lie between 400 and 800 kg; it is 0."},
-      {"cow", "SLEGEBSAY", "", "Number of pregnancies must lie between 1 and 3; it is empty."},
-      {"cow", "SLEGEBSAY", "0", "Number of pregnancies must lie between 1 and 3; it is 0."},
+      {"grow", "liveWeightEdit", "", "Live weight must lie between 100 and 800 kg; it is empty."},
+      {"grow", "liveWeightEdit", "0", "Live weight must lie between 100 and 800 kg; it is 0."},
+      {"grow", "expectedWeightGainEdit", "", "Expected weight gain must lie between 400 and 1000 g/day; it is empty."},
+      {"grow", "expectedWeightGainEdit", "0", "Expected weight gain must lie between 400 and 1000 g/day; it is 0."},
+      {"cow", "liveWeightEdit", "", "Live weight must lie between 400 and 800 kg; it is empty."},
+      {"cow", "liveWeightEdit", "0", "Live weight must lie between 400 and 800 kg; it is 0."},
+      {"cow", "pregnancyCountEdit", "", "Number of pregnancies must lie between 1 and 3; it is empty."},
+      {"cow", "pregnancyCountEdit", "0", "Number of pregnancies must lie between 1 and 3; it is 0."},
       {"bull", "SLECA", "", "Live weight must lie between 500 and 1400 kg; it is empty."},
       {"bull", "SLECA", "0", "Live weight must lie between 500 and 1400 kg; it is 0."},
   };
@@ -324,18 +324,18 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     };
     if (std::string_view(c.dialog) == "grow") {
       GrowingCattleDialog d;
-      typeAndLeave(d, "SLECANAG", "250");
-      typeAndLeave(d, "SLEBAGKAZ", "700");
-      refuse(d, [&] { return d.PBTAMAM(); });
+      typeAndLeave(d, "liveWeightEdit", "250");
+      typeAndLeave(d, "expectedWeightGainEdit", "700");
+      refuse(d, [&] { return d.okButton(); });
     } else if (std::string_view(c.dialog) == "cow") {
       CowDialog d;
-      typeAndLeave(d, "SLECANAG", "600");
-      typeAndLeave(d, "SLEGEBSAY", "2");
-      refuse(d, [&] { return d.PBTAMAM(); });
+      typeAndLeave(d, "liveWeightEdit", "600");
+      typeAndLeave(d, "pregnancyCountEdit", "2");
+      refuse(d, [&] { return d.okButton(); });
     } else {
       BullDialog d;
       typeAndLeave(d, "SLECA", "900");
-      refuse(d, [&] { return d.PBTAMAM(); });
+      refuse(d, [&] { return d.okButton(); });
     }
   }
 }
@@ -347,10 +347,10 @@ TEST_F(InputDialogs, CowAndBullRanges) {
     bool kept;
   };
   const Case cow[] = {
-      {"SLESUTVER", "66", true},       {"SLESYAGTEST", "5.5", true}, {"SLESUTVER", "66.5", false},
-      {"SLESYAGTEST", "5.6", false},   {"SLEGEBGUN", "283", false},  {"SLEGEBGUN", "282", true},
+      {"milkYieldEdit", "66", true},       {"milkFatTestEdit", "5.5", true}, {"milkYieldEdit", "66.5", false},
+      {"milkFatTestEdit", "5.6", false},   {"pregnancyDayEdit", "283", false},  {"pregnancyDayEdit", "282", true},
       {"SLEENIHKAROR", "0.69", false}, {"SLEENIHKAROR", "1.01", false}, {"SLEENIHKAROR", "0.70", true},
-      {"SLEENIHKAROR", "1.00", true},  {"SLECANAG", "399", false},   {"SLEISTAGKAZ", "3.01", false},
+      {"SLEENIHKAROR", "1.00", true},  {"liveWeightEdit", "399", false},   {"isTagGainEdit", "3.01", false},
   };
   for (const Case& c : cow) {
     CowDialog d;
@@ -370,10 +370,10 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   d.edits.EDITCHANGE("SLEEY", "");
   EXPECT_TRUE(d.edits.leave("SLEEY"));
   EXPECT_EQ(d.edits.text("SLEEY"), "1.00");
-  EXPECT_FALSE(d.PBTAMAM());
+  EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "SLECA") << "an empty weight";
   typeAndLeave(d, "SLECA", "900");
-  ASSERT_TRUE(d.PBTAMAM());
+  ASSERT_TRUE(d.okButton());
   EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
 }
@@ -388,12 +388,12 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {1, "SLECANAG", "-250", "Live weight must lie between 100 and 800 kg; it is -250."},
-      {1, "SLEBAGKAZ", "1200", "Expected weight gain must lie between 400 and 1000 g/day; it is 1200."},
-      {2, "SLESUTVER", "-30", "Milk yield must lie between 0 and 66 kg; it is -30."},
-      {2, "SLEGEBGUN", "-250", "Days in pregnancy must lie between 0 and 282 days; it is -250."},
-      {2, "SLEGEBGUN", "300", "Days in pregnancy must lie between 0 and 282 days; it is 300."},
-      {2, "SLESYAGTEST", "3.5-", "Milk fat test must be a number between 0 and 5.5 %; \"3.5-\" is not a number."},
+      {1, "liveWeightEdit", "-250", "Live weight must lie between 100 and 800 kg; it is -250."},
+      {1, "expectedWeightGainEdit", "1200", "Expected weight gain must lie between 400 and 1000 g/day; it is 1200."},
+      {2, "milkYieldEdit", "-30", "Milk yield must lie between 0 and 66 kg; it is -30."},
+      {2, "pregnancyDayEdit", "-250", "Days in pregnancy must lie between 0 and 282 days; it is -250."},
+      {2, "pregnancyDayEdit", "300", "Days in pregnancy must lie between 0 and 282 days; it is 300."},
+      {2, "milkFatTestEdit", "3.5-", "Milk fat test must be a number between 0 and 5.5 %; \"3.5-\" is not a number."},
       {3, "SLECA", "-900", "Live weight must lie between 500 and 1400 kg; it is -900."},
   };
   for (const auto& c : cases) {
@@ -410,18 +410,18 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
     };
     if (c.dialog == 1) {
       GrowingCattleDialog d;
-      typeAndLeave(d, "SLECANAG", "250");
-      typeAndLeave(d, "SLEBAGKAZ", "700");
-      press(d, [&] { return d.PBTAMAM(); });
+      typeAndLeave(d, "liveWeightEdit", "250");
+      typeAndLeave(d, "expectedWeightGainEdit", "700");
+      press(d, [&] { return d.okButton(); });
     } else if (c.dialog == 2) {
       CowDialog d;
-      typeAndLeave(d, "SLECANAG", "600");
-      typeAndLeave(d, "SLEGEBSAY", "2");
-      press(d, [&] { return d.PBTAMAM(); });
+      typeAndLeave(d, "liveWeightEdit", "600");
+      typeAndLeave(d, "pregnancyCountEdit", "2");
+      press(d, [&] { return d.okButton(); });
     } else {
       BullDialog d;
       typeAndLeave(d, "SLECA", "900");
-      press(d, [&] { return d.PBTAMAM(); });
+      press(d, [&] { return d.okButton(); });
     }
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
     EXPECT_FALSE(activeProblem().G_BITDEG);
@@ -430,14 +430,14 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
 
 TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   // Cancel in the type dialog: no input dialog.
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBIPTAL(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
   EXPECT_FALSE(describeAnimal(1).has_value());
   EXPECT_TRUE(prompter.exhausted());
   // Cancel in the input dialog.
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBTAMAM(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).okButton(); });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GrowingCattleDialog&>(m);
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   EXPECT_FALSE(describeAnimal(1).has_value());
@@ -445,15 +445,15 @@ TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   prompter.modal([](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
     t.BUTTONCLICK("GSVBUTTON");
-    t.BUTTONCLICK("RB_DETAY");
-    return t.PBTAMAM();
+    t.BUTTONCLICK("detailedRadio");
+    return t.okButton();
   });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<CowDialog&>(m);
-    typeAndLeave(d, "SLECANAG", "600");
-    typeAndLeave(d, "SLEGEBSAY", "2");
-    typeAndLeave(d, "SLESUTVER", "30");
-    return d.PBTAMAM() ? 1 : 0;
+    typeAndLeave(d, "liveWeightEdit", "600");
+    typeAndLeave(d, "pregnancyCountEdit", "2");
+    typeAndLeave(d, "milkYieldEdit", "30");
+    return d.okButton() ? 1 : 0;
   });
   const auto in = describeAnimal(2);
   ASSERT_TRUE(in.has_value());

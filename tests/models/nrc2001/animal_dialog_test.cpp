@@ -331,7 +331,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
     activeProblem() = problem::ActiveProblem{};
     AnimalDialog d;
     c.setUp(d);
-    const bool accepted = d.PBTAMAM();
+    const bool accepted = d.okButton();
     if (c.focus == nullptr) {
       EXPECT_TRUE(accepted) << "focus on " << d.takeFocusRequest();
       EXPECT_EQ(d.result(), 1);
@@ -382,7 +382,7 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     run(d, {fill(c.field, c.text)});
     d.takeFocusRequest();
     const std::size_t before = prompter.messages().size();
-    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
@@ -432,7 +432,7 @@ TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
     d.takeFocusRequest();
     d.page = 3;
     const std::size_t before = prompter.messages().size();
-    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
@@ -446,7 +446,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
   run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), fill(ODCSLE_CA, "700"),
           fill(ODCSLE_GEBSUR, "250"), click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES),
           fill(ODCSLE_TEMP, "-5"), choose(ODCCB_COATCON, 3), choose(ODCCB_NCOOL, 2), fill(ODCSLE_FAT, "3,5")});
-  ASSERT_TRUE(d.PBTAMAM());
+  ASSERT_TRUE(d.okButton());
   const problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.G_NRC01_P1,
             (std::vector<std::string>{"2", "50", "700", "250", "3", "", "", "24", "12", "", "", "", "", ""}));
@@ -463,7 +463,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
 TEST_F(AnimalDialogTest, CancelStoresNothing) {
   AnimalDialog d;
   describeLactatingCow(d);
-  d.PBIPTAL();
+  d.cancelButton();
   EXPECT_EQ(d.result(), 0);
   EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
   EXPECT_FALSE(activeProblem().G_BITDEG);
@@ -475,7 +475,7 @@ TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {
     describeLactatingCow(first);
     run(first, {click(OCCRADIOBUTTON2), fill(ODCSLE_SPROTEINI, "3.1"), click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "700"),
                 fill(ODCSLE_OWTRIP, "4"), choose(ODCCB_KY_NDF, 5), fill(ODCCB_BTDN, "72")});
-    ASSERT_TRUE(first.PBTAMAM());
+    ASSERT_TRUE(first.okButton());
   }
   AnimalDialog d;
   auto expectRecalled = [&] {
@@ -632,12 +632,12 @@ TEST_F(AnimalDialogTest, DescribeShowsTheDialogAndReadsItAfterOk) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
     describeLactatingCow(d);
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   const std::optional<Nrc2001Input> first = describeAnimal();

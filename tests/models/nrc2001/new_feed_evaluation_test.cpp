@@ -90,8 +90,8 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
   matrices::NrcNewFeedForm form;
   store->server().goTo(store->rowCount());
   ASSERT_TRUE(form.open(*store, store->rowCount()));
-  form.typeKey("SLE_YMADI", "Our corn silage");
-  form.typeKey("CB_FCATEGORI", cell(library, "Category"));
+  form.typeKey("feedNameEdit", "Our corn silage");
+  form.typeKey("feedCategoryCombo", cell(library, "Category"));
   form.typeKey("CB_EESINIFI", cell(library, "EnEqClass"));
   form.typeKey("CB_FORDESC", cell(library, "ForageDesc"));
   for (long r = 1; r <= form.rowCount(); ++r) {
@@ -100,7 +100,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
     const std::string value = cell(library, name);
     if (!value.empty()) EXPECT_TRUE(form.typeValue(r, value)) << name << " " << value;
   }
-  ASSERT_TRUE(form.PBKAYDET());
+  ASSERT_TRUE(form.saveButton());
   ASSERT_EQ(form.handOver().RESULT, 1);
   ASSERT_EQ(matrices::writeFormResult(*store, form.handOver(), true), std::nullopt);
   const long entered = rowNamed("Our corn silage");

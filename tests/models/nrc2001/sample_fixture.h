@@ -126,7 +126,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
         }
       }
     }
-    EXPECT_TRUE(d.PBTAMAM()) << type;
+    EXPECT_TRUE(d.okButton()) << type;
     return d.result();
   };
 }

@@ -75,7 +75,7 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
     d.select(ctl::ODCCB_HAYTIPI, kTypeDry);
     d.TYPECHANGED();
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   EXPECT_FALSE(w.HAYTANIMLARI());
@@ -92,10 +92,10 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
     return acceptedTotal("20");
   };
   // No animal, then no feeds: the dialog is not shown.
-  EXPECT_FALSE(w.PBTMDEGIS());
+  EXPECT_FALSE(w.totalChangeButton());
   problem::G_ORNHAYTAN = true;
   w.animal.ADESC = {"Type: Dry Cow"};
-  EXPECT_FALSE(w.PBTMDEGIS());
+  EXPECT_FALSE(w.totalChangeButton());
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[0].text, kNoAnimalText);
   EXPECT_EQ(prompter.shown()[0].caption, "WArning...");
@@ -108,7 +108,7 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   g.setText(1, kRationPercent, n("60.00"));
   g.setText(2, kRationPercent, n("40.00"));
   g.CALCTOTPRC();
-  ASSERT_TRUE(w.PBTMDEGIS());
+  ASSERT_TRUE(w.totalChangeButton());
   EXPECT_EQ(g.text(1, kRationAmount), n("12.000"));
   EXPECT_EQ(g.amountFooter, n("20.000"));
   EXPECT_TRUE(w.VGCHANGE);
@@ -117,13 +117,13 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   g.setText(2, kRationPercent, n("39.99"));
   g.CALCTOTPRC();
   w.hooks.askTotal = [] { return acceptedTotal("30"); };
-  EXPECT_FALSE(w.PBTMDEGIS());
+  EXPECT_FALSE(w.totalChangeButton());
   EXPECT_EQ(g.amountFooter, n("20.000"));
   EXPECT_FALSE(w.VGCHANGE);
   EXPECT_EQ(prompter.messages().back(), kCompleteHundredText);
   // Cancel: nothing.
   w.hooks.askTotal = [] { return std::optional<std::string>(); };
-  EXPECT_FALSE(w.PBTMDEGIS());
+  EXPECT_FALSE(w.totalChangeButton());
 }
 
 TEST_F(SampleWindowTest, EndCheckCarriesThePanesFlag) {

@@ -11,32 +11,32 @@ inline BeefPageValues growing() {
   BeefPageValues p;
   p.animalType = kGrowingFinishing;
   p.SLE_YAS = "12";
-  p.CB_CINSIYET = "Bull";
-  p.SLE_CANAG = "300.0";
-  p.SLE_KONSKOR = "5";
-  p.SLE_BSAGIR = "550.0";
-  p.SLE_ICAARTISI = "1.2";
-  p.CB_HEDYAGDUZ = 1;
-  p.RB_SAFIRK = true;
-  p.CB_SIRK = 1;
-  p.CB_IKILIMEL = 1;
-  p.CB_UCLUMEL = 1;
+  p.sexCombo = "Bull";
+  p.liveWeightEdit = "300.0";
+  p.conditionScoreEdit = "5";
+  p.bSWeightEdit = "550.0";
+  p.dmiIncreaseEdit = "1.2";
+  p.targetFatLevelCombo = 1;
+  p.pureBreedRadio = true;
+  p.pureBreedCombo = 1;
+  p.twoBreedCrossCombo = 1;
+  p.threeBreedCrossCombo = 1;
   p.CB_ADDITIVE = 1;
-  p.CB_ARZDUR = 1;
+  p.terrainCombo = 1;
   p.CB_DNEY = "100";
   p.CB_DNEV = "100";
-  p.CB_RTSBMO = "60";
-  p.CB_MVERIM = "13.0";
-  p.CB_RTIPI = "14.0";
-  p.SLE_CEVSIC = "20";
+  p.rationTdnCombo = "60";
+  p.microbialYieldCombo = "13.0";
+  p.rationEndfCombo = "14.0";
+  p.ambientTemperatureEdit = "20";
   p.SLE_ONCEASO = "20";
   p.CB_SSIT = 1;
-  p.CB_GECESERIN = "No";
-  p.CB_ZEMCAMMIK = 1;
-  p.CB_DERIKILDUR = 1;
-  p.CB_DERKAL = 1;
-  p.SLE_RUZGHIZI = "1";
-  p.CB_EFEKKILUZ = "0.6";
+  p.nightCoolCombo = "No";
+  p.mudDepthCombo = 1;
+  p.hideAndHairConditionCombo = 1;
+  p.hideThicknessCombo = 1;
+  p.windSpeedEdit = "1";
+  p.effectiveHairDepthCombo = "0.6";
   return p;
 }
 
@@ -44,11 +44,11 @@ inline BeefPageValues growing() {
 // of `tdn` % TDN.
 inline BeefPageValues steer(const char* gain = "1.4", const char* tdn = "70") {
   BeefPageValues p = growing();
-  p.CB_CINSIYET = "Oxen";
-  p.SLE_CANAG = "350.0";
-  p.SLE_BSAGIR = "600.0";
-  p.SLE_ICAARTISI = gain;
-  p.CB_RTSBMO = tdn;
+  p.sexCombo = "Oxen";
+  p.liveWeightEdit = "350.0";
+  p.bSWeightEdit = "600.0";
+  p.dmiIncreaseEdit = gain;
+  p.rationTdnCombo = tdn;
   return p;
 }
 
@@ -57,9 +57,9 @@ inline BeefPageValues bull() {
   BeefPageValues p = growing();
   p.animalType = kBreedingBull;
   p.SLE_YAS = "36";
-  p.SLE_CANAG = "700.0";
-  p.SLE_BSAGIR = "1000.0";
-  p.SLE_ICAARTISI = "0.3";
+  p.liveWeightEdit = "700.0";
+  p.bSWeightEdit = "1000.0";
+  p.dmiIncreaseEdit = "0.3";
   return p;
 }
 
@@ -69,35 +69,35 @@ inline BeefPageValues cow(int type, const char* days) {
   BeefPageValues p = growing();
   p.animalType = type;
   p.SLE_YAS = "48";
-  p.CB_CINSIYET = "Bull";
-  p.SLE_CANAG = "500.0";
-  p.SLE_ICAARTISI = "0.0";
-  p.SLE_GEBELIKSURESI = days;
-  p.SLE_SUTVERIMSURESI = "0";
-  p.SLE_LAKSAYISI = "0";
-  p.SLE_PIKSUTVERIMI = "0.00";
-  p.SLE_PIKVERIMZAMANI = "0";
-  p.SLE_LAKSURESI = "0";
-  p.SLE_SUTYAGI = "0.00";
-  p.SLE_SUTPPROTEINI = "0.00";
-  p.SLE_SUTSNF = "0.00";
+  p.sexCombo = "Bull";
+  p.liveWeightEdit = "500.0";
+  p.dmiIncreaseEdit = "0.0";
+  p.pregnancyDurationEdit = days;
+  p.milkYieldDurationEdit = "0";
+  p.lactationCountEdit = "0";
+  p.peakMilkYieldEdit = "0.00";
+  p.peakYieldTimeEdit = "0";
+  p.lactationDurationEdit = "0";
+  p.milkFatEdit = "0.00";
+  p.milkProteinEdit = "0.00";
+  p.milkSnfEdit = "0.00";
   p.SLE_DKULYASI = "15";
-  p.SLE_BUZAGARALIGI = "12.00";
-  p.SLE_BEKBUZDOGAG = "31.00";
+  p.calvingIntervalEdit = "12.00";
+  p.calfBirthWeightEdit = "31.00";
   return p;
 }
 
 // A milking cow 60 days in milk, peak 8 kg/day in week 8, milk 4.01 % fat, 3.4 % protein.
 inline BeefPageValues milkingCow(const char* days) {
   BeefPageValues p = cow(kMilkingCow, days);
-  p.SLE_SUTVERIMSURESI = "60";
-  p.SLE_LAKSAYISI = "3";
-  p.SLE_PIKSUTVERIMI = "8.00";
-  p.SLE_PIKVERIMZAMANI = "8.0";
-  p.SLE_LAKSURESI = "30";
-  p.SLE_SUTYAGI = "4.01";
-  p.SLE_SUTPPROTEINI = "3.40";
-  p.SLE_SUTSNF = "8.30";
+  p.milkYieldDurationEdit = "60";
+  p.lactationCountEdit = "3";
+  p.peakMilkYieldEdit = "8.00";
+  p.peakYieldTimeEdit = "8.0";
+  p.lactationDurationEdit = "30";
+  p.milkFatEdit = "4.01";
+  p.milkProteinEdit = "3.40";
+  p.milkSnfEdit = "8.30";
   return p;
 }
 
@@ -105,8 +105,8 @@ inline BeefPageValues milkingCow(const char* days) {
 inline BeefPageValues heifer(const char* days) {
   BeefPageValues p = cow(kBreedingHeifer, days);
   p.SLE_YAS = "15";
-  p.SLE_CANAG = "340.0";
-  p.SLE_ICAARTISI = "0.5";
+  p.liveWeightEdit = "340.0";
+  p.dmiIncreaseEdit = "0.5";
   return p;
 }
 

@@ -34,7 +34,7 @@ TEST(BeefDiet, NetEnergyFromTdn) {
 
   // TDN 50 % corrected by "80 ": NEma falls below 0.95 and is raised to it; NEga has no floor.
   BeefPageValues lean = test::growing();
-  lean.CB_RTSBMO = "50";
+  lean.rationTdnCombo = "50";
   lean.CB_DNEY = "80 ";
   lean.CB_DNEV = "80 ";
   BeefResult r;
@@ -77,25 +77,25 @@ TEST(BeefBreeds, CrossbreedAveraging) {
 
 TEST(BeefInputs, DerivedQuantities) {
   BeefPageValues oxen = test::growing();
-  oxen.CB_CINSIYET = "Oxen";
+  oxen.sexCombo = "Oxen";
   EXPECT_EQ(run(test::growing()).SEX, 1.15f);
   EXPECT_EQ(run(oxen).SEX, 1.0f);
   BeefPageValues heiferBull = test::bull();
-  heiferBull.CB_CINSIYET = "Other";
+  heiferBull.sexCombo = "Other";
   EXPECT_EQ(run(heiferBull).SEX, 1.15f);
   EXPECT_FLOAT_EQ(run(test::bull()).FSBW, 600);
   BeefPageValues heavy = test::growing();
-  heavy.SLE_BSAGIR = "1000";
+  heavy.bSWeightEdit = "1000";
   EXPECT_FLOAT_EQ(run(heavy).FSBW, 960);
   // Months x 30, cut toward zero; the heat-stress list counts only from 30 degrees C.
   BeefPageValues p = test::growing();
   p.SLE_YAS = "6.03";
-  p.SLE_CEVSIC = "29.9";
+  p.ambientTemperatureEdit = "29.9";
   p.CB_SSIT = 3;
   BeefInput in = readBeefInput(p);
   EXPECT_EQ(in.ageDays, 180);
   EXPECT_FALSE(in.heatStress);
-  p.SLE_CEVSIC = "30";
+  p.ambientTemperatureEdit = "30";
   in = readBeefInput(p);
   EXPECT_TRUE(in.heatStress);
   EXPECT_EQ(in.heatStressFactor, 1.18f);
@@ -146,7 +146,7 @@ TEST(BeefIntake, FactorsByTheirTables) {
 TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
   const auto with = [](BeefPageValues p, const char* age, const char* weight) {
     p.SLE_YAS = age;
-    p.SLE_CANAG = weight;
+    p.liveWeightEdit = weight;
     return p;
   };
   struct Case {
@@ -177,9 +177,9 @@ TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
 
 TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
   BeefPageValues p = test::growing();
-  p.CB_RTSBMO = "60";  // NEma about 1.2: unchanged
+  p.rationTdnCombo = "60";  // NEma about 1.2: unchanged
   EXPECT_GT(run(p).NEma, 1.0f);
-  p.CB_RTSBMO = "57";
+  p.rationTdnCombo = "57";
   p.CB_DNEY = "80 ";  // NEma about 0.97 after the correction: lowered to 0.95 by the intake step
   BeefResult corrected;
   corrected.in = readBeefInput(p);
@@ -189,17 +189,17 @@ TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
   const BeefResult low = run(p);
   EXPECT_EQ(low.NEma, 0.95f);
   EXPECT_FLOAT_EQ(low.FFM, static_cast<float>(low.NEmBase / 0.95));
-  p.CB_RTIPI = "20.0";
+  p.rationEndfCombo = "20.0";
   EXPECT_NEAR(PRED_RUMEN_PH(run(p)), 6.2708, 1e-4);
 }
 
 TEST(BeefIntake, PastureLimitsIntake) {
   BeefPageValues p = test::growing();
-  p.RB_OLUYOR = true;
+  p.grazingRadio = true;
   p.SLE_GUSIZE = "1";
   p.SLE_IPM = "1000";
-  p.SLE_OTLAK_TDNMUH = "55";
-  p.SLE_OTSURE = "100";
+  p.pastureTdnContentEdit = "55";
+  p.grazingHoursEdit = "100";
   p.SLE_NOANI = "20";
   const BeefResult scarce = run(p);
   EXPECT_FLOAT_EQ(scarce.forageFactor, 0.984f);
@@ -234,8 +234,8 @@ TEST(BeefEnergy, MultipliersAndInsulation) {
 TEST(BeefEnergy, PublishedThermoneutralMaintenance) {
   // 400 kg SBW, every multiplier 1: 0.077 x 400^0.75.
   BeefPageValues p = test::growing();
-  p.CB_CINSIYET = "Oxen";
-  p.SLE_CANAG = "416.6667";
+  p.sexCombo = "Oxen";
+  p.liveWeightEdit = "416.6667";
   const BeefResult r = run(p);
   EXPECT_NEAR(r.SBW, 400, 1e-3);
   EXPECT_EQ(rounded(r.NEmBase, 3), 6.887);
@@ -243,13 +243,13 @@ TEST(BeefEnergy, PublishedThermoneutralMaintenance) {
 
 TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
   BeefPageValues p = test::growing();
-  p.RB_OLUYOR = true;
+  p.grazingRadio = true;
   p.SLE_GUSIZE = "10";
   p.SLE_IPM = "2000";
-  p.SLE_OTLAK_TDNMUH = "55";
-  p.SLE_OTSURE = "100";
+  p.pastureTdnContentEdit = "55";
+  p.grazingHoursEdit = "100";
   p.SLE_NOANI = "20";
-  p.SLE_CEVSIC = "30";
+  p.ambientTemperatureEdit = "30";
   const BeefResult none = run(p);
   p.CB_SSIT = 3;
   const BeefResult stress = run(p);
@@ -265,11 +265,11 @@ TEST(BeefEnergy, EfficienciesByGain) {
   EXPECT_EQ(gainQ(1.01f), 0.6f);
 
   BeefPageValues p = test::growing();
-  p.SLE_ICAARTISI = "1.0";
+  p.dmiIncreaseEdit = "1.0";
   const BeefResult atOne = run(p);
   EXPECT_EQ(atOne.kf, 0);  // lower branch
   EXPECT_FLOAT_EQ(atOne.k, static_cast<float>(0.65 + 0.247 * (atOne.q - 0.63)));
-  p.SLE_ICAARTISI = "1.01";
+  p.dmiIncreaseEdit = "1.01";
   const BeefResult above = run(p);
   EXPECT_FLOAT_EQ(above.kf, static_cast<float>(0.78 * 0.6 + 0.006));
   EXPECT_FLOAT_EQ(above.k, static_cast<float>((above.km * above.kf * 1.5) / (above.kf + 0.5 * above.km)));
@@ -278,7 +278,7 @@ TEST(BeefEnergy, EfficienciesByGain) {
 
 TEST(BeefEnergy, NoGainIsFinite) {
   BeefPageValues p = test::growing();
-  p.SLE_ICAARTISI = "0";
+  p.dmiIncreaseEdit = "0";
   const BeefResult r = run(p);
   EXPECT_EQ(r.SWG, 0);
   EXPECT_EQ(r.RE, 0);
@@ -340,7 +340,7 @@ TEST(BeefEnergy, TheWholeIntakeMustHaveTheRequiredDietConcentration) {
   // 2 kg/day at 36 degrees C on 50 % TDN: 6.04 Mcal NEm and 7.74 NEg in 5.17 kg DM would need
   // more than the 2.82 NEma and 2.03 NEga of a diet of 4 Mcal ME/kg DM.
   BeefPageValues hot = test::steer("2.0", "50");
-  hot.SLE_CEVSIC = "36";
+  hot.ambientTemperatureEdit = "36";
   const BeefResult none = run(hot);
   EXPECT_NEAR(none.DMI, 5.17, 0.01);
   EXPECT_FALSE(none.requiredDietFound);
@@ -351,8 +351,8 @@ TEST(BeefEnergy, TheWholeIntakeMustHaveTheRequiredDietConcentration) {
 TEST(BeefGrowth, PublishedEmptyBodyWeightAndRetainedEnergy) {
   // SBW 400, SRW 478, FSBW 576, desired gain 1.2 kg/day.
   BeefPageValues p = test::growing();
-  p.SLE_CANAG = "416.6667";
-  p.SLE_BSAGIR = "600";
+  p.liveWeightEdit = "416.6667";
+  p.bSWeightEdit = "600";
   const BeefResult r = run(p);
   EXPECT_NEAR(r.FSBW, 576, 1e-3);
   EXPECT_EQ(rounded(r.EQEBW, 1), 295.8);
@@ -406,22 +406,22 @@ TEST(BeefGrowth, TheExpectedGainIsTheGainTheRetainedEnergyCameFrom) {
 
 TEST(BeefGrowth, ProteinForGainAroundEqsbw300) {
   BeefPageValues p = test::growing();
-  p.SLE_CANAG = "312.5";   // SBW 300
-  p.SLE_BSAGIR = "497.9167";  // FSBW 478 = SRW
+  p.liveWeightEdit = "312.5";   // SBW 300
+  p.bSWeightEdit = "497.9167";  // FSBW 478 = SRW
   const BeefResult r = run(p);
   EXPECT_NEAR(r.EQSBW, 300, 1e-3);
   EXPECT_NEAR(r.MPg, r.NPg / 0.492, 0.05);
-  p.SLE_CANAG = "400";
+  p.liveWeightEdit = "400";
   const BeefResult heavier = run(p);
   EXPECT_FLOAT_EQ(heavier.MPg, static_cast<float>(heavier.NPg / 0.492));
-  p.SLE_CANAG = "250";
+  p.liveWeightEdit = "250";
   const BeefResult lighter = run(p);
   EXPECT_FLOAT_EQ(lighter.MPg, static_cast<float>(lighter.NPg / (0.834 - lighter.EQSBW * 0.00114)));
 }
 
 TEST(BeefGrowth, LactationCurveAndAgeClass) {
   BeefPageValues p = test::milkingCow("0");
-  p.SLE_SUTVERIMSURESI = "56";  // week 8, the peak week
+  p.milkYieldDurationEdit = "56";  // week 8, the peak week
   EXPECT_NEAR(run(p).milkYield, 8.0, 1e-5);
   struct Age {
     const char* months;
@@ -433,7 +433,7 @@ TEST(BeefGrowth, LactationCurveAndAgeClass) {
     EXPECT_EQ(ageMilkFactor(readBeefInput(p).ageDays), c.factor) << c.months;
     EXPECT_NEAR(run(p).milkYield, 8.0 * c.factor, 1e-5) << c.months;
   }
-  p.SLE_SUTVERIMSURESI = "0";
+  p.milkYieldDurationEdit = "0";
   const BeefResult dryOff = run(p);
   EXPECT_EQ(dryOff.milkYield, 0);
   EXPECT_EQ(dryOff.NElReq, 0);
@@ -447,7 +447,7 @@ TEST(BeefProtein, MaintenanceCoefficientAndFibreFactor) {
   };
   for (const Yield c : {Yield{"13.0", 3.8f}, Yield{"10.0", 3.52f}, Yield{"7.8", 3.25f}}) {
     BeefPageValues p = test::growing();
-    p.CB_MVERIM = c.text;
+    p.microbialYieldCombo = c.text;
     EXPECT_EQ(maintenanceProteinCoefficient(readBeefInput(p).microbialYield), c.c) << c.text;
   }
   EXPECT_EQ(eNDFProteinFactor(20), 1.0f);
@@ -457,9 +457,9 @@ TEST(BeefProtein, MaintenanceCoefficientAndFibreFactor) {
 
 TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
   BeefPageValues p = test::growing();
-  p.SLE_ICAARTISI = "0";
-  p.CB_RTSBMO = "90";
-  p.CB_RTIPI = "20.0";
+  p.dmiIncreaseEdit = "0";
+  p.rationTdnCombo = "90";
+  p.rationEndfCombo = "20.0";
   const BeefResult r = run(p);
   EXPECT_LT(r.RUPreq, 0);
   EXPECT_LT(r.CPreq, r.RDPreq);

@@ -38,11 +38,11 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   };
   const auto grazing = [&](auto change) {
     return with(test::growing(), [&](BeefPageValues& p) {
-      p.RB_OLUYOR = true;
+      p.grazingRadio = true;
       p.SLE_GUSIZE = "10";
       p.SLE_IPM = "2000";
-      p.SLE_OTLAK_TDNMUH = "55";
-      p.SLE_OTSURE = "100";
+      p.pastureTdnContentEdit = "55";
+      p.grazingHoursEdit = "100";
       p.SLE_NOANI = "20";
       change(p);
     });
@@ -50,37 +50,37 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   const Case cases[] = {
       {with(test::growing(), [](BeefPageValues& p) { p.animalType = 0; }), "animalType"},
       {with(test::growing(), [](BeefPageValues& p) { p.animalType = 6; }), "animalType"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_CANAG = ""; }), "liveWeight"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_BSAGIR = "0"; }), "adultWeight"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_KONSKOR = "0"; }), "CS"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_KONSKOR = "9.5"; }), "CS"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_ICAARTISI = "-0.1"; }), "desiredGain"},
-      {with(test::growing(), [](BeefPageValues& p) { p.SLE_ICAARTISI = "2.5"; }), "desiredGain"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_HEDYAGDUZ = 0; }), "SRW"},
-      {with(test::growing(), [](BeefPageValues& p) { p.RB_SAFIRK = false; }), "breedSystem"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_SIRK = 29; }), "CB_SIRK"},
+      {with(test::growing(), [](BeefPageValues& p) { p.liveWeightEdit = ""; }), "liveWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.bSWeightEdit = "0"; }), "adultWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "0"; }), "CS"},
+      {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "9.5"; }), "CS"},
+      {with(test::growing(), [](BeefPageValues& p) { p.dmiIncreaseEdit = "-0.1"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.dmiIncreaseEdit = "2.5"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.targetFatLevelCombo = 0; }), "SRW"},
+      {with(test::growing(), [](BeefPageValues& p) { p.pureBreedRadio = false; }), "breedSystem"},
+      {with(test::growing(), [](BeefPageValues& p) { p.pureBreedCombo = 29; }), "pureBreedCombo"},
       {with(test::growing(),
             [](BeefPageValues& p) {
-              p.RB_SAFIRK = false;
-              p.RB_UCLUMELEZ = true;
-              p.CB_UCLUMEL = 0;
+              p.pureBreedRadio = false;
+              p.tripleCrossbreedRadio = true;
+              p.threeBreedCrossCombo = 0;
             }),
-       "CB_UCLUMEL"},
+       "threeBreedCrossCombo"},
       {grazing([](BeefPageValues& p) { p.SLE_GUSIZE = "0"; }), "grasslandArea"},
       {grazing([](BeefPageValues& p) { p.SLE_IPM = ""; }), "grasslandMass"},
-      {grazing([](BeefPageValues& p) { p.SLE_OTSURE = "0"; }), "grazingDays"},
+      {grazing([](BeefPageValues& p) { p.grazingHoursEdit = "0"; }), "grazingDays"},
       {grazing([](BeefPageValues& p) { p.SLE_NOANI = "0"; }), "grazingAnimals"},
-      {grazing([](BeefPageValues& p) { p.CB_ARZDUR = 0; }), "terrainFactor"},
+      {grazing([](BeefPageValues& p) { p.terrainCombo = 0; }), "terrainFactor"},
       {with(test::growing(), [](BeefPageValues& p) { p.CB_DNEY = ""; }), "NEmCorrection"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_RTSBMO = "0"; }), "rationTDN"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_RTSBMO = "150"; }), "rationTDN"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_MVERIM = ""; }), "microbialYield"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_ZEMCAMMIK = 4; }), "mudFactor"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_DERKAL = 0; }), "hideFactor"},
-      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.SLE_PIKSUTVERIMI = "0"; }), "peakMilk"},
-      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.SLE_PIKVERIMZAMANI = "0.5"; }), "peakYieldWeeks"},
-      {with(test::cow(kDryCow, "100"), [](BeefPageValues& p) { p.SLE_BEKBUZDOGAG = ""; }), "CBW"},
-      {with(test::heifer("250"), [](BeefPageValues& p) { p.SLE_BEKBUZDOGAG = "2000"; }), "conceptusWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.rationTdnCombo = "0"; }), "rationTDN"},
+      {with(test::growing(), [](BeefPageValues& p) { p.rationTdnCombo = "150"; }), "rationTDN"},
+      {with(test::growing(), [](BeefPageValues& p) { p.microbialYieldCombo = ""; }), "microbialYield"},
+      {with(test::growing(), [](BeefPageValues& p) { p.mudDepthCombo = 4; }), "mudFactor"},
+      {with(test::growing(), [](BeefPageValues& p) { p.hideThicknessCombo = 0; }), "hideFactor"},
+      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.peakMilkYieldEdit = "0"; }), "peakMilk"},
+      {with(test::milkingCow("0"), [](BeefPageValues& p) { p.peakYieldTimeEdit = "0.5"; }), "peakYieldWeeks"},
+      {with(test::cow(kDryCow, "100"), [](BeefPageValues& p) { p.calfBirthWeightEdit = ""; }), "CBW"},
+      {with(test::heifer("250"), [](BeefPageValues& p) { p.calfBirthWeightEdit = "2000"; }), "conceptusWeight"},
   };
   for (const Case& c : cases) {
     const BeefOutcome out = runNrcBeef(readBeefInput(c.pages));
@@ -96,7 +96,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   EXPECT_TRUE(runNrcBeef(readBeefInput(test::growing())).ok());
   // A bull's page 4 is not read.
   BeefPageValues bull = test::bull();
-  bull.SLE_BEKBUZDOGAG = "";
+  bull.calfBirthWeightEdit = "";
   EXPECT_TRUE(runNrcBeef(readBeefInput(bull)).ok());
   // A full term is taken; the equations are not carried beyond it (300 days gave needs no cow has).
   EXPECT_TRUE(runNrcBeef(readBeefInput(test::cow(kDryCow, "283"))).ok());
@@ -107,7 +107,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   }
   // An open cow's calf birth weight is not read, so a 0 there refuses nothing.
   EXPECT_TRUE(runNrcBeef(readBeefInput(with(test::cow(kDryCow, "0"), [](BeefPageValues& p) {
-                p.SLE_BEKBUZDOGAG = "0";
+                p.calfBirthWeightEdit = "0";
               }))).ok());
 }
 
@@ -181,11 +181,11 @@ TEST(BeefEstimate, CellsKeepTheirSignAndZero) {
 TEST(BeefEstimate, DescriptionLines) {
   BeefPageValues p = test::growing();
   p.SLE_YAS = "18";
-  p.SLE_CANAG = "452.6";
-  p.RB_SAFIRK = false;
-  p.RB_IKILIMELEZ = true;
-  p.CB_IKILIMEL = 11;
-  p.CB_CINSIYET = " Oxen ";
+  p.liveWeightEdit = "452.6";
+  p.pureBreedRadio = false;
+  p.dualCrossbreedRadio = true;
+  p.twoBreedCrossCombo = 11;
+  p.sexCombo = " Oxen ";
   EXPECT_EQ(estimateRequirements(p, 1).AANIDESC,
             (std::vector<std::string>{"TYPE: YOUNG/FATTENING CATTLE", "GENDER: Oxen", "AGE (month): 18",
                                       "LIVE WEIGHT (Kg): 453", "WEIGHT GAIN (Kg/Day): 1.200",
@@ -254,7 +254,7 @@ TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
   EXPECT_FALSE(cancelled.LDDEG);
   EXPECT_TRUE(cancelled.note.empty());
   BeefPageValues refused = test::growing();
-  refused.SLE_KONSKOR = "12";
+  refused.conditionScoreEdit = "12";
   const RequirementResult r = requirementModelRun([&](int) { return std::optional(refused); })(2);
   EXPECT_TRUE(r.reportFile.empty());
   EXPECT_NE(r.note.find("CS (condition score)"), std::string::npos);
@@ -283,7 +283,7 @@ TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
 // 5.17 kg DM the steer eats.
 TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
   BeefPageValues hot = test::steer("2.0", "50");
-  hot.SLE_CEVSIC = "36";
+  hot.ambientTemperatureEdit = "36";
   const RequirementModelRun model = requirementModelRun([&](int) { return std::optional(hot); });
   const RequirementResult transfer = model(1);
   EXPECT_FALSE(transfer.LDDEG);

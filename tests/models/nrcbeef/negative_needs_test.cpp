@@ -30,9 +30,9 @@ TEST(BeefNegativeNeeds, NoNegativeLimitIsHandedOverAndTheReportSaysSo) {
     BeefPageValues pages;
   } cases[] = {
       {"an open dry cow", test::cow(kDryCow, "0")},
-      {"an open dry cow at -60 degrees C", with(test::cow(kDryCow, "0"), [](BeefPageValues& p) { p.SLE_CEVSIC = "-60"; })},
+      {"an open dry cow at -60 degrees C", with(test::cow(kDryCow, "0"), [](BeefPageValues& p) { p.ambientTemperatureEdit = "-60"; })},
       {"an open dry cow on a 95 % TDN ration",
-       with(test::cow(kDryCow, "0"), [](BeefPageValues& p) { p.CB_RTSBMO = "95"; })},
+       with(test::cow(kDryCow, "0"), [](BeefPageValues& p) { p.rationTdnCombo = "95"; })},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.animal);

@@ -58,21 +58,21 @@ class BeefReport : public ::testing::Test {
 // value, decimals dropped or the line widened, never asterisks.
 TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
   BeefPageValues heavyBull = test::bull();
-  heavyBull.SLE_CANAG = "900.0";
-  heavyBull.SLE_BSAGIR = "1100.0";
-  heavyBull.SLE_ICAARTISI = "0.8";
+  heavyBull.liveWeightEdit = "900.0";
+  heavyBull.bSWeightEdit = "1100.0";
+  heavyBull.dmiIncreaseEdit = "0.8";
   BeefPageValues calf = test::growing();
   calf.SLE_YAS = "2";
-  calf.SLE_CANAG = "50.0";
-  calf.SLE_ICAARTISI = "1.0";
+  calf.liveWeightEdit = "50.0";
+  calf.dmiIncreaseEdit = "1.0";
   BeefPageValues heavySteer = test::growing();
   heavySteer.SLE_YAS = "30";
-  heavySteer.SLE_CANAG = "900.0";
-  heavySteer.SLE_BSAGIR = "1000.0";
-  heavySteer.SLE_ICAARTISI = "1.5";
+  heavySteer.liveWeightEdit = "900.0";
+  heavySteer.bSWeightEdit = "1000.0";
+  heavySteer.dmiIncreaseEdit = "1.5";
   BeefPageValues heavyMilker = test::milkingCow("200");
-  heavyMilker.SLE_CANAG = "900.0";
-  heavyMilker.SLE_PIKSUTVERIMI = "20.00";
+  heavyMilker.liveWeightEdit = "900.0";
+  heavyMilker.peakMilkYieldEdit = "20.00";
   const struct {
     const char* name;
     BeefPageValues pages;

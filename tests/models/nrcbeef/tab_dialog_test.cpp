@@ -33,14 +33,14 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
     const char* left;
   };
   const Case cases[] = {
-      {"SLE_CEVSIC", "-5", "-5"},      {"SLE_ONCEASO", "-12,4", "-12"}, {"SLE_RUZGHIZI", "-3", "-3"},
-      {"SLE_YAS", "12a,5", "12"},       {"SLE_CANAG", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
-      {"SLE_KONSKOR", "", "5"},         {"CB_RTIPI", "15,5", "15.5"},    {"CB_EFEKKILUZ", "2,0", "2.0"},
+      {"ambientTemperatureEdit", "-5", "-5"},      {"SLE_ONCEASO", "-12,4", "-12"}, {"windSpeedEdit", "-3", "-3"},
+      {"SLE_YAS", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
+      {"conditionScoreEdit", "", "5"},         {"rationEndfCombo", "15,5", "15.5"},    {"effectiveHairDepthCombo", "2,0", "2.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     BeefTabDialog d;
-    d.BUTTONCLICK("RB_OLUYOR");
+    d.BUTTONCLICK("grazingRadio");
     d.EDITCHANGE(c.field, c.typed);
     d.EDITFOCUSCHANGE(c.field);
     EXPECT_EQ(rt::AllTrim(d.control(c.field).text), c.left);
@@ -50,12 +50,12 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
 TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   G_NRCBC_HAYTIP() = "Young/Fattening";
   BeefTabDialog d;
-  for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"SLE_CANAG", "300,5"}, {"SLE_BSAGIR", "550"},
-                              {"SLE_ICAARTISI", "1,2"}, {"SLE_CEVSIC", "-5"}, {"CB_DNEY", "95"}})
+  for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
+                              {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"CB_DNEY", "95"}})
     d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
-  ASSERT_TRUE(d.PBTAMAM());
-  EXPECT_EQ(d.values().SLE_CANAG, "300.5");
-  EXPECT_EQ(d.values().SLE_CEVSIC, "-5");
+  ASSERT_TRUE(d.okButton());
+  EXPECT_EQ(d.values().liveWeightEdit, "300.5");
+  EXPECT_EQ(d.values().ambientTemperatureEdit, "-5");
   const problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.G_NRCBC_P1[5], "1.2");
   EXPECT_EQ(p.G_NRCBC_P2[7], "95.0") << "a typed correction is remembered as its number";
@@ -66,7 +66,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   activeProblem().G_NRCBC_TIP = 1;
   BeefTabDialog again;
   EXPECT_EQ(rt::AllTrim(again.control("CB_DNEY").text), "95.0");
-  EXPECT_EQ(again.control("SLE_CEVSIC").text, "-5");
+  EXPECT_EQ(again.control("ambientTemperatureEdit").text, "-5");
 }
 
 // The fields a growing animal needs, empty or 0: OK says which and what it takes, and shows the
@@ -79,13 +79,13 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     const char* message;
   };
   const Case cases[] = {
-      {"SLE_BSAGIR", "", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
-      {"SLE_BSAGIR", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
-      {"SLE_CANAG", "", "Live weight must lie between 20 and 1500 kg; it is empty."},
-      {"SLE_CANAG", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
+      {"bSWeightEdit", "", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
+      {"bSWeightEdit", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
+      {"liveWeightEdit", "", "Live weight must lie between 20 and 1500 kg; it is empty."},
+      {"liveWeightEdit", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
       {"SLE_YAS", "", "Age must lie between 1 and 300 months; it is empty."},
       {"SLE_YAS", "0", "Age must lie between 1 and 300 months; it is 0."},
-      {"SLE_ICAARTISI", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
+      {"dmiIncreaseEdit", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
       {"CB_DNEY", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
       {"CB_DNEY", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
   };
@@ -94,12 +94,12 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     activeProblem() = problem::ActiveProblem{};
     ScriptedPrompter prompter;
     BeefTabDialog d;
-    for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"SLE_CANAG", "300"}, {"SLE_BSAGIR", "550"},
-                                {"SLE_ICAARTISI", "1.2"}, {"CB_DNEY", "95"}})
+    for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
+                                {"dmiIncreaseEdit", "1.2"}, {"CB_DNEY", "95"}})
       d.EDITCHANGE(field, typed);
     d.EDITCHANGE(c.field, c.text);
     d.page = 3;
-    EXPECT_FALSE(d.PBTAMAM());
+    EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, BeefTabDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -116,13 +116,13 @@ TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   activeProblem().G_NRCBC_P4 = {"200"};
   BeefTabDialog d;
   EXPECT_EQ(d.control("SLE_YAS").text, "48");
-  EXPECT_EQ(d.control("CB_CINSIYET").item, 4) << "a dry cow's gender is her own, whatever was kept";
-  EXPECT_EQ(d.control("SLE_KONSKOR").text, "5") << "past the end: the default";
-  EXPECT_TRUE(d.control("RB_SAFIRK").checked);
-  EXPECT_EQ(d.control("SLE_RUZGHIZI").text, "4");
-  EXPECT_EQ(d.control("SLE_CEVSIC").text, "20");
-  EXPECT_EQ(d.control("SLE_GEBELIKSURESI").text, "200");
-  EXPECT_EQ(d.control("SLE_BUZAGARALIGI").text, "12");
+  EXPECT_EQ(d.control("sexCombo").item, 4) << "a dry cow's gender is her own, whatever was kept";
+  EXPECT_EQ(d.control("conditionScoreEdit").text, "5") << "past the end: the default";
+  EXPECT_TRUE(d.control("pureBreedRadio").checked);
+  EXPECT_EQ(d.control("windSpeedEdit").text, "4");
+  EXPECT_EQ(d.control("ambientTemperatureEdit").text, "20");
+  EXPECT_EQ(d.control("pregnancyDurationEdit").text, "200");
+  EXPECT_EQ(d.control("calvingIntervalEdit").text, "12");
   // Another type ignores them.
   G_NRCBC_HAYTIP() = "Breeding Heifer";
   BeefTabDialog heifer;
@@ -152,8 +152,8 @@ TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
       }
       G_NRCBC_HAYTIP() = c.type;
       BeefTabDialog d;
-      EXPECT_EQ(d.selectedText("CB_CINSIYET"), remembered && c.enabled ? "Other" : c.gender) << remembered;
-      EXPECT_EQ(d.control("CB_CINSIYET").enabled, c.enabled);
+      EXPECT_EQ(d.selectedText("sexCombo"), remembered && c.enabled ? "Other" : c.gender) << remembered;
+      EXPECT_EQ(d.control("sexCombo").enabled, c.enabled);
     }
   }
 }
@@ -166,32 +166,32 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     const char* focus;
   };
   const Case cases[] = {{"150", "180", 1, ""},          {"150,5a", "180", 1, ""},
-                        {"", "", 0, "SLE_GCEVRE"},     {"  ", "180", 0, "SLE_BUZUN"},
-                        {"-150", "180", 0, "SLE_BUZUN"}, {"150", "1800", 0, "SLE_GCEVRE"}};
+                        {"", "", 0, "heartGirthEdit"},     {"  ", "180", 0, "bodyLengthEdit"},
+                        {"-150", "180", 0, "bodyLengthEdit"}, {"150", "1800", 0, "heartGirthEdit"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.length) + " " + c.chest);
     ScriptedPrompter boxes;
     LiveWeightDialog d;
-    d.EDITCHANGE("SLE_BUZUN", c.length);
-    d.EDITCHANGE("SLE_GCEVRE", c.chest);
-    EXPECT_EQ(d.PB_TAMAM(), c.result == 1);
+    d.EDITCHANGE("bodyLengthEdit", c.length);
+    d.EDITCHANGE("heartGirthEdit", c.chest);
+    EXPECT_EQ(d.okButton(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
-    if (c.result) EXPECT_EQ(d.SLE_BUZUN.find_first_not_of(" 0123456789."), std::string::npos) << d.SLE_BUZUN;
+    if (c.result) EXPECT_EQ(d.bodyLengthEdit.find_first_not_of(" 0123456789."), std::string::npos) << d.bodyLengthEdit;
     // A measure no animal has, or one missing, is named with its range.
     EXPECT_EQ(boxes.messages().size(), c.result == 1 ? 0u : 1u);
   }
   {
     ScriptedPrompter boxes;
     LiveWeightDialog d;
-    d.EDITCHANGE("SLE_BUZUN", "150");
-    EXPECT_FALSE(d.PB_TAMAM());
+    d.EDITCHANGE("bodyLengthEdit", "150");
+    EXPECT_FALSE(d.okButton());
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Chest circum. must lie between 40 and 350 cm; it is empty."});
   }
   ScriptedPrompter boxes;
   LiveWeightDialog d;
-  d.EDITCHANGE("SLE_BUZUN", "-150");
-  d.EDITCHANGE("SLE_GCEVRE", "180");
-  d.PB_TAMAM();
+  d.EDITCHANGE("bodyLengthEdit", "-150");
+  d.EDITCHANGE("heartGirthEdit", "180");
+  d.okButton();
   EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150."});
 }
 

@@ -38,14 +38,14 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 }
 // Page 1's required fields and, where page 4 stands, its three required fields filled.
 void fillRequired(BeefTabDialog& d) {
-  for (auto [name, text] : {std::pair{"SLE_YAS", "24"}, {"SLE_CANAG", "450"}, {"SLE_BSAGIR", "550"}, {"SLE_ICAARTISI", "1"}})
+  for (auto [name, text] : {std::pair{"SLE_YAS", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "1"}})
     typeInto(d, name, text);
   if (d.hasPage4())
-    for (auto [name, text] : {std::pair{"SLE_DKULYASI", "15"}, {"SLE_BUZAGARALIGI", "12"}, {"SLE_BEKBUZDOGAG", "31"}})
+    for (auto [name, text] : {std::pair{"SLE_DKULYASI", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
       typeInto(d, name, text);
 }
-const char* const kMilkFields[] = {"SLE_GEBELIKSURESI", "SLE_SUTVERIMSURESI", "SLE_LAKSAYISI", "SLE_PIKSUTVERIMI",
-                                   "SLE_PIKVERIMZAMANI", "SLE_LAKSURESI", "SLE_SUTYAGI", "SLE_SUTPPROTEINI", "SLE_SUTSNF"};
+const char* const kMilkFields[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
+                                   "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit", "milkSnfEdit"};
 
 TEST_F(BeefTabPages, EachTypeHasItsTabsAndItsCaption) {
   struct Case {
@@ -89,14 +89,14 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
   };
   const Case cases[] = {
       {"Young/Fattening", clear({"SLE_YAS"}), 1, "SLE_YAS"},
-      {"Breeding Bull", clear({"SLE_ICAARTISI"}), 1, "SLE_ICAARTISI"},
-      {"Milking Cow", milking({"SLE_SUTYAGI", "SLE_BUZAGARALIGI"}), 4, "SLE_BUZAGARALIGI"},
-      {"Milking Cow", milking({"SLE_SUTYAGI"}), 4, "SLE_SUTYAGI"},
+      {"Breeding Bull", clear({"dmiIncreaseEdit"}), 1, "dmiIncreaseEdit"},
+      {"Milking Cow", milking({"milkFatEdit", "calvingIntervalEdit"}), 4, "calvingIntervalEdit"},
+      {"Milking Cow", milking({"milkFatEdit"}), 4, "milkFatEdit"},
       {"Milking Cow", milking({}), 0, ""},
-      {"Dry Cow", clear({"SLE_BEKBUZDOGAG"}), 4, "SLE_BEKBUZDOGAG"},
+      {"Dry Cow", clear({"calfBirthWeightEdit"}), 4, "calfBirthWeightEdit"},
       // Not grazing: the empty pasture fields are not asked for.
-      {"Young/Fattening", clear({"SLE_GUSIZE", "SLE_IPM", "SLE_OTSURE"}), 0, ""},
-      {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("RB_OLUYOR"); }, 2, "SLE_GUSIZE"},
+      {"Young/Fattening", clear({"SLE_GUSIZE", "SLE_IPM", "grazingHoursEdit"}), 0, ""},
+      {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "SLE_GUSIZE"},
       {"Young/Fattening", clear({"CB_DNEV", "SLE_ONCEASO"}), 2, "CB_DNEV"},
       {"Breeding Heifer", clear({"SLE_ONCEASO"}), 3, "SLE_ONCEASO"},
   };
@@ -108,7 +108,7 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
     c.change(d);
     activeProblem().G_BITDEG = false;
     d.takeFocusRequest();
-    EXPECT_EQ(d.PBTAMAM(), c.page == 0);
+    EXPECT_EQ(d.okButton(), c.page == 0);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.page) EXPECT_EQ(d.page, c.page);
     EXPECT_EQ(d.result(), c.page == 0 ? 1 : 0);
@@ -126,7 +126,7 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
     BeefTabDialog d;
     for (const char* name : kMilkFields) ASSERT_EQ(shown(d, name), "") << name;
     fillRequired(d);
-    EXPECT_TRUE(d.PBTAMAM());
+    EXPECT_TRUE(d.okButton());
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(BeefTabPages, OkReplacesThePage4InputsOnlyWherePage4Stands) {
     G_NRCBC_HAYTIP() = type;
     BeefTabDialog d;
     fillRequired(d);
-    ASSERT_TRUE(d.PBTAMAM()) << type;
+    ASSERT_TRUE(d.okButton()) << type;
     EXPECT_EQ(activeProblem().G_NRCBC_P4 == before, keeps) << type;
     EXPECT_EQ(activeProblem().G_NRCBC_P1.size(), 13u);
   }
@@ -148,7 +148,7 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   BeefTabDialog dry;
   fillRequired(dry);
   typeInto(dry, "SLE_YAS", "48");
-  ASSERT_TRUE(dry.PBTAMAM());
+  ASSERT_TRUE(dry.okButton());
   struct Case {
     int lastFilled;  // G_NRCBC_TIP
     const char* opened;
@@ -169,10 +169,10 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
     const char* on;      // the breeding-system radio button switched on
   };
   const Case cases[] = {
-      {"48,2,500,5,550,0,1,.T.,.F.,.F.,1,1,1,", "RB_SAFIRK"},
-      {"48,3,500,5,550,0,1,.F.,.T.,.F.,1,4,1,", "RB_IKILIMELEZ"},
+      {"48,2,500,5,550,0,1,.T.,.F.,.F.,1,1,1,", "pureBreedRadio"},
+      {"48,3,500,5,550,0,1,.F.,.T.,.F.,1,4,1,", "dualCrossbreedRadio"},
       // Only ".T." is on; with none on, page 4 switches "Pure breed" on.
-      {"48,1,500,5,550,0,1,.F.,.F.,T,1,1,1,", "RB_SAFIRK"},
+      {"48,1,500,5,550,0,1,.F.,.F.,T,1,1,1,", "pureBreedRadio"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -181,11 +181,11 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
     ASSERT_TRUE(problem::BITGIROKU(column, 0, activeProblem()));
     G_NRCBC_HAYTIP() = "Milking Cow";
     BeefTabDialog d;
-    for (const char* rb : {"RB_SAFIRK", "RB_IKILIMELEZ", "RB_UCLUMELEZ"})
+    for (const char* rb : {"pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio"})
       EXPECT_EQ(d.control(rb).checked, std::string(rb) == c.on) << rb;
-    EXPECT_EQ(d.selectedText("CB_CINSIYET"), "Cow") << "a cow's own gender, whatever the file kept";
+    EXPECT_EQ(d.selectedText("sexCombo"), "Cow") << "a cow's own gender, whatever the file kept";
     EXPECT_EQ(shown(d, "SLE_YAS"), "48");
-    EXPECT_FALSE(d.control("CB_IKILIMEL").enabled) << "a refill enables no breed list";
+    EXPECT_FALSE(d.control("twoBreedCrossCombo").enabled) << "a refill enables no breed list";
   }
 }
 
@@ -200,13 +200,13 @@ TEST_F(BeefTabPages, AFreshPage1) {
     SCOPED_TRACE(type);
     G_NRCBC_HAYTIP() = type;
     BeefTabDialog d;
-    EXPECT_EQ(d.selectedText("CB_CINSIYET"), gender);
-    EXPECT_EQ(d.selectedText("CB_HEDYAGDUZ"), "Fatty, 28%");
-    EXPECT_EQ(d.control("CB_CINSIYET").enabled, listsEnabled);
-    EXPECT_EQ(d.control("CB_HEDYAGDUZ").enabled, listsEnabled);
-    EXPECT_EQ(d.control("SLE_KONSKOR").text, "5");
-    EXPECT_TRUE(d.control("RB_SAFIRK").checked);
-    for (auto [list, enabled] : {std::pair{"CB_SIRK", true}, {"CB_IKILIMEL", false}, {"CB_UCLUMEL", false}}) {
+    EXPECT_EQ(d.selectedText("sexCombo"), gender);
+    EXPECT_EQ(d.selectedText("targetFatLevelCombo"), "Fatty, 28%");
+    EXPECT_EQ(d.control("sexCombo").enabled, listsEnabled);
+    EXPECT_EQ(d.control("targetFatLevelCombo").enabled, listsEnabled);
+    EXPECT_EQ(d.control("conditionScoreEdit").text, "5");
+    EXPECT_TRUE(d.control("pureBreedRadio").checked);
+    for (auto [list, enabled] : {std::pair{"pureBreedCombo", true}, {"twoBreedCrossCombo", false}, {"threeBreedCrossCombo", false}}) {
       EXPECT_EQ(d.selectedText(list), "Angus") << list;
       EXPECT_EQ(d.control(list).enabled, enabled) << list;
     }
@@ -225,12 +225,12 @@ TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
     ScriptedPrompter prompter;
     BeefTabDialog d;
     d.page = 3;
-    typeInto(d, "SLE_ICAARTISI", c.typed);
-    EXPECT_EQ(shown(d, "SLE_ICAARTISI"), c.left);
+    typeInto(d, "dmiIncreaseEdit", c.typed);
+    EXPECT_EQ(shown(d, "dmiIncreaseEdit"), c.left);
     const std::vector<std::string> warned = c.warned ? std::vector<std::string>{"Very high LWG input. Desired LW gain must lie between 0 and 2 kg/day; it is 2.5."} : std::vector<std::string>{};
     EXPECT_EQ(prompter.messages(), warned);
     if (c.warned) EXPECT_EQ(prompter.shown().back().caption, "Warning...");
-    EXPECT_EQ(d.takeFocusRequest(), c.warned ? "SLE_ICAARTISI" : "");
+    EXPECT_EQ(d.takeFocusRequest(), c.warned ? "dmiIncreaseEdit" : "");
     EXPECT_EQ(d.page, c.warned ? 1 : 3);
   }
 }
@@ -241,17 +241,17 @@ TEST_F(BeefTabPages, TheBreedingSystemEnablesItsBreedLists) {
     std::vector<const char*> clicks;
     bool second, third;
   };
-  const Case cases[] = {{{"RB_IKILIMELEZ"}, true, false},
-                        {{"RB_UCLUMELEZ"}, true, true},
-                        {{"RB_IKILIMELEZ", "RB_SAFIRK"}, false, false},
-                        {{"RB_UCLUMELEZ", "RB_IKILIMELEZ"}, true, false}};
+  const Case cases[] = {{{"dualCrossbreedRadio"}, true, false},
+                        {{"tripleCrossbreedRadio"}, true, true},
+                        {{"dualCrossbreedRadio", "pureBreedRadio"}, false, false},
+                        {{"tripleCrossbreedRadio", "dualCrossbreedRadio"}, true, false}};
   for (const Case& c : cases) {
     activeProblem().G_BITDEG = false;
     BeefTabDialog d;
     for (const char* rb : c.clicks) d.BUTTONCLICK(rb);
-    EXPECT_TRUE(d.control("CB_SIRK").enabled);
-    EXPECT_EQ(d.control("CB_IKILIMEL").enabled, c.second) << c.clicks.back();
-    EXPECT_EQ(d.control("CB_UCLUMEL").enabled, c.third) << c.clicks.back();
+    EXPECT_TRUE(d.control("pureBreedCombo").enabled);
+    EXPECT_EQ(d.control("twoBreedCrossCombo").enabled, c.second) << c.clicks.back();
+    EXPECT_EQ(d.control("threeBreedCrossCombo").enabled, c.third) << c.clicks.back();
     EXPECT_TRUE(activeProblem().G_BITDEG);
   }
 }
@@ -265,15 +265,15 @@ TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
     double calf;  // the calf birth weight afterwards; 99 is what was typed
   };
   const Case cases[] = {
-      {"Dry Cow", "RB_SAFIRK", {{"CB_SIRK", 2}}, 36},
-      {"Breeding Heifer", "RB_SAFIRK", {{"CB_SIRK", 2}}, 36},
-      {"Young/Fattening", "RB_SAFIRK", {{"CB_SIRK", 2}}, 99},
-      {"Breeding Bull", "RB_SAFIRK", {{"CB_SIRK", 2}}, 99},
-      {"Dry Cow", "RB_IKILIMELEZ", {{"CB_SIRK", 1}}, 99},
-      {"Dry Cow", "RB_IKILIMELEZ", {{"CB_SIRK", 1}, {"CB_IKILIMEL", 2}}, 33.0},
+      {"Dry Cow", "pureBreedRadio", {{"pureBreedCombo", 2}}, 36},
+      {"Breeding Heifer", "pureBreedRadio", {{"pureBreedCombo", 2}}, 36},
+      {"Young/Fattening", "pureBreedRadio", {{"pureBreedCombo", 2}}, 99},
+      {"Breeding Bull", "pureBreedRadio", {{"pureBreedCombo", 2}}, 99},
+      {"Dry Cow", "dualCrossbreedRadio", {{"pureBreedCombo", 1}}, 99},
+      {"Dry Cow", "dualCrossbreedRadio", {{"pureBreedCombo", 1}, {"twoBreedCrossCombo", 2}}, 33.0},
       // No third breed picked yet: the first two change nothing.
-      {"Dry Cow", "RB_UCLUMELEZ", {{"CB_SIRK", 1}, {"CB_IKILIMEL", 2}}, 99},
-      {"Dry Cow", "RB_UCLUMELEZ", {{"CB_SIRK", 1}, {"CB_IKILIMEL", 2}, {"CB_UCLUMEL", 3}}, 32.2},
+      {"Dry Cow", "tripleCrossbreedRadio", {{"pureBreedCombo", 1}, {"twoBreedCrossCombo", 2}}, 99},
+      {"Dry Cow", "tripleCrossbreedRadio", {{"pureBreedCombo", 1}, {"twoBreedCrossCombo", 2}, {"threeBreedCrossCombo", 3}}, 32.2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.system + " " + std::to_string(c.picks.size()));
@@ -281,9 +281,9 @@ TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
     G_NRCBC_HAYTIP() = c.type;
     BeefTabDialog d;
     d.BUTTONCLICK(c.system);
-    d.EDITCHANGE("SLE_BEKBUZDOGAG", "99");
+    d.EDITCHANGE("calfBirthWeightEdit", "99");
     for (auto [list, item] : c.picks) d.select(list, item);
-    EXPECT_NEAR(rt::Val(d.control("SLE_BEKBUZDOGAG").text), c.calf, 1e-4) << d.control("SLE_BEKBUZDOGAG").text;
+    EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4) << d.control("calfBirthWeightEdit").text;
   }
 }
 
@@ -302,22 +302,22 @@ TEST_F(BeefTabPages, TheLiveWeightEstimateLandsInTheWeightField) {
     prompter.modal([c](ModalDialog& m) {
       auto& w = dynamic_cast<LiveWeightDialog&>(m);
       EXPECT_EQ(w.kCaption, std::string("Live Weight Estimation"));
-      for (auto [name, text] : {std::pair{"SLE_BUZUN", c.length}, {"SLE_GCEVRE", c.chest}}) {
+      for (auto [name, text] : {std::pair{"bodyLengthEdit", c.length}, {"heartGirthEdit", c.chest}}) {
         w.EDITCHANGE(name, text);
         w.EDITFOCUSCHANGE(name);
       }
-      if (c.ok && w.PB_TAMAM()) return 1;
-      w.PB_IPTAL();
+      if (c.ok && w.okButton()) return 1;
+      w.cancelButton();
       return 0;
     });
     BeefTabDialog d;
-    typeInto(d, "SLE_CANAG", "300");
+    typeInto(d, "liveWeightEdit", "300");
     d.page = 2;
-    d.PB_CATAH();
+    d.liveWeightEstimateButton();
     EXPECT_EQ(d.page, 1);
-    EXPECT_EQ(d.takeFocusRequest(), "SLE_CANAG");
-    d.EDITFOCUSCHANGE("SLE_CANAG");
-    EXPECT_EQ(shown(d, "SLE_CANAG"), c.weight);
+    EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit");
+    d.EDITFOCUSCHANGE("liveWeightEdit");
+    EXPECT_EQ(shown(d, "liveWeightEdit"), c.weight);
   }
 }
 
@@ -329,20 +329,20 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
     const char* focus;  // after OK; "" closes
   };
   const Case cases[] = {{"150,5", "180", "150.5", ""},
-                        {"", "", "", "SLE_GCEVRE"},
-                        {"", "180", "", "SLE_BUZUN"},
-                        {"150", " ", "150.0", "SLE_GCEVRE"}};
+                        {"", "", "", "heartGirthEdit"},
+                        {"", "180", "", "bodyLengthEdit"},
+                        {"150", " ", "150.0", "heartGirthEdit"}};
   for (const Case& c : cases) {
     LiveWeightDialog d;
-    d.EDITCHANGE("SLE_BUZUN", c.length);
-    d.EDITCHANGE("SLE_GCEVRE", c.chest);
-    d.EDITFOCUSCHANGE("SLE_BUZUN");
-    EXPECT_EQ(rt::AllTrim(d.SLE_BUZUN), c.lengthLeft);
-    EXPECT_EQ(d.PB_TAMAM(), *c.focus == '\0');
+    d.EDITCHANGE("bodyLengthEdit", c.length);
+    d.EDITCHANGE("heartGirthEdit", c.chest);
+    d.EDITFOCUSCHANGE("bodyLengthEdit");
+    EXPECT_EQ(rt::AllTrim(d.bodyLengthEdit), c.lengthLeft);
+    EXPECT_EQ(d.okButton(), *c.focus == '\0');
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
   }
   LiveWeightDialog cancelled;
-  cancelled.PB_IPTAL();
+  cancelled.cancelButton();
   EXPECT_EQ(cancelled.result(), 0);
 }
 
@@ -355,15 +355,15 @@ TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
     bool enabled;
   };
   const Case cases[] = {
-      {"Dry Cow", "SLE_SUTVERIMSURESI", "0", false}, {"Dry Cow", "SLE_LAKSAYISI", "0", false},
-      {"Dry Cow", "SLE_PIKSUTVERIMI", "0.00", false}, {"Dry Cow", "SLE_PIKVERIMZAMANI", "0.0", false},
-      {"Dry Cow", "SLE_LAKSURESI", "0", false},      {"Dry Cow", "SLE_SUTYAGI", "0.00", false},
-      {"Dry Cow", "SLE_SUTPPROTEINI", "0.00", false}, {"Dry Cow", "SLE_SUTSNF", "0.00", false},
-      {"Dry Cow", "SLE_BUZAGARALIGI", "12.00", true}, {"Dry Cow", "SLE_BEKBUZDOGAG", "31.00", true},
-      {"Dry Cow", "SLE_GEBELIKSURESI", "", true},
-      {"Milking Cow", "SLE_BEKBUZDOGAG", "31.00", true}, {"Milking Cow", "SLE_PIKSUTVERIMI", "8.00", true},
-      {"Milking Cow", "SLE_SUTYAGI", "4.01", true},      {"Milking Cow", "SLE_SUTPPROTEINI", "3.40", true},
-      {"Milking Cow", "SLE_SUTSNF", "8.30", true},       {"Milking Cow", "SLE_BUZAGARALIGI", "", true},
+      {"Dry Cow", "milkYieldDurationEdit", "0", false}, {"Dry Cow", "lactationCountEdit", "0", false},
+      {"Dry Cow", "peakMilkYieldEdit", "0.00", false}, {"Dry Cow", "peakYieldTimeEdit", "0.0", false},
+      {"Dry Cow", "lactationDurationEdit", "0", false},      {"Dry Cow", "milkFatEdit", "0.00", false},
+      {"Dry Cow", "milkProteinEdit", "0.00", false}, {"Dry Cow", "milkSnfEdit", "0.00", false},
+      {"Dry Cow", "calvingIntervalEdit", "12.00", true}, {"Dry Cow", "calfBirthWeightEdit", "31.00", true},
+      {"Dry Cow", "pregnancyDurationEdit", "", true},
+      {"Milking Cow", "calfBirthWeightEdit", "31.00", true}, {"Milking Cow", "peakMilkYieldEdit", "8.00", true},
+      {"Milking Cow", "milkFatEdit", "4.01", true},      {"Milking Cow", "milkProteinEdit", "3.40", true},
+      {"Milking Cow", "milkSnfEdit", "8.30", true},       {"Milking Cow", "calvingIntervalEdit", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.field);
@@ -375,8 +375,8 @@ TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
   }
   G_NRCBC_HAYTIP() = "Milking Cow";
   BeefTabDialog fresh;
-  EXPECT_EQ(shown(fresh, "SLE_SUTPPROTEINI"), "3.4") << "before the field is left";
-  EXPECT_EQ(shown(fresh, "SLE_SUTSNF"), "8.3");
+  EXPECT_EQ(shown(fresh, "milkProteinEdit"), "3.4") << "before the field is left";
+  EXPECT_EQ(shown(fresh, "milkSnfEdit"), "8.3");
 }
 
 TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
@@ -385,20 +385,20 @@ TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
     int sec1, sec2, sec3;
     double calf;  // 40 is what was typed
   };
-  for (const Case& c : {Case{"RB_IKILIMELEZ", 1, 0, 0, 40}, Case{"RB_IKILIMELEZ", 1, 2, 0, 33.0},
-                        Case{"RB_UCLUMELEZ", 1, 2, 0, 40}, Case{"RB_SAFIRK", 0, 2, 3, 40}}) {
+  for (const Case& c : {Case{"dualCrossbreedRadio", 1, 0, 0, 40}, Case{"dualCrossbreedRadio", 1, 2, 0, 33.0},
+                        Case{"tripleCrossbreedRadio", 1, 2, 0, 40}, Case{"pureBreedRadio", 0, 2, 3, 40}}) {
     SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.sec2));
     G_NRCBC_HAYTIP() = "Milking Cow";
     BeefTabDialog d;
     d.BUTTONCLICK(c.system);
-    d.EDITCHANGE("SLE_BEKBUZDOGAG", "40");
-    d.EDITCHANGE("SLE_PIKSUTVERIMI", "40");
+    d.EDITCHANGE("calfBirthWeightEdit", "40");
+    d.EDITCHANGE("peakMilkYieldEdit", "40");
     G_NRCBC_SEC1() = c.sec1;
     G_NRCBC_SEC2() = c.sec2;
     G_NRCBC_SEC3() = c.sec3;
     d.SETP4VALUES();
-    EXPECT_NEAR(rt::Val(d.control("SLE_BEKBUZDOGAG").text), c.calf, 1e-4);
-    EXPECT_EQ(rt::Val(d.control("SLE_PIKSUTVERIMI").text) == 40, c.calf == 40);
+    EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4);
+    EXPECT_EQ(rt::Val(d.control("peakMilkYieldEdit").text) == 40, c.calf == 40);
   }
 }
 

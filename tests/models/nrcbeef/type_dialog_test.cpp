@@ -30,13 +30,13 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
     BeefTypeDialog d;
     EXPECT_EQ(G_NRCBC_HAYTIP(), "") << "emptied on opening";
     EXPECT_EQ(d.selected, c.selected) << c.remembered;
-    EXPECT_EQ(d.PBTAMAM(), 1);
+    EXPECT_EQ(d.okButton(), 1);
     EXPECT_EQ(d.NHAYTIP, c.selected);
     EXPECT_EQ(G_NRCBC_HAYTIP(), c.caption);
   }
   BeefTypeDialog d;
-  d.BUTTONCLICK("RB_DBOGA");
-  d.PBTAMAM();
+  d.BUTTONCLICK("breedingBullRadio");
+  d.okButton();
   EXPECT_EQ(d.NHAYTIP, 5);
   EXPECT_EQ(G_NRCBC_HAYTIP(), "Breeding Bull");
 }
@@ -44,8 +44,8 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
 TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
   G_NRCBC_HAYTIP() = "Dry Cow";
   BeefTypeDialog d;
-  d.BUTTONCLICK("RB_KINEK");
-  EXPECT_EQ(d.PBIPTAL(), 0);
+  d.BUTTONCLICK("dryCowRadio");
+  EXPECT_EQ(d.cancelButton(), 0);
   EXPECT_EQ(d.NHAYTIP, 0);
   EXPECT_EQ(G_NRCBC_HAYTIP(), "");
 }

@@ -45,8 +45,8 @@ class Login : public test::ShellTest {
 
 TEST_F(Login, FirstStartListsTheBaseOperationAndTheDefaultUser) {
   OperationEntryDialog d;
-  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
-  EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
+  ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 1);
+  EXPECT_EQ(combo(d, "operationSelectCombo")->currentText(), "Base");
   ASSERT_EQ(combo(d, "CB_UNAME")->count(), 1);
   EXPECT_EQ(combo(d, "CB_UNAME")->currentText(), "KWOB");
   EXPECT_FALSE(d.unlocked());
@@ -61,7 +61,7 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   pw->setText(QStringLiteral(" mv57 "));
   emit pw->textEdited(pw->text());
   EXPECT_FALSE(d.unlocked());
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_TRUE(d.unlocked());
   EXPECT_TRUE(d.LOGONOK());
   EXPECT_EQ(d.result(), 1);
@@ -83,7 +83,7 @@ TEST_F(Login, EnterInThePasswordFieldPressesOk) {
   QTest::keyClick(pw, Qt::Key_Return);
   EXPECT_TRUE(d.LOGONOK());
   EXPECT_EQ(d.result(), 1);
-  auto* ok = d.findChild<QPushButton*>(QStringLiteral("PBTAMAM"));
+  auto* ok = d.findChild<QPushButton*>(QStringLiteral("okButton"));
   ASSERT_TRUE(ok);
   EXPECT_TRUE(ok->isDefault());
 }
@@ -94,7 +94,7 @@ TEST_F(Login, DropDownListsOpenAtTheirBoxes) {
   OperationEntryDialog d;
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  for (const char* name : {"CB_ISLSEC", "CB_UNAME"}) {
+  for (const char* name : {"operationSelectCombo", "CB_UNAME"}) {
     QComboBox* box = combo(d, name);
     box->showPopup();
     QWidget* popup = box->view()->window();
@@ -110,7 +110,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
   OperationEntryDialog d;
   for (int i = 1; i <= 3; ++i) {
     password(d)->setText(QStringLiteral("wrong"));
-    d.PBTAMAM();
+    d.okButton();
     EXPECT_EQ(d.attempts(), i);
     EXPECT_EQ(password(d)->text(), QString(15, QLatin1Char(' ')));
     EXPECT_FALSE(d.unlocked());
@@ -118,7 +118,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
   EXPECT_EQ(prompter.messages(), std::vector<std::string>(3, "Invalid password!"));
   EXPECT_EQ(prompter.shown()[0].caption, "Error...");
   password(d)->setText(QStringLiteral("wrong"));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(prompter.messages().size(), 3u);
   EXPECT_FALSE(d.LOGONOK());
   EXPECT_EQ(d.result(), 0);
@@ -128,7 +128,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
   OperationEntryDialog d;
   for (const char* pw : {"a", "b", "c", "MV57"}) {
     password(d)->setText(QString::fromUtf8(pw));
-    d.PBTAMAM();
+    d.okButton();
   }
   EXPECT_TRUE(d.LOGONOK());
   EXPECT_EQ(d.result(), 1);
@@ -137,7 +137,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
 TEST_F(Login, EmptyPasswordIsNoAttempt) {
   OperationEntryDialog d;
   password(d)->setText(QStringLiteral("   "));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(d.attempts(), 0);
   EXPECT_TRUE(prompter.messages().empty());
   EXPECT_FALSE(d.LOGONOK());
@@ -146,10 +146,10 @@ TEST_F(Login, EmptyPasswordIsNoAttempt) {
 TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   addOperation("F1");
   OperationEntryDialog d;
-  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 2);
-  combo(d, "CB_ISLSEC")->setCurrentIndex(1);
+  ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 2);
+  combo(d, "operationSelectCombo")->setCurrentIndex(1);
   password(d)->setText(QStringLiteral("mv57"));
-  d.PBTAMAM();
+  d.okButton();
   ASSERT_TRUE(d.LOGONOK());
   const OperationState& op = operation();
   EXPECT_EQ(op.G_ISLKOD, "F1");
@@ -168,10 +168,10 @@ TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
   ASSERT_EQ(users->count(), 2);
   users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
   password(d)->setText(QStringLiteral("MV57"));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_FALSE(d.LOGONOK());
   password(d)->setText(QStringLiteral("pw9"));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_TRUE(d.LOGONOK());
   EXPECT_EQ(d.LOGONID(), "ALİ");
 }
@@ -180,16 +180,16 @@ TEST_F(Login, EmptyOperationsTableGetsABaseRecord) {
   fs::remove(operations::operationsTablePath());
   dbf::Table::create(operations::operationsTablePath(), operations::ISLTMLRDBFSTRUCT());
   OperationEntryDialog d;
-  ASSERT_EQ(combo(d, "CB_ISLSEC")->count(), 1);
-  EXPECT_EQ(combo(d, "CB_ISLSEC")->currentText(), "Base");
+  ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 1);
+  EXPECT_EQ(combo(d, "operationSelectCombo")->currentText(), "Base");
 }
 
 TEST_F(Login, WithoutOperationsNoPasswordPasses) {
   fs::remove(operations::operationsTablePath());
   OperationEntryDialog d;
-  EXPECT_EQ(combo(d, "CB_ISLSEC")->count(), 0);
+  EXPECT_EQ(combo(d, "operationSelectCombo")->count(), 0);
   password(d)->setText(QStringLiteral("MV57"));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_FALSE(d.LOGONOK());
   EXPECT_EQ(d.attempts(), 1);
 }

@@ -22,12 +22,12 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
   prompter_.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<OperationDetailDialog&>(m);
     EXPECT_EQ(d.windowTitle(), "Open a New Operation");
-    d.setText("SLE_ISL_KODU", " F1 ");
-    d.PBTAMAM();  // no producer yet: the dialog stays
+    d.setText("operationCodeEdit", " F1 ");
+    d.okButton();  // no producer yet: the dialog stays
     EXPECT_EQ(d.result(), 0);
     d.setText("SLE_ADSOYAD", "Farm One  ");
     d.setText("SLE_EMAIL", "farm@example.org");
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   });
   const auto details = operations::askOperationDetails(nullptr, false);
@@ -39,9 +39,9 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
 
 TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
   OperationDetailDialog d(nullptr, false);
-  EXPECT_EQ(d.control<QLineEdit>("SLE_ISL_KODU")->maxLength(), 15);
+  EXPECT_EQ(d.control<QLineEdit>("operationCodeEdit")->maxLength(), 15);
   EXPECT_EQ(d.control<QLineEdit>("SLE_ADSOYAD")->maxLength(), 35);
-  EXPECT_EQ(d.control<QLineEdit>("SLE_TELEFON")->maxLength(), 15);
+  EXPECT_EQ(d.control<QLineEdit>("phoneEdit")->maxLength(), 15);
   d.show();
   QApplication::processEvents();
   EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "operation_details.png").string())));
@@ -50,10 +50,10 @@ TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
 TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
   OperationDetailDialog d(nullptr, true);
   EXPECT_EQ(d.windowTitle(), "Base Operation Info");
-  EXPECT_EQ(d.text("SLE_ISL_KODU"), "Base");
-  EXPECT_TRUE(d.control<QLineEdit>("SLE_ISL_KODU")->isReadOnly());
-  d.setText("SLE_PKODU", "06100");
-  d.PBTAMAM();
+  EXPECT_EQ(d.text("operationCodeEdit"), "Base");
+  EXPECT_TRUE(d.control<QLineEdit>("operationCodeEdit")->isReadOnly());
+  d.setText("producerCodeEdit", "06100");
+  d.okButton();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().code, "Base");
   EXPECT_EQ(d.SPKODU, "06100");
@@ -62,7 +62,7 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
 TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {
   prompter_.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<OperationDetailDialog&>(m);
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   EXPECT_FALSE(operations::askOperationDetails(nullptr, false));

@@ -64,14 +64,14 @@ TEST_F(ProducerViewer, FileNamesMatchExactly) {
 TEST_F(ProducerViewer, DialogListsTheLines) {
   operations::OperationRationDetail d(nullptr, problemFile("EXAMPLE BEEF RATION.RVD"));
   EXPECT_EQ(d.windowTitle(), "Producer-Ration Details");
-  auto* list = d.control<QTreeWidget>("LV_ISLRDETAY");
+  auto* list = d.control<QTreeWidget>("operationRationDetailList");
   ASSERT_EQ(list->topLevelItemCount(), 9);
   EXPECT_EQ(list->headerItem()->text(1), "Operation");
   EXPECT_EQ(list->topLevelItem(0)->text(2), "Ration Code: EXAMPLE BEEF");
   d.show();
   QApplication::processEvents();
   EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "producer_ration_details.png").string())));
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(d.result(), 1);
 }
 

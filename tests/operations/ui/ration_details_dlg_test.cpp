@@ -38,16 +38,16 @@ class RationDetailsDialog : public TablesTest {
 TEST_F(RationDetailsDialog, ControlsAsBuilt) {
   DataFileDetail d(nullptr);
   EXPECT_EQ(d.windowTitle(), "Open New Data File");
-  EXPECT_EQ(d.text("SLE_ISLKODU"), "Base");
-  EXPECT_TRUE(d.control<QLineEdit>("SLE_ISLKODU")->isReadOnly());
+  EXPECT_EQ(d.text("operationCodeEdit"), "Base");
+  EXPECT_TRUE(d.control<QLineEdit>("operationCodeEdit")->isReadOnly());
   auto* box = d.control<QComboBox>("CB_VTK");
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(0), "NRC");
   EXPECT_EQ(box->itemText(1), "INRA");
   EXPECT_EQ(box->currentIndex(), 0);
-  EXPECT_EQ(d.control<QLineEdit>("SLE_RKODU")->maxLength(), 15);
-  EXPECT_EQ(d.control<QLineEdit>("SLE_RADI")->maxLength(), 20);
-  EXPECT_EQ(d.text("FT_YARDIM"), "Enter the date information as '25/05/15'.");
+  EXPECT_EQ(d.control<QLineEdit>("rationCodeEdit")->maxLength(), 15);
+  EXPECT_EQ(d.control<QLineEdit>("rationNameEdit")->maxLength(), 20);
+  EXPECT_EQ(d.text("enterDateInformationAsLabel"), "Enter the date information as '25/05/15'.");
   EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
 
   d.show();
@@ -58,14 +58,14 @@ TEST_F(RationDetailsDialog, ControlsAsBuilt) {
 TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   prompter_.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<DataFileDetail&>(m);
-    d.setText("SLE_RKODU", " DAIRY 1 ");
-    d.setText("SLE_RADI", "Dairy cows");
+    d.setText("rationCodeEdit", " DAIRY 1 ");
+    d.setText("rationNameEdit", "Dairy cows");
     auto* box = d.control<QComboBox>("CB_VTK");
     box->setCurrentIndex(1);
     emit box->activated(1);
-    d.setText("SLE_BATARIH", "01/03/24");
-    d.setText("SLE_VDADI", " dairy one ");
-    d.PBTAMAM();
+    d.setText("startDateEdit", "01/03/24");
+    d.setText("dataFileNameEdit", " dairy one ");
+    d.okButton();
     return d.result();
   });
   const auto details = operations::askNewRationDetails(nullptr);
@@ -86,7 +86,7 @@ TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) 
     box->setCurrentIndex(1);
     emit box->activated(1);
     EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
-    d.control<QPushButton>("PBIPTAL")->click();
+    d.control<QPushButton>("cancelButton")->click();
     return d.result();
   });
   EXPECT_FALSE(operations::askNewRationDetails(nullptr));
@@ -95,16 +95,16 @@ TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) 
 
 TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
   DataFileDetail d(nullptr);
-  QWidget* code = d.control("SLE_RKODU");
-  d.setText("SLE_RKODU", "example beef");
+  QWidget* code = d.control("rationCodeEdit");
+  d.setText("rationCodeEdit", "example beef");
   loseFocus(code);
-  EXPECT_EQ(d.text("SLE_RKODU"), QString(15, ' '));
+  EXPECT_EQ(d.text("rationCodeEdit"), QString(15, ' '));
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Warning...");
 
   // OK with the blanked code says so and stays open.
-  d.setText("SLE_VDADI", "X");
-  d.PBTAMAM();
+  d.setText("dataFileNameEdit", "X");
+  d.okButton();
   EXPECT_EQ(d.result(), 0);
   EXPECT_EQ(d.SRKODU, "");
   ASSERT_EQ(prompter_.shown().size(), 2u);
@@ -151,22 +151,22 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
   DataFileDetail d(nullptr);
   d.show();
   QApplication::processEvents();
-  auto* code = d.control<QLineEdit>("SLE_RKODU");
-  d.setText("SLE_VDADI", "NEW FILE");
+  auto* code = d.control<QLineEdit>("rationCodeEdit");
+  d.setText("dataFileNameEdit", "NEW FILE");
   code->setText("example beef");
-  auto* ok = d.control<QPushButton>("PBTAMAM");
+  auto* ok = d.control<QPushButton>("okButton");
   BoxWithEvents box(prompter_, [ok] { ok->click(); });
   loseFocus(code);  // Alt+O takes the focus to OK before it clicks
   QApplication::processEvents();
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.isHidden()) << "the dialog stays open";
-  EXPECT_EQ(d.text("SLE_RKODU"), QString(15, ' '));
+  EXPECT_EQ(d.text("rationCodeEdit"), QString(15, ' '));
   ASSERT_EQ(prompter_.messages().size(), 1u) << ::testing::PrintToString(prompter_.messages());
   EXPECT_EQ(prompter_.messages()[0], "There is a ration available that receives this code!\r\n\r\nPlease change this code...");
 
   // OK itself refuses a registered code that reaches it, and stays.
   code->setText("EXAMPLE MILK");
-  d.PBTAMAM();
+  d.okButton();
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.isHidden());
   EXPECT_EQ(prompter_.messages().size(), 2u);
@@ -181,8 +181,8 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeShowsOneBox) {
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-  auto* code = d.control<QLineEdit>("SLE_RKODU");
-  d.setText("SLE_VDADI", "NEW FILE");
+  auto* code = d.control<QLineEdit>("rationCodeEdit");
+  d.setText("dataFileNameEdit", "NEW FILE");
   code->setFocus();
   code->setText("example beef");
   QApplication::processEvents();
@@ -208,8 +208,8 @@ TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
   DataFileDetail d(nullptr);
   d.show();
   QApplication::processEvents();
-  d.setText("SLE_RKODU", "NEW ONE");
-  auto* file = d.control<QLineEdit>("SLE_VDADI");
+  d.setText("rationCodeEdit", "NEW ONE");
+  auto* file = d.control<QLineEdit>("dataFileNameEdit");
   file->setFocus();
   QApplication::processEvents();
   QTest::keyClick(file, Qt::Key_Return);
@@ -238,12 +238,12 @@ TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   d.setDetails({"OLD", "Old ration", "INRA", "05/05/1998", "19/05/1998", "OLD.RVD"});
   d.SETDFILE();
   EXPECT_EQ(d.windowTitle(), "Ration Information Intro");
-  EXPECT_TRUE(d.control<QLineEdit>("SLE_VDADI")->isReadOnly());
+  EXPECT_TRUE(d.control<QLineEdit>("dataFileNameEdit")->isReadOnly());
   EXPECT_FALSE(d.control("CB_VTK")->isEnabled());
   EXPECT_EQ(d.text("CB_VTK"), "INRA");
   // The register's dates are shown in the edits' picture.
-  EXPECT_EQ(d.text("SLE_BATARIH"), "05/05/98");
-  d.PBTAMAM();
+  EXPECT_EQ(d.text("startDateEdit"), "05/05/98");
+  d.okButton();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().SBITARIH, "19/05/98");
   EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
@@ -262,10 +262,10 @@ TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefus
   const Case cases[] = {
       {"01x1226", "", "", "", "01/12/26"},
       {"3112", "", "The start date \"31/12/\" is not a date.\r\n\r\nEnter the date information as '25/05/15'.",
-       "SLE_BATARIH", ""},
+       "startDateEdit", ""},
       {"010126", "310226", "The finish date \"31/02/26\" is not a date.\r\n\r\nEnter the date information as '25/05/15'.",
-       "SLE_BITARIH", ""},
-      {"010226", "310126", "The finish date 31/01/2026 is before the start date 01/02/2026.", "SLE_BITARIH", ""},
+       "endDateEdit", ""},
+      {"010226", "310126", "The finish date 31/01/2026 is before the start date 01/02/2026.", "endDateEdit", ""},
       {"", "", "", "", ""},
   };
   for (const Case& c : cases) {
@@ -274,15 +274,15 @@ TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefus
     DataFileDetail d(nullptr);
     d.show();
     QApplication::processEvents();
-    d.setText("SLE_RKODU", "NEW ONE");
-    d.setText("SLE_VDADI", "new one");
-    for (const auto& [name, typed] : {std::pair{"SLE_BATARIH", c.start}, std::pair{"SLE_BITARIH", c.finish}}) {
+    d.setText("rationCodeEdit", "NEW ONE");
+    d.setText("dataFileNameEdit", "new one");
+    for (const auto& [name, typed] : {std::pair{"startDateEdit", c.start}, std::pair{"endDateEdit", c.finish}}) {
       auto* edit = d.control<QLineEdit>(name);
       edit->setFocus();
       edit->home(false);
       QTest::keyClicks(edit, QString::fromUtf8(typed));
     }
-    d.control<QPushButton>("PBTAMAM")->click();
+    d.control<QPushButton>("okButton")->click();
     QApplication::processEvents();
     if (*c.message) {
       EXPECT_TRUE(d.isVisible());

@@ -45,27 +45,27 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
   ASSERT_EQ(d.grid()->server()->recCount(), 1);
   EXPECT_EQ(rt::AllTrim(field(d, 1, "RAS_FNAME")), "OWN.RVD");
   EXPECT_EQ(field(d, 1, "RAS_VTYPE"), "INRA");  // an empty file has no parameter record
-  EXPECT_FALSE(d.control("PBKAYDET")->isEnabled());
+  EXPECT_FALSE(d.control("saveButton")->isEnabled());
 
   prompter_.modal([](ModalDialog& m) {
     auto& details = dynamic_cast<operations::DataFileDetail&>(m);
     EXPECT_EQ(details.windowTitle(), "Ration Information Intro");
-    EXPECT_EQ(details.text("SLE_VDADI"), "OWN.RVD");
-    details.setText("SLE_RKODU", "OWN");
-    details.setText("SLE_RADI", "Own ration");
-    details.PBTAMAM();
+    EXPECT_EQ(details.text("dataFileNameEdit"), "OWN.RVD");
+    details.setText("rationCodeEdit", "OWN");
+    details.setText("rationNameEdit", "Own ration");
+    details.okButton();
     return details.result();
   });
   d.grid()->server()->goTo(1);
   d.FORMDAEKLE();
   EXPECT_EQ(field(d, 1, "RAS_KODU"), "OWN");
-  EXPECT_TRUE(d.control("PBKAYDET")->isEnabled());
+  EXPECT_TRUE(d.control("saveButton")->isEnabled());
 
   d.show();
   QApplication::processEvents();
   EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "ration_register.png").string())));
 
-  d.control<QPushButton>("PBKAYDET")->click();
+  d.control<QPushButton>("saveButton")->click();
   EXPECT_TRUE(d.RESULT());
   EXPECT_EQ(operations::GETRASCFILE().back(), std::make_pair(std::string("OWN"), std::string("OWN.RVD")));
 }
@@ -86,7 +86,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
   d.grid()->server()->goTo(3);  // milk
   prompter_.answer(Answer::Yes);
   d.PB_DELETE();
-  d.PBKAYDET();
+  d.saveButton();
   EXPECT_TRUE(d.RESULT());
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
   EXPECT_EQ(operations::GETRASCFILE().size(), 2u);
@@ -97,7 +97,7 @@ TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
   d.grid()->server()->goTo(1);
   prompter_.answer(Answer::Yes).answer(Answer::No);
   d.PB_DELETE();
-  d.PBIPTAL();
+  d.cancelButton();
   EXPECT_FALSE(d.RESULT());
   EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");
   EXPECT_EQ(operations::GETRASCFILE().size(), 4u);

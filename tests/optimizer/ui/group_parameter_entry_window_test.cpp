@@ -42,21 +42,21 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
   settings().G_PARBIRIM = "EUR";
   GroupParameterEntryWindow d(nullptr);
   EXPECT_EQ(d.windowTitle(), "Report Data");
-  EXPECT_EQ(edit(d, "HAYSAY")->text(), "25.000");
-  EXPECT_EQ(edit(d, "PARABIRIM")->text(), "EUR");
-  EXPECT_EQ(edit(d, "AGIRBIRIM")->text(), "Kg");
-  EXPECT_TRUE(d.control<QRadioButton>("RB_YUZDE")->isChecked());
-  EXPECT_TRUE(d.control<QRadioButton>("RB_DETAY")->isChecked());
-  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  EXPECT_EQ(edit(d, "animalCount2")->text(), "25.000");
+  EXPECT_EQ(edit(d, "currency2")->text(), "EUR");
+  EXPECT_EQ(edit(d, "weightUnit2")->text(), "Kg");
+  EXPECT_TRUE(d.control<QRadioButton>("percentRadio")->isChecked());
+  EXPECT_TRUE(d.control<QRadioButton>("detailedRadio")->isChecked());
+  auto* list = d.control<QComboBox>("mixerCapacityCombo");
   EXPECT_FALSE(list->isEnabled());
   ASSERT_EQ(list->count(), 11);
   EXPECT_EQ(list->itemText(0), "----Kg/Kg----");
   EXPECT_EQ(list->itemText(1), " 1000");
   EXPECT_EQ(list->itemText(10), "10000");
-  EXPECT_EQ(d.control<QPushButton>("PBTAMAM")->toolTip(), "Okey");
-  EXPECT_TRUE(d.control<QPushButton>("PBTAMAM")->font().bold());
+  EXPECT_EQ(d.control<QPushButton>("okButton")->toolTip(), "Okey");
+  EXPECT_TRUE(d.control<QPushButton>("okButton")->font().bold());
 
-  click(d, "PBTAMAM");
+  click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.parameters()->CPBIRIX, "EUR");
@@ -68,22 +68,22 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
 TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
   GroupParameterEntryWindow d(nullptr);
   d.show();
-  click(d, "RB_KKAPAS");
-  auto* list = d.control<QComboBox>("CB_KKAPAS");
+  click(d, "mixerRadio");
+  auto* list = d.control<QComboBox>("mixerCapacityCombo");
   EXPECT_TRUE(list->isEnabled());
   ScriptedPrompter prompter;
-  click(d, "PBTAMAM");
+  click(d, "okButton");
   EXPECT_FALSE(d.parameters());
   EXPECT_TRUE(d.isVisible());
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], kNoMixerCapacity);
   list->setCurrentIndex(5);
-  click(d, "RB_OZET");
-  click(d, "PBTAMAM");
+  click(d, "summaryRadio");
+  click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.parameters()->NKKAPAX, 5000.0);
   EXPECT_EQ(d.parameters()->NRTIPI, kSummaryReport);
-  click(d, "RB_YUZDE");
+  click(d, "percentRadio");
   EXPECT_FALSE(list->isEnabled());
 }
 
@@ -93,28 +93,28 @@ TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
   settings().G_MIXCAPA = "4500.00";
   GroupParameterEntryWindow d(nullptr);
   d.show();
-  auto* list = d.control<QComboBox>("CB_KKAPAS");
-  EXPECT_TRUE(d.control<QRadioButton>("RB_YUZDE")->isChecked());
+  auto* list = d.control<QComboBox>("mixerCapacityCombo");
+  EXPECT_TRUE(d.control<QRadioButton>("percentRadio")->isChecked());
   EXPECT_EQ(list->currentText(), " 4500");
   ASSERT_EQ(list->count(), 12);
   EXPECT_EQ(list->itemText(4), " 4000");
   EXPECT_EQ(list->itemText(6), " 5000");
-  click(d, "RB_KKAPAS");
-  click(d, "PBTAMAM");
+  click(d, "mixerRadio");
+  click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.parameters()->NKKAPAX, 4500.0);
 }
 
 TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
   GroupParameterEntryWindow d(nullptr);
-  QLineEdit* animals = edit(d, "HAYSAY");
+  QLineEdit* animals = edit(d, "animalCount2");
   animals->clear();
   test::gainFocus(animals);
   test::typeText(animals, "12,5");
   EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
   test::loseFocus(animals);
   EXPECT_EQ(animals->text(), "     12.500");
-  click(d, "PBTAMAM");
+  click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.parameters()->CHAYSAX, "12.500");
   EXPECT_EQ(problem::activeProblem().G_PRMS[1], "12.500");
@@ -123,7 +123,7 @@ TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
 TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
   problem::activeProblem().G_PRMDEG = true;  // changed before the dialog opened
   GroupParameterEntryWindow d(nullptr);
-  QLineEdit* unit = edit(d, "AGIRBIRIM");
+  QLineEdit* unit = edit(d, "weightUnit2");
   test::typeText(unit, "x");
   test::pressKey(unit, Qt::Key_Escape);
   EXPECT_EQ(d.result(), 0);
@@ -134,9 +134,9 @@ TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
 
 TEST_F(ReportDataDialog, CancelDropsOnlyWhatWasTypedHere) {
   GroupParameterEntryWindow d(nullptr);
-  test::typeText(edit(d, "PARABIRIM"), "Z");
+  test::typeText(edit(d, "currency2"), "Z");
   EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
-  click(d, "PBIPTAL");
+  click(d, "cancelButton");
   EXPECT_FALSE(problem::activeProblem().G_PRMDEG);
 }
 
@@ -145,9 +145,9 @@ TEST_F(ReportDataDialog, ParmgirShowsTheDialogThroughThePrompter) {
   ScriptedPrompter prompter;
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupParameterEntryWindow&>(m);
-    d.control<QRadioButton>("RB_KKAPAS")->click();
-    d.control<QComboBox>("CB_KKAPAS")->setCurrentIndex(10);
-    d.control<QPushButton>("PBTAMAM")->click();
+    d.control<QRadioButton>("mixerRadio")->click();
+    d.control<QComboBox>("mixerCapacityCombo")->setCurrentIndex(10);
+    d.control<QPushButton>("okButton")->click();
     return d.result();
   });
   prompter.modal([](ModalDialog&) { return 0; });

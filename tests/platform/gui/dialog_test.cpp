@@ -35,8 +35,8 @@ constexpr ControlSpec kControls[] = {
     {106, "RB4", Kind::RadioButton, "Four", 110, 48, 60, 10},
     {107, "CBLIST", Kind::ComboList, "", 100, 70, 80, 60},
     {108, "TABS", Kind::TabControl, "", 4, 70, 90, 26},
-    {109, "PBTAMAM", Kind::DefaultButton, "&Ok", 40, 100, 46, 15},
-    {110, "PBIPTAL", Kind::PushButton, "&Cancel", 100, 100, 46, 15},
+    {109, "okButton", Kind::DefaultButton, "&Ok", 40, 100, 46, 15},
+    {110, "cancelButton", Kind::PushButton, "&Cancel", 100, 100, 46, 15},
 };
 
 constexpr ControlSpec kPage[] = {
@@ -48,14 +48,14 @@ class TestDialog : public Dialog {
   explicit TestDialog(QWidget* owner = nullptr) : Dialog(owner, kLayout) {
     build(kControls);
     host().addPage("TABS", "PAGE1", "First", kPage);
-    bind("PBTAMAM", &TestDialog::PBTAMAM);
-    bind("PBIPTAL", &TestDialog::PBIPTAL);
+    bind("okButton", &TestDialog::okButton);
+    bind("cancelButton", &TestDialog::cancelButton);
   }
-  void PBTAMAM() {
+  void okButton() {
     ++oks;
     endDialog(1);
   }
-  void PBIPTAL() {
+  void cancelButton() {
     ++cancels;
     endDialog(0);
   }
@@ -108,7 +108,7 @@ TEST(Dialog, ControlsStandWhereTheLayoutPutsThemAndAreFoundByName) {
   EXPECT_NE(d.control<QLabel>("FIXEDTEXT1"), nullptr);
   EXPECT_EQ(d.text("FIXEDTEXT1"), "Name:");
   EXPECT_NE(d.control<QLineEdit>("SLENAME"), nullptr);
-  EXPECT_TRUE(d.control<QPushButton>("PBTAMAM")->isDefault());
+  EXPECT_TRUE(d.control<QPushButton>("okButton")->isDefault());
   EXPECT_EQ(d.control("NOSUCH"), nullptr);
   // A page's controls are found like the others.
   EXPECT_NE(d.findChild<QWidget*>("CHKPAGE"), nullptr);
@@ -172,7 +172,7 @@ constexpr ControlSpec kNamedControls[] = {
     {107, "CHK_CALC", Kind::CheckBox, "", 88, 42, 12, 10},
     {108, "SLE_COST", Kind::Edit, "", 4, 60, 40, 12, kReadOnly},
     {109, "PB_STATE", Kind::PushButton, "", 60, 58, 20, 16},
-    {110, "PBTAMAM", Kind::DefaultButton, "&Ok", 180, 80, 46, 15},
+    {110, "okButton", Kind::DefaultButton, "&Ok", 180, 80, 46, 15},
 };
 
 class NamedDialog : public Dialog {
@@ -205,8 +205,8 @@ TEST(Dialog, FieldsAreNamedByTheirLabelsOrTips) {
             "No solution made");
   d.setControlToolTip("PB_STATE", "Solution is optimum");
   EXPECT_EQ(d.control("PB_STATE")->accessibleName(), "Solution is optimum") << "the name follows the tip";
-  d.setControlToolTip("PBTAMAM", "Accept");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("PBTAMAM"))->text(QAccessible::Name), "Ok");
+  d.setControlToolTip("okButton", "Accept");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("okButton"))->text(QAccessible::Name), "Ok");
   d.setControlToolTip("SLE_WEIGHT", "Live weight");
   EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):") << "a label outranks a tip";
 }
@@ -220,7 +220,7 @@ constexpr ControlSpec kListsControls[] = {
     {104, "CB_MATCH", Kind::ComboEdit, "", 164, 4, 70, 60},
     {105, "LV_ROWS", Kind::ListView, "", 100, 40, 134, 60},
     {106, "FT_SHEET", Kind::MultiEdit, "", 4, 104, 230, 30, kReadOnly},
-    {107, "PBTAMAM", Kind::DefaultButton, "&Ok", 180, 140, 46, 15},
+    {107, "okButton", Kind::DefaultButton, "&Ok", 180, 140, 46, 15},
 };
 
 class ListsDialog : public Dialog {
@@ -261,8 +261,8 @@ TEST(Dialog, ListsAndTextAreasWithoutLabelsAreNamedByTheirPlace) {
 constexpr TemplateSpec kPagedLayout{"PAGEDDLG", "Pages", 200, 120};
 constexpr ControlSpec kPagedControls[] = {
     {100, "TABS", Kind::TabControl, "", 4, 4, 150, 90},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 160, 4, 36, 15},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 160, 24, 36, 15},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 160, 4, 36, 15},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 160, 24, 36, 15},
 };
 constexpr ControlSpec kPagedPage[] = {
     {200, "FT_WEIGHT", Kind::FixedText, "Weight:", 4, 6, 40, 10},
@@ -284,10 +284,10 @@ TEST(Dialog, OpensInItsFirstField) {
 
 TEST(Dialog, ClicksReachTheHandlersBoundByName) {
   TestDialog d;
-  d.control<QPushButton>("PBTAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.oks, 1);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_TRUE(d.callHandler("PBIPTAL"));
+  EXPECT_TRUE(d.callHandler("cancelButton"));
   EXPECT_EQ(d.cancels, 1);
   EXPECT_FALSE(d.callHandler("NOSUCH"));
 }
@@ -331,8 +331,8 @@ TEST(Dialog, EnterMovesToTheNextControlWhenNavigationIsOn) {
   test::pressKey(edit, Qt::Key_Return);
   EXPECT_NE(QApplication::focusWidget(), edit);
   EXPECT_EQ(d.oks, 0);  // Enter did not press the default button
-  d.control("PBTAMAM")->setFocus();
-  test::pressKey(d.control("PBTAMAM"), Qt::Key_Return);
+  d.control("okButton")->setFocus();
+  test::pressKey(d.control("okButton"), Qt::Key_Return);
   EXPECT_EQ(d.oks, 1);  // a focused push button takes Enter
 }
 
@@ -341,7 +341,7 @@ TEST(Dialog, EnterPressesTheFocusedButtonNotTheDefault) {
   d.show();
   d.activateWindow();
   QApplication::processEvents();
-  QWidget* cancel = d.control("PBIPTAL");
+  QWidget* cancel = d.control("cancelButton");
   cancel->setFocus();
   QApplication::processEvents();
   if (QApplication::focusWidget() != cancel) GTEST_SKIP() << "no keyboard focus offscreen";
@@ -355,7 +355,7 @@ TEST(Dialog, TheScriptedPrompterFillsADialogWithoutAModalLoop) {
   p.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TestDialog&>(m);
     d.setText("SLENAME", "typed");
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   });
   TestDialog d;

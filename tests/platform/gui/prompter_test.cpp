@@ -140,7 +140,7 @@ TEST(QtPrompter, ProgressCountsStepsAndStopEndsTheWork) {
   long steps = 0;
   while (!progress->stopRequested() && steps < 1000) {
     progress->step(++steps);
-    if (steps == 3) window->control<QPushButton>("PBDURDUR")->click();
+    if (steps == 3) window->control<QPushButton>("stopButton")->click();
   }
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(window->line(), "iteration: 3");
@@ -156,7 +156,7 @@ TEST(QtPrompter, AWaitWindowShowsItsTextWithoutAStopButton) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "Transaction Message...");
   EXPECT_EQ(window->line(), "Data is being read! Please wait...");
-  EXPECT_EQ(window->control("PBDURDUR"), nullptr);
+  EXPECT_EQ(window->control("stopButton"), nullptr);
   EXPECT_FALSE(wait->stopRequested());
   wait.reset();  // dropping it closes the window
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -169,7 +169,7 @@ TEST(QtPrompter, ACancellableWaitEndsWhenCancelIsPressed) {
   ProgressWindow* window = openProgressWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->line(), "Checking the Update status, Plese Wait!");
-  auto* cancel = window->control<QPushButton>("PBDURDUR");
+  auto* cancel = window->control<QPushButton>("stopButton");
   ASSERT_NE(cancel, nullptr);
   EXPECT_EQ(cancel->text(), "Cancel");
   QApplication::processEvents();
@@ -209,7 +209,7 @@ TEST(ProgressWindow, TheUserCannotCloseItAndStopIsGoneAfterRemoval) {
   w->removeStop();
   w->pressStop();
   EXPECT_FALSE(w->stopped());
-  EXPECT_EQ(w->control("PBDURDUR"), nullptr);
+  EXPECT_EQ(w->control("stopButton"), nullptr);
   w->step();
   w->step();
   EXPECT_EQ(w->count(), 2);

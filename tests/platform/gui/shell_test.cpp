@@ -197,8 +197,8 @@ TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
 TEST(Shell, AChildWindowWithoutMenusGivesUpTheLettersOfTheMainMenus) {
   static constexpr TemplateSpec kLayout{"NutrientEditWindow", "Nutrient Definitions", 200, 60};
   static constexpr ControlSpec kControls[] = {
-      {100, "PBCIKIS", Kind::PushButton, "&Exit...", 4, 4, 50, 14},
-      {101, "PBKAYDET", Kind::PushButton, "&Save", 60, 4, 50, 14},
+      {100, "exitButton", Kind::PushButton, "&Exit...", 4, 4, 50, 14},
+      {101, "saveButton", Kind::PushButton, "&Save", 60, 4, 50, 14},
   };
   class PlainWindow : public ChildWindow {
    public:
@@ -215,8 +215,8 @@ TEST(Shell, AChildWindowWithoutMenusGivesUpTheLettersOfTheMainMenus) {
   shell.mdiArea()->setActiveSubWindow(child);
   QCoreApplication::processEvents();
   EXPECT_EQ(shell.activeCommands(), shell.commands());
-  EXPECT_EQ(child->control<QAbstractButton>("PBCIKIS")->text(), "Exit...");
-  EXPECT_EQ(child->control<QAbstractButton>("PBKAYDET")->text(), "&Save");
+  EXPECT_EQ(child->control<QAbstractButton>("exitButton")->text(), "Exit...");
+  EXPECT_EQ(child->control<QAbstractButton>("saveButton")->text(), "&Save");
 }
 
 TEST(Shell, ACommandThatReplacesItsOwnMenuRunsAfterTheClick) {
@@ -315,15 +315,15 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   static constexpr TemplateSpec kLayout{"YM_GIRIS_WIN", "Feed Ingredient Data", 300, 150};
   static constexpr ControlSpec kControls[] = {
       {100, "FTSTATE", Kind::FixedText, "No solution made", 4, 4, 100, 10},
-      {101, "PBCOZUM", Kind::PushButton, "Solve", 4, 20, 50, 14},
+      {101, "solveButton", Kind::PushButton, "Solve", 4, 20, 50, 14},
   };
   class EntryWindow : public ChildWindow {
    public:
     EntryWindow() : ChildWindow(kLayout) {
       build(kControls);
-      bind("PBCOZUM", &EntryWindow::PBCOZUM);
+      bind("solveButton", &EntryWindow::solveButton);
     }
-    void PBCOZUM() { ++solved; }
+    void solveButton() { ++solved; }
     int solved = 0;
   };
   ShellWindow shell;
@@ -333,8 +333,8 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data");
   EXPECT_EQ(w->windowName(), "YM_GIRIS_WIN");
   EXPECT_EQ(w->findChild<QLabel*>("FTSTATE")->text(), "No solution made");
-  EXPECT_EQ(w->control("PBCOZUM")->geometry(), w->units().toPixels(4, 20, 50, 14));
-  static_cast<QAbstractButton*>(w->control("PBCOZUM"))->click();
+  EXPECT_EQ(w->control("solveButton")->geometry(), w->units().toPixels(4, 20, 50, 14));
+  static_cast<QAbstractButton*>(w->control("solveButton"))->click();
   EXPECT_EQ(w->solved, 1);
   EXPECT_GE(w->surface()->width(), w->units().toPixelsX(300));
 }

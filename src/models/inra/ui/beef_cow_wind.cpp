@@ -10,8 +10,8 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"BEEF_COW_WIND", "Beef Cow", 252, 155};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_IRK", Kind::FixedText, "Breed:", 12, 7, 24, 15},
-    {101, "CB_ISEC", Kind::ComboList, "", 40, 7, 72, 73},
+    {100, "breedLabel", Kind::FixedText, "Breed:", 12, 7, 24, 15},
+    {101, "operationSelectCombo", Kind::ComboList, "", 40, 7, 72, 73},
     {102, "FT_BW", Kind::FixedText, "Live weight (kg):", 8, 29, 40, 19, kWordWrap},
     {103, "SLE_BW", Kind::Edit, "", 52, 33, 52, 11},
     {104, "FT_CAA", Kind::FixedText, "Weight gain (kg/day):", 8, 51, 40, 19, kWordWrap},
@@ -31,8 +31,8 @@ constexpr ControlSpec kControls[] = {
     {118, "SLE_CBW", Kind::Edit, "", 180, 81, 52, 11},
     {119, "FT_BDT", Kind::FixedText, "Calf birth date (dd/mm/yy):", 128, 103, 48, 18, kWordWrap},
     {120, "SLE_BDT", Kind::Edit, "", 180, 103, 52, 11},
-    {121, "PB_TAMAM", Kind::DefaultButton, "&Ok", 76, 132, 48, 15},
-    {122, "PB_IPTAL", Kind::PushButton, "&Cancel", 128, 132, 48, 15},
+    {121, "okButton", Kind::DefaultButton, "&Ok", 76, 132, 48, 15},
+    {122, "cancelButton", Kind::PushButton, "&Cancel", 128, 132, 48, 15},
 };
 
 }  // namespace
@@ -40,38 +40,38 @@ constexpr ControlSpec kControls[] = {
 BEEF_COW_WIND::BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
-  finishControls("PB_TAMAM", "PB_IPTAL");
+  finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
-      {"CB_ISEC", "Breed selection"},  {"SLE_BW", "Live weight"},       {"SLE_CAA", "Live weight gain"},
+      {"operationSelectCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"SLE_CAA", "Live weight gain"},
       {"SLE_BCS", "Condition score"},  {"SLE_MY", "Milk yield"},        {"CB_PARI", "First/more births"},
       {"CB_ACTIVITE", "Activity"},     {"SLE_DG", "Pregnancy duration"}, {"SLE_CBW", "Calf birth weight"},
-      {"SLE_BDT", "Calf birth date"},  {"PB_TAMAM", "Okey"},            {"PB_IPTAL", "Cancel"},
+      {"SLE_BDT", "Calf birth date"},  {"okButton", "Okey"},            {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   // The calf's birth date is typed into the picture dd/mm/yy.
   if (auto* date = control<QLineEdit>("SLE_BDT")) date->setInputMask(QStringLiteral("99/99/99"));
   paintGroup("GB_GDOG", QColor(0xe8, 0xf0, 0xe0));
-  bind("PB_TAMAM", &BEEF_COW_WIND::PB_TAMAM);
-  bind("PB_IPTAL", &BEEF_COW_WIND::PB_IPTAL);
+  bind("okButton", &BEEF_COW_WIND::okButton);
+  bind("cancelButton", &BEEF_COW_WIND::cancelButton);
   // POSTINIT
-  fillList("CB_ISEC", BeefCowDescription::breeds(), state_.breed);
+  fillList("operationSelectCombo", BeefCowDescription::breeds(), state_.breed);
   fillList("CB_PARI", BeefCowDescription::parities(), state_.parity);
   fillList("CB_ACTIVITE", BeefCowDescription::activities(), state_.activity);
   setText("SLE_BDT", QString::fromStdString(state_.SLE_BDT));
 }
 
-void BEEF_COW_WIND::PB_TAMAM() {
-  state_.breed = listIndex("CB_ISEC");
+void BEEF_COW_WIND::okButton() {
+  state_.breed = listIndex("operationSelectCombo");
   state_.parity = listIndex("CB_PARI");
   state_.activity = listIndex("CB_ACTIVITE");
   state_.SLE_BDT = text("SLE_BDT").toStdString();
-  if (state_.PB_TAMAM()) {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void BEEF_COW_WIND::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void BEEF_COW_WIND::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

@@ -11,8 +11,8 @@ class BEEF_COW_WIND : public DescriptionDialog {
 
  public:
   BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   BeefCowDescription& state_;

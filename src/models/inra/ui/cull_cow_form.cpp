@@ -13,9 +13,9 @@ namespace {
 constexpr TemplateSpec kTemplate{"CULL_COW_FORM", "Cull Cow", 233, 147};
 constexpr ControlSpec kControls[] = {
     {100, "FT_TIP", Kind::FixedText, "Type:", 8, 10, 76, 10},
-    {101, "CB_TIPI", Kind::ComboList, "", 86, 8, 60, 40},
+    {101, "typeCombo", Kind::ComboList, "", 86, 8, 60, 40},
     {102, "FT_CA", Kind::FixedText, "Live weight (kg):", 8, 30, 76, 10},
-    {103, "CB_CAGIR", Kind::ComboList, "", 86, 28, 60, 80},
+    {103, "callCombo", Kind::ComboList, "", 86, 28, 60, 80},
     {104, "FT_ADG", Kind::FixedText, "Weight gain (kg/day):", 8, 50, 76, 10},
     {105, "CB_ADG", Kind::ComboList, "", 86, 48, 60, 70},
     {106, "FT_BCS", Kind::FixedText, "Condition score (0-5):", 8, 70, 76, 10},
@@ -24,8 +24,8 @@ constexpr ControlSpec kControls[] = {
     {109, "CB_AGE", Kind::ComboList, "", 86, 88, 60, 70},
     {110, "FT_SIZE", Kind::FixedText, "Height (size)", 160, 10, 60, 10},
     {111, "CB_SIZE", Kind::ComboList, "", 160, 22, 64, 60},
-    {112, "PB_TAMAM", Kind::DefaultButton, "&Ok", 176, 104, 48, 15},
-    {113, "PB_IPTAL", Kind::PushButton, "&Cancel", 176, 123, 48, 15},
+    {112, "okButton", Kind::DefaultButton, "&Ok", 176, 104, 48, 15},
+    {113, "cancelButton", Kind::PushButton, "&Cancel", 176, 123, 48, 15},
 };
 
 }  // namespace
@@ -33,43 +33,43 @@ constexpr ControlSpec kControls[] = {
 CULL_COW_FORM::CULL_COW_FORM(QWidget* owner, CullCowDescription& state) : Dialog(owner, kTemplate), state_(state) {
   setEnterNavigation(true);
   build(kControls);
-  boldButtons(*this, "PB_TAMAM", "PB_IPTAL");
+  boldButtons(*this, "okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
-      {"CB_TIPI", "Breed type selection"}, {"CB_CAGIR", "Live weight"}, {"CB_ADG", "Weight gain, kg/day"},
+      {"typeCombo", "Breed type selection"}, {"callCombo", "Live weight"}, {"CB_ADG", "Weight gain, kg/day"},
       {"CB_BCS", "Condition score"},       {"CB_AGE", "Age, year"},     {"CB_SIZE", "Height"},
-      {"PB_TAMAM", "Okey"},                {"PB_IPTAL", "Cancel"},
+      {"okButton", "Okey"},                {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
-  bind("PB_TAMAM", &CULL_COW_FORM::PB_TAMAM);
-  bind("PB_IPTAL", &CULL_COW_FORM::PB_IPTAL);
+  bind("okButton", &CULL_COW_FORM::okButton);
+  bind("cancelButton", &CULL_COW_FORM::cancelButton);
   // POSTINIT
-  fillComboList(control<QComboBox>("CB_TIPI"), CullCowDescription::types(), state_.type);
+  fillComboList(control<QComboBox>("typeCombo"), CullCowDescription::types(), state_.type);
   fillComboList(control<QComboBox>("CB_SIZE"), CullCowDescription::sizes(), state_.size);
   fillComboList(control<QComboBox>("CB_BCS"), state_.scoreItems(), state_.score);
   fillLists();
 }
 
 void CULL_COW_FORM::fillLists() {
-  fillComboList(control<QComboBox>("CB_CAGIR"), state_.weightItems(), state_.weight);
+  fillComboList(control<QComboBox>("callCombo"), state_.weightItems(), state_.weight);
   fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
   fillComboList(control<QComboBox>("CB_AGE"), state_.ageItems(), state_.age);
 }
 
 void CULL_COW_FORM::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name != "CB_TIPI") return;
-  state_.LISTBOXSELECT(control<QComboBox>("CB_TIPI")->currentIndex());
+  if (event.name != "typeCombo") return;
+  state_.LISTBOXSELECT(control<QComboBox>("typeCombo")->currentIndex());
   fillLists();
 }
 
-void CULL_COW_FORM::PB_TAMAM() {
-  state_.weight = control<QComboBox>("CB_CAGIR")->currentIndex();
+void CULL_COW_FORM::okButton() {
+  state_.weight = control<QComboBox>("callCombo")->currentIndex();
   state_.gain = control<QComboBox>("CB_ADG")->currentIndex();
   state_.score = control<QComboBox>("CB_BCS")->currentIndex();
   state_.age = control<QComboBox>("CB_AGE")->currentIndex();
   state_.size = control<QComboBox>("CB_SIZE")->currentIndex();
-  endDialog(state_.PB_TAMAM());
+  endDialog(state_.okButton());
 }
 
-void CULL_COW_FORM::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void CULL_COW_FORM::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

@@ -11,8 +11,8 @@ class CULL_COW_FORM : public gui::Dialog {
 
  public:
   CULL_COW_FORM(QWidget* owner, CullCowDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void LISTBOXSELECT(const gui::ControlEvent& event) override;

@@ -11,8 +11,8 @@ class DairyCowDialog : public DescriptionDialog {
 
  public:
   DairyCowDialog(QWidget* owner, DairyCowDescription& state);
-  void PB_KAYDET();
-  void PBIPTAL();
+  void saveButton();
+  void cancelButton();
 
  protected:
   std::string typed(const std::string& name, const std::string& text) override;

@@ -29,25 +29,25 @@ constexpr ControlSpec kControls[] = {
     {117, "FT_GSUR", Kind::FixedText, "Gestation period (days):", 16, 206, 50, 19, kWordWrap},
     {118, "SLE_DG", Kind::Edit, "", 68, 210, 48, 11},
     {119, "FT_DOOGSA", Kind::FixedText, "Number of kids born (piece):", 16, 228, 50, 19, kWordWrap},
-    {120, "CB_OGLSA", Kind::ComboList, "", 68, 228, 28, 37},
+    {120, "kidCountCombo", Kind::ComboList, "", 68, 228, 28, 37},
     {121, "FT_GESTNO", Kind::FixedText, "Number of pregnancies:", 16, 251, 50, 18, kWordWrap},
     {122, "CB_GESTNO", Kind::ComboList, "", 68, 251, 28, 29},
     {123, "GB_OTMESS", Kind::GroupBox, "Physical activity:", 136, 7, 136, 100},
     {124, "FT_OTDU", Kind::FixedText, "Grazing status:", 144, 18, 58, 15},
-    {125, "CB_DURUM", Kind::ComboList, "", 204, 18, 62, 37},
+    {125, "stateCombo", Kind::ComboList, "", 204, 18, 62, 37},
     {126, "FT_DMESYUK", Kind::FixedText, "Vertical distance up (km):", 144, 36, 60, 23, kWordWrap},
     {127, "SLE_DM_YUK", Kind::Edit, "", 208, 40, 53, 11, kDisabled},
     {128, "FT_DMESASA", Kind::FixedText, "Vertical distance, down (km):", 144, 60, 62, 19, kWordWrap},
     {129, "SLE_DM_ASA", Kind::Edit, "", 208, 62, 53, 11, kDisabled},
-    {130, "FT_YM", Kind::FixedText, "Horizontal distance (km):", 144, 82, 60, 19, kWordWrap},
-    {131, "SLE_YM", Kind::Edit, "", 208, 84, 53, 12, kDisabled},
+    {130, "horizontalDistanceLabel", Kind::FixedText, "Horizontal distance (km):", 144, 82, 60, 19, kWordWrap},
+    {131, "horizontalDistanceEdit", Kind::Edit, "", 208, 84, 53, 12, kDisabled},
     {132, "GB_RATION", Kind::GroupBox, "Ration:", 136, 114, 136, 55},
     {133, "FT_KONMIK", Kind::FixedText, "Concent. amount (kg DM/day):", 144, 125, 62, 19, kWordWrap},
     {134, "SLE_KONMIK", Kind::Edit, "", 208, 129, 53, 11},
     {135, "FT_CP", Kind::FixedText, "CP (g/kg DM)", 144, 147, 52, 15},
     {136, "SLE_CP", Kind::Edit, "", 208, 147, 53, 11},
-    {137, "PB_TAMAM", Kind::DefaultButton, "&Ok", 216, 221, 48, 15},
-    {138, "PB_IPTAL", Kind::PushButton, "&Cancel", 216, 240, 48, 14},
+    {137, "okButton", Kind::DefaultButton, "&Ok", 216, 221, 48, 15},
+    {138, "cancelButton", Kind::PushButton, "&Cancel", 216, 240, 48, 14},
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ constexpr ControlSpec kControls[] = {
 DAIRY_GOAT_DWIND::DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
-  finishControls("PB_TAMAM", "PB_IPTAL");
+  finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
       {"SLE_AGE", "Average age of animal or group"},
       {"SLE_LW", "Live weight"},
@@ -66,54 +66,54 @@ DAIRY_GOAT_DWIND::DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state)
       {"SLE_MPC", "Milk protein test"},
       {"SLE_WOL", "Lactation phase (week)"},
       {"SLE_DG", "Gestation period"},
-      {"CB_OGLSA", "Number of kids in the litter"},
+      {"kidCountCombo", "Number of kids in the litter"},
       {"CB_GESTNO", "Actual number of pregnancies (>= 3 same)"},
-      {"CB_DURUM", "Grazing status"},
+      {"stateCombo", "Grazing status"},
       {"SLE_DM_YUK", "Vertical distance, up"},
       {"SLE_DM_ASA", "Vertical distance, down"},
-      {"SLE_YM", "Horizontal distance"},
+      {"horizontalDistanceEdit", "Horizontal distance"},
       {"SLE_KONMIK", "Amount of concentrate in the ration"},
       {"SLE_CP", "Ration protein"},
-      {"PB_TAMAM", "Okey"},
-      {"PB_IPTAL", "Cancel"},
+      {"okButton", "Okey"},
+      {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   paintGroup("GB_LAKT", QColor(0xe6, 0xee, 0xf8));
   paintGroup("GB_GDOG", QColor(0xf6, 0xee, 0xdc));
   paintGroup("GB_OTMESS", QColor(0xe8, 0xf0, 0xe0));
   paintGroup("GB_RATION", QColor(0xf0, 0xe6, 0xf0));
-  bind("PB_TAMAM", &DAIRY_GOAT_DWIND::PB_TAMAM);
-  bind("PB_IPTAL", &DAIRY_GOAT_DWIND::PB_IPTAL);
+  bind("okButton", &DAIRY_GOAT_DWIND::okButton);
+  bind("cancelButton", &DAIRY_GOAT_DWIND::cancelButton);
   // POSTINIT
-  fillList("CB_DURUM", DairyGoatDescription::grazingItems(), state_.grazing);
-  fillList("CB_OGLSA", DairyGoatDescription::counts(), state_.kids);
+  fillList("stateCombo", DairyGoatDescription::grazingItems(), state_.grazing);
+  fillList("kidCountCombo", DairyGoatDescription::counts(), state_.kids);
   fillList("CB_RBREED", DairyGoatDescription::breeds(), state_.breed);
   fillList("CB_GESTNO", DairyGoatDescription::counts(), state_.pregnancies);
   enableDistances();
 }
 
 void DAIRY_GOAT_DWIND::enableDistances() {
-  for (const char* name : {"SLE_DM_YUK", "SLE_DM_ASA", "SLE_YM"})
+  for (const char* name : {"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"})
     if (QWidget* edit = control(name)) edit->setEnabled(state_.atPasture());
 }
 
 void DAIRY_GOAT_DWIND::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name != "CB_DURUM") return;
-  state_.LISTBOXSELECT(listIndex("CB_DURUM"));
+  if (event.name != "stateCombo") return;
+  state_.LISTBOXSELECT(listIndex("stateCombo"));
   enableDistances();
 }
 
-void DAIRY_GOAT_DWIND::PB_TAMAM() {
+void DAIRY_GOAT_DWIND::okButton() {
   state_.breed = listIndex("CB_RBREED");
-  state_.kids = listIndex("CB_OGLSA");
+  state_.kids = listIndex("kidCountCombo");
   state_.pregnancies = listIndex("CB_GESTNO");
-  if (state_.PB_TAMAM()) {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void DAIRY_GOAT_DWIND::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void DAIRY_GOAT_DWIND::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

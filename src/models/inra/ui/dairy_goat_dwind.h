@@ -10,8 +10,8 @@ class DAIRY_GOAT_DWIND : public DescriptionDialog {
 
  public:
   DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void LISTBOXSELECT(const gui::ControlEvent& event) override;

@@ -12,12 +12,12 @@ constexpr ControlSpec kControls[] = {
     {101, "SLE_RANIMAL", Kind::Edit, "", 72, 11, 164, 11, kReadOnly},
     {102, "FT_AAGE", Kind::FixedText, "Age (month):", 4, 33, 44, 18},
     {103, "SLE_AAGE", Kind::Edit, "", 52, 36, 55, 12},
-    {104, "FT_AGIRLIK", Kind::FixedText, "Weight (kg):", 120, 33, 44, 18},
-    {105, "SLE_AGIRLIK", Kind::Edit, "", 168, 36, 53, 12},
+    {104, "weightLabel", Kind::FixedText, "Weight (kg):", 120, 33, 44, 18},
+    {105, "weightEdit", Kind::Edit, "", 168, 36, 53, 12},
     {106, "FT_ADG", Kind::FixedText, "Weight gain (kg/day):", 104, 55, 48, 18, kWordWrap},
     {107, "SLE_ADG", Kind::Edit, "", 156, 59, 53, 11},
-    {108, "PB_TAMAM", Kind::DefaultButton, "&Ok", 272, 65, 48, 15},
-    {109, "PB_IPTAL", Kind::PushButton, "&Cancel", 272, 83, 48, 15},
+    {108, "okButton", Kind::DefaultButton, "&Ok", 272, 65, 48, 15},
+    {109, "cancelButton", Kind::PushButton, "&Cancel", 272, 83, 48, 15},
 };
 
 }  // namespace
@@ -25,25 +25,25 @@ constexpr ControlSpec kControls[] = {
 GF_ANIDESC_DLG::GF_ANIDESC_DLG(QWidget* owner, GrowFinishDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
-  finishControls("PB_TAMAM", "PB_IPTAL");
+  finishControls("okButton", "cancelButton");
   setControlToolTip("SLE_AAGE", "Age");
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &GF_ANIDESC_DLG::PB_TAMAM);
-  bind("PB_IPTAL", &GF_ANIDESC_DLG::PB_IPTAL);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &GF_ANIDESC_DLG::okButton);
+  bind("cancelButton", &GF_ANIDESC_DLG::cancelButton);
   // POSTINIT
   setText("SLE_RANIMAL", QString::fromStdString(state_.SLE_RANIMAL));
   focusStateEdit();
 }
 
-void GF_ANIDESC_DLG::PB_TAMAM() {
-  if (state_.PB_TAMAM()) {
+void GF_ANIDESC_DLG::okButton() {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void GF_ANIDESC_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void GF_ANIDESC_DLG::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

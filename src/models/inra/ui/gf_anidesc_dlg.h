@@ -11,8 +11,8 @@ class GF_ANIDESC_DLG : public DescriptionDialog {
 
  public:
   GF_ANIDESC_DLG(QWidget* owner, GrowFinishDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   GrowFinishDescription& state_;

@@ -10,18 +10,18 @@ constexpr TemplateSpec kTemplate{"GROW_YGOAT_WIND", "Crowing/Young", 212, 125};
 constexpr ControlSpec kControls[] = {
     {100, "FT_AGE", Kind::FixedText, "Age (month):", 4, 7, 46, 13},
     {101, "SLE_AGE", Kind::Edit, "", 52, 7, 48, 11},
-    {102, "FT_AGIRLIK", Kind::FixedText, "Weight (kg):", 4, 25, 46, 14},
+    {102, "weightLabel", Kind::FixedText, "Weight (kg):", 4, 25, 46, 14},
     {103, "SLE_LW", Kind::Edit, "", 52, 25, 48, 11},
-    {104, "FT_AARTIS", Kind::FixedText, "Weight gain (kg/day)", 4, 40, 46, 19, kWordWrap},
+    {104, "weightGainLabel", Kind::FixedText, "Weight gain (kg/day)", 4, 40, 46, 19, kWordWrap},
     {105, "SLE_ADG", Kind::Edit, "", 52, 44, 48, 11},
-    {113, "FT_EAGIR", Kind::FixedText, "Adult weight (kg):", 4, 60, 46, 19, kWordWrap},
+    {113, "adultWeightLabel", Kind::FixedText, "Adult weight (kg):", 4, 60, 46, 19, kWordWrap},
     {106, "SLE_BWADU", Kind::Edit, "", 52, 62, 48, 11},
     {107, "FT_CIN", Kind::FixedText, "Gender:", 112, 7, 32, 15},
     {108, "CB_CINS", Kind::ComboList, "", 148, 7, 56, 37},
-    {109, "FT_REFIRK", Kind::FixedText, "Reference breed:", 106, 23, 40, 19, kWordWrap},
-    {110, "CB_RIRK", Kind::ComboList, "", 148, 25, 56, 41},
-    {111, "PB_TAMAM", Kind::DefaultButton, "&Ok", 156, 84, 48, 15},
-    {112, "PB_IPTAL", Kind::PushButton, "&Cancel", 156, 103, 48, 15},
+    {109, "referenceBreedLabel", Kind::FixedText, "Reference breed:", 106, 23, 40, 19, kWordWrap},
+    {110, "referenceBreedCombo", Kind::ComboList, "", 148, 25, 56, 41},
+    {111, "okButton", Kind::DefaultButton, "&Ok", 156, 84, 48, 15},
+    {112, "cancelButton", Kind::PushButton, "&Cancel", 156, 103, 48, 15},
 };
 
 }  // namespace
@@ -29,27 +29,27 @@ constexpr ControlSpec kControls[] = {
 GROW_YGOAT_WIND::GROW_YGOAT_WIND(QWidget* owner, YoungGoatDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
-  finishControls("PB_TAMAM", "PB_IPTAL");
+  finishControls("okButton", "cancelButton");
   setControlToolTip("SLE_AGE", "Age");
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Calncel");
-  bind("PB_TAMAM", &GROW_YGOAT_WIND::PB_TAMAM);
-  bind("PB_IPTAL", &GROW_YGOAT_WIND::PB_IPTAL);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Calncel");
+  bind("okButton", &GROW_YGOAT_WIND::okButton);
+  bind("cancelButton", &GROW_YGOAT_WIND::cancelButton);
   // POSTINIT
   fillList("CB_CINS", YoungGoatDescription::genders(), state_.gender);
-  fillList("CB_RIRK", YoungGoatDescription::breeds(), state_.breed);
+  fillList("referenceBreedCombo", YoungGoatDescription::breeds(), state_.breed);
 }
 
-void GROW_YGOAT_WIND::PB_TAMAM() {
+void GROW_YGOAT_WIND::okButton() {
   state_.gender = listIndex("CB_CINS");
-  state_.breed = listIndex("CB_RIRK");
-  if (state_.PB_TAMAM()) {
+  state_.breed = listIndex("referenceBreedCombo");
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void GROW_YGOAT_WIND::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void GROW_YGOAT_WIND::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

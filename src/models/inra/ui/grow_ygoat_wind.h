@@ -10,8 +10,8 @@ class GROW_YGOAT_WIND : public DescriptionDialog {
 
  public:
   GROW_YGOAT_WIND(QWidget* owner, YoungGoatDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   YoungGoatDescription& state_;

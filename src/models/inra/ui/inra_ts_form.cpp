@@ -34,34 +34,34 @@ constexpr ControlSpec kControls[] = {
     {115, "RB_LHEIFERS", Kind::RadioButton, "Dairy Heifer (6-24 months)", 28, 236, 124, 15},
     {116, "RB_BBC_DB_HEIFERS", Kind::RadioButton, "English Breed x Dairy Breed Cross-Heifer (6-12 months)", 28, 251,
      208, 14},
-    {117, "PB_TAMAM", Kind::DefaultButton, "&Ok", 244, 121, 48, 16},
-    {118, "PB_IPTAL", Kind::PushButton, "&Cancel", 244, 143, 48, 17},
+    {117, "okButton", Kind::DefaultButton, "&Ok", 244, 121, 48, 16},
+    {118, "cancelButton", Kind::PushButton, "&Cancel", 244, 143, 48, 17},
 };
 
 }  // namespace
 
 INRA_TS_FORM::INRA_TS_FORM(QWidget* owner, ReferenceAnimalSelection& state) : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
-  boldButtons(*this, "PB_TAMAM", "PB_IPTAL");
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &INRA_TS_FORM::PB_TAMAM);
-  bind("PB_IPTAL", &INRA_TS_FORM::PB_IPTAL);
+  boldButtons(*this, "okButton", "cancelButton");
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &INRA_TS_FORM::okButton);
+  bind("cancelButton", &INRA_TS_FORM::cancelButton);
   // POSTINIT
   for (const ReferenceAnimalButton& b : referenceAnimalButtons())
     if (auto* radio = control<QRadioButton>(b.name)) radio->setChecked(b.ITYPE == state_.checked);
 }
 
-void INRA_TS_FORM::PB_TAMAM() {
+void INRA_TS_FORM::okButton() {
   for (const ReferenceAnimalButton& b : referenceAnimalButtons()) {
     if (auto* radio = control<QRadioButton>(b.name); radio && radio->isChecked()) {
       state_.checked = b.ITYPE;
       break;
     }
   }
-  endDialog(state_.PB_TAMAM());
+  endDialog(state_.okButton());
 }
 
-void INRA_TS_FORM::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void INRA_TS_FORM::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

@@ -11,8 +11,8 @@ class INRA_TS_FORM : public gui::Dialog {
 
  public:
   INRA_TS_FORM(QWidget* owner, ReferenceAnimalSelection& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   ReferenceAnimalSelection& state_;

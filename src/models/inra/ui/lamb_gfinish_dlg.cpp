@@ -12,12 +12,12 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"LAMB_GFINISH_DLG", "Growing/Fattening", 260, 81};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_AGIRLIK", Kind::FixedText, "Live weight (kg):", 8, 7, 60, 15},
+    {100, "weightLabel", Kind::FixedText, "Live weight (kg):", 8, 7, 60, 15},
     {101, "FT_AATRISI", Kind::FixedText, "Average weight gain (g/day):", 8, 25, 60, 23, kWordWrap},
     {104, "CB_LW", Kind::ComboList, "", 72, 7, 55, 73},
     {105, "CB_ADG", Kind::ComboList, "", 72, 25, 55, 48},
-    {102, "PB_TAMAM", Kind::DefaultButton, "&Ok", 196, 40, 48, 15},
-    {103, "PB_IPTAL", Kind::PushButton, "&Cancel", 196, 59, 48, 14},
+    {102, "okButton", Kind::DefaultButton, "&Ok", 196, 40, 48, 15},
+    {103, "cancelButton", Kind::PushButton, "&Cancel", 196, 59, 48, 14},
 };
 
 }  // namespace
@@ -25,11 +25,11 @@ constexpr ControlSpec kControls[] = {
 LAMB_GFINISH_DLG::LAMB_GFINISH_DLG(QWidget* owner, LambDescription& state) : Dialog(owner, kTemplate), state_(state) {
   setEnterNavigation(true);
   build(kControls);
-  boldButtons(*this, "PB_TAMAM", "PB_IPTAL");
-  setControlToolTip("PB_TAMAM", "Okey");
-  setControlToolTip("PB_IPTAL", "Cancel");
-  bind("PB_TAMAM", &LAMB_GFINISH_DLG::PB_TAMAM);
-  bind("PB_IPTAL", &LAMB_GFINISH_DLG::PB_IPTAL);
+  boldButtons(*this, "okButton", "cancelButton");
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  bind("okButton", &LAMB_GFINISH_DLG::okButton);
+  bind("cancelButton", &LAMB_GFINISH_DLG::cancelButton);
   // POSTINIT
   fillComboList(control<QComboBox>("CB_LW"), state_.weightItems(), state_.weight);
   fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
@@ -41,11 +41,11 @@ void LAMB_GFINISH_DLG::LISTBOXSELECT(const ControlEvent& event) {
   fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
 }
 
-void LAMB_GFINISH_DLG::PB_TAMAM() {
+void LAMB_GFINISH_DLG::okButton() {
   state_.gain = control<QComboBox>("CB_ADG")->currentIndex();
-  endDialog(state_.PB_TAMAM());
+  endDialog(state_.okButton());
 }
 
-void LAMB_GFINISH_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void LAMB_GFINISH_DLG::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

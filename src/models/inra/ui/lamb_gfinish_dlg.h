@@ -11,8 +11,8 @@ class LAMB_GFINISH_DLG : public gui::Dialog {
 
  public:
   LAMB_GFINISH_DLG(QWidget* owner, LambDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void LISTBOXSELECT(const gui::ControlEvent& event) override;

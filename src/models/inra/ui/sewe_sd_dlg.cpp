@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {109, "SLE_VKS", Kind::Edit, "", 78, 76, 53, 11},
     {110, "FT_SVER", Kind::FixedText, "Milk yield (lit/day):", 16, 118, 64, 13},
     {111, "SLE_MY", Kind::Edit, "", 80, 118, 52, 11},
-    {112, "FT_SYAGI", Kind::FixedText, "Milk fat (g/lit):", 16, 136, 60, 15},
+    {112, "milkFatLabel", Kind::FixedText, "Milk fat (g/lit):", 16, 136, 60, 15},
     {113, "SLE_MFC", Kind::Edit, "", 80, 136, 52, 11},
     {114, "FT_SPRO", Kind::FixedText, "Milk protein (g/lit):", 16, 155, 64, 13},
     {115, "SLE_MPC", Kind::Edit, "", 80, 155, 52, 11},
@@ -35,18 +35,18 @@ constexpr ControlSpec kControls[] = {
     {122, "FT_BWLIT", Kind::FixedText, "Litter weight at birth (kg):", 156, 40, 56, 19, kWordWrap},
     {123, "SLE_BWLIT", Kind::Edit, "", 216, 44, 56, 11},
     {124, "SLE_ADGLIT", Kind::Edit, "", 216, 66, 55, 11},
-    {125, "FT_BSAYI", Kind::FixedText, "Number of lambs at birth (piece):", 156, 84, 58, 23, kWordWrap},
+    {125, "numberLambsBirthLabel", Kind::FixedText, "Number of lambs at birth (piece):", 156, 84, 58, 23, kWordWrap},
     {126, "SLE_LITSA", Kind::Edit, "", 216, 88, 55, 11},
-    {127, "GB_MOTLA", Kind::GroupBox, "Grazing distance:", 148, 118, 132, 74},
+    {127, "grazingDistanceBox", Kind::GroupBox, "Grazing distance:", 148, 118, 132, 74},
     {128, "CB_OMESS", Kind::ComboList, "", 212, 129, 56, 48},
     {129, "FT_OMESA", Kind::FixedText, "Short (km/day):", 156, 129, 52, 15},
     {130, "SLE_VD", Kind::Edit, "", 212, 151, 56, 11, kDisabled},
     {131, "SLE_HD", Kind::Edit, "", 212, 173, 56, 11, kDisabled},
     {132, "CB_WEAN", Kind::CheckBox, "Lambs are weaned:", 16, 188, 88, 15},
-    {133, "PB_TAMAM", Kind::DefaultButton, "&Ok", 180, 195, 48, 15},
-    {134, "PB_IPTAL", Kind::PushButton, "&Cancel", 232, 195, 48, 15},
+    {133, "okButton", Kind::DefaultButton, "&Ok", 180, 195, 48, 15},
+    {134, "cancelButton", Kind::PushButton, "&Cancel", 232, 195, 48, 15},
     {135, "FT_DMESA", Kind::FixedText, "Vertical distance (km):", 156, 147, 52, 19, kWordWrap},
-    {136, "FT_YMESA", Kind::FixedText, "Horizontal distance (km):", 156, 169, 52, 19, kWordWrap},
+    {136, "horizontalDistanceLabel", Kind::FixedText, "Horizontal distance (km):", 156, 169, 52, 19, kWordWrap},
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ constexpr ControlSpec kControls[] = {
 SEWE_SD_DLG::SEWE_SD_DLG(QWidget* owner, EweDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
-  finishControls("PB_TAMAM", "PB_IPTAL");
+  finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
       {"SLE_LW", "Live weight"},
       {"SLE_ADG", "Average weight gain during first pregnancy (100-day period)"},
@@ -72,17 +72,17 @@ SEWE_SD_DLG::SEWE_SD_DLG(QWidget* owner, EweDescription& state)
       {"SLE_VD", "Vertical distance"},
       {"SLE_HD", "Horizontal distance"},
       {"CB_WEAN", "Weaned"},
-      {"PB_TAMAM", "Okey"},
-      {"PB_IPTAL", "Cancel"},
+      {"okButton", "Okey"},
+      {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   if (auto* weaned = control<QCheckBox>("CB_WEAN")) weaned->setLayoutDirection(Qt::RightToLeft);
   paintGroup("GB_AVR", QColor(0xe8, 0xf0, 0xe0));
   paintGroup("GB_LAK", QColor(0xe6, 0xee, 0xf8));
   paintGroup("GB_GDURU", QColor(0xf6, 0xee, 0xdc));
-  paintGroup("GB_MOTLA", QColor(0xf0, 0xe6, 0xf0));
-  bind("PB_TAMAM", &SEWE_SD_DLG::PB_TAMAM);
-  bind("PB_IPTAL", &SEWE_SD_DLG::PB_IPTAL);
+  paintGroup("grazingDistanceBox", QColor(0xf0, 0xe6, 0xf0));
+  bind("okButton", &SEWE_SD_DLG::okButton);
+  bind("cancelButton", &SEWE_SD_DLG::cancelButton);
   // POSTINIT
   fillList("CB_OMESS", EweDescription::grazingClasses(), state_.grazing);
   if (auto* weaned = control<QCheckBox>("CB_WEAN")) weaned->setChecked(state_.weaned);
@@ -100,15 +100,15 @@ void SEWE_SD_DLG::LISTBOXSELECT(const ControlEvent& event) {
   enableDistances();
 }
 
-void SEWE_SD_DLG::PB_TAMAM() {
+void SEWE_SD_DLG::okButton() {
   if (auto* weaned = control<QCheckBox>("CB_WEAN")) state_.weaned = weaned->isChecked();
-  if (state_.PB_TAMAM()) {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void SEWE_SD_DLG::PB_IPTAL() { endDialog(state_.PB_IPTAL()); }
+void SEWE_SD_DLG::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::inra

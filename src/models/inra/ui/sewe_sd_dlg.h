@@ -10,8 +10,8 @@ class SEWE_SD_DLG : public DescriptionDialog {
 
  public:
   SEWE_SD_DLG(QWidget* owner, EweDescription& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void LISTBOXSELECT(const gui::ControlEvent& event) override;

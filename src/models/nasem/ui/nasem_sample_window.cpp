@@ -47,7 +47,7 @@ constexpr gui::ControlSpec kControls[] = {
     {100, "GB_BASE", Kind::RadioGroup, "Entry Basis:", 4, 3, 76, 41},
     {101, "RB_DMBASED", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
     {102, "RB_ADBASED", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
-    {103, "PBHAYTAN", Kind::PushButton, "New Defination", 4, 48, 76, 22},
+    {103, "animalDefinitionButton", Kind::PushButton, "New Defination", 4, 48, 76, 22},
     {104, "GB_ADESCRIP", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
     {106, "FT_RATION", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
     {107, "SLE_TINTAKE", Kind::Edit, "", 4, 273, 53, 11},
@@ -76,9 +76,9 @@ constexpr gui::ControlSpec kControls[] = {
     {127, "FT_RESULTS", Kind::FixedText, "Results", 620, 59, 36, 14},
     {128, "REREPORT", Kind::RichEdit, "", 440, 73, 440, 259, gui::kReadOnly},
     {129, "PBTNUTNEEDS", Kind::PushButton, "Transfer NRQ. to LP Module", 440, 336, 140, 22},
-    {130, "PBYAYARI", Kind::PushButton, "Printer Setings", 616, 336, 84, 22},
-    {131, "PBYAZDIR", Kind::PushButton, "&Print", 704, 336, 48, 22},
-    {132, "PBCIKIS", Kind::PushButton, "&Exit...", 788, 51, 53, 19},
+    {130, "printerSettingsButton", Kind::PushButton, "Printer Setings", 616, 336, 84, 22},
+    {131, "printButton", Kind::PushButton, "&Print", 704, 336, 48, 22},
+    {132, "exitButton", Kind::PushButton, "&Exit...", 788, 51, 53, 19},
     {133, "FT_ADESC1", Kind::FixedText, "", 96, 14, 160, 11},
     {134, "FT_ADESC2", Kind::FixedText, "", 96, 29, 160, 11},
     {135, "FT_ADESC3", Kind::FixedText, "", 96, 44, 160, 11},
@@ -91,9 +91,9 @@ constexpr gui::ControlSpec kControls[] = {
     {142, "FT_ADESC10", Kind::FixedText, "", 604, 14, 172, 11},
     {143, "FT_ADESC11", Kind::FixedText, "", 604, 29, 172, 11},
     {144, "FT_ADESC12", Kind::FixedText, "", 604, 44, 172, 11},
-    {145, "PBSECKALDIR", Kind::PushButton, "Select All", 352, 214, 53, 18},
+    {145, "selectAllButton2", Kind::PushButton, "Select All", 352, 214, 53, 18},
     {146, "PB_GREPORT", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
-    {147, "PBKMTYUZ", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
+    {147, "dmiButton", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
     {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
     {148, "RB_MPEN", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
     {149, "RB_OREDITOR", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
@@ -209,7 +209,7 @@ constexpr std::array kContextMenu = {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "PBSECKALDIR",
+constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "selectAllButton2",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -227,19 +227,19 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   QFont c = a;
   c.setUnderline(true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
-  for (const char* n : {"GB_BASE", "PBHAYTAN", "GB_ADESCRIP", "PBYYUZ", "PBSECKALDIR",
-                        "PB_GREPORT", "PBKMTYUZ", "RB_RVIEWER"}) {
+  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "PBYYUZ", "selectAllButton2",
+                        "PB_GREPORT", "dmiButton", "RB_RVIEWER"}) {
     setControlFont(n, a);
   }
   for (const char* n : {"FT_RATION", "FT_SELECT_REPORTS", "FT_RESULTS"}) setControlFont(n, b);
   setControlFont("FT_TINT_UNIT", c);
-  for (const char* n : {"PBTNUTNEEDS", "PBYAYARI", "PBYAZDIR", "PBCIKIS"}) setControlFont(n, d);
+  for (const char* n : {"PBTNUTNEEDS", "printerSettingsButton", "printButton", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
-      {"PBHAYTAN", "New animal defination"},
+      {"animalDefinitionButton", "New animal defination"},
       {"PBTNUTNEEDS", "Transfer nutrient requirements to LP module"},
-      {"PBYAYARI", "Printer setup..."},
-      {"PBYAZDIR", "Print actual report..."},
-      {"PBCIKIS", "Exit the Nasem module..."},
+      {"printerSettingsButton", "Printer setup..."},
+      {"printButton", "Print actual report..."},
+      {"exitButton", "Exit the Nasem module..."},
       {"PB_GREPORT", "Get report"}};
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   for (const auto& [name, tip] : kSections) {
@@ -292,15 +292,15 @@ void NasemSampleWindow::bindControls() {
   for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
-  bind("PBHAYTAN", &NasemSampleWindow::HAYVAN_TANIMLARI);
+  bind("animalDefinitionButton", &NasemSampleWindow::HAYVAN_TANIMLARI);
   bind("PB_GREPORT", &NasemSampleWindow::NASEM_HESAPYURUT);
   bind("PBTNUTNEEDS", &NasemSampleWindow::PBTNUTNEEDS);
-  bind("PBYAYARI", [this] { runCommand("FILEPRINTERSETUP"); });
-  bind("PBYAZDIR", [this] { runCommand("FILEPRINT"); });
+  bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
+  bind("printButton", [this] { runCommand("FILEPRINT"); });
   bind("PBYYUZ", &NasemSampleWindow::PBYYUZ);
-  bind("PBKMTYUZ", &NasemSampleWindow::PBKMTYUZ);
-  bind("PBSECKALDIR", &NasemSampleWindow::PBSECKALDIR);
-  bind("PBCIKIS", &NasemSampleWindow::PBCIKIS);
+  bind("dmiButton", &NasemSampleWindow::dmiButton);
+  bind("selectAllButton2", &NasemSampleWindow::selectAllButton2);
+  bind("exitButton", &NasemSampleWindow::exitButton);
   // The typing filter of the window's number edits.
   host().onEditChange([](const gui::ControlEvent& event) {
     auto* edit = qobject_cast<QLineEdit*>(event.control);
@@ -359,8 +359,8 @@ void NasemSampleWindow::BUTTONSTATUSMESS() {
   setText(QStringLiteral("FT_RATION"), dm ? "Ration List (DM):" : "Ration List (AD):");
   setControlToolTip("PBYYUZ", dm ? "Calculate % values as '(DM/DMI) x 100'"
                                  : "Calculate % values as '(AD/ADI) x 100'");
-  setText(QStringLiteral("PBKMTYUZ"), dm ? "% of DMI" : "% of ADI");
-  setControlToolTip("PBKMTYUZ", dm ? "Calculate DM amounts from total DM using % values!"
+  setText(QStringLiteral("dmiButton"), dm ? "% of DMI" : "% of ADI");
+  setControlToolTip("dmiButton", dm ? "Calculate DM amounts from total DM using % values!"
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
@@ -435,7 +435,7 @@ void NasemSampleWindow::viewerClicked(const QString& name) {
   }
 }
 
-void NasemSampleWindow::PBSECKALDIR() {
+void NasemSampleWindow::selectAllButton2() {
   const bool select = toggleSelectAll();
   for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
 }
@@ -452,8 +452,8 @@ void NasemSampleWindow::PBYYUZ() {
   onRation([this] { ration().PBYYUZ(); });
 }
 
-void NasemSampleWindow::PBKMTYUZ() {
-  onRation([this] { ration().PBKMTYUZ(); });
+void NasemSampleWindow::dmiButton() {
+  onRation([this] { ration().dmiButton(); });
 }
 
 void NasemSampleWindow::HAYVAN_TANIMLARI() {
@@ -572,7 +572,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
   if (sample_.runFileCommand(symbol)) {
     // A File command ran: the caption and the menu follow below.
   } else if (symbol == "FILEEXIT") {
-    PBCIKIS();
+    exitButton();
     return;
   } else if (symbol == "ADDSAMPLEFEED") {
     ADDSAMPLEFEED();

@@ -66,8 +66,8 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   void DELETEFEEDING();
   void SYEMLERIGOR();
   void PBYYUZ();
-  void PBKMTYUZ();
-  void PBSECKALDIR();
+  void dmiButton();
+  void selectAllButton2();
   // The numbers of the ticked report sections, ascending.
   std::vector<int> RAPSECENEK() const;
   // "New Defination": the animal entry dialog; OK replaces the animal.

@@ -19,14 +19,14 @@ using gui::Kind;
 constexpr gui::TemplateSpec kLayout{"NRDCATLE_NASEM2021", "&Ok", 504, 278};
 constexpr gui::ControlSpec kControls[] = {
     {102, "TCONTROL1", Kind::TabControl, "", 8, 7, 488, 240},
-    {100, "PB_TAMAM", Kind::DefaultButton, "&Ok", 196, 251, 54, 18},
-    {101, "PB_IPTAL", Kind::PushButton, "Cancel", 255, 251, 54, 18},
+    {100, "okButton", Kind::DefaultButton, "&Ok", 196, 251, 54, 18},
+    {101, "cancelButton", Kind::PushButton, "Cancel", 255, 251, 54, 18},
 };
 
 constexpr gui::ControlSpec kPage1[] = {
-    {100, "FT_HTIPI", Kind::FixedText, "Animal Type:", 8, 7, 44, 12},
+    {100, "animalTypeLabel", Kind::FixedText, "Animal Type:", 8, 7, 44, 12},
     {101, "CB_ANITYPE", Kind::ComboList, "", 64, 7, 72, 72},
-    {102, "FT_HIRKI", Kind::FixedText, "Animal Breed:", 8, 25, 48, 13},
+    {102, "animalBreedLabel", Kind::FixedText, "Animal Breed:", 8, 25, 48, 13},
     {103, "CB_ANIBREED", Kind::ComboList, "", 64, 25, 72, 73},
     {104, "FT_MWEIGHT", Kind::FixedText, "Mature Weight (kg):", 8, 44, 64, 12},
     {105, "SLE_MWEIGHT", Kind::Edit, "", 76, 44, 64, 13},
@@ -39,8 +39,8 @@ constexpr gui::ControlSpec kPage1[] = {
     {112, "SLE_CSCORE", Kind::Edit, "", 88, 118, 56, 13},
     {113, "FT_PFPARITY", Kind::FixedText, "Percent First Parity (1-100):", 156, 7, 88, 11},
     {114, "SLE_PFPARITY", Kind::Edit, "", 248, 7, 54, 13},
-    {115, "FT_DIMILK", Kind::FixedText, "Days in Milk (day):", 156, 25, 64, 13},
-    {116, "SLE_DIMILK", Kind::Edit, "", 248, 25, 54, 13},
+    {115, "daysMilkLabel", Kind::FixedText, "Days in Milk (day):", 156, 25, 64, 13},
+    {116, "dmiMilkEdit", Kind::Edit, "", 248, 25, 54, 13},
     {117, "FT_AFCALVING", Kind::FixedText, "Age at First Calving (month):", 152, 44, 92, 11},
     {118, "SLE_FCALAGE", Kind::Edit, "", 248, 44, 54, 13},
     {119, "FT_DPREGNANT", Kind::FixedText, "Days Pregnant (day)", 156, 62, 84, 13},
@@ -139,8 +139,8 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : gui::Dialog(owner, kLay
     const QString n = q(name);
     host().bind(n, [this, n] { buttonClicked(n); });
   }
-  bind("PB_TAMAM", &NRDCATLE_NASEM2021::PB_TAMAM);
-  bind("PB_IPTAL", &NRDCATLE_NASEM2021::PB_IPTAL);
+  bind("okButton", &NRDCATLE_NASEM2021::okButton);
+  bind("cancelButton", &NRDCATLE_NASEM2021::cancelButton);
   refresh();
 }
 
@@ -222,7 +222,7 @@ void NRDCATLE_NASEM2021::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   refresh();
 }
 
-void NRDCATLE_NASEM2021::PB_TAMAM() {
+void NRDCATLE_NASEM2021::okButton() {
   // An edit still being typed in counts as left.
   if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
     const std::string name = edit->objectName().toStdString();
@@ -232,7 +232,7 @@ void NRDCATLE_NASEM2021::PB_TAMAM() {
       refresh();
     }
   }
-  if (const std::optional<std::string> failed = entry_.PB_TAMAM()) {
+  if (const std::optional<std::string> failed = entry_.okButton()) {
     tabs()->setCurrentIndex(NasemAnimalEntry::pageOf(*failed) - 1);
     if (QWidget* field = control(q(*failed))) field->setFocus();
     return;
@@ -241,7 +241,7 @@ void NRDCATLE_NASEM2021::PB_TAMAM() {
   endDialog(1);
 }
 
-void NRDCATLE_NASEM2021::PB_IPTAL() {
+void NRDCATLE_NASEM2021::cancelButton() {
   entry_.RESULT = 0;
   endDialog(0);
 }

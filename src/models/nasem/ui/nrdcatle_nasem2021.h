@@ -20,8 +20,8 @@ class NRDCATLE_NASEM2021 : public gui::Dialog {
   int RESULT() const { return entry_.RESULT; }
 
   // OK: the checks of the type; the first failing field gets the focus on its page.
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
   // Shows the state in the controls.
   void refresh();
 

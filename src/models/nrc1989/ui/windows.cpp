@@ -28,8 +28,8 @@ const QColor kColourC(0xf6, 0xee, 0xdc);
 
 void boldButtons(ControlAccess& dialog) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  dialog.setControlFont("PBTAMAM", bold);
-  dialog.setControlFont("PBIPTAL", bold);
+  dialog.setControlFont("okButton", bold);
+  dialog.setControlFont("cancelButton", bold);
 }
 
 void setRadio(ControlAccess& dialog, const char* name, bool on) {
@@ -48,12 +48,12 @@ constexpr ControlSpec kTypeControls[] = {
     {101, "BGSBUTTON", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
     {102, "GSVBUTTON", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
     {103, "EBBUTTON", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
-    {104, "PBTAMAM", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
-    {105, "PBIPTAL", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
+    {104, "okButton", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
+    {105, "cancelButton", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
     {106, "FBINEGESOR", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
     {107, "GROUPBOX1", Kind::GroupBox, "Report", 241, 44, 59, 40, kNoTabStop},
-    {108, "RB_OZET", Kind::RadioButton, "Summary", 252, 55, 46, 11, kNoTabStop | kGroupStart},
-    {109, "RB_DETAY", Kind::RadioButton, "Detailled", 252, 66, 44, 11, kNoTabStop},
+    {108, "summaryRadio", Kind::RadioButton, "Summary", 252, 55, 46, 11, kNoTabStop | kGroupStart},
+    {109, "detailedRadio", Kind::RadioButton, "Detailled", 252, 66, 44, 11, kNoTabStop},
 };
 
 }  // namespace
@@ -66,27 +66,27 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
   setWindowIcon(ZQVTOD());
   boldButtons(*this);
   if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
-  for (const char* name : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON", "RB_OZET", "RB_DETAY"}) {
+  for (const char* name : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON", "summaryRadio", "detailedRadio"}) {
     bind(name, [this, name] {
       state_.BUTTONCLICK(name);
       showState();
     });
   }
-  bind("PBTAMAM", &TypeChooserWindow::PBTAMAM);
-  bind("PBIPTAL", &TypeChooserWindow::PBIPTAL);
+  bind("okButton", &TypeChooserWindow::okButton);
+  bind("cancelButton", &TypeChooserWindow::cancelButton);
   showState();
 }
 
 void TypeChooserWindow::showState() {
   for (int t = 1; t <= 3; ++t) setRadio(*this, CattleTypeDialog::kTypeButtons[t - 1], state_.type == t);
-  setRadio(*this, "RB_OZET", state_.report == kSummaryReport);
-  setRadio(*this, "RB_DETAY", state_.report == kDetailedReport);
-  for (const char* name : {"RB_OZET", "RB_DETAY"})
+  setRadio(*this, "summaryRadio", state_.report == kSummaryReport);
+  setRadio(*this, "detailedRadio", state_.report == kDetailedReport);
+  for (const char* name : {"summaryRadio", "detailedRadio"})
     if (QWidget* w = control(name)) w->setEnabled(state_.reportEnabled);
 }
 
-void TypeChooserWindow::PBTAMAM() { endDialog(state_.PBTAMAM()); }
-void TypeChooserWindow::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void TypeChooserWindow::okButton() { endDialog(state_.okButton()); }
+void TypeChooserWindow::cancelButton() { endDialog(state_.cancelButton()); }
 
 // --- the input windows ----------------------------------------------------------------------
 
@@ -99,11 +99,11 @@ void InputWindow::finish(bool toolTips) {
   setWindowIcon(ZQVTOD());
   boldButtons(*this);
   if (toolTips) {
-    setControlToolTip("PBTAMAM", "Okey");
-    setControlToolTip("PBIPTAL", "Cancel");
+    setControlToolTip("okButton", "Okey");
+    setControlToolTip("cancelButton", "Cancel");
   }
-  bind("PBTAMAM", &InputWindow::PBTAMAM);
-  bind("PBIPTAL", &InputWindow::PBIPTAL);
+  bind("okButton", &InputWindow::okButton);
+  bind("cancelButton", &InputWindow::cancelButton);
   showState();
 }
 
@@ -136,7 +136,7 @@ void InputWindow::focusLater(const QString& name) {
   });
 }
 
-void InputWindow::PBTAMAM() {
+void InputWindow::okButton() {
   if (acceptInputs()) {
     endDialog(1);
     return;
@@ -144,8 +144,8 @@ void InputWindow::PBTAMAM() {
   showState();
 }
 
-void InputWindow::PBIPTAL() {
-  state_.PBIPTAL();
+void InputWindow::cancelButton() {
+  state_.cancelButton();
   endDialog(0);
 }
 
@@ -189,17 +189,17 @@ constexpr ControlSpec kGrowControls[] = {
     {107, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 6, 152, 75, kNoTabStop},
     {108, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 93, 18},
     {109, "SLEENKONS", Kind::Edit, "", 112, 22, 40, 11},
-    {110, "SLECANAG", Kind::Edit, "", 112, 40, 40, 11},
+    {110, "liveWeightEdit", Kind::Edit, "", 112, 40, 40, 11},
     {111, "FIXEDTEXT2", Kind::FixedText, "Live Weight (100-800 Kg).....:", 16, 40, 93, 12},
     {112, "FIXEDTEXT3", Kind::FixedText, "Expected weight gain (400-1000 g/Day)................:", 16, 51, 93, 22},
-    {113, "SLEBAGKAZ", Kind::Edit, "", 112, 59, 40, 11},
+    {113, "expectedWeightGainEdit", Kind::Edit, "", 112, 59, 40, 11},
     {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Size selectioni", 168, 6, 96, 75, kNoTabStop},
     {101, "DBI_RBUTTON", Kind::RadioButton, "&Female - Large Breed", 176, 18, 84, 11, kNoTabStop},
     {102, "DKI_RBUTTON", Kind::RadioButton, "Female - &Small Breed", 176, 33, 84, 11, kNoTabStop},
     {103, "EBI_RBUTTON", Kind::RadioButton, "&Male - Large Breed", 176, 48, 80, 12, kNoTabStop},
     {104, "EKI_RBUTTON", Kind::RadioButton, "Male - Small &Breed", 176, 62, 76, 11, kNoTabStop},
-    {105, "PBTAMAM", Kind::DefaultButton, "&Ok", 272, 25, 48, 15},
-    {106, "PBIPTAL", Kind::PushButton, "&Cancel", 272, 44, 48, 15},
+    {105, "okButton", Kind::DefaultButton, "&Ok", 272, 25, 48, 15},
+    {106, "cancelButton", Kind::PushButton, "&Cancel", 272, 44, 48, 15},
 };
 
 }  // namespace
@@ -233,15 +233,15 @@ constexpr ControlSpec kCowControls[] = {
     {112, "FTEY", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 14, 93, 19},
     {115, "SLEENECONS", Kind::Edit, "", 120, 18, 40, 11},
     {101, "FTCA", Kind::FixedText, "Live weignt (400-800 Kg):", 16, 36, 94, 16},
-    {116, "SLECANAG", Kind::Edit, "", 120, 36, 40, 12},
+    {116, "liveWeightEdit", Kind::Edit, "", 120, 36, 40, 12},
     {102, "FTSV", Kind::FixedText, "Milk yield (0-66 Kg):", 16, 55, 94, 14},
-    {117, "SLESUTVER", Kind::Edit, "", 120, 55, 40, 11},
+    {117, "milkYieldEdit", Kind::Edit, "", 120, 55, 40, 11},
     {103, "FTSYT", Kind::FixedText, "Milk fat test (0-5.5%):", 16, 73, 96, 13},
-    {118, "SLESYAGTEST", Kind::Edit, "", 120, 73, 40, 11},
+    {118, "milkFatTestEdit", Kind::Edit, "", 120, 73, 40, 11},
     {104, "FTGG", Kind::FixedText, "Days in pregnancy (0-282):", 16, 92, 94, 12},
-    {119, "SLEGEBGUN", Kind::Edit, "", 120, 92, 40, 10},
+    {119, "pregnancyDayEdit", Kind::Edit, "", 120, 92, 40, 10},
     {105, "FTGS", Kind::FixedText, "Number of pregnancies(1-3):", 16, 110, 96, 12},
-    {120, "SLEGEBSAY", Kind::Edit, "", 120, 110, 40, 11},
+    {120, "pregnancyCountEdit", Kind::Edit, "", 120, 110, 40, 11},
     {106, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Feed consumption status", 176, 3, 188, 107, kNoTabStop},
     {107, "RADIOBUTTON1", Kind::RadioButton, "At the required level and the weight does not change", 178, 14, 185, 11,
      kNoTabStop},
@@ -252,9 +252,9 @@ constexpr ControlSpec kCowControls[] = {
     {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 178, 62, 162, 11,
      kNoTabStop},
     {114, "FIXEDTEXT7", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
-    {122, "SLEISTAGKAZ", Kind::Edit, "", 272, 81, 40, 10},
-    {110, "PBTAMAM", Kind::DefaultButton, "&Ok", 200, 118, 46, 16},
-    {111, "PBIPTAL", Kind::PushButton, "&Cancel", 252, 118, 46, 16},
+    {122, "isTagGainEdit", Kind::Edit, "", 272, 81, 40, 10},
+    {110, "okButton", Kind::DefaultButton, "&Ok", 200, 118, 46, 16},
+    {111, "cancelButton", Kind::PushButton, "&Cancel", 252, 118, 46, 16},
 };
 
 }  // namespace
@@ -264,7 +264,7 @@ LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, 
   setObjectName(QStringLiteral("LACTCATLEDW"));
   paintGroup("GROUPBOX1", kColourA);
   paintGroup("RADIOBUTTONGROUP1", kColourB);
-  setControlToolTip("SLEGEBSAY", QStringLiteral("Give the number of pregnancies for a dry cow too"));
+  setControlToolTip("pregnancyCountEdit", QStringLiteral("Give the number of pregnancies for a dry cow too"));
   setHyperLabel("FTEY", QStringLiteral("Fed/NRC Estimate"), false);
   for (const char* name : CowDialog::kStatusButtons) {
     bind(name, [this, name] {
@@ -290,8 +290,8 @@ constexpr ControlSpec kBullControls[] = {
     {103, "SLEEY", Kind::Edit, "", 116, 22, 40, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Live Weight (500-1400 Kg)...:", 16, 40, 93, 12},
     {104, "SLECA", Kind::Edit, "", 116, 40, 40, 11},
-    {105, "PBTAMAM", Kind::DefaultButton, "&Ok", 176, 18, 48, 15},
-    {106, "PBIPTAL", Kind::PushButton, "&Cancel", 176, 36, 48, 15},
+    {105, "okButton", Kind::DefaultButton, "&Ok", 176, 18, 48, 15},
+    {106, "cancelButton", Kind::PushButton, "&Cancel", 176, 36, 48, 15},
 };
 
 }  // namespace

@@ -14,8 +14,8 @@ class TypeChooserWindow : public gui::Dialog {
 
  public:
   TypeChooserWindow(QWidget* owner, CattleTypeDialog& state);
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   void showState();
@@ -30,8 +30,8 @@ class InputWindow : public gui::Dialog {
 
  public:
   InputWindow(QWidget* owner, const gui::TemplateSpec& layout, InputDialog& state);
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   // After build(): fonts, tooltips, handlers, the state shown.
@@ -64,7 +64,7 @@ class GROWCATLEDW : public InputWindow {
 
  private:
   void showButtons() override;
-  bool acceptInputs() override { return grow_.PBTAMAM(); }
+  bool acceptInputs() override { return grow_.okButton(); }
   GrowingCattleDialog& grow_;
 };
 
@@ -76,7 +76,7 @@ class LACTCATLEDW : public InputWindow {
 
  private:
   void showButtons() override;
-  bool acceptInputs() override { return cow_.PBTAMAM(); }
+  bool acceptInputs() override { return cow_.okButton(); }
   void entered(const std::string& name) override { cow_.enter(name); }
   CowDialog& cow_;
 };
@@ -88,7 +88,7 @@ class MatrixFinderWindow : public InputWindow {
   MatrixFinderWindow(QWidget* owner, BullDialog& state);
 
  private:
-  bool acceptInputs() override { return bull_.PBTAMAM(); }
+  bool acceptInputs() override { return bull_.okButton(); }
   BullDialog& bull_;
 };
 

@@ -22,8 +22,8 @@ constexpr TemplateSpec kTemplate{"NRDCatle2001", AnimalDialog::kCaption, 356, 21
 constexpr const char* kTabs = "ODCTABCONTROL1";
 constexpr ControlSpec kFrame[] = {
     {100, kTabs, Kind::TabControl, "", 4, 3, 348, 185},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 124, 192, 53, 14},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 184, 192, 52, 14},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 124, 192, 53, 14},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 184, 192, 52, 14},
 };
 
 // Page 1: the animal type and body data on the left, calving, gain and the calf on the right.
@@ -137,9 +137,9 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, 
   setObjectName(QStringLiteral("NRDCATLE2001"));
   setWindowTitle(QString::fromStdString(state.caption()));
   setEnterNavigation(true);
-  for (const char* b : {"PBTAMAM", "PBIPTAL"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
+  for (const char* b : {"okButton", "cancelButton"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
   for (const PageSpec& p : kPages) {
     host().addPage(kTabs, p.name, QString::fromUtf8(p.tab), p.controls);
   }
@@ -168,8 +168,8 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, 
       showState();
     });
   }
-  bind("PBTAMAM", &NRDCATLE2001::PBTAMAM);
-  bind("PBIPTAL", &NRDCATLE2001::PBIPTAL);
+  bind("okButton", &NRDCATLE2001::okButton);
+  bind("cancelButton", &NRDCATLE2001::cancelButton);
   showState();
 }
 
@@ -185,16 +185,16 @@ QWidget* NRDCATLE2001::widgetOf(const char* name) const {
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
 
-void NRDCATLE2001::PBTAMAM() {
-  if (state_.PBTAMAM()) {
+void NRDCATLE2001::okButton() {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   showState();
 }
 
-void NRDCATLE2001::PBIPTAL() {
-  state_.PBIPTAL();
+void NRDCATLE2001::cancelButton() {
+  state_.cancelButton();
   endDialog(0);
 }
 

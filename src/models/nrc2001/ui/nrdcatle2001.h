@@ -16,8 +16,8 @@ class NRDCATLE2001 : public gui::Dialog {
  public:
   NRDCATLE2001(QWidget* owner, AnimalDialog& state);
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
   // The three pages, 1 to 3.
   QWidget* page(int number) const;
   AnimalDialog& state() { return state_; }

@@ -18,7 +18,7 @@ using gui::Kind;
 
 constexpr gui::TemplateSpec kLayout{"OMAT_SHOW_WIND", "Feed Ingredients-Nutrient Matrix", 629, 307};
 constexpr gui::ControlSpec kControls[] = {
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 288, 288, 54, 14},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 288, 288, 54, 14},
 };
 // The key columns' two-line captions.
 const char* const kKeyCaptions[NSABITKOL] = {"\r\nCod", "\r\nFeed Ingredient Name",
@@ -30,10 +30,10 @@ const char* const kKeyCaptions[NSABITKOL] = {"\r\nCod", "\r\nFeed Ingredient Nam
 OMAT_SHOW_WIND::OMAT_SHOW_WIND(QWidget* owner) : gui::Dialog(owner, kLayout) {
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
-  setControlFont(QStringLiteral("PBTAMAM"),
+  setControlFont(QStringLiteral("okButton"),
                  gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true));
-  setControlToolTip(QStringLiteral("PBTAMAM"), QStringLiteral("Okey"));
-  bind("PBTAMAM", &OMAT_SHOW_WIND::PBTAMAM);
+  setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
+  bind("okButton", &OMAT_SHOW_WIND::okButton);
   grid_ = new grid::Grid(this);
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 3, 620, 281));
@@ -79,7 +79,7 @@ void OMAT_SHOW_WIND::POSTINIT() {
   grid_->setFocus();
 }
 
-void OMAT_SHOW_WIND::PBTAMAM() { endDialog(1); }
+void OMAT_SHOW_WIND::okButton() { endDialog(1); }
 
 void OMAT_SHOW_WIND::SONKONT() {
   if (server_) server_->close();

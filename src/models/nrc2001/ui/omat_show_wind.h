@@ -27,7 +27,7 @@ class OMAT_SHOW_WIND : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
   const RationMatrix& matrix() const { return matrix_; }
 
-  void PBTAMAM();
+  void okButton();
   // Closes the grid's server (the dialog's close path).
   void SONKONT();
 

@@ -33,7 +33,7 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kEvaluationWindowName, kWindowCaption, 890, 388};
 
 constexpr gui::ControlSpec kControls[] = {
-    {100, "GB_HTANIMI", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
+    {100, "animalDefinitionBox", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
     {101, "FT_ADESC1", Kind::FixedText, "", 116, 18, 164, 15},
     {102, "FT_ADESC2", Kind::FixedText, "", 116, 33, 164, 15},
     {103, "FT_ADESC3", Kind::FixedText, "", 116, 48, 164, 15},
@@ -47,9 +47,9 @@ constexpr gui::ControlSpec kControls[] = {
     {111, "FT_ADESC11", Kind::FixedText, "", 620, 33, 248, 15},
     {112, "FT_ADESC12", Kind::FixedText, "", 620, 48, 248, 15},
     {114, "PBYYUZ", Kind::PushButton, "&% 100", 96, 291, 64, 15},
-    {115, "PBKMTYUZ", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
-    {116, "GBTERCIH", Kind::GroupBox, "", 336, 88, 104, 177},
-    {117, "CB_OZTRAP", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
+    {115, "dmiButton", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
+    {116, "preferenceBox", Kind::GroupBox, "", 336, 88, 104, 177},
+    {117, "summaryReportCombo", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
     {118, "CB_ENPROSUPLY", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
     {119, "CB_IBAA_SUPLY", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
     {120, "CB_DMI", Kind::CheckBox, "Dry matter input", 340, 144, 96, 11},
@@ -60,29 +60,29 @@ constexpr gui::ControlSpec kControls[] = {
     {129, "CB_LACTREQ", Kind::CheckBox, "Lactation requirements", 340, 217, 96, 11},
     {130, "CB_RESRVREQ", Kind::CheckBox, "Reserve requirements", 340, 232, 96, 11},
     {131, "CB_MIWITREQ", Kind::CheckBox, "Min./Wit.requirements", 340, 247, 96, 11},
-    {121, "FT_ASONUC", Kind::FixedText, "Results:", 636, 73, 52, 11},
-    {122, "FT_YMGIRIS", Kind::FixedText, "Rastion List (DM):", 120, 73, 104, 11},
-    {123, "FT_STERCIHI", Kind::FixedText, "Report:", 368, 73, 40, 11},
-    {124, "PBKMTHES", Kind::PushButton, "&Estimate DMI", 356, 302, 64, 15},
-    {132, "PBYAYARI", Kind::PushButton, "Printer &Settings", 592, 361, 72, 19},
+    {121, "resultsLabel", Kind::FixedText, "Results:", 636, 73, 52, 11},
+    {122, "rationListLabel", Kind::FixedText, "Rastion List (DM):", 120, 73, 104, 11},
+    {123, "reportLabel", Kind::FixedText, "Report:", 368, 73, 40, 11},
+    {124, "estimateDmiButton", Kind::PushButton, "&Estimate DMI", 356, 302, 64, 15},
+    {132, "printerSettingsButton", Kind::PushButton, "Printer &Settings", 592, 361, 72, 19},
     {133, "REREPORT", Kind::MultiEdit, "", 444, 88, 428, 270, gui::kReadOnly},
-    {134, "PBHAYTAN", Kind::PushButton, "New Defination", 8, 55, 88, 18},
-    {135, "PBYAZDIR", Kind::PushButton, "&Print", 668, 361, 52, 19},
-    {136, "PBCIKIS", Kind::PushButton, "Exit...", 820, 361, 53, 19},
-    {137, "PBRAPOR", Kind::PushButton, "&Get Report", 356, 321, 64, 15},
-    {138, "FT_ACIKLAMA", Kind::FixedText, "", 8, 310, 320, 66, gui::kSunken},
-    {139, "PBSECKALDIR", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
-    {140, "GBESASI", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
+    {134, "animalDefinitionButton", Kind::PushButton, "New Defination", 8, 55, 88, 18},
+    {135, "printButton", Kind::PushButton, "&Print", 668, 361, 52, 19},
+    {136, "exitButton", Kind::PushButton, "Exit...", 820, 361, 53, 19},
+    {137, "reportButton", Kind::PushButton, "&Get Report", 356, 321, 64, 15},
+    {138, "descriptionLabel", Kind::FixedText, "", 8, 310, 320, 66, gui::kSunken},
+    {139, "selectAllButton2", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
+    {140, "basis2", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
     {141, "RB_DMBASE", Kind::RadioButton, "Dry matter (DM)", 16, 14, 68, 11},
     {142, "RB_ASFEED", Kind::RadioButton, "Air dry (AD)", 16, 29, 72, 11},
-    {143, "FT_ACIKCAP", Kind::FixedText, "Explanation:", 8, 295, 64, 11},
-    {144, "PBIAKTAR", Kind::PushButton, "Transfer Nutrient Needs", 444, 361, 100, 19},
-    {145, "PBTMDEGIS", Kind::PushButton, "&Change Tot. Amount", 232, 291, 96, 15},
+    {143, "explanationLabel", Kind::FixedText, "Explanation:", 8, 295, 64, 11},
+    {144, "transferNutrientNeedsButton", Kind::PushButton, "Transfer Nutrient Needs", 444, 361, 100, 19},
+    {145, "totalChangeButton", Kind::PushButton, "&Change Tot. Amount", 232, 291, 96, 15},
 };
 
 // The report options 1 to 11 with their tool tips.
 constexpr std::array<std::pair<const char*, const char*>, 11> kOptions = {{
-    {"CB_OZTRAP", "Summary report"},
+    {"summaryReportCombo", "Summary report"},
     {"CB_ENPROSUPLY", "Amounts of energy and protein provided by the ration"},
     {"CB_IBAA_SUPLY", "Amounts of amino acids provided in the small intestine by ration"},
     {"CB_DMI", "Dry matter consumption"},
@@ -130,7 +130,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuPrinterSetting, "Printer &Setting", "",
                       "FILEPRINTERSETUP", "Do printer setings"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "&Exit...", "Alt+F4", "PBCIKIS",
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "&Exit...", "Alt+F4", "exitButton",
                       "Close the open window and return to the main window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 14467, "&Edit", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ing.", "", "ORNKYMEKLE",
@@ -191,7 +191,7 @@ constexpr std::array kContextMenu = {
                       "Delete the selected feed item", true},
 };
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "PBIAKTAR", "PBSECKALDIR",
+constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "transferNutrientNeedsButton", "selectAllButton2",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -234,7 +234,7 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.fileClosed = [this] {
     report_->clear();
-    control(QStringLiteral("PBSECKALDIR"))->setEnabled(false);
+    control(QStringLiteral("selectAllButton2"))->setEnabled(false);
   };
   bindControls();
   panePOSTINIT();
@@ -252,31 +252,31 @@ void SampleEvaluationWindow::buildLook() {
   const QFont c = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
   for (const char* n :
-       {"GB_HTANIMI", "FT_ASONUC", "FT_YMGIRIS", "FT_STERCIHI", "GBESASI", "FT_ACIKCAP"}) {
+       {"animalDefinitionBox", "resultsLabel", "rationListLabel", "reportLabel", "basis2", "explanationLabel"}) {
     setControlFont(n, a);
   }
   for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("FT_ADESC%1").arg(i), b);
-  for (const char* n : {"PBYYUZ", "PBKMTYUZ", "PBKMTHES", "PBYAYARI", "PBHAYTAN", "PBYAZDIR",
-                        "PBRAPOR", "PBSECKALDIR", "PBIAKTAR", "PBTMDEGIS"}) {
+  for (const char* n : {"PBYYUZ", "dmiButton", "estimateDmiButton", "printerSettingsButton", "animalDefinitionButton", "printButton",
+                        "reportButton", "selectAllButton2", "transferNutrientNeedsButton", "totalChangeButton"}) {
     setControlFont(n, c);
   }
-  for (const char* n : {"GBTERCIH", "PBCIKIS"}) setControlFont(n, d);
+  for (const char* n : {"preferenceBox", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
       {"PBYYUZ", "Calculate % values as (DM/DMI) x100"},
-      {"PBKMTYUZ", "Calculate DM amounts from total DMI using % values"},
-      {"PBKMTHES", "Estimate total dry matter consumption (DMI)"},
-      {"PBYAYARI", "Printer settings"},
-      {"PBHAYTAN", "New animal definition procedures"},
-      {"PBYAZDIR", "Send report to existing printer"},
-      {"PBCIKIS", "Exit program module"},
-      {"PBRAPOR", "Display results based on preferences"},
-      {"PBSECKALDIR", "Select/remove all options"},
-      {"PBIAKTAR", "Transfer nutrient needs to relevant entries for optimal solution"},
-      {"PBTMDEGIS", "Change total amount"}};
+      {"dmiButton", "Calculate DM amounts from total DMI using % values"},
+      {"estimateDmiButton", "Estimate total dry matter consumption (DMI)"},
+      {"printerSettingsButton", "Printer settings"},
+      {"animalDefinitionButton", "New animal definition procedures"},
+      {"printButton", "Send report to existing printer"},
+      {"exitButton", "Exit program module"},
+      {"reportButton", "Display results based on preferences"},
+      {"selectAllButton2", "Select/remove all options"},
+      {"transferNutrientNeedsButton", "Transfer nutrient needs to relevant entries for optimal solution"},
+      {"totalChangeButton", "Change total amount"}};
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
-  setHyperLabel("PBYAZDIR", "Print results", false);
-  setHyperLabel("PBRAPOR", "Display results based on preferences", false);
-  setHyperLabel("PBIAKTAR",
+  setHyperLabel("printButton", "Print results", false);
+  setHyperLabel("reportButton", "Display results based on preferences", false);
+  setHyperLabel("transferNutrientNeedsButton",
                 "Transfer the calculated nutrient needs to the relevant entries for an optimal "
                 "solution.",
                 false);
@@ -288,34 +288,34 @@ void SampleEvaluationWindow::buildLook() {
                                         "#a0a0a0; padding-left: 2px; }"));
     }
   }
-  if (QWidget* w = control(QStringLiteral("FT_ACIKLAMA"))) {
+  if (QWidget* w = control(QStringLiteral("descriptionLabel"))) {
     w->setStyleSheet(QStringLiteral("QLabel { background: #e3eefa; }"));
     // The six sentences stand one a line, as written, in the width of the ration pane.
     w->setFont(gui::windowsFont(QStringLiteral("MS Shell Dlg"), 7.5));
   }
-  if (QWidget* w = control(QStringLiteral("PBHAYTAN"))) {
+  if (QWidget* w = control(QStringLiteral("animalDefinitionButton"))) {
     w->setStyleSheet(QStringLiteral("QPushButton { background: #d8f0d8; }"));
   }
   QString explanation;
   for (const char* sentence : kExplanation) explanation += QStringLiteral("\n   ") + sentence;
-  setText(QStringLiteral("FT_ACIKLAMA"), explanation);
+  setText(QStringLiteral("descriptionLabel"), explanation);
 }
 
 void SampleEvaluationWindow::bindControls() {
   bind("RB_DMBASE", [this] { basisClicked(true); });
   bind("RB_ASFEED", [this] { basisClicked(false); });
   const std::pair<const char*, const char*> buttons[] = {
-      {"PBHAYTAN", "PBHAYTAN"},   {"PBTMDEGIS", "PBTMDEGIS"}, {"PBYYUZ", "PBYYUZ"},
-      {"PBKMTYUZ", "PBKMTYUZ"},   {"PBRAPOR", "PBRAPOR"},     {"PBKMTHES", "PBKMTHES"},
-      {"PBSECKALDIR", "PBSECKALDIR"}, {"PBIAKTAR", "PBIAKTAR"}, {"PBYAZDIR", "FILEPRINT"},
-      {"PBYAYARI", "FILEPRINTERSETUP"}};
+      {"animalDefinitionButton", "animalDefinitionButton"},   {"totalChangeButton", "totalChangeButton"}, {"PBYYUZ", "PBYYUZ"},
+      {"dmiButton", "dmiButton"},   {"reportButton", "reportButton"},     {"estimateDmiButton", "estimateDmiButton"},
+      {"selectAllButton2", "selectAllButton2"}, {"transferNutrientNeedsButton", "transferNutrientNeedsButton"}, {"printButton", "FILEPRINT"},
+      {"printerSettingsButton", "FILEPRINTERSETUP"}};
   for (const auto& [name, symbol] : buttons) {
     bind(name, [this, s = std::string(symbol)] {
       runCommand(s);
       BUTTONSTATUSMESS();
     });
   }
-  bind("PBCIKIS", &SampleEvaluationWindow::PBCIKIS);
+  bind("exitButton", &SampleEvaluationWindow::exitButton);
 }
 
 // --- set-up and captions -----------------------------------------------------------------------
@@ -330,19 +330,19 @@ void SampleEvaluationWindow::POSTINIT() {
 
 void SampleEvaluationWindow::BUTTONSTATUSMESS() {
   if (describesCalf(sample_.animal.ADESC)) {
-    setText(QStringLiteral("PBKMTHES"), QStringLiteral("Calculate"));
-    setControlToolTip("PBKMTHES", "Execute account and give status report");
+    setText(QStringLiteral("estimateDmiButton"), QStringLiteral("Calculate"));
+    setControlToolTip("estimateDmiButton", "Execute account and give status report");
     return;
   }
   const bool dm = ration().DMBASE;
-  setText(QStringLiteral("FT_YMGIRIS"), dm ? "Ration List (DM):" : "Ration List (AD):");
-  setText(QStringLiteral("PBKMTHES"), dm ? "DMI Estimate" : "ADI Estimate");
-  setControlToolTip("PBKMTHES", dm ? "Estimate your total dry matter consumption (DMI)!"
+  setText(QStringLiteral("rationListLabel"), dm ? "Ration List (DM):" : "Ration List (AD):");
+  setText(QStringLiteral("estimateDmiButton"), dm ? "DMI Estimate" : "ADI Estimate");
+  setControlToolTip("estimateDmiButton", dm ? "Estimate your total dry matter consumption (DMI)!"
                                    : "Estimate the total air dry consumption (ADI)!");
   setControlToolTip("PBYYUZ", dm ? "Calculate % values ??as '(DM/DMI) x 100'!"
                                  : "Calculate % values ??as '(AD/ADI) x 100'!");
-  setText(QStringLiteral("PBKMTYUZ"), dm ? "% of DMI" : "% of ADI");
-  setControlToolTip("PBKMTYUZ", dm ? "Calculate DM amounts from total DM using % values!"
+  setText(QStringLiteral("dmiButton"), dm ? "% of DMI" : "% of ADI");
+  setControlToolTip("dmiButton", dm ? "Calculate DM amounts from total DM using % values!"
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
@@ -365,7 +365,7 @@ bool SampleEvaluationWindow::changeBasis(bool dryMatter) {
   return true;
 }
 
-void SampleEvaluationWindow::PBHAYTAN() {
+void SampleEvaluationWindow::animalDefinitionButton() {
   pane_->flush();
   if (!sample_.HAYTANIMLARI()) return;
   showTransfer(sample_.kept);
@@ -383,12 +383,12 @@ OptionFlags SampleEvaluationWindow::optionTicks() const {
   return ticks;
 }
 
-void SampleEvaluationWindow::PBRAPOR() {
-  afterRun(sample_.PBRAPOR(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+void SampleEvaluationWindow::reportButton() {
+  afterRun(sample_.reportButton(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
 }
 
-void SampleEvaluationWindow::PBKMTHES() {
-  afterRun(sample_.PBKMTHES(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+void SampleEvaluationWindow::estimateDmiButton() {
+  afterRun(sample_.estimateDmiButton(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
 }
 
 void SampleEvaluationWindow::afterRun(bool ran) {
@@ -408,7 +408,7 @@ void SampleEvaluationWindow::showReport(const std::string& report) {
   report_->show();
 }
 
-void SampleEvaluationWindow::PBSECKALDIR() {
+void SampleEvaluationWindow::selectAllButton2() {
   const bool select = toggleSelectAll();
   const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
@@ -423,19 +423,19 @@ void SampleEvaluationWindow::PBSECKALDIR() {
 
 void SampleEvaluationWindow::OPENREPSECE() {
   if (sample_.animal.ADESC.empty()) return;
-  control(QStringLiteral("PBSECKALDIR"))->setEnabled(true);
+  control(QStringLiteral("selectAllButton2"))->setEnabled(true);
   const OptionFlags enabled = nrc2001::OPENREPSECE(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
   }
 }
 
-void SampleEvaluationWindow::PBIAKTAR() {
+void SampleEvaluationWindow::transferNutrientNeedsButton() {
   if (sample_.BMIHTIYACAKTAR().value_or(false)) shell_.updateMenuState();
 }
 
-void SampleEvaluationWindow::PBTMDEGIS() {
-  if (sample_.PBTMDEGIS()) pane_->reload();
+void SampleEvaluationWindow::totalChangeButton() {
+  if (sample_.totalChangeButton()) pane_->reload();
   SETMENU();
 }
 
@@ -443,7 +443,7 @@ void SampleEvaluationWindow::PBYYUZ() {
   onRation([this] { ration().CALCPRCDM(); });
 }
 
-void SampleEvaluationWindow::PBKMTYUZ() {
+void SampleEvaluationWindow::dmiButton() {
   onRation([this] { ration().CALCACTDM(); });
 }
 
@@ -481,19 +481,19 @@ void SampleEvaluationWindow::FILEPRINTERSETUP() {
 
 void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   static const std::vector<std::pair<const char*, void (SampleEvaluationWindow::*)()>> own = {
-      {"PBHAYTAN", &SampleEvaluationWindow::PBHAYTAN},
-      {"PBRAPOR", &SampleEvaluationWindow::PBRAPOR},
-      {"PBKMTHES", &SampleEvaluationWindow::PBKMTHES},
-      {"PBSECKALDIR", &SampleEvaluationWindow::PBSECKALDIR},
-      {"PBIAKTAR", &SampleEvaluationWindow::PBIAKTAR},
-      {"PBTMDEGIS", &SampleEvaluationWindow::PBTMDEGIS},
+      {"animalDefinitionButton", &SampleEvaluationWindow::animalDefinitionButton},
+      {"reportButton", &SampleEvaluationWindow::reportButton},
+      {"estimateDmiButton", &SampleEvaluationWindow::estimateDmiButton},
+      {"selectAllButton2", &SampleEvaluationWindow::selectAllButton2},
+      {"transferNutrientNeedsButton", &SampleEvaluationWindow::transferNutrientNeedsButton},
+      {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
       {"PBYYUZ", &SampleEvaluationWindow::PBYYUZ},
-      {"PBKMTYUZ", &SampleEvaluationWindow::PBKMTYUZ},
+      {"dmiButton", &SampleEvaluationWindow::dmiButton},
       {"ORNKYMEKLE", &SampleEvaluationWindow::ORNKYMEKLE},
       {"YEMMADSIL", &SampleEvaluationWindow::YEMMADSIL},
       {"FILEPRINT", &SampleEvaluationWindow::FILEPRINT},
       {"FILEPRINTERSETUP", &SampleEvaluationWindow::FILEPRINTERSETUP},
-      {"PBCIKIS", &SampleEvaluationWindow::PBCIKIS},
+      {"exitButton", &SampleEvaluationWindow::exitButton},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

@@ -60,17 +60,17 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   // The ration pane rebuilt from the rows (SUB_FORM_RATION:POSTINIT).
   void panePOSTINIT() override;
 
-  void PBHAYTAN();
-  void PBRAPOR();
-  void PBKMTHES();
-  void PBSECKALDIR();
+  void animalDefinitionButton();
+  void reportButton();
+  void estimateDmiButton();
+  void selectAllButton2();
   void OPENREPSECE();
   // The ticks of the eleven report options, option 1 first.
   OptionFlags optionTicks() const;
-  void PBIAKTAR();
-  void PBTMDEGIS();
+  void transferNutrientNeedsButton();
+  void totalChangeButton();
   void PBYYUZ();
-  void PBKMTYUZ();
+  void dmiButton();
   void ORNKYMEKLE();
   void YEMMADSIL();
   void SYEMLERIGOR();

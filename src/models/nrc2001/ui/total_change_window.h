@@ -15,8 +15,8 @@ class TotalChangeWindow : public gui::Dialog {
  public:
   explicit TotalChangeWindow(QWidget* owner);
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
   std::string STOTMIKT;
 

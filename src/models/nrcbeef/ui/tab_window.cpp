@@ -20,114 +20,114 @@ constexpr TemplateSpec kTemplate{"BC_GrowFinish_Tab", "", 384, 192};
 constexpr const char* kTabs = "ODCBC_GROWFINISH_TAB";
 constexpr ControlSpec kFrame[] = {
     {100, kTabs, Kind::TabControl, "", 4, 0, 376, 169},
-    {101, "PBTAMAM", Kind::DefaultButton, "&Ok", 136, 173, 53, 15},
-    {102, "PBIPTAL", Kind::PushButton, "&Cancel", 196, 173, 52, 15},
+    {101, "okButton", Kind::DefaultButton, "&Ok", 136, 173, 53, 15},
+    {102, "cancelButton", Kind::PushButton, "&Cancel", 196, 173, 52, 15},
 };
 
 constexpr ControlSpec kPage1[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Age (month):", 52, 7, 44, 15},
     {101, "SLE_YAS", Kind::Edit, "", 100, 7, 53, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Gender:", 64, 25, 32, 15},
-    {103, "CB_CINSIYET", Kind::ComboList, "", 100, 25, 60, 41},
+    {103, "sexCombo", Kind::ComboList, "", 100, 25, 60, 41},
     {104, "FIXEDTEXT3", Kind::FixedText, "Live weight (kg):", 40, 44, 57, 15},
-    {105, "SLE_CANAG", Kind::Edit, "", 100, 44, 53, 11},
+    {105, "liveWeightEdit", Kind::Edit, "", 100, 44, 53, 11},
     {106, "FIXEDTEXT4", Kind::FixedText, "Conditioning score (1-9):", 16, 62, 80, 15},
-    {107, "SLE_KONSKOR", Kind::Edit, "", 100, 62, 53, 11},
+    {107, "conditionScoreEdit", Kind::Edit, "", 100, 62, 53, 11},
     {108, "FIXEDTEXT5", Kind::FixedText, "Adult weight / End of fattening weight (kg):", 20, 77, 72, 19},
-    {109, "SLE_BSAGIR", Kind::Edit, "", 100, 81, 53, 11},
+    {109, "bSWeightEdit", Kind::Edit, "", 100, 81, 53, 11},
     {110, "FIXEDTEXT6", Kind::FixedText, "Desired LW gain (kg/day):", 8, 99, 88, 15},
-    {111, "SLE_ICAARTISI", Kind::Edit, "", 100, 99, 53, 11},
+    {111, "dmiIncreaseEdit", Kind::Edit, "", 100, 99, 53, 11},
     {112, "FIXEDTEXT7", Kind::FixedText, "Target fat level:", 36, 118, 56, 14},
-    {113, "CB_HEDYAGDUZ", Kind::ComboList, "", 100, 118, 96, 40},
+    {113, "targetFatLevelCombo", Kind::ComboList, "", 100, 118, 96, 40},
     {114, "RBG_YETSIST", Kind::RadioGroup, "Breeding system:", 172, 7, 196, 81},
-    {115, "RB_SAFIRK", Kind::RadioButton, "Pure breed", 184, 18, 52, 11},
-    {116, "RB_IKILIMELEZ", Kind::RadioButton, "Dual crossbreed", 184, 33, 72, 11},
-    {117, "RB_UCLUMELEZ", Kind::RadioButton, "Triple crossbreed", 184, 48, 72, 11},
-    {118, "CB_SIRK", Kind::ComboList, "", 180, 66, 53, 48},
-    {119, "PB_CATAH", Kind::PushButton, "Live weight estimate", 172, 96, 196, 14},
+    {115, "pureBreedRadio", Kind::RadioButton, "Pure breed", 184, 18, 52, 11},
+    {116, "dualCrossbreedRadio", Kind::RadioButton, "Dual crossbreed", 184, 33, 72, 11},
+    {117, "tripleCrossbreedRadio", Kind::RadioButton, "Triple crossbreed", 184, 48, 72, 11},
+    {118, "pureBreedCombo", Kind::ComboList, "", 180, 66, 53, 48},
+    {119, "liveWeightEstimateButton", Kind::PushButton, "Live weight estimate", 172, 96, 196, 14},
     {120, "FIXEDTEXT8", Kind::FixedText, "X", 236, 66, 8, 12},
     {121, "FIXEDTEXT9", Kind::FixedText, "X", 300, 66, 8, 11},
-    {122, "CB_IKILIMEL", Kind::ComboList, "", 244, 66, 53, 48},
-    {123, "CB_UCLUMEL", Kind::ComboList, "", 308, 66, 53, 48},
+    {122, "twoBreedCrossCombo", Kind::ComboList, "", 244, 66, 53, 48},
+    {123, "threeBreedCrossCombo", Kind::ComboList, "", 308, 66, 53, 48},
 };
 
 constexpr ControlSpec kPage2[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Development supportive:", 144, 3, 48, 19},
     {101, "CB_ADDITIVE", Kind::ComboList, "", 196, 3, 80, 48},
     {102, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Does she graze in the pasture?", 4, 3, 128, 26},
-    {103, "RB_OMUYOR", Kind::RadioButton, "Does not graze", 16, 14, 64, 11},
-    {104, "RB_OLUYOR", Kind::RadioButton, "Grazing", 88, 14, 42, 11},
+    {103, "doesNotGrazeRadio", Kind::RadioButton, "Does not graze", 16, 14, 64, 11},
+    {104, "grazingRadio", Kind::RadioButton, "Grazing", 88, 14, 42, 11},
     {105, "GROUPBOX1", Kind::GroupBox, "Pasture information:", 4, 33, 160, 122},
     {106, "FIXEDTEXT2", Kind::FixedText, "Terrain condition:", 32, 44, 62, 12},
-    {107, "CB_ARZDUR", Kind::ComboList, "", 100, 44, 56, 42},
+    {107, "terrainCombo", Kind::ComboList, "", 100, 44, 56, 42},
     {108, "FIXEDTEXT3", Kind::FixedText, "Unit grassland area (ha):", 16, 62, 88, 11},
     {109, "SLE_GUSIZE", Kind::Edit, "", 108, 62, 48, 11},
     {110, "FIXEDTEXT4", Kind::FixedText, "Grassland DM mass (kg/ha):", 8, 81, 96, 11},
     {111, "SLE_IPM", Kind::Edit, "", 108, 81, 48, 11},
     {112, "FIXEDTEXT5", Kind::FixedText, "Grassland TDN rate (%):", 20, 99, 80, 13},
-    {113, "SLE_OTLAK_TDNMUH", Kind::Edit, "", 108, 99, 48, 11},
+    {113, "pastureTdnContentEdit", Kind::Edit, "", 108, 99, 48, 11},
     {114, "FIXEDTEXT6", Kind::FixedText, "NEm correction rate (%):", 176, 59, 60, 18},
     {115, "CB_DNEY", Kind::ComboEdit, "", 240, 62, 64, 43},
     {116, "FIXEDTEXT7", Kind::FixedText, "NEg correction rate (%):", 176, 81, 60, 18},
     {117, "CB_DNEV", Kind::ComboEdit, "", 240, 84, 64, 45},
     {118, "FIXEDTEXT8", Kind::FixedText, "Microbial yield (%TDN):", 176, 103, 60, 22},
-    {119, "CB_MVERIM", Kind::ComboList, "", 240, 107, 64, 40},
+    {119, "microbialYieldCombo", Kind::ComboList, "", 240, 107, 64, 40},
     {120, "FIXEDTEXT9", Kind::FixedText, "Grazing time (days):", 20, 118, 84, 13},
-    {121, "SLE_OTSURE", Kind::Edit, "", 108, 118, 48, 11},
+    {121, "grazingHoursEdit", Kind::Edit, "", 108, 118, 48, 11},
     {122, "FIXEDTEXT10", Kind::FixedText, "Ration TDN rate (%):", 176, 36, 60, 19},
-    {123, "CB_RTSBMO", Kind::ComboEdit, "", 240, 40, 64, 46},
+    {123, "rationTdnCombo", Kind::ComboEdit, "", 240, 40, 64, 46},
     {124, "FIXEDTEXT11", Kind::FixedText, "Number of grazing animals:", 28, 132, 72, 16},
     {125, "SLE_NOANI", Kind::Edit, "", 108, 136, 48, 11},
     {126, "FIXEDTEXT12", Kind::FixedText, "Ration eNDF level (%DM):", 176, 129, 60, 18},
-    {127, "CB_RTIPI", Kind::ComboEdit, "", 240, 127, 64, 31},
+    {127, "rationEndfCombo", Kind::ComboEdit, "", 240, 127, 64, 31},
 };
 
 constexpr ControlSpec kPage3[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Wind speed (km/h):", 56, 7, 68, 11},
-    {101, "SLE_RUZGHIZI", Kind::Edit, "", 128, 7, 53, 11},
+    {101, "windSpeedEdit", Kind::Edit, "", 128, 7, 53, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Ambient temperature (°C):", 36, 22, 88, 11},
-    {103, "SLE_CEVSIC", Kind::Edit, "", 128, 22, 53, 11},
+    {103, "ambientTemperatureEdit", Kind::Edit, "", 128, 22, 53, 11},
     {104, "FIXEDTEXT3", Kind::FixedText, "Average temperature of the previous month (°C):", 32, 33, 92, 18},
     {105, "SLE_ONCEASO", Kind::Edit, "", 128, 36, 53, 12},
     {106, "FIXEDTEXT4", Kind::FixedText, "Is there heat stress?", 52, 55, 68, 11},
     {107, "CB_SSIT", Kind::ComboList, "", 128, 51, 84, 41},
     {108, "FIXEDTEXT5", Kind::FixedText, "Does it get cooler at night?", 32, 70, 89, 11},
-    {109, "CB_GECESERIN", Kind::ComboList, "", 128, 70, 44, 37},
+    {109, "nightCoolCombo", Kind::ComboList, "", 128, 70, 44, 37},
     {110, "FIXEDTEXT6", Kind::FixedText, "Amount of mud on the ground:", 20, 88, 100, 11},
-    {111, "CB_ZEMCAMMIK", Kind::ComboList, "", 128, 88, 68, 38},
-    {112, "CB_DERIKILDUR", Kind::ComboList, "", 128, 107, 104, 44},
+    {111, "mudDepthCombo", Kind::ComboList, "", 128, 88, 68, 38},
+    {112, "hideAndHairConditionCombo", Kind::ComboList, "", 128, 107, 104, 44},
     {113, "FIXEDTEXT7", Kind::FixedText, "Condition of skin and hair:", 32, 107, 88, 12},
     {114, "FIXEDTEXT8", Kind::FixedText, "Effective bristle length (cm):", 28, 125, 93, 11},
     {115, "FIXEDTEXT9", Kind::FixedText, "Skin thickness:", 192, 3, 52, 15},
-    {116, "CB_DERKAL", Kind::ComboList, "", 248, 3, 56, 41},
-    {117, "CB_EFEKKILUZ", Kind::ComboEdit, "", 128, 125, 68, 33},
+    {116, "hideThicknessCombo", Kind::ComboList, "", 248, 3, 56, 41},
+    {117, "effectiveHairDepthCombo", Kind::ComboEdit, "", 128, 125, 68, 33},
 };
 
 constexpr ControlSpec kPage4[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Pregnancy period (day):", 4, 3, 84, 15},
-    {101, "SLE_GEBELIKSURESI", Kind::Edit, "", 104, 7, 53, 11},
+    {101, "pregnancyDurationEdit", Kind::Edit, "", 104, 7, 53, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Milk production period (day):", 4, 25, 96, 11},
-    {103, "SLE_SUTVERIMSURESI", Kind::Edit, "", 104, 25, 53, 11},
+    {103, "milkYieldDurationEdit", Kind::Edit, "", 104, 25, 53, 11},
     {104, "FIXEDTEXT3", Kind::FixedText, "Number of lactation (year):", 4, 44, 96, 11},
-    {105, "SLE_LAKSAYISI", Kind::Edit, "", 104, 44, 52, 11},
+    {105, "lactationCountEdit", Kind::Edit, "", 104, 44, 52, 11},
     {106, "FIXEDTEXT4", Kind::FixedText, "Peak milk yield (kg/day):", 4, 62, 84, 15},
-    {107, "SLE_PIKSUTVERIMI", Kind::Edit, "", 104, 62, 53, 11},
+    {107, "peakMilkYieldEdit", Kind::Edit, "", 104, 62, 53, 11},
     {108, "FIXEDTEXT5", Kind::FixedText, "Peak yield time (week):", 8, 81, 77, 11},
-    {109, "SLE_PIKVERIMZAMANI", Kind::Edit, "", 104, 81, 53, 11},
+    {109, "peakYieldTimeEdit", Kind::Edit, "", 104, 81, 53, 11},
     {110, "FIXEDTEXT6", Kind::FixedText, "Lactation period (week):", 8, 99, 92, 11},
-    {111, "SLE_LAKSURESI", Kind::Edit, "", 104, 99, 53, 11},
+    {111, "lactationDurationEdit", Kind::Edit, "", 104, 99, 53, 11},
     {112, "FIXEDTEXT7", Kind::FixedText, "Milk fat (%):", 40, 118, 42, 12},
-    {113, "SLE_SUTYAGI", Kind::Edit, "", 104, 118, 53, 11},
+    {113, "milkFatEdit", Kind::Edit, "", 104, 118, 53, 11},
     {114, "FIXEDTEXT8", Kind::FixedText, "Milk protein (%):", 212, 7, 52, 11},
-    {115, "SLE_SUTPPROTEINI", Kind::Edit, "", 276, 7, 53, 11},
+    {115, "milkProteinEdit", Kind::Edit, "", 276, 7, 53, 11},
     {116, "FIXEDTEXT9", Kind::FixedText, "Fat-free dry matter (%):", 196, 25, 76, 11},
-    {117, "SLE_SUTSNF", Kind::Edit, "", 276, 25, 53, 11},
+    {117, "milkSnfEdit", Kind::Edit, "", 276, 25, 53, 11},
     {118, "FIXEDTEXT10", Kind::FixedText, "Breeding age (months):", 192, 44, 76, 11},
     {119, "SLE_DKULYASI", Kind::Edit, "", 276, 44, 53, 11},
     {120, "FIXEDTEXT11", Kind::FixedText, "Calving interval (months):", 184, 62, 84, 11},
-    {121, "SLE_BUZAGARALIGI", Kind::Edit, "", 276, 62, 53, 11},
+    {121, "calvingIntervalEdit", Kind::Edit, "", 276, 62, 53, 11},
     {122, "FIXEDTEXT12", Kind::FixedText, "Calf birth weight (kg):", 196, 81, 72, 11},
-    {123, "SLE_BEKBUZDOGAG", Kind::Edit, "", 276, 81, 53, 11},
+    {123, "calfBirthWeightEdit", Kind::Edit, "", 276, 81, 53, 11},
 };
 
 std::span<const ControlSpec> pageControls(int number) {
@@ -153,7 +153,7 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
   setWindowTitle(QString::fromStdString(state.caption()));
   setWindowIcon(ZQVTOD());
   setEnterNavigation(true);
-  boldButtons(*this, "PBTAMAM", "PBIPTAL");
+  boldButtons(*this, "okButton", "cancelButton");
   for (int number : state_.tabs()) {
     pages_[number] = host().addPage(kTabs, QStringLiteral("BC_GROWFINISH_TAB_PAGE%1").arg(number),
                                     QString::fromUtf8(BeefTabDialog::tabCaption(number)), pageControls(number));
@@ -167,30 +167,30 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
   gui::frameGroup(page(2), "RADIOBUTTONGROUP1", "rgb(232, 240, 250)");
   gui::frameGroup(page(2), "GROUPBOX1", "rgb(236, 244, 228)");
   if (QWidget* p = page(2)) {
-    if (QWidget* tip = p->findChild<QWidget*>(QStringLiteral("CB_MVERIM")))
+    if (QWidget* tip = p->findChild<QWidget*>(QStringLiteral("microbialYieldCombo")))
       tip->setToolTip(QStringLiteral("If forage quality is low, microbial productivity decreases"));
   }
   if (QWidget* p = page(4)) {
-    if (QWidget* w = p->findChild<QWidget*>(QStringLiteral("SLE_SUTVERIMSURESI"))) w->setToolTip(QStringLiteral("Time since calving."));
-    if (QWidget* w = p->findChild<QWidget*>(QStringLiteral("SLE_LAKSURESI"))) w->setToolTip(QStringLiteral("Total lactation period"));
+    if (QWidget* w = p->findChild<QWidget*>(QStringLiteral("milkYieldDurationEdit"))) w->setToolTip(QStringLiteral("Time since calving."));
+    if (QWidget* w = p->findChild<QWidget*>(QStringLiteral("lactationDurationEdit"))) w->setToolTip(QStringLiteral("Total lactation period"));
   }
   for (const char* name : BeefTabDialog::controlNames()) {
     if (auto* combo = qobject_cast<QComboBox*>(widgetOf(name))) {
       for (const std::string& item : state_.control(name).items) combo->addItem(QString::fromStdString(item));
     }
   }
-  for (const char* name : {"RB_SAFIRK", "RB_IKILIMELEZ", "RB_UCLUMELEZ", "RB_OMUYOR", "RB_OLUYOR"}) {
+  for (const char* name : {"pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio", "doesNotGrazeRadio", "grazingRadio"}) {
     bind(name, [this, name] {
       state_.BUTTONCLICK(name);
       showState();
     });
   }
-  bind("PB_CATAH", [this] {
-    state_.PB_CATAH();
+  bind("liveWeightEstimateButton", [this] {
+    state_.liveWeightEstimateButton();
     showState();
   });
-  bind("PBTAMAM", &BC_GROWFINISH_TAB::PBTAMAM);
-  bind("PBIPTAL", &BC_GROWFINISH_TAB::PBIPTAL);
+  bind("okButton", &BC_GROWFINISH_TAB::okButton);
+  bind("cancelButton", &BC_GROWFINISH_TAB::cancelButton);
   showState();
 }
 
@@ -204,7 +204,7 @@ QWidget* BC_GROWFINISH_TAB::widgetOf(const char* name) const {
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
 
-void BC_GROWFINISH_TAB::PBTAMAM() {
+void BC_GROWFINISH_TAB::okButton() {
   // The field being typed in is read as typed before OK looks at it.
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     if (QWidget* focused = QApplication::focusWidget(); focused && tabs->isAncestorOf(focused)) {
@@ -215,15 +215,15 @@ void BC_GROWFINISH_TAB::PBTAMAM() {
         state_.EDITCHANGE(combo->objectName().toStdString(), combo->currentText().toStdString());
     }
   }
-  if (state_.PBTAMAM()) {
+  if (state_.okButton()) {
     endDialog(1);
     return;
   }
   showState();
 }
 
-void BC_GROWFINISH_TAB::PBIPTAL() {
-  state_.PBIPTAL();
+void BC_GROWFINISH_TAB::cancelButton() {
+  state_.cancelButton();
   endDialog(0);
 }
 
@@ -238,7 +238,7 @@ void BC_GROWFINISH_TAB::EDITFOCUSCHANGE(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (BeefTabDialog::pageOf(name) == 0 || event.gained || showing_) return;
   // Never over a click on Cancel.
-  if (QWidget* f = QApplication::focusWidget(); f && f->objectName() == QLatin1String("PBIPTAL")) return;
+  if (QWidget* f = QApplication::focusWidget(); f && f->objectName() == QLatin1String("cancelButton")) return;
   state_.EDITFOCUSCHANGE(name);
   showState();
 }
@@ -288,11 +288,11 @@ namespace {
 constexpr TemplateSpec kLiveWeight{"CA_Tahmin_DWin", LiveWeightDialog::kCaption, 192, 44};
 constexpr ControlSpec kLiveWeightControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Body length (cm):", 8, 7, 68, 11},
-    {101, "SLE_BUZUN", Kind::Edit, "", 76, 7, 52, 11},
+    {101, "bodyLengthEdit", Kind::Edit, "", 76, 7, 52, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Chest circum. (cm):", 8, 25, 64, 13},
-    {103, "SLE_GCEVRE", Kind::Edit, "", 76, 25, 52, 11},
-    {104, "PB_TAMAM", Kind::DefaultButton, "&Ok", 136, 3, 48, 15},
-    {105, "PB_IPTAL", Kind::PushButton, "&Cancel", 136, 22, 48, 14},
+    {103, "heartGirthEdit", Kind::Edit, "", 76, 25, 52, 11},
+    {104, "okButton", Kind::DefaultButton, "&Ok", 136, 3, 48, 15},
+    {105, "cancelButton", Kind::PushButton, "&Cancel", 136, 22, 48, 14},
 };
 }  // namespace
 
@@ -300,24 +300,24 @@ LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDia
   build(kLiveWeightControls);
   setObjectName(QStringLiteral("CA_TAHMIN_DWIN"));
   setWindowIcon(ZQVTOD());
-  boldButtons(*this, "PB_TAMAM", "PB_IPTAL");
-  setControlToolTip("SLE_BUZUN", "Body lenght");
-  setControlToolTip("SLE_GCEVRE", "Chest circumference");
-  bind("PB_TAMAM", &LiveWeightEstimateWindow::PB_TAMAM);
-  bind("PB_IPTAL", &LiveWeightEstimateWindow::PB_IPTAL);
+  boldButtons(*this, "okButton", "cancelButton");
+  setControlToolTip("bodyLengthEdit", "Body lenght");
+  setControlToolTip("heartGirthEdit", "Chest circumference");
+  bind("okButton", &LiveWeightEstimateWindow::okButton);
+  bind("cancelButton", &LiveWeightEstimateWindow::cancelButton);
   showState();
 }
 
-void LiveWeightEstimateWindow::PB_TAMAM() {
-  for (const char* name : {"SLE_BUZUN", "SLE_GCEVRE"})
+void LiveWeightEstimateWindow::okButton() {
+  for (const char* name : {"bodyLengthEdit", "heartGirthEdit"})
     if (auto* edit = control<QLineEdit>(name)) state_.EDITCHANGE(name, edit->text().toStdString());
-  const bool ok = state_.PB_TAMAM();
+  const bool ok = state_.okButton();
   showState();
   if (ok) endDialog(1);
 }
 
-void LiveWeightEstimateWindow::PB_IPTAL() {
-  state_.PB_IPTAL();
+void LiveWeightEstimateWindow::cancelButton() {
+  state_.cancelButton();
   endDialog(0);
 }
 
@@ -332,7 +332,7 @@ void LiveWeightEstimateWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
 }
 
 void LiveWeightEstimateWindow::showState() {
-  for (const auto& [name, text] : {std::pair{"SLE_BUZUN", &state_.SLE_BUZUN}, std::pair{"SLE_GCEVRE", &state_.SLE_GCEVRE}})
+  for (const auto& [name, text] : {std::pair{"bodyLengthEdit", &state_.bodyLengthEdit}, std::pair{"heartGirthEdit", &state_.heartGirthEdit}})
     if (auto* edit = control<QLineEdit>(name); edit && edit->text() != QString::fromStdString(*text))
       edit->setText(QString::fromStdString(*text));
   if (const std::string focus = state_.takeFocusRequest(); !focus.empty())

@@ -17,8 +17,8 @@ class BC_GROWFINISH_TAB : public gui::Dialog {
  public:
   BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state);
 
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
   // A page (1 to 4); nullptr for page 4 of a type without it.
   QWidget* page(int number) const;
   BeefTabDialog& state() { return state_; }
@@ -44,8 +44,8 @@ class LiveWeightEstimateWindow : public gui::Dialog {
 
  public:
   LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state);
-  void PB_TAMAM();
-  void PB_IPTAL();
+  void okButton();
+  void cancelButton();
 
  protected:
   void EDITCHANGE(const gui::ControlEvent& event) override;

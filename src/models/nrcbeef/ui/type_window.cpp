@@ -15,15 +15,15 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"BC_HayTip_Sec", BeefTypeDialog::kCaption, 284, 114};
 constexpr ControlSpec kControls[] = {
-    {100, "RBG_HAYTIP", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
-    {101, "RB_BGBESI", Kind::RadioButton, "Young/Fattening", 144, 25, 72, 11},
-    {102, "RB_SVINEK", Kind::RadioButton, "Milking Cow", 144, 40, 62, 12},
-    {103, "RB_KINEK", Kind::RadioButton, "Dry Cow", 144, 55, 60, 11},
-    {104, "RB_DDUVE", Kind::RadioButton, "Breeding Heifer", 144, 70, 72, 11},
-    {105, "RB_DBOGA", Kind::RadioButton, "Breeding Bull", 144, 84, 68, 12},
-    {106, "PBTAMAM", Kind::DefaultButton, "&Ok", 228, 33, 48, 15},
-    {107, "PBIPTAL", Kind::PushButton, "&Cancel", 228, 55, 48, 15},
-    {108, "BM_BEEFCOW", Kind::FixedBitmap, "BEEFCOW", 8, 7, 120, 100},
+    {100, "animalTypeRadioGroup", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
+    {101, "youngFatteningRadio", Kind::RadioButton, "Young/Fattening", 144, 25, 72, 11},
+    {102, "lactatingCowRadio", Kind::RadioButton, "Milking Cow", 144, 40, 62, 12},
+    {103, "dryCowRadio", Kind::RadioButton, "Dry Cow", 144, 55, 60, 11},
+    {104, "breedingHeiferRadio", Kind::RadioButton, "Breeding Heifer", 144, 70, 72, 11},
+    {105, "breedingBullRadio", Kind::RadioButton, "Breeding Bull", 144, 84, 68, 12},
+    {106, "okButton", Kind::DefaultButton, "&Ok", 228, 33, 48, 15},
+    {107, "cancelButton", Kind::PushButton, "&Cancel", 228, 55, 48, 15},
+    {108, "nutrientBeefcow", Kind::FixedBitmap, "BEEFCOW", 8, 7, 120, 100},
 };
 
 }  // namespace
@@ -34,12 +34,12 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
   setWindowIcon(ZQVTOD());
   setEnterNavigation(true);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("PBTAMAM", bold);
-  setControlFont("PBIPTAL", bold);
-  setControlToolTip("PBTAMAM", "Okey");
-  setControlToolTip("PBIPTAL", "Cancel");
-  if (auto* picture = control<QLabel>("BM_BEEFCOW")) picture->setScaledContents(true);
-  if (QWidget* group = control("RBG_HAYTIP")) {
+  setControlFont("okButton", bold);
+  setControlFont("cancelButton", bold);
+  setControlToolTip("okButton", "Okey");
+  setControlToolTip("cancelButton", "Cancel");
+  if (auto* picture = control<QLabel>("nutrientBeefcow")) picture->setScaledContents(true);
+  if (QWidget* group = control("animalTypeRadioGroup")) {
     QPalette p = group->palette();
     p.setColor(QPalette::Window, QColor(0xf2, 0xec, 0xde));
     group->setPalette(p);
@@ -53,8 +53,8 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
       showState();
     });
   }
-  bind("PBTAMAM", &BeefAnimalTypeChooser::PBTAMAM);
-  bind("PBIPTAL", &BeefAnimalTypeChooser::PBIPTAL);
+  bind("okButton", &BeefAnimalTypeChooser::okButton);
+  bind("cancelButton", &BeefAnimalTypeChooser::cancelButton);
   showState();
 }
 
@@ -64,7 +64,7 @@ void BeefAnimalTypeChooser::showState() {
       radio->setChecked(state_.selected == static_cast<int>(i) + 1);
 }
 
-void BeefAnimalTypeChooser::PBTAMAM() { endDialog(state_.PBTAMAM()); }
-void BeefAnimalTypeChooser::PBIPTAL() { endDialog(state_.PBIPTAL()); }
+void BeefAnimalTypeChooser::okButton() { endDialog(state_.okButton()); }
+void BeefAnimalTypeChooser::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::nrcbeef

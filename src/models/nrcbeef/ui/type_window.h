@@ -11,8 +11,8 @@ class BeefAnimalTypeChooser : public gui::Dialog {
 
  public:
   BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state);
-  void PBTAMAM();
-  void PBIPTAL();
+  void okButton();
+  void cancelButton();
 
  private:
   void showState();

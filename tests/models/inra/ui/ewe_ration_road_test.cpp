@@ -47,7 +47,7 @@ int typeEwe(ModalDialog& d) {
   SEWE_SD_DLG window(nullptr, dynamic_cast<EweDescription&>(d));
   window.show();
   for (const auto& [edit, text] : kEwe) test::typeAndLeave(window, edit, text);
-  window.control<QPushButton>("PB_TAMAM")->click();
+  window.control<QPushButton>("okButton")->click();
   return window.result();
 }
 
@@ -102,7 +102,7 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   // The needs the model computes for the ewe typed in.
   EweDescription typed;
   for (const auto& [edit, text] : kEwe) typed.edits.EDITCHANGE(edit, text);
-  ASSERT_TRUE(typed.PB_TAMAM());
+  ASSERT_TRUE(typed.okButton());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(typed));
   ASSERT_TRUE(ewe.ok());
 
@@ -137,7 +137,7 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
   prompter.modal([](ModalDialog& d) {
     auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
-    params.PBTAMAM();
+    params.okButton();
     return params.result();
   });
   trigger(menu().action(cmd::ID_OPTIMAL));

@@ -46,7 +46,7 @@ TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   int checked = 0;
   for (QAbstractButton* b : group->buttons()) checked += b->isChecked() ? 1 : 0;
   EXPECT_EQ(checked, 1);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.ITYPE, 13);
   EXPECT_EQ(state.SRADES, "Dairy Heifer (6-24 months)");
@@ -67,9 +67,9 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   typeAndLeave(d, "SLE_ADG", "1a,5");
   EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
   typeAndLeave(d, "SLE_AAGE", "12");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+  EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
   EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
   // Impossible values are refused at OK, naming the field and its range; the dialog stays open
   // with everything typed.
@@ -79,18 +79,18 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
       {"1500", "Weight (kg) must lie between 50 and 1000; it is 1500."},
   };
   for (const auto& [typed, message] : refused) {
-    typeAndLeave(d, "SLE_AGIRLIK", typed);
-    d.control<QPushButton>("PB_TAMAM")->click();
+    typeAndLeave(d, "weightEdit", typed);
+    d.control<QPushButton>("okButton")->click();
     QApplication::processEvents();
     EXPECT_TRUE(d.isVisible()) << typed;
     EXPECT_EQ(prompter.messages().back(), message);
-    EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+    EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
     EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
     EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
   }
   snapshot(d, "gf_anidesc_dlg_refused.png");
-  typeAndLeave(d, "SLE_AGIRLIK", "300");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  typeAndLeave(d, "weightEdit", "300");
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.SAGIRLIK, "300.00");
 }
@@ -102,11 +102,11 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   snapshot(d, "beef_cow_wind.png");
   EXPECT_EQ(textOf(d, "SLE_BCS"), " 2.50 ");
   EXPECT_EQ(textOf(d, "SLE_CBW"), " 47.00 ");
-  EXPECT_EQ(d.control<QComboBox>("CB_ISEC")->currentText(), "Limousin");
+  EXPECT_EQ(d.control<QComboBox>("operationSelectCombo")->currentText(), "Limousin");
   EXPECT_EQ(d.control<QComboBox>("CB_PARI")->currentText(), "More than one");
   EXPECT_EQ(d.control<QComboBox>("CB_ACTIVITE")->currentText(), "Inside");
   EXPECT_EQ(d.control<QLineEdit>("SLE_BDT")->inputMask(), "99/99/99");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));  // the calving date below is of this year
@@ -116,25 +116,25 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
   typeAndLeave(d, "SLE_MY", "8");
   typeAndLeave(d, "SLE_DG", "60");
-  choose(d, "CB_ISEC", 2);
+  choose(d, "operationSelectCombo", 2);
   auto* date = d.control<QLineEdit>("SLE_BDT");
   date->setCursorPosition(0);
   QTest::keyClicks(date, "100424");
   EXPECT_EQ(date->text(), "10/04/24");
-  d.control<QPushButton>("PB_TAMAM")->click();  // the minus is refused, not read as 650
+  d.control<QPushButton>("okButton")->click();  // the minus is refused, not read as 650
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 300 and 1100; it is -650.");
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
   typeAndLeave(d, "SLE_BW", "650");
   typeAndLeave(d, "SLE_DG", "2700");  // longer than a cow's gestation
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.");
   EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
   typeAndLeave(d, "SLE_DG", "60");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPIRK, "Other breed");
   EXPECT_EQ(state.EXPBDT, "10/04/24");
@@ -147,7 +147,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   DairyCowDialog d(nullptr, state);
   snapshot(d, "sveren_inek_dlg.png");
   EXPECT_EQ(d.windowTitle(), "Milking Cow");
-  auto* lactating = d.control<QRadioButton>("RB_SVEREN");
+  auto* lactating = d.control<QRadioButton>("lactatingRadio");
   auto* dry = d.control<QRadioButton>("RB_KURUDA");
   ASSERT_TRUE(lactating->isChecked());
   QButtonGroup* group = d.host().radioGroup("RB_KURUDA");
@@ -158,17 +158,17 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   EXPECT_FALSE(state.lactating);
   EXPECT_TRUE(state.changed);
   EXPECT_EQ(textOf(d, "SLE_YAS"), " 40.0 ");
-  d.control<QPushButton>("PB_KAYDET")->click();
+  d.control<QPushButton>("saveButton")->click();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGIRLIK"));
+  EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
   typeAndLeave(d, "SLE_SYAGI", "38,5");
   EXPECT_EQ(textOf(d, "SLE_SYAGI"), "       38.5");
-  typeAndLeave(d, "SLE_AGIRLIK", "6a50");
-  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      650.0");
-  typeAndLeave(d, "SLE_SVERIM", "0");
+  typeAndLeave(d, "weightEdit", "6a50");
+  EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
+  typeAndLeave(d, "milkYieldEdit2", "0");
   // Week 5 with the default insemination week 13: refused in the dialog, which stays open.
   typeAndLeave(d, "SLE_WOL", "5");
-  d.control<QPushButton>("PB_KAYDET")->click();
+  d.control<QPushButton>("saveButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(state.IRESULT, 0);
@@ -176,11 +176,11 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   EXPECT_EQ(prompter.messages().back(),
             "Insem./Graft. (Week) must lie between 1 and 5; it is 13. The insemination lies within the lactation, "
             "at most 41 weeks back; a cow not inseminated has 0.");
-  EXPECT_EQ(textOf(d, "SLE_AGIRLIK"), "      650.0");
+  EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
   snapshot(d, "sveren_inek_dlg_refused.png");
   typeAndLeave(d, "SLE_WOL", "44");
-  choose(d, "CB_AKTIVITE", 2);
-  d.control<QPushButton>("PB_KAYDET")->click();
+  choose(d, "activityCombo", 2);
+  d.control<QPushButton>("saveButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.IRESULT, 1);
   EXPECT_EQ(state.ISVOKUR, 2);
@@ -195,7 +195,7 @@ TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
   DairyCowDialog d(nullptr, state);
   d.show();
   choose(d, "CB_PARITE", 0);
-  d.control<QPushButton>("PBIPTAL")->click();
+  d.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
   EXPECT_EQ(d.result(), 0);
   EXPECT_EQ(state.IRESULT, 0);
@@ -205,21 +205,21 @@ TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
   CullCowDescription state;
   CULL_COW_FORM d(nullptr, state);
   snapshot(d, "cull_cow_form.png");
-  const QComboBox* type = d.control<QComboBox>("CB_TIPI");
-  auto* weight = d.control<QComboBox>("CB_CAGIR");
+  const QComboBox* type = d.control<QComboBox>("typeCombo");
+  auto* weight = d.control<QComboBox>("callCombo");
   EXPECT_EQ(type->currentText(), "Beef breed");
   EXPECT_EQ(weight->count(), 10);
-  choose(d, "CB_CAGIR", 7);  // 850
+  choose(d, "callCombo", 7);  // 850
   choose(d, "CB_BCS", 4);
   choose(d, "CB_SIZE", 2);
-  choose(d, "CB_TIPI", 1);
+  choose(d, "typeCombo", 1);
   EXPECT_EQ(weight->count(), 7);
   EXPECT_EQ(weight->currentText(), "500");
   EXPECT_EQ(d.control<QComboBox>("CB_BCS")->currentText(), "2.5");
-  choose(d, "CB_CAGIR", 2);
+  choose(d, "callCombo", 2);
   choose(d, "CB_ADG", 2);
   choose(d, "CB_AGE", 2);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPTIPI, "Dairy breed");
   EXPECT_NEAR(state.EXPNEU, 11.0936, 1e-4);
@@ -234,7 +234,7 @@ TEST(InraWindows, EnterMovesToTheNextControl) {
   d.control("SLE_AAGE")->setFocus();
   QApplication::processEvents();
   QTest::keyClick(d.control("SLE_AAGE"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), d.control("SLE_AGIRLIK"));
+  EXPECT_EQ(QApplication::focusWidget(), d.control("weightEdit"));
   EXPECT_TRUE(d.isVisible());
 }
 

@@ -54,7 +54,7 @@ const char* const kInraNames[] = {"DMI", "DM", "UEL", "UEM", "UFL",  "PDI",  "RP
 // The cow of the description dialog after a weight, a milk yield and a lactation week.
 void describeCow(DairyCowDescription& cow) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_AGIRLIK", "650"}, {"SLE_SVERIM", "35"}, {"SLE_WOL", "20"}}) {
+           {"weightEdit", "650"}, {"milkYieldEdit2", "35"}, {"SLE_WOL", "20"}}) {
     cow.EDITCHANGE(edit, text);
     cow.leave(edit);
   }
@@ -63,7 +63,7 @@ void describeCow(DairyCowDescription& cow) {
 int saveCow(ModalDialog& d) {
   auto& cow = dynamic_cast<DairyCowDescription&>(d);
   describeCow(cow);
-  return cow.PB_KAYDET() ? 1 : 0;
+  return cow.saveButton() ? 1 : 0;
 }
 
 // The reference ewe typed into its dialog: 60 kg, 65 kg adult, 2 litres, day 30, not pregnant.
@@ -77,7 +77,7 @@ void describeEwe(EweDescription& ewe) {
 int okEwe(ModalDialog& d) {
   auto& ewe = dynamic_cast<EweDescription&>(d);
   describeEwe(ewe);
-  return ewe.PB_TAMAM() ? 1 : 0;
+  return ewe.okButton() ? 1 : 0;
 }
 
 class InraRoads : public vexa::test::WindowTest {
@@ -147,7 +147,7 @@ class InraRoads : public vexa::test::WindowTest {
 TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   DairyCowDescription expected;
   describeCow(expected);
-  ASSERT_TRUE(expected.PB_KAYDET());
+  ASSERT_TRUE(expected.saveButton());
   const RequirementResult rows = dairyCowRequirements(dairyCowInput(expected));
   ASSERT_EQ(rows.ABMREQM.size(), 19u);
 
@@ -179,10 +179,10 @@ TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
   const problem::ActiveProblem before = activeProblem();
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).cancelButton(); });
   estimate(*w);
   prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
-    return dynamic_cast<DairyCowDescription&>(d).PBIPTAL() ? 0 : 1;
+    return dynamic_cast<DairyCowDescription&>(d).cancelButton() ? 0 : 1;
   });
   estimate(*w);
   EXPECT_TRUE(prompter.exhausted());
@@ -202,7 +202,7 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     describeCow(cow);
     cow.EDITCHANGE("SLE_TOHASIM", "30");  // inseminated after the current week 20
-    return cow.PB_KAYDET() ? 1 : 0;        // refused in the dialog; the user then cancels
+    return cow.saveButton() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
              {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
       cow.edits.EDITCHANGE(edit, text);
     cow.SLE_BDT = "10/04/24";
-    return cow.PB_TAMAM() ? 1 : 0;
+    return cow.okButton() ? 1 : 0;
   });
   item->trigger();
   QApplication::processEvents();
@@ -238,7 +238,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   // The navigation bar's INRA-NRQ Estimates takes the same road.
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
-  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   window->navigationPane()->OLBITEMCLICKED("INRA_NUT_REQ_REP");
   QApplication::processEvents();
   const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
@@ -252,7 +252,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   // Temp_Data is a file here: nothing can be written into it.
   fs::remove_all(win::tempDataFolder());
   vexa::test::writeFile(win::tempDataFolder(), "not a folder");
-  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).PB_TAMAM(); });
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   window->command("INRA_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_FALSE(prompter.messages().empty());
@@ -264,7 +264,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
 TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   EweDescription expected;
   describeEwe(expected);
-  ASSERT_TRUE(expected.PB_TAMAM());
+  ASSERT_TRUE(expected.okButton());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(expected));
   ASSERT_TRUE(ewe.ok());
   const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
@@ -344,7 +344,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   ASSERT_TRUE(inra && inra->isEnabled());
 
   prompter.modal(chooseKind(6)).modal(press(2)).modal([](ModalDialog& d) {
-    return dynamic_cast<YoungGoatDescription&>(d).PB_IPTAL();
+    return dynamic_cast<YoungGoatDescription&>(d).cancelButton();
   });
   const std::vector<problem::Row> before = pane->rows();
   inra->trigger();
@@ -370,7 +370,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}})
       goat.edits.EDITCHANGE(edit, text);
-    return goat.PB_TAMAM() ? 1 : 0;
+    return goat.okButton() ? 1 : 0;
   });
   menu().action(cmd::ID_INRA_ESTIMATES)->trigger();
   QApplication::processEvents();

@@ -38,7 +38,7 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   EXPECT_EQ(textOf(d, "SLE_MFC"), " 79.00 ");
   EXPECT_EQ(d.control<QComboBox>("CB_OMESS")->currentText(), "Inside");
   EXPECT_FALSE(d.control("SLE_VD")->isEnabled());
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_LW"));
   typeAndLeave(d, "SLE_LW", "4a5,5");
   EXPECT_EQ(textOf(d, "SLE_LW"), "      45.50");
@@ -50,7 +50,7 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   typeAndLeave(d, "SLE_BWADU", "60");
   for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
   d.control<QCheckBox>("CB_WEAN")->setChecked(true);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_TRUE(state.LEXPWEAN);
   EXPECT_EQ(state.STDIST, "5-8 km");
@@ -67,7 +67,7 @@ TEST(SheepGoatWindows, LambDialogRefillsTheGains) {
   EXPECT_EQ(gains->count(), 6);
   EXPECT_EQ(gains->currentText(), "150");
   gains->setCurrentIndex(5);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPLW, 40);
   EXPECT_EQ(state.EXPADG, 400);
@@ -80,22 +80,22 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   snapshot(d, "dairy_goat_dwind.png");
   EXPECT_EQ(textOf(d, "SLE_MFC"), "38.00");
   EXPECT_EQ(d.control<QComboBox>("CB_RBREED")->currentText(), "Alpine");
-  EXPECT_EQ(d.control<QComboBox>("CB_OGLSA")->currentText(), "0");
-  EXPECT_FALSE(d.control("SLE_YM")->isEnabled());
-  d.control<QPushButton>("PB_TAMAM")->click();
+  EXPECT_EQ(d.control<QComboBox>("kidCountCombo")->currentText(), "0");
+  EXPECT_FALSE(d.control("horizontalDistanceEdit")->isEnabled());
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
-  choose(d, "CB_DURUM", 1);
-  EXPECT_TRUE(d.control("SLE_YM")->isEnabled());
+  choose(d, "stateCombo", 1);
+  EXPECT_TRUE(d.control("horizontalDistanceEdit")->isEnabled());
   typeAndLeave(d, "SLE_KONMIK", "1,2");
   EXPECT_EQ(textOf(d, "SLE_KONMIK"), "1.200");
   for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
   typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_DM_YUK"));
-  choose(d, "CB_DURUM", 0);
+  choose(d, "stateCombo", 0);
   choose(d, "CB_RBREED", 1);
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_FALSE(state.EXPLOTLK);
   EXPECT_EQ(state.EXPBREED, "Saanen");
@@ -108,21 +108,21 @@ TEST(SheepGoatWindows, YoungGoatDialog) {
   snapshot(d, "grow_ygoat_wind.png");
   EXPECT_EQ(d.windowTitle(), "Crowing/Young");
   EXPECT_EQ(d.control<QComboBox>("CB_CINS")->currentText(), "Female");
-  EXPECT_EQ(d.control("PB_IPTAL")->toolTip(), "Calncel");
+  EXPECT_EQ(d.control("cancelButton")->toolTip(), "Calncel");
   typeAndLeave(d, "SLE_LW", "12a,5");
   EXPECT_EQ(textOf(d, "SLE_LW"), "12.50");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
   typeAndLeave(d, "SLE_AGE", "4");
   typeAndLeave(d, "SLE_ADG", "0,15");
   typeAndLeave(d, "SLE_BWADU", "0");  // an adult weight of 0 is refused, the dialog stays open
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BWADU"));
   EXPECT_EQ(prompter.messages().back(), "Adult weight (kg) must lie between 30 and 120; it is 0.");
   typeAndLeave(d, "SLE_BWADU", "60");
-  d.control<QPushButton>("PB_TAMAM")->click();
+  d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.EXPAGE, "4.00");
   EXPECT_EQ(state.EXPADG, "0.150");
@@ -136,7 +136,7 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   dialogs::SheepKindChoice sheep;
   dialogs::GoatKindChoice goat;
   const Case cases[] = {{&sheep, "dairy_or_gfins_dlg.png", "PB_SEWE", "PB_GROW_FINISH"},
-                        {&goat, "sveren_grow_dlg.png", "PB_SVEREN", "PB_BGENC"}};
+                        {&goat, "sveren_grow_dlg.png", "lactatingButton", "PB_BGENC"}};
   for (const Case& c : cases) {
     dialogs::TwoButtonChoiceDlg d(nullptr, *c.state);
     snapshot(d, c.file);

@@ -49,12 +49,12 @@ inline QString textOf(gui::Dialog& d, const char* name) { return d.control<QLine
 // 6 goat) clicked on its circle, then OK.
 inline ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
-    static const char* const kinds[] = {"RB_SVINEK", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "RB_SUTEWE", "RB_MILKGOAT"};
+    static const char* const kinds[] = {"lactatingCowRadio", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "sheepRadio", "RB_MILKGOAT"};
     dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
     window.show();
     QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-    window.findChild<QPushButton*>("PBTAMAM")->click();
+    window.findChild<QPushButton*>("okButton")->click();
     return window.result();
   };
 }

@@ -43,7 +43,7 @@ void typeInto(NRDCATLE_NASEM2021& w, const char* name, const char* text) {
 }
 
 void pressOk(NRDCATLE_NASEM2021& w) {
-  QTest::mouseClick(w.findChild<QWidget*>("PB_TAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
 }
 

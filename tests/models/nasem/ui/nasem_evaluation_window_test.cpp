@@ -65,7 +65,7 @@ ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021
         EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
       }
     }
-    d.PB_TAMAM();
+    d.okButton();
     return d.RESULT();
   };
 }
@@ -89,7 +89,7 @@ class NasemEvaluationWindow : public NasemWindow {
   void defineAnimal(NasemSampleWindow& w, std::function<void(NRDCATLE_NASEM2021&)> change = {},
                     bool shots = false) {
     prompter.modal(animalDialog(std::move(change), shots));
-    button(w, "PBHAYTAN")->click();
+    button(w, "animalDefinitionButton")->click();
     QApplication::processEvents();
   }
   // "&Get Report" clicked.
@@ -110,17 +110,17 @@ class NasemEvaluationWindow : public NasemWindow {
   }
   // Every report section ticked.
   void allSections(NasemSampleWindow& w) {
-    button(w, "PBSECKALDIR")->click();
+    button(w, "selectAllButton2")->click();
     ASSERT_EQ(w.RAPSECENEK().size(), 9u);
   }
   // A new problem file "nasem.rvd" holding the small ration after `change`, saved.
   fs::path newProblem(std::function<void(problem::ActiveProblem&)> change = {}) {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<operations::DataFileDetail&>(m);
-      d.setText("SLE_RKODU", "MILK1");
-      d.setText("SLE_RADI", "Dairy cows");
-      d.setText("SLE_VDADI", "nasem");
-      d.PBTAMAM();
+      d.setText("rationCodeEdit", "MILK1");
+      d.setText("rationNameEdit", "Dairy cows");
+      d.setText("dataFileNameEdit", "nasem");
+      d.okButton();
       return d.result();
     });
     EXPECT_TRUE(menu().trigger(app::ID_NEW));
@@ -419,7 +419,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   run();
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no section ticked.
-  button(*w, "PBSECKALDIR")->click();
+  button(*w, "selectAllButton2")->click();
   ASSERT_TRUE(w->RAPSECENEK().empty());
   run();
   EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
@@ -458,7 +458,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   prompter.answer(Answer::Yes).answer(Answer::Yes);  // exit? save?
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   exit->trigger();
@@ -513,14 +513,14 @@ TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferO
   PrintSetup pdf;
   pdf.outputFile = (home.path() / "nasem.pdf").string();
   prompter.printer(std::nullopt).printer(pdf);
-  button(*w, "PBYAZDIR")->click();
+  button(*w, "printButton")->click();
   EXPECT_FALSE(fs::exists(pdf.outputFile));
-  button(*w, "PBYAZDIR")->click();
+  button(*w, "printButton")->click();
   ASSERT_TRUE(fs::exists(pdf.outputFile));
   EXPECT_EQ(vexa::test::readFile(pdf.outputFile).substr(0, 5), "%PDF-");
   // "Printer Setings" shows the printer dialog and keeps nothing.
   prompter.printer(std::nullopt);
-  button(*w, "PBYAYARI")->click();
+  button(*w, "printerSettingsButton")->click();
   EXPECT_EQ(prompter.shown().back().kind, "printer");
 }
 
@@ -565,10 +565,10 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
     d.entry().selectType(3);
-    d.PB_IPTAL();
+    d.cancelButton();
     return d.RESULT();
   });
-  button(*w, "PBHAYTAN")->click();
+  button(*w, "animalDefinitionButton")->click();
   EXPECT_EQ(w->sample().AANIMAL, animal);
 }
 
@@ -594,17 +594,17 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     // page 2.
     EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), n("44.10"));
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_CBWEIGHT")), QString());
-    d.PB_TAMAM();
+    d.okButton();
     EXPECT_EQ(d.RESULT(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
     EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("SLE_CBWEIGHT")));
     d.control<QCheckBox>(QStringLiteral("CB_CBW_MWPARITE"))->click();
     EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), "  43.9");
-    d.PB_TAMAM();
+    d.okButton();
     checked = true;
     return d.RESULT();
   });
-  button(*w, "PBHAYTAN")->click();
+  button(*w, "animalDefinitionButton")->click();
   ASSERT_TRUE(checked);
   EXPECT_EQ(w->sample().AANIMAL[0], "Dry Cow");
   EXPECT_EQ(w->sample().AANIMAL[11], n("-5.50"));
@@ -705,7 +705,7 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
   QApplication::processEvents();
   auto* w = dynamic_cast<NasemSampleWindow*>(shell->GETDATAWINDOW(kNasemWindowName));
   ASSERT_NE(w, nullptr);
-  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
   {
     test::FixedReportTime time;
     w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();

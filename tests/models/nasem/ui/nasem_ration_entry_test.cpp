@@ -43,10 +43,10 @@ class NasemRationEntry : public NasemWindow {
   void defineAnimal(NasemSampleWindow& w) {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
-      d.PB_TAMAM();
+      d.okButton();
       return d.RESULT();
     });
-    click(w, "PBHAYTAN");
+    click(w, "animalDefinitionButton");
     ASSERT_TRUE(problem::G_ORNHAYTAN);
   }
   std::string cell(NasemSampleWindow& w, long row, int column) {

@@ -57,8 +57,8 @@ inline ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
 inline ScriptedPrompter::ModalAction typeFileName(std::string name) {
   return [name](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
-    d.PBTAMAM();
+    d.setText(QStringLiteral("fileNameLine"), QString::fromStdString(name));
+    d.okButton();
     return d.result();
   };
 }

@@ -64,7 +64,7 @@ TEST_F(NasemWindow, EnterPressesTheFocusedButtonAndAltEOpensTheEditMenu) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
-  auto* define = w->control<QPushButton>(QStringLiteral("PBHAYTAN"));
+  auto* define = w->control<QPushButton>(QStringLiteral("animalDefinitionButton"));
   define->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(QApplication::focusWidget(), define);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -72,7 +72,7 @@ TEST_F(NasemWindow, EnterPressesTheFocusedButtonAndAltEOpensTheEditMenu) {
   ASSERT_FALSE(prompter.shown().empty()) << "Enter did not press the button";
   EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE_NASEM2021");
 
-  auto* exitButton = w->control<QPushButton>(QStringLiteral("PBCIKIS"));
+  auto* exitButton = w->control<QPushButton>(QStringLiteral("exitButton"));
   EXPECT_EQ(exitButton->text(), "Exit...");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
   QApplication::processEvents();
@@ -105,7 +105,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   QApplication::processEvents();
   EXPECT_FALSE(w->ration().DMBASE);
   EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (AD):");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
+  EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of ADI");
   EXPECT_GT(rt::Val(std::get<std::string>(g->server()->valueAt(2, 3))), 8.75);  // as fed
   w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->click();
   QApplication::processEvents();
@@ -122,11 +122,11 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(g->currentRecord(), 3)),
             std::get<std::string>(problem::G_ORNRAS[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
   // The report sections: Select All and back.
-  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
   EXPECT_EQ(w->RAPSECENEK().size(), 9u);
-  EXPECT_EQ(w->text(QStringLiteral("PBSECKALDIR")), "Deselect All");
+  EXPECT_EQ(w->text(QStringLiteral("selectAllButton2")), "Deselect All");
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  w->control<QPushButton>(QStringLiteral("PBSECKALDIR"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
   EXPECT_TRUE(w->RAPSECENEK().empty());
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   w->control<QCheckBox>(QStringLiteral("CB_VM_SUPPLY"))->click();

@@ -46,14 +46,14 @@ using problem::activeProblem;
 namespace nutrient2 = problem::nutrient2;
 
 ScriptedPrompter::ModalAction chooseNrc89() {
-  return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).PB_TAMAM(); };
+  return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).okButton(); };
 }
 ScriptedPrompter::ModalAction chooseType(const char* button, bool detailed = false) {
   return [button, detailed](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
     t.BUTTONCLICK(button);
-    if (detailed) t.BUTTONCLICK("RB_DETAY");
-    return t.PBTAMAM();
+    if (detailed) t.BUTTONCLICK("detailedRadio");
+    return t.okButton();
   };
 }
 void typeInto(InputDialog& d, const char* edit, const char* text) {
@@ -63,19 +63,19 @@ void typeInto(InputDialog& d, const char* edit, const char* text) {
 // A heifer: 250 kg, 700 g/day, female small breed.
 int describeHeifer(ModalDialog& m) {
   auto& d = dynamic_cast<GrowingCattleDialog&>(m);
-  typeInto(d, "SLECANAG", "250");
-  typeInto(d, "SLEBAGKAZ", "700");
+  typeInto(d, "liveWeightEdit", "250");
+  typeInto(d, "expectedWeightGainEdit", "700");
   d.BUTTONCLICK("DKI_RBUTTON");
-  return d.PBTAMAM() ? 1 : 0;
+  return d.okButton() ? 1 : 0;
 }
 int describeCow(ModalDialog& m) {
   auto& d = dynamic_cast<CowDialog&>(m);
-  typeInto(d, "SLECANAG", "600");
-  typeInto(d, "SLESUTVER", "30");
-  typeInto(d, "SLESYAGTEST", "3.5");
-  typeInto(d, "SLEGEBGUN", "200");
-  typeInto(d, "SLEGEBSAY", "2");
-  return d.PBTAMAM() ? 1 : 0;
+  typeInto(d, "liveWeightEdit", "600");
+  typeInto(d, "milkYieldEdit", "30");
+  typeInto(d, "milkFatTestEdit", "3.5");
+  typeInto(d, "pregnancyDayEdit", "200");
+  typeInto(d, "pregnancyCountEdit", "2");
+  return d.okButton() ? 1 : 0;
 }
 Nrc1989Input heifer() {
   Nrc1989Input in;
@@ -182,13 +182,13 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   std::string weight;
   prompter.modal([&](ModalDialog& m) {
     type = dynamic_cast<CattleTypeDialog&>(m).type;
-    return dynamic_cast<CattleTypeDialog&>(m).PBTAMAM();
+    return dynamic_cast<CattleTypeDialog&>(m).okButton();
   });
   prompter.modal([&](ModalDialog& m) {
     auto& d = dynamic_cast<GrowingCattleDialog&>(m);
     size = d.size;
-    weight = d.edits.text("SLECANAG");
-    d.PBIPTAL();
+    weight = d.edits.text("liveWeightEdit");
+    d.cancelButton();
     return 0;
   });
   EXPECT_FALSE(describeAnimal(1).has_value());
@@ -203,15 +203,15 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).PB_IPTAL(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).cancelButton(); });
   estimate(*w);
-  prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).PBIPTAL(); });
+  prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
   estimate(*w);
   for (const char* button : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
       d.edits.EDITCHANGE(d.edits.edits()[0].name(), "1.01");
-      d.PBIPTAL();
+      d.cancelButton();
       return d.result();
     });
     estimate(*w);
@@ -270,7 +270,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   prompter.modal(chooseNrc89()).modal(chooseType("EBBUTTON", true)).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BullDialog&>(m);
     typeInto(d, "SLECA", "900");
-    return d.PBTAMAM() ? 1 : 0;
+    return d.okButton() ? 1 : 0;
   });
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
@@ -313,22 +313,22 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   ASSERT_NE(picture_, nullptr);
   EXPECT_FALSE(picture_->pixmap().isNull());
   EXPECT_TRUE(find<QRadioButton>(w, "BGSBUTTON")->isChecked());
-  EXPECT_TRUE(find<QRadioButton>(w, "RB_OZET")->isChecked());
-  QTest::mouseClick(find<QRadioButton>(w, "RB_DETAY"), Qt::LeftButton);
+  EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
+  QTest::mouseClick(find<QRadioButton>(w, "detailedRadio"), Qt::LeftButton);
   QTest::mouseClick(find<QRadioButton>(w, "EBBUTTON"), Qt::LeftButton);
   EXPECT_EQ(state.type, kAdultBull);
-  EXPECT_TRUE(find<QRadioButton>(w, "RB_OZET")->isChecked());
-  EXPECT_FALSE(find<QRadioButton>(w, "RB_DETAY")->isEnabled());
+  EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
   QTest::mouseClick(find<QRadioButton>(w, "GSVBUTTON"), Qt::LeftButton);
-  EXPECT_TRUE(find<QRadioButton>(w, "RB_DETAY")->isEnabled());
+  EXPECT_TRUE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
   picture(w, "nrc1989_cattle_type.png");
   CattleTypeDialog transfer(1);
   TypeChooserWindow t(nullptr, transfer);
   show(t);
-  EXPECT_FALSE(find<QRadioButton>(t, "RB_OZET")->isChecked());
-  EXPECT_FALSE(find<QRadioButton>(t, "RB_DETAY")->isChecked());
-  EXPECT_FALSE(find<QRadioButton>(t, "RB_OZET")->isEnabled());
-  QTest::mouseClick(find<QPushButton>(t, "PBTAMAM"), Qt::LeftButton);
+  EXPECT_FALSE(find<QRadioButton>(t, "summaryRadio")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(t, "detailedRadio")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(t, "summaryRadio")->isEnabled());
+  QTest::mouseClick(find<QPushButton>(t, "okButton"), Qt::LeftButton);
   EXPECT_EQ(transfer.NSTIPI, kGrowingCattle);
 }
 
@@ -337,7 +337,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   GROWCATLEDW w(nullptr, state);
   show(w);
   auto* energy = find<QLineEdit>(w, "SLEENKONS");
-  auto* weight = find<QLineEdit>(w, "SLECANAG");
+  auto* weight = find<QLineEdit>(w, "liveWeightEdit");
   EXPECT_EQ(energy->text(), "1.00");
   EXPECT_EQ(QApplication::focusWidget(), energy);
   EXPECT_TRUE(find<QRadioButton>(w, "DBI_RBUTTON")->isChecked());
@@ -364,20 +364,20 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   QTest::keyClick(weight, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(weight->text(), "     250.00");
-  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "SLEBAGKAZ"));
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "expectedWeightGainEdit"));
   QTest::mouseClick(find<QRadioButton>(w, "EBI_RBUTTON"), Qt::LeftButton);
   EXPECT_EQ(state.size, 3);
   picture(w, "nrc1989_growing_cattle.png");
   // OK with an empty gain keeps the dialog open with the focus in the gain, and says why.
-  QTest::mouseClick(find<QPushButton>(w, "PBTAMAM"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>(w, "okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "SLEBAGKAZ"));
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "expectedWeightGainEdit"));
   ASSERT_EQ(prompter.messages().size(), 3u);
   EXPECT_EQ(prompter.messages().back(), "Expected weight gain must lie between 400 and 1000 g/day; it is empty.");
   // A gain out of range, then a click on Cancel: the dialog ends.
-  QTest::keyClicks(find<QLineEdit>(w, "SLEBAGKAZ"), "50");
-  QTest::mouseClick(find<QPushButton>(w, "PBIPTAL"), Qt::LeftButton);
+  QTest::keyClicks(find<QLineEdit>(w, "expectedWeightGainEdit"), "50");
+  QTest::mouseClick(find<QPushButton>(w, "cancelButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), 0);
@@ -393,7 +393,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
   EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());
   EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "0.80");
-  find<QLineEdit>(c, "SLEISTAGKAZ")->setFocus();
+  find<QLineEdit>(c, "isTagGainEdit")->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "SLEENIHKAROR"));
   picture(c, "nrc1989_cow.png");
@@ -408,7 +408,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   EXPECT_EQ(b.windowTitle(), "Adult bull");
   QTest::keyClicks(find<QLineEdit>(b, "SLECA"), "900");
   picture(b, "nrc1989_adult_bull.png");
-  QTest::mouseClick(find<QPushButton>(b, "PBTAMAM"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>(b, "okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(b.result(), 1);
   EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));

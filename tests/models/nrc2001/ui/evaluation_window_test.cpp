@@ -121,7 +121,7 @@ class EvaluationWindow : public vexa::test::WindowTest {
   // "New Defination", the animal dialog answered with the test animal of the type.
   void describe(SampleEvaluationWindow& w, const char* type) {
     prompter.modal(test::describeInDialog(type));
-    click(w, "PBHAYTAN");
+    click(w, "animalDefinitionButton");
   }
   // Three library feeds with their dry-matter amounts typed into the grid.
   void threeFeeds(SampleEvaluationWindow& w) {
@@ -166,16 +166,16 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
   EXPECT_FALSE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
-  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (DM):");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "DMI Estimate");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of DMI");
+  EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (DM):");
+  EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "DMI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of DMI");
   EXPECT_EQ(w->control(QStringLiteral("PBYYUZ"))->toolTip(),
             "Calculate % values ??as '(DM/DMI) x 100'!");
-  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
-  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
-  EXPECT_EQ(w->control(QStringLiteral("PBIAKTAR"))->toolTip(),
+  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
+  EXPECT_EQ(w->control(QStringLiteral("transferNutrientNeedsButton"))->toolTip(),
             "Transfer nutrient needs to relevant entries for optimal solution");
-  EXPECT_TRUE(w->text(QStringLiteral("FT_ACIKLAMA"))
+  EXPECT_TRUE(w->text(QStringLiteral("descriptionLabel"))
                   .startsWith(QStringLiteral("\n   First, define the animal.")));
   // The report pane: read-only, fixed pitch, no wrapping.
   QPlainTextEdit* report = w->report();
@@ -229,7 +229,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Cancel in the animal dialog changes nothing.
-  click(*w, "PBHAYTAN");
+  click(*w, "animalDefinitionButton");
   EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_FALSE(w->menu()->isEnabled(kMenuAddFeed));
@@ -269,9 +269,9 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   QApplication::processEvents();
   EXPECT_FALSE(w->ration().DMBASE);
   EXPECT_TRUE(w->sample().VGCHANGE);
-  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "ADI Estimate");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTYUZ")), "% of ADI");
+  EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
+  EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "ADI Estimate");
+  EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of ADI");
   EXPECT_GT(rt::Val(cell(*w, 1, kRationAmount)), 10);
   w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->click();
   QApplication::processEvents();
@@ -305,15 +305,15 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   prompter.modal([this](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
     EXPECT_EQ(d.windowTitle(), "Enter/Change Total Amount");
-    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("40"));
+    d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("40"));
     d.show();
     QApplication::processEvents();
     const fs::path shot = vexa::test::artifactDir() / "nrc2001_total_amount_dialog.png";
     EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
-    d.PBTAMAM();
+    d.okButton();
     return d.result();
   });
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_EQ(g->footer(kRationAmount), n("40.000"));
   EXPECT_EQ(cell(*w, 1, kRationAmount), n("20.000"));
   window->mdiArea()->setActiveSubWindow(w);
@@ -346,11 +346,11 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Without an animal, then without feeds, the dialog is not shown.
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_EQ(prompter.shown().back().text, "Animal descriptions were not made...");
   EXPECT_EQ(prompter.shown().back().caption, "WArning...");
   describe(*w, "Dry Cow");
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_EQ(prompter.shown().back().text, "Feed ingredients selection not made...");
   threeFeeds(*w);
   click(*w, "PBYYUZ");
@@ -359,28 +359,28 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
     bool ended = false;
     QObject::connect(&d, &QDialog::finished, [&ended] { ended = true; });
     for (const char* refused : {"", "-5", "0", "abc"}) {
-      d.setText(QStringLiteral("SLE_TOPMIKT"), QString::fromLatin1(refused));
+      d.setText(QStringLiteral("totalAmountEdit"), QString::fromLatin1(refused));
       const int beeps = prompter.beeps();
-      d.PBTAMAM();
+      d.okButton();
       EXPECT_FALSE(ended) << refused;
       EXPECT_EQ(prompter.beeps(), beeps + 1) << refused;
     }
-    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
-    d.PBIPTAL();
+    d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
+    d.cancelButton();
     EXPECT_EQ(d.STOTMIKT, "");
     return d.result();
   });
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("20.000"));
   // OK takes the tidied total.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
-    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("12,5"));
-    d.PBTAMAM();
+    d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
+    d.okButton();
     EXPECT_EQ(d.STOTMIKT, "12.500");
     return d.result();
   });
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("12.500"));
 }
 
@@ -388,12 +388,12 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Calf/Veal");
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
-  EXPECT_EQ(w->control(QStringLiteral("PBKMTHES"))->toolTip(),
+  EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "Calculate");
+  EXPECT_EQ(w->control(QStringLiteral("estimateDmiButton"))->toolTip(),
             "Execute account and give status report");
   w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
   QApplication::processEvents();
-  EXPECT_EQ(w->text(QStringLiteral("PBKMTHES")), "Calculate");
+  EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "Calculate");
   // A description with fewer lines blanks the texts beyond its last line.
   describe(*w, "Lactating Cow");
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
@@ -409,8 +409,8 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
 ScriptedPrompter::ModalAction typeFileName(std::string name) {
   return [name](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    d.setText(QStringLiteral("DOSYAADILINE"), QString::fromStdString(name));
-    d.PBTAMAM();
+    d.setText(QStringLiteral("fileNameLine"), QString::fromStdString(name));
+    d.okButton();
     return d.result();
   };
 }
@@ -432,8 +432,8 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
   w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
   QApplication::processEvents();
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  click(*w, "reportButton");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
   const std::vector<ArrayRow> rows = problem::G_ORNRAS;
@@ -450,7 +450,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
-  EXPECT_FALSE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
   // Open gives the same grid, lines, base and report.
   prompter.path(file.string());
@@ -460,10 +460,10 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   EXPECT_EQ(w->sample().animal.ADESC, lines);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
-  EXPECT_EQ(w->text(QStringLiteral("FT_YMGIRIS")), "Ration List (AD):");
-  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
+  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, third));
-  click(*w, "PBRAPOR");
+  click(*w, "reportButton");
   EXPECT_EQ(w->report()->toPlainText(), report);
   EXPECT_EQ(rows.size(), 3u);
 }
@@ -558,19 +558,19 @@ TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  QWidget* transfer = w->control(QStringLiteral("PBIAKTAR"));
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  QWidget* transfer = w->control(QStringLiteral("transferNutrientNeedsButton"));
+  click(*w, "reportButton");
   ASSERT_TRUE(transfer->isEnabled());
   describe(*w, "Dry Cow");
   EXPECT_FALSE(transfer->isEnabled()) << "after New Defination";
   EXPECT_TRUE(w->sample().kept.rows().empty());
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  click(*w, "reportButton");
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no amounts.
   for (long r = 1; r <= 3; ++r) ASSERT_TRUE(w->pane()->grid()->editCell(r, kRationAmount, ""));
-  click(*w, "PBRAPOR");
+  click(*w, "reportButton");
   EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
   EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
   EXPECT_EQ(w->sample().BMIHTIYACAKTAR(), std::optional<bool>(false));
@@ -626,7 +626,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     const fs::path shot = vexa::test::artifactDir() / "nrc2001_omat_show_wind.png";
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
-    viewer.PBTAMAM();
+    viewer.okButton();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);
@@ -637,7 +637,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
     EXPECT_EQ(viewer.grid()->server(), nullptr);
     EXPECT_TRUE(viewer.matrix().fields.empty());
-    viewer.PBTAMAM();
+    viewer.okButton();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);
@@ -678,8 +678,8 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
   EXPECT_FALSE(shell->leftPaneShown());
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  w->control<QPushButton>(QStringLiteral("PBRAPOR"))->click();
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QPushButton>(QStringLiteral("reportButton"))->click();
   QApplication::processEvents();
   EXPECT_NE(w->report()->toPlainText().indexOf(QStringLiteral("SUMMARY REPORT")), -1);
 }
@@ -731,12 +731,12 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   // The report options fit the animal; "Select All" is on.
-  EXPECT_TRUE(w->control(QStringLiteral("PBSECKALDIR"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
   EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
   threeFeeds(*w);
   click(*w, "PBYYUZ");
   // DMI Estimate: the ration becomes the model's intake, by the percentages.
-  click(*w, "PBKMTHES");
+  click(*w, "estimateDmiButton");
   grid::Grid* g = w->pane()->grid();
   const double estimate = rt::Val(g->footer(kRationAmount));
   EXPECT_GT(estimate, 15);
@@ -745,19 +745,19 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   EXPECT_NE(w->report()->toPlainText().toStdString().find("NEl balance (Mcal/day): "),
             std::string::npos);
   // "&Get Report" with the summary: the pane holds the model's report for that ration.
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  click(*w, "reportButton");
   const std::string pane = w->report()->toPlainText().toStdString();
   EXPECT_EQ(pane, expectedReport(*w, {1}));
   EXPECT_NE(pane.find("05/03/2024"), std::string::npos) << pane.substr(0, 300);
   EXPECT_EQ(g->footer(kRationAmount), rt::Str(estimate, 11, 3));  // a report run keeps it
-  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  ASSERT_TRUE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nrc2001_window_report.png");
   // Transfer, Yes: the example's limits give way to the model's.
   const std::vector<RequirementRow> rows = w->sample().kept.rows();
   prompter.answer(Answer::Yes);
-  click(*w, "PBIAKTAR");
+  click(*w, "transferNutrientNeedsButton");
   // The question, which says what the transfer changes (the upper limits it drops, the
   // intake and the limits kept per day for the old one), then the notice of the model's rows
   // the example has no nutrient for, which sends nobody to add a nutrient the Add Nutrient list
@@ -807,10 +807,10 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
     if (!w) return std::string();
     describe(*w, "Dry Cow");
     threeFeeds(*w);
-    for (const char* box : {"CB_OZTRAP", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
+    for (const char* box : {"summaryReportCombo", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
       w->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
     }
-    click(*w, "PBRAPOR");
+    click(*w, "reportButton");
     const std::string text = w->report()->toPlainText().toStdString();
     w->close();
     QApplication::processEvents();
@@ -836,14 +836,14 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Dry Cow");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  click(*w, "reportButton");
   ASSERT_FALSE(w->report()->toPlainText().isEmpty());
   const fs::path folder = vexa::test::artifactDir() / "nrc2001_print";
   fs::create_directories(folder);
   int i = 0;
   for (const std::function<void()>& road : std::vector<std::function<void()>>{
-           [&] { click(*w, "PBYAZDIR"); },
+           [&] { click(*w, "printButton"); },
            [&] { choose(w->menu(), kMenuPrint); },
            [&] {
              w->menu()->toolbarAction(kMenuPrint)->trigger();
@@ -864,19 +864,19 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
   }
   // Cancel in the printer dialog prints nothing.
   prompter.printer(std::nullopt);
-  click(*w, "PBYAZDIR");
+  click(*w, "printButton");
   // Printer Settings keeps the choice for the next print.
   PrintSetup kept;
   kept.outputFile = (folder / "kept.pdf").string();
   prompter.printer(kept);
-  click(*w, "PBYAYARI");
+  click(*w, "printerSettingsButton");
   EXPECT_EQ(prompter.shown().back().caption, "Printer Settings");
 }
 
 TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
-  const char* const names[] = {"CB_OZTRAP",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
+  const char* const names[] = {"summaryReportCombo",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
                                "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
                                "CB_LACTREQ",  "CB_RESRVREQ",  "CB_MIWITREQ"};
   auto states = [&](bool enabled) {
@@ -890,15 +890,15 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   // A heifer, then a calf: the boxes of the sections its evaluation has.
   describe(*w, "Breeding Heifer");
   EXPECT_EQ(states(true), "xxxxxxxxx.x");
-  click(*w, "PBSECKALDIR");
+  click(*w, "selectAllButton2");
   EXPECT_EQ(states(false), "xxxxxxxxx.x");
-  EXPECT_EQ(w->text(QStringLiteral("PBSECKALDIR")), "Deselect All");
-  click(*w, "PBSECKALDIR");
+  EXPECT_EQ(w->text(QStringLiteral("selectAllButton2")), "Deselect All");
+  click(*w, "selectAllButton2");
   EXPECT_EQ(states(false), "...........");
   w->control<QCheckBox>(QStringLiteral("CB_LACTREQ"))->setChecked(true);
   describe(*w, "Calf/Veal");
   EXPECT_EQ(states(true), "x.........x");
-  click(*w, "PBSECKALDIR");
+  click(*w, "selectAllButton2");
   EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
   EXPECT_EQ(RAPSECENEK(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
   describe(*w, "Dry Cow");
@@ -915,13 +915,13 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   // Checks before the model: no animal.
-  click(*w, "PBRAPOR");
+  click(*w, "reportButton");
   EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
   describe(*w, "Breeding Heifer");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_OZTRAP"))->setChecked(true);
-  click(*w, "PBRAPOR");
+  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  click(*w, "reportButton");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
   ASSERT_FALSE(report.contains(QString::fromLatin1(entry::kPreviousRunNote)));
@@ -929,7 +929,7 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   const AnimalValue gain = w->sample().animal.AANIMAL[23];
   w->sample().animal.AANIMAL[23] = std::string("-100");
   const std::string footer = w->pane()->grid()->footer(kRationAmount);
-  for (const char* button : {"PBKMTHES", "PBRAPOR"}) {
+  for (const char* button : {"estimateDmiButton", "reportButton"}) {
     SCOPED_TRACE(button);
     click(*w, button);
     EXPECT_EQ(prompter.shown().back().caption, "Error...");
@@ -938,13 +938,13 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
     EXPECT_EQ(w->report()->toPlainText(),
               QString::fromLatin1(entry::kPreviousRunNote) + QStringLiteral("\n\n") + report);
     EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), footer);
-    EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+    EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
   }
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nrc2001_window_previous_report.png");
   // A run that goes through shows its own report, unmarked.
   w->sample().animal.AANIMAL[23] = gain;
-  click(*w, "PBRAPOR");
+  click(*w, "reportButton");
   EXPECT_EQ(w->report()->toPlainText(), report);
 }
 
@@ -1020,21 +1020,21 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
   EXPECT_EQ(cell(*w, 3, kRationPercent), n("11.11"));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
 
-  click(*w, "PBKMTHES");
+  click(*w, "estimateDmiButton");
   EXPECT_GT(proportionsKept("DMI Estimate"), 15);  // the cow's intake
 
   typeAmounts();
-  click(*w, "PBKMTYUZ");
+  click(*w, "dmiButton");
   EXPECT_NEAR(proportionsKept("% of DMI"), 4.5, 0.002);
 
   typeAmounts();
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
-    d.setText(QStringLiteral("SLE_TOPMIKT"), QStringLiteral("18"));
-    d.PBTAMAM();
+    d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("18"));
+    d.okButton();
     return d.result();
   });
-  click(*w, "PBTMDEGIS");
+  click(*w, "totalChangeButton");
   EXPECT_NEAR(proportionsKept("Change Tot. Amount"), 18, 0.002);
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("12.001"));
 }
@@ -1068,9 +1068,9 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
-  click(*w, "PBRAPOR");
-  ASSERT_TRUE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
-  click(*w, "PBIAKTAR");
+  click(*w, "reportButton");
+  ASSERT_TRUE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
+  click(*w, "transferNutrientNeedsButton");
   // The test's program definitions hold only DM, so a notice of the rows without a column
   // follows this one.
   EXPECT_THAT(prompter.messages(), ::testing::Contains("Add the feed ingredients again..."));
@@ -1087,8 +1087,8 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
-  click(*w, "PBRAPOR");
-  EXPECT_FALSE(w->control(QStringLiteral("PBIAKTAR"))->isEnabled());
+  click(*w, "reportButton");
+  EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
 }
 
 // A ".MAK" saved with shares that are not those of its amounts (an older file, or one edited by
@@ -1116,7 +1116,7 @@ TEST_F(EvaluationWindow, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
     vexa::test::expectSharesOfOneThreeTwo(*g);
     EXPECT_FALSE(w->sample().VGCHANGE) << "the amounts are those of the file";
     const std::size_t messages = prompter.messages().size();
-    click(*w, "PBKMTHES");
+    click(*w, "estimateDmiButton");
     EXPECT_EQ(prompter.messages().size(), messages) << prompter.messages().back();
     EXPECT_GT(vexa::test::proportionsKept(*g, typed), 15);  // the cow's intake
     prompter.answer(Answer::No);

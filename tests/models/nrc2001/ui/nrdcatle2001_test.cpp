@@ -130,7 +130,7 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   EXPECT_EQ(tdn->currentText(), "50");
 
   // OK with the days in milk empty, page 3 in front: page 1 comes forward, the field focused.
-  QTest::mouseClick(w.findChild<QWidget*>("PBTAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(tabs(w)->currentIndex(), 0);
@@ -200,7 +200,7 @@ TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
     completeAnimal(w, c.type);
     typeInto(w, c.page, c.field, c.typed);
     tabs(w)->setCurrentIndex(0);
-    QTest::mouseClick(w.findChild<QWidget*>("PBTAMAM"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
     EXPECT_TRUE(w.isVisible());
@@ -224,7 +224,7 @@ TEST_F(DialogWindow, OrdinaryAnimalsAndDefaultsPass) {
     NRDCATLE2001 w(nullptr, state);
     show(w);
     completeAnimal(w, type);
-    QTest::mouseClick(w.findChild<QWidget*>("PBTAMAM"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(boxes.messages().empty()) << type;
     EXPECT_EQ(state.result(), 1) << type;

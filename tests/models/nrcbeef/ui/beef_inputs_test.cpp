@@ -59,17 +59,17 @@ void typeInto(BC_GROWFINISH_TAB& w, const BeefTabDialog& state, const char* name
 
 // What an ordinary animal of each type needs typed besides the pages' defaults.
 Typed ordinary(const std::string& type) {
-  Typed t = {{"SLE_YAS", "30"}, {"SLE_CANAG", "450"}, {"SLE_BSAGIR", "550"}, {"SLE_ICAARTISI", "0.5"}};
+  Typed t = {{"SLE_YAS", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "0.5"}};
   if (type == "Young/Fattening" || type == "Breeding Bull") return t;
-  for (const auto& f : Typed{{"SLE_GEBELIKSURESI", "120"}, {"SLE_DKULYASI", "15"}, {"SLE_BEKBUZDOGAG", "31"}})
+  for (const auto& f : Typed{{"pregnancyDurationEdit", "120"}, {"SLE_DKULYASI", "15"}, {"calfBirthWeightEdit", "31"}})
     t.push_back(f);
   if (type == "Milking Cow") {
-    for (const auto& f : Typed{{"SLE_SUTVERIMSURESI", "60"},
-                               {"SLE_LAKSAYISI", "3"},
-                               {"SLE_PIKSUTVERIMI", "8"},
-                               {"SLE_PIKVERIMZAMANI", "8"},
-                               {"SLE_LAKSURESI", "30"},
-                               {"SLE_BUZAGARALIGI", "12"}})
+    for (const auto& f : Typed{{"milkYieldDurationEdit", "60"},
+                               {"lactationCountEdit", "3"},
+                               {"peakMilkYieldEdit", "8"},
+                               {"peakYieldTimeEdit", "8"},
+                               {"lactationDurationEdit", "30"},
+                               {"calvingIntervalEdit", "12"}})
       t.push_back(f);
   }
   return t;
@@ -96,7 +96,7 @@ OkPress pressOk(const std::string& type, const Typed& change, const char* watche
   for (const auto& [name, text] : ordinary(type)) typeInto(w, state, name, text);
   for (const auto& [name, text] : change) typeInto(w, state, name, text);
   tabsOf(w)->setCurrentIndex(tabsOf(w)->count() - 1);
-  QTest::mouseClick(w.findChild<QPushButton*>("PBTAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
   OkPress r;
   r.messages = boxes.messages();
@@ -117,26 +117,26 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
     const char* shown;
     const char* message;
   } cases[] = {
-      {"Milking Cow", "SLE_GEBELIKSURESI", "-250", "-250",
+      {"Milking Cow", "pregnancyDurationEdit", "-250", "-250",
        "Pregnancy period must lie between 0 and 283 days; it is -250."},
-      {"Dry Cow", "SLE_GEBELIKSURESI", "300", "300", "Pregnancy period must lie between 0 and 283 days; it is 300."},
-      {"Dry Cow", "SLE_GEBELIKSURESI", "800", "800", "Pregnancy period must lie between 0 and 283 days; it is 800."},
-      {"Breeding Heifer", "SLE_GEBELIKSURESI", "600", "600",
+      {"Dry Cow", "pregnancyDurationEdit", "300", "300", "Pregnancy period must lie between 0 and 283 days; it is 300."},
+      {"Dry Cow", "pregnancyDurationEdit", "800", "800", "Pregnancy period must lie between 0 and 283 days; it is 800."},
+      {"Breeding Heifer", "pregnancyDurationEdit", "600", "600",
        "Pregnancy period must lie between 0 and 283 days; it is 600."},
-      {"Breeding Heifer", "SLE_GEBELIKSURESI", "5000", "5000",
+      {"Breeding Heifer", "pregnancyDurationEdit", "5000", "5000",
        "Pregnancy period must lie between 0 and 283 days; it is 5000."},
       {"Young/Fattening", "SLE_ONCEASO", "60", "60",
        "Average temperature of the previous month must lie between -50 and 40 °C; it is 60."},
-      {"Young/Fattening", "SLE_CANAG", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300."},
-      {"Young/Fattening", "SLE_CANAG", "0", "0.0", "Live weight must lie between 20 and 1500 kg; it is 0."},
+      {"Young/Fattening", "liveWeightEdit", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300."},
+      {"Young/Fattening", "liveWeightEdit", "0", "0.0", "Live weight must lie between 20 and 1500 kg; it is 0."},
       // Empty fields the animal needs: said, with the field's page in front, not the first page.
-      {"Milking Cow", "SLE_BSAGIR", "", "",
+      {"Milking Cow", "bSWeightEdit", "", "",
        "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
-      {"Milking Cow", "SLE_SUTYAGI", "", "", "Milk fat must lie between 1 and 9 %; it is empty."},
-      {"Breeding Bull", "SLE_CEVSIC", "", "", "Ambient temperature must lie between -60 and 50 °C; it is empty."},
-      {"Breeding Bull", "SLE_RUZGHIZI", "-5", "-5", "Wind speed must lie between 0 and 100 km/h; it is -5."},
-      {"Milking Cow", "SLE_SUTYAGI", "4-", "4-", "Milk fat must be a number between 1 and 9 %; \"4-\" is not a number."},
-      {"Dry Cow", "SLE_BEKBUZDOGAG", "0", "0.00", "Calf birth weight must lie between 15 and 70 kg; it is 0."},
+      {"Milking Cow", "milkFatEdit", "", "", "Milk fat must lie between 1 and 9 %; it is empty."},
+      {"Breeding Bull", "ambientTemperatureEdit", "", "", "Ambient temperature must lie between -60 and 50 °C; it is empty."},
+      {"Breeding Bull", "windSpeedEdit", "-5", "-5", "Wind speed must lie between 0 and 100 km/h; it is -5."},
+      {"Milking Cow", "milkFatEdit", "4-", "4-", "Milk fat must be a number between 1 and 9 %; \"4-\" is not a number."},
+      {"Dry Cow", "calfBirthWeightEdit", "0", "0.00", "Calf birth weight must lie between 15 and 70 kg; it is 0."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.field + " " + c.typed);
@@ -153,16 +153,16 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
 TEST_F(BeefInputs, OrdinaryAnimalsPassAndWhatTheAnimalDoesNotUseIsNotChecked) {
   for (const char* type : {"Young/Fattening", "Milking Cow", "Dry Cow", "Breeding Heifer", "Breeding Bull"}) {
     SCOPED_TRACE(type);
-    const OkPress r = pressOk(type, {}, "SLE_CANAG");
+    const OkPress r = pressOk(type, {}, "liveWeightEdit");
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(r.result, 1);
   }
   // An open cow: her calf's birth weight is not read.
-  const OkPress open = pressOk("Dry Cow", {{"SLE_GEBELIKSURESI", "0"}, {"SLE_BEKBUZDOGAG", "0"}}, "SLE_BEKBUZDOGAG");
+  const OkPress open = pressOk("Dry Cow", {{"pregnancyDurationEdit", "0"}, {"calfBirthWeightEdit", "0"}}, "calfBirthWeightEdit");
   EXPECT_TRUE(open.messages.empty());
   EXPECT_EQ(open.result, 1);
   // A cold extreme a real animal meets is taken.
-  const OkPress cold = pressOk("Young/Fattening", {{"SLE_CEVSIC", "-60"}}, "SLE_CEVSIC");
+  const OkPress cold = pressOk("Young/Fattening", {{"ambientTemperatureEdit", "-60"}}, "ambientTemperatureEdit");
   EXPECT_TRUE(cold.messages.empty());
   EXPECT_EQ(cold.result, 1);
 }

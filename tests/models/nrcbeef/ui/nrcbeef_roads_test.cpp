@@ -52,14 +52,14 @@ ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
     auto& d = dynamic_cast<dialogs::NrcModelChoice&>(m);
     d.BUTTONCLICK("CB_NRC96");
-    return d.PB_TAMAM();
+    return d.okButton();
   };
 }
 ScriptedPrompter::ModalAction chooseType(const char* button) {
   return [button](ModalDialog& m) {
     auto& t = dynamic_cast<BeefTypeDialog&>(m);
     t.BUTTONCLICK(button);
-    return t.PBTAMAM();
+    return t.okButton();
   };
 }
 void typeInto(BeefTabDialog& d, const char* name, const char* text) {
@@ -71,15 +71,15 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
   return [=](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
     typeInto(d, "SLE_YAS", age);
-    typeInto(d, "SLE_CANAG", weight);
-    typeInto(d, "SLE_BSAGIR", adult);
-    typeInto(d, "SLE_ICAARTISI", gain);
+    typeInto(d, "liveWeightEdit", weight);
+    typeInto(d, "bSWeightEdit", adult);
+    typeInto(d, "dmiIncreaseEdit", gain);
     if (d.hasPage4()) {
-      typeInto(d, "SLE_GEBELIKSURESI", "120");
+      typeInto(d, "pregnancyDurationEdit", "120");
       typeInto(d, "SLE_DKULYASI", "15");
-      typeInto(d, "SLE_BEKBUZDOGAG", "31");
+      typeInto(d, "calfBirthWeightEdit", "31");
     }
-    return d.PBTAMAM() ? 1 : 0;
+    return d.okButton() ? 1 : 0;
   };
 }
 
@@ -90,10 +90,10 @@ BeefPageValues youngBull() {
   G_NRCBC_HAYTIP() = "Young/Fattening";
   BeefTabDialog d;
   typeInto(d, "SLE_YAS", "12");
-  typeInto(d, "SLE_CANAG", "300");
-  typeInto(d, "SLE_BSAGIR", "550");
-  typeInto(d, "SLE_ICAARTISI", "1.2");
-  EXPECT_TRUE(d.PBTAMAM());
+  typeInto(d, "liveWeightEdit", "300");
+  typeInto(d, "bSWeightEdit", "550");
+  typeInto(d, "dmiIncreaseEdit", "1.2");
+  EXPECT_TRUE(d.okButton());
   G_NRCBC_HAYTIP().clear();
   activeProblem() = saved;
   BeefPageValues v = d.values();
@@ -175,7 +175,7 @@ class NrcBeefRoads : public test::WindowTest {
 TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "300", "550", "1.2")).answer(Answer::Yes);
+  prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "300", "550", "1.2")).answer(Answer::Yes);
   estimate(*w);
   ASSERT_GE(prompter.shown().size(), 3u);
   EXPECT_EQ(prompter.shown()[1].caption, "BC_HAYTIP_SEC");
@@ -202,13 +202,13 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   std::string weight, temperature;
   prompter.modal([&](ModalDialog& m) {
     type = dynamic_cast<BeefTypeDialog&>(m).selected;
-    return dynamic_cast<BeefTypeDialog&>(m).PBTAMAM();
+    return dynamic_cast<BeefTypeDialog&>(m).okButton();
   });
   prompter.modal([&](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
-    weight = d.control("SLE_CANAG").text;
-    temperature = d.control("SLE_CEVSIC").text;
-    d.PBIPTAL();
+    weight = d.control("liveWeightEdit").text;
+    temperature = d.control("ambientTemperatureEdit").text;
+    d.cancelButton();
     return 0;
   });
   EXPECT_FALSE(describeBeef(1).has_value());
@@ -225,16 +225,16 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   prompter.modal(chooseBeef())
-      .modal(chooseType("RB_BGBESI"))
+      .modal(chooseType("youngFatteningRadio"))
       .modal([](ModalDialog& m) {
         auto& d = dynamic_cast<BeefTabDialog&>(m);
         typeInto(d, "SLE_YAS", "12");
-        typeInto(d, "SLE_CANAG", "350");
-        typeInto(d, "SLE_BSAGIR", "600");
-        typeInto(d, "SLE_ICAARTISI", "1.4");
-        d.select("CB_CINSIYET", 2);  // Oxen
-        d.select("CB_RTSBMO", 5);    // 70 % TDN
-        return d.PBTAMAM() ? 1 : 0;
+        typeInto(d, "liveWeightEdit", "350");
+        typeInto(d, "bSWeightEdit", "600");
+        typeInto(d, "dmiIncreaseEdit", "1.4");
+        d.select("sexCombo", 2);  // Oxen
+        d.select("rationTdnCombo", 5);    // 70 % TDN
+        return d.okButton() ? 1 : 0;
       })
       .answer(Answer::Yes);
   estimate(*w);
@@ -257,7 +257,7 @@ TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   entry::NutrientSubForm pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
-  prompter.modal(chooseBeef()).modal(chooseType("RB_KINEK")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);
+  prompter.modal(chooseBeef()).modal(chooseType("dryCowRadio")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);
   pane.NRCSIMULAT();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
@@ -272,7 +272,7 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   const fs::path report = win::tempDataFolder() / "FENQ_SBIH.TXT";
   QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
   ASSERT_TRUE(item && item->isEnabled());
-  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "300", "550", "1.2"));
+  prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "300", "550", "1.2"));
   item->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
@@ -284,7 +284,7 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
   fs::remove(report);
-  prompter.modal(chooseBeef()).modal(chooseType("RB_DBOGA")).modal(describe("36", "700", "1000", "0.3"));
+  prompter.modal(chooseBeef()).modal(chooseType("breedingBullRadio")).modal(describe("36", "700", "1000", "0.3"));
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
@@ -316,7 +316,7 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   // The table has no limits yet: the rows are taken without a question.
-  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
+  prompter.modal(chooseBeef()).modal(chooseType("breedingHeiferRadio")).modal(describe("15", "340", "550", "0.5"));
   estimate(*w);
   window->closeChildWindows();
   QApplication::processEvents();
@@ -324,7 +324,7 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
 
   const fs::path file = win::tempDataFolder() / "FENQ_SBIH.TXT";
   fs::remove(file);
-  prompter.modal(chooseBeef()).modal(chooseType("RB_DDUVE")).modal(describe("15", "340", "550", "0.5"));
+  prompter.modal(chooseBeef()).modal(chooseType("breedingHeiferRadio")).modal(describe("15", "340", "550", "0.5"));
   menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(prompter.exhausted());
@@ -361,12 +361,12 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const std::vector<problem::Row> before = activeProblem().G_BMGIR;
-  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "0", "550", "1.2"));
+  prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "0", "550", "1.2"));
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages()[0].find("weight"), std::string::npos) << prompter.messages()[0];
   EXPECT_TRUE(activeProblem().G_BITTIP.empty());
-  prompter.modal(chooseBeef()).modal(chooseType("RB_BGBESI")).modal(describe("12", "0", "550", "1.2"));
+  prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "0", "550", "1.2"));
   menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(prompter.messages().size(), 2u);
@@ -382,12 +382,12 @@ TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
-  prompter.modal(chooseBeef()).modal([](ModalDialog& m) { return dynamic_cast<BeefTypeDialog&>(m).PBIPTAL(); });
+  prompter.modal(chooseBeef()).modal([](ModalDialog& m) { return dynamic_cast<BeefTypeDialog&>(m).cancelButton(); });
   estimate(*w);
-  prompter.modal(chooseBeef()).modal(chooseType("RB_SVINEK")).modal([](ModalDialog& m) {
+  prompter.modal(chooseBeef()).modal(chooseType("lactatingCowRadio")).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
     typeInto(d, "SLE_YAS", "40");
-    d.PBIPTAL();
+    d.cancelButton();
     return d.result();
   });
   estimate(*w);
@@ -436,7 +436,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
     QApplication::processEvents();
     picture(w, "nrcbeef_milking_cow_tab" + std::to_string(i + 1) + ".png");
   }
-  auto* fat = w.page(4)->findChild<QLineEdit*>("SLE_SUTYAGI");
+  auto* fat = w.page(4)->findChild<QLineEdit*>("milkFatEdit");
   EXPECT_EQ(fat->text(), "4.01");
   // Typing reaches the state through the filter; OK with empty fields shows the missing one.
   tabs->setCurrentIndex(0);
@@ -444,11 +444,11 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   age->setFocus();
   QTest::keyClicks(age, "4a8");
   EXPECT_EQ(age->text(), "48");
-  QTest::mouseClick(w.findChild<QPushButton*>("PBTAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(w.result(), 0);
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), w.page(1)->findChild<QLineEdit*>("SLE_CANAG"));
+  EXPECT_EQ(QApplication::focusWidget(), w.page(1)->findChild<QLineEdit*>("liveWeightEdit"));
 
   G_NRCBC_HAYTIP() = "Breeding Bull";
   BeefTabDialog bullState;
@@ -457,7 +457,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   auto* bullTabs = bull.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
   ASSERT_EQ(bullTabs->count(), 3);
   EXPECT_EQ(bullTabs->tabText(1), "Managemant");
-  EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("CB_CINSIYET")->isEnabled());
+  EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("sexCombo")->isEnabled());
   picture(bull, "nrcbeef_bull_tab1.png");
   G_NRCBC_SEC1() = 0;
 }
@@ -467,8 +467,8 @@ TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {
   LiveWeightEstimateWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Live Weight Estimation");
-  auto* length = w.findChild<QLineEdit*>("SLE_BUZUN");
-  auto* chest = w.findChild<QLineEdit*>("SLE_GCEVRE");
+  auto* length = w.findChild<QLineEdit*>("bodyLengthEdit");
+  auto* chest = w.findChild<QLineEdit*>("heartGirthEdit");
   length->setFocus();
   QTest::keyClicks(length, "150,5");
   chest->setFocus();
@@ -476,10 +476,10 @@ TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {
   EXPECT_EQ(rt::AllTrim(length->text().toStdString()), "150.5");
   QTest::keyClicks(chest, "180");
   picture(w, "nrcbeef_live_weight.png");
-  QTest::mouseClick(w.findChild<QPushButton*>("PB_TAMAM"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(w.result(), 1);
-  EXPECT_EQ(rt::AllTrim(state.SLE_GCEVRE), "180.0");
+  EXPECT_EQ(rt::AllTrim(state.heartGirthEdit), "180.0");
 }
 
 }  // namespace
