@@ -90,9 +90,9 @@ std::string GETVTYPE(const fs::path& problemFile) {
   try {
     dbf::Table& t = server.table();
     for (t.goTop(); !t.eof(); t.skip()) {
-      if (rt::AllTrim(t.getString(problem::fld::YMBMAT)) != problem::kPrmMarker) continue;
+      if (rt::AllTrim(t.getString(problem::fld::kFeedNutrientMatrixField)) != problem::kPrmMarker) continue;
       t.skip();
-      if (!t.eof()) items = problem::splitItems(t.getString(problem::fld::YMBMAT));
+      if (!t.eof()) items = problem::splitItems(t.getString(problem::fld::kFeedNutrientMatrixField));
       break;
     }
   } catch (const dbf::DbfError&) {

@@ -16,9 +16,9 @@ using dbf::FieldType;
 Field c(const char* name, int width) { return Field{name, FieldType::Character, width, 0}; }
 
 // Fields that a file of an earlier version may lack; the reader puts defaults in their place.
-constexpr const char* kOptionalFields[] = {fld::INRAFKOD, fld::YMSTOKVY, fld::YMKCOZUM,
-                                           fld::YMMCOZUM, fld::BMKCOZUM, fld::OKCOZUM,
-                                           fld::GKCOZUM};
+constexpr const char* kOptionalFields[] = {fld::kInraFeedCodeField, fld::kFeedInStockField, fld::kFeedSavedSolutionField,
+                                           fld::kFeedManualSolutionField, fld::kNutrientSavedSolutionField, fld::kRatioSavedSolutionField,
+                                           fld::kGroupSavedSolutionField};
 
 bool isOptional(const std::string& name) {
   return std::any_of(std::begin(kOptionalFields), std::end(kOptionalFields),
@@ -42,51 +42,51 @@ std::vector<const char*> ListSection::fields() const {
 }
 
 const ListSection& nutrientSection() {
-  static const ListSection s{{{fld::BMADI, nutrient2::NAME},
-                              {fld::BMBIRIM, nutrient2::UNIT},
-                              {fld::BMSABIT, nutrient2::FIXED},
-                              {fld::BMALTLIM, nutrient2::LOWER},
-                              {fld::BMUSTLIM, nutrient2::UPPER}},
-                             fld::BMKCOZUM, nutrient2::SOLUTION, nutrient2::SAVED};
+  static const ListSection s{{{fld::kNutrientNameField, nutrient2::NAME},
+                              {fld::kNutrientUnitsField, nutrient2::UNIT},
+                              {fld::kNutrientFixedField, nutrient2::FIXED},
+                              {fld::kNutrientLowerLimitField, nutrient2::LOWER},
+                              {fld::kNutrientUpperLimitField, nutrient2::UPPER}},
+                             fld::kNutrientSavedSolutionField, nutrient2::SOLUTION, nutrient2::SAVED};
   return s;
 }
 
 const ListSection& ratioSection() {
-  static const ListSection s{{{fld::BMADIA, ratio2::NUMERATOR},
-                              {fld::BMADIB, ratio2::DENOMINATOR},
-                              {fld::OSABIT, ratio2::FIXED},
-                              {fld::OALTLIM, ratio2::LOWER},
-                              {fld::OUSTLIM, ratio2::UPPER}},
-                             fld::OKCOZUM, ratio2::SOLUTION, ratio2::SAVED};
+  static const ListSection s{{{fld::kRatioNumeratorField, ratio2::NUMERATOR},
+                              {fld::kRatioDenominatorField, ratio2::DENOMINATOR},
+                              {fld::kRatioFixedField, ratio2::FIXED},
+                              {fld::kRatioLowerLimitField, ratio2::LOWER},
+                              {fld::kRatioUpperLimitField, ratio2::UPPER}},
+                             fld::kRatioSavedSolutionField, ratio2::SOLUTION, ratio2::SAVED};
   return s;
 }
 
 const ListSection& groupSection() {
-  static const ListSection s{{{fld::GADI, grp::NAME},
-                              {fld::GSABIT, grp::FIXED},
-                              {fld::GALTLIM, grp::LOWER},
-                              {fld::GUSTLIM, grp::UPPER}},
-                             fld::GKCOZUM, grp::SOLUTION, grp::SAVED};
+  static const ListSection s{{{fld::kGroupNameField, grp::NAME},
+                              {fld::kGroupFixedField, grp::FIXED},
+                              {fld::kGroupLowerLimitField, grp::LOWER},
+                              {fld::kGroupUpperLimitField, grp::UPPER}},
+                             fld::kGroupSavedSolutionField, grp::SOLUTION, grp::SAVED};
   return s;
 }
 
 std::vector<dbf::Field> DATAFILESTRUCT() {
   return {
-      c(fld::YMADI, 30),    c(fld::YMFIAT, 11),   c(fld::YMSABIT, 11),  c(fld::YMALTLIM, 11),
-      c(fld::YMUSTLIM, 11), c(fld::YMKCOZUM, 11), c(fld::INRAFKOD, 11), c(fld::YMMANMIK, 11),
-      c(fld::YMMCOZUM, 11), Field{fld::YMSTOKVY, FieldType::Logical, 1, 0},
-      c(fld::BMADI, 15),    c(fld::BMBIRIM, 11),  c(fld::BMSABIT, 11),  c(fld::BMALTLIM, 11),
-      c(fld::BMUSTLIM, 11), c(fld::BMKCOZUM, 11), c(fld::BMADIA, 15),   c(fld::BMADIB, 15),
-      c(fld::OSABIT, 11),   c(fld::OALTLIM, 11),  c(fld::OUSTLIM, 11),  c(fld::OKCOZUM, 11),
-      c(fld::GADI, 20),     c(fld::GSABIT, 11),   c(fld::GALTLIM, 11),  c(fld::GUSTLIM, 11),
-      c(fld::GKCOZUM, 11),  c(fld::YMBMAT, kColumnWidth),
+      c(fld::kFeedNameField, 30),    c(fld::kFeedPriceField, 11),   c(fld::kFeedFixedField, 11),  c(fld::kFeedLowerLimitField, 11),
+      c(fld::kFeedUpperLimitField, 11), c(fld::kFeedSavedSolutionField, 11), c(fld::kInraFeedCodeField, 11), c(fld::kFeedManualAmountField, 11),
+      c(fld::kFeedManualSolutionField, 11), Field{fld::kFeedInStockField, FieldType::Logical, 1, 0},
+      c(fld::kNutrientNameField, 15),    c(fld::kNutrientUnitsField, 11),  c(fld::kNutrientFixedField, 11),  c(fld::kNutrientLowerLimitField, 11),
+      c(fld::kNutrientUpperLimitField, 11), c(fld::kNutrientSavedSolutionField, 11), c(fld::kRatioNumeratorField, 15),   c(fld::kRatioDenominatorField, 15),
+      c(fld::kRatioFixedField, 11),   c(fld::kRatioLowerLimitField, 11),  c(fld::kRatioUpperLimitField, 11),  c(fld::kRatioSavedSolutionField, 11),
+      c(fld::kGroupNameField, 20),     c(fld::kGroupFixedField, 11),   c(fld::kGroupLowerLimitField, 11),  c(fld::kGroupUpperLimitField, 11),
+      c(fld::kGroupSavedSolutionField, 11),  c(fld::kFeedNutrientMatrixField, kColumnWidth),
   };
 }
 
 std::vector<dbf::Field> ZQV_DATAFILESTRUCT() {
   auto fields = DATAFILESTRUCT();
   fields.erase(std::remove_if(fields.begin(), fields.end(),
-                              [](const Field& f) { return f.name == fld::INRAFKOD; }),
+                              [](const Field& f) { return f.name == fld::kInraFeedCodeField; }),
                fields.end());
   return fields;
 }
@@ -106,8 +106,8 @@ LayoutCheck checkLayout(const std::vector<dbf::Field>& fields) {
       return {LayoutKind::Foreign, "the field " + want.name + " is of another kind"};
     }
     // The matrix column must hold at least a marker; the list fields may be narrower in files
-    // of earlier versions (a narrower YMADI is what the conversion widens).
-    if (want.name == fld::YMBMAT && have->width < static_cast<int>(std::strlen(kGrupMarker))) {
+    // of earlier versions (a narrower kFeedNameField is what the conversion widens).
+    if (want.name == fld::kFeedNutrientMatrixField && have->width < static_cast<int>(std::strlen(kGrupMarker))) {
       return {LayoutKind::Foreign, "the field YMBMAT is too narrow"};
     }
     if (have->width < want.width) old = true;

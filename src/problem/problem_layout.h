@@ -10,34 +10,34 @@ namespace vexa::problem {
 
 // Field names of the problem data file.
 namespace fld {
-inline constexpr const char* YMADI = "YMADI";
-inline constexpr const char* YMFIAT = "YMFIAT";
-inline constexpr const char* YMSABIT = "YMSABIT";
-inline constexpr const char* YMALTLIM = "YMALTLIM";
-inline constexpr const char* YMUSTLIM = "YMUSTLIM";
-inline constexpr const char* YMKCOZUM = "YMKCOZUM";
-inline constexpr const char* INRAFKOD = "INRAFKOD";
-inline constexpr const char* YMMANMIK = "YMMANMIK";
-inline constexpr const char* YMMCOZUM = "YMMCOZUM";
-inline constexpr const char* YMSTOKVY = "YMSTOKVY";
-inline constexpr const char* BMADI = "BMADI";
-inline constexpr const char* BMBIRIM = "BMBIRIM";
-inline constexpr const char* BMSABIT = "BMSABIT";
-inline constexpr const char* BMALTLIM = "BMALTLIM";
-inline constexpr const char* BMUSTLIM = "BMUSTLIM";
-inline constexpr const char* BMKCOZUM = "BMKCOZUM";
-inline constexpr const char* BMADIA = "BMADIA";
-inline constexpr const char* BMADIB = "BMADIB";
-inline constexpr const char* OSABIT = "OSABIT";
-inline constexpr const char* OALTLIM = "OALTLIM";
-inline constexpr const char* OUSTLIM = "OUSTLIM";
-inline constexpr const char* OKCOZUM = "OKCOZUM";
-inline constexpr const char* GADI = "GADI";
-inline constexpr const char* GSABIT = "GSABIT";
-inline constexpr const char* GALTLIM = "GALTLIM";
-inline constexpr const char* GUSTLIM = "GUSTLIM";
-inline constexpr const char* GKCOZUM = "GKCOZUM";
-inline constexpr const char* YMBMAT = "YMBMAT";
+inline constexpr const char* kFeedNameField = "YMADI";
+inline constexpr const char* kFeedPriceField = "YMFIAT";
+inline constexpr const char* kFeedFixedField = "YMSABIT";
+inline constexpr const char* kFeedLowerLimitField = "YMALTLIM";
+inline constexpr const char* kFeedUpperLimitField = "YMUSTLIM";
+inline constexpr const char* kFeedSavedSolutionField = "YMKCOZUM";
+inline constexpr const char* kInraFeedCodeField = "INRAFKOD";
+inline constexpr const char* kFeedManualAmountField = "YMMANMIK";
+inline constexpr const char* kFeedManualSolutionField = "YMMCOZUM";
+inline constexpr const char* kFeedInStockField = "YMSTOKVY";
+inline constexpr const char* kNutrientNameField = "BMADI";
+inline constexpr const char* kNutrientUnitsField = "BMBIRIM";
+inline constexpr const char* kNutrientFixedField = "BMSABIT";
+inline constexpr const char* kNutrientLowerLimitField = "BMALTLIM";
+inline constexpr const char* kNutrientUpperLimitField = "BMUSTLIM";
+inline constexpr const char* kNutrientSavedSolutionField = "BMKCOZUM";
+inline constexpr const char* kRatioNumeratorField = "BMADIA";
+inline constexpr const char* kRatioDenominatorField = "BMADIB";
+inline constexpr const char* kRatioFixedField = "OSABIT";
+inline constexpr const char* kRatioLowerLimitField = "OALTLIM";
+inline constexpr const char* kRatioUpperLimitField = "OUSTLIM";
+inline constexpr const char* kRatioSavedSolutionField = "OKCOZUM";
+inline constexpr const char* kGroupNameField = "GADI";
+inline constexpr const char* kGroupFixedField = "GSABIT";
+inline constexpr const char* kGroupLowerLimitField = "GALTLIM";
+inline constexpr const char* kGroupUpperLimitField = "GUSTLIM";
+inline constexpr const char* kGroupSavedSolutionField = "GKCOZUM";
+inline constexpr const char* kFeedNutrientMatrixField = "YMBMAT";
 }  // namespace fld
 
 // Markers in the matrix column.
@@ -71,12 +71,12 @@ const ListSection& groupSection();
 
 // Field list of the ".RVD" layout (28 fields).
 std::vector<dbf::Field> DATAFILESTRUCT();
-// Field list of the ".OVD" layout: the same without INRAFKOD (27 fields).
+// Field list of the ".OVD" layout: the same without kInraFeedCodeField (27 fields).
 std::vector<dbf::Field> ZQV_DATAFILESTRUCT();
 
 enum class LayoutKind {
   Current,  // the ".RVD" layout (or a wider one carrying every field of it)
-  Old,      // a problem file of an earlier version: fields missing, or YMADI narrower than 30
+  Old,      // a problem file of an earlier version: fields missing, or kFeedNameField narrower than 30
   Foreign,  // not a problem data file: a field every version has is missing or of another kind
 };
 

@@ -84,7 +84,7 @@ ProblemReader::ProblemReader(const RecordImage& image, ActiveProblem& target, bo
 std::vector<std::string> ProblemReader::column() const {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(image_->count()));
-  for (long r = 0; r < image_->count(); ++r) texts.push_back(value(r, fld::YMBMAT));
+  for (long r = 0; r < image_->count(); ++r) texts.push_back(value(r, fld::kFeedNutrientMatrixField));
   return texts;
 }
 
@@ -114,8 +114,8 @@ void ProblemReader::read() {
 void ProblemReader::PRMSOKU() {
   std::vector<std::string> items;
   for (long r = 0; r < image_->count(); ++r) {
-    if (rt::AllTrim(value(r, fld::YMBMAT)) == kPrmMarker) {
-      if (r + 1 < image_->count()) items = splitItems(value(r + 1, fld::YMBMAT));
+    if (rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) == kPrmMarker) {
+      if (r + 1 < image_->count()) items = splitItems(value(r + 1, fld::kFeedNutrientMatrixField));
       break;
     }
   }
@@ -167,36 +167,36 @@ void ProblemReader::YMGIROKU() {
   p.G_YMGIR.clear();
   p.G_YMADLAR.clear();
   p.G_YMMANMIK.clear();
-  const bool hasCode = image_->hasField(fld::INRAFKOD);
-  if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::INRAFKOD)) &&
+  const bool hasCode = image_->hasField(fld::kInraFeedCodeField);
+  if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::kInraFeedCodeField)) &&
       p.G_BMSISTEM == kStandardSystem) {
     p.G_BMSISTEM = kInraSystem;
     p.G_PRMDEG = true;
   }
-  const bool hasStock = image_->hasField(fld::YMSTOKVY);
-  const bool hasSaved = image_->hasField(fld::YMKCOZUM);
-  const bool hasAvailable = image_->hasField(fld::YMMCOZUM);
+  const bool hasStock = image_->hasField(fld::kFeedInStockField);
+  const bool hasSaved = image_->hasField(fld::kFeedSavedSolutionField);
+  const bool hasAvailable = image_->hasField(fld::kFeedManualSolutionField);
   for (long r = 0; r < image_->count(); ++r) {
-    const std::string& name = value(r, fld::YMADI);
+    const std::string& name = value(r, fld::kFeedNameField);
     if (rt::IsBlank(name)) continue;
     Row row(feed2::CELLS, kBlank11);
     if (p.G_BMSISTEM == kInraSystem && hasCode) {
-      const std::string code = rt::AllTrim(value(r, fld::INRAFKOD));
+      const std::string code = rt::AllTrim(value(r, fld::kInraFeedCodeField));
       p.G_YMADLAR.push_back(code);
       row[feed2::NAME] = code + "-" + rt::AllTrim(name);
     } else {
       p.G_YMADLAR.push_back(rt::AllTrim(name));
       row[feed2::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
     }
-    p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::YMSTOKVY) == "T" : true);
-    row[feed2::PRICE] = value(r, fld::YMFIAT);
-    row[feed2::FIXED] = value(r, fld::YMSABIT);
-    row[feed2::LOWER] = value(r, fld::YMALTLIM);
-    row[feed2::UPPER] = value(r, fld::YMUSTLIM);
-    if (hasSaved) row[feed2::SAVED] = value(r, fld::YMKCOZUM);
-    if (hasAvailable) row[feed2::AVAILABLE] = value(r, fld::YMMCOZUM);
+    p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::kFeedInStockField) == "T" : true);
+    row[feed2::PRICE] = value(r, fld::kFeedPriceField);
+    row[feed2::FIXED] = value(r, fld::kFeedFixedField);
+    row[feed2::LOWER] = value(r, fld::kFeedLowerLimitField);
+    row[feed2::UPPER] = value(r, fld::kFeedUpperLimitField);
+    if (hasSaved) row[feed2::SAVED] = value(r, fld::kFeedSavedSolutionField);
+    if (hasAvailable) row[feed2::AVAILABLE] = value(r, fld::kFeedManualSolutionField);
     p.G_YMGIR.push_back(std::move(row));
-    p.G_YMMANMIK.push_back(value(r, fld::YMMANMIK));
+    p.G_YMMANMIK.push_back(value(r, fld::kFeedManualAmountField));
   }
 }
 
@@ -215,10 +215,10 @@ void ProblemReader::BMGIROKU() {
   p.G_BMADLAR.clear();
   p.G_BMBIRIM.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    const std::string& name = value(r, fld::BMADI);
+    const std::string& name = value(r, fld::kNutrientNameField);
     if (rt::IsBlank(name)) continue;
     p.G_BMADLAR.push_back(rt::AllTrim(name));
-    const std::string unit = perDayUnit(value(r, fld::BMBIRIM));
+    const std::string unit = perDayUnit(value(r, fld::kNutrientUnitsField));
     p.G_BMBIRIM.push_back(unit);
     Row row = listRow(r, nutrientSection());
     row[nutrient2::UNIT] = padToWidth(unit, kNumberWidth);
@@ -248,7 +248,7 @@ void ProblemReader::KMOCONTROL() {
 void ProblemReader::BMOGIROKU() {
   p_->G_BMOGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    if (rt::IsBlank(value(r, fld::BMADIA)) || rt::IsBlank(value(r, fld::BMADIB))) continue;
+    if (rt::IsBlank(value(r, fld::kRatioNumeratorField)) || rt::IsBlank(value(r, fld::kRatioDenominatorField))) continue;
     p_->G_BMOGIR.push_back(listRow(r, ratioSection()));
   }
 }
@@ -257,7 +257,7 @@ void ProblemReader::GRPGIROKU() {
   p_->G_GRPADLAR.clear();
   p_->G_GRPGIR.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    const std::string& name = value(r, fld::GADI);
+    const std::string& name = value(r, fld::kGroupNameField);
     if (rt::IsBlank(name)) continue;
     p_->G_GRPADLAR.push_back(rt::AllTrim(name));
     p_->G_GRPGIR.push_back(listRow(r, groupSection()));
@@ -268,7 +268,7 @@ bool ProblemReader::AKTMATOKU() {
   if (readyMatrix_ && settings().G_HAZIRMAT && matrixRebuild()) return matrixRebuild()(*this, *p_);
   p_->G_AKTMAT.clear();
   for (long r = 0; r < image_->count(); ++r) {
-    const std::string& text = value(r, fld::YMBMAT);
+    const std::string& text = value(r, fld::kFeedNutrientMatrixField);
     if (rt::IsBlank(text)) continue;
     if (rt::AllTrim(text) == kPrmMarker) break;
     p_->G_AKTMAT.push_back(splitItems(text));
@@ -279,9 +279,9 @@ bool ProblemReader::AKTMATOKU() {
 void ProblemReader::GRPMATOKU() {
   p_->G_GRPMAT.clear();
   long r = 0;
-  while (r < image_->count() && rt::AllTrim(value(r, fld::YMBMAT)) != kGrupMarker) ++r;
+  while (r < image_->count() && rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) != kGrupMarker) ++r;
   for (++r; r < image_->count(); ++r) {
-    const std::string& text = value(r, fld::YMBMAT);
+    const std::string& text = value(r, fld::kFeedNutrientMatrixField);
     if (rt::IsBlank(text)) continue;
     if (rt::AllTrim(text) == kBitMarker) break;
     p_->G_GRPMAT.push_back(splitItems(text));

@@ -86,8 +86,8 @@ void PDBFUPDATE::YMKAYDI() {
   const bool inra = work_.G_BMSISTEM == kInraSystem;
   const bool solved = work_.G_COZSAY > 0;
   writeSection(work_.G_YMGIR.size(),
-               {fld::YMADI, fld::YMFIAT, fld::YMSABIT, fld::YMALTLIM, fld::YMUSTLIM,
-                fld::YMKCOZUM, fld::INRAFKOD, fld::YMMCOZUM, fld::YMSTOKVY},
+               {fld::kFeedNameField, fld::kFeedPriceField, fld::kFeedFixedField, fld::kFeedLowerLimitField, fld::kFeedUpperLimitField,
+                fld::kFeedSavedSolutionField, fld::kInraFeedCodeField, fld::kFeedManualSolutionField, fld::kFeedInStockField},
                [&](long rec) {
                  const auto i = static_cast<std::size_t>(rec);
                  const Row& row = work_.G_YMGIR[i];
@@ -101,30 +101,30 @@ void PDBFUPDATE::YMKAYDI() {
                    } else if (const auto dash = name.find('-'); dash != std::string::npos) {
                      name = name.substr(dash + 1);
                    }
-                   put(rec, fld::INRAFKOD, key, what);
+                   put(rec, fld::kInraFeedCodeField, key, what);
                  } else {
                    // A stale INRA code would turn the file into an INRA problem when read.
-                   put(rec, fld::INRAFKOD, "", what);
+                   put(rec, fld::kInraFeedCodeField, "", what);
                  }
-                 put(rec, fld::YMADI, name, what);
-                 put(rec, fld::YMFIAT, cell(row, feed2::PRICE), what);
-                 put(rec, fld::YMSABIT, cell(row, feed2::FIXED), what);
-                 put(rec, fld::YMALTLIM, cell(row, feed2::LOWER), what);
-                 put(rec, fld::YMUSTLIM, cell(row, feed2::UPPER), what);
+                 put(rec, fld::kFeedNameField, name, what);
+                 put(rec, fld::kFeedPriceField, cell(row, feed2::PRICE), what);
+                 put(rec, fld::kFeedFixedField, cell(row, feed2::FIXED), what);
+                 put(rec, fld::kFeedLowerLimitField, cell(row, feed2::LOWER), what);
+                 put(rec, fld::kFeedUpperLimitField, cell(row, feed2::UPPER), what);
                  // The saved solution: the new one after a solve, else the one loaded with
                  // this row (it travels with the row when rows move).
-                 put(rec, fld::YMKCOZUM, cell(row, solved ? feed2::SOLUTION : feed2::SAVED), what);
-                 put(rec, fld::YMMCOZUM, cell(row, feed2::AVAILABLE), what);
-                 image_.putLogical(rec, fld::YMSTOKVY,
+                 put(rec, fld::kFeedSavedSolutionField, cell(row, solved ? feed2::SOLUTION : feed2::SAVED), what);
+                 put(rec, fld::kFeedManualSolutionField, cell(row, feed2::AVAILABLE), what);
+                 image_.putLogical(rec, fld::kFeedInStockField,
                                    i < work_.G_YMSTOKVY.size() ? bool(work_.G_YMSTOKVY[i]) : true);
                });
   work_.G_YMDEG = work_.G_YMLSTDEG = false;
 }
 
 void PDBFUPDATE::YMMIKKAYDI() {
-  writeSection(work_.G_YMMANMIK.size(), {fld::YMMANMIK}, [&](long rec) {
+  writeSection(work_.G_YMMANMIK.size(), {fld::kFeedManualAmountField}, [&](long rec) {
     const auto i = static_cast<std::size_t>(rec);
-    put(rec, fld::YMMANMIK, work_.G_YMMANMIK[i],
+    put(rec, fld::kFeedManualAmountField, work_.G_YMMANMIK[i],
         "Manual amount of feed ingredient " +
             inQuotes(i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : std::to_string(rec + 1)));
   });
@@ -255,10 +255,10 @@ void PDBFUPDATE::MATRIXKAYDI() {
   if (image_.count() == 0) image_.appendBlank();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (static_cast<long>(i) >= image_.count()) image_.appendBlank();
-    image_.put(static_cast<long>(i), fld::YMBMAT, texts[i]);
+    image_.put(static_cast<long>(i), fld::kFeedNutrientMatrixField, texts[i]);
   }
   for (long rec = static_cast<long>(texts.size()); rec < image_.count(); ++rec) {
-    image_.put(rec, fld::YMBMAT, "");
+    image_.put(rec, fld::kFeedNutrientMatrixField, "");
   }
   work_.G_MATDEG = work_.G_GRPDEG = work_.G_PRMDEG = work_.G_BITDEG = work_.G_GMODDEG = false;
 }

@@ -276,8 +276,8 @@ fs::path oldLayoutFile(const fs::path& file, const ActiveProblem& p) {
   PDBFUPDATE writer(p, fixture::emptyImage());
   std::vector<dbf::Field> fields;
   for (dbf::Field f : DATAFILESTRUCT()) {
-    if (f.name == fld::INRAFKOD) continue;
-    if (f.name == fld::YMADI) f.width = 25;
+    if (f.name == fld::kInraFeedCodeField) continue;
+    if (f.name == fld::kFeedNameField) f.width = 25;
     fields.push_back(f);
   }
   storeImage(file, withFields(writer.image(), fields));

@@ -242,9 +242,9 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     RecordImage image = loadImage(file);
     long block = -1;
     for (long r = 0; r < image.count(); ++r)
-      if (rt::AllTrim(image.get(r, fld::YMBMAT)) == kBitMarker) block = r + 1;  // the record after the marker
+      if (rt::AllTrim(image.get(r, fld::kFeedNutrientMatrixField)) == kBitMarker) block = r + 1;  // the record after the marker
     ASSERT_GE(block, 0);
-    image.put(block, fld::YMBMAT, stored);
+    image.put(block, fld::kFeedNutrientMatrixField, stored);
     storeImage(file, image);
 
     const std::size_t shown = prompter_.messages().size();
@@ -378,13 +378,13 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   // name field of 25 characters.
   std::vector<dbf::Field> fields;
   for (const auto& f : DATAFILESTRUCT()) {
-    if (f.name == fld::INRAFKOD || f.name == fld::YMSTOKVY || f.name == fld::YMKCOZUM ||
-        f.name == fld::YMMCOZUM || f.name == fld::BMKCOZUM || f.name == fld::OKCOZUM ||
-        f.name == fld::GKCOZUM) {
+    if (f.name == fld::kInraFeedCodeField || f.name == fld::kFeedInStockField || f.name == fld::kFeedSavedSolutionField ||
+        f.name == fld::kFeedManualSolutionField || f.name == fld::kNutrientSavedSolutionField || f.name == fld::kRatioSavedSolutionField ||
+        f.name == fld::kGroupSavedSolutionField) {
       continue;
     }
     fields.push_back(f);
-    if (f.name == fld::YMADI) fields.back().width = 25;
+    if (f.name == fld::kFeedNameField) fields.back().width = 25;
   }
   const fs::path file = home_.path() / "ESKİ.RVD";
   dbf::Table::create(file, fields);
@@ -396,15 +396,15 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
         "     1.0000,     0.0000,"};
     for (const auto& text : column) {
       t.appendBlank();
-      t.put(fld::YMBMAT, text);
+      t.put(fld::kFeedNutrientMatrixField, text);
     }
     t.goTo(1);
-    t.put(fld::YMADI, "Arpa");
-    t.put(fld::BMADI, "KMO");
-    t.put(fld::GADI, "Kaba");
+    t.put(fld::kFeedNameField, "Arpa");
+    t.put(fld::kNutrientNameField, "KMO");
+    t.put(fld::kGroupNameField, "Kaba");
     t.goTo(2);
-    t.put(fld::YMADI, "Mısır silajı");
-    t.put(fld::BMADI, "KMT");
+    t.put(fld::kFeedNameField, "Mısır silajı");
+    t.put(fld::kNutrientNameField, "KMT");
     t.commit();
   }
   EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
@@ -431,15 +431,15 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
         {"Arpa", "1.500"}, {"Mısır", "2.000"}, {"", ""}, {"Saman", "3.250"}};
     for (const auto& [name, amount] : feeds) {
       t.appendBlank();
-      if (!name.empty()) t.put(fld::YMADI, name);
-      if (!amount.empty()) t.put(fld::YMMANMIK, amount);
+      if (!name.empty()) t.put(fld::kFeedNameField, name);
+      if (!amount.empty()) t.put(fld::kFeedManualAmountField, amount);
     }
     t.appendBlank();
-    t.put(fld::YMBMAT, kPrmMarker);
+    t.put(fld::kFeedNutrientMatrixField, kPrmMarker);
     t.appendBlank();
-    t.put(fld::YMBMAT, "G,1.000,TL,Kg, , ,1,1,    25.0000,");
+    t.put(fld::kFeedNutrientMatrixField, "G,1.000,TL,Kg, , ,1,1,    25.0000,");
     t.appendBlank();
-    t.put(fld::YMBMAT, kGrupMarker);
+    t.put(fld::kFeedNutrientMatrixField, kGrupMarker);
     t.commit();
   }
   ActiveProblem p = reopen(file);
@@ -461,7 +461,7 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
 TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
   // An earlier layout that already has the saved-solution fields, but no stock flags.
   auto fields = DATAFILESTRUCT();
-  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::kFeedInStockField; });
   const fs::path file = home_.path() / "ÇÖZÜMLÜ.RVD";
   dbf::Table::create(file, fields);
   {
@@ -469,15 +469,15 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
     for (const std::string& text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
                                    std::string(kGrupMarker)}) {
       t.appendBlank();
-      t.put(fld::YMBMAT, text);
+      t.put(fld::kFeedNutrientMatrixField, text);
     }
     t.goTo(1);
-    t.put(fld::YMADI, "Arpa");
-    t.put(fld::YMKCOZUM, "12.500");
-    t.put(fld::BMADI, "DM");
-    t.put(fld::BMKCOZUM, "8.250");
-    t.put(fld::GADI, "Kaba");
-    t.put(fld::GKCOZUM, "4.000");
+    t.put(fld::kFeedNameField, "Arpa");
+    t.put(fld::kFeedSavedSolutionField, "12.500");
+    t.put(fld::kNutrientNameField, "DM");
+    t.put(fld::kNutrientSavedSolutionField, "8.250");
+    t.put(fld::kGroupNameField, "Kaba");
+    t.put(fld::kGroupSavedSolutionField, "4.000");
     t.commit();
   }
   // The problem closed before this file was opened had been solved.
@@ -514,7 +514,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   ScriptedPrompter prompter;
   const auto file = home.path() / "ESKİ2.RVD";
   auto fields = DATAFILESTRUCT();
-  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::YMSTOKVY; });
+  std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::kFeedInStockField; });
   fields[0].width = 20;
   dbf::Table::create(file, fields);
   ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);

@@ -92,10 +92,10 @@ TEST(ProblemImage, InraProblemRoundTripsWithoutAnimalBlock) {
   RecordImage image;
   const ActiveProblem back = roundTrip(p, emptyImage(), &image);
   expectSameProblem(p, back);
-  EXPECT_EQ(image.get(0, fld::INRAFKOD), fixture::pad("FV1000", 11));
-  EXPECT_EQ(rt::RTrim(image.get(0, fld::YMADI)), "Buğday kepeği");
+  EXPECT_EQ(image.get(0, fld::kInraFeedCodeField), fixture::pad("FV1000", 11));
+  EXPECT_EQ(rt::RTrim(image.get(0, fld::kFeedNameField)), "Buğday kepeği");
   for (long r = 0; r < image.count(); ++r) {
-    EXPECT_NE(rt::AllTrim(image.get(r, fld::YMBMAT)), kBitMarker);
+    EXPECT_NE(rt::AllTrim(image.get(r, fld::kFeedNutrientMatrixField)), kBitMarker);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   roundTrip(p, emptyImage(), &image);
 
   ASSERT_EQ(image.count(), 14);  // 9 column records, the marker and four block records
-  auto col = [&](long r) { return rt::RTrim(image.get(r, fld::YMBMAT)); };
+  auto col = [&](long r) { return rt::RTrim(image.get(r, fld::kFeedNutrientMatrixField)); };
   for (long r = 0; r < 5; ++r) EXPECT_EQ(col(r), joinItems(p.G_AKTMAT[static_cast<std::size_t>(r)]));
   EXPECT_EQ(col(5), "Prm_Bilgileri_Kaydi");
   EXPECT_EQ(col(6), "G,12.000,TL,Kg," + num(123.456) + "," + num(18.75) + ",2,1," +
@@ -122,14 +122,14 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   EXPECT_EQ(col(13), "");
   // Lists from record 1 on, blank after their last row.
   for (long r = 0; r < image.count(); ++r) {
-    EXPECT_EQ(rt::IsBlank(image.get(r, fld::YMADI)), r >= 3) << r;
-    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADI)), r >= 5) << r;
-    EXPECT_EQ(rt::IsBlank(image.get(r, fld::BMADIA)), r >= 2) << r;
-    EXPECT_EQ(rt::IsBlank(image.get(r, fld::GADI)), r >= 1) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::kFeedNameField)), r >= 3) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::kNutrientNameField)), r >= 5) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::kRatioNumeratorField)), r >= 2) << r;
+    EXPECT_EQ(rt::IsBlank(image.get(r, fld::kGroupNameField)), r >= 1) << r;
   }
-  EXPECT_EQ(image.get(0, fld::YMSTOKVY), "T");
-  EXPECT_EQ(image.get(1, fld::YMSTOKVY), "F");
-  EXPECT_EQ(image.get(3, fld::YMSTOKVY), "F");
+  EXPECT_EQ(image.get(0, fld::kFeedInStockField), "T");
+  EXPECT_EQ(image.get(1, fld::kFeedInStockField), "F");
+  EXPECT_EQ(image.get(3, fld::kFeedInStockField), "F");
 }
 
 TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
@@ -141,11 +141,11 @@ TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
     ASSERT_TRUE(writer.RESULT());
     const RecordImage& image = writer.image();
     ASSERT_EQ(image.count(), system == kStandardSystem ? 4 : 3);
-    EXPECT_EQ(rt::RTrim(image.get(0, fld::YMBMAT)), kPrmMarker);
-    EXPECT_EQ(splitItems(image.get(1, fld::YMBMAT)),
+    EXPECT_EQ(rt::RTrim(image.get(0, fld::kFeedNutrientMatrixField)), kPrmMarker);
+    EXPECT_EQ(splitItems(image.get(1, fld::kFeedNutrientMatrixField)),
               (std::vector<std::string>{"G", "1.000", "Krş", "Kg", fixture::kBlank, fixture::kBlank,
                                         "2", std::to_string(system), num(0, 4)}));
-    EXPECT_EQ(rt::RTrim(image.get(2, fld::YMBMAT)), kGrupMarker);
+    EXPECT_EQ(rt::RTrim(image.get(2, fld::kFeedNutrientMatrixField)), kGrupMarker);
     EXPECT_FALSE(writer.problemAfter().anyChanged());
   }
 }
@@ -212,8 +212,8 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   edited.G_MATDEG = edited.G_PRMDEG = edited.G_BITDEG = edited.G_GMODDEG = false;
   PDBFUPDATE writer(edited, image);
   ASSERT_TRUE(writer.RESULT());
-  EXPECT_EQ(writer.image().get(0, fld::YMFIAT), num(99));
-  EXPECT_EQ(writer.image().get(0, fld::BMALTLIM), image.get(0, fld::BMALTLIM));
+  EXPECT_EQ(writer.image().get(0, fld::kFeedPriceField), num(99));
+  EXPECT_EQ(writer.image().get(0, fld::kNutrientLowerLimitField), image.get(0, fld::kNutrientLowerLimitField));
   EXPECT_EQ(writer.image().records.size(), image.records.size());
 }
 
@@ -262,18 +262,18 @@ TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
   EXPECT_EQ(rt::AllTrim(back.G_GRPMAT[0][0]), "1.0000");
 }
 
-// An image in the layout of an earlier version: no INRAFKOD, stock flags, saved or available
-// solutions, and a YMADI of 25 characters.
+// An image in the layout of an earlier version: no kInraFeedCodeField, stock flags, saved or available
+// solutions, and a kFeedNameField of 25 characters.
 RecordImage oldImage() {
   RecordImage image;
   for (const auto& f : DATAFILESTRUCT()) {
     const std::string& n = f.name;
-    if (n == fld::INRAFKOD || n == fld::YMSTOKVY || n == fld::YMKCOZUM || n == fld::YMMCOZUM ||
-        n == fld::BMKCOZUM || n == fld::OKCOZUM || n == fld::GKCOZUM) {
+    if (n == fld::kInraFeedCodeField || n == fld::kFeedInStockField || n == fld::kFeedSavedSolutionField || n == fld::kFeedManualSolutionField ||
+        n == fld::kNutrientSavedSolutionField || n == fld::kRatioSavedSolutionField || n == fld::kGroupSavedSolutionField) {
       continue;
     }
     image.fields.push_back(f);
-    if (n == fld::YMADI) image.fields.back().width = 25;
+    if (n == fld::kFeedNameField) image.fields.back().width = 25;
   }
   const std::vector<std::string> column = {
       "    10.0000,     2.5000,", "     0.5000,     0.2500,", kPrmMarker,
@@ -281,15 +281,15 @@ RecordImage oldImage() {
       "     1.0000,     0.0000,"};
   for (std::size_t r = 0; r < column.size(); ++r) {
     image.appendBlank();
-    image.put(static_cast<long>(r), fld::YMBMAT, column[r]);
+    image.put(static_cast<long>(r), fld::kFeedNutrientMatrixField, column[r]);
   }
-  image.put(0, fld::YMADI, "Arpa");
-  image.put(1, fld::YMADI, "Mısır silajı");
-  image.put(0, fld::YMFIAT, num(0.3));
-  image.put(0, fld::BMADI, "KMO");
-  image.put(1, fld::BMADI, "KMT");
-  image.put(1, fld::BMBIRIM, "Mcal/kg");
-  image.put(0, fld::GADI, "Kaba");
+  image.put(0, fld::kFeedNameField, "Arpa");
+  image.put(1, fld::kFeedNameField, "Mısır silajı");
+  image.put(0, fld::kFeedPriceField, num(0.3));
+  image.put(0, fld::kNutrientNameField, "KMO");
+  image.put(1, fld::kNutrientNameField, "KMT");
+  image.put(1, fld::kNutrientUnitsField, "Mcal/kg");
+  image.put(0, fld::kGroupNameField, "Kaba");
   return image;
 }
 
@@ -330,8 +330,8 @@ TEST(ProblemImage, ForeignLayoutsAreTold) {
     std::erase_if(fields, [&](const dbf::Field& f) { return f.name == name; });
     return fields;
   };
-  EXPECT_EQ(checkLayout(without(fld::YMBMAT)).kind, LayoutKind::Foreign);
-  EXPECT_EQ(checkLayout(without(fld::BMADI)).kind, LayoutKind::Foreign);
+  EXPECT_EQ(checkLayout(without(fld::kFeedNutrientMatrixField)).kind, LayoutKind::Foreign);
+  EXPECT_EQ(checkLayout(without(fld::kNutrientNameField)).kind, LayoutKind::Foreign);
   EXPECT_EQ(checkLayout({{"NAME", dbf::FieldType::Character, 30, 0}}).kind, LayoutKind::Foreign);
   auto wrongKind = DATAFILESTRUCT();
   wrongKind[0].type = dbf::FieldType::Numeric;
@@ -356,8 +356,8 @@ TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
     RecordImage image = emptyImage();
     image.appendBlank();
     image.appendBlank();
-    image.put(0, fld::YMBMAT, kPrmMarker);
-    image.put(1, fld::YMBMAT, joinItems(c.items));
+    image.put(0, fld::kFeedNutrientMatrixField, kPrmMarker);
+    image.put(1, fld::kFeedNutrientMatrixField, joinItems(c.items));
     ProblemReader reader(image, p);
     EXPECT_EQ(p.G_BMSISTEM, c.system) << joinItems(c.items);
     EXPECT_EQ(p.G_GIRMOD, c.mode) << joinItems(c.items);
@@ -374,10 +374,10 @@ TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
   ActiveProblem p;
   p.G_BMSISTEM = kStandardSystem;
   for (long r = 0; r < image.count(); ++r) {
-    if (rt::AllTrim(image.get(r, fld::YMBMAT)) == kPrmMarker) {
-      auto items = splitItems(image.get(r + 1, fld::YMBMAT));
+    if (rt::AllTrim(image.get(r, fld::kFeedNutrientMatrixField)) == kPrmMarker) {
+      auto items = splitItems(image.get(r + 1, fld::kFeedNutrientMatrixField));
       items[7] = "1";
-      image.put(r + 1, fld::YMBMAT, joinItems(items));
+      image.put(r + 1, fld::kFeedNutrientMatrixField, joinItems(items));
     }
   }
   ProblemReader reader(image, p);
