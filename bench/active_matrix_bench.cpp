@@ -19,14 +19,14 @@ constexpr int kNutrients = 300;
 
 problem::ActiveProblem bigProblem() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = 1;
-  for (int j = 0; j < kFeeds; ++j) p.G_YMADLAR.push_back("FEED " + std::to_string(j + 1));
+  p.nutrientSystem = 1;
+  for (int j = 0; j < kFeeds; ++j) p.feedNames.push_back("FEED " + std::to_string(j + 1));
   for (int i = 0; i < kNutrients; ++i) {
-    p.G_BMADLAR.push_back("N" + std::to_string(i + 1));
-    p.G_BMBIRIM.push_back("g/Day");
+    p.nutrientNames.push_back("N" + std::to_string(i + 1));
+    p.nutrientUnits.push_back("g/Day");
     problem::Cells row;
     for (int j = 0; j < kFeeds; ++j) row.push_back(rt::Str((i + 1) * 0.01 + j, 11, 4));
-    p.G_AKTMAT.push_back(std::move(row));
+    p.activeMatrix.push_back(std::move(row));
   }
   return p;
 }
@@ -37,12 +37,12 @@ void BM_OpenAndWriteBack(benchmark::State& state) {
   for (int i = 0; i < kNutrients; i += 2) defs.push_back({"N" + std::to_string(i + 1), 2});
   for (auto _ : state) {
     BARRAYSERVER server(entry::matrixFields(p), entry::matrixRows(p));
-    const std::vector<int> decimals = entry::GETAOFDECS(p.G_BMADLAR, defs);
+    const std::vector<int> decimals = entry::GETAOFDECS(p.nutrientNames, defs);
     server.goTo(1);
     server.fieldPut(2, entry::matrixCellEnd("12,5", decimals[0]));
     server.commit();
     entry::writeBackMatrix(p, server.data());
-    benchmark::DoNotOptimize(p.G_AKTMAT.data());
+    benchmark::DoNotOptimize(p.activeMatrix.data());
   }
 }
 BENCHMARK(BM_OpenAndWriteBack)->Unit(benchmark::kMillisecond);

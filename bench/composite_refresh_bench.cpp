@@ -28,21 +28,21 @@ problem::Row blankRow(int cells) { return problem::Row(static_cast<std::size_t>(
 
 problem::ActiveProblem bigProblem() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = 1;
-  p.G_COZSAY = 2;
-  p.G_COZMAL = 11.25;
-  p.G_OCOZMAL = 12.5;
-  p.G_KABAYUZDE = 45.5;
-  p.G_KESIFYUZDE = 54.5;
+  p.nutrientSystem = 1;
+  p.solutionCount = 2;
+  p.solveCost = 11.25;
+  p.optimalSolutionCost = 12.5;
+  p.roughagePercent = 45.5;
+  p.concentratePercent = 54.5;
   for (int j = 0; j < kFeeds; ++j) {
     problem::Row r = blankRow(problem::feed2::CELLS);
     r[0] = "FEED " + std::to_string(j + 1);
     r[problem::feed2::PRICE] = num(0.1 + j * 0.01);
     r[problem::feed2::SOLUTION] = num((j * 37) % 101 * 0.1);
-    p.G_YMADLAR.push_back(r[0]);
-    p.G_YMGIR.push_back(std::move(r));
-    p.G_YMSTOKVY.push_back(true);
-    p.G_YMSTOKGR.push_back(true);
+    p.feedNames.push_back(r[0]);
+    p.feedEntry.push_back(std::move(r));
+    p.feedInStock.push_back(true);
+    p.feedInStockByGridRow.push_back(true);
   }
   return p;
 }

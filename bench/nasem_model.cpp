@@ -99,10 +99,10 @@ WindowRation windowRation() {
     vexa::ArrayRow row{f.UID, f.Fd_Index, f.Fd_Name, f.Fd_Categry, std::string("Concentrate"),
                        f.Fd_Conc, std::string("")};
     for (double v : f.values) row.emplace_back(v);
-    w.inputs.AORNYMMAT.push_back(std::move(row));
+    w.inputs.sampleLibraryRows.push_back(std::move(row));
   }
-  w.inputs.AKMYUZDE = in.Dt_FdShare;
-  w.inputs.AYMFIAT = in.Fd_Price;
+  w.inputs.dryMatterShares = in.Dt_FdShare;
+  w.inputs.feedPrices = in.Fd_Price;
   w.inputs.TDMFED = in.Trg_DMIn;
   return w;
 }

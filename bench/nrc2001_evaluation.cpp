@@ -54,7 +54,7 @@ void BM_Nrc2001Evaluation(benchmark::State& state) {
   for (auto _ : state) {
     EvalOutcome out = NRC_DAIRYCATLE_2001(in);
     if (!out.ok()) state.SkipWithError(out.error->message.c_str());
-    benchmark::DoNotOptimize(out.result.ABMREQM.data());
+    benchmark::DoNotOptimize(out.result.requirementTable.data());
   }
 }
 BENCHMARK(BM_Nrc2001Evaluation)->Unit(benchmark::kMicrosecond);

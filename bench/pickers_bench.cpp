@@ -35,7 +35,7 @@ struct BigMatrix {
     std::filesystem::create_directories(win::dataRoot());
     problem::createMatrixTable(problem::MatrixKind::Program);
     problem::CREATEDATAFILE(problem::MatrixKind::Program);
-    const auto fields = problem::KMM_STRCREATE();
+    const auto fields = problem::dryMatterMatrixFields();
     {
       DBSERVERR defs(win::dataRoot() / "FENQBMDESC7.DBF", false, false);
       for (std::size_t i = 5; i < fields.size(); ++i) {
@@ -67,7 +67,7 @@ void BM_FillOneGroupList(benchmark::State& state) {
   dialogs::FeedPicker picker;
   picker.POSTINIT();
   for (auto _ : state) {
-    picker.FILLGYEMMAD("G3");
+    picker.fillGroupFeedList("G3");
     benchmark::DoNotOptimize(picker.rowCount());
   }
   picker.CLOSESERVER();
@@ -77,30 +77,30 @@ BENCHMARK(BM_FillOneGroupList)->Unit(benchmark::kMillisecond);
 void BM_AddFiftyFeedsTo300Nutrients(benchmark::State& state) {
   bigMatrix();
   problem::ActiveProblem base;
-  base.G_BMSISTEM = problem::kStandardSystem;
-  const auto fields = problem::KMM_STRCREATE();
+  base.nutrientSystem = problem::kStandardSystem;
+  const auto fields = problem::dryMatterMatrixFields();
   for (int n = 0; n < 300; ++n) {
     const std::string name = fields[4 + static_cast<std::size_t>(n) % (fields.size() - 4)].name;
-    base.G_BMADLAR.push_back(name);
-    base.G_BMBIRIM.push_back("g/Day");
+    base.nutrientNames.push_back(name);
+    base.nutrientUnits.push_back("g/Day");
     problem::Row row(problem::nutrient2::CELLS, std::string(11, ' '));
     row[0] = rt::PadR(name, 15);
     row[1] = rt::PadR("g/Day", 11);
-    base.G_BMGIR.push_back(row);
-    base.G_AKTMAT.emplace_back();
+    base.nutrientEntry.push_back(row);
+    base.activeMatrix.emplace_back();
   }
   std::vector<long> picks;
   for (long r = 1; r <= 50; ++r) picks.push_back(r * 97);
   problem::RMDATAFOPEN();
-  problem::BMDATAFOPEN();
+  problem::openNutrientDefinitions();
   for (auto _ : state) {
     state.PauseTiming();
     problem::activeProblem() = base;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(dialogs::AMAT_YMEKLE_GR(dialogs::FeedProfile::Standard, picks));
+    benchmark::DoNotOptimize(dialogs::addFeedsToActiveMatrix(dialogs::FeedProfile::Standard, picks));
   }
   problem::closeServer(problem::G_RMSRV);
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
 }
 BENCHMARK(BM_AddFiftyFeedsTo300Nutrients)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,7 @@ void BM_ReadFileContents(benchmark::State& state) {
   for (auto _ : state) {
     ActiveProblem p;
     ProblemReader reader(writer.image(), p);
-    benchmark::DoNotOptimize(p.G_AKTMAT.data());
+    benchmark::DoNotOptimize(p.activeMatrix.data());
   }
 }
 BENCHMARK(BM_ReadFileContents);
@@ -46,7 +46,7 @@ void BM_SaveAndReopenOnDisk(benchmark::State& state) {
     ActiveProblem p;
     const RecordImage image = loadImage(file);
     ProblemReader reader(image, p);
-    benchmark::DoNotOptimize(p.G_AKTMAT.data());
+    benchmark::DoNotOptimize(p.activeMatrix.data());
   }
   std::filesystem::remove(file);
 }

@@ -46,7 +46,7 @@ MenuStep menuStep(const ProblemShape& shape) {
   // problem is open.
   if (shape.matrixRowsOk() && shape.matrixColumnsOk()) {
     add(s, {ID_OPTIMAL, ID_MANUAL, ID_MATRIX_REPORT}, true);
-    step.veriYeter = true;
+    step.enoughData = true;
   }
   return step;
 }

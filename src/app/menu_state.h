@@ -1,5 +1,5 @@
 #pragma once
-// The menu state of the main window (MI_ENADISABLE) and of the navigation bar (MI_ENADISABAR)
+// The menu state of the main window (MI_ENADISABLE) and of the navigation bar (enableMenuItems)
 // as functions of the shape of the open problem. The window applies the steps in order; items
 // that no rule names keep the state they had.
 #include <string>
@@ -12,10 +12,10 @@ namespace vexa::app {
 // What the menu state reads of the active problem.
 struct ProblemShape {
   bool open = false;            // a problem data file is open (G_DATASRV is set)
-  std::size_t feeds = 0;        // entries of G_YMADLAR
-  std::size_t nutrients = 0;    // entries of G_BMADLAR
-  std::size_t matrixRows = 0;   // rows of G_AKTMAT
-  std::size_t matrixCells = 0;  // cells of the first row of G_AKTMAT
+  std::size_t feeds = 0;        // entries of feedNames
+  std::size_t nutrients = 0;    // entries of nutrientNames
+  std::size_t matrixRows = 0;   // rows of activeMatrix
+  std::size_t matrixCells = 0;  // cells of the first row of activeMatrix
 
   bool enoughRows() const { return feeds >= 2 && nutrients >= 2; }
   bool matrixRowsOk() const { return matrixRows >= 2; }
@@ -28,14 +28,14 @@ using NavSwitch = std::pair<std::string, bool>;
 
 struct MenuStep {
   std::vector<MenuSwitch> switches;  // in the order the step applies them
-  bool veriYeter = false;            // G_VERIYETER afterwards
+  bool enoughData = false;            // enoughData afterwards
   bool resetProblem = false;         // no problem open: the active problem is emptied
 };
 
 // The menu part of MI_ENADISABLE.
 MenuStep menuStep(const ProblemShape& shape);
 
-// MI_ENADISABAR: the navigation items switched, group by group in the pane's order. An item
+// enableMenuItems: the navigation items switched, group by group in the pane's order. An item
 // the rules leave unchanged is not listed.
 std::vector<NavSwitch> navigationStep(const ProblemShape& shape);
 

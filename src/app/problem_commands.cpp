@@ -36,7 +36,7 @@ using namespace problem;
 
 namespace fs = std::filesystem;
 
-std::vector<NutrientDefinition> G_BMDESC;
+std::vector<NutrientDefinition> nutrientDesc;
 
 namespace {
 
@@ -81,7 +81,7 @@ bool hasSavedCell(const std::vector<Row>& rows, int cell) {
 std::string openCaption(const fs::path& file) {
   const auto& op = operation();
   if (inFolder(file, currentDataFolder())) {
-    const std::string code = op.G_ISLKOD.empty() ? std::string(kBaseCode) : op.G_ISLKOD;
+    const std::string code = op.currentOperationCode.empty() ? std::string(kBaseCode) : op.currentOperationCode;
     return programTitle() + " - [" + code + " Operation]> " + GETFILENAME2(file);
   }
   return programTitle() + " - " + file.string();
@@ -100,7 +100,7 @@ void RationCodeBox::select(int item) {
 }
 
 void RationCodeBox::REFILLCB() {
-  list_ = operations::GETRASKODLIST();
+  list_ = operations::getRationCodeList();
   if (current_ > static_cast<int>(list_.size()) || current_ < 1) {
     current_ = list_.empty() ? 0 : 1;
   }
@@ -112,19 +112,19 @@ void RationCodeBox::SETFCODETOCB(const fs::path& problemFile) {
   if (item > 0) select(item);
 }
 
-bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::string& fileName) {
-  if (!IRASDSOPEN()) return false;
-  dbf::Table& t = G_IRASSRV->table();
-  const std::string code = rt::AllTrim(d.SRKODU);
-  const std::string start = rt::DToS(rt::CToD(d.SBATARIH));
-  const std::string finish = rt::DToS(rt::CToD(d.SBITARIH));
+bool RationCodeBox::addFeedCode(const operations::RationDetails& d, const std::string& fileName) {
+  if (!openRationRegister()) return false;
+  dbf::Table& t = rationRegisterServer->table();
+  const std::string code = rt::AllTrim(d.rationCodeField);
+  const std::string start = rt::DToS(rt::CToD(d.startDate2));
+  const std::string finish = rt::DToS(rt::CToD(d.endDate));
   const std::vector<std::pair<const char*, std::string>> values = {
-      {"RASCODE", code},    {"RASNAME", d.SRADI},  {"RASVTYPE", d.SVTYPE},
+      {"RASCODE", code},    {"RASNAME", d.rationNameField},  {"RASVTYPE", d.SVTYPE},
       {"STRTDATE", start},  {"FINIDATE", finish}, {"FILENAME", fileName}};
   try {
     for (t.goTop(); !t.eof(); t.skip()) {
       if (!t.deleted() && rt::sameKey(t.getString("RASCODE"), code)) {
-        closeServer(G_IRASSRV);
+        closeServer(rationRegisterServer);
         infoBox(std::string("A ration with the same code is available...") + kTwoBreaks +
                     "Please change this code...",
                 "Warning...");
@@ -137,15 +137,15 @@ bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::st
       if (pos == 0) continue;
       const int width = t.fields()[static_cast<std::size_t>(pos - 1)].width;
       if (rt::Len(rt::RTrim(value)) > width) {
-        closeServer(G_IRASSRV);
+        closeServer(rationRegisterServer);
         errorBox("The " + std::string(field) + " value \"" + value + "\" is longer than the " +
                  std::to_string(width) + " characters the ration register holds." + kTwoBreaks +
                  "Nothing was registered.");
         return false;
       }
     }
-    if (!G_IRASSRV->APPEND()) {
-      closeServer(G_IRASSRV);
+    if (!rationRegisterServer->APPEND()) {
+      closeServer(rationRegisterServer);
       errorBox(std::string("Adding records to the Operation-Ration Codes database failed...") +
                kTwoBreaks + "Then try again...");
       return false;
@@ -153,12 +153,12 @@ bool RationCodeBox::ADDFEEDKOD(const operations::RationDetails& d, const std::st
     for (const auto& [field, value] : values) t.put(field, rt::RTrim(value));
     t.commit();
   } catch (const dbf::DbfError& e) {
-    closeServer(G_IRASSRV);
+    closeServer(rationRegisterServer);
     errorBox(std::string("Adding records to the Operation-Ration Codes database failed...") +
              kTwoBreaks + e.what());
     return false;
   }
-  closeServer(G_IRASSRV);
+  closeServer(rationRegisterServer);
   const int number = operations::nextRationNumber(list_);
   if (list_.empty()) list_.emplace_back(operations::kNoRationEntry, operations::kNoRationEntry);
   list_.emplace_back(operations::rationEntryText(number, code), fileName);
@@ -216,7 +216,7 @@ void ProblemCommands::CLOSEDATA() {
   shell_.updateMenuState();
 }
 
-bool ProblemCommands::KAYDET() {
+bool ProblemCommands::saveProblem() {
   if (!active().G_DATASRV) return false;
   shell_.commitChildWindows();
   return PDBFUPDATE().RESULT();
@@ -229,7 +229,7 @@ bool ProblemCommands::askToSave() {
     const std::string text = "The data in the " + GETFILENAME2(openFile()) +
                              " file has changed...\n\nDo you want to save?";
     // A failed save has said why; it, Cancel and Escape keep the problem, nothing is lost.
-    if (!askToSaveBeforeLeaving(text, [this] { return KAYDET(); }, SaveButtons::WithCancel)) {
+    if (!askToSaveBeforeLeaving(text, [this] { return saveProblem(); }, SaveButtons::WithCancel)) {
       return false;
     }
   }
@@ -244,33 +244,33 @@ bool ProblemCommands::FILECLOSE() {
   return true;
 }
 
-void ProblemCommands::KAYITLICOZUM() {
+void ProblemCommands::showSavedSolution() {
   ActiveProblem& p = active();
-  if (hasSavedCell(p.G_YMGIR, feed2::SAVED)) p.G_YMKCOZVAR = true;
-  if (hasSavedCell(p.G_BMGIR, nutrient2::SAVED)) p.G_BMKCOZVAR = true;
-  if (hasSavedCell(p.G_BMOGIR, ratio2::SAVED)) p.G_BMOKCOZVAR = true;
-  if (hasSavedCell(p.G_GRPGIR, grp::SAVED)) p.G_GRPKCOZVAR = true;
+  if (hasSavedCell(p.feedEntry, feed2::SAVED)) p.feedSavedSolutionExists = true;
+  if (hasSavedCell(p.nutrientEntry, nutrient2::SAVED)) p.nutrientSavedSolutionExists = true;
+  if (hasSavedCell(p.ratioEntry, ratio2::SAVED)) p.ratioSavedSolutionExists = true;
+  if (hasSavedCell(p.groupEntry, grp::SAVED)) p.groupSavedSolutionExists = true;
 }
 
-void ProblemCommands::GETBMDESC() {
-  const MatrixInfo* info = matrixInfoByTag(matrices::matrixSelection().G_RMSECILI());
+void ProblemCommands::getNutrientDesc() {
+  const MatrixInfo* info = matrixInfoByTag(matrices::matrixSelection().selectedMatrixTag());
   if (!info || !openDefinitionTable(info->kind)) return;
   try {
-    dbf::Table& t = G_BMDESCSRV->table();
+    dbf::Table& t = nutrientDescSrv->table();
     if (t.recCount() > 0) {
-      G_BMDESC.clear();
+      nutrientDesc.clear();
       for (t.goTop(); !t.eof(); t.skip()) {
         if (t.deleted()) continue;
         const std::string abrre = rt::AllTrim(t.getString("ABRRE"));
         if (abrre.empty()) continue;
-        G_BMDESC.push_back({static_cast<int>(t.getNumber("NUM")), abrre,
+        nutrientDesc.push_back({static_cast<int>(t.getNumber("NUM")), abrre,
                             static_cast<int>(t.getNumber("DECIM"))});
       }
     }
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  closeServer(G_BMDESCSRV);
+  closeServer(nutrientDescSrv);
 }
 
 void ProblemCommands::setOpenCaption(const fs::path& file) { shell_.setCaption(openCaption(file)); }
@@ -322,9 +322,9 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
   if (!DATAFOPEN(file)) return false;
 
   ActiveProblem& p = active();
-  if (p.G_BMSISTEM == kStandardSystem &&
+  if (p.nutrientSystem == kStandardSystem &&
       checkLayout(p.G_DATASRV->table().fields()).kind == LayoutKind::Old) {
-    if (!ESKIDDONUSTUR(file)) {
+    if (!convertOldFileOnOpen(file)) {
       errorBox("Former versions data file conversion failed...");
       return false;
     }
@@ -333,23 +333,23 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
 
   if (p.G_DATASRV->table().recCount() == 0) {
     if (newProblem_) {
-      p.G_PRMS = optimizer::newProblemParameters(settings(), p.G_BMSISTEM);
-      p.G_GIRMOD = kAirDry;
-      p.G_PRMDEG = true;
+      p.G_PRMS = optimizer::newProblemParameters(settings(), p.nutrientSystem);
+      p.entryMode = kAirDry;
+      p.parametersChanged = true;
       PDBFUPDATE writer;
     }
   } else {
     // The file brings its own entry mode: a change of the mode left unsaved in the problem
     // closed before is no change of this one.
-    p.G_GMODDEG = false;
+    p.entryModeChanged = false;
     ProblemReader reader;
     if (reader.IRET == 0) {
       resetCombo_ = true;
       CLOSEDATA();
       return false;
     }
-    KAYITLICOZUM();
-    if (active().G_AKTMAT.empty() || active().G_BMADLAR.size() <= 2) newProblem_ = true;
+    showSavedSolution();
+    if (active().activeMatrix.empty() || active().nutrientNames.size() <= 2) newProblem_ = true;
   }
 
   setOpenCaption(file);
@@ -362,7 +362,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
 }
 
 void ProblemCommands::LISTBOXSELECT(int item) {
-  const auto& list = box_.G_RASKODCB();
+  const auto& list = box_.rationCodeCb();
   if (item < 1 || item > static_cast<int>(list.size())) return;
   const std::string value = rt::AllTrim(list[static_cast<std::size_t>(item - 1)].second);
   if (value == operations::kNoRationEntry) {
@@ -418,7 +418,7 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
   return true;
 }
 
-void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
+void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
   shell_.closeChildWindows();
   // The dialog changes nothing program-wide: the new file's database becomes the nutrient
   // system in force only once the problem open now has been saved or given up, since that
@@ -444,12 +444,12 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
   // being replaced is closed without the question once its replacement exists.
   const bool replacingOpen = !replaced.empty() && active().G_DATASRV && sameFile(openFile(), replaced);
   if (!replacingOpen && !askToSave()) return;
-  if (!box_.ADDFEEDKOD(*details, name)) return;
+  if (!box_.addFeedCode(*details, name)) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!createNewFile(target, replaced)) {
     // The ration registered a moment ago goes again: no record is left without its file.
-    operations::removeRationRecords(name, rt::AllTrim(details->SRKODU));
+    operations::removeRationRecords(name, rt::AllTrim(details->rationCodeField));
     box_.REFILLCB();
     return;
   }
@@ -458,7 +458,7 @@ void ProblemCommands::YENIDOSYAGIR(const RationDetailsAsker& askDetails) {
     resetCombo_ = false;
     CLOSEDATA();
   }
-  active().G_BMSISTEM = operations::nutrientSystemOf(details->SVTYPE);
+  active().nutrientSystem = operations::nutrientSystemOf(details->SVTYPE);
   newProblem_ = true;
   if (!DOOPENFILE(target.string(), "E")) newProblem_ = false;
 }
@@ -487,13 +487,13 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   closeProblemFile();
   ActiveProblem& p = active();
   p.G_DATASRV = std::move(server);
-  p.G_YMDEG = p.G_YMLSTDEG = p.G_YMMIKDEG = p.G_BMDEG = p.G_BMODEG = p.G_GRPDEG = p.G_MATDEG =
-      p.G_PRMDEG = p.G_BITDEG = p.G_GMODDEG = false;
+  p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.nutrientChanged = p.ratioChanged = p.groupChanged = p.matChanged =
+      p.parametersChanged = p.animalBlockChanged = p.entryModeChanged = false;
   p.G_PRMS = written.G_PRMS;
   return true;
 }
 
-bool ProblemCommands::FKAYDET() {
+bool ProblemCommands::save2() {
   if (!active().G_DATASRV) return false;
   const fs::path former = openFile();
   FileRequest request;

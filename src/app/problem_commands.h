@@ -45,24 +45,24 @@ class ProblemShell {
   virtual void openFirstEntryWindow(bool nutrients) = 0;
 };
 
-// One row of G_BMDESC: a nutrient of the selected matrix's definition table.
+// One row of nutrientDesc: a nutrient of the selected matrix's definition table.
 struct NutrientDefinition {
   int NUM = 0;
   std::string ABRRE;  // trimmed short name
   int DECIM = 0;
   bool operator==(const NutrientDefinition&) const = default;
 };
-// The nutrient definitions of the selected reference matrix (GETBMDESC).
-extern std::vector<NutrientDefinition> G_BMDESC;
+// The nutrient definitions of the selected reference matrix (getNutrientDesc).
+extern std::vector<NutrientDefinition> nutrientDesc;
 
-// The toolbar's ration-code box OCB: the list G_RASKODCB of the current operation's rations
+// The toolbar's ration-code box OCB: the list rationCodeCb of the current operation's rations
 // ("< Ration code >" first) and the entry shown. The main window shows the list and repaints
 // the box whenever `changed` is called.
 class RationCodeBox {
  public:
   using Entry = operations::RationEntry;
 
-  const std::vector<Entry>& G_RASKODCB() const { return list_; }
+  const std::vector<Entry>& rationCodeCb() const { return list_; }
   // The entry shown, from 1; 0 while the list is empty.
   int current() const { return current_; }
   // Shows entry `item` (from 1); an item outside the list changes nothing.
@@ -74,11 +74,11 @@ class RationCodeBox {
   // SETFCODETOCB: shows the entry of a problem file's ration, entry 1 when the file has no
   // ration code; the box stays as it is when no entry carries the code.
   void SETFCODETOCB(const std::filesystem::path& problemFile);
-  // ADDFEEDKOD: registers a ration in the current register and appends its entry. Refused,
+  // addFeedCode: registers a ration in the current register and appends its entry. Refused,
   // with a message and nothing written, when the code is registered already (trimmed, Turkish
   // upper case), when a value does not fit its register field, or when the register cannot
   // be opened or appended to.
-  bool ADDFEEDKOD(const operations::RationDetails& details, const std::string& fileName);
+  bool addFeedCode(const operations::RationDetails& details, const std::string& fileName);
 
   // Called after every change of the list or of the entry shown.
   std::function<void()> changed;
@@ -98,15 +98,15 @@ class ProblemCommands {
   ProblemCommands(ProblemShell& shell, RationCodeBox& box) : shell_(shell), box_(box) {}
 
   // Commands.
-  void YENIDOSYAGIR(const RationDetailsAsker& askDetails);
+  void newProblemFile(const RationDetailsAsker& askDetails);
   bool FILEOPEN();
   // Opens a problem data file; mode "H" leaves the ration-code box as it is.
   bool DOOPENFILE(const std::string& path, std::string_view mode = {});
   // Close; false when the problem stays open because saving it failed.
   bool FILECLOSE();
   // Save; false when the writer refused or failed (it has said why).
-  bool KAYDET();
-  bool FKAYDET();
+  bool saveProblem();
+  bool save2();
   // A pick in the ration-code box: entry `item` (from 1).
   void LISTBOXSELECT(int item);
 
@@ -114,8 +114,8 @@ class ProblemCommands {
   bool DATAFOPEN(const std::filesystem::path& file);
   bool DATAFILECREATE(const std::filesystem::path& file, int layout);
   void CLOSEDATA();
-  void KAYITLICOZUM();
-  void GETBMDESC();
+  void showSavedSolution();
+  void getNutrientDesc();
 
   // The two flags of the main window.
   bool newProblem() const { return newProblem_; }

@@ -54,7 +54,7 @@ std::optional<Rect> savedScreenPosition() {
   REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return std::nullopt;
   const std::string text = store.GETSTR("ORScrPos");
-  store.KAPAT();
+  store.closeStore();
   return parseScreenPosition(text);
 }
 
@@ -62,7 +62,7 @@ bool saveScreenPosition(const Rect& r) {
   REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return false;
   const bool ok = store.PUTSTR("ORScrPos", formatScreenPosition(r));
-  store.KAPAT();
+  store.closeStore();
   return ok;
 }
 

@@ -77,7 +77,7 @@ bool JQAPP::settleFolders() {
   // The installer made the data root and its fixed folders; a fresh home gets them here.
   for (const fs::path& folder :
        {win::dataFolder(), win::tempDataFolder(), win::htmlOutFolder(), win::excelOutFolder(),
-        win::pdfOutFolder(), win::logoInFolder(), win::isletmeFolder()}) {
+        win::pdfOutFolder(), win::logoInFolder(), win::operationFolder2()}) {
     if (!win::createFolderTree(folder, &error)) {
       errorBox("The data folder could not be created:\n" + error);
       return false;
@@ -123,7 +123,7 @@ JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& ar
   INITIALIZE();
   std::string logonId;
   if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
-  operation().G_KULLID = logonId;
+  operation().currentUserId = logonId;
   // A matrix pair whose copy was interrupted last time is completed or rolled back before any
   // window reads it.
   matrices::settleMatrixCopies(currentFolder());

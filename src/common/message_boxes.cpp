@@ -16,13 +16,13 @@ void ERRMESS(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
 void ERRMESS(const std::string& caption, const std::string& text) {
   box(caption, text, MsgIcon::Stop);
 }
-void UYARI(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
-void UYARI(const std::string& caption, const std::string& text) {
+void showWarning(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
+void showWarning(const std::string& caption, const std::string& text) {
   box(caption, text, MsgIcon::Warning);
 }
 void MESS(const std::string& text) { box("Message...", text, MsgIcon::Information); }
 void MESS2(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
-void UYARI2(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
+void showWarningNoBeep(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
 
 std::string numberAsText(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");

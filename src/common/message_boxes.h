@@ -2,7 +2,7 @@
 // The message boxes of the whole program, each a modal box with one OK button, a fixed icon
 // and a caption, shown through the prompter; and the two tones.
 //   ERRMESS   "Error..."    stop icon          MESS2   "Error..."    stop icon
-//   UYARI     "Warning..."  exclamation icon   UYARI2  "Warning..."  exclamation icon
+//   showWarning     "Warning..."  exclamation icon   showWarningNoBeep  "Warning..."  exclamation icon
 //   MESS      "Message..."  information icon
 // Only an absent caption takes the default; an empty caption stays empty.
 // These are thin wrappers over the prompter for the names the design uses; new code shows its
@@ -15,11 +15,11 @@ namespace vexa {
 
 void ERRMESS(const std::string& text);
 void ERRMESS(const std::string& caption, const std::string& text);
-void UYARI(const std::string& text);
-void UYARI(const std::string& caption, const std::string& text);
+void showWarning(const std::string& text);
+void showWarning(const std::string& caption, const std::string& text);
 void MESS(const std::string& text);
 void MESS2(const std::string& text);
-void UYARI2(const std::string& text);
+void showWarningNoBeep(const std::string& text);
 
 // The decimal text of a number as MESS shows it: 5 -> "5", 2.5 -> "2.5".
 std::string numberAsText(double value);

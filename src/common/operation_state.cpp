@@ -34,7 +34,7 @@ fs::path sysDataPath() {
 
 fs::path currentFolder() {
   const OperationState& s = state();
-  return s.G_ISLPATH.empty() ? sysDataPath() : s.G_ISLPATH;
+  return s.operationPath.empty() ? sysDataPath() : s.operationPath;
 }
 
 fs::path currentDataFolder() {
@@ -71,17 +71,17 @@ fs::path baseRegisterPath() { return win::findFileNoCase(sysDataPath(), kBaseReg
 
 std::optional<fs::path> currentRegisterPath() {
   const OperationState& s = operation();
-  if (!s.G_ISLVAR || s.G_ISLKOD.empty() || isBaseCode(s.G_ISLKOD)) return baseRegisterPath();
-  if (!isSafeOperationCode(s.G_ISLKOD)) return std::nullopt;
-  return win::findFileNoCase(currentFolder(), rt::AllTrim(s.G_ISLKOD) + ".DBF");
+  if (!s.otherOperationsExist || s.currentOperationCode.empty() || isBaseCode(s.currentOperationCode)) return baseRegisterPath();
+  if (!isSafeOperationCode(s.currentOperationCode)) return std::nullopt;
+  return win::findFileNoCase(currentFolder(), rt::AllTrim(s.currentOperationCode) + ".DBF");
 }
 
 bool setCurrentOperation(std::string_view code) {
   const auto folders = operationFolders(code);
   if (!folders) return false;
   OperationState& s = state();
-  s.G_ISLKOD = rt::AllTrim(code);
-  s.G_ISLPATH = folders->folder;
+  s.currentOperationCode = rt::AllTrim(code);
+  s.operationPath = folders->folder;
   s.G_DATAPATH = folders->dataFolder;
   return true;
 }

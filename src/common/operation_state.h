@@ -16,11 +16,11 @@ inline constexpr const char* kBaseCode = "Base";
 inline constexpr int kOperationCodeWidth = 15;
 
 struct OperationState {
-  std::string G_ISLKOD;               // code of the current operation, trimmed
-  std::filesystem::path G_ISLPATH;    // its folder (reference tables, its ration register)
+  std::string currentOperationCode;               // code of the current operation, trimmed
+  std::filesystem::path operationPath;    // its folder (reference tables, its ration register)
   std::filesystem::path G_DATAPATH;   // its problem-file folder
-  bool G_ISLVAR = false;              // operations other than the base one exist
-  std::string G_KULLID;               // the logged-on user
+  bool otherOperationsExist = false;              // operations other than the base one exist
+  std::string currentUserId;               // the logged-on user
   // The data root; empty means the places' data root ("Vexa_Qlv27E SysData" in My Documents).
   std::filesystem::path G_SYSDATAPATH;
 };
@@ -32,7 +32,7 @@ void resetOperationState();
 
 // The data root (G_SYSDATAPATH, or the places' one when that is not set).
 std::filesystem::path sysDataPath();
-// The current operation's folder (G_ISLPATH, or the data root before any operation is set).
+// The current operation's folder (operationPath, or the data root before any operation is set).
 std::filesystem::path currentFolder();
 // The current operation's problem-file folder (G_DATAPATH, or the data root's "Data").
 std::filesystem::path currentDataFolder();
@@ -71,7 +71,7 @@ std::filesystem::path baseRegisterPath();
 // name a file.
 std::optional<std::filesystem::path> currentRegisterPath();
 
-// Makes an operation current: G_ISLKOD (trimmed), G_ISLPATH and G_DATAPATH. False, and nothing
+// Makes an operation current: currentOperationCode (trimmed), operationPath and G_DATAPATH. False, and nothing
 // changed, for a code that is not a safe folder name.
 bool setCurrentOperation(std::string_view code);
 

@@ -23,7 +23,7 @@ enum class RequirementModelKind {
 };
 
 // One run of a model: it shows its own description dialogs (through prompter()), computes,
-// and in mode 1 returns its rows with LDDEG true; a cancelled or refused run returns LDDEG
+// and in mode 1 returns its rows with decimalsChanged true; a cancelled or refused run returns decimalsChanged
 // false (with `note` saying why, when the model has something to say).
 using RequirementModelRun = std::function<RequirementResult(int mode)>;
 

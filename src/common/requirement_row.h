@@ -60,8 +60,8 @@ std::vector<std::string> zeroNegativeNeeds(std::vector<RequirementRow>& rows,
 // (empty for a model that sets none). `note` says why a run built no rows, or in report mode
 // why it wrote no report.
 struct RequirementResult {
-  bool LDDEG = false;
-  std::vector<RequirementRow> ABMREQM;
+  bool decimalsChanged = false;
+  std::vector<RequirementRow> requirementTable;
   std::vector<std::string> AANIDESC;
   std::string G_BITTIP;
   std::string note;

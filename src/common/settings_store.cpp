@@ -46,7 +46,7 @@ REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::s
   if (server_->table().recCount() == 0) server_->APPEND();
   if (server_->table().recCount() == 0) {
     result_ = false;
-    KAPAT();
+    closeStore();
     return;
   }
   // A new store chooses every report section, so that the first detail report shows the
@@ -159,7 +159,7 @@ std::vector<std::pair<std::string, std::string>> REGFREECONTROL::GETVTABLE() {
   return table;
 }
 
-void REGFREECONTROL::KAPAT() {
+void REGFREECONTROL::closeStore() {
   if (server_) server_->close();
   server_.reset();
 }
@@ -174,26 +174,26 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   REGFREECONTROL store(programFolder, kProgramId);
   if (!store.RESULT()) return false;
   AppSettings& s = settings();
-  s.G_HAZIRMAT = store.GETSTR("ORrmdo") == "1";
-  s.savedReadyMatrix = s.G_HAZIRMAT;
-  s.G_EBSAKLA = store.GETSTR("ORSakla") == "1";
-  s.G_PARBIRIM = store.GETSTR("ORParBir");
-  s.G_AGRBIRIM = store.GETSTR("ORAgrBir");
+  s.useReadyMatrix = store.GETSTR("ORrmdo") == "1";
+  s.savedReadyMatrix = s.useReadyMatrix;
+  s.savePositionOnExit = store.GETSTR("ORSakla") == "1";
+  s.currencyUnit = store.GETSTR("ORParBir");
+  s.aGroupUnit = store.GETSTR("ORAgrBir");
   s.G_MIXCAPA = store.GETSTR("ORMixCapa");
-  bool* viewers[] = {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
-                     &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+  bool* viewers[] = {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
+                     &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};
   const std::string viewer = store.GETSTR("ORRapEd");
   if (viewer.size() == 1 && viewer[0] >= '1' && viewer[0] <= '6') {
     for (int i = 0; i < 6; ++i) *viewers[i] = (i == viewer[0] - '1');
   }
-  bool* sections[] = {&s.G_RF_SECYM, &s.G_RF_SECMYM, &s.G_RF_BMLIM,
-                      &s.G_RF_BMOLIM, &s.G_RF_YMLIM, &s.G_RF_GRPLIM};
+  bool* sections[] = {&s.reportSelectedFeeds, &s.reportUnselectedFeeds, &s.reportNutrientLimits,
+                      &s.reportRatioLimits, &s.reportFeedLimits, &s.reportGroupLimits};
   for (const auto& piece : JQSTRING2ARRAY(store.GETSTR("ORRapFor"), ",")) {
     const std::string n = rt::AllTrim(piece);
     if (n.size() == 1 && n[0] >= '1' && n[0] <= '6') *sections[n[0] - '1'] = true;
   }
   s.G_PRGUPD = store.GETSTR("ORPrgUpd") == "1";
-  store.KAPAT();
+  store.closeStore();
   return true;
 }
 

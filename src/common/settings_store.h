@@ -1,7 +1,7 @@
 #pragma once
 // The settings store "Vexa_Qlv27E.OSF": a one-record table in the program folder, one text
 // field per setting, values in plain text. REGFREECONTROL creates, opens, rebuilds, reads and
-// writes it; a store object lives for one user action and is closed with KAPAT.
+// writes it; a store object lives for one user action and is closed with closeStore.
 //
 // While the program runs the settings live in settings(), loaded once at start (loadSettings)
 // and changed by the settings dialog.
@@ -20,21 +20,21 @@ class DBSERVERR;
 
 // The settings in use.
 struct AppSettings {
-  bool G_HAZIRMAT = false;  // formula data source: true "Ready Matrix", false "Data File"
-  // The formula data source as last saved (ORrmdo). G_HAZIRMAT keeps the source the program
+  bool useReadyMatrix = false;  // formula data source: true "Ready Matrix", false "Data File"
+  // The formula data source as last saved (ORrmdo). useReadyMatrix keeps the source the program
   // started with; a saved change takes effect at the next start, and the settings dialog shows
   // the saved choice.
   bool savedReadyMatrix = false;
-  bool G_EBSAKLA = false;   // save the main-window position on exit
-  std::string G_PARBIRIM;   // currency
-  std::string G_AGRBIRIM;   // weight unit
+  bool savePositionOnExit = false;   // save the main-window position on exit
+  std::string currencyUnit;   // currency
+  std::string aGroupUnit;   // weight unit
   std::string G_MIXCAPA;    // mixer capacity
   // Report viewer: at most one is true.
-  bool G_RAPED_PAD = false, G_RAPED_NOTEPAD = false, G_RAPED_WORDPAD = false,
-       G_RAPED_HTML = false, G_RAPED_PDF = false, G_RAPED_EXCEL = false;
+  bool viewInPad = false, viewInNotepad = false, viewInWordpad = false,
+       viewAsHtml = false, viewAsPdf = false, viewAsExcel = false;
   // Report sections: selected feeds, unselected feeds, nutrient, ratio, feed and group limits.
-  bool G_RF_SECYM = false, G_RF_SECMYM = false, G_RF_BMLIM = false, G_RF_BMOLIM = false,
-       G_RF_YMLIM = false, G_RF_GRPLIM = false;
+  bool reportSelectedFeeds = false, reportUnselectedFeeds = false, reportNutrientLimits = false, reportRatioLimits = false,
+       reportFeedLimits = false, reportGroupLimits = false;
   bool G_PRGUPD = false;  // check for a program update at start
 };
 
@@ -56,14 +56,14 @@ class REGFREECONTROL {
   std::string GETSTR(std::string_view field);
   // Puts a value into a field of the record; a field the table lacks is ignored. A value longer
   // than its field is refused with a message and changes nothing (false). The value reaches
-  // the disk with KAPAT.
+  // the disk with closeStore.
   bool PUTSTR(std::string_view field, std::string_view value);
   std::vector<std::string> GETSTRS(const std::vector<std::string>& fields);
   bool PUTSTRS(const std::vector<std::string>& fields, const std::vector<std::string>& values);
   // (field name, value) of every field of the layout, in layout order.
   std::vector<std::pair<std::string, std::string>> GETVTABLE();
   // Commits and closes the table.
-  void KAPAT();
+  void closeStore();
 
   static std::vector<dbf::Field> GETDBFSTRUCT();
   bool DBFFILECREATE();

@@ -68,7 +68,7 @@ std::string TRENDIRECT(std::string_view text) { return TRENDIRECT2(text); }
 
 std::string TRENUPPER(std::string_view text) { return TRENDIRECT2(TRUPPERJQ(text)); }
 
-std::string TURKCE(std::string_view text) { return rt::turkishSortKey(text); }
+std::string turkishCollation(std::string_view text) { return rt::turkishSortKey(text); }
 
 std::string CHGALPHA1(std::string_view text) { return numberFilter(text, "-.0123456789"); }
 std::string CHGALPHA2(std::string_view text) { return numberFilter(text, ".0123456789"); }

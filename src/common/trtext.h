@@ -2,7 +2,7 @@
 // Turkish-aware text helpers: upper-casing that knows the dotted and dotless i, the
 // transliteration of Turkish letters to plain Latin ones, the filters of typed numbers and the
 // functions that make a name safe as a file or field name. Texts are UTF-8; apart from the
-// filters, trimming and TURKCE, every function keeps the number of characters.
+// filters, trimming and turkishCollation, every function keeps the number of characters.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ std::string TRENUPPER(std::string_view text);
 // Sort key: Turkish upper-casing, then Ç Ğ İ Ö Ş Ü written as C[ G[ I[ O[ S[ U[, so that each
 // Turkish letter sorts right after its base letter. Every sorted list of names orders by it
 // (rt::turkishLess in platform/rt/keys.h); names are compared as keys with rt::sameKey.
-std::string TURKCE(std::string_view text);
+std::string turkishCollation(std::string_view text);
 
 // Typing filters of numeric edits: the text trimmed, every "," turned into "." (a number is
 // always stored with a point), and only the characters of a number kept. CHGALPHA1 is for

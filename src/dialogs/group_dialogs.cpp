@@ -10,12 +10,12 @@ using problem::ActiveProblem;
 GroupSelection::GroupSelection(const ActiveProblem& problem,
                                std::optional<std::pair<int, std::string>> edit)
     : ModalLogic("GRUP_BELIR_DLG"), problem_(problem) {
-  const bool inra = problem.G_BMSISTEM == problem::kInraSystem;
+  const bool inra = problem.nutrientSystem == problem::kInraSystem;
   nameWidth_ = inra ? problem::kInraFeedNameWidth : problem::kFeedNameWidth;
-  for (std::size_t i = 0; i < problem.G_YMADLAR.size(); ++i) {
-    std::string name = problem.G_YMADLAR[i];
-    if (inra && i < problem.G_YMGIR.size() && !problem.G_YMGIR[i].empty()) {
-      name = rt::AllTrim(problem.G_YMGIR[i][problem::feed2::NAME]);
+  for (std::size_t i = 0; i < problem.feedNames.size(); ++i) {
+    std::string name = problem.feedNames[i];
+    if (inra && i < problem.feedEntry.size() && !problem.feedEntry[i].empty()) {
+      name = rt::AllTrim(problem.feedEntry[i][problem::feed2::NAME]);
     }
     names_.push_back(std::move(name));
   }
@@ -35,12 +35,12 @@ bool GroupSelection::checked(int position) const {
 void GroupSelection::toggle(int position) {
   if (position < 1 || position > static_cast<int>(marks_.size())) return;
   marks_[static_cast<std::size_t>(position - 1)] = !marks_[static_cast<std::size_t>(position - 1)];
-  CHKDEG = true;
+  changedCheck = true;
 }
 
 void GroupSelection::GSELECTED(int g) {
-  if (g < 1 || static_cast<int>(problem_.G_GRPMAT.size()) < g) return;
-  const problem::Cells& row = problem_.G_GRPMAT[static_cast<std::size_t>(g - 1)];
+  if (g < 1 || static_cast<int>(problem_.groupMat.size()) < g) return;
+  const problem::Cells& row = problem_.groupMat[static_cast<std::size_t>(g - 1)];
   for (std::size_t i = 0; i < row.size() && i < marks_.size(); ++i) {
     if (rt::Val(rt::AllTrim(row[i])) == 1.0) marks_[i] = true;
   }
@@ -53,9 +53,9 @@ int GroupSelection::GETTOTSELNO() const {
 }
 
 bool GroupSelection::nameFocusLost() {
-  if (!newGroup_ || problem_.G_GRPADLAR.empty()) return false;
+  if (!newGroup_ || problem_.groupNames.empty()) return false;
   const std::string typed = rt::AllTrim(nameText);
-  for (const std::string& g : problem_.G_GRPADLAR) {
+  for (const std::string& g : problem_.groupNames) {
     // An exact comparison: "roughages" is another name than "Roughages".
     if (g == typed && !typed.empty()) {
       infoBox("The entered group name still exist...", "Warning...");
@@ -78,17 +78,17 @@ bool GroupSelection::saveButton() {
     focus_ = Focus::Name;
     return false;
   }
-  if (CHKDEG)
-    DOKAYDET();
+  if (changedCheck)
+    doSave();
   else
-    DOIPTAL();
+    doCancel();
   return true;
 }
 
-bool GroupSelection::cancelButton() { return SONKONT(); }
+bool GroupSelection::cancelButton() { return lastCheck(); }
 
-bool GroupSelection::SONKONT() {
-  if (CHKDEG && GETTOTSELNO() >= 2) {
+bool GroupSelection::lastCheck() {
+  if (changedCheck && GETTOTSELNO() >= 2) {
     if (prompter().message("Warning...", "A new selection has been held, will it be saved?",
                            MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
       if (rt::AllTrim(nameText).empty()) {
@@ -96,24 +96,24 @@ bool GroupSelection::SONKONT() {
         focus_ = Focus::Name;
         return false;
       }
-      DOKAYDET();
+      doSave();
       return true;
     }
   }
-  DOIPTAL();
+  doCancel();
   return true;
 }
 
-void GroupSelection::DOKAYDET() {
+void GroupSelection::doSave() {
   ANSELECTED.clear();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (marks_[i]) ANSELECTED.push_back(static_cast<int>(i) + 1);
   }
-  if (newGroup_) CGRPNAME = rt::AllTrim(nameText);
+  if (newGroup_) groupName = rt::AllTrim(nameText);
   RESULT = 1;
 }
 
-void GroupSelection::DOIPTAL() {
+void GroupSelection::doCancel() {
   RESULT = 0;
   ANSELECTED.clear();
 }

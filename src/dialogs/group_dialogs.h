@@ -22,7 +22,7 @@ class GroupSelection : public ModalLogic {
   // Where the focus goes when the dialog stays open.
   enum class Focus { None, Grid, Name };
 
-  // `edit`: the group's position (from 1, in G_GRPADLAR order) and name; nothing defines a
+  // `edit`: the group's position (from 1, in groupNames order) and name; nothing defines a
   // new group.
   GroupSelection(const problem::ActiveProblem& problem,
                  std::optional<std::pair<int, std::string>> edit = std::nullopt);
@@ -50,15 +50,15 @@ class GroupSelection : public ModalLogic {
   // Cancel and the close box: the question on a changed selection first. True when the
   // dialog ends.
   bool cancelButton();
-  bool SONKONT();
-  void DOKAYDET();
-  void DOIPTAL();
+  bool lastCheck();
+  void doSave();
+  void doCancel();
   Focus focus() const { return focus_; }
 
-  bool CHKDEG = false;
+  bool changedCheck = false;
   int RESULT = 0;
   std::vector<int> ANSELECTED;
-  std::string CGRPNAME;
+  std::string groupName;
 
  private:
   const problem::ActiveProblem& problem_;

@@ -29,7 +29,7 @@ class FeedAdding {
   FeedAdding(FeedProfile profile, ActiveProblem& p) : profile_(profile), p_(p), matrix_(*problem::G_RMSRV) {
     // The nutrient columns of the matrix: the fields from the dry-matter column on.
     const auto& fields = matrix_.table().fields();
-    for (std::size_t i = std::min<std::size_t>(problem::G_RMBMOFS, fields.size()); i < fields.size(); ++i) {
+    for (std::size_t i = std::min<std::size_t>(problem::nutrientDefinitionOffset, fields.size()); i < fields.size(); ++i) {
       columns_.push_back(fields[i].name);
     }
   }
@@ -40,8 +40,8 @@ class FeedAdding {
       if (rec < 1 || rec > matrix_.table().recCount() || !matrix_.table().goTo(rec)) continue;
       if (!addCurrentRecord()) return false;
     }
-    p_.G_YMDEG = true;
-    p_.G_MATDEG = true;
+    p_.feedChanged = true;
+    p_.matChanged = true;
     return true;
   }
 
@@ -49,17 +49,17 @@ class FeedAdding {
   // A problem without an active matrix gets one row per nutrient; a problem without nutrients
   // first gets "DMI" and "DM". Rows made here carry a cell for every feed already present.
   void startMatrix() {
-    if (!p_.G_AKTMAT.empty()) return;
-    if (p_.G_BMADLAR.empty()) {
-      p_.G_BMADLAR = {"DMI", "DM"};
-      p_.G_BMBIRIM = {kDmiUnit, "%"};
-      p_.G_BMGIR = {newNutrientRow("DMI", kDmiUnit), newNutrientRow("DM", "%")};
+    if (!p_.activeMatrix.empty()) return;
+    if (p_.nutrientNames.empty()) {
+      p_.nutrientNames = {"DMI", "DM"};
+      p_.nutrientUnits = {kDmiUnit, "%"};
+      p_.nutrientEntry = {newNutrientRow("DMI", kDmiUnit), newNutrientRow("DM", "%")};
       // The file written afterwards must hold the nutrients its matrix rows belong to.
-      p_.G_BMDEG = true;
+      p_.nutrientChanged = true;
     }
-    const std::size_t feeds = p_.G_YMADLAR.size();
-    for (const std::string& name : p_.G_BMADLAR) {
-      p_.G_AKTMAT.emplace_back(feeds, rt::sameKey(name, "DMI") ? dmiOf() : kBlank);
+    const std::size_t feeds = p_.feedNames.size();
+    for (const std::string& name : p_.nutrientNames) {
+      p_.activeMatrix.emplace_back(feeds, rt::sameKey(name, "DMI") ? dmiOf() : kBlank);
     }
   }
 
@@ -79,8 +79,8 @@ class FeedAdding {
   }
 
   std::string unitOf(std::size_t row) const {
-    if (row < p_.G_BMGIR.size() && p_.G_BMGIR[row].size() > problem::nutrient2::UNIT) return p_.G_BMGIR[row][problem::nutrient2::UNIT];
-    return row < p_.G_BMBIRIM.size() ? p_.G_BMBIRIM[row] : std::string();
+    if (row < p_.nutrientEntry.size() && p_.nutrientEntry[row].size() > problem::nutrient2::UNIT) return p_.nutrientEntry[row][problem::nutrient2::UNIT];
+    return row < p_.nutrientUnits.size() ? p_.nutrientUnits[row] : std::string();
   }
 
   // The value of matrix column `column` of the current record for nutrient row `row`.
@@ -103,21 +103,21 @@ class FeedAdding {
     problem::Row row(problem::feed2::CELLS, kBlank);
     row[problem::feed2::NAME] = label;
     row[problem::feed2::PRICE] = price;
-    p_.G_YMADLAR.push_back(key);
-    p_.G_YMGIR.push_back(std::move(row));
-    const std::size_t col = p_.G_YMADLAR.size() - 1;
+    p_.feedNames.push_back(key);
+    p_.feedEntry.push_back(std::move(row));
+    const std::size_t col = p_.feedNames.size() - 1;
 
-    for (std::size_t r = 0; r < p_.G_AKTMAT.size();) {
-      p_.G_AKTMAT[r].resize(col + 1, kBlank);
-      p_.G_AKTMAT[r][col] = kBlank;
-      const std::string nutrient = r < p_.G_BMADLAR.size() ? p_.G_BMADLAR[r] : std::string();
+    for (std::size_t r = 0; r < p_.activeMatrix.size();) {
+      p_.activeMatrix[r].resize(col + 1, kBlank);
+      p_.activeMatrix[r][col] = kBlank;
+      const std::string nutrient = r < p_.nutrientNames.size() ? p_.nutrientNames[r] : std::string();
       const int c = columnOf(nutrient);
       if (c >= 0) {
-        p_.G_AKTMAT[r][col] = valueOf(columns_[static_cast<std::size_t>(c)], r);
+        p_.activeMatrix[r][col] = valueOf(columns_[static_cast<std::size_t>(c)], r);
       } else if (rt::sameKey(nutrient, "DMI")) {
-        p_.G_AKTMAT[r][col] = dmiOf();
+        p_.activeMatrix[r][col] = dmiOf();
       } else {
-        const int answer = BMKONTROL(nutrient, col, r);
+        const int answer = nutrientCheck(nutrient, col, r);
         if (answer == 0) return false;
         if (answer == 2) continue;  // the row is gone; the next nutrient now stands here
       }
@@ -128,33 +128,33 @@ class FeedAdding {
 
   // A nutrient without a matrix column, put to the user; the list offers only the columns that
   // no nutrient of the problem has already.
-  int BMKONTROL(const std::string& nutrient, std::size_t col, std::size_t row) {
+  int nutrientCheck(const std::string& nutrient, std::size_t col, std::size_t row) {
     const problem::MatchAnswer answer =
-        problem::askMatchAmongFree(askNameMatch, "Matching Dialog", nutrient, columns_, p_.G_BMADLAR);
+        problem::askMatchAmongFree(askNameMatch, "Matching Dialog", nutrient, columns_, p_.nutrientNames);
     if (answer.result == 1) {
       const std::string& chosen = columns_[static_cast<std::size_t>(answer.selected)];
-      p_.G_BMADLAR[row] = chosen;
-      if (row < p_.G_BMGIR.size() && !p_.G_BMGIR[row].empty()) {
-        p_.G_BMGIR[row][problem::nutrient2::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
+      p_.nutrientNames[row] = chosen;
+      if (row < p_.nutrientEntry.size() && !p_.nutrientEntry[row].empty()) {
+        p_.nutrientEntry[row][problem::nutrient2::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
       }
-      p_.G_BMDEG = true;
-      ABMOGIRCHK(nutrient, chosen);
-      p_.G_AKTMAT[row][col] = valueOf(chosen, row);
-      p_.G_MATDEG = true;
+      p_.nutrientChanged = true;
+      aRatioEntryChk(nutrient, chosen);
+      p_.activeMatrix[row][col] = valueOf(chosen, row);
+      p_.matChanged = true;
     } else if (answer.result == 2) {
       p_.removeNutrientAt(static_cast<int>(row));
-      p_.ORANIDASIL2(nutrient);  // its ratios go with it
+      p_.deleteRatiosOfNutrient(nutrient);  // its ratios go with it
     }
     return answer.result;
   }
 
   // Ratios that named the nutrient take its new name, numerator and denominator each.
-  void ABMOGIRCHK(const std::string& from, const std::string& to) {
-    for (problem::Row& ratio : p_.G_BMOGIR) {
+  void aRatioEntryChk(const std::string& from, const std::string& to) {
+    for (problem::Row& ratio : p_.ratioEntry) {
       for (int cell : {problem::ratio2::NUMERATOR, problem::ratio2::DENOMINATOR}) {
         if (static_cast<int>(ratio.size()) > cell && rt::sameKey(ratio[static_cast<std::size_t>(cell)], from)) {
           ratio[static_cast<std::size_t>(cell)] = rt::PadR(to, problem::kNutrientNameWidth);
-          p_.G_BMODEG = true;
+          p_.ratioChanged = true;
         }
       }
     }
@@ -178,7 +178,7 @@ std::vector<std::string> newNutrientRow(const std::string& name, const std::stri
   return row;
 }
 
-bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos) {
+bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos) {
   if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
   ActiveProblem& p = activeProblem();
   const ActiveProblem before = p;
@@ -189,16 +189,16 @@ bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos) {
   return false;
 }
 
-void OMAT_YMEKLE(const std::vector<long>& recNos) {
+void matFeedAdd(const std::vector<long>& recNos) {
   if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return;
   CRYPTDBSERVER& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
-  problem::G_ORNYMMAT_FIELDS.clear();
-  for (const dbf::Field& f : fields) problem::G_ORNYMMAT_FIELDS.push_back(f.name);
+  problem::sampleFeedMatFields.clear();
+  for (const dbf::Field& f : fields) problem::sampleFeedMatFields.push_back(f.name);
   for (long rec : recNos) {
     if (rec < 1 || rec > t.recCount() || !t.goTo(rec)) continue;
-    problem::G_ORNYMMAT.push_back(libraryRecordRow(library));
+    problem::sampleFeedMat.push_back(libraryRecordRow(library));
   }
 }
 
@@ -258,8 +258,8 @@ std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match,
     kept.push_back(rows[r]);
     recNos.push_back(match.recNos[r]);
   }
-  problem::G_ORNYMMAT.clear();
-  OMAT_YMEKLE(recNos);
+  problem::sampleFeedMat.clear();
+  matFeedAdd(recNos);
   rows = std::move(kept);
   return left;
 }

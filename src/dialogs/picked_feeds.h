@@ -1,16 +1,16 @@
 #pragma once
 // Adding the feeds ticked in an add-feed picker. The picker has opened the reference matrix
-// (G_RMSRV, and for the program's matrix its nutrient definitions in G_BMDESCSRV) and hands
+// (G_RMSRV, and for the program's matrix its nutrient definitions in nutrientDescSrv) and hands
 // over the record numbers of the ticked rows in the order of its list.
 //
-// Into the active problem (AMAT_YMEKLE_GR): each new feed becomes a key, a feed row and a
+// Into the active problem (addFeedsToActiveMatrix): each new feed becomes a key, a feed row and a
 // column of the active matrix. A nutrient of the problem that the matrix has no column for is
 // put to the user once through the matching dialog: matched (the nutrient takes the column's
 // name), skipped (the nutrient leaves the problem) or cancelled. Cancel leaves the active
 // problem exactly as it was before the adding began, every table and flag.
 //
-// Into the sample ration of an evaluation window (OMAT_YMEKLE): whole library records are
-// appended to G_ORNYMMAT.
+// Into the sample ration of an evaluation window (matFeedAdd): whole library records are
+// appended to sampleFeedMat.
 #include <string>
 #include <vector>
 
@@ -40,12 +40,12 @@ inline constexpr const char* kDmiUnit = "Kg/Day";
 
 // True when every picked record was dealt with (feeds already in the problem are passed over);
 // false when the user cancelled a matching dialog, the active problem then unchanged.
-bool AMAT_YMEKLE_GR(FeedProfile profile, const std::vector<long>& recNos);
+bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos);
 
-// Appends the picked records of the open library, whole, to G_ORNYMMAT, and keeps the
-// library's field names in G_ORNYMMAT_FIELDS.
-void OMAT_YMEKLE(const std::vector<long>& recNos);
-// The current record of the open library, whole, as OMAT_YMEKLE keeps it.
+// Appends the picked records of the open library, whole, to sampleFeedMat, and keeps the
+// library's field names in sampleFeedMatFields.
+void matFeedAdd(const std::vector<long>& recNos);
+// The current record of the open library, whole, as matFeedAdd keeps it.
 ArrayRow libraryRecordRow(CRYPTDBSERVER& library);
 
 // The library record of each row of a sample ration (cell 1 its code, cell 2 its name) found
@@ -59,8 +59,8 @@ struct RationLibraryMatch {
 };
 RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,
                                    const char* nameField, std::vector<ArrayRow>& rows);
-// After the match: the rows without a record leave the ration, G_ORNYMMAT becomes the matched
-// records of the open library (OMAT_YMEKLE) in ration order. Returns the trimmed names of the
+// After the match: the rows without a record leave the ration, sampleFeedMat becomes the matched
+// records of the open library (matFeedAdd) in ration order. Returns the trimmed names of the
 // rows that left.
 std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match, std::vector<ArrayRow>& rows);
 // After keepMatchedRows on a sample ration file just read: tells the user which feeds

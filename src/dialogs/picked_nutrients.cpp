@@ -29,19 +29,19 @@ class NutrientAdding {
   }
 
   bool run(std::vector<int> selected) {
-    const std::size_t feeds = p_.G_YMADLAR.size();
-    if (p_.G_AKTMAT.empty() && p_.G_BMADLAR.empty()) {
+    const std::size_t feeds = p_.feedNames.size();
+    if (p_.activeMatrix.empty() && p_.nutrientNames.empty()) {
       // A problem without nutrients starts with "DMI" and then "DM".
-      p_.G_BMADLAR = {"DMI"};
-      p_.G_BMBIRIM = {kDmiUnit};
-      p_.G_BMGIR = {newNutrientRow("DMI", kDmiUnit)};
-      p_.G_AKTMAT = {problem::Cells(feeds, dmiCell())};
+      p_.nutrientNames = {"DMI"};
+      p_.nutrientUnits = {kDmiUnit};
+      p_.nutrientEntry = {newNutrientRow("DMI", kDmiUnit)};
+      p_.activeMatrix = {problem::Cells(feeds, dmiCell())};
       if (feeds > 0) {
-        p_.G_BMADLAR.push_back("DM");
-        p_.G_BMBIRIM.push_back("%");
-        p_.G_BMGIR.push_back(newNutrientRow("DM", "%"));
-        p_.G_AKTMAT.emplace_back(feeds, kBlank);
-        if (!fillRow("DM", "%", p_.G_AKTMAT.size() - 1)) return false;
+        p_.nutrientNames.push_back("DM");
+        p_.nutrientUnits.push_back("%");
+        p_.nutrientEntry.push_back(newNutrientRow("DM", "%"));
+        p_.activeMatrix.emplace_back(feeds, kBlank);
+        if (!fillRow("DM", "%", p_.activeMatrix.size() - 1)) return false;
       } else {
         // Without feeds "DM" is added by the loop below, right after "DMI".
         const auto dm = std::find_if(s_.names.begin(), s_.names.end(),
@@ -53,7 +53,7 @@ class NutrientAdding {
       }
     }
     // Nutrients without a matrix row (a problem whose feeds were never given values) get one.
-    while (p_.G_AKTMAT.size() < p_.G_BMADLAR.size()) p_.G_AKTMAT.emplace_back(p_.G_YMADLAR.size(), kBlank);
+    while (p_.activeMatrix.size() < p_.nutrientNames.size()) p_.activeMatrix.emplace_back(p_.feedNames.size(), kBlank);
 
     for (int pos : selected) {
       if (pos < 1 || pos > static_cast<int>(s_.names.size())) continue;
@@ -64,17 +64,17 @@ class NutrientAdding {
       // The grid sets the nutrient's daily need against the ration: its unit is per day.
       std::string shownUnit = problem::perDayUnit(problemUnit);
       if (s_.profile == FeedProfile::Standard) {
-        problemUnit = problem::GETBESUNIT(name, defUnit);
-        shownUnit = problem::UNITGOZEL(problemUnit);
+        problemUnit = problem::getNutrientUnit(name, defUnit);
+        shownUnit = problem::unitSpecial(problemUnit);
       }
-      p_.G_BMADLAR.push_back(name);
-      p_.G_BMBIRIM.push_back(shownUnit);
-      p_.G_BMGIR.push_back(newNutrientRow(name, shownUnit));
-      p_.G_AKTMAT.emplace_back(p_.G_YMADLAR.size(), kBlank);
-      if (!fillRow(name, problemUnit, p_.G_AKTMAT.size() - 1)) return false;
+      p_.nutrientNames.push_back(name);
+      p_.nutrientUnits.push_back(shownUnit);
+      p_.nutrientEntry.push_back(newNutrientRow(name, shownUnit));
+      p_.activeMatrix.emplace_back(p_.feedNames.size(), kBlank);
+      if (!fillRow(name, problemUnit, p_.activeMatrix.size() - 1)) return false;
     }
-    p_.G_BMDEG = true;
-    p_.G_MATDEG = true;
+    p_.nutrientChanged = true;
+    p_.matChanged = true;
     return true;
   }
 
@@ -86,12 +86,12 @@ class NutrientAdding {
 
   // One value per feed into matrix row `row`; false after Cancel.
   bool fillRow(const std::string& name, const std::string& unit, std::size_t row) {
-    for (std::size_t i = 0; i < p_.G_YMADLAR.size();) {
-      const auto found = recordOf_.find(rt::keyFold(p_.G_YMADLAR[i]));
+    for (std::size_t i = 0; i < p_.feedNames.size();) {
+      const auto found = recordOf_.find(rt::keyFold(p_.feedNames[i]));
       if (found != recordOf_.end() && matrix_.table().goTo(found->second)) {
-        p_.G_AKTMAT[row][i] = valueOf(name, unit);
+        p_.activeMatrix[row][i] = valueOf(name, unit);
       } else {
-        const int answer = YMKONTROL(name, row, i, unit);
+        const int answer = feedCheck(name, row, i, unit);
         if (answer == 0) return false;
         if (answer == 2) continue;  // the feed is gone; the next one now stands here
       }
@@ -102,28 +102,28 @@ class NutrientAdding {
 
   // A feed of the problem that the matrix lacks, put to the user; the list offers only the feeds
   // the problem does not hold already.
-  int YMKONTROL(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
+  int feedCheck(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
     const problem::MatchAnswer answer = problem::askMatchAmongFree(
-        askNameMatch, "Matching Dialog", p_.G_YMADLAR[feed], s_.feedKeys, p_.G_YMADLAR);
+        askNameMatch, "Matching Dialog", p_.feedNames[feed], s_.feedKeys, p_.feedNames);
     if (answer.result == 1) {
       const auto chosen = static_cast<std::size_t>(answer.selected);
       matrix_.table().goTo(s_.feedRecords[chosen]);
-      problem::Row& feedRow = p_.G_YMGIR[feed];
+      problem::Row& feedRow = p_.feedEntry[feed];
       if (s_.profile == FeedProfile::Inra) {
         const std::string code = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
-        p_.G_YMADLAR[feed] = code;
+        p_.feedNames[feed] = code;
         const std::string label = code + "-" + rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
         if (!feedRow.empty()) feedRow[problem::feed2::NAME] = rt::PadR(label, problem::kInraFeedNameWidth);
       } else {
-        p_.G_YMADLAR[feed] = s_.feedKeys[chosen];
+        p_.feedNames[feed] = s_.feedKeys[chosen];
         if (!feedRow.empty()) feedRow[problem::feed2::NAME] = rt::PadR(s_.feedKeys[chosen], problem::kFeedNameWidth);
       }
-      p_.G_YMDEG = true;
-      p_.G_AKTMAT[row][feed] = valueOf(name, unit);
-      p_.G_MATDEG = true;
+      p_.feedChanged = true;
+      p_.activeMatrix[row][feed] = valueOf(name, unit);
+      p_.matChanged = true;
     } else if (answer.result == 2) {
       // The grid-order flags are kept as long as the feed list; the dropped feed's entry goes.
-      if (p_.G_YMSTOKGR.size() == p_.G_YMADLAR.size()) p_.G_YMSTOKGR.erase(p_.G_YMSTOKGR.begin() + static_cast<long>(feed));
+      if (p_.feedInStockByGridRow.size() == p_.feedNames.size()) p_.feedInStockByGridRow.erase(p_.feedInStockByGridRow.begin() + static_cast<long>(feed));
       p_.removeFeedAt(static_cast<int>(feed));
     }
     return answer.result;
@@ -137,7 +137,7 @@ class NutrientAdding {
 
 }  // namespace
 
-bool BESINMADDESIEKLE_GR(const NutrientSource& source, std::vector<int> selected) {
+bool addNutrientsToProblem(const NutrientSource& source, std::vector<int> selected) {
   if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
   ActiveProblem& p = problem::activeProblem();
   const ActiveProblem before = p;

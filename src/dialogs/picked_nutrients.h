@@ -1,6 +1,6 @@
 #pragma once
 // Adding the nutrients checked in an add-nutrient picker. The picker has opened the nutrient
-// definitions (G_BMDESCSRV) and the reference matrix (G_RMSRV) and hands over what it read of
+// definitions (nutrientDescSrv) and the reference matrix (G_RMSRV) and hands over what it read of
 // them. Each new nutrient becomes a name, a unit, a nutrient row and a row of the active matrix
 // with one value per feed, appended after every nutrient already there. A feed of the problem
 // that the matrix lacks is put to the user once through the matching dialog: matched (the feed
@@ -27,6 +27,6 @@ struct NutrientSource {
 // `selected`: positions (from 1) into the offered list, in list order. True when every
 // selected nutrient was dealt with (those already in the problem are passed over); false after
 // Cancel in a matching dialog, the active problem then unchanged.
-bool BESINMADDESIEKLE_GR(const NutrientSource& source, std::vector<int> selected);
+bool addNutrientsToProblem(const NutrientSource& source, std::vector<int> selected);
 
 }  // namespace vexa::dialogs

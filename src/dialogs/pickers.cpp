@@ -48,7 +48,7 @@ std::string codeCell(CRYPTDBSERVER& server, const char* field) {
 
 void closeTables() {
   problem::closeServer(problem::G_RMSRV);
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void FeedPickerBase::addButton() {
     const std::vector<std::string> keys = keyField.empty() ? codes : checkedTexts(keyField);
     const std::vector<std::string> names = checkedTexts("YMNAME");
     const problem::ActiveProblem& p = problem::activeProblem();
-    const auto held = static_cast<long>(p.G_YMADLAR.size());
+    const auto held = static_cast<long>(p.feedNames.size());
     const long room = std::max(0L, problem::kMaxFeeds - held);
     std::vector<std::string> added, refused;  // new feeds' keys; names of those that do not fit
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -198,7 +198,7 @@ std::string feedsNotAddedText(long held, long room, const std::vector<std::strin
   return text;
 }
 
-void FeedPickerBase::SONKONT() {
+void FeedPickerBase::lastCheck() {
   result_ = 0;
   if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addButton();
   CLOSESERVER();
@@ -237,9 +237,9 @@ FeedPicker::FeedPicker(const std::string& modeArgument)
 bool FeedPicker::POSTINIT() {
   bool open = false;
   switch (mode_) {
-    case Mode::Standard: open = problem::RMDATAFOPEN() && problem::BMDATAFOPEN(); break;
+    case Mode::Standard: open = problem::RMDATAFOPEN() && problem::openNutrientDefinitions(); break;
     case Mode::Nrc: open = problem::NRCFLIBOPEN(); break;
-    case Mode::Nasem: open = problem::NASRMDFOPEN(); break;
+    case Mode::Nasem: open = problem::openNasemReferenceMatrix(); break;
   }
   if (!open) {
     closeTables();
@@ -256,7 +256,7 @@ bool FeedPicker::POSTINIT() {
       groups_.push_back(group);
     }
   });
-  FILLGYEMMAD(kNoGroup);
+  fillGroupFeedList(kNoGroup);
   return true;
 }
 
@@ -268,7 +268,7 @@ std::vector<ArrayField> FeedPicker::GETSTRUCT() const {
   return layout;
 }
 
-void FeedPicker::FILLGYEMMAD(const std::string& group) {
+void FeedPicker::fillGroupFeedList(const std::string& group) {
   std::vector<ArrayRow> rows;
   if (group != kNoGroup && problem::G_RMSRV && problem::G_RMSRV->isOpen()) {
     const LibraryFields f = libraryFields(mode_);
@@ -287,8 +287,8 @@ void FeedPicker::FILLGYEMMAD(const std::string& group) {
 }
 
 bool FeedPicker::addPicked(const std::vector<long>& recNos) {
-  if (mode_ == Mode::Standard) return AMAT_YMEKLE_GR(FeedProfile::Standard, recNos);
-  OMAT_YMEKLE(recNos);
+  if (mode_ == Mode::Standard) return addFeedsToActiveMatrix(FeedProfile::Standard, recNos);
+  matFeedAdd(recNos);
   return true;
 }
 
@@ -330,7 +330,7 @@ std::string InraFeedPicker::prefixOf(const std::string& type, const std::string&
 }
 
 bool InraFeedPicker::POSTINIT() {
-  if (!problem::FUSBMDFOPEN() || !problem::FUSRMDFOPEN()) {
+  if (!problem::openInraNutrientDefinitions() || !problem::FUSRMDFOPEN()) {
     closeTables();
     result_ = 0;
     return false;
@@ -350,21 +350,21 @@ void InraFeedPicker::chooseType(const std::string& type) {
   if (hasGroups(type_)) {
     groupList_ = groupsOf(type_);
     groupEnabled_ = true;
-    SYMGRUP("");
+    symGroup("");
   } else {
     groupList_.clear();
     groupEnabled_ = false;
-    SYMGRUP(prefixOf(type_, ""));
+    symGroup(prefixOf(type_, ""));
   }
 }
 
 void InraFeedPicker::chooseGroup(const std::string& group) {
   if (!hasGroups(type_)) return;
   group_ = rt::AllTrim(group);
-  SYMGRUP(prefixOf(type_, group_));
+  symGroup(prefixOf(type_, group_));
 }
 
-void InraFeedPicker::SYMGRUP(const std::string& prefix) {
+void InraFeedPicker::symGroup(const std::string& prefix) {
   listed_ = !prefix.empty();
   if (prefix.empty() || !problem::G_RMSRV || !problem::G_RMSRV->isOpen()) {
     // An emptied list keeps no ticks: "Add" never adds a feed the user cannot see.
@@ -412,7 +412,7 @@ std::string InraFeedPicker::notice() const {
   return "The INRA-2018 matrix has no feed ingredient of the group " + group_ + " (" + type_ + ").";
 }
 
-bool InraFeedPicker::addPicked(const std::vector<long>& recNos) { return AMAT_YMEKLE_GR(FeedProfile::Inra, recNos); }
+bool InraFeedPicker::addPicked(const std::vector<long>& recNos) { return addFeedsToActiveMatrix(FeedProfile::Inra, recNos); }
 
 std::string InraFeedPicker::closingQuestion() const {
   return "There are selected feed ingredients!\n\nWould you add it to the active matrix?";
@@ -435,8 +435,8 @@ std::string NutrientPicker::cancelText() const { return profile() == FeedProfile
 bool NutrientPicker::POSTINIT() {
   const bool inra = profile() == FeedProfile::Inra;
   NRESULT = 0;
-  if (!(inra ? problem::FUSBMDFOPEN() : problem::BMDATAFOPEN())) return false;
-  dbf::Table& defs = problem::G_BMDESCSRV->table();
+  if (!(inra ? problem::openInraNutrientDefinitions() : problem::openNutrientDefinitions())) return false;
+  dbf::Table& defs = problem::nutrientDescSrv->table();
   for (defs.goTop(); !defs.eof(); defs.skip()) {
     const std::string name = rt::AllTrim(defs.getString("ABRRE"));
     if (name.empty()) continue;
@@ -467,13 +467,13 @@ void NutrientPicker::addButton() {
   if (checksChanged_) {
     selected_.clear();
     for (const std::string& num : checkedTexts("NUM")) selected_.push_back(static_cast<int>(rt::Val(num)));
-    if (!selected_.empty() && BESINMADDESIEKLE_GR(source_, selected_)) NRESULT = 1;
+    if (!selected_.empty() && addNutrientsToProblem(source_, selected_)) NRESULT = 1;
     checksChanged_ = false;
   }
   SERVERCLOSE();
 }
 
-void NutrientPicker::SONKONT() {
+void NutrientPicker::lastCheck() {
   NRESULT = 0;
   const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
   if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {
@@ -512,12 +512,12 @@ int runNutrientPicker(FeedProfile profile) {
 
 void extendFeedLists() {
   problem::ActiveProblem& p = problem::activeProblem();
-  const std::size_t feeds = p.G_YMADLAR.size();
-  if (p.G_YMSTOKVY.size() < feeds) p.G_YMSTOKVY.resize(feeds, true);
-  if (p.G_YMSTOKGR.size() < feeds) p.G_YMSTOKGR.resize(feeds, true);
-  if (p.G_YMMANMIK.size() < feeds) p.G_YMMANMIK.resize(feeds, std::string(problem::kNumberWidth, ' '));
-  p.G_YMLSTDEG = true;
-  p.G_YMMIKDEG = true;
+  const std::size_t feeds = p.feedNames.size();
+  if (p.feedInStock.size() < feeds) p.feedInStock.resize(feeds, true);
+  if (p.feedInStockByGridRow.size() < feeds) p.feedInStockByGridRow.resize(feeds, true);
+  if (p.feedManAmount.size() < feeds) p.feedManAmount.resize(feeds, std::string(problem::kNumberWidth, ' '));
+  p.feedListChanged = true;
+  p.feedAmountChanged = true;
 }
 
 }  // namespace vexa::dialogs

@@ -11,7 +11,7 @@
 //
 // A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The
-// window ends the picker through addButton ("Add") or SONKONT (Cancel, the close box), which
+// window ends the picker through addButton ("Add") or lastCheck (Cancel, the close box), which
 // close the tables; CLOSESERVER closes them for every other ending.
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ class CheckList {
   // One click on a row (or the space key): the tick turns over; the flag is set.
   void toggle(long rec);
   // The grid's assign: TRUE sets the checks-changed flag.
-  void CHKDEG(bool on) {
+  void changedCheck(bool on) {
     if (on) checksChanged_ = true;
   }
   bool checksChanged() const { return checksChanged_; }
@@ -71,7 +71,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // over; the ticked feeds past that are refused with a message saying how many fit.
   void addButton();
   // Closing without "Add... ": with a tick set, asks whether to add; Yes runs addButton.
-  void SONKONT();
+  void lastCheck();
   // Closes the library tables and the list.
   void CLOSESERVER();
   // The record numbers "Add... " handed over last.
@@ -83,7 +83,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // The list field that holds a row's feed key in the open problem, when the picked feeds are
   // added to it; empty when they go elsewhere (a sample ration).
   virtual std::string problemKeyField() const = 0;
-  // Rows sorted by the Turkish order of their names (field YMNAME), made the list.
+  // Rows sorted by the Turkish order of their names (field feedName2), made the list.
   void showRows(std::vector<ArrayField> layout, std::vector<ArrayRow> rows);
 
   int result_ = 0;
@@ -107,7 +107,7 @@ class FeedPicker : public FeedPickerBase {
   const std::vector<std::string>& groups() const { return groups_; }
   // The list for the group the combo box shows: none for the first entry, every named feed
   // for "All", else the feeds of that group; in Turkish order of the name.
-  void FILLGYEMMAD(const std::string& group);
+  void fillGroupFeedList(const std::string& group);
   std::vector<ArrayField> GETSTRUCT() const;
 
  private:
@@ -143,7 +143,7 @@ class InraFeedPicker : public FeedPickerBase {
   // group text or its code places there (matrices::inraPlaceOf), and a feed filed under the
   // matrix's own group text of the first feed whose code carries the prefix. An empty prefix
   // empties the list (its ticks with it).
-  void SYMGRUP(const std::string& prefix);
+  void symGroup(const std::string& prefix);
   std::vector<ArrayField> GETSTRUCT() const;
 
   // What the picker tells beside an empty list: that the matrix has no feeds yet and how to
@@ -187,7 +187,7 @@ class NutrientPicker : public ModalLogic, public CheckList {
   // Add: the checked rows' positions to the adding step; NRESULT 1 when it completed.
   void addButton();
   // Cancel and the close box: with a row checked, asks whether to add; Yes runs addButton.
-  void SONKONT();
+  void lastCheck();
   void SERVERCLOSE();
   const std::vector<int>& selected() const { return selected_; }
 

@@ -27,8 +27,8 @@ int positionOf(const std::vector<std::string>& list, const std::string& key) {
 }
 
 std::string cellAt(const ActiveProblem& p, int row, int cell) {
-  if (row < 0 || row >= static_cast<int>(p.G_AKTMAT.size())) return {};
-  const problem::Cells& cells = p.G_AKTMAT[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(p.activeMatrix.size())) return {};
+  const problem::Cells& cells = p.activeMatrix[static_cast<std::size_t>(row)];
   if (cell < 0 || cell >= static_cast<int>(cells.size())) return {};
   return cells[static_cast<std::size_t>(cell)];
 }
@@ -56,11 +56,11 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
   const std::string s = withoutStars(solution);
   if (rt::AllTrim(s).empty()) return out;
   const double total = rt::Val(s);
-  const int row = positionOf(p.G_BMADLAR, name);
+  const int row = positionOf(p.nutrientNames, name);
   double sumContribution = 0;
   double sumAmount = 0;
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const problem::Row& feed = p.G_YMGIR[i];
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const problem::Row& feed = p.feedEntry[i];
     const std::string solutionCell = feed.size() > problem::feed2::SOLUTION ? feed[problem::feed2::SOLUTION] : "";
     const std::string amount = rt::AllTrim(withoutStars(solutionCell));
     if (amount.empty()) continue;
@@ -80,12 +80,12 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
 
 std::vector<ContentRow> feedContentOf(const ActiveProblem& p, const std::string& feedKey) {
   std::vector<ContentRow> rows;
-  const int k = positionOf(p.G_YMADLAR, feedKey);
-  const int dmRow = positionOf(p.G_BMADLAR, "DM");
+  const int k = positionOf(p.feedNames, feedKey);
+  const int dmRow = positionOf(p.nutrientNames, "DM");
   const double dm = dmRow >= 0 ? rt::Val(cellAt(p, dmRow, k)) : 0.0;
   int n = 0;
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    const std::string& name = p.G_BMADLAR[i];
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    const std::string& name = p.nutrientNames[i];
     if (name == "DMI") continue;
     const std::string cell = cellAt(p, static_cast<int>(i), k);
     double asFed = 0;
@@ -93,7 +93,7 @@ std::vector<ContentRow> feedContentOf(const ActiveProblem& p, const std::string&
       asFed = dm;
     else if (dm > 0)
       asFed = MROUND(rt::Val(cell) * (dm / 100), 4);
-    const std::string unit = i < p.G_BMBIRIM.size() ? p.G_BMBIRIM[i] : "";
+    const std::string unit = i < p.nutrientUnits.size() ? p.nutrientUnits[i] : "";
     rows.push_back({viewerPosition(++n), name, replaceAll(unit, "Day", "Kg"),
                     rt::AllTrim(cell).empty() ? kZero4 : cell,
                     asFed == 0 ? kZero4 : rt::Str(asFed, 11, 4)});

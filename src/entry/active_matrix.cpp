@@ -49,14 +49,14 @@ std::string nutrientUnitText(std::string_view name, std::string_view unit) {
 
 std::string feedColumnCaption(const problem::ActiveProblem& p, std::size_t feed) {
   std::string name;
-  if (p.G_BMSISTEM == problem::kInraSystem) {
-    if (feed < p.G_YMGIR.size() && !p.G_YMGIR[feed].empty()) {
-      const std::string cell = rt::AllTrim(p.G_YMGIR[feed][problem::feed2::NAME]);
+  if (p.nutrientSystem == problem::kInraSystem) {
+    if (feed < p.feedEntry.size() && !p.feedEntry[feed].empty()) {
+      const std::string cell = rt::AllTrim(p.feedEntry[feed][problem::feed2::NAME]);
       const std::size_t dash = cell.find('-');
       name = dash == std::string::npos ? cell : cell.substr(dash + 1);
     }
-  } else if (feed < p.G_YMADLAR.size()) {
-    name = p.G_YMADLAR[feed];
+  } else if (feed < p.feedNames.size()) {
+    name = p.feedNames[feed];
   }
   const std::vector<std::string> words = STRING2ARRAYUSINGSEPS(name, " .,;:");
   const std::vector<std::string> lines = SPLITARRAYASASTRING(words, 2);
@@ -69,12 +69,12 @@ std::string feedFieldName(std::size_t feed) { return "MATYMNAME" + std::to_strin
 std::vector<ArrayField> matrixFields(const problem::ActiveProblem& p) {
   // The first field is 25 wide, or as wide as its longest text, so no name is cut.
   int width = 25;
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    const std::string unit = i < p.G_BMBIRIM.size() ? p.G_BMBIRIM[i] : std::string();
-    width = std::max(width, rt::Len(nutrientUnitText(p.G_BMADLAR[i], unit)));
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    const std::string unit = i < p.nutrientUnits.size() ? p.nutrientUnits[i] : std::string();
+    width = std::max(width, rt::Len(nutrientUnitText(p.nutrientNames[i], unit)));
   }
   std::vector<ArrayField> fields{{kNutrientUnitField, 'C', width, 0}};
-  for (std::size_t j = 0; j < p.G_YMADLAR.size(); ++j) {
+  for (std::size_t j = 0; j < p.feedNames.size(); ++j) {
     fields.push_back({feedFieldName(j), 'C', kNumWidth, 0});
   }
   return fields;
@@ -83,13 +83,13 @@ std::vector<ArrayField> matrixFields(const problem::ActiveProblem& p) {
 std::vector<ArrayRow> matrixRows(const problem::ActiveProblem& p) {
   std::vector<ArrayRow> rows;
   const std::vector<ArrayField> fields = matrixFields(p);
-  const std::size_t feeds = p.G_YMADLAR.size();
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    const std::string unit = i < p.G_BMBIRIM.size() ? p.G_BMBIRIM[i] : std::string();
-    ArrayRow row{rt::PadR(nutrientUnitText(p.G_BMADLAR[i], unit), fields[0].length)};
+  const std::size_t feeds = p.feedNames.size();
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    const std::string unit = i < p.nutrientUnits.size() ? p.nutrientUnits[i] : std::string();
+    ArrayRow row{rt::PadR(nutrientUnitText(p.nutrientNames[i], unit), fields[0].length)};
     for (std::size_t j = 0; j < feeds; ++j) {
-      const bool has = i < p.G_AKTMAT.size() && j < p.G_AKTMAT[i].size();
-      row.emplace_back(has ? p.G_AKTMAT[i][j] : kBlank);
+      const bool has = i < p.activeMatrix.size() && j < p.activeMatrix[i].size();
+      row.emplace_back(has ? p.activeMatrix[i][j] : kBlank);
     }
     rows.push_back(std::move(row));
   }
@@ -115,12 +115,12 @@ void writeBackMatrix(problem::ActiveProblem& p, const std::vector<ArrayRow>& row
     for (std::size_t k = 1; k < row.size(); ++k) cells.push_back(textOf(row[k]));
     matrix.push_back(std::move(cells));
   }
-  p.G_AKTMAT = std::move(matrix);
-  p.G_MATDEG = true;
+  p.activeMatrix = std::move(matrix);
+  p.matChanged = true;
 }
 
 std::vector<std::string> interpolationCandidates(const problem::ActiveProblem& p) {
-  std::vector<std::string> names = p.G_BMADLAR;
+  std::vector<std::string> names = p.nutrientNames;
   const auto dmi = std::find_if(names.begin(), names.end(),
                                 [](const std::string& n) { return rt::sameKey(n, "DMI"); });
   if (dmi != names.end()) names.erase(dmi);

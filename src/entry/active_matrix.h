@@ -1,6 +1,6 @@
 #pragma once
 // The active matrix as the "Matrix Writing" window edits it, with no window: the working copy
-// of G_AKTMAT (a row per nutrient, a field per feed, the nutrient and its unit in front), the
+// of activeMatrix (a row per nutrient, a field per feed, the nutrient and its unit in front), the
 // captions, the decimals of each row, what a typed or pasted value becomes in a cell, the
 // write-back into the active problem, and Interpolate (rescaling the nutrients that go along
 // with a macro nutrient of one feed).
@@ -45,7 +45,7 @@ std::string matrixCellEnd(std::string_view typed, int decimals);
 std::optional<std::string> matrixCellPaste(std::string_view clip, int decimals);
 inline constexpr const char* kPasteNotNumber = "The value to paste is not a number!";
 
-// ---- write-back: the rows without their first cell become G_AKTMAT; sets G_MATDEG.
+// ---- write-back: the rows without their first cell become activeMatrix; sets matChanged.
 void writeBackMatrix(problem::ActiveProblem& p, const std::vector<ArrayRow>& rows);
 
 // ---- Interpolate

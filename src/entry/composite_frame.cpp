@@ -58,12 +58,12 @@ const char* paneFlagName(PaneTable table) {
 
 bool& sectionFlag(problem::ActiveProblem& p, PaneTable table) {
   switch (table) {
-    case T::Feeds: return p.G_YMDEG;
-    case T::Nutrients: return p.G_BMDEG;
-    case T::Ratios: return p.G_BMODEG;
+    case T::Feeds: return p.feedChanged;
+    case T::Nutrients: return p.nutrientChanged;
+    case T::Ratios: return p.ratioChanged;
     case T::Groups: break;
   }
-  return p.G_GRPDEG;
+  return p.groupChanged;
 }
 
 const char* paneHelpTopic(PaneTable table) {
@@ -84,10 +84,10 @@ std::string compositeHelpTopic(const CompositeSpec& spec, int activePane) {
 }
 
 FeedHeader compositeHeader(CompositeMember member, const problem::ActiveProblem& p) {
-  FeedHeader h = MALIYETVEFARKLARI(p);
+  FeedHeader h = costsAndDifferences(p);
   const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
-  h.roughage = p.G_KABAYUZDE != 0 ? centred(p.G_KABAYUZDE) : std::string();
-  h.concentrate = p.G_KESIFYUZDE != 0 ? centred(p.G_KESIFYUZDE) : std::string();
+  h.roughage = p.roughagePercent != 0 ? centred(p.roughagePercent) : std::string();
+  h.concentrate = p.concentratePercent != 0 ? centred(p.concentratePercent) : std::string();
   switch (member) {
     case CompositeMember::FeedNutrient:
       break;
@@ -97,9 +97,9 @@ FeedHeader compositeHeader(CompositeMember member, const problem::ActiveProblem&
       break;
     case CompositeMember::FeedGroup:
       // This window shows the available ration's cost whether or not the problem has one.
-      h.available = p.G_MCOZMAL != 0 ? cost(p.G_MCOZMAL) : std::string();
+      h.available = p.manualSolutionCost != 0 ? cost(p.manualSolutionCost) : std::string();
       h.availableChange =
-          p.G_MCOZMAL != 0 && p.G_COZMAL != 0 ? cost(p.G_COZMAL - p.G_MCOZMAL) : std::string();
+          p.manualSolutionCost != 0 && p.solveCost != 0 ? cost(p.solveCost - p.manualSolutionCost) : std::string();
       h.roughage.clear();
       h.concentrate.clear();
       break;
@@ -152,7 +152,7 @@ void writePanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
 
 void commitPanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
                  problem::ActiveProblem& p) {
-  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.SONKONT2(); });
+  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.lastCheck2(); });
 }
 
 void closePanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,

@@ -15,9 +15,9 @@ inline constexpr const char* kConcentrateGroup = "Concentrate Act.";
 // Adds the activity groups that are missing, when the problem has at least two feeds. A feed
 // is a roughage when its key is in `roughageKeys` (filled by the caller's reference matrix
 // when it is empty). Returns whether a group was added.
-bool KABKESYEMEKLE(problem::ActiveProblem& p, const std::vector<std::string>& roughageKeys);
+bool addRoughageAndConcentrateFeeds(problem::ActiveProblem& p, const std::vector<std::string>& roughageKeys);
 
-// Rows of G_YMGIR behind the grid's `gridRecords` records: the feeds a picker just added.
+// Rows of feedEntry behind the grid's `gridRecords` records: the feeds a picker just added.
 std::vector<problem::Row> newFeedRows(const problem::ActiveProblem& p, long gridRecords);
 
 // Removes the feed with `key` (the grid row's key) and the grid's in-stock flag of record

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kCompactFields[] = {"YMNAME",   "YMPRICE",  "YMFIX",     "YMLLIMIT",
                                           "YMULIMIT", "YMACOZUM", "YMGVERMIK", "YMAZFIAT"};
-// Cells of G_YMGIR (from 0) that the four-pane row carries.
+// Cells of feedEntry (from 0) that the four-pane row carries.
 constexpr int kCompactCells[] = {0, 1, 2, 3, 4, 5, 7, 8};
 
 bool isCompactField(std::string_view field) {
@@ -29,7 +29,7 @@ std::vector<std::string> paneFields(FeedPane pane) {
 }
 
 std::vector<ArrayField> paneStruct(FeedPane pane, int nutrientSystem) {
-  std::vector<ArrayField> all = GETYMSTRUCT(nutrientSystem);
+  std::vector<ArrayField> all = getFeedStructure(nutrientSystem);
   if (pane != FeedPane::Compact) return all;
   std::vector<ArrayField> out;
   for (const ArrayField& f : all) {
@@ -39,8 +39,8 @@ std::vector<ArrayField> paneStruct(FeedPane pane, int nutrientSystem) {
 }
 
 std::string paneCaption(FeedPane pane, std::string_view field, const problem::ActiveProblem& p) {
-  const bool air = p.G_GIRMOD != problem::kDryMatter;
-  const bool inra = p.G_BMSISTEM == problem::kInraSystem;
+  const bool air = p.entryMode != problem::kDryMatter;
+  const bool inra = p.nutrientSystem == problem::kInraSystem;
   const std::string unit = priceUnitText(p);
   if (pane == FeedPane::SubForm || pane == FeedPane::SubForm2) {
     const bool one = pane == FeedPane::SubForm;
@@ -68,7 +68,7 @@ std::string paneCaption(FeedPane pane, std::string_view field, const problem::Ac
 std::string paneFooter(FeedPane pane, std::string_view field, const problem::ActiveProblem& p) {
   if (pane == FeedPane::Compact && !isCompactField(field) && field != "YMICON") return {};
   if (pane == FeedPane::SubForm2 && (field == "YMMCOZUM" || field == "YMMCFARKI") &&
-      p.G_COZSAY < 2) {
+      p.solutionCount < 2) {
     return {};
   }
   return feedFooter(field, p);
@@ -94,7 +94,7 @@ std::string paneDescription(FeedPane pane, std::string_view field) {
 
 std::vector<problem::Row> ARRAYGET(const problem::ActiveProblem& p) {
   std::vector<problem::Row> rows;
-  for (const problem::Row& full : p.G_YMGIR) {
+  for (const problem::Row& full : p.feedEntry) {
     problem::Row row;
     for (int c : kCompactCells) {
       row.push_back(c < static_cast<int>(full.size()) ? full[static_cast<std::size_t>(c)]
@@ -116,9 +116,9 @@ std::vector<problem::Row> sortCompactRows(std::vector<problem::Row> rows,
                    [&](const problem::Row& a, const problem::Row& b) { return number(a) > number(b); });
   stock.clear();
   for (const problem::Row& r : rows) {
-    const int k = r.empty() ? -1 : p.findFeed(feedRowKey(r[0], p.G_BMSISTEM));
-    stock.push_back(k >= 0 && k < static_cast<int>(p.G_YMSTOKVY.size())
-                        ? p.G_YMSTOKVY[static_cast<std::size_t>(k)]
+    const int k = r.empty() ? -1 : p.findFeed(feedRowKey(r[0], p.nutrientSystem));
+    stock.push_back(k >= 0 && k < static_cast<int>(p.feedInStock.size())
+                        ? p.feedInStock[static_cast<std::size_t>(k)]
                         : true);
   }
   return rows;
@@ -128,15 +128,15 @@ void writeBackCompact(problem::ActiveProblem& p, const std::vector<problem::Row>
                       const std::vector<bool>& stock, int lastCell) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].empty()) continue;
-    const std::string key = feedRowKey(rows[i][0], p.G_BMSISTEM);
-    for (std::size_t k = 0; k < p.G_YMADLAR.size(); ++k) {
-      if (!rt::sameKey(p.G_YMADLAR[k], key)) continue;
-      if (k < p.G_YMGIR.size()) {
+    const std::string key = feedRowKey(rows[i][0], p.nutrientSystem);
+    for (std::size_t k = 0; k < p.feedNames.size(); ++k) {
+      if (!rt::sameKey(p.feedNames[k], key)) continue;
+      if (k < p.feedEntry.size()) {
         for (int c = 1; c < lastCell && c < static_cast<int>(rows[i].size()); ++c) {
-          p.G_YMGIR[k][static_cast<std::size_t>(c)] = rows[i][static_cast<std::size_t>(c)];
+          p.feedEntry[k][static_cast<std::size_t>(c)] = rows[i][static_cast<std::size_t>(c)];
         }
       }
-      if (k < p.G_YMSTOKVY.size() && i < stock.size()) p.G_YMSTOKVY[k] = stock[i];
+      if (k < p.feedInStock.size() && i < stock.size()) p.feedInStock[k] = stock[i];
       break;
     }
   }

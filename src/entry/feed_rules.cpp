@@ -59,7 +59,7 @@ int feedIndex(std::string_view field) {
 
 }  // namespace
 
-std::vector<ArrayField> GETYMSTRUCT(int nutrientSystem) {
+std::vector<ArrayField> getFeedStructure(int nutrientSystem) {
   std::vector<ArrayField> fields;
   for (int i = 0; i < kFeedFieldCount; ++i) {
     const int width = i > 0 ? problem::kNumberWidth
@@ -81,9 +81,9 @@ std::string entryModeUnitText(int entryMode) {
 
 std::string feedCaption(std::string_view field, const problem::ActiveProblem& p,
                         bool modeCaptions) {
-  const std::string unit = entryModeUnitText(p.G_GIRMOD);
+  const std::string unit = entryModeUnitText(p.entryMode);
   if (field == "YMNAME") {
-    return p.G_BMSISTEM == problem::kInraSystem ? "Feed Ingredient Code\r\nand Name"
+    return p.nutrientSystem == problem::kInraSystem ? "Feed Ingredient Code\r\nand Name"
                                                 : "Feed Ingredient\r\nName";
   }
   if (field == "YMPRICE") return "Price,\r\n" + priceUnitText(p);
@@ -129,7 +129,7 @@ namespace {
 // The total of a column of the problem's feed rows.
 double columnTotal(const problem::ActiveProblem& p, int cell) {
   double total = 0;
-  for (const problem::Row& row : p.G_YMGIR) {
+  for (const problem::Row& row : p.feedEntry) {
     if (static_cast<std::size_t>(cell) < row.size()) total += rt::Val(rt::StrTran(row[static_cast<std::size_t>(cell)], "*"));
   }
   return MROUND(total, 3);
@@ -138,28 +138,28 @@ double columnTotal(const problem::ActiveProblem& p, int cell) {
 }  // namespace
 
 std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) {
-  const bool twice = p.G_COZSAY >= 2;
-  if (p.G_COZSAY > 0 && p.lastRunNoRation) {
+  const bool twice = p.solutionCount >= 2;
+  if (p.solutionCount > 0 && p.lastRunNoRation) {
     // The last run found no ration: its columns are blank and so are their totals; the change
     // columns keep the rows of the ration before it, and their totals are those rows' sums.
     if (field == "YMACOZUM" || field == "YMYUZDEKM" || field == "YMGVERMIK") return "";
     if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::feed2::PREVIOUS_CHANGE)) : "";
-    if (field == "YMKCFARKI") return p.G_YMKCOZVAR ? footerNumber(columnTotal(p, problem::feed2::SAVED_CHANGE)) : "";
+    if (field == "YMKCFARKI") return p.feedSavedSolutionExists ? footerNumber(columnTotal(p, problem::feed2::SAVED_CHANGE)) : "";
     if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::feed2::AVAILABLE_CHANGE));
   }
-  const bool solved = p.G_COZSAY > 0;
+  const bool solved = p.solutionCount > 0;
   if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
-  if (field == "YMACOZUM") return solved ? footerNumber(p.G_ACOZTOP) : "";
-  if (field == "YMYUZDEKM") return solved ? footerNumber(p.G_YUZDETOP) : "";
+  if (field == "YMACOZUM") return solved ? footerNumber(p.activeSolutionTotal) : "";
+  if (field == "YMYUZDEKM") return solved ? footerNumber(p.percentTotal2) : "";
   if (field == "YMGVERMIK") return solved ? footerNumber(p.G_GVERTOP) : "";
-  if (field == "YMOCOZUM") return twice ? footerNumber(p.G_OCOZTOP) : "";
-  if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.G_ACOZTOP - p.G_OCOZTOP, 3)) : "";
-  if (field == "YMKCOZUM") return p.G_YMKCOZVAR ? footerNumber(p.G_KCOZTOP) : "";
+  if (field == "YMOCOZUM") return twice ? footerNumber(p.optimalSolutionTotal) : "";
+  if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.activeSolutionTotal - p.optimalSolutionTotal, 3)) : "";
+  if (field == "YMKCOZUM") return p.feedSavedSolutionExists ? footerNumber(p.savedSolutionTotal) : "";
   if (field == "YMKCFARKI") {
-    return p.G_YMKCOZVAR && solved ? footerNumber(MROUND(p.G_ACOZTOP - p.G_KCOZTOP, 3)) : "";
+    return p.feedSavedSolutionExists && solved ? footerNumber(MROUND(p.activeSolutionTotal - p.savedSolutionTotal, 3)) : "";
   }
-  if (field == "YMMCOZUM") return solved ? footerNumber(p.G_MCOZTOP) : "";
-  if (field == "YMMCFARKI") return solved ? footerNumber(p.G_MCFARKTOP) : "";
+  if (field == "YMMCOZUM") return solved ? footerNumber(p.manualSolutionTotal) : "";
+  if (field == "YMMCFARKI") return solved ? footerNumber(p.manualDifferenceTotal) : "";
   return {};
 }
 
@@ -169,14 +169,14 @@ bool feedEditable(std::string_view field) {
 }
 
 int GETPIX(const problem::Row& row, const problem::ActiveProblem& p) {
-  if (p.G_COZSAY <= 0 || p.G_OPTDURUM != "E") return 0;
+  if (p.solutionCount <= 0 || p.optimumState != "E") return 0;
   const std::string fixed = cell(row, feed2::FIXED);
   const std::string lower = cell(row, feed2::LOWER);
   const std::string upper = cell(row, feed2::UPPER);
   const std::string solution = cell(row, feed2::SOLUTION);
   if (isEmpty(solution)) return rt::Val(cell(row, feed2::MAX_PRICE)) > 0 ? 1 : 0;
   const double amount =
-      rt::Val(cell(row, p.G_GIRMOD == problem::kDryMatter ? feed2::SOLUTION : feed2::AS_FED));
+      rt::Val(cell(row, p.entryMode == problem::kDryMatter ? feed2::SOLUTION : feed2::AS_FED));
   const auto on = [amount](const std::string& bound) { return amount == rt::Val(bound); };
   if (!isEmpty(fixed)) return on(fixed) ? 1 : 0;
   const bool hasLower = !isEmpty(lower);
@@ -323,15 +323,15 @@ void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& 
                     const std::vector<bool>& gridStock, bool markChanged) {
   for (std::size_t i = 0; i < gridRows.size(); ++i) {
     if (gridRows[i].empty()) continue;
-    const std::string key = feedRowKey(gridRows[i][0], p.G_BMSISTEM);
-    for (std::size_t k = 0; k < p.G_YMADLAR.size(); ++k) {
-      if (!rt::sameKey(p.G_YMADLAR[k], key)) continue;
-      if (k < p.G_YMGIR.size()) p.G_YMGIR[k] = gridRows[i];
-      if (k < p.G_YMSTOKVY.size() && i < gridStock.size()) p.G_YMSTOKVY[k] = gridStock[i];
+    const std::string key = feedRowKey(gridRows[i][0], p.nutrientSystem);
+    for (std::size_t k = 0; k < p.feedNames.size(); ++k) {
+      if (!rt::sameKey(p.feedNames[k], key)) continue;
+      if (k < p.feedEntry.size()) p.feedEntry[k] = gridRows[i];
+      if (k < p.feedInStock.size() && i < gridStock.size()) p.feedInStock[k] = gridStock[i];
       break;
     }
   }
-  if (markChanged) p.G_YMDEG = true;
+  if (markChanged) p.feedChanged = true;
 }
 
 std::vector<ArrayRow> toArrayRows(const std::vector<problem::Row>& rows) {
@@ -364,8 +364,8 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
                                 bool toDryMatter) {
   ModeConversion out;
   int dmRow = -1;
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    if (rt::AllTrim(p.G_BMADLAR[i]) == "DM") {
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    if (rt::AllTrim(p.nutrientNames[i]) == "DM") {
       dmRow = static_cast<int>(i);
       break;
     }
@@ -376,11 +376,11 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
   }
   for (problem::Row& row : rows) {
     if (row.empty()) continue;
-    const std::string key = feedRowKey(row[0], p.G_BMSISTEM);
+    const std::string key = feedRowKey(row[0], p.nutrientSystem);
     const int feed = p.findFeed(key);
     double dm = 0;
-    if (feed >= 0 && dmRow < static_cast<int>(p.G_AKTMAT.size())) {
-      const problem::Cells& m = p.G_AKTMAT[static_cast<std::size_t>(dmRow)];
+    if (feed >= 0 && dmRow < static_cast<int>(p.activeMatrix.size())) {
+      const problem::Cells& m = p.activeMatrix[static_cast<std::size_t>(dmRow)];
       if (feed < static_cast<int>(m.size())) dm = rt::Val(m[static_cast<std::size_t>(feed)]);
     }
     for (int c : {feed2::FIXED, feed2::LOWER, feed2::UPPER}) {
@@ -405,11 +405,11 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
   return out;
 }
 
-SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
-  SortedFeeds out{p.G_YMGIR, p.G_YMSTOKVY};
+SortedFeeds sortFeedEntry(const problem::ActiveProblem& p) {
+  SortedFeeds out{p.feedEntry, p.feedInStock};
   int key = -1;
-  if (p.G_COZSAY == 0 && p.G_YMKCOZVAR) key = feed2::SAVED;
-  if (p.G_COZSAY != 0) key = feed2::SOLUTION;
+  if (p.solutionCount == 0 && p.feedSavedSolutionExists) key = feed2::SAVED;
+  if (p.solutionCount != 0) key = feed2::SOLUTION;
   if (key < 0) return out;
   const auto sortNumber = [key](const problem::Row& r) {
     const std::string t = rt::AllTrim(cell(r, key));
@@ -421,9 +421,9 @@ SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
                    });
   out.stock.clear();
   for (const problem::Row& r : out.rows) {
-    const int k = r.empty() ? -1 : p.findFeed(feedRowKey(r[0], p.G_BMSISTEM));
-    out.stock.push_back(k >= 0 && k < static_cast<int>(p.G_YMSTOKVY.size())
-                            ? p.G_YMSTOKVY[static_cast<std::size_t>(k)]
+    const int k = r.empty() ? -1 : p.findFeed(feedRowKey(r[0], p.nutrientSystem));
+    out.stock.push_back(k >= 0 && k < static_cast<int>(p.feedInStock.size())
+                            ? p.feedInStock[static_cast<std::size_t>(k)]
                             : true);
   }
   return out;
@@ -431,7 +431,7 @@ SortedFeeds SORTYMGIR(const problem::ActiveProblem& p) {
 
 std::string shareFieldText(double share) { return rt::AllTrim(fixedNumberText(share, 5, 2)); }
 
-FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p) {
+FeedHeader costsAndDifferences(const problem::ActiveProblem& p) {
   FeedHeader h;
   const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
   const auto share = [](double v) {
@@ -440,21 +440,21 @@ FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p) {
                                                                          s.size(), kNumWidth)) / 2;
     return std::string(left, ' ') + s;
   };
-  if (p.G_OCOZMAL != 0) h.previous = cost(p.G_OCOZMAL);
-  if (p.G_COZMAL != 0) h.cost = cost(p.G_COZMAL);
-  if (p.G_COZMAL != 0 && p.G_OCOZMAL != 0) h.change = cost(p.G_COZMAL - p.G_OCOZMAL);
-  if (p.G_KCOZMAL != 0) h.saved = cost(p.G_KCOZMAL);
-  if (p.G_COZMAL != 0 && p.G_KCOZMAL != 0) h.savedChange = cost(p.G_COZMAL - p.G_KCOZMAL);
-  if (p.G_MCOZVAR && p.G_MCOZMAL != 0) h.available = cost(p.G_MCOZMAL);
-  if (p.G_MCOZVAR && p.G_COZMAL != 0 && p.G_MCOZMAL != 0) {
-    h.availableChange = cost(p.G_COZMAL - p.G_MCOZMAL);
+  if (p.optimalSolutionCost != 0) h.previous = cost(p.optimalSolutionCost);
+  if (p.solveCost != 0) h.cost = cost(p.solveCost);
+  if (p.solveCost != 0 && p.optimalSolutionCost != 0) h.change = cost(p.solveCost - p.optimalSolutionCost);
+  if (p.savedSolutionCost != 0) h.saved = cost(p.savedSolutionCost);
+  if (p.solveCost != 0 && p.savedSolutionCost != 0) h.savedChange = cost(p.solveCost - p.savedSolutionCost);
+  if (p.manualSolutionExists && p.manualSolutionCost != 0) h.available = cost(p.manualSolutionCost);
+  if (p.manualSolutionExists && p.solveCost != 0 && p.manualSolutionCost != 0) {
+    h.availableChange = cost(p.solveCost - p.manualSolutionCost);
   }
-  if (p.G_KABAYUZDE != 0) h.roughage = share(p.G_KABAYUZDE);
-  if (p.G_KESIFYUZDE != 0) h.concentrate = share(p.G_KESIFYUZDE);
+  if (p.roughagePercent != 0) h.roughage = share(p.roughagePercent);
+  if (p.concentratePercent != 0) h.concentrate = share(p.concentratePercent);
   return h;
 }
 
-double MEVRASMALIYETI(const std::vector<problem::Row>& rows) {
+double availableRationCost(const std::vector<problem::Row>& rows) {
   double total = 0;
   for (const problem::Row& r : rows) {
     if (isEmpty(cell(r, feed2::AVAILABLE))) continue;

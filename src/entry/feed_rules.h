@@ -15,15 +15,15 @@
 
 namespace vexa::entry {
 
-// The 15 fields of a feed row, in the order of the cells of G_YMGIR.
+// The 15 fields of a feed row, in the order of the cells of feedEntry.
 inline constexpr const char* kFeedFields[] = {
     "YMNAME",   "YMPRICE",  "YMFIX",     "YMLLIMIT", "YMULIMIT",
     "YMACOZUM", "YMYUZDEKM", "YMGVERMIK", "YMAZFIAT", "YMOCOZUM",
     "YMCFARKI", "YMKCOZUM", "YMKCFARKI", "YMMCOZUM", "YMMCFARKI"};
 inline constexpr int kFeedFieldCount = 15;
 
-// Field list of the array server: YMNAME 30 characters (38 in the INRA system), the others 11.
-std::vector<ArrayField> GETYMSTRUCT(int nutrientSystem);
+// Field list of the array server: feedName2 30 characters (38 in the INRA system), the others 11.
+std::vector<ArrayField> getFeedStructure(int nutrientSystem);
 
 // Texts of the grid's captions.
 std::string priceUnitText(const problem::ActiveProblem& p);   // "TL/Kg"
@@ -99,7 +99,7 @@ FeedCellChange feedPaste(std::string_view field, std::string_view clip, const Fe
 
 // The write-back: each grid row replaces the problem's row of the feed with its key (the whole
 // row, all cells), and its in-stock flag goes with it; rows without a feed are skipped. Sets
-// G_YMDEG.
+// feedChanged.
 void writeBackFeeds(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
                     const std::vector<bool>& gridStock, bool markChanged = true);
 
@@ -128,7 +128,7 @@ struct SortedFeeds {
   std::vector<problem::Row> rows;
   std::vector<bool> stock;
 };
-SortedFeeds SORTYMGIR(const problem::ActiveProblem& p);
+SortedFeeds sortFeedEntry(const problem::ActiveProblem& p);
 
 }  // namespace vexa::entry
 
@@ -140,13 +140,13 @@ struct FeedHeader {
   std::string cost, previous, change, saved, savedChange, available, availableChange;
   std::string roughage, concentrate;
 };
-FeedHeader MALIYETVEFARKLARI(const problem::ActiveProblem& p);
+FeedHeader costsAndDifferences(const problem::ActiveProblem& p);
 // A roughage or concentrate share (% of the dry matter) as its header field shows it, at most
 // 5 characters with up to 2 decimals ("62.50", "100.0"): never asterisks.
 std::string shareFieldText(double share);
 
 // Cost of the available ration: the sum over the rows with an available amount of
 // MROUND(amount x price, 3).
-double MEVRASMALIYETI(const std::vector<problem::Row>& rows);
+double availableRationCost(const std::vector<problem::Row>& rows);
 
 }  // namespace vexa::entry

@@ -11,19 +11,19 @@ namespace vexa::entry {
 namespace {
 
 bool hasGroup(const problem::ActiveProblem& p, const char* name) {
-  return std::any_of(p.G_GRPADLAR.begin(), p.G_GRPADLAR.end(),
+  return std::any_of(p.groupNames.begin(), p.groupNames.end(),
                      [name](const std::string& g) { return rt::sameKey(g, name); });
 }
 
 }  // namespace
 
 std::vector<std::string> addActivityGroups(problem::ActiveProblem& p) {
-  if (p.G_YMADLAR.size() < 2) return {};
-  const std::size_t before = p.G_GRPADLAR.size();
+  if (p.feedNames.size() < 2) return {};
+  const std::size_t before = p.groupNames.size();
   if (hasGroup(p, kRoughageGroup) && hasGroup(p, kConcentrateGroup)) return {};
   // The reference matrix is opened only when a group has to be built.
-  KABKESYEMEKLE(p, problem::roughageList());
-  return {p.G_GRPADLAR.begin() + static_cast<std::ptrdiff_t>(before), p.G_GRPADLAR.end()};
+  addRoughageAndConcentrateFeeds(p, problem::roughageList());
+  return {p.groupNames.begin() + static_cast<std::ptrdiff_t>(before), p.groupNames.end()};
 }
 
 }  // namespace vexa::entry

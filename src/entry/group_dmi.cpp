@@ -22,11 +22,11 @@ namespace {
 // solution in that order.
 double intakeOf(const problem::ActiveProblem& p) {
   const int pos = p.findNutrient("DMI");
-  if (pos >= 0 && pos < static_cast<int>(p.G_BMGIR.size())) {
-    if (const double dmi = dmiValueOf(p.G_BMGIR[static_cast<std::size_t>(pos)], p.G_BMSISTEM); dmi != 0)
+  if (pos >= 0 && pos < static_cast<int>(p.nutrientEntry.size())) {
+    if (const double dmi = dmiValueOf(p.nutrientEntry[static_cast<std::size_t>(pos)], p.nutrientSystem); dmi != 0)
       return dmi;
   }
-  return optimizer::ACTKMTDEGERI(p);
+  return optimizer::actualDmi(p);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ GroupDmiEntry::GroupDmiEntry(int column) : ModalLogic(kGroupDmiDialogName) {
 
 bool GroupDmiEntry::POSTINIT() {
   const problem::ActiveProblem& p = problem::activeProblem();
-  const bool hasDmi = std::any_of(p.G_BMADLAR.begin(), p.G_BMADLAR.end(),
+  const bool hasDmi = std::any_of(p.nutrientNames.begin(), p.nutrientNames.end(),
                                   [](const std::string& n) { return rt::sameKey(n, "DMI"); });
   if (!hasDmi) {
     errorBox(kNoDmiRowText, "Error...");
@@ -105,7 +105,7 @@ void GroupDmiEntry::okButton() {
   RESULT = 1;
 }
 
-std::optional<GroupDmiWrite> YZDEGRPGIR(long rows, int column) {
+std::optional<GroupDmiWrite> percentGroupEntry(long rows, int column) {
   if (rows <= 0) {
     infoBox(kNoGroupsText, "Warning...");
     return std::nullopt;

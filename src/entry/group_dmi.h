@@ -1,7 +1,7 @@
 #pragma once
 // "% Group Entry": a group's fixed amount or limit entered as a share of the dry-matter intake.
 // The dialog's state and rules live here; its window (entry/ui) shows them. The grid command
-// YZDEGRPGIR asks the dialog and hands back the cell to write, which the grid then stores
+// percentGroupEntry asks the dialog and hands back the cell to write, which the grid then stores
 // under the same rules as a typed value.
 #include <optional>
 #include <string>
@@ -68,6 +68,6 @@ struct GroupDmiWrite {
   int column = 0;
   std::string value;
 };
-std::optional<GroupDmiWrite> YZDEGRPGIR(long rows, int column);
+std::optional<GroupDmiWrite> percentGroupEntry(long rows, int column);
 
 }  // namespace vexa::entry

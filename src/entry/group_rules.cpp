@@ -32,7 +32,7 @@ std::string_view feedFieldOf(std::string_view field) {
 
 }  // namespace
 
-std::vector<ArrayField> YMG_GR_STRUCT(GroupGrid grid) {
+std::vector<ArrayField> feedGroupStructure(GroupGrid grid) {
   const int count = grid == GroupGrid::Compact ? kCompactGroupFieldCount : kGroupFieldCount;
   std::vector<ArrayField> fields;
   for (int i = 0; i < count; ++i) {
@@ -86,14 +86,14 @@ int groupPicturePosition(GroupGrid grid) { return grid == GroupGrid::Pane ? 6 : 
 std::vector<problem::Row> groupGridRows(const problem::ActiveProblem& p, GroupGrid grid) {
   std::vector<problem::Row> rows;
   if (grid == GroupGrid::Compact) {
-    for (const problem::Row& r : p.G_GRPGIR) {
+    for (const problem::Row& r : p.groupEntry) {
       problem::Row row;
       for (std::size_t i = 0; i < kCompactGroupFieldCount; ++i) row.push_back(cellOf(r, i));
       rows.push_back(std::move(row));
     }
     return rows;
   }
-  rows = p.G_GRPGIR;
+  rows = p.groupEntry;
   // The decision is taken on the first row alone, as the rows read from a file are alike.
   if (!rows.empty() && rows.front().size() < static_cast<std::size_t>(kGroupFieldCount)) {
     for (problem::Row& r : rows) r.insert(r.end(), 2, kBlank);
@@ -134,7 +134,7 @@ int groupPicture(const problem::Row& row, const problem::ActiveProblem& p) {
   const std::string lower = cellOf(row, grp::LOWER);
   const std::string upper = cellOf(row, grp::UPPER);
   const std::string solution = cellOf(row, grp::SOLUTION);
-  if (p.G_COZSAY <= 0 || p.G_OPTDURUM != "E" || rt::IsBlank(solution)) return 0;
+  if (p.solutionCount <= 0 || p.optimumState != "E" || rt::IsBlank(solution)) return 0;
   // A marked solution ("*" first) reads as 0, as every number that does not start with one.
   const double s = rt::Val(solution);
   const bool hasLower = !rt::IsBlank(lower);
@@ -168,30 +168,30 @@ std::optional<FeedCellChange> groupPaste(std::string_view field, std::string_vie
 }
 
 void renameGroup(problem::ActiveProblem& p, long recno, std::string_view nameCell) {
-  if (recno < 1 || recno > static_cast<long>(p.G_GRPADLAR.size())) return;
-  std::string& name = p.G_GRPADLAR[static_cast<std::size_t>(recno - 1)];
+  if (recno < 1 || recno > static_cast<long>(p.groupNames.size())) return;
+  std::string& name = p.groupNames[static_cast<std::size_t>(recno - 1)];
   const std::string trimmed = rt::AllTrim(nameCell);
   if (name == trimmed) return;
   name = trimmed;
-  p.G_GRPDEG = true;
+  p.groupChanged = true;
 }
 
 void nameNewGroup(problem::ActiveProblem& p, long recno, const std::string& name) {
-  if (recno >= 1 && recno <= static_cast<long>(p.G_GRPADLAR.size())) {
-    p.G_GRPADLAR[static_cast<std::size_t>(recno - 1)] = name;
+  if (recno >= 1 && recno <= static_cast<long>(p.groupNames.size())) {
+    p.groupNames[static_cast<std::size_t>(recno - 1)] = name;
   } else {
-    p.G_GRPADLAR.push_back(name);
+    p.groupNames.push_back(name);
   }
 }
 
-void YGKAYDET(problem::ActiveProblem& p, long recno, const std::vector<int>& members) {
+void saveGroupMembership(problem::ActiveProblem& p, long recno, const std::vector<int>& members) {
   if (recno < 1) return;
   problem::Cells* row = nullptr;
-  if (recno > static_cast<long>(p.G_GRPMAT.size())) {
-    p.G_GRPMAT.emplace_back(p.G_YMADLAR.size(), kNonMember);
-    row = &p.G_GRPMAT.back();
+  if (recno > static_cast<long>(p.groupMat.size())) {
+    p.groupMat.emplace_back(p.feedNames.size(), kNonMember);
+    row = &p.groupMat.back();
   } else {
-    row = &p.G_GRPMAT[static_cast<std::size_t>(recno - 1)];
+    row = &p.groupMat[static_cast<std::size_t>(recno - 1)];
     std::fill(row->begin(), row->end(), kNonMember);
   }
   for (int m : members) {
@@ -199,38 +199,38 @@ void YGKAYDET(problem::ActiveProblem& p, long recno, const std::vector<int>& mem
   }
 }
 
-void YGMATSIL(problem::ActiveProblem& p, long recno) {
-  if (recno >= 1 && recno <= static_cast<long>(p.G_GRPMAT.size())) {
-    p.G_GRPMAT.erase(p.G_GRPMAT.begin() + (recno - 1));
+void deleteGroupMembership(problem::ActiveProblem& p, long recno) {
+  if (recno >= 1 && recno <= static_cast<long>(p.groupMat.size())) {
+    p.groupMat.erase(p.groupMat.begin() + (recno - 1));
   }
 }
 
-void YGNAMSIL(problem::ActiveProblem& p, long recno) {
-  if (recno >= 1 && recno <= static_cast<long>(p.G_GRPADLAR.size())) {
-    p.G_GRPADLAR.erase(p.G_GRPADLAR.begin() + (recno - 1));
+void deleteGroupName(problem::ActiveProblem& p, long recno) {
+  if (recno >= 1 && recno <= static_cast<long>(p.groupNames.size())) {
+    p.groupNames.erase(p.groupNames.begin() + (recno - 1));
   }
 }
 
-bool MATDUZENLE(problem::ActiveProblem& p) {
-  const std::size_t m = p.G_GRPMAT.size();
-  const std::size_t k = p.G_GRPADLAR.size();
+bool trimGroupMatrix(problem::ActiveProblem& p) {
+  const std::size_t m = p.groupMat.size();
+  const std::size_t k = p.groupNames.size();
   if (k == m) return false;
   const std::size_t keep = std::min(k, m);
-  p.G_GRPADLAR.resize(keep);
-  p.G_GRPMAT.resize(keep);
-  if (p.G_GRPGIR.size() > keep) p.G_GRPGIR.resize(keep);
-  p.G_GRPDEG = true;
+  p.groupNames.resize(keep);
+  p.groupMat.resize(keep);
+  if (p.groupEntry.size() > keep) p.groupEntry.resize(keep);
+  p.groupChanged = true;
   return true;
 }
 
-problem::Row BOSYMGSAT() {
+problem::Row emptyFeedGroupRow() {
   problem::Row row(grp::CELLS, kBlank);
   row[grp::NAME] = std::string(kGroupNameWidth, ' ');
   return row;
 }
 
 void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem::Row>& paneRows) {
-  const std::vector<problem::Row> old = p.G_GRPGIR;
+  const std::vector<problem::Row> old = p.groupEntry;
   std::vector<bool> used(old.size(), false);
   auto nameAt = [](const problem::Row& r) { return rt::AllTrim(cellOf(r, grp::NAME)); };
   auto claimedByPane = [&](const std::string& name) {
@@ -248,7 +248,7 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
       }
     }
     if (!from && i < old.size() && !used[i] && !claimedByPane(nameAt(old[i]))) from = i;
-    problem::Row row = BOSYMGSAT();
+    problem::Row row = emptyFeedGroupRow();
     if (from) {
       used[*from] = true;
       row = old[*from];
@@ -261,10 +261,10 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
     }
     out.push_back(std::move(row));
   }
-  p.G_GRPGIR = std::move(out);
+  p.groupEntry = std::move(out);
 }
 
-long DOBOSGEKLE(BARRAYSERVER& server) {
+long appendBlankGroupRow(BARRAYSERVER& server) {
   const int name = server.fieldPos("YMGNAME");
   for (long r = 1; r <= server.recCount(); ++r) {
     if (server.isHidden(r)) continue;
@@ -290,9 +290,9 @@ bool deleteGroupRow(problem::ActiveProblem& p, BARRAYSERVER& server, long recno)
   if (recno < 1 || recno > server.recCount() || !server.goTo(recno)) return false;
   if (!server.deleteRow()) return false;
   server.pack();
-  YGMATSIL(p, recno);
-  YGNAMSIL(p, recno);
-  if (server.recCount() == 0) p.G_GRPMAT.clear();
+  deleteGroupMembership(p, recno);
+  deleteGroupName(p, recno);
+  if (server.recCount() == 0) p.groupMat.clear();
   return true;
 }
 

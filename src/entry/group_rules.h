@@ -5,8 +5,8 @@
 // the membership matrix of the active problem stay in step when groups are named, given
 // members, deleted and written back.
 //
-// Position rule: grid row n is the n-th group name (G_GRPADLAR) and the n-th membership row
-// (G_GRPMAT).
+// Position rule: grid row n is the n-th group name (groupNames) and the n-th membership row
+// (groupMat).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@
 
 namespace vexa::entry {
 
-// The 13 fields of a group row, in the order of the cells of G_GRPGIR.
+// The 13 fields of a group row, in the order of the cells of groupEntry.
 inline constexpr const char* kGroupFields[] = {
     "YMGNAME",  "YMGFIX",    "YMGLLIMIT", "YMGULIMIT",  "YMGACOZUM", "YMGYZDKMT", "YMGGFIAT",
     "YMGOCOZUM", "YMGCFARKI", "YMGKCOZUM", "YMGKCFARKI", "YMGMCOZUM", "YMGMCFARKI"};
@@ -30,7 +30,7 @@ inline constexpr int kCompactGroupFieldCount = 7;
 enum class GroupGrid { Window, Pane, Compact };
 
 // Field list of the grid's array server: YMGNAME 20 characters, the others 11 ("C" fields).
-std::vector<ArrayField> YMG_GR_STRUCT(GroupGrid grid);
+std::vector<ArrayField> feedGroupStructure(GroupGrid grid);
 // Caption of a field in that grid ("\r\n" between its two lines).
 std::string groupCaption(GroupGrid grid, std::string_view field);
 // The name, fixed amount and both limits take typed input.
@@ -40,7 +40,7 @@ bool groupMarkedRed(GroupGrid grid, std::string_view field);
 // Position (from 1) of the picture column YMICON among the grid's columns.
 int groupPicturePosition(GroupGrid grid);
 
-// The grid's rows: a copy of G_GRPGIR, each row widened to 13 cells when the first row is
+// The grid's rows: a copy of groupEntry, each row widened to 13 cells when the first row is
 // shorter (the window and the two-pane pane), or the first 7 cells of each row (the reduced
 // pane).
 std::vector<problem::Row> groupGridRows(const problem::ActiveProblem& p, GroupGrid grid);
@@ -68,17 +68,17 @@ void nameNewGroup(problem::ActiveProblem& p, long recno, const std::string& name
 
 // Membership row `recno` from the checked feed positions (from 1): appended when the matrix is
 // shorter, otherwise rewritten; "1.0000" for a member, "0.0000" otherwise, right-aligned in 11.
-void YGKAYDET(problem::ActiveProblem& p, long recno, const std::vector<int>& members);
+void saveGroupMembership(problem::ActiveProblem& p, long recno, const std::vector<int>& members);
 // Removes membership row / name `recno` when there is one.
-void YGMATSIL(problem::ActiveProblem& p, long recno);
-void YGNAMSIL(problem::ActiveProblem& p, long recno);
+void deleteGroupMembership(problem::ActiveProblem& p, long recno);
+void deleteGroupName(problem::ActiveProblem& p, long recno);
 
 // Brings the group names, the membership rows and the group rows to one count: the shorter of
-// names and membership rows decides. Returns whether anything was cut (then G_GRPDEG is set).
-bool MATDUZENLE(problem::ActiveProblem& p);
+// names and membership rows decides. Returns whether anything was cut (then groupChanged is set).
+bool trimGroupMatrix(problem::ActiveProblem& p);
 
 // A blank group row: 20 blanks, then twelve cells of 11 blanks.
-problem::Row BOSYMGSAT();
+problem::Row emptyFeedGroupRow();
 
 // The reduced pane's write-back: pane row i gives the name, fixed amount and limits of table
 // row i, the table is cut to the pane's row count. The solution cells (5 to 13) stay with
@@ -89,7 +89,7 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
 
 // The first row with an empty name, or a new row appended (up to three tries), made current.
 // Returns its record number, 0 when no row could be appended.
-long DOBOSGEKLE(BARRAYSERVER& server);
+long appendBlankGroupRow(BARRAYSERVER& server);
 
 // Deletes grid row `recno` (DODELETE) and, when it went, its membership row and name; the
 // membership matrix becomes absent with the last group. False when no row was deleted.

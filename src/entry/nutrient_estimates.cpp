@@ -60,7 +60,7 @@ HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane) {
 }
 
 bool handoverMerges(const problem::ActiveProblem& p) {
-  return p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2;
+  return p.nutrientEntry.size() > 2 && p.nutrientNames.size() > 2;
 }
 
 bool runRequirementReport(RequirementModelKind kind, const reports::ViewerActions& viewers) {

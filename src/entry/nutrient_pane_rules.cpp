@@ -32,7 +32,7 @@ int paneFieldCount(NutrientPaneKind kind) {
 }
 
 std::vector<ArrayField> paneStruct(NutrientPaneKind kind) {
-  std::vector<ArrayField> fields = BM_GR_STRUCT();
+  std::vector<ArrayField> fields = nutrientGroupStructure();
   fields.resize(static_cast<std::size_t>(paneFieldCount(kind)));
   return fields;
 }
@@ -76,8 +76,8 @@ FeedCellChange panePaste(std::string_view field, std::string_view clip, const Nu
 }
 
 void writeBackCompactNutrients(problem::ActiveProblem& p, const std::vector<problem::Row>& rows) {
-  for (std::size_t i = 0; i < rows.size() && i < p.G_BMGIR.size(); ++i) {
-    problem::Row& to = p.G_BMGIR[i];
+  for (std::size_t i = 0; i < rows.size() && i < p.nutrientEntry.size(); ++i) {
+    problem::Row& to = p.nutrientEntry[i];
     if (to.size() < static_cast<std::size_t>(nutrient2::UPPER + 1)) to.resize(nutrient2::UPPER + 1, kBlank);
     for (int c = nutrient2::NAME; c <= nutrient2::UPPER && static_cast<std::size_t>(c) < rows[i].size(); ++c) {
       to[static_cast<std::size_t>(c)] = rows[i][static_cast<std::size_t>(c)];
@@ -104,7 +104,7 @@ void fillCompactSolution(std::vector<problem::Row>& rows,
 std::vector<problem::Row> addedNutrientRows(NutrientPaneKind kind, const problem::ActiveProblem& p,
                                             std::size_t have) {
   std::vector<problem::Row> out;
-  for (std::size_t i = have; i < p.G_BMGIR.size(); ++i) out.push_back(p.G_BMGIR[i]);
+  for (std::size_t i = have; i < p.nutrientEntry.size(); ++i) out.push_back(p.nutrientEntry[i]);
   cutTo(kind, out);
   return out;
 }
@@ -141,9 +141,9 @@ std::string paneNoDmiText(NutrientPaneKind kind) {
 
 FeedGroupSource roughageGroups() {
   return []() -> std::optional<std::vector<std::pair<std::string, std::string>>> {
-    if (!problem::FGETKABAYEMLIST()) return std::nullopt;
+    if (!problem::roughageFeedList()) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> groups;
-    for (const std::string& key : problem::G_KABAYEM) groups.emplace_back(key, "Roughage");
+    for (const std::string& key : problem::roughageCodes) groups.emplace_back(key, "Roughage");
     return groups;
   };
 }

@@ -50,7 +50,7 @@ bool nrcTag(const std::string& tag) {
 
 }  // namespace
 
-std::vector<ArrayField> BM_GR_STRUCT() {
+std::vector<ArrayField> nutrientGroupStructure() {
   std::vector<ArrayField> fields;
   for (int i = 0; i < kNutrientFieldCount; ++i) {
     ArrayField f;
@@ -165,23 +165,23 @@ int deleteNutrient(problem::ActiveProblem& p, int pos, std::string_view name,
     auto erase = [pos](auto& list) {
       if (pos < static_cast<int>(list.size())) list.erase(list.begin() + pos);
     };
-    erase(p.G_BMGIR);
-    erase(p.G_BMADLAR);
-    erase(p.G_BMBIRIM);
+    erase(p.nutrientEntry);
+    erase(p.nutrientNames);
+    erase(p.nutrientUnits);
     erase(decimals);
   }
-  const std::size_t before = p.G_BMOGIR.size();
-  p.ORANIDASIL2(rt::AllTrim(name));
-  return static_cast<int>(before - p.G_BMOGIR.size());
+  const std::size_t before = p.ratioEntry.size();
+  p.deleteRatiosOfNutrient(rt::AllTrim(name));
+  return static_cast<int>(before - p.ratioEntry.size());
 }
 
 void writeBackNutrients(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
                         bool markChanged) {
-  p.G_BMGIR = gridRows;
-  for (problem::Row& r : p.G_BMGIR) {
+  p.nutrientEntry = gridRows;
+  for (problem::Row& r : p.nutrientEntry) {
     if (r.size() < static_cast<std::size_t>(nutrient2::CELLS)) r.resize(nutrient2::CELLS, kBlank);
   }
-  if (markChanged) p.G_BMDEG = true;
+  if (markChanged) p.nutrientChanged = true;
 }
 
 void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<problem::Row>& table,
@@ -219,17 +219,17 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
     const std::string shadow = r.size() > 1 ? r[1] : kBlank;
     const double now = solutionNumber(value);
     // A run without a ration leaves the previous and difference cells as they were.
-    if (p.G_COZSAY >= 2 && !p.lastRunNoRation) {
+    if (p.solutionCount >= 2 && !p.lastRunNoRation) {
       if (!p.previousKept) row[nutrient2::PREVIOUS] = row[nutrient2::SOLUTION];
       row[nutrient2::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::PREVIOUS]));
     }
-    if (p.G_BMKCOZVAR && !p.lastRunNoRation) {
+    if (p.nutrientSavedSolutionExists && !p.lastRunNoRation) {
       row[nutrient2::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::SAVED]));
     }
     row[nutrient2::SOLUTION] = value;
     row[nutrient2::SHADOW] = shadow;
-    if (p.G_COZSAY > 0 && (p.G_MCOZVAR || pane) && k < p.G_BMGIR.size()) {
-      const problem::Row& own = p.G_BMGIR[k];
+    if (p.solutionCount > 0 && (p.manualSolutionExists || pane) && k < p.nutrientEntry.size()) {
+      const problem::Row& own = p.nutrientEntry[k];
       setCell(row, nutrient2::AVAILABLE, cellOf(own, nutrient2::AVAILABLE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE));
       setCell(row, nutrient2::AVAILABLE_CHANGE,
               cellOf(own, nutrient2::AVAILABLE_CHANGE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE_CHANGE));
@@ -239,7 +239,7 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
 }
 
 int nutrientPicture(const problem::Row& row, const problem::ActiveProblem& p) {
-  if (p.G_COZSAY == 0 || p.G_OPTDURUM != "E") return 0;
+  if (p.solutionCount == 0 || p.optimumState != "E") return 0;
   const std::string solution = cellOf(row, nutrient2::SOLUTION);
   if (isBlank(solution)) return 0;
   const double value = solutionNumber(solution);
@@ -263,7 +263,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
     const FeedGroupSource& groups) {
   std::vector<std::pair<std::string, std::string>> rows;
-  if (p.G_COZSAY == 0 || !nrcTag(p.G_BITTIP)) return rows;
+  if (p.solutionCount == 0 || !nrcTag(p.G_BITTIP)) return rows;
   auto solutionOf = [&](const char* name) -> std::optional<double> {
     const int pos = p.findNutrient(name);
     if (pos < 0) return std::nullopt;
@@ -285,19 +285,19 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
   const auto matrix = groups();
   if (!matrix) return rows;
   double sum = 0;
-  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i) {
+  for (std::size_t i = 0; i < p.feedNames.size(); ++i) {
     std::string group;
     for (const auto& [key, g] : *matrix) {
-      if (rt::AllTrim(key) == rt::AllTrim(p.G_YMADLAR[i])) {
+      if (rt::AllTrim(key) == rt::AllTrim(p.feedNames[i])) {
         group = rt::AllTrim(g);
         break;
       }
     }
     if (group != "Roughage") continue;
-    const double amount = i < p.G_YMGIR.size() ? solutionNumber(cellOf(p.G_YMGIR[i], feed2::SOLUTION)) : 0;
+    const double amount = i < p.feedEntry.size() ? solutionNumber(cellOf(p.feedEntry[i], feed2::SOLUTION)) : 0;
     if (amount <= 0) continue;
-    const auto& ndfRow = p.G_AKTMAT.size() > static_cast<std::size_t>(ndf)
-                             ? p.G_AKTMAT[static_cast<std::size_t>(ndf)]
+    const auto& ndfRow = p.activeMatrix.size() > static_cast<std::size_t>(ndf)
+                             ? p.activeMatrix[static_cast<std::size_t>(ndf)]
                              : problem::Cells{};
     const double content = i < ndfRow.size() ? rt::Val(ndfRow[i]) : 0;
     sum += amount * content;
@@ -324,7 +324,7 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
   if (pos < 0 || pos >= static_cast<int>(gridRows.size())) return MarginOutcome::NoDmiRow;
   if (dmiRecord) *dmiRecord = pos + 1;
   problem::Row& row = gridRows[static_cast<std::size_t>(pos)];
-  const double dmi = dmiValueOf(row, p.G_BMSISTEM);
+  const double dmi = dmiValueOf(row, p.nutrientSystem);
   if (dmi == 0) return MarginOutcome::NoValue;
   // A margin below 0 % would put the lower limit above the upper; the dialog refuses it
   // before this.
@@ -340,24 +340,24 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
 NutrientMenuState openingMenuState(const problem::ActiveProblem& p, bool fileOpen, double dmi,
                                    bool pane) {
   NutrientMenuState s;
-  s.solution = p.G_VERIYETER;
+  s.solution = p.enoughData;
   if (fileOpen || pane) {
-    s.nrcEstimates = p.G_BMSISTEM == problem::kStandardSystem;
+    s.nrcEstimates = p.nutrientSystem == problem::kStandardSystem;
     s.inraEstimates = !s.nrcEstimates;
   }
   s.description = !p.G_ADESC.empty();
   s.margins = dmi != 0;
-  s.contributions = p.G_COZSAY > 0;
-  s.adjustment = p.G_COZSAY > 0 && p.G_BMSISTEM == problem::kStandardSystem && nrcTag(p.G_BITTIP);
+  s.contributions = p.solutionCount > 0;
+  s.adjustment = p.solutionCount > 0 && p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_BITTIP);
   return s;
 }
 
 NutrientMenuState afterSolutionMenuState(const problem::ActiveProblem& p, bool pane) {
   NutrientMenuState s;
   if (pane) {
-    if (p.G_COZSAY == 0) return s;
+    if (p.solutionCount == 0) return s;
     s.contributions = true;
-    s.adjustment = p.G_BMSISTEM == problem::kStandardSystem && nrcTag(p.G_BITTIP);
+    s.adjustment = p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_BITTIP);
     return s;
   }
   s.contributions = true;

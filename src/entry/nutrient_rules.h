@@ -20,20 +20,20 @@
 
 namespace vexa::entry {
 
-// The 13 fields of a nutrient row, in the order of the cells of G_BMGIR.
+// The 13 fields of a nutrient row, in the order of the cells of nutrientEntry.
 inline constexpr const char* kNutrientFields[] = {
     "BMNAME",   "BMUNIT",   "BMFIX",     "BMLLIMIT", "BMULIMIT", "BMACOZUM", "BMSPRICE",
     "BMOCOZUM", "BMCFARKI", "BMKCOZUM", "BMKCFARKI", "BMMCOZUM", "BMMCFARKI"};
 inline constexpr int kNutrientFieldCount = 13;
 
-// Field list of the row store: BMNAME 15 characters, the others 11, all text.
-std::vector<ArrayField> BM_GR_STRUCT();
+// Field list of the row store: nutrientName2 15 characters, the others 11, all text.
+std::vector<ArrayField> nutrientGroupStructure();
 
 // The problem's nutrient rows as row-store rows: a copy, every row extended to 13 cells with
 // 11 blanks (rows read from a problem file carry 11).
 std::vector<ArrayRow> nutrientArrayRows(const std::vector<problem::Row>& rows);
 
-// The field name at a grid position of the data columns (1 BMNAME .. 13), empty beyond.
+// The field name at a grid position of the data columns (1 nutrientName2 .. 13), empty beyond.
 std::string nutrientField(int position);
 // Which fields take typed input: the fixed value and the two limits.
 bool nutrientEditable(std::string_view field);
@@ -45,7 +45,7 @@ struct NutrientDecimals {
   std::string abbreviation;
   int decimals = 4;
 };
-// The definitions the windows read (G_BMDESC), installed by the level that loads them.
+// The definitions the windows read (nutrientDesc), installed by the level that loads them.
 using NutrientDefinitionSource = std::function<std::vector<NutrientDecimals>()>;
 void setNutrientDefinitionSource(NutrientDefinitionSource source);
 std::vector<NutrientDecimals> nutrientDefinitions();
@@ -91,14 +91,14 @@ FeedCellChange nutrientPaste(std::string_view field, std::string_view clip,
 
 // ---- delete and write-back ------------------------------------------------------------------
 
-// Removes position `pos` (0-based) from G_BMGIR, G_BMADLAR, G_BMBIRIM, the active matrix
-// (G_MATDEG) and `decimals`, then every ratio naming `name` (G_BMODEG). Returns the number of
+// Removes position `pos` (0-based) from nutrientEntry, nutrientNames, nutrientUnits, the active matrix
+// (matChanged) and `decimals`, then every ratio naming `name` (ratioChanged). Returns the number of
 // ratios removed. Positions outside the table change nothing but the ratios.
 int deleteNutrient(problem::ActiveProblem& p, int pos, std::string_view name,
                    std::vector<int>& decimals);
 
-// The write-back: G_BMGIR becomes an independent copy of the grid rows, record n as row n.
-// Sets G_BMDEG when `markChanged`.
+// The write-back: nutrientEntry becomes an independent copy of the grid rows, record n as row n.
+// Sets nutrientChanged when `markChanged`.
 void writeBackNutrients(problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
                         bool markChanged = true);
 
@@ -111,7 +111,7 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
 // ---- solution -------------------------------------------------------------------------------
 
 // Fills the solution cells of the grid rows from the published nutrient result table
-// (G_BMSONUC: per named row, cell 1 the value, cell 2 the shadow price): the previous solution
+// (nutrientResult: per named row, cell 1 the value, cell 2 the shadow price): the previous solution
 // and Diff-I from the second run, Diff-II with a saved solution, the available ration's cells
 // from the problem's rows. `pane` copies the available cells whenever a run was made.
 void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProblem& p,
@@ -166,7 +166,7 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
 
 // The items the window enables when it opens (each a pair of window menu and context menu).
 struct NutrientMenuState {
-  bool solution = false;       // 9581 (always enabled; noted for G_VERIYETER)
+  bool solution = false;       // 9581 (always enabled; noted for enoughData)
   bool nrcEstimates = false;   // 9573 / 9603
   bool inraEstimates = false;  // 9574 / 9604
   bool description = false;    // 9576 / 9598

@@ -34,11 +34,11 @@ long findRecord(CRYPTDBSERVER& m, int nutrientSystem, const std::string& name) {
   }
   for (long rec = 1; rec <= count; ++rec) {
     if (!m.table().goTo(rec)) continue;
-    const std::string adi = rt::AllTrim(m.FIELDGET("YM_ADI").value_or(""));
+    const std::string name2 = rt::AllTrim(m.FIELDGET("YM_ADI").value_or(""));
     if (nutrientSystem == problem::kInraSystem) {
-      const std::string kod = rt::AllTrim(m.FIELDGET("INR_FKOD").value_or(""));
-      if (kod == code && kod + "-" + adi == name) return rec;
-    } else if (adi == name) {
+      const std::string code2 = rt::AllTrim(m.FIELDGET("INR_FKOD").value_or(""));
+      if (code2 == code && code2 + "-" + name2 == name) return rec;
+    } else if (name2 == name) {
       return rec;
     }
   }

@@ -43,7 +43,7 @@ int ratioFieldCount(RatioGrid grid) {
   return grid == RatioGrid::Reduced ? kReducedRatioFieldCount : kRatioFieldCount;
 }
 
-std::vector<ArrayField> BMO_GR_STRUCT(RatioGrid grid) {
+std::vector<ArrayField> ratioGroupStructure(RatioGrid grid) {
   std::vector<ArrayField> fields;
   for (int i = 0; i < ratioFieldCount(grid); ++i) {
     const int width = i < 2 ? problem::kNutrientNameWidth : problem::kNumberWidth;
@@ -91,7 +91,7 @@ bool ratioMarkable(std::string_view field) {
 
 int ratioPicture(const problem::Row& row, const problem::ActiveProblem& p) {
   const std::string& solution = cellOf(row, ratio2::SOLUTION);
-  if (p.G_COZSAY <= 0 || p.G_OPTDURUM != "E" || isEmpty(solution)) return 0;
+  if (p.solutionCount <= 0 || p.optimumState != "E" || isEmpty(solution)) return 0;
   // A marked solution ("*...") reads as 0, as every number read from a cell.
   const double value = rt::Val(solution);
   const auto on = [value](const std::string& bound) { return value == rt::Val(bound); };
@@ -131,9 +131,9 @@ FeedCellChange ratioPaste(std::string_view field, std::string_view clip, const F
 
 std::vector<problem::Row> ratioGridRows(const problem::ActiveProblem& p, RatioGrid grid) {
   std::vector<problem::Row> rows;
-  rows.reserve(p.G_BMOGIR.size());
+  rows.reserve(p.ratioEntry.size());
   const auto cells = static_cast<std::size_t>(ratioFieldCount(grid));
-  for (const problem::Row& r : p.G_BMOGIR) {
+  for (const problem::Row& r : p.ratioEntry) {
     problem::Row row = padded(r);
     row.resize(cells);
     rows.push_back(std::move(row));
@@ -155,7 +155,7 @@ std::vector<ArrayRow> toRatioArrayRows(const std::vector<problem::Row>& rows, Ra
   return out;
 }
 
-problem::Row BOSBMOSAT() {
+problem::Row emptyRatioRow() {
   problem::Row row(static_cast<std::size_t>(ratio2::CELLS), kBlank);
   row[ratio2::NUMERATOR] = kBlankName;
   row[ratio2::DENOMINATOR] = kBlankName;
@@ -163,13 +163,13 @@ problem::Row BOSBMOSAT() {
 }
 
 problem::Row newRatioRow(std::string_view numerator, std::string_view denominator) {
-  problem::Row row = BOSBMOSAT();
+  problem::Row row = emptyRatioRow();
   row[ratio2::NUMERATOR] = rt::PadR(rt::AllTrim(numerator), problem::kNutrientNameWidth);
   row[ratio2::DENOMINATOR] = rt::PadR(rt::AllTrim(denominator), problem::kNutrientNameWidth);
   return row;
 }
 
-bool ISBMOEXIST(const std::vector<problem::Row>& rows, std::string_view numerator,
+bool isRatioExist(const std::vector<problem::Row>& rows, std::string_view numerator,
                 std::string_view denominator) {
   return std::any_of(rows.begin(), rows.end(), [&](const problem::Row& row) {
     return rt::sameKey(cellOf(row, ratio2::NUMERATOR), numerator) &&
@@ -209,7 +209,7 @@ std::optional<RatioChoice> chooseRatio(const std::vector<std::string>& nutrientN
   const int second = choose(texts.denominatorCaption, names);
   if (second < 1 || second > static_cast<int>(names.size())) return std::nullopt;
   choice.denominator = rt::AllTrim(names[static_cast<std::size_t>(second - 1)]);
-  choice.duplicate = ISBMOEXIST(rows, choice.numerator, choice.denominator);
+  choice.duplicate = isRatioExist(rows, choice.numerator, choice.denominator);
   return choice;
 }
 
@@ -233,12 +233,12 @@ void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>&
     row.resize(static_cast<std::size_t>(ratio2::CELLS));
     table.push_back(std::move(row));
   }
-  p.G_BMOGIR = std::move(table);
-  if (markChanged) p.G_BMODEG = true;
+  p.ratioEntry = std::move(table);
+  if (markChanged) p.ratioChanged = true;
 }
 
 void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& paneRows) {
-  std::vector<problem::Row> old = std::move(p.G_BMOGIR);
+  std::vector<problem::Row> old = std::move(p.ratioEntry);
   std::vector<bool> used(old.size(), false);
   std::vector<problem::Row> table;
   table.reserve(paneRows.size());
@@ -256,7 +256,7 @@ void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem
     for (std::size_t k = 0; !from && k < old.size(); ++k) {
       if (same(k)) from = k;
     }
-    problem::Row row = BOSBMOSAT();
+    problem::Row row = emptyRatioRow();
     if (from) {
       used[*from] = true;
       row = padded(old[*from]);
@@ -267,7 +267,7 @@ void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem
     }
     table.push_back(std::move(row));
   }
-  p.G_BMOGIR = std::move(table);
+  p.ratioEntry = std::move(table);
 }
 
 }  // namespace vexa::entry

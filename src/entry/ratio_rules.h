@@ -15,7 +15,7 @@
 
 namespace vexa::entry {
 
-// The 13 fields of a ratio row, in the order of the cells of G_BMOGIR.
+// The 13 fields of a ratio row, in the order of the cells of ratioEntry.
 inline constexpr const char* kRatioFields[] = {
     "BMONAME1",  "BMONAME2",  "BMOFIX",    "BMOLLIMIT",  "BMOULIMIT",
     "BMOACOZUM", "BMOSPRICE", "BMOOCOZUM", "BMOCFARKI",  "BMOKCOZUM",
@@ -28,8 +28,8 @@ inline constexpr int kReducedRatioFieldCount = 7;
 enum class RatioGrid { Window, Pane, Reduced };
 
 int ratioFieldCount(RatioGrid grid);
-// Field list of the array server (BMO_GR_STRUCT): the names 15 characters, the others 11.
-std::vector<ArrayField> BMO_GR_STRUCT(RatioGrid grid);
+// Field list of the array server (ratioGroupStructure): the names 15 characters, the others 11.
+std::vector<ArrayField> ratioGroupStructure(RatioGrid grid);
 // Two-line caption of a field ("\n" between the lines).
 std::string ratioCaption(RatioGrid grid, std::string_view field);
 // The fixed value and the two limits take typed input.
@@ -52,13 +52,13 @@ FeedCellChange ratioPaste(std::string_view field, std::string_view clip, const F
 std::vector<problem::Row> ratioGridRows(const problem::ActiveProblem& p, RatioGrid grid);
 std::vector<ArrayRow> toRatioArrayRows(const std::vector<problem::Row>& rows, RatioGrid grid);
 
-// An empty ratio row (BOSBMOSAT), and one naming a new ratio.
-problem::Row BOSBMOSAT();
+// An empty ratio row (emptyRatioRow), and one naming a new ratio.
+problem::Row emptyRatioRow();
 problem::Row newRatioRow(std::string_view numerator, std::string_view denominator);
 
-// Whether a row names this ratio (ISBMOEXIST): both names compared as keys, each on its own,
+// Whether a row names this ratio (isRatioExist): both names compared as keys, each on its own,
 // so "CA" over "P" and "C" over "AP" are different ratios; the reversed ratio is another one.
-bool ISBMOEXIST(const std::vector<problem::Row>& rows, std::string_view numerator,
+bool isRatioExist(const std::vector<problem::Row>& rows, std::string_view numerator,
                 std::string_view denominator);
 
 // Choosing a new ratio (addButton): the numerator from the nutrient names, the denominator from
@@ -83,12 +83,12 @@ std::optional<RatioChoice> chooseRatio(const std::vector<std::string>& nutrientN
                                        const Chooser& choose);
 
 // The rows that name the nutrient (trimmed names compared exactly, letter case counting), for
-// DELBMO; positions from 0, ascending.
+// delRatio; positions from 0, ascending.
 std::vector<std::size_t> ratiosNaming(const std::vector<problem::Row>& rows, std::string_view nutrient);
 
 // Write-back of the window and the two-pane window's pane: the whole table becomes the grid's
 // rows, 13 cells each, in grid order.
-// `markChanged` sets G_BMODEG (the panes leave it to their owner).
+// `markChanged` sets ratioChanged (the panes leave it to their owner).
 void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>& rows,
                      bool markChanged = true);
 // Write-back of the reduced pane: cells 1 to 5 of each pane row go into the table row at the

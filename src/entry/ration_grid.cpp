@@ -178,7 +178,7 @@ double RationGrid::sum(int cell) const {
   return total;
 }
 
-std::string RationGrid::KAYMIKT() const { return footerText(sum(kRationAmount), 3, false); }
+std::string RationGrid::savedAmountText() const { return footerText(sum(kRationAmount), 3, false); }
 
 bool RationGrid::holdsSharesOfAmounts() const {
   const double amounts = sum(kRationAmount);
@@ -194,7 +194,7 @@ double RationGrid::percentTotal() const {
   return holdsSharesOfAmounts() ? 100 : sum(kRationPercent);
 }
 
-std::string RationGrid::KAYYUZDE() const { return footerText(percentTotal(), 2, false); }
+std::string RationGrid::savedPercent() const { return footerText(percentTotal(), 2, false); }
 
 double RationGrid::totalAmounts() {
   const double total = sum(kRationAmount);

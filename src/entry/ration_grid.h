@@ -1,7 +1,7 @@
 #pragma once
 // The ration grid of the two evaluation windows (NRC-2001 and NASEM-2021), with no window: the
-// sample ration G_ORNRAS, one row per feed {code, name, amount, percent, price}, kept parallel
-// to the feed-library rows G_ORNYMMAT; the three footers (amount total, percent total, ration
+// sample ration sampleRation, one row per feed {code, name, amount, percent, price}, kept parallel
+// to the feed-library rows sampleFeedMat; the three footers (amount total, percent total, ration
 // cost); what a typed or pasted value becomes in a cell; the totals, the conversion between
 // dry matter and as fed, percentages from amounts and amounts from percentages; the deletion
 // of a feed. Numbers in the cells are text of 11 characters; a blank cell counts as 0.
@@ -124,10 +124,10 @@ class RationGrid {
   // The total the percent footer shows: 100 while the percent cells are the shares of the
   // amounts, whose rounded cells may add up to 99.99 or 100.01, else the sum of the cells.
   double percentTotal() const;
-  // KAYMIKT, KAYYUZDE: the amount sum (the percent total) rounded to 3 (2) decimals, as
+  // savedAmountText, savedPercent: the amount sum (the percent total) rounded to 3 (2) decimals, as
   // text; 0 gives 0.000 (0.00), not blanks.
-  std::string KAYMIKT() const;
-  std::string KAYYUZDE() const;
+  std::string savedAmountText() const;
+  std::string savedPercent() const;
   // The amount footer from the amount sum (blank for 0); returns the unrounded sum.
   double totalAmounts();
   // CALCTOTPRC: the percent footer from the percent total.

@@ -96,12 +96,12 @@ bool anyLimit(const std::vector<Row>& rows, std::initializer_list<int> cells) {
 
 std::string kgText(double v) { return rt::AllTrim(rt::Str(MROUND(v, 2), 11, 2)); }
 
-// The problem's intake (ACTKMTDEGERI3) with the DMI row's three cells as given.
+// The problem's intake (actualDmiFromLimits) with the DMI row's three cells as given.
 double intakeWith(const Row& dmiRow) {
   ActiveProblem one;
-  one.G_BMADLAR = {"DMI"};
-  one.G_BMGIR = {dmiRow};
-  return optimizer::ACTKMTDEGERI3(one);
+  one.nutrientNames = {"DMI"};
+  one.nutrientEntry = {dmiRow};
+  return optimizer::actualDmiFromLimits(one);
 }
 
 // What a merge does to each nutrient of the problem: the model's values, or of the nutrients
@@ -118,8 +118,8 @@ struct MergePlan {
 MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& rows,
                     const std::vector<std::string>& keptNutrients) {
   MergePlan plan;
-  plan.targets = rowTargets(rows, p.G_BMADLAR);
-  const std::size_t n = std::min(p.G_BMADLAR.size(), p.G_BMGIR.size());
+  plan.targets = rowTargets(rows, p.nutrientNames);
+  const std::size_t n = std::min(p.nutrientNames.size(), p.nutrientEntry.size());
   // Per nutrient, the last row with a value that reaches it (a later row wins), and whether
   // any row reaches it at all.
   std::vector<int> from(n, -1);
@@ -132,8 +132,8 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
   }
   int dmi = -1;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string& name = p.G_BMADLAR[i];
-    const Row& own = p.G_BMGIR[i];
+    const std::string& name = p.nutrientNames[i];
+    const Row& own = p.nutrientEntry[i];
     if (name == "DMI") dmi = static_cast<int>(i);
     if (from[i] >= 0) {
       const RequirementRow& req = rows[static_cast<std::size_t>(from[i])];
@@ -146,16 +146,16 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
       continue;  // nothing to keep or remove
     } else if (named(keptNutrients, name) && !reached[i]) {
       plan.kept.push_back(name);
-      const std::string unit = i < p.G_BMBIRIM.size() ? rt::Upper(p.G_BMBIRIM[i]) : std::string();
+      const std::string unit = i < p.nutrientUnits.size() ? rt::Upper(p.nutrientUnits[i]) : std::string();
       if (unit.find("/DAY") != std::string::npos) plan.keptPerDay.push_back(name);
     } else {
       plan.removed.push_back(name);
     }
   }
-  plan.feedLimits = anyLimit(p.G_YMGIR, {problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER});
-  plan.groupLimits = anyLimit(p.G_GRPGIR, {problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER});
+  plan.feedLimits = anyLimit(p.feedEntry, {problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER});
+  plan.groupLimits = anyLimit(p.groupEntry, {problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER});
   if (dmi >= 0) {
-    const Row& own = p.G_BMGIR[static_cast<std::size_t>(dmi)];
+    const Row& own = p.nutrientEntry[static_cast<std::size_t>(dmi)];
     plan.intakeBefore = intakeWith(own);
     Row after = own;
     after.resize(std::max(after.size(), static_cast<std::size_t>(nutrient2::UPPER + 1)), kBlankCell);
@@ -215,22 +215,22 @@ std::string mergeQuestion(const HandoverTexts& texts, const MergePlan& plan) {
 // answered No.
 bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const HandoverTexts& texts) {
   int set = 0;
-  for (const Row& row : p.G_BMGIR) set += hasValueOrLimit(row) ? 1 : 0;
+  for (const Row& row : p.nutrientEntry) set += hasValueOrLimit(row) ? 1 : 0;
   const MergePlan plan = mergePlan(p, rows, texts.keptNutrients);
   if (set != 0 && !askYesNo(mergeQuestion(texts, plan), kHandoverCaption)) return false;
 
-  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-    Row& row = p.G_BMGIR[i];
+  for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
+    Row& row = p.nutrientEntry[i];
     if (row.size() < static_cast<std::size_t>(nutrient2::UPPER + 1)) {
       row.resize(static_cast<std::size_t>(nutrient2::UPPER + 1), kBlankCell);
     }
-    if (i < p.G_BMADLAR.size() && named(plan.kept, p.G_BMADLAR[i])) continue;
+    if (i < p.nutrientNames.size() && named(plan.kept, p.nutrientNames[i])) continue;
     row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlankCell;
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int t = plan.targets[r];
-    if (t < 0 || static_cast<std::size_t>(t) >= p.G_BMGIR.size()) continue;
-    Row& row = p.G_BMGIR[static_cast<std::size_t>(t)];
+    if (t < 0 || static_cast<std::size_t>(t) >= p.nutrientEntry.size()) continue;
+    Row& row = p.nutrientEntry[static_cast<std::size_t>(t)];
     row[nutrient2::FIXED] = rows[r][2];
     row[nutrient2::LOWER] = rows[r][3];
     row[nutrient2::UPPER] = rows[r][4];
@@ -245,30 +245,30 @@ std::vector<std::string> offeredNutrients();
 // emptied section is marked for the next save. True when the problem had feeds.
 bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
              const std::vector<std::string>& offered) {
-  const bool hadFeeds = !p.G_YMADLAR.empty();
-  const bool inra = p.G_BMSISTEM == problem::kInraSystem;
-  p.G_BMADLAR.clear();
-  p.G_BMBIRIM.clear();
-  p.G_BMGIR.clear();
+  const bool hadFeeds = !p.feedNames.empty();
+  const bool inra = p.nutrientSystem == problem::kInraSystem;
+  p.nutrientNames.clear();
+  p.nutrientUnits.clear();
+  p.nutrientEntry.clear();
   for (const RequirementRow& req : rows) {
     Row row(req.begin(), req.end());
     row.resize(static_cast<std::size_t>(nutrient2::CELLS), kBlankCell);
     const std::string name = tableNutrientName(rt::AllTrim(req[0]), offered, inra);
     if (name != rt::AllTrim(req[0])) row[nutrient2::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
-    p.G_BMGIR.push_back(std::move(row));
-    p.G_BMADLAR.push_back(name);
-    p.G_BMBIRIM.push_back(rt::AllTrim(req[1]));
+    p.nutrientEntry.push_back(std::move(row));
+    p.nutrientNames.push_back(name);
+    p.nutrientUnits.push_back(rt::AllTrim(req[1]));
   }
-  p.G_YMADLAR.clear();
-  p.G_YMGIR.clear();
-  p.G_YMSTOKVY.clear();
-  p.G_YMMANMIK.clear();
-  p.G_BMOGIR.clear();
-  p.G_GRPADLAR.clear();
-  p.G_GRPGIR.clear();
-  p.G_GRPMAT.clear();
-  p.G_AKTMAT.assign(p.G_BMADLAR.size(), problem::Cells{});
-  p.G_YMDEG = p.G_YMLSTDEG = p.G_YMMIKDEG = p.G_BMODEG = p.G_GRPDEG = p.G_MATDEG = true;
+  p.feedNames.clear();
+  p.feedEntry.clear();
+  p.feedInStock.clear();
+  p.feedManAmount.clear();
+  p.ratioEntry.clear();
+  p.groupNames.clear();
+  p.groupEntry.clear();
+  p.groupMat.clear();
+  p.activeMatrix.assign(p.nutrientNames.size(), problem::Cells{});
+  p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.ratioChanged = p.groupChanged = p.matChanged = true;
   return hadFeeds;
 }
 
@@ -349,7 +349,7 @@ namespace {
 // (the INRA-2018 one for a problem of that system, else the program matrix's), read without a
 // word when the table cannot be read (then nothing is offered).
 std::vector<std::string> offeredNutrients() {
-  const problem::MatrixKind kind = problem::activeProblem().G_BMSISTEM == problem::kInraSystem
+  const problem::MatrixKind kind = problem::activeProblem().nutrientSystem == problem::kInraSystem
                                        ? problem::MatrixKind::Inra
                                        : problem::MatrixKind::Program;
   std::vector<std::string> names;
@@ -457,36 +457,36 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   ActiveProblem& p = problem::activeProblem();
   bool feedsNotice = false;
   std::optional<std::string> withoutColumn;
-  if (p.G_BMGIR.size() > 2 && p.G_BMADLAR.size() > 2) {
+  if (p.nutrientEntry.size() > 2 && p.nutrientNames.size() > 2) {
     if (!merge(p, rows, texts)) return false;
   } else {
     const std::vector<std::string> offered = offeredNutrients();
     feedsNotice = replace(p, rows, offered);
-    withoutColumn = rowsWithoutColumnNotice(p.G_BMADLAR, offered);
+    withoutColumn = rowsWithoutColumnNotice(p.nutrientNames, offered);
   }
-  p.G_PRMDEG = true;
+  p.parametersChanged = true;
   p.G_ADESC = description;
-  p.G_BMDEG = true;
+  p.nutrientChanged = true;
   // The needs are new: solve rounds kept for earlier ones no longer hold (a caller that wants
   // rounds for these sets them after this).
   optimizer::setSolveRounds({});
   if (feedsNotice) notify(false, texts.feedsNotice);
   if (withoutColumn) notify(false, *withoutColumn);
-  if (auto notice = rowsNotTakenNotice(rows, p.G_BMADLAR)) notify(true, *notice);
+  if (auto notice = rowsNotTakenNotice(rows, p.nutrientNames)) notify(true, *notice);
   return true;
 }
 
 bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe) {
-  if (!result.LDDEG || result.ABMREQM.empty()) return false;
-  if (!handOverRequirements(result.ABMREQM, result.AANIDESC, texts)) return false;
+  if (!result.decimalsChanged || result.requirementTable.empty()) return false;
+  if (!handOverRequirements(result.requirementTable, result.AANIDESC, texts)) return false;
   ActiveProblem& p = problem::activeProblem();
   if (!result.G_BITTIP.empty() && p.G_BITTIP != result.G_BITTIP) {
     p.G_BITTIP = result.G_BITTIP;
-    p.G_BITDEG = true;
+    p.animalBlockChanged = true;
   }
   if (keepNe && result.NE) {
     p.G_NRCBC_NE = static_cast<float>(*result.NE);
-    p.G_PRMDEG = true;
+    p.parametersChanged = true;
   }
   return true;
 }
@@ -499,7 +499,7 @@ EstimateOutcome runRequirementEstimate(RequirementModelKind kind, const Handover
     return EstimateOutcome::NotAvailable;
   }
   const RequirementResult result = (*model)(1);
-  if (!result.LDDEG || result.ABMREQM.empty()) {
+  if (!result.decimalsChanged || result.requirementTable.empty()) {
     if (!rt::IsBlank(result.note)) warningBox(result.note);
     return EstimateOutcome::Cancelled;
   }

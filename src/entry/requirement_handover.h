@@ -17,7 +17,7 @@
 // (HandoverNoticeHold) until its grid shows it, so that a notice never stands beside old values.
 //
 // What this leaves to the caller when it returns true (HandedOver): refreshing its grid from
-// G_BMGIR, setting its own changed flag, enabling "&Animal Description" and showing the lines
+// nutrientEntry, setting its own changed flag, enabling "&Animal Description" and showing the lines
 // in its header when G_ADESC is not empty, recomputing the decimals of each row, asking the
 // main window to update its menu state, and enabling "DMI &Safety Margins" when the current
 // DMI is not 0.
@@ -93,8 +93,8 @@ class HandoverNoticeHold {
   HandoverNoticeHold& operator=(const HandoverNoticeHold&) = delete;
 };
 
-// The hand-over itself (merge or replacement, then the steps that touch the problem: G_PRMDEG,
-// G_ADESC, G_BMDEG, and after a replacement of a problem with feeds the feeds notice, after a
+// The hand-over itself (merge or replacement, then the steps that touch the problem: parametersChanged,
+// G_ADESC, nutrientChanged, and after a replacement of a problem with feeds the feeds notice, after a
 // replacement the notice of the nutrients without a matrix column, after a merge the notice of
 // the rows not taken, all held while a HandoverNoticeHold lives).
 // True when the table was changed; false when the user answered No or there were no rows,
@@ -104,7 +104,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
 
 // A model's whole result: the hand-over of its rows and lines and, only when the table was
 // changed, its requirement-system tag (when it has one) and, with `keepNe`, its NE value in
-// G_NRCBC_NE. A result without LDDEG or without rows changes nothing and returns false.
+// G_NRCBC_NE. A result without decimalsChanged or without rows changes nothing and returns false.
 bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe);
 
 // What one estimate command did.

@@ -247,7 +247,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
     // The % column is the shares of the amounts, as typing the amounts makes it: a file saved
     // with other shares (or none) would otherwise rescale the ration by them at the next intake.
     // The amounts, which the file keeps, are not changed: nothing is left to save.
-    sharesOfStoredAmounts(problem::G_ORNRAS);
+    sharesOfStoredAmounts(problem::sampleRation);
   }
   if (hooks.rebuild) hooks.rebuild();
   return true;
@@ -280,10 +280,10 @@ bool SampleFiles::FILESAVE() {
     infoBox(kAnimalNotDefinedText, "Warning...");
     return false;
   }
-  return ORNYMKAYDI();
+  return sampleFeedSave();
 }
 
-bool SampleFiles::ORNYMKAYDI() {
+bool SampleFiles::sampleFeedSave() {
   if (!server_ || !hooks.animalRecords) return false;
   const fs::path path = server_->path();
   const std::string name = nameOf(path);
@@ -294,7 +294,7 @@ bool SampleFiles::ORNYMKAYDI() {
   }
   try {
     RecordImage image = loadImage(server_->table());
-    writeSampleFile(image, problem::G_ORNRAS, animal, !animal.values.empty());
+    writeSampleFile(image, problem::sampleRation, animal, !animal.values.empty());
     closeServer();
     storeImage(path, image);
   } catch (const std::exception& e) {
@@ -351,7 +351,7 @@ bool SampleFiles::FILESAVEAS() {
     // The new file is written complete before the window takes it as its file.
     RecordImage image;
     image.fields = sampleFileFields();
-    writeSampleFile(image, problem::G_ORNRAS, animal, !animal.values.empty());
+    writeSampleFile(image, problem::sampleRation, animal, !animal.values.empty());
     try {
       storeImage(newPath, image);
     } catch (const std::exception& e) {
@@ -411,7 +411,7 @@ bool SampleFiles::FILENEW() {
     return false;
   }
   if (!DOOPENFILE(target.string(), false)) return false;
-  if (hooks.mayWrite && hooks.mayWrite()) return ORNYMKAYDI();
+  if (hooks.mayWrite && hooks.mayWrite()) return sampleFeedSave();
   return true;
 }
 

@@ -45,7 +45,7 @@ std::vector<dbf::Field> sampleFileFields();
 // the table has them all.
 std::string missingSampleField(const std::vector<dbf::Field>& fields);
 
-// What a file holds (ORNPRBOKU's reading).
+// What a file holds (readSampleProblem's reading).
 struct SampleFileContent {
   std::vector<ArrayRow> ration;     // {code (number), name, amount, percent, price}
   std::vector<std::string> lines;   // the description lines
@@ -65,7 +65,7 @@ std::optional<std::string> sampleAnimalRecords(const std::string& file, bool dmB
                                                const std::vector<std::string>& items,
                                                SampleAnimalRecords& out);
 
-// ORNYMKAYDI on an image of the file: record 1 the header, record 2 the values (empty without
+// sampleFeedSave on an image of the file: record 1 the header, record 2 the values (empty without
 // lines), the ration rows from record 1 on, the slots after them blanked. Records are appended
 // as needed; none is removed.
 void writeSampleFile(RecordImage& image, const std::vector<ArrayRow>& ration,
@@ -146,7 +146,7 @@ class SampleFiles {
   bool askBeforeClose();
   void letGo();
   // Writes the window into the open file.
-  bool ORNYMKAYDI();
+  bool sampleFeedSave();
   // Runs a File command of the window's menu by its method name: "FILEOPEN", "FILECLOSE",
   // "FILESAVE", "FILESAVEAS", and `newSymbol` for New; false when `symbol` is none of them.
   bool runCommand(std::string_view symbol, std::string_view newSymbol);

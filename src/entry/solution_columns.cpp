@@ -39,7 +39,7 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
   const double v = solutionNumber(text);
   // A run without a ration leaves the previous and difference cells as they were.
   if (columns == SolutionColumns::Full && !state.noRation) {
-    if (state.G_COZSAY >= 2) {
+    if (state.solutionCount >= 2) {
       if (!state.previousKept) cell(row, at.previous) = cell(row, at.solution);
       cell(row, at.previousChange) = solutionChange(v, solutionNumber(cell(row, at.previous)));
     }
@@ -51,7 +51,7 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
   if (at.share >= 0 && state.noRation) {
     cell(row, at.share) = kBlank;
   } else if (at.share >= 0) {
-    const double share = state.G_ACOZTOP == 0 ? 0.0 : MROUND(v / state.G_ACOZTOP * 100, 2);
+    const double share = state.activeSolutionTotal == 0 ? 0.0 : MROUND(v / state.activeSolutionTotal * 100, 2);
     cell(row, at.share) = rt::Str(share, problem::kNumberWidth, 2);
   }
   cell(row, at.shadow) = resultCell(result, 1);
@@ -75,11 +75,11 @@ double solutionNumber(std::string_view text) {
 }
 
 SolutionState ratioSolutionState(const problem::ActiveProblem& p) {
-  return {p.G_COZSAY, p.G_BMOKCOZVAR, p.G_ACOZTOP, p.lastRunNoRation, p.previousKept};
+  return {p.solutionCount, p.ratioSavedSolutionExists, p.activeSolutionTotal, p.lastRunNoRation, p.previousKept};
 }
 
 SolutionState groupSolutionState(const problem::ActiveProblem& p) {
-  return {p.G_COZSAY, p.G_GRPKCOZVAR, p.G_ACOZTOP, p.lastRunNoRation, p.previousKept};
+  return {p.solutionCount, p.groupSavedSolutionExists, p.activeSolutionTotal, p.lastRunNoRation, p.previousKept};
 }
 
 bool namedRatioRow(const problem::Row& row) {

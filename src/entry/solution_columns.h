@@ -1,7 +1,7 @@
 #pragma once
 // The solution and comparison columns of the nutrient-ratio and feed-group grids, with no
 // window: after a least-cost run each named grid row takes its row of the published result
-// table (G_BMOSONUC, G_GRPSONUC): the solution value and shadow price, the previous value and
+// table (ratioResult, groupResult): the solution value and shadow price, the previous value and
 // the change against it, the change against the saved solution and, for groups, the share of
 // the ration. The available-ration columns are taken over from the rows of the active problem,
 // where the available-ration evaluation (optimizer/available_ration.h) has written them.
@@ -28,9 +28,9 @@ std::string solutionChange(double now, double before);
 
 // What of the solution state the columns need.
 struct SolutionState {
-  int G_COZSAY = 0;            // optimisations since the problem was opened, the last included
-  bool savedSolution = false;  // the loaded rows hold a saved solution (G_BMOKCOZVAR, G_GRPKCOZVAR)
-  double G_ACOZTOP = 0;        // total amount of the current ration (group shares)
+  int solutionCount = 0;            // optimisations since the problem was opened, the last included
+  bool savedSolution = false;  // the loaded rows hold a saved solution (ratioSavedSolutionExists, groupSavedSolutionExists)
+  double activeSolutionTotal = 0;        // total amount of the current ration (group shares)
   // The run found no ration: the previous and difference cells stay as they were.
   bool noRation = false;
   // The cells the run replaced held no ration: the previous cells stay, the changes are taken

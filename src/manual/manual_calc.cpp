@@ -31,20 +31,20 @@ void put(problem::Row& row, std::size_t i, std::string text) {
 
 std::string gridNumber(double value) { return rt::Str(MROUND(value, 3), problem::kNumberWidth, 3); }
 
-bool YMMIKSBOSMU(const Rows& feed) {
+bool feedAmountsEmpty(const Rows& feed) {
   return std::all_of(feed.begin(), feed.end(),
                      [](const problem::Row& r) { return blank(cellOf(r, kAmountCell)); });
 }
 
-int FINDKMONUM(const std::vector<std::string>& captions) {
+int findDryMatterColumn(const std::vector<std::string>& captions) {
   for (std::size_t i = 0; i < captions.size(); ++i) {
     if (captions[i].rfind("DM", 0) == 0) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
-CalcStatus MAN_HESAP(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn) {
-  if (YMMIKSBOSMU(feed)) return CalcStatus::NoAmounts;
+CalcStatus manCalculation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn) {
+  if (feedAmountsEmpty(feed)) return CalcStatus::NoAmounts;
   if (dmColumn <= 0) return CalcStatus::NoDmColumn;
   const auto inStock = [&stock](std::size_t row) { return row >= stock.size() || stock[row]; };
   const std::size_t dmCell = static_cast<std::size_t>(dmColumn - 1);

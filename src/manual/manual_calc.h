@@ -21,15 +21,15 @@ inline constexpr const char* kNoDmColumnText =
     "No DM (%) entry\n\nTry again by entering the required data!";
 
 // True when every row's amount is empty (out-of-stock rows count like the others).
-bool YMMIKSBOSMU(const Rows& feed);
+bool feedAmountsEmpty(const Rows& feed);
 // The first column (from 1) whose caption begins with "DM"; 0 when there is none.
-int FINDKMONUM(const std::vector<std::string>& captions);
+int findDryMatterColumn(const std::vector<std::string>& captions);
 
-// MAN_HESAP on the rows: `stock` holds the in-stock flag of feed row n at n - 1 (a row
-// beyond it counts as in stock); `dmColumn` is FINDKMONUM of the feed grid. Writes the DM
+// manCalculation on the rows: `stock` holds the in-stock flag of feed row n at n - 1 (a row
+// beyond it counts as in stock); `dmColumn` is findDryMatterColumn of the feed grid. Writes the DM
 // intake of the in-stock feeds, the totals row and the differences where a requirement is
 // set. Nothing is written unless the result is Done.
-CalcStatus MAN_HESAP(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn);
+CalcStatus manCalculation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn);
 
 // A number as the grids hold it: rounded to 3 decimals, right-aligned in 11.
 std::string gridNumber(double value);

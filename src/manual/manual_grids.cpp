@@ -22,8 +22,8 @@ std::string cellOf(const problem::Row& row, int i) {
 
 // First nutrient of that name, -1 when there is none.
 int nutrientIndex(const problem::ActiveProblem& p, std::string_view name) {
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    if (rt::sameKey(p.G_BMADLAR[i], name)) return static_cast<int>(i);
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    if (rt::sameKey(p.nutrientNames[i], name)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -33,14 +33,14 @@ bool isDmOrDmi(const std::string& name) {
 }
 
 int nameWidth(const problem::ActiveProblem& p) {
-  return p.G_BMSISTEM == problem::kStandardSystem ? problem::kFeedNameWidth
+  return p.nutrientSystem == problem::kStandardSystem ? problem::kFeedNameWidth
                                                   : problem::kInraFeedNameWidth;
 }
 
 std::string nutrientCaption(const problem::ActiveProblem& p, int i) {
-  std::string caption = rt::AllTrim(p.G_BMADLAR[static_cast<std::size_t>(i)]);
-  const std::string unit = static_cast<std::size_t>(i) < p.G_BMBIRIM.size()
-                               ? rt::AllTrim(p.G_BMBIRIM[static_cast<std::size_t>(i)])
+  std::string caption = rt::AllTrim(p.nutrientNames[static_cast<std::size_t>(i)]);
+  const std::string unit = static_cast<std::size_t>(i) < p.nutrientUnits.size()
+                               ? rt::AllTrim(p.nutrientUnits[static_cast<std::size_t>(i)])
                                : std::string();
   if (!unit.empty()) caption += ",\r\n" + unit;
   return caption;
@@ -57,8 +57,8 @@ void addNutrientFields(std::vector<ArrayField>& fields, const problem::ActivePro
 
 std::vector<int> nutrientColumns(const problem::ActiveProblem& p) {
   std::vector<int> out;
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    if (!isDmOrDmi(p.G_BMADLAR[i])) out.push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    if (!isDmOrDmi(p.nutrientNames[i])) out.push_back(static_cast<int>(i));
   }
   return out;
 }
@@ -99,21 +99,21 @@ std::vector<std::string> resultCaptions(const problem::ActiveProblem& p) {
 
 Rows feedRows(problem::ActiveProblem& p) {
   Rows rows;
-  if (p.G_AKTMAT.empty()) return rows;
-  if (p.G_YMMANMIK.empty()) p.G_YMMANMIK.assign(p.G_YMADLAR.size(), kBlank);
+  if (p.activeMatrix.empty()) return rows;
+  if (p.feedManAmount.empty()) p.feedManAmount.assign(p.feedNames.size(), kBlank);
   const int dm = nutrientIndex(p, "DM");
   const std::vector<int> nutrients = nutrientColumns(p);
-  const std::size_t feeds = p.G_AKTMAT.front().size();
+  const std::size_t feeds = p.activeMatrix.front().size();
   for (std::size_t j = 0; j < feeds; ++j) {
     const auto matrixCell = [&](int nutrient) {
-      if (nutrient < 0 || static_cast<std::size_t>(nutrient) >= p.G_AKTMAT.size()) return kBlank;
-      const problem::Cells& r = p.G_AKTMAT[static_cast<std::size_t>(nutrient)];
+      if (nutrient < 0 || static_cast<std::size_t>(nutrient) >= p.activeMatrix.size()) return kBlank;
+      const problem::Cells& r = p.activeMatrix[static_cast<std::size_t>(nutrient)];
       return j < r.size() ? r[j] : kBlank;
     };
-    const problem::Row feed = j < p.G_YMGIR.size() ? p.G_YMGIR[j] : problem::Row{};
+    const problem::Row feed = j < p.feedEntry.size() ? p.feedEntry[j] : problem::Row{};
     std::string amount = kBlank;
-    if (j < p.G_YMMANMIK.size() && !blank(p.G_YMMANMIK[j])) {
-      amount = rt::PadL(rt::AllTrim(p.G_YMMANMIK[j]), problem::kNumberWidth);
+    if (j < p.feedManAmount.size() && !blank(p.feedManAmount[j])) {
+      amount = rt::PadL(rt::AllTrim(p.feedManAmount[j]), problem::kNumberWidth);
     }
     problem::Row row = {cellOf(feed, problem::feed2::NAME), amount, cellOf(feed, problem::feed2::PRICE),
                         matrixCell(dm), kBlank};
@@ -137,27 +137,27 @@ Rows resultRows(const problem::ActiveProblem& p) {
   rows[kDifferenceRow][kAmountCell] = marker;
 
   problem::Row& need = rows[kRequirementRow];
-  const auto bmCell = [&p](int nutrient, int cell) {
-    if (nutrient < 0 || static_cast<std::size_t>(nutrient) >= p.G_BMGIR.size()) return std::string();
-    return cellOf(p.G_BMGIR[static_cast<std::size_t>(nutrient)], cell);
+  const auto nutrientCell = [&p](int nutrient, int cell) {
+    if (nutrient < 0 || static_cast<std::size_t>(nutrient) >= p.nutrientEntry.size()) return std::string();
+    return cellOf(p.nutrientEntry[static_cast<std::size_t>(nutrient)], cell);
   };
   const auto orBlank = [](const std::string& s) { return s.empty() ? kBlank : s; };
-  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(bmCell(dm, nutrient2::SOLUTION));
+  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(nutrientCell(dm, nutrient2::SOLUTION));
   if (const int dmi = nutrientIndex(p, "DMI"); dmi >= 0) {
-    if (!blank(bmCell(dmi, nutrient2::FIXED))) {
-      need[kDmiCell] = bmCell(dmi, nutrient2::FIXED);
-    } else if (!blank(bmCell(dmi, nutrient2::LOWER))) {
-      need[kDmiCell] = bmCell(dmi, nutrient2::LOWER);
-    } else if (p.G_COZSAY > 0) {
-      need[kDmiCell] = orBlank(bmCell(dmi, nutrient2::SOLUTION));
+    if (!blank(nutrientCell(dmi, nutrient2::FIXED))) {
+      need[kDmiCell] = nutrientCell(dmi, nutrient2::FIXED);
+    } else if (!blank(nutrientCell(dmi, nutrient2::LOWER))) {
+      need[kDmiCell] = nutrientCell(dmi, nutrient2::LOWER);
+    } else if (p.solutionCount > 0) {
+      need[kDmiCell] = orBlank(nutrientCell(dmi, nutrient2::SOLUTION));
     }
   }
   std::size_t k = kFirstNutrientCell;
-  for (int n : nutrientColumns(p)) need[k++] = orBlank(bmCell(n, nutrient2::LOWER));
+  for (int n : nutrientColumns(p)) need[k++] = orBlank(nutrientCell(n, nutrient2::LOWER));
   return rows;
 }
 
-std::vector<std::string> MYMMIKTARI(const Rows& feed) {
+std::vector<std::string> namedRowAmounts(const Rows& feed) {
   std::vector<std::string> out;
   for (const problem::Row& row : feed) {
     if (blank(cellOf(row, 0))) continue;
@@ -167,11 +167,11 @@ std::vector<std::string> MYMMIKTARI(const Rows& feed) {
 }
 
 void writeBackAmounts(problem::ActiveProblem& p, const Rows& feed) {
-  p.G_YMMANMIK = MYMMIKTARI(feed);
-  p.G_YMMIKDEG = true;
+  p.feedManAmount = namedRowAmounts(feed);
+  p.feedAmountChanged = true;
 }
 
-bool ManualState::SONKONT(problem::ActiveProblem& p, const Rows& feed) {
+bool ManualState::lastCheck(problem::ActiveProblem& p, const Rows& feed) {
   if (!changed_) return false;
   writeBackAmounts(p, feed);
   changed_ = false;

@@ -41,8 +41,8 @@ inline constexpr int kTotalsRow = 0;
 inline constexpr int kRequirementRow = 1;
 inline constexpr int kDifferenceRow = 2;
 
-// The nutrients that get a column: those of G_BMADLAR other than "DM" and "DMI", in order.
-// Each is the index into G_BMADLAR.
+// The nutrients that get a column: those of nutrientNames other than "DM" and "DMI", in order.
+// Each is the index into nutrientNames.
 std::vector<int> nutrientColumns(const problem::ActiveProblem& p);
 
 std::vector<ArrayField> feedFields(const problem::ActiveProblem& p);
@@ -53,16 +53,16 @@ std::vector<std::string> feedCaptions(const problem::ActiveProblem& p);
 std::vector<std::string> resultCaptions(const problem::ActiveProblem& p);
 
 // The feed rows as the window opens: one per cell of the first row of the active matrix. Makes
-// G_YMMANMIK as many blank amounts as there are feeds when it is empty.
+// feedManAmount as many blank amounts as there are feeds when it is empty.
 Rows feedRows(problem::ActiveProblem& p);
-// The three result rows as the window opens; the requirement row comes from G_BMGIR: the
+// The three result rows as the window opens; the requirement row comes from nutrientEntry: the
 // solution of "DM", for "DMI" its fixed value, else its lower limit, else its solution once
 // the problem was solved, and every nutrient's lower limit.
 Rows resultRows(const problem::ActiveProblem& p);
 
 // The amounts of the rows that have a name, as the grid holds them (blank ones included).
-std::vector<std::string> MYMMIKTARI(const Rows& feed);
-// The amounts go back into the problem: G_YMMANMIK and its changed flag.
+std::vector<std::string> namedRowAmounts(const Rows& feed);
+// The amounts go back into the problem: feedManAmount and its changed flag.
 void writeBackAmounts(problem::ActiveProblem& p, const Rows& feed);
 
 // The caption of a grid column with its line breaks taken out, as the reports print it.
@@ -80,18 +80,18 @@ class ManualState {
   void stockToggled() { stale_ = true; }
   // Calculate ran to the end.
   void calculated() {
-    LHESAP_ = true;
+    calculation2 = true;
     stale_ = false;
   }
   // Get Report calculates first when nothing was calculated yet or something changed since.
-  bool needsCalculate() const { return !LHESAP_ || stale_; }
-  bool LHESAP() const { return LHESAP_; }
+  bool needsCalculate() const { return !calculation2 || stale_; }
+  bool calculation() const { return calculation2; }
   bool changed() const { return changed_; }
-  // SONKONT: the amounts go back only when one was changed; clears the changed flag.
-  bool SONKONT(problem::ActiveProblem& p, const Rows& feed);
+  // lastCheck: the amounts go back only when one was changed; clears the changed flag.
+  bool lastCheck(problem::ActiveProblem& p, const Rows& feed);
 
  private:
-  bool LHESAP_ = false;
+  bool calculation2 = false;
   bool changed_ = false;
   bool stale_ = false;
 };

@@ -76,7 +76,7 @@ FeedSection feedSection(const ManualReportInput& in, bool withPrice, double anim
   const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
   const double totalDmi = valueOf(cellOf(totals, kDmiCell));
   const double totalAmount = valueOf(cellOf(totals, kAmountCell));
-  const bool percent = in.NKKAPA == 100.0;
+  const bool percent = in.mixingMode == 100.0;
   for (std::size_t r = 0; r < in.feed.size(); ++r) {
     const problem::Row& row = in.feed[r];
     const std::string amount = cellOf(row, kAmountCell);
@@ -87,7 +87,7 @@ FeedSection feedSection(const ManualReportInput& in, bool withPrice, double anim
     const std::string price = fit(cellOf(row, kPriceCell), 10);
     const double share = totalDmi == 0 ? 0.0 : M(valueOf(dmi) / totalDmi * 100.0, 2);
     s.dmSum += share;
-    double mix = totalAmount == 0 ? 0.0 : valueOf(amount) / totalAmount * in.NKKAPA;
+    double mix = totalAmount == 0 ? 0.0 : valueOf(amount) / totalAmount * in.mixingMode;
     mix = M(mix, percent ? 2 : 0);
     s.mixSum += mix;
     const double given = M(valueOf(amount) * animals, 3);
@@ -118,10 +118,10 @@ void writeFeedGroups(ReportText& t, const FeedSection& s, int blankCells) {
     t.raw(B(7) + L(title, 100));
     Cells heading = {L(title, 30)};
     for (int i = 0; i < blankCells; ++i) heading.push_back(B(11));
-    tables.G_HR_SECYM.push_back(heading);
+    tables.selectedFeedRows.push_back(heading);
     for (const FeedLine& l : lines) t.line(l.text);
     if (blankAfter) t.blank();
-    for (const FeedLine& l : lines) tables.G_HR_SECYM.push_back(l.cells);
+    for (const FeedLine& l : lines) tables.selectedFeedRows.push_back(l.cells);
   };
   group("ROUGHAGE:", s.roughage, true);
   group("CONCENTRATE FEEDS:", s.concentrate, false);
@@ -134,7 +134,7 @@ void animalBlock(ReportText& t, const ManualReportInput& in) {
 }
 
 std::string totalLabel(const ManualReportInput& in) {
-  return L("TOTAL (" + rt::AllTrim(in.CABIRI) + ")", 30);
+  return L("TOTAL (" + rt::AllTrim(in.weightUnitText) + ")", 30);
 }
 
 bool writeTo(const ManualReportInput& in, bool wordpadViewer, const std::string& text) {
@@ -159,10 +159,10 @@ std::string animalsCaption(const std::string& typed) {
 }
 
 std::string detailReportText(const ManualReportInput& in) {
-  reports::SETOZET(false);
+  reports::setSummary(false);
   reports::ReportTables& tables = reports::reportTables();
-  const Mode m = mixingCaptions(in.NKKAPA, false);
-  const bool percent = in.NKKAPA == 100.0;
+  const Mode m = mixingCaptions(in.mixingMode, false);
+  const bool percent = in.mixingMode == 100.0;
   ReportText t;
   t.line(C(programLine(), 100));
   t.line(C("OPTIMAL & MANUAL RATION PREPARATION PROGRAM", 100));
@@ -170,9 +170,9 @@ std::string detailReportText(const ManualReportInput& in) {
   t.blank();
   t.line(C("MANUAL SOLUTION REPORT-DETAIL", 100));
   t.blank();
-  if (!in.AURETDET.empty()) {
+  if (!in.headingLines.empty()) {
     t.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
-    for (const std::string& l : in.AURETDET) t.line(B(7) + l);
+    for (const std::string& l : in.headingLines) t.line(B(7) + l);
     t.blank();
   } else {
     const std::filesystem::path file(in.problemFile);
@@ -182,15 +182,15 @@ std::string detailReportText(const ManualReportInput& in) {
     t.line(B(14) + "Data/Report File Directory: " + file.parent_path().string());
     t.blank();
   }
-  const double animals = animalCount(in.CHAYSA);
-  const std::string herd = animalsCaption(in.CHAYSA);
+  const double animals = animalCount(in.animalCountText);
+  const std::string herd = animalsCaption(in.animalCountText);
   const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
   const std::string cost = rt::AllTrim(cellOf(totals, kPriceCell));
   const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
   const std::string totalAmount = cellOf(totals, kAmountCell);
   animalBlock(t, in);
-  t.line(B(5) + "§ Cost Status: " + "Daily Cost" + " = " + cost + B(1) + in.CPBIRI + "/PA");
-  tables.G_HR_MALDURUM = "Daily Cost = " + cost + " PA " + in.CPBIRI + "/Day";
+  t.line(B(5) + "§ Cost Status: " + "Daily Cost" + " = " + cost + B(1) + in.currencyText + "/PA");
+  tables.costStatusText = "Daily Cost = " + cost + " PA " + in.currencyText + "/Day";
   t.blank();
 
   t.line(B(5) + "§ FEED MATERIALS");
@@ -200,11 +200,11 @@ std::string detailReportText(const ManualReportInput& in) {
          C("DM,", 11) + B(1) + C(m.m2, 11) + B(1) + C("GPD,", 12));
   t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" +
          B(1) + C(m.m3, 11) + B(1) + "---Kg/Kg----");
-  tables.G_HB_SECYM.push_back({C("Feed Ingredient", 30), C("Unit", 10), C("Actual", 11),
+  tables.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Unit", 10), C("Actual", 11),
                                C("in Total", 11), C(m.m1, 11), C(herd, 12)});
-  tables.G_HB_SECYM.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
+  tables.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
                                C(m.m2, 11), C("GPD,", 12)});
-  tables.G_HB_SECYM.push_back({B(30), B(10), C("Kg/Kg", 11), C("%", 11),
+  tables.selectedFeedCaptions.push_back({B(30), B(10), C("Kg/Kg", 11), C("%", 11),
                                C(withoutDashes(m.m3), 11), C("Kg/Kg", 11)});
 
   const FeedSection s = feedSection(in, true, animals);
@@ -218,15 +218,15 @@ std::string detailReportText(const ManualReportInput& in) {
   t.line(B(7) + totalLabel(in) + R("-", 8) + B(4) + totalDmi + B(1) + dmSum + B(1) + mixSum +
          B(1) + group);
   t.blank();
-  tables.G_HR_SECYM.push_back({totalLabel(in), C("-", 10), totalDmi, dmSum, mixSum, group});
+  tables.selectedFeedRows.push_back({totalLabel(in), C("-", 10), totalDmi, dmSum, mixSum, group});
 
   t.line(B(5) + "§ NUTRIENTS:");
   t.line(B(7) + C("NutrientS", 25) + B(1) + "Calculated " + B(1) + C("Requested", 11));
   t.line(B(7) + C("Name", 25) + B(1) + C("Values", 11) + B(1) + C("Values", 11) + B(1) +
          C("Difference", 11));
   t.line(B(7) + D('-', 25) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) + D('-', 11));
-  tables.G_HB_BMLIM.push_back({C("NutrientS", 25), "Calculated ", C("Requested", 11), B(11)});
-  tables.G_HB_BMLIM.push_back(
+  tables.nutrientLimitCaptions.push_back({C("NutrientS", 25), "Calculated ", C("Requested", 11), B(11)});
+  tables.nutrientLimitCaptions.push_back(
       {C("Name", 25), C("Value", 11), C("Value", 11), C("Difference", 11)});
   for (std::size_t c = kDmiCell; c < in.resultCaptions.size(); ++c) {
     const std::string caption = captionText(in.resultCaptions[c]);
@@ -237,7 +237,7 @@ std::string detailReportText(const ManualReportInput& in) {
     };
     const std::string calc = at(kTotalsRow), need = at(kRequirementRow), diff = at(kDifferenceRow);
     t.line(B(7) + L(caption, 25) + B(1) + calc + B(1) + need + B(1) + diff);
-    tables.G_HR_BMLIM.push_back({L(caption, 25), calc, need, diff});
+    tables.nutrientLimitRows.push_back({L(caption, 25), calc, need, diff});
   }
   t.line(B(7) + D('-', 61));
   t.raw(B(7) + L("GPD: Given per Day", 100));
@@ -247,18 +247,18 @@ std::string detailReportText(const ManualReportInput& in) {
 }
 
 std::string summaryReportText(const ManualReportInput& in) {
-  reports::SETOZET(true);
+  reports::setSummary(true);
   reports::ReportTables& tables = reports::reportTables();
   // A summary has no cost line: an earlier report's cost must not be exported beside it.
-  tables.G_HR_MALDURUM.clear();
-  const Mode m = mixingCaptions(in.NKKAPA, true);
-  const bool percent = in.NKKAPA == 100.0;
+  tables.costStatusText.clear();
+  const Mode m = mixingCaptions(in.mixingMode, true);
+  const bool percent = in.mixingMode == 100.0;
   ReportText t;
   t.line(C(programLine(), 100));
   t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
   t.blank();
-  const double animals = animalCount(in.CHAYSA);
-  const std::string herd = animalsCaption(in.CHAYSA);
+  const double animals = animalCount(in.animalCountText);
+  const std::string herd = animalsCaption(in.animalCountText);
   const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
   const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
   const std::string totalAmount = cellOf(totals, kAmountCell);
@@ -267,8 +267,8 @@ std::string summaryReportText(const ManualReportInput& in) {
 
   t.line(B(5) + "§ RATION: ");
   std::string ration = "There is no record of this ration...";
-  if (!in.AURETDET.empty()) {
-    const std::string& first = in.AURETDET.front();
+  if (!in.headingLines.empty()) {
+    const std::string& first = in.headingLines.front();
     if (std::count(first.begin(), first.end(), ':') == 2) {
       // The text two characters after the last ":" (the ration code, or the register's words).
       const std::string after = rt::SubStr(first.substr(first.rfind(':')), 3);
@@ -286,11 +286,11 @@ std::string summaryReportText(const ManualReportInput& in) {
          C(m.m2, 11) + B(1) + C("GPD,", 12));
   t.line(B(7) + D('-', 30) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" + B(1) + C(m.m3, 11) +
          B(1) + "---Kg/Kg----");
-  tables.G_HB_SECYM.push_back(
+  tables.selectedFeedCaptions.push_back(
       {C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 10), C(m.m1, 11), C(herd, 11)});
-  tables.G_HB_SECYM.push_back(
+  tables.selectedFeedCaptions.push_back(
       {C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(m.m2, 11), C("GPD,", 12)});
-  tables.G_HB_SECYM.push_back(
+  tables.selectedFeedCaptions.push_back(
       {B(30), C("Kg/Kg", 11), C("%", 11), C(withoutDashes(m.m3), 11), C("Kg/Kg", 11)});
 
   const FeedSection s = feedSection(in, false, animals);
@@ -301,7 +301,7 @@ std::string summaryReportText(const ManualReportInput& in) {
   const std::string dmSum = N(M(s.dmSum, 2), 11, 2);
   const std::string mixSum = percent ? N(M(s.mixSum, 2), 11, 2) : N(M(s.mixSum, 0), 11, 0);
   const std::string group = N(M(valueOf(totalAmount) * animals, 3), 11, 3);
-  tables.G_HR_SECYM.push_back({totalLabel(in), totalDmi, dmSum, mixSum, group});
+  tables.selectedFeedRows.push_back({totalLabel(in), totalDmi, dmSum, mixSum, group});
   t.line(B(7) + totalLabel(in) + B(1) + totalDmi + B(1) + dmSum + B(1) + mixSum + B(1) + group);
   t.blank();
   t.raw(B(7) + L("GPD: Given per Day", 100));
@@ -310,11 +310,11 @@ std::string summaryReportText(const ManualReportInput& in) {
   return t.str();
 }
 
-bool DORAPORAL(const ManualReportInput& in, bool wordpadViewer) {
+bool doReport(const ManualReportInput& in, bool wordpadViewer) {
   return writeTo(in, wordpadViewer, detailReportText(in));
 }
 
-bool OZRAPORAL(const ManualReportInput& in, bool wordpadViewer) {
+bool summaryReport(const ManualReportInput& in, bool wordpadViewer) {
   return writeTo(in, wordpadViewer, summaryReportText(in));
 }
 

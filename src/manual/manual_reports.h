@@ -1,6 +1,6 @@
 #pragma once
-// The manual-solution reports: the detail report (DORAPORAL) and the summary report
-// (OZRAPORAL). Both read the rows of the window's two grids as Calculate left them, build one
+// The manual-solution reports: the detail report (doReport) and the summary report
+// (summaryReport). Both read the rows of the window's two grids as Calculate left them, build one
 // fixed-width text (lines of 100 characters counted in characters, each ended by CR LF), fill
 // the global report tables that the HTML, spreadsheet and PDF exports read, and write the text
 // to the report file of the problem through RFILEANDTEXT.
@@ -14,9 +14,9 @@ namespace vexa::manual {
 struct ManualReportInput {
   // Report parameters as the dialog gave them: number of animals (text), weight and currency
   // units, mixing factor (100: percent of the mix, else the mixer capacity in kg).
-  std::string CHAYSA, CABIRI, CPBIRI;
-  double NKKAPA = 100.0;
-  std::vector<std::string> AURETDET;  // heading lines of the operation and the ration
+  std::string animalCountText, weightUnitText, currencyText;
+  double mixingMode = 100.0;
+  std::vector<std::string> headingLines;  // heading lines of the operation and the ration
   Rows feed, result;                  // the two grids' rows
   std::vector<std::string> resultCaptions;
   std::vector<bool> stock;            // in-stock flag of feed row n at n - 1
@@ -38,7 +38,7 @@ std::string summaryReportText(const ManualReportInput& in);
 
 // Writes the report to the problem file's path with ".TXT" (in the Vexa_TData folder with
 // WordPad as the viewer). True when the file was written; otherwise the user was told.
-bool DORAPORAL(const ManualReportInput& in, bool wordpadViewer);
-bool OZRAPORAL(const ManualReportInput& in, bool wordpadViewer);
+bool doReport(const ManualReportInput& in, bool wordpadViewer);
+bool summaryReport(const ManualReportInput& in, bool wordpadViewer);
 
 }  // namespace vexa::manual

@@ -24,22 +24,22 @@ std::vector<Handed> handedFields(MatrixKind kind) {
   using R = FeedFormResult;
   switch (kind) {
     case MatrixKind::Program:
-      return {{&R::G_FRM_YMADI, "YM_ADI", true, "Feed Ing. Name"},
-              {&R::G_FRM_FIATI, "FIATI", true, "Price"},
-              {&R::G_FRM_GRUBU, "GRUBU", true, "Group"}};
+      return {{&R::formFeedName, "YM_ADI", true, "Feed Ing. Name"},
+              {&R::formPrice, "FIATI", true, "Price"},
+              {&R::formGroup, "GRUBU", true, "Group"}};
     case MatrixKind::Nrc:
       return {{&R::G_FRM_FEEDNAME, "FeedName", true, "Feed Ing. Name"},
               {&R::G_FRM_CATEGORY, "Category", true, "Feed Ing. Category"},
               {&R::G_FRM_ENEQCLASS, "EnEqClass", true, "Equiv. Energy Class"},
               {&R::G_FRM_FORAGEDESC, "ForageDesc", true, "Roughage Class"}};
     case MatrixKind::Inra:
-      return {{&R::G_FRM_INR_FKOD, "INR_FKOD", true, "Feed Ing. Code"},
-              {&R::G_FRM_INRGRUBU, "GRUBU", true, "Group"},
+      return {{&R::formInraFeedCode, "INR_FKOD", true, "Feed Ing. Code"},
+              {&R::formInraGroup, "GRUBU", true, "Group"},
               {&R::G_FRM_FEEDNAME, "YM_ADI", true, "Feed Ing. Name"},
               {&R::G_FRM_CUT_PRES, "CUT_PRES", true, "Cut/ Preserv."},
               {&R::G_FRM_GR_STAGE, "GR_STAGE", true, "Growth Phase"},
               {&R::G_FRM_GS_DETAI, "GS_DETAI", true, "Growth Phase Detail"},
-              {&R::G_FRM_INRFIATI, "FIATI", true, "Price"}};
+              {&R::formInraPrice, "FIATI", true, "Price"}};
     case MatrixKind::Nasem:
       return {{&R::G_FRM_UID, "UID", false, "UID"},
               {&R::G_FRM_FD_TYPE, "FD_TYPE", true, "Feed Type"},
@@ -72,7 +72,7 @@ std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string va
 std::optional<std::string> plannedWrites(const MatrixStore& store, const FeedFormResult& result, bool newFeed,
                                          std::vector<std::pair<int, ArrayValue>>& writes) {
   const BARRAYSERVER& s = store.server();
-  const bool saveAs = !newFeed && result.ISFKAYDET;
+  const bool saveAs = !newFeed && result.isSaveAs;
   const bool every = newFeed || saveAs;
   const char* nameField = store.layout().nameField;
   for (const Handed& h : handedFields(store.kind())) {
@@ -89,11 +89,11 @@ std::optional<std::string> plannedWrites(const MatrixStore& store, const FeedFor
     if (!v) return tooLong(value, h.label, s.fieldLen(pos));
     writes.emplace_back(pos, *v);
   }
-  for (std::size_t i = 0; i < result.G_FRM_BMDEGER.size(); ++i) {
+  for (std::size_t i = 0; i < result.formNutrientValues.size(); ++i) {
     const int pos = store.descriptiveFields() + static_cast<int>(i) + 1;
     if (pos > s.fieldCount()) break;
-    const std::optional<std::string> v = fitted(s, pos, result.G_FRM_BMDEGER[i]);
-    if (!v) return tooLong(result.G_FRM_BMDEGER[i], s.fieldName(pos), s.fieldLen(pos));
+    const std::optional<std::string> v = fitted(s, pos, result.formNutrientValues[i]);
+    if (!v) return tooLong(result.formNutrientValues[i], s.fieldName(pos), s.fieldLen(pos));
     writes.emplace_back(pos, *v);
   }
   return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedF
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
   BARRAYSERVER& s = store.server();
   if (result.RESULT == 0) return std::nullopt;
-  const bool saveAs = !newFeed && result.ISFKAYDET;
+  const bool saveAs = !newFeed && result.isSaveAs;
   const bool every = newFeed || saveAs;
 
   // Everything is checked before the store changes, so a refusal leaves it as it was.
@@ -122,10 +122,10 @@ std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormRes
   s.commit();
   const long r = s.recNo();
   if (newFeed) {
-    store.INSBLNKYM();
+    store.insertBlankFeedRow();
   } else if (saveAs) {
     s.goTo(r + 1);
-    store.INSBLNKYM();
+    store.insertBlankFeedRow();
   }
   // A NASEM-2021 feed entered new or as a copy keeps the form's index unless another row has
   // it already (the index keys the sample rations); then it keeps the free one its blank row got.

@@ -14,23 +14,23 @@
 
 namespace vexa::matrices {
 
-// What a form leaves when it closes: RESULT 0 when closed without saving; ISFKAYDET when the
+// What a form leaves when it closes: RESULT 0 when closed without saving; isSaveAs when the
 // selected-feed form was closed by Save As; the descriptive values named after the fields they
-// fill; G_FRM_BMDEGER the value texts of the nutrients in column order (dry matter first).
+// fill; formNutrientValues the value texts of the nutrients in column order (dry matter first).
 struct FeedFormResult {
   int RESULT = 0;
-  bool ISFKAYDET = false;
+  bool isSaveAs = false;
   // program matrix
-  std::string G_FRM_YMADI, G_FRM_FIATI, G_FRM_GRUBU;
+  std::string formFeedName, formPrice, formGroup;
   // NRC-2001 (G_FRM_FEEDNAME also names the INRA-2018 feed)
   std::string G_FRM_FEEDNAME, G_FRM_CATEGORY, G_FRM_ENEQCLASS, G_FRM_FORAGEDESC;
   // INRA-2018
-  std::string G_FRM_INR_FKOD, G_FRM_INRGRUBU, G_FRM_CUT_PRES, G_FRM_GR_STAGE, G_FRM_GS_DETAI,
-      G_FRM_INRFIATI;
+  std::string formInraFeedCode, formInraGroup, G_FRM_CUT_PRES, G_FRM_GR_STAGE, G_FRM_GS_DETAI,
+      formInraPrice;
   // NASEM-2021 (G_FRM_FD_INDEX is the text of a number)
   std::string G_FRM_UID, G_FRM_FD_INDEX, G_FRM_FD_TYPE, G_FRM_FD_NAME, G_FRM_FD_CATEGRY, G_FRM_FD_CONC,
       G_FRM_FD_PRICE;
-  std::vector<std::string> G_FRM_BMDEGER;
+  std::vector<std::string> formNutrientValues;
 };
 
 // A feed form: shown modally over the store's row `recno` (a new feed goes in at that row).

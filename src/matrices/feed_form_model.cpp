@@ -296,7 +296,7 @@ bool FeedFormModel::HKTODM_CALC() {
   return true;
 }
 
-bool FeedFormModel::DOKAYDET() {
+bool FeedFormModel::doSave() {
   if (const std::optional<std::string> refusal = saveRefusal()) {
     infoBox(*refusal, "Warning...");
     return false;
@@ -320,10 +320,10 @@ bool FeedFormModel::DOKAYDET() {
     if (k.handOver) r.*k.handOver = k.trimmed ? rt::AllTrim(texts[i]) : texts[i];
   }
   const auto v = static_cast<std::size_t>(valueField() - 1);
-  for (const ArrayRow& row : rows) r.G_FRM_BMDEGER.push_back(textOf(row[v]));
+  for (const ArrayRow& row : rows) r.formNutrientValues.push_back(textOf(row[v]));
   completeHandOver(r);
   r.RESULT = 1;
-  r.ISFKAYDET = saveAs_;
+  r.isSaveAs = saveAs_;
   // A value too long for its matrix field keeps the form open (it is never cut).
   if (store_) {
     if (const std::optional<std::string> refusal = checkFormResult(*store_, r, class_.newFeed)) {
@@ -343,54 +343,54 @@ bool FeedFormModel::DOKAYDET() {
   return true;
 }
 
-bool FeedFormModel::DOFKAYDET() {
+bool FeedFormModel::ofSave() {
   saveAs_ = true;
-  if (DOKAYDET()) return true;
+  if (doSave()) return true;
   // A refused Save As leaves the form as it was: a later Save is a Save, not a copy.
   saveAs_ = false;
   return false;
 }
 
-void FeedFormModel::DOIPTAL() {
+void FeedFormModel::doCancel() {
   result_ = FeedFormResult{};
   saveAs_ = false;
   changed_ = false;
 }
 
-bool FeedFormModel::SONKONT() {
+bool FeedFormModel::lastCheck() {
   if (!changed_) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
   const SaveAnswer a = askSaveChanges(std::string(class_.changedQuestion) + "\n\nDo you want to save?");
   if (a == SaveAnswer::Keep) return false;
   if (a == SaveAnswer::Discard) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
   // A refused save keeps the form open with its edits.
-  return DOKAYDET();
+  return doSave();
 }
 
 bool FeedFormModel::saveButton() {
   // Choosing the air-dry basis says the values shown are air dry: Save converts them, as after
   // any change, rather than close as if nothing had been asked.
   if (!changed_ && basis_ != Basis::AirDry) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
-  return DOKAYDET();
+  return doSave();
 }
 
-bool FeedFormModel::cancelButton() { return SONKONT(); }
+bool FeedFormModel::cancelButton() { return lastCheck(); }
 
 bool FeedFormModel::saveAsButton() {
   if (!existing()) return false;
   if (prompter().message("Warning...", class_.saveAsQuestion, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
-  return DOFKAYDET();
+  return ofSave();
 }
 
 }  // namespace vexa::matrices

@@ -1,6 +1,6 @@
 #pragma once
 // The rules every feed form shares, without a window: the nutrient list (one row per nutrient
-// definition with a short name, row i for matrix field G_RMBMOFS + i), the typed value and its
+// definition with a short name, row i for matrix field nutrientDefinitionOffset + i), the typed value and its
 // decimals, Delete, the key fields and their change mark, the air-dry to dry-matter conversion
 // and the way a form closes (Save, Save As, Cancel, the close question). Each form class adds
 // its key fields and their lists in a class of its own; its dialog in matrices/ui/ only shows
@@ -137,8 +137,8 @@ class FeedFormModel {
   bool YYCHANGE() const { return changed_; }
   void YYCHANGE(bool on) { changed_ = on; }
   int RESULT() const { return result_.RESULT; }
-  bool ISFKAYDET() const { return saveAs_; }
-  // What the form hands over (RESULT, ISFKAYDET, the key strings, G_FRM_BMDEGER).
+  bool isSaveAs() const { return saveAs_; }
+  // What the form hands over (RESULT, isSaveAs, the key strings, formNutrientValues).
   const FeedFormResult& handOver() const { return result_; }
 
   // ---- closing; each returns true when the form closes
@@ -179,10 +179,10 @@ class FeedFormModel {
   bool savingAs() const { return saveAs_; }
 
  private:
-  bool SONKONT();
-  bool DOKAYDET();
-  bool DOFKAYDET();
-  void DOIPTAL();
+  bool lastCheck();
+  bool doSave();
+  bool ofSave();
+  void doCancel();
   KeyField* findKey(std::string_view control);
 
   FeedFormClass class_;

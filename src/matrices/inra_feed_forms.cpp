@@ -6,9 +6,9 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kYM_YAZ_INR_YENI_DDLG = {"YM_YAZ_INR_YENI_DDLG", MatrixKind::Inra, true, 4, 2, "DM", 4,
+const FeedFormClass kInraNewFeedWriteDialog = {"YM_YAZ_INR_YENI_DDLG", MatrixKind::Inra, true, 4, 2, "DM", 4,
                                              kNoDryMatter, kFeedItemChanged, ""};
-const FeedFormClass kYM_YAZ_INR_DDLG = {
+const FeedFormClass kInraFeedWriteDialog = {
     "YM_YAZ_INR_DDLG", MatrixKind::Inra, false, 4, 2, "DM", 4, "Dry Matter ratio (% DM) was not entered...",
     kFeedItemChanged, "Feed ingredient content will be recorded differently...\n\nDo you confirm?"};
 
@@ -22,15 +22,15 @@ std::vector<KeyField> inraKeys(bool newFeed) {
   std::vector<KeyField> keys;
   if (newFeed) {
     keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30},
-            {"feedIngredientCodeEdit", &R::G_FRM_INR_FKOD}};
+            {"feedIngredientCodeEdit", &R::formInraFeedCode}};
   } else {
-    keys = {{"feedCodeEdit", &R::G_FRM_INR_FKOD}, {"groupEdit", &R::G_FRM_INRGRUBU, -1, true, 20},
+    keys = {{"feedCodeEdit", &R::formInraFeedCode}, {"groupEdit", &R::formInraGroup, -1, true, 20},
             {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30}};
   }
   keys.push_back({"cutPreservationEdit", &R::G_FRM_CUT_PRES, -1, true, 48});
   keys.push_back({"SLE_GSTAGE", &R::G_FRM_GR_STAGE, -1, true, 35});
   keys.push_back({"SLE_GS_DETAIL", &R::G_FRM_GS_DETAI, -1, true, 40});
-  keys.push_back({"priceEdit", &R::G_FRM_INRFIATI, 2, true, 8});
+  keys.push_back({"priceEdit", &R::formInraPrice, 2, true, 8});
   return keys;
 }
 
@@ -69,7 +69,7 @@ bool inraCodeTaken(const MatrixStore& store, std::string_view code) {
   return false;
 }
 
-std::string SYMGRUP(const MatrixStore& store, std::string_view prefix) {
+std::string symGroup(const MatrixStore& store, std::string_view prefix) {
   if (prefix.empty()) return {};
   const long rows = store.rowCount();
   long r = 1;
@@ -86,7 +86,7 @@ bool giveTypedFeedItsCode(MatrixStore& store, long row) {
   if (!code || row < 1 || row > s.recCount() || !codeAt(store, row).empty()) return false;
   const std::string prefix = inraPlaceOf(rowText(store, row, "GRUBU"), "");
   if (prefix.empty()) return false;
-  const std::string next = SYMGRUP(store, prefix);
+  const std::string next = symGroup(store, prefix);
   if (rt::Len(next) > s.fieldLen(code)) return false;
   // Through the row buffer, so that an edit pending on the row cannot write over the code.
   s.commit();
@@ -105,7 +105,7 @@ std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& te
 
 // ---- InraNewFeedWriteDialog -----------------------------------------------------------------------
 
-InraNewFeedForm::InraNewFeedForm() : InraFeedForm(kYM_YAZ_INR_YENI_DDLG, inraKeys(true)) {}
+InraNewFeedForm::InraNewFeedForm() : InraFeedForm(kInraNewFeedWriteDialog, inraKeys(true)) {}
 
 void InraNewFeedForm::readStore(MatrixStore&, long) { setKey("feedTypeCombo", kSelectInraType); }
 
@@ -146,14 +146,14 @@ void InraNewFeedForm::chooseType(const std::string& type) {
     setKey("groupCombo", kSelectInraGroup);
     detailsEnabled_ = type == "Roughage";
   } else if (type == "Mineral" || type == "Vitamin") {
-    setKey("feedIngredientCodeEdit", SYMGRUP(*store(), inraCodePrefix(type, "")));
+    setKey("feedIngredientCodeEdit", symGroup(*store(), inraCodePrefix(type, "")));
     fixedGroup_ = type;
     detailsEnabled_ = false;
   }
 }
 
 void InraNewFeedForm::chooseGroup(const std::string& group) {
-  setKey("feedIngredientCodeEdit", SYMGRUP(*store(), inraCodePrefix(rt::AllTrim(key("feedTypeCombo")), group)));
+  setKey("feedIngredientCodeEdit", symGroup(*store(), inraCodePrefix(rt::AllTrim(key("feedTypeCombo")), group)));
 }
 
 std::optional<std::string> InraNewFeedForm::saveRefusal() const {
@@ -164,12 +164,12 @@ std::optional<std::string> InraNewFeedForm::saveRefusal() const {
 }
 
 void InraNewFeedForm::completeHandOver(FeedFormResult& r) const {
-  r.G_FRM_INRGRUBU = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("groupCombo"))) : fixedGroup_;
+  r.formInraGroup = groupEnabled_ ? inraStoredGroup(rt::AllTrim(key("groupCombo"))) : fixedGroup_;
 }
 
 // ---- InraFeedWriteDialog ----------------------------------------------------------------------------
 
-InraExistingFeedForm::InraExistingFeedForm() : InraFeedForm(kYM_YAZ_INR_DDLG, inraKeys(false)) {}
+InraExistingFeedForm::InraExistingFeedForm() : InraFeedForm(kInraFeedWriteDialog, inraKeys(false)) {}
 
 bool InraExistingFeedForm::keyEnabled(std::string_view control) const {
   return control != std::string_view("feedCodeEdit") && control != std::string_view("groupEdit");
@@ -193,7 +193,7 @@ std::optional<std::string> InraExistingFeedForm::saveRefusal() const {
 }
 
 void InraExistingFeedForm::completeHandOver(FeedFormResult& r) const {
-  if (savingAs()) r.G_FRM_INR_FKOD = nextFreeCode(*store(), rt::AllTrim(key("feedCodeEdit")));
+  if (savingAs()) r.formInraFeedCode = nextFreeCode(*store(), rt::AllTrim(key("feedCodeEdit")));
 }
 
 }  // namespace vexa::matrices

@@ -170,7 +170,7 @@ SelectionChange MatrixSelection::select(std::string_view command) {
   const MatrixChoice* previous = selected();
   change.checks.emplace_back(choice->menuId, true);
   tag_ = choice->tag;
-  problem::G_RMBMOFS =
+  problem::nutrientDefinitionOffset =
       static_cast<std::uint16_t>(problem::matrixInfoByTag(tag_)->descriptiveFields);
   for (int id : kOperationEntries) change.enables.emplace_back(id, true);
   if (previous) change.checks.emplace_back(previous->menuId, false);
@@ -207,7 +207,7 @@ FolderChooser defaultFolderChooser() {
   };
 }
 
-bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operationFolder,
+bool backUpReferenceMatrix(const std::vector<std::string>& tables, const fs::path& operationFolder,
                 const FolderChooser& chooseFolder) {
   // The proposed backup folders; a failure shows later as a failed copy.
   win::createFolderTree(backupFolder());
@@ -249,7 +249,7 @@ bool RM_YEDEKLE(const std::vector<std::string>& tables, const fs::path& operatio
   return true;
 }
 
-bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables, const fs::path& operationFolder,
+bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::path& operationFolder,
                     const FolderChooser& chooseFolder) {
   const std::optional<fs::path> folder = askFolder(chooseFolder);
   if (!folder) return false;
@@ -328,13 +328,13 @@ bool settleMatrixCopies(const fs::path& folder) {
 
 bool backupSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();
-  return choice && RM_YEDEKLE(matrixTables(*choice), currentFolder(), chooseFolder);
+  return choice && backUpReferenceMatrix(matrixTables(*choice), currentFolder(), chooseFolder);
 }
 
 bool restoreSelectedMatrix(const FolderChooser& chooseFolder) {
   const MatrixChoice* choice = matrixSelection().selected();
   return choice &&
-         RM_YEDEKTEN_AL(matrixTables(*choice), currentFolder(), chooseFolder);
+         restoreReferenceMatrix(matrixTables(*choice), currentFolder(), chooseFolder);
 }
 
 bool prepareMatrixEditor() {

@@ -47,15 +47,15 @@ struct SelectionChange {
 // editor, the nutrient-definition editor and the feed forms read it when they are created.
 class MatrixSelection {
  public:
-  // G_RMSECILI: the selected tag, "" when none.
-  const std::string& G_RMSECILI() const { return tag_; }
+  // selectedMatrixTag: the selected tag, "" when none.
+  const std::string& selectedMatrixTag() const { return tag_; }
   // The selected entry, nullptr when none.
   const MatrixChoice* selected() const { return choiceByTag(tag_); }
 
   // A Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA): a checked entry is
   // unchecked and the matrix operations switched off; otherwise the entry is checked, the
-  // others unchecked, the operations switched on and G_RMBMOFS set to the matrix's number of
-  // descriptive fields (a deselection leaves G_RMBMOFS as it was). Nothing else happens: no
+  // others unchecked, the operations switched on and nutrientDefinitionOffset set to the matrix's number of
+  // descriptive fields (a deselection leaves nutrientDefinitionOffset as it was). Nothing else happens: no
   // table is opened. An unknown command changes nothing.
   SelectionChange select(std::string_view command);
   // Back to the state at start (no matrix selected).
@@ -84,18 +84,18 @@ void setFolderDialog(FolderChooser chooser);
 // (C:\Vexa_TData\RMD_YedE).
 std::filesystem::path backupFolder();
 
-// RM_YEDEKLE: copies the tables from the operation folder into a chosen folder, replacing
+// backUpReferenceMatrix: copies the tables from the operation folder into a chosen folder, replacing
 // the copies there. False when cancelled or when a table is missing or cannot be copied
 // (with a message); then the copies in the chosen folder are as they were.
-bool RM_YEDEKLE(const std::vector<std::string>& tables,
+bool backUpReferenceMatrix(const std::vector<std::string>& tables,
                 const std::filesystem::path& operationFolder,
                 const FolderChooser& chooseFolder = defaultFolderChooser());
 
-// RM_YEDEKTEN_AL: copies the tables from a chosen folder back into the operation folder.
+// restoreReferenceMatrix: copies the tables from a chosen folder back into the operation folder.
 // Every table must be in the chosen folder and sound (backupTableFault) before anything is
 // copied, and the user confirms that the operation's tables are to be replaced. Each table is
 // replaced only once its copy is complete.
-bool RM_YEDEKTEN_AL(const std::vector<std::string>& tables,
+bool restoreReferenceMatrix(const std::vector<std::string>& tables,
                     const std::filesystem::path& operationFolder,
                     const FolderChooser& chooseFolder = defaultFolderChooser());
 

@@ -96,7 +96,7 @@ std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind) 
   if (!problem::openDefinitionTable(kind)) return std::nullopt;
   std::vector<NutrientDefinition> out;
   try {
-    dbf::Table& t = problem::G_BMDESCSRV->table();
+    dbf::Table& t = problem::nutrientDescSrv->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (t.deleted()) continue;
       out.push_back({static_cast<int>(t.getNumber("NUM")), rt::AllTrim(t.getString("NAME")),
@@ -104,10 +104,10 @@ std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind) 
                      static_cast<int>(t.getNumber("DECIM"))});
     }
   } catch (const dbf::DbfError&) {
-    problem::closeServer(problem::G_BMDESCSRV);
+    problem::closeServer(problem::nutrientDescSrv);
     throw;
   }
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
   return out;
 }
 
@@ -127,7 +127,7 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
   const std::unique_ptr<Progress> wait = prompter().startWait(kReadingCaption, kReadingText);
   appClock().sleepFor(std::chrono::milliseconds(200));
   CRYPTDBSERVER& srv = *problem::G_RMSRV;
-  const int descriptive = problem::G_RMBMOFS;
+  const int descriptive = problem::nutrientDefinitionOffset;
   std::vector<ArrayField> fields;
   for (const auto& f : srv.table().fields()) fields.push_back(toArrayField(f));
   std::vector<ArrayRow> rows;
@@ -190,7 +190,7 @@ void MatrixStore::giveNewRowItsCode(long recno) {
   }
 }
 
-void MatrixStore::INSBLNKYM() {
+void MatrixStore::insertBlankFeedRow() {
   BARRAYSERVER& s = *server_;
   s.commit();
   long at = s.eof() || s.recCount() == 0 ? s.recCount() + 1 : s.recNo();
@@ -215,7 +215,7 @@ bool MatrixStore::DODELETE() {
   return true;
 }
 
-bool MatrixStore::YMKAYDIR() {
+bool MatrixStore::feedSavedDir() {
   BARRAYSERVER& s = *server_;
   s.commit();
   const long m = marked_;
@@ -289,8 +289,8 @@ std::string MatrixStore::feedLabel(long recno) const {
   };
   std::string label = text(layout().nameField);
   if (kind_ == MatrixKind::Inra) {
-    const std::string kod = text("INR_FKOD");
-    if (!kod.empty()) label = kod + "-" + label;
+    const std::string code2 = text("INR_FKOD");
+    if (!code2.empty()) label = code2 + "-" + label;
   }
   return label.empty() ? "row " + std::to_string(recno) : label;
 }
@@ -323,7 +323,7 @@ std::optional<MatrixStore::Typed> MatrixStore::pasteValue(int pos, const std::st
 
 // ---- save --------------------------------------------------------------------------------------
 
-SaveOutcome RMATRIXKAYDI(MatrixStore& store) {
+SaveOutcome matrixSave(MatrixStore& store) {
   SaveOutcome out;
   store.server().commit();  // the row being edited is part of the save
   if (!problem::openMatrixTable(store.kind())) return out;  // the opener has said why

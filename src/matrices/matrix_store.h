@@ -66,7 +66,7 @@ class MatrixStore {
   BARRAYSERVER& server() { return *server_; }
   const BARRAYSERVER& server() const { return *server_; }
   std::shared_ptr<BARRAYSERVER> sharedServer() const { return server_; }
-  // G_RMBMOFS of the table read: fields in front of the dry-matter field.
+  // nutrientDefinitionOffset of the table read: fields in front of the dry-matter field.
   int descriptiveFields() const { return descriptive_; }
   bool isNutrientColumn(int pos) const { return pos > descriptive_ && pos <= server_->fieldCount(); }
   int priceColumn() const;
@@ -83,18 +83,18 @@ class MatrixStore {
   void RMCHANGE(bool on) { changed_ = on; }
 
   // ---- row commands; each leaves the store on the row named
-  // INSBLNKYM: a blank row at the current row (at the end when past the last) with a code no
+  // insertBlankFeedRow: a blank row at the current row (at the end when past the last) with a code no
   // other row has (`freeCode`); the rows from there on move down and keep their codes. The
   // blank row becomes current. Does not set the changed flag.
-  void INSBLNKYM();
+  void insertBlankFeedRow();
   // DODELETE: removes the current row; false (nothing changed) at end of file.
   bool DODELETE();
-  // YMSEC: marks the current row for Shift.
-  void YMSEC() { marked_ = current(); }
+  // feedSelect: marks the current row for Shift.
+  void feedSelect() { marked_ = current(); }
   long markedRow() const { return marked_; }
-  // YMKAYDIR: moves the marked row to the current position; false when nothing moved (no
+  // feedSavedDir: moves the marked row to the current position; false when nothing moved (no
   // mark, or the current row is the marked one). The mark is cleared either way.
-  bool YMKAYDIR();
+  bool feedSavedDir();
   // PBARA: the first row whose trimmed name begins with the trimmed text (Turkish-aware
   // upper case on both sides); 0 when none, or for an empty text.
   long findByName(std::string_view text) const;
@@ -160,12 +160,12 @@ inline constexpr const char* kMatrixChangedSinceRead =
     " was changed after this editor read it (a price save, a rebuild of its nutrient "
     "definitions or another program).\r\n\r\nOverwrite it with the matrix as it is here?";
 
-// RMATRIXKAYDI: writes every row of the store, in display order, into a new table of the
+// matrixSave: writes every row of the store, in display order, into a new table of the
 // matrix's field list beside the table in use and moves it over that table once every record
 // is written. A failure leaves the table as it was and says why. When the table on disk is no
 // longer the version the store was read from, the user is asked (the table's name followed by
 // kMatrixChangedSinceRead) before it is overwritten; No leaves it as it is (declined). Shows
 // nothing else.
-SaveOutcome RMATRIXKAYDI(MatrixStore& store);
+SaveOutcome matrixSave(MatrixStore& store);
 
 }  // namespace vexa::matrices

@@ -6,9 +6,9 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kYM_YAZ_NAS_YENI_DDLG = {"YM_YAZ_NAS_YENI_DDLG", MatrixKind::Nasem, true, 4, 2, "Fd_DM", 4,
+const FeedFormClass kNasemNewFeedWriteDialog = {"YM_YAZ_NAS_YENI_DDLG", MatrixKind::Nasem, true, 4, 2, "Fd_DM", 4,
                                              kNoDryMatter, "The content of the Feed Item has changed!", ""};
-const FeedFormClass kYM_YAZ_NAS_DDLG = {
+const FeedFormClass kNasemFeedWriteDialog = {
     "YM_YAZ_NAS_DDLG", MatrixKind::Nasem, false, 4, 3, "Fd_DM", 3, "Dry Matter ratio (% DM) was not entered...",
     kFeedItemChanged, "Feed ingredient content will be recorded differently...\n\nDo you confirm?"};
 
@@ -70,7 +70,7 @@ std::optional<std::string> NasemFeedForm::saveRefusal() const {
 
 // ---- NasemNewFeedWriteDialog -----------------------------------------------------------------------
 
-NasemNewFeedForm::NasemNewFeedForm() : NasemFeedForm(kYM_YAZ_NAS_YENI_DDLG) {}
+NasemNewFeedForm::NasemNewFeedForm() : NasemFeedForm(kNasemNewFeedWriteDialog) {}
 
 void NasemNewFeedForm::readStore(MatrixStore& store, long) {
   categories_ = distinctTexts(store, "FD_CATEGRY");
@@ -98,7 +98,7 @@ std::optional<std::string> NasemNewFeedForm::saveRefusal() const {
 
 // ---- NasemFeedWriteDialog ----------------------------------------------------------------------------
 
-NasemExistingFeedForm::NasemExistingFeedForm() : NasemFeedForm(kYM_YAZ_NAS_DDLG) {}
+NasemExistingFeedForm::NasemExistingFeedForm() : NasemFeedForm(kNasemFeedWriteDialog) {}
 
 void NasemExistingFeedForm::readStore(MatrixStore& store, long recno) {
   categories_ = distinctTexts(store, "FD_CATEGRY");

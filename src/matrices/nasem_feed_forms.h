@@ -11,8 +11,8 @@
 
 namespace vexa::matrices {
 
-extern const FeedFormClass kYM_YAZ_NAS_YENI_DDLG;
-extern const FeedFormClass kYM_YAZ_NAS_DDLG;
+extern const FeedFormClass kNasemNewFeedWriteDialog;
+extern const FeedFormClass kNasemFeedWriteDialog;
 
 inline constexpr const char* kSelectType = "< Select a Type >";
 inline constexpr const char* kSelectCategory = "< Select a Category >";

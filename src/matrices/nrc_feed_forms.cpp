@@ -9,9 +9,9 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kYM_YAZ_DDLG = {"YM_YAZ_DDLG", MatrixKind::Nrc, true, 4, 4, "DM", 4, kNoDryMatter,
+const FeedFormClass kFeedWriteDialog = {"YM_YAZ_DDLG", MatrixKind::Nrc, true, 4, 4, "DM", 4, kNoDryMatter,
                                     kFeedItemChanged, ""};
-const FeedFormClass kYM_YAZ_FKAYDET_DDLG = {
+const FeedFormClass kFeedWriteSaveAsDialog = {
     "YM_YAZ_FKAYDET_DDLG", MatrixKind::Nrc, false, 4, 4, "DM", 4, kNoDryMatter, kFeedItemChanged,
     "Feed ingredient content will be recorded differently...\n\nDo you approve?"};
 
@@ -47,7 +47,7 @@ std::vector<std::string> NrcFeedForm::choices(std::string_view control) const {
   return {};
 }
 
-NrcNewFeedForm::NrcNewFeedForm() : NrcFeedForm(kYM_YAZ_DDLG) {}
+NrcNewFeedForm::NrcNewFeedForm() : NrcFeedForm(kFeedWriteDialog) {}
 
 void NrcNewFeedForm::readStore(MatrixStore& store, long) {
   readLists(store);
@@ -56,7 +56,7 @@ void NrcNewFeedForm::readStore(MatrixStore& store, long) {
 }
 
 void NrcNewFeedForm::completeHandOver(FeedFormResult& r) const {
-  std::vector<std::string>& values = r.G_FRM_BMDEGER;
+  std::vector<std::string>& values = r.formNutrientValues;
   auto rowOf = [&](std::string_view abrre) -> long {
     for (long row = 1; row <= static_cast<long>(values.size()); ++row) {
       if (rt::sameKey(shortName(row), abrre)) return row;
@@ -79,7 +79,7 @@ void NrcNewFeedForm::completeHandOver(FeedFormResult& r) const {
                                                     std::max(definition(rowOf("NDFDIGEST")).decimals, 0)));
 }
 
-NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kYM_YAZ_FKAYDET_DDLG) {}
+NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kFeedWriteSaveAsDialog) {}
 
 void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
   readLists(store);

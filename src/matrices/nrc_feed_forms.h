@@ -11,8 +11,8 @@
 
 namespace vexa::matrices {
 
-extern const FeedFormClass kYM_YAZ_DDLG;
-extern const FeedFormClass kYM_YAZ_FKAYDET_DDLG;
+extern const FeedFormClass kFeedWriteDialog;
+extern const FeedFormClass kFeedWriteSaveAsDialog;
 
 class NrcFeedForm : public FeedFormModel {
  public:

@@ -54,7 +54,7 @@ void NutrientDefinitionList::renumberFrom(int row) {
   for (int i = std::max(row, 0); i < static_cast<int>(rows_.size()); ++i) rows_[i].num = i + 1;
 }
 
-void NutrientDefinitionList::BMEKLE() {
+void NutrientDefinitionList::nutrientAdd() {
   rowsAdded_ = true;
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     if (rt::AllTrim(rows_[i].abrre).empty()) {
@@ -90,14 +90,14 @@ bool NutrientDefinitionList::currentHasShortName() const {
   return current_ >= 0 && !rt::AllTrim(rows_[current_].abrre).empty();
 }
 
-bool NutrientDefinitionList::BMDELETE() {
+bool NutrientDefinitionList::nutrientDelete() {
   if (current_ < 0 || !deleteRefusal().empty()) return false;
   const bool named = currentHasShortName();
   const int at = current_;
   rows_.erase(rows_.begin() + at);
   if (named) {
-    bmChange_ = true;
-    alan3Deg_ = true;
+    definitionsChanged_ = true;
+    definitionStructureChanged_ = true;
   }
   if (at >= static_cast<int>(rows_.size())) {
     go(static_cast<int>(rows_.size()) - 1);
@@ -108,7 +108,7 @@ bool NutrientDefinitionList::BMDELETE() {
   return true;
 }
 
-bool NutrientDefinitionList::ALANSEEK(std::string_view abrre) const {
+bool NutrientDefinitionList::hasShortName(std::string_view abrre) const {
   return std::any_of(rows_.begin(), rows_.end(),
                      [&](const NutrientDefinition& r) { return rt::sameKey(r.abrre, abrre); });
 }
@@ -117,30 +117,30 @@ std::string NutrientDefinitionList::applyEdit(const NutrientEdit& edit) {
   if (current_ < 0) return {};
   NutrientDefinition& row = rows_[current_];
   // A number of decimals no value cell can be written with changes nothing.
-  if (edit.LBDEG) {
-    if (auto refusal = decimalsRefusal(edit.SDESIM)) return *refusal;
+  if (edit.definitionChanged) {
+    if (auto refusal = decimalsRefusal(edit.decimalsText)) return *refusal;
   }
-  if (edit.LADEG) {
-    const std::string abrre = rt::AllTrim(edit.SKISALTMA);
+  if (edit.shortNameTyped) {
+    const std::string abrre = rt::AllTrim(edit.abbreviation2);
     if (auto refusal = shortNameRefusal(abrre)) return *refusal;
     // A short name equal to a key column would name that column twice in the rebuilt table.
-    bool used = ALANSEEK(abrre);
+    bool used = hasShortName(abrre);
     for (const dbf::Field& f : matrixKeyColumns(kind_)) used = used || rt::sameKey(f.name, abrre);
     if (used) return "The entered nutrient is available in the Reference Matrix!";
     row.abrre = abrre;
-    alan3Deg_ = true;
+    definitionStructureChanged_ = true;
   }
-  if (edit.LBDEG) {
-    row.name = rt::AllTrim(edit.SBMADI);
-    row.unit = rt::AllTrim(edit.SBRIM);
-    row.decimals = std::atoi(rt::AllTrim(edit.SDESIM).c_str());
-    bmChange_ = true;
+  if (edit.definitionChanged) {
+    row.name = rt::AllTrim(edit.nutrientName2);
+    row.unit = rt::AllTrim(edit.unitText);
+    row.decimals = std::atoi(rt::AllTrim(edit.decimalsText).c_str());
+    definitionsChanged_ = true;
   }
-  if (edit.LADEG) bmChange_ = true;  // the new short name must reach the definition table
+  if (edit.shortNameTyped) definitionsChanged_ = true;  // the new short name must reach the definition table
   return {};
 }
 
-bool NutrientDefinitionList::BMSSEC() {
+bool NutrientDefinitionList::selectNutrientRow() {
   if (current_ < 0) return false;
   const std::string abrre = rt::AllTrim(rows_[current_].abrre);
   if (abrre == "DM" || abrre == "FD_DM" || abrre == "Fd_DM") return false;
@@ -148,7 +148,7 @@ bool NutrientDefinitionList::BMSSEC() {
   return true;
 }
 
-bool NutrientDefinitionList::BMSKAYDIR() {
+bool NutrientDefinitionList::shiftNutrientRow() {
   if (!chosen_ || *chosen_ >= static_cast<int>(rows_.size())) return false;
   int from = *chosen_;
   int target = current_;
@@ -166,12 +166,12 @@ bool NutrientDefinitionList::BMSKAYDIR() {
   rows_.insert(rows_.begin() + target, moved);
   renumberFrom(0);
   current_ = target;
-  bmChange_ = true;
-  alan3Deg_ = true;
+  definitionsChanged_ = true;
+  definitionStructureChanged_ = true;
   return true;
 }
 
-void NutrientDefinitionList::BOSKAYSIL() {
+void NutrientDefinitionList::deleteRowsWithoutShortName() {
   rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
                              [](const NutrientDefinition& r) { return rt::AllTrim(r.abrre).empty(); }),
               rows_.end());

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the Add-Delete Nutrients editor (NutrientEditWindow) held in memory, with its row
 // commands and flags, and the normalising rules of its property dialog (NutrientAddDialog). Nothing
-// reaches the disk here: the editor hands the rows to KAYDET when the user saves.
+// reaches the disk here: the editor hands the rows to saveProblem when the user saves.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +16,9 @@ bool isReservedShortName(std::string_view abrre);
 
 // What the property dialog hands back on OK.
 struct NutrientEdit {
-  bool LADEG = false;  // a short name was typed
-  bool LBDEG = false;  // the name, unit or decimals changed
-  std::string SBMADI, SKISALTMA, SBRIM, SDESIM;
+  bool shortNameTyped = false;  // a short name was typed
+  bool definitionChanged = false;  // the name, unit or decimals changed
+  std::string nutrientName2, abbreviation2, unitText, decimalsText;
 };
 
 // The four texts the dialog opens with: name (30), short name (15), unit (11), decimals (5,
@@ -45,15 +45,15 @@ class NutrientDefinitionList {
   int current() const { return current_; }  // 0-based; -1 when there are no rows
   void go(int row);
 
-  bool BMCHANGE() const { return bmChange_; }
-  bool ALAN3DEG() const { return alan3Deg_; }
-  void BMCHANGE(bool on) { bmChange_ = on; }
-  void ALAN3DEG(bool on) { alan3Deg_ = on; }
+  bool definitionsChanged() const { return definitionsChanged_; }
+  bool definitionStructureChanged() const { return definitionStructureChanged_; }
+  void definitionsChanged(bool on) { definitionsChanged_ = on; }
+  void definitionStructureChanged(bool on) { definitionStructureChanged_ = on; }
   bool rowsAdded() const { return rowsAdded_; }
   std::optional<int> chosen() const { return chosen_; }
 
   // Add: the cursor goes to the first row without a short name, or to a new row appended.
-  void BMEKLE();
+  void nutrientAdd();
   // Insert: a blank row at the cursor (below the reserved row when on it); false when empty.
   bool INSBLNKREC();
   // Delete's checks: an error text for a reserved row, empty when the row may go.
@@ -61,19 +61,19 @@ class NutrientDefinitionList {
   // Whether Delete asks its second question (the row names a matrix column).
   bool currentHasShortName() const;
   // Deletes the current row and renumbers the rows below; false when there is none.
-  bool BMDELETE();
+  bool nutrientDelete();
   // Whether some row has this short name (case ignored, as dBASE column names).
-  bool ALANSEEK(std::string_view abrre) const;
+  bool hasShortName(std::string_view abrre) const;
   // Edit: writes the dialog's result into the current row. Returns the warning text when the
   // short name cannot name a column or is used already (or is a key column of the matrix),
   // empty when written.
   std::string applyEdit(const NutrientEdit& edit);
   // Select: false (with the refusal) on the reserved row.
-  bool BMSSEC();
+  bool selectNutrientRow();
   // Shift: moves the chosen row directly above the cursor row; false when nothing moved.
-  bool BMSKAYDIR();
+  bool shiftNutrientRow();
   // Removes every row without a short name; clears the rows-added flag.
-  void BOSKAYSIL();
+  void deleteRowsWithoutShortName();
 
  private:
   void renumberFrom(int row);
@@ -81,8 +81,8 @@ class NutrientDefinitionList {
   MatrixKind kind_;
   std::vector<NutrientDefinition> rows_;
   int current_ = -1;
-  bool bmChange_ = false;
-  bool alan3Deg_ = false;
+  bool definitionsChanged_ = false;
+  bool definitionStructureChanged_ = false;
   bool rowsAdded_ = false;
   std::optional<int> chosen_;
 };

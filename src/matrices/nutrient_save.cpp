@@ -54,7 +54,7 @@ std::string stepText(SaveStep step) {
 }  // namespace
 
 void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition>& defs) {
-  dbf::Table::create(file, problem::BM_CREATESTRUCT());
+  dbf::Table::create(file, problem::nutrientCreateStructure());
   dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
   for (const NutrientDefinition& d : defs) {
     t.appendBlank();
@@ -103,7 +103,7 @@ std::vector<dbf::Field> RM_CREATESTRUCT(MatrixKind kind, const std::vector<Nutri
   return fields;
 }
 
-DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefinition>& defs, bool definitionsChanged,
+DefinitionSaveOutcome saveProblem(MatrixKind kind, const std::vector<NutrientDefinition>& defs, bool definitionsChanged,
                              bool structureChanged) {
   DefinitionSaveOutcome out;
   const fs::path tempData = sysDataPath() / "Temp_Data";
@@ -115,8 +115,8 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
     out.ok = false;
     return out;
   }
-  const fs::path realDefs = problem::G_BMDESCSRV->path();
-  problem::closeServer(problem::G_BMDESCSRV);
+  const fs::path realDefs = problem::nutrientDescSrv->path();
+  problem::closeServer(problem::nutrientDescSrv);
 
   // The scratch tables lie in a folder of this program alone, removed when the save ends; what
   // a killed save left there goes now.
@@ -200,7 +200,7 @@ DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefiniti
   if (definitionsChanged) infoBox("Changes saved!");
   if (structureChanged) {
     infoBox("Necessary changes were made to the Reference Matrix...");
-    if (askYesNo("Backup changed database files?\n\nRecommended!")) VTYEDEKLE(kind);
+    if (askYesNo("Backup changed database files?\n\nRecommended!")) backUpMatrix(kind);
   }
   return out;
 }
@@ -248,7 +248,7 @@ bool backupPair(MatrixKind kind, bool fromMatrixEditor) {
 
 }  // namespace
 
-bool RMYEDEKLE(MatrixKind kind) { return backupPair(kind, true); }
-bool VTYEDEKLE(MatrixKind kind) { return backupPair(kind, false); }
+bool backUpReferenceMatrices(MatrixKind kind) { return backupPair(kind, true); }
+bool backUpMatrix(MatrixKind kind) { return backupPair(kind, false); }
 
 }  // namespace vexa::matrices

@@ -39,20 +39,20 @@ struct DefinitionSaveOutcome {
   std::string message;        // the failure, naming the step
 };
 
-// KAYDET: writes `defs` (in order, NUM as given) as the definition table of `kind` when
+// saveProblem: writes `defs` (in order, NUM as given) as the definition table of `kind` when
 // `definitionsChanged`, and rebuilds the matrix table when `structureChanged`. Shows the
 // program's messages ("Changes saved!", "Necessary changes were made to the Reference
 // Matrix...", or the failure).
-DefinitionSaveOutcome KAYDET(MatrixKind kind, const std::vector<NutrientDefinition>& defs, bool definitionsChanged,
+DefinitionSaveOutcome saveProblem(MatrixKind kind, const std::vector<NutrientDefinition>& defs, bool definitionsChanged,
                              bool structureChanged);
 
 // The backup folder "RMD_YedE" in C:\Vexa_TData.
 std::filesystem::path matrixBackupFolder();
-// RMYEDEKLE (from the matrix editor, with its four messages) and VTYEDEKLE (after a rebuild,
+// backUpReferenceMatrices (from the matrix editor, with its four messages) and backUpMatrix (after a rebuild,
 // messages only for a failed copy): copy the matrix table and its definition table of `kind`
 // from the operation folder into the backup folder, each replacing the old copy only once the
 // new one is complete. True when both were copied.
-bool RMYEDEKLE(MatrixKind kind);
-bool VTYEDEKLE(MatrixKind kind);
+bool backUpReferenceMatrices(MatrixKind kind);
+bool backUpMatrix(MatrixKind kind);
 
 }  // namespace vexa::matrices

@@ -11,9 +11,9 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kYM_YAZ_WIND = {"YM_YAZ_WIND", MatrixKind::Program, true, 3, 4, "DM", 4, kNoDryMatter,
+const FeedFormClass kFeedWriteWindow = {"YM_YAZ_WIND", MatrixKind::Program, true, 3, 4, "DM", 4, kNoDryMatter,
                                     kFeedItemChanged, ""};
-const FeedFormClass kYM_YAZ_FKAYDET_DLG = {
+const FeedFormClass kFeedWriteSaveAsPlainDialog = {
     "YM_YAZ_FKAYDET_DLG", MatrixKind::Program, false, 4, 3, "DM", 4, kNoDryMatter, kFeedItemChanged,
     "Feed ingredient content will be recorded differently...\n\nDo you confirm..."};
 
@@ -24,10 +24,10 @@ using R = FeedFormResult;
 std::vector<KeyField> programKeys(bool newFeed) {
   return {
       {"codeEdit"},
-      {"feedNameEdit", &R::G_FRM_YMADI, -1, true, 30},
+      {"feedNameEdit", &R::formFeedName, -1, true, 30},
       // The new-feed form hands the price over trimmed, the selected-feed form as shown.
-      {"priceEdit", &R::G_FRM_FIATI, 3, newFeed, 11},
-      {"CB_GRUB", &R::G_FRM_GRUBU, -1, false, 11},
+      {"priceEdit", &R::formPrice, 3, newFeed, 11},
+      {"CB_GRUB", &R::formGroup, -1, false, 11},
   };
 }
 
@@ -44,7 +44,7 @@ std::vector<std::string> ProgramFeedForm::choices(std::string_view control) cons
 
 // ---- FeedWriteWindow --------------------------------------------------------------------------------
 
-ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kYM_YAZ_WIND) {}
+ProgramNewFeedForm::ProgramNewFeedForm() : ProgramFeedForm(kFeedWriteWindow) {}
 
 void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
   groups_ = distinctTexts(store, "GRUBU");
@@ -52,7 +52,7 @@ void ProgramNewFeedForm::readStore(MatrixStore& store, long) {
   setKey("codeEdit", codeText(static_cast<double>(store.freeCode())));
 }
 
-bool ProgramNewFeedForm::GETBOSNUMBER() const {
+bool ProgramNewFeedForm::hasAnyValue() const {
   const std::vector<std::string> all = values();
   if (std::all_of(all.begin(), all.end(), [](const std::string& v) { return rt::IsBlank(v); })) {
     infoBox("No data has been entered yet...", "Warning...");
@@ -92,7 +92,7 @@ void ProgramNewFeedForm::DCAD_CALC() {
 }
 
 void ProgramNewFeedForm::calculateButton() {
-  if (!GETBOSNUMBER()) return;
+  if (!hasAnyValue()) return;
   const std::string group = key("CB_GRUB");
   if (!formulasOn_) return;
   if (basis() == Basis::AirDry) {
@@ -106,7 +106,7 @@ void ProgramNewFeedForm::calculateButton() {
 
 // ---- FeedWriteSaveAsPlainDialog -------------------------------------------------------------------------
 
-ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kYM_YAZ_FKAYDET_DLG) {}
+ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kFeedWriteSaveAsPlainDialog) {}
 
 void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno) {
   groups_ = distinctTexts(store, "GRUBU");

@@ -12,8 +12,8 @@
 
 namespace vexa::matrices {
 
-extern const FeedFormClass kYM_YAZ_WIND;
-extern const FeedFormClass kYM_YAZ_FKAYDET_DLG;
+extern const FeedFormClass kFeedWriteWindow;
+extern const FeedFormClass kFeedWriteSaveAsPlainDialog;
 
 // Shared by both forms: the code, name, price and group fields and the group list.
 class ProgramFeedForm : public FeedFormModel {
@@ -35,8 +35,8 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
   void setFormulasOn(bool on) { formulasOn_ = on; }
   bool calculateEnabled() const { return formulasOn_; }
 
-  // GETBOSNUMBER: false, with its notice, when every value is blank.
-  bool GETBOSNUMBER() const;
+  // hasAnyValue: false, with its notice, when every value is blank.
+  bool hasAnyValue() const;
   // calculateButton, the Calculate button: converts air-dry values first, then runs the calculator
   // with the group's text and the cation-anion difference.
   void calculateButton();

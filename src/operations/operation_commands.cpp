@@ -16,7 +16,7 @@
 namespace vexa::operations {
 
 namespace fs = std::filesystem;
-using problem::G_ISLSRV;
+using problem::operationSrv;
 
 namespace {
 
@@ -47,13 +47,13 @@ std::optional<OperationDetails> OperationDetailsLogic::baseRecord() const {
   if (!problem::IDSERVEROPEN()) return std::nullopt;
   std::optional<OperationDetails> record;
   try {
-    dbf::Table& t = G_ISLSRV->table();
+    dbf::Table& t = operationSrv->table();
     t.goTop();
     record = t.eof() ? OperationDetails{} : readOperation(t);
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(G_ISLSRV);
+  problem::closeServer(operationSrv);
   return record;
 }
 
@@ -103,7 +103,7 @@ void VTCOPYTONEWOP() {
   }
 }
 
-bool YENIISLETMEAC(const OperationDetailsAsker& askDetails) {
+bool openNewOperation(const OperationDetailsAsker& askDetails) {
   const std::optional<OperationDetails> details = askDetails ? askDetails(false) : std::nullopt;
   if (!details) return false;
   const std::string code = rt::AllTrim(details->code);
@@ -119,9 +119,9 @@ bool YENIISLETMEAC(const OperationDetailsAsker& askDetails) {
 
   if (!problem::IDSERVEROPEN()) return false;
   try {
-    dbf::Table& t = G_ISLSRV->table();
-    if (!G_ISLSRV->APPEND()) {
-      problem::closeServer(G_ISLSRV);
+    dbf::Table& t = operationSrv->table();
+    if (!operationSrv->APPEND()) {
+      problem::closeServer(operationSrv);
       errorBox(std::string("Operation registration failed!") + kTwoBreaks + "Try again later...");
       return false;
     }
@@ -133,19 +133,19 @@ bool YENIISLETMEAC(const OperationDetailsAsker& askDetails) {
     }
     t.commit();
   } catch (const dbf::DbfError& e) {
-    problem::closeServer(G_ISLSRV);
+    problem::closeServer(operationSrv);
     errorBox(std::string("Operation registration failed!") + kTwoBreaks + e.what());
     return false;
   }
-  problem::closeServer(G_ISLSRV);
+  problem::closeServer(operationSrv);
 
   // The new operation becomes current with all its folders, so that its problem files land in
   // its own "Data" folder beside its register.
   setCurrentOperation(code);
-  operation().G_ISLVAR = true;
+  operation().otherOperationsExist = true;
 
   const std::string registerName = code + ".DBF";
-  if (!CREATEISLRKDBF(folders->folder / registerName)) {
+  if (!createRationRegisterTable(folders->folder / registerName)) {
     infoBox(registerName + "  Failed to create operation database!" + kTwoBreaks +
                 "Try again later...",
             "Warning...");
@@ -155,13 +155,13 @@ bool YENIISLETMEAC(const OperationDetailsAsker& askDetails) {
   return true;
 }
 
-bool TEMELISLBILDEG(const OperationDetailsAsker& askDetails) {
+bool baseOperationInfoChanged(const OperationDetailsAsker& askDetails) {
   const std::optional<OperationDetails> details = askDetails ? askDetails(true) : std::nullopt;
   if (!details) return false;
   if (!problem::IDSERVEROPEN()) return false;
   bool written = false;
   try {
-    dbf::Table& t = G_ISLSRV->table();
+    dbf::Table& t = operationSrv->table();
     t.goTop();
     if (!t.eof()) {
       writeRecord(t, *details, false);  // the base operation keeps its code
@@ -171,7 +171,7 @@ bool TEMELISLBILDEG(const OperationDetailsAsker& askDetails) {
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(G_ISLSRV);
+  problem::closeServer(operationSrv);
   return written;
 }
 

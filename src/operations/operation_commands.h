@@ -1,11 +1,11 @@
 #pragma once
 // The operation commands of the main window's File menu and the rules of the operation
 // details dialog (OperationDetailDialog), kept apart from its widgets:
-//   New Operation (YENIISLETMEAC)       appends the operation to the operations table, makes
+//   New Operation (openNewOperation)       appends the operation to the operations table, makes
 //                                       its folders, its empty ration register and copies of
 //                                       the base operation's reference tables, and makes it the
 //                                       current operation;
-//   Base Operation Info (TEMELISLBILDEG) edits the base operation's record.
+//   Base Operation Info (baseOperationInfoChanged) edits the base operation's record.
 // An operation code names a folder, so a code that is not a plain folder name is refused, and
 // codes that differ only in letter case are one code (a Windows disk does not tell them apart).
 #include <functional>
@@ -18,7 +18,7 @@
 
 namespace vexa::operations {
 
-// The dialog hands back an OperationRecord (SISL_KODU, SADSOYAD, SADRES1..3, SPKODU, STELEFON,
+// The dialog hands back an OperationRecord (operationCodeField, SADSOYAD, address1..3, producerCode, phone,
 // SFAX, SEMAIL in the order of the table's fields), each text without trailing blanks.
 using OperationDetails = OperationRecord;
 
@@ -51,12 +51,12 @@ class OperationDetailsLogic {
 // The answer of the operation details dialog (argument: base-edit mode); nullopt after Cancel.
 using OperationDetailsAsker = std::function<std::optional<OperationDetails>(bool editBase)>;
 
-// YENIISLETMEAC. True when the new operation was made current (its register and reference
+// openNewOperation. True when the new operation was made current (its register and reference
 // tables may still have failed, with their messages); the main window then rebuilds its
 // ration-code list for the new operation.
-bool YENIISLETMEAC(const OperationDetailsAsker& askDetails);
-// TEMELISLBILDEG. True when the base record was rewritten.
-bool TEMELISLBILDEG(const OperationDetailsAsker& askDetails);
+bool openNewOperation(const OperationDetailsAsker& askDetails);
+// baseOperationInfoChanged. True when the base record was rewritten.
+bool baseOperationInfoChanged(const OperationDetailsAsker& askDetails);
 // VTCOPYTONEWOP: copies the reference tables from the data root into the current operation's
 // folder; a table that cannot be copied is reported and the others are still copied.
 void VTCOPYTONEWOP();

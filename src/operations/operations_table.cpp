@@ -13,11 +13,11 @@ namespace fs = std::filesystem;
 
 namespace vexa::operations {
 
-using problem::G_ISLSRV;
+using problem::operationSrv;
 
 fs::path operationsTablePath() { return problem::tablePath(sysDataPath(), kOperationsFile); }
 
-std::vector<dbf::Field> ISLTMLRDBFSTRUCT() {
+std::vector<dbf::Field> operationsTableFields() {
   using dbf::FieldType;
   return {{"OPERCODE", FieldType::Character, 15, 0}, {"PRODUCER", FieldType::Character, 35, 0},
           {"ADRESS1", FieldType::Character, 35, 0},  {"ADRESS2", FieldType::Character, 35, 0},
@@ -34,26 +34,26 @@ void writeBaseOperation(dbf::Table& table) {
   }
 }
 
-bool CREATEISLETDBF(const fs::path& file) {
+bool createOperationsTable(const fs::path& file) {
   win::createFolderTree(file.parent_path());
   const std::function<void(DBSERVERR&)> fill = [](DBSERVERR& server) {
     writeBaseOperation(server.table());
   };
   return problem::createTableWithRecord<DBSERVERR>(
-      file, ISLTMLRDBFSTRUCT(), fill,
+      file, operationsTableFields(), fill,
       {"Base operation database creation failed...", "Failed to open base data control database...",
        "Adding records to the Base operation database failed..."});
 }
 
-bool ISISLETMEEXIST() {
+bool isOperationExist() {
   OperationState& s = operation();
-  s.G_ISLVAR = false;
+  s.otherOperationsExist = false;
   const fs::path path = operationsTablePath();
   std::error_code ec;
-  if (!fs::exists(path, ec) && !CREATEISLETDBF(path)) return false;
+  if (!fs::exists(path, ec) && !createOperationsTable(path)) return false;
   if (!problem::IDSERVEROPEN()) return true;
   try {
-    dbf::Table& t = G_ISLSRV->table();
+    dbf::Table& t = operationSrv->table();
     long marked = 0;
     long live = 0;
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -66,11 +66,11 @@ bool ISISLETMEEXIST() {
       }
     }
     if (marked > 0) t.pack();
-    s.G_ISLVAR = live > 1;
+    s.otherOperationsExist = live > 1;
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(G_ISLSRV);
+  problem::closeServer(operationSrv);
   return true;
 }
 
@@ -84,7 +84,7 @@ std::vector<OperationRecord> readOperations() {
   std::vector<OperationRecord> all;
   if (!problem::IDSERVEROPEN()) return all;
   try {
-    dbf::Table& t = G_ISLSRV->table();
+    dbf::Table& t = operationSrv->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (t.deleted()) continue;
       OperationRecord r = readOperation(t);
@@ -94,7 +94,7 @@ std::vector<OperationRecord> readOperations() {
     errorBox(e.what());
     all.clear();
   }
-  problem::closeServer(G_ISLSRV);
+  problem::closeServer(operationSrv);
   return all;
 }
 

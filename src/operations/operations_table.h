@@ -27,15 +27,15 @@ struct OperationRecord {
 // The table's path in the data root (found ignoring letter case).
 std::filesystem::path operationsTablePath();
 // Field list: OPERCODE, PRODUCER, ADRESS1, ADRESS2, ADRESS3, POSTCODE, TELNUMBR, FAXNUMBR, EMAIL.
-std::vector<dbf::Field> ISLTMLRDBFSTRUCT();
+std::vector<dbf::Field> operationsTableFields();
 
 // Creates the table at `file` with the base operation's record. On failure shows why and
 // returns false; an existing file is never replaced.
-bool CREATEISLETDBF(const std::filesystem::path& file);
+bool createOperationsTable(const std::filesystem::path& file);
 // Start-up check: creates the table when missing, removes records without a code, and sets
-// G_ISLVAR when operations other than the base one remain. False only when the table was
+// otherOperationsExist when operations other than the base one remain. False only when the table was
 // missing and could not be created.
-bool ISISLETMEEXIST();
+bool isOperationExist();
 
 // Writes the base operation's record ("Base" and the default texts) into the current record.
 void writeBaseOperation(dbf::Table& table);

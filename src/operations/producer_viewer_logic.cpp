@@ -17,9 +17,9 @@ std::vector<std::string> operationLines() {
   if (!problem::IDSERVEROPEN()) return {};
   OperationRecord r;
   try {
-    dbf::Table& t = problem::G_ISLSRV->table();
+    dbf::Table& t = problem::operationSrv->table();
     for (t.goTop(); !t.eof(); t.skip()) {
-      if (!t.deleted() && rt::sameKey(t.getString("OPERCODE"), operation().G_ISLKOD)) {
+      if (!t.deleted() && rt::sameKey(t.getString("OPERCODE"), operation().currentOperationCode)) {
         r = readOperation(t);
         break;
       }
@@ -27,7 +27,7 @@ std::vector<std::string> operationLines() {
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(problem::G_ISLSRV);
+  problem::closeServer(problem::operationSrv);
   return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.adress1,
           "Adress-2: " + r.adress2,    "Adress-3: " + r.adress3,  "Post Code: " + r.postcode,
           "GSM: " + r.telnumbr,        "Fax: " + r.faxnumbr,      "E-Mail: " + r.email};
@@ -35,10 +35,10 @@ std::vector<std::string> operationLines() {
 
 std::vector<std::string> rationLines(const std::filesystem::path& problemFile) {
   std::vector<std::string> lines;
-  if (!problem::IRASDSOPEN()) return lines;
+  if (!problem::openRationRegister()) return lines;
   const std::string name = problemFile.filename().string();
   try {
-    dbf::Table& t = problem::G_IRASSRV->table();
+    dbf::Table& t = problem::rationRegisterServer->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (t.deleted() || rt::AllTrim(t.getString("FILENAME")) != name) continue;
       lines.push_back("Ration Code: " + rt::AllTrim(t.getString("RASCODE")));
@@ -50,7 +50,7 @@ std::vector<std::string> rationLines(const std::filesystem::path& problemFile) {
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(problem::G_IRASSRV);
+  problem::closeServer(problem::rationRegisterServer);
   return lines;
 }
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace vexa::operations {
 
-using problem::G_IRASSRV;
+using problem::rationRegisterServer;
 
 namespace {
 
@@ -47,11 +47,11 @@ int nextRationNumber(const std::vector<RationEntry>& list) {
   return static_cast<int>(rt::Val(rt::Left(text, rt::At(".", text) - 1))) + 1;
 }
 
-std::vector<RationEntry> GETRASKODLIST() {
+std::vector<RationEntry> getRationCodeList() {
   std::vector<RationEntry> list;
-  if (!problem::IRASDSOPEN()) return list;
+  if (!problem::openRationRegister()) return list;
   try {
-    dbf::Table& t = G_IRASSRV->table();
+    dbf::Table& t = rationRegisterServer->table();
     dropRecords(t, [](const dbf::Table& r) {
       return trimmedField(r, "RASCODE").empty() || trimmedField(r, "FILENAME").empty();
     });
@@ -92,16 +92,16 @@ std::vector<RationEntry> GETRASKODLIST() {
     errorBox(e.what());
     list.clear();
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return list;
 }
 
-std::string KODBUL(std::string_view problemFile) {
+std::string codeFind(std::string_view problemFile) {
   std::string code;
-  if (!problem::IRASDSOPEN()) return code;
+  if (!problem::openRationRegister()) return code;
   const std::string wanted = foldCase(GETFILENAME(problemFile));
   try {
-    dbf::Table& t = G_IRASSRV->table();
+    dbf::Table& t = rationRegisterServer->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (!t.deleted() && foldCase(trimmedField(t, "FILENAME")) == wanted) {
         code = trimmedField(t, "RASCODE");
@@ -111,7 +111,7 @@ std::string KODBUL(std::string_view problemFile) {
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return code;
 }
 
@@ -130,7 +130,7 @@ std::string entryCode(const RationEntry& entry) {
 }
 
 int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile) {
-  const std::string code = KODBUL(problemFile);
+  const std::string code = codeFind(problemFile);
   if (code.empty()) return 1;
   const std::string wanted = rt::keyFold(code);
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -22,7 +22,7 @@ inline constexpr const char* kMissingFileMark = "  (file missing)";
 // is listed with kMissingFileMark (never while the folder is missing or cannot be read); it
 // leaves the register only when the user agrees. Each code is listed once. Empty when the
 // register cannot be opened.
-std::vector<RationEntry> GETRASKODLIST();
+std::vector<RationEntry> getRationCodeList();
 // Whether an entry carries kMissingFileMark.
 bool entryFileMissing(const RationEntry& entry);
 // The ration code an entry shows ("" for the "< Ration code >" entry).
@@ -35,7 +35,7 @@ int nextRationNumber(const std::vector<RationEntry>& list);
 
 // The ration code registered for a problem file (path or bare name; file names compared without
 // regard to letter case, foldCase); empty when there is none or the register cannot be opened.
-std::string KODBUL(std::string_view problemFile);
+std::string codeFind(std::string_view problemFile);
 // Which entry of `list` (1-based) shows the ration of a problem file: 1 when the file has no
 // ration code, 0 when no entry carries its code (the combo then stays as it is).
 int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile);

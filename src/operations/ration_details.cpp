@@ -14,7 +14,7 @@
 
 namespace vexa::operations {
 
-std::vector<std::string> G_RASKODLST;
+std::vector<std::string> rationCodeList;
 
 namespace {
 
@@ -28,10 +28,10 @@ using Key = std::string (*)(std::string_view);
 // Whether a record of the current register holds `value` in `field` (both sides compared
 // through `key`). The register is opened for this one look-up.
 bool registerHas(const char* field, std::string_view value, Key key) {
-  if (!problem::IRASDSOPEN()) return false;
+  if (!problem::openRationRegister()) return false;
   bool found = false;
   try {
-    dbf::Table& t = problem::G_IRASSRV->table();
+    dbf::Table& t = problem::rationRegisterServer->table();
     const std::string wanted = key(value);
     for (t.goTop(); !t.eof() && !found; t.skip()) {
       found = !t.deleted() && key(t.getString(field)) == wanted;
@@ -39,16 +39,16 @@ bool registerHas(const char* field, std::string_view value, Key key) {
   } catch (const dbf::DbfError& e) {
     errorBox(e.what());
   }
-  problem::closeServer(problem::G_IRASSRV);
+  problem::closeServer(problem::rationRegisterServer);
   return found;
 }
 
 }  // namespace
 
-bool ISKODEXIST(std::string_view code) { return registerHas("RASCODE", code, rt::keyFold); }
+bool isCodeExist(std::string_view code) { return registerHas("RASCODE", code, rt::keyFold); }
 
 // File names compare as the disk compares them: without regard to letter case.
-bool ISDADIMEVCUT(std::string_view fileName) {
+bool fileNameExists(std::string_view fileName) {
   return registerHas("FILENAME", fileName, foldCase);
 }
 
@@ -66,14 +66,14 @@ bool RationDetailsLogic::codeLeft(std::string_view text) {
   if (code.empty()) return false;
   if (registerMode_) {
     const auto taken = [&](const std::string& listed) { return rt::sameKey(listed, code); };
-    if (std::find_if(G_RASKODLST.begin(), G_RASKODLST.end(), taken) != G_RASKODLST.end()) {
+    if (std::find_if(rationCodeList.begin(), rationCodeList.end(), taken) != rationCodeList.end()) {
       infoBox(kCodeTaken, "Warning...");
       return true;
     }
-    G_RASKODLST.push_back(code);
+    rationCodeList.push_back(code);
     return false;
   }
-  if (!ISKODEXIST(code)) return false;
+  if (!isCodeExist(code)) return false;
   infoBox(kCodeTaken, "Warning...");
   return true;
 }
@@ -81,7 +81,7 @@ bool RationDetailsLogic::codeLeft(std::string_view text) {
 bool RationDetailsLogic::fileNameLeft(std::string_view text) {
   if (registerMode_) return false;
   const std::string name = lookupFileName(text);
-  if (name.empty() || !ISDADIMEVCUT(name)) return false;
+  if (name.empty() || !fileNameExists(name)) return false;
   infoBox(kFileTaken, "Warning...");
   return true;
 }
@@ -94,7 +94,7 @@ std::string pictureDate(std::string_view text) {
 }
 
 RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, RationDetails& out) {
-  if (rt::IsBlank(typed.SRKODU)) {
+  if (rt::IsBlank(typed.rationCodeField)) {
     infoBox(kNoCode, "Warning...");
     return OkStep::FocusCode;
   }
@@ -105,29 +105,29 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
   // A code or file name that is registered already is refused here too, as when its edit is
   // left: OK never hands over what the New command would refuse after further questions.
   if (!registerMode_) {
-    if (ISKODEXIST(rt::AllTrim(typed.SRKODU))) {
+    if (isCodeExist(rt::AllTrim(typed.rationCodeField))) {
       infoBox(kCodeTaken, "Warning...");
       return OkStep::FocusCode;
     }
     const std::string file = lookupFileName(typed.SDATAFILE);
-    if (!file.empty() && ISDADIMEVCUT(file)) {
+    if (!file.empty() && fileNameExists(file)) {
       infoBox(kFileTaken, "Warning...");
       return OkStep::FocusFile;
     }
   }
-  const rt::Date start = rt::CToD(rt::AllTrim(typed.SBATARIH));
-  const rt::Date finish = rt::CToD(rt::AllTrim(typed.SBITARIH));
+  const rt::Date start = rt::CToD(rt::AllTrim(typed.startDate2));
+  const rt::Date finish = rt::CToD(rt::AllTrim(typed.endDate));
   const auto unreadable = [](const std::string& text, rt::Date d) { return !rt::IsBlank(text) && d.isEmpty(); };
   const auto refuse = [](const std::string& what, const std::string& text) {
     warningBox("The " + what + " date \"" + rt::AllTrim(text) + "\" is not a date.\r\n\r\n" + kDateHint,
                "Warning...");
   };
-  if (unreadable(typed.SBATARIH, start)) {
-    refuse("start", typed.SBATARIH);
+  if (unreadable(typed.startDate2, start)) {
+    refuse("start", typed.startDate2);
     return OkStep::FocusStart;
   }
-  if (unreadable(typed.SBITARIH, finish)) {
-    refuse("finish", typed.SBITARIH);
+  if (unreadable(typed.endDate, finish)) {
+    refuse("finish", typed.endDate);
     return OkStep::FocusFinish;
   }
   if (!start.isEmpty() && !finish.isEmpty() && finish < start) {
@@ -135,18 +135,18 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
                "Warning...");
     return OkStep::FocusFinish;
   }
-  out.SRKODU = rt::AllTrim(typed.SRKODU);
-  out.SRADI = rt::AllTrim(typed.SRADI);
+  out.rationCodeField = rt::AllTrim(typed.rationCodeField);
+  out.rationNameField = rt::AllTrim(typed.rationNameField);
   out.SVTYPE = rt::AllTrim(typed.SVTYPE);
-  out.SBATARIH = rt::AllTrim(typed.SBATARIH);
-  out.SBITARIH = rt::AllTrim(typed.SBITARIH);
+  out.startDate2 = rt::AllTrim(typed.startDate2);
+  out.endDate = rt::AllTrim(typed.endDate);
   out.SDATAFILE = rt::AllTrim(typed.SDATAFILE);
   return OkStep::Done;
 }
 
 void RationDetailsLogic::cancel(RationDetails& out) {
-  out.SRKODU.clear();
-  out.SRADI.clear();
+  out.rationCodeField.clear();
+  out.rationNameField.clear();
 }
 
 }  // namespace vexa::operations

@@ -6,7 +6,7 @@
 //                   code and file name must not be in the current ration register yet;
 //   register mode   the ration register dialog asks for the details of a file that has no
 //                   register record; the file name is fixed and the code is checked against
-//                   the codes that dialog collected (G_RASKODLST).
+//                   the codes that dialog collected (rationCodeList).
 // The dialog itself writes nothing to the register and changes nothing program-wide: the
 // database chosen travels in SVTYPE, and the New command sets the nutrient system from it only
 // once the problem open before has been saved or given up.
@@ -18,11 +18,11 @@ namespace vexa::operations {
 
 // What the dialog hands back, each text trimmed.
 struct RationDetails {
-  std::string SRKODU;     // ration code (RASCODE)
-  std::string SRADI;      // ration name (RASNAME)
+  std::string rationCodeField;     // ration code (RASCODE)
+  std::string rationNameField;      // ration name (RASNAME)
   std::string SVTYPE;     // database: "NRC" (standard nutrient system) or "INRA"
-  std::string SBATARIH;   // start date as typed (STRTDATE)
-  std::string SBITARIH;   // finish date as typed (FINIDATE)
+  std::string startDate2;   // start date as typed (STRTDATE)
+  std::string endDate;   // finish date as typed (FINIDATE)
   std::string SDATAFILE;  // problem file name as typed (FILENAME)
 };
 
@@ -33,13 +33,13 @@ inline constexpr int kRationNameLimit = 20;
 
 // Ration codes of the current register as the ration register dialog collected them (trimmed,
 // otherwise as stored); the register mode checks a typed code against it and adds it.
-extern std::vector<std::string> G_RASKODLST;
+extern std::vector<std::string> rationCodeList;
 
 // Whether the current register has a record with this code (both sides trimmed and
 // upper-cased the Turkish way) / this file name (without regard to letter case, as the disk
 // compares names). False when the register cannot be opened (the opener has said why).
-bool ISKODEXIST(std::string_view code);
-bool ISDADIMEVCUT(std::string_view fileName);
+bool isCodeExist(std::string_view code);
+bool fileNameExists(std::string_view fileName);
 
 // The file name a typed name is looked up as: trimmed, made safe (CHRCONT) and ".RVD"
 // appended; "" when nothing is left. "a:b" gives "a_b.RVD", "ABC.RVD" gives "ABC_RVD.RVD".
@@ -56,13 +56,13 @@ std::string pictureDate(std::string_view text);
 
 class RationDetailsLogic {
  public:
-  // SETDFILE: the register mode (file name fixed, code checked against G_RASKODLST).
+  // SETDFILE: the register mode (file name fixed, code checked against rationCodeList).
   void setRegisterMode() { registerMode_ = true; }
   bool registerMode() const { return registerMode_; }
 
   // The code edit lost the focus holding `text`. True when the code is refused: the warning
   // has been shown and the edit is to be blanked (kBlankCode) and given the focus. In the
-  // register mode an accepted code joins G_RASKODLST at once.
+  // register mode an accepted code joins rationCodeList at once.
   bool codeLeft(std::string_view text);
   // The file-name edit (new-file mode) lost the focus holding `text`. True when a register
   // record has that file name: the warning has been shown and the edit is to be blanked

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace vexa::operations {
 
-using problem::G_IRASSRV;
+using problem::rationRegisterServer;
 
 namespace {
 
@@ -41,7 +41,7 @@ void writeExample(dbf::Table& t, const ExampleRation& e) {
 
 }  // namespace
 
-std::vector<dbf::Field> IRASKDBFSTRUCT() {
+std::vector<dbf::Field> rationCodeDbfStructure() {
   using dbf::FieldType;
   return {{"RASCODE", FieldType::Character, 20, 0}, {"RASNAME", FieldType::Character, 25, 0},
           {"RASVTYPE", FieldType::Character, 10, 0}, {"STRTDATE", FieldType::Date, 8, 0},
@@ -49,7 +49,7 @@ std::vector<dbf::Field> IRASKDBFSTRUCT() {
 }
 
 bool hasRegisterLayout(const dbf::Table& table) {
-  const auto wanted = IRASKDBFSTRUCT();
+  const auto wanted = rationCodeDbfStructure();
   if (table.fieldCount() != static_cast<int>(wanted.size())) return false;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const dbf::Field& f = table.fields()[i];
@@ -58,13 +58,13 @@ bool hasRegisterLayout(const dbf::Table& table) {
   return true;
 }
 
-bool CREATEISLRKDBF(const fs::path& file) {
+bool createRationRegisterTable(const fs::path& file) {
   std::error_code ec;
   try {
     if (fs::exists(problem::tablePath(file.parent_path(), file.filename().string()), ec)) {
       throw dbf::DbfError(file, "a file of that name exists");
     }
-    dbf::Table::create(file, IRASKDBFSTRUCT());
+    dbf::Table::create(file, rationCodeDbfStructure());
   } catch (const dbf::DbfError&) {
     errorBox("Base Ration Codes Database creation failed...");
     return false;
@@ -81,14 +81,14 @@ void setExampleFilesWriter(std::function<void()> writer) { exampleFilesWriter() 
 
 bool FILLTDATAKONDBF() {
   OperationState& s = operation();
-  s.G_ISLKOD = kBaseCode;
-  s.G_ISLPATH = sysDataPath();
-  if (!problem::IRASDSOPEN()) return false;
-  dbf::Table& t = G_IRASSRV->table();
+  s.currentOperationCode = kBaseCode;
+  s.operationPath = sysDataPath();
+  if (!problem::openRationRegister()) return false;
+  dbf::Table& t = rationRegisterServer->table();
   if (t.recCount() == 0) {
     if (exampleFilesWriter()) exampleFilesWriter()();
     for (const ExampleRation& e : kExamples) {
-      if (!G_IRASSRV->APPEND()) continue;
+      if (!rationRegisterServer->APPEND()) continue;
       try {
         writeExample(t, e);
       } catch (const dbf::DbfError&) {
@@ -96,23 +96,23 @@ bool FILLTDATAKONDBF() {
       }
     }
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return true;
 }
 
-bool TEMRASDBFKONT() {
+bool checkBaseRegister() {
   const fs::path path = baseRegisterPath();
   std::error_code ec;
-  if (!fs::exists(path, ec) && !CREATEISLRKDBF(path)) return false;
+  if (!fs::exists(path, ec) && !createRationRegisterTable(path)) return false;
   return FILLTDATAKONDBF();
 }
 
-bool RASKKONTROL() {
+bool rationCodeCheck() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;
   if (fs::exists(*path, ec)) return true;
-  if (!CREATEISLRKDBF(*path)) return false;
+  if (!createRationRegisterTable(*path)) return false;
   if (*path == baseRegisterPath()) return FILLTDATAKONDBF();
   return true;
 }
@@ -121,15 +121,15 @@ void BASERKCONTROL() {
   // One re-creation at most: a register set aside and created anew has the right layout, and
   // one that cannot be set aside stops the check with a message.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!RASKKONTROL()) return;
-    if (!problem::IRASDSOPEN()) return;
-    const bool valid = hasRegisterLayout(G_IRASSRV->table());
-    problem::closeServer(G_IRASSRV);
-    if (valid || !RASKDBFSIL()) return;
+    if (!rationCodeCheck()) return;
+    if (!problem::openRationRegister()) return;
+    const bool valid = hasRegisterLayout(rationRegisterServer->table());
+    problem::closeServer(rationRegisterServer);
+    if (valid || !rationCodeDbfDelete()) return;
   }
 }
 
-bool RASKDBFSIL() {
+bool rationCodeDbfDelete() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;
@@ -147,11 +147,11 @@ bool RASKDBFSIL() {
   return false;
 }
 
-std::vector<std::pair<std::string, std::string>> GETRASCFILE() {
+std::vector<std::pair<std::string, std::string>> rationCodeFileList() {
   std::vector<std::pair<std::string, std::string>> pairs;
-  if (!problem::IRASDSOPEN()) return pairs;
+  if (!problem::openRationRegister()) return pairs;
   try {
-    dbf::Table& t = G_IRASSRV->table();
+    dbf::Table& t = rationRegisterServer->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (t.deleted()) continue;
       pairs.emplace_back(rt::AllTrim(t.getString("RASCODE")), rt::AllTrim(t.getString("FILENAME")));
@@ -160,16 +160,16 @@ std::vector<std::pair<std::string, std::string>> GETRASCFILE() {
     errorBox(e.what());
     pairs.clear();
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return pairs;
 }
 
 bool removeRationRecords(std::string_view fileName, std::string_view code) {
-  if (!problem::IRASDSOPEN()) return false;
+  if (!problem::openRationRegister()) return false;
   const std::string wantedFile = foldCase(rt::AllTrim(fileName));
   bool ok = true;
   try {
-    dbf::Table& t = G_IRASSRV->table();
+    dbf::Table& t = rationRegisterServer->table();
     long marked = 0;
     for (t.goTop(); !t.eof(); t.skip()) {
       if (t.deleted() || foldCase(rt::AllTrim(t.getString("FILENAME"))) != wantedFile) continue;
@@ -182,13 +182,13 @@ bool removeRationRecords(std::string_view fileName, std::string_view code) {
     errorBox(e.what());
     ok = false;
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return ok;
 }
 
-bool ISRFKAYITLI(std::string_view fileName) {
+bool isRegisteredFile(std::string_view fileName) {
   const std::string wanted = foldCase(fileName);
-  for (const auto& [code, file] : GETRASCFILE()) {
+  for (const auto& [code, file] : rationCodeFileList()) {
     if (foldCase(file) == wanted) return true;
   }
   return false;

@@ -19,13 +19,13 @@ namespace vexa::operations {
 
 // Field list of a register: RASCODE C20, RASNAME C25, RASVTYPE C10, STRTDATE D, FINIDATE D,
 // FILENAME C50.
-std::vector<dbf::Field> IRASKDBFSTRUCT();
+std::vector<dbf::Field> rationCodeDbfStructure();
 // Whether an open table has the register's layout (the six fields by name and type).
 bool hasRegisterLayout(const dbf::Table& table);
 
 // Creates an empty register at `file`; shows "Base Ration Codes Database creation failed..."
 // and returns false on failure (also when a file is already there).
-bool CREATEISLRKDBF(const std::filesystem::path& file);
+bool createRationRegisterTable(const std::filesystem::path& file);
 // Makes the base operation current and writes the four example rations into the base
 // register when it holds no record.
 bool FILLTDATAKONDBF();
@@ -33,25 +33,25 @@ bool FILLTDATAKONDBF();
 // register, to put the example problem files in place. The program's start sets it.
 void setExampleFilesWriter(std::function<void()> writer);
 // Start-up check of the base register: created when missing, examples when empty.
-bool TEMRASDBFKONT();
+bool checkBaseRegister();
 // Creates the current register when missing (the base one with its examples).
-bool RASKKONTROL();
+bool rationCodeCheck();
 // Check of the current register after login: created when missing; a register of a wrong
 // layout is set aside under a new name (never deleted) and created anew. Runs at most one
 // re-creation, so it cannot loop.
 void BASERKCONTROL();
 // Sets the current register aside: renamed to "<name>.wrong-layout-<n>" beside it. True when
 // no register is left at its path afterwards; false with a message naming the file otherwise.
-bool RASKDBFSIL();
+bool rationCodeDbfDelete();
 
 // (trimmed RASCODE, trimmed FILENAME) of every record in record order; empty when the register
 // cannot be opened.
-std::vector<std::pair<std::string, std::string>> GETRASCFILE();
+std::vector<std::pair<std::string, std::string>> rationCodeFileList();
 // Removes the records of a problem file (file names compared without regard to letter case),
 // only those with `code` (trimmed, Turkish upper case) when a code is given. False when the
 // register cannot be opened or written (said why).
 bool removeRationRecords(std::string_view fileName, std::string_view code = {});
 // Whether a record's file name equals `fileName`, without regard to letter case (foldCase).
-bool ISRFKAYITLI(std::string_view fileName);
+bool isRegisteredFile(std::string_view fileName);
 
 }  // namespace vexa::operations

@@ -20,7 +20,7 @@
 namespace vexa::operations {
 
 namespace fs = std::filesystem;
-using problem::G_IRASSRV;
+using problem::rationRegisterServer;
 
 namespace {
 
@@ -36,15 +36,15 @@ RegisterRow readRow(const dbf::Table& t) {
 std::string dateText(rt::Date d) { return d.isEmpty() ? std::string() : rt::DToC(d); }
 
 // A row is written to the register only with both a code and a name.
-bool writable(const RegisterRow& r) { return !rt::IsBlank(r.RAS_KODU) && !rt::IsBlank(r.RAS_ADI); }
+bool writable(const RegisterRow& r) { return !rt::IsBlank(r.rationCode2) && !rt::IsBlank(r.rationName); }
 
 void putRow(RecordImage& image, long rec, const RegisterRow& r) {
-  image.put(rec, "RASCODE", r.RAS_KODU);
-  image.put(rec, "RASNAME", r.RAS_ADI);
-  image.put(rec, "RASVTYPE", r.RAS_VTYPE);
-  image.put(rec, "STRTDATE", rt::DToS(r.BAS_TARIH));
-  image.put(rec, "FINIDATE", rt::DToS(r.BIT_TARIH));
-  image.put(rec, "FILENAME", r.RAS_FNAME);
+  image.put(rec, "RASCODE", r.rationCode2);
+  image.put(rec, "RASNAME", r.rationName);
+  image.put(rec, "RASVTYPE", r.rationDatabase);
+  image.put(rec, "STRTDATE", rt::DToS(r.startDate));
+  image.put(rec, "FINIDATE", rt::DToS(r.finishDate));
+  image.put(rec, "FILENAME", r.rationFname);
 }
 
 // The current register as it stands: its path, its fields and its live records. False when it
@@ -55,11 +55,11 @@ struct RegisterContents {
   std::vector<RegisterRow> records;
 };
 bool readRegister(RegisterContents& out) {
-  if (!problem::IRASDSOPEN()) return false;
+  if (!problem::openRationRegister()) return false;
   bool ok = true;
   try {
-    dbf::Table& t = G_IRASSRV->table();
-    out.file = G_IRASSRV->path();
+    dbf::Table& t = rationRegisterServer->table();
+    out.file = rationRegisterServer->path();
     out.fields = t.fields();
     for (t.goTop(); !t.eof(); t.skip()) {
       if (!t.deleted()) out.records.push_back(readRow(t));
@@ -68,7 +68,7 @@ bool readRegister(RegisterContents& out) {
     errorBox(e.what());
     ok = false;
   }
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(rationRegisterServer);
   return ok;
 }
 
@@ -108,7 +108,7 @@ const char* RationRegisterLogic::caption() const {
 }
 
 bool RationRegisterLogic::start() {
-  G_RASKODLST.clear();
+  rationCodeList.clear();
   rows_.clear();
   order_.clear();
   deleted_.clear();
@@ -122,9 +122,9 @@ bool RationRegisterLogic::start() {
   std::vector<RegisterRow>& records = contents.records;
   std::vector<std::string> registeredFiles;
   for (const RegisterRow& r : records) {
-    if (!r.RAS_FNAME.empty() && !r.RAS_KODU.empty()) {
-      G_RASKODLST.push_back(r.RAS_KODU);
-      registeredFiles.push_back(foldCase(r.RAS_FNAME));
+    if (!r.rationFname.empty() && !r.rationCode2.empty()) {
+      rationCodeList.push_back(r.rationCode2);
+      registeredFiles.push_back(foldCase(r.rationFname));
     }
   }
 
@@ -141,30 +141,30 @@ bool RationRegisterLogic::start() {
       continue;
     }
     RegisterRow row;
-    row.RAS_FNAME = name;
+    row.rationFname = name;
     rows_.push_back(std::move(row));
   }
   if (rows_.empty()) {
     infoBox("There is no ration file with missing information!", "Warning...");
     return false;
   }
-  for (RegisterRow& r : rows_) r.RAS_VTYPE = GETVTYPE(folder / r.RAS_FNAME);
+  for (RegisterRow& r : rows_) r.rationDatabase = GETVTYPE(folder / r.rationFname);
   return true;
 }
 
 RationDetails RationRegisterLogic::detailsOf(std::size_t row) const {
   const RegisterRow& r = rows_.at(row);
-  return {rt::AllTrim(r.RAS_KODU), rt::AllTrim(r.RAS_ADI),  rt::AllTrim(r.RAS_VTYPE),
-          dateText(r.BAS_TARIH),   dateText(r.BIT_TARIH), rt::AllTrim(r.RAS_FNAME)};
+  return {rt::AllTrim(r.rationCode2), rt::AllTrim(r.rationName),  rt::AllTrim(r.rationDatabase),
+          dateText(r.startDate),   dateText(r.finishDate), rt::AllTrim(r.rationFname)};
 }
 
 void RationRegisterLogic::complete(std::size_t row, const RationDetails& d) {
   RegisterRow& r = rows_.at(row);
-  r.RAS_KODU = d.SRKODU;
-  r.RAS_ADI = d.SRADI;
-  r.RAS_VTYPE = d.SVTYPE;
-  r.BAS_TARIH = rt::CToD(d.SBATARIH);
-  r.BIT_TARIH = rt::CToD(d.SBITARIH);
+  r.rationCode2 = d.rationCodeField;
+  r.rationName = d.rationNameField;
+  r.rationDatabase = d.SVTYPE;
+  r.startDate = rt::CToD(d.startDate2);
+  r.finishDate = rt::CToD(d.endDate);
   changed_ = true;
 }
 
@@ -173,7 +173,7 @@ bool RationRegisterLogic::deleteRow(std::size_t row) {
   bool deleteFile = false;
   if (mode_ == Mode::List) {
     // The record's problem file goes with it unless the user keeps it.
-    const std::string file = rt::AllTrim(rows_[row].RAS_FNAME);
+    const std::string file = rt::AllTrim(rows_[row].rationFname);
     const Answer a = prompter().message(
         "Warning...",
         "The selected ration record is being deleted!\n\nIts problem file " + file + " in " +
@@ -238,7 +238,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     std::string undeleted;
     for (const Slot& s : deleted_) {
       if (!s.deleteFile) continue;  // the record goes, its file stays
-      const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.RAS_FNAME));
+      const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.rationFname));
       if (deleteProblemFile(file)) continue;
       slots.push_back(s);
       undeleted += "\r\n" + file.string();

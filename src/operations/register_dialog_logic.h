@@ -21,12 +21,12 @@ namespace vexa::operations {
 
 // One grid row; KOD is its position from 1.
 struct RegisterRow {
-  std::string RAS_KODU;   // ration code
-  std::string RAS_VTYPE;  // database, "NRC" or "INRA" ("" when the file could not be read)
-  std::string RAS_ADI;    // ration name
-  rt::Date BAS_TARIH;     // start date
-  rt::Date BIT_TARIH;     // finish date
-  std::string RAS_FNAME;  // problem file name without folder
+  std::string rationCode2;   // ration code
+  std::string rationDatabase;  // database, "NRC" or "INRA" ("" when the file could not be read)
+  std::string rationName;    // ration name
+  rt::Date startDate;     // start date
+  rt::Date finishDate;     // finish date
+  std::string rationFname;  // problem file name without folder
   bool operator==(const RegisterRow&) const = default;
 };
 
@@ -43,14 +43,14 @@ class RationRegisterLogic {
   Mode mode() const { return mode_; }
   const char* caption() const;
 
-  // POSTINIT: reads the register (refilling G_RASKODLST) and builds the rows. False when the
+  // POSTINIT: reads the register (refilling rationCodeList) and builds the rows. False when the
   // dialog is to close at once: the register cannot be opened (the opener has said why), or
   // the add mode finds no file without ration information (said here).
   bool start();
 
   const std::vector<RegisterRow>& rows() const { return rows_; }
 
-  // FORMDAEKLE, add mode only: the details that prefill the ration details dialog for row
+  // addToForm, add mode only: the details that prefill the ration details dialog for row
   // `row`, and the completed details written back into the row.
   RationDetails detailsOf(std::size_t row) const;
   void complete(std::size_t row, const RationDetails& details);
@@ -68,7 +68,7 @@ class RationRegisterLogic {
   // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is
   // true. Failed: the register could not be opened or written (said why); the dialog closes.
   SaveOutcome save();
-  // SONKONT, the closing check of Cancel and of closing the window: RESULT false, and a
+  // lastCheck, the closing check of Cancel and of closing the window: RESULT false, and a
   // change is offered for saving.
   void closeCheck();
 

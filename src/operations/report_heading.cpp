@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace vexa::operations {
 
-using problem::G_IRASSRV;
-using problem::G_ISLSRV;
+using problem::rationRegisterServer;
+using problem::operationSrv;
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kRightWidth = 45;
 std::vector<std::string> operationLines(dbf::Table& t) {
   OperationRecord r;
   for (t.goTop(); !t.eof(); t.skip()) {
-    if (!t.deleted() && sameOperationCode(rt::AllTrim(t.getString("OPERCODE")), operation().G_ISLKOD)) {
+    if (!t.deleted() && sameOperationCode(rt::AllTrim(t.getString("OPERCODE")), operation().currentOperationCode)) {
       r = readOperation(t);
       break;
     }
@@ -57,14 +57,14 @@ std::vector<std::string> rationLines(dbf::Table& t, const std::string& fileName)
 std::vector<std::string> reportHeading(const fs::path& problemFile) {
   std::vector<std::string> heading;
   if (!problem::IDSERVEROPEN()) return heading;
-  if (!problem::IRASDSOPEN()) {
-    problem::closeServer(G_ISLSRV);
+  if (!problem::openRationRegister()) {
+    problem::closeServer(operationSrv);
     return heading;
   }
   try {
-    const std::vector<std::string> left = operationLines(G_ISLSRV->table());
-    problem::closeServer(G_ISLSRV);
-    const std::vector<std::string> right = rationLines(G_IRASSRV->table(), problemFile.filename().string());
+    const std::vector<std::string> left = operationLines(operationSrv->table());
+    problem::closeServer(operationSrv);
+    const std::vector<std::string> right = rationLines(rationRegisterServer->table(), problemFile.filename().string());
     const std::size_t n = std::max(left.size(), right.size());
     for (std::size_t i = 0; i < n; ++i) {
       heading.push_back(rt::PadR(i < left.size() ? left[i] : "", kLeftWidth) + " " +
@@ -74,12 +74,12 @@ std::vector<std::string> reportHeading(const fs::path& problemFile) {
     errorBox(e.what());
     heading.clear();
   }
-  problem::closeServer(G_ISLSRV);
-  problem::closeServer(G_IRASSRV);
+  problem::closeServer(operationSrv);
+  problem::closeServer(rationRegisterServer);
   return heading;
 }
 
-std::vector<std::string> URETICIDETAYI() {
+std::vector<std::string> producerDetail() {
   const auto& server = problem::activeProblem().G_DATASRV;
   if (!server) return {};
   return reportHeading(server->path());

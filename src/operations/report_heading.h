@@ -11,6 +11,6 @@ namespace vexa::operations {
 // column padded or cut to 45. Empty when the operations table or the register cannot be opened.
 std::vector<std::string> reportHeading(const std::filesystem::path& problemFile);
 // The same for the open problem file (empty when no problem is open).
-std::vector<std::string> URETICIDETAYI();
+std::vector<std::string> producerDetail();
 
 }  // namespace vexa::operations

@@ -19,9 +19,9 @@ StartingTableWriter& startingTableWriter() {
 void setStartingTableWriter(StartingTableWriter writer) { startingTableWriter() = std::move(writer); }
 
 void startupTableChecks() {
-  KONTPWDBF();
-  ISISLETMEEXIST();
-  TEMRASDBFKONT();
+  checkPasswordTable();
+  isOperationExist();
+  checkBaseRegister();
   createMissingReferenceTables();
 }
 

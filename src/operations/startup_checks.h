@@ -9,7 +9,7 @@
 
 namespace vexa::operations {
 
-// Runs KONTPWDBF, ISISLETMEEXIST and TEMRASDBFKONT in this order, then creates the reference
+// Runs checkPasswordTable, isOperationExist and checkBaseRegister in this order, then creates the reference
 // tables that are missing; a failure of one (already shown to the user) does not stop the others.
 void startupTableChecks();
 

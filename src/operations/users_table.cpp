@@ -114,7 +114,7 @@ bool withUsersTable(Work&& work) {
 bool seekUser(dbf::Table& t, std::string_view name) {
   const std::string wanted = normalise(name);
   if (wanted.empty()) return false;
-  t.setIndex(KULLIDX());
+  t.setIndex(userIdx());
   for (t.goTop(); !t.eof(); t.skip()) {
     if (!t.deleted() && normalise(t.getString("KULL_ID")) == wanted) return true;
   }
@@ -137,7 +137,7 @@ std::vector<dbf::Field> usersTableFields() {
           {"PASSWORD", dbf::FieldType::Character, kPasswordFieldWidth, 0}};
 }
 
-dbf::IndexSpec KULLIDX() {
+dbf::IndexSpec userIdx() {
   return {"KULL_ID", [](const std::string& key) { return rt::AllTrim(key); }, true};
 }
 
@@ -174,7 +174,7 @@ bool CREAPWDBF() {
        "Adding record to user database failed...", true, true});
 }
 
-bool KONTPWDBF() {
+bool checkPasswordTable() {
   const fs::path path = usersTablePath();
   std::error_code ec;
   if (!fs::exists(path, ec)) return CREAPWDBF();
@@ -185,7 +185,7 @@ std::vector<std::string> userNames() {
   std::vector<std::string> names;
   withUsersTable([&names](DBSERVERR& server) {
     dbf::Table& t = server.table();
-    t.setIndex(KULLIDX());
+    t.setIndex(userIdx());
     for (t.goTop(); !t.eof(); t.skip()) {
       std::string n = rt::AllTrim(t.getString("KULL_ID"));
       if (!t.deleted() && !n.empty()) names.push_back(std::move(n));

@@ -8,7 +8,7 @@
 // with the plain password) is converted at start-up: it is rewritten beside itself with every
 // password hashed and moved over the old file once complete.
 //
-// The index on KULL_ID of the old program is kept in memory (KULLIDX()): names in key order,
+// The index on KULL_ID of the old program is kept in memory (userIdx()): names in key order,
 // only the first record of each name reachable.
 #include <filesystem>
 #include <string>
@@ -31,13 +31,13 @@ std::filesystem::path usersTablePath();
 // KULL_ID C20, PASSWORD C128.
 std::vector<dbf::Field> usersTableFields();
 // The in-memory index on KULL_ID (trimmed), unique.
-dbf::IndexSpec KULLIDX();
+dbf::IndexSpec userIdx();
 
 // Creates the table with the default user. Shows why and returns false on failure.
 bool CREAPWDBF();
 // Start-up check: creates a missing table, and converts a table whose passwords are still
 // plain. True when a table of the current layout exists afterwards.
-bool KONTPWDBF();
+bool checkPasswordTable();
 
 // The hash stored for a password (normalised: trimmed, Turkish upper case). Empty for an empty
 // password, which can never log on.

@@ -47,15 +47,15 @@ struct Available {
 
 Available availableRation(const ActiveProblem& p) {
   Available a;
-  a.dmRow = positionOf(p.G_BMADLAR, "DM");
-  if (a.dmRow < 0) a.dmRow = positionOf(p.G_BMADLAR, "Fd_DM");
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const std::string& cell = cellOf(p.G_YMGIR[i], problem::feed2::AVAILABLE);
+  a.dmRow = positionOf(p.nutrientNames, "DM");
+  if (a.dmRow < 0) a.dmRow = positionOf(p.nutrientNames, "Fd_DM");
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const std::string& cell = cellOf(p.feedEntry[i], problem::feed2::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
     const double amount = rt::Val(cell);
     double dmPercent = 0;
-    if (a.dmRow >= 0 && static_cast<std::size_t>(a.dmRow) < p.G_AKTMAT.size())
-      dmPercent = number(p.G_AKTMAT[static_cast<std::size_t>(a.dmRow)], static_cast<int>(i));
+    if (a.dmRow >= 0 && static_cast<std::size_t>(a.dmRow) < p.activeMatrix.size())
+      dmPercent = number(p.activeMatrix[static_cast<std::size_t>(a.dmRow)], static_cast<int>(i));
     a.feeds.push_back(static_cast<int>(i));
     a.asFed.push_back(amount);
     a.dm.push_back(amount * (dmPercent / 100));
@@ -68,8 +68,8 @@ Available availableRation(const ActiveProblem& p) {
 // Sum over the available feeds of (the value of matrix row r in the feed) x (its dry matter),
 // each term rounded to 3 decimals.
 double supplyOf(const ActiveProblem& p, const Available& a, int r) {
-  if (r < 0 || static_cast<std::size_t>(r) >= p.G_AKTMAT.size()) return 0.0;
-  const auto& row = p.G_AKTMAT[static_cast<std::size_t>(r)];
+  if (r < 0 || static_cast<std::size_t>(r) >= p.activeMatrix.size()) return 0.0;
+  const auto& row = p.activeMatrix[static_cast<std::size_t>(r)];
   double s = 0;
   for (std::size_t k = 0; k < a.feeds.size(); ++k) s += M3(number(row, a.feeds[k]) * a.dm[k]);
   return s;
@@ -77,20 +77,20 @@ double supplyOf(const ActiveProblem& p, const Available& a, int r) {
 
 // The "DMI" row, or null.
 const Row* intakeRow(const ActiveProblem& p) {
-  const int r = positionOf(p.G_BMADLAR, "DMI");
-  return r >= 0 && static_cast<std::size_t>(r) < p.G_BMGIR.size()
-             ? &p.G_BMGIR[static_cast<std::size_t>(r)]
+  const int r = positionOf(p.nutrientNames, "DMI");
+  return r >= 0 && static_cast<std::size_t>(r) < p.nutrientEntry.size()
+             ? &p.nutrientEntry[static_cast<std::size_t>(r)]
              : nullptr;
 }
 
 }  // namespace
 
-std::vector<double> MC_MEVRASBESINLERI(const ActiveProblem& p) {
+std::vector<double> availableRationNutrients(const ActiveProblem& p) {
   const Available a = availableRation(p);
-  const int dmi = positionOf(p.G_BMADLAR, "DMI");
-  std::vector<double> s(p.G_BMADLAR.size(), 0.0);
+  const int dmi = positionOf(p.nutrientNames, "DMI");
+  std::vector<double> s(p.nutrientNames.size(), 0.0);
   for (std::size_t j = 0; j < s.size(); ++j) {
-    const std::string& name = p.G_BMADLAR[j];
+    const std::string& name = p.nutrientNames[j];
     if (name == "DMI" || name == "DM" || name == "Fd_DM") continue;
     s[j] = supplyOf(p, a, static_cast<int>(j));
   }
@@ -98,29 +98,29 @@ std::vector<double> MC_MEVRASBESINLERI(const ActiveProblem& p) {
   double dmPercent = 0;
   if (a.asFedTotal > 0) dmPercent = M3(a.dmTotal / a.asFedTotal * 100);
   if (a.dmRow >= 0) s[static_cast<std::size_t>(a.dmRow)] = dmPercent;
-  const int water = positionOf(p.G_BMADLAR, "WATER");
-  if (water >= 0 && p.G_BMSISTEM != problem::kInraSystem)
+  const int water = positionOf(p.nutrientNames, "WATER");
+  if (water >= 0 && p.nutrientSystem != problem::kInraSystem)
     s[static_cast<std::size_t>(water)] = dmPercent != 0 ? M3(100 - dmPercent) : 0.0;
   return s;
 }
 
-void MC_BMHESABI(ActiveProblem& p) {
-  if (p.G_BMGIR.empty()) return;
-  widen(p.G_BMGIR);
-  const std::vector<double> s = MC_MEVRASBESINLERI(p);
-  for (std::size_t j = 0; j < p.G_BMGIR.size() && j < s.size(); ++j) {
-    Row& row = p.G_BMGIR[j];
+void availableNutrientValues(ActiveProblem& p) {
+  if (p.nutrientEntry.empty()) return;
+  widen(p.nutrientEntry);
+  const std::vector<double> s = availableRationNutrients(p);
+  for (std::size_t j = 0; j < p.nutrientEntry.size() && j < s.size(); ++j) {
+    Row& row = p.nutrientEntry[j];
     row[problem::nutrient2::AVAILABLE] = N3(s[j]);
     const double v = number(row, problem::nutrient2::SOLUTION);
     row[problem::nutrient2::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
   }
 }
 
-void MC_BMOHESABI(ActiveProblem& p) {
-  if (p.G_BMOGIR.empty()) return;
-  widen(p.G_BMOGIR);
+void availableRatioValueList(ActiveProblem& p) {
+  if (p.ratioEntry.empty()) return;
+  widen(p.ratioEntry);
   const Available a = availableRation(p);
-  for (Row& row : p.G_BMOGIR) {
+  for (Row& row : p.ratioEntry) {
     const int num = p.findNutrient(rt::AllTrim(row[problem::ratio2::NUMERATOR]));
     const int den = p.findNutrient(rt::AllTrim(row[problem::ratio2::DENOMINATOR]));
     if (num < 0 || den < 0) {
@@ -135,35 +135,35 @@ void MC_BMOHESABI(ActiveProblem& p) {
     const double v = rt::Val(rt::AllTrim(row[problem::ratio2::SOLUTION]));
     if (v != 0) row[problem::ratio2::AVAILABLE_CHANGE] = N3(M3(v - r));
   }
-  p.G_BMODEG = true;
+  p.ratioChanged = true;
 }
 
-void MC_GRPHESABI(ActiveProblem& p) {
-  if (p.G_GRPMAT.empty()) return;
-  widen(p.G_GRPGIR);
+void availableGroupValueList(ActiveProblem& p) {
+  if (p.groupMat.empty()) return;
+  widen(p.groupEntry);
   const Available a = availableRation(p);
-  for (std::size_t g = 0; g < p.G_GRPGIR.size(); ++g) {
+  for (std::size_t g = 0; g < p.groupEntry.size(); ++g) {
     double t = 0;
-    if (g < p.G_GRPMAT.size()) {
-      for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.G_GRPMAT[g], a.feeds[k]) * a.dm[k];
+    if (g < p.groupMat.size()) {
+      for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.groupMat[g], a.feeds[k]) * a.dm[k];
     }
-    Row& row = p.G_GRPGIR[g];
+    Row& row = p.groupEntry[g];
     row[problem::grp::AVAILABLE] = N3(t);
     const double v = number(row, problem::grp::SOLUTION);
     row[problem::grp::AVAILABLE_CHANGE] = v == 0 && t == 0 ? kBlank : N3(v - t);
   }
 }
 
-void MC_MEVRASMALIYETI(ActiveProblem& p) {
-  p.G_MCOZMAL = 0;
-  for (const Row& row : p.G_YMGIR) {
+void availableRationCostOf(ActiveProblem& p) {
+  p.manualSolutionCost = 0;
+  for (const Row& row : p.feedEntry) {
     const std::string& cell = cellOf(row, problem::feed2::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
-    p.G_MCOZMAL += M3(rt::Val(cell) * number(row, problem::feed2::PRICE));
+    p.manualSolutionCost += M3(rt::Val(cell) * number(row, problem::feed2::PRICE));
   }
 }
 
-double ACTKMTDEGERI3(const ActiveProblem& p) {
+double actualDmiFromLimits(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
   namespace nutrient2 = problem::nutrient2;
@@ -175,16 +175,16 @@ double ACTKMTDEGERI3(const ActiveProblem& p) {
   return 0.0;
 }
 
-double ACTKMTDEGERI(const ActiveProblem& p) {
+double actualDmi(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
   namespace nutrient2 = problem::nutrient2;
   for (int k : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::SAVED})
     if (const double v = number(*row, k); v != 0) return v;
-  return p.G_COZSAY > 0 ? number(*row, nutrient2::SOLUTION) : 0.0;
+  return p.solutionCount > 0 ? number(*row, nutrient2::SOLUTION) : 0.0;
 }
 
-double ACTKMTDEGERI2(const ActiveProblem& p) {
+double actualDmiFixedOrLower(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
   const double fixed = number(*row, problem::nutrient2::FIXED);

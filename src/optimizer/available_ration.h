@@ -12,28 +12,28 @@
 
 namespace vexa::optimizer {
 
-// Supply of each nutrient row (in G_BMGIR order) by the available ration: the nutrients summed
+// Supply of each nutrient row (in nutrientEntry order) by the available ration: the nutrients summed
 // over the feeds' dry matter; "DMI" the dry matter itself; "DM" the dry-matter percent of the
 // ration as fed; "WATER" (standard system) its complement, as the solution reports it.
-std::vector<double> MC_MEVRASBESINLERI(const problem::ActiveProblem& p = problem::activeProblem());
+std::vector<double> availableRationNutrients(const problem::ActiveProblem& p = problem::activeProblem());
 // Nutrient rows: cell 12 the supply, cell 13 solution minus supply (blank when both are 0).
-void MC_BMHESABI(problem::ActiveProblem& p = problem::activeProblem());
+void availableNutrientValues(problem::ActiveProblem& p = problem::activeProblem());
 // Ratio rows: cell 12 the ratio of the supplies (0 without a denominator), cell 13 solution
 // minus it when there is a solution; both blank for a ratio naming a nutrient the problem
-// lacks. Sets G_BMODEG.
-void MC_BMOHESABI(problem::ActiveProblem& p = problem::activeProblem());
+// lacks. Sets ratioChanged.
+void availableRatioValueList(problem::ActiveProblem& p = problem::activeProblem());
 // Group rows: cell 12 the kg DM of the members, cell 13 solution minus it.
-void MC_GRPHESABI(problem::ActiveProblem& p = problem::activeProblem());
-// G_MCOZMAL: the cost of the available ration (amount x price per kg as fed).
-void MC_MEVRASMALIYETI(problem::ActiveProblem& p = problem::activeProblem());
+void availableGroupValueList(problem::ActiveProblem& p = problem::activeProblem());
+// manualSolutionCost: the cost of the available ration (amount x price per kg as fed).
+void availableRationCostOf(problem::ActiveProblem& p = problem::activeProblem());
 
 // Current dry-matter intake, 0 without a "DMI" row: its fixed value; else its lower limit when
 // there is no upper one; else the mean of both limits; else 0.
-double ACTKMTDEGERI3(const problem::ActiveProblem& p = problem::activeProblem());
+double actualDmiFromLimits(const problem::ActiveProblem& p = problem::activeProblem());
 // Its fixed value, else lower limit, else saved solution, else (after an optimisation) the
 // solution; else 0.
-double ACTKMTDEGERI(const problem::ActiveProblem& p = problem::activeProblem());
+double actualDmi(const problem::ActiveProblem& p = problem::activeProblem());
 // Its fixed value, else its lower limit.
-double ACTKMTDEGERI2(const problem::ActiveProblem& p = problem::activeProblem());
+double actualDmiFixedOrLower(const problem::ActiveProblem& p = problem::activeProblem());
 
 }  // namespace vexa::optimizer

@@ -30,7 +30,7 @@ std::optional<std::vector<std::string>> registeredRoughages() {
   const auto& problem = problem::activeProblem();
   if (!problem.G_DATASRV) return std::nullopt;
   const std::string file = PROBFILENAME(problem.G_DATASRV->path().string()) + ".RVD";
-  if (!operations::ISRFKAYITLI(file)) return std::nullopt;
+  if (!operations::isRegisteredFile(file)) return std::nullopt;
   return problem::roughageList();
 }
 
@@ -55,8 +55,8 @@ const char* endText(LpStatus status) {
 std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) {
   const auto& problem = problem::activeProblem();
   ReportContext context;
-  context.G_BMADLAR = problem.G_BMADLAR;
-  context.G_BMBIRIM = problem.G_BMBIRIM;
+  context.nutrientNames = problem.nutrientNames;
+  context.nutrientUnits = problem.nutrientUnits;
   if (profile.reportStyle) context.style = profile.reportStyle;
   std::string text = kNoRationText;
   const std::vector<std::string> missed = missedLimits(run, context);
@@ -84,12 +84,12 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
     refuse();
     return;
   }
-  ProblemIntake intake = SINDIZOLUSUMU(problem, *profile_.model.scaling);
-  if (!STKKONTROL(intake) || !FIATSIZYEM(intake, profile_.priceMessage)) {
+  ProblemIntake intake = buildProblemIntake(problem, *profile_.model.scaling);
+  if (!refuseOutOfStock(intake) || !unpricedFeed(intake, profile_.priceMessage)) {
     refuse();
     return;
   }
-  if (!KMOKONTROL(intake, profile_.dryMatterMessage)) {
+  if (!refuseWithoutDryMatter(intake, profile_.dryMatterMessage)) {
     refuse();
     return;
   }
@@ -99,7 +99,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   }
   reportUnknownRatios(intake);
   const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
-  if (!DELBMSINSIZ(model, profile_.noLimitMessage)) {
+  if (!refuseWithoutNutrientLimits(model, profile_.noLimitMessage)) {
     refuse();
     return;
   }
@@ -118,19 +118,19 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
     problem.solvedInputs = problem::solutionInputsKey(problem);
     if (result.status == LpStatus::Infeasible)
       MESS(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
-    NSONUC = 1;
+    result2 = 1;
     return;
   }
-  const auto params = PARMGIR();
+  const auto params = enterReportParameters();
   if (!params) return;
   AUTOSOLUTION(problem, finished);
   // The problem now holds this run's solution, whether or not its report can be written.
-  problem.G_OPTDURUM = _LOPTI ? "E" : "H";
+  problem.optimumState = _LOPTI ? "E" : "H";
   problem.solvedInputs = problem::solutionInputsKey(problem);
   if (profile_.writeReport &&
-      profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::URETICIDETAYI(),
+      profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::producerDetail(),
                            registeredRoughages()))
-    NSONUC = 1;
+    result2 = 1;
 }
 
 bool FENQ_OPTIMIZER::DOCOUNT() {
@@ -159,7 +159,7 @@ void FENQ_OPTIMIZER::MESSAGEEND() {
 
 void FENQ_OPTIMIZER::FALSEDON() {
   _LOPTI = false;
-  problem::activeProblem().G_OPTDURUM = "H";
+  problem::activeProblem().optimumState = "H";
 }
 
 void FENQ_OPTIMIZER::refuse() {
@@ -181,7 +181,7 @@ bool inRounds = false;
 
 int runOnce(bool lAuto, const OptimizerProfile& profile) {
   const FENQ_OPTIMIZER run(lAuto, profile);
-  if (run.RESULT() == 1) problem::activeProblem().G_OPTDURUM = run._LOPTI ? "E" : "H";
+  if (run.RESULT() == 1) problem::activeProblem().optimumState = run._LOPTI ? "E" : "H";
   return run.RESULT();
 }
 
@@ -194,7 +194,7 @@ int runLeastCost(bool lAuto) { return runLeastCost(lAuto, activeProfile()); }
 
 int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
   if (inRounds || !solveRounds() ||
-      problem::activeProblem().G_BMSISTEM != problem::kStandardSystem) {
+      problem::activeProblem().nutrientSystem != problem::kStandardSystem) {
     return runOnce(lAuto, profile);
   }
   // The rounds call this again for each of their runs, which are then plain runs.
@@ -208,7 +208,7 @@ int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
     throw;
   }
   inRounds = false;
-  if (lAuto || result == 0 || problem::activeProblem().G_OPTDURUM != "E") return result;
+  if (lAuto || result == 0 || problem::activeProblem().optimumState != "E") return result;
   return runOnce(lAuto, profile);
 }
 

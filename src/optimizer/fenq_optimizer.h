@@ -32,7 +32,7 @@ class FENQ_OPTIMIZER {
   FENQ_OPTIMIZER& operator=(const FENQ_OPTIMIZER&) = delete;
 
   // 1 when result tables were published or a report was written, else 0.
-  int RESULT() const { return NSONUC; }
+  int RESULT() const { return result2; }
   // True when the run reached an optimum.
   bool _LOPTI = false;
 
@@ -48,7 +48,7 @@ class FENQ_OPTIMIZER {
   const OptimizerProfile& profile_;
   std::unique_ptr<Progress> OALERT;
   long windowCount_ = 0;
-  int NSONUC = 0;
+  int result2 = 0;
 };
 
 // The least-cost run of a problem kept in the INRA nutrient system.

@@ -78,7 +78,7 @@ const OptimizerProfile& profileForSystem(int nutrientSystem) {
 }
 
 const OptimizerProfile& activeProfile() {
-  return profileForSystem(problem::activeProblem().G_BMSISTEM);
+  return profileForSystem(problem::activeProblem().nutrientSystem);
 }
 
 std::string noNutrientLimitMessage() {

@@ -17,7 +17,7 @@ struct SolvedRun;
 struct ReportStyle;
 
 // Writes the solution report once the report parameters are confirmed: the finished run, the
-// parameters, the heading lines (URETICIDETAYI) and the roughage list when the problem file is
+// parameters, the heading lines (producerDetail) and the roughage list when the problem file is
 // registered. True when the report file was written.
 using SolutionReportWriter =
     std::function<bool(const SolvedRun&, const ReportParameters&, std::vector<std::string>,
@@ -43,7 +43,7 @@ struct OptimizerProfile {
   static const OptimizerProfile& inra();
 };
 
-// The profile of a problem kept in nutrient system `nutrientSystem` (G_BMSISTEM): INRA for 2,
+// The profile of a problem kept in nutrient system `nutrientSystem` (nutrientSystem): INRA for 2,
 // the standard one otherwise. Every run goes through it.
 const OptimizerProfile& profileForSystem(int nutrientSystem);
 // The profile of the open problem.

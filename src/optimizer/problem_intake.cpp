@@ -66,8 +66,8 @@ void fail(const std::string& text, bool owned) {
 }
 
 int activityGroup(const ActiveProblem& p, const char* name) {
-  for (std::size_t i = 0; i < p.G_GRPADLAR.size(); ++i)
-    if (rt::sameKey(p.G_GRPADLAR[i], name)) return static_cast<int>(i);
+  for (std::size_t i = 0; i < p.groupNames.size(); ++i)
+    if (rt::sameKey(p.groupNames[i], name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -110,24 +110,24 @@ std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
         out.push_back(rowName + ": the " + c.what + " reads \"" + rt::AllTrim(text) + "\"");
     }
   };
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const Row& row = p.G_YMGIR[i];
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const Row& row = p.feedEntry[i];
     if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
-    if (i < p.G_YMSTOKVY.size() && !p.G_YMSTOKVY[i]) continue;  // takes no part in the run
+    if (i < p.feedInStock.size() && !p.feedInStock[i]) continue;  // takes no part in the run
     look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::feed2::NAME)) + "\"",
          {{problem::feed2::PRICE, "price"},
           {problem::feed2::FIXED, "fixed amount"},
           {problem::feed2::LOWER, "lower limit"},
           {problem::feed2::UPPER, "upper limit"}});
   }
-  for (const Row& row : p.G_BMGIR) {
+  for (const Row& row : p.nutrientEntry) {
     if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
     look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::nutrient2::NAME)) + "\"",
          {{problem::nutrient2::FIXED, "fixed value"},
           {problem::nutrient2::LOWER, "lower limit"},
           {problem::nutrient2::UPPER, "upper limit"}});
   }
-  for (const Row& row : p.G_BMOGIR) {
+  for (const Row& row : p.ratioEntry) {
     const std::string num = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
     const std::string den = rt::AllTrim(cellOf(row, problem::ratio2::DENOMINATOR));
     if (num.empty() || den.empty()) continue;
@@ -136,8 +136,8 @@ std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
           {problem::ratio2::LOWER, "lower limit"},
           {problem::ratio2::UPPER, "upper limit"}});
   }
-  if (!p.G_GRPMAT.empty()) {
-    for (const Row& row : p.G_GRPGIR) {
+  if (!p.groupMat.empty()) {
+    for (const Row& row : p.groupEntry) {
       if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
       look(row, "Feed ingredient group \"" + rt::AllTrim(cellOf(row, problem::grp::NAME)) + "\"",
            {{problem::grp::FIXED, "fixed amount"},
@@ -177,14 +177,14 @@ std::vector<RatioSource> ProblemIntake::unknownRatios() const {
   return out;
 }
 
-ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scaling) {
+ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& scaling) {
   ProblemIntake in;
-  in.input.entryMode = p.G_GIRMOD == problem::kDryMatter ? EntryMode::DryMatter : EntryMode::AsFed;
+  in.input.entryMode = p.entryMode == problem::kDryMatter ? EntryMode::DryMatter : EntryMode::AsFed;
 
   // Feeds: the named rows; their limits in kg DM.
-  const problem::Cells* dmCells = at(p.G_AKTMAT, positionOf(p.G_BMADLAR, "DM"));
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const Row& row = p.G_YMGIR[i];
+  const problem::Cells* dmCells = at(p.activeMatrix, positionOf(p.nutrientNames, "DM"));
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const Row& row = p.feedEntry[i];
     if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
     const int k = static_cast<int>(i);
     std::optional<double> dm;
@@ -192,28 +192,28 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
       if (const auto* c = at(*dmCells, k)) dm = cellNumber(*c);
     }
     FeedInput feed;
-    feed.key = nameOf(p.G_YMADLAR, row, k);
+    feed.key = nameOf(p.feedNames, row, k);
     feed.limits = feedLimitsInDryMatter(
         limitsOf(row, problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER), dm,
         in.input.entryMode);
     in.price.push_back(cellNumber(cellOf(row, problem::feed2::PRICE)));
     feed.price = in.price.back().value_or(0.0);
-    in.inStock.push_back(i < p.G_YMSTOKVY.size() && p.G_YMSTOKVY[i]);
+    in.inStock.push_back(i < p.feedInStock.size() && p.feedInStock[i]);
     in.feedRow.push_back(k);
     in.input.feeds.push_back(std::move(feed));
   }
 
   // Nutrients: the named rows, their limits and matrix rows in model units.
-  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-    const Row& row = p.G_BMGIR[i];
+  for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
+    const Row& row = p.nutrientEntry[i];
     if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
     const int k = static_cast<int>(i);
     NutrientInput n;
-    n.name = nameOf(p.G_BMADLAR, row, k);
+    n.name = nameOf(p.nutrientNames, row, k);
     n.limits = nutrientLimitsForModel(
         n.name, limitsOf(row, problem::nutrient2::FIXED, problem::nutrient2::LOWER, problem::nutrient2::UPPER),
         scaling);
-    n.contents = cellsAt(at(p.G_AKTMAT, k), in.feedRow);
+    n.contents = cellsAt(at(p.activeMatrix, k), in.feedRow);
     for (double& v : n.contents) v = scaling.toModel(v, n.name);
     in.nutrientRow.push_back(k);
     in.input.nutrients.push_back(std::move(n));
@@ -225,8 +225,8 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
       if (rt::sameKey(n.name, typed)) return &n.name;
     return nullptr;
   };
-  for (std::size_t i = 0; i < p.G_BMOGIR.size(); ++i) {
-    const Row& row = p.G_BMOGIR[i];
+  for (std::size_t i = 0; i < p.ratioEntry.size(); ++i) {
+    const Row& row = p.ratioEntry[i];
     RatioSource source;
     source.problemRow = static_cast<int>(i);
     source.numerator = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
@@ -243,15 +243,15 @@ ProblemIntake SINDIZOLUSUMU(const ActiveProblem& p, const NutrientProfile& scali
   }
 
   // Groups: only with a group matrix; limits in kg DM as typed.
-  if (!p.G_GRPMAT.empty()) {
-    for (std::size_t g = 0; g < p.G_GRPGIR.size(); ++g) {
-      const Row& row = p.G_GRPGIR[g];
+  if (!p.groupMat.empty()) {
+    for (std::size_t g = 0; g < p.groupEntry.size(); ++g) {
+      const Row& row = p.groupEntry[g];
       if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
       const int k = static_cast<int>(g);
       GroupInput group;
-      group.name = nameOf(p.G_GRPADLAR, row, k);
+      group.name = nameOf(p.groupNames, row, k);
       group.limits = limitsOf(row, problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER);
-      group.membership = cellsAt(at(p.G_GRPMAT, k), in.feedRow);
+      group.membership = cellsAt(at(p.groupMat, k), in.feedRow);
       in.groupRow.push_back(k);
       in.input.groups.push_back(std::move(group));
     }
@@ -274,15 +274,15 @@ bool keepFeeds(ProblemIntake& intake, Drop drop, const std::string& message, boo
 
 }  // namespace
 
-bool STKKONTROL(ProblemIntake& intake) {
+bool refuseOutOfStock(ProblemIntake& intake) {
   return keepFeeds(intake, [&](std::size_t n) { return !intake.inStock[n]; }, kStockMessage, false);
 }
 
-bool FIATSIZYEM(ProblemIntake& intake, const std::string& message) {
+bool unpricedFeed(ProblemIntake& intake, const std::string& message) {
   return keepFeeds(intake, [&](std::size_t n) { return !intake.price[n]; }, message, true);
 }
 
-bool KMOKONTROL(ProblemIntake& intake, const std::string& message) {
+bool refuseWithoutDryMatter(ProblemIntake& intake, const std::string& message) {
   OptimizerInput& in = intake.input;
   const NutrientInput* dm = nullptr;
   for (const auto& n : in.nutrients)
@@ -345,20 +345,20 @@ void reportUnknownRatios(const ProblemIntake& intake) {
   std::string text = "These nutrient ratios name a nutrient that is not in the nutrient list.\n"
                      "They are left out of the solution:\n";
   for (const auto& r : unknown) text += "\n" + r.numerator + "/" + r.denominator;
-  UYARI(text);
+  showWarning(text);
 }
 
-bool DELBMSINSIZ(const LeastCostModel& model, const std::string& message) {
+bool refuseWithoutNutrientLimits(const LeastCostModel& model, const std::string& message) {
   if (model.limitedNutrientRows > 0) return true;
   fail(message.empty() ? noNutrientLimitMessage() : message, true);
   return false;
 }
 
-bool ISKABYEM(const ActiveProblem& problem, int g) {
+bool isRoughage2(const ActiveProblem& problem, int g) {
   return g >= 0 && activityGroup(problem, "Roughage Act.") == g;
 }
 
-bool ISKESYEM(const ActiveProblem& problem, int g) {
+bool isConcentrate(const ActiveProblem& problem, int g) {
   return g >= 0 && activityGroup(problem, "Concentrate Act.") == g;
 }
 

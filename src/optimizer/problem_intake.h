@@ -22,7 +22,7 @@ namespace vexa::optimizer {
 
 // A nutrient-ratio row of the problem that has both names.
 struct RatioSource {
-  int problemRow = -1;      // its row of G_BMOGIR
+  int problemRow = -1;      // its row of ratioEntry
   int input = -1;           // its ratio in OptimizerInput::ratios; -1 when a name is unknown
   std::string numerator;    // the names as typed, trimmed
   std::string denominator;
@@ -30,16 +30,16 @@ struct RatioSource {
 
 struct ProblemIntake {
   OptimizerInput input;
-  // Per feed column: its row of G_YMGIR, its price per kg as fed (nothing when the cell is
+  // Per feed column: its row of feedEntry, its price per kg as fed (nothing when the cell is
   // blank) and its in-stock flag.
   std::vector<int> feedRow;
   std::vector<std::optional<double>> price;
   std::vector<bool> inStock;
-  // Per nutrient of `input`: its row of G_BMGIR (and of G_AKTMAT).
+  // Per nutrient of `input`: its row of nutrientEntry (and of activeMatrix).
   std::vector<int> nutrientRow;
   // Every ratio row that has both names, in the problem's order.
   std::vector<RatioSource> ratioRows;
-  // Per group of `input`: its row of G_GRPGIR. Empty when the problem has no group matrix.
+  // Per group of `input`: its row of groupEntry. Empty when the problem has no group matrix.
   std::vector<int> groupRow;
 
   int feedCount() const { return static_cast<int>(input.feeds.size()); }
@@ -63,22 +63,22 @@ std::vector<std::string> unreadableNumberCells(const problem::ActiveProblem& pro
 // Refuses the run (error tone and box naming every such cell) when there is one; false then.
 bool checkNumberCells(const problem::ActiveProblem& problem);
 
-// SINDIZOLUSUMU and the matrix conversion: the named feed, nutrient, ratio and group rows
+// buildProblemIntake and the matrix conversion: the named feed, nutrient, ratio and group rows
 // with their limits and the matrix cells in model units. Feed limits become kg DM (in entry
 // mode as fed through the feed's "DM" cell; taken as typed when the cell or the nutrient is
 // missing); a feed with neither a fixed amount nor a lower limit gets the lower limit 0.0;
 // "DMI" gets its default limits; the scaled nutrients of `scaling` are divided.
-ProblemIntake SINDIZOLUSUMU(const problem::ActiveProblem& problem, const NutrientProfile& scaling);
+ProblemIntake buildProblemIntake(const problem::ActiveProblem& problem, const NutrientProfile& scaling);
 
 // Drops the feeds out of stock; false (after the error tone and kStockMessage) when fewer than
 // two are left.
-bool STKKONTROL(ProblemIntake& intake);
+bool refuseOutOfStock(ProblemIntake& intake);
 // Drops the feeds without a price (0 is a price); false (after the tone and `message`) when
 // fewer than two are left. The prices of the remaining feeds are set.
-bool FIATSIZYEM(ProblemIntake& intake, const std::string& message);
+bool unpricedFeed(ProblemIntake& intake, const std::string& message);
 // Finds the "DM" nutrient and sets each feed's DM % and cost per kg DM; without "DM" the tone
 // and `message`, and the costs are the prices per kg as fed.
-bool KMOKONTROL(ProblemIntake& intake, const std::string& message);
+bool refuseWithoutDryMatter(ProblemIntake& intake, const std::string& message);
 // The nutrients with a fixed value or a lower limit above 0 that no feed of the run holds (each
 // feed's value 0 or blank), in the problem's order: no ration can meet them.
 std::vector<std::string> nutrientsNoFeedHas(const OptimizerInput& input);
@@ -89,11 +89,11 @@ bool LIMITSINFEEDS(const ProblemIntake& intake);
 void reportUnknownRatios(const ProblemIntake& intake);
 // The rows without a limit are not in the program; false (after the tone and `message`, the
 // standard wording when none is given) when no nutrient row has a limit.
-bool DELBMSINSIZ(const LeastCostModel& model, const std::string& message = {});
+bool refuseWithoutNutrientLimits(const LeastCostModel& model, const std::string& message = {});
 
 // Whether group row g (0-based) is the roughage ("Roughage Act.") or the concentrate
 // ("Concentrate Act.") activity group of the problem.
-bool ISKABYEM(const problem::ActiveProblem& problem, int g);
-bool ISKESYEM(const problem::ActiveProblem& problem, int g);
+bool isRoughage2(const problem::ActiveProblem& problem, int g);
+bool isConcentrate(const problem::ActiveProblem& problem, int g);
 
 }  // namespace vexa::optimizer

@@ -28,25 +28,25 @@ struct FeedPass {
 };
 
 std::size_t basisPosition(const SolvedRun& run, std::size_t column) {
-  const auto it = std::find(run.ATEMEL.begin(), run.ATEMEL.end(), column);
-  return it == run.ATEMEL.end() ? 0 : static_cast<std::size_t>(it - run.ATEMEL.begin()) + 1;
+  const auto it = std::find(run.basisColumns.begin(), run.basisColumns.end(), column);
+  return it == run.basisColumns.end() ? 0 : static_cast<std::size_t>(it - run.basisColumns.begin()) + 1;
 }
 
 double dmPercent(const SolvedRun& run, std::size_t j) {
-  return j >= 1 && j <= run.AKMORAN.size() ? run.AKMORAN[j - 1] : 0.0;
+  return j >= 1 && j <= run.dryMatterPercents.size() ? run.dryMatterPercents[j - 1] : 0.0;
 }
 
 double price(const SolvedRun& run, std::size_t j) {
-  return j >= 1 && j <= run.AYMFIAT.size() ? run.AYMFIAT[j - 1] : 0.0;
+  return j >= 1 && j <= run.feedPrices.size() ? run.feedPrices[j - 1] : 0.0;
 }
 
 std::string key(const SolvedRun& run, std::size_t j) {
-  return j >= 1 && j <= run.AYMADLAR.size() ? run.AYMADLAR[j - 1] : std::string();
+  return j >= 1 && j <= run.feedKeys.size() ? run.feedKeys[j - 1] : std::string();
 }
 
 // Kg as fed for the whole herd of an amount of DM per animal.
 double givenPerDay(const SolvedRun& run, std::size_t j, double amount, double animals) {
-  if (run.NKMPOS == 0) return 0.0;
+  if (run.dryMatterPosition == 0) return 0.0;
   double a = RDIV(amount, dmPercent(run, j));
   if (a != 0) a = a * 100 * animals;
   return a;
@@ -54,15 +54,15 @@ double givenPerDay(const SolvedRun& run, std::size_t j, double amount, double an
 
 FeedPass passOverFeeds(const SolvedRun& run, double animals) {
   FeedPass f;
-  for (std::size_t j = 1; j <= run.NYMSAY; ++j) {
+  for (std::size_t j = 1; j <= run.feedCount2; ++j) {
     const std::size_t p = basisPosition(run, j);
     double amount = 0.0;
-    if (p != 0 && run.ATEMELDEG[p - 1] != 0) {
-      amount = run.ATEMELDEG[p - 1];
+    if (p != 0 && run.basisValues[p - 1] != 0) {
+      amount = run.basisValues[p - 1];
       f.dmTotal += amount;
-      f.cost += run.ATEMELMAL[p - 1] * amount;
+      f.cost += run.basisCosts[p - 1] * amount;
       f.gpdTotal += givenPerDay(run, j, amount, animals);
-      if (run.NKMPOS != 0) {
+      if (run.dryMatterPosition != 0) {
         const double asFed = RDIV(amount, dmPercent(run, j));
         if (asFed != 0) f.asFedTotal += asFed * 100;
       }
@@ -97,15 +97,15 @@ class DetailReport {
       : run_(run), c_(c), style_(c.style ? *c.style : ReportStyle::standard()), t_(tables) {}
 
   std::string build() {
-    reports::SETOZET(false);
-    t_.G_RAPKABA = c_.split;
-    percent_ = c_.NKKAPA == kPercentMode;
+    reports::setSummary(false);
+    t_.roughageSplit = c_.split;
+    percent_ = c_.mixingMode == kPercentMode;
     if (percent_) {
       mix_ = {"Air", "Dry,", "-----%-----"};
     } else {
       mix_ = {"In the", "Mixer,", "---Kg/Kg---"};
     }
-    animals_ = rt::Val(c_.CHAYSA);
+    animals_ = rt::Val(c_.animalCountText);
     f_ = passOverFeeds(run_, animals_);
     heading();
     if (!run_._LOPTI) {
@@ -113,8 +113,8 @@ class DetailReport {
       // solution cells, the report lists no feed and no cost.
       out_.line(B(7) + "No optimum solution was found: no ration is listed.");
     } else {
-      if (c_.RF_SECYM) selectedFeeds();
-      if (c_.RF_SECMYM && f_.selectedCount != run_.NYMSAY) unselectedFeeds();
+      if (c_.showSelectedFeeds) selectedFeeds();
+      if (c_.showUnselectedFeeds && f_.selectedCount != run_.feedCount2) unselectedFeeds();
     }
     out_.blank();
     limitations();
@@ -125,12 +125,12 @@ class DetailReport {
   // The limitation rows of every section that carry the mark of a missed limit, into the
   // tables given to the constructor; their cells, trimmed, joined by two blanks.
   std::vector<std::string> missedLimits() {
-    c_.RF_BMLIM = c_.RF_BMOLIM = c_.RF_YMLIM = c_.RF_GRPLIM = true;
-    animals_ = rt::Val(c_.CHAYSA);
+    c_.showNutrientLimits = c_.showRatioLimits = c_.showFeedLimits = c_.showGroupLimits = true;
+    animals_ = rt::Val(c_.animalCountText);
     f_ = passOverFeeds(run_, animals_);
     limitations();
     std::vector<std::string> out;
-    for (const reports::CellTable* rows : {&t_.G_HR_BMLIM, &t_.G_HR_BMOLIM, &t_.G_HR_YMLIM, &t_.G_HR_GRPLIM}) {
+    for (const reports::CellTable* rows : {&t_.nutrientLimitRows, &t_.ratioLimitRows, &t_.feedLimitRows, &t_.groupLimitRows}) {
       for (const Cells& row : *rows) {
         if (row.empty() || row[0].find('*') == std::string::npos) continue;
         std::string line;
@@ -152,9 +152,9 @@ class DetailReport {
     out_.blank();
     out_.raw(C("OPTIMAL SOLUTION REPORT-DETAIL", 100));
     out_.blank();
-    if (!c_.AURETICI.empty()) {
+    if (!c_.producerHeadingLines.empty()) {
       out_.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
-      for (const auto& l : c_.AURETICI) out_.line(B(7) + l);
+      for (const auto& l : c_.producerHeadingLines) out_.line(B(7) + l);
     } else {
       const std::string name = PROBFILENAME(c_.problemFile);
       out_.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
@@ -175,13 +175,13 @@ class DetailReport {
     const std::string noCost = "No optimum solution: no daily cost.";
     const std::string cost = NT(f_.cost, 3);
     out_.line(B(5) + "§ COST STATUS: " +
-              (run_._LOPTI ? "Daily Cost = " + cost + style_.detailCostWord + c_.CPBIRI + "/Day"
+              (run_._LOPTI ? "Daily Cost = " + cost + style_.detailCostWord + c_.currencyText + "/Day"
                            : noCost));
-    t_.G_HR_MALDURUM = run_._LOPTI ? "Daily Cost = " + cost + " per Animal " + c_.CPBIRI + "/Day"
+    t_.costStatusText = run_._LOPTI ? "Daily Cost = " + cost + " per Animal " + c_.currencyText + "/Day"
                                    : noCost;
-    c_.CPBIRI = rt::Left(c_.CPBIRI, 4);
-    c_.CABIRI = rt::Left(c_.CABIRI, 4);
-    units_ = c_.CPBIRI + "/" + c_.CABIRI;
+    c_.currencyText = rt::Left(c_.currencyText, 4);
+    c_.weightUnitText = rt::Left(c_.weightUnitText, 4);
+    units_ = c_.currencyText + "/" + c_.weightUnitText;
     out_.blank();
     out_.line(B(5) + "§ CURRENT SOLUTION:");
   }
@@ -195,20 +195,20 @@ class DetailReport {
               C("DM,", 11) + B(1) + C(mix_[1], 11) + B(1) + C("GPD,", 12));
     out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + "---Kg/Kg---" + B(1) +
               "-----%-----" + B(1) + C(mix_[2], 11) + B(1) + "---Kg/Kg----");
-    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
+    t_.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
                              C(mix_[0], 11), C(herd, 12)});
-    t_.G_HB_SECYM.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
+    t_.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
                              C(mix_[1], 11), C("GPD,", 12)});
-    t_.G_HB_SECYM.push_back({B(30), C(units_, 10), C("Kg/Kg", 11), C("%", 11),
+    t_.selectedFeedCaptions.push_back({B(30), C(units_, 10), C("Kg/Kg", 11), C("%", 11),
                              C(rt::StrTran(mix_[2], "-"), 11), C("Kg/Kg", 11)});
 
     std::vector<ListedFeed> roughages, concentrates, all;
     double shareTotal = 0, mixTotal = 0;
-    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
       const double amount = f_.amount[j - 1];
       if (!(amount > 0)) continue;
       const double a = givenPerDay(run_, j, amount, animals_);
-      const double mix = mixingValue(a, f_.gpdTotal, c_.NKKAPA);
+      const double mix = mixingValue(a, f_.gpdTotal, c_.mixingMode);
       const std::string mixText = percent_ ? N(M(mix, 2), 11, 2) : N(M(mix, 0), 11, 0);
       mixTotal += mix;
       const double share = dryMatterShare(amount, f_.dmTotal);
@@ -234,18 +234,18 @@ class DetailReport {
       group("CONCENTRATE FEEDS", concentrates);
     } else {
       for (const auto& feed : all) out_.line(feed.line);
-      for (const auto& feed : all) t_.G_HR_SECYM.push_back(feed.row);
+      for (const auto& feed : all) t_.selectedFeedRows.push_back(feed.row);
     }
     shareTotal = M(shareTotal, 2);
     mixTotal = M(mixTotal, 2);
     out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 10) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
               B(1) + D(U'-', 11) + B(1) + D(U'-', 12));
     const int d = percent_ ? 2 : 0;
-    const std::string total = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
+    const std::string total = "TOTAL (" + rt::AllTrim(c_.weightUnitText) + ")";
     out_.line(B(7) + L(total, 30) + R("-", 8) + B(4) + R(N(f_.dmTotal, 11, 3), 11) + B(1) +
               R(N(shareTotal, 11, 2), 11) + B(1) + R(N(mixTotal, 11, d), 11) + B(1) +
               R(N(M(f_.gpdTotal, 3), 11, 3), 11));
-    t_.G_HR_SECYM.push_back({L(total, 30), C("-", 10), R(N(f_.dmTotal, 11, 3), 11),
+    t_.selectedFeedRows.push_back({L(total, 30), C("-", 10), R(N(f_.dmTotal, 11, 3), 11),
                              R(N(shareTotal, 11, 2), 11), R(N(mixTotal, 11, d), 11),
                              R(N(f_.gpdTotal, 11, 3), 11)});
   }
@@ -254,9 +254,9 @@ class DetailReport {
   // roughage rows go into the table before the concentrate heading, as the text has them.
   void group(const std::string& marker, const std::vector<ListedFeed>& feeds) {
     out_.raw(B(7) + L(marker, 100));
-    t_.G_HR_SECYM.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
+    t_.selectedFeedRows.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
     for (const auto& feed : feeds) out_.line(feed.line);
-    for (const auto& feed : feeds) t_.G_HR_SECYM.push_back(feed.row);
+    for (const auto& feed : feeds) t_.selectedFeedRows.push_back(feed.row);
   }
 
   void unselectedFeeds() {
@@ -267,16 +267,16 @@ class DetailReport {
               C("Price", 11));
     out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + D(U'-', 15) + B(1) +
               D(U'-', 11));
-    t_.G_HB_SECMYM.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
-    t_.G_HB_SECMYM.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
+    t_.unselectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
+    t_.unselectedFeedCaptions.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
     std::vector<ListedFeed> feeds;
-    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
       if (f_.amount[j - 1] > 0) continue;
       // Every feed left out, in the final basis at level zero or not, by its reduced cost
       // with its own amount rows left out.
       const double reduced =
           j <= run_.feedReducedCosts.size() ? run_.feedReducedCosts[j - 1] : 0.0;
-      const double u = asFedReducedCost(reduced, run_.NKMPOS > 0, dmPercent(run_, j));
+      const double u = asFedReducedCost(reduced, run_.dryMatterPosition > 0, dmPercent(run_, j));
       const std::string mpcfu = R(N(u, 15, 3), 15);
       const double maxPrice = price(run_, j) - u;
       const std::string maxText = maximumPriceText(maxPrice);
@@ -287,7 +287,7 @@ class DetailReport {
     }
     sortLargestFirst(feeds);
     for (const auto& feed : feeds) out_.line(feed.line);
-    for (const auto& feed : feeds) t_.G_HR_SECMYM.push_back(feed.row);
+    for (const auto& feed : feeds) t_.unselectedFeedRows.push_back(feed.row);
   }
 
   enum class Section { Nutrient, Ratio, Feed, Group };
@@ -301,7 +301,7 @@ class DetailReport {
                 const std::string* shown = nullptr) {
     std::optional<double> req = run_.ACTSINVALUE(r);
     if (section == Section::Nutrient && req) {
-      const double s = style_.scale(run_.AKISITADLAR[r - 1]);
+      const double s = style_.scale(run_.constraintNames[r - 1]);
       if (s != 1) *req *= s;
     }
     std::string reqText, shadow, mark;
@@ -312,7 +312,7 @@ class DetailReport {
       // Without an optimum there is no formula cost to change: the column stays blank, as the
       // result grids leave it.
       shadow = run_._LOPTI ? R(shadowPriceText(y, modelPerShown), 11) : B(11);
-      mark = run_.ISARETVARMI(r, calculated, *req, 3);
+      mark = run_.limitMark(r, calculated, *req, 3);
     } else if (section == Section::Feed) {
       reqText = B(11);
       shadow = B(11);
@@ -322,7 +322,7 @@ class DetailReport {
       shadow = R("-" + B(section == Section::Group ? 4 : 3), 11);
       mark = B(7);
     }
-    const std::string kind = r <= run_.AKISITTIP.size() ? run_.AKISITTIP[r - 1] : std::string();
+    const std::string kind = r <= run_.constraintTypes.size() ? run_.constraintTypes[r - 1] : std::string();
     Cells row = {mark + L(name, 30), C(kind, 8), R(reqText, 11), R(calculatedText, 11), shadow};
     out_.line((shown ? mark + L(*shown, 30) : row[0]) + B(1) + row[1] + B(1) + row[2] + B(1) +
               row[3] + B(1) + row[4]);
@@ -362,26 +362,26 @@ class DetailReport {
   }
 
   void limitations() {
-    const std::size_t rows = run_.AKISITADLAR.size();
+    const std::size_t rows = run_.constraintNames.size();
     // The multiplier of a row with a requested value is the one of its own row of the linear
     // program: count the rows with a requested value up to it.
     multiplierIndex_.assign(rows, 0);
     for (std::size_t r = 1, k = 0; r <= rows; ++r) {
       if (run_.ACTSINVALUE(r)) multiplierIndex_[r - 1] = ++k;
     }
-    if (c_.RF_BMLIM || c_.RF_BMOLIM || c_.RF_YMLIM || c_.RF_GRPLIM) {
+    if (c_.showNutrientLimits || c_.showRatioLimits || c_.showFeedLimits || c_.showGroupLimits) {
       out_.line(B(5) + "§ LIMITATIONS:");
     }
     const std::size_t ratios = run_.ratioRows();
     const std::size_t groups = run_.groupRows();
-    if (c_.RF_BMLIM) nutrients();
-    if (c_.RF_BMOLIM && ratios > 0) ratioLimits();
-    const std::size_t firstFeedRow = run_.NBMSATIR + ratios + 1;
+    if (c_.showNutrientLimits) nutrients();
+    if (c_.showRatioLimits && ratios > 0) ratioLimits();
+    const std::size_t firstFeedRow = run_.nutrientRowCount + ratios + 1;
     const std::size_t lastFeedRow = rows >= groups ? rows - groups : 0;
-    if (c_.RF_YMLIM && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
-    if (c_.RF_GRPLIM && groups > 0) groupLimits(rows - groups);
-    t_.G_HR_SECSAY = run_._LOPTI ? static_cast<int>(f_.selectedCount) : 0;
-    t_.G_HR_YMSAY = static_cast<int>(run_.NYMSAY);
+    if (c_.showFeedLimits && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
+    if (c_.showGroupLimits && groups > 0) groupLimits(rows - groups);
+    t_.selectedFeedCount = run_._LOPTI ? static_cast<int>(f_.selectedCount) : 0;
+    t_.runFeedCount = static_cast<int>(run_.feedCount2);
   }
 
   void nutrients() {
@@ -391,88 +391,88 @@ class DetailReport {
               C("Value", 11) + B(1) + C("Price", 11));
     out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 8) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
               B(1) + D(U'-', 11));
-    limitCaptions(t_.G_HB_BMLIM);
+    limitCaptions(t_.nutrientLimitCaptions);
     out_.line(B(7) + style_.nutrientsItem);
     double dm = RDIV(f_.dmTotal, f_.asFedTotal);
     if (dm != 0) dm *= 100;
-    const std::size_t feedColumns = run_.ABMMAT.empty() ? 0 : run_.ABMMAT.front().size();
-    for (std::size_t r = 1; r <= run_.NBMSATIR && r <= run_.AKISITADLAR.size(); ++r) {
-      const std::string& n = run_.AKISITADLAR[r - 1];
+    const std::size_t feedColumns = run_.nutrientRowsMatrix.empty() ? 0 : run_.nutrientRowsMatrix.front().size();
+    for (std::size_t r = 1; r <= run_.nutrientRowCount && r <= run_.constraintNames.size(); ++r) {
+      const std::string& n = run_.constraintNames[r - 1];
       double calculated = 0;
       if (n == "DM") {
         calculated = dm;
       } else if (n == "WATER" && style_.waterFromDryMatter) {
         calculated = dm != 0 ? 100 - dm : 0;
       } else {
-        std::vector<double> row = matrixRow(run_.ABMMAT, r);
+        std::vector<double> row = matrixRow(run_.nutrientRowsMatrix, r);
         row.resize(std::min(row.size(), feedColumns));
         calculated = weightedSum(row, style_.scale(n), 12);
       }
       std::string printed = n;
-      const auto it = std::find(c_.G_BMADLAR.begin(), c_.G_BMADLAR.end(), n);
-      if (it != c_.G_BMADLAR.end()) {
-        const auto i = static_cast<std::size_t>(it - c_.G_BMADLAR.begin());
-        printed += "," + (i < c_.G_BMBIRIM.size() ? c_.G_BMBIRIM[i] : std::string());
+      const auto it = std::find(c_.nutrientNames.begin(), c_.nutrientNames.end(), n);
+      if (it != c_.nutrientNames.end()) {
+        const auto i = static_cast<std::size_t>(it - c_.nutrientNames.begin());
+        printed += "," + (i < c_.nutrientUnits.size() ? c_.nutrientUnits[i] : std::string());
       }
       limitRow(r, Section::Nutrient, printed, calculated, N(M(calculated, 3), 11, 3),
-               t_.G_HR_BMLIM, RDIV(1.0, style_.scale(n)));
+               t_.nutrientLimitRows, RDIV(1.0, style_.scale(n)));
     }
   }
 
   void ratioLimits() {
-    limitCaptions(t_.G_HB_BMOLIM);
+    limitCaptions(t_.ratioLimitCaptions);
     out_.raw("");
     out_.raw(B(7) + style_.ratiosItem);
     for (std::size_t k = 1; k <= run_.ratioRows(); ++k) {
-      const std::size_t r = run_.NBMSATIR + k;
-      if (r > run_.AKISITADLAR.size()) break;
+      const std::size_t r = run_.nutrientRowCount + k;
+      if (r > run_.constraintNames.size()) break;
       const std::size_t i = run_.numeratorRow[k - 1];
       const std::size_t h = run_.denominatorRow[k - 1];
       // The scale of each side follows the nutrient of its own row.
       const auto name = [&](std::size_t row) {
-        return row >= 1 && row <= run_.AKISITADLAR.size() ? rt::AllTrim(run_.AKISITADLAR[row - 1])
+        return row >= 1 && row <= run_.constraintNames.size() ? rt::AllTrim(run_.constraintNames[row - 1])
                                                           : std::string();
       };
-      const double num = weightedSum(matrixRow(run_.ABMMAT, i), style_.scale(name(i)), 12);
-      const double den = weightedSum(matrixRow(run_.ABMMAT, h), style_.scale(name(h)), 12);
+      const double num = weightedSum(matrixRow(run_.nutrientRowsMatrix, i), style_.scale(name(i)), 12);
+      const double den = weightedSum(matrixRow(run_.nutrientRowsMatrix, h), style_.scale(name(h)), 12);
       double calculated = RDIV(num, den);
       if (calculated != 0) calculated = M(calculated, 3);
-      limitRow(r, Section::Ratio, run_.AKISITADLAR[r - 1], calculated, N(calculated, 11, 3),
-               t_.G_HR_BMOLIM, den);
+      limitRow(r, Section::Ratio, run_.constraintNames[r - 1], calculated, N(calculated, 11, 3),
+               t_.ratioLimitRows, den);
     }
   }
 
   void feedLimits(std::size_t first, std::size_t last) {
     out_.blank();
-    limitCaptions(t_.G_HB_YMLIM);
+    limitCaptions(t_.feedLimitCaptions);
     out_.line(B(7) + style_.feedsItem);
     for (std::size_t r = first; r <= last; ++r) {
-      const std::string& name = run_.AKISITADLAR[r - 1];
-      const auto it = std::find(run_.AYMADLAR.begin(), run_.AYMADLAR.end(), name);
-      if (it == run_.AYMADLAR.end()) continue;
-      const auto j = static_cast<std::size_t>(it - run_.AYMADLAR.begin()) + 1;
-      if (j > run_.NYMSAY) continue;
+      const std::string& name = run_.constraintNames[r - 1];
+      const auto it = std::find(run_.feedKeys.begin(), run_.feedKeys.end(), name);
+      if (it == run_.feedKeys.end()) continue;
+      const auto j = static_cast<std::size_t>(it - run_.feedKeys.begin()) + 1;
+      if (j > run_.feedCount2) continue;
       const double calculated = amountOf(j);
       const std::string shown = c_.shownName(name);
-      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.G_HR_YMLIM, 1.0,
+      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.feedLimitRows, 1.0,
                &shown);
     }
   }
 
   void groupLimits(std::size_t before) {
     out_.blank();
-    limitCaptions(t_.G_HB_GRPLIM);
+    limitCaptions(t_.groupLimitCaptions);
     out_.line(B(7) + style_.groupsItem);
     for (std::size_t k = 1; k <= run_.groupRows(); ++k) {
       const std::size_t r = before + k;
-      const double calculated = weightedSum(matrixRow(run_.AGRPMAT, k), 1.0, 14);
-      limitRow(r, Section::Group, run_.AKISITADLAR[r - 1], calculated, N(M(calculated, 3), 11, 3),
-               t_.G_HR_GRPLIM, 1.0);
+      const double calculated = weightedSum(matrixRow(run_.groupMembership, k), 1.0, 14);
+      limitRow(r, Section::Group, run_.constraintNames[r - 1], calculated, N(M(calculated, 3), 11, 3),
+               t_.groupLimitRows, 1.0);
     }
   }
 
   void footnotes() {
-    if (run_._LOPTI && f_.selectedCount != run_.NYMSAY) {
+    if (run_._LOPTI && f_.selectedCount != run_.feedCount2) {
       out_.blank();
       out_.line(B(7) + "*Marginal Price Change for Use.");
       out_.line(B(7) +

@@ -46,8 +46,8 @@ std::vector<std::string> newProblemParameters(const AppSettings& settings, int n
   const std::string blank(kNumWidth, ' ');
   return {"G",
           "1.000",
-          settings.G_PARBIRIM.empty() ? "TL" : settings.G_PARBIRIM,
-          settings.G_AGRBIRIM.empty() ? "Kg" : settings.G_AGRBIRIM,
+          settings.currencyUnit.empty() ? "TL" : settings.currencyUnit,
+          settings.aGroupUnit.empty() ? "Kg" : settings.aGroupUnit,
           blank,
           blank,
           "1",
@@ -56,12 +56,12 @@ std::vector<std::string> newProblemParameters(const AppSettings& settings, int n
 
 ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
                                            const AppSettings& settings)
-    : problem_(problem), changedBefore_(problem.G_PRMDEG) {
+    : problem_(problem), changedBefore_(problem.parametersChanged) {
   animals = item(problem.G_PRMS, kAnimalsItem);
   currency =
-      settings.G_PARBIRIM.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.G_PARBIRIM;
+      settings.currencyUnit.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.currencyUnit;
   weightUnit =
-      settings.G_AGRBIRIM.empty() ? item(problem.G_PRMS, kWeightItem) : settings.G_AGRBIRIM;
+      settings.aGroupUnit.empty() ? item(problem.G_PRMS, kWeightItem) : settings.aGroupUnit;
   capacities = mixerCapacityEntries();
   capacity = capacities.front();
   if (const std::string set = mixerCapacityEntry(settings.G_MIXCAPA); !set.empty()) {
@@ -73,41 +73,41 @@ ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
   }
 }
 
-void ReportParameterEntry::edited() { problem_.G_PRMDEG = true; }
+void ReportParameterEntry::edited() { problem_.parametersChanged = true; }
 
 void ReportParameterEntry::animalsLeft() { animals = SDAYA(animals, 3); }
 
 std::optional<ReportParameters> ReportParameterEntry::ok() {
   ReportParameters p;
-  p.CHAYSAX = rt::AllTrim(animals);
-  p.CPBIRIX = rt::AllTrim(currency);
-  p.CABIRIX = rt::AllTrim(weightUnit);
-  p.NRTIPI = summary ? kSummaryReport : kDetailReport;
+  p.animalCountTrimmed = rt::AllTrim(animals);
+  p.currencyTrimmed = rt::AllTrim(currency);
+  p.weightUnitTrimmed = rt::AllTrim(weightUnit);
+  p.rType = summary ? kSummaryReport : kDetailReport;
   if (percent) {
-    p.NKKAPAX = kPercentMode;
+    p.mixingModeValue = kPercentMode;
   } else {
     const std::string kg = rt::AllTrim(capacity);
     if (kg.empty() || kg.find_first_not_of("0123456789") != std::string::npos) {
       infoBox(kNoMixerCapacity, "Warning...");
       return {};
     }
-    p.NKKAPAX = rt::Val(kg);
+    p.mixingModeValue = rt::Val(kg);
   }
-  if (problem_.G_PRMDEG) {
+  if (problem_.parametersChanged) {
     auto& items = problem_.G_PRMS;
     if (items.size() <= kWeightItem) items.resize(kWeightItem + 1);
-    items[kAnimalsItem] = p.CHAYSAX;
-    items[kCurrencyItem] = p.CPBIRIX;
-    items[kWeightItem] = p.CABIRIX;
+    items[kAnimalsItem] = p.animalCountTrimmed;
+    items[kCurrencyItem] = p.currencyTrimmed;
+    items[kWeightItem] = p.weightUnitTrimmed;
   }
   return p;
 }
 
-void ReportParameterEntry::cancel() { problem_.G_PRMDEG = changedBefore_; }
+void ReportParameterEntry::cancel() { problem_.parametersChanged = changedBefore_; }
 
 void setReportParameterAsker(ReportParameterAsker asker) { installedAsker() = std::move(asker); }
 
-std::optional<ReportParameters> PARMGIR() {
+std::optional<ReportParameters> enterReportParameters() {
   if (installedAsker()) return installedAsker()();
   ReportParameterEntry entry(problem::activeProblem(), settings());
   if (prompter().runModal(entry) != 1) {

@@ -32,13 +32,13 @@ inline constexpr std::uint16_t kSummaryReport = 1;
 inline constexpr std::uint16_t kDetailReport = 2;
 
 struct ReportParameters {
-  std::string CHAYSAX;            // number of animals, trimmed ("25.000")
-  std::string CABIRIX;            // weight unit, trimmed
-  std::string CPBIRIX;            // currency unit, trimmed
-  double NKKAPAX = kPercentMode;  // mixing-result mode: 100 percent, else mixer capacity in kg
-  std::uint16_t NRTIPI = kDetailReport;
+  std::string animalCountTrimmed;            // number of animals, trimmed ("25.000")
+  std::string weightUnitTrimmed;            // weight unit, trimmed
+  std::string currencyTrimmed;            // currency unit, trimmed
+  double mixingModeValue = kPercentMode;  // mixing-result mode: 100 percent, else mixer capacity in kg
+  std::uint16_t rType = kDetailReport;
 
-  bool percentMode() const { return NKKAPAX == kPercentMode; }
+  bool percentMode() const { return mixingModeValue == kPercentMode; }
 };
 
 // The entries of the capacity list: a placeholder, then 1000 to 10000 kg.
@@ -98,6 +98,6 @@ class ReportParameterEntry : public ModalDialog {
 // windowed dialog; without one the entry above is shown through the prompter.
 using ReportParameterAsker = std::function<std::optional<ReportParameters>()>;
 void setReportParameterAsker(ReportParameterAsker asker);
-std::optional<ReportParameters> PARMGIR();
+std::optional<ReportParameters> enterReportParameters();
 
 }  // namespace vexa::optimizer

@@ -34,21 +34,21 @@ bool writeReport(const ReportContext& context, const std::string& text) {
 }  // namespace
 
 std::optional<double> SolvedRun::ACTSINVALUE(std::size_t r) const {
-  if (const auto& f = at(AKISITLIM2.fixed, r)) return f;
-  if (const auto& l = at(AKISITLIM2.lower, r)) return l;
-  return at(AKISITLIM2.upper, r);
+  if (const auto& f = at(constraintLimits.fixed, r)) return f;
+  if (const auto& l = at(constraintLimits.lower, r)) return l;
+  return at(constraintLimits.upper, r);
 }
 
-std::string SolvedRun::ISARETVARMI(std::size_t r, double calculated, double requested,
+std::string SolvedRun::limitMark(std::size_t r, double calculated, double requested,
                                    int decimals) const {
   static const std::string none(7, ' ');
   static const std::string mark = "      *";
   if (_LOPTI) return none;
   const double c = MROUND(calculated, decimals);
   const double q = MROUND(requested, decimals);
-  if (at(AKISITLIM2.fixed, r)) return c == q ? none : mark;
-  if (at(AKISITLIM2.lower, r)) return c >= q ? none : mark;
-  if (at(AKISITLIM2.upper, r)) return c <= q ? none : mark;
+  if (at(constraintLimits.fixed, r)) return c == q ? none : mark;
+  if (at(constraintLimits.lower, r)) return c >= q ? none : mark;
+  if (at(constraintLimits.upper, r)) return c <= q ? none : mark;
   return none;
 }
 
@@ -117,38 +117,38 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   const problem::ActiveProblem& problem = problem::activeProblem();
   const AppSettings& s = settings();
   ReportContext c;
-  c.CHAYSA = params.CHAYSAX;
-  c.CPBIRI = params.CPBIRIX;
-  c.CABIRI = params.CABIRIX;
-  c.NKKAPA = params.NKKAPAX;
-  c.AURETICI = std::move(heading);
+  c.animalCountText = params.animalCountTrimmed;
+  c.currencyText = params.currencyTrimmed;
+  c.weightUnitText = params.weightUnitTrimmed;
+  c.mixingMode = params.mixingModeValue;
+  c.producerHeadingLines = std::move(heading);
   c.G_ADESC = problem.G_ADESC;
-  c.G_BMADLAR = problem.G_BMADLAR;
-  c.G_BMBIRIM = problem.G_BMBIRIM;
-  c.RF_SECYM = s.G_RF_SECYM;
-  c.RF_SECMYM = s.G_RF_SECMYM;
-  c.RF_BMLIM = s.G_RF_BMLIM;
-  c.RF_BMOLIM = s.G_RF_BMOLIM;
-  c.RF_YMLIM = s.G_RF_YMLIM;
-  c.RF_GRPLIM = s.G_RF_GRPLIM;
-  c.readyMatrix = s.G_HAZIRMAT;
-  c.wordpadViewer = s.G_RAPED_WORDPAD;
+  c.nutrientNames = problem.nutrientNames;
+  c.nutrientUnits = problem.nutrientUnits;
+  c.showSelectedFeeds = s.reportSelectedFeeds;
+  c.showUnselectedFeeds = s.reportUnselectedFeeds;
+  c.showNutrientLimits = s.reportNutrientLimits;
+  c.showRatioLimits = s.reportRatioLimits;
+  c.showFeedLimits = s.reportFeedLimits;
+  c.showGroupLimits = s.reportGroupLimits;
+  c.readyMatrix = s.useReadyMatrix;
+  c.wordpadViewer = s.viewInWordpad;
   if (problem.G_DATASRV) c.problemFile = problem.G_DATASRV->path().string();
   c.date = rt::DToC(rt::Today());
   c.time = rt::Time();
   c.style = &style;
-  for (std::size_t i = 0; i < problem.G_YMGIR.size() && i < problem.G_YMADLAR.size(); ++i)
-    c.feedNames.emplace_back(problem.G_YMADLAR[i],
-                             problem.G_YMGIR[i].size() <= problem::feed2::NAME ? std::string()
-                                                        : rt::AllTrim(problem.G_YMGIR[i][problem::feed2::NAME]));
+  for (std::size_t i = 0; i < problem.feedEntry.size() && i < problem.feedNames.size(); ++i)
+    c.feedNames.emplace_back(problem.feedNames[i],
+                             problem.feedEntry[i].size() <= problem::feed2::NAME ? std::string()
+                                                        : rt::AllTrim(problem.feedEntry[i][problem::feed2::NAME]));
   return c;
 }
 
-bool SONUCDOSYA(const SolvedRun& run, const ReportContext& context) {
+bool resultFile(const SolvedRun& run, const ReportContext& context) {
   return writeReport(context, detailReportText(run, context));
 }
 
-bool SONUCOZET(const SolvedRun& run, const ReportContext& context) {
+bool resultSummary(const SolvedRun& run, const ReportContext& context) {
   return writeReport(context, summaryReportText(run, context));
 }
 
@@ -161,7 +161,7 @@ bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
     context.split = true;
     context.roughages = std::move(*roughages);
   }
-  return params.NRTIPI == kSummaryReport ? SONUCOZET(run, context) : SONUCDOSYA(run, context);
+  return params.rType == kSummaryReport ? resultSummary(run, context) : resultFile(run, context);
 }
 
 }  // namespace vexa::optimizer

@@ -1,6 +1,6 @@
 #pragma once
-// The optimal-solution reports of the least-cost optimizer: the detail report (SONUCDOSYA) and
-// the summary report (SONUCOZET). Both recompute what they print from the final basis of the
+// The optimal-solution reports of the least-cost optimizer: the detail report (resultFile) and
+// the summary report (resultSummary). Both recompute what they print from the final basis of the
 // run and the solver's copies of the matrix, write one fixed-width text (lines counted in
 // characters, each ended by CR LF) to the file named after the problem file, make it the
 // current report, and fill the global report tables that the HTML, spreadsheet and PDF export
@@ -63,31 +63,31 @@ struct RowLimits {
 };
 
 struct SolvedRun {
-  std::size_t NYMSAY = 0;             // feed columns
-  std::vector<std::string> AYMADLAR;  // feed key of each feed column
-  std::vector<double> AYMFIAT;        // price per kg as fed of each feed column
-  std::vector<double> AKMORAN;        // DM % of each feed column (empty without "DM")
-  std::size_t NKMPOS = 0;             // position of the nutrient "DM", 0 when there is none
-  std::vector<double> AMALIYET;       // cost of each column in use at the end of the run
+  std::size_t feedCount2 = 0;             // feed columns
+  std::vector<std::string> feedKeys;  // feed key of each feed column
+  std::vector<double> feedPrices;        // price per kg as fed of each feed column
+  std::vector<double> dryMatterPercents;        // DM % of each feed column (empty without "DM")
+  std::size_t dryMatterPosition = 0;             // position of the nutrient "DM", 0 when there is none
+  std::vector<double> columnCosts;       // cost of each column in use at the end of the run
   // Final basis: the column (1-based) of the basic variable of each row, its value and cost.
-  std::vector<std::size_t> ATEMEL;
-  std::vector<double> ATEMELDEG, ATEMELMAL;
+  std::vector<std::size_t> basisColumns;
+  std::vector<double> basisValues, basisCosts;
   // The simplex multiplier of each row of the linear program.
   std::vector<double> ASIMPLEKS;
   // The reduced cost of each feed column under those multipliers, its own amount rows left
   // out (feedReducedCosts of lp_model.h): what a feed left out of the ration lacks to enter it,
   // per unit of its cost, whatever the final basis holds of it.
   std::vector<double> feedReducedCosts;
-  // Report rows: nutrients (NBMSATIR rows), ratios, feed amounts, groups.
-  std::vector<std::string> AKISITADLAR;
-  std::vector<std::string> AKISITTIP;  // "Fixed"/"Fix", "Lower", "Upper", "No"
-  RowLimits AKISITLIM2;
-  std::size_t NBMSATIR = 0;
+  // Report rows: nutrients (nutrientRowCount rows), ratios, feed amounts, groups.
+  std::vector<std::string> constraintNames;
+  std::vector<std::string> constraintTypes;  // "Fixed"/"Fix", "Lower", "Upper", "No"
+  RowLimits constraintLimits;
+  std::size_t nutrientRowCount = 0;
   // Per ratio report row: the nutrient report rows (1-based) of its numerator and denominator.
   std::vector<std::size_t> numeratorRow, denominatorRow;
-  std::vector<std::vector<double>> ABMMAT;   // nutrient rows of the matrix, a cell per feed
-  std::vector<std::string> AGRPADLAR;        // a name per group report row
-  std::vector<std::vector<double>> AGRPMAT;  // membership per group report row (1.0 / 0.0)
+  std::vector<std::vector<double>> nutrientRowsMatrix;   // nutrient rows of the matrix, a cell per feed
+  std::vector<std::string> groupReportNames;        // a name per group report row
+  std::vector<std::vector<double>> groupMembership;  // membership per group report row (1.0 / 0.0)
   bool _LOPTI = false;
 
   // The requested value of report row r (1-based): its fixed value, else lower, else upper
@@ -96,26 +96,26 @@ struct SolvedRun {
   // The limit mark of row r, 7 characters: blanks with an optimum; otherwise "      *" when
   // the calculated value, rounded to `decimals` like the requested one, misses the row's first
   // limit (fixed: differs; lower: below; upper: above).
-  std::string ISARETVARMI(std::size_t r, double calculated, double requested, int decimals) const;
+  std::string limitMark(std::size_t r, double calculated, double requested, int decimals) const;
   std::size_t ratioRows() const { return numeratorRow.size(); }
-  std::size_t groupRows() const { return AGRPADLAR.size(); }
+  std::size_t groupRows() const { return groupReportNames.size(); }
 };
 
 struct ReportContext {
   // Report parameters, under the optimizer's names.
-  std::string CHAYSA, CPBIRI, CABIRI;
-  double NKKAPA = kPercentMode;
-  std::vector<std::string> AURETICI;              // heading lines of the operation and the ration
+  std::string animalCountText, currencyText, weightUnitText;
+  double mixingMode = kPercentMode;
+  std::vector<std::string> producerHeadingLines;              // heading lines of the operation and the ration
   std::vector<std::string> G_ADESC;               // animal description
-  std::vector<std::string> G_BMADLAR, G_BMBIRIM;  // nutrient names and units
+  std::vector<std::string> nutrientNames, nutrientUnits;  // nutrient names and units
   // Split the selected feeds into roughages (keys in the roughage list) and concentrates;
   // set when the problem file is in the current operation's ration register.
   bool split = false;
   std::vector<std::string> roughages;
   // Report-format settings: selected feeds, unselected feeds, nutrient, ratio, feed and
   // group limitations (the detail report prints only these sections).
-  bool RF_SECYM = true, RF_SECMYM = true, RF_BMLIM = true, RF_BMOLIM = true, RF_YMLIM = true,
-       RF_GRPLIM = true;
+  bool showSelectedFeeds = true, showUnselectedFeeds = true, showNutrientLimits = true, showRatioLimits = true, showFeedLimits = true,
+       showGroupLimits = true;
   bool readyMatrix = false;  // formula data source "Ready Matrix"
   bool wordpadViewer = false;
   std::string problemFile;  // full path of the open problem file
@@ -161,12 +161,12 @@ std::vector<std::string> missedLimits(const SolvedRun& run, const ReportContext&
 
 // Build the report and write it to the report file of the problem (RFILEANDTEXT, which makes
 // it the current report or tells the user it could not be written). True when written.
-bool SONUCDOSYA(const SolvedRun& run, const ReportContext& context);
-bool SONUCOZET(const SolvedRun& run, const ReportContext& context);
+bool resultFile(const SolvedRun& run, const ReportContext& context);
+bool resultSummary(const SolvedRun& run, const ReportContext& context);
 
 // The report a run asks for once the parameters are confirmed: the summary when the
 // parameters say so, else the detail report, on the active problem. `heading` is what
-// URETICIDETAYI returned; `roughages` is the roughage list when the problem file is in the
+// producerDetail returned; `roughages` is the roughage list when the problem file is in the
 // current operation's ration register (the selected feeds are then split into roughages and
 // concentrates), nothing otherwise. True when the report file was written.
 bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,

@@ -57,13 +57,13 @@ class SummaryReport {
         t_(reports::reportTables()) {}
 
   std::string build() {
-    reports::SETOZET(true);
-    t_.G_RAPKABA = c_.split;
-    percent_ = c_.NKKAPA == kPercentMode;
+    reports::setSummary(true);
+    t_.roughageSplit = c_.split;
+    percent_ = c_.mixingMode == kPercentMode;
     dm_ = percent_ ? 2 : 0;
     captions_ = percent_ ? std::array<std::string, 3>{"Air", "Dry,", "-----%-----"}
                          : std::array<std::string, 3>{"In The", "Mixer,", "---Kg/Kg---"};
-    animals_ = rt::Val(c_.CHAYSA);
+    animals_ = rt::Val(c_.animalCountText);
     collectFeeds();
     heading();
     feedTable();
@@ -76,35 +76,35 @@ class SummaryReport {
  private:
   // Kg as fed given per day to the herd, unrounded.
   double givenPerDay(std::size_t j, double d) const {
-    if (run_.NKMPOS == 0) return 0.0;
-    const double dmPercent = j <= run_.AKMORAN.size() ? run_.AKMORAN[j - 1] : 0.0;
+    if (run_.dryMatterPosition == 0) return 0.0;
+    const double dmPercent = j <= run_.dryMatterPercents.size() ? run_.dryMatterPercents[j - 1] : 0.0;
     return RDIV(d, dmPercent) * 100 * animals_;
   }
 
   void collectFeeds() {
-    std::vector<double> d(run_.NYMSAY, 0.0);
+    std::vector<double> d(run_.feedCount2, 0.0);
     // The last basis of a run without an optimum is no ration: nothing is listed or costed.
     if (!run_._LOPTI) return;
-    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
-      const auto it = std::find(run_.ATEMEL.begin(), run_.ATEMEL.end(), j);
-      if (it == run_.ATEMEL.end()) continue;
-      const auto p = static_cast<std::size_t>(it - run_.ATEMEL.begin());
-      d[j - 1] = run_.ATEMELDEG[p];
+    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
+      const auto it = std::find(run_.basisColumns.begin(), run_.basisColumns.end(), j);
+      if (it == run_.basisColumns.end()) continue;
+      const auto p = static_cast<std::size_t>(it - run_.basisColumns.begin());
+      d[j - 1] = run_.basisValues[p];
       total_ += d[j - 1];
-      cost_ += run_.ATEMELMAL[p] * run_.ATEMELDEG[p];
+      cost_ += run_.basisCosts[p] * run_.basisValues[p];
       g1_ += M(givenPerDay(j, d[j - 1]), 3);
       given_ += givenPerDay(j, d[j - 1]);
     }
-    for (std::size_t j = 1; j <= run_.NYMSAY; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
       if (!(d[j - 1] > 0)) continue;
       Feed f;
-      f.key = j <= run_.AYMADLAR.size() ? run_.AYMADLAR[j - 1] : std::string();
+      f.key = j <= run_.feedKeys.size() ? run_.feedKeys[j - 1] : std::string();
       f.d = d[j - 1];
       const double given = givenPerDay(j, f.d);
       f.g = M(given, 2);
       // The shares of the detail report: from the unrounded amounts, each printed rounded,
       // their totals rounded once.
-      f.m = mixingValue(given, given_, c_.NKKAPA);
+      f.m = mixingValue(given, given_, c_.mixingMode);
       f.p = dryMatterShare(f.d, total_);
       listedP_ += f.p;
       listedM_ += f.m;
@@ -138,12 +138,12 @@ class SummaryReport {
       out_.blank();
       const std::string noCost = "No optimum solution: no daily cost.";
       out_.line(B(5) + "§ COST STATUS: " + noCost);
-      t_.G_HR_MALDURUM = noCost;
+      t_.costStatusText = noCost;
     } else {
       const std::string cost = NT(cost_, 3);
       out_.line(B(5) + "§ COST STATUS: Daily Cost = " + cost + style_.summaryCostWord +
-                c_.CPBIRI + "/Day");
-      t_.G_HR_MALDURUM = "Daily Cost = " + cost + " per Animal " + c_.CPBIRI + "/Day";
+                c_.currencyText + "/Day");
+      t_.costStatusText = "Daily Cost = " + cost + " per Animal " + c_.currencyText + "/Day";
     }
     out_.blank();
     out_.line(B(5) + "§ CURRENT SOLUTION:");
@@ -152,8 +152,8 @@ class SummaryReport {
   // The ration code of the first heading line: the text from the second character after its
   // last colon, when the line holds exactly two colons.
   std::string rationCode() const {
-    if (!c_.AURETICI.empty()) {
-      const std::string& first = c_.AURETICI.front();
+    if (!c_.producerHeadingLines.empty()) {
+      const std::string& first = c_.producerHeadingLines.front();
       if (std::count(first.begin(), first.end(), ':') == 2) {
         return rt::SubStr(first, rt::RAt(":", first) + 2);
       }
@@ -171,11 +171,11 @@ class SummaryReport {
               C(captions_[1], 11) + B(1) + C("GPD,", 11) + B(1) + (wide ? C("GPD,", 11) : ""));
     out_.line(B(7) + D(U'-', 30) + B(1) + "---Kg/Kg---" + B(1) + "-----%-----" + B(1) +
               C(captions_[2], 11) + B(1) + "---Kg/Kg---" + B(1) + (wide ? "-----%-----" : ""));
-    t_.G_HB_SECYM.push_back({C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 11),
+    t_.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 11),
                              C(captions_[0], 11), C(herd, 11), c_.split ? C("Sub", 11) : B(11)});
-    t_.G_HB_SECYM.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_[1], 11),
+    t_.selectedFeedCaptions.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_[1], 11),
                              C("GPD,", 11), wide ? C("GPD,", 11) : B(11)});
-    t_.G_HB_SECYM.push_back({B(30), C("Kg/Kg", 11), C("%", 11),
+    t_.selectedFeedCaptions.push_back({B(30), C("Kg/Kg", 11), C("%", 11),
                              C(rt::StrTran(captions_[2], "-"), 11), C("Kg/Kg", 11),
                              wide ? C("%", 11) : B(11)});
 
@@ -189,19 +189,19 @@ class SummaryReport {
       for (const auto& f : all_.feeds) {
         Cells row = feedCells(f, percent_ ? B(11) : C(N11(all_.share(f), 2), 11));
         out_.line(join(row, percent_ ? 5 : 6, &f));
-        t_.G_HR_SECYM.push_back(std::move(row));
+        t_.selectedFeedRows.push_back(std::move(row));
       }
     }
     out_.line(shortSeparator);
-    const std::string label = "TOTAL (" + rt::AllTrim(c_.CABIRI) + ")";
+    const std::string label = "TOTAL (" + rt::AllTrim(c_.weightUnitText) + ")";
     const std::string rowLabel =
-        (c_.split ? style_.summarySplitTotal : std::string("TOTAL (")) + rt::AllTrim(c_.CABIRI) + ")";
+        (c_.split ? style_.summarySplitTotal : std::string("TOTAL (")) + rt::AllTrim(c_.weightUnitText) + ")";
     const std::string x4 = c_.split ? R("-  ", 11) : percent_ ? "" : N11(all_.shareSum(), 2);
     const std::string shares = N11(M(listedP_, 2), 2);
     const std::string mixes = N11(M(listedM_, dm_), dm_);
     out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(shares, 11) + B(1) +
               R(mixes, 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
-    t_.G_HR_SECYM.push_back({L(rowLabel, 30), N11(total_, 3), shares, mixes, N11(g1_, 3), x4});
+    t_.selectedFeedRows.push_back({L(rowLabel, 30), N11(total_, 3), shares, mixes, N11(g1_, 3), x4});
     out_.line(shortSeparator);
   }
 
@@ -221,17 +221,17 @@ class SummaryReport {
   void group(const std::string& marker, const std::string& rowMarker, const FeedList& list,
              const std::string& separator, bool first) {
     out_.raw(B(7) + L(marker, 100));
-    t_.G_HR_SECYM.push_back({L(rowMarker, 30), B(11), B(11), B(11), B(11), B(11)});
+    t_.selectedFeedRows.push_back({L(rowMarker, 30), B(11), B(11), B(11), B(11), B(11)});
     for (const auto& f : list.feeds) {
       Cells row = feedCells(f, C(N11(list.share(f), 2), 11));
       out_.line(join(row, 6, &f));
-      t_.G_HR_SECYM.push_back(std::move(row));
+      t_.selectedFeedRows.push_back(std::move(row));
     }
     out_.line(separator);
     Cells sub = {L("Sub Total:", 30), N11(list.sumD, 3), N11(M(list.sumP, 2), 2),
                  N11(M(list.sumM, dm_), dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
     out_.raw(B(7) + L(join(sub, 6).substr(7), 100));
-    t_.G_HR_SECYM.push_back(std::move(sub));
+    t_.selectedFeedRows.push_back(std::move(sub));
     if (first) out_.line(separator);
   }
 

@@ -122,7 +122,7 @@ class Extraction {
 
   ResultTables build() {
     // The solution cells hold a ration when the run before found one (its cost is kept).
-    const bool held = p_.G_COZMAL != 0;
+    const bool held = p_.solveCost != 0;
     p_.lastRunNoRation = !solved_;
     p_.previousKept = !solved_ || !held;
     feeds();
@@ -155,7 +155,7 @@ class Extraction {
       } else if (solved_) {
         row[3] = maximumPrice(j);
       }
-      t_.AYMSONUC.push_back(std::move(row));
+      t_.feedResults.push_back(std::move(row));
     }
   }
 
@@ -170,24 +170,24 @@ class Extraction {
 
   void totals() {
     // A run without a ration leaves the previous solution's figures as they were.
-    if (solved_ && p_.G_ACOZTOP != 0) p_.G_OCOZTOP = p_.G_ACOZTOP;
-    p_.G_ACOZTOP = MROUND(ration_.dm, 3);
+    if (solved_ && p_.activeSolutionTotal != 0) p_.optimalSolutionTotal = p_.activeSolutionTotal;
+    p_.activeSolutionTotal = MROUND(ration_.dm, 3);
     p_.G_GVERTOP = MROUND(ration_.asFed, 3);
     // Each share comes from the feed's own amount, not from its rounded cell: a one-feed ration
     // is 100.00 % of itself, and the shares add up to 100.
     double sum = 0;
-    for (std::size_t j = 0; j < t_.AYMSONUC.size(); ++j) {
-      ResultRow& row = t_.AYMSONUC[j];
+    for (std::size_t j = 0; j < t_.feedResults.size(); ++j) {
+      ResultRow& row = t_.feedResults[j];
       if (rt::IsBlank(row[0])) continue;
       const double share = shareOfRation(j < ration_.x.size() ? ration_.x[j] : 0.0);
       sum += share;
       row[1] = N(MROUND(share, 2), 11, 2);
     }
-    p_.G_YUZDETOP = MROUND(sum, 3);
-    if (solved_ && p_.G_COZMAL != 0) p_.G_OCOZMAL = p_.G_COZMAL;
-    p_.G_COZSAY += 1;
-    p_.G_COZMAL = MROUND(ration_.cost, 3);
-    p_.G_PRMDEG = true;
+    p_.percentTotal2 = MROUND(sum, 3);
+    if (solved_ && p_.solveCost != 0) p_.optimalSolutionCost = p_.solveCost;
+    p_.solutionCount += 1;
+    p_.solveCost = MROUND(ration_.cost, 3);
+    p_.parametersChanged = true;
   }
 
   // An amount of dry matter as a share (%) of the ration's dry matter.
@@ -197,7 +197,7 @@ class Extraction {
     for (int i = 0; i < model_.nutrientReportRows; ++i) {
       const ReportRow& row = model_.reportRows[static_cast<std::size_t>(i)];
       if (!solved_) {
-        t_.ABMSONUC.push_back(blankPair());
+        t_.nutrientResults.push_back(blankPair());
         continue;
       }
       double value;
@@ -209,7 +209,7 @@ class Extraction {
       } else {
         value = supply(model_.nutrientMatrix[static_cast<std::size_t>(i)], scale(row.name), ration_);
       }
-      t_.ABMSONUC.push_back(limitRow(run_, row, value, RDIV(1.0, scale(row.name))));
+      t_.nutrientResults.push_back(limitRow(run_, row, value, RDIV(1.0, scale(row.name))));
     }
   }
 
@@ -221,9 +221,9 @@ class Extraction {
     for (std::size_t k = 0; k < count; ++k) rows.push_back(ratioRow(k));
     const std::size_t given = run_.intake.input.ratios.size();
     for (const auto& source : run_.intake.ratioRows)
-      t_.ABMOSONUC.push_back(source.input >= 0 ? rows[static_cast<std::size_t>(source.input)]
+      t_.ratioResults.push_back(source.input >= 0 ? rows[static_cast<std::size_t>(source.input)]
                                                : blankPair());
-    for (std::size_t k = given; k < count; ++k) t_.ABMOSONUC.push_back(rows[k]);
+    for (std::size_t k = given; k < count; ++k) t_.ratioResults.push_back(rows[k]);
   }
 
   ResultRow ratioRow(std::size_t k) const {
@@ -244,11 +244,11 @@ class Extraction {
     for (const ReportRow& row : model_.reportRows) {
       if (row.section != ReportSection::Group) continue;
       if (!solved_) {
-        t_.AGRPSONUC.push_back(blankPair());
+        t_.groupResults.push_back(blankPair());
         t_.groupShares.push_back(0.0);
       } else {
         const double amount = supply(model_.groupMatrix[g], 1.0, ration_);
-        t_.AGRPSONUC.push_back(limitRow(run_, row, amount, 1.0));
+        t_.groupResults.push_back(limitRow(run_, row, amount, 1.0));
         t_.groupShares.push_back(shareOfRation(amount));
       }
       ++g;
@@ -278,7 +278,7 @@ void writeSolution(const ActiveProblem& p, Row& row, const SolutionCells& c,
                    const std::vector<std::pair<int, std::string>>& cells, bool savedFlag,
                    bool hasResult) {
   widen(row, c.savedChange + 1);
-  const bool again = p.G_COZSAY >= 2;
+  const bool again = p.solutionCount >= 2;
   if (again && hasResult && !p.previousKept) cell(row, c.previous) = cell(row, c.solution);
   for (const auto& [k, text] : cells) cell(row, k) = text;
   if (!hasResult) return;
@@ -304,10 +304,10 @@ PublishedTables& publishedTables() {
 
 void GETGLOBARRAYS(const ResultTables& t) {
   auto& g = publishedTables();
-  g.G_YMSONUC = t.AYMSONUC;
-  g.G_BMSONUC = t.ABMSONUC;
-  g.G_BMOSONUC = t.ABMOSONUC;
-  g.G_GRPSONUC = t.AGRPSONUC;
+  g.feedResult = t.feedResults;
+  g.nutrientResult = t.nutrientResults;
+  g.ratioResult = t.ratioResults;
+  g.groupResult = t.groupResults;
 }
 
 ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
@@ -321,10 +321,10 @@ void emptySolution(ActiveProblem& p) {
   namespace grp = problem::grp;
   auto& published = publishedTables();
   published = {};
-  published.G_YMSONUC.assign(p.G_YMGIR.size(), ResultRow(4, kBlank));
-  published.G_BMSONUC.assign(p.G_BMGIR.size(), blankPair());
-  published.G_BMOSONUC.assign(p.G_BMOGIR.size(), blankPair());
-  published.G_GRPSONUC.assign(p.G_GRPGIR.size(), blankPair());
+  published.feedResult.assign(p.feedEntry.size(), ResultRow(4, kBlank));
+  published.nutrientResult.assign(p.nutrientEntry.size(), blankPair());
+  published.ratioResult.assign(p.ratioEntry.size(), blankPair());
+  published.groupResult.assign(p.groupEntry.size(), blankPair());
   const auto blank = [](std::vector<Row>& rows, std::initializer_list<int> cells, bool& changed) {
     for (Row& row : rows) {
       for (int k : cells) {
@@ -335,117 +335,117 @@ void emptySolution(ActiveProblem& p) {
       }
     }
   };
-  blank(p.G_YMGIR, {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}, p.G_YMDEG);
-  blank(p.G_BMGIR, {nutrient2::SOLUTION, nutrient2::SHADOW}, p.G_BMDEG);
-  blank(p.G_BMOGIR, {ratio2::SOLUTION, ratio2::SHADOW}, p.G_BMODEG);
-  blank(p.G_GRPGIR, {grp::SOLUTION, grp::DMI_PERCENT, grp::SHADOW}, p.G_GRPDEG);
-  if (p.G_COZSAY > 0) {
+  blank(p.feedEntry, {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}, p.feedChanged);
+  blank(p.nutrientEntry, {nutrient2::SOLUTION, nutrient2::SHADOW}, p.nutrientChanged);
+  blank(p.ratioEntry, {ratio2::SOLUTION, ratio2::SHADOW}, p.ratioChanged);
+  blank(p.groupEntry, {grp::SOLUTION, grp::DMI_PERCENT, grp::SHADOW}, p.groupChanged);
+  if (p.solutionCount > 0) {
     p.lastRunNoRation = true;
     p.previousKept = true;
-    if (p.G_COZMAL != 0 || p.G_ACOZTOP != 0) p.G_PRMDEG = true;
+    if (p.solveCost != 0 || p.activeSolutionTotal != 0) p.parametersChanged = true;
   }
-  p.G_COZMAL = 0;
-  p.G_ACOZTOP = p.G_YUZDETOP = p.G_GVERTOP = 0;
-  p.G_KABAYUZDE = p.G_KESIFYUZDE = 0;
-  p.G_OPTDURUM.assign(1, 'H');
+  p.solveCost = 0;
+  p.activeSolutionTotal = p.percentTotal2 = p.G_GVERTOP = 0;
+  p.roughagePercent = p.concentratePercent = 0;
+  p.optimumState.assign(1, 'H');
   p.solvedInputs = problem::solutionInputsKey(p);
 }
 
 void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace feed2 = problem::feed2;
-  p.G_MCFARKTOP = 0;
-  p.G_MCOZTOP = 0;
-  const auto available = std::count_if(p.G_YMGIR.begin(), p.G_YMGIR.end(), [](const Row& r) {
+  p.manualDifferenceTotal = 0;
+  p.manualSolutionTotal = 0;
+  const auto available = std::count_if(p.feedEntry.begin(), p.feedEntry.end(), [](const Row& r) {
     return r.size() > static_cast<std::size_t>(feed2::AVAILABLE) && !rt::IsBlank(r[feed2::AVAILABLE]);
   });
-  p.G_MCOZVAR = available >= 2;
-  if (t.AYMSONUC.empty()) return;
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    Row& row = p.G_YMGIR[i];
+  p.manualSolutionExists = available >= 2;
+  if (t.feedResults.empty()) return;
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    Row& row = p.feedEntry[i];
     widen(row, feed2::CELLS);
     const auto it = std::find(in.feedRow.begin(), in.feedRow.end(), static_cast<int>(i));
-    if (it == in.feedRow.end() || static_cast<std::size_t>(it - in.feedRow.begin()) >= t.AYMSONUC.size()) {
+    if (it == in.feedRow.end() || static_cast<std::size_t>(it - in.feedRow.begin()) >= t.feedResults.size()) {
       for (int k : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) cell(row, k) = kBlank;
       continue;
     }
-    const ResultRow& result = t.AYMSONUC[static_cast<std::size_t>(it - in.feedRow.begin())];
+    const ResultRow& result = t.feedResults[static_cast<std::size_t>(it - in.feedRow.begin())];
     writeSolution(p, row, {feed2::SOLUTION, feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED, feed2::SAVED_CHANGE},
                   {{feed2::SOLUTION, result[0]}, {feed2::DM_PERCENT, result[1]}, {feed2::AS_FED, result[2]},
                    {feed2::MAX_PRICE, result[3]}},
-                  p.G_YMKCOZVAR, solved);
-    if (p.G_COZSAY > 0 && p.G_MCOZVAR) {
+                  p.feedSavedSolutionExists, solved);
+    if (p.solutionCount > 0 && p.manualSolutionExists) {
       const double fed = cellValue(cell(row, feed2::AS_FED));
       const double av = cellValue(cell(row, feed2::AVAILABLE));
-      p.G_MCOZTOP += av;
+      p.manualSolutionTotal += av;
       if (!solved) {
         // No ration: the difference stays as it was, like the other difference cells.
       } else if (fed == 0 && av == 0) {
         cell(row, feed2::AVAILABLE_CHANGE) = kBlank;
       } else {
         cell(row, feed2::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
-        p.G_MCFARKTOP += fed - av;
+        p.manualDifferenceTotal += fed - av;
       }
     }
   }
-  p.G_YMDEG = true;
+  p.feedChanged = true;
 }
 
 void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace nutrient2 = problem::nutrient2;
-  if (t.ABMSONUC.empty()) return;
+  if (t.nutrientResults.empty()) return;
   const SolutionCells c{nutrient2::SOLUTION, nutrient2::PREVIOUS, nutrient2::PREVIOUS_CHANGE, nutrient2::SAVED,
                         nutrient2::SAVED_CHANGE};
-  for (std::size_t k = 0; k < in.nutrientRow.size() && k < t.ABMSONUC.size(); ++k)
-    writeSolution(p, p.G_BMGIR[static_cast<std::size_t>(in.nutrientRow[k])], c,
-                  {{nutrient2::SOLUTION, t.ABMSONUC[k][0]}, {nutrient2::SHADOW, t.ABMSONUC[k][1]}},
-                  p.G_BMKCOZVAR, solved);
-  blankUnnamed(p.G_BMGIR, in.nutrientRow, nutrient2::SOLUTION, 2);
-  p.G_BMDEG = true;
+  for (std::size_t k = 0; k < in.nutrientRow.size() && k < t.nutrientResults.size(); ++k)
+    writeSolution(p, p.nutrientEntry[static_cast<std::size_t>(in.nutrientRow[k])], c,
+                  {{nutrient2::SOLUTION, t.nutrientResults[k][0]}, {nutrient2::SHADOW, t.nutrientResults[k][1]}},
+                  p.nutrientSavedSolutionExists, solved);
+  blankUnnamed(p.nutrientEntry, in.nutrientRow, nutrient2::SOLUTION, 2);
+  p.nutrientChanged = true;
 }
 
 void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace ratio2 = problem::ratio2;
-  if (t.ABMOSONUC.empty()) return;
+  if (t.ratioResults.empty()) return;
   const SolutionCells c{ratio2::SOLUTION, ratio2::PREVIOUS, ratio2::PREVIOUS_CHANGE, ratio2::SAVED,
                         ratio2::SAVED_CHANGE};
   std::vector<int> named;
-  for (std::size_t k = 0; k < in.ratioRows.size() && k < t.ABMOSONUC.size(); ++k) {
+  for (std::size_t k = 0; k < in.ratioRows.size() && k < t.ratioResults.size(); ++k) {
     const RatioSource& source = in.ratioRows[k];
     named.push_back(source.problemRow);
-    writeSolution(p, p.G_BMOGIR[static_cast<std::size_t>(source.problemRow)], c,
-                  {{ratio2::SOLUTION, t.ABMOSONUC[k][0]}, {ratio2::SHADOW, t.ABMOSONUC[k][1]}},
-                  p.G_BMOKCOZVAR, solved && source.input >= 0);
+    writeSolution(p, p.ratioEntry[static_cast<std::size_t>(source.problemRow)], c,
+                  {{ratio2::SOLUTION, t.ratioResults[k][0]}, {ratio2::SHADOW, t.ratioResults[k][1]}},
+                  p.ratioSavedSolutionExists, solved && source.input >= 0);
   }
-  blankUnnamed(p.G_BMOGIR, named, ratio2::SOLUTION, 2);
-  p.G_BMODEG = true;
+  blankUnnamed(p.ratioEntry, named, ratio2::SOLUTION, 2);
+  p.ratioChanged = true;
 }
 
 void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace grp = problem::grp;
-  if (t.AGRPSONUC.empty()) return;
-  for (std::size_t k = 0; k < in.groupRow.size() && k < t.AGRPSONUC.size(); ++k) {
+  if (t.groupResults.empty()) return;
+  for (std::size_t k = 0; k < in.groupRow.size() && k < t.groupResults.size(); ++k) {
     const int g = in.groupRow[k];
-    const ResultRow& result = t.AGRPSONUC[k];
+    const ResultRow& result = t.groupResults[k];
     double share = 0;
     if (k < t.groupShares.size()) {
       share = MROUND(t.groupShares[k], 2);
-    } else if (const double amount = cellValue(result[0]); p.G_ACOZTOP > 0 && amount != 0) {
-      share = MROUND(RDIV(amount, p.G_ACOZTOP) * 100, 2);
+    } else if (const double amount = cellValue(result[0]); p.activeSolutionTotal > 0 && amount != 0) {
+      share = MROUND(RDIV(amount, p.activeSolutionTotal) * 100, 2);
     }
-    if (ISKABYEM(p, g)) {
-      p.G_KABAYUZDE = share;
-    } else if (ISKESYEM(p, g)) {
-      p.G_KESIFYUZDE = share;
+    if (isRoughage2(p, g)) {
+      p.roughagePercent = share;
+    } else if (isConcentrate(p, g)) {
+      p.concentratePercent = share;
     }
-    writeSolution(p, p.G_GRPGIR[static_cast<std::size_t>(g)],
+    writeSolution(p, p.groupEntry[static_cast<std::size_t>(g)],
                   {grp::SOLUTION, grp::PREVIOUS, grp::PREVIOUS_CHANGE, grp::SAVED, grp::SAVED_CHANGE},
                   {{grp::SOLUTION, result[0]},
                    {grp::DMI_PERCENT, solved ? N(share, 11, 2) : kBlank},
                    {grp::SHADOW, result[1]}},
-                  p.G_GRPKCOZVAR, solved);
+                  p.groupSavedSolutionExists, solved);
   }
-  blankUnnamed(p.G_GRPGIR, in.groupRow, grp::SOLUTION, 3);
-  p.G_GRPDEG = true;
+  blankUnnamed(p.groupEntry, in.groupRow, grp::SOLUTION, 3);
+  p.groupChanged = true;
 }
 
 }  // namespace vexa::optimizer

@@ -30,10 +30,10 @@ namespace vexa::optimizer {
 using ResultRow = std::vector<std::string>;
 
 struct ResultTables {
-  std::vector<ResultRow> AYMSONUC;   // per feed: kg DM, % of DM, kg as fed, maximum price
-  std::vector<ResultRow> ABMSONUC;   // per nutrient row: calculated value, shadow price
-  std::vector<ResultRow> ABMOSONUC;  // per ratio row: calculated value, shadow price
-  std::vector<ResultRow> AGRPSONUC;  // per group row: kg DM of the members, shadow price
+  std::vector<ResultRow> feedResults;   // per feed: kg DM, % of DM, kg as fed, maximum price
+  std::vector<ResultRow> nutrientResults;   // per nutrient row: calculated value, shadow price
+  std::vector<ResultRow> ratioResults;  // per ratio row: calculated value, shadow price
+  std::vector<ResultRow> groupResults;  // per group row: kg DM of the members, shadow price
   // Per group row: the members' share (%) of the ration's dry matter, from the unrounded amounts.
   std::vector<double> groupShares;
 };
@@ -41,7 +41,7 @@ struct ResultTables {
 // The tables of the last automatic run, for the entry window that asked for it. They stay until
 // the next automatic run.
 struct PublishedTables {
-  std::vector<ResultRow> G_YMSONUC, G_BMSONUC, G_BMOSONUC, G_GRPSONUC;
+  std::vector<ResultRow> feedResult, nutrientResult, ratioResult, groupResult;
 };
 PublishedTables& publishedTables();
 void GETGLOBARRAYS(const ResultTables& tables);

@@ -58,95 +58,95 @@ std::size_t solutionInputsKey(const ActiveProblem& p) {
     }
     text += '\x1d';
   };
-  rows(p.G_YMGIR, feed2::UPPER + 1);
-  for (const bool inStock : p.G_YMSTOKVY) text += inStock ? '1' : '0';
+  rows(p.feedEntry, feed2::UPPER + 1);
+  for (const bool inStock : p.feedInStock) text += inStock ? '1' : '0';
   add("");
-  for (const std::string& key : p.G_YMADLAR) add(key);
-  for (const std::string& name : p.G_BMADLAR) add(name);
-  rows(p.G_BMGIR, nutrient2::UPPER + 1);
-  rows(p.G_BMOGIR, ratio2::UPPER + 1);
-  for (const std::string& name : p.G_GRPADLAR) add(name);
-  rows(p.G_GRPGIR, grp::UPPER + 1);
-  matrix(p.G_GRPMAT);
-  matrix(p.G_AKTMAT);
-  add(std::to_string(p.G_GIRMOD) + "/" + std::to_string(p.G_BMSISTEM));
+  for (const std::string& key : p.feedNames) add(key);
+  for (const std::string& name : p.nutrientNames) add(name);
+  rows(p.nutrientEntry, nutrient2::UPPER + 1);
+  rows(p.ratioEntry, ratio2::UPPER + 1);
+  for (const std::string& name : p.groupNames) add(name);
+  rows(p.groupEntry, grp::UPPER + 1);
+  matrix(p.groupMat);
+  matrix(p.activeMatrix);
+  add(std::to_string(p.entryMode) + "/" + std::to_string(p.nutrientSystem));
   return std::hash<std::string>{}(text);
 }
 
 bool solutionStale(const ActiveProblem& p) {
-  return !p.G_OPTDURUM.empty() && p.solvedInputs != solutionInputsKey(p);
+  return !p.optimumState.empty() && p.solvedInputs != solutionInputsKey(p);
 }
 
 void ActiveProblem::reset() {
-  const int system = G_BMSISTEM;
-  const int mode = G_GIRMOD;
+  const int system = nutrientSystem;
+  const int mode = entryMode;
   *this = ActiveProblem{};
-  G_BMSISTEM = system;
-  G_GIRMOD = mode;
+  nutrientSystem = system;
+  entryMode = mode;
 }
 
 bool ActiveProblem::anyChanged() const {
-  return G_YMDEG || G_YMLSTDEG || G_YMMIKDEG || G_BMDEG || G_BMODEG || G_GRPDEG || G_MATDEG ||
-         G_PRMDEG || G_BITDEG || G_GMODDEG;
+  return feedChanged || feedListChanged || feedAmountChanged || nutrientChanged || ratioChanged || groupChanged || matChanged ||
+         parametersChanged || animalBlockChanged || entryModeChanged;
 }
 
 void ActiveProblem::setAllChanged() {
-  G_YMDEG = G_YMLSTDEG = G_YMMIKDEG = G_BMDEG = G_BMODEG = G_GRPDEG = G_MATDEG = G_PRMDEG =
-      G_BITDEG = G_GMODDEG = true;
+  feedChanged = feedListChanged = feedAmountChanged = nutrientChanged = ratioChanged = groupChanged = matChanged = parametersChanged =
+      animalBlockChanged = entryModeChanged = true;
 }
 
 bool ActiveProblem::hasEnoughData() const {
-  return G_YMADLAR.size() >= 2 && G_BMADLAR.size() >= 2 && G_AKTMAT.size() >= 2 &&
-         G_AKTMAT.front().size() >= 2;
+  return feedNames.size() >= 2 && nutrientNames.size() >= 2 && activeMatrix.size() >= 2 &&
+         activeMatrix.front().size() >= 2;
 }
 
-int ActiveProblem::findFeed(std::string_view key) const { return findKey(G_YMADLAR, key); }
-int ActiveProblem::findNutrient(std::string_view name) const { return findKey(G_BMADLAR, name); }
-int ActiveProblem::findGroup(std::string_view name) const { return findKey(G_GRPADLAR, name); }
+int ActiveProblem::findFeed(std::string_view key) const { return findKey(feedNames, key); }
+int ActiveProblem::findNutrient(std::string_view name) const { return findKey(nutrientNames, name); }
+int ActiveProblem::findGroup(std::string_view name) const { return findKey(groupNames, name); }
 
 void ActiveProblem::removeFeedAt(int pos) {
-  if (pos < 0 || pos >= static_cast<int>(G_YMADLAR.size())) return;
-  eraseAt(G_YMADLAR, pos);
-  eraseAt(G_YMGIR, pos);
-  eraseAt(G_YMSTOKVY, pos);
-  eraseAt(G_YMMANMIK, pos);
-  G_YMDEG = G_YMLSTDEG = G_YMMIKDEG = true;
+  if (pos < 0 || pos >= static_cast<int>(feedNames.size())) return;
+  eraseAt(feedNames, pos);
+  eraseAt(feedEntry, pos);
+  eraseAt(feedInStock, pos);
+  eraseAt(feedManAmount, pos);
+  feedChanged = feedListChanged = feedAmountChanged = true;
   DELMATCOL(pos);
   DELGMATCOL(pos);
 }
 
 void ActiveProblem::removeNutrientAt(int pos) {
-  if (pos < 0 || pos >= static_cast<int>(G_BMADLAR.size())) return;
-  eraseAt(G_BMADLAR, pos);
-  eraseAt(G_BMGIR, pos);
-  eraseAt(G_BMBIRIM, pos);
-  G_BMDEG = true;
+  if (pos < 0 || pos >= static_cast<int>(nutrientNames.size())) return;
+  eraseAt(nutrientNames, pos);
+  eraseAt(nutrientEntry, pos);
+  eraseAt(nutrientUnits, pos);
+  nutrientChanged = true;
   DELMATROW(pos);
 }
 
 void ActiveProblem::DELMATCOL(int pos) {
-  if (eraseColumn(G_AKTMAT, pos)) G_MATDEG = true;
+  if (eraseColumn(activeMatrix, pos)) matChanged = true;
 }
 
 void ActiveProblem::DELMATROW(int pos) {
-  if (pos < 0 || pos >= static_cast<int>(G_AKTMAT.size())) return;
-  eraseAt(G_AKTMAT, pos);
-  G_MATDEG = true;
+  if (pos < 0 || pos >= static_cast<int>(activeMatrix.size())) return;
+  eraseAt(activeMatrix, pos);
+  matChanged = true;
 }
 
 void ActiveProblem::DELGMATCOL(int pos) {
-  if (eraseColumn(G_GRPMAT, pos)) G_GRPDEG = true;
+  if (eraseColumn(groupMat, pos)) groupChanged = true;
 }
 
-void ActiveProblem::ORANIDASIL2(std::string_view nutrient) {
+void ActiveProblem::deleteRatiosOfNutrient(std::string_view nutrient) {
   const std::string name = rt::AllTrim(nutrient);
-  for (std::size_t i = 0; i < G_BMOGIR.size();) {
-    const Row& r = G_BMOGIR[i];
+  for (std::size_t i = 0; i < ratioEntry.size();) {
+    const Row& r = ratioEntry[i];
     const bool uses = (r.size() > ratio2::NUMERATOR && rt::sameKey(r[ratio2::NUMERATOR], name)) ||
                       (r.size() > ratio2::DENOMINATOR && rt::sameKey(r[ratio2::DENOMINATOR], name));
     if (uses) {
-      G_BMOGIR.erase(G_BMOGIR.begin() + static_cast<long>(i));
-      G_BMODEG = true;
+      ratioEntry.erase(ratioEntry.begin() + static_cast<long>(i));
+      ratioChanged = true;
     } else {
       ++i;
     }

@@ -5,7 +5,7 @@
 // hand-over edit it, the optimizers solve into it and the writer stores it.
 //
 // Members keep the names under which every part of the program knows these values
-// (G_YMADLAR, G_BMGIR, ...). Rows of the tables are matched by key (findFeed, findNutrient,
+// (feedNames, nutrientEntry, ...). Rows of the tables are matched by key (findFeed, findNutrient,
 // findGroup), never by a grid position.
 #include <cstddef>
 #include <map>
@@ -82,19 +82,19 @@ struct ExactBound {
 
 struct ActiveProblem {
   // --- tables -------------------------------------------------------------------------------
-  std::vector<std::string> G_YMADLAR;  // feed keys: trimmed name, or the INRA code (INRA system)
-  std::vector<Row> G_YMGIR;            // feed rows, parallel to G_YMADLAR
-  std::vector<bool> G_YMSTOKVY;        // in-stock flags, parallel to G_YMADLAR
-  std::vector<bool> G_YMSTOKGR;        // the same in the row order of the open feed grid
-  std::vector<std::string> G_YMMANMIK; // manual-formulation amounts, parallel to G_YMADLAR
-  std::vector<std::string> G_BMADLAR;  // nutrient names (trimmed)
-  std::vector<std::string> G_BMBIRIM;  // nutrient units (trimmed), parallel to G_BMADLAR
-  std::vector<Row> G_BMGIR;            // nutrient rows
-  std::vector<Row> G_BMOGIR;           // nutrient-ratio rows
-  std::vector<std::string> G_GRPADLAR; // feed-group names (trimmed)
-  std::vector<Row> G_GRPGIR;           // feed-group rows
-  std::vector<Cells> G_GRPMAT;         // group membership: a row per group, a cell per feed
-  std::vector<Cells> G_AKTMAT;         // active matrix: a row per nutrient, a cell per feed
+  std::vector<std::string> feedNames;  // feed keys: trimmed name, or the INRA code (INRA system)
+  std::vector<Row> feedEntry;            // feed rows, parallel to feedNames
+  std::vector<bool> feedInStock;        // in-stock flags, parallel to feedNames
+  std::vector<bool> feedInStockByGridRow;        // the same in the row order of the open feed grid
+  std::vector<std::string> feedManAmount; // manual-formulation amounts, parallel to feedNames
+  std::vector<std::string> nutrientNames;  // nutrient names (trimmed)
+  std::vector<std::string> nutrientUnits;  // nutrient units (trimmed), parallel to nutrientNames
+  std::vector<Row> nutrientEntry;            // nutrient rows
+  std::vector<Row> ratioEntry;           // nutrient-ratio rows
+  std::vector<std::string> groupNames; // feed-group names (trimmed)
+  std::vector<Row> groupEntry;           // feed-group rows
+  std::vector<Cells> groupMat;         // group membership: a row per group, a cell per feed
+  std::vector<Cells> activeMatrix;         // active matrix: a row per nutrient, a cell per feed
   std::vector<std::string> G_PRMS;     // parameter items (kind, quantity, currency, weight unit,
                                        // saved cost, saved total)
   std::vector<std::string> G_ADESC;    // animal-description lines
@@ -102,22 +102,22 @@ struct ActiveProblem {
   std::map<std::string, ExactBound> exactFeedBounds;
 
   // --- problem-wide values ------------------------------------------------------------------
-  int G_BMSISTEM = 0;      // nutrient system: 1 standard, 2 INRA; 0 before any problem
-  int G_GIRMOD = 0;        // entry mode: 1 air-dry, 2 dry-matter based; 0 before any problem
+  int nutrientSystem = 0;      // nutrient system: 1 standard, 2 INRA; 0 before any problem
+  int entryMode = 0;        // entry mode: 1 air-dry, 2 dry-matter based; 0 before any problem
   float G_NRCBC_NE = 0.0f; // NE value taken over from the beef model
-  bool G_VERIYETER = false;
+  bool enoughData = false;
   std::shared_ptr<DBSERVERR> G_DATASRV;  // server of the open problem file; empty when none
 
   // --- solution state -----------------------------------------------------------------------
-  int G_COZSAY = 0;
-  std::string G_OPTDURUM;  // "E" optimum, "H" none found, empty: no solution made
-  double G_COZMAL = 0, G_OCOZMAL = 0, G_KCOZMAL = 0;
-  double G_ACOZTOP = 0, G_OCOZTOP = 0, G_KCOZTOP = 0;
-  double G_YUZDETOP = 0, G_GVERTOP = 0;
-  bool G_YMKCOZVAR = false, G_BMKCOZVAR = false, G_BMOKCOZVAR = false, G_GRPKCOZVAR = false;
-  bool G_MCOZVAR = false;
-  double G_MCOZTOP = 0, G_MCOZMAL = 0, G_MCFARKTOP = 0;
-  double G_KABAYUZDE = 0, G_KESIFYUZDE = 0;
+  int solutionCount = 0;
+  std::string optimumState;  // "E" optimum, "H" none found, empty: no solution made
+  double solveCost = 0, optimalSolutionCost = 0, savedSolutionCost = 0;
+  double activeSolutionTotal = 0, optimalSolutionTotal = 0, savedSolutionTotal = 0;
+  double percentTotal2 = 0, G_GVERTOP = 0;
+  bool feedSavedSolutionExists = false, nutrientSavedSolutionExists = false, ratioSavedSolutionExists = false, groupSavedSolutionExists = false;
+  bool manualSolutionExists = false;
+  double manualSolutionTotal = 0, manualSolutionCost = 0, manualDifferenceTotal = 0;
+  double roughagePercent = 0, concentratePercent = 0;
   // What the last run did to the comparison cells. A run that finds no ration blanks the
   // solution cells and leaves the previous-solution cells and every difference cell as they
   // were (`lastRunNoRation`). A ration that replaces no ration (the run before found none)
@@ -129,15 +129,15 @@ struct ActiveProblem {
   std::size_t solvedInputs = 0;
 
   // --- changed flags ------------------------------------------------------------------------
-  bool G_YMDEG = false, G_YMLSTDEG = false, G_YMMIKDEG = false, G_BMDEG = false,
-       G_BMODEG = false, G_GRPDEG = false, G_MATDEG = false, G_PRMDEG = false,
-       G_BITDEG = false, G_GMODDEG = false;
+  bool feedChanged = false, feedListChanged = false, feedAmountChanged = false, nutrientChanged = false,
+       ratioChanged = false, groupChanged = false, matChanged = false, parametersChanged = false,
+       animalBlockChanged = false, entryModeChanged = false;
 
   // --- remembered inputs of the last NRC requirement estimate (animal-requirement block) -----
   // Items are texts: a logical as ".T."/".F.", a number or list position as its digits.
   std::string G_BITTIP;
   int G_NRC89_TIP = 0;
-  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, G_NRC89_MATBUL;
+  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, nrc89MatFind;
   int G_NRCBC_TIP = 0;
   std::vector<std::string> G_NRCBC_P1, G_NRCBC_P2, G_NRCBC_P3, G_NRCBC_P4;
   std::vector<std::string> G_NRC01_P1, G_NRC01_P2, G_NRC01_P3;
@@ -164,11 +164,11 @@ struct ActiveProblem {
   // table change nothing.
   void removeFeedAt(int pos);      // the feed lists, its matrix and group-matrix cells
   void removeNutrientAt(int pos);  // the nutrient lists and its matrix row (ratios stay)
-  void DELMATCOL(int pos);         // cell `pos` of every active-matrix row; sets G_MATDEG
-  void DELMATROW(int pos);         // active-matrix row `pos`; sets G_MATDEG
-  void DELGMATCOL(int pos);        // cell `pos` of every group-membership row; sets G_GRPDEG
+  void DELMATCOL(int pos);         // cell `pos` of every active-matrix row; sets matChanged
+  void DELMATROW(int pos);         // active-matrix row `pos`; sets matChanged
+  void DELGMATCOL(int pos);        // cell `pos` of every group-membership row; sets groupChanged
   // Deletes every ratio whose numerator or denominator (trimmed) is this nutrient.
-  void ORANIDASIL2(std::string_view nutrient);
+  void deleteRatiosOfNutrient(std::string_view nutrient);
 };
 
 // The program's one active problem.
@@ -179,7 +179,7 @@ ActiveProblem& activeProblem();
 // the group membership, the entry mode and the nutrient system (the solution cells are not
 // part of it).
 std::size_t solutionInputsKey(const ActiveProblem& p);
-// Whether the outcome of the last run (G_OPTDURUM) no longer belongs to the problem: something
+// Whether the outcome of the last run (optimumState) no longer belongs to the problem: something
 // it read has changed since, in whatever window. False when no run was made.
 bool solutionStale(const ActiveProblem& p);
 

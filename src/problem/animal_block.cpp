@@ -21,7 +21,7 @@ std::vector<std::string>* nrc89List(ActiveProblem& p, int type) {
   switch (type) {
     case 1: return &p.G_NRC89_GROW;
     case 2: return &p.G_NRC89_LACT;
-    case 3: return &p.G_NRC89_MATBUL;
+    case 3: return &p.nrc89MatFind;
     default: return nullptr;
   }
 }
@@ -41,7 +41,7 @@ std::optional<int> animalType(const std::string& text) {
 
 }  // namespace
 
-bool BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
+bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
                std::string* error) {
   std::size_t at = marker + 1;
   if (marker >= column.size() || at >= column.size()) return true;
@@ -88,7 +88,7 @@ bool BITGIROKU(const std::vector<std::string>& column, std::size_t marker, Activ
   return true;
 }
 
-std::vector<std::string> NRCTBKAYDI(const ActiveProblem& p) {
+std::vector<std::string> nrcBlockRecords(const ActiveProblem& p) {
   std::vector<std::string> texts{kBitMarker};
   if (p.G_BITTIP == kTagNrc89) {
     const auto* list = nrc89List(p, p.G_NRC89_TIP);

@@ -13,11 +13,11 @@ namespace vexa::problem {
 // record holding the block's marker (column.size() when the file has none). Lists the block
 // does not carry keep their values. A block whose animal type does not fit a whole number of
 // the program is not read at all: false, with the reason in *error.
-bool BITGIROKU(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
+bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker, ActiveProblem& p,
                std::string* error = nullptr);
 
 // The texts of the block, the marker first, one per record.
-std::vector<std::string> NRCTBKAYDI(const ActiveProblem& p);
+std::vector<std::string> nrcBlockRecords(const ActiveProblem& p);
 
 // The item lists the block stores for the problem's current tag (what the writer checks for
 // commas before it writes).

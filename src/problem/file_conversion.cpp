@@ -13,7 +13,7 @@ void closeProblemFile() {
   p.G_DATASRV.reset();
 }
 
-bool ESKIDDONUSTUR(const std::filesystem::path& file) {
+bool convertOldFileOnOpen(const std::filesystem::path& file) {
   closeProblemFile();
   return convertOldProblemFile(file);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// ESKIDDONUSTUR: the conversion of a problem file of a former version when it is opened. The
+// convertOldFileOnOpen: the conversion of a problem file of a former version when it is opened. The
 // file is read, written anew in the current layout and only then moved over the original, so
 // a conversion that fails at any point leaves the original file as it was.
 #include <filesystem>
@@ -13,6 +13,6 @@ void closeProblemFile();
 // file is closed first (no problem is open afterwards) and converted in place. False, with a
 // message naming the file, when it could not be read or written; the original is then
 // unchanged.
-bool ESKIDDONUSTUR(const std::filesystem::path& file);
+bool convertOldFileOnOpen(const std::filesystem::path& file);
 
 }  // namespace vexa::problem

@@ -11,7 +11,7 @@
 
 namespace vexa::problem {
 
-std::vector<std::string> G_KABAYEM;
+std::vector<std::string> roughageCodes;
 RoughageListSource roughageListSource;
 
 namespace {
@@ -43,17 +43,17 @@ struct ActivityGroups {
 };
 
 ActivityGroups activityGroups(const ActiveProblem& p) {
-  return {activityGroup(p.G_GRPADLAR, "Roughage Act.", "ROUGHAGE ACT."),
-          activityGroup(p.G_GRPADLAR, "Concentrate Act.", "CONCENTRATE ACT.")};
+  return {activityGroup(p.groupNames, "Roughage Act.", "ROUGHAGE ACT."),
+          activityGroup(p.groupNames, "Concentrate Act.", "CONCENTRATE ACT.")};
 }
 
 int cellCount(const ActiveProblem& p) {
-  return p.G_GRPMAT.empty() ? 0 : static_cast<int>(p.G_GRPMAT.front().size());
+  return p.groupMat.empty() ? 0 : static_cast<int>(p.groupMat.front().size());
 }
 
 }  // namespace
 
-bool INKABAYEMMI(std::string_view code) {
+bool isInraRoughageCode(std::string_view code) {
   const std::string prefix = rt::Left(code, 2);
   for (const char* p : {"FV", "FE", "FF", "FP", "FR", "CD"}) {
     if (prefix == p) return true;
@@ -73,7 +73,7 @@ bool isMember(const std::string& cell) { return rt::Val(rt::AllTrim(cell)) == 1.
 
 RoughageListSource currentRoughageSource() {
   RoughageListSource source;
-  source.system = activeProblem().G_BMSISTEM == kInraSystem ? kInraSystem : kStandardSystem;
+  source.system = activeProblem().nutrientSystem == kInraSystem ? kInraSystem : kStandardSystem;
   source.matrix = matrixTablePath(currentFolder(), roughageMatrixKind(source.system));
   std::error_code ec;
   const auto size = std::filesystem::file_size(source.matrix, ec);
@@ -83,8 +83,8 @@ RoughageListSource currentRoughageSource() {
   return source;
 }
 
-bool FGETKABAYEMLIST() {
-  G_KABAYEM.clear();
+bool roughageFeedList() {
+  roughageCodes.clear();
   roughageListSource = {};
   const RoughageListSource source = currentRoughageSource();
   const bool standard = source.system != kInraSystem;
@@ -95,11 +95,11 @@ bool FGETKABAYEMLIST() {
     if (t.deleted()) continue;
     if (standard) {
       if (rt::AllTrim(matrix.FIELDGET("GRUBU").value_or("")) == "Roughage") {
-        G_KABAYEM.push_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")));
+        roughageCodes.push_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")));
       }
     } else {
       const std::string code = rt::AllTrim(matrix.FIELDGET("INR_FKOD").value_or(""));
-      if (INKABAYEMMI(code)) G_KABAYEM.push_back(code);
+      if (isInraRoughageCode(code)) roughageCodes.push_back(code);
     }
   }
   closeServer(G_RMSRV);
@@ -108,14 +108,14 @@ bool FGETKABAYEMLIST() {
 }
 
 const std::vector<std::string>& roughageList() {
-  if (G_KABAYEM.empty() || roughageListSource.matrix.empty() || roughageListSource != currentRoughageSource()) {
-    FGETKABAYEMLIST();
+  if (roughageCodes.empty() || roughageListSource.matrix.empty() || roughageListSource != currentRoughageSource()) {
+    roughageFeedList();
   }
-  return G_KABAYEM;
+  return roughageCodes;
 }
 
 void setRoughageList(std::vector<std::string> keys) {
-  G_KABAYEM = std::move(keys);
+  roughageCodes = std::move(keys);
   roughageListSource = currentRoughageSource();
 }
 
@@ -123,81 +123,81 @@ int mendActivityGroups() {
   ActiveProblem& p = activeProblem();
   const ActivityGroups act = activityGroups(p);
   if (act.roughage < 0 || act.concentrate < 0) return 0;
-  const int rows = static_cast<int>(p.G_GRPMAT.size());
+  const int rows = static_cast<int>(p.groupMat.size());
   if (act.roughage >= rows || act.concentrate >= rows) return 0;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(currentRoughageSource().matrix, ec)) return 0;
   const std::vector<std::string>& roughages = roughageList();
-  Cells& roughageCells = p.G_GRPMAT[static_cast<std::size_t>(act.roughage)];
-  Cells& concentrateCells = p.G_GRPMAT[static_cast<std::size_t>(act.concentrate)];
+  Cells& roughageCells = p.groupMat[static_cast<std::size_t>(act.roughage)];
+  Cells& concentrateCells = p.groupMat[static_cast<std::size_t>(act.concentrate)];
   int moved = 0;
-  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i) {
+  for (std::size_t i = 0; i < p.feedNames.size(); ++i) {
     if (i >= roughageCells.size() || i >= concentrateCells.size()) break;
-    if (std::find(roughages.begin(), roughages.end(), p.G_YMADLAR[i]) == roughages.end()) continue;
+    if (std::find(roughages.begin(), roughages.end(), p.feedNames[i]) == roughages.end()) continue;
     if (isMember(roughageCells[i]) || !isMember(concentrateCells[i])) continue;
     roughageCells[i] = memberCell();
     concentrateCells[i] = otherCell();
     ++moved;
   }
-  if (moved > 0) p.G_GRPDEG = true;
+  if (moved > 0) p.groupChanged = true;
   return moved;
 }
 
 void ADDMATCOL(int n) {
   ActiveProblem& p = activeProblem();
-  if (p.G_AKTMAT.empty()) p.G_AKTMAT.assign(std::max<std::size_t>(p.G_BMADLAR.size(), 1), Cells{});
-  if (n > static_cast<int>(p.G_AKTMAT.front().size())) {
-    for (Cells& row : p.G_AKTMAT) row.push_back(rt::Space(kNumberWidth));
+  if (p.activeMatrix.empty()) p.activeMatrix.assign(std::max<std::size_t>(p.nutrientNames.size(), 1), Cells{});
+  if (n > static_cast<int>(p.activeMatrix.front().size())) {
+    for (Cells& row : p.activeMatrix) row.push_back(rt::Space(kNumberWidth));
   }
-  p.G_MATDEG = true;
+  p.matChanged = true;
 }
 
-std::vector<std::string> ONLYKABKESGRPS(int first) {
+std::vector<std::string> roughageAndConcentrateGroups(int first) {
   ActiveProblem& p = activeProblem();
   const ActivityGroups act = activityGroups(p);
-  if (!act.any()) return p.G_GRPADLAR;
+  if (!act.any()) return p.groupNames;
   const std::vector<std::string>& roughages = roughageList();
-  for (int i = std::max(first, 1); i <= static_cast<int>(p.G_YMADLAR.size()); ++i) {
-    const std::string& key = p.G_YMADLAR[i - 1];
+  for (int i = std::max(first, 1); i <= static_cast<int>(p.feedNames.size()); ++i) {
+    const std::string& key = p.feedNames[i - 1];
     const bool roughage = std::find(roughages.begin(), roughages.end(), key) != roughages.end();
     const int member = roughage ? act.roughage : act.concentrate;
-    for (std::size_t g = 0; g < p.G_GRPMAT.size(); ++g) {
-      p.G_GRPMAT[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());
+    for (std::size_t g = 0; g < p.groupMat.size(); ++g) {
+      p.groupMat[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());
     }
   }
   std::vector<std::string> real;
-  for (std::size_t g = 0; g < p.G_GRPADLAR.size(); ++g) {
-    if (!act.isActivity(static_cast<int>(g))) real.push_back(p.G_GRPADLAR[g]);
+  for (std::size_t g = 0; g < p.groupNames.size(); ++g) {
+    if (!act.isActivity(static_cast<int>(g))) real.push_back(p.groupNames[g]);
   }
   return real;
 }
 
-void ASKGRUPNAME(const GroupChooser& choose) {
+void askGroupName(const GroupChooser& choose) {
   ActiveProblem& p = activeProblem();
-  if (p.G_GRPMAT.empty()) return;
+  if (p.groupMat.empty()) return;
   const int first = cellCount(p) + 1;
-  const int feeds = static_cast<int>(p.G_YMADLAR.size());
+  const int feeds = static_cast<int>(p.feedNames.size());
   if (first > feeds) return;
-  const std::vector<std::string> real = ONLYKABKESGRPS(first);
-  p.G_GRPDEG = true;
+  const std::vector<std::string> real = roughageAndConcentrateGroups(first);
+  p.groupChanged = true;
   if (real.empty()) return;
   const ActivityGroups act = activityGroups(p);
   std::vector<int> realRows;
-  for (int g = 0; g < static_cast<int>(p.G_GRPMAT.size()); ++g) {
+  for (int g = 0; g < static_cast<int>(p.groupMat.size()); ++g) {
     if (!act.isActivity(g)) realRows.push_back(g);
   }
   for (int i = first; i <= feeds; ++i) {
-    const std::string& key = p.G_YMADLAR[i - 1];
+    const std::string& key = p.feedNames[i - 1];
     if (cellCount(p) == feeds) {
       // The cells exist (activity groups): the choice sets the real groups' cells.
       const int chosen = choose(key, real);
       for (std::size_t r = 0; r < realRows.size(); ++r) {
-        p.G_GRPMAT[realRows[r]][i - 1] = static_cast<int>(r) + 1 == chosen ? memberCell() : otherCell();
+        p.groupMat[realRows[r]][i - 1] = static_cast<int>(r) + 1 == chosen ? memberCell() : otherCell();
       }
     } else {
-      const int chosen = choose(key, p.G_GRPADLAR);
-      for (std::size_t g = 0; g < p.G_GRPMAT.size(); ++g) {
-        p.G_GRPMAT[g].push_back(static_cast<int>(g) + 1 == chosen ? memberCell() : otherCell());
+      const int chosen = choose(key, p.groupNames);
+      for (std::size_t g = 0; g < p.groupMat.size(); ++g) {
+        p.groupMat[g].push_back(static_cast<int>(g) + 1 == chosen ? memberCell() : otherCell());
       }
     }
   }

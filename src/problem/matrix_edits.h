@@ -17,7 +17,7 @@ namespace vexa::problem {
 // It belongs to one nutrient system and one matrix file: `roughageList()` gives it for the
 // active problem and builds it again whenever the problem's system, the operation (whose
 // folder holds the matrix) or the matrix file itself is another than the one it was built from.
-extern std::vector<std::string> G_KABAYEM;
+extern std::vector<std::string> roughageCodes;
 
 // What the roughage list was built from: the nutrient system, the matrix file and the file's
 // size and time of writing. An empty path: the list was built from nothing (it is built again
@@ -35,11 +35,11 @@ extern RoughageListSource roughageListSource;
 // the current operation's folder, as the file stands.
 RoughageListSource currentRoughageSource();
 
-// Rebuilds G_KABAYEM from the reference matrix of the active problem's nutrient system: the
+// Rebuilds roughageCodes from the reference matrix of the active problem's nutrient system: the
 // names of the program matrix's feeds of group "Roughage", or the INRA codes of roughage
 // prefixes. False (and an empty list) when the matrix cannot be opened.
-bool FGETKABAYEMLIST();
-// The roughage list of the active problem: G_KABAYEM, rebuilt first (FGETKABAYEMLIST) when it
+bool roughageFeedList();
+// The roughage list of the active problem: roughageCodes, rebuilt first (roughageFeedList) when it
 // was built from another source than the current one or is empty. Empty when the matrix cannot
 // be opened (its opener has said why).
 const std::vector<std::string>& roughageList();
@@ -50,11 +50,11 @@ void setRoughageList(std::vector<std::string> keys);
 // nutrient system names, standing in "Concentrate Act." and not in "Roughage Act.", is moved to
 // "Roughage Act." (files saved while the list of another nutrient system was in use hold every
 // feed as a concentrate). Nothing is asked or shown: a problem without an activity group, or
-// whose matrix is missing, stays as read. Sets G_GRPDEG when a cell changed, so that the next
+// whose matrix is missing, stays as read. Sets groupChanged when a cell changed, so that the next
 // save writes the mended groups. Returns the number of feeds moved.
 int mendActivityGroups();
 // Whether an INRA feed code starts with one of the roughage prefixes FV, FE, FF, FP, FR, CD.
-bool INKABAYEMMI(std::string_view code);
+bool isInraRoughageCode(std::string_view code);
 
 // Adds a blank column for feed position n (1-based) to the active matrix when n lies beyond
 // its columns; an empty matrix first gets one row per nutrient (one row when there is none).
@@ -65,12 +65,12 @@ void ADDMATCOL(int n);
 // "0.0000" elsewhere (all "0.0000" when only the other kind's activity group exists), so the
 // cells stay in feed order with one activity group as with both. Returns the names of the real
 // groups; with no activity group at all, every group name and nothing appended.
-std::vector<std::string> ONLYKABKESGRPS(int first);
+std::vector<std::string> roughageAndConcentrateGroups(int first);
 
 // Asks for the group of a new feed: the feed key and the groups to choose from; returns the
 // chosen position in `groups` (1-based), or 0 for Skip.
 using GroupChooser = std::function<int(const std::string& feedKey, const std::vector<std::string>& groups)>;
 // Gives every feed behind the group matrix's columns its cells, asking `choose` for its group.
-void ASKGRUPNAME(const GroupChooser& choose);
+void askGroupName(const GroupChooser& choose);
 
 }  // namespace vexa::problem

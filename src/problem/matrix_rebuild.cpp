@@ -29,15 +29,15 @@ SystemTables systemTables(int nutrientSystem) {
 
 // Position (0-based) of the first nutrient named exactly "DMI", or -1.
 int dmiRow(const ActiveProblem& p) {
-  const auto it = std::find(p.G_BMADLAR.begin(), p.G_BMADLAR.end(), "DMI");
-  return it == p.G_BMADLAR.end() ? -1 : static_cast<int>(it - p.G_BMADLAR.begin());
+  const auto it = std::find(p.nutrientNames.begin(), p.nutrientNames.end(), "DMI");
+  return it == p.nutrientNames.end() ? -1 : static_cast<int>(it - p.nutrientNames.begin());
 }
 
 // Nutrients by feeds, every cell blank but those of the "DMI" row.
 void blankMatrix(ActiveProblem& p, const SystemTables& sys) {
-  p.G_AKTMAT.assign(p.G_BMADLAR.size(), Cells(p.G_YMADLAR.size(), rt::Space(kNumberWidth)));
+  p.activeMatrix.assign(p.nutrientNames.size(), Cells(p.feedNames.size(), rt::Space(kNumberWidth)));
   if (const int dmi = dmiRow(p); dmi >= 0) {
-    std::fill(p.G_AKTMAT[dmi].begin(), p.G_AKTMAT[dmi].end(), rt::PadR(sys.dmiValue, kNumberWidth));
+    std::fill(p.activeMatrix[dmi].begin(), p.activeMatrix[dmi].end(), rt::PadR(sys.dmiValue, kNumberWidth));
   }
 }
 
@@ -63,27 +63,27 @@ bool checkEntries(const std::vector<std::string>& entries, const char* skip, Kno
 
 // The rebuild proper, for a problem with feeds and nutrients.
 bool rebuild(ProblemReader& reader, ActiveProblem& p) {
-  const SystemTables sys = systemTables(p.G_BMSISTEM);
+  const SystemTables sys = systemTables(p.nutrientSystem);
   blankMatrix(p, sys);
   if (!openMatrixTable(sys.kind)) return false;
   CRYPTDBSERVER& matrix = *G_RMSRV;
 
   std::vector<long> recNos;
   std::vector<std::string> keys;
-  reader.GETYMARROFRM(matrix, recNos, keys);
+  reader.matchFeedsFromReferenceMatrix(matrix, recNos, keys);
   const bool feedsKnown = checkEntries(
-      p.G_YMADLAR, nullptr, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
-      [&](const std::string& k, int i) { return reader.CHCKYMNAMES(keys, k, i); });
+      p.feedNames, nullptr, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
+      [&](const std::string& k, int i) { return reader.checkFeedKey(keys, k, i); });
   if (!feedsKnown) {
     closeServer(G_RMSRV);
     return false;
   }
 
   std::vector<std::string> fields;
-  reader.GETFLDARROFRM(matrix, G_RMBMOFS, fields);
+  reader.GETFLDARROFRM(matrix, nutrientDefinitionOffset, fields);
   const bool nutrientsKnown = checkEntries(
-      p.G_BMADLAR, "DMI", [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
-      [&](const std::string& n, int j) { return reader.CHCKBMNAMES(fields, n, j); });
+      p.nutrientNames, "DMI", [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
+      [&](const std::string& n, int j) { return reader.checkNutrientName(fields, n, j); });
   if (!nutrientsKnown) {
     closeServer(G_RMSRV);
     return false;
@@ -96,58 +96,58 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
     return false;
   }
   const int dmi = dmiRow(p);
-  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i) {
-    const auto k = std::find(keys.begin(), keys.end(), p.G_YMADLAR[i]);
+  for (std::size_t i = 0; i < p.feedNames.size(); ++i) {
+    const auto k = std::find(keys.begin(), keys.end(), p.feedNames[i]);
     if (k == keys.end() || !matrix.table().goTo(recNos[k - keys.begin()])) continue;
     const std::string price = matrix.FIELDGET("FIATI").value_or("");
-    if (!rt::IsBlank(price)) p.G_YMGIR[i][feed2::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
-    for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
-      if (static_cast<int>(j) == dmi || matrixField(matrix, p.G_BMADLAR[j]) == 0) continue;
-      p.G_AKTMAT[j][i] = sys.convert ? CONVERTVALUE(p.G_BMADLAR[j], p.G_BMGIR[j][nutrient2::UNIT], "Y")
-                                     : matrix.FIELDGET(p.G_BMADLAR[j]).value_or("");
+    if (!rt::IsBlank(price)) p.feedEntry[i][feed2::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
+    for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
+      if (static_cast<int>(j) == dmi || matrixField(matrix, p.nutrientNames[j]) == 0) continue;
+      p.activeMatrix[j][i] = sys.convert ? CONVERTVALUE(p.nutrientNames[j], p.nutrientEntry[j][nutrient2::UNIT], "Y")
+                                     : matrix.FIELDGET(p.nutrientNames[j]).value_or("");
     }
   }
-  dbf::Table& defs = G_BMDESCSRV->table();
-  for (std::size_t j = 0; j < p.G_BMADLAR.size(); ++j) {
+  dbf::Table& defs = nutrientDescSrv->table();
+  for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
     if (static_cast<int>(j) == dmi) {
-      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
-      p.G_BMBIRIM[j] = "Kg/Day";
+      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
+      p.nutrientUnits[j] = "Kg/Day";
       continue;
     }
-    const int pos = matrixField(matrix, p.G_BMADLAR[j]);
-    if (pos == 0 || !defs.goTo(pos - G_RMBMOFS)) continue;
+    const int pos = matrixField(matrix, p.nutrientNames[j]);
+    if (pos == 0 || !defs.goTo(pos - nutrientDefinitionOffset)) continue;
     const std::string unit = defs.getString("UNIT");
     if (sys.convert) {
-      const std::string shown = UNITGOZEL(GETBESUNIT(p.G_BMADLAR[j], rt::AllTrim(unit)));
-      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR(shown, kNumberWidth);
-      p.G_BMBIRIM[j] = shown;
+      const std::string shown = unitSpecial(getNutrientUnit(p.nutrientNames[j], rt::AllTrim(unit)));
+      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR(shown, kNumberWidth);
+      p.nutrientUnits[j] = shown;
     } else {
       const std::string held = perDayUnit(unit);
-      p.G_BMGIR[j][nutrient2::UNIT] = rt::PadR(held, kNumberWidth);
-      p.G_BMBIRIM[j] = held;
+      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR(held, kNumberWidth);
+      p.nutrientUnits[j] = held;
     }
   }
   closeServer(G_RMSRV);
-  closeServer(G_BMDESCSRV);
-  p.G_YMDEG = p.G_BMDEG = p.G_MATDEG = true;
+  closeServer(nutrientDescSrv);
+  p.feedChanged = p.nutrientChanged = p.matChanged = true;
   return true;
 }
 
 }  // namespace
 
-bool RMATRISDENOKU(ProblemReader& reader, ActiveProblem& p) {
-  if (p.G_BMADLAR.empty() || p.G_YMADLAR.empty()) return true;
+bool fromReferenceMatrixRead(ProblemReader& reader, ActiveProblem& p) {
+  if (p.nutrientNames.empty() || p.feedNames.empty()) return true;
   try {
     return rebuild(reader, p);
   } catch (const dbf::DbfError& e) {
     // A reference table of a foreign layout: said with the file's name, nothing left open.
     closeServer(G_RMSRV);
-    closeServer(G_BMDESCSRV);
+    closeServer(nutrientDescSrv);
     errorBox(e.what());
     return false;
   }
 }
 
-void installReadyMatrixRebuild() { ProblemReader::setReadyMatrixRebuild(RMATRISDENOKU); }
+void installReadyMatrixRebuild() { ProblemReader::setReadyMatrixRebuild(fromReferenceMatrixRead); }
 
 }  // namespace vexa::problem

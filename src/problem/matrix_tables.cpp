@@ -77,7 +77,7 @@ const MatrixInfo* matrixInfoByTag(std::string_view tag) {
   return nullptr;
 }
 
-std::vector<Field> KMM_STRCREATE() {
+std::vector<Field> dryMatterMatrixFields() {
   std::vector<Field> f = {number("KOD", 3), text("YM_ADI", 30), text("FIATI", 11), text("GRUBU", 11)};
   addValueColumns(f, {"DM", "TDN", "NE_M", "NE_G", "NE_L", "ME_RU", "CP", "RDP", "RUP", "CF"});
   addValueColumns(f, {"ADF", "NDF", "NFC", "E_NDF", "EE", "ASH", "CALCIUM", "PHOSPHORUS", "SODIUM", "CHLORINE"});
@@ -105,7 +105,7 @@ std::vector<Field> INMAT_STRCREATE() {
   return f;
 }
 
-std::vector<Field> NASMAT_STRUCTCREATE() {
+std::vector<Field> nasemMatStructCreate() {
   // FD_CATEGRY is 25 wide, as in the NASEM model's own feed table: the model compares the
   // category "Fatty Acid Supplement" (21 characters), which a 20-wide field would cut.
   std::vector<Field> f = {text("UID", 6),       number("FD_INDEX", 4), text("FD_NAME", 35), text("FD_CATEGRY", 25),
@@ -145,9 +145,9 @@ std::vector<Field> NRCMAT_STRUCTCREATE() {
 
 std::vector<Field> matrixFields(MatrixKind kind) {
   switch (kind) {
-    case MatrixKind::Program: return KMM_STRCREATE();
+    case MatrixKind::Program: return dryMatterMatrixFields();
     case MatrixKind::Inra: return INMAT_STRCREATE();
-    case MatrixKind::Nasem: return NASMAT_STRUCTCREATE();
+    case MatrixKind::Nasem: return nasemMatStructCreate();
     case MatrixKind::Nrc: return NRCMAT_STRUCTCREATE();
   }
   throw std::logic_error("unknown matrix kind");
@@ -180,7 +180,7 @@ bool createMatrixTable(MatrixKind kind) {
 
 bool RMAT_CREATE() { return createMatrixTable(MatrixKind::Program); }
 bool RMAT_CREATE_IN() { return createMatrixTable(MatrixKind::Inra); }
-bool RMAT_CREATE_NAS() { return createMatrixTable(MatrixKind::Nasem); }
+bool RMAT_CREATE_NASEM() { return createMatrixTable(MatrixKind::Nasem); }
 bool RMAT_CREATE_NRC() { return createMatrixTable(MatrixKind::Nrc); }
 
 }  // namespace vexa::problem

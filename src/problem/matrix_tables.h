@@ -39,9 +39,9 @@ const MatrixInfo& matrixInfo(MatrixKind kind);
 const MatrixInfo* matrixInfoByTag(std::string_view tag);
 
 // Field lists of the four tables as they are created.
-std::vector<dbf::Field> KMM_STRCREATE();        // MATKUMAD7.DBF, 37 fields
+std::vector<dbf::Field> dryMatterMatrixFields();        // MATKUMAD7.DBF, 37 fields
 std::vector<dbf::Field> INMAT_STRCREATE();      // IFUSKUMAD.DBF, 109 fields
-std::vector<dbf::Field> NASMAT_STRUCTCREATE();  // NASEMKUMAD.DBF, 86 fields
+std::vector<dbf::Field> nasemMatStructCreate();  // NASEMKUMAD.DBF, 86 fields
 std::vector<dbf::Field> NRCMAT_STRUCTCREATE();  // ONRC01KUMAD.DBF, 95 fields
 std::vector<dbf::Field> matrixFields(MatrixKind kind);
 
@@ -52,7 +52,7 @@ std::vector<dbf::Field> matrixFields(MatrixKind kind);
 // shows the prompter's boxes.
 bool RMAT_CREATE();      // MATKUMAD7.DBF
 bool RMAT_CREATE_IN();   // IFUSKUMAD.DBF
-bool RMAT_CREATE_NAS();  // NASEMKUMAD.DBF
+bool RMAT_CREATE_NASEM();  // NASEMKUMAD.DBF
 bool RMAT_CREATE_NRC();  // ONRC01KUMAD.DBF
 bool createMatrixTable(MatrixKind kind);
 

@@ -8,7 +8,7 @@
 
 namespace vexa::problem {
 
-std::vector<dbf::Field> BM_CREATESTRUCT() {
+std::vector<dbf::Field> nutrientCreateStructure() {
   using dbf::FieldType;
   return {{"NUM", FieldType::Numeric, 3, 0},
           {"NAME", FieldType::Character, 30, 0},
@@ -37,7 +37,7 @@ bool CREATEDATAFILE(MatrixKind kind) {
     server->putNumber("DECIM", r.decimals);
   };
   return createTableWithRecord<DBSERVERR>(currentFolder() / matrixInfo(kind).definitionFile,
-                                          BM_CREATESTRUCT(), fill,
+                                          nutrientCreateStructure(), fill,
                                           {"Nutrient definition database file could not be created...",
                                            "Nutrient definition database file could not be opened...",
                                            "Adding records to nutrient definitions database failed..."});

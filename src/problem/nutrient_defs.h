@@ -13,7 +13,7 @@
 namespace vexa::problem {
 
 // NUM N3, NAME C30, ABRRE C10, UNIT C11, DECIM N3.
-std::vector<dbf::Field> BM_CREATESTRUCT();
+std::vector<dbf::Field> nutrientCreateStructure();
 
 // The reserved first row of a matrix kind.
 struct ReservedNutrient {

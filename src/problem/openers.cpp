@@ -12,11 +12,11 @@ namespace fs = std::filesystem;
 
 namespace vexa::problem {
 
-std::unique_ptr<DBSERVERR> G_BMDESCSRV;
+std::unique_ptr<DBSERVERR> nutrientDescSrv;
 std::unique_ptr<CRYPTDBSERVER> G_RMSRV;
-std::unique_ptr<DBSERVERR> G_ISLSRV;
-std::unique_ptr<DBSERVERR> G_IRASSRV;
-std::uint16_t G_RMBMOFS = 0;
+std::unique_ptr<DBSERVERR> operationSrv;
+std::unique_ptr<DBSERVERR> rationRegisterServer;
+std::uint16_t nutrientDefinitionOffset = 0;
 
 namespace {
 
@@ -82,7 +82,7 @@ OpenerTexts matrixTexts(MatrixKind kind) {
 
 bool openDefinitionTable(MatrixKind kind) {
   const fs::path path = tablePath(currentFolder(), matrixInfo(kind).definitionFile);
-  return openInto(G_BMDESCSRV, path, definitionTexts(kind));
+  return openInto(nutrientDescSrv, path, definitionTexts(kind));
 }
 
 bool openMatrixTable(MatrixKind kind) {
@@ -90,33 +90,33 @@ bool openMatrixTable(MatrixKind kind) {
   const fs::path path = matrixTablePath(currentFolder(), kind);
   if (!openInto(G_RMSRV, path, matrixTexts(kind))) return false;
   const int dm = G_RMSRV->table().fieldPos(info.dryMatterField);
-  G_RMBMOFS = static_cast<std::uint16_t>(dm > 0 ? dm - 1 : info.descriptiveFields);
+  nutrientDefinitionOffset = static_cast<std::uint16_t>(dm > 0 ? dm - 1 : info.descriptiveFields);
   G_RMSRV->NOENCRYPT(info.plainFields);
   return true;
 }
 
-bool BMDATAFOPEN() { return openDefinitionTable(MatrixKind::Program); }
-bool FUSBMDFOPEN() { return openDefinitionTable(MatrixKind::Inra); }
-bool NASBMDFOPEN() { return openDefinitionTable(MatrixKind::Nasem); }
-bool BMDATAFOPEN2() { return openDefinitionTable(MatrixKind::Nrc); }
+bool openNutrientDefinitions() { return openDefinitionTable(MatrixKind::Program); }
+bool openInraNutrientDefinitions() { return openDefinitionTable(MatrixKind::Inra); }
+bool openNasemNutrientDefinitions() { return openDefinitionTable(MatrixKind::Nasem); }
+bool openNrc2001NutrientDefinitions() { return openDefinitionTable(MatrixKind::Nrc); }
 bool RMDATAFOPEN() { return openMatrixTable(MatrixKind::Program); }
 bool FUSRMDFOPEN() { return openMatrixTable(MatrixKind::Inra); }
-bool NASRMDFOPEN() { return openMatrixTable(MatrixKind::Nasem); }
+bool openNasemReferenceMatrix() { return openMatrixTable(MatrixKind::Nasem); }
 bool NRCFLIBOPEN() { return openMatrixTable(MatrixKind::Nrc); }
 
 bool IDSERVEROPEN() {
-  return openInto(G_ISLSRV, tablePath(sysDataPath(), "FENQ_ISLETME.DBF"),
+  return openInto(operationSrv, tablePath(sysDataPath(), "FENQ_ISLETME.DBF"),
                   {"There is no FENQ_ISLETME.DBF file..!", "Failed to open data file FENQ_ISLETME.DBF! : "});
 }
 
-bool IRASDSOPEN() {
+bool openRationRegister() {
   const auto path = currentRegisterPath();
   if (!path) {
-    errorBox(operation().G_ISLKOD + ".DBF Failed to open ration control database! : " +
+    errorBox(operation().currentOperationCode + ".DBF Failed to open ration control database! : " +
              "the operation code is not a valid folder name");
     return false;
   }
-  return openInto(G_IRASSRV, *path,
+  return openInto(rationRegisterServer, *path,
                   {"", path->filename().string() + " Failed to open ration control database! : "});
 }
 

@@ -21,28 +21,28 @@
 namespace vexa::problem {
 
 // Server of the nutrient-definition table opened last (all four openers share it).
-extern std::unique_ptr<DBSERVERR> G_BMDESCSRV;
+extern std::unique_ptr<DBSERVERR> nutrientDescSrv;
 // Server of the reference matrix opened last (all four matrix openers share it).
 extern std::unique_ptr<CRYPTDBSERVER> G_RMSRV;
 // Server of the operations table.
-extern std::unique_ptr<DBSERVERR> G_ISLSRV;
+extern std::unique_ptr<DBSERVERR> operationSrv;
 // Server of the current operation's ration register.
-extern std::unique_ptr<DBSERVERR> G_IRASSRV;
+extern std::unique_ptr<DBSERVERR> rationRegisterServer;
 // Number of descriptive fields in front of the dry-matter column of the matrix opened last: a
 // nutrient field's position minus this is its number among the nutrients (dry matter is 1) and
 // the record number of its row in the nutrient-definition table.
-extern std::uint16_t G_RMBMOFS;
+extern std::uint16_t nutrientDefinitionOffset;
 
-bool BMDATAFOPEN();   // FENQBMDESC7.DBF, nutrient definitions of the program matrix
-bool FUSBMDFOPEN();   // IFUSBMDESC.DBF, INRA-2018 nutrient definitions
-bool NASBMDFOPEN();   // NASEMBMDESC.DBF, NASEM-2021 nutrient definitions
-bool BMDATAFOPEN2();  // ONRC01BMDESC.DBF, NRC-2001 nutrient definitions
+bool openNutrientDefinitions();   // FENQBMDESC7.DBF, nutrient definitions of the program matrix
+bool openInraNutrientDefinitions();   // IFUSBMDESC.DBF, INRA-2018 nutrient definitions
+bool openNasemNutrientDefinitions();   // NASEMBMDESC.DBF, NASEM-2021 nutrient definitions
+bool openNrc2001NutrientDefinitions();  // ONRC01BMDESC.DBF, NRC-2001 nutrient definitions
 bool RMDATAFOPEN();   // MATKUMAD7.DBF, the program's matrix
 bool FUSRMDFOPEN();   // IFUSKUMAD.DBF, INRA-2018 matrix
-bool NASRMDFOPEN();   // NASEMKUMAD.DBF, NASEM-2021 matrix
+bool openNasemReferenceMatrix();   // NASEMKUMAD.DBF, NASEM-2021 matrix
 bool NRCFLIBOPEN();   // ONRC01KUMAD.DBF, NRC-2001 matrix
 bool IDSERVEROPEN();  // FENQ_ISLETME.DBF in the data root, the operations table
-bool IRASDSOPEN();    // the current operation's ration register (no missing-file warning)
+bool openRationRegister();    // the current operation's ration register (no missing-file warning)
 
 // The same openers chosen by matrix kind.
 bool openDefinitionTable(MatrixKind kind);

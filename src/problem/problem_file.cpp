@@ -22,16 +22,16 @@ std::function<void(long)>& writeHook() {
 }
 
 void copyFlags(const ActiveProblem& from, ActiveProblem& to) {
-  to.G_YMDEG = from.G_YMDEG;
-  to.G_YMLSTDEG = from.G_YMLSTDEG;
-  to.G_YMMIKDEG = from.G_YMMIKDEG;
-  to.G_BMDEG = from.G_BMDEG;
-  to.G_BMODEG = from.G_BMODEG;
-  to.G_GRPDEG = from.G_GRPDEG;
-  to.G_MATDEG = from.G_MATDEG;
-  to.G_PRMDEG = from.G_PRMDEG;
-  to.G_BITDEG = from.G_BITDEG;
-  to.G_GMODDEG = from.G_GMODDEG;
+  to.feedChanged = from.feedChanged;
+  to.feedListChanged = from.feedListChanged;
+  to.feedAmountChanged = from.feedAmountChanged;
+  to.nutrientChanged = from.nutrientChanged;
+  to.ratioChanged = from.ratioChanged;
+  to.groupChanged = from.groupChanged;
+  to.matChanged = from.matChanged;
+  to.parametersChanged = from.parametersChanged;
+  to.animalBlockChanged = from.animalBlockChanged;
+  to.entryModeChanged = from.entryModeChanged;
 }
 
 // Loads a problem file's records and refuses a table that is not a problem file.
@@ -203,7 +203,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   ProblemReader reader(old, problem, /*readyMatrix=*/false);
   // No solve has been run on this file: the writer keeps the saved solutions it holds, whatever
   // the problem closed before it had solved.
-  problem.G_COZSAY = 0;
+  problem.solutionCount = 0;
   problem.setAllChanged();
   RecordImage fresh;
   fresh.fields = DATAFILESTRUCT();

@@ -107,7 +107,7 @@ LayoutCheck checkLayout(const std::vector<dbf::Field>& fields) {
     }
     // The matrix column must hold at least a marker; the list fields may be narrower in files
     // of earlier versions (a narrower kFeedNameField is what the conversion widens).
-    if (want.name == fld::kFeedNutrientMatrixField && have->width < static_cast<int>(std::strlen(kGrupMarker))) {
+    if (want.name == fld::kFeedNutrientMatrixField && have->width < static_cast<int>(std::strlen(kGroupMarker))) {
       return {LayoutKind::Foreign, "the field YMBMAT is too narrow"};
     }
     if (have->width < want.width) old = true;

@@ -42,7 +42,7 @@ inline constexpr const char* kFeedNutrientMatrixField = "YMBMAT";
 
 // Markers in the matrix column.
 inline constexpr const char* kPrmMarker = "Prm_Bilgileri_Kaydi";
-inline constexpr const char* kGrupMarker = "Grup_Bilgileri_Kaydi";
+inline constexpr const char* kGroupMarker = "Grup_Bilgileri_Kaydi";
 inline constexpr const char* kBitMarker = "BIT_Bilgileri_Kaydi";
 
 // Width of the matrix column: the longest matrix row, group row or parameter record.

@@ -90,28 +90,28 @@ std::vector<std::string> ProblemReader::column() const {
 
 void ProblemReader::read() {
   IRET = 1;
-  PRMSOKU();
+  prmsRead();
   // A file of an early version read before any problem chose a nutrient system: such files
   // all belong to the standard system.
-  if (p_->G_BMSISTEM != kStandardSystem && p_->G_BMSISTEM != kInraSystem) {
-    p_->G_BMSISTEM = kStandardSystem;
+  if (p_->nutrientSystem != kStandardSystem && p_->nutrientSystem != kInraSystem) {
+    p_->nutrientSystem = kStandardSystem;
   }
-  YMGIROKU();
-  BMGIROKU();
-  BMOGIROKU();
-  GRPGIROKU();
-  if (!AKTMATOKU()) {
+  feedEntryRead();
+  nutrientEntryRead();
+  ratioEntryRead();
+  groupEntryRead();
+  if (!activeMatrixRead()) {
     IRET = 0;
     return;
   }
-  GRPMATOKU();
+  groupMatRead();
   std::string why;
-  if (p_->G_BMSISTEM == kStandardSystem && !BITGIROKU(column(), bitMarker_, *p_, &why)) {
+  if (p_->nutrientSystem == kStandardSystem && !readAnimalBlock(column(), bitMarker_, *p_, &why)) {
     NOTICE = "The animal description was not read: " + why + ".";
   }
 }
 
-void ProblemReader::PRMSOKU() {
+void ProblemReader::prmsRead() {
   std::vector<std::string> items;
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) == kPrmMarker) {
@@ -126,33 +126,33 @@ void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
   const std::size_t n = items.size();
   if (n >= 6) p_->G_PRMS.assign(items.begin(), items.begin() + 6);
   // Without a parameter list of six items there is no saved cost or total to take.
-  p_->G_KCOZMAL = 0;
-  p_->G_KCOZTOP = 0;
+  p_->savedSolutionCost = 0;
+  p_->savedSolutionTotal = 0;
   if (p_->G_PRMS.size() >= 6) {
-    if (!rt::IsBlank(p_->G_PRMS[4])) p_->G_KCOZMAL = rt::Val(p_->G_PRMS[4]);
-    if (!rt::IsBlank(p_->G_PRMS[5])) p_->G_KCOZTOP = rt::Val(p_->G_PRMS[5]);
+    if (!rt::IsBlank(p_->G_PRMS[4])) p_->savedSolutionCost = rt::Val(p_->G_PRMS[4]);
+    if (!rt::IsBlank(p_->G_PRMS[5])) p_->savedSolutionTotal = rt::Val(p_->G_PRMS[5]);
   }
   if (n >= 7) {
     const std::string mode = rt::AllTrim(items[6]);
     if (mode == "1" || mode == "2") {
-      p_->G_GIRMOD = mode == "1" ? kAirDry : kDryMatter;
+      p_->entryMode = mode == "1" ? kAirDry : kDryMatter;
     } else {
-      p_->G_GIRMOD = kAirDry;
-      p_->G_GMODDEG = true;
+      p_->entryMode = kAirDry;
+      p_->entryModeChanged = true;
     }
   }
   if (n >= 8) {
     const std::string system = rt::AllTrim(items[7]);
     std::size_t descFrom = 0;
     if (system == "1" || system == "2") {
-      p_->G_BMSISTEM = system == "1" ? kStandardSystem : kInraSystem;
-      if (n >= 9 && p_->G_BMSISTEM == kStandardSystem) {
+      p_->nutrientSystem = system == "1" ? kStandardSystem : kInraSystem;
+      if (n >= 9 && p_->nutrientSystem == kStandardSystem) {
         p_->G_NRCBC_NE = static_cast<float>(rt::Val(items[8]));
       }
       descFrom = 9;
     } else {
       // Earlier layout: item 8 is the NE value and there is no nutrient-system item.
-      p_->G_BMSISTEM = kStandardSystem;
+      p_->nutrientSystem = kStandardSystem;
       const double ne = rt::Val(items[7]);
       if (ne != 1.0 && ne != 2.0) p_->G_NRCBC_NE = static_cast<float>(ne);
       descFrom = 8;
@@ -161,17 +161,17 @@ void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
   }
 }
 
-void ProblemReader::YMGIROKU() {
+void ProblemReader::feedEntryRead() {
   ActiveProblem& p = *p_;
-  p.G_YMSTOKVY.clear();
-  p.G_YMGIR.clear();
-  p.G_YMADLAR.clear();
-  p.G_YMMANMIK.clear();
+  p.feedInStock.clear();
+  p.feedEntry.clear();
+  p.feedNames.clear();
+  p.feedManAmount.clear();
   const bool hasCode = image_->hasField(fld::kInraFeedCodeField);
   if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::kInraFeedCodeField)) &&
-      p.G_BMSISTEM == kStandardSystem) {
-    p.G_BMSISTEM = kInraSystem;
-    p.G_PRMDEG = true;
+      p.nutrientSystem == kStandardSystem) {
+    p.nutrientSystem = kInraSystem;
+    p.parametersChanged = true;
   }
   const bool hasStock = image_->hasField(fld::kFeedInStockField);
   const bool hasSaved = image_->hasField(fld::kFeedSavedSolutionField);
@@ -180,23 +180,23 @@ void ProblemReader::YMGIROKU() {
     const std::string& name = value(r, fld::kFeedNameField);
     if (rt::IsBlank(name)) continue;
     Row row(feed2::CELLS, kBlank11);
-    if (p.G_BMSISTEM == kInraSystem && hasCode) {
+    if (p.nutrientSystem == kInraSystem && hasCode) {
       const std::string code = rt::AllTrim(value(r, fld::kInraFeedCodeField));
-      p.G_YMADLAR.push_back(code);
+      p.feedNames.push_back(code);
       row[feed2::NAME] = code + "-" + rt::AllTrim(name);
     } else {
-      p.G_YMADLAR.push_back(rt::AllTrim(name));
+      p.feedNames.push_back(rt::AllTrim(name));
       row[feed2::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
     }
-    p.G_YMSTOKVY.push_back(hasStock ? value(r, fld::kFeedInStockField) == "T" : true);
+    p.feedInStock.push_back(hasStock ? value(r, fld::kFeedInStockField) == "T" : true);
     row[feed2::PRICE] = value(r, fld::kFeedPriceField);
     row[feed2::FIXED] = value(r, fld::kFeedFixedField);
     row[feed2::LOWER] = value(r, fld::kFeedLowerLimitField);
     row[feed2::UPPER] = value(r, fld::kFeedUpperLimitField);
     if (hasSaved) row[feed2::SAVED] = value(r, fld::kFeedSavedSolutionField);
     if (hasAvailable) row[feed2::AVAILABLE] = value(r, fld::kFeedManualSolutionField);
-    p.G_YMGIR.push_back(std::move(row));
-    p.G_YMMANMIK.push_back(value(r, fld::kFeedManualAmountField));
+    p.feedEntry.push_back(std::move(row));
+    p.feedManAmount.push_back(value(r, fld::kFeedManualAmountField));
   }
 }
 
@@ -209,95 +209,95 @@ Row ProblemReader::listRow(long rec, const ListSection& section) const {
   return row;
 }
 
-void ProblemReader::BMGIROKU() {
+void ProblemReader::nutrientEntryRead() {
   ActiveProblem& p = *p_;
-  p.G_BMGIR.clear();
-  p.G_BMADLAR.clear();
-  p.G_BMBIRIM.clear();
+  p.nutrientEntry.clear();
+  p.nutrientNames.clear();
+  p.nutrientUnits.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::kNutrientNameField);
     if (rt::IsBlank(name)) continue;
-    p.G_BMADLAR.push_back(rt::AllTrim(name));
+    p.nutrientNames.push_back(rt::AllTrim(name));
     const std::string unit = perDayUnit(value(r, fld::kNutrientUnitsField));
-    p.G_BMBIRIM.push_back(unit);
+    p.nutrientUnits.push_back(unit);
     Row row = listRow(r, nutrientSection());
     row[nutrient2::UNIT] = padToWidth(unit, kNumberWidth);
-    p.G_BMGIR.push_back(std::move(row));
+    p.nutrientEntry.push_back(std::move(row));
   }
-  if (p.G_BMSISTEM == kStandardSystem) KMOCONTROL();
+  if (p.nutrientSystem == kStandardSystem) checkDryMatterRatio();
 }
 
-void ProblemReader::KMOCONTROL() {
+void ProblemReader::checkDryMatterRatio() {
   ActiveProblem& p = *p_;
   auto find = [&](const char* name) {
-    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-      if (p.G_BMADLAR[i] == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+      if (p.nutrientNames[i] == name) return static_cast<int>(i);
     }
     return -1;
   };
   auto rename = [&](int i, const char* name) {
     if (i < 0) return;
-    p.G_BMADLAR[static_cast<std::size_t>(i)] = name;
-    p.G_BMGIR[static_cast<std::size_t>(i)][nutrient2::NAME] = padToWidth(name, kNutrientNameWidth);
+    p.nutrientNames[static_cast<std::size_t>(i)] = name;
+    p.nutrientEntry[static_cast<std::size_t>(i)][nutrient2::NAME] = padToWidth(name, kNutrientNameWidth);
   };
   // Only a missing reserved name is taken over from its old one, so no name appears twice.
   if (find("DM") < 0) rename(find("KMO") >= 0 ? find("KMO") : find("KM"), "DM");
   if (find("DMI") < 0) rename(find("KMT"), "DMI");
 }
 
-void ProblemReader::BMOGIROKU() {
-  p_->G_BMOGIR.clear();
+void ProblemReader::ratioEntryRead() {
+  p_->ratioEntry.clear();
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::IsBlank(value(r, fld::kRatioNumeratorField)) || rt::IsBlank(value(r, fld::kRatioDenominatorField))) continue;
-    p_->G_BMOGIR.push_back(listRow(r, ratioSection()));
+    p_->ratioEntry.push_back(listRow(r, ratioSection()));
   }
 }
 
-void ProblemReader::GRPGIROKU() {
-  p_->G_GRPADLAR.clear();
-  p_->G_GRPGIR.clear();
+void ProblemReader::groupEntryRead() {
+  p_->groupNames.clear();
+  p_->groupEntry.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::kGroupNameField);
     if (rt::IsBlank(name)) continue;
-    p_->G_GRPADLAR.push_back(rt::AllTrim(name));
-    p_->G_GRPGIR.push_back(listRow(r, groupSection()));
+    p_->groupNames.push_back(rt::AllTrim(name));
+    p_->groupEntry.push_back(listRow(r, groupSection()));
   }
 }
 
-bool ProblemReader::AKTMATOKU() {
-  if (readyMatrix_ && settings().G_HAZIRMAT && matrixRebuild()) return matrixRebuild()(*this, *p_);
-  p_->G_AKTMAT.clear();
+bool ProblemReader::activeMatrixRead() {
+  if (readyMatrix_ && settings().useReadyMatrix && matrixRebuild()) return matrixRebuild()(*this, *p_);
+  p_->activeMatrix.clear();
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& text = value(r, fld::kFeedNutrientMatrixField);
     if (rt::IsBlank(text)) continue;
     if (rt::AllTrim(text) == kPrmMarker) break;
-    p_->G_AKTMAT.push_back(splitItems(text));
+    p_->activeMatrix.push_back(splitItems(text));
   }
   return true;
 }
 
-void ProblemReader::GRPMATOKU() {
-  p_->G_GRPMAT.clear();
+void ProblemReader::groupMatRead() {
+  p_->groupMat.clear();
   long r = 0;
-  while (r < image_->count() && rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) != kGrupMarker) ++r;
+  while (r < image_->count() && rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) != kGroupMarker) ++r;
   for (++r; r < image_->count(); ++r) {
     const std::string& text = value(r, fld::kFeedNutrientMatrixField);
     if (rt::IsBlank(text)) continue;
     if (rt::AllTrim(text) == kBitMarker) break;
-    p_->G_GRPMAT.push_back(splitItems(text));
+    p_->groupMat.push_back(splitItems(text));
   }
   bitMarker_ = static_cast<std::size_t>(std::min(r, image_->count()));
   // Feeds the matching step removed before this matrix was read lose their cells here too.
   for (int feed : removedFeeds_) p_->DELGMATCOL(feed);
 }
 
-int ProblemReader::CHCKYMNAMES(const std::vector<std::string>& refKeys, const std::string& key,
+int ProblemReader::checkFeedKey(const std::vector<std::string>& refKeys, const std::string& key,
                                 int feed) {
   ActiveProblem& p = *p_;
-  const bool inra = p.G_BMSISTEM == kInraSystem;
+  const bool inra = p.nutrientSystem == kInraSystem;
   const auto& choices = inra ? inraLabels_ : refKeys;
   const MatchAnswer answer =
-      askMatch("Feed Ingredients Matching", "feed ingredient", key, choices, p.G_YMADLAR, refKeys);
+      askMatch("Feed Ingredients Matching", "feed ingredient", key, choices, p.feedNames, refKeys);
   if (answer.result == 2) {
     p.removeFeedAt(feed);
     removedFeeds_.push_back(feed);
@@ -306,46 +306,46 @@ int ProblemReader::CHCKYMNAMES(const std::vector<std::string>& refKeys, const st
   if (answer.result != 1 || answer.selected < 0 ||
       answer.selected >= static_cast<int>(choices.size()) ||
       answer.selected >= static_cast<int>(refKeys.size()) || feed < 0 ||
-      feed >= static_cast<int>(p.G_YMADLAR.size())) {
-    p.G_YMDEG = p.G_YMLSTDEG = p.G_MATDEG = p.G_GRPDEG = p.G_YMMIKDEG = false;
+      feed >= static_cast<int>(p.feedNames.size())) {
+    p.feedChanged = p.feedListChanged = p.matChanged = p.groupChanged = p.feedAmountChanged = false;
     return 0;
   }
   const auto k = static_cast<std::size_t>(answer.selected);
   const auto f = static_cast<std::size_t>(feed);
-  p.G_YMADLAR[f] = refKeys[k];
-  p.G_YMGIR[f][feed2::NAME] =
+  p.feedNames[f] = refKeys[k];
+  p.feedEntry[f][feed2::NAME] =
       inra ? padToWidth(inraLabels_[k], kInraFeedNameWidth) : padToWidth(refKeys[k], kFeedNameWidth);
-  p.G_YMDEG = true;
+  p.feedChanged = true;
   return 1;
 }
 
-int ProblemReader::CHCKBMNAMES(const std::vector<std::string>& refNames,
+int ProblemReader::checkNutrientName(const std::vector<std::string>& refNames,
                                 const std::string& name, int nutrient) {
   ActiveProblem& p = *p_;
-  const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames, p.G_BMADLAR);
+  const MatchAnswer answer = askMatch("Nutrient Matching", "nutrient", name, refNames, p.nutrientNames);
   if (answer.result == 2) {
     p.removeNutrientAt(nutrient);
-    p.ORANIDASIL2(name);
+    p.deleteRatiosOfNutrient(name);
     return 2;
   }
   if (answer.result != 1 || answer.selected < 0 ||
       answer.selected >= static_cast<int>(refNames.size()) || nutrient < 0 ||
-      nutrient >= static_cast<int>(p.G_BMADLAR.size())) {
-    p.G_BMDEG = p.G_BMODEG = p.G_MATDEG = false;
+      nutrient >= static_cast<int>(p.nutrientNames.size())) {
+    p.nutrientChanged = p.ratioChanged = p.matChanged = false;
     return 0;
   }
   const std::string& newName = refNames[static_cast<std::size_t>(answer.selected)];
-  p.G_BMADLAR[static_cast<std::size_t>(nutrient)] = newName;
-  p.G_BMGIR[static_cast<std::size_t>(nutrient)][nutrient2::NAME] = padToWidth(newName, kNutrientNameWidth);
+  p.nutrientNames[static_cast<std::size_t>(nutrient)] = newName;
+  p.nutrientEntry[static_cast<std::size_t>(nutrient)][nutrient2::NAME] = padToWidth(newName, kNutrientNameWidth);
   const std::string old = rt::AllTrim(name);
-  for (Row& r : p.G_BMOGIR) {
+  for (Row& r : p.ratioEntry) {
     if (rt::sameKey(r[ratio2::NUMERATOR], old)) {
       r[ratio2::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
     } else if (rt::sameKey(r[ratio2::DENOMINATOR], old)) {
       r[ratio2::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
     }
   }
-  p.G_BMDEG = p.G_BMODEG = true;
+  p.nutrientChanged = p.ratioChanged = true;
   return 1;
 }
 

@@ -58,23 +58,23 @@ class ProblemReader {
   std::string NOTICE;
 
   // Section readers, in the order the constructor runs them.
-  void PRMSOKU();
+  void prmsRead();
   void GETPRMSADESC(const std::vector<std::string>& items);
-  void YMGIROKU();
-  void BMGIROKU();
-  void KMOCONTROL();
-  void BMOGIROKU();
-  void GRPGIROKU();
-  bool AKTMATOKU();
-  void GRPMATOKU();
+  void feedEntryRead();
+  void nutrientEntryRead();
+  void checkDryMatterRatio();
+  void ratioEntryRead();
+  void groupEntryRead();
+  bool activeMatrixRead();
+  void groupMatRead();
 
   // Matching steps of the rebuild from a reference matrix.
-  void GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
+  void matchFeedsFromReferenceMatrix(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
                     std::vector<std::string>& keys);
   void GETFLDARROFRM(CRYPTDBSERVER& refMatrix, int descriptiveFields,
                      std::vector<std::string>& fields);
-  int CHCKYMNAMES(const std::vector<std::string>& refKeys, const std::string& key, int feed);
-  int CHCKBMNAMES(const std::vector<std::string>& refNames, const std::string& name,
+  int checkFeedKey(const std::vector<std::string>& refKeys, const std::string& key, int feed);
+  int checkNutrientName(const std::vector<std::string>& refNames, const std::string& name,
                   int nutrient);
   const std::vector<std::string>& inraLabels() const { return inraLabels_; }
 

@@ -37,16 +37,16 @@ void PDBFUPDATE::fail(const std::string& text) {
 }
 
 void PDBFUPDATE::build() {
-  const bool feeds = work_.G_YMDEG || work_.G_YMLSTDEG;
-  if (feeds) YMKAYDI();
+  const bool feeds = work_.feedChanged || work_.feedListChanged;
+  if (feeds) feedSave();
   // The manual amounts share the feed records: when the feed list is written (which closes
   // any record without a feed), they are written with it so each amount stays with its feed.
-  if (work_.G_YMMIKDEG || feeds) YMMIKKAYDI();
-  if (work_.G_BMDEG) BMKAYDI();
-  if (work_.G_BMODEG) BMOKAYDI();
-  if (work_.G_GRPDEG) GRUPKAYDI();
-  if (work_.G_MATDEG || work_.G_PRMDEG || work_.G_GRPDEG || work_.G_BITDEG || work_.G_GMODDEG) {
-    MATRIXKAYDI();
+  if (work_.feedAmountChanged || feeds) feedAmountSave();
+  if (work_.nutrientChanged) nutrientSave();
+  if (work_.ratioChanged) ratioSave();
+  if (work_.groupChanged) groupSave();
+  if (work_.matChanged || work_.parametersChanged || work_.groupChanged || work_.animalBlockChanged || work_.entryModeChanged) {
+    matrixSave();
   }
 }
 
@@ -82,16 +82,16 @@ void PDBFUPDATE::writeSection(std::size_t rows, const std::vector<const char*>& 
   }
 }
 
-void PDBFUPDATE::YMKAYDI() {
-  const bool inra = work_.G_BMSISTEM == kInraSystem;
-  const bool solved = work_.G_COZSAY > 0;
-  writeSection(work_.G_YMGIR.size(),
+void PDBFUPDATE::feedSave() {
+  const bool inra = work_.nutrientSystem == kInraSystem;
+  const bool solved = work_.solutionCount > 0;
+  writeSection(work_.feedEntry.size(),
                {fld::kFeedNameField, fld::kFeedPriceField, fld::kFeedFixedField, fld::kFeedLowerLimitField, fld::kFeedUpperLimitField,
                 fld::kFeedSavedSolutionField, fld::kInraFeedCodeField, fld::kFeedManualSolutionField, fld::kFeedInStockField},
                [&](long rec) {
                  const auto i = static_cast<std::size_t>(rec);
-                 const Row& row = work_.G_YMGIR[i];
-                 const std::string key = i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : "";
+                 const Row& row = work_.feedEntry[i];
+                 const std::string key = i < work_.feedNames.size() ? work_.feedNames[i] : "";
                  const std::string what = "Feed ingredient " + inQuotes(cell(row, feed2::NAME));
                  std::string name = cell(row, feed2::NAME);
                  if (inra) {
@@ -116,24 +116,24 @@ void PDBFUPDATE::YMKAYDI() {
                  put(rec, fld::kFeedSavedSolutionField, cell(row, solved ? feed2::SOLUTION : feed2::SAVED), what);
                  put(rec, fld::kFeedManualSolutionField, cell(row, feed2::AVAILABLE), what);
                  image_.putLogical(rec, fld::kFeedInStockField,
-                                   i < work_.G_YMSTOKVY.size() ? bool(work_.G_YMSTOKVY[i]) : true);
+                                   i < work_.feedInStock.size() ? bool(work_.feedInStock[i]) : true);
                });
-  work_.G_YMDEG = work_.G_YMLSTDEG = false;
+  work_.feedChanged = work_.feedListChanged = false;
 }
 
-void PDBFUPDATE::YMMIKKAYDI() {
-  writeSection(work_.G_YMMANMIK.size(), {fld::kFeedManualAmountField}, [&](long rec) {
+void PDBFUPDATE::feedAmountSave() {
+  writeSection(work_.feedManAmount.size(), {fld::kFeedManualAmountField}, [&](long rec) {
     const auto i = static_cast<std::size_t>(rec);
-    put(rec, fld::kFeedManualAmountField, work_.G_YMMANMIK[i],
+    put(rec, fld::kFeedManualAmountField, work_.feedManAmount[i],
         "Manual amount of feed ingredient " +
-            inQuotes(i < work_.G_YMADLAR.size() ? work_.G_YMADLAR[i] : std::to_string(rec + 1)));
+            inQuotes(i < work_.feedNames.size() ? work_.feedNames[i] : std::to_string(rec + 1)));
   });
-  work_.G_YMMIKDEG = false;
+  work_.feedAmountChanged = false;
 }
 
 void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& section,
                            const std::function<std::string(const Row&)>& describe) {
-  const bool solved = work_.G_COZSAY > 0;
+  const bool solved = work_.solutionCount > 0;
   writeSection(rows.size(), section.fields(), [&](long rec) {
     const Row& row = rows[static_cast<std::size_t>(rec)];
     const std::string what = describe(row);
@@ -144,24 +144,24 @@ void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& sect
   });
 }
 
-void PDBFUPDATE::BMKAYDI() {
-  writeList(work_.G_BMGIR, nutrientSection(),
+void PDBFUPDATE::nutrientSave() {
+  writeList(work_.nutrientEntry, nutrientSection(),
             [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrient2::NAME)); });
-  work_.G_BMDEG = false;
+  work_.nutrientChanged = false;
 }
 
-void PDBFUPDATE::BMOKAYDI() {
-  writeList(work_.G_BMOGIR, ratioSection(), [](const Row& r) {
+void PDBFUPDATE::ratioSave() {
+  writeList(work_.ratioEntry, ratioSection(), [](const Row& r) {
     return "Nutrient ratio " + inQuotes(cell(r, ratio2::NUMERATOR)) + "/" +
            inQuotes(cell(r, ratio2::DENOMINATOR));
   });
-  work_.G_BMODEG = false;
+  work_.ratioChanged = false;
 }
 
-void PDBFUPDATE::GRUPKAYDI() {
-  writeList(work_.G_GRPGIR, groupSection(),
+void PDBFUPDATE::groupSave() {
+  writeList(work_.groupEntry, groupSection(),
             [](const Row& r) { return "Feed group " + inQuotes(cell(r, grp::NAME)); });
-  // G_GRPDEG is cleared by the column writer, which stores the membership matrix.
+  // groupChanged is cleared by the column writer, which stores the membership matrix.
 }
 
 std::vector<std::string> PDBFUPDATE::checkedItems(std::vector<std::string> items, bool numeric,
@@ -191,7 +191,7 @@ std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const 
 void PDBFUPDATE::PARMARRANGE() {
   if (!work_.G_PRMS.empty()) return;
   work_.G_PRMS = defaultParameters();
-  work_.G_PRMDEG = true;
+  work_.parametersChanged = true;
 }
 
 void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
@@ -208,24 +208,24 @@ void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<st
   }
 }
 
-void PDBFUPDATE::MATRIXKAYDI() {
+void PDBFUPDATE::matrixSave() {
   std::vector<std::string> texts;
   // Active matrix: one row per nutrient.
-  matrixRows(work_.G_AKTMAT, work_.G_BMADLAR, "The active-matrix row of nutrient ", texts);
+  matrixRows(work_.activeMatrix, work_.nutrientNames, "The active-matrix row of nutrient ", texts);
   texts.emplace_back(kPrmMarker);
 
   // Parameter record.
   PARMARRANGE();
   auto& prms = work_.G_PRMS;
   for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
-  if (work_.G_COZMAL != 0) prms[4] = rt::Str(work_.G_COZMAL, kNumberWidth, 3);
-  if (work_.G_ACOZTOP != 0) prms[5] = rt::Str(work_.G_ACOZTOP, kNumberWidth, 3);
+  if (work_.solveCost != 0) prms[4] = rt::Str(work_.solveCost, kNumberWidth, 3);
+  if (work_.activeSolutionTotal != 0) prms[5] = rt::Str(work_.activeSolutionTotal, kNumberWidth, 3);
   std::vector<std::string> items = checkedItems({prms[0]}, false, "The problem kind");
   for (auto& part : {checkedItems({prms[1]}, true, "The number of animals"),
                      checkedItems({prms[2], prms[3]}, false, "The currency or weight unit"),
                      checkedItems({prms[4], prms[5]}, true, "The saved cost or total"),
-                     std::vector<std::string>{work_.G_GIRMOD == kAirDry ? "1" : "2",
-                                              std::to_string(work_.G_BMSISTEM),
+                     std::vector<std::string>{work_.entryMode == kAirDry ? "1" : "2",
+                                              std::to_string(work_.nutrientSystem),
                                               rt::Str(work_.G_NRCBC_NE, kNumberWidth, 4)},
                      checkedItems(work_.G_ADESC, false, "An animal-description line")}) {
     items.insert(items.end(), part.begin(), part.end());
@@ -233,17 +233,17 @@ void PDBFUPDATE::MATRIXKAYDI() {
   const std::string params = columnText(items, "The parameter record with the animal description",
                                         "Shorten the animal description.");
   texts.push_back(params);
-  texts.emplace_back(kGrupMarker);
+  texts.emplace_back(kGroupMarker);
 
   // Group-membership matrix: one row per group.
-  matrixRows(work_.G_GRPMAT, work_.G_GRPADLAR, "The membership row of feed group ", texts);
+  matrixRows(work_.groupMat, work_.groupNames, "The membership row of feed group ", texts);
 
   // Animal-requirement block (standard system only).
-  if (work_.G_BMSISTEM != kInraSystem) {
+  if (work_.nutrientSystem != kInraSystem) {
     for (const auto* list : animalBlockLists(work_)) {
       checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_BITTIP);
     }
-    for (auto& text : NRCTBKAYDI(work_)) {
+    for (auto& text : nrcBlockRecords(work_)) {
       if (rt::Len(text) > kColumnWidth) {
         fail("The remembered inputs of the requirement model " + work_.G_BITTIP +
              " need more than " + std::to_string(kColumnWidth) + " characters.");
@@ -260,7 +260,7 @@ void PDBFUPDATE::MATRIXKAYDI() {
   for (long rec = static_cast<long>(texts.size()); rec < image_.count(); ++rec) {
     image_.put(rec, fld::kFeedNutrientMatrixField, "");
   }
-  work_.G_MATDEG = work_.G_GRPDEG = work_.G_PRMDEG = work_.G_BITDEG = work_.G_GMODDEG = false;
+  work_.matChanged = work_.groupChanged = work_.parametersChanged = work_.animalBlockChanged = work_.entryModeChanged = false;
 }
 
 }  // namespace vexa::problem

@@ -33,12 +33,12 @@ class PDBFUPDATE {
   const ActiveProblem& problemAfter() const { return work_; }
 
   // Section writers, in the order the constructor runs them.
-  void YMKAYDI();
-  void YMMIKKAYDI();
-  void BMKAYDI();
-  void BMOKAYDI();
-  void GRUPKAYDI();
-  void MATRIXKAYDI();
+  void feedSave();
+  void feedAmountSave();
+  void nutrientSave();
+  void ratioSave();
+  void groupSave();
+  void matrixSave();
   void PARMARRANGE();
 
   // Called after each record while the new table is written (tests fail a save on purpose).

@@ -8,12 +8,12 @@
 
 namespace vexa::problem {
 
-void ProblemReader::GETYMARROFRM(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
+void ProblemReader::matchFeedsFromReferenceMatrix(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
                                   std::vector<std::string>& keys) {
   recNos.clear();
   keys.clear();
   inraLabels_.clear();
-  const bool inra = p_ && p_->G_BMSISTEM == kInraSystem;
+  const bool inra = p_ && p_->nutrientSystem == kInraSystem;
   dbf::Table& t = refMatrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     const std::string name = rt::AllTrim(refMatrix.FIELDGET("YM_ADI").value_or(""));

@@ -2,9 +2,9 @@
 
 namespace vexa::problem {
 
-std::vector<ArrayRow> G_ORNRAS;
-std::vector<ArrayRow> G_ORNYMMAT;
-std::vector<std::string> G_ORNYMMAT_FIELDS;
-bool G_ORNHAYTAN = false;
+std::vector<ArrayRow> sampleRation;
+std::vector<ArrayRow> sampleFeedMat;
+std::vector<std::string> sampleFeedMatFields;
+bool sampleAnimalDefined = false;
 
 }  // namespace vexa::problem

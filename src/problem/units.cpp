@@ -60,7 +60,7 @@ double fieldNumber(CRYPTDBSERVER& matrix, const char* field) {
 
 }  // namespace
 
-std::string GETBESUNIT(std::string_view shortName, std::string_view definitionUnit) {
+std::string getNutrientUnit(std::string_view shortName, std::string_view definitionUnit) {
   for (const UnitGroup& g : unitGroups()) {
     for (const char* n : g.names) {
       if (shortName == n) return g.code;
@@ -69,7 +69,7 @@ std::string GETBESUNIT(std::string_view shortName, std::string_view definitionUn
   return TRUPPERJQ(definitionUnit) + "/DAY";
 }
 
-std::string UNITGOZEL(std::string_view code) {
+std::string unitSpecial(std::string_view code) {
   static const std::pair<const char*, const char*> forms[] = {
       {"MCAL/DAY", "Mcal/Day"}, {"KG/DAY", "Kg/Day"}, {"KCAL/DAY", "Kcal/Day"}, {"G/DAY", "g/Day"},
       {"MG/DAY", "mg/Day"},     {"IU/DAY", "IU/Day"}, {"MJ/DAY", "MJ/Day"},     {"MJUL/DAY", "MJ/Day"},
@@ -77,10 +77,10 @@ std::string UNITGOZEL(std::string_view code) {
   for (const auto& [c, form] : forms) {
     if (code == c) return form;
   }
-  return GETEXTUNITGOZEL(code);
+  return displayUnit(code);
 }
 
-std::string GETEXTUNITGOZEL(std::string_view unit) {
+std::string displayUnit(std::string_view unit) {
   if (rt::At("/", unit) <= 1) return std::string(unit);
   std::string out;
   std::string_view rest = unit;
@@ -141,8 +141,8 @@ std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std:
   CRYPTDBSERVER& matrix = *G_RMSRV;
   const std::string stored = matrix.FIELDGET(fieldName).value_or(std::string());
   std::string matrixUnit;
-  dbf::Table& defs = G_BMDESCSRV->table();
-  if (defs.fieldPos("UNIT") > 0 && defs.goTo(matrix.table().fieldPos(fieldName) - G_RMBMOFS)) {
+  dbf::Table& defs = nutrientDescSrv->table();
+  if (defs.fieldPos("UNIT") > 0 && defs.goTo(matrix.table().fieldPos(fieldName) - nutrientDefinitionOffset)) {
     matrixUnit = rt::Upper(rt::StrTran(rt::AllTrim(defs.getString("UNIT")), " "));
   }
   return convertMatrixValue(stored, matrixUnit, code, fieldNumber(matrix, "DM"), fieldNumber(matrix, "CP"),

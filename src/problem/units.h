@@ -12,13 +12,13 @@ namespace vexa::problem {
 
 // The requirement unit code of a nutrient by its short name ("CP" -> "G/DAY"); for a name not
 // in the program's list, the definition unit in Turkish upper case followed by "/DAY".
-std::string GETBESUNIT(std::string_view shortName, std::string_view definitionUnit);
+std::string getNutrientUnit(std::string_view shortName, std::string_view definitionUnit);
 // Display form of a requirement unit code ("MJUL/DAY" -> "MJ/Day", "%" -> "%").
-std::string UNITGOZEL(std::string_view code);
+std::string unitSpecial(std::string_view code);
 // Display form of any other unit: each part between "/" with its first letter in capitals and
 // the rest in small letters ("PPM/DAY" -> "Ppm/Day"); a unit without "/" or starting with it
 // stays as it is.
-std::string GETEXTUNITGOZEL(std::string_view unit);
+std::string displayUnit(std::string_view unit);
 
 // The unit a nutrient row of a problem holds: its need is a daily amount, so a unit per kilogram
 // of feed is held per day ("g/kg" -> "g/Day", "UFL/kg" -> "UFL/Day"); a unit already per day or
@@ -40,7 +40,7 @@ std::string convertMatrixValue(std::string_view stored, std::string_view matrixU
 // The content of nutrient `fieldName` in the current record of the open reference matrix
 // (G_RMSRV), converted into `unit`. `mode` "Y": the unit comes from a nutrient row and is made
 // a code first; any other mode: it is a code already. Needs the matrix's nutrient-definition
-// table open as G_BMDESCSRV and G_RMBMOFS set (the openers do both); moves the definition
+// table open as nutrientDescSrv and nutrientDefinitionOffset set (the openers do both); moves the definition
 // table's record pointer.
 std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std::string_view mode);
 

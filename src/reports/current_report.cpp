@@ -38,8 +38,8 @@ bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
     return false;
   }
   CurrentReport& current = currentReport();
-  current.G_RAPFILE = file.string();
-  current.G_RAPTEXT = text;
+  current.reportFile2 = file.string();
+  current.reportText = text;
   return true;
 }
 
@@ -53,8 +53,8 @@ namespace {
 
 std::array<bool*, 6> viewerFlags() {
   AppSettings& s = settings();
-  return {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
-          &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+  return {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
+          &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};
 }
 
 void run(const std::function<void()>& action) {
@@ -68,7 +68,7 @@ bool fileExists(const std::string& path) {
 
 // The current report in the desktop's text editor or word processor.
 void openInDesktopProgram(win::ExternalProgram program) {
-  const std::string& file = currentReport().G_RAPFILE;
+  const std::string& file = currentReport().reportFile2;
   if (fileExists(file)) {
     win::openWrittenFile(program, file);
     return;
@@ -99,7 +99,7 @@ void SETACTVIEWER(unsigned viewer) {
 }
 
 void CURRENTVIEWER(const ViewerActions& actions) {
-  const bool fresh = currentReport().G_YENISONUC;
+  const bool fresh = currentReport().newSolutionReport;
   switch (GETACTVIEWER()) {
     case kViewerPad:
     case kNoViewer:  // nothing chosen yet (a new settings store): the report still shows
@@ -132,11 +132,11 @@ bool HASWORDPAD() { return win::findExternal(win::ExternalProgram::WordProcessor
 
 void showFreshSolutionReport(const ViewerActions& actions, bool manual) {
   CurrentReport& current = currentReport();
-  current.G_YENISONUC = true;
-  current.G_MANRAPOR = manual;
+  current.newSolutionReport = true;
+  current.manualReport = manual;
   CURRENTVIEWER(actions);
-  current.G_YENISONUC = false;
-  current.G_MANRAPOR = false;
+  current.newSolutionReport = false;
+  current.manualReport = false;
 }
 
 RequirementResult writeRequirementReport(const std::string& fileName, const std::string& text) {
@@ -145,7 +145,7 @@ RequirementResult writeRequirementReport(const std::string& fileName, const std:
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);  // a failure is told by the write below
   if (RFILEANDTEXT(file, text)) {
-    result.LDDEG = true;
+    result.decimalsChanged = true;
     result.reportFile = file.string();
   }
   return result;
@@ -170,10 +170,10 @@ bool showRequirementReport(const RequirementResult& run, const ViewerActions& ac
     return false;
   }
   CurrentReport& current = currentReport();
-  if (current.G_RAPFILE != run.reportFile) {
+  if (current.reportFile2 != run.reportFile) {
     // Another report was written after this one: show the model's own file.
-    current.G_RAPFILE = run.reportFile;
-    current.G_RAPTEXT = fileText(run.reportFile);
+    current.reportFile2 = run.reportFile;
+    current.reportText = fileText(run.reportFile);
   }
   showTextReport(actions);
   return true;

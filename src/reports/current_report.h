@@ -16,10 +16,10 @@ namespace vexa::reports {
 
 // The current report and the two fresh-report flags.
 struct CurrentReport {
-  std::string G_RAPFILE;     // path of the last report file written ("" before the first)
-  std::string G_RAPTEXT;     // its text, or the text last saved as plain text in the editor
-  bool G_YENISONUC = false;  // a solution report was just written: the exports may build files
-  bool G_MANRAPOR = false;   // that fresh report is a manual-solution report
+  std::string reportFile2;     // path of the last report file written ("" before the first)
+  std::string reportText;     // its text, or the text last saved as plain text in the editor
+  bool newSolutionReport = false;  // a solution report was just written: the exports may build files
+  bool manualReport = false;   // that fresh report is a manual-solution report
 };
 CurrentReport& currentReport();
 
@@ -76,7 +76,7 @@ void WWORDPAD();
 bool HASWORDPAD();
 
 // Runs the viewer for a freshly written solution report: raises the fresh-report flags
-// (G_MANRAPOR only for a manual report), shows the report, lowers them again.
+// (manualReport only for a manual report), shows the report, lowers them again.
 void showFreshSolutionReport(const ViewerActions& actions, bool manual);
 
 // Shows a text report just written (the current report) in the chosen viewer: the own editor

@@ -79,8 +79,8 @@ std::optional<LoadedText> loadEditorText(const std::string& path) {
   }
   if (ending == "TXT") {
     const CurrentReport& current = currentReport();
-    if (path == current.G_RAPFILE) {
-      loaded.plain = toEditorText(current.G_RAPTEXT);
+    if (path == current.reportFile2) {
+      loaded.plain = toEditorText(current.reportText);
       return loaded;
     }
     const auto bytes = readWhole(path);
@@ -113,7 +113,7 @@ bool EditorDocument::write(const fs::path& file, const EditorText& text, bool ri
   if (!rich) {
     // The current report shown by the report commands is this file's new text.
     CurrentReport& current = currentReport();
-    if (file.string() == current.G_RAPFILE) current.G_RAPTEXT = bytes;
+    if (file.string() == current.reportFile2) current.reportText = bytes;
     prompter().status("File saved successfully!");
   }
   return true;
@@ -163,7 +163,7 @@ EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
   return SaveAs::Saved;
 }
 
-bool EditorDocument::SONKONT(const EditorText& text) {
+bool EditorDocument::lastCheck(const EditorText& text) {
   if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", " The text in the " + name_ + " file has changed.\n\nDo you want to save?",

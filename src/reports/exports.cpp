@@ -47,7 +47,7 @@ bool fileExists(const fs::path& file) {
 
 // The HTML page of the export under its name of this minute; false when it was not written.
 bool writeHtml(const ReportPage& page, const fs::path& html) {
-  if (RAPORHTMLOLUSTUR(page, html) && fileExists(html)) return true;
+  if (reportHtmlCreate(page, html) && fileExists(html)) return true;
   notGenerated(html);
   return false;
 }

@@ -32,13 +32,13 @@ class Page {
     out.append(kCrLf);
   }
   void heading(std::string_view text) {
-    line("  <h4 style=\"margin-top: 30px;\">" + TURKCETOENTITY(text) + "</h4>");
+    line("  <h4 style=\"margin-top: 30px;\">" + turkishToEntity(text) + "</h4>");
   }
   void subHeading(std::string_view text) {
-    line("  <h4 class=\"italic\">" + TURKCETOENTITY(text) + "</h4>");
+    line("  <h4 class=\"italic\">" + turkishToEntity(text) + "</h4>");
   }
   void footnote(std::string_view text) {
-    line("  <h6 class=\"italic\">" + TURKCETOENTITY(text) + "</h6>");
+    line("  <h6 class=\"italic\">" + turkishToEntity(text) + "</h6>");
   }
   // Rows of one text cell each, inside a table of their own.
   void lineTable(const std::vector<std::string>& lines) {
@@ -46,7 +46,7 @@ class Page {
     line("    <tbody>");
     for (const std::string& l : lines) {
       line("      <tr>");
-      line("    <td>" + TURKCETOENTITY(l) + "</td>");
+      line("    <td>" + turkishToEntity(l) + "</td>");
       line("      </tr>");
     }
     line("    </tbody>");
@@ -57,7 +57,7 @@ class Page {
     line("    <thead>");
     for (const Cells& row : b.captions) {
       line("      <tr>");
-      for (const std::string& c : row) line("    <th class=\"text-center\">" + TURKCETOENTITY(c) + "</th>");
+      for (const std::string& c : row) line("    <th class=\"text-center\">" + turkishToEntity(c) + "</th>");
       line("      </tr>");
     }
     line("    </thead>");
@@ -67,11 +67,11 @@ class Page {
       for (std::size_t i = 0; i < row.size(); ++i) {
         const std::string& c = row[i];
         if (static_cast<int>(i) < b.labelCells) {
-          line("    <td>" + TURKCETOENTITY(c) + "</td>");
+          line("    <td>" + turkishToEntity(c) + "</td>");
         } else if (c == "-") {
           line("        <td class=\"text-center\">-</td>");
         } else {
-          line("        <td class=\"text-right\">" + TURKCETOENTITY(c) + "</td>");
+          line("        <td class=\"text-right\">" + turkishToEntity(c) + "</td>");
         }
       }
       line("      </tr>");
@@ -95,7 +95,7 @@ std::string two(int n) {
 
 }  // namespace
 
-std::string TURKCETOENTITY(std::string_view text) {
+std::string turkishToEntity(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -172,13 +172,13 @@ std::string htmlPage(const ReportPage& page) {
   h.line("          <h4 style=\"margin: 0;\">" + page.date + "</h4>");
   h.line("        </td>");
   h.line("        <td style=\"width: 60%; text-align: center;\">");
-  h.line("          <h4 style=\"margin: 0;\">" + TURKCETOENTITY(page.title) + "</h4>");
+  h.line("          <h4 style=\"margin: 0;\">" + turkishToEntity(page.title) + "</h4>");
   h.line("        </td>");
   h.line("        <td style=\"width: 20%; text-align: left;\">");
   // A logo the installation does not have is left out rather than shown as a broken image.
   std::error_code ec;
   if (!page.logo.empty() && std::filesystem::is_regular_file(page.logo, ec)) {
-    h.line("    <img src=\"" + TURKCETOENTITY(fileUrl(page.logo)) +
+    h.line("    <img src=\"" + turkishToEntity(fileUrl(page.logo)) +
            "\" alt=\"Logo\" style=\"height: 80px;\">");
   }
   h.line("        </td>");
@@ -224,7 +224,7 @@ std::string MAKEREPORTFILENAME(std::string_view base, std::string_view extension
   return std::string(base) + "_" + MAKETIMESTAMP(stamp) + "." + ext;
 }
 
-bool RAPORHTMLOLUSTUR(const ReportPage& page, const fs::path& file) {
+bool reportHtmlCreate(const ReportPage& page, const fs::path& file) {
   if (!win::createFolderTree(file.parent_path()) || !win::writeFileAtomic(file, htmlPage(page))) {
     MESS("The report could not be saved!");
     return false;

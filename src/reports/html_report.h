@@ -2,7 +2,7 @@
 // The HTML page of a fresh solution report, and the names of the export files.
 //
 // The page is written in UTF-8, as it declares. Every text from a label, caption, heading or
-// description goes through TURKCETOENTITY, which escapes the characters that HTML gives a
+// description goes through turkishToEntity, which escapes the characters that HTML gives a
 // meaning (&, <, >, ") and writes the Turkish letters and "§" as character references; value
 // cells are numbers and are escaped only so that an odd cell can never break the markup.
 #include <filesystem>
@@ -15,7 +15,7 @@
 
 namespace vexa::reports {
 
-std::string TURKCETOENTITY(std::string_view text);
+std::string turkishToEntity(std::string_view text);
 
 // The page, every line ended by CR LF, "</body></html>" last without a line break.
 std::string htmlPage(const ReportPage& page);
@@ -44,6 +44,6 @@ std::string MAKEREPORTFILENAME(std::string_view base, std::string_view extension
 // Writes the page into `file`, creating its folder when missing; an older file of the same
 // name is replaced only once the new one is complete. On failure the user is told "The report
 // could not be saved!" and the result is false.
-bool RAPORHTMLOLUSTUR(const ReportPage& page, const std::filesystem::path& file);
+bool reportHtmlCreate(const ReportPage& page, const std::filesystem::path& file);
 
 }  // namespace vexa::reports

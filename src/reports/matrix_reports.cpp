@@ -126,7 +126,7 @@ fs::path priceListPath(bool wordpad) {
   return sysDataPath() / "Temp_Data" / name;
 }
 
-bool DOHMFIATLIST(const ViewerActions& actions) {
+bool doAsFedPriceList(const ViewerActions& actions) {
   if (!problem::RMDATAFOPEN()) return false;
   std::vector<PricedFeed> feeds;
   {
@@ -145,14 +145,14 @@ bool DOHMFIATLIST(const ViewerActions& actions) {
   return true;
 }
 
-bool DOAMATREPORT(const ViewerActions& actions) {
+bool doActiveMatrixReport(const ViewerActions& actions) {
   const problem::ActiveProblem& p = problem::activeProblem();
   if (!p.G_DATASRV) return false;
   const std::string problemFile = p.G_DATASRV->path().string();
   ActiveMatrixInput in;
-  in.feeds = p.G_YMADLAR;
-  in.nutrients = p.G_BMADLAR;
-  for (const auto& row : p.G_AKTMAT) in.matrix.emplace_back(row.begin(), row.end());
+  in.feeds = p.feedNames;
+  in.nutrients = p.nutrientNames;
+  for (const auto& row : p.activeMatrix) in.matrix.emplace_back(row.begin(), row.end());
   in.problemName = PROBFILENAME(problemFile);
   const fs::path file = solutionReportPath(problemFile, wordpadViewer());
   if (wordpadViewer()) win::createFolderTree(file.parent_path());

@@ -23,9 +23,9 @@ std::string priceListText(const std::vector<PricedFeed>& feeds);
 // block; each block paged on its own (53 nutrient rows a page), pages after the first starting
 // with a form feed.
 struct ActiveMatrixInput {
-  std::vector<std::string> feeds;             // G_YMADLAR
-  std::vector<std::string> nutrients;         // G_BMADLAR
-  std::vector<std::vector<std::string>> matrix;  // G_AKTMAT: a row per nutrient, a cell per feed
+  std::vector<std::string> feeds;             // feedNames
+  std::vector<std::string> nutrients;         // nutrientNames
+  std::vector<std::vector<std::string>> matrix;  // activeMatrix: a row per nutrient, a cell per feed
   std::string problemName;                    // problem file name without folder and extension
 };
 std::string activeMatrixText(const ActiveMatrixInput& input);
@@ -36,7 +36,7 @@ std::filesystem::path priceListPath(bool wordpadViewer);
 
 // The commands' work: build, write (RFILEANDTEXT) and show the report (showTextReport)
 // through `actions`. False when nothing was written.
-bool DOHMFIATLIST(const ViewerActions& actions);
-bool DOAMATREPORT(const ViewerActions& actions);
+bool doAsFedPriceList(const ViewerActions& actions);
+bool doActiveMatrixReport(const ViewerActions& actions);
 
 }  // namespace vexa::reports

@@ -62,21 +62,21 @@ ReportPage buildReportPage(const PageInput& in) {
   b.add(K::Heading, "§ RATION: ");
   b.add(K::Note, PROBFILENAME(in.problemFile) + ".RVD");
   b.add(K::Heading, "§ COST STATUS:");
-  b.add(K::Note, t.G_HR_MALDURUM);
+  b.add(K::Note, t.costStatusText);
 
-  if (t.G_HR_OZET) {
+  if (t.summaryReport) {
     b.add(K::Heading, "§ CURRENT SOLUTION");
-    b.table(t.G_HB_SECYM, t.G_HR_SECYM, 1);
+    b.table(t.selectedFeedCaptions, t.selectedFeedRows, 1);
     b.add(K::Footnote, "GPD: Given Per Day");
   } else {
-    if (!t.G_HB_SECYM.empty() && !t.G_HR_SECYM.empty()) {
+    if (!t.selectedFeedCaptions.empty() && !t.selectedFeedRows.empty()) {
       b.add(K::Heading, "§ CURRENT SOLUTION");
       b.add(K::SubHeading, "a) Selected Feed Ingredients:");
-      b.table(t.G_HB_SECYM, t.G_HR_SECYM, 1);
+      b.table(t.selectedFeedCaptions, t.selectedFeedRows, 1);
     }
-    if (!t.G_HB_SECMYM.empty() && !t.G_HR_SECMYM.empty()) {
+    if (!t.unselectedFeedCaptions.empty() && !t.unselectedFeedRows.empty()) {
       b.add(K::SubHeading, "b) Unselected Feed Ingredients:");
-      b.table(t.G_HB_SECMYM, t.G_HR_SECMYM, 2);
+      b.table(t.unselectedFeedCaptions, t.unselectedFeedRows, 2);
     }
     b.add(K::Heading, "§ LIMITATIONS");
     const struct {
@@ -84,10 +84,10 @@ ReportPage buildReportPage(const PageInput& in) {
       const CellTable& captions;
       const CellTable& rows;
     } limits[] = {
-        {"a) Nutrients:", t.G_HB_BMLIM, t.G_HR_BMLIM},
-        {"b) Nutrient Ratio(s):", t.G_HB_BMOLIM, t.G_HR_BMOLIM},
-        {"c) Feed Ingredients (%):", t.G_HB_YMLIM, t.G_HR_YMLIM},
-        {"d) Feed Ingredient Groups (%):", t.G_HB_GRPLIM, t.G_HR_GRPLIM},
+        {"a) Nutrients:", t.nutrientLimitCaptions, t.nutrientLimitRows},
+        {"b) Nutrient Ratio(s):", t.ratioLimitCaptions, t.ratioLimitRows},
+        {"c) Feed Ingredients (%):", t.feedLimitCaptions, t.feedLimitRows},
+        {"d) Feed Ingredient Groups (%):", t.groupLimitCaptions, t.groupLimitRows},
     };
     for (const auto& l : limits) {
       if (l.captions.empty() || l.rows.empty()) continue;
@@ -95,7 +95,7 @@ ReportPage buildReportPage(const PageInput& in) {
       b.table(l.captions, l.rows, 2);
     }
     if (!in.manual) {
-      if (t.G_HR_SECSAY != t.G_HR_YMSAY) {
+      if (t.selectedFeedCount != t.runFeedCount) {
         b.add(K::Footnote, "*Marginal Price Change for Use.");
         b.add(K::Footnote,
               "**The maximum price at which a feed ingredient can be purchased to be included "
@@ -116,7 +116,7 @@ PageInput currentPageInput() {
   const problem::ActiveProblem& p = problem::activeProblem();
   in.animalLines = p.G_ADESC;
   if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
-  in.manual = currentReport().G_MANRAPOR;
+  in.manual = currentReport().manualReport;
   in.date = rt::Today();
   in.programLine = text::programTitle();
   in.logo = sysDataPath() / "Logo_In" / "OLogox.png";

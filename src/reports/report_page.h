@@ -40,7 +40,7 @@ struct PageInput {
   const ReportTables* tables = nullptr;
   std::vector<std::string> animalLines;  // G_ADESC of the active problem
   std::string problemFile;               // full path of the open problem file ("" when none)
-  bool manual = false;                   // G_MANRAPOR: a manual-solution report
+  bool manual = false;                   // manualReport: a manual-solution report
   rt::Date date;
   std::string programLine;               // the program name and version ("... V 2.7E")
   std::string title = "OPTIMAL & MANUAL RATION FORMULATION PROGRAM";

@@ -7,13 +7,13 @@ ReportTables& reportTables() {
   return tables;
 }
 
-void SETOZET(bool summary) {
+void setSummary(bool summary) {
   ReportTables& t = reportTables();
-  t.G_HR_OZET = summary;
+  t.summaryReport = summary;
   for (CellTable* table :
-       {&t.G_HB_SECYM, &t.G_HR_SECYM, &t.G_HB_SECMYM, &t.G_HR_SECMYM, &t.G_HB_BMLIM, &t.G_HR_BMLIM,
-        &t.G_HB_BMOLIM, &t.G_HR_BMOLIM, &t.G_HB_YMLIM, &t.G_HR_YMLIM, &t.G_HB_GRPLIM,
-        &t.G_HR_GRPLIM, &t.G_HB_EK, &t.G_HR_EK}) {
+       {&t.selectedFeedCaptions, &t.selectedFeedRows, &t.unselectedFeedCaptions, &t.unselectedFeedRows, &t.nutrientLimitCaptions, &t.nutrientLimitRows,
+        &t.ratioLimitCaptions, &t.ratioLimitRows, &t.feedLimitCaptions, &t.feedLimitRows, &t.groupLimitCaptions,
+        &t.groupLimitRows, &t.extraCaptions, &t.extraRows}) {
     table->clear();
   }
 }

@@ -5,7 +5,7 @@
 // (caption rows, each a list of caption cells) and a row table (rows of cell texts). Cells are
 // laid out to their column width exactly as in the text report; readers trim them.
 //
-// SETOZET resets the tables at the start of every solution report; they then hold that report
+// setSummary resets the tables at the start of every solution report; they then hold that report
 // until the next one.
 #include <string>
 #include <vector>
@@ -16,22 +16,22 @@ using Cells = std::vector<std::string>;
 using CellTable = std::vector<Cells>;
 
 struct ReportTables {
-  bool G_HR_OZET = false;  // true: a summary report, false: a detail report
+  bool summaryReport = false;  // true: a summary report, false: a detail report
   // Selected feeds, unselected feeds, nutrient, ratio, feed and group limitations, and a
   // seventh pair that the solution reports leave empty.
-  CellTable G_HB_SECYM, G_HR_SECYM;
-  CellTable G_HB_SECMYM, G_HR_SECMYM;
-  CellTable G_HB_BMLIM, G_HR_BMLIM;
-  CellTable G_HB_BMOLIM, G_HR_BMOLIM;
-  CellTable G_HB_YMLIM, G_HR_YMLIM;
-  CellTable G_HB_GRPLIM, G_HR_GRPLIM;
-  CellTable G_HB_EK, G_HR_EK;
-  std::string G_HR_MALDURUM;  // cost-status text of the last solution report
-  int G_HR_SECSAY = 0;        // feeds in the ration, amount above 0 (detail report)
-  int G_HR_YMSAY = 0;         // feeds of the run (detail report)
+  CellTable selectedFeedCaptions, selectedFeedRows;
+  CellTable unselectedFeedCaptions, unselectedFeedRows;
+  CellTable nutrientLimitCaptions, nutrientLimitRows;
+  CellTable ratioLimitCaptions, ratioLimitRows;
+  CellTable feedLimitCaptions, feedLimitRows;
+  CellTable groupLimitCaptions, groupLimitRows;
+  CellTable extraCaptions, extraRows;
+  std::string costStatusText;  // cost-status text of the last solution report
+  int selectedFeedCount = 0;        // feeds in the ration, amount above 0 (detail report)
+  int runFeedCount = 0;         // feeds of the run (detail report)
   // True while the selected feeds of the last solution report are split into roughages and
   // concentrates (the problem file is in the ration register).
-  bool G_RAPKABA = false;
+  bool roughageSplit = false;
 };
 
 // The program's one set of report tables.
@@ -39,6 +39,6 @@ ReportTables& reportTables();
 
 // Prepares the tables for a new solution report: every caption and row table is emptied and
 // the summary flag set. The cost text and the two feed counts are left as they are.
-void SETOZET(bool summary);
+void setSummary(bool summary);
 
 }  // namespace vexa::reports

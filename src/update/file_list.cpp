@@ -116,7 +116,7 @@ std::optional<std::string> internetStatusText(int status) {
   return "Unkown FTP Status";
 }
 
-bool GUNCELMI(const UpToDateFacts& f, const std::string& setupFile, std::string& message) {
+bool isUpToDate(const UpToDateFacts& f, const std::string& setupFile, std::string& message) {
   if (!f.localListHasEntry) return false;
   if (f.programDate && f.remoteName == setupFile && *f.programDate >= f.remoteDate) return true;
   if (f.setupFileDate && *f.setupFileDate >= f.remoteDate) {

@@ -58,7 +58,7 @@ std::uint64_t __GETSIZE(const Listing& listing, std::string_view name);
 // the status line as it is; "Unkown FTP Status" for a state the table does not hold.
 std::optional<std::string> internetStatusText(int status);
 
-// What the up-to-date test GUNCELMI compares.
+// What the up-to-date test isUpToDate compares.
 struct UpToDateFacts {
   bool localListHasEntry = false;     // the local list shows a setup file
   std::optional<rt::Date> programDate;  // the running program's file
@@ -69,6 +69,6 @@ struct UpToDateFacts {
 };
 // True when the program is up to date; `message` may then be set (the setup file in the
 // download folder is as new as the remote one). Whole days are compared.
-bool GUNCELMI(const UpToDateFacts& facts, const std::string& setupFile, std::string& message);
+bool isUpToDate(const UpToDateFacts& facts, const std::string& setupFile, std::string& message);
 
 }  // namespace vexa::update

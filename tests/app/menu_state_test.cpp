@@ -37,7 +37,7 @@ struct MenuCase {
   ProblemShape shape;
   bool rowItems;
   bool solution;  // Optimal, Manual
-  bool veriYeter;
+  bool enoughData;
 };
 
 class MenuStateCases : public ::testing::TestWithParam<MenuCase> {};
@@ -51,7 +51,7 @@ TEST_P(MenuStateCases, EnablesByTheShapeOfTheProblem) {
   for (int id : kRowItems) EXPECT_EQ(m[id], c.rowItems) << id;
   EXPECT_EQ(m[ID_OPTIMAL], c.solution);
   EXPECT_EQ(m[ID_MANUAL], c.solution);
-  EXPECT_EQ(step.veriYeter, c.veriYeter);
+  EXPECT_EQ(step.enoughData, c.enoughData);
   EXPECT_FALSE(step.resetProblem);
 }
 
@@ -80,7 +80,7 @@ TEST(MenuState, NoProblemDisablesEverythingOfAProblemAndResetsIt) {
   const MenuStep step = menuStep(ProblemShape{});
   applySwitches(step.switches, m);
   EXPECT_TRUE(step.resetProblem);
-  EXPECT_FALSE(step.veriYeter);
+  EXPECT_FALSE(step.enoughData);
   for (int id : kProblemItems) EXPECT_FALSE(m[id]) << id;
   for (int id : kRowItems) EXPECT_FALSE(m[id]) << id;
   for (int id : {ID_OPTIMAL, ID_MANUAL, ID_MATRIX_REPORT}) EXPECT_FALSE(m[id]) << id;

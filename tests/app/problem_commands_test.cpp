@@ -60,17 +60,17 @@ class ProblemCommandsTest : public ::testing::Test {
   ProblemCommandsTest() : commands(shell, box) {
     resetOperationState();
     activeProblem() = ActiveProblem{};
-    activeProblem().G_BMSISTEM = kStandardSystem;
+    activeProblem().nutrientSystem = kStandardSystem;
     matrices::matrixSelection().reset();
     fs::create_directories(data());
-    EXPECT_TRUE(operations::CREATEISLRKDBF(baseRegisterPath()));
+    EXPECT_TRUE(operations::createRationRegisterTable(baseRegisterPath()));
     box.REFILLCB();
   }
   ~ProblemCommandsTest() override {
     activeProblem() = ActiveProblem{};
     PDBFUPDATE::setWriteHook({});
-    closeServer(G_IRASSRV);
-    closeServer(G_BMDESCSRV);
+    closeServer(rationRegisterServer);
+    closeServer(nutrientDescSrv);
     resetOperationState();
     matrices::matrixSelection().reset();
   }
@@ -110,7 +110,7 @@ class ProblemCommandsTest : public ::testing::Test {
 
 TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   // The name is made safe and upper-cased as a file name: "i" becomes "I", never "İ".
-  commands.YENIDOSYAGIR(answer(details("R1", " süt inek:1.rvd ")));
+  commands.newProblemFile(answer(details("R1", " süt inek:1.rvd ")));
   const fs::path file = data() / "SÜT INEK_1.RVD";
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(ProblemCommands::openFile(), file);
@@ -120,11 +120,11 @@ TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   EXPECT_TRUE(prompts.messages().empty());
 
   // Registered, listed and shown in the box.
-  const auto pairs = operations::GETRASCFILE();
+  const auto pairs = operations::rationCodeFileList();
   ASSERT_EQ(pairs.size(), 1u);
   EXPECT_EQ(pairs[0], std::make_pair(std::string("R1"), std::string("SÜT INEK_1.RVD")));
-  ASSERT_EQ(box.G_RASKODCB().size(), 2u);
-  EXPECT_EQ(box.G_RASKODCB()[1].first, "    1.- R1");
+  ASSERT_EQ(box.rationCodeCb().size(), 2u);
+  EXPECT_EQ(box.rationCodeCb()[1].first, "    1.- R1");
   EXPECT_EQ(box.current(), 2);
 
   // The empty file received the default parameters of a new problem; the number of animals is
@@ -135,47 +135,47 @@ TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   EXPECT_EQ(rt::AllTrim(back.G_PRMS[1]), "1.000");
   EXPECT_EQ(rt::AllTrim(back.G_PRMS[2]), "TL");
   EXPECT_EQ(rt::AllTrim(back.G_PRMS[3]), "Kg");
-  EXPECT_EQ(back.G_BMSISTEM, kStandardSystem);
-  EXPECT_EQ(back.G_GIRMOD, kAirDry);
+  EXPECT_EQ(back.nutrientSystem, kStandardSystem);
+  EXPECT_EQ(back.entryMode, kAirDry);
 }
 
 TEST_F(ProblemCommandsTest, NewAnsweredNoToOverwriteChangesNothing) {
   const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
   prompts.answer(Answer::No);
-  commands.YENIDOSYAGIR(answer(details("R1", "mama1")));
+  commands.newProblemFile(answer(details("R1", "mama1")));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"MAMA1.RVD file available!\n\nOverwrite?"});
   EXPECT_EQ(test::readFile(file), before);
-  EXPECT_TRUE(operations::GETRASCFILE().empty());
+  EXPECT_TRUE(operations::rationCodeFileList().empty());
   EXPECT_FALSE(activeProblem().G_DATASRV);
 }
 
 TEST_F(ProblemCommandsTest, NewWithADuplicateCodeKeepsTheFileItWouldOverwrite) {
   const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
-  ASSERT_TRUE(box.ADDFEEDKOD(details("ABC", "OTHER.RVD"), "OTHER.RVD"));
+  ASSERT_TRUE(box.addFeedCode(details("ABC", "OTHER.RVD"), "OTHER.RVD"));
   prompts.answer(Answer::Yes);
-  commands.YENIDOSYAGIR(answer(details("abc", "MAMA1.RVD")));
+  commands.newProblemFile(answer(details("abc", "MAMA1.RVD")));
   ASSERT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(prompts.messages()[1],
             "A ration with the same code is available...\r\n\r\nPlease change this code...");
   EXPECT_EQ(test::readFile(file), before);
-  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+  EXPECT_EQ(operations::rationCodeFileList().size(), 1u);
 }
 
 TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
   const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(4, 4, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  ASSERT_EQ(activeProblem().G_YMADLAR.size(), 4u);
+  ASSERT_EQ(activeProblem().feedNames.size(), 4u);
   prompts.answer(Answer::Yes);
   // The dialog chose the INRA database; the new problem is made in that system.
-  commands.YENIDOSYAGIR(answer(details("NEW", "MAMA1", "INRA")));
+  commands.newProblemFile(answer(details("NEW", "MAMA1", "INRA")));
   EXPECT_EQ(ProblemCommands::openFile(), file);
-  EXPECT_TRUE(activeProblem().G_YMADLAR.empty());
+  EXPECT_TRUE(activeProblem().feedNames.empty());
   const ActiveProblem back = readBack(file);
-  EXPECT_TRUE(back.G_YMADLAR.empty());
-  EXPECT_EQ(back.G_BMSISTEM, kInraSystem);
+  EXPECT_TRUE(back.feedNames.empty());
+  EXPECT_EQ(back.nutrientSystem, kInraSystem);
   EXPECT_FALSE(fs::exists(data() / "MAMA1.RVD.new"));
   EXPECT_EQ(prompts.messages().size(), 1u);  // only "Overwrite?": the open problem is dropped
 }
@@ -183,29 +183,29 @@ TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
 TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOpenProblem) {
   const fs::path file = saved("OPEN.RVD", fixture::sampleProblem(3, 3, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  ASSERT_TRUE(box.ADDFEEDKOD(details("TAKEN", "X.RVD"), "X.RVD"));
-  commands.YENIDOSYAGIR(answer(details("TAKEN", "OTHER", "INRA")));
-  EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
+  ASSERT_TRUE(box.addFeedCode(details("TAKEN", "X.RVD"), "X.RVD"));
+  commands.newProblemFile(answer(details("TAKEN", "OTHER", "INRA")));
+  EXPECT_EQ(activeProblem().nutrientSystem, kStandardSystem);
   EXPECT_EQ(ProblemCommands::openFile(), file);
   EXPECT_FALSE(fs::exists(data() / "OTHER.RVD"));
 
-  commands.YENIDOSYAGIR([] { return std::optional<RationDetails>(); });  // Cancel
-  EXPECT_EQ(activeProblem().G_BMSISTEM, kStandardSystem);
+  commands.newProblemFile([] { return std::optional<RationDetails>(); });  // Cancel
+  EXPECT_EQ(activeProblem().nutrientSystem, kStandardSystem);
 }
 
 // New whose problem file cannot be made: the message names the file by its whole path and the
 // system's reason, and the ration registered a moment before goes again.
 TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) {
-  ASSERT_TRUE(box.ADDFEEDKOD(details("OLD", "OLD.RVD"), "OLD.RVD"));
+  ASSERT_TRUE(box.addFeedCode(details("OLD", "OLD.RVD"), "OLD.RVD"));
   fs::create_directories(data() / "NB NEW.RVD");  // a folder stands where the file would go
-  commands.YENIDOSYAGIR(answer(details("NB", "nb new")));
+  commands.newProblemFile(answer(details("NB", "nb new")));
   ASSERT_EQ(prompts.messages().size(), 1u);
   const std::string text = prompts.messages()[0];
   // The file is named where it was meant, not its folder.
   const std::string head = "Failed to create NB NEW.RVD data File...\r\n\r\n" + (data() / "NB NEW.RVD").string() + ": ";
   EXPECT_EQ(text.rfind(head, 0), 0u) << text;
   EXPECT_GT(text.size(), head.size() + 3) << "the system's reason: " << text;
-  EXPECT_EQ(operations::GETRASCFILE(),
+  EXPECT_EQ(operations::rationCodeFileList(),
             (std::vector<std::pair<std::string, std::string>>{{"OLD", "OLD.RVD"}}));
   EXPECT_FALSE(activeProblem().G_DATASRV);
 }
@@ -233,15 +233,15 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   prompts.path(a.string());
   ASSERT_TRUE(commands.FILEOPEN());
   EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
-  activeProblem().G_YMGIR[0][feed2::PRICE] = fixture::num(7.25);
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedEntry[0][feed2::PRICE] = fixture::num(7.25);
+  activeProblem().feedChanged = true;
 
   prompts.answer(Answer::Yes);
   ASSERT_TRUE(commands.DOOPENFILE(b.string(), "E"));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"The data in the A.RVD file has changed...\n\nDo you want to save?"});
-  EXPECT_EQ(activeProblem().G_YMADLAR.size(), 5u);
-  EXPECT_EQ(readBack(a).G_YMGIR[0][feed2::PRICE], fixture::num(7.25));
+  EXPECT_EQ(activeProblem().feedNames.size(), 5u);
+  EXPECT_EQ(readBack(a).feedEntry[0][feed2::PRICE], fixture::num(7.25));
 }
 
 TEST_F(ProblemCommandsTest, AnEmptyFileOpenedByOpenIsNeitherReadNorWritten) {
@@ -288,8 +288,8 @@ TEST_F(ProblemCommandsTest, AnOldFileIsConvertedThenRead) {
   const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
   ASSERT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  EXPECT_EQ(activeProblem().G_YMADLAR.size(), 4u);
-  EXPECT_EQ(activeProblem().G_YMADLAR[0], "Buğday kepeği");
+  EXPECT_EQ(activeProblem().feedNames.size(), 4u);
+  EXPECT_EQ(activeProblem().feedNames[0], "Buğday kepeği");
   EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Current);
   EXPECT_TRUE(prompts.messages().empty());
 }
@@ -311,18 +311,18 @@ TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
 
 TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
   ActiveProblem p = fixture::sampleProblem(3, 3, 0, 0);
-  p.G_GIRMOD = kAirDry;
+  p.entryMode = kAirDry;
   const fs::path file = saved("A.RVD", p);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
   ASSERT_FALSE(activeProblem().anyChanged());
 
-  activeProblem().G_GIRMOD = kDryMatter;
-  activeProblem().G_GMODDEG = true;
+  activeProblem().entryMode = kDryMatter;
+  activeProblem().entryModeChanged = true;
   prompts.answer(Answer::Yes);
   EXPECT_TRUE(commands.FILECLOSE());
   EXPECT_EQ(prompts.messages().size(), 1u);
   EXPECT_FALSE(activeProblem().G_DATASRV);
-  EXPECT_EQ(readBack(file).G_GIRMOD, kDryMatter);
+  EXPECT_EQ(readBack(file).entryMode, kDryMatter);
   EXPECT_EQ(box.current(), 1);
 
   // Nothing changed: no question.
@@ -332,13 +332,13 @@ TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
 
   // A mode change left unsaved (No) does not follow the next file, which brings its own mode.
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  activeProblem().G_GIRMOD = kAirDry;
-  activeProblem().G_GMODDEG = true;
+  activeProblem().entryMode = kAirDry;
+  activeProblem().entryModeChanged = true;
   prompts.answer(Answer::No);
   EXPECT_TRUE(commands.FILECLOSE());
-  activeProblem().G_GMODDEG = true;  // the menu state keeps the flag with no problem open
+  activeProblem().entryModeChanged = true;  // the menu state keeps the flag with no problem open
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  EXPECT_EQ(activeProblem().G_GIRMOD, kDryMatter);
+  EXPECT_EQ(activeProblem().entryMode, kDryMatter);
   EXPECT_TRUE(commands.FILECLOSE());
   EXPECT_EQ(prompts.messages().size(), 2u);
 }
@@ -346,12 +346,12 @@ TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
 TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedChanged = true;
   PDBFUPDATE::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
   prompts.answer(Answer::Yes);
   EXPECT_FALSE(commands.FILECLOSE());
   EXPECT_TRUE(activeProblem().G_DATASRV);
-  EXPECT_TRUE(activeProblem().G_YMDEG);
+  EXPECT_TRUE(activeProblem().feedChanged);
 }
 
 // A variant saved under another name: the edits go into the copy only, and the file it was
@@ -360,18 +360,18 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  const std::string priceBefore = activeProblem().G_YMGIR[1][feed2::PRICE];
-  activeProblem().G_YMGIR[1][feed2::PRICE] = fixture::num(4.5);
-  activeProblem().G_YMDEG = true;
+  const std::string priceBefore = activeProblem().feedEntry[1][feed2::PRICE];
+  activeProblem().feedEntry[1][feed2::PRICE] = fixture::num(4.5);
+  activeProblem().feedChanged = true;
 
   prompts.path((data() / "copy of a").string());
-  ASSERT_TRUE(commands.FKAYDET());
+  ASSERT_TRUE(commands.save2());
   const fs::path copy = data() / "COPY OF A.RVD";
   EXPECT_EQ(ProblemCommands::openFile(), copy);
   EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> COPY OF A.RVD");
-  EXPECT_EQ(readBack(copy).G_YMGIR[1][feed2::PRICE], fixture::num(4.5));
+  EXPECT_EQ(readBack(copy).feedEntry[1][feed2::PRICE], fixture::num(4.5));
   EXPECT_EQ(test::readFile(file), before) << "the original is as last saved";
-  EXPECT_EQ(readBack(file).G_YMGIR[1][feed2::PRICE], priceBefore);
+  EXPECT_EQ(readBack(file).feedEntry[1][feed2::PRICE], priceBefore);
   EXPECT_FALSE(activeProblem().anyChanged()) << "the problem in memory is the copy's content";
   EXPECT_EQ(shell.commits, 1) << "the entry windows' rows go into the copy";
   EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
@@ -391,13 +391,13 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
   const fs::path file = stick / "A.RVD";
   fs::rename(saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0)), file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  activeProblem().G_YMGIR[2][feed2::PRICE] = fixture::num(7.25);
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedEntry[2][feed2::PRICE] = fixture::num(7.25);
+  activeProblem().feedChanged = true;
   fs::remove_all(stick);
 
   const fs::path lost = win::dataRoot() / "gone" / "LOST.RVD";
   prompts.path(lost.string());
-  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_FALSE(commands.save2());
   ASSERT_EQ(prompts.messages().size(), 1u);
   const std::string refusal = prompts.messages()[0];
   EXPECT_EQ(refusal.rfind("Could not save LOST.RVD in " + lost.parent_path().string() + ":", 0), 0u)
@@ -407,14 +407,14 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
       << "the path is said once: " << refusal;
   EXPECT_EQ(refusal.find("keeps its previous contents"), std::string::npos) << refusal;
   EXPECT_EQ(ProblemCommands::openFile(), file);
-  EXPECT_TRUE(activeProblem().G_YMDEG);
+  EXPECT_TRUE(activeProblem().feedChanged);
 
   const fs::path rescued = data() / "RESCUED.RVD";
   prompts.path(rescued.string());
-  ASSERT_TRUE(commands.FKAYDET());
+  ASSERT_TRUE(commands.save2());
   EXPECT_EQ(prompts.messages().size(), 1u) << prompts.messages().back();
   EXPECT_EQ(ProblemCommands::openFile(), rescued);
-  EXPECT_EQ(readBack(rescued).G_YMGIR[2][feed2::PRICE], fixture::num(7.25));
+  EXPECT_EQ(readBack(rescued).feedEntry[2][feed2::PRICE], fixture::num(7.25));
   EXPECT_FALSE(fs::exists(stick));
 }
 
@@ -424,7 +424,7 @@ TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) 
   const std::string caption = shell.caption;
   // The ".OVD" filter decides the layout even when "X.RVD" was typed.
   prompts.path((data() / "X.RVD").string(), 1);
-  ASSERT_TRUE(commands.FKAYDET());
+  ASSERT_TRUE(commands.save2());
   EXPECT_FALSE(fs::exists(data() / "X.RVD"));
   const fs::path ovd = data() / "X.OVD";
   ASSERT_TRUE(fs::exists(ovd));
@@ -442,30 +442,30 @@ TEST_F(ProblemCommandsTest, SaveAsRefusals) {
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
 
   prompts.path(file.string());
-  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_FALSE(commands.save2());
   EXPECT_EQ(prompts.shown().back().text, "Attempting to save an open file onto itself...");
 
   prompts.path((data() / ".RVD").string());
-  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_FALSE(commands.save2());
   EXPECT_EQ(prompts.shown().back().text, "No valid filename entered...");
 
   prompts.path(other.string()).answer(Answer::No);
-  EXPECT_FALSE(commands.FKAYDET());
+  EXPECT_FALSE(commands.save2());
   EXPECT_EQ(prompts.messages().back(), "B.RVD File available!\n\nOverwrite?");
   EXPECT_EQ(test::readFile(other), otherBefore);
 
   prompts.path(other.string()).answer(Answer::Yes);
-  EXPECT_TRUE(commands.FKAYDET());
-  EXPECT_EQ(readBack(other).G_YMADLAR.size(), 3u);
+  EXPECT_TRUE(commands.save2());
+  EXPECT_EQ(readBack(other).feedNames.size(), 3u);
   EXPECT_EQ(ProblemCommands::openFile(), other);
 }
 
 TEST_F(ProblemCommandsTest, RationCodeBoxFollowsTheOpenProblem) {
   const fs::path a = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const fs::path b = saved("B.RVD", fixture::sampleProblem(3, 3, 0, 0));
-  ASSERT_TRUE(box.ADDFEEDKOD(details("CODE A", "A.RVD"), "A.RVD"));
-  ASSERT_TRUE(box.ADDFEEDKOD(details("CODE B", "B.RVD"), "B.RVD"));
-  EXPECT_EQ(box.G_RASKODCB()[2].first, "    2.- CODE B");
+  ASSERT_TRUE(box.addFeedCode(details("CODE A", "A.RVD"), "A.RVD"));
+  ASSERT_TRUE(box.addFeedCode(details("CODE B", "B.RVD"), "B.RVD"));
+  EXPECT_EQ(box.rationCodeCb()[2].first, "    2.- CODE B");
 
   commands.LISTBOXSELECT(3);
   EXPECT_EQ(ProblemCommands::openFile(), b);
@@ -488,34 +488,34 @@ TEST_F(ProblemCommandsTest, RationCodeBoxFollowsTheOpenProblem) {
 }
 
 TEST_F(ProblemCommandsTest, RegisteringARationRefusesWhatTheRegisterCannotHold) {
-  ASSERT_TRUE(box.ADDFEEDKOD(details("ABC", "A.RVD"), "A.RVD"));
-  EXPECT_FALSE(box.ADDFEEDKOD(details(" abc ", "B.RVD"), "B.RVD"));
+  ASSERT_TRUE(box.addFeedCode(details("ABC", "A.RVD"), "A.RVD"));
+  EXPECT_FALSE(box.addFeedCode(details(" abc ", "B.RVD"), "B.RVD"));
   const std::string longName(51, 'N');
-  EXPECT_FALSE(box.ADDFEEDKOD(details("LONG", longName), longName));
-  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+  EXPECT_FALSE(box.addFeedCode(details("LONG", longName), longName));
+  EXPECT_EQ(operations::rationCodeFileList().size(), 1u);
   ASSERT_EQ(prompts.messages().size(), 2u);
   EXPECT_NE(prompts.messages()[1].find("longer than the 50 characters"), std::string::npos);
-  EXPECT_EQ(box.G_RASKODCB().size(), 2u);
+  EXPECT_EQ(box.rationCodeCb().size(), 2u);
 }
 
 TEST_F(ProblemCommandsTest, ACodeInOtherLettersIsTaken) {
   // Turkish upper-casing alone tells "kirmizi" (KİRMİZİ) from "KIRMIZI".
-  ASSERT_TRUE(box.ADDFEEDKOD(details("KIRMIZI", "A.RVD"), "A.RVD"));
-  EXPECT_FALSE(box.ADDFEEDKOD(details("kirmizi", "B.RVD"), "B.RVD"));
-  EXPECT_FALSE(box.ADDFEEDKOD(details("Kırmızı", "C.RVD"), "C.RVD"));
-  EXPECT_EQ(operations::GETRASCFILE().size(), 1u);
+  ASSERT_TRUE(box.addFeedCode(details("KIRMIZI", "A.RVD"), "A.RVD"));
+  EXPECT_FALSE(box.addFeedCode(details("kirmizi", "B.RVD"), "B.RVD"));
+  EXPECT_FALSE(box.addFeedCode(details("Kırmızı", "C.RVD"), "C.RVD"));
+  EXPECT_EQ(operations::rationCodeFileList().size(), 1u);
 }
 
 TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
-  G_BMDESC.clear();
-  commands.GETBMDESC();  // no matrix selected: no table is opened
-  EXPECT_TRUE(G_BMDESC.empty());
+  nutrientDesc.clear();
+  commands.getNutrientDesc();  // no matrix selected: no table is opened
+  EXPECT_TRUE(nutrientDesc.empty());
   EXPECT_TRUE(prompts.messages().empty());
 
   ASSERT_TRUE(CREATEDATAFILE(MatrixKind::Program));
   matrices::matrixSelection().select("RMSEC_PRG");
-  commands.GETBMDESC();
-  EXPECT_EQ(G_BMDESC, (std::vector<NutrientDefinition>{{1, "DM", 4}}));
+  commands.getNutrientDesc();
+  EXPECT_EQ(nutrientDesc, (std::vector<NutrientDefinition>{{1, "DM", 4}}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   EXPECT_TRUE(fs::is_directory(win::tDataFolder()));
   EXPECT_TRUE(fs::is_directory(win::dataFolder()));
   EXPECT_EQ(programFolders().G_PRGPATH, win::programFolder());
-  EXPECT_EQ(operation().G_KULLID, "KWOB");
+  EXPECT_EQ(operation().currentUserId, "KWOB");
   // Nothing went wrong, so nothing was shown.
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
 }

@@ -38,29 +38,29 @@ TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection)
   ASSERT_TRUE(store.RESULT());
   for (const auto& [field, value] : store.GETVTABLE())
     EXPECT_EQ(value, field == "ORRapFor" ? "1,2,3,4,5,6," : "") << field;
-  store.KAPAT();
+  store.closeStore();
   {
     auto t = dbf::Table::open(file(), dbf::OpenMode::ReadOnly);
     EXPECT_EQ(t.fields(), storedLayout());
     EXPECT_EQ(t.recCount(), 1);
   }
   ASSERT_TRUE(loadSettings(home_.path()));
-  EXPECT_FALSE(settings().G_HAZIRMAT);
-  EXPECT_FALSE(settings().G_RAPED_PAD);
+  EXPECT_FALSE(settings().useReadyMatrix);
+  EXPECT_FALSE(settings().viewInPad);
   const AppSettings& s = settings();
-  EXPECT_TRUE(s.G_RF_SECYM && s.G_RF_SECMYM && s.G_RF_BMLIM && s.G_RF_BMOLIM && s.G_RF_YMLIM && s.G_RF_GRPLIM);
-  EXPECT_EQ(settings().G_PARBIRIM, "");
+  EXPECT_TRUE(s.reportSelectedFeeds && s.reportUnselectedFeeds && s.reportNutrientLimits && s.reportRatioLimits && s.reportFeedLimits && s.reportGroupLimits);
+  EXPECT_EQ(settings().currencyUnit, "");
   EXPECT_TRUE(prompter_.messages().empty());
 
   // The sections are chosen only once: a store whose user cleared them keeps them cleared.
   {
     REGFREECONTROL again(home_.path(), "Vexa_Qlv27E");
     ASSERT_TRUE(again.PUTSTR("ORRapFor", ""));
-    again.KAPAT();
+    again.closeStore();
   }
   settings() = AppSettings{};
   ASSERT_TRUE(loadSettings(home_.path()));
-  EXPECT_FALSE(settings().G_RF_SECYM);
+  EXPECT_FALSE(settings().reportSelectedFeeds);
 }
 
 const std::vector<std::pair<std::string, std::string>> kEverySetting = {
@@ -74,7 +74,7 @@ TEST_F(SettingsStore, EverySettingRoundTrips) {
     REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
     ASSERT_TRUE(store.RESULT());
     for (const auto& [field, value] : kEverySetting) EXPECT_TRUE(store.PUTSTR(field, value) || value.empty());
-    store.KAPAT();
+    store.closeStore();
   }
   REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
@@ -113,12 +113,12 @@ TEST_F(SettingsStore, OldLayoutIsRebuiltKeepingItsSettings) {
   fs::permissions(file(), fs::perms::owner_write, fs::perm_options::remove);
 
   ASSERT_TRUE(loadSettings(home_.path()));
-  EXPECT_TRUE(settings().G_HAZIRMAT);
-  EXPECT_EQ(settings().G_PARBIRIM, "TL");
-  EXPECT_FALSE(settings().G_RF_SECYM);
-  EXPECT_TRUE(settings().G_RF_SECMYM);
-  EXPECT_TRUE(settings().G_RF_YMLIM);
-  EXPECT_FALSE(settings().G_RF_GRPLIM);
+  EXPECT_TRUE(settings().useReadyMatrix);
+  EXPECT_EQ(settings().currencyUnit, "TL");
+  EXPECT_FALSE(settings().reportSelectedFeeds);
+  EXPECT_TRUE(settings().reportUnselectedFeeds);
+  EXPECT_TRUE(settings().reportFeedLimits);
+  EXPECT_FALSE(settings().reportGroupLimits);
 
   auto t = dbf::Table::open(file(), dbf::OpenMode::ReadOnly);
   EXPECT_EQ(t.fields(), storedLayout());
@@ -139,7 +139,7 @@ TEST_F(SettingsStore, StoreWithoutRecordGetsOne) {
   REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
   EXPECT_TRUE(store.PUTSTR("ORrmdo", "0"));
-  store.KAPAT();
+  store.closeStore();
   EXPECT_EQ(dbf::Table::open(file(), dbf::OpenMode::ReadOnly).recCount(), 1);
 }
 
@@ -153,12 +153,12 @@ TEST_F(SettingsStore, ReportViewerAndSectionsLoad) {
     {
       REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
       store.PUTSTR("ORRapEd", c.viewer);
-      store.KAPAT();
+      store.closeStore();
     }
     ASSERT_TRUE(loadSettings(home_.path()));
     const AppSettings& s = settings();
-    const bool flags[] = {s.G_RAPED_PAD, s.G_RAPED_NOTEPAD, s.G_RAPED_WORDPAD,
-                          s.G_RAPED_HTML, s.G_RAPED_PDF, s.G_RAPED_EXCEL};
+    const bool flags[] = {s.viewInPad, s.viewInNotepad, s.viewInWordpad,
+                          s.viewAsHtml, s.viewAsPdf, s.viewAsExcel};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(flags[i], i == c.viewerSet) << c.viewer << " " << i;
   }
 }

@@ -31,9 +31,9 @@ TEST(TrText, Transliteration) {
   EXPECT_EQ(TRENDIRECT2("İĞNE"), "IGNE");
   EXPECT_EQ(TRENDIRECT2("şŞüÜöÖıİçÇğĞ x"), "sSuUoOiIcCgG x");
   EXPECT_EQ(TRENUPPER("çiğ süt"), "CIG SUT");
-  EXPECT_EQ(TURKCE("çam"), "C[AM");
-  EXPECT_LT(TURKCE("cz"), TURKCE("ça"));  // ç sorts after every c...
-  EXPECT_LT(TURKCE("ça"), TURKCE("d"));   // ...and before d
+  EXPECT_EQ(turkishCollation("çam"), "C[AM");
+  EXPECT_LT(turkishCollation("cz"), turkishCollation("ça"));  // ç sorts after every c...
+  EXPECT_LT(turkishCollation("ça"), turkishCollation("d"));   // ...and before d
 }
 
 TEST(TrText, NumberFiltersKeepPointForComma) {

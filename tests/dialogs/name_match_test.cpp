@@ -79,25 +79,25 @@ class OpeningAgainstAMatrix : public TablesTest {
   }
   problem::ActiveProblem problemOf() {
     problem::ActiveProblem p;
-    p.G_BMSISTEM = problem::kStandardSystem;
+    p.nutrientSystem = problem::kStandardSystem;
     for (const char* f : {"Arpa", "Misir"}) {
-      p.G_YMADLAR.push_back(f);
+      p.feedNames.push_back(f);
       problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
       row[problem::feed2::NAME] = rt::PadR(f, 30);
-      p.G_YMGIR.push_back(row);
+      p.feedEntry.push_back(row);
     }
     for (const char* n : {"DM", "CP", "HP"}) {
-      p.G_BMADLAR.push_back(n);
-      p.G_BMBIRIM.push_back("%");
+      p.nutrientNames.push_back(n);
+      p.nutrientUnits.push_back("%");
       problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
       row[problem::nutrient2::NAME] = rt::PadR(n, 15);
       row[problem::nutrient2::UNIT] = rt::PadR("%", 11);
-      p.G_BMGIR.push_back(row);
+      p.nutrientEntry.push_back(row);
     }
     problem::Row ratio(problem::ratio2::READ_CELLS, std::string(11, ' '));
     ratio[problem::ratio2::NUMERATOR] = rt::PadR("HP", 15);
     ratio[problem::ratio2::DENOMINATOR] = rt::PadR("DM", 15);
-    p.G_BMOGIR.push_back(ratio);
+    p.ratioEntry.push_back(ratio);
     return p;
   }
 };
@@ -140,21 +140,21 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
     problem::ActiveProblem p = problemOf();
     problem::ProblemReader reader(image, p, false);
     p = problemOf();
-    EXPECT_EQ(problem::RMATRISDENOKU(reader, p), c.rebuilt) << c.what;
+    EXPECT_EQ(problem::fromReferenceMatrixRead(reader, p), c.rebuilt) << c.what;
     if (!c.rebuilt) continue;
     EXPECT_EQ(captions, (std::vector<std::string>{"Feed Ingredients Matching", "Nutrient Matching"})) << c.what;
     // No list offers a name the problem already has: matching never makes two rows of one name.
     for (const char* held : {"Arpa", "DM", "CP"}) {
       EXPECT_EQ(std::count(offered.begin(), offered.end(), held), 0) << c.what << ": " << held;
     }
-    EXPECT_EQ(p.G_YMADLAR, c.feeds) << c.what;
-    if (!c.nutrients.empty()) EXPECT_EQ(p.G_BMADLAR, c.nutrients) << c.what;
+    EXPECT_EQ(p.feedNames, c.feeds) << c.what;
+    if (!c.nutrients.empty()) EXPECT_EQ(p.nutrientNames, c.nutrients) << c.what;
     if (c.pick == "ok") {
-      EXPECT_EQ(p.G_BMADLAR[2], "TDN");
+      EXPECT_EQ(p.nutrientNames[2], "TDN");
     }
-    EXPECT_EQ(p.G_BMOGIR.size(), c.ratios) << c.what;
-    EXPECT_EQ(p.G_AKTMAT.size(), p.G_BMADLAR.size()) << c.what;
-    for (const auto& row : p.G_AKTMAT) EXPECT_EQ(row.size(), p.G_YMADLAR.size()) << c.what;
+    EXPECT_EQ(p.ratioEntry.size(), c.ratios) << c.what;
+    EXPECT_EQ(p.activeMatrix.size(), p.nutrientNames.size()) << c.what;
+    for (const auto& row : p.activeMatrix) EXPECT_EQ(row.size(), p.feedNames.size()) << c.what;
   }
 }
 

@@ -48,8 +48,8 @@ struct Matcher {
   }
 };
 
-bool openProgram() { return problem::RMDATAFOPEN() && problem::BMDATAFOPEN(); }
-bool openInra() { return problem::FUSBMDFOPEN() && problem::FUSRMDFOPEN(); }
+bool openProgram() { return problem::RMDATAFOPEN() && problem::openNutrientDefinitions(); }
+bool openInra() { return problem::openInraNutrientDefinitions() && problem::FUSRMDFOPEN(); }
 
 // ---- feeds -----------------------------------------------------------------------------------
 
@@ -68,12 +68,12 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
       {"empty problem: DMI and DM come first",
        [](ActiveProblem&) {}, {1, 2}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM"}));
-         EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "%"}));
-         EXPECT_EQ(p.G_AKTMAT, (std::vector<problem::Cells>{{kDmi, kDmi}, {cell("88.0000"), cell("90.0000")}}));
-         EXPECT_EQ(p.G_YMGIR[0][0], rt::PadR("Arpa", 30));
-         EXPECT_EQ(p.G_YMGIR[0][1], "      0.250");
-         EXPECT_TRUE(p.G_BMDEG) << "the new nutrients are saved with the matrix rows";
+         EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM"}));
+         EXPECT_EQ(p.nutrientUnits, (std::vector<std::string>{"Kg/Day", "%"}));
+         EXPECT_EQ(p.activeMatrix, (std::vector<problem::Cells>{{kDmi, kDmi}, {cell("88.0000"), cell("90.0000")}}));
+         EXPECT_EQ(p.feedEntry[0][0], rt::PadR("Arpa", 30));
+         EXPECT_EQ(p.feedEntry[0][1], "      0.250");
+         EXPECT_TRUE(p.nutrientChanged) << "the new nutrients are saved with the matrix rows";
        }},
       {"a feed already present is passed over; values converted into the nutrient's unit",
        [](ActiveProblem& p) {
@@ -83,8 +83,8 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
        },
        {2, 1, 3}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"arpa", "Yonca", "Mısır"}));
-         EXPECT_EQ(p.G_AKTMAT[1], (problem::Cells{"     2.0000", cell("185.0000"), cell("90.0000")}));
+         EXPECT_EQ(p.feedNames, (std::vector<std::string>{"arpa", "Yonca", "Mısır"}));
+         EXPECT_EQ(p.activeMatrix[1], (problem::Cells{"     2.0000", cell("185.0000"), cell("90.0000")}));
        }},
       {"a nutrient without a column matched once, its ratios renamed",
        [](ActiveProblem& p) {
@@ -96,11 +96,11 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
        },
        {2, 3}, "ok:CP", true, {"HP"},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "CP"}));
-         EXPECT_EQ(p.G_BMOGIR[1][0], rt::PadR("CP", 15));
-         EXPECT_EQ(p.G_BMOGIR[1][1], rt::PadR("CP", 15));
-         EXPECT_EQ(p.G_AKTMAT[1], (problem::Cells{"     2.0000", cell("18.5000"), cell("9.0000")}));
-         EXPECT_TRUE(p.G_BMODEG);
+         EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "CP"}));
+         EXPECT_EQ(p.ratioEntry[1][0], rt::PadR("CP", 15));
+         EXPECT_EQ(p.ratioEntry[1][1], rt::PadR("CP", 15));
+         EXPECT_EQ(p.activeMatrix[1], (problem::Cells{"     2.0000", cell("18.5000"), cell("9.0000")}));
+         EXPECT_TRUE(p.ratioChanged);
        }},
       {"a nutrient without a column skipped: row, unit, matrix row and ratios go",
        [](ActiveProblem& p) {
@@ -113,13 +113,13 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
        },
        {2, 3}, "skip", true, {"HP"},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "CP"}));
-         EXPECT_EQ(p.G_BMOGIR.size(), 1u);
-         EXPECT_EQ(p.G_AKTMAT[1][2], cell("9.0000"));
+         EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "CP"}));
+         EXPECT_EQ(p.ratioEntry.size(), 1u);
+         EXPECT_EQ(p.activeMatrix[1][2], cell("9.0000"));
        }},
       {"DMI without a column never asks",
        [](ActiveProblem& p) { addNutrient(p, "DMI", "Kg/Day"); }, {3}, "", true, {},
-       [](const ActiveProblem& p) { EXPECT_EQ(p.G_AKTMAT[0], problem::Cells{kDmi}); }},
+       [](const ActiveProblem& p) { EXPECT_EQ(p.activeMatrix[0], problem::Cells{kDmi}); }},
       {"Cancel in the matching dialog",
        [](ActiveProblem& p) {
          addFeed(p, "Arpa");
@@ -147,19 +147,19 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
     }
     ActiveProblem& p = problem::activeProblem();
     p = ActiveProblem();
-    p.G_BMSISTEM = problem::kStandardSystem;
+    p.nutrientSystem = problem::kStandardSystem;
     c.problem(p);
     const ActiveProblem before = p;
     ASSERT_TRUE(openProgram());
-    EXPECT_EQ(dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, c.picks), c.completes) << c.what;
+    EXPECT_EQ(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, c.picks), c.completes) << c.what;
     problem::closeServer(problem::G_RMSRV);
-    problem::closeServer(problem::G_BMDESCSRV);
+    problem::closeServer(problem::nutrientDescSrv);
     EXPECT_EQ(matcher.asked, c.asked) << c.what;
     if (!c.completes) {
       EXPECT_TRUE(p == before) << c.what << ": Cancel must leave the problem as it was";
       continue;
     }
-    EXPECT_TRUE(p.G_YMDEG && p.G_MATDEG) << c.what;
+    EXPECT_TRUE(p.feedChanged && p.matChanged) << c.what;
     dialogs::extendFeedLists();
     expectInStep(p, c.what);
     c.check(p);
@@ -182,20 +182,20 @@ TEST_F(PickingTest, TheMatchingListNeverOffersANameTheProblemHas) {
   });
   ActiveProblem& p = problem::activeProblem();
   p = ActiveProblem();
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   addFeed(p, "Arpa");
   for (const char* name : {"DM", "TDN", "VIT-A", "NE_L", "XYZ"}) addNutrient(p, name, "%");
   ASSERT_TRUE(openProgram());
-  EXPECT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, {2}));
+  EXPECT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, {2}));
   problem::closeServer(problem::G_RMSRV);
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
   ASSERT_FALSE(listed.empty());
   for (const char* held : {"DM", "TDN", "VITA", "NE_L"}) {
     EXPECT_EQ(std::count(listed.begin(), listed.end(), held), 0) << held << " is offered again";
   }
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "CP"), 1);
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "TDN", "VIT-A", "NE_L", "CP"}));
-  EXPECT_EQ(p.G_AKTMAT[4], (problem::Cells{"     2.0000", cell("18.5000")}));
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "TDN", "VIT-A", "NE_L", "CP"}));
+  EXPECT_EQ(p.activeMatrix[4], (problem::Cells{"     2.0000", cell("18.5000")}));
 }
 
 // An NRC-1989 cow into a new problem: her rows become the nutrient table under the matrix's
@@ -206,20 +206,20 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
   const nrc1989::Nrc1989Outcome cow = nrc1989::runNrc1989(nrc1989::test::cow(600, 30, 3.5, 0, 3));
   ASSERT_TRUE(cow.ok());
   const RequirementResult rows = nrc1989::requirementRows(cow.result);
-  ASSERT_TRUE(rows.LDDEG);
+  ASSERT_TRUE(rows.decimalsChanged);
   ScriptedPrompter prompter;
   Matcher matcher;
   matcher.script(prompter, "skip", 1);
   ActiveProblem& p = problem::activeProblem();
   p = ActiveProblem();
-  p.G_BMSISTEM = problem::kStandardSystem;
-  ASSERT_TRUE(entry::handOverRequirements(rows.ABMREQM, rows.AANIDESC, entry::nrcDairy1989Texts(false)));
+  p.nutrientSystem = problem::kStandardSystem;
+  ASSERT_TRUE(entry::handOverRequirements(rows.requirementTable, rows.AANIDESC, entry::nrcDairy1989Texts(false)));
   EXPECT_EQ(p.findNutrient("VIT-A"), -1);
   ASSERT_GE(p.findNutrient("VITA"), 0);
   ASSERT_GE(p.findNutrient("VITD"), 0);
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::NAME]), "VITA");
-  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::LOWER],
-            rows.ABMREQM[static_cast<std::size_t>(p.findNutrient("VITA"))][3]);
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::NAME]), "VITA");
+  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::LOWER],
+            rows.requirementTable[static_cast<std::size_t>(p.findNutrient("VITA"))][3]);
   std::vector<std::string> notices;
   for (const auto& shown : prompter.shown()) {
     if (shown.kind == "message") notices.push_back(shown.text);
@@ -228,26 +228,26 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
   EXPECT_NE(notices[0].find("no column for DCAD,"), std::string::npos) << notices[0];
 
   ASSERT_TRUE(openProgram());
-  EXPECT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, {1, 2}));
+  EXPECT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, {1, 2}));
   problem::closeServer(problem::G_RMSRV);
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
   EXPECT_EQ(matcher.asked, std::vector<std::string>{"DCAD"});
   EXPECT_EQ(p.findNutrient("DCAD"), -1) << "skipped";
   const auto vita = static_cast<std::size_t>(p.findNutrient("VITA"));
-  EXPECT_EQ(p.G_AKTMAT[vita].size(), 2u);
+  EXPECT_EQ(p.activeMatrix[vita].size(), 2u);
   EXPECT_TRUE(prompter.exhausted());
 }
 
 TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
   ActiveProblem& p = problem::activeProblem();
-  p.G_BMSISTEM = problem::kInraSystem;
+  p.nutrientSystem = problem::kInraSystem;
   ASSERT_TRUE(openInra());
-  ASSERT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Inra, {2, 1}));
-  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"FE002000", "CC0010"}));
-  EXPECT_EQ(p.G_YMGIR[0][0], "FE002000-Maize silage, 30 pc DM, dente") << "cut to 38";
-  EXPECT_EQ(p.G_YMGIR[1][0], rt::PadR("CC0010-Barley grain", 38));
-  EXPECT_EQ(p.G_YMGIR[1][1], "   0.21 ") << "the price as stored, 8 wide";
-  EXPECT_EQ(p.G_AKTMAT, (std::vector<problem::Cells>{{kInraDmi, kInraDmi}, {"     30.000", "     87.000"}}));
+  ASSERT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Inra, {2, 1}));
+  EXPECT_EQ(p.feedNames, (std::vector<std::string>{"FE002000", "CC0010"}));
+  EXPECT_EQ(p.feedEntry[0][0], "FE002000-Maize silage, 30 pc DM, dente") << "cut to 38";
+  EXPECT_EQ(p.feedEntry[1][0], rt::PadR("CC0010-Barley grain", 38));
+  EXPECT_EQ(p.feedEntry[1][1], "   0.21 ") << "the price as stored, 8 wide";
+  EXPECT_EQ(p.activeMatrix, (std::vector<problem::Cells>{{kInraDmi, kInraDmi}, {"     30.000", "     87.000"}}));
 
   // A nutrient in another unit keeps the matrix's number; one without a column is asked (UFL,
   // which the problem has, is not offered for it).
@@ -256,26 +256,26 @@ TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
   ScriptedPrompter prompter;
   Matcher matcher;
   matcher.script(prompter, "ok:UFV");
-  ASSERT_TRUE(dialogs::AMAT_YMEKLE_GR(FeedProfile::Inra, {3}));
+  ASSERT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Inra, {3}));
   EXPECT_EQ(matcher.asked, std::vector<std::string>{"UFX"});
-  EXPECT_EQ(p.G_AKTMAT[2][2], "      1.180");
-  EXPECT_EQ(p.G_BMADLAR[3], "UFV");
+  EXPECT_EQ(p.activeMatrix[2][2], "      1.180");
+  EXPECT_EQ(p.nutrientNames[3], "UFV");
 }
 
 TEST_F(PickingTest, LibraryModesAppendWholeRecordsEveryTime) {
-  problem::G_ORNYMMAT.clear();
+  problem::sampleFeedMat.clear();
   ASSERT_TRUE(problem::NRCFLIBOPEN());
-  dialogs::OMAT_YMEKLE({2});
-  dialogs::OMAT_YMEKLE({2, 1});
-  ASSERT_EQ(problem::G_ORNYMMAT.size(), 3u);
-  const ArrayRow& corn = problem::G_ORNYMMAT[0];
+  dialogs::matFeedAdd({2});
+  dialogs::matFeedAdd({2, 1});
+  ASSERT_EQ(problem::sampleFeedMat.size(), 3u);
+  const ArrayRow& corn = problem::sampleFeedMat[0];
   EXPECT_EQ(corn.size(), problem::NRCMAT_STRUCTCREATE().size());
   EXPECT_EQ(std::get<double>(corn[0]), 0.0) << "CODE, a numeric field, as a number";
   EXPECT_EQ(rt::RTrim(std::get<std::string>(corn[1])), "Corn grain");
   EXPECT_DOUBLE_EQ(std::get<double>(corn[5]), 88.1) << "DM, a value column, as its number";
-  EXPECT_EQ(problem::G_ORNYMMAT[1], corn);
-  EXPECT_EQ(rt::RTrim(std::get<std::string>(problem::G_ORNYMMAT[2][1])), "Alfalfa hay");
-  problem::G_ORNYMMAT.clear();
+  EXPECT_EQ(problem::sampleFeedMat[1], corn);
+  EXPECT_EQ(rt::RTrim(std::get<std::string>(problem::sampleFeedMat[2][1])), "Alfalfa hay");
+  problem::sampleFeedMat.clear();
 }
 
 // ---- nutrients -------------------------------------------------------------------------------
@@ -299,22 +299,22 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
     addNutrient(p, "DM", "%");
   };
   const auto withUnknownFeed = [](ActiveProblem& p) {
-    p.G_GRPADLAR = {"Tahıl"};
-    p.G_GRPMAT = {{}};
+    p.groupNames = {"Tahıl"};
+    p.groupMat = {{}};
     addFeed(p, "Arpa");
     addFeed(p, "Kepek");
     addFeed(p, "Yonca");
-    p.G_YMSTOKGR = {true, false, true};
+    p.feedInStockByGridRow = {true, false, true};
     addNutrient(p, "DM", "%");
   };
   const NutrientCase cases[] = {
       {"CALCIUM 0.8 % gives 8 g a day; no number gives 0", FeedProfile::Standard, twoFeeds, {"CALCIUM"}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR.back(), "CALCIUM");
-         EXPECT_EQ(p.G_BMBIRIM.back(), "g/Day");
-         EXPECT_EQ(p.G_BMGIR.back()[1], rt::PadR("g/Day", 11));
-         EXPECT_EQ(p.G_BMGIR.back().size(), 13u);
-         EXPECT_EQ(p.G_AKTMAT.back(), (problem::Cells{cell("8.0000"), cell("0.0000")}));
+         EXPECT_EQ(p.nutrientNames.back(), "CALCIUM");
+         EXPECT_EQ(p.nutrientUnits.back(), "g/Day");
+         EXPECT_EQ(p.nutrientEntry.back()[1], rt::PadR("g/Day", 11));
+         EXPECT_EQ(p.nutrientEntry.back().size(), 13u);
+         EXPECT_EQ(p.activeMatrix.back(), (problem::Cells{cell("8.0000"), cell("0.0000")}));
        }},
       {"no nutrients, three feeds: DMI, DM, then the picks; DM not twice", FeedProfile::Standard,
        [](ActiveProblem& p) {
@@ -322,40 +322,40 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
        },
        {"DM", "CP"}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "CP"}));
+         EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "CP"}));
          // The intake is per day whether nutrients or feeds come first.
-         EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "%", "g/Day"}));
-         EXPECT_EQ(p.G_BMGIR[0][1], rt::PadR("Kg/Day", 11));
-         EXPECT_EQ(p.G_AKTMAT[0], (problem::Cells{kDmi, kDmi, kDmi}));
-         EXPECT_EQ(p.G_AKTMAT[1], (problem::Cells{cell("88.0000"), cell("90.0000"), cell("87.0000")}));
-         EXPECT_EQ(p.G_AKTMAT[2], (problem::Cells{cell("115.0000"), cell("185.0000"), cell("90.0000")}));
+         EXPECT_EQ(p.nutrientUnits, (std::vector<std::string>{"Kg/Day", "%", "g/Day"}));
+         EXPECT_EQ(p.nutrientEntry[0][1], rt::PadR("Kg/Day", 11));
+         EXPECT_EQ(p.activeMatrix[0], (problem::Cells{kDmi, kDmi, kDmi}));
+         EXPECT_EQ(p.activeMatrix[1], (problem::Cells{cell("88.0000"), cell("90.0000"), cell("87.0000")}));
+         EXPECT_EQ(p.activeMatrix[2], (problem::Cells{cell("115.0000"), cell("185.0000"), cell("90.0000")}));
        }},
       {"no nutrients, no feeds: DMI, DM, the pick", FeedProfile::Standard, [](ActiveProblem&) {}, {"CP"}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "CP"}));
-         EXPECT_EQ(p.G_BMBIRIM[1], "%");
+         EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "CP"}));
+         EXPECT_EQ(p.nutrientUnits[1], "%");
        }},
       {"only nutrients already present: nothing new, still done", FeedProfile::Standard, twoFeeds, {"DM"}, "", true, {},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_BMADLAR.size(), 2u);
-         EXPECT_TRUE(p.G_BMDEG && p.G_MATDEG);
+         EXPECT_EQ(p.nutrientNames.size(), 2u);
+         EXPECT_TRUE(p.nutrientChanged && p.matChanged);
        }},
       {"a feed the matrix lacks, skipped: gone from every per-feed list, asked once", FeedProfile::Standard,
        withUnknownFeed, {"CP", "CALCIUM"}, "skip", true, {"Kepek"},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Yonca"}));
-         EXPECT_EQ(p.G_YMSTOKGR, (std::vector<bool>{true, true}));
-         EXPECT_EQ(p.G_AKTMAT[1], (problem::Cells{cell("115.0000"), cell("185.0000")}));
-         EXPECT_TRUE(p.G_GRPDEG && p.G_YMLSTDEG);
+         EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Yonca"}));
+         EXPECT_EQ(p.feedInStockByGridRow, (std::vector<bool>{true, true}));
+         EXPECT_EQ(p.activeMatrix[1], (problem::Cells{cell("115.0000"), cell("185.0000")}));
+         EXPECT_TRUE(p.groupChanged && p.feedListChanged);
        }},
       {"a feed the matrix lacks, matched: takes the matrix key, asked once", FeedProfile::Standard, withUnknownFeed,
        {"CP", "CALCIUM"}, "ok:Mısır", true, {"Kepek"},
        [](const ActiveProblem& p) {
-         EXPECT_EQ(p.G_YMADLAR[1], "Mısır");
-         EXPECT_EQ(p.G_YMGIR[1][0], rt::PadR("Mısır", 30));
-         EXPECT_EQ(p.G_AKTMAT[1][1], cell("90.0000"));
-         EXPECT_EQ(p.G_AKTMAT[2][1], cell("0.3000"));
-         EXPECT_EQ(p.G_AKTMAT[0][1], "     2.0000") << "its other cells stay";
+         EXPECT_EQ(p.feedNames[1], "Mısır");
+         EXPECT_EQ(p.feedEntry[1][0], rt::PadR("Mısır", 30));
+         EXPECT_EQ(p.activeMatrix[1][1], cell("90.0000"));
+         EXPECT_EQ(p.activeMatrix[2][1], cell("0.3000"));
+         EXPECT_EQ(p.activeMatrix[0][1], "     2.0000") << "its other cells stay";
        }},
       {"Cancel", FeedProfile::Standard, withUnknownFeed, {"CP"}, "cancel", false, {"Kepek"}, nullptr},
       {"no nutrients and Cancel at the DM row", FeedProfile::Standard,
@@ -365,7 +365,7 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
        {"CP"}, "cancel", false, {"Kepek"}, nullptr},
       {"INRA: values as stored, the unit per day, a match gives code and name", FeedProfile::Inra,
        [](ActiveProblem& p) {
-         p.G_BMSISTEM = problem::kInraSystem;
+         p.nutrientSystem = problem::kInraSystem;
          addFeed(p, "CC0010", "CC0010-Barley grain");
          addFeed(p, "XX0001", "XX0001-Unknown");
          addNutrient(p, "DM", "%");
@@ -373,11 +373,11 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
        {"UFL"}, "ok:CC0011", true, {"XX0001"},
        [](const ActiveProblem& p) {
          // The grid sets the daily need against the ration: "UFL/Day", as the report says.
-         EXPECT_EQ(p.G_BMBIRIM.back(), "UFL/Day");
-         EXPECT_EQ(p.G_BMGIR.back()[1], rt::PadR("UFL/Day", 11));
-         EXPECT_EQ(p.G_YMADLAR[1], "CC0011");
-         EXPECT_EQ(p.G_YMGIR[1][0], rt::PadR("CC0011-Wheat grain", 38));
-         EXPECT_EQ(p.G_AKTMAT.back(), (problem::Cells{"      1.100", "      1.180"}));
+         EXPECT_EQ(p.nutrientUnits.back(), "UFL/Day");
+         EXPECT_EQ(p.nutrientEntry.back()[1], rt::PadR("UFL/Day", 11));
+         EXPECT_EQ(p.feedNames[1], "CC0011");
+         EXPECT_EQ(p.feedEntry[1][0], rt::PadR("CC0011-Wheat grain", 38));
+         EXPECT_EQ(p.activeMatrix.back(), (problem::Cells{"      1.100", "      1.180"}));
        }},
   };
   for (const NutrientCase& c : cases) {
@@ -386,7 +386,7 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
     if (!c.answer.empty()) matcher.script(prompter, c.answer);
     ActiveProblem& p = problem::activeProblem();
     p = ActiveProblem();
-    p.G_BMSISTEM = problem::kStandardSystem;
+    p.nutrientSystem = problem::kStandardSystem;
     c.problem(p);
     const ActiveProblem before = p;
     dialogs::NutrientPicker picker(c.profile);
@@ -396,7 +396,7 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
       const auto& names = picker.source().names;
       positions.push_back(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()) + 1);
     }
-    EXPECT_EQ(dialogs::BESINMADDESIEKLE_GR(picker.source(), positions), c.completes) << c.what;
+    EXPECT_EQ(dialogs::addNutrientsToProblem(picker.source(), positions), c.completes) << c.what;
     picker.SERVERCLOSE();
     EXPECT_EQ(matcher.asked, c.asked) << c.what;
     if (!c.completes) {
@@ -414,14 +414,14 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
   std::mt19937 random(20240517);
   const std::vector<std::string> answers = {"ok:Arpa", "ok:CP", "ok:Yonca", "ok:NDF", "skip", "cancel"};
   ActiveProblem& p = problem::activeProblem();
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   addFeed(p, "Kepek");
   addFeed(p, "Arpa");
   addNutrient(p, "DM", "%");
   addNutrient(p, "HP", "%");
   addRatio(p, "HP", "DM");
-  p.G_GRPADLAR = {"G"};
-  p.G_GRPMAT = {{"     1.0000", "     0.0000"}};
+  p.groupNames = {"G"};
+  p.groupMat = {{"     1.0000", "     0.0000"}};
   int cancelled = 0;
   int asked = 0;
   for (int run = 0; run < 60; ++run) {
@@ -436,11 +436,11 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
         if (random() % 3 == 0) picks.push_back(rec);
       }
       ASSERT_TRUE(openProgram());
-      done = dialogs::AMAT_YMEKLE_GR(FeedProfile::Standard, picks);
+      done = dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, picks);
       problem::closeServer(problem::G_RMSRV);
-      problem::closeServer(problem::G_BMDESCSRV);
+      problem::closeServer(problem::nutrientDescSrv);
       if (done) dialogs::extendFeedLists();
-      for (auto& g : p.G_GRPMAT) g.resize(p.G_YMADLAR.size(), "     0.0000");
+      for (auto& g : p.groupMat) g.resize(p.feedNames.size(), "     0.0000");
     } else {
       dialogs::NutrientPicker picker(FeedProfile::Standard);
       ASSERT_TRUE(picker.POSTINIT());
@@ -448,7 +448,7 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
       for (int pos = 1; pos <= static_cast<int>(picker.source().names.size()); ++pos) {
         if (random() % 8 == 0) positions.push_back(pos);
       }
-      done = dialogs::BESINMADDESIEKLE_GR(picker.source(), positions);
+      done = dialogs::addNutrientsToProblem(picker.source(), positions);
       picker.SERVERCLOSE();
     }
     const std::string where = "run " + std::to_string(run);
@@ -459,7 +459,7 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
     // Put back a feed and a nutrient unknown to the matrix now and then, so the dialog keeps coming.
     if (run % 7 == 0 && p.findFeed("Kepek") < 0) {
       addFeed(p, "Kepek");
-      for (auto& g : p.G_GRPMAT) g.resize(p.G_YMADLAR.size(), "     0.0000");
+      for (auto& g : p.groupMat) g.resize(p.feedNames.size(), "     0.0000");
     }
     if (run % 5 == 0 && p.findNutrient("HP") < 0) addNutrient(p, "HP", "%");
   }

@@ -41,10 +41,10 @@ TEST_F(PickingTest, FeedPickerListsGroupsInTurkishOrder) {
       {"Feed mix", {"Buğday", "Milk replacer"}},
   };
   for (const auto& [group, names] : cases) {
-    picker.FILLGYEMMAD(group);
+    picker.fillGroupFeedList(group);
     EXPECT_EQ(column(picker, "YMNAME"), names) << group;
   }
-  picker.FILLGYEMMAD("All");
+  picker.fillGroupFeedList("All");
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{"  1", "  5", "  3", "  6", "  2"}));
   picker.CLOSESERVER();
 }
@@ -52,7 +52,7 @@ TEST_F(PickingTest, FeedPickerListsGroupsInTurkishOrder) {
 TEST_F(PickingTest, FeedPickerSearch) {
   FeedPicker picker;
   ASSERT_TRUE(picker.POSTINIT());
-  picker.FILLGYEMMAD("All");  // Arpa, Buğday, Mısır, Milk replacer, Yonca
+  picker.fillGroupFeedList("All");  // Arpa, Buğday, Mısır, Milk replacer, Yonca
   picker.toggle(4);
   struct Case {
     std::string text;
@@ -90,19 +90,19 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
   };
   const Case cases[] = {
       {"Add without a tick", [](FeedPicker& f) { f.addButton(); }, {}, 0, 0, 0},
-      {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.SONKONT(); }, {Answer::No}, 1, 0, 0},
-      {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.SONKONT(); }, {Answer::Yes}, 1, 1, 2},
-      {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.SONKONT(); }, {}, 0, 0, 0},
+      {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.lastCheck(); }, {Answer::No}, 1, 0, 0},
+      {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.lastCheck(); }, {Answer::Yes}, 1, 1, 2},
+      {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.lastCheck(); }, {}, 0, 0, 0},
       {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
       {"Select All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.addButton(); }, {}, 0, 1, 5},
-      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.FILLGYEMMAD("Roughage"); f.addButton(); }, {}, 0, 0, 0},
+      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.fillGroupFeedList("Roughage"); f.addButton(); }, {}, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
     for (Answer a : c.answers) prompter.answer(a);
     prompter.modal([&](ModalDialog& d) {
       auto& f = dynamic_cast<FeedPicker&>(d);
-      f.FILLGYEMMAD("All");
+      f.fillGroupFeedList("All");
       c.user(f);
       return 0;
     });
@@ -116,8 +116,8 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
       EXPECT_EQ(s.caption, "Warning...");
     }
     EXPECT_EQ(questions, c.questions) << c.what;
-    EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), c.feeds) << c.what;
-    EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV) << c.what << ": the tables are closed";
+    EXPECT_EQ(problem::activeProblem().feedNames.size(), c.feeds) << c.what;
+    EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv) << c.what << ": the tables are closed";
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   ScriptedPrompter prompter;
   prompter.modal([](ModalDialog& d) {
     auto& f = dynamic_cast<FeedPicker&>(d);
-    f.FILLGYEMMAD("All");
+    f.fillGroupFeedList("All");
     f.selectAllButton2();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
     f.addButton();
     return f.RESULT();
@@ -138,22 +138,22 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
     const std::string key = i == 83 ? "Yonca" : "Own feed " + std::to_string(i);
     problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
     row[problem::feed2::NAME] = rt::PadR(key, problem::kFeedNameWidth);
-    p.G_YMADLAR.push_back(key);
-    p.G_YMGIR.push_back(row);
-    p.G_YMSTOKVY.push_back(true);
+    p.feedNames.push_back(key);
+    p.feedEntry.push_back(row);
+    p.feedInStock.push_back(true);
   }
   EXPECT_EQ(dialogs::runFeedPicker(""), 1);
   // Two more fit: the first two new ones in the list; Yonca, already there, takes no place.
-  ASSERT_EQ(p.G_YMADLAR.size(), 85u);
-  EXPECT_EQ(p.G_YMADLAR[83], "Arpa");
-  EXPECT_EQ(p.G_YMADLAR[84], "Buğday");
+  ASSERT_EQ(p.feedNames.size(), 85u);
+  EXPECT_EQ(p.feedNames[83], "Arpa");
+  EXPECT_EQ(p.feedNames[84], "Buğday");
   ASSERT_EQ(prompter.messages().size(), 1u);
   const std::string box = prompter.messages()[0];
   EXPECT_NE(box.find("at most 85 feed ingredients"), std::string::npos) << box;
   EXPECT_NE(box.find("holds 83, so 2 more fit"), std::string::npos) << box;
   EXPECT_NE(box.find("\nMısır\nMilk replacer"), std::string::npos) << box;
   EXPECT_EQ(box.find("Yonca"), std::string::npos) << box;
-  for (const problem::Cells& row : p.G_AKTMAT) EXPECT_EQ(row.size(), 85u);
+  for (const problem::Cells& row : p.activeMatrix) EXPECT_EQ(row.size(), 85u);
 }
 
 // The warning stays a few lines long however many feeds were ticked past the limit: it names
@@ -192,7 +192,7 @@ TEST_F(PickingTest, AFailingOpenerShowsItsMessageAndNoPicker) {
                                                             "There is no IFUSBMDESC.DBF file..!",
                                                             "There is no MATKUMAD7.DBF file..!"}));
   for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "modal");
-  EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV);
+  EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv);
 }
 
 TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
@@ -203,12 +203,12 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   writeRecords(problem::MatrixKind::Program, many);
   FeedPicker picker;
   ASSERT_TRUE(picker.POSTINIT());
-  picker.FILLGYEMMAD("Big");
+  picker.fillGroupFeedList("Big");
   picker.toggle(rowOf(picker, "Feed 1003"));
   picker.addButton();
   EXPECT_EQ(picker.picked(), std::vector<long>{1003});
   EXPECT_EQ(picker.RESULT(), 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Feed 1003"});
+  EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"Feed 1003"});
 }
 
 // Each listed feed shows its own code, the one the matrix editor shows in "Cod", whatever
@@ -223,12 +223,12 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   giveCodes(problem::MatrixKind::Program, 40);  // records 1 to 6: codes 40 down to 35
   FeedPicker picker;
   ASSERT_TRUE(picker.POSTINIT());
-  picker.FILLGYEMMAD("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
+  picker.fillGroupFeedList("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{" 40", " 36", " 38", " 35", " 39"}));
   picker.toggle(rowOf(picker, "Mısır"));
   picker.addButton();
   EXPECT_EQ(picker.picked(), std::vector<long>{3});
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"Mısır"});
+  EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"Mısır"});
 
   problem::activeProblem() = problem::ActiveProblem();
   giveCodes(problem::MatrixKind::Inra, 120);  // records 1 to 5: codes 120 down to 116
@@ -240,22 +240,22 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   inra.toggle(rowOf(inra, "Wheat grain"));
   inra.addButton();
   EXPECT_EQ(inra.picked(), std::vector<long>{3});
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"CC0011"});
+  EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"CC0011"});
 }
 
 TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
-  problem::G_ORNYMMAT.clear();
+  problem::sampleFeedMat.clear();
   FeedPicker picker("Ornk");
   ASSERT_TRUE(picker.POSTINIT());
   EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Forage", "Grain"}));
-  picker.FILLGYEMMAD("Grain");
+  picker.fillGroupFeedList("Grain");
   EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
   picker.toggle(1);
   picker.addButton();
   EXPECT_EQ(picker.RESULT(), 1);
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 1u);
-  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
-  problem::G_ORNYMMAT.clear();
+  EXPECT_EQ(problem::sampleFeedMat.size(), 1u);
+  EXPECT_TRUE(problem::activeProblem().feedNames.empty());
+  problem::sampleFeedMat.clear();
   EXPECT_EQ(FeedPicker("ornk").mode(), FeedPicker::Mode::Standard) << "the mode compares whole";
 }
 
@@ -280,7 +280,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   EXPECT_FALSE(picker.anyChecked()) << "an emptied list keeps no ticks";
   picker.addButton();
   EXPECT_EQ(picker.RESULT(), 0);
-  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty()) << "nothing the user cannot see is added";
+  EXPECT_TRUE(problem::activeProblem().feedNames.empty()) << "nothing the user cannot see is added";
 
   InraFeedPicker again;
   ASSERT_TRUE(again.POSTINIT());
@@ -289,7 +289,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   again.selectAllButton2();
   again.addButton();
   EXPECT_EQ(again.RESULT(), 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"CC0010", "CC0011"}));
+  EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"CC0010", "CC0011"}));
 }
 
 // A feed is listed under the type and group its group text or its code puts it in, whichever
@@ -355,14 +355,14 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
     EXPECT_EQ(column(n, "NUM").front(), "  1");
     n.toggle(rowOf(n, "CALCIUM", "BMNAME"));
     n.toggle(rowOf(n, "CP", "BMNAME"));
-    n.SONKONT();
+    n.lastCheck();
     return 0;
   });
   problem::ActiveProblem& p = problem::activeProblem();
   addFeed(p, "Arpa");
   addNutrient(p, "DMI", "Kg/Kg");
   EXPECT_EQ(dialogs::runNutrientPicker(FeedProfile::Standard), 1);
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "CP", "CALCIUM"}));
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "CP", "CALCIUM"}));
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{"There are selected nutrients!\n\nAdd to the active matrix?"});
 
   NutrientPicker untouched(FeedProfile::Inra);

@@ -107,53 +107,53 @@ class PickingTest : public TablesTest {
 // Problem builders. A feed gets a row, a blank cell in every matrix row and an in-stock flag;
 // a nutrient a row, a unit and a matrix row of blank cells.
 inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std::string& label = "") {
-  p.G_YMADLAR.push_back(key);
+  p.feedNames.push_back(key);
   problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-  row[problem::feed2::NAME] = rt::PadR(label.empty() ? key : label, p.G_BMSISTEM == problem::kInraSystem ? 38 : 30);
-  p.G_YMGIR.push_back(row);
-  p.G_YMSTOKVY.push_back(true);
-  p.G_YMSTOKGR.push_back(true);
-  p.G_YMMANMIK.push_back(std::string(11, ' '));
-  for (auto& r : p.G_AKTMAT) r.push_back("     1.0000");
-  for (auto& g : p.G_GRPMAT) g.push_back("     1.0000");
+  row[problem::feed2::NAME] = rt::PadR(label.empty() ? key : label, p.nutrientSystem == problem::kInraSystem ? 38 : 30);
+  p.feedEntry.push_back(row);
+  p.feedInStock.push_back(true);
+  p.feedInStockByGridRow.push_back(true);
+  p.feedManAmount.push_back(std::string(11, ' '));
+  for (auto& r : p.activeMatrix) r.push_back("     1.0000");
+  for (auto& g : p.groupMat) g.push_back("     1.0000");
 }
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, const std::string& unit) {
-  p.G_BMADLAR.push_back(name);
-  p.G_BMBIRIM.push_back(unit);
+  p.nutrientNames.push_back(name);
+  p.nutrientUnits.push_back(unit);
   problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
   row[problem::nutrient2::NAME] = rt::PadR(name, 15);
   row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
-  p.G_BMGIR.push_back(row);
-  p.G_AKTMAT.emplace_back(p.G_YMADLAR.size(), "     2.0000");
+  p.nutrientEntry.push_back(row);
+  p.activeMatrix.emplace_back(p.feedNames.size(), "     2.0000");
 }
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num, const std::string& den) {
   problem::Row row(problem::ratio2::READ_CELLS, std::string(11, ' '));
   row[problem::ratio2::NUMERATOR] = rt::PadR(num, 15);
   row[problem::ratio2::DENOMINATOR] = rt::PadR(den, 15);
-  p.G_BMOGIR.push_back(row);
+  p.ratioEntry.push_back(row);
 }
 
 // The tables of the problem in step: per-feed lists as long as the feed keys, one matrix row
 // per nutrient with one cell per feed, a nutrient row and a unit per nutrient, every ratio
 // naming nutrients of the problem.
 inline void expectInStep(const problem::ActiveProblem& p, const std::string& where) {
-  const std::size_t feeds = p.G_YMADLAR.size();
-  EXPECT_EQ(p.G_YMGIR.size(), feeds) << where;
-  EXPECT_EQ(p.G_YMSTOKVY.size(), feeds) << where;
-  EXPECT_EQ(p.G_YMSTOKGR.size(), feeds) << where;
-  EXPECT_EQ(p.G_YMMANMIK.size(), feeds) << where;
-  for (const auto& g : p.G_GRPMAT) EXPECT_EQ(g.size(), feeds) << where;
-  const std::size_t nutrients = p.G_BMADLAR.size();
-  EXPECT_EQ(p.G_BMBIRIM.size(), nutrients) << where;
-  EXPECT_EQ(p.G_BMGIR.size(), nutrients) << where;
-  EXPECT_EQ(p.G_AKTMAT.size(), nutrients) << where;
-  for (const auto& r : p.G_AKTMAT) EXPECT_EQ(r.size(), feeds) << where;
-  for (std::size_t i = 0; i < nutrients && i < p.G_BMGIR.size(); ++i) {
-    EXPECT_EQ(rt::AllTrim(p.G_BMGIR[i][0]), p.G_BMADLAR[i]) << where;
+  const std::size_t feeds = p.feedNames.size();
+  EXPECT_EQ(p.feedEntry.size(), feeds) << where;
+  EXPECT_EQ(p.feedInStock.size(), feeds) << where;
+  EXPECT_EQ(p.feedInStockByGridRow.size(), feeds) << where;
+  EXPECT_EQ(p.feedManAmount.size(), feeds) << where;
+  for (const auto& g : p.groupMat) EXPECT_EQ(g.size(), feeds) << where;
+  const std::size_t nutrients = p.nutrientNames.size();
+  EXPECT_EQ(p.nutrientUnits.size(), nutrients) << where;
+  EXPECT_EQ(p.nutrientEntry.size(), nutrients) << where;
+  EXPECT_EQ(p.activeMatrix.size(), nutrients) << where;
+  for (const auto& r : p.activeMatrix) EXPECT_EQ(r.size(), feeds) << where;
+  for (std::size_t i = 0; i < nutrients && i < p.nutrientEntry.size(); ++i) {
+    EXPECT_EQ(rt::AllTrim(p.nutrientEntry[i][0]), p.nutrientNames[i]) << where;
   }
-  for (const auto& r : p.G_BMOGIR) {
+  for (const auto& r : p.ratioEntry) {
     EXPECT_GE(p.findNutrient(r[0]), 0) << where << ": ratio of " << r[0];
     EXPECT_GE(p.findNutrient(r[1]), 0) << where << ": ratio of " << r[1];
   }

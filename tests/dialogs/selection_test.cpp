@@ -85,10 +85,10 @@ TEST(Choosers, AnEmptyListOrAWindowClosedAnotherWayGivesNoChoice) {
 // Five feeds, group "Roughages" with members 2 and 5.
 problem::ActiveProblem groupProblem() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
-  for (const char* f : {"Arpa", "Yonca", "Mısır", "Soya", "Saman", "Kepek", "Buğday"}) p.G_YMADLAR.push_back(f);
-  p.G_GRPADLAR = {"Roughages"};
-  p.G_GRPMAT = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
+  p.nutrientSystem = problem::kStandardSystem;
+  for (const char* f : {"Arpa", "Yonca", "Mısır", "Soya", "Saman", "Kepek", "Buğday"}) p.feedNames.push_back(f);
+  p.groupNames = {"Roughages"};
+  p.groupMat = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
   return p;
 }
 
@@ -125,7 +125,7 @@ TEST(GroupSelection, SaveChecksMembersAndNameThenHandsBackPositions) {
     EXPECT_EQ(g.saveButton(), c.saveEnds) << c.what;
     EXPECT_EQ(g.RESULT, c.result) << c.what;
     EXPECT_EQ(g.ANSELECTED, c.selected) << c.what;
-    EXPECT_EQ(g.CGRPNAME, c.name) << c.what;
+    EXPECT_EQ(g.groupName, c.name) << c.what;
     EXPECT_EQ(prompter.messages(), c.messages) << c.what;
   }
 }
@@ -137,7 +137,7 @@ TEST(GroupSelection, EditModePreChecksTheMembersWithoutCountingAChange) {
   EXPECT_EQ(g.nameText, "Roughages");
   EXPECT_TRUE(g.checked(2) && g.checked(5));
   EXPECT_EQ(g.GETTOTSELNO(), 2);
-  EXPECT_FALSE(g.CHKDEG);
+  EXPECT_FALSE(g.changedCheck);
 }
 
 TEST(GroupSelection, CancelAsksOnlyAboutAChangedSelectionOfTwoOrMore) {
@@ -201,11 +201,11 @@ TEST(GroupSelection, ANewNameEqualToAnExistingGroupIsRefused) {
 
 TEST(GroupSelection, InraProblemsListTheCodeAndName) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_YMADLAR = {"FV001"};
+  p.nutrientSystem = problem::kInraSystem;
+  p.feedNames = {"FV001"};
   problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
   row[problem::feed2::NAME] = rt::PadR("FV001-Ray-grass, 1st cycle", 38);
-  p.G_YMGIR = {row};
+  p.feedEntry = {row};
   GroupSelection g(p);
   EXPECT_EQ(g.feedNames(), std::vector<std::string>{"FV001-Ray-grass, 1st cycle"});
   EXPECT_EQ(g.nameWidth(), 38);
@@ -238,16 +238,16 @@ TEST(GroupAssignment, FillsTheGroupCellsOfANewFeed) {
   ScriptedPrompter prompter;
   auto& p = problem::activeProblem();
   p = problem::ActiveProblem{};
-  p.G_YMADLAR = {"Arpa", "Barley"};
-  p.G_GRPADLAR = {"Grains", "Roughages"};
-  p.G_GRPMAT = {{"1.0000"}, {"0.0000"}};
+  p.feedNames = {"Arpa", "Barley"};
+  p.groupNames = {"Grains", "Roughages"};
+  p.groupMat = {{"1.0000"}, {"0.0000"}};
   prompter.modal([](ModalDialog& d) {
     dynamic_cast<dialogs::GroupAssignment&>(d).okButton(2);
     return 1;
   });
-  problem::ASKGRUPNAME(dialogs::askGroupOf);
-  EXPECT_EQ(rt::AllTrim(p.G_GRPMAT[0][1]), "0.0000");
-  EXPECT_EQ(rt::AllTrim(p.G_GRPMAT[1][1]), "1.0000");
+  problem::askGroupName(dialogs::askGroupOf);
+  EXPECT_EQ(rt::AllTrim(p.groupMat[0][1]), "0.0000");
+  EXPECT_EQ(rt::AllTrim(p.groupMat[1][1]), "1.0000");
   p = problem::ActiveProblem{};
 }
 

@@ -14,19 +14,19 @@ const std::string kBlank(11, ' ');
 // Four feeds; feed 2 has no solution amount, feed 4 a zero amount. Nutrients DM, DMI, CP.
 ActiveProblem viewerProblem() {
   ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   const char* feeds[] = {"Arpa", "Yonca", "Soya", "Saman"};
   const char* amounts[] = {"      4.000", "", "   *  2.000", "      0.000"};
   for (int i = 0; i < 4; ++i) {
-    p.G_YMADLAR.push_back(feeds[i]);
+    p.feedNames.push_back(feeds[i]);
     problem::Row row(problem::feed2::CELLS, kBlank);
     row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
     row[problem::feed2::SOLUTION] = amounts[i];
-    p.G_YMGIR.push_back(row);
+    p.feedEntry.push_back(row);
   }
-  p.G_BMADLAR = {"DM", "DMI", "CP", "CALCIUM"};
-  p.G_BMBIRIM = {"%", "Kg/Day", "g/Day", "g/Day"};
-  p.G_AKTMAT = {{"    88.0000", "    90.0000", "    89.0000", "     0.0000"},
+  p.nutrientNames = {"DM", "DMI", "CP", "CALCIUM"};
+  p.nutrientUnits = {"%", "Kg/Day", "g/Day", "g/Day"};
+  p.activeMatrix = {{"    88.0000", "    90.0000", "    89.0000", "     0.0000"},
                 {"1.0000     ", "1.0000     ", "1.0000     ", "1.0000     "},
                 {"   115.0000", "   185.0000", "   440.0000", ""},
                 {"", "     8.0000", "", "     3.0000"}};
@@ -44,7 +44,7 @@ TEST(Contribution, ListsSolutionFeedsWithTheirGapsAndAFooterOfTotals) {
   EXPECT_EQ(c.rows[0].KRATIO, "  34.328");
   EXPECT_EQ(c.rows[1].KRATIO, "  65.672");
   EXPECT_EQ(c.rows[2].KRATIO, "   0.000") << "a zero amount is listed with no share";
-  EXPECT_EQ(c.rows[1].YMCOZM, "   *  2.000") << "the solution cell is shown as it stands";
+  EXPECT_EQ(c.rows[1].feedSolution, "   *  2.000") << "the solution cell is shown as it stands";
   ASSERT_EQ(c.footer.size(), 4u);
   EXPECT_EQ(c.footer[0], "#");
   EXPECT_EQ(rt::Len(c.footer[1]), 30);
@@ -82,7 +82,7 @@ TEST(FeedContent, ShowsDryMatterAndAsFedValuesWithoutDmi) {
     ASSERT_EQ(rows.size(), c.rows.size()) << c.feed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       EXPECT_EQ(rows[i].NUM, dialogs::viewerPosition(static_cast<int>(i) + 1));
-      EXPECT_EQ((std::vector<std::string>{rows[i].BMNAME, rows[i].BMUNIT, rows[i].BMDMVAL, rows[i].BMISVAL}),
+      EXPECT_EQ((std::vector<std::string>{rows[i].nutrientName2, rows[i].nutrientUnit, rows[i].dryMatterValue, rows[i].asFedValue}),
                 c.rows[i])
           << c.feed << " row " << i;
     }

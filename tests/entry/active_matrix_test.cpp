@@ -16,11 +16,11 @@ std::string n4(double v) { return rt::Str(v, 11, 4); }
 
 problem::ActiveProblem smallMatrix() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = 1;
-  p.G_BMADLAR = {"DMI", "DM", "CP", "CA", "P"};
-  p.G_BMBIRIM = {"Kg/Day", "%", "g/Day", "g/Day", ""};
-  p.G_YMADLAR = {"CORN GRAIN", "BARLEY"};
-  p.G_AKTMAT = {{n4(1), n4(1)},
+  p.nutrientSystem = 1;
+  p.nutrientNames = {"DMI", "DM", "CP", "CA", "P"};
+  p.nutrientUnits = {"Kg/Day", "%", "g/Day", "g/Day", ""};
+  p.feedNames = {"CORN GRAIN", "BARLEY"};
+  p.activeMatrix = {{n4(1), n4(1)},
                 {n4(88), n4(89)},
                 {n4(2), n4(11)},
                 {n4(1.5), n4(0.5)},
@@ -49,15 +49,15 @@ TEST(ActiveMatrix, FirstColumnShowsNameAndUnitPerKg) {
 
 TEST(ActiveMatrix, FeedCaptionsStandOnTwoLines) {
   problem::ActiveProblem p = smallMatrix();
-  p.G_YMADLAR.push_back("CORN SILAGE, DRY");
+  p.feedNames.push_back("CORN SILAGE, DRY");
   EXPECT_EQ(feedColumnCaption(p, 0), "CORN\nGRAIN");
   EXPECT_EQ(feedColumnCaption(p, 1), "\nBARLEY");
   EXPECT_EQ(feedColumnCaption(p, 2), "CORN\nSILAGE, DRY");
   // INRA: the name of the feed row after its code.
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_YMGIR = {problem::Row(15, ""), problem::Row(15, "")};
-  p.G_YMGIR[0][0] = "ABC12-WHEAT BRAN";
-  p.G_YMGIR[1][0] = "XY7-OATS";
+  p.nutrientSystem = problem::kInraSystem;
+  p.feedEntry = {problem::Row(15, ""), problem::Row(15, "")};
+  p.feedEntry[0][0] = "ABC12-WHEAT BRAN";
+  p.feedEntry[1][0] = "XY7-OATS";
   EXPECT_EQ(feedColumnCaption(p, 0), "WHEAT\nBRAN");
   EXPECT_EQ(feedColumnCaption(p, 1), "\nOATS");
 }
@@ -76,8 +76,8 @@ TEST(ActiveMatrix, RowsCopyTheMatrixBehindTheNutrientColumn) {
 
 TEST(ActiveMatrix, DecimalsComeFromTheDefinitionsAtMostFour) {
   const problem::ActiveProblem p = smallMatrix();
-  EXPECT_EQ(GETAOFDECS(p.G_BMADLAR, {}), std::vector<int>(5, 4));
-  EXPECT_EQ(GETAOFDECS(p.G_BMADLAR, {{"CA", 2}, {"UNKNOWN", 1}, {"P", 6}, {"DM", 3}}),
+  EXPECT_EQ(GETAOFDECS(p.nutrientNames, {}), std::vector<int>(5, 4));
+  EXPECT_EQ(GETAOFDECS(p.nutrientNames, {{"CA", 2}, {"UNKNOWN", 1}, {"P", 6}, {"DM", 3}}),
             (std::vector<int>{4, 3, 4, 2, 6}));
 }
 
@@ -112,12 +112,12 @@ TEST(ActiveMatrix, WriteBackDropsTheNutrientColumn) {
   s.goTo(3);
   s.fieldPut(3, n4(12));
   s.commit();
-  const auto before = p.G_AKTMAT;
+  const auto before = p.activeMatrix;
   writeBackMatrix(p, s.data());
-  EXPECT_TRUE(p.G_MATDEG);
-  ASSERT_EQ(p.G_AKTMAT.size(), 5u);
-  EXPECT_EQ(p.G_AKTMAT[2], (problem::Cells{n4(2), n4(12)}));
-  EXPECT_EQ(p.G_AKTMAT[4], before[4]);
+  EXPECT_TRUE(p.matChanged);
+  ASSERT_EQ(p.activeMatrix.size(), 5u);
+  EXPECT_EQ(p.activeMatrix[2], (problem::Cells{n4(2), n4(12)}));
+  EXPECT_EQ(p.activeMatrix[4], before[4]);
 }
 
 TEST(ActiveMatrix, CandidatesNeverHoldDmi) {
@@ -128,7 +128,7 @@ TEST(ActiveMatrix, CandidatesNeverHoldDmi) {
 
 TEST(ActiveMatrix, InterpolateScalesTheChosenNutrientsOfOneFeed) {
   problem::ActiveProblem p = smallMatrix();
-  p.G_AKTMAT[4][1] = n4(4);
+  p.activeMatrix[4][1] = n4(4);
   BARRAYSERVER s(matrixFields(p), matrixRows(p));
   // Macro CP of CORN GRAIN 2 -> 3; CA 1.5 and P 0.8 go along, DM stays.
   Interpolation run{2, 3, n4(2), "     3.0000", {4, 5}};

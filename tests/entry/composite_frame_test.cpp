@@ -14,12 +14,12 @@ using problem::ActiveProblem;
 
 TEST(CompositeHeader, CostsShareAndDifferencesPerMember) {
   ActiveProblem p;
-  p.G_OCOZMAL = 12.5;
-  p.G_COZMAL = 11.25;
-  p.G_KCOZMAL = 10;
-  p.G_MCOZMAL = 13;
-  p.G_KABAYUZDE = 45.5;
-  p.G_KESIFYUZDE = 54.5;
+  p.optimalSolutionCost = 12.5;
+  p.solveCost = 11.25;
+  p.savedSolutionCost = 10;
+  p.manualSolutionCost = 13;
+  p.roughagePercent = 45.5;
+  p.concentratePercent = 54.5;
   struct Case {
     CompositeMember member;
     bool saved, available, shares;
@@ -42,16 +42,16 @@ TEST(CompositeHeader, CostsShareAndDifferencesPerMember) {
     EXPECT_EQ(h.roughage, c.shares ? "   45.50   " : "");
     EXPECT_EQ(h.concentrate, c.shares ? "   54.50   " : "");
   }
-  p.G_KABAYUZDE = 100;  // roughage alone: the share fits its field
+  p.roughagePercent = 100;  // roughage alone: the share fits its field
   EXPECT_EQ(compositeHeader(CompositeMember::FeedNutrient, p).roughage, "   100.0   ");
-  p.G_MCOZVAR = true;
+  p.manualSolutionExists = true;
   EXPECT_EQ(compositeHeader(CompositeMember::FeedNutrient, p).available, "     13.000");
   EXPECT_EQ(compositeHeader(CompositeMember::FourPane, p).available, "");
 }
 
 TEST(CompositeHeader, AFigureNoLongerSetIsEmptySoItsFieldIsCleared) {
   ActiveProblem p;
-  p.G_OCOZMAL = 12.5;  // the previous cost alone: no current cost, no difference
+  p.optimalSolutionCost = 12.5;  // the previous cost alone: no current cost, no difference
   for (CompositeMember m : compositeMembers()) {
     const FeedHeader h = compositeHeader(m, p);
     EXPECT_EQ(h.previous, "     12.500");
@@ -92,7 +92,7 @@ class FakePane final : public CompositePane {
     if (pendingEdit) flags_.of(t_) = true;  // the grid reports the edit as it takes it
     pendingEdit = false;
   }
-  void SONKONT2() override { log_.push_back(std::string("commit ") + paneFlagName(t_)); }
+  void lastCheck2() override { log_.push_back(std::string("commit ") + paneFlagName(t_)); }
   void CLOSE() override { log_.push_back(std::string("close ") + paneFlagName(t_)); }
   bool active = false;
   bool pendingEdit = false;
@@ -118,10 +118,10 @@ TEST(CompositeWriteBack, FlaggedPanesInOrderPendingEditsIncluded) {
     const std::string verb = closing ? "close " : "commit ";
     EXPECT_EQ(log, (std::vector<std::string>{verb + "YMGGDEG", verb + "BMOGDEG"}));
     EXPECT_FALSE(flags.YMGGDEG || flags.BMOGDEG || flags.YMGDEG || flags.BMGDEG);
-    EXPECT_TRUE(p.G_GRPDEG);
-    EXPECT_TRUE(p.G_BMODEG);
-    EXPECT_FALSE(p.G_YMDEG);
-    EXPECT_FALSE(p.G_BMDEG);
+    EXPECT_TRUE(p.groupChanged);
+    EXPECT_TRUE(p.ratioChanged);
+    EXPECT_FALSE(p.feedChanged);
+    EXPECT_FALSE(p.nutrientChanged);
   }
 }
 
@@ -132,7 +132,7 @@ TEST(CompositeWriteBack, NothingChangedWritesNothing) {
   FakePane feeds(PaneTable::Feeds, flags, log), nutrients(PaneTable::Nutrients, flags, log);
   closePanes({&feeds, &nutrients}, flags, p);
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(p.G_YMDEG || p.G_BMDEG || p.G_BMODEG || p.G_GRPDEG);
+  EXPECT_FALSE(p.feedChanged || p.nutrientChanged || p.ratioChanged || p.groupChanged);
 }
 
 TEST(CompositeWriteBack, ActivePaneNumberAndModeToggle) {

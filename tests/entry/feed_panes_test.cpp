@@ -15,8 +15,8 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
   ActiveProblem p;
-  p.G_GIRMOD = problem::kDryMatter;
-  p.G_BMSISTEM = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
   p.G_PRMS = {"1", "1", "TL", "Kg"};
   struct Case {
     FeedPane pane;
@@ -36,18 +36,18 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
   for (const Case& c : cases) EXPECT_EQ(paneCaption(c.pane, c.field, p), c.caption) << c.field;
 
   // Before the first run a saved solution shows its total but no Diff-II footer in any pane.
-  p.G_YMKCOZVAR = true;
-  p.G_KCOZTOP = 11;
+  p.feedSavedSolutionExists = true;
+  p.savedSolutionTotal = 11;
   for (FeedPane pane : {FeedPane::SubForm, FeedPane::SubForm2}) {
     EXPECT_EQ(paneFooter(pane, "YMKCOZUM", p), "# 11.000");
     EXPECT_EQ(paneFooter(pane, "YMKCFARKI", p), "");
   }
   // The feed+group pane shows the available totals from the second run on.
-  p.G_COZSAY = 1;
-  p.G_MCOZTOP = 4;
+  p.solutionCount = 1;
+  p.manualSolutionTotal = 4;
   EXPECT_EQ(paneFooter(FeedPane::SubForm, "YMMCOZUM", p), "# 4.000");
   EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "");
-  p.G_COZSAY = 2;
+  p.solutionCount = 2;
   EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "# 4.000");
   EXPECT_EQ(paneFooter(FeedPane::Compact, "YMOCOZUM", p), "");
   EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem).size(), 8u);
@@ -56,14 +56,14 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
 
 TEST(FeedPanes, CompactRowsCarryEightCellsAndGiveBackOnlyTheEditedOnes) {
   ActiveProblem p;
-  p.G_YMADLAR = {"A", "B"};
+  p.feedNames = {"A", "B"};
   for (const char* k : {"A", "B"}) {
     Row r;
     for (int c = 1; c <= 15; ++c) r.push_back(std::string(k) + std::to_string(c));
     r[0] = k;
-    p.G_YMGIR.push_back(r);
+    p.feedEntry.push_back(r);
   }
-  p.G_YMSTOKVY = {true, true};
+  p.feedInStock = {true, true};
   std::vector<Row> rows = ARRAYGET(p);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (Row{"A", "A2", "A3", "A4", "A5", "A6", "A8", "A9"}));
@@ -75,13 +75,13 @@ TEST(FeedPanes, CompactRowsCarryEightCellsAndGiveBackOnlyTheEditedOnes) {
   stock = {false, true};
   const ActiveProblem before = p;
   writeBackCompact(p, rows, stock, 5);  // closing: price, fixed and limits
-  EXPECT_EQ(p.G_YMGIR[1], (Row{"B", "new", "new", "new", "new", "B6", "B7", "B8", "B9", "B10",
+  EXPECT_EQ(p.feedEntry[1], (Row{"B", "new", "new", "new", "new", "B6", "B7", "B8", "B9", "B10",
                                "B11", "B12", "B13", "B14", "B15"}));
-  EXPECT_EQ(p.G_YMGIR[0], before.G_YMGIR[0]);
-  EXPECT_FALSE(p.G_YMSTOKVY[1]);
-  EXPECT_FALSE(p.G_YMDEG);
+  EXPECT_EQ(p.feedEntry[0], before.feedEntry[0]);
+  EXPECT_FALSE(p.feedInStock[1]);
+  EXPECT_FALSE(p.feedChanged);
   writeBackCompact(p, rows, stock, 6);  // open: the solution cell too
-  EXPECT_EQ(p.G_YMGIR[1][5], "new");
+  EXPECT_EQ(p.feedEntry[1][5], "new");
 }
 
 }  // namespace

@@ -180,32 +180,32 @@ TEST(FeedEdit, SignedLimitsKeepTheirMinus) {
 
 TEST(FeedFooters, SolutionTotalsOnlyAfterRuns) {
   ActiveProblem p;
-  p.G_ACOZTOP = 12.5;
-  p.G_OCOZTOP = 10.25;
-  p.G_KCOZTOP = 11;
+  p.activeSolutionTotal = 12.5;
+  p.optimalSolutionTotal = 10.25;
+  p.savedSolutionTotal = 11;
   // Before any run: only the always-present marks; the saved total shows when there is one,
   // and Diff-II stays empty until a run.
   EXPECT_EQ(feedFooter("YMPRICE", p), "# ");
   EXPECT_EQ(feedFooter("YMICON", p), "# ");
   EXPECT_EQ(feedFooter("YMACOZUM", p), "");
-  p.G_YMKCOZVAR = true;
+  p.feedSavedSolutionExists = true;
   EXPECT_EQ(feedFooter("YMKCOZUM", p), "# 11.000");
   EXPECT_EQ(feedFooter("YMKCFARKI", p), "");
-  p.G_COZSAY = 1;
+  p.solutionCount = 1;
   EXPECT_EQ(feedFooter("YMACOZUM", p), "# 12.500");
   EXPECT_EQ(feedFooter("YMKCFARKI", p), "# 1.500");
   EXPECT_EQ(feedFooter("YMOCOZUM", p), "");
-  p.G_COZSAY = 2;
+  p.solutionCount = 2;
   EXPECT_EQ(feedFooter("YMCFARKI", p), "# 2.250");
 }
 
 TEST(FeedCaptions, InraNameColumnIsWiderAndWordedForCodes) {
   ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
   p.G_PRMS = {"1", "1", " TL ", "Kg"};
-  EXPECT_EQ(GETYMSTRUCT(p.G_BMSISTEM)[0].length, 38);
-  EXPECT_EQ(GETYMSTRUCT(problem::kStandardSystem)[0].length, 30);
+  EXPECT_EQ(getFeedStructure(p.nutrientSystem)[0].length, 38);
+  EXPECT_EQ(getFeedStructure(problem::kStandardSystem)[0].length, 30);
   EXPECT_EQ(feedCaption("YMNAME", p), "Feed Ingredient Code\r\nand Name");
   EXPECT_EQ(feedCaption("YMPRICE", p), "Price,\r\nTL/Kg");
   EXPECT_EQ(feedCaption("YMFIX", p), "Fixed,\r\nKg DM");
@@ -233,53 +233,53 @@ TEST(FeedPicture, MarksFeedsOnTheirBounds) {
   for (const PixCase& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem p;
-    p.G_COZSAY = 1;
-    p.G_OPTDURUM = "E";
-    p.G_GIRMOD = c.mode;
+    p.solutionCount = 1;
+    p.optimumState = "E";
+    p.entryMode = c.mode;
     Row r = feedRow("A", c.fixed, c.lower, c.upper);
     r[feed2::SOLUTION] = c.solution;
     r[feed2::AS_FED] = c.asFed;
     r[feed2::MAX_PRICE] = c.maxPrice;
     EXPECT_EQ(GETPIX(r, p), c.picture);
-    p.G_OPTDURUM = "H";
+    p.optimumState = "H";
     EXPECT_EQ(GETPIX(r, p), 0);
   }
 }
 
 TEST(FeedWriteBack, RowsGoBackByKeyWhateverTheGridOrder) {
   ActiveProblem p;
-  p.G_YMADLAR = {"CORN", "HAY", "SOY"};
-  p.G_YMGIR = {feedRow("CORN"), feedRow("HAY"), feedRow("SOY")};
-  p.G_YMSTOKVY = {true, true, true};
+  p.feedNames = {"CORN", "HAY", "SOY"};
+  p.feedEntry = {feedRow("CORN"), feedRow("HAY"), feedRow("SOY")};
+  p.feedInStock = {true, true, true};
   // The grid sorted differently, one row edited and put out of stock, one unknown row.
   Row soy = feedRow("SOY", n3(2));
   std::vector<Row> grid = {soy, feedRow("GHOST", n3(9)), feedRow("  corn ")};
   writeBackFeeds(p, grid, {false, true, true});
-  EXPECT_EQ(p.G_YMGIR[2], soy);
-  EXPECT_FALSE(p.G_YMSTOKVY[2]);
-  EXPECT_EQ(p.G_YMGIR[1], feedRow("HAY"));
-  EXPECT_TRUE(p.G_YMSTOKVY[0]);
-  EXPECT_TRUE(p.G_YMDEG);
+  EXPECT_EQ(p.feedEntry[2], soy);
+  EXPECT_FALSE(p.feedInStock[2]);
+  EXPECT_EQ(p.feedEntry[1], feedRow("HAY"));
+  EXPECT_TRUE(p.feedInStock[0]);
+  EXPECT_TRUE(p.feedChanged);
 }
 
 TEST(FeedWriteBack, InraKeysMatchTheWholeCode) {
   ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_YMADLAR = {"10", "1"};
-  p.G_YMGIR = {feedRow("10-Barley"), feedRow("1-Maize")};
-  p.G_YMSTOKVY = {true, true};
+  p.nutrientSystem = problem::kInraSystem;
+  p.feedNames = {"10", "1"};
+  p.feedEntry = {feedRow("10-Barley"), feedRow("1-Maize")};
+  p.feedInStock = {true, true};
   writeBackFeeds(p, {feedRow("1-Maize", n3(3))}, {true});
-  EXPECT_EQ(p.G_YMGIR[0], feedRow("10-Barley"));
-  EXPECT_EQ(p.G_YMGIR[1][feed2::FIXED], n3(3));
+  EXPECT_EQ(p.feedEntry[0], feedRow("10-Barley"));
+  EXPECT_EQ(p.feedEntry[1][feed2::FIXED], n3(3));
   EXPECT_EQ(feedRowKey(" 123 - Oats ", problem::kInraSystem), "123");
   EXPECT_EQ(feedRowKey(" Oats-Rolled ", problem::kStandardSystem), "Oats-Rolled");
 }
 
 TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
   ActiveProblem p;
-  p.G_YMADLAR = {"A", "B", "C", "D"};
-  p.G_BMADLAR = {"NEL", "DM"};
-  p.G_AKTMAT = {{"1", "1", "1", "1"}, {"88.5", "33.3", "30", ""}};
+  p.feedNames = {"A", "B", "C", "D"};
+  p.nutrientNames = {"NEL", "DM"};
+  p.activeMatrix = {{"1", "1", "1", "1"}, {"88.5", "33.3", "30", ""}};
   std::vector<Row> rows = {feedRow("A", n3(10)), feedRow("B", B, n3(3)),
                            feedRow("C", B, B, n3(1)), feedRow("D", n3(1), n3(2))};
   rows[0][feed2::PRICE] = n3(4);
@@ -301,7 +301,7 @@ TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
   convertEntryMode(c, p, false);
   EXPECT_EQ(c[0][feed2::UPPER], n3(3.333));
   // Without the nutrient "DM" nothing converts.
-  p.G_BMADLAR = {"NEL", "CP"};
+  p.nutrientNames = {"NEL", "CP"};
   std::vector<Row> same = rows;
   EXPECT_TRUE(convertEntryMode(same, p, true).noDmNutrient);
   EXPECT_EQ(same, rows);
@@ -312,9 +312,9 @@ TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
 // between the switches is converted as typed.
 TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
   ActiveProblem p;
-  p.G_YMADLAR = {"Wheat", "Silage"};
-  p.G_BMADLAR = {"DM"};
-  p.G_AKTMAT = {{"95", "30"}};
+  p.feedNames = {"Wheat", "Silage"};
+  p.nutrientNames = {"DM"};
+  p.activeMatrix = {{"95", "30"}};
   const std::vector<Row> typed = {feedRow("Wheat", B, n3(0.01), n3(0.011)),
                                   feedRow("Silage", n3(0.001))};
   std::vector<Row> rows = typed;
@@ -339,16 +339,16 @@ TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
 
 TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {
   ActiveProblem p;
-  p.G_YMADLAR = {"A", "B", "C"};
-  p.G_YMGIR = {feedRow("A"), feedRow("B"), feedRow("C")};
-  p.G_YMGIR[0][feed2::SOLUTION] = "     *9.000";
-  p.G_YMGIR[1][feed2::SOLUTION] = n3(2);
-  p.G_YMGIR[2][feed2::SOLUTION] = n3(5);
-  p.G_YMSTOKVY = {true, false, true};
-  SortedFeeds before = SORTYMGIR(p);  // no run yet, no saved solution: problem order
+  p.feedNames = {"A", "B", "C"};
+  p.feedEntry = {feedRow("A"), feedRow("B"), feedRow("C")};
+  p.feedEntry[0][feed2::SOLUTION] = "     *9.000";
+  p.feedEntry[1][feed2::SOLUTION] = n3(2);
+  p.feedEntry[2][feed2::SOLUTION] = n3(5);
+  p.feedInStock = {true, false, true};
+  SortedFeeds before = sortFeedEntry(p);  // no run yet, no saved solution: problem order
   EXPECT_EQ(before.rows[0][0], "A");
-  p.G_COZSAY = 1;
-  SortedFeeds after = SORTYMGIR(p);
+  p.solutionCount = 1;
+  SortedFeeds after = sortFeedEntry(p);
   ASSERT_EQ(after.rows.size(), 3u);
   EXPECT_EQ(after.rows[0][0], "C");
   EXPECT_EQ(after.rows[1][0], "B");
@@ -362,16 +362,16 @@ TEST(FeedHeaderTexts, AWholeRoughageShareFitsItsField) {
   const std::pair<double, const char*> cases[] = {{100, "100.0"}, {62.5, "62.50"}, {7.125, "7.13"}};
   for (const auto& [share, text] : cases) EXPECT_EQ(shareFieldText(share), text) << share;
   ActiveProblem p;
-  p.G_KABAYUZDE = 100;
-  EXPECT_EQ(MALIYETVEFARKLARI(p).roughage, "   100.0");
+  p.roughagePercent = 100;
+  EXPECT_EQ(costsAndDifferences(p).roughage, "   100.0");
 }
 
 TEST(FeedHeaderTexts, UnsetValuesLeaveTheirFieldEmpty) {
   ActiveProblem p;
-  p.G_COZMAL = 12;
-  p.G_OCOZMAL = 10;
-  p.G_KABAYUZDE = 40;
-  FeedHeader h = MALIYETVEFARKLARI(p);
+  p.solveCost = 12;
+  p.optimalSolutionCost = 10;
+  p.roughagePercent = 40;
+  FeedHeader h = costsAndDifferences(p);
   EXPECT_EQ(h.cost, n3(12));
   EXPECT_EQ(h.change, n3(2));
   EXPECT_EQ(h.saved, "");
@@ -385,7 +385,7 @@ TEST(FeedHeaderTexts, UnsetValuesLeaveTheirFieldEmpty) {
   rows[1][feed2::AVAILABLE] = n3(2);
   rows[1][feed2::PRICE] = n3(1.25);
   rows[2][feed2::PRICE] = n3(7);
-  EXPECT_NEAR(MEVRASMALIYETI(rows), 5.997, 1e-9);
+  EXPECT_NEAR(availableRationCost(rows), 5.997, 1e-9);
 }
 
 }  // namespace

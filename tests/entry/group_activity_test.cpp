@@ -22,11 +22,11 @@ class GroupActivity : public test::TablesTest {
   test::ProcessState state_;
   GroupActivity() {
     activeProblem().reset();
-    problem::G_KABAYEM.clear();
+    problem::roughageCodes.clear();
   }
   ~GroupActivity() override {
     activeProblem().reset();
-    problem::G_KABAYEM.clear();
+    problem::roughageCodes.clear();
   }
 };
 
@@ -43,28 +43,28 @@ TEST_F(GroupActivity, InraRoughageByCodePrefix) {
     }
   }
   auto& p = activeProblem();
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_YMADLAR = {"CE0001", "FV0012", "CD0100"};
+  p.nutrientSystem = problem::kInraSystem;
+  p.feedNames = {"CE0001", "FV0012", "CD0100"};
   const auto added = addActivityGroups(p);
   EXPECT_EQ(added, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
-  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kZero, kOne, kOne}));
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kZero, kZero}));
-  EXPECT_EQ(p.G_GRPGIR.size(), 2u);
+  EXPECT_EQ(p.groupMat[0], (problem::Cells{kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kZero, kZero}));
+  EXPECT_EQ(p.groupEntry.size(), 2u);
 }
 
 TEST_F(GroupActivity, OnlyTheMissingOneAndNeverForOneFeed) {
   auto& p = activeProblem();
   problem::setRoughageList({"Hay"});
-  p.G_YMADLAR = {"Hay"};
+  p.feedNames = {"Hay"};
   EXPECT_TRUE(addActivityGroups(p).empty());
-  EXPECT_TRUE(p.G_GRPADLAR.empty());
-  p.G_YMADLAR = {"Hay", "Corn"};
+  EXPECT_TRUE(p.groupNames.empty());
+  p.feedNames = {"Hay", "Corn"};
   // A longer name is another group: the roughage group still comes.
-  p.G_GRPADLAR = {"Roughage Act. 2", "CONCENTRATE ACT."};
-  p.G_GRPGIR = {problem::Row(13, ""), problem::Row(13, "")};
-  p.G_GRPMAT = {{kOne, kZero}, {kZero, kOne}};
+  p.groupNames = {"Roughage Act. 2", "CONCENTRATE ACT."};
+  p.groupEntry = {problem::Row(13, ""), problem::Row(13, "")};
+  p.groupMat = {{kOne, kZero}, {kZero, kOne}};
   EXPECT_EQ(addActivityGroups(p), (std::vector<std::string>{"Roughage Act."}));
-  EXPECT_EQ(p.G_GRPMAT[2], (problem::Cells{kOne, kZero}));
+  EXPECT_EQ(p.groupMat[2], (problem::Cells{kOne, kZero}));
   EXPECT_TRUE(addActivityGroups(p).empty());
 }
 

@@ -24,8 +24,8 @@ class GroupDmi : public ::testing::Test {
     if (fixed) row[nutrient2::FIXED] = rt::Str(fixed, 11, 3);
     if (upper) row[nutrient2::UPPER] = rt::Str(upper, 11, 3);
     if (lower) row[nutrient2::LOWER] = rt::Str(lower, 11, 3);
-    activeProblem().G_BMADLAR = {"DM", "DMI"};
-    activeProblem().G_BMGIR = {problem::Row(nutrient2::READ_CELLS, std::string(11, ' ')), row};
+    activeProblem().nutrientNames = {"DM", "DMI"};
+    activeProblem().nutrientEntry = {problem::Row(nutrient2::READ_CELLS, std::string(11, ' ')), row};
   }
   ScriptedPrompter prompter;
 };
@@ -90,7 +90,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     d.okButton();
     return d.RESULT;
   });
-  auto w = YZDEGRPGIR(2, 1);
+  auto w = percentGroupEntry(2, 1);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->column, 2);
   EXPECT_EQ(w->value, "      4.625");
@@ -102,7 +102,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     d.okButton();
     return d.RESULT;
   });
-  w = YZDEGRPGIR(2, 4);
+  w = percentGroupEntry(2, 4);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->column, 3);
   EXPECT_EQ(w->value, "      2.313");
@@ -117,31 +117,31 @@ TEST_F(GroupDmi, NothingIsWrittenWithoutTypeRateOrOk) {
     d.okButton();
     return d.RESULT;
   });
-  EXPECT_FALSE(YZDEGRPGIR(2, 6));
+  EXPECT_FALSE(percentGroupEntry(2, 6));
   // OK before any rate was taken.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.okButton();
     return d.RESULT;
   });
-  EXPECT_FALSE(YZDEGRPGIR(2, 2));
+  EXPECT_FALSE(percentGroupEntry(2, 2));
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
     d.cancelButton();
     return d.RESULT;
   });
-  EXPECT_FALSE(YZDEGRPGIR(2, 2));
+  EXPECT_FALSE(percentGroupEntry(2, 2));
   EXPECT_TRUE(prompter.exhausted());
 }
 
 TEST_F(GroupDmi, MissingRowsOrIntakeAreReported) {
-  EXPECT_FALSE(YZDEGRPGIR(0, 2));
-  activeProblem().G_BMADLAR = {"DM", "CP"};
-  EXPECT_FALSE(YZDEGRPGIR(1, 2));
+  EXPECT_FALSE(percentGroupEntry(0, 2));
+  activeProblem().nutrientNames = {"DM", "CP"};
+  EXPECT_FALSE(percentGroupEntry(1, 2));
   // Only an upper limit: no intake value.
   dmiRow(0, 20);
-  EXPECT_FALSE(YZDEGRPGIR(1, 2));
+  EXPECT_FALSE(percentGroupEntry(1, 2));
   const auto& shown = prompter.shown();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].text, "No groups added yet!");

@@ -88,8 +88,8 @@ TEST(GroupPaste, CheckedAgainstTheRowAndRefusingText) {
 
 TEST(GroupPicture, ArrowsOnlyAfterAnOptimum) {
   ActiveProblem p;
-  p.G_COZSAY = 1;
-  p.G_OPTDURUM = "E";
+  p.solutionCount = 1;
+  p.optimumState = "E";
   auto row = [](std::string fix, std::string lo, std::string up, std::string sol) {
     return Row{"G", fix, lo, up, sol};
   };
@@ -100,21 +100,21 @@ TEST(GroupPicture, ArrowsOnlyAfterAnOptimum) {
   EXPECT_EQ(groupPicture(row(n3(5), "", "", n3(4)), p), 0);
   EXPECT_EQ(groupPicture(row("", n3(0), "", "*0.000"), p), 1);  // a marked value reads 0
   EXPECT_EQ(groupPicture(row("", n3(1), "", kB), p), 0);
-  p.G_OPTDURUM = "H";
+  p.optimumState = "H";
   EXPECT_EQ(groupPicture(row("", "", n3(2), n3(2)), p), 0);
 }
 
 // Five feeds and three groups, each group row with its own solution text.
 ActiveProblem fiveFeedsThreeGroups() {
   ActiveProblem p;
-  p.G_YMADLAR = {"A", "B", "C", "D", "E"};
+  p.feedNames = {"A", "B", "C", "D", "E"};
   for (const char* name : {"One", "Two", "Three"}) {
-    Row r = BOSYMGSAT();
+    Row r = emptyFeedGroupRow();
     r[grp::NAME] = rt::PadR(name, 20);
-    r[grp::SOLUTION] = n3(static_cast<double>(p.G_GRPGIR.size() + 1));
-    p.G_GRPGIR.push_back(r);
-    p.G_GRPADLAR.push_back(name);
-    p.G_GRPMAT.push_back({kOne, kOne, kZero, kZero, kZero});
+    r[grp::SOLUTION] = n3(static_cast<double>(p.groupEntry.size() + 1));
+    p.groupEntry.push_back(r);
+    p.groupNames.push_back(name);
+    p.groupMat.push_back({kOne, kOne, kZero, kZero, kZero});
   }
   return p;
 }
@@ -123,59 +123,59 @@ TEST(GroupMembership, NewGroupChangedMembersAndDeletion) {
   ActiveProblem p = fiveFeedsThreeGroups();
   // A new group of three of the five feeds takes the next position.
   nameNewGroup(p, 4, "Mix");
-  YGKAYDET(p, 4, {1, 3, 5});
-  EXPECT_EQ(p.G_GRPADLAR.back(), "Mix");
-  EXPECT_EQ(p.G_GRPMAT[3], (problem::Cells{kOne, kZero, kOne, kZero, kOne}));
+  saveGroupMembership(p, 4, {1, 3, 5});
+  EXPECT_EQ(p.groupNames.back(), "Mix");
+  EXPECT_EQ(p.groupMat[3], (problem::Cells{kOne, kZero, kOne, kZero, kOne}));
   // The members of group 2 change; nothing else does.
-  YGKAYDET(p, 2, {4, 5});
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kZero, kZero, kZero, kOne, kOne}));
-  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
-  EXPECT_EQ(p.G_GRPADLAR[1], "Two");
+  saveGroupMembership(p, 2, {4, 5});
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kZero, kZero, kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupNames[1], "Two");
 
   // Group 2 deleted: its row, name and membership row go together.
-  BARRAYSERVER server(YMG_GR_STRUCT(GroupGrid::Window),
-                      toGroupArrayRows(p.G_GRPGIR, kGroupFieldCount));
+  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window),
+                      toGroupArrayRows(p.groupEntry, kGroupFieldCount));
   server.append();
   ASSERT_TRUE(deleteGroupRow(p, server, 2));
   EXPECT_EQ(server.recCount(), 3);
   EXPECT_EQ(rt::AllTrim(server.fieldText("YMGNAME")), "Three");
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"One", "Three", "Mix"}));
-  EXPECT_EQ(p.G_GRPMAT.size(), 3u);
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"One", "Three", "Mix"}));
+  EXPECT_EQ(p.groupMat.size(), 3u);
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
   EXPECT_FALSE(deleteGroupRow(p, server, 9));
 }
 
 TEST(GroupMembership, TheOnlyGroupDeletedLeavesNoMatrix) {
   ActiveProblem p = fiveFeedsThreeGroups();
-  p.G_GRPGIR.resize(1);
-  p.G_GRPADLAR.resize(1);
-  p.G_GRPMAT.resize(1);
-  BARRAYSERVER server(YMG_GR_STRUCT(GroupGrid::Window), toGroupArrayRows(p.G_GRPGIR, 13));
+  p.groupEntry.resize(1);
+  p.groupNames.resize(1);
+  p.groupMat.resize(1);
+  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
   ASSERT_TRUE(deleteGroupRow(p, server, 1));
-  EXPECT_TRUE(p.G_GRPMAT.empty());
-  EXPECT_TRUE(p.G_GRPADLAR.empty());
+  EXPECT_TRUE(p.groupMat.empty());
+  EXPECT_TRUE(p.groupNames.empty());
 }
 
 TEST(GroupMembership, RenamingAndBlankingKeepThePosition) {
   ActiveProblem p = fiveFeedsThreeGroups();
   renameGroup(p, 2, "  Grains   ");
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"One", "Grains", "Three"}));
-  EXPECT_TRUE(p.G_GRPDEG);
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"One", "Grains", "Three"}));
+  EXPECT_TRUE(p.groupChanged);
   // A blanked name keeps its place, and the next new group takes that row and place.
   renameGroup(p, 2, std::string(20, ' '));
-  EXPECT_EQ(p.G_GRPADLAR[1], "");
-  BARRAYSERVER server(YMG_GR_STRUCT(GroupGrid::Window), toGroupArrayRows(p.G_GRPGIR, 13));
+  EXPECT_EQ(p.groupNames[1], "");
+  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
   server.goTo(2);
   server.fieldPut("YMGNAME", std::string(20, ' '));
-  ASSERT_EQ(DOBOSGEKLE(server), 2);
+  ASSERT_EQ(appendBlankGroupRow(server), 2);
   nameNewGroup(p, 2, "Fresh");
-  YGKAYDET(p, 2, {2, 3});
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"One", "Fresh", "Three"}));
-  EXPECT_FALSE(MATDUZENLE(p));
-  EXPECT_EQ(p.G_GRPGIR.size(), 3u);
+  saveGroupMembership(p, 2, {2, 3});
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"One", "Fresh", "Three"}));
+  EXPECT_FALSE(trimGroupMatrix(p));
+  EXPECT_EQ(p.groupEntry.size(), 3u);
   // Without an empty row a new one is appended, blank in every cell.
   server.fieldPut("YMGNAME", rt::PadR("Fresh", 20));
-  ASSERT_EQ(DOBOSGEKLE(server), 4);
+  ASSERT_EQ(appendBlankGroupRow(server), 4);
   EXPECT_EQ(server.fieldText("YMGFIX"), kB);
 }
 
@@ -189,32 +189,32 @@ TEST(GroupCounts, TheShorterOfNamesAndMembershipDecides) {
                         {0, 1, 1, true, 0, 0}};
   for (const Case& c : cases) {
     ActiveProblem p = fiveFeedsThreeGroups();
-    p.G_GRPGIR.push_back(BOSYMGSAT());
-    p.G_GRPADLAR.resize(c.names);
-    p.G_GRPMAT.resize(c.matrix);
-    p.G_GRPGIR.resize(c.rows);
-    p.G_GRPDEG = false;
-    EXPECT_EQ(MATDUZENLE(p), c.cut);
-    EXPECT_EQ(p.G_GRPADLAR.size(), c.keep);
-    EXPECT_EQ(p.G_GRPMAT.size(), c.keep);
-    EXPECT_EQ(p.G_GRPGIR.size(), c.keepRows);
-    EXPECT_EQ(p.G_GRPDEG, c.cut);
+    p.groupEntry.push_back(emptyFeedGroupRow());
+    p.groupNames.resize(c.names);
+    p.groupMat.resize(c.matrix);
+    p.groupEntry.resize(c.rows);
+    p.groupChanged = false;
+    EXPECT_EQ(trimGroupMatrix(p), c.cut);
+    EXPECT_EQ(p.groupNames.size(), c.keep);
+    EXPECT_EQ(p.groupMat.size(), c.keep);
+    EXPECT_EQ(p.groupEntry.size(), c.keepRows);
+    EXPECT_EQ(p.groupChanged, c.cut);
   }
 }
 
 TEST(GroupRows, WidenedCopiesAndTheBlankRow) {
   ActiveProblem p;
-  p.G_GRPGIR = {Row(11, "x"), Row(11, "y")};
+  p.groupEntry = {Row(11, "x"), Row(11, "y")};
   const auto rows = groupGridRows(p, GroupGrid::Window);
   ASSERT_EQ(rows[1].size(), 13u);
   EXPECT_EQ(rows[1][12], kB);
-  EXPECT_EQ(p.G_GRPGIR[0].size(), 11u);
+  EXPECT_EQ(p.groupEntry[0].size(), 11u);
   EXPECT_EQ(groupGridRows(p, GroupGrid::Compact)[0].size(), 7u);
-  const Row blank = BOSYMGSAT();
+  const Row blank = emptyFeedGroupRow();
   ASSERT_EQ(blank.size(), 13u);
   EXPECT_EQ(blank[0], std::string(20, ' '));
   EXPECT_EQ(blank[12], kB);
-  EXPECT_EQ(YMG_GR_STRUCT(GroupGrid::Compact).size(), 7u);
+  EXPECT_EQ(feedGroupStructure(GroupGrid::Compact).size(), 7u);
   EXPECT_EQ(groupCaption(GroupGrid::Pane, "YMGYZDKMT"), "%\r\nin DMI");
   EXPECT_EQ(groupCaption(GroupGrid::Window, "YMGACOZUM"), "Solution,\r\nKg DM");
 }
@@ -230,18 +230,18 @@ TEST(CompactWriteBack, CellsOneToFourByPositionSolutionsWithTheirGroup) {
   added[grp::LOWER] = n3(1);
   pane.push_back(added);
   writeBackCompactGroups(p, pane);
-  ASSERT_EQ(p.G_GRPGIR.size(), 3u);
-  EXPECT_EQ(p.G_GRPGIR[0][grp::UPPER], n3(7));
-  EXPECT_EQ(p.G_GRPGIR[0][grp::SOLUTION], n3(1));
+  ASSERT_EQ(p.groupEntry.size(), 3u);
+  EXPECT_EQ(p.groupEntry[0][grp::UPPER], n3(7));
+  EXPECT_EQ(p.groupEntry[0][grp::SOLUTION], n3(1));
   // "Three" moved up with its own solution, not the deleted group's.
-  EXPECT_EQ(rt::AllTrim(p.G_GRPGIR[1][grp::NAME]), "Three");
-  EXPECT_EQ(p.G_GRPGIR[1][grp::SOLUTION], n3(3));
-  EXPECT_EQ(p.G_GRPGIR[2][grp::LOWER], n3(1));
-  EXPECT_EQ(p.G_GRPGIR[2][grp::SOLUTION], kB);
-  EXPECT_EQ(p.G_GRPGIR[2].size(), 13u);
+  EXPECT_EQ(rt::AllTrim(p.groupEntry[1][grp::NAME]), "Three");
+  EXPECT_EQ(p.groupEntry[1][grp::SOLUTION], n3(3));
+  EXPECT_EQ(p.groupEntry[2][grp::LOWER], n3(1));
+  EXPECT_EQ(p.groupEntry[2][grp::SOLUTION], kB);
+  EXPECT_EQ(p.groupEntry[2].size(), 13u);
   // An empty pane empties the table.
   writeBackCompactGroups(p, {});
-  EXPECT_TRUE(p.G_GRPGIR.empty());
+  EXPECT_TRUE(p.groupEntry.empty());
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ inline problem::ActiveProblem problemWithNutrients(const std::vector<std::string
   problem::ActiveProblem p =
       problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    p.G_BMADLAR[i] = names[i];
-    problem::Row& row = p.G_BMGIR[i];
+    p.nutrientNames[i] = names[i];
+    problem::Row& row = p.nutrientEntry[i];
     row[problem::nutrient2::NAME] = problem::fixture::pad(names[i], 15);
     row[problem::nutrient2::FIXED] = row[problem::nutrient2::LOWER] = row[problem::nutrient2::UPPER] =
         problem::fixture::kBlank;

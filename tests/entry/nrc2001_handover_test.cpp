@@ -58,40 +58,40 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
                         Case{"dry cow", nrc::test::dryCow(), {"DM", "TDN", "DCAD", "SODIUM", "EE"}}}) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(kStandard, 3);
-    start.G_BMGIR[14][nutrient2::LOWER] = num(12);  // SODIUM already limited: the question comes
-    start.G_BMGIR[1][nutrient2::FIXED] = num(88);   // and so is DM
+    start.nutrientEntry[14][nutrient2::LOWER] = num(12);  // SODIUM already limited: the question comes
+    start.nutrientEntry[1][nutrient2::FIXED] = num(88);   // and so is DM
     openSaved(start);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
     installEstimate(c.animal);
     // The description hands over the milk protein as entered; the model takes true protein.
     const RequirementResult expected = nrc::estimateRequirements(nrc::modelInput(c.animal));
-    ASSERT_TRUE(expected.LDDEG);
+    ASSERT_TRUE(expected.decimalsChanged);
 
     ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
     EXPECT_EQ(prompts.messages().size(), 1u) << "only the question";
 
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
-      ASSERT_EQ(p.G_BMADLAR, kStandard);
+      ASSERT_EQ(p.nutrientNames, kStandard);
       for (std::size_t i = 0; i < kStandard.size(); ++i) {
-        const Row& row = p.G_BMGIR[i];
+        const Row& row = p.nutrientEntry[i];
         const std::vector<std::string> cells{row[nutrient2::FIXED], row[nutrient2::LOWER], row[nutrient2::UPPER]};
         std::vector<std::string> want(3, kBlank);
-        for (const RequirementRow& req : expected.ABMREQM) {
+        for (const RequirementRow& req : expected.requirementTable) {
           if (rt::AllTrim(req[0]) == kStandard[i]) want = {req[2], req[3], req[4]};
         }
         EXPECT_EQ(cells, want) << kStandard[i];
-        EXPECT_EQ(row[nutrient2::UNIT], start.G_BMGIR[i][nutrient2::UNIT]) << "units stay";
+        EXPECT_EQ(row[nutrient2::UNIT], start.nutrientEntry[i][nutrient2::UNIT]) << "units stay";
       }
       for (const std::string& name : c.none) {
         const std::size_t i = static_cast<std::size_t>(
             std::find(kStandard.begin(), kStandard.end(), name) - kStandard.begin());
-        EXPECT_TRUE(rt::IsBlank(p.G_BMGIR[i][nutrient2::FIXED] + p.G_BMGIR[i][nutrient2::LOWER] + p.G_BMGIR[i][nutrient2::UPPER]))
+        EXPECT_TRUE(rt::IsBlank(p.nutrientEntry[i][nutrient2::FIXED] + p.nutrientEntry[i][nutrient2::LOWER] + p.nutrientEntry[i][nutrient2::UPPER]))
             << name;
       }
       EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
       EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
-      EXPECT_EQ(p.G_YMADLAR, start.G_YMADLAR) << "the merge keeps the feeds";
+      EXPECT_EQ(p.feedNames, start.feedNames) << "the merge keeps the feeds";
     }
   }
 }
@@ -105,20 +105,20 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
   ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
   EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Add the feed ingredients again..."});
   for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
-    ASSERT_EQ(p.G_BMGIR.size(), expected.ABMREQM.size());
-    for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
+    ASSERT_EQ(p.nutrientEntry.size(), expected.requirementTable.size());
+    for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
       // The vitamins take the program matrix's names ("VITA" for the model's "VIT-A").
-      const std::string name = rt::AllTrim(expected.ABMREQM[i][0]);
+      const std::string name = rt::AllTrim(expected.requirementTable[i][0]);
       const std::string tableName = name.rfind("VIT-", 0) == 0 ? "VIT" + name.substr(4) : name;
-      EXPECT_EQ(p.G_BMADLAR[i], tableName);
-      EXPECT_EQ(rt::AllTrim(p.G_BMGIR[i][nutrient2::NAME]), tableName);
-      EXPECT_EQ(p.G_BMBIRIM[i], rt::AllTrim(expected.ABMREQM[i][1]));
+      EXPECT_EQ(p.nutrientNames[i], tableName);
+      EXPECT_EQ(rt::AllTrim(p.nutrientEntry[i][nutrient2::NAME]), tableName);
+      EXPECT_EQ(p.nutrientUnits[i], rt::AllTrim(expected.requirementTable[i][1]));
       for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) {
-        EXPECT_EQ(p.G_BMGIR[i][static_cast<std::size_t>(c)], expected.ABMREQM[i][static_cast<std::size_t>(c)]);
+        EXPECT_EQ(p.nutrientEntry[i][static_cast<std::size_t>(c)], expected.requirementTable[i][static_cast<std::size_t>(c)]);
       }
     }
-    EXPECT_TRUE(p.G_YMADLAR.empty());
-    EXPECT_TRUE(p.G_GRPADLAR.empty());
+    EXPECT_TRUE(p.feedNames.empty());
+    EXPECT_TRUE(p.groupNames.empty());
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
     EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
   }

@@ -64,10 +64,10 @@ TEST(NutrientEstimates, InraKindsAndTheSheepAndGoatChoosers) {
 
 TEST(NutrientEstimates, TheHandOverMergesOnlyAboveTwoNutrients) {
   problem::ActiveProblem p;
-  p.G_BMADLAR = {"DM", "DMI", "CP"};
-  p.G_BMGIR.resize(3);
+  p.nutrientNames = {"DM", "DMI", "CP"};
+  p.nutrientEntry.resize(3);
   EXPECT_TRUE(handoverMerges(p));
-  p.G_BMADLAR.pop_back();  // three rows, two keys: replaced
+  p.nutrientNames.pop_back();  // three rows, two keys: replaced
   EXPECT_FALSE(handoverMerges(p));
 }
 

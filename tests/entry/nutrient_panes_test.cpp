@@ -44,18 +44,18 @@ TEST(NutrientPaneRows, EachPaneTakesItsCells) {
 
 TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
   problem::ActiveProblem p;
-  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
-  std::vector<Row> pane = ARRAYGET(p.G_BMGIR);
+  p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
+  std::vector<Row> pane = ARRAYGET(p.nutrientEntry);
   pane[1][nutrient2::LOWER] = n3(0.8);
   pane[1][nutrient2::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
   writeBackCompactNutrients(p, {pane[0], pane[1]});
-  EXPECT_EQ(p.G_BMGIR[1][nutrient2::LOWER], n3(0.8));
-  EXPECT_EQ(p.G_BMGIR[1][nutrient2::SOLUTION], n3(1));
-  EXPECT_EQ(p.G_BMGIR[1].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
+  EXPECT_EQ(p.nutrientEntry[1][nutrient2::LOWER], n3(0.8));
+  EXPECT_EQ(p.nutrientEntry[1][nutrient2::SOLUTION], n3(1));
+  EXPECT_EQ(p.nutrientEntry[1].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
   // Fewer pane rows than the table (after a delete the table lost its row too): the rest stay.
   writeBackCompactNutrients(p, {pane[1]});
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][nutrient2::NAME]), "CA");
-  EXPECT_EQ(p.G_BMGIR.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrient2::NAME]), "CA");
+  EXPECT_EQ(p.nutrientEntry.size(), 2u);
 }
 
 TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
@@ -186,8 +186,8 @@ TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
 
 TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
   problem::ActiveProblem p;
-  p.G_BMGIR = {fileRow("DMI", kB, kB, kB), fileRow("DM", kB, kB, kB), fileRow("CA", kB, kB, kB)};
-  for (Row& r : p.G_BMGIR) r.resize(nutrient2::CELLS, kB);
+  p.nutrientEntry = {fileRow("DMI", kB, kB, kB), fileRow("DM", kB, kB, kB), fileRow("CA", kB, kB, kB)};
+  for (Row& r : p.nutrientEntry) r.resize(nutrient2::CELLS, kB);
   const auto added = addedNutrientRows(NutrientPaneKind::Compact, p, 1);
   ASSERT_EQ(added.size(), 2u);
   EXPECT_EQ(rt::AllTrim(added[0][nutrient2::NAME]), "DM");
@@ -200,8 +200,8 @@ class PaneRoughage : public test::TablesTest {
   test::ProcessState state_;
   void SetUp() override {
     // The roughage list is read from the matrix of the open problem's nutrient system.
-    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
-    problem::G_KABAYEM.clear();
+    problem::activeProblem().nutrientSystem = problem::kStandardSystem;
+    problem::roughageCodes.clear();
     ASSERT_TRUE(problem::RMAT_CREATE());
     CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
@@ -211,23 +211,23 @@ class PaneRoughage : public test::TablesTest {
     m.FIELDPUT("YM_ADI", "Arpa");
     m.FIELDPUT("GRUBU", "Energy");
   }
-  void TearDown() override { problem::G_KABAYEM.clear(); }
+  void TearDown() override { problem::roughageCodes.clear(); }
 };
 
 TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   p.G_BITTIP = problem::kTagNrc01;
-  p.G_COZSAY = 1;
-  p.G_BMADLAR = {"DMI", "NDF"};
-  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
-  p.G_YMADLAR = {"Yonca", "Arpa"};
+  p.solutionCount = 1;
+  p.nutrientNames = {"DMI", "NDF"};
+  p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
+  p.feedNames = {"Yonca", "Arpa"};
   problem::Row yonca(problem::feed2::CELLS, kB), arpa(problem::feed2::CELLS, kB);
   yonca[problem::feed2::SOLUTION] = n3(10);
   arpa[problem::feed2::SOLUTION] = n3(10);
-  p.G_YMGIR = {yonca, arpa};
-  p.G_AKTMAT = {{"1", "1"}, {"0.45", "0.20"}};
-  const auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
+  p.feedEntry = {yonca, arpa};
+  p.activeMatrix = {{"1", "1"}, {"0.45", "0.20"}};
+  const auto rows = adjustmentData(p, p.nutrientEntry, roughageGroups());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].first, "Roughage NDF Ratio (%DMI)");
   EXPECT_EQ(rows[0].second, rt::Str(22.5, 11, 2));  // 10 x 0.45 / 20 x 100; the barley is no roughage
@@ -235,19 +235,19 @@ TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
 
 TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   p.G_BITTIP = problem::kTagNrcBeef;
-  p.G_COZSAY = 1;
-  p.G_BMADLAR = {"DMI", "TDN", "EE", "NDF"};
-  p.G_BMGIR = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("TDN", kB, kB, kB, n3(14)),
+  p.solutionCount = 1;
+  p.nutrientNames = {"DMI", "TDN", "EE", "NDF"};
+  p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("TDN", kB, kB, kB, n3(14)),
                fileRow("EE", kB, kB, kB, n3(800)), fileRow("NDF", kB, kB, kB, n3(6))};
-  auto rows = adjustmentData(p, p.G_BMGIR, roughageGroups());
+  auto rows = adjustmentData(p, p.nutrientEntry, roughageGroups());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
   // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
   p.G_BITTIP = problem::kTagNrc01;
-  p.G_BMGIR[0][nutrient2::SOLUTION] = n3(0);
-  EXPECT_TRUE(adjustmentData(p, p.G_BMGIR, roughageGroups()).empty());
+  p.nutrientEntry[0][nutrient2::SOLUTION] = n3(0);
+  EXPECT_TRUE(adjustmentData(p, p.nutrientEntry, roughageGroups()).empty());
 }
 
 }  // namespace

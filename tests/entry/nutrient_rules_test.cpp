@@ -29,14 +29,14 @@ Row nutrient(const std::string& name, std::string fixed = kB, std::string lower 
 
 problem::ActiveProblem problemWith(const std::vector<std::string>& names) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   for (const std::string& n : names) {
-    p.G_BMADLAR.push_back(n);
-    p.G_BMBIRIM.push_back("%");
-    p.G_BMGIR.push_back(nutrient(n));
-    p.G_AKTMAT.push_back({n + "-1", n + "-2"});
+    p.nutrientNames.push_back(n);
+    p.nutrientUnits.push_back("%");
+    p.nutrientEntry.push_back(nutrient(n));
+    p.activeMatrix.push_back({n + "-1", n + "-2"});
   }
-  p.G_YMADLAR = {"Hay", "Barley"};
+  p.feedNames = {"Hay", "Barley"};
   return p;
 }
 
@@ -162,34 +162,34 @@ TEST(NutrientRules, DeletingANutrientTakesItsMatrixRowAndEveryRatioNamingIt) {
     r[1] = rt::PadR(b, 15);
     return r;
   };
-  p.G_BMOGIR = {ratio("CA", "P"), ratio("CP", "P"), ratio("P", "CA")};
+  p.ratioEntry = {ratio("CA", "P"), ratio("CP", "P"), ratio("P", "CA")};
   std::vector<int> decimals = {4, 4, 2, 3, 1};
   EXPECT_EQ(deleteNutrient(p, 2, " CA ", decimals), 2);
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "P", "CP"}));
-  EXPECT_EQ(p.G_BMBIRIM.size(), 4u);
-  EXPECT_EQ(p.G_BMGIR.size(), 4u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[2][nutrient2::NAME]), "P");
-  EXPECT_EQ(p.G_AKTMAT[2][0], "P-1");
-  EXPECT_EQ(p.G_AKTMAT.size(), 4u);
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "P", "CP"}));
+  EXPECT_EQ(p.nutrientUnits.size(), 4u);
+  EXPECT_EQ(p.nutrientEntry.size(), 4u);
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[2][nutrient2::NAME]), "P");
+  EXPECT_EQ(p.activeMatrix[2][0], "P-1");
+  EXPECT_EQ(p.activeMatrix.size(), 4u);
   EXPECT_EQ(decimals, (std::vector<int>{4, 4, 3, 1}));
-  ASSERT_EQ(p.G_BMOGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[0][0]), "CP");
-  EXPECT_TRUE(p.G_MATDEG);
-  EXPECT_TRUE(p.G_BMODEG);
+  ASSERT_EQ(p.ratioEntry.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[0][0]), "CP");
+  EXPECT_TRUE(p.matChanged);
+  EXPECT_TRUE(p.ratioChanged);
   // The last row.
   EXPECT_EQ(deleteNutrient(p, 3, "CP", decimals), 1);
-  EXPECT_EQ(p.G_BMADLAR.back(), "P");
+  EXPECT_EQ(p.nutrientNames.back(), "P");
   EXPECT_EQ(decimals.size(), 3u);
 }
 
 TEST(NutrientRules, WriteBackReplacesTheTableByPositionWithThirteenCells) {
   problem::ActiveProblem p = problemWith({"DMI", "DM", "CP"});
-  std::vector<Row> rows = p.G_BMGIR;
+  std::vector<Row> rows = p.nutrientEntry;
   for (Row& r : rows) r.resize(13, kB);
   rows[2][nutrient2::LOWER] = n3(3);
   writeBackNutrients(p, rows);
-  EXPECT_EQ(p.G_BMGIR, rows);
-  EXPECT_TRUE(p.G_BMDEG);
+  EXPECT_EQ(p.nutrientEntry, rows);
+  EXPECT_TRUE(p.nutrientChanged);
   for (const ArrayRow& r : nutrientArrayRows({nutrient("A"), Row(13, kB)})) EXPECT_EQ(r.size(), 13u);
 }
 
@@ -215,14 +215,14 @@ TEST(NutrientRules, TheSolutionFillMovesThePreviousRunAndComputesTheDifferences)
   problem::ActiveProblem p = problemWith({"DMI", "CP"});
   std::vector<Row> grid = {nutrient("DMI"), Row(13, kB), nutrient("CP")};
   for (Row& r : grid) r.resize(13, kB);
-  p.G_COZSAY = 1;
+  p.solutionCount = 1;
   fillSolution(grid, p, {{"*12.500", "    0.100"}, {n3(3), kB}});
   EXPECT_EQ(grid[0][nutrient2::SOLUTION], "*12.500");
   EXPECT_EQ(grid[0][nutrient2::SHADOW], "    0.100");
   EXPECT_EQ(grid[0][nutrient2::PREVIOUS], kB);  // first run: no previous solution
   EXPECT_EQ(grid[1][nutrient2::SOLUTION], kB);  // an unnamed row takes no result row
   EXPECT_EQ(grid[2][nutrient2::SOLUTION], n3(3));
-  p.G_COZSAY = 2;
+  p.solutionCount = 2;
   fillSolution(grid, p, {{n3(14), kB}, {n3(3), kB}});
   EXPECT_EQ(grid[0][nutrient2::PREVIOUS], "*12.500");
   EXPECT_EQ(grid[0][nutrient2::PREVIOUS_CHANGE], n3(1.5));  // "*12.500" counts as 12.5
@@ -232,7 +232,7 @@ TEST(NutrientRules, TheSolutionFillMovesThePreviousRunAndComputesTheDifferences)
   fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
   EXPECT_EQ(grid[0][nutrient2::PREVIOUS_CHANGE], kB);
   // A saved solution fills Diff-II.
-  p.G_BMKCOZVAR = true;
+  p.nutrientSavedSolutionExists = true;
   grid[2][nutrient2::SAVED] = n3(2.25);
   fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
   EXPECT_EQ(grid[2][nutrient2::SAVED_CHANGE], n3(0.75));
@@ -240,8 +240,8 @@ TEST(NutrientRules, TheSolutionFillMovesThePreviousRunAndComputesTheDifferences)
 
 TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
   problem::ActiveProblem p;
-  p.G_COZSAY = 1;
-  p.G_OPTDURUM = "E";
+  p.solutionCount = 1;
+  p.optimumState = "E";
   auto solved = [](Row r, double v) {
     r.resize(13, kB);
     r[nutrient2::SOLUTION] = n3(v);
@@ -260,23 +260,23 @@ TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
       {solved(nutrient("A"), 7), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(nutrientPicture(c.row, p), c.picture);
-  p.G_OPTDURUM = "H";
+  p.optimumState = "H";
   EXPECT_EQ(nutrientPicture(cases[0].row, p), 0);
 }
 
 TEST(NutrientRules, AdjustmentDataFromTheSolution) {
   problem::ActiveProblem p = problemWith({"DMI", "TDN", "EE", "NDF"});
-  p.G_COZSAY = 1;
+  p.solutionCount = 1;
   p.G_BITTIP = problem::kTagNrc01;
-  std::vector<Row> grid = p.G_BMGIR;
+  std::vector<Row> grid = p.nutrientEntry;
   for (Row& r : grid) r.resize(13, kB);
   grid[0][nutrient2::SOLUTION] = n3(20);
   grid[1][nutrient2::SOLUTION] = n3(14);
   grid[2][nutrient2::SOLUTION] = "*800.000";
-  p.G_YMGIR = {Row(15, kB), Row(15, kB)};
-  p.G_YMGIR[0][problem::feed2::SOLUTION] = n3(10);
-  p.G_YMGIR[1][problem::feed2::SOLUTION] = n3(5);
-  p.G_AKTMAT[3] = {"50", "20"};
+  p.feedEntry = {Row(15, kB), Row(15, kB)};
+  p.feedEntry[0][problem::feed2::SOLUTION] = n3(10);
+  p.feedEntry[1][problem::feed2::SOLUTION] = n3(5);
+  p.activeMatrix[3] = {"50", "20"};
   const FeedGroupSource groups = [] {
     return std::optional<std::vector<std::pair<std::string, std::string>>>(
         {{"Hay ", "Roughage"}, {"Barley", "Concentrate"}});
@@ -294,7 +294,7 @@ TEST(NutrientRules, AdjustmentDataFromTheSolution) {
 
 TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
   problem::ActiveProblem p = problemWith({"DM", "DMI"});
-  std::vector<Row> grid = p.G_BMGIR;
+  std::vector<Row> grid = p.nutrientEntry;
   grid[1][nutrient2::FIXED] = n3(20);
   long rec = 0;
   ASSERT_EQ(applySafetyMargin(grid, p, n3(10), &rec), MarginOutcome::Applied);
@@ -315,7 +315,7 @@ TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
   EXPECT_EQ(applySafetyMargin(grid, p, kB), MarginOutcome::NoMargin);
   grid[1] = nutrient("DMI", kB, n3(18));
   EXPECT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::NoValue);
-  p.G_BMSISTEM = problem::kInraSystem;
+  p.nutrientSystem = problem::kInraSystem;
   EXPECT_EQ(applySafetyMargin(grid, p, n3(0)), MarginOutcome::Applied);
   EXPECT_EQ(grid[1][nutrient2::UPPER], n3(18));
   problem::ActiveProblem none = problemWith({"DM", "CP"});
@@ -331,13 +331,13 @@ TEST(NutrientRules, OpeningMenuStateFollowsTheProblem) {
   EXPECT_TRUE(s.nrcEstimates);
   EXPECT_FALSE(s.inraEstimates);
   EXPECT_TRUE(s.margins);
-  p.G_BMSISTEM = problem::kInraSystem;
+  p.nutrientSystem = problem::kInraSystem;
   s = openingMenuState(p, true, 0);
   EXPECT_TRUE(s.inraEstimates);
   EXPECT_FALSE(s.nrcEstimates);
   EXPECT_TRUE(openingMenuState(p, false, 0, true).inraEstimates);  // the pane does not ask
-  p.G_BMSISTEM = problem::kStandardSystem;
-  p.G_COZSAY = 1;
+  p.nutrientSystem = problem::kStandardSystem;
+  p.solutionCount = 1;
   p.G_BITTIP = problem::kTagNrc89;
   s = openingMenuState(p, true, 0);
   EXPECT_TRUE(s.contributions);
@@ -349,7 +349,7 @@ TEST(NutrientRules, OpeningMenuStateFollowsTheProblem) {
   EXPECT_TRUE(s.description);
   EXPECT_TRUE(afterSolutionMenuState(p).description);
   EXPECT_FALSE(afterSolutionMenuState(p, true).description);
-  p.G_COZSAY = 0;
+  p.solutionCount = 0;
   EXPECT_FALSE(afterSolutionMenuState(p, true).contributions);
 }
 

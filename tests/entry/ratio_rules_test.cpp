@@ -84,8 +84,8 @@ TEST(RatioEdit, PastedValues) {
 
 TEST(RatioPicture, ArrowsOnlyAfterAnOptimum) {
   problem::ActiveProblem p;
-  p.G_COZSAY = 1;
-  p.G_OPTDURUM = "E";
+  p.solutionCount = 1;
+  p.optimumState = "E";
   struct Case {
     std::string fixed, lower, upper, solution;
     int picture;
@@ -110,10 +110,10 @@ TEST(RatioPicture, ArrowsOnlyAfterAnOptimum) {
   problem::Row row = ratio("CP", "NEL");
   row[ratio2::LOWER] = num(1);
   row[ratio2::SOLUTION] = num(1);
-  p.G_OPTDURUM = "H";
+  p.optimumState = "H";
   EXPECT_EQ(ratioPicture(row, p), 0);
-  p.G_OPTDURUM = "E";
-  p.G_COZSAY = 0;
+  p.optimumState = "E";
+  p.solutionCount = 0;
   EXPECT_EQ(ratioPicture(row, p), 0);
 }
 
@@ -165,7 +165,7 @@ TEST(AddRatio, DuplicatesCompareEachNameOnItsOwn) {
   } cases[] = {{"cp", "ndf", true}, {" CP ", "NDF", true}, {"NDF", "CP", false},
                {"C", "AP", false},  {"CA", "P", true},    {"CAP", "", false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ISBMOEXIST(rows, c.num, c.den), c.duplicate) << c.num << "/" << c.den;
+    EXPECT_EQ(isRatioExist(rows, c.num, c.den), c.duplicate) << c.num << "/" << c.den;
   }
   ScriptedChooser pick(std::vector<int>{1, 1});
   const auto choice = chooseRatio({"cp", "ndf"}, rows, RatioGrid::Window, pick.fn());
@@ -181,17 +181,17 @@ TEST(DeletedNutrient, RatiosNamingItExactly) {
 
 TEST(RatioWriteBack, WholeTableIn13Cells) {
   problem::ActiveProblem p;
-  p.G_BMOGIR = {ratio("A", "B")};
+  p.ratioEntry = {ratio("A", "B")};
   problem::Row shortRow(ratio2::READ_CELLS, B);
   shortRow[0] = "CP";
   shortRow[1] = "NEL";
   writeBackRatios(p, {shortRow, ratio("CA", "P")});
-  ASSERT_EQ(p.G_BMOGIR.size(), 2u);
-  for (const auto& r : p.G_BMOGIR) EXPECT_EQ(r.size(), static_cast<std::size_t>(ratio2::CELLS));
-  EXPECT_EQ(p.G_BMOGIR[0][0], "CP");
-  EXPECT_TRUE(p.G_BMODEG);
+  ASSERT_EQ(p.ratioEntry.size(), 2u);
+  for (const auto& r : p.ratioEntry) EXPECT_EQ(r.size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(p.ratioEntry[0][0], "CP");
+  EXPECT_TRUE(p.ratioChanged);
   writeBackRatios(p, {});
-  EXPECT_TRUE(p.G_BMOGIR.empty());
+  EXPECT_TRUE(p.ratioEntry.empty());
 }
 
 TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRatio) {
@@ -199,7 +199,7 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
   for (const char* n : {"A", "B", "C"}) {
     problem::Row r = ratio(n, "X");
     for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) r[static_cast<std::size_t>(c)] = std::string(n) + std::to_string(c);
-    p.G_BMOGIR.push_back(r);
+    p.ratioEntry.push_back(r);
   }
   // The pane's rows: "B" deleted in the middle, the limits of "C" typed, a new ratio added.
   std::vector<problem::Row> pane = ratioGridRows(p, RatioGrid::Reduced);
@@ -212,25 +212,25 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
   added.resize(7);
   pane.push_back(added);
   writeBackReducedRatios(p, pane);
-  ASSERT_EQ(p.G_BMOGIR.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][ratio2::NUMERATOR]), "C");
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::FIXED], num(1));
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::LOWER], num(2));
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::UPPER], num(3));
+  ASSERT_EQ(p.ratioEntry.size(), 3u);
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratio2::NUMERATOR]), "C");
+  EXPECT_EQ(p.ratioEntry[1][ratio2::FIXED], num(1));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::LOWER], num(2));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::UPPER], num(3));
   for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) {
-    EXPECT_EQ(p.G_BMOGIR[0][static_cast<std::size_t>(c)], "A" + std::to_string(c));
-    EXPECT_EQ(p.G_BMOGIR[1][static_cast<std::size_t>(c)], "C" + std::to_string(c));
-    EXPECT_EQ(p.G_BMOGIR[2][static_cast<std::size_t>(c)], B);
+    EXPECT_EQ(p.ratioEntry[0][static_cast<std::size_t>(c)], "A" + std::to_string(c));
+    EXPECT_EQ(p.ratioEntry[1][static_cast<std::size_t>(c)], "C" + std::to_string(c));
+    EXPECT_EQ(p.ratioEntry[2][static_cast<std::size_t>(c)], B);
   }
-  EXPECT_EQ(p.G_BMOGIR[2].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(p.ratioEntry[2].size(), static_cast<std::size_t>(ratio2::CELLS));
   writeBackReducedRatios(p, {});
-  EXPECT_TRUE(p.G_BMOGIR.empty());
+  EXPECT_TRUE(p.ratioEntry.empty());
 }
 
 TEST(RatioLayout, FieldsAndCaptions) {
-  EXPECT_EQ(BMO_GR_STRUCT(RatioGrid::Window).size(), 13u);
-  EXPECT_EQ(BMO_GR_STRUCT(RatioGrid::Reduced).size(), 7u);
-  EXPECT_EQ(BMO_GR_STRUCT(RatioGrid::Reduced)[0].length, 15);
+  EXPECT_EQ(ratioGroupStructure(RatioGrid::Window).size(), 13u);
+  EXPECT_EQ(ratioGroupStructure(RatioGrid::Reduced).size(), 7u);
+  EXPECT_EQ(ratioGroupStructure(RatioGrid::Reduced)[0].length, 15);
   EXPECT_EQ(ratioCaption(RatioGrid::Pane, "BMONAME1"), "Nutrien Name\r\nNumerator");
   EXPECT_EQ(ratioCaption(RatioGrid::Reduced, "BMONAME1"), "Nutrient Name\r\nNumerator");
   EXPECT_EQ(ratioCaption(RatioGrid::Window, "BMONAME2"), "Nutrient\r\nName-II");

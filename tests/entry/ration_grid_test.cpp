@@ -89,9 +89,9 @@ TEST(RationGridRules, FootersSharesAndAmounts) {
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::NotHundred);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.amountsFromShares(0), RationGrid::AmountsRefusal::NoTotal);
-  // KAYMIKT never blank; the footer blank for a zero sum.
+  // savedAmountText never blank; the footer blank for a zero sum.
   for (long r = 1; r <= 3; ++r) f.grid.setText(r, kRationAmount, kBlank);
-  EXPECT_EQ(f.grid.KAYMIKT(), n("0.000"));
+  EXPECT_EQ(f.grid.savedAmountText(), n("0.000"));
   f.grid.totalAmounts();
   EXPECT_EQ(f.grid.amountFooter, kBlank);
 }
@@ -162,7 +162,7 @@ TEST(RationGridRules, StoredSharesBecomeTheSharesOfTheAmounts) {
     for (std::size_t i = 0; i < c.shares.size(); ++i) {
       EXPECT_EQ(f.grid.text(static_cast<long>(i) + 1, kRationPercent), n(c.shares[i])) << i + 1;
     }
-    EXPECT_EQ(f.grid.KAYYUZDE(), n(c.footer));
+    EXPECT_EQ(f.grid.savedPercent(), n(c.footer));
     f.grid.CALCTOTPRC();
     EXPECT_EQ(f.grid.percentFooter, n(c.footer));
     EXPECT_EQ(f.grid.amountsFromShares(12) == RationGrid::AmountsRefusal::None,

@@ -39,8 +39,8 @@ const std::vector<std::string> kLines{"LACTATING COW", "LIVE WEIGHT (kg): 650"};
 
 RequirementResult modelResult() {
   RequirementResult r;
-  r.LDDEG = true;
-  r.ABMREQM = modelRows();
+  r.decimalsChanged = true;
+  r.requirementTable = modelRows();
   r.AANIDESC = kLines;
   r.G_BITTIP = problem::kTagNrc01;
   r.NE = 2.5;
@@ -52,8 +52,8 @@ RequirementResult modelResult() {
 ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
   ActiveProblem p = problem::fixture::sampleProblem(feeds, static_cast<int>(names.size()), 0, 1);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    p.G_BMADLAR[i] = names[i];
-    Row& row = p.G_BMGIR[i];
+    p.nutrientNames[i] = names[i];
+    Row& row = p.nutrientEntry[i];
     row[nutrient2::NAME] = pad(names[i], 15);
     row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlank;
   }
@@ -61,7 +61,7 @@ ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
   ratio[problem::ratio2::NUMERATOR] = pad(names[0], 15);
   ratio[problem::ratio2::DENOMINATOR] = pad(names[1], 15);
   ratio[problem::ratio2::LOWER] = num(0.5);
-  p.G_BMOGIR.push_back(ratio);
+  p.ratioEntry.push_back(ratio);
   return p;
 }
 
@@ -77,9 +77,9 @@ const std::vector<std::string> kFive{"DM", "DMI", "CA", "P", "NEL"};
 
 // Cells 3 to 5 of the nutrient named `name`.
 std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& name) {
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    if (p.G_BMADLAR[i] == name) {
-      const Row& r = p.G_BMGIR[i];
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    if (p.nutrientNames[i] == name) {
+      const Row& r = p.nutrientEntry[i];
       return {r[nutrient2::FIXED], r[nutrient2::LOWER], r[nutrient2::UPPER]};
     }
   }
@@ -131,7 +131,7 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem before = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) before.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
+    if (c.limitedRow >= 0) before.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
     openSaved(before);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
@@ -173,18 +173,18 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       }
       // No nutrient added or removed; names, units and solution cells as they were; feeds,
       // ratios and groups kept.
-      EXPECT_EQ(p.G_BMADLAR, before.G_BMADLAR);
-      EXPECT_EQ(p.G_BMBIRIM, before.G_BMBIRIM);
-      ASSERT_EQ(p.G_BMGIR.size(), before.G_BMGIR.size());
-      for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-        EXPECT_EQ(p.G_BMGIR[i][nutrient2::UNIT], before.G_BMGIR[i][nutrient2::UNIT]);
-        EXPECT_EQ(p.G_BMGIR[i][nutrient2::SAVED], before.G_BMGIR[i][nutrient2::SAVED]);
+      EXPECT_EQ(p.nutrientNames, before.nutrientNames);
+      EXPECT_EQ(p.nutrientUnits, before.nutrientUnits);
+      ASSERT_EQ(p.nutrientEntry.size(), before.nutrientEntry.size());
+      for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
+        EXPECT_EQ(p.nutrientEntry[i][nutrient2::UNIT], before.nutrientEntry[i][nutrient2::UNIT]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrient2::SAVED], before.nutrientEntry[i][nutrient2::SAVED]);
       }
-      EXPECT_EQ(p.G_YMADLAR, before.G_YMADLAR);
-      EXPECT_EQ(p.G_YMGIR, before.G_YMGIR);
-      EXPECT_EQ(p.G_BMOGIR, before.G_BMOGIR);
-      EXPECT_EQ(p.G_GRPADLAR, before.G_GRPADLAR);
-      EXPECT_EQ(trimmed(p.G_AKTMAT), trimmed(before.G_AKTMAT));
+      EXPECT_EQ(p.feedNames, before.feedNames);
+      EXPECT_EQ(p.feedEntry, before.feedEntry);
+      EXPECT_EQ(p.ratioEntry, before.ratioEntry);
+      EXPECT_EQ(p.groupNames, before.groupNames);
+      EXPECT_EQ(trimmed(p.activeMatrix), trimmed(before.activeMatrix));
       EXPECT_EQ(p.G_ADESC, kLines);
       EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
       EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 2.5f);
@@ -196,9 +196,9 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
   openSaved(problemOf(kFive, 2));
   ASSERT_TRUE(handOverRequirements(modelRows(), kLines, nrcDairy2001Texts()));
   const ActiveProblem& p = activeProblem();
-  EXPECT_TRUE(p.G_PRMDEG);
-  EXPECT_TRUE(p.G_BMDEG);
-  EXPECT_FALSE(p.G_YMDEG || p.G_YMLSTDEG || p.G_BMODEG || p.G_GRPDEG || p.G_MATDEG);
+  EXPECT_TRUE(p.parametersChanged);
+  EXPECT_TRUE(p.nutrientChanged);
+  EXPECT_FALSE(p.feedChanged || p.feedListChanged || p.ratioChanged || p.groupChanged || p.matChanged);
   EXPECT_EQ(p.G_BITTIP, problem::kTagNrcBeef) << "rows alone carry no tag";
 }
 
@@ -206,7 +206,7 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
 // hand-over of new ones; a refused one keeps them.
 TEST_F(RequirementHandover, NewNeedsEndTheSolveRoundsOfEarlierOnes) {
   ActiveProblem before = problemOf(kFive, 2);
-  before.G_BMGIR[0][nutrient2::LOWER] = num(7);  // so that the hand-over asks
+  before.nutrientEntry[0][nutrient2::LOWER] = num(7);  // so that the hand-over asks
   openSaved(before);
   optimizer::setSolveRounds([] { return 0; });
   prompter_.answer(Answer::No);
@@ -231,7 +231,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
                         Case{"three rows but two keys", 3, true}}) {
     SCOPED_TRACE(c.what);
     ActiveProblem before = problemOf({"DM", "DMI"}, c.feeds);
-    if (c.extraRowWithoutKey) before.G_BMGIR.push_back(before.G_BMGIR[1]);
+    if (c.extraRowWithoutKey) before.nutrientEntry.push_back(before.nutrientEntry[1]);
     openSaved(before);
     ScriptedPrompter prompts;
     installModel(modelResult());
@@ -245,37 +245,37 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_TRUE(prompts.shown().empty());
     }
     const ActiveProblem& now = activeProblem();
-    EXPECT_EQ(now.G_AKTMAT, std::vector<problem::Cells>(modelRows().size(), problem::Cells{}))
+    EXPECT_EQ(now.activeMatrix, std::vector<problem::Cells>(modelRows().size(), problem::Cells{}))
         << "one empty matrix row per nutrient";
-    EXPECT_TRUE(now.G_YMDEG && now.G_YMLSTDEG && now.G_BMODEG && now.G_GRPDEG && now.G_MATDEG &&
-                now.G_BMDEG && now.G_PRMDEG);
-    EXPECT_TRUE(now.G_YMSTOKVY.empty());
-    EXPECT_TRUE(now.G_YMMANMIK.empty());
+    EXPECT_TRUE(now.feedChanged && now.feedListChanged && now.ratioChanged && now.groupChanged && now.matChanged &&
+                now.nutrientChanged && now.parametersChanged);
+    EXPECT_TRUE(now.feedInStock.empty());
+    EXPECT_TRUE(now.feedManAmount.empty());
     const auto rows = modelRows();
-    ASSERT_EQ(now.G_BMGIR.size(), rows.size());
+    ASSERT_EQ(now.nutrientEntry.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      ASSERT_EQ(now.G_BMGIR[i].size(), static_cast<std::size_t>(nutrient2::CELLS));
-      EXPECT_EQ(Row(now.G_BMGIR[i].begin(), now.G_BMGIR[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
-      EXPECT_EQ(Row(now.G_BMGIR[i].begin() + 5, now.G_BMGIR[i].end()), Row(8, kBlank)) << "no old solution cells";
+      ASSERT_EQ(now.nutrientEntry[i].size(), static_cast<std::size_t>(nutrient2::CELLS));
+      EXPECT_EQ(Row(now.nutrientEntry[i].begin(), now.nutrientEntry[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
+      EXPECT_EQ(Row(now.nutrientEntry[i].begin() + 5, now.nutrientEntry[i].end()), Row(8, kBlank)) << "no old solution cells";
     }
 
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
-      EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "CA", "P", "NEL", "SODIUM"}));
-      EXPECT_EQ(p.G_BMBIRIM, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
-      ASSERT_EQ(p.G_BMGIR.size(), rows.size());
+      EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "CA", "P", "NEL", "SODIUM"}));
+      EXPECT_EQ(p.nutrientUnits, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
+      ASSERT_EQ(p.nutrientEntry.size(), rows.size());
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(p.G_BMGIR[i][nutrient2::LOWER], rows[i][3]);
-        EXPECT_EQ(p.G_BMGIR[i][nutrient2::SAVED], kBlank);
+        EXPECT_EQ(p.nutrientEntry[i][nutrient2::LOWER], rows[i][3]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrient2::SAVED], kBlank);
       }
-      EXPECT_TRUE(p.G_YMADLAR.empty());
-      EXPECT_TRUE(p.G_YMGIR.empty());
-      EXPECT_TRUE(p.G_YMSTOKVY.empty());
-      EXPECT_TRUE(p.G_YMMANMIK.empty());
-      EXPECT_TRUE(p.G_BMOGIR.empty());
-      EXPECT_TRUE(p.G_GRPADLAR.empty());
-      EXPECT_TRUE(p.G_GRPGIR.empty());
-      EXPECT_TRUE(p.G_GRPMAT.empty());
-      for (const auto& r : p.G_AKTMAT) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
+      EXPECT_TRUE(p.feedNames.empty());
+      EXPECT_TRUE(p.feedEntry.empty());
+      EXPECT_TRUE(p.feedInStock.empty());
+      EXPECT_TRUE(p.feedManAmount.empty());
+      EXPECT_TRUE(p.ratioEntry.empty());
+      EXPECT_TRUE(p.groupNames.empty());
+      EXPECT_TRUE(p.groupEntry.empty());
+      EXPECT_TRUE(p.groupMat.empty());
+      for (const auto& r : p.activeMatrix) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
       EXPECT_EQ(p.G_ADESC, kLines);
       EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
     }
@@ -286,7 +286,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
 // included, in memory and in the file.
 TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   ActiveProblem start = problemOf(kFive, 3);
-  start.G_BMGIR[3][nutrient2::FIXED] = num(60);
+  start.nutrientEntry[3][nutrient2::FIXED] = num(60);
   openSaved(start);
   const ActiveProblem before = activeProblem();
   ScriptedPrompter prompts;
@@ -305,7 +305,7 @@ TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
   EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef);
   const ActiveProblem back = saveAndReopen();
-  EXPECT_EQ(back.G_BMGIR[3][nutrient2::FIXED], num(60));
+  EXPECT_EQ(back.nutrientEntry[3][nutrient2::FIXED], num(60));
   EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef);
 }
 
@@ -325,7 +325,7 @@ TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
   refused.note = "The diet's energy is too low for this animal: no requirements were computed.";
   refused.G_BITTIP = problem::kTagNrc01;
   RequirementResult noRows = modelResult();
-  noRows.ABMREQM.clear();
+  noRows.requirementTable.clear();
   struct Case {
     const char* what;
     RequirementResult result;
@@ -387,7 +387,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) start.G_BMGIR[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
+    if (c.limitedRow >= 0) start.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
     openSaved(start);
     const ActiveProblem before = activeProblem();
     ScriptedPrompter prompts;
@@ -402,7 +402,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
     EXPECT_EQ(p.G_ADESC, kLines);
     EXPECT_EQ(limitsOf(p, "DMI"), (std::vector<std::string>{kBlank, num(20.5), num(23)}));
     if (c.names.size() == 5) EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
-    if (c.names.size() == 2) EXPECT_TRUE(p.G_YMADLAR.empty());
+    if (c.names.size() == 2) EXPECT_TRUE(p.feedNames.empty());
   }
 }
 
@@ -412,7 +412,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
 TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem) {
   ActiveProblem start = problemOf({"DM", "DMI", "CA", "NEL", "NDF", "NFC", "ADF", "P"}, 3);
   auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
-    Row& row = start.G_BMGIR[static_cast<std::size_t>(start.findNutrient(name))];
+    Row& row = start.nutrientEntry[static_cast<std::size_t>(start.findNutrient(name))];
     row[nutrient2::FIXED] = std::move(fixed);
     row[nutrient2::LOWER] = std::move(lower);
     row[nutrient2::UPPER] = std::move(upper);

@@ -207,43 +207,43 @@ class SolutionRuns : public ::testing::Test {
 
 TEST_F(SolutionRuns, FirstAndSecondRunFillTheRatioGridLikeTheProblemsRows) {
   // The grid's rows as the window holds them, with an unnamed row between the named ones.
-  std::vector<problem::Row> rows = p().G_BMOGIR;
+  std::vector<problem::Row> rows = p().ratioEntry;
   for (auto& r : rows) r.resize(ratio2::CELLS, B);
   rows.insert(rows.begin() + 1, ratio("CA", ""));
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
+  fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
   const std::string first1 = rows[0][ratio2::SOLUTION];
   const std::string first3 = rows[2][ratio2::SOLUTION];
   EXPECT_FALSE(rt::IsBlank(first1));
-  EXPECT_EQ(first1, p().G_BMOGIR[0][ratio2::SOLUTION]);
+  EXPECT_EQ(first1, p().ratioEntry[0][ratio2::SOLUTION]);
   EXPECT_EQ(rows[1][ratio2::SOLUTION], B);
-  EXPECT_EQ(first3, p().G_BMOGIR[1][ratio2::SOLUTION]);
-  EXPECT_EQ(rows[2][ratio2::SHADOW], p().G_BMOGIR[1][ratio2::SHADOW]);
+  EXPECT_EQ(first3, p().ratioEntry[1][ratio2::SOLUTION]);
+  EXPECT_EQ(rows[2][ratio2::SHADOW], p().ratioEntry[1][ratio2::SHADOW]);
   EXPECT_EQ(rows[3][ratio2::SOLUTION], B);  // ZN is no nutrient: its place is kept blank
   EXPECT_EQ(rows[0][ratio2::PREVIOUS], B);
 
   // A dearer hay: the second run moves the ration and the previous columns fill.
-  p().G_YMGIR[0][problem::feed2::PRICE] = num(0.9);
+  p().feedEntry[0][problem::feed2::PRICE] = num(0.9);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  ASSERT_EQ(p().G_COZSAY, 2);
-  fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
+  ASSERT_EQ(p().solutionCount, 2);
+  fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
   EXPECT_EQ(rows[0][ratio2::PREVIOUS], first1);
   EXPECT_EQ(rows[2][ratio2::PREVIOUS], first3);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], p().G_BMOGIR[0][ratio2::SOLUTION]);
+  EXPECT_EQ(rows[0][ratio2::SOLUTION], p().ratioEntry[0][ratio2::SOLUTION]);
   EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE],
             rt::Str(solutionNumber(rows[0][ratio2::SOLUTION]) - solutionNumber(first1), 11, 3));
 }
 
 TEST_F(SolutionRuns, GroupGridTakesAmountsSharesAndAvailableTotals) {
-  p().G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);  // hay 10 kg as fed
-  p().G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);   // barley 5 kg as fed
-  p().G_MCOZVAR = true;
-  std::vector<problem::Row> rows = p().G_GRPGIR;
+  p().feedEntry[0][problem::feed2::AVAILABLE] = num(10);  // hay 10 kg as fed
+  p().feedEntry[1][problem::feed2::AVAILABLE] = num(5);   // barley 5 kg as fed
+  p().manualSolutionExists = true;
+  std::vector<problem::Row> rows = p().groupEntry;
   for (auto& r : rows) r.resize(grp::CELLS, B);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  fillGroupSolution(rows, optimizer::publishedTables().G_GRPSONUC, groupSolutionState(p()));
-  optimizer::MC_GRPHESABI(p());
-  takeAvailableGroups(rows, p().G_GRPGIR);
+  fillGroupSolution(rows, optimizer::publishedTables().groupResult, groupSolutionState(p()));
+  optimizer::availableGroupValueList(p());
+  takeAvailableGroups(rows, p().groupEntry);
   // Roughage: hay 10 kg DM; concentrate: barley 8 and soybean meal 2 of a 20 kg ration.
   EXPECT_EQ(solutionNumber(rows[0][grp::SOLUTION]), 10.0);
   EXPECT_EQ(rows[0][grp::DMI_PERCENT], num(50, 2));
@@ -256,16 +256,16 @@ TEST_F(SolutionRuns, GroupGridTakesAmountsSharesAndAvailableTotals) {
 
 TEST_F(SolutionRuns, AvailableRatioWithAZeroDenominatorIsZero) {
   // A ratio over a nutrient that no feed of the available ration holds.
-  for (auto& c : p().G_AKTMAT[4]) c = num(0, 4);  // CA
+  for (auto& c : p().activeMatrix[4]) c = num(0, 4);  // CA
   optimizer::testing::addRatio(p(), "CP", "CA", {}, {});
-  p().G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
-  p().G_MCOZVAR = true;
-  std::vector<problem::Row> rows = p().G_BMOGIR;
+  p().feedEntry[0][problem::feed2::AVAILABLE] = num(10);
+  p().manualSolutionExists = true;
+  std::vector<problem::Row> rows = p().ratioEntry;
   for (auto& r : rows) r.resize(ratio2::CELLS, B);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  fillRatioSolution(rows, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(p()));
-  optimizer::MC_BMOHESABI(p());
-  takeAvailableRatios(rows, p().G_BMOGIR, 4);
+  fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
+  optimizer::availableRatioValueList(p());
+  takeAvailableRatios(rows, p().ratioEntry, 4);
   EXPECT_EQ(rows[3][ratio2::AVAILABLE], "     0.0000");
   EXPECT_FALSE(rt::IsBlank(rows[0][ratio2::AVAILABLE]));
 }

@@ -17,7 +17,7 @@ struct Grids {
   problem::ActiveProblem p = manualRation();
   Rows feed = feedRows(p);
   Rows result = resultRows(p);
-  CalcStatus run() { return MAN_HESAP(feed, result, p.G_YMSTOKVY, FINDKMONUM(feedCaptions(p))); }
+  CalcStatus run() { return manCalculation(feed, result, p.feedInStock, findDryMatterColumn(feedCaptions(p))); }
 };
 
 TEST(ManualCalc, TotalsOfTheInStockFeeds) {
@@ -50,7 +50,7 @@ TEST(ManualCalc, TotalsOfTheInStockFeeds) {
 TEST(ManualCalc, DmIntakeIsSummedAsRounded) {
   Grids g;
   // Two feeds of 33.3333 % DM, 1 kg each: 0.333 each, 0.666 in all (not 0.667).
-  g.p.G_YMSTOKVY = {true, true, false, false};
+  g.p.feedInStock = {true, true, false, false};
   for (int r : {0, 1}) {
     g.feed[r][kDmCell] = "    33.3333";
     g.feed[r][kAmountCell] = n3(1);
@@ -89,15 +89,15 @@ TEST(ManualCalc, NoAmountsOrNoDmColumnWriteNothing) {
   EXPECT_EQ(g.result, before);
   Grids h;
   const Rows feedBefore = h.feed;
-  EXPECT_EQ(MAN_HESAP(h.feed, h.result, h.p.G_YMSTOKVY, 0), CalcStatus::NoDmColumn);
+  EXPECT_EQ(manCalculation(h.feed, h.result, h.p.feedInStock, 0), CalcStatus::NoDmColumn);
   EXPECT_EQ(h.feed, feedBefore);
   EXPECT_EQ(std::string(kNoAmountsText), "Feed ingredient quantities were not entered...");
 }
 
 TEST(ManualCalc, FindsTheFirstCaptionStartingWithDm) {
-  EXPECT_EQ(FINDKMONUM({"Name", "Amount", "x", "DM\r\n%", "DMI,\r\nKg/Kg"}), 4);
-  EXPECT_EQ(FINDKMONUM({"Name", "DMI,\r\nKg/Kg"}), 2);
-  EXPECT_EQ(FINDKMONUM({"Name", "Amount"}), 0);
+  EXPECT_EQ(findDryMatterColumn({"Name", "Amount", "x", "DM\r\n%", "DMI,\r\nKg/Kg"}), 4);
+  EXPECT_EQ(findDryMatterColumn({"Name", "DMI,\r\nKg/Kg"}), 2);
+  EXPECT_EQ(findDryMatterColumn({"Name", "Amount"}), 0);
 }
 
 TEST(ManualCalc, NegativeDifferencesRoundHalfAwayFromZero) {

@@ -37,20 +37,20 @@ TEST(ManualGrids, FeedRowsCarryNameAmountPriceDmAndEveryOtherNutrient) {
 
 TEST(ManualGrids, AmountsComeFromTheProblemPaddedAndBlankBeyondItsEnd) {
   problem::ActiveProblem p = manualRation();
-  p.G_YMMANMIK = {"1.5", "  "};  // shorter than the feed list
+  p.feedManAmount = {"1.5", "  "};  // shorter than the feed list
   const Rows rows = feedRows(p);
   EXPECT_EQ(rows[0][kAmountCell], "        1.5");
   EXPECT_EQ(rows[1][kAmountCell], kBlank);
   EXPECT_EQ(rows[3][kAmountCell], kBlank);
   // Without amounts the problem gets one blank amount per feed.
-  p.G_YMMANMIK.clear();
+  p.feedManAmount.clear();
   feedRows(p);
-  EXPECT_EQ(p.G_YMMANMIK, std::vector<std::string>(4, kBlank));
+  EXPECT_EQ(p.feedManAmount, std::vector<std::string>(4, kBlank));
 }
 
 TEST(ManualGrids, AProblemWithoutDmOrDmiKeepsOneColumnPerRemainingNutrient) {
   problem::ActiveProblem p = manualRation();
-  p.G_BMADLAR[0] = "ASH";  // no "DM" any more
+  p.nutrientNames[0] = "ASH";  // no "DM" any more
   Rows rows = feedRows(p);
   EXPECT_EQ(rows[0].size(), 9u);
   EXPECT_EQ(rows[0][kDmCell], kBlank);
@@ -77,11 +77,11 @@ TEST(ManualGrids, RequirementRowTakesDmiFromFixedElseLowerElseSolution) {
   };
   for (const DmiCase& c : cases) {
     problem::ActiveProblem p = manualRation();
-    p.G_BMGIR[1][nutrient2::FIXED] = c.fixed;
-    p.G_BMGIR[1][nutrient2::LOWER] = c.lower;
-    p.G_BMGIR[1][nutrient2::SOLUTION] = c.solution;
-    p.G_BMGIR[0][nutrient2::SOLUTION] = n3(88.5);
-    p.G_COZSAY = c.solved;
+    p.nutrientEntry[1][nutrient2::FIXED] = c.fixed;
+    p.nutrientEntry[1][nutrient2::LOWER] = c.lower;
+    p.nutrientEntry[1][nutrient2::SOLUTION] = c.solution;
+    p.nutrientEntry[0][nutrient2::SOLUTION] = n3(88.5);
+    p.solutionCount = c.solved;
     const Rows rows = resultRows(p);
     EXPECT_EQ(rows[kRequirementRow][kDmiCell], c.expected) << c.name;
     EXPECT_EQ(rows[kRequirementRow][kDmCell], n3(88.5)) << c.name;
@@ -105,14 +105,14 @@ TEST(ManualGrids, WriteBackOnlyAfterAChangeAndThenEveryAmountBlanksIncluded) {
   Rows rows = feedRows(p);
   ManualState state;
   rows[0][kAmountCell] = n3(4);
-  EXPECT_FALSE(state.SONKONT(p, rows));  // closing unchanged writes nothing
-  EXPECT_EQ(p.G_YMMANMIK[0], n3(10));
-  EXPECT_FALSE(p.G_YMMIKDEG);
+  EXPECT_FALSE(state.lastCheck(p, rows));  // closing unchanged writes nothing
+  EXPECT_EQ(p.feedManAmount[0], n3(10));
+  EXPECT_FALSE(p.feedAmountChanged);
   rows[1][kAmountCell] = kBlank;
   state.amountChanged();
-  EXPECT_TRUE(state.SONKONT(p, rows));
-  EXPECT_EQ(p.G_YMMANMIK, (std::vector<std::string>{n3(4), kBlank, n3(2.5), n3(3)}));
-  EXPECT_TRUE(p.G_YMMIKDEG);
+  EXPECT_TRUE(state.lastCheck(p, rows));
+  EXPECT_EQ(p.feedManAmount, (std::vector<std::string>{n3(4), kBlank, n3(2.5), n3(3)}));
+  EXPECT_TRUE(p.feedAmountChanged);
   EXPECT_FALSE(state.changed());
 }
 
@@ -126,7 +126,7 @@ TEST(ManualGrids, GetReportCalculatesAgainAfterAnyChangeSinceTheLastCalculate) {
   state.calculated();
   state.stockToggled();
   EXPECT_TRUE(state.needsCalculate());
-  EXPECT_TRUE(state.LHESAP());
+  EXPECT_TRUE(state.calculation());
 }
 
 }  // namespace

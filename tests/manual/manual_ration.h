@@ -23,18 +23,18 @@ inline std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 inline problem::ActiveProblem manualRation() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", 20.0, {}, {});
   addNutrient(p, "CP", {}, 296.0, {});
   addNutrient(p, "NEL", {}, 32.0, 40.0);
   addNutrient(p, "CA", {}, {}, {});
-  p.G_BMBIRIM = {"%", "Kg", "g", "Mcal", ""};
+  p.nutrientUnits = {"%", "Kg", "g", "Mcal", ""};
   addFeed(p, {"Hay", 0.27, {90, 1, 10, 1.2, 1.0}});
   addFeed(p, {"Barley", 0.44, {88, 1, 12, 2.0, 0.1}});
   addFeed(p, {"Soybean meal", 0.89, {89, 1, 50, 2.0, 0.3}});
   addFeed(p, {"Straw", 0.18, {90, 1, 4, 0.8, 0.5}, false});
-  p.G_YMMANMIK = {n3(10), n3(8), n3(2.5), n3(3)};
+  p.feedManAmount = {n3(10), n3(8), n3(2.5), n3(3)};
   return p;
 }
 

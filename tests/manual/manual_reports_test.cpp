@@ -57,14 +57,14 @@ ManualReportInput calculatedInput(double factor) {
   in.feed = feedRows(p);
   in.result = resultRows(p);
   in.resultCaptions = resultCaptions(p);
-  EXPECT_EQ(MAN_HESAP(in.feed, in.result, p.G_YMSTOKVY, FINDKMONUM(feedCaptions(p))),
+  EXPECT_EQ(manCalculation(in.feed, in.result, p.feedInStock, findDryMatterColumn(feedCaptions(p))),
             CalcStatus::Done);
-  in.stock = p.G_YMSTOKVY;
-  in.CHAYSA = "25";
-  in.CABIRI = "Kg";
-  in.CPBIRI = "TL";
-  in.NKKAPA = factor;
-  in.AURETDET = {heading("Operation Code: Base", "Ration code: R-001"),
+  in.stock = p.feedInStock;
+  in.animalCountText = "25";
+  in.weightUnitText = "Kg";
+  in.currencyText = "TL";
+  in.mixingMode = factor;
+  in.headingLines = {heading("Operation Code: Base", "Ration code: R-001"),
                  heading("Producer: Çiftlik Öztürk", "Ration name: Dairy cows")};
   in.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day"};
   in.roughages = {"Hay", "Straw"};
@@ -95,67 +95,67 @@ TEST_F(ManualReports, DetailPercentWithProducerBlockGolden) {
 
 TEST_F(ManualReports, DetailMixerWithFileBlockGolden) {
   ManualReportInput in = calculatedInput(5000);
-  in.AURETDET.clear();
+  in.headingLines.clear();
   expectGolden("detail_mixer_file.txt", detailReportText(in));
 }
 
 TEST_F(ManualReports, SummaryGoldens) {
   expectGolden("summary_percent.txt", summaryReportText(calculatedInput(100)));
   ManualReportInput in = calculatedInput(5000);
-  in.AURETDET = {heading("Operation Code: Base", "Ration code: This ration has no record...")};
+  in.headingLines = {heading("Operation Code: Base", "Ration code: This ration has no record...")};
   expectGolden("summary_mixer.txt", summaryReportText(in));
 }
 
 TEST_F(ManualReports, DetailTablesCellByCell) {
   detailReportText(calculatedInput(100));
   const reports::ReportTables& t = reports::reportTables();
-  EXPECT_FALSE(t.G_HR_OZET);
-  ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(t.G_HB_SECYM[0][5]), "25 Ani.");
-  EXPECT_EQ(rt::AllTrim(t.G_HB_SECYM[2][4]), "%");
+  EXPECT_FALSE(t.summaryReport);
+  ASSERT_EQ(t.selectedFeedCaptions.size(), 3u);
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedCaptions[0][5]), "25 Ani.");
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedCaptions[2][4]), "%");
   // ROUGHAGE:, Hay, CONCENTRATE FEEDS:, Barley (200 kg a day), Soybean meal (62.5), TOTAL.
-  ASSERT_EQ(t.G_HR_SECYM.size(), 6u);
+  ASSERT_EQ(t.selectedFeedRows.size(), 6u);
   const std::vector<std::string> hay = {rt::PadR("Hay", 30), "     0.270",  n3(9),
                                         rt::Str(49.27, 11, 2), rt::Str(48.78, 11, 2), n3(250)};
-  EXPECT_EQ(t.G_HR_SECYM[1], hay);
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[0][0]), "ROUGHAGE:");
-  EXPECT_EQ(t.G_HR_SECYM[0].size(), 6u);
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[2][0]), "CONCENTRATE FEEDS:");
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[3][0]), "Barley");
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[4][0]), "Soybean meal");
+  EXPECT_EQ(t.selectedFeedRows[1], hay);
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[0][0]), "ROUGHAGE:");
+  EXPECT_EQ(t.selectedFeedRows[0].size(), 6u);
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[2][0]), "CONCENTRATE FEEDS:");
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[3][0]), "Barley");
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[4][0]), "Soybean meal");
   const std::vector<std::string> total = {rt::PadR("TOTAL (Kg)", 30), rt::PadR("    -", 10),
                                           n3(18.265), rt::Str(99.99, 11, 2), rt::Str(100, 11, 2),
                                           n3(512.5)};
-  EXPECT_EQ(t.G_HR_SECYM[5], total);
+  EXPECT_EQ(t.selectedFeedRows[5], total);
   // Nutrients: DMI first, then CP, NEL and CA (no requirement: blank).
-  ASSERT_EQ(t.G_HR_BMLIM.size(), 4u);
-  EXPECT_EQ(t.G_HR_BMLIM[0], (std::vector<std::string>{rt::PadR("DMI,Kg/Kg", 25), n3(18.265),
+  ASSERT_EQ(t.nutrientLimitRows.size(), 4u);
+  EXPECT_EQ(t.nutrientLimitRows[0], (std::vector<std::string>{rt::PadR("DMI,Kg/Kg", 25), n3(18.265),
                                                          n3(20), n3(-1.735)}));
-  EXPECT_EQ(t.G_HR_BMLIM[3], (std::vector<std::string>{rt::PadR("CA", 25), n3(10.372),
+  EXPECT_EQ(t.nutrientLimitRows[3], (std::vector<std::string>{rt::PadR("CA", 25), n3(10.372),
                                                          std::string(11, ' '),
                                                          std::string(11, ' ')}));
-  EXPECT_EQ(t.G_HB_BMLIM.size(), 2u);
-  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 8.445 PA TL/Day");
+  EXPECT_EQ(t.nutrientLimitCaptions.size(), 2u);
+  EXPECT_EQ(t.costStatusText, "Daily Cost = 8.445 PA TL/Day");
 }
 
 TEST_F(ManualReports, CostLineAndCostTextAreWordedDifferently) {
   const std::string text = detailReportText(calculatedInput(100));
   EXPECT_NE(text.find("     § Cost Status: Daily Cost = 8.445 TL/PA"), std::string::npos);
-  EXPECT_EQ(reports::reportTables().G_HR_MALDURUM, "Daily Cost = 8.445 PA TL/Day");
+  EXPECT_EQ(reports::reportTables().costStatusText, "Daily Cost = 8.445 PA TL/Day");
 }
 
 TEST_F(ManualReports, SummaryFillsOnlyTheFeedTableAndEmptiesTheCostText) {
   detailReportText(calculatedInput(100));
   summaryReportText(calculatedInput(5000));
   const reports::ReportTables& t = reports::reportTables();
-  EXPECT_TRUE(t.G_HR_OZET);
-  EXPECT_EQ(t.G_HR_MALDURUM, "");
-  EXPECT_TRUE(t.G_HR_BMLIM.empty());
-  ASSERT_EQ(t.G_HR_SECYM.size(), 6u);
-  EXPECT_EQ(t.G_HR_SECYM[0].size(), 5u);
+  EXPECT_TRUE(t.summaryReport);
+  EXPECT_EQ(t.costStatusText, "");
+  EXPECT_TRUE(t.nutrientLimitRows.empty());
+  ASSERT_EQ(t.selectedFeedRows.size(), 6u);
+  EXPECT_EQ(t.selectedFeedRows[0].size(), 5u);
   // Mixer mode: kg of each feed in a 5000 kg load, no decimals.
-  EXPECT_EQ(t.G_HR_SECYM[1][3], rt::Str(2439, 11, 0));
-  EXPECT_EQ(rt::AllTrim(t.G_HB_SECYM[0][3]), "in The");
+  EXPECT_EQ(t.selectedFeedRows[1][3], rt::Str(2439, 11, 0));
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedCaptions[0][3]), "in The");
 }
 
 TEST_F(ManualReports, SummaryRationLine) {
@@ -172,7 +172,7 @@ TEST_F(ManualReports, SummaryRationLine) {
   };
   for (const auto& c : cases) {
     ManualReportInput in = calculatedInput(100);
-    in.AURETDET = c.lines;
+    in.headingLines = c.lines;
     const std::vector<std::string> l = lines(summaryReportText(in));
     ASSERT_GT(l.size(), 6u);
     EXPECT_EQ(rt::AllTrim(l[6]), c.expected);
@@ -189,12 +189,12 @@ TEST_F(ManualReports, NumbersTooWideForTheirColumnKeepEveryDigit) {
   ManualReportInput in = calculatedInput(100);
   in.feed[0][kPriceCell] = "12345678.123";  // 12 characters: wider than the price column
   const std::string detail = detailReportText(in);
-  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][1], "12345678.123");
+  EXPECT_EQ(reports::reportTables().selectedFeedRows[1][1], "12345678.123");
   EXPECT_NE(detail.find(" 12345678.123 "), std::string::npos);
-  in.CHAYSA = "99999999";
+  in.animalCountText = "99999999";
   const std::string summary = summaryReportText(in);
   // The given amount drops its decimals before it would pass its 11 characters.
-  EXPECT_EQ(reports::reportTables().G_HR_SECYM[1][4], "999999990.0");
+  EXPECT_EQ(reports::reportTables().selectedFeedRows[1][4], "999999990.0");
   EXPECT_EQ(vexa::test::starredFields(detail), "");
   EXPECT_EQ(vexa::test::starredFields(summary), "");
 }
@@ -202,15 +202,15 @@ TEST_F(ManualReports, NumbersTooWideForTheirColumnKeepEveryDigit) {
 TEST_F(ManualReports, WrittenBesideTheProblemFileOrTheUserIsTold) {
   ManualReportInput in = calculatedInput(100);
   in.problemFile = (home.path() / "Dairy.RVD").string();
-  ASSERT_TRUE(DORAPORAL(in, false));
+  ASSERT_TRUE(doReport(in, false));
   const std::string written = test::readFile(home.path() / "Dairy.TXT");
-  EXPECT_EQ(written, reports::currentReport().G_RAPTEXT);
+  EXPECT_EQ(written, reports::currentReport().reportText);
   EXPECT_NE(written.find("MANUAL SOLUTION REPORT-DETAIL"), std::string::npos);
   in.problemFile = (home.path() / "missing" / "Dairy.RVD").string();
-  EXPECT_FALSE(OZRAPORAL(in, false));
+  EXPECT_FALSE(summaryReport(in, false));
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, (home.path() / "Dairy.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile2, (home.path() / "Dairy.TXT").string());
 }
 
 }  // namespace

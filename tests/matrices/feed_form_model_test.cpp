@@ -237,7 +237,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     }
     EXPECT_EQ(closes, c.closes);
     EXPECT_EQ(form->RESULT(), c.result);
-    EXPECT_EQ(form->ISFKAYDET(), c.saveAs);
+    EXPECT_EQ(form->isSaveAs(), c.saveAs);
     EXPECT_TRUE(script.exhausted());
     int questions = 0;
     for (const auto& s : script.shown()) questions += s.buttons == MsgButtons::YesNo;
@@ -248,7 +248,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
       EXPECT_EQ(form->values(), typed);
       EXPECT_TRUE(form->YYCHANGE());
     }
-    if (c.result == 1) EXPECT_EQ(form->handOver().G_FRM_BMDEGER, form->values());
+    if (c.result == 1) EXPECT_EQ(form->handOver().formNutrientValues, form->values());
   }
 }
 
@@ -263,7 +263,7 @@ TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
   EXPECT_FALSE(form.YYCHANGE());
   EXPECT_TRUE(form.saveButton());
   ASSERT_EQ(form.RESULT(), 1);
-  EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
+  EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
   // The same on the dry-matter basis is Save without a change: nothing is handed over.
   ProgramExistingFeedForm unchanged;
   ASSERT_TRUE(unchanged.open(*store, 1));
@@ -313,7 +313,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
   form.typeKey("CB_GRUB", "Minerals");
   EXPECT_TRUE(form.saveButton());
   EXPECT_EQ(form.RESULT(), 1);
-  EXPECT_EQ(form.handOver().G_FRM_GRUBU, "Minerals");
+  EXPECT_EQ(form.handOver().formGroup, "Minerals");
 }
 
 TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalPrice) {
@@ -336,9 +336,9 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   form.typeKey("feedNameEdit", "  Oat hay ");
   form.typeKey("priceEdit", "2,5");
   ASSERT_TRUE(form.saveButton());
-  EXPECT_EQ(form.handOver().G_FRM_FIATI, "2.500");
-  EXPECT_EQ(form.handOver().G_FRM_YMADI, "Oat hay");
-  EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{kBlank, kBlank, kBlank}));
+  EXPECT_EQ(form.handOver().formPrice, "2.500");
+  EXPECT_EQ(form.handOver().formFeedName, "Oat hay");
+  EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{kBlank, kBlank, kBlank}));
   // A code of four digits is shown whole.
   auto big = programStore(1000, {"DM"});
   ProgramNewFeedForm wide;
@@ -449,10 +449,10 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   form.selectBasis(Basis::AirDry);
   ASSERT_TRUE(form.saveButton());
   EXPECT_EQ(form.RESULT(), 1);
-  EXPECT_FALSE(form.ISFKAYDET());
-  EXPECT_EQ(form.handOver().G_FRM_BMDEGER, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
+  EXPECT_FALSE(form.isSaveAs());
+  EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
   EXPECT_EQ(form.values(), (std::vector<std::string>{v("50.000"), v("4.50"), v("30.0")}));
-  EXPECT_EQ(form.handOver().G_FRM_FIATI, "      1.000");  // as the field shows it
+  EXPECT_EQ(form.handOver().formPrice, "      1.000");  // as the field shows it
 }
 
 TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
@@ -469,7 +469,7 @@ TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
   ASSERT_TRUE(form.saveAsButton());
   EXPECT_EQ(prompts.shown()[0].text, "Feed ingredient content will be recorded differently...\n\nDo you confirm...");
   ASSERT_EQ(form.RESULT(), 1);
-  ASSERT_TRUE(form.ISFKAYDET());
+  ASSERT_TRUE(form.isSaveAs());
   s.goTo(2);
   EXPECT_EQ(writeFormResult(*store, form.handOver(), false), std::nullopt);
   ASSERT_EQ(store->rowCount(), 4);

@@ -225,11 +225,11 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     ASSERT_TRUE(c.saveAs ? form->saveAsButton() : form->saveButton()) << (script.messages().empty() ? "" : script.messages().back());
     const FeedFormResult& r = form->handOver();
     ASSERT_EQ(r.RESULT, 1);
-    EXPECT_EQ(r.ISFKAYDET, c.saveAs);
-    ASSERT_EQ(r.G_FRM_BMDEGER.size(), 3u);
-    EXPECT_EQ(r.G_FRM_BMDEGER[0], form->CELLEDIT(1, "25").text);  // the dry-matter row keeps its value
-    EXPECT_EQ(r.G_FRM_BMDEGER[1], c.handed);
-    EXPECT_EQ(r.G_FRM_BMDEGER[2], kBlank);  // no value stays no value
+    EXPECT_EQ(r.isSaveAs, c.saveAs);
+    ASSERT_EQ(r.formNutrientValues.size(), 3u);
+    EXPECT_EQ(r.formNutrientValues[0], form->CELLEDIT(1, "25").text);  // the dry-matter row keeps its value
+    EXPECT_EQ(r.formNutrientValues[1], c.handed);
+    EXPECT_EQ(r.formNutrientValues[2], kBlank);  // no value stays no value
     EXPECT_EQ(form->value(2), c.grid);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
     std::vector<Row> rows;
     for (const char* code : c.codes) rows.push_back({{"INR_FKOD", code}});
     auto s = store(MatrixKind::Inra, rows);
-    EXPECT_EQ(SYMGRUP(*s, c.prefix), c.next) << c.what;
+    EXPECT_EQ(symGroup(*s, c.prefix), c.next) << c.what;
   }
 
   // Through the form: the type, then the group; never another group's code.
@@ -293,7 +293,7 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
     ScriptedPrompter script;
     script.answer(Answer::Yes);
     ASSERT_TRUE(existing.saveAsButton());
-    EXPECT_EQ(existing.handOver().G_FRM_INR_FKOD, expected);
+    EXPECT_EQ(existing.handOver().formInraFeedCode, expected);
   }
 }
 
@@ -364,7 +364,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->CLOSE();
     EXPECT_FALSE(closes);
     EXPECT_EQ(form->RESULT(), 0);
-    EXPECT_FALSE(form->ISFKAYDET());
+    EXPECT_FALSE(form->isSaveAs());
     EXPECT_TRUE(form->YYCHANGE());
     ASSERT_FALSE(script.messages().empty());
     EXPECT_EQ(script.messages().back(), c.message);
@@ -384,7 +384,7 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   EXPECT_TRUE(form.YYCHANGE());
   form.typeKey("priceEdit", "12345,5");
   EXPECT_TRUE(form.saveButton());
-  EXPECT_EQ(form.handOver().G_FRM_INRFIATI, "12345.50");
+  EXPECT_EQ(form.handOver().formInraPrice, "12345.50");
 }
 
 TEST_F(SystemForms, TheNasemSelectedFeedAsksWhenClosedFromItsFrame) {
@@ -398,7 +398,7 @@ TEST_F(SystemForms, TheNasemSelectedFeedAsksWhenClosedFromItsFrame) {
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].text, "The content of the selected Feed Item has changed!\n\nDo you want to save?");
   EXPECT_EQ(form.RESULT(), 1);
-  EXPECT_FALSE(form.ISFKAYDET());
+  EXPECT_FALSE(form.isSaveAs());
 }
 
 TEST_F(SystemForms, ANasemFormWithoutDefinitionsDoesNotOpen) {
@@ -418,8 +418,8 @@ TEST_F(SystemForms, TheLongInraGroupIsHandedOverInItsTwentyCharacterForm) {
   form.typeKey("feedNameEdit2", "Beet pulp");
   EXPECT_EQ(form.key("feedIngredientCodeEdit"), "CP0010");
   ASSERT_TRUE(form.saveButton());
-  EXPECT_EQ(form.handOver().G_FRM_INRGRUBU, "Other plant by-prod.");
-  EXPECT_LE(rt::Len(form.handOver().G_FRM_INRGRUBU), 20);
+  EXPECT_EQ(form.handOver().formInraGroup, "Other plant by-prod.");
+  EXPECT_LE(rt::Len(form.handOver().formInraGroup), 20);
   EXPECT_EQ(inraStoredGroup("Other plant by-products"), "Other plant by-prod.");
   for (const InraFeedGroup& g : inraFeedGroups()) EXPECT_LE(rt::Len(g.stored), 20) << g.group;
   // The editor writes it into a GRUBU of 20 characters without a refusal.
@@ -444,7 +444,7 @@ namespace {
 // code's prefix; the feeds the form writes and the feeds typed into the grid alike.
 TEST(InraPlaces, AFeedBelongsWhereItsGroupOrItsCodePutsIt) {
   const struct {
-    const char* grubu;
+    const char* group2;
     const char* code;
     const char* place;
   } cases[] = {
@@ -464,7 +464,7 @@ TEST(InraPlaces, AFeedBelongsWhereItsGroupOrItsCodePutsIt) {
       {"", "ZZ0010", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(inraPlaceOf(c.grubu, c.code), c.place) << "\"" << c.grubu << "\" \"" << c.code << "\"";
+    EXPECT_EQ(inraPlaceOf(c.group2, c.code), c.place) << "\"" << c.group2 << "\" \"" << c.code << "\"";
   }
   // Every group of the table is found by both its texts and by its prefix.
   for (const InraFeedGroup& g : inraFeedGroups()) {
@@ -480,8 +480,8 @@ TEST(InraPlaces, AFeedTypedWithAGroupGetsItsGroupsNextCode) {
   std::vector<ArrayField> fields = {{"KOD", 'N', 4, 0},     {"INR_FKOD", 'C', 8, 0},  {"GRUBU", 'C', 20, 0},
                                     {"YM_ADI", 'C', 30, 0}, {"CUT_PRES", 'C', 48, 0}, {"GR_STAGE", 'C', 35, 0},
                                     {"GS_DETAI", 'C', 40, 0}, {"FIATI", 'C', 8, 0},  {"DM", 'C', 11, 0}};
-  auto row = [](double kod, const char* code, const char* group, const char* name) {
-    return ArrayRow{kod, std::string(code), std::string(group), std::string(name), std::string(), std::string(),
+  auto row = [](double code2, const char* code, const char* group, const char* name) {
+    return ArrayRow{code2, std::string(code), std::string(group), std::string(name), std::string(), std::string(),
                     std::string(), std::string(), std::string()};
   };
   MatrixStore s(MatrixKind::Inra, fields,

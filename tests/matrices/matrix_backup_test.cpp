@@ -24,7 +24,7 @@ using test::writeFile;
 TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
   MatrixSelection s;
   SelectionChange first = s.select("RMSEC_PRG");
-  EXPECT_EQ(s.G_RMSECILI(), "FENQ27");
+  EXPECT_EQ(s.selectedMatrixTag(), "FENQ27");
   EXPECT_EQ(first.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, true}}));
   EXPECT_EQ(first.enables, (std::vector<MenuSwitch>{{cmd::ID_FROM_BACKUP, true},
                                                      {cmd::ID_BACKUP, true},
@@ -32,7 +32,7 @@ TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
                                                      {cmd::ID_ADD_DELETE_NUTRIENTS, true}}));
 
   SelectionChange second = s.select("RMSEC_PRG");
-  EXPECT_EQ(s.G_RMSECILI(), "");
+  EXPECT_EQ(s.selectedMatrixTag(), "");
   EXPECT_EQ(s.selected(), nullptr);
   EXPECT_EQ(second.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, false}}));
   EXPECT_EQ(second.enables, (std::vector<MenuSwitch>{{cmd::ID_FROM_BACKUP, false},
@@ -45,19 +45,19 @@ TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
   MatrixSelection s;
   s.select("RMSEC_NRC");
   SelectionChange c = s.select("RMSEC_INRA");
-  EXPECT_EQ(s.G_RMSECILI(), "INRA2018");
+  EXPECT_EQ(s.selectedMatrixTag(), "INRA2018");
   EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_INRA, true}, {cmd::ID_MATRIX_NRC, false}}));
   EXPECT_STREQ(s.selected()->editorCaption, "INRA-2018 Matrix Writing");
-  EXPECT_EQ(problem::G_RMBMOFS, 8);
+  EXPECT_EQ(problem::nutrientDefinitionOffset, 8);
   s.select("RMSEC_INRA");
-  EXPECT_EQ(problem::G_RMBMOFS, 8);  // a deselection leaves the count as it was
+  EXPECT_EQ(problem::nutrientDefinitionOffset, 8);  // a deselection leaves the count as it was
   s.select("RMSEC_NASEM");
-  EXPECT_EQ(problem::G_RMBMOFS, 7);
+  EXPECT_EQ(problem::nutrientDefinitionOffset, 7);
   EXPECT_EQ(matrixTables(*s.selected()),
             (std::vector<std::string>{"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}));
 
   EXPECT_TRUE(s.select("NOT_A_COMMAND").checks.empty());
-  EXPECT_EQ(s.G_RMSECILI(), "NASEM21");
+  EXPECT_EQ(s.selectedMatrixTag(), "NASEM21");
 }
 
 std::vector<std::string> fileNames(const fs::path& folder) {
@@ -115,7 +115,7 @@ class MatrixBackupTest : public ::testing::Test {
 
 TEST_F(MatrixBackupTest, BackupAndRestoreRoundTrip) {
   prompts.path(backupFolder().string());
-  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  ASSERT_TRUE(backUpReferenceMatrix(tables, operation));
   EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v1"));
   EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));
   EXPECT_TRUE(prompts.messages().empty());
@@ -123,7 +123,7 @@ TEST_F(MatrixBackupTest, BackupAndRestoreRoundTrip) {
   writeFile(operation / "MATKUMAD7.DBF", matrix("v2, edited"));
   writeFile(operation / "FENQBMDESC7.DBF", definitions("v2"));
   prompts.path(backupFolder().string()).answer(Answer::Yes);
-  ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
+  ASSERT_TRUE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
   EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v1"));
   ASSERT_EQ(prompts.messages().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(MatrixBackupTest, BackupAndRestoreRoundTrip) {
 TEST_F(MatrixBackupTest, BackupReplacesOlderCopies) {
   writeFile(backupFolder() / "MATKUMAD7.DBF", matrix("old backup"));
   prompts.path(backupFolder().string());
-  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  ASSERT_TRUE(backUpReferenceMatrix(tables, operation));
   EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v1"));
 }
 
@@ -142,7 +142,7 @@ TEST_F(MatrixBackupTest, RestoreAnsweredNoChangesNothing) {
   writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
   writeFile(home.path() / "saved" / "FENQBMDESC7.DBF", definitions("saved"));
   prompts.path((home.path() / "saved").string()).answer(Answer::No);
-  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_FALSE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1"));
   EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v1"));
 }
@@ -150,7 +150,7 @@ TEST_F(MatrixBackupTest, RestoreAnsweredNoChangesNothing) {
 TEST_F(MatrixBackupTest, RestoreChecksEveryTableBeforeCopyingAny) {
   writeFile(home.path() / "saved" / "MATKUMAD7.DBF", matrix("saved"));
   prompts.path((home.path() / "saved").string());
-  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_FALSE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{
                 "FENQBMDESC7.DBF database file does not exist in the selected directory..."});
@@ -164,7 +164,7 @@ TEST_F(MatrixBackupTest, RestoreThatCannotReplaceOneTableReplacesNeither) {
   fs::remove(operation / "FENQBMDESC7.DBF");
   fs::create_directory(operation / "FENQBMDESC7.DBF");
   prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
-  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_FALSE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(prompts.messages().back(), "Failed to copy FENQBMDESC7.DBF database file...");
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v1")) << "never a pair of two versions";
   EXPECT_TRUE(fs::is_directory(operation / "FENQBMDESC7.DBF"));
@@ -177,7 +177,7 @@ TEST_F(MatrixBackupTest, BackupWithATableMissingCopiesNeither) {
   writeFile(operation / "MATKUMAD7.DBF", matrix("v2"));
   fs::remove(operation / "FENQBMDESC7.DBF");
   prompts.path(backupFolder().string());
-  EXPECT_FALSE(RM_YEDEKLE(tables, operation));
+  EXPECT_FALSE(backUpReferenceMatrix(tables, operation));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"FENQBMDESC7.DBF database file not found..."});
   EXPECT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v0"));
@@ -194,7 +194,7 @@ TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart
     if (renamed == 1) throw Killed{};
   });
   prompts.path((home.path() / "saved").string()).answer(Answer::Yes);
-  EXPECT_THROW(RM_YEDEKTEN_AL(tables, operation), Killed);
+  EXPECT_THROW(restoreReferenceMatrix(tables, operation), Killed);
   win::setCopyGroupHook({});
   ASSERT_TRUE(settleMatrixCopies(operation));
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("saved"));
@@ -214,7 +214,7 @@ TEST_F(MatrixBackupTest, InterruptedRestoreIsCompletedOrRolledBackAtTheNextStart
 // the new pair, never the mixed one.
 TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
   prompts.path(backupFolder().string());
-  ASSERT_TRUE(RM_YEDEKLE(tables, operation));
+  ASSERT_TRUE(backUpReferenceMatrix(tables, operation));
   writeFile(operation / "MATKUMAD7.DBF", matrix("v2"));
   writeFile(operation / "FENQBMDESC7.DBF", definitions("v2"));
   struct Killed {};
@@ -222,7 +222,7 @@ TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
     if (renamed == 1) throw Killed{};
   });
   prompts.path(backupFolder().string());
-  EXPECT_THROW(RM_YEDEKLE(tables, operation), Killed);
+  EXPECT_THROW(backUpReferenceMatrix(tables, operation), Killed);
   win::setCopyGroupHook({});
   ASSERT_EQ(readFile(backupFolder() / "MATKUMAD7.DBF"), matrix("v2"));
   ASSERT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));  // cut half-way
@@ -230,7 +230,7 @@ TEST_F(MatrixBackupTest, RestoreCompletesABackupThatWasCutBeforeItCopies) {
   writeFile(operation / "MATKUMAD7.DBF", matrix("v3"));
   writeFile(operation / "FENQBMDESC7.DBF", definitions("v3"));
   prompts.path(backupFolder().string()).answer(Answer::Yes);
-  ASSERT_TRUE(RM_YEDEKTEN_AL(tables, operation));
+  ASSERT_TRUE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(readFile(operation / "MATKUMAD7.DBF"), matrix("v2"));
   EXPECT_EQ(readFile(operation / "FENQBMDESC7.DBF"), definitions("v2"));
   EXPECT_EQ(fileNames(backupFolder()), (std::vector<std::string>{"FENQBMDESC7.DBF", "MATKUMAD7.DBF"}));
@@ -256,12 +256,12 @@ TEST_F(MatrixBackupTest, FolderChoicesThatEndTheCommand) {
   for (const Case& c : cases) {
     ScriptedPrompter local;
     local.path(c.folder);
-    EXPECT_FALSE(RM_YEDEKLE(tables, operation)) << c.what;
+    EXPECT_FALSE(backUpReferenceMatrix(tables, operation)) << c.what;
     EXPECT_EQ(local.messages(), c.messages) << c.what;
   }
   ScriptedPrompter local;
   local.path(operation.string());
-  EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+  EXPECT_FALSE(restoreReferenceMatrix(tables, operation));
   EXPECT_EQ(local.messages(), std::vector<std::string>{"No different drive/folder selected..."});
 }
 
@@ -300,7 +300,7 @@ TEST_F(MatrixBackupTest, RestoreRefusesADamagedBackupAndKeepsTheOperationsTables
     writeFile(saved / c.table, c.bytes);
     ScriptedPrompter local;
     local.path(saved.string()).answer(Answer::Yes);
-    EXPECT_FALSE(RM_YEDEKTEN_AL(tables, operation));
+    EXPECT_FALSE(restoreReferenceMatrix(tables, operation));
     ASSERT_EQ(local.messages().size(), 1u) << "refused before the question";
     const std::string text = local.messages()[0];
     EXPECT_EQ(text.rfind((saved / c.table).string() + " is damaged and cannot be used: ", 0), 0u) << text;
@@ -314,7 +314,7 @@ TEST_F(MatrixBackupTest, RestoreRefusesADamagedBackupAndKeepsTheOperationsTables
 
 TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
   resetOperationState();
-  vexa::operation().G_ISLPATH = operation;
+  vexa::operation().operationPath = operation;
   matrixSelection().reset();
   EXPECT_FALSE(backupSelectedMatrix());  // nothing selected: nothing asked
   EXPECT_TRUE(prompts.shown().empty());

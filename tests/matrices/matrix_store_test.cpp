@@ -38,10 +38,10 @@ class MatrixFixture : public ::testing::Test {
 
   fs::path folder() const { return currentFolder(); }
 
-  void makeProgramMatrix(int n, int kodWidth = 4) {
+  void makeProgramMatrix(int n, int codeWidth2 = 4) {
     const fs::path file = folder() / "MATKUMAD7.DBF";
     fs::create_directories(folder());
-    dbf::Table::create(file, {{"KOD", dbf::FieldType::Numeric, kodWidth, 0},
+    dbf::Table::create(file, {{"KOD", dbf::FieldType::Numeric, codeWidth2, 0},
                               {"YM_ADI", dbf::FieldType::Character, 30, 0},
                               {"FIATI", dbf::FieldType::Character, 11, 0},
                               {"GRUBU", dbf::FieldType::Character, 11, 0},
@@ -62,7 +62,7 @@ class MatrixFixture : public ::testing::Test {
 
   void makeDefinitions(MatrixKind kind, const std::vector<NutrientDefinition>& defs) {
     const fs::path file = folder() / problem::matrixInfo(kind).definitionFile;
-    dbf::Table::create(file, problem::BM_CREATESTRUCT());
+    dbf::Table::create(file, problem::nutrientCreateStructure());
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const auto& d : defs) {
       t.appendBlank();
@@ -80,9 +80,9 @@ class MatrixFixture : public ::testing::Test {
     const BARRAYSERVER& s = m.server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const ArrayValue name = s.valueAt(r, s.fieldPos("YM_ADI"));
-      const ArrayValue kod = s.valueAt(r, s.fieldPos("KOD"));
+      const ArrayValue code2 = s.valueAt(r, s.fieldPos("KOD"));
       out.push_back(rt::AllTrim(std::get<std::string>(name)) + ":" +
-                    std::to_string(static_cast<int>(std::get<double>(kod))));
+                    std::to_string(static_cast<int>(std::get<double>(code2))));
     }
     return out;
   }
@@ -263,13 +263,13 @@ TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {
        names({1, 2, 4, 5, 6, 7, 8, 9, 10}), 3},
       {"delete the last row", [](MatrixStore& m) { m.server().goTo(10); m.DODELETE(); },
        names({1, 2, 3, 4, 5, 6, 7, 8, 9}), 9},
-      {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.INSBLNKYM(); },
+      {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.insertBlankFeedRow(); },
        names({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1},
-      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.YMSEC(); m.server().goTo(3); m.YMKAYDIR(); },
+      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.feedSelect(); m.server().goTo(3); m.feedSavedDir(); },
        names({1, 2, 8, 3, 4, 5, 6, 7, 9, 10}), 3},
-      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.YMSEC(); m.server().goTo(8); m.YMKAYDIR(); },
+      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.feedSelect(); m.server().goTo(8); m.feedSavedDir(); },
        names({1, 2, 4, 5, 6, 7, 3, 8, 9, 10}), 7},
-      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.YMSEC(); m.YMKAYDIR(); },
+      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.feedSelect(); m.feedSavedDir(); },
        names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
   };
   makeProgramMatrix(10);
@@ -292,8 +292,8 @@ TEST_F(MatrixFixture, NewRowsOfKeyedLibrariesGetAFreeCode) {
     ASSERT_TRUE(m);
     const int code = m->server().fieldPos(kind == MatrixKind::Nasem ? "FD_INDEX" : "Code");
     m->server().goTo(1);
-    m->INSBLNKYM();  // above the only row, whose code is 1
-    m->INSBLNKYM();
+    m->insertBlankFeedRow();  // above the only row, whose code is 1
+    m->insertBlankFeedRow();
     std::vector<double> codes;
     for (long r = 1; r <= m->rowCount(); ++r) codes.push_back(std::get<double>(m->server().valueAt(r, code)));
     EXPECT_EQ(codes, (std::vector<double>{3, 2, 1}));
@@ -305,7 +305,7 @@ TEST_F(MatrixFixture, SearchFindsTheFirstNameBeginningWithTheText) {
   auto m = MatrixStore::load(MatrixKind::Program);
   ASSERT_TRUE(m);
   for (const char* n : {"Ar", "arpa kepeği", "Buğday", "ıspanak", "Arpa"}) {
-    m->INSBLNKYM();
+    m->insertBlankFeedRow();
     m->server().goBottom();
     m->server().fieldPut("YM_ADI", std::string(n));
     m->server().goTo(m->rowCount() + 1);
@@ -329,10 +329,10 @@ TEST_F(MatrixFixture, SaveRewritesTheTableInDisplayOrder) {
   const Case cases[] = {
       {"fewer rows", 5, [](MatrixStore& m) { for (int i = 0; i < 3; ++i) { m.server().goTo(1); m.DODELETE(); } },
        names({4, 5})},
-      {"more rows", 3, [](MatrixStore& m) { m.server().goTo(2); m.INSBLNKYM(); m.server().goTo(5); m.INSBLNKYM(); },
+      {"more rows", 3, [](MatrixStore& m) { m.server().goTo(2); m.insertBlankFeedRow(); m.server().goTo(5); m.insertBlankFeedRow(); },
        names({1, 0, 2, 3, 0})},
       {"no rows left", 3, [](MatrixStore& m) { while (m.rowCount()) m.DODELETE(); }, {}},
-      {"into an empty table", 0, [](MatrixStore& m) { m.INSBLNKYM(); m.server().fieldPut("YM_ADI", std::string("F1")); },
+      {"into an empty table", 0, [](MatrixStore& m) { m.insertBlankFeedRow(); m.server().fieldPut("YM_ADI", std::string("F1")); },
        names({1})},
   };
   for (const Case& c : cases) {
@@ -341,7 +341,7 @@ TEST_F(MatrixFixture, SaveRewritesTheTableInDisplayOrder) {
     auto m = MatrixStore::load(MatrixKind::Program);
     ASSERT_TRUE(m);
     c.act(*m);
-    const SaveOutcome out = RMATRIXKAYDI(*m);
+    const SaveOutcome out = matrixSave(*m);
     EXPECT_TRUE(out.saved) << out.error;
     EXPECT_EQ(tableRows(), c.expected);
     EXPECT_EQ(rows(*MatrixStore::load(MatrixKind::Program)), c.expected);
@@ -354,7 +354,7 @@ TEST_F(MatrixFixture, SavedTableIsReadableByAnIndependentReader) {
   m->server().goTo(2);
   m->server().fieldPut("FIATI", std::string("     12.500"));
   m->server().fieldPut("DM", std::string("    88.0000"));
-  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  ASSERT_TRUE(matrixSave(*m).saved);
   int status = 0;
   const std::string out = test::runCommand(
       std::string(test::kSystemPython) + " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1]);"
@@ -376,7 +376,7 @@ TEST_F(MatrixFixture, SaveThatCannotWriteLeavesTheTable) {
   m->server().goTo(1);
   m->server().fieldPut("YM_ADI", std::string(40, 'x'));  // wider than C(30): never cut
   const std::string before = test::readFile(folder() / "MATKUMAD7.DBF");
-  const SaveOutcome out = RMATRIXKAYDI(*m);
+  const SaveOutcome out = matrixSave(*m);
   EXPECT_FALSE(out.saved);
   EXPECT_FALSE(out.error.empty());
   EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), before);
@@ -391,12 +391,12 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   auto second = MatrixStore::load(MatrixKind::Program);
   first->server().goTo(1);
   first->server().fieldPut("YM_ADI", std::string("First"));
-  ASSERT_TRUE(RMATRIXKAYDI(*first).saved);
+  ASSERT_TRUE(matrixSave(*first).saved);
   second->server().goTo(3);
   second->server().fieldPut("YM_ADI", std::string("Second"));
 
   prompts.answer(Answer::No);
-  SaveOutcome out = RMATRIXKAYDI(*second);
+  SaveOutcome out = matrixSave(*second);
   EXPECT_FALSE(out.saved);
   EXPECT_TRUE(out.declined);
   EXPECT_TRUE(out.error.empty());
@@ -405,7 +405,7 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"First:1", "F2:2", "F3:3"}));
 
   prompts.answer(Answer::Yes);
-  out = RMATRIXKAYDI(*second);
+  out = matrixSave(*second);
   EXPECT_TRUE(out.saved) << out.error;
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2", "Second:3"}));
@@ -413,7 +413,7 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   // Saved again from the same store: nothing to ask.
   second->server().goTo(2);
   second->server().fieldPut("YM_ADI", std::string("Again"));
-  EXPECT_TRUE(RMATRIXKAYDI(*second).saved);
+  EXPECT_TRUE(matrixSave(*second).saved);
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
 }
@@ -437,7 +437,7 @@ TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
   leaveLeftovers();
   auto m = MatrixStore::load(MatrixKind::Program);
   m->RMCHANGE(true);
-  ASSERT_TRUE(RMATRIXKAYDI(*m).saved);
+  ASSERT_TRUE(matrixSave(*m).saved);
   EXPECT_EQ(names(), clean);
 
   leaveLeftovers();
@@ -451,10 +451,10 @@ TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
 FeedFormResult programFeed(const char* name) {
   FeedFormResult r;
   r.RESULT = 1;
-  r.G_FRM_YMADI = name;
-  r.G_FRM_FIATI = "      2.000";
-  r.G_FRM_GRUBU = "Roughage";
-  r.G_FRM_BMDEGER = {"    90.0000", "    12.0000"};
+  r.formFeedName = name;
+  r.formPrice = "      2.000";
+  r.formGroup = "Roughage";
+  r.formNutrientValues = {"    90.0000", "    12.0000"};
   return r;
 }
 
@@ -468,12 +468,12 @@ TEST_F(MatrixFixture, FormResultsLandWhereTheCommandSays) {
     std::vector<std::string> expected;
   };
   FeedFormResult saveAs = programFeed("F5 changed");
-  saveAs.ISFKAYDET = true;
+  saveAs.isSaveAs = true;
   FeedFormResult cancel = programFeed("ignored");
   cancel.RESULT = 0;
   const std::string longName(30, 'L');
   FeedFormResult longAs = programFeed(longName.c_str());
-  longAs.ISFKAYDET = true;
+  longAs.isSaveAs = true;
   const Case cases[] = {
       {"new feed", 5, true, programFeed("New"),
        {"F1:1", "F2:2", "F3:3", "F4:4", "New:11", "F5:5", "F6:6", "F7:7", "F8:8", "F9:9", "F10:10"}},
@@ -525,9 +525,9 @@ TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
   FeedFormResult inra;
   inra.RESULT = 1;
   inra.G_FRM_FEEDNAME = "Hay";
-  inra.G_FRM_INRFIATI = "      12.50";
+  inra.formInraPrice = "      12.50";
   FeedFormResult inraTooDear = inra;
-  inraTooDear.G_FRM_INRFIATI = "123456789.5";
+  inraTooDear.formInraPrice = "123456789.5";
   FeedFormResult nasem;
   nasem.RESULT = 1;
   nasem.G_FRM_FD_NAME = "Corn silage";
@@ -592,7 +592,7 @@ TEST_F(MatrixFixture, RebuildFollowsTheShortNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     makeProgramMatrix(3, 3);  // KOD created narrower than the rebuild's N(4)
-    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, c.defs, true, true);
+    const DefinitionSaveOutcome out = saveProblem(MatrixKind::Program, c.defs, true, true);
     ASSERT_TRUE(out.ok) << out.message;
     std::vector<std::string> expected{"KODN4", "YM_ADIC30", "FIATIC11", "GRUBUC11"};
     expected.insert(expected.end(), c.columns.begin(), c.columns.end());
@@ -624,7 +624,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepLeavesBothTablesAsTheyWere) {
     const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
     const std::string defs = test::readFile(folder() / "FENQBMDESC7.DBF");
     setSaveStepFailure([step](SaveStep s) { return s == step; });
-    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
+    const DefinitionSaveOutcome out = saveProblem(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
     setSaveStepFailure({});
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.message.empty());
@@ -650,7 +650,7 @@ TEST_F(MatrixFixture, AFailedRebuildStepSaysWhyNamingTheFile) {
     const std::string matrix = test::readFile(folder() / "MATKUMAD7.DBF");
     const fs::path blocker = win::ownScratchFolder(sysDataPath() / "Temp_Data") / c.blocked;
     test::writeFile(blocker / "inside", "a folder in the way");
-    const DefinitionSaveOutcome out = KAYDET(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
+    const DefinitionSaveOutcome out = saveProblem(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}}, true, true);
     fs::remove_all(blocker);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.message.rfind(c.step, 0), 0u) << out.message;
@@ -667,7 +667,7 @@ TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
   win::createFolderTree(matrixBackupFolder());
   test::writeFile(matrixBackupFolder() / "NASEMKUMAD.DBF", "other matrix");
   test::writeFile(matrixBackupFolder() / "MATKUMAD7.DBF", "old backup");
-  EXPECT_TRUE(RMYEDEKLE(MatrixKind::Program));
+  EXPECT_TRUE(backUpReferenceMatrices(MatrixKind::Program));
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "MATKUMAD7.DBF"), test::readFile(folder() / "MATKUMAD7.DBF"));
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF"), test::readFile(folder() / "FENQBMDESC7.DBF"));
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "NASEMKUMAD.DBF"), "other matrix");
@@ -679,7 +679,7 @@ TEST_F(MatrixFixture, BackupCopiesBothTablesAndKeepsOtherMatrices) {
 // the backup folder is completed to the new pair by the next copy into it (or by a restore).
 TEST_F(MatrixFixture, AKilledBackupOfThePairIsCompletedNeverLeftMixed) {
   makeProgramMatrix(2);
-  ASSERT_TRUE(VTYEDEKLE(MatrixKind::Program));
+  ASSERT_TRUE(backUpMatrix(MatrixKind::Program));
   const std::string oldDefs = test::readFile(matrixBackupFolder() / "FENQBMDESC7.DBF");
   makeProgramMatrix(3);
   makeDefinitions(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}});
@@ -690,7 +690,7 @@ TEST_F(MatrixFixture, AKilledBackupOfThePairIsCompletedNeverLeftMixed) {
   win::setCopyGroupHook([](int renamed) {
     if (renamed == 1) throw Killed{};
   });
-  EXPECT_THROW(VTYEDEKLE(MatrixKind::Program), Killed);
+  EXPECT_THROW(backUpMatrix(MatrixKind::Program), Killed);
   win::setCopyGroupHook({});
   ASSERT_TRUE(settleMatrixCopies(matrixBackupFolder()));
   EXPECT_EQ(test::readFile(matrixBackupFolder() / "MATKUMAD7.DBF"), matrix);

@@ -31,14 +31,14 @@ void expectNumbered(const NutrientDefinitionList& l) {
 TEST(NutrientDefinitionList, DeleteRefusesTheReservedRowAndRenumbersBelow) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
   EXPECT_EQ(l.deleteRefusal(), "DM reserved nutrient, don't delete!");
-  EXPECT_FALSE(l.BMDELETE());
+  EXPECT_FALSE(l.nutrientDelete());
   l.go(1);
-  ASSERT_TRUE(l.BMDELETE());
+  ASSERT_TRUE(l.nutrientDelete());
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "YAG", "KUL"}));
   expectNumbered(l);
-  EXPECT_TRUE(l.BMCHANGE() && l.ALAN3DEG());
+  EXPECT_TRUE(l.definitionsChanged() && l.definitionStructureChanged());
   l.go(2);
-  ASSERT_TRUE(l.BMDELETE());
+  ASSERT_TRUE(l.nutrientDelete());
   EXPECT_EQ(l.current(), 1);  // the new last row
 }
 
@@ -48,8 +48,8 @@ TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "", "HP", "YAG", "KUL"}));
   EXPECT_EQ(l.current(), 1);
   expectNumbered(l);
-  EXPECT_FALSE(l.BMCHANGE());
-  l.BOSKAYSIL();
+  EXPECT_FALSE(l.definitionsChanged());
+  l.deleteRowsWithoutShortName();
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "YAG", "KUL"}));
   NutrientDefinitionList empty(MatrixKind::Program, {});
   EXPECT_FALSE(empty.INSBLNKREC());
@@ -57,11 +57,11 @@ TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
 
 TEST(NutrientDefinitionList, AddReusesTheFirstEmptyRow) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
-  l.BMEKLE();
+  l.nutrientAdd();
   EXPECT_EQ(l.rows().size(), 5u);
   EXPECT_EQ(l.current(), 4);
   l.go(0);
-  l.BMEKLE();
+  l.nutrientAdd();
   EXPECT_EQ(l.rows().size(), 5u);
   EXPECT_EQ(l.current(), 4);
   EXPECT_TRUE(l.rowsAdded());
@@ -79,7 +79,7 @@ TEST(NutrientDefinitionList, ShortNamesCompareWithoutCaseAndKeyColumnsAreRefused
   for (const Case& c : cases) {
     SCOPED_TRACE(c.abrre);
     NutrientDefinitionList l(c.kind, fixture());
-    l.BMEKLE();
+    l.nutrientAdd();
     NutrientEdit e{true, true, "New", c.abrre, "g", "3"};
     const std::string warning = l.applyEdit(e);
     EXPECT_EQ(!warning.empty(), c.refused);
@@ -87,11 +87,11 @@ TEST(NutrientDefinitionList, ShortNamesCompareWithoutCaseAndKeyColumnsAreRefused
     if (c.refused) {
       EXPECT_EQ(warning, "The entered nutrient is available in the Reference Matrix!");
       EXPECT_EQ(row.name, "");  // nothing of the dialog is written
-      EXPECT_FALSE(l.ALAN3DEG());
+      EXPECT_FALSE(l.definitionStructureChanged());
     } else {
       EXPECT_EQ(row.abrre, c.abrre);
       EXPECT_EQ(row.decimals, 3);
-      EXPECT_TRUE(l.ALAN3DEG() && l.BMCHANGE());
+      EXPECT_TRUE(l.definitionStructureChanged() && l.definitionsChanged());
     }
   }
 }
@@ -112,11 +112,11 @@ TEST(NutrientDefinitionList, ShortNamesThatCannotNameAColumnAreRefused) {
     const std::optional<std::string> refusal = shortNameRefusal(normalised);
     EXPECT_EQ(refusal.has_value(), c.refused) << normalised;
     NutrientDefinitionList l(MatrixKind::Program, fixture());
-    l.BMEKLE();
+    l.nutrientAdd();
     const std::string warning = l.applyEdit({true, true, "New", normalised, "g", "3"});
     EXPECT_EQ(warning, refusal.value_or(""));
     EXPECT_EQ(l.rows()[l.current()].abrre, c.refused ? "" : normalised);
-    EXPECT_EQ(l.ALAN3DEG(), !c.refused);
+    EXPECT_EQ(l.definitionStructureChanged(), !c.refused);
   }
   EXPECT_EQ(shortNameRefusal("CAFÉ").value_or(""),
             "The short name \"CAFÉ\" cannot name a column of the Reference Matrix: use at most 10 of the "
@@ -139,7 +139,7 @@ TEST(NutrientDefinitionList, DecimalsOutsideZeroToSixAreRefused) {
     const std::string warning = l.applyEdit({false, true, "Crude Protein", "", "%", normaliseDecimals(c.typed)});
     EXPECT_EQ(!warning.empty(), c.refused) << warning;
     EXPECT_EQ(l.rows()[1].decimals, c.refused ? 2 : static_cast<int>(rt::Val(c.typed)));
-    EXPECT_EQ(l.BMCHANGE(), !c.refused);
+    EXPECT_EQ(l.definitionsChanged(), !c.refused);
   }
   EXPECT_EQ(decimalsRefusal("-2").value_or(""),
             "The number of decimal digits is a whole number from 0 to 6: -2 is refused.");
@@ -149,22 +149,22 @@ TEST(NutrientDefinitionList, DecimalsOutsideZeroToSixAreRefused) {
 TEST(NutrientDefinitionList, ShiftMovesTheChosenRowAboveTheCursor) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
   l.go(0);
-  EXPECT_FALSE(l.BMSSEC());  // the reserved row cannot be chosen
+  EXPECT_FALSE(l.selectNutrientRow());  // the reserved row cannot be chosen
   l.go(3);
-  ASSERT_TRUE(l.BMSSEC());
+  ASSERT_TRUE(l.selectNutrientRow());
   l.go(0);  // onto the reserved row: the chosen row becomes row 2
-  ASSERT_TRUE(l.BMSKAYDIR());
+  ASSERT_TRUE(l.shiftNutrientRow());
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "KUL", "HP", "YAG"}));
   expectNumbered(l);
   l.go(1);
-  ASSERT_TRUE(l.BMSSEC());
+  ASSERT_TRUE(l.selectNutrientRow());
   l.go(3);  // downwards: directly above the cursor row, the cursor on it
-  ASSERT_TRUE(l.BMSKAYDIR());
+  ASSERT_TRUE(l.shiftNutrientRow());
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "KUL", "YAG"}));
   EXPECT_EQ(l.current(), 2);
   l.go(2);
-  ASSERT_TRUE(l.BMSSEC());
-  EXPECT_FALSE(l.BMSKAYDIR());  // onto itself: nothing moves
+  ASSERT_TRUE(l.selectNutrientRow());
+  EXPECT_FALSE(l.shiftNutrientRow());  // onto itself: nothing moves
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "KUL", "YAG"}));
 }
 

@@ -19,7 +19,7 @@ using OkStep = OperationDetailsLogic::OkStep;
 class OperationCommands : public TablesTest {
  protected:
   OperationCommands() {
-    EXPECT_TRUE(operations::ISISLETMEEXIST());
+    EXPECT_TRUE(operations::isOperationExist());
     for (const std::string& name : operations::referenceTables()) writeFile(root() / name, "table " + name);
   }
 
@@ -48,7 +48,7 @@ class OperationCommands : public TablesTest {
 };
 
 TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent) {
-  ASSERT_TRUE(operations::YENIISLETMEAC(answering(typed(" F1 "))));
+  ASSERT_TRUE(operations::openNewOperation(answering(typed(" F1 "))));
   // The record keeps a leading blank; folder and register are named by the trimmed code.
   EXPECT_EQ(storedCodes(), (std::vector<std::string>{"Base", " F1"}));
   const fs::path folder = root() / "Isletme" / "F1";
@@ -62,10 +62,10 @@ TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent
     EXPECT_EQ(readFile(folder / name), "table " + name) << name;
   }
   const auto& op = operation();
-  EXPECT_EQ(op.G_ISLKOD, "F1");
-  EXPECT_EQ(op.G_ISLPATH, folder);
+  EXPECT_EQ(op.currentOperationCode, "F1");
+  EXPECT_EQ(op.operationPath, folder);
   EXPECT_EQ(op.G_DATAPATH, folder / "Data");  // its problem files land in its own folder
-  EXPECT_TRUE(op.G_ISLVAR);
+  EXPECT_TRUE(op.otherOperationsExist);
   EXPECT_EQ(currentRegisterPath(), folder / "F1.DBF");
   EXPECT_TRUE(prompter_.messages().empty());
 }
@@ -73,7 +73,7 @@ TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent
 TEST_F(OperationCommands, MissingReferenceTablesAreReportedOneByOne) {
   fs::remove(root() / "NASEMKUMAD.DBF");
   fs::remove(root() / "IFUSBMDESC.DBF");
-  ASSERT_TRUE(operations::YENIISLETMEAC(answering(typed("F2"))));
+  ASSERT_TRUE(operations::openNewOperation(answering(typed("F2"))));
   EXPECT_EQ(prompter_.messages(),
             (std::vector<std::string>{
                 "IFUSBMDESC.DBF Failed to transfer database to new operation!\r\n\r\n"
@@ -84,7 +84,7 @@ TEST_F(OperationCommands, MissingReferenceTablesAreReportedOneByOne) {
 }
 
 TEST_F(OperationCommands, OkRefusesWhatCannotNameANewOperation) {
-  ASSERT_TRUE(operations::YENIISLETMEAC(answering(typed("F1"))));
+  ASSERT_TRUE(operations::openNewOperation(answering(typed("F1"))));
   struct Case {
     std::string code, producer;
     OkStep step;
@@ -125,21 +125,21 @@ TEST_F(OperationCommands, BaseOperationInfoRewritesTheFirstRecordButItsCode) {
   edited.code = "Changed";
   edited.producer = "Base Farm Ltd.";
   edited.postcode = "06100";
-  ASSERT_TRUE(operations::TEMELISLBILDEG(answering(edited)));
+  ASSERT_TRUE(operations::baseOperationInfoChanged(answering(edited)));
   const auto after = logic.baseRecord();
   EXPECT_EQ(after->code, "Base");
   EXPECT_EQ(after->producer, "Base Farm Ltd.");
   EXPECT_EQ(after->postcode, "06100");
 
-  EXPECT_FALSE(operations::TEMELISLBILDEG([](bool) { return std::optional<OperationDetails>(); }));
+  EXPECT_FALSE(operations::baseOperationInfoChanged([](bool) { return std::optional<OperationDetails>(); }));
 }
 
 TEST_F(OperationCommands, AFolderThatCannotBeMadeRecordsNoOperation) {
   writeFile(root() / "Isletme", "a file where the operations folder belongs");
-  EXPECT_FALSE(operations::YENIISLETMEAC(answering(typed("F1"))));
+  EXPECT_FALSE(operations::openNewOperation(answering(typed("F1"))));
   EXPECT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(storedCodes(), std::vector<std::string>{"Base"});
-  EXPECT_EQ(operation().G_ISLKOD, "");
+  EXPECT_EQ(operation().currentOperationCode, "");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class OperationsTable : public TablesTest {
   // A table holding these codes, in order.
   void tableWith(std::initializer_list<const char*> codes) {
     const fs::path file = root() / "FENQ_ISLETME.DBF";
-    dbf::Table::create(file, operations::ISLTMLRDBFSTRUCT());
+    dbf::Table::create(file, operations::operationsTableFields());
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const char* c : codes) {
       t.appendBlank();
@@ -45,12 +45,12 @@ TEST_F(OperationsTable, StartUpCheckRemovesRecordsWithoutCodeAndTellsWhetherOthe
   for (const Case& c : cases) {
     fs::remove(root() / "FENQ_ISLETME.DBF");
     tableWith(c.codes);
-    operation().G_ISLVAR = !c.others;
-    EXPECT_TRUE(operations::ISISLETMEEXIST());
+    operation().otherOperationsExist = !c.others;
+    EXPECT_TRUE(operations::isOperationExist());
     std::vector<std::string> kept;
     for (const std::string& code : storedCodes()) kept.push_back(rt::AllTrim(code));
     EXPECT_EQ(kept, c.kept);
-    EXPECT_EQ(operation().G_ISLVAR, c.others);
+    EXPECT_EQ(operation().otherOperationsExist, c.others);
   }
   EXPECT_TRUE(prompter_.messages().empty());
 }
@@ -58,15 +58,15 @@ TEST_F(OperationsTable, StartUpCheckRemovesRecordsWithoutCodeAndTellsWhetherOthe
 TEST_F(OperationsTable, TableFoundUnderAnotherLetterCaseIsUsedNotCreatedAgain) {
   tableWith({"Base", "F1"});
   fs::rename(root() / "FENQ_ISLETME.DBF", root() / "fenq_isletme.dbf");
-  EXPECT_TRUE(operations::ISISLETMEEXIST());
-  EXPECT_TRUE(operation().G_ISLVAR);
+  EXPECT_TRUE(operations::isOperationExist());
+  EXPECT_TRUE(operation().otherOperationsExist);
   EXPECT_FALSE(fs::exists(root() / "FENQ_ISLETME.DBF"));
 }
 
 TEST_F(OperationsTable, CreationFailureIsReported) {
   fs::remove_all(root());
   writeFile(root(), "a file where the data root should be");
-  EXPECT_FALSE(operations::ISISLETMEEXIST());
+  EXPECT_FALSE(operations::isOperationExist());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"Base operation database creation failed..."});
 }
 
@@ -105,8 +105,8 @@ TEST_F(OperationsTable, FoldersFollowTheCodeAndFindExistingFoldersInAnyCase) {
 
   EXPECT_FALSE(setCurrentOperation(".."));
   EXPECT_TRUE(setCurrentOperation(" F1 "));
-  EXPECT_EQ(operation().G_ISLKOD, "F1");
-  EXPECT_EQ(operation().G_ISLPATH, f1->folder);
+  EXPECT_EQ(operation().currentOperationCode, "F1");
+  EXPECT_EQ(operation().operationPath, f1->folder);
 }
 
 TEST_F(OperationsTable, FindOperationIgnoresLetterCase) {

@@ -17,7 +17,7 @@ using operations::RationEntry;
 class RationCodes : public TablesTest {
  protected:
   RationCodes() {
-    operations::TEMRASDBFKONT();
+    operations::checkBaseRegister();
     for (const char* f : {"EXAMPLE BEEF RATION.RVD", "EXAMPLE BULL RATION.RVD", "EXAMPLE HEIFER RATION.RVD",
                           "example milk ration.rvd"}) {
       writeFile(root() / "Data" / f, "");
@@ -42,7 +42,7 @@ TEST_F(RationCodes, ListOfTheFourExamples) {
       {"    3.- EXAMPLE HEIFER", "EXAMPLE HEIFER RATION.RVD"},
       {"    4.- EXAMPLE MILK", "EXAMPLE MILK RATION.RVD"},
   };
-  EXPECT_EQ(operations::GETRASKODLIST(), expected);
+  EXPECT_EQ(operations::getRationCodeList(), expected);
   EXPECT_EQ(operations::nextRationNumber(expected), 5);
 }
 
@@ -51,7 +51,7 @@ TEST_F(RationCodes, BlankRecordsLeaveTheRegisterAndAMissingFileIsMarked) {
   addRecord("NO FILE", "");
   addRecord("", "EXAMPLE BEEF RATION.RVD");
   addRecord("EXAMPLE BEEF", "EXAMPLE HEIFER RATION.RVD");  // a code listed already
-  const auto list = operations::GETRASKODLIST();
+  const auto list = operations::getRationCodeList();
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list[1].first, "    1.- EXAMPLE BEEF");
   EXPECT_EQ(list[2].first, "    2.- EXAMPLE BULL  (file missing)");
@@ -68,7 +68,7 @@ TEST_F(RationCodes, BlankRecordsLeaveTheRegisterAndAMissingFileIsMarked) {
   // Removed only on request.
   ASSERT_TRUE(operations::removeRationRecords("example bull ration.rvd"));
   EXPECT_EQ(registerRecords(), 4);
-  EXPECT_EQ(operations::GETRASKODLIST().size(), 4u);
+  EXPECT_EQ(operations::getRationCodeList().size(), 4u);
 }
 
 // Every rebuild while the problem-file folder is gone, or cannot be read, keeps every record
@@ -88,7 +88,7 @@ TEST_F(RationCodes, ARebuildWithoutTheFolderKeepsEveryRecord) {
     SCOPED_TRACE(c.what);
     c.damage();
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-      const auto list = operations::GETRASKODLIST();
+      const auto list = operations::getRationCodeList();
       ASSERT_EQ(list.size(), 5u);
       for (const RationEntry& e : list) EXPECT_FALSE(operations::entryFileMissing(e)) << e.first;
     }
@@ -100,25 +100,25 @@ TEST_F(RationCodes, ARebuildWithoutTheFolderKeepsEveryRecord) {
                         "EXAMPLE MILK RATION.RVD"}) {
     writeFile(root() / "Data" / f, "");
   }
-  EXPECT_EQ(operations::GETRASKODLIST()[4].first, "    4.- EXAMPLE MILK");
+  EXPECT_EQ(operations::getRationCodeList()[4].first, "    4.- EXAMPLE MILK");
 }
 
 TEST_F(RationCodes, ACodeInOtherLettersIsListedOnce) {
   writeFile(root() / "Data" / "B.RVD", "");
   addRecord("example heifer", "B.RVD");  // "EXAMPLE HEIFER" in other letters
-  const auto list = operations::GETRASKODLIST();
+  const auto list = operations::getRationCodeList();
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list[3].first, "    3.- EXAMPLE HEIFER");
   EXPECT_EQ(list[3].second, "EXAMPLE HEIFER RATION.RVD");
 }
 
 TEST_F(RationCodes, CodeOfAFileAndItsEntry) {
-  const auto list = operations::GETRASKODLIST();
+  const auto list = operations::getRationCodeList();
   const std::string milk = (root() / "Data" / "Example Milk Ration.RVD").string();
-  EXPECT_EQ(operations::KODBUL(milk), "EXAMPLE MILK");
+  EXPECT_EQ(operations::codeFind(milk), "EXAMPLE MILK");
   EXPECT_EQ(operations::SETFCODETOCB(list, milk), 5);
   EXPECT_EQ(operations::SETFCODETOCB(list, "UNREGISTERED.RVD"), 1);
-  EXPECT_EQ(operations::KODBUL("UNREGISTERED.RVD"), "");
+  EXPECT_EQ(operations::codeFind("UNREGISTERED.RVD"), "");
 }
 
 TEST(RationEntries, NumbersOfAppendedEntries) {

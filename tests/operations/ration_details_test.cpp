@@ -10,7 +10,7 @@
 namespace vexa::test {
 namespace {
 
-using operations::G_RASKODLST;
+using operations::rationCodeList;
 using operations::RationDetails;
 using operations::RationDetailsLogic;
 using OkStep = RationDetailsLogic::OkStep;
@@ -21,16 +21,16 @@ constexpr const char* kCodeTaken =
 class RationDetailsTest : public TablesTest {
  protected:
   RationDetailsTest() {
-    EXPECT_TRUE(operations::TEMRASDBFKONT());  // the base register with its four examples
+    EXPECT_TRUE(operations::checkBaseRegister());  // the base register with its four examples
     problem::activeProblem() = problem::ActiveProblem{};
-    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
-    G_RASKODLST.clear();
+    problem::activeProblem().nutrientSystem = problem::kStandardSystem;
+    rationCodeList.clear();
   }
   ~RationDetailsTest() override {
     problem::activeProblem() = problem::ActiveProblem{};
-    G_RASKODLST.clear();
+    rationCodeList.clear();
   }
-  int system() const { return problem::activeProblem().G_BMSISTEM; }
+  int system() const { return problem::activeProblem().nutrientSystem; }
 };
 
 TEST_F(RationDetailsTest, NewFileModeChecksCodeAndFileNameAgainstTheRegister) {
@@ -47,7 +47,7 @@ TEST_F(RationDetailsTest, NewFileModeChecksCodeAndFileNameAgainstTheRegister) {
             "There is a file with the same name...\r\n\r\nPlease change this file name...");
   EXPECT_FALSE(logic.fileNameLeft("EXAMPLE MILK RATION.RVD"));  // looked up as ..._RVD.RVD
   EXPECT_EQ(prompter_.messages().size(), 2u);
-  EXPECT_TRUE(G_RASKODLST.empty());
+  EXPECT_TRUE(rationCodeList.empty());
 }
 
 TEST_F(RationDetailsTest, CodesThatDifferInLetterCaseAreOneCode) {
@@ -55,13 +55,13 @@ TEST_F(RationDetailsTest, CodesThatDifferInLetterCaseAreOneCode) {
   RationDetailsLogic logic;
   EXPECT_TRUE(logic.codeLeft("example heifer"));
   EXPECT_TRUE(logic.codeLeft("Example Heıfer"));
-  EXPECT_TRUE(operations::ISKODEXIST(" EXAMPLE HEİFER "));
+  EXPECT_TRUE(operations::isCodeExist(" EXAMPLE HEİFER "));
 
-  G_RASKODLST = {"KIRMIZI"};
+  rationCodeList = {"KIRMIZI"};
   RationDetailsLogic reg;
   reg.setRegisterMode();
   EXPECT_TRUE(reg.codeLeft("kirmizi"));
-  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"KIRMIZI"}));
+  EXPECT_EQ(rationCodeList, (std::vector<std::string>{"KIRMIZI"}));
 }
 
 TEST_F(RationDetailsTest, FileNamesAreLookedUpMadeSafe) {
@@ -72,7 +72,7 @@ TEST_F(RationDetailsTest, FileNamesAreLookedUpMadeSafe) {
 }
 
 TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodes) {
-  G_RASKODLST = {"EXAMPLE BEEF"};
+  rationCodeList = {"EXAMPLE BEEF"};
   RationDetailsLogic logic;
   logic.setRegisterMode();
   EXPECT_TRUE(logic.codeLeft("EXAMPLE BEEF"));
@@ -80,7 +80,7 @@ TEST_F(RationDetailsTest, RegisterModeChecksTheCollectedCodes) {
   EXPECT_EQ(prompter_.shown().back().text, kCodeTaken);
   EXPECT_TRUE(logic.codeLeft(" example beef "));  // the same code in other letters
   EXPECT_FALSE(logic.codeLeft("example bull"));
-  EXPECT_EQ(G_RASKODLST, (std::vector<std::string>{"EXAMPLE BEEF", "example bull"}));
+  EXPECT_EQ(rationCodeList, (std::vector<std::string>{"EXAMPLE BEEF", "example bull"}));
 
   // A code accepted once stays taken, also for the next file of the same register dialog.
   RationDetails out;
@@ -104,11 +104,11 @@ TEST_F(RationDetailsTest, OkNeedsCodeAndFileNameOnly) {
   EXPECT_EQ(prompter_.shown()[1].text, "File name not entered...");
   ASSERT_EQ(logic.ok({" C1 ", "", "INRA", "", "", " file "}, out), OkStep::Done);
   EXPECT_EQ(prompter_.shown().size(), 2u);
-  EXPECT_EQ(out.SRKODU, "C1");
+  EXPECT_EQ(out.rationCodeField, "C1");
   EXPECT_EQ(out.SVTYPE, "INRA");
   EXPECT_EQ(out.SDATAFILE, "file");
-  EXPECT_EQ(out.SRADI, "");
-  EXPECT_EQ(out.SBATARIH, "");
+  EXPECT_EQ(out.rationNameField, "");
+  EXPECT_EQ(out.startDate2, "");
   // The database travels in SVTYPE; the problem open meanwhile keeps its nutrient system.
   EXPECT_EQ(system(), problem::kStandardSystem);
   EXPECT_EQ(operations::nutrientSystemOf(out.SVTYPE), problem::kInraSystem);
@@ -120,8 +120,8 @@ TEST_F(RationDetailsTest, CancelEmptiesCodeAndName) {
   RationDetails out{"C", "Name", "INRA", "01/01/20", "02/01/20", "F"};
   logic.cancel(out);
   EXPECT_EQ(system(), problem::kStandardSystem);
-  EXPECT_EQ(out.SRKODU, "");
-  EXPECT_EQ(out.SRADI, "");
+  EXPECT_EQ(out.rationCodeField, "");
+  EXPECT_EQ(out.rationNameField, "");
   EXPECT_EQ(out.SDATAFILE, "F");
 }
 

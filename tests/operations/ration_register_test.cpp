@@ -26,35 +26,35 @@ class RationRegister : public TablesTest {
 TEST_F(RationRegister, LocationFollowsTheCurrentOperation) {
   const fs::path base = root() / "TEMELRAS.DBF";
   ASSERT_TRUE(setCurrentOperation("F1"));
-  operation().G_ISLVAR = false;  // no operation besides the base one: always the base register
+  operation().otherOperationsExist = false;  // no operation besides the base one: always the base register
   EXPECT_EQ(currentRegisterPath(), base);
-  operation().G_ISLVAR = true;
+  operation().otherOperationsExist = true;
   EXPECT_EQ(currentRegisterPath(), root() / "Isletme" / "F1" / "F1.DBF");
   ASSERT_TRUE(setCurrentOperation("Base"));
   EXPECT_EQ(currentRegisterPath(), base);
 }
 
 TEST_F(RationRegister, EmptiedBaseRegisterGetsTheExamplesAgainAtStart) {
-  ASSERT_TRUE(operations::TEMRASDBFKONT());
+  ASSERT_TRUE(operations::checkBaseRegister());
   const fs::path file = root() / "TEMELRAS.DBF";
   EXPECT_EQ(codesIn(file), examples_);
   {
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     t.zap();
   }
-  ASSERT_TRUE(operations::TEMRASDBFKONT());
+  ASSERT_TRUE(operations::checkBaseRegister());
   EXPECT_EQ(codesIn(file), examples_);
 }
 
 TEST_F(RationRegister, RegisterWithRecordsGetsNoExamples) {
   const fs::path file = root() / "TEMELRAS.DBF";
-  ASSERT_TRUE(operations::CREATEISLRKDBF(file));
+  ASSERT_TRUE(operations::createRationRegisterTable(file));
   {
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     t.appendBlank();
     t.put("RASCODE", "OWN");
   }
-  ASSERT_TRUE(operations::TEMRASDBFKONT());
+  ASSERT_TRUE(operations::checkBaseRegister());
   EXPECT_EQ(codesIn(file), std::vector<std::string>{"OWN"});
 }
 
@@ -65,10 +65,10 @@ TEST_F(RationRegister, WrongLayoutIsSetAsideAndCreatedAnew) {
   } cases[] = {{"Base", true}, {"F1", false}};
   for (const Case& c : cases) {
     ASSERT_TRUE(setCurrentOperation(c.code));
-    operation().G_ISLVAR = true;
+    operation().otherOperationsExist = true;
     fs::create_directories(currentFolder());
     const fs::path file = *currentRegisterPath();
-    auto fields = operations::IRASKDBFSTRUCT();
+    auto fields = operations::rationCodeDbfStructure();
     fields.push_back({"EXTRA", dbf::FieldType::Character, 5, 0});
     dbf::Table::create(file, fields);
     const std::string old = readFile(file);
@@ -98,16 +98,16 @@ TEST_F(RationRegister, WrongLayoutThatCannotBeSetAsideEndsTheCheckWithAMessage) 
 }
 
 TEST_F(RationRegister, FileNameLookUpIgnoresLetterCase) {
-  ASSERT_TRUE(operations::TEMRASDBFKONT());
-  EXPECT_TRUE(operations::ISRFKAYITLI("example milk ration.rvd"));
-  EXPECT_FALSE(operations::ISRFKAYITLI("OTHER.RVD"));
-  const auto pairs = operations::GETRASCFILE();
+  ASSERT_TRUE(operations::checkBaseRegister());
+  EXPECT_TRUE(operations::isRegisteredFile("example milk ration.rvd"));
+  EXPECT_FALSE(operations::isRegisteredFile("OTHER.RVD"));
+  const auto pairs = operations::rationCodeFileList();
   ASSERT_EQ(pairs.size(), 4u);
   EXPECT_EQ(pairs[3], std::make_pair(std::string("EXAMPLE MILK"), std::string("EXAMPLE MILK RATION.RVD")));
 }
 
 TEST_F(RationRegister, MissingRegisterMakesTheLookUpsEmptyWithTheOpenersMessage) {
-  EXPECT_FALSE(operations::ISRFKAYITLI("EXAMPLE MILK RATION.RVD"));
+  EXPECT_FALSE(operations::isRegisteredFile("EXAMPLE MILK RATION.RVD"));
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages().front().rfind("TEMELRAS.DBF Failed to open ration control database! : ", 0), 0u);
 }

@@ -26,9 +26,9 @@ using Outcome = RationRegisterLogic::SaveOutcome;
 // A problem file with a parameter record of the given nutrient system.
 void problemFile(const fs::path& file, int system) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = system;
-  p.G_GIRMOD = problem::kAirDry;
-  p.G_PRMDEG = true;
+  p.nutrientSystem = system;
+  p.entryMode = problem::kAirDry;
+  p.parametersChanged = true;
   RecordImage image;
   image.fields = problem::DATAFILESTRUCT();
   problem::PDBFUPDATE writer(p, std::move(image));
@@ -39,16 +39,16 @@ void problemFile(const fs::path& file, int system) {
 class RegisterDialog : public TablesTest {
  protected:
   RegisterDialog() {
-    EXPECT_TRUE(operations::TEMRASDBFKONT());  // beef, bull, heifer, milk
+    EXPECT_TRUE(operations::checkBaseRegister());  // beef, bull, heifer, milk
     fs::create_directories(data());
     problemFile(data() / "EXAMPLE BEEF RATION.RVD", problem::kStandardSystem);
     problemFile(data() / "EXAMPLE MILK RATION.RVD", problem::kStandardSystem);
-    operations::G_RASKODLST.clear();
+    operations::rationCodeList.clear();
   }
   static fs::path data() { return win::dataRoot() / "Data"; }
   static std::vector<std::string> codes() {
     std::vector<std::string> out;
-    for (const auto& [code, file] : operations::GETRASCFILE()) out.push_back(code);
+    for (const auto& [code, file] : operations::rationCodeFileList()) out.push_back(code);
     return out;
   }
 };
@@ -71,21 +71,21 @@ TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {
   ASSERT_TRUE(logic.start());
   EXPECT_STREQ(logic.caption(), "Add Missing Ration Information Dialog");
   ASSERT_EQ(logic.rows().size(), 2u);
-  EXPECT_EQ(logic.rows()[0].RAS_FNAME, "own ration.rvd");
-  EXPECT_EQ(logic.rows()[0].RAS_VTYPE, "INRA");
-  EXPECT_EQ(logic.rows()[1].RAS_VTYPE, "NRC");
-  EXPECT_EQ(operations::G_RASKODLST.size(), 4u);
+  EXPECT_EQ(logic.rows()[0].rationFname, "own ration.rvd");
+  EXPECT_EQ(logic.rows()[0].rationDatabase, "INRA");
+  EXPECT_EQ(logic.rows()[1].rationDatabase, "NRC");
+  EXPECT_EQ(operations::rationCodeList.size(), 4u);
 
   const operations::RationDetails prefill = logic.detailsOf(0);
   EXPECT_EQ(prefill.SDATAFILE, "own ration.rvd");
-  EXPECT_EQ(prefill.SBATARIH, "");
+  EXPECT_EQ(prefill.startDate2, "");
   logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.SDATAFILE});
   logic.complete(1, {"NONAME", "", "NRC", "", "", "second.RVD"});  // no name: not written
   ASSERT_EQ(logic.save(), Outcome::Saved);
   EXPECT_TRUE(logic.RESULT);
   EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER",
                                                "EXAMPLE MILK", "OWN"}));
-  const auto pairs = operations::GETRASCFILE();
+  const auto pairs = operations::rationCodeFileList();
   EXPECT_EQ(pairs.back().second, "own ration.rvd");
 }
 
@@ -101,8 +101,8 @@ TEST_F(RegisterDialog, ListModeDeletesTheFileAndItsRecord) {
   ASSERT_TRUE(logic.start());
   EXPECT_STREQ(logic.caption(), "Registered Ration Informations");
   ASSERT_EQ(logic.rows().size(), 4u);
-  EXPECT_EQ(logic.rows()[3].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
-  EXPECT_EQ(rt::DToC(logic.rows()[0].BAS_TARIH), "05/05/1998");
+  EXPECT_EQ(logic.rows()[3].rationFname, "EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(rt::DToC(logic.rows()[0].startDate), "05/05/1998");
 
   prompter_.answer(Answer::Cancel);
   EXPECT_FALSE(logic.deleteRow(3));
@@ -130,7 +130,7 @@ TEST_F(RegisterDialog, ListModeDeleteKeepsTheFileWhenAskedTo) {
   const std::string before = readFile(milk);
   RationRegisterLogic logic(Mode::List);
   ASSERT_TRUE(logic.start());
-  ASSERT_EQ(logic.rows()[3].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
+  ASSERT_EQ(logic.rows()[3].rationFname, "EXAMPLE MILK RATION.RVD");
   prompter_.answer(Answer::No);
   ASSERT_TRUE(logic.deleteRow(3));
   ASSERT_EQ(logic.save(), Outcome::Saved);
@@ -141,7 +141,7 @@ TEST_F(RegisterDialog, ListModeDeleteKeepsTheFileWhenAskedTo) {
   RationRegisterLogic add(Mode::Add);
   ASSERT_TRUE(add.start());
   ASSERT_EQ(add.rows().size(), 1u);
-  EXPECT_EQ(add.rows()[0].RAS_FNAME, "EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(add.rows()[0].rationFname, "EXAMPLE MILK RATION.RVD");
 }
 
 TEST_F(RegisterDialog, ARecordStaysWhenItsFileCannotBeDeleted) {

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 class ReportHeading : public TablesTest {
  protected:
   ReportHeading() {
-    operations::ISISLETMEEXIST();
-    operations::TEMRASDBFKONT();
+    operations::isOperationExist();
+    operations::checkBaseRegister();
   }
   fs::path problemFile(const char* name) const { return root() / "Data" / name; }
 };
@@ -59,7 +59,7 @@ TEST_F(ReportHeading, LongProducerNameIsCutAtTheColumn) {
 }
 
 TEST_F(ReportHeading, OperationInOtherLetterCaseAndASecondMatchingRation) {
-  operation().G_ISLKOD = "BASE";
+  operation().currentOperationCode = "BASE";
   {
     dbf::Table t = dbf::Table::open(root() / "TEMELRAS.DBF", dbf::OpenMode::Exclusive);
     t.appendBlank();
@@ -77,8 +77,8 @@ TEST_F(ReportHeading, OperationInOtherLetterCaseAndASecondMatchingRation) {
 TEST_F(ReportHeading, UnopenableRegisterGivesNoLinesAndClosesTheOperationsTable) {
   fs::remove(root() / "TEMELRAS.DBF");
   EXPECT_TRUE(operations::reportHeading(problemFile("EXAMPLE MILK RATION.RVD")).empty());
-  EXPECT_FALSE(problem::G_ISLSRV);
-  EXPECT_TRUE(operations::URETICIDETAYI().empty()) << "no problem open";
+  EXPECT_FALSE(problem::operationSrv);
+  EXPECT_TRUE(operations::producerDetail().empty()) << "no problem open";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Startup, EmptyHomeGetsEveryTableWithItsDefaultRecords) {
             "F|POSTCODE|C|15|0\nF|TELNUMBR|C|15|0\nF|FAXNUMBR|C|15|0\nF|EMAIL|C|35|0\n"
             "R|'Base'|'Base Operation'|''|''|''|''|''|''|''\n"
             "N 0\n");
-  EXPECT_FALSE(operation().G_ISLVAR);
+  EXPECT_FALSE(operation().otherOperationsExist);
 
   EXPECT_EQ(dbfreadDump(root() / "TEMELRAS.DBF"),
             "F|RASCODE|C|20|0\nF|RASNAME|C|25|0\nF|RASVTYPE|C|10|0\nF|STRTDATE|D|8|0\nF|FINIDATE|D|8|0\n"
@@ -36,7 +36,7 @@ TEST_F(Startup, EmptyHomeGetsEveryTableWithItsDefaultRecords) {
             "R|'EXAMPLE HEIFER'|'EXAMPLE HEIFER RATION'|'NRC'|1998-05-05|1998-05-19|'EXAMPLE HEIFER RATION.RVD'\n"
             "R|'EXAMPLE MILK'|'EXAMPLE MILK RATION'|'NRC'|1998-05-05|1998-05-19|'EXAMPLE MILK RATION.RVD'\n"
             "N 0\n");
-  EXPECT_EQ(operation().G_ISLKOD, "Base");
+  EXPECT_EQ(operation().currentOperationCode, "Base");
 
   const fs::path users = win::programFolder() / "KULLANICIID.DBF";
   const std::string dump = dbfreadDump(users);

@@ -23,10 +23,10 @@ class TablesTest : public ::testing::Test {
     std::filesystem::create_directories(win::dataRoot());
   }
   ~TablesTest() override {
-    problem::closeServer(problem::G_BMDESCSRV);
+    problem::closeServer(problem::nutrientDescSrv);
     problem::closeServer(problem::G_RMSRV);
-    problem::closeServer(problem::G_ISLSRV);
-    problem::closeServer(problem::G_IRASSRV);
+    problem::closeServer(problem::operationSrv);
+    problem::closeServer(problem::rationRegisterServer);
     resetOperationState();
   }
 

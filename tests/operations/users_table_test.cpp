@@ -32,7 +32,7 @@ class UsersTable : public TablesTest {
 
 TEST_F(UsersTable, OldTableIsConvertedWithEveryPasswordHashed) {
   oldTable({{"KWOB", "MV57"}, {"AYŞE", "GİZLİ"}, {"EMPTY", ""}, {"KWOB", "SECOND"}});
-  ASSERT_TRUE(operations::KONTPWDBF());
+  ASSERT_TRUE(operations::checkPasswordTable());
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(fs::path(file()) += ".converting"));
 
@@ -57,23 +57,23 @@ TEST_F(UsersTable, OldTableIsConvertedWithEveryPasswordHashed) {
 
 TEST_F(UsersTable, ConvertedTableIsLeftAloneAtTheNextStart) {
   oldTable({{"KWOB", "MV57"}});
-  ASSERT_TRUE(operations::KONTPWDBF());
+  ASSERT_TRUE(operations::checkPasswordTable());
   const std::string converted = readFile(file());
-  ASSERT_TRUE(operations::KONTPWDBF());
+  ASSERT_TRUE(operations::checkPasswordTable());
   EXPECT_EQ(readFile(file()), converted);
 }
 
 TEST_F(UsersTable, TableThatCannotBeReadStaysAsItWas) {
   fs::create_directories(win::programFolder());
   writeFile(file(), "not a table");
-  EXPECT_FALSE(operations::KONTPWDBF());
+  EXPECT_FALSE(operations::checkPasswordTable());
   EXPECT_EQ(readFile(file()), "not a table");
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages().front().rfind("Failed to open user data file:", 0), 0u);
 }
 
 TEST_F(UsersTable, UsersAreAddedAndChangedWithUniqueNames) {
-  ASSERT_TRUE(operations::KONTPWDBF());
+  ASSERT_TRUE(operations::checkPasswordTable());
   EXPECT_EQ(operations::addUser("ali", "pw1"), UserChange::Done);
   EXPECT_EQ(operations::addUser(" ALİ ", "x"), UserChange::NameTaken);
   EXPECT_EQ(operations::addUser("", "x"), UserChange::EmptyName);

@@ -21,7 +21,7 @@ using testing::num;
 // 10 kg of Silage (40 % DM) and 5 kg of Barley (90 % DM) fed today: 4 + 4.5 = 8.5 kg DM.
 problem::ActiveProblem fedToday() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", {}, 18.0, {});
   addNutrient(p, "CP", {}, {}, {});
@@ -30,8 +30,8 @@ problem::ActiveProblem fedToday() {
   addFeed(p, {"Silage", 0.05, {40, 1, 8, 1.5, 0}});
   addFeed(p, {"Barley", 0.25, {90, 1, 12, 2.0, 0}});
   addFeed(p, {"Soybean meal", 0.60, {89, 1, 50, 2.0, 0}});  // not fed today
-  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
-  p.G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);
+  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);
+  p.feedEntry[1][problem::feed2::AVAILABLE] = num(5);
   addRatio(p, "cp", "NEL", {}, {});
   addRatio(p, "CP", "ZN", {}, {});
   addGroup(p, "Roughage Act.", {}, {0});
@@ -41,7 +41,7 @@ problem::ActiveProblem fedToday() {
 
 TEST(AvailableRation, NutrientSupplyIsOnDryMatter) {
   const problem::ActiveProblem p = fedToday();
-  const std::vector<double> s = MC_MEVRASBESINLERI(p);
+  const std::vector<double> s = availableRationNutrients(p);
   ASSERT_EQ(s.size(), 5u);
   EXPECT_DOUBLE_EQ(s[1], 8.5);                   // DMI: the dry matter
   EXPECT_DOUBLE_EQ(s[0], 56.667);                // DM % of 15 kg as fed
@@ -52,61 +52,61 @@ TEST(AvailableRation, NutrientSupplyIsOnDryMatter) {
 
 TEST(AvailableRation, NutrientRowsGetSupplyAndChange) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMGIR[3][nutrient2::SOLUTION] = num(20);  // NEL solution
-  MC_BMHESABI(p);
-  ASSERT_EQ(p.G_BMGIR[0].size(), static_cast<std::size_t>(nutrient2::CELLS));  // widened from 11 cells
-  EXPECT_EQ(p.G_BMGIR[1][nutrient2::AVAILABLE], num(8.5));
-  EXPECT_EQ(p.G_BMGIR[0][nutrient2::AVAILABLE], num(56.667));
-  EXPECT_EQ(p.G_BMGIR[3][nutrient2::AVAILABLE_CHANGE], num(5));   // 20 - 15
-  EXPECT_EQ(p.G_BMGIR[2][nutrient2::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
-  p.G_YMGIR[0][problem::feed2::AVAILABLE] = kBlank11;
-  p.G_YMGIR[1][problem::feed2::AVAILABLE] = kBlank11;
-  MC_BMHESABI(p);
-  EXPECT_EQ(p.G_BMGIR[2][nutrient2::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
+  p.nutrientEntry[3][nutrient2::SOLUTION] = num(20);  // NEL solution
+  availableNutrientValues(p);
+  ASSERT_EQ(p.nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::CELLS));  // widened from 11 cells
+  EXPECT_EQ(p.nutrientEntry[1][nutrient2::AVAILABLE], num(8.5));
+  EXPECT_EQ(p.nutrientEntry[0][nutrient2::AVAILABLE], num(56.667));
+  EXPECT_EQ(p.nutrientEntry[3][nutrient2::AVAILABLE_CHANGE], num(5));   // 20 - 15
+  EXPECT_EQ(p.nutrientEntry[2][nutrient2::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
+  p.feedEntry[0][problem::feed2::AVAILABLE] = kBlank11;
+  p.feedEntry[1][problem::feed2::AVAILABLE] = kBlank11;
+  availableNutrientValues(p);
+  EXPECT_EQ(p.nutrientEntry[2][nutrient2::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
 }
 
 TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMOGIR[0][ratio2::SOLUTION] = num(6);
-  MC_BMOHESABI(p);
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE], num(5.733));  // 86 / 15
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE], num(0.267));
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
-  EXPECT_TRUE(p.G_BMODEG);
+  p.ratioEntry[0][ratio2::SOLUTION] = num(6);
+  availableRatioValueList(p);
+  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE], num(5.733));  // 86 / 15
+  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE_CHANGE], num(0.267));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
+  EXPECT_TRUE(p.ratioChanged);
 
   // Without a solution the change cell keeps what it held; a zero denominator gives 0.
-  p.G_BMOGIR[0][ratio2::SOLUTION] = kBlank11;
-  p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE] = "old";
-  p.G_AKTMAT[3] = {"", "", ""};
-  MC_BMOHESABI(p);
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE], num(0));
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::AVAILABLE_CHANGE], "old");
+  p.ratioEntry[0][ratio2::SOLUTION] = kBlank11;
+  p.ratioEntry[0][ratio2::AVAILABLE_CHANGE] = "old";
+  p.activeMatrix[3] = {"", "", ""};
+  availableRatioValueList(p);
+  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE], num(0));
+  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE_CHANGE], "old");
 }
 
 TEST(AvailableRation, GroupTotalsAreKgDryMatterLikeTheSolution) {
   problem::ActiveProblem p = fedToday();
-  p.G_GRPGIR[0][grp::SOLUTION] = num(5);
-  MC_GRPHESABI(p);
-  EXPECT_EQ(p.G_GRPGIR[0][grp::AVAILABLE], num(4));    // 10 kg at 40 % DM
-  EXPECT_EQ(p.G_GRPGIR[0][grp::AVAILABLE_CHANGE], num(1));
-  EXPECT_EQ(p.G_GRPGIR[1][grp::AVAILABLE], num(4.5));  // 5 kg at 90 %
-  EXPECT_EQ(p.G_GRPGIR[1][grp::AVAILABLE_CHANGE], num(-4.5));
+  p.groupEntry[0][grp::SOLUTION] = num(5);
+  availableGroupValueList(p);
+  EXPECT_EQ(p.groupEntry[0][grp::AVAILABLE], num(4));    // 10 kg at 40 % DM
+  EXPECT_EQ(p.groupEntry[0][grp::AVAILABLE_CHANGE], num(1));
+  EXPECT_EQ(p.groupEntry[1][grp::AVAILABLE], num(4.5));  // 5 kg at 90 %
+  EXPECT_EQ(p.groupEntry[1][grp::AVAILABLE_CHANGE], num(-4.5));
 }
 
 TEST(AvailableRation, WithoutDryMatterNutrientNothingIsSupplied) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMADLAR[0] = "Fd_DM";  // takes the place of "DM"
-  EXPECT_DOUBLE_EQ(MC_MEVRASBESINLERI(p)[1], 8.5);
-  p.G_BMADLAR[0] = "ASH";
-  const std::vector<double> s = MC_MEVRASBESINLERI(p);
+  p.nutrientNames[0] = "Fd_DM";  // takes the place of "DM"
+  EXPECT_DOUBLE_EQ(availableRationNutrients(p)[1], 8.5);
+  p.nutrientNames[0] = "ASH";
+  const std::vector<double> s = availableRationNutrients(p);
   EXPECT_EQ(s[1], 0.0);
   EXPECT_EQ(s[2], 0.0);
 }
 
 TEST(AvailableRation, CostOfTheAvailableRation) {
   problem::ActiveProblem p = fedToday();
-  MC_MEVRASMALIYETI(p);
-  EXPECT_DOUBLE_EQ(p.G_MCOZMAL, 10 * 0.05 + 5 * 0.25);
+  availableRationCostOf(p);
+  EXPECT_DOUBLE_EQ(p.manualSolutionCost, 10 * 0.05 + 5 * 0.25);
 }
 
 struct IntakeCase {
@@ -120,16 +120,16 @@ class CurrentIntake : public ::testing::TestWithParam<IntakeCase> {};
 TEST_P(CurrentIntake, FromTheDmiRow) {
   const IntakeCase& c = GetParam();
   problem::ActiveProblem p = fedToday();
-  auto& row = p.G_BMGIR[1];
+  auto& row = p.nutrientEntry[1];
   row[nutrient2::FIXED] = num(c.fixed);
   row[nutrient2::LOWER] = num(c.lower);
   row[nutrient2::UPPER] = num(c.upper);
   row[nutrient2::SAVED] = num(c.saved);
   row[nutrient2::SOLUTION] = num(c.solution);
-  p.G_COZSAY = c.optimisations;
-  EXPECT_DOUBLE_EQ(ACTKMTDEGERI3(p), c.rule3);
-  EXPECT_DOUBLE_EQ(ACTKMTDEGERI(p), c.rule1);
-  EXPECT_DOUBLE_EQ(ACTKMTDEGERI2(p), c.rule2);
+  p.solutionCount = c.optimisations;
+  EXPECT_DOUBLE_EQ(actualDmiFromLimits(p), c.rule3);
+  EXPECT_DOUBLE_EQ(actualDmi(p), c.rule1);
+  EXPECT_DOUBLE_EQ(actualDmiFixedOrLower(p), c.rule2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CurrentIntakeRow, WithoutDmiEveryRuleGivesZero) {
   problem::ActiveProblem p = fedToday();
-  p.G_BMADLAR[1] = "DMX";
-  EXPECT_EQ(ACTKMTDEGERI3(p), 0.0);
-  EXPECT_EQ(ACTKMTDEGERI(p), 0.0);
-  EXPECT_EQ(ACTKMTDEGERI2(p), 0.0);
+  p.nutrientNames[1] = "DMX";
+  EXPECT_EQ(actualDmiFromLimits(p), 0.0);
+  EXPECT_EQ(actualDmi(p), 0.0);
+  EXPECT_EQ(actualDmiFixedOrLower(p), 0.0);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace vexa::optimizer::testing {
 inline void addInraFeed(problem::ActiveProblem& p, const std::string& code, const std::string& name,
                         std::optional<double> price, const std::vector<double>& contents) {
   addFeed(p, {code, price, contents});
-  p.G_YMGIR.back()[problem::feed2::NAME] = rt::PadR(code + "-" + name, problem::kFeedNameWidth);
+  p.feedEntry.back()[problem::feed2::NAME] = rt::PadR(code + "-" + name, problem::kFeedNameWidth);
 }
 
 inline problem::ActiveProblem inraRation() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", 20.0, {}, {});
   addNutrient(p, "UFL", {}, 18.0, {});
@@ -30,7 +30,7 @@ inline problem::ActiveProblem inraRation() {
   addNutrient(p, "CA", {}, {}, {});
   addNutrient(p, "P", {}, {}, {});
   addNutrient(p, "WATER", {}, {}, {});
-  p.G_BMBIRIM = {"%", "Kg", "UFL", "g", "IU", "g", "g", "%"};
+  p.nutrientUnits = {"%", "Kg", "UFL", "g", "IU", "g", "g", "%"};
   //                                   DM  DMI  UFL   PDI   VITA   CA   P   WATER
   addInraFeed(p, "F001", "Grass hay", 0.18, {90, 1, 0.70, 80, 20000, 8.0, 2.5, 10});
   addInraFeed(p, "F002", "Barley", 0.22, {88, 1, 1.10, 90, 1000, 0.8, 3.5, 12});

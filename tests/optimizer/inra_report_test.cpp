@@ -29,11 +29,11 @@ using Row = std::vector<std::string>;
 SolvedRun solvedInra(bool infeasible, problem::ActiveProblem* keep = nullptr) {
   ScriptedPrompter quiet;
   problem::ActiveProblem p = testing::inraRation();
-  if (infeasible) p.G_BMGIR[3][problem::nutrient2::LOWER] = testing::num(6000);
+  if (infeasible) p.nutrientEntry[3][problem::nutrient2::LOWER] = testing::num(6000);
   const OptimizerProfile& profile = OptimizerProfile::inra();
-  ProblemIntake intake = SINDIZOLUSUMU(p, *profile.model.scaling);
-  EXPECT_TRUE(STKKONTROL(intake) && FIATSIZYEM(intake, profile.priceMessage) &&
-              KMOKONTROL(intake, profile.dryMatterMessage));
+  ProblemIntake intake = buildProblemIntake(p, *profile.model.scaling);
+  EXPECT_TRUE(refuseOutOfStock(intake) && unpricedFeed(intake, profile.priceMessage) &&
+              refuseWithoutDryMatter(intake, profile.dryMatterMessage));
   const LeastCostModel model = buildLeastCostModel(intake.input, profile.model);
   const StandardForm form = toStandardForm(model.lp);
   const LpResult result = solveLp(form);
@@ -46,17 +46,17 @@ ReportContext inraContext(bool percent, bool split, bool heading = true) {
   const problem::ActiveProblem p = testing::inraRation();
   ReportContext c;
   c.style = &ReportStyle::inra();
-  c.CHAYSA = "10.000";
-  c.CPBIRI = "EURO";
-  c.CABIRI = "Kg";
-  c.NKKAPA = percent ? kPercentMode : 2000;
+  c.animalCountText = "10.000";
+  c.currencyText = "EURO";
+  c.weightUnitText = "Kg";
+  c.mixingMode = percent ? kPercentMode : 2000;
   if (heading)
-    c.AURETICI = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-007", 45)};
+    c.producerHeadingLines = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-007", 45)};
   c.G_ADESC = {"Dairy cow, 600 kg live weight", "Milk yield 25 kg/day"};
-  c.G_BMADLAR = p.G_BMADLAR;
-  c.G_BMBIRIM = p.G_BMBIRIM;
-  for (std::size_t i = 0; i < p.G_YMADLAR.size(); ++i)
-    c.feedNames.emplace_back(p.G_YMADLAR[i], rt::AllTrim(p.G_YMGIR[i][problem::feed2::NAME]));
+  c.nutrientNames = p.nutrientNames;
+  c.nutrientUnits = p.nutrientUnits;
+  for (std::size_t i = 0; i < p.feedNames.size(); ++i)
+    c.feedNames.emplace_back(p.feedNames[i], rt::AllTrim(p.feedEntry[i][problem::feed2::NAME]));
   c.split = split;
   c.roughages = {"F001"};
   c.problemFile = "/home/user/Data/Inra Ration.RVD";
@@ -106,11 +106,11 @@ TEST(InraReport, TextShowsFeedNamesAndTheExportTheirCodes) {
   const std::string text = detailReportText(solvedInra(false), inraContext(true, false));
   const auto& t = reportTables();
   EXPECT_NE(text.find("F002-Barley"), std::string::npos);
-  ASSERT_FALSE(t.G_HR_SECYM.empty());
-  for (std::size_t i = 0; i + 1 < t.G_HR_SECYM.size(); ++i)
-    EXPECT_EQ(rt::Left(t.G_HR_SECYM[i][0], 2), "F0") << i;
-  EXPECT_EQ(t.G_HR_MALDURUM.find("Daily Cost = "), 0u);
-  EXPECT_NE(t.G_HR_MALDURUM.find(" per Animal EURO/Day"), std::string::npos);
+  ASSERT_FALSE(t.selectedFeedRows.empty());
+  for (std::size_t i = 0; i + 1 < t.selectedFeedRows.size(); ++i)
+    EXPECT_EQ(rt::Left(t.selectedFeedRows[i][0], 2), "F0") << i;
+  EXPECT_EQ(t.costStatusText.find("Daily Cost = "), 0u);
+  EXPECT_NE(t.costStatusText.find(" per Animal EURO/Day"), std::string::npos);
   EXPECT_NE(text.find(" PA EURO/Day"), std::string::npos);
 }
 
@@ -118,55 +118,55 @@ TEST(InraReport, TextShowsFeedNamesAndTheExportTheirCodes) {
 // "VITA" as 0.005 per kg DM (upper limit 0.06); one ratio, one feed row, one group.
 SolvedRun handRun() {
   SolvedRun r;
-  r.NYMSAY = 2;
-  r.AYMADLAR = {"F001", "F002"};
-  r.AYMFIAT = {0.20, 0.30};
-  r.NKMPOS = 0;
-  r.AMALIYET = {0.20, 0.30, 0, 0, 0, 0, 0};
-  r.ATEMEL = {1, 4, 5, 6, 7};
-  r.ATEMELDEG = {10.0, 0, 0, 0, 0};
-  r.ATEMELMAL = {0.20, 0, 0, 0, 0};
+  r.feedCount2 = 2;
+  r.feedKeys = {"F001", "F002"};
+  r.feedPrices = {0.20, 0.30};
+  r.dryMatterPosition = 0;
+  r.columnCosts = {0.20, 0.30, 0, 0, 0, 0, 0};
+  r.basisColumns = {1, 4, 5, 6, 7};
+  r.basisValues = {10.0, 0, 0, 0, 0};
+  r.basisCosts = {0.20, 0, 0, 0, 0};
   r.feedReducedCosts = {0.0, 0.1};
   // Multipliers given by hand (minus the duals, per unit of the model's rows: CP held
   // divided by 100, VITA by 1000).
   r.ASIMPLEKS = {-0.25, 0.5, 0.0, -0.125, 0.0};
-  r.AKISITADLAR = {"CP", "VITA", "CP/VITA", "F001", "Roughage Act."};
-  r.AKISITTIP = {"Lower", "Upper", "Lower", "Lower", "Upper"};
-  r.AKISITLIM2.fixed = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-  r.AKISITLIM2.lower = {0.15, std::nullopt, 0.1, 0.0, std::nullopt};
-  r.AKISITLIM2.upper = {std::nullopt, 0.06, std::nullopt, std::nullopt, 12.0};
-  r.NBMSATIR = 2;
+  r.constraintNames = {"CP", "VITA", "CP/VITA", "F001", "Roughage Act."};
+  r.constraintTypes = {"Lower", "Upper", "Lower", "Lower", "Upper"};
+  r.constraintLimits.fixed = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  r.constraintLimits.lower = {0.15, std::nullopt, 0.1, 0.0, std::nullopt};
+  r.constraintLimits.upper = {std::nullopt, 0.06, std::nullopt, std::nullopt, 12.0};
+  r.nutrientRowCount = 2;
   r.numeratorRow = {1};
   r.denominatorRow = {2};
-  r.ABMMAT = {{0.18, 0.10}, {0.005, 0.0}};
-  r.AGRPADLAR = {"Roughage Act."};
-  r.AGRPMAT = {{1, 0}};
+  r.nutrientRowsMatrix = {{0.18, 0.10}, {0.005, 0.0}};
+  r.groupReportNames = {"Roughage Act."};
+  r.groupMembership = {{1, 0}};
   r._LOPTI = true;
   return r;
 }
 
 TEST(InraReport, LimitationTablesInTheTypedUnits) {
   ReportContext c = inraContext(true, false);
-  c.RF_SECYM = c.RF_SECMYM = false;
-  c.G_BMADLAR = {"CP", "VITA"};
-  c.G_BMBIRIM = {"g", "IU"};
+  c.showSelectedFeeds = c.showUnselectedFeeds = false;
+  c.nutrientNames = {"CP", "VITA"};
+  c.nutrientUnits = {"g", "IU"};
   const std::string text = detailReportText(handRun(), c);
   const auto& t = reportTables();
-  ASSERT_EQ(t.G_HR_BMLIM.size(), 2u);
+  ASSERT_EQ(t.nutrientLimitRows.size(), 2u);
   // The shadow prices per unit of the typed limits: 0.25 / 100 and -0.5 / 1000.
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"CP,g", "Lower", "15.000", "180.000", "0.003"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"VITA,IU", "Upper", "60.000", "50.000", "-0.001"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[0]), (Row{"CP,g", "Lower", "15.000", "180.000", "0.003"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[1]), (Row{"VITA,IU", "Upper", "60.000", "50.000", "-0.001"}));
   // The ratio on the typed values: 180 / 50.
-  ASSERT_EQ(t.G_HR_BMOLIM.size(), 1u);
-  EXPECT_EQ(trimmed(t.G_HR_BMOLIM[0]), (Row{"CP/VITA", "Lower", "0.100", "3.600", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]), (Row{"Limit", "Limit", "Required", "Calculated", "Shadow***"}));
+  ASSERT_EQ(t.ratioLimitRows.size(), 1u);
+  EXPECT_EQ(trimmed(t.ratioLimitRows[0]), (Row{"CP/VITA", "Lower", "0.100", "3.600", "0.000"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitCaptions[0]), (Row{"Limit", "Limit", "Required", "Calculated", "Shadow***"}));
   for (const char* item : {"Nutrien(s):", "Nutrient Ratio(s):", "Feed Ingredient(s):",
                            "Feed Ingredient Group(s):",
                            "***The change in formula cost for one unit change in nutrient limit value."})
     EXPECT_NE(text.find(item), std::string::npos) << item;
   // The feed table: the name cell in the text, the code in the export.
-  ASSERT_EQ(t.G_HR_YMLIM.size(), 1u);
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"F001", "Lower", "0.000", "10.000", "0.125"}));
+  ASSERT_EQ(t.feedLimitRows.size(), 1u);
+  EXPECT_EQ(trimmed(t.feedLimitRows[0]), (Row{"F001", "Lower", "0.000", "10.000", "0.125"}));
   EXPECT_NE(text.find("F001-Grass hay"), std::string::npos);
 }
 
@@ -174,16 +174,16 @@ TEST(InraReport, LimitationTablesInTheTypedUnits) {
 TEST(InraReport, ShadowPricesDoNotDependOnTheTablesShown) {
   ReportContext all = inraContext(true, false);
   detailReportText(handRun(), all);
-  const auto ratios = reportTables().G_HR_BMOLIM;
-  const auto feeds = reportTables().G_HR_YMLIM;
-  const auto groups = reportTables().G_HR_GRPLIM;
+  const auto ratios = reportTables().ratioLimitRows;
+  const auto feeds = reportTables().feedLimitRows;
+  const auto groups = reportTables().groupLimitRows;
   ReportContext some = all;
-  some.RF_BMLIM = false;
+  some.showNutrientLimits = false;
   detailReportText(handRun(), some);
-  EXPECT_TRUE(reportTables().G_HR_BMLIM.empty());
-  EXPECT_EQ(reportTables().G_HR_BMOLIM, ratios);
-  EXPECT_EQ(reportTables().G_HR_YMLIM, feeds);
-  EXPECT_EQ(reportTables().G_HR_GRPLIM, groups);
+  EXPECT_TRUE(reportTables().nutrientLimitRows.empty());
+  EXPECT_EQ(reportTables().ratioLimitRows, ratios);
+  EXPECT_EQ(reportTables().feedLimitRows, feeds);
+  EXPECT_EQ(reportTables().groupLimitRows, groups);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(trimmed(groups[0]), (Row{"Roughage Act.", "Upper", "12.000", "10.000", "0.000"}));
 }
@@ -192,34 +192,34 @@ TEST(InraReport, ShadowPricesDoNotDependOnTheTablesShown) {
 TEST(InraReport, WithoutAnOptimumMissedLimitsAreMarked) {
   SolvedRun run = handRun();
   run._LOPTI = false;
-  run.AKISITLIM2.lower[0] = 1.9;  // 190 asked, 180 supplied
+  run.constraintLimits.lower[0] = 1.9;  // 190 asked, 180 supplied
   ReportContext c = inraContext(true, false);
-  c.G_BMADLAR = {"CP", "VITA"};
-  c.G_BMBIRIM = {"g", "IU"};
+  c.nutrientNames = {"CP", "VITA"};
+  c.nutrientUnits = {"g", "IU"};
   detailReportText(run, c);
   const auto& t = reportTables();
-  EXPECT_EQ(rt::Left(t.G_HR_BMLIM[0][0], 7), "      *");
-  EXPECT_EQ(rt::Left(t.G_HR_BMLIM[1][0], 7), rt::Space(7));
+  EXPECT_EQ(rt::Left(t.nutrientLimitRows[0][0], 7), "      *");
+  EXPECT_EQ(rt::Left(t.nutrientLimitRows[1][0], 7), rt::Space(7));
 }
 
 // The summary of a run without an optimum says so, lists no feed and sets the cost text.
 TEST(InraReport, SummaryWithoutAnOptimumSaysSo) {
-  reportTables().G_HR_MALDURUM = "Daily Cost = 9.999 per Animal EURO/Day";  // an older report
+  reportTables().costStatusText = "Daily Cost = 9.999 per Animal EURO/Day";  // an older report
   const std::string text = summaryReportText(solvedInra(true), inraContext(true, true));
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
   EXPECT_EQ(text.find("F001-Grass hay"), std::string::npos);
-  EXPECT_EQ(reportTables().G_HR_MALDURUM, "No optimum solution: no daily cost.");
-  const auto& rows = reportTables().G_HR_SECYM;
+  EXPECT_EQ(reportTables().costStatusText, "No optimum solution: no daily cost.");
+  const auto& rows = reportTables().selectedFeedRows;
   for (const auto& row : rows) EXPECT_EQ(rt::Left(row[0], 2) == "F0", false);
 }
 
 TEST(InraReport, SummaryWithAnOptimumSetsTheCostText) {
-  reportTables().G_HR_MALDURUM.clear();
+  reportTables().costStatusText.clear();
   const std::string text = summaryReportText(solvedInra(false), inraContext(true, true));
-  EXPECT_EQ(reportTables().G_HR_MALDURUM.find("Daily Cost = "), 0u);
+  EXPECT_EQ(reportTables().costStatusText.find("Daily Cost = "), 0u);
   EXPECT_NE(text.find(" HB EURO/Day"), std::string::npos);
   EXPECT_NE(text.find("§ ANIMAL DEFINATION: "), std::string::npos);
-  const auto& rows = reportTables().G_HR_SECYM;
+  const auto& rows = reportTables().selectedFeedRows;
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rt::AllTrim(rows.front()[0]), "ROUGHAGES:");
   EXPECT_EQ(rt::Left(rows.back()[0], 7), "TOTAL (");

@@ -40,7 +40,7 @@ class InraRun : public ::testing::Test {
   void TearDown() override { problem().reset(); }
 
   static const std::string& feedCell(int feed, int cell) {
-    return problem().G_YMGIR[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
+    return problem().feedEntry[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
   }
 
   ScriptedPrompter prompter_;
@@ -75,7 +75,7 @@ TEST(InraIntake, NutrientCodesAreHeldScaled) {
   for (const auto& c : cases) contents.push_back(c.typed);
   addFeed(p, {"F1", 1.0, contents});
   addFeed(p, {"F2", 1.0, contents});
-  const ProblemIntake in = SINDIZOLUSUMU(p, *OptimizerProfile::inra().model.scaling);
+  const ProblemIntake in = buildProblemIntake(p, *OptimizerProfile::inra().model.scaling);
   ASSERT_EQ(in.input.nutrients.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
@@ -104,17 +104,17 @@ TEST(InraIntake, DmiGetsItsDefaultLimits) {
 TEST(InraIntake, FeedLimitsAndCostsInDryMatter) {
   ScriptedPrompter quiet;
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kAirDry;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kAirDry;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "UFL", {}, 10.0, {});
   addFeed(p, {"F1", 0.20, {40, 0.9}});
   addFeed(p, {"F2", 0.30, {75, 1.0}});
-  p.G_YMGIR[0][feed2::UPPER] = num(10);
-  p.G_YMGIR[1][feed2::LOWER] = num(2);
-  ProblemIntake in = SINDIZOLUSUMU(p, NutrientProfile::inra());
-  ASSERT_TRUE(FIATSIZYEM(in, OptimizerProfile::inra().priceMessage));
-  ASSERT_TRUE(KMOKONTROL(in, OptimizerProfile::inra().dryMatterMessage));
+  p.feedEntry[0][feed2::UPPER] = num(10);
+  p.feedEntry[1][feed2::LOWER] = num(2);
+  ProblemIntake in = buildProblemIntake(p, NutrientProfile::inra());
+  ASSERT_TRUE(unpricedFeed(in, OptimizerProfile::inra().priceMessage));
+  ASSERT_TRUE(refuseWithoutDryMatter(in, OptimizerProfile::inra().dryMatterMessage));
   EXPECT_EQ(in.input.feeds[0].limits, (Limits{std::nullopt, 0.0, 4.0}));
   EXPECT_EQ(in.input.feeds[1].limits, (Limits{std::nullopt, 1.5, std::nullopt}));
   EXPECT_DOUBLE_EQ(in.input.feeds[0].cost, 0.50);
@@ -133,13 +133,13 @@ TEST_F(InraRun, UnpricedFeedsLeaveTheRunWhichNeedsTwo) {
     problem() = testing::inraRation();
     addInraFeed(problem(), "F004", "Maize", 0.25, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
     addInraFeed(problem(), "F005", "Wheat", 0.26, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
-    for (int f = 0; f < c.unpriced; ++f) problem().G_YMGIR[static_cast<std::size_t>(f)][feed2::PRICE] = B;
+    for (int f = 0; f < c.unpriced; ++f) problem().feedEntry[static_cast<std::size_t>(f)][feed2::PRICE] = B;
     ScriptedPrompter prompter;
     InraOptimizer run(true);
     EXPECT_EQ(run.RESULT(), c.result);
     const auto m = prompter.messages();
     EXPECT_EQ(std::count(m.begin(), m.end(), OptimizerProfile::inra().priceMessage), 1 - c.result);
-    if (c.result == 1) EXPECT_EQ(publishedTables().G_YMSONUC.size(), 2u);
+    if (c.result == 1) EXPECT_EQ(publishedTables().feedResult.size(), 2u);
   }
 }
 
@@ -151,12 +151,12 @@ TEST_F(InraRun, MessagesOfTheChecksAreTheInraOnes) {
     int result;
   };
   const Case cases[] = {
-      {"no DM nutrient", [](problem::ActiveProblem& p) { p.G_BMADLAR[0] = "XDM"; },
+      {"no DM nutrient", [](problem::ActiveProblem& p) { p.nutrientNames[0] = "XDM"; },
        OptimizerProfile::inra().dryMatterMessage, 1},
       {"no nutrient limit",
        [](problem::ActiveProblem& p) {
-         p.G_BMADLAR[1] = "DMX";  // no "DMI" defaults either
-         for (auto& row : p.G_BMGIR) row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = B;
+         p.nutrientNames[1] = "DMX";  // no "DMI" defaults either
+         for (auto& row : p.nutrientEntry) row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = B;
        },
        OptimizerProfile::inra().noLimitMessage, 0},
       {"a ratio on a nutrient the problem lacks",
@@ -179,26 +179,26 @@ TEST_F(InraRun, MessagesOfTheChecksAreTheInraOnes) {
 // "WATER" is summed from the matrix like any nutrient.
 TEST_F(InraRun, SupplyIsReportedInTheTypedUnitsAndWaterIsSummed) {
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem().optimumState, "E");
   const PublishedTables& t = publishedTables();
-  ASSERT_EQ(t.G_YMSONUC.size(), 3u);
+  ASSERT_EQ(t.feedResult.size(), 3u);
   std::vector<double> x;
-  for (const auto& row : t.G_YMSONUC) x.push_back(rt::Val(row[0]));
+  for (const auto& row : t.feedResult) x.push_back(rt::Val(row[0]));
   EXPECT_NEAR(x[0] + x[1] + x[2], 20.0, 1e-3);
-  ASSERT_EQ(t.G_BMSONUC.size(), 8u);
-  const auto supply = [&](std::size_t n) { return rt::Val(t.G_BMSONUC[n][0]); };
+  ASSERT_EQ(t.nutrientResult.size(), 8u);
+  const auto supply = [&](std::size_t n) { return rt::Val(t.nutrientResult[n][0]); };
   EXPECT_NEAR(supply(3), 1800.0, 0.01);                                    // PDI, g
   EXPECT_NEAR(supply(4), 20000 * x[0] + 1000 * x[1], 0.5 + 21000 * 5e-4);  // VITA, IU
   EXPECT_NEAR(supply(7), 10 * x[0] + 12 * x[1] + 11 * x[2], 0.02);         // WATER
-  EXPECT_EQ(t.G_BMSONUC[7][1], B);
+  EXPECT_EQ(t.nutrientResult[7][1], B);
 }
 
 // A feed that costs exactly 1.0 per kg DM in the ration does not hide the optimum.
 TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   problem::ActiveProblem& p = problem();
   p = problem::ActiveProblem();
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", 10.0, {}, {});
   addNutrient(p, "UFL", {}, 8.0, {});
@@ -209,7 +209,7 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   EXPECT_TRUE(run._LOPTI);
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(7.5));
   EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(2.5));
-  EXPECT_DOUBLE_EQ(p.G_COZMAL, 12.5);
+  EXPECT_DOUBLE_EQ(p.solveCost, 12.5);
 }
 
 // Shares are taken of the unrounded amounts over the unrounded total: 6.0004 and 3.0004 kg are
@@ -218,29 +218,29 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
 TEST_F(InraRun, SharesOfTheUnroundedAmountsAddUpTo100) {
   problem::ActiveProblem& p = problem();
   p = problem::ActiveProblem();
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", {}, {}, {});
-  p.G_BMGIR[1][nutrient2::FIXED] = "     9.0008";
+  p.nutrientEntry[1][nutrient2::FIXED] = "     9.0008";
   addInraFeed(p, "F1", "A", 0.5, {90, 1});
   addInraFeed(p, "F2", "B", 0.6, {90, 1});
-  p.G_YMGIR[0][feed2::FIXED] = "     6.0004";
+  p.feedEntry[0][feed2::FIXED] = "     6.0004";
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(6.0));
   EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(3.0));
   EXPECT_EQ(feedCell(0, feed2::DM_PERCENT), num(66.67, 2));
   EXPECT_EQ(feedCell(1, feed2::DM_PERCENT), num(33.33, 2));
-  EXPECT_DOUBLE_EQ(p.G_YUZDETOP, 100.0);
-  EXPECT_DOUBLE_EQ(p.G_ACOZTOP, 9.001);
+  EXPECT_DOUBLE_EQ(p.percentTotal2, 100.0);
+  EXPECT_DOUBLE_EQ(p.activeSolutionTotal, 9.001);
 }
 
 TEST_F(InraRun, ASecondSolveKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
   const std::string first = feedCell(0, feed2::SOLUTION);
-  problem().G_YMGIR[0][feed2::PRICE] = num(0.30);  // hay dearer: less of it
+  problem().feedEntry[0][feed2::PRICE] = num(0.30);  // hay dearer: less of it
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_COZSAY, 2);
+  EXPECT_EQ(problem().solutionCount, 2);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), first);
   const double change = rt::Val(feedCell(0, feed2::SOLUTION)) - rt::Val(first);
   EXPECT_LT(change, 0.0);
@@ -248,14 +248,14 @@ TEST_F(InraRun, ASecondSolveKeepsTheFirstAsThePreviousSolution) {
 }
 
 TEST_F(InraRun, StopEndsTheRunWithoutChangingTheProblem) {
-  const auto before = problem().G_YMGIR;
+  const auto before = problem().feedEntry;
   prompter_.stopProgressAfter(1);
   InraOptimizer run(true);
   EXPECT_EQ(run.RESULT(), 0);
   EXPECT_FALSE(run._LOPTI);
-  EXPECT_EQ(problem().G_COZSAY, 0);
-  EXPECT_EQ(problem().G_YMGIR, before);
-  EXPECT_TRUE(publishedTables().G_YMSONUC.empty());
+  EXPECT_EQ(problem().solutionCount, 0);
+  EXPECT_EQ(problem().feedEntry, before);
+  EXPECT_TRUE(publishedTables().feedResult.empty());
   EXPECT_FALSE(shellBusy());
 }
 

@@ -105,12 +105,12 @@ TEST(MaximumPriceAgainstGlpk, LeftOutFeedsShowTheirTrueReducedCostInTheGridAndTh
     problem::ActiveProblem p;
     for (std::size_t j = 0; j < intake.input.feeds.size(); ++j) {
       intake.feedRow.push_back(static_cast<int>(j));
-      p.G_YMGIR.emplace_back(problem::feed2::CELLS, std::string(11, ' '));
+      p.feedEntry.emplace_back(problem::feed2::CELLS, std::string(11, ' '));
     }
     const ResultTables tables = AUTOSOLUTION(p, {intake, model, result, profile});
     // The report: the rows of "b) Unselected Feed Ingredients".
     detailReportText(makeSolvedRun(intake.input, model, form, result), ReportContext{});
-    const auto& unselected = reports::reportTables().G_HR_SECMYM;
+    const auto& unselected = reports::reportTables().unselectedFeedRows;
 
     for (int j = 0; j < model.feedCount; ++j) {
       const auto J = static_cast<std::size_t>(j);
@@ -125,8 +125,8 @@ TEST(MaximumPriceAgainstGlpk, LeftOutFeedsShowTheirTrueReducedCostInTheGridAndTh
       ++compared;
       const double perKgAsFed = glpk.columnDual[J] * feed.dryMatterPercent / 100.0;
       const double maxPrice = feed.price - perKgAsFed;
-      expectPriceCell(tables.AYMSONUC[J][3], maxPrice, feed.key + " in the grid");
-      EXPECT_TRUE(rt::IsBlank(tables.AYMSONUC[J][0])) << feed.key << " has no amount";
+      expectPriceCell(tables.feedResults[J][3], maxPrice, feed.key + " in the grid");
+      EXPECT_TRUE(rt::IsBlank(tables.feedResults[J][0])) << feed.key << " has no amount";
       bool listed = false;
       for (const reports::Cells& row : unselected) {
         if (rt::AllTrim(row[0]) != feed.key) continue;

@@ -43,7 +43,7 @@ class OptimizerRun : public ::testing::Test {
 
   static problem::ActiveProblem& problem() { return problem::activeProblem(); }
   static const std::string& feedCell(int feed, int cell) {
-    return problem().G_YMGIR[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
+    return problem().feedEntry[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
   }
 
   ScriptedPrompter prompter_;
@@ -53,11 +53,11 @@ using Table = std::vector<ResultRow>;
 
 TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem().optimumState, "E");
   EXPECT_FALSE(shellBusy());
 
   const PublishedTables& t = publishedTables();
-  EXPECT_EQ(t.G_YMSONUC, (Table{{num(10), num(50, 2), num(11.111), B},
+  EXPECT_EQ(t.feedResult, (Table{{num(10), num(50, 2), num(11.111), B},
                                 {num(8), num(40, 2), num(9.091), B},
                                 {num(2), num(10, 2), num(2.247), B},
                                 {B, B, B, num(0.121)}}));  // 0.18 - 0.0658 / 100 x 90
@@ -67,15 +67,15 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   // u + 0.10v + 1.2w = 0.30, u + 0.12v + 2w = 0.50, u + 0.50v + 2w = 1.00 (Hay, Barley,
   // Soybean meal), so v = 1.3158 per 100 g of CP, w = 0.2171 per Mcal and u = -0.0921 per kg
   // DM (a kg more of intake lets cheaper energy in).
-  EXPECT_EQ(t.G_BMSONUC, (Table{{num(89.090), B},
+  EXPECT_EQ(t.nutrientResult, (Table{{num(89.090), B},
                                 {num(20), num(-0.092)},
                                 {num(296), num(0.013)},
                                 {num(32), num(0.217)},
                                 {num(11.4), B},
                                 {num(32), num(0)}}));
   // CP/NEL 296 / 32; "ca"/"cp" 11.4 / 296; ZN/CP keeps its place, blank.
-  EXPECT_EQ(t.G_BMOSONUC, (Table{{num(9.25), B}, {num(0.039), num(0)}, {B, B}}));
-  EXPECT_EQ(t.G_GRPSONUC, (Table{{num(10), num(0)}, {num(10), B}}));
+  EXPECT_EQ(t.ratioResult, (Table{{num(9.25), B}, {num(0.039), num(0)}, {B, B}}));
+  EXPECT_EQ(t.groupResult, (Table{{num(10), num(0)}, {num(10), B}}));
 
   // The same results in the problem's rows.
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
@@ -83,22 +83,22 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_EQ(feedCell(0, feed2::AS_FED), num(11.111));
   EXPECT_EQ(feedCell(3, feed2::SOLUTION), B);
   EXPECT_EQ(feedCell(3, feed2::MAX_PRICE), num(0.121));
-  EXPECT_EQ(problem().G_BMGIR[2][nutrient2::SOLUTION], num(296));
-  EXPECT_EQ(problem().G_BMGIR[3][nutrient2::SHADOW], num(0.217));  // the first of NEL's two rows
-  EXPECT_EQ(problem().G_BMOGIR[0][ratio2::SOLUTION], num(9.25));
-  EXPECT_EQ(problem().G_BMOGIR[2][ratio2::SOLUTION], B);
-  EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], num(10));
-  EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], num(50, 2));
+  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::SOLUTION], num(296));
+  EXPECT_EQ(problem().nutrientEntry[3][nutrient2::SHADOW], num(0.217));  // the first of NEL's two rows
+  EXPECT_EQ(problem().ratioEntry[0][ratio2::SOLUTION], num(9.25));
+  EXPECT_EQ(problem().ratioEntry[2][ratio2::SOLUTION], B);
+  EXPECT_EQ(problem().groupEntry[0][grp::SOLUTION], num(10));
+  EXPECT_EQ(problem().groupEntry[0][grp::DMI_PERCENT], num(50, 2));
 
-  EXPECT_EQ(problem().G_COZSAY, 1);
-  EXPECT_DOUBLE_EQ(problem().G_COZMAL, 9.0);
-  EXPECT_DOUBLE_EQ(problem().G_ACOZTOP, 20.0);
+  EXPECT_EQ(problem().solutionCount, 1);
+  EXPECT_DOUBLE_EQ(problem().solveCost, 9.0);
+  EXPECT_DOUBLE_EQ(problem().activeSolutionTotal, 20.0);
   EXPECT_DOUBLE_EQ(problem().G_GVERTOP, 22.449);
-  EXPECT_DOUBLE_EQ(problem().G_YUZDETOP, 100.0);
-  EXPECT_DOUBLE_EQ(problem().G_KABAYUZDE, 50.0);
-  EXPECT_DOUBLE_EQ(problem().G_KESIFYUZDE, 50.0);
-  EXPECT_TRUE(problem().G_PRMDEG && problem().G_YMDEG && problem().G_BMDEG &&
-              problem().G_BMODEG && problem().G_GRPDEG);
+  EXPECT_DOUBLE_EQ(problem().percentTotal2, 100.0);
+  EXPECT_DOUBLE_EQ(problem().roughagePercent, 50.0);
+  EXPECT_DOUBLE_EQ(problem().concentratePercent, 50.0);
+  EXPECT_TRUE(problem().parametersChanged && problem().feedChanged && problem().nutrientChanged &&
+              problem().ratioChanged && problem().groupChanged);
 
   // The progress window, and the warning about the ratio on a nutrient the problem lacks.
   ASSERT_FALSE(prompter_.shown().empty());
@@ -110,33 +110,33 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
 
 TEST_F(OptimizerRun, SecondRunKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().G_YMGIR[0][feed2::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
+  problem().feedEntry[0][feed2::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_COZSAY, 2);
-  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
-  EXPECT_DOUBLE_EQ(problem().G_OCOZTOP, 20.0);
+  EXPECT_EQ(problem().solutionCount, 2);
+  EXPECT_DOUBLE_EQ(problem().optimalSolutionCost, 9.0);
+  EXPECT_DOUBLE_EQ(problem().optimalSolutionTotal, 20.0);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
   EXPECT_EQ(feedCell(3, feed2::PREVIOUS), B);
   const double hay = rt::Val(feedCell(0, feed2::SOLUTION));
   EXPECT_LT(hay, 10.0);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(hay - 10));
-  EXPECT_EQ(problem().G_BMGIR[2][nutrient2::PREVIOUS], num(296));
+  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::PREVIOUS], num(296));
 }
 
 TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().G_YMGIR[0][feed2::PRICE] = num(0.45);  // a second ration, with a previous one
+  problem().feedEntry[0][feed2::PRICE] = num(0.45);  // a second ration, with a previous one
   ASSERT_EQ(runLeastCost(true), 1);
   const problem::ActiveProblem before = problem();
   const std::size_t seen = prompter_.messages().size();
   // NEL at least 45 from 20 kg DM of feeds with at most 2.0 each: no feasible ration.
-  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);
-  problem().G_BMGIR[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);
+  problem().nutrientEntry[3][nutrient2::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
   const PublishedTables& t = publishedTables();
-  ASSERT_EQ(t.G_YMSONUC.size(), 4u);
-  for (const auto* table : {&t.G_YMSONUC, &t.G_BMSONUC, &t.G_BMOSONUC, &t.G_GRPSONUC})
+  ASSERT_EQ(t.feedResult.size(), 4u);
+  for (const auto* table : {&t.feedResult, &t.nutrientResult, &t.ratioResult, &t.groupResult})
     for (const auto& row : *table)
       for (const auto& cell : row) EXPECT_EQ(cell, B);
   for (int f = 0; f < 4; ++f)
@@ -145,19 +145,19 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
   // The previous solution and the differences stay as the last ration left them.
   for (int f = 0; f < 4; ++f)
     for (int c : {feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED_CHANGE, feed2::AVAILABLE_CHANGE})
-      EXPECT_EQ(feedCell(f, c), before.G_YMGIR[f][c]) << f << " " << c;
+      EXPECT_EQ(feedCell(f, c), before.feedEntry[f][c]) << f << " " << c;
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
-  for (std::size_t n = 0; n < problem().G_BMGIR.size(); ++n) {
-    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::SOLUTION], B);
-    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::PREVIOUS], before.G_BMGIR[n][nutrient2::PREVIOUS]);
-    EXPECT_EQ(problem().G_BMGIR[n][nutrient2::PREVIOUS_CHANGE], before.G_BMGIR[n][nutrient2::PREVIOUS_CHANGE]);
+  for (std::size_t n = 0; n < problem().nutrientEntry.size(); ++n) {
+    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::SOLUTION], B);
+    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::PREVIOUS], before.nutrientEntry[n][nutrient2::PREVIOUS]);
+    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::PREVIOUS_CHANGE], before.nutrientEntry[n][nutrient2::PREVIOUS_CHANGE]);
   }
-  EXPECT_EQ(problem().G_GRPGIR[0][grp::DMI_PERCENT], B);
-  EXPECT_EQ(problem().G_GRPGIR[0][grp::PREVIOUS], before.G_GRPGIR[0][grp::PREVIOUS]);
-  EXPECT_EQ(problem().G_COZMAL, 0.0);
-  EXPECT_EQ(problem().G_ACOZTOP, 0.0);
-  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
-  EXPECT_DOUBLE_EQ(problem().G_OCOZTOP, 20.0);
+  EXPECT_EQ(problem().groupEntry[0][grp::DMI_PERCENT], B);
+  EXPECT_EQ(problem().groupEntry[0][grp::PREVIOUS], before.groupEntry[0][grp::PREVIOUS]);
+  EXPECT_EQ(problem().solveCost, 0.0);
+  EXPECT_EQ(problem().activeSolutionTotal, 0.0);
+  EXPECT_DOUBLE_EQ(problem().optimalSolutionCost, 9.0);
+  EXPECT_DOUBLE_EQ(problem().optimalSolutionTotal, 20.0);
   // The box says so and names the limit that fails, with what was asked and reached.
   std::string box;
   for (std::size_t m = seen; m < prompter_.messages().size(); ++m)
@@ -168,37 +168,37 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
 
   // The next ration keeps the previous solution (the cells it replaces held none) and takes
   // its change against it.
-  problem().G_BMGIR[3][nutrient2::LOWER] = num(32);
+  problem().nutrientEntry[3][nutrient2::LOWER] = num(32);
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem().optimumState, "E");
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(rt::Val(feedCell(0, feed2::SOLUTION)) - 10));
-  EXPECT_DOUBLE_EQ(problem().G_OCOZMAL, 9.0);
+  EXPECT_DOUBLE_EQ(problem().optimalSolutionCost, 9.0);
 }
 
 TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
   // CA between 1 and 11: the ration of 11.4 must give up Hay, and the upper limit binds.
-  problem().G_BMGIR[4][nutrient2::LOWER] = num(1);
-  problem().G_BMGIR[4][nutrient2::UPPER] = num(11);
+  problem().nutrientEntry[4][nutrient2::LOWER] = num(1);
+  problem().nutrientEntry[4][nutrient2::UPPER] = num(11);
   ASSERT_EQ(runLeastCost(true), 1);
   const PublishedTables& t = publishedTables();
   // The rows of the problem's nutrients, then the extra at-most rows of NEL and CA.
-  ASSERT_EQ(t.G_BMSONUC.size(), 7u);
-  const std::string& upper = t.G_BMSONUC[6][1];
+  ASSERT_EQ(t.nutrientResult.size(), 7u);
+  const std::string& upper = t.nutrientResult[6][1];
   EXPECT_LT(rt::Val(upper), 0.0) << "an upper limit that binds saves money: " << upper;
-  EXPECT_EQ(t.G_BMSONUC[4][1], upper);
-  EXPECT_EQ(problem().G_BMGIR[4][nutrient2::SHADOW], upper);
-  EXPECT_EQ(problem().G_BMGIR[4][nutrient2::SOLUTION], num(11));
+  EXPECT_EQ(t.nutrientResult[4][1], upper);
+  EXPECT_EQ(problem().nutrientEntry[4][nutrient2::SHADOW], upper);
+  EXPECT_EQ(problem().nutrientEntry[4][nutrient2::SOLUTION], num(11));
   // NEL's lower limit binds: its own price stays.
-  EXPECT_GT(rt::Val(t.G_BMSONUC[3][1]), 0.0);
-  EXPECT_EQ(t.G_BMSONUC[5][1], num(0));
+  EXPECT_GT(rt::Val(t.nutrientResult[3][1]), 0.0);
+  EXPECT_EQ(t.nutrientResult[5][1], num(0));
 }
 
 TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
-  problem().G_YMGIR[1][feed2::PRICE] = rt::PadL("abc", 11);
-  problem().G_BMGIR[2][nutrient2::LOWER] = rt::PadL("1,5", 11);
+  problem().feedEntry[1][feed2::PRICE] = rt::PadL("abc", 11);
+  problem().nutrientEntry[2][nutrient2::LOWER] = rt::PadL("1,5", 11);
   EXPECT_EQ(runLeastCost(true), 0);
-  EXPECT_EQ(problem().G_COZSAY, 0);
+  EXPECT_EQ(problem().solutionCount, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
   const std::string box = prompter_.messages()[0];
   EXPECT_NE(box.find("Feed ingredient \"Barley\": the price reads \"abc\""), std::string::npos) << box;
@@ -208,13 +208,13 @@ TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
 
 TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
   // Without "DMI" nothing bounds the ration, and a feed of negative price pays for itself.
-  problem().G_BMADLAR[1] = "DMX";
-  problem().G_BMGIR[1][nutrient2::FIXED] = B;
-  problem().G_YMGIR[3][feed2::PRICE] = num(-0.5);
-  problem().G_BMGIR[3][nutrient2::UPPER] = B;
-  problem().G_GRPGIR[0][grp::UPPER] = B;
+  problem().nutrientNames[1] = "DMX";
+  problem().nutrientEntry[1][nutrient2::FIXED] = B;
+  problem().feedEntry[3][feed2::PRICE] = num(-0.5);
+  problem().nutrientEntry[3][nutrient2::UPPER] = B;
+  problem().groupEntry[0][grp::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
   EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
                       "Unbounded solution..."),
             prompter_.messages().end());
@@ -222,18 +222,18 @@ TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
 }
 
 TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
-  publishedTables().G_YMSONUC = {{"earlier"}};
-  const auto before = problem().G_YMGIR;
+  publishedTables().feedResult = {{"earlier"}};
+  const auto before = problem().feedEntry;
   prompter_.stopProgressAfter(1);  // pressed once the counter showed its first count
   FENQ_OPTIMIZER run(true);
   EXPECT_EQ(prompter_.progressSteps(), 1);
   EXPECT_EQ(run.RESULT(), 0);
   EXPECT_FALSE(run._LOPTI);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
-  EXPECT_EQ(problem().G_COZSAY, 0);
-  EXPECT_EQ(problem().G_YMGIR, before);
-  EXPECT_EQ(publishedTables().G_YMSONUC, (Table{{"earlier"}}));
-  EXPECT_FALSE(problem().G_YMDEG);
+  EXPECT_EQ(problem().optimumState, "H");
+  EXPECT_EQ(problem().solutionCount, 0);
+  EXPECT_EQ(problem().feedEntry, before);
+  EXPECT_EQ(publishedTables().feedResult, (Table{{"earlier"}}));
+  EXPECT_FALSE(problem().feedChanged);
   EXPECT_FALSE(shellBusy());
 }
 
@@ -246,44 +246,44 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   ASSERT_FALSE(rt::IsBlank(feedCell(0, feed2::SOLUTION)));
   const std::string previous = feedCell(0, feed2::PREVIOUS);
   const std::string change = feedCell(0, feed2::PREVIOUS_CHANGE);
-  problem().G_YMSTOKVY = {true, false, false, false};
+  problem().feedInStock = {true, false, false, false};
   EXPECT_EQ(runLeastCost(true), 0);
   EXPECT_TRUE(runHasOutcome(0));
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
   EXPECT_FALSE(problem::solutionStale(problem()));
-  for (std::size_t f = 0; f < problem().G_YMGIR.size(); ++f) {
+  for (std::size_t f = 0; f < problem().feedEntry.size(); ++f) {
     for (int c : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) {
       EXPECT_EQ(feedCell(static_cast<int>(f), c), B) << f << " " << c;
     }
   }
-  for (const problem::Row& row : problem().G_BMGIR) {
+  for (const problem::Row& row : problem().nutrientEntry) {
     EXPECT_EQ(row[nutrient2::SOLUTION], B);
     EXPECT_EQ(row[nutrient2::SHADOW], B);
   }
-  EXPECT_EQ(problem().G_GRPGIR[0][grp::SOLUTION], B);
+  EXPECT_EQ(problem().groupEntry[0][grp::SOLUTION], B);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), change);
-  EXPECT_EQ(problem().G_COZMAL, 0.0);
-  EXPECT_EQ(problem().G_ACOZTOP, 0.0);
-  EXPECT_EQ(problem().G_COZSAY, 2) << "a refused run is no optimisation";
+  EXPECT_EQ(problem().solveCost, 0.0);
+  EXPECT_EQ(problem().activeSolutionTotal, 0.0);
+  EXPECT_EQ(problem().solutionCount, 2) << "a refused run is no optimisation";
   const PublishedTables& t = publishedTables();
-  EXPECT_EQ(t.G_BMSONUC, Table(problem().G_BMGIR.size(), ResultRow{B, B}));
-  EXPECT_EQ(t.G_YMSONUC, Table(problem().G_YMGIR.size(), ResultRow(4, B)));
+  EXPECT_EQ(t.nutrientResult, Table(problem().nutrientEntry.size(), ResultRow{B, B}));
+  EXPECT_EQ(t.feedResult, Table(problem().feedEntry.size(), ResultRow(4, B)));
   // The next ration takes its changes against the previous ration kept.
-  problem().G_YMSTOKVY = {true, true, true, true};
+  problem().feedInStock = {true, true, true, true};
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_FALSE(runHasOutcome(0));
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
 }
 
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
-  problem().G_YMSTOKVY = {true, false, false, false};
+  problem().feedInStock = {true, false, false, false};
   FENQ_OPTIMIZER run(true);
   EXPECT_EQ(run.RESULT(), 0);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
   for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
-  EXPECT_EQ(problem().G_COZSAY, 0);
+  EXPECT_EQ(problem().solutionCount, 0);
 }
 
 // A limit that rests on a nutrient no feed of the run holds (its column blank, as RDP was in
@@ -308,7 +308,7 @@ TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
     SCOPED_TRACE(c.what);
     problem() = testing::smallRation();
     testing::addNutrient(problem(), "RDP", c.fixed, c.lower, c.upper);
-    problem().G_AKTMAT.back() = c.cells;
+    problem().activeMatrix.back() = c.cells;
     ScriptedPrompter prompts;
     FENQ_OPTIMIZER run(true);
     if (!c.stops) {
@@ -321,7 +321,7 @@ TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
     }
     EXPECT_EQ(run.RESULT(), 0);
     EXPECT_FALSE(run._LOPTI);
-    EXPECT_EQ(problem().G_OPTDURUM, "H");
+    EXPECT_EQ(problem().optimumState, "H");
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_NE(prompts.messages()[0].find("No feed ingredient of the problem contains these nutrients"),
               std::string::npos);
@@ -338,7 +338,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 14, 7, 9);
   // The detail report with its nutrient limitations.
   const AppSettings settingsBefore = settings();
-  settings().G_RF_BMLIM = true;
+  settings().reportNutrientLimits = true;
   struct PutBack {
     const AppSettings& before;
     ~PutBack() { settings() = before; }
@@ -361,15 +361,15 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       problem() = testing::smallRation();
       // IU per kg of dry matter; a floor of 90000 IU a day asks for straw.
       testing::addNutrient(problem(), name, {}, 90000.0, {});
-      problem().G_AKTMAT.back() = {"3000.0000", "1000.0000", "0.0000", "20000.0000"};
+      problem().activeMatrix.back() = {"3000.0000", "1000.0000", "0.0000", "20000.0000"};
       problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
       ScriptedPrompter prompts;
       prompts.modal([](ModalDialog&) { return 1; });  // the detail report
       ASSERT_EQ(runLeastCost(false), 1);
-      EXPECT_EQ(problem().G_OPTDURUM, "E");
+      EXPECT_EQ(problem().optimumState, "E");
       EXPECT_NE(feedCell(3, feed2::SOLUTION), B) << "the vitamin floor takes straw in";
       reports.push_back(words(test::readFile(home.path() / "Dairy.TXT"), name, plain));
-      feeds.push_back(problem().G_YMGIR);
+      feeds.push_back(problem().feedEntry);
       problem().G_DATASRV.reset();
     }
     EXPECT_EQ(feeds[0], feeds[1]);
@@ -395,13 +395,13 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   });
   ASSERT_EQ(runLeastCost(false), 1);
   EXPECT_TRUE(busyDuringDialog);
-  EXPECT_EQ(problem().G_OPTDURUM, "E");
-  EXPECT_EQ(problem().G_COZSAY, 1);
+  EXPECT_EQ(problem().optimumState, "E");
+  EXPECT_EQ(problem().solutionCount, 1);
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
   EXPECT_NE(text.find("Soybean meal"), std::string::npos);
-  EXPECT_TRUE(publishedTables().G_YMSONUC.empty());  // only automatic runs publish
+  EXPECT_TRUE(publishedTables().feedResult.empty());  // only automatic runs publish
   problem().G_DATASRV.reset();
 }
 
@@ -410,11 +410,11 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
   problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);
-  problem().G_BMGIR[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);
+  problem().nutrientEntry[3][nutrient2::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });
   ASSERT_EQ(runLeastCost(false), 1);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
@@ -423,27 +423,27 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
 
 TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
   ASSERT_EQ(runLeastCost(true), 1);
-  ASSERT_EQ(problem().G_OPTDURUM, "E");
-  problem().G_BMGIR[3][nutrient2::LOWER] = num(45);  // no feasible ration any more
-  problem().G_BMGIR[3][nutrient2::UPPER] = B;
+  ASSERT_EQ(problem().optimumState, "E");
+  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);  // no feasible ration any more
+  problem().nutrientEntry[3][nutrient2::UPPER] = B;
   OptimizerProfile failing = OptimizerProfile::standard();
   failing.writeReport = [](const SolvedRun&, const ReportParameters&, std::vector<std::string>,
                            std::optional<std::vector<std::string>>) { return false; };
   prompter_.modal([](ModalDialog&) { return 1; });
   EXPECT_EQ(runLeastCost(false, failing), 0);
   // The problem now holds the run without an optimum: its state must not stay "E".
-  EXPECT_EQ(problem().G_COZSAY, 2);
+  EXPECT_EQ(problem().solutionCount, 2);
   EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
-  EXPECT_EQ(problem().G_OPTDURUM, "H");
+  EXPECT_EQ(problem().optimumState, "H");
 }
 
 TEST_F(OptimizerRun, CancelledReportDialogLeavesTheProblemAsItWas) {
   prompter_.modal([](ModalDialog&) { return 0; });
-  const auto before = problem().G_BMGIR;
+  const auto before = problem().nutrientEntry;
   EXPECT_EQ(runLeastCost(false), 0);
-  EXPECT_EQ(problem().G_OPTDURUM, "");
-  EXPECT_EQ(problem().G_COZSAY, 0);
-  EXPECT_EQ(problem().G_BMGIR, before);
+  EXPECT_EQ(problem().optimumState, "");
+  EXPECT_EQ(problem().solutionCount, 0);
+  EXPECT_EQ(problem().nutrientEntry, before);
 }
 
 // Solve rounds set for the open problem run in place of an automatic run: each of their own runs
@@ -461,8 +461,8 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
     for (int i = 0; i < 2; ++i) {
       ++rounds;
       result = runLeastCost(true);
-      problem().G_BMGIR[2][nutrient2::LOWER] = num(320);
-      raisedCp = rt::Val(problem().G_BMGIR[2][nutrient2::SOLUTION]);
+      problem().nutrientEntry[2][nutrient2::LOWER] = num(320);
+      raisedCp = rt::Val(problem().nutrientEntry[2][nutrient2::SOLUTION]);
     }
     return result;
   });
@@ -470,9 +470,9 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(rounds, 2);
   EXPECT_NEAR(raisedCp, 320, 0.01) << "the second round solved to the raised floor";
-  EXPECT_EQ(problem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem().optimumState, "E");
 
-  problem().G_BMSISTEM = problem::kInraSystem;
+  problem().nutrientSystem = problem::kInraSystem;
   rounds = 0;
   runLeastCost(true);
   EXPECT_EQ(rounds, 0);

@@ -20,7 +20,7 @@ const NutrientProfile& standard() { return NutrientProfile::standard(); }
 
 TEST(ProblemIntake, CellsBecomeModelNumbers) {
   problem::ActiveProblem p;
-  p.G_GIRMOD = problem::kAirDry;
+  p.entryMode = problem::kAirDry;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", {}, {}, {});
   addNutrient(p, "CP", {}, 16.0, {});
@@ -28,12 +28,12 @@ TEST(ProblemIntake, CellsBecomeModelNumbers) {
   addFeed(p, {"Corn", 0.25, {88, 1, 18.5, 5000}});
   addFeed(p, {"Mystery", 0.30, {}});  // no DM cell: its as-fed limits stay as typed
   addFeed(p, {"Blank row", 0.40, {90, 1, 10, 0}});
-  p.G_YMGIR[0][problem::feed2::UPPER] = num(10);
-  p.G_YMGIR[1][problem::feed2::UPPER] = num(10);
-  p.G_YMGIR[1][problem::feed2::FIXED] = num(2);
-  p.G_YMGIR[2][problem::feed2::NAME] = std::string(30, ' ');  // a row without a name takes no part
+  p.feedEntry[0][problem::feed2::UPPER] = num(10);
+  p.feedEntry[1][problem::feed2::UPPER] = num(10);
+  p.feedEntry[1][problem::feed2::FIXED] = num(2);
+  p.feedEntry[2][problem::feed2::NAME] = std::string(30, ' ');  // a row without a name takes no part
 
-  const ProblemIntake in = SINDIZOLUSUMU(p, standard());
+  const ProblemIntake in = buildProblemIntake(p, standard());
   ASSERT_EQ(in.feedCount(), 2);
   EXPECT_EQ(in.feedRow, (std::vector<int>{0, 1}));
   EXPECT_NEAR(*in.input.feeds[0].limits.upper, 8.8, 1e-12);
@@ -50,8 +50,8 @@ TEST(ProblemIntake, CellsBecomeModelNumbers) {
   EXPECT_EQ(in.input.nutrients[0].contents, (std::vector<double>{88.0, 0.0}));
 
   // In dry-matter entry the limits are taken as typed.
-  p.G_GIRMOD = problem::kDryMatter;
-  EXPECT_EQ(SINDIZOLUSUMU(p, standard()).input.feeds[0].limits.upper, 10.0);
+  p.entryMode = problem::kDryMatter;
+  EXPECT_EQ(buildProblemIntake(p, standard()).input.feeds[0].limits.upper, 10.0);
 }
 
 struct CheckCase {
@@ -71,10 +71,10 @@ TEST_P(IntakeChecks, FeedsOutOfStockOrWithoutPriceAreDropped) {
   addNutrient(p, "DM", {}, {}, {});
   for (std::size_t i = 0; i < c.stock.size(); ++i)
     addFeed(p, {"Feed " + std::to_string(i), c.prices[i], {90}, c.stock[i]});
-  ProblemIntake in = SINDIZOLUSUMU(p, standard());
-  EXPECT_EQ(STKKONTROL(in), c.stockPasses) << c.what;
+  ProblemIntake in = buildProblemIntake(p, standard());
+  EXPECT_EQ(refuseOutOfStock(in), c.stockPasses) << c.what;
   if (c.stockPasses) {
-    EXPECT_EQ(FIATSIZYEM(in, OptimizerProfile::standard().priceMessage), c.pricePasses) << c.what;
+    EXPECT_EQ(unpricedFeed(in, OptimizerProfile::standard().priceMessage), c.pricePasses) << c.what;
   }
   EXPECT_EQ(in.feedCount(), c.feedsLeft) << c.what;
   EXPECT_EQ(in.input.nutrients[0].contents.size(), static_cast<std::size_t>(c.feedsLeft));
@@ -103,9 +103,9 @@ TEST(ProblemIntake, FeedCostIsPerKgDryMatterAndWithoutDmPerKgAsFed) {
   addNutrient(p, "DM", {}, {}, {});
   addFeed(p, {"Barley", 2.50, {90}});
   addFeed(p, {"Wet", 1.00, {0}});
-  ProblemIntake in = SINDIZOLUSUMU(p, standard());
+  ProblemIntake in = buildProblemIntake(p, standard());
   // A feed without dry matter would fill the intake for free: the run stops and names it.
-  EXPECT_FALSE(KMOKONTROL(in, "no DM"));
+  EXPECT_FALSE(refuseWithoutDryMatter(in, "no DM"));
   EXPECT_TRUE(in.input.hasDryMatter);
   EXPECT_NEAR(in.input.feeds[0].cost, 2.7777777777, 1e-9);
   EXPECT_EQ(in.input.feeds[0].dryMatterPercent, 90.0);
@@ -113,12 +113,12 @@ TEST(ProblemIntake, FeedCostIsPerKgDryMatterAndWithoutDmPerKgAsFed) {
   EXPECT_NE(prompter.messages()[0].find("missing or zero:\n\nWet\n"), std::string::npos)
       << prompter.messages()[0];
   in.removeFeed(1);
-  EXPECT_TRUE(KMOKONTROL(in, "no DM"));
+  EXPECT_TRUE(refuseWithoutDryMatter(in, "no DM"));
   EXPECT_EQ(prompter.messages().size(), 1u);
 
-  p.G_BMADLAR[0] = "Fd_DM";  // only "DM" itself names the dry-matter row of the run
-  in = SINDIZOLUSUMU(p, standard());
-  EXPECT_TRUE(KMOKONTROL(in, OptimizerProfile::standard().dryMatterMessage));
+  p.nutrientNames[0] = "Fd_DM";  // only "DM" itself names the dry-matter row of the run
+  in = buildProblemIntake(p, standard());
+  EXPECT_TRUE(refuseWithoutDryMatter(in, OptimizerProfile::standard().dryMatterMessage));
   EXPECT_FALSE(in.input.hasDryMatter);
   EXPECT_EQ(in.input.feeds[0].cost, 2.50);
   EXPECT_EQ(in.input.feeds[0].dryMatterPercent, 0.0);
@@ -136,7 +136,7 @@ TEST(ProblemIntake, RatioNamesMatchAsEverywhereAndUnknownOnesAreReported) {
   addRatio(p, " ca ", "şeker", 1.0, {});
   addRatio(p, "ZN", "CA", {}, 2.0);
   addRatio(p, "CA", "", 1.0, {});  // without a denominator: no ratio row at all
-  const ProblemIntake in = SINDIZOLUSUMU(p, standard());
+  const ProblemIntake in = buildProblemIntake(p, standard());
   ASSERT_EQ(in.input.ratios.size(), 1u);
   EXPECT_EQ(in.input.ratios[0].numerator, "CA");
   EXPECT_EQ(in.input.ratios[0].denominator, "ŞEKER");
@@ -158,7 +158,7 @@ TEST(ProblemIntake, ARatioTypedInLowerCaseNamesItsNutrient) {
   addNutrient(p, "Fosfor", {}, {}, {});
   addFeed(p, {"Hay", 1.0, {1, 2}});
   addRatio(p, "calcium", "FOSFOR", 1.0, {});
-  const ProblemIntake in = SINDIZOLUSUMU(p, standard());
+  const ProblemIntake in = buildProblemIntake(p, standard());
   ASSERT_EQ(in.input.ratios.size(), 1u);
   EXPECT_EQ(in.input.ratios[0].numerator, "CALCIUM");
   EXPECT_EQ(in.input.ratios[0].denominator, "Fosfor");
@@ -173,25 +173,25 @@ TEST(ProblemIntake, ARunNeedsANutrientLimit) {
   addNutrient(p, "CA", {}, {}, {});
   addFeed(p, {"Hay", 1.0, {90, 1}});
   addFeed(p, {"Corn", 1.0, {90, 2}});
-  ProblemIntake in = SINDIZOLUSUMU(p, standard());
-  EXPECT_FALSE(DELBMSINSIZ(buildLeastCostModel(in.input)));
+  ProblemIntake in = buildProblemIntake(p, standard());
+  EXPECT_FALSE(refuseWithoutNutrientLimits(buildLeastCostModel(in.input)));
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0].rfind("No nutrient limit is given...", 0), 0u);
 
-  p.G_BMGIR[1][problem::nutrient2::LOWER] = num(1);
-  in = SINDIZOLUSUMU(p, standard());
-  EXPECT_TRUE(DELBMSINSIZ(buildLeastCostModel(in.input)));
+  p.nutrientEntry[1][problem::nutrient2::LOWER] = num(1);
+  in = buildProblemIntake(p, standard());
+  EXPECT_TRUE(refuseWithoutNutrientLimits(buildLeastCostModel(in.input)));
 }
 
 TEST(ProblemIntake, ActivityGroupsAreFoundByName) {
   problem::ActiveProblem p;
-  p.G_GRPADLAR = {"Minerals", "ROUGHAGE ACT.", "Concentrate Act."};
-  EXPECT_TRUE(ISKABYEM(p, 1));
-  EXPECT_FALSE(ISKABYEM(p, 0));
-  EXPECT_TRUE(ISKESYEM(p, 2));
-  EXPECT_FALSE(ISKESYEM(p, 1));
-  p.G_GRPADLAR = {"Minerals"};
-  EXPECT_FALSE(ISKABYEM(p, -1));
+  p.groupNames = {"Minerals", "ROUGHAGE ACT.", "Concentrate Act."};
+  EXPECT_TRUE(isRoughage2(p, 1));
+  EXPECT_FALSE(isRoughage2(p, 0));
+  EXPECT_TRUE(isConcentrate(p, 2));
+  EXPECT_FALSE(isConcentrate(p, 1));
+  p.groupNames = {"Minerals"};
+  EXPECT_FALSE(isRoughage2(p, -1));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ class ReportParamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     problem_.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
-    problem_.G_PRMDEG = false;
+    problem_.parametersChanged = false;
   }
   problem::ActiveProblem problem_;
   AppSettings settings_;
 };
 
 TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
-  settings_.G_PARBIRIM = "EUR";
+  settings_.currencyUnit = "EUR";
   ReportParameterEntry e(problem_, settings_);
   EXPECT_EQ(e.animals, "25.000");
   EXPECT_EQ(e.currency, "EUR");
@@ -34,10 +34,10 @@ TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
   // OK without typing: the record has EUR, the problem keeps TL.
   auto p = e.ok();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->CPBIRIX, "EUR");
-  EXPECT_EQ(p->NKKAPAX, 100.0);
+  EXPECT_EQ(p->currencyTrimmed, "EUR");
+  EXPECT_EQ(p->mixingModeValue, 100.0);
   EXPECT_TRUE(p->percentMode());
-  EXPECT_EQ(p->NRTIPI, kDetailReport);
+  EXPECT_EQ(p->rType, kDetailReport);
   EXPECT_EQ(problem_.G_PRMS[2], "TL");
 }
 
@@ -68,7 +68,7 @@ TEST_F(ReportParamsTest, TheCapacityListStartsOnTheCapacityOfTheSettings) {
     e.percent = false;
     const auto p = e.ok();
     EXPECT_EQ(p.has_value(), c.current[0] != '-');
-    if (p) EXPECT_EQ(p->NKKAPAX, std::stod(c.current));
+    if (p) EXPECT_EQ(p->mixingModeValue, std::stod(c.current));
   }
 }
 
@@ -82,12 +82,12 @@ TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
   e.summary = true;
   auto p = e.ok();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->CHAYSAX, "12.500");
-  EXPECT_EQ(p->CABIRIX, "lb");
-  EXPECT_EQ(p->NRTIPI, kSummaryReport);
+  EXPECT_EQ(p->animalCountTrimmed, "12.500");
+  EXPECT_EQ(p->weightUnitTrimmed, "lb");
+  EXPECT_EQ(p->rType, kSummaryReport);
   EXPECT_EQ(problem_.G_PRMS[1], "12.500");
   EXPECT_EQ(problem_.G_PRMS[3], "lb");
-  EXPECT_TRUE(problem_.G_PRMDEG);
+  EXPECT_TRUE(problem_.parametersChanged);
 }
 
 TEST_F(ReportParamsTest, MixerModeNeedsACapacity) {
@@ -101,26 +101,26 @@ TEST_F(ReportParamsTest, MixerModeNeedsACapacity) {
   e.capacity = mixerCapacityEntries()[5];
   auto p = e.ok();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->NKKAPAX, 5000.0);
+  EXPECT_EQ(p->mixingModeValue, 5000.0);
   EXPECT_FALSE(p->percentMode());
   e.capacity = mixerCapacityEntries()[10];
-  EXPECT_EQ(e.ok()->NKKAPAX, 10000.0);
+  EXPECT_EQ(e.ok()->mixingModeValue, 10000.0);
   EXPECT_EQ(mixerCapacityEntries().size(), 11u);
   EXPECT_EQ(prompter.shown().size(), 1u);
 }
 
 TEST_F(ReportParamsTest, CancelKeepsAChangeMadeBeforeTheDialog) {
-  problem_.G_PRMDEG = true;  // changed before the dialog opened
+  problem_.parametersChanged = true;  // changed before the dialog opened
   ReportParameterEntry e(problem_, settings_);
   e.cancel();
-  EXPECT_TRUE(problem_.G_PRMDEG);
+  EXPECT_TRUE(problem_.parametersChanged);
 
-  problem_.G_PRMDEG = false;
+  problem_.parametersChanged = false;
   ReportParameterEntry typed(problem_, settings_);
   typed.animals = "40";
   typed.edited();
   typed.cancel();
-  EXPECT_FALSE(problem_.G_PRMDEG);
+  EXPECT_FALSE(problem_.parametersChanged);
   EXPECT_EQ(problem_.G_PRMS[1], "25.000");
 }
 
@@ -132,13 +132,13 @@ TEST_F(ReportParamsTest, NewProblemCountsOneAnimalNotTheMixerCapacity) {
   EXPECT_EQ(items[2], "TL");
   EXPECT_EQ(items[3], "Kg");
   EXPECT_EQ(items[7], "1");
-  settings_.G_PARBIRIM = "EUR";
+  settings_.currencyUnit = "EUR";
   EXPECT_EQ(newProblemParameters(settings_, 2)[2], "EUR");
 }
 
 TEST(ReportParamsAsk, WithoutAWindowTheEntryIsShownThroughThePrompter) {
   problem::activeProblem().G_PRMS = {"G", "10.000", "TL", "Kg"};
-  problem::activeProblem().G_PRMDEG = false;
+  problem::activeProblem().parametersChanged = false;
   ScriptedPrompter prompter;
   prompter.modal([](ModalDialog& d) {
     EXPECT_EQ(d.dialogName(), "GRPARMGIR_WIN");
@@ -148,14 +148,14 @@ TEST(ReportParamsAsk, WithoutAWindowTheEntryIsShownThroughThePrompter) {
     return 1;
   });
   prompter.modal([](ModalDialog&) { return 0; });
-  auto p = PARMGIR();
+  auto p = enterReportParameters();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->NKKAPAX, 2000.0);
-  EXPECT_EQ(p->CHAYSAX, "10.000");
-  EXPECT_FALSE(PARMGIR());
+  EXPECT_EQ(p->mixingModeValue, 2000.0);
+  EXPECT_EQ(p->animalCountTrimmed, "10.000");
+  EXPECT_FALSE(enterReportParameters());
 
   setReportParameterAsker([] { return std::optional<ReportParameters>(ReportParameters{}); });
-  EXPECT_TRUE(PARMGIR());
+  EXPECT_TRUE(enterReportParameters());
   setReportParameterAsker(nullptr);
 }
 

@@ -41,60 +41,60 @@ constexpr auto none = std::nullopt;
 // both limits and a concentrate group without.
 SolvedRun solvedRun() {
   SolvedRun r;
-  r.NYMSAY = 6;
-  r.AYMADLAR = {"Alfalfa hay", "Corn silage", "Barley", "Soybean meal", "Fish meal", "Wheat bran"};
-  r.AYMFIAT = {0.30, 0.08, 0.25, 0.55, 1.20, 0.20};
-  r.AKMORAN = {90, 35, 88, 89, 92, 89};
-  r.NKMPOS = 1;
-  r.AMALIYET = {0.3333, 0.2286, 0.2841, 0.6180, 1.3043, 0.224719101, 0, 0, 0};
-  r.ATEMEL = {1, 2, 3, 4, 6, 20, 21, 22, 23, 24, 25, 26, 27, 28};
-  r.ATEMELDEG = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
-  r.ATEMELMAL = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.feedCount2 = 6;
+  r.feedKeys = {"Alfalfa hay", "Corn silage", "Barley", "Soybean meal", "Fish meal", "Wheat bran"};
+  r.feedPrices = {0.30, 0.08, 0.25, 0.55, 1.20, 0.20};
+  r.dryMatterPercents = {90, 35, 88, 89, 92, 89};
+  r.dryMatterPosition = 1;
+  r.columnCosts = {0.3333, 0.2286, 0.2841, 0.6180, 1.3043, 0.224719101, 0, 0, 0};
+  r.basisColumns = {1, 2, 3, 4, 6, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+  r.basisValues = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
+  r.basisCosts = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   // Reduced costs per kg DM with the feeds' own amount rows left out: Fish meal lacks 0.95,
   // Wheat bran (in the basis at level zero, yet no part of the ration) 0.12.
   r.feedReducedCosts = {0.0, 0.0, 0.0, 0.0, 0.95, 0.12};
   // The kernel's multipliers (minus the duals): the fixed Soybean meal costs 0.39 per kg more,
   // the binding upper limit of Alfalfa hay saves 0.0457 per kg more; every other row has slack.
   r.ASIMPLEKS = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
-  r.AKISITADLAR = {"DM",          "DMI",         "CP",        "NEL",          "CA",
+  r.constraintNames = {"DM",          "DMI",         "CP",        "NEL",          "CA",
                    "DMI",         "NEL/DMI",     "CA/CP",     "Soybean meal", "Alfalfa hay",
                    "Corn silage", "Barley",      "Fish meal", "Wheat bran",   "Alfalfa hay",
                    "Roughage",    "Concentrate", "Roughage"};
-  r.AKISITTIP = {"No",    "Lower", "Lower", "Lower", "No",    "Upper", "Lower", "No", "Fix",
+  r.constraintTypes = {"No",    "Lower", "Lower", "Lower", "No",    "Upper", "Lower", "No", "Fix",
                  "Lower", "Lower", "Lower", "Lower", "Lower", "Upper", "Lower", "No", "Upper"};
-  r.AKISITLIM2.fixed = {none, none, none, none, none, none, none, none, 1.0,
+  r.constraintLimits.fixed = {none, none, none, none, none, none, none, none, 1.0,
                         none, none, none, none, none, none, none, none, none};
-  r.AKISITLIM2.lower = {none, 18.0, 2.5, 30.0, none, none, 1.55, none, none,
+  r.constraintLimits.lower = {none, 18.0, 2.5, 30.0, none, none, 1.55, none, none,
                         0.0,  0.0,  0.0, 0.0,  0.0,  none, 10.0, none, none};
-  r.AKISITLIM2.upper = {none, none, none, none, none, 22.0, none, none, none,
+  r.constraintLimits.upper = {none, none, none, none, none, 22.0, none, none, none,
                         none, none, none, none, none, 4.0,  none, none, 14.0};
-  r.NBMSATIR = 6;
+  r.nutrientRowCount = 6;
   r.numeratorRow = {4, 5};
   r.denominatorRow = {2, 3};
-  r.ABMMAT = {{90, 35, 88, 89, 92, 89},
+  r.nutrientRowsMatrix = {{90, 35, 88, 89, 92, 89},
               {1, 1, 1, 1, 1, 1},
               {0.18, 0.08, 0.12, 0.48, 0.65, 0.17},
               {1.30, 1.45, 1.95, 2.05, 1.80, 1.60},
               {1.40, 0.25, 0.05, 0.30, 5.00, 0.12},
               {1, 1, 1, 1, 1, 1}};
-  r.AGRPADLAR = {"Roughage", "Concentrate", "Roughage"};
-  r.AGRPMAT = {{1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0}};
+  r.groupReportNames = {"Roughage", "Concentrate", "Roughage"};
+  r.groupMembership = {{1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0}};
   r._LOPTI = true;
   return r;
 }
 
 ReportContext context(bool percent, bool split) {
   ReportContext c;
-  c.CHAYSA = "25.000";
-  c.CPBIRI = "EUR";
-  c.CABIRI = "Kg";
-  c.NKKAPA = percent ? kPercentMode : 5000;
-  c.AURETICI = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-001", 45),
+  c.animalCountText = "25.000";
+  c.currencyText = "EUR";
+  c.weightUnitText = "Kg";
+  c.mixingMode = percent ? kPercentMode : 5000;
+  c.producerHeadingLines = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-001", 45),
                 rt::PadR("Producer: Çiftlik Öztürk", 35) + " " +
                     rt::PadR("Ration name: Dairy cows, early lactation", 45)};
   c.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day, 3.8 % fat"};
-  c.G_BMADLAR = {"DM", "DMI", "CP", "NEL", "CA"};
-  c.G_BMBIRIM = {"%", "Kg", "%", "Mcal/Kg", "%"};
+  c.nutrientNames = {"DM", "DMI", "CP", "NEL", "CA"};
+  c.nutrientUnits = {"%", "Kg", "%", "Mcal/Kg", "%"};
   c.split = split;
   c.roughages = {"Alfalfa hay", "Corn silage", "Meadow hay"};
   c.readyMatrix = false;
@@ -123,10 +123,10 @@ TEST(ReportGolden, DetailPercentSplit) {
 TEST(ReportGolden, DetailMixerNoOptimumFileHeading) {
   SolvedRun run = solvedRun();
   run._LOPTI = false;
-  run.AKISITLIM2.lower[3] = 31.0;  // NEL at least 31: missed by 30.3
+  run.constraintLimits.lower[3] = 31.0;  // NEL at least 31: missed by 30.3
   ReportContext c = context(false, false);
-  c.AURETICI.clear();
-  c.CPBIRI = "Euros";  // printed whole in the cost line, cut to "Euro" in the units
+  c.producerHeadingLines.clear();
+  c.currencyText = "Euros";  // printed whole in the cost line, cut to "Euro" in the units
   const std::string text = detailReportText(run, c);
   expectLineWidths(text);
   expectGolden("detail_mixer_nooptimum.txt", text);
@@ -141,7 +141,7 @@ TEST(ReportGolden, SummaryPercentSplit) {
 TEST(ReportGolden, SummaryMixerNoSplit) {
   ReportContext c = context(false, false);
   c.readyMatrix = true;
-  c.AURETICI = {"no ration line"};
+  c.producerHeadingLines = {"no ration line"};
   const std::string text = summaryReportText(solvedRun(), c);
   expectLineWidths(text);
   expectGolden("summary_mixer_nosplit.txt", text);
@@ -159,14 +159,14 @@ using Row = std::vector<std::string>;
 // them first would move the totals off 100.00.
 SolvedRun sevenFeedRation() {
   SolvedRun r;
-  r.NYMSAY = 7;
-  r.AYMADLAR = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
-  r.AYMFIAT = {0.31, 0.12, 0.27, 0.55, 0.44, 0.19, 0.62};
-  r.AKMORAN = {91.3, 34.7, 88.1, 89.9, 86.6, 45.2, 92.4};
-  r.NKMPOS = 1;
-  r.ATEMEL = {1, 2, 3, 4, 5, 6, 7};
-  r.ATEMELDEG = {3.337, 5.111, 2.229, 1.063, 4.447, 2.918, 0.895};
-  for (std::size_t j = 0; j < 7; ++j) r.ATEMELMAL.push_back(r.AYMFIAT[j] / r.AKMORAN[j] * 100);
+  r.feedCount2 = 7;
+  r.feedKeys = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
+  r.feedPrices = {0.31, 0.12, 0.27, 0.55, 0.44, 0.19, 0.62};
+  r.dryMatterPercents = {91.3, 34.7, 88.1, 89.9, 86.6, 45.2, 92.4};
+  r.dryMatterPosition = 1;
+  r.basisColumns = {1, 2, 3, 4, 5, 6, 7};
+  r.basisValues = {3.337, 5.111, 2.229, 1.063, 4.447, 2.918, 0.895};
+  for (std::size_t j = 0; j < 7; ++j) r.basisCosts.push_back(r.feedPrices[j] / r.dryMatterPercents[j] * 100);
   r._LOPTI = true;
   return r;
 }
@@ -176,7 +176,7 @@ SolvedRun sevenFeedRation() {
 std::map<std::string, std::pair<std::string, std::string>> shares(bool detail) {
   std::map<std::string, std::pair<std::string, std::string>> out;
   const std::size_t share = detail ? 3 : 2;
-  for (const Cells& row : reportTables().G_HR_SECYM)
+  for (const Cells& row : reportTables().selectedFeedRows)
     out[rt::AllTrim(row[0])] = {rt::AllTrim(row[share]), rt::AllTrim(row[share + 1])};
   return out;
 }
@@ -204,90 +204,90 @@ TEST(ReportTables, SummaryAndDetailPrintTheSameSharesTotallingTheWholeRation) {
 TEST(ReportTables, DetailFillsEverySectionCellByCell) {
   detailReportText(solvedRun(), context(true, true));
   const auto& t = reportTables();
-  EXPECT_FALSE(t.G_HR_OZET);
-  EXPECT_TRUE(t.G_RAPKABA);
-  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
-  EXPECT_EQ(t.G_HR_SECSAY, 4);  // the feeds in the ration: the zero-level feed is not one
-  EXPECT_EQ(t.G_HR_YMSAY, 6);
+  EXPECT_FALSE(t.summaryReport);
+  EXPECT_TRUE(t.roughageSplit);
+  EXPECT_EQ(t.costStatusText, "Daily Cost = 5.457 per Animal EUR/Day");
+  EXPECT_EQ(t.selectedFeedCount, 4);  // the feeds in the ration: the zero-level feed is not one
+  EXPECT_EQ(t.runFeedCount, 6);
 
-  ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+  ASSERT_EQ(t.selectedFeedCaptions.size(), 3u);
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
             (Row{"Feed Ingredient", "", "Actual", "in Total", "Air", "25 Ani."}));
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"}));
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "EUR/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "EUR/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}));
   // GPD: 4/90*100*25 = 111.111, 8.5/35*100*25 = 607.143, 5.5/88*100*25 = 156.25,
   // 1/89*100*25 = 28.090; total 902.594. Roughages by GPD first, then the concentrates.
-  ASSERT_EQ(t.G_HR_SECYM.size(), 7u);
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGE:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+  ASSERT_EQ(t.selectedFeedRows.size(), 7u);
+  EXPECT_EQ(trimmed(t.selectedFeedRows[0]), (Row{"ROUGHAGE:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[1]),
             (Row{"Corn silage", "0.080", "8.500", "44.74", "67.27", "607.143"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[2]),
             (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "12.31", "111.111"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]), (Row{"CONCENTRATE FEEDS", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[3]), (Row{"CONCENTRATE FEEDS", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[4]),
             (Row{"Barley", "0.250", "5.500", "28.95", "17.31", "156.250"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[5]),
             (Row{"Soybean meal", "0.550", "1.000", "5.26", "3.11", "28.090"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[6]),
             (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "100.00", "902.594"}));
-  EXPECT_EQ(t.G_HR_SECYM[6][0], rt::PadR("TOTAL (Kg)", 30));
-  EXPECT_EQ(t.G_HR_SECYM[1][2], "      8.500");
+  EXPECT_EQ(t.selectedFeedRows[6][0], rt::PadR("TOTAL (Kg)", 30));
+  EXPECT_EQ(t.selectedFeedRows[1][2], "      8.500");
 
   // Unselected: every feed whose amount is zero. The non-basic one: 0.95 / 100 x 92 = 0.874,
   // 1.200 - 0.874 = 0.326. The one basic at level zero has a reduced cost of 0: its maximum
   // price is its own price.
-  ASSERT_EQ(t.G_HB_SECMYM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HB_SECMYM[1]), (Row{"Name", "EUR/Kg", "MPCFU*", "Price"}));
-  ASSERT_EQ(t.G_HR_SECMYM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
+  ASSERT_EQ(t.unselectedFeedCaptions.size(), 2u);
+  EXPECT_EQ(trimmed(t.unselectedFeedCaptions[1]), (Row{"Name", "EUR/Kg", "MPCFU*", "Price"}));
+  ASSERT_EQ(t.unselectedFeedRows.size(), 2u);
+  EXPECT_EQ(trimmed(t.unselectedFeedRows[0]), (Row{"Fish meal", "1.200", "0.874", "0.326"}));
   // At level zero in the basis, Wheat bran still shows what it lacks: 0.12 / 100 x 89 per kg
   // as fed, so 0.200 - 0.107 is the price at which it would enter.
-  EXPECT_EQ(trimmed(t.G_HR_SECMYM[1]), (Row{"Wheat bran", "0.200", "0.107", "0.093"}));
+  EXPECT_EQ(trimmed(t.unselectedFeedRows[1]), (Row{"Wheat bran", "0.200", "0.107", "0.093"}));
 
-  ASSERT_EQ(t.G_HB_BMLIM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HB_BMLIM[0]),
+  ASSERT_EQ(t.nutrientLimitCaptions.size(), 2u);
+  EXPECT_EQ(trimmed(t.nutrientLimitCaptions[0]),
             (Row{"Limit", "Limit", "Requested", "Calculated", "Shadow***"}));
-  ASSERT_EQ(t.G_HR_BMLIM.size(), 6u);
+  ASSERT_EQ(t.nutrientLimitRows.size(), 6u);
   // DM % of the ration as fed: 19 / (4/.9 + 8.5/.35 + 5.5/.88 + 1/.89) = 52.626.
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[0]), (Row{"DM,%", "No", "-", "52.626", "-"}));
-  EXPECT_EQ(t.G_HR_BMLIM[0][4], rt::PadL("-   ", 11));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[1]), (Row{"DMI,Kg", "Lower", "18.000", "19.000", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[2]), (Row{"CP,%", "Lower", "250.000", "254.000", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[3]), (Row{"NEL,Mcal/Kg", "Lower", "30.000", "30.300", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[4]), (Row{"CA,%", "No", "-", "8.300", "-"}));
-  EXPECT_EQ(trimmed(t.G_HR_BMLIM[5]), (Row{"DMI,Kg", "Upper", "22.000", "19.000", "0.000"}));
-  EXPECT_EQ(t.G_HR_BMLIM[1][0], rt::Space(7) + rt::PadR("DMI,Kg", 30));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[0]), (Row{"DM,%", "No", "-", "52.626", "-"}));
+  EXPECT_EQ(t.nutrientLimitRows[0][4], rt::PadL("-   ", 11));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[1]), (Row{"DMI,Kg", "Lower", "18.000", "19.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[2]), (Row{"CP,%", "Lower", "250.000", "254.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[3]), (Row{"NEL,Mcal/Kg", "Lower", "30.000", "30.300", "0.000"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[4]), (Row{"CA,%", "No", "-", "8.300", "-"}));
+  EXPECT_EQ(trimmed(t.nutrientLimitRows[5]), (Row{"DMI,Kg", "Upper", "22.000", "19.000", "0.000"}));
+  EXPECT_EQ(t.nutrientLimitRows[1][0], rt::Space(7) + rt::PadR("DMI,Kg", 30));
 
-  ASSERT_EQ(t.G_HR_BMOLIM.size(), 2u);
-  EXPECT_EQ(trimmed(t.G_HR_BMOLIM[0]), (Row{"NEL/DMI", "Lower", "1.550", "1.595", "0.000"}));
+  ASSERT_EQ(t.ratioLimitRows.size(), 2u);
+  EXPECT_EQ(trimmed(t.ratioLimitRows[0]), (Row{"NEL/DMI", "Lower", "1.550", "1.595", "0.000"}));
   // CA / CP, with CP back in its own unit: 8.3 / 254 = 0.033.
-  EXPECT_EQ(trimmed(t.G_HR_BMOLIM[1]), (Row{"CA/CP", "No", "-", "0.033", "-"}));
+  EXPECT_EQ(trimmed(t.ratioLimitRows[1]), (Row{"CA/CP", "No", "-", "0.033", "-"}));
 
-  ASSERT_EQ(t.G_HR_YMLIM.size(), 7u);
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[0]), (Row{"Soybean meal", "Fix", "1.000", "1.000", "0.390"}));
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_YMLIM[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "-0.046"}));
+  ASSERT_EQ(t.feedLimitRows.size(), 7u);
+  EXPECT_EQ(trimmed(t.feedLimitRows[0]), (Row{"Soybean meal", "Fix", "1.000", "1.000", "0.390"}));
+  EXPECT_EQ(trimmed(t.feedLimitRows[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.000"}));
+  EXPECT_EQ(trimmed(t.feedLimitRows[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "-0.046"}));
 
-  ASSERT_EQ(t.G_HR_GRPLIM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[0]), (Row{"Roughage", "Lower", "10.000", "12.500", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[1]), (Row{"Concentrate", "No", "-", "6.500", "-"}));
-  EXPECT_EQ(t.G_HR_GRPLIM[1][4], rt::PadL("-    ", 11));
-  EXPECT_EQ(trimmed(t.G_HR_GRPLIM[2]), (Row{"Roughage", "Upper", "14.000", "12.500", "0.000"}));
-  EXPECT_TRUE(t.G_HB_EK.empty());
-  EXPECT_TRUE(t.G_HR_EK.empty());
+  ASSERT_EQ(t.groupLimitRows.size(), 3u);
+  EXPECT_EQ(trimmed(t.groupLimitRows[0]), (Row{"Roughage", "Lower", "10.000", "12.500", "0.000"}));
+  EXPECT_EQ(trimmed(t.groupLimitRows[1]), (Row{"Concentrate", "No", "-", "6.500", "-"}));
+  EXPECT_EQ(t.groupLimitRows[1][4], rt::PadL("-    ", 11));
+  EXPECT_EQ(trimmed(t.groupLimitRows[2]), (Row{"Roughage", "Upper", "14.000", "12.500", "0.000"}));
+  EXPECT_TRUE(t.extraCaptions.empty());
+  EXPECT_TRUE(t.extraRows.empty());
 }
 
 TEST(ReportTables, DetailWithoutOptimumMarksMissedLimits) {
   SolvedRun run = solvedRun();
   run._LOPTI = false;
-  run.AKISITLIM2.lower[3] = 31.0;
+  run.constraintLimits.lower[3] = 31.0;
   detailReportText(run, context(true, false));
   const auto& t = reportTables();
-  EXPECT_EQ(t.G_HR_BMLIM[3][0], "      *" + rt::PadR("NEL,Mcal/Kg", 30));
+  EXPECT_EQ(t.nutrientLimitRows[3][0], "      *" + rt::PadR("NEL,Mcal/Kg", 30));
   for (std::size_t i : {0u, 1u, 2u, 4u, 5u}) {
-    EXPECT_EQ(rt::Left(t.G_HR_BMLIM[i][0], 7), rt::Space(7)) << i;
+    EXPECT_EQ(rt::Left(t.nutrientLimitRows[i][0], 7), rt::Space(7)) << i;
   }
-  EXPECT_FALSE(t.G_RAPKABA);
+  EXPECT_FALSE(t.roughageSplit);
 }
 
 // A run without an optimum ends on a basis that is no ration: the report says so and lists
@@ -302,138 +302,138 @@ TEST(ReportTables, DetailWithoutOptimumListsNoRation) {
   EXPECT_EQ(text.find("Selected Feed Ingredients"), std::string::npos) << text;
   EXPECT_EQ(text.find("Daily Cost ="), std::string::npos) << text;
   EXPECT_EQ(text.find("Soybean meal                        0.550"), std::string::npos);
-  EXPECT_TRUE(t.G_HR_SECYM.empty() && t.G_HR_SECMYM.empty() && t.G_HB_SECYM.empty());
-  EXPECT_EQ(t.G_HR_SECSAY, 0);
-  EXPECT_EQ(t.G_HR_MALDURUM, "No optimum solution: no daily cost.");
+  EXPECT_TRUE(t.selectedFeedRows.empty() && t.unselectedFeedRows.empty() && t.selectedFeedCaptions.empty());
+  EXPECT_EQ(t.selectedFeedCount, 0);
+  EXPECT_EQ(t.costStatusText, "No optimum solution: no daily cost.");
 }
 
 TEST(ReportTables, FormatSettingsLeaveTheirSectionsEmpty) {
   ReportContext c = context(true, false);
-  c.RF_SECYM = c.RF_SECMYM = c.RF_BMLIM = c.RF_BMOLIM = c.RF_GRPLIM = false;
+  c.showSelectedFeeds = c.showUnselectedFeeds = c.showNutrientLimits = c.showRatioLimits = c.showGroupLimits = false;
   const std::string text = detailReportText(solvedRun(), c);
   const auto& t = reportTables();
-  EXPECT_TRUE(t.G_HB_SECYM.empty() && t.G_HR_SECYM.empty() && t.G_HR_SECMYM.empty() &&
-              t.G_HR_BMLIM.empty() && t.G_HR_BMOLIM.empty() && t.G_HR_GRPLIM.empty());
+  EXPECT_TRUE(t.selectedFeedCaptions.empty() && t.selectedFeedRows.empty() && t.unselectedFeedRows.empty() &&
+              t.nutrientLimitRows.empty() && t.ratioLimitRows.empty() && t.groupLimitRows.empty());
   // Feed limits alone: no column headers, but each row keeps its own shadow price.
-  ASSERT_EQ(t.G_HR_YMLIM.size(), 7u);
-  EXPECT_EQ(rt::AllTrim(t.G_HR_YMLIM[0][4]), "0.390");
+  ASSERT_EQ(t.feedLimitRows.size(), 7u);
+  EXPECT_EQ(rt::AllTrim(t.feedLimitRows[0][4]), "0.390");
   EXPECT_EQ(text.find("Requested"), std::string::npos);
   EXPECT_NE(text.find("§ LIMITATIONS:"), std::string::npos);
 }
 
 TEST(ReportTables, DengeKmtCountsLikeEveryOtherFeed) {
   SolvedRun run = solvedRun();
-  run.AYMADLAR[2] = "Denge KMT";
-  run.AKISITADLAR[11] = "Denge KMT";
+  run.feedKeys[2] = "Denge KMT";
+  run.constraintNames[11] = "Denge KMT";
   const std::string text = detailReportText(run, context(true, false));
   const auto& t = reportTables();
-  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
-  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[1][0]), "Denge KMT");
-  EXPECT_EQ(rt::AllTrim(t.G_HR_SECYM[4][2]), "19.000");
-  EXPECT_EQ(rt::AllTrim(t.G_HR_YMLIM[3][3]), "5.500");
+  EXPECT_EQ(t.costStatusText, "Daily Cost = 5.457 per Animal EUR/Day");
+  ASSERT_EQ(t.selectedFeedRows.size(), 5u);
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[1][0]), "Denge KMT");
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedRows[4][2]), "19.000");
+  EXPECT_EQ(rt::AllTrim(t.feedLimitRows[3][3]), "5.500");
 }
 
 TEST(ReportTables, DetailWithoutDryMatterNutrient) {
   SolvedRun run = solvedRun();
-  run.NKMPOS = 0;
-  run.AKMORAN.clear();
+  run.dryMatterPosition = 0;
+  run.dryMatterPercents.clear();
   detailReportText(run, context(true, false));
   const auto& t = reportTables();
-  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+  ASSERT_EQ(t.selectedFeedRows.size(), 5u);
+  EXPECT_EQ(trimmed(t.selectedFeedRows[0]),
             (Row{"Alfalfa hay", "0.300", "4.000", "21.05", "0.00", "0.000"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[4]),
             (Row{"TOTAL (Kg)", "-", "19.000", "100.00", "0.00", "0.000"}));
   // The reduced cost itself is the marginal price change: 1.200 - 0.950.
-  EXPECT_EQ(trimmed(t.G_HR_SECMYM[0]), (Row{"Fish meal", "1.200", "0.950", "0.250"}));
-  EXPECT_EQ(rt::AllTrim(t.G_HR_BMLIM[0][3]), "0.000");  // DM % of the ration
+  EXPECT_EQ(trimmed(t.unselectedFeedRows[0]), (Row{"Fish meal", "1.200", "0.950", "0.250"}));
+  EXPECT_EQ(rt::AllTrim(t.nutrientLimitRows[0][3]), "0.000");  // DM % of the ration
 }
 
 TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
   detailReportText(solvedRun(), context(true, true));  // fills every table first
   summaryReportText(solvedRun(), context(true, true));
   const auto& t = reportTables();
-  EXPECT_TRUE(t.G_HR_OZET);
-  EXPECT_TRUE(t.G_HB_SECMYM.empty() && t.G_HR_SECMYM.empty() && t.G_HB_BMLIM.empty() &&
-              t.G_HR_BMLIM.empty() && t.G_HR_BMOLIM.empty() && t.G_HR_YMLIM.empty() &&
-              t.G_HR_GRPLIM.empty());
-  EXPECT_EQ(t.G_HR_MALDURUM, "Daily Cost = 5.457 per Animal EUR/Day");
-  ASSERT_EQ(t.G_HB_SECYM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+  EXPECT_TRUE(t.summaryReport);
+  EXPECT_TRUE(t.unselectedFeedCaptions.empty() && t.unselectedFeedRows.empty() && t.nutrientLimitCaptions.empty() &&
+              t.nutrientLimitRows.empty() && t.ratioLimitRows.empty() && t.feedLimitRows.empty() &&
+              t.groupLimitRows.empty());
+  EXPECT_EQ(t.costStatusText, "Daily Cost = 5.457 per Animal EUR/Day");
+  ASSERT_EQ(t.selectedFeedCaptions.size(), 3u);
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
             (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "%", "Kg/Kg", "%"}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Kg", "%", "%", "Kg/Kg", "%"}));
   // g1 rounded to 3: 111.111 + 607.143 + 156.25 + 28.09 = 902.594; g to 2 decimals, printed
   // with 3.
-  ASSERT_EQ(t.G_HR_SECYM.size(), 9u);
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"ROUGHAGES:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]),
+  ASSERT_EQ(t.selectedFeedRows.size(), 9u);
+  EXPECT_EQ(trimmed(t.selectedFeedRows[0]), (Row{"ROUGHAGES:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[1]),
             (Row{"Corn silage", "8.500", "44.74", "67.27", "607.140", "84.53"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[2]),
             (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.110", "15.47"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[3]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[3]),
             (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.250", "100.00"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]), (Row{"CONCENTRATE FEED:", "", "", "", "", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[5]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[4]), (Row{"CONCENTRATE FEED:", "", "", "", "", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[5]),
             (Row{"Barley", "5.500", "28.95", "17.31", "156.250", "84.76"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[6]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[6]),
             (Row{"Soybean meal", "1.000", "5.26", "3.11", "28.090", "15.24"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[7]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[7]),
             (Row{"Sub Total:", "6.500", "34.21", "20.42", "184.340", "100.00"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[8]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[8]),
             (Row{"TOTAL (Kg)", "19.000", "100.00", "100.00", "902.594", "-"}));
 }
 
 TEST(ReportTables, SummaryMixerModeWithoutSplit) {
   summaryReportText(solvedRun(), context(false, false));
   const auto& t = reportTables();
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[0]),
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
             (Row{"Feed Ingredient", "Actual", "in Total", "In The", "25 Ani.", ""}));
-  EXPECT_EQ(trimmed(t.G_HB_SECYM[2]), (Row{"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}));
-  ASSERT_EQ(t.G_HR_SECYM.size(), 5u);
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}));
+  ASSERT_EQ(t.selectedFeedRows.size(), 5u);
   // Mixer of 5000 kg: 607.14 / 902.594 x 5000 = 3363 kg, and the share of the whole ration;
   // the total is the whole load, as the detail report prints it, not the sum of the rounded
   // kilograms (3363 + 616 + 866 + 156 = 5001).
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[0]),
             (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[4]),
+  EXPECT_EQ(trimmed(t.selectedFeedRows[4]),
             (Row{"TOTAL (Kg)", "19.000", "100.00", "5000", "902.594", "100.00"}));
 }
 
 // The worked example: two feeds of 6 and 4 kg DM with 50 % and 80 % DM, 10 animals.
 SolvedRun twoFeeds() {
   SolvedRun r;
-  r.NYMSAY = 2;
-  r.AYMADLAR = {"Maize", "Hay"};
-  r.AYMFIAT = {0.2, 0.1};
-  r.AKMORAN = {80, 50};
-  r.NKMPOS = 1;
-  r.ATEMEL = {1, 2};
-  r.ATEMELDEG = {4, 6};
-  r.ATEMELMAL = {0.25, 0.2};
+  r.feedCount2 = 2;
+  r.feedKeys = {"Maize", "Hay"};
+  r.feedPrices = {0.2, 0.1};
+  r.dryMatterPercents = {80, 50};
+  r.dryMatterPosition = 1;
+  r.basisColumns = {1, 2};
+  r.basisValues = {4, 6};
+  r.basisCosts = {0.25, 0.2};
   r._LOPTI = true;
   return r;
 }
 
 TEST(ReportTables, SummaryWorkedExample) {
   ReportContext c = context(true, false);
-  c.CHAYSA = "10";
+  c.animalCountText = "10";
   const std::string text = summaryReportText(twoFeeds(), c);
   const auto& t = reportTables();
-  ASSERT_EQ(t.G_HR_SECYM.size(), 3u);
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[0]), (Row{"Hay", "6.000", "60.00", "70.59", "120.000", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[1]), (Row{"Maize", "4.000", "40.00", "29.41", "50.000", ""}));
-  EXPECT_EQ(trimmed(t.G_HR_SECYM[2]),
+  ASSERT_EQ(t.selectedFeedRows.size(), 3u);
+  EXPECT_EQ(trimmed(t.selectedFeedRows[0]), (Row{"Hay", "6.000", "60.00", "70.59", "120.000", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[1]), (Row{"Maize", "4.000", "40.00", "29.41", "50.000", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedRows[2]),
             (Row{"TOTAL (Kg)", "10.000", "100.00", "100.00", "170.000", ""}));
-  EXPECT_EQ(t.G_HR_SECYM[2][5], "");
+  EXPECT_EQ(t.selectedFeedRows[2][5], "");
   EXPECT_NE(text.find("10 Ani."), std::string::npos);
 
-  c.NKKAPA = 5000;
+  c.mixingMode = 5000;
   summaryReportText(twoFeeds(), c);
-  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]),
+  EXPECT_EQ(trimmed(reportTables().selectedFeedRows[0]),
             (Row{"Hay", "6.000", "60.00", "3529", "120.000", "70.59"}));
-  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[2]),
+  EXPECT_EQ(trimmed(reportTables().selectedFeedRows[2]),
             (Row{"TOTAL (Kg)", "10.000", "100.00", "5000", "170.000", "100.00"}));
 }
 
@@ -441,7 +441,7 @@ TEST(ReportTables, SummaryWorkedExample) {
 // line grows; the report never prints asterisks for it.
 TEST(ReportTables, NumbersWiderThanTheirColumnWidenTheLine) {
   ReportContext c = context(true, false);
-  c.CHAYSA = "100000000000";
+  c.animalCountText = "100000000000";
   const std::string text = summaryReportText(twoFeeds(), c);
   EXPECT_EQ(vexa::test::starredFields(text), "");
   EXPECT_NE(text.find(" 1200000000000 "), std::string::npos) << text;
@@ -450,21 +450,21 @@ TEST(ReportTables, NumbersWiderThanTheirColumnWidenTheLine) {
 
 TEST(ReportTables, EmptyNumberOfAnimalsGivesZeros) {
   ReportContext c = context(true, false);
-  c.CHAYSA = "";
+  c.animalCountText = "";
   const std::string text = summaryReportText(twoFeeds(), c);
   EXPECT_NE(text.find(" 0 Ani."), std::string::npos);
   // Nothing to sort by: the feeds keep their order.
-  EXPECT_EQ(trimmed(reportTables().G_HR_SECYM[0]),
+  EXPECT_EQ(trimmed(reportTables().selectedFeedRows[0]),
             (Row{"Maize", "4.000", "40.00", "0.00", "0.000", ""}));
 }
 
 TEST(ReportTables, SummaryRationCodeNeedsTwoColons) {
   ReportContext c = context(true, false);
   EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: R-001"), std::string::npos);
-  c.AURETICI = {"Operation Code: Base  Ration: code: R-001"};
+  c.producerHeadingLines = {"Operation Code: Base  Ration: code: R-001"};
   EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: This ration has no record..."),
             std::string::npos);
-  c.AURETICI.clear();
+  c.producerHeadingLines.clear();
   EXPECT_NE(summaryReportText(twoFeeds(), c).find("Ration Code: This ration has no record..."),
             std::string::npos);
 }
@@ -472,14 +472,14 @@ TEST(ReportTables, SummaryRationCodeNeedsTwoColons) {
 TEST(SolvedRunMarks, MarksFollowTheFirstLimitAfterRounding) {
   SolvedRun r = solvedRun();
   r._LOPTI = false;
-  EXPECT_EQ(r.ISARETVARMI(4, 29.9996, 30.0, 3), rt::Space(7));  // rounds to 30.000
-  EXPECT_EQ(r.ISARETVARMI(4, 29.9994, 30.0, 3), "      *");
-  EXPECT_EQ(r.ISARETVARMI(6, 22.0004, 22.0, 3), rt::Space(7));  // at most 22
-  EXPECT_EQ(r.ISARETVARMI(6, 22.001, 22.0, 3), "      *");
-  EXPECT_EQ(r.ISARETVARMI(9, 1.001, 1.0, 3), "      *");  // fixed
-  EXPECT_EQ(r.ISARETVARMI(1, 5, 7, 3), rt::Space(7));     // no limit
+  EXPECT_EQ(r.limitMark(4, 29.9996, 30.0, 3), rt::Space(7));  // rounds to 30.000
+  EXPECT_EQ(r.limitMark(4, 29.9994, 30.0, 3), "      *");
+  EXPECT_EQ(r.limitMark(6, 22.0004, 22.0, 3), rt::Space(7));  // at most 22
+  EXPECT_EQ(r.limitMark(6, 22.001, 22.0, 3), "      *");
+  EXPECT_EQ(r.limitMark(9, 1.001, 1.0, 3), "      *");  // fixed
+  EXPECT_EQ(r.limitMark(1, 5, 7, 3), rt::Space(7));     // no limit
   r._LOPTI = true;
-  EXPECT_EQ(r.ISARETVARMI(4, 1.0, 30.0, 3), rt::Space(7));
+  EXPECT_EQ(r.limitMark(4, 1.0, 30.0, 3), rt::Space(7));
   EXPECT_EQ(r.ACTSINVALUE(9), 1.0);
   EXPECT_EQ(r.ACTSINVALUE(6), 22.0);
   EXPECT_FALSE(r.ACTSINVALUE(1).has_value());
@@ -491,13 +491,13 @@ TEST(ReportFile, ReportGoesBesideTheProblemFileAndBecomesCurrent) {
   ScriptedPrompter prompter;
   ReportContext c = context(true, false);
   c.problemFile = (home.path() / "My Ration.RVD").string();
-  ASSERT_TRUE(SONUCOZET(solvedRun(), c));
+  ASSERT_TRUE(resultSummary(solvedRun(), c));
   const fs::path file = home.path() / "My Ration.TXT";
-  EXPECT_EQ(test::readFile(file), reports::currentReport().G_RAPTEXT);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, file.string());
+  EXPECT_EQ(test::readFile(file), reports::currentReport().reportText);
+  EXPECT_EQ(reports::currentReport().reportFile2, file.string());
 
   c.wordpadViewer = true;
-  ASSERT_TRUE(SONUCDOSYA(solvedRun(), c));
+  ASSERT_TRUE(resultFile(solvedRun(), c));
   EXPECT_TRUE(fs::exists(home.path() / "Vexa_TData" / "My_Ration.TXT"));
   const std::string text = test::readFile(home.path() / "Vexa_TData" / "My_Ration.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-DETAIL"), std::string::npos);
@@ -513,22 +513,22 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   problem.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   problem.G_ADESC = {"Beef cattle"};
   ReportParameters params;
-  params.CHAYSAX = "4";
-  params.CPBIRIX = "TL";
-  params.CABIRIX = "Kg";
-  params.NRTIPI = kSummaryReport;
+  params.animalCountTrimmed = "4";
+  params.currencyTrimmed = "TL";
+  params.weightUnitTrimmed = "Kg";
+  params.rType = kSummaryReport;
   ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::vector<std::string>{"Barley"}));
   const std::string text = test::readFile(home.path() / "Active.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
   EXPECT_NE(text.find("       Beef cattle"), std::string::npos);
   EXPECT_NE(text.find("4 Ani."), std::string::npos);
-  EXPECT_TRUE(reportTables().G_RAPKABA);
-  EXPECT_EQ(rt::AllTrim(reportTables().G_HR_SECYM[1][0]), "Barley");
-  params.NRTIPI = kDetailReport;
+  EXPECT_TRUE(reportTables().roughageSplit);
+  EXPECT_EQ(rt::AllTrim(reportTables().selectedFeedRows[1][0]), "Barley");
+  params.rType = kDetailReport;
   ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::nullopt));
   EXPECT_NE(test::readFile(home.path() / "Active.TXT").find("OPTIMAL SOLUTION REPORT-DETAIL"),
             std::string::npos);
-  EXPECT_FALSE(reportTables().G_RAPKABA);
+  EXPECT_FALSE(reportTables().roughageSplit);
   problem.G_DATASRV.reset();
   problem.G_ADESC.clear();
 }
@@ -539,12 +539,12 @@ TEST(ReportFile, UnwritableFileIsReportedAndTablesStayFilled) {
   reports::currentReport() = {};
   ReportContext c = context(true, false);
   c.problemFile = (home.path() / "missing folder" / "A.RVD").string();
-  EXPECT_FALSE(SONUCDOSYA(solvedRun(), c));
+  EXPECT_FALSE(resultFile(solvedRun(), c));
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.shown().front().caption, "Error...");
   EXPECT_NE(prompter.messages().front().find("Error creating report file!"), std::string::npos);
-  EXPECT_TRUE(reports::currentReport().G_RAPFILE.empty());
-  EXPECT_FALSE(reportTables().G_HR_SECYM.empty());
+  EXPECT_TRUE(reports::currentReport().reportFile2.empty());
+  EXPECT_FALSE(reportTables().selectedFeedRows.empty());
 }
 
 }  // namespace

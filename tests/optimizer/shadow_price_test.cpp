@@ -36,8 +36,8 @@ using Row = std::vector<std::string>;
 // with room to spare; soybean meal is held at its upper limit, and Ca:P at its minimum.
 problem::ActiveProblem dairyRation(double nel = 36.0, double cp = 3600.0, double caP = 1.2) {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kStandardSystem;
+  p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", 22.0, {}, {});
   addNutrient(p, "NEL", {}, nel, {});
@@ -45,13 +45,13 @@ problem::ActiveProblem dairyRation(double nel = 36.0, double cp = 3600.0, double
   addNutrient(p, "SODIUM", {}, 5.0, {});
   addNutrient(p, "CA", {}, {}, {});
   addNutrient(p, "P", {}, {}, {});
-  p.G_BMBIRIM = {"%", "Kg/Day", "Mcal/Day", "g/Day", "g/Day", "g/Day", "g/Day"};
+  p.nutrientUnits = {"%", "Kg/Day", "Mcal/Day", "g/Day", "g/Day", "g/Day", "g/Day"};
   //                                        DM  DMI  NEL   CP   NA   CA    P
   addFeed(p, {"Corn silage", 0.05, {35, 1, 1.55, 80, 0.6, 2.5, 2.2}});
   addFeed(p, {"Alfalfa hay", 0.24, {90, 1, 1.30, 190, 1.2, 14.0, 2.6}});
   addFeed(p, {"Barley", 0.21, {88, 1, 1.95, 120, 0.3, 0.6, 3.9}});
   addFeed(p, {"Soybean meal", 0.45, {89, 1, 2.05, 520, 0.4, 3.5, 7.0}});
-  p.G_YMGIR[3][problem::feed2::UPPER] = testing::num(3.0);
+  p.feedEntry[3][problem::feed2::UPPER] = testing::num(3.0);
   addRatio(p, "CA", "P", caP, {});
   return p;
 }
@@ -67,8 +67,8 @@ Solved solve(const problem::ActiveProblem& p) {
   ScriptedPrompter quiet;
   const OptimizerProfile& profile = OptimizerProfile::standard();
   Solved s;
-  s.intake = SINDIZOLUSUMU(p, *profile.model.scaling);
-  EXPECT_TRUE(KMOKONTROL(s.intake, profile.dryMatterMessage));
+  s.intake = buildProblemIntake(p, *profile.model.scaling);
+  EXPECT_TRUE(refuseWithoutDryMatter(s.intake, profile.dryMatterMessage));
   s.model = buildLeastCostModel(s.intake.input, profile.model);
   s.form = toStandardForm(s.model.lp);
   s.result = solveLp(s.form);
@@ -112,15 +112,15 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
   ASSERT_TRUE(s.result.optimum());
 
   ReportContext c;
-  c.G_BMADLAR = p.G_BMADLAR;
-  c.G_BMBIRIM = p.G_BMBIRIM;
-  c.RF_SECYM = c.RF_SECMYM = false;
+  c.nutrientNames = p.nutrientNames;
+  c.nutrientUnits = p.nutrientUnits;
+  c.showSelectedFeeds = c.showUnselectedFeeds = false;
   const std::string text = detailReportText(makeSolvedRun(s.intake.input, s.model, s.form, s.result), c);
   const auto& t = reports::reportTables();
-  ASSERT_EQ(t.G_HR_BMLIM.size(), 7u) << text;
-  const Row nel = trimmed(t.G_HR_BMLIM[2]);
-  const Row cp = trimmed(t.G_HR_BMLIM[3]);
-  const Row sodium = trimmed(t.G_HR_BMLIM[4]);
+  ASSERT_EQ(t.nutrientLimitRows.size(), 7u) << text;
+  const Row nel = trimmed(t.nutrientLimitRows[2]);
+  const Row cp = trimmed(t.nutrientLimitRows[3]);
+  const Row sodium = trimmed(t.nutrientLimitRows[4]);
   EXPECT_EQ(nel[0], "NEL,Mcal/Day");
   EXPECT_EQ(nel[2], nel[3]) << "energy binds";
   EXPECT_EQ(cp[0], "CP,g/Day");
@@ -128,9 +128,9 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
   EXPECT_EQ(sodium[0], "SODIUM,g/Day");
   EXPECT_LT(rt::Val(sodium[2]), rt::Val(sodium[3]));
   EXPECT_EQ(sodium[4], "0.000");
-  ASSERT_EQ(t.G_HR_BMOLIM.size(), 1u);
-  const Row caP = trimmed(t.G_HR_BMOLIM[0]);
-  const Row soybean = trimmed(t.G_HR_YMLIM.back());
+  ASSERT_EQ(t.ratioLimitRows.size(), 1u);
+  const Row caP = trimmed(t.ratioLimitRows[0]);
+  const Row soybean = trimmed(t.feedLimitRows.back());
   EXPECT_EQ(soybean[0] + " " + soybean[1], "Soybean meal Upper");
   EXPECT_EQ(soybean[2], soybean[3]) << "soybean meal is held at its upper limit";
 
@@ -144,11 +144,11 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
     return (glpkCost(home, q, id++) - base) / step;
   };
   const auto setCell = [](problem::Row& row, int cell, double v) { row[static_cast<std::size_t>(cell)] = testing::num(v); };
-  const double nelCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[2], problem::nutrient2::LOWER, 36.01); }, 0.01);
-  const double cpCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[3], problem::nutrient2::LOWER, 3601.0); }, 1.0);
-  const double naCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMGIR[4], problem::nutrient2::LOWER, 5.01); }, 0.01);
-  const double caPCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_BMOGIR[0], problem::ratio2::LOWER, 1.201); }, 0.001);
-  const double soybeanCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.G_YMGIR[3], problem::feed2::UPPER, 3.01); }, 0.01);
+  const double nelCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[2], problem::nutrient2::LOWER, 36.01); }, 0.01);
+  const double cpCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[3], problem::nutrient2::LOWER, 3601.0); }, 1.0);
+  const double naCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[4], problem::nutrient2::LOWER, 5.01); }, 0.01);
+  const double caPCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.ratioEntry[0], problem::ratio2::LOWER, 1.201); }, 0.001);
+  const double soybeanCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.feedEntry[3], problem::feed2::UPPER, 3.01); }, 0.01);
   EXPECT_GT(nelCost, 0.01) << "one Mcal more costs money";
   EXPECT_GT(cpCost, 0.0);
   EXPECT_LT(soybeanCost, 0.0) << "one kg more of soybean meal allowed saves money";
@@ -161,10 +161,10 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
   // The result grids show the same cells.
   problem::ActiveProblem q = p;
   const ResultTables grids = AUTOSOLUTION(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
-  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[2][1]), nel[4]);
-  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[3][1]), cp[4]);
-  EXPECT_EQ(rt::AllTrim(grids.ABMSONUC[4][1]), "0.000");
-  EXPECT_EQ(rt::AllTrim(grids.ABMOSONUC[0][1]), caP[4]);
+  EXPECT_EQ(rt::AllTrim(grids.nutrientResults[2][1]), nel[4]);
+  EXPECT_EQ(rt::AllTrim(grids.nutrientResults[3][1]), cp[4]);
+  EXPECT_EQ(rt::AllTrim(grids.nutrientResults[4][1]), "0.000");
+  EXPECT_EQ(rt::AllTrim(grids.ratioResults[0][1]), caP[4]);
 }
 
 // A band (a lower and an upper limit) is two rows of the program: the lower limit in the row's
@@ -184,20 +184,20 @@ TEST(ShadowPrice, ABandsOwnRowShowsThePriceOfItsUpperLimitWhenThatBinds) {
   };
   const Case cases[] = {
       {"nutrient band: sodium between 1 and 13.5 g (13.8 free)",
-       [](problem::ActiveProblem& p) { p.G_BMGIR[4][problem::nutrient2::LOWER] = testing::num(1.0); },
-       [](problem::ActiveProblem& p) -> std::string& { return p.G_BMGIR[4][problem::nutrient2::UPPER]; }, 13.5,
-       0.01, [](const ResultTables& t) { return t.ABMSONUC[4]; }},
+       [](problem::ActiveProblem& p) { p.nutrientEntry[4][problem::nutrient2::LOWER] = testing::num(1.0); },
+       [](problem::ActiveProblem& p) -> std::string& { return p.nutrientEntry[4][problem::nutrient2::UPPER]; }, 13.5,
+       0.01, [](const ResultTables& t) { return t.nutrientResults[4]; }},
       {"ratio band: CP:NEL between 50 and 95 (100 free)",
        [](problem::ActiveProblem& p) { addRatio(p, "CP", "NEL", 50.0, {}); },
-       [](problem::ActiveProblem& p) -> std::string& { return p.G_BMOGIR[1][problem::ratio2::UPPER]; }, 95.0,
-       0.01, [](const ResultTables& t) { return t.ABMOSONUC[1]; }},
+       [](problem::ActiveProblem& p) -> std::string& { return p.ratioEntry[1][problem::ratio2::UPPER]; }, 95.0,
+       0.01, [](const ResultTables& t) { return t.ratioResults[1]; }},
       {"group band: corn silage and alfalfa hay between 1 and 15 kg (15.8 free)",
        [](problem::ActiveProblem& p) {
          testing::addGroup(p, "Roughages", {}, {0, 1});
-         p.G_GRPGIR[0][problem::grp::LOWER] = testing::num(1.0);
+         p.groupEntry[0][problem::grp::LOWER] = testing::num(1.0);
        },
-       [](problem::ActiveProblem& p) -> std::string& { return p.G_GRPGIR[0][problem::grp::UPPER]; }, 15.0,
-       0.01, [](const ResultTables& t) { return t.AGRPSONUC[0]; }},
+       [](problem::ActiveProblem& p) -> std::string& { return p.groupEntry[0][problem::grp::UPPER]; }, 15.0,
+       0.01, [](const ResultTables& t) { return t.groupResults[0]; }},
   };
   int id = 100;
   for (const Case& c : cases) {

@@ -38,12 +38,12 @@ inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
   problem::Row row(problem::feed2::CELLS, kBlank11);
   row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
   row[problem::feed2::PRICE] = num(f.price);
-  p.G_YMADLAR.push_back(f.name);
-  p.G_YMGIR.push_back(row);
-  p.G_YMSTOKVY.push_back(f.inStock);
-  for (std::size_t j = 0; j < p.G_AKTMAT.size(); ++j)
-    p.G_AKTMAT[j].push_back(j < f.contents.size() ? num(f.contents[j], 4) : std::string());
-  for (auto& g : p.G_GRPMAT) g.push_back("0.0000");
+  p.feedNames.push_back(f.name);
+  p.feedEntry.push_back(row);
+  p.feedInStock.push_back(f.inStock);
+  for (std::size_t j = 0; j < p.activeMatrix.size(); ++j)
+    p.activeMatrix[j].push_back(j < f.contents.size() ? num(f.contents[j], 4) : std::string());
+  for (auto& g : p.groupMat) g.push_back("0.0000");
 }
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std::optional<double> fixed,
@@ -53,10 +53,10 @@ inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std:
   row[problem::nutrient2::FIXED] = num(fixed);
   row[problem::nutrient2::LOWER] = num(lower);
   row[problem::nutrient2::UPPER] = num(upper);
-  p.G_BMADLAR.push_back(name);
-  p.G_BMBIRIM.push_back("");
-  p.G_BMGIR.push_back(row);
-  p.G_AKTMAT.emplace_back(p.G_YMADLAR.size(), std::string());
+  p.nutrientNames.push_back(name);
+  p.nutrientUnits.push_back("");
+  p.nutrientEntry.push_back(row);
+  p.activeMatrix.emplace_back(p.feedNames.size(), std::string());
 }
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const std::string& den,
@@ -66,7 +66,7 @@ inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const s
   row[problem::ratio2::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
   row[problem::ratio2::LOWER] = num(lower);
   row[problem::ratio2::UPPER] = num(upper);
-  p.G_BMOGIR.push_back(row);
+  p.ratioEntry.push_back(row);
 }
 
 inline void addGroup(problem::ActiveProblem& p, const std::string& name, std::optional<double> upper,
@@ -74,17 +74,17 @@ inline void addGroup(problem::ActiveProblem& p, const std::string& name, std::op
   problem::Row row(problem::grp::READ_CELLS, kBlank11);
   row[problem::grp::NAME] = rt::PadR(name, problem::kGroupNameWidth);
   row[problem::grp::UPPER] = num(upper);
-  p.G_GRPADLAR.push_back(name);
-  p.G_GRPGIR.push_back(row);
-  problem::Cells cells(p.G_YMADLAR.size(), "0.0000");
+  p.groupNames.push_back(name);
+  p.groupEntry.push_back(row);
+  problem::Cells cells(p.feedNames.size(), "0.0000");
   for (int m : members) cells[static_cast<std::size_t>(m)] = "1.0000";
-  p.G_GRPMAT.push_back(cells);
+  p.groupMat.push_back(cells);
 }
 
 inline problem::ActiveProblem smallRation() {
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kStandardSystem;
+  p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", 20.0, {}, {});
   addNutrient(p, "CP", {}, 296.0, {});

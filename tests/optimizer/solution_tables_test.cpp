@@ -35,8 +35,8 @@ struct Solved {
     addFeed(p, {"A", 1.0, {90, 18.5, 1, 1}});
     addFeed(p, {"B", 2.0, {80, 10, 1, 1}});
     addGroup(p, "Roughage Act.", 4.0, {0});
-    intake = SINDIZOLUSUMU(p, *profile.model.scaling);
-    KMOKONTROL(intake, "no DM");
+    intake = buildProblemIntake(p, *profile.model.scaling);
+    refuseWithoutDryMatter(intake, "no DM");
     model = buildLeastCostModel(intake.input, profile.model);
     form = toStandardForm(model.lp);
     result.status = LpStatus::Optimal;
@@ -79,32 +79,32 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
   Solved s;
   s.basis({4.5, 1.5});
   const ResultTables t = s.solve();
-  EXPECT_EQ(t.AYMSONUC, (std::vector<ResultRow>{{num(4.5), num(75, 2), num(5), B},
+  EXPECT_EQ(t.feedResults, (std::vector<ResultRow>{{num(4.5), num(75, 2), num(5), B},
                                                  {num(1.5), num(25, 2), num(1.875), B}}));
-  EXPECT_DOUBLE_EQ(s.p.G_ACOZTOP, 6.0);
+  EXPECT_DOUBLE_EQ(s.p.activeSolutionTotal, 6.0);
   EXPECT_DOUBLE_EQ(s.p.G_GVERTOP, 6.875);
-  EXPECT_DOUBLE_EQ(s.p.G_YUZDETOP, 100.0);
-  EXPECT_DOUBLE_EQ(s.p.G_COZMAL, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
+  EXPECT_DOUBLE_EQ(s.p.percentTotal2, 100.0);
+  EXPECT_DOUBLE_EQ(s.p.solveCost, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
   // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).
-  ASSERT_EQ(t.ABMSONUC.size(), 4u);
+  ASSERT_EQ(t.nutrientResults.size(), 4u);
   // The shadow price is the change in cost for one unit more of the limit as shown: minus the
   // multiplier, per unit of the nutrient's own units (CP is held divided by 100).
-  EXPECT_EQ(t.ABMSONUC[1], (ResultRow{num(98.25), num(0.005)}));  // multiplier -0.5 / 100
-  EXPECT_EQ(t.ABMSONUC[2], (ResultRow{num(6), num(0)}));          // multiplier exactly 0
-  EXPECT_EQ(t.ABMSONUC[3], (ResultRow{num(6), num(-0.123)}));     // an upper limit: a saving
-  EXPECT_EQ(t.ABMSONUC[0], (ResultRow{num(87.273), B}));  // DM % of the ration, no limit
+  EXPECT_EQ(t.nutrientResults[1], (ResultRow{num(98.25), num(0.005)}));  // multiplier -0.5 / 100
+  EXPECT_EQ(t.nutrientResults[2], (ResultRow{num(6), num(0)}));          // multiplier exactly 0
+  EXPECT_EQ(t.nutrientResults[3], (ResultRow{num(6), num(-0.123)}));     // an upper limit: a saving
+  EXPECT_EQ(t.nutrientResults[0], (ResultRow{num(87.273), B}));  // DM % of the ration, no limit
   // The group's multiplier comes after those of the nutrient and feed rows.
-  EXPECT_EQ(t.AGRPSONUC, (std::vector<ResultRow>{{num(4.5), num(-0.25)}}));
-  EXPECT_EQ(s.p.G_GRPGIR[0][problem::grp::DMI_PERCENT], num(75, 2));
-  EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, 75.0);
+  EXPECT_EQ(t.groupResults, (std::vector<ResultRow>{{num(4.5), num(-0.25)}}));
+  EXPECT_EQ(s.p.groupEntry[0][problem::grp::DMI_PERCENT], num(75, 2));
+  EXPECT_DOUBLE_EQ(s.p.roughagePercent, 75.0);
 }
 
 TEST(SolutionTables, TheOnlyFeedOfTheRation) {
   Solved s;
   s.basis({10.0, std::nullopt});
   const ResultTables t = s.solve();
-  EXPECT_EQ(t.AYMSONUC[0], (ResultRow{num(10), num(100, 2), num(11.111), B}));
-  EXPECT_EQ(t.ABMSONUC[1][0], num(185));  // 0.185 x 100 x 10
+  EXPECT_EQ(t.feedResults[0], (ResultRow{num(10), num(100, 2), num(11.111), B}));
+  EXPECT_EQ(t.nutrientResults[1][0], num(185));  // 0.185 x 100 x 10
 }
 
 // The shares come from the amounts themselves, not from their cells rounded to grams: a
@@ -125,10 +125,10 @@ TEST(SolutionTables, SharesComeFromTheUnroundedAmounts) {
     Solved s;
     s.basis(c.amounts);
     const ResultTables t = s.solve();
-    for (std::size_t j = 0; j < c.shares.size(); ++j) EXPECT_EQ(t.AYMSONUC[j][1], c.shares[j]) << j;
-    EXPECT_DOUBLE_EQ(s.p.G_YUZDETOP, 100.0);
-    EXPECT_DOUBLE_EQ(s.p.G_KABAYUZDE, c.roughageShare);
-    EXPECT_EQ(s.p.G_GRPGIR[0][problem::grp::DMI_PERCENT], num(c.roughageShare, 2));
+    for (std::size_t j = 0; j < c.shares.size(); ++j) EXPECT_EQ(t.feedResults[j][1], c.shares[j]) << j;
+    EXPECT_DOUBLE_EQ(s.p.percentTotal2, 100.0);
+    EXPECT_DOUBLE_EQ(s.p.roughagePercent, c.roughageShare);
+    EXPECT_EQ(s.p.groupEntry[0][problem::grp::DMI_PERCENT], num(c.roughageShare, 2));
   }
 }
 
@@ -154,10 +154,10 @@ TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
   for (const ReportRow& r : s.model.reportRows)
     if (r.section == ReportSection::FeedAmount && r.feed == 1) s.result.multipliers[r.lpRow] = -7.0;
   const ResultTables t = s.solve();
-  EXPECT_EQ(t.AYMSONUC[1], (ResultRow{B, B, B, c.expected}));
-  EXPECT_EQ(t.AYMSONUC[0][2], c.dryMatter ? num(11.111) : num(0));
-  EXPECT_EQ(s.p.G_YMGIR[1][feed2::MAX_PRICE], c.expected);
-  EXPECT_EQ(s.p.G_YMGIR[1][feed2::SOLUTION], B);
+  EXPECT_EQ(t.feedResults[1], (ResultRow{B, B, B, c.expected}));
+  EXPECT_EQ(t.feedResults[0][2], c.dryMatter ? num(11.111) : num(0));
+  EXPECT_EQ(s.p.feedEntry[1][feed2::MAX_PRICE], c.expected);
+  EXPECT_EQ(s.p.feedEntry[1][feed2::SOLUTION], B);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
@@ -173,19 +173,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
 
 TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   Solved s;
-  s.p.G_YMKCOZVAR = true;
-  s.p.G_YMGIR[0][feed2::SAVED] = num(4);
-  s.p.G_YMGIR[0][feed2::AVAILABLE] = num(5.5);
-  s.p.G_YMGIR[1][feed2::AVAILABLE] = num(2);
+  s.p.feedSavedSolutionExists = true;
+  s.p.feedEntry[0][feed2::SAVED] = num(4);
+  s.p.feedEntry[0][feed2::AVAILABLE] = num(5.5);
+  s.p.feedEntry[1][feed2::AVAILABLE] = num(2);
   s.basis({4.5, 1.5});
   s.solve();
-  EXPECT_EQ(s.p.G_YMGIR[0][feed2::SAVED_CHANGE], num(0.5));
-  EXPECT_EQ(s.p.G_YMGIR[1][feed2::SAVED_CHANGE], num(1.5));
-  EXPECT_EQ(s.p.G_YMGIR[0][feed2::PREVIOUS_CHANGE], B);  // first optimisation: no previous
-  EXPECT_TRUE(s.p.G_MCOZVAR);
-  EXPECT_EQ(s.p.G_YMGIR[0][feed2::AVAILABLE_CHANGE], num(-0.5));
-  EXPECT_DOUBLE_EQ(s.p.G_MCOZTOP, 7.5);
-  EXPECT_DOUBLE_EQ(s.p.G_MCFARKTOP, -0.625);
+  EXPECT_EQ(s.p.feedEntry[0][feed2::SAVED_CHANGE], num(0.5));
+  EXPECT_EQ(s.p.feedEntry[1][feed2::SAVED_CHANGE], num(1.5));
+  EXPECT_EQ(s.p.feedEntry[0][feed2::PREVIOUS_CHANGE], B);  // first optimisation: no previous
+  EXPECT_TRUE(s.p.manualSolutionExists);
+  EXPECT_EQ(s.p.feedEntry[0][feed2::AVAILABLE_CHANGE], num(-0.5));
+  EXPECT_DOUBLE_EQ(s.p.manualSolutionTotal, 7.5);
+  EXPECT_DOUBLE_EQ(s.p.manualDifferenceTotal, -0.625);
 }
 
 }  // namespace

@@ -49,26 +49,26 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
 
   const SolvedRun run = makeSolvedRun(in, model, form, result);
   EXPECT_TRUE(run._LOPTI);
-  EXPECT_EQ(run.NYMSAY, 3u);
-  EXPECT_EQ(run.NKMPOS, 1u);
-  EXPECT_EQ(run.AKMORAN, (std::vector<double>{90, 35, 88}));
-  EXPECT_EQ(run.NBMSATIR, 6u);  // five nutrients and the extra DMI row
+  EXPECT_EQ(run.feedCount2, 3u);
+  EXPECT_EQ(run.dryMatterPosition, 1u);
+  EXPECT_EQ(run.dryMatterPercents, (std::vector<double>{90, 35, 88}));
+  EXPECT_EQ(run.nutrientRowCount, 6u);  // five nutrients and the extra DMI row
   EXPECT_EQ(run.numeratorRow, (std::vector<std::size_t>{4}));
   EXPECT_EQ(run.denominatorRow, (std::vector<std::size_t>{5}));
   EXPECT_EQ(run.ASIMPLEKS.size(), model.lp.rows.size());
-  EXPECT_EQ(run.AMALIYET, form.phase2Cost);
+  EXPECT_EQ(run.columnCosts, form.phase2Cost);
 
   // The basis is 1-based; the feeds in it carry their amounts, and the rows hold.
   double dmTotal = 0.0, cp = 0.0, roughage = 0.0, cost = 0.0;
-  for (std::size_t p = 0; p < run.ATEMEL.size(); ++p) {
-    const std::size_t j = run.ATEMEL[p];
+  for (std::size_t p = 0; p < run.basisColumns.size(); ++p) {
+    const std::size_t j = run.basisColumns[p];
     ASSERT_GE(j, 1u);
-    if (j > run.NYMSAY) continue;
-    const double x = run.ATEMELDEG[p];
+    if (j > run.feedCount2) continue;
+    const double x = run.basisValues[p];
     dmTotal += x;
-    cp += run.ABMMAT[2][j - 1] * x;
+    cp += run.nutrientRowsMatrix[2][j - 1] * x;
     if (j <= 2) roughage += x;
-    cost += run.ATEMELMAL[p] * x;
+    cost += run.basisCosts[p] * x;
   }
   EXPECT_GE(dmTotal, 10.0 - 1e-9);
   EXPECT_LE(dmTotal, 12.0 + 1e-9);
@@ -81,16 +81,16 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
   EXPECT_EQ(run.ACTSINVALUE(6), 12.0);  // DMI, the extra upper row
   EXPECT_EQ(run.ACTSINVALUE(7), 1.5);   // CA/P
   EXPECT_FALSE(run.ACTSINVALUE(1).has_value());
-  EXPECT_EQ(run.ISARETVARMI(2, 9.0, 10.0, 3), std::string(7, ' '));
-  EXPECT_EQ(run.AKISITADLAR.back(), "Roughage Act.");
+  EXPECT_EQ(run.limitMark(2, 9.0, 10.0, 3), std::string(7, ' '));
+  EXPECT_EQ(run.constraintNames.back(), "Roughage Act.");
 
   // The detail report can be written from it.
   ReportContext context;
-  context.CHAYSA = "1";
-  context.CPBIRI = "EUR";
-  context.CABIRI = "Kg";
-  context.G_BMADLAR = {"DM", "DMI", "CP", "CA", "P"};
-  context.G_BMBIRIM = {"%", "Kg", "%", "%", "%"};
+  context.animalCountText = "1";
+  context.currencyText = "EUR";
+  context.weightUnitText = "Kg";
+  context.nutrientNames = {"DM", "DMI", "CP", "CA", "P"};
+  context.nutrientUnits = {"%", "Kg", "%", "%", "%"};
   context.problemFile = "/tmp/Ration.RVD";
   const std::string text = detailReportText(run, context);
   EXPECT_NE(text.find("Barley"), std::string::npos);
@@ -106,7 +106,7 @@ TEST(SolvedRun, WithoutOptimumTheReportsSeeNoOptimum) {
   EXPECT_EQ(result.status, LpStatus::Infeasible);
   const SolvedRun run = makeSolvedRun(in, model, form, result);
   EXPECT_FALSE(run._LOPTI);
-  EXPECT_EQ(run.AMALIYET, form.phase1Cost);  // the run ended in phase 1
+  EXPECT_EQ(run.columnCosts, form.phase1Cost);  // the run ended in phase 1
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class MatrixEdits : public TablesTest {
  protected:
   MatrixEdits() {
     resetProcessState();
-    activeProblem().G_BMSISTEM = problem::kStandardSystem;
+    activeProblem().nutrientSystem = problem::kStandardSystem;
   }
   // The problem, its nutrient system and the roughage list go back as they were.
   ProcessState state_;
@@ -29,9 +29,9 @@ class MatrixEdits : public TablesTest {
   // roughages in the program matrix.
   void problemWith(std::vector<std::string> groups, std::vector<std::string> feeds, std::size_t oldFeeds) {
     auto& p = activeProblem();
-    p.G_GRPADLAR = groups;
-    p.G_GRPMAT.assign(groups.size(), problem::Cells(oldFeeds, kZero));
-    p.G_YMADLAR = feeds;
+    p.groupNames = groups;
+    p.groupMat.assign(groups.size(), problem::Cells(oldFeeds, kZero));
+    p.feedNames = feeds;
   }
   void programMatrix(const std::vector<std::pair<const char*, const char*>>& feeds) {
     ASSERT_TRUE(problem::RMAT_CREATE());
@@ -58,7 +58,7 @@ class MatrixEdits : public TablesTest {
   }
   std::vector<std::string> column(std::size_t feed) {
     std::vector<std::string> c;
-    for (const auto& row : activeProblem().G_GRPMAT) c.push_back(row.at(feed));
+    for (const auto& row : activeProblem().groupMat) c.push_back(row.at(feed));
     return c;
   }
   // Records the lists the dialog was shown and answers from `answers` in order.
@@ -73,8 +73,8 @@ class MatrixEdits : public TablesTest {
 
 TEST_F(MatrixEdits, RoughageListFromTheProgramMatrix) {
   programMatrix({{"Yonca", "Roughage"}, {"Arpa", "Energy"}, {"Saman", " Roughage "}});
-  ASSERT_TRUE(problem::FGETKABAYEMLIST());
-  EXPECT_EQ(problem::G_KABAYEM, (std::vector<std::string>{"Yonca", "Saman"}));
+  ASSERT_TRUE(problem::roughageFeedList());
+  EXPECT_EQ(problem::roughageCodes, (std::vector<std::string>{"Yonca", "Saman"}));
 }
 
 // The list is the one of the nutrient system of the problem that comes in, in both orders and
@@ -89,7 +89,7 @@ TEST_F(MatrixEdits, RoughageListFollowsTheNutrientSystemOfEachProblem) {
                                                          problem::kInraSystem}}) {
     resetProcessState();
     for (int system : order) {
-      activeProblem().G_BMSISTEM = system;
+      activeProblem().nutrientSystem = system;
       EXPECT_EQ(problem::roughageList(), system == problem::kInraSystem ? inra : standard)
           << "system " << system << " after " << order.front();
     }
@@ -102,9 +102,9 @@ TEST_F(MatrixEdits, NewFeedOfAnInraProblemAfterAStandardOneIsARoughage) {
   programMatrix({{"Kuru ot", "Roughage"}});
   inraMatrix({"FF0010"});
   ASSERT_EQ(problem::roughageList(), std::vector<std::string>{"Kuru ot"});
-  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  activeProblem().nutrientSystem = problem::kInraSystem;
   problemWith({"Roughage Act.", "Concentrate Act."}, {"FF0010", "CE0001"}, 0);
-  problem::ONLYKABKESGRPS(1);
+  problem::roughageAndConcentrateGroups(1);
   EXPECT_EQ(column(0), (std::vector<std::string>{kOne, kZero}));
   EXPECT_EQ(column(1), (std::vector<std::string>{kZero, kOne}));
 }
@@ -124,7 +124,7 @@ TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
 
   const std::filesystem::path other = root() / "Isletme" / "F2";
   std::filesystem::create_directories(other);
-  operation().G_ISLPATH = other;
+  operation().operationPath = other;
   ASSERT_TRUE(problem::RMAT_CREATE());
   {
     CRYPTDBSERVER m(other / "MATKUMAD7.DBF", false, false);
@@ -141,49 +141,49 @@ TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
 TEST_F(MatrixEdits, ActivityGroupsSavedWithAnotherSystemsListAreMended) {
   inraMatrix({"FF0010", "FV0020", "CE0001"});
   auto& p = activeProblem();
-  p.G_BMSISTEM = problem::kInraSystem;
+  p.nutrientSystem = problem::kInraSystem;
   problemWith({"Roughage Act.", "Ana", "Concentrate Act."}, {"FF0010", "CE0001", "FV0020", "XX0001"}, 0);
-  p.G_GRPMAT = {{kZero, kZero, kZero, kOne},  // the user counted XX0001 as a roughage
+  p.groupMat = {{kZero, kZero, kZero, kOne},  // the user counted XX0001 as a roughage
                 {kOne, kZero, kZero, kZero},
                 {kOne, kOne, kOne, kZero}};
   EXPECT_EQ(problem::mendActivityGroups(), 2);
-  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kOne, kZero, kOne, kOne}));
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kZero, kZero, kZero}));
-  EXPECT_EQ(p.G_GRPMAT[2], (problem::Cells{kZero, kOne, kZero, kZero}));
-  EXPECT_TRUE(p.G_GRPDEG) << "the next save writes the mended groups";
-  p.G_GRPDEG = false;
+  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupMat[2], (problem::Cells{kZero, kOne, kZero, kZero}));
+  EXPECT_TRUE(p.groupChanged) << "the next save writes the mended groups";
+  p.groupChanged = false;
   EXPECT_EQ(problem::mendActivityGroups(), 0);
-  EXPECT_FALSE(p.G_GRPDEG);
+  EXPECT_FALSE(p.groupChanged);
 }
 
 TEST_F(MatrixEdits, ProblemWhoseMatrixIsMissingIsReadAsSaved) {
   problemWith({"Roughage Act.", "Concentrate Act."}, {"Kuru ot", "Arpa"}, 2);
-  activeProblem().G_GRPMAT = {{kZero, kZero}, {kOne, kOne}};
-  const auto before = activeProblem().G_GRPMAT;
+  activeProblem().groupMat = {{kZero, kZero}, {kOne, kOne}};
+  const auto before = activeProblem().groupMat;
   EXPECT_EQ(problem::mendActivityGroups(), 0);
-  EXPECT_EQ(activeProblem().G_GRPMAT, before);
+  EXPECT_EQ(activeProblem().groupMat, before);
   EXPECT_TRUE(prompter_.messages().empty()) << "reading a problem says nothing of a missing matrix";
 }
 
 TEST(InraRoughage, ByCodePrefix) {
-  for (const char* c : {"FV001", "FE2", "FF", "FP9", "FR1", "CD3"}) EXPECT_TRUE(problem::INKABAYEMMI(c)) << c;
-  for (const char* c : {"CE001", "fv001", "F", ""}) EXPECT_FALSE(problem::INKABAYEMMI(c)) << c;
+  for (const char* c : {"FV001", "FE2", "FF", "FP9", "FR1", "CD3"}) EXPECT_TRUE(problem::isInraRoughageCode(c)) << c;
+  for (const char* c : {"CE001", "fv001", "F", ""}) EXPECT_FALSE(problem::isInraRoughageCode(c)) << c;
 }
 
 TEST_F(MatrixEdits, BothActivityGroupsAndOneRealGroup) {
   programMatrix({{"Yonca", "Roughage"}});
   problemWith({"Roughage Act.", "Concentrate Act.", "Ana"}, {"Old", "Yonca", "Arpa"}, 1);
-  problem::ASKGRUPNAME(chooser({1, 0}));
+  problem::askGroupName(chooser({1, 0}));
   EXPECT_EQ(asked_, (std::vector<std::string>{"Yonca:1", "Arpa:1"}));
   EXPECT_EQ(column(1), (std::vector<std::string>{kOne, kZero, kOne}));
   EXPECT_EQ(column(2), (std::vector<std::string>{kZero, kOne, kZero}));
-  EXPECT_TRUE(activeProblem().G_GRPDEG);
+  EXPECT_TRUE(activeProblem().groupChanged);
 }
 
 TEST_F(MatrixEdits, OnlyActivityGroupsNeedNoDialog) {
   programMatrix({{"Yonca", "Roughage"}});
   problemWith({"ROUGHAGE ACT.", "CONCENTRATE ACT."}, {"Yonca", "Arpa"}, 0);
-  problem::ASKGRUPNAME(chooser({}));
+  problem::askGroupName(chooser({}));
   EXPECT_TRUE(asked_.empty());
   EXPECT_EQ(column(0), (std::vector<std::string>{kOne, kZero}));
   EXPECT_EQ(column(1), (std::vector<std::string>{kZero, kOne}));
@@ -192,9 +192,9 @@ TEST_F(MatrixEdits, OnlyActivityGroupsNeedNoDialog) {
 TEST_F(MatrixEdits, OneActivityGroupKeepsEveryFeedInOrder) {
   programMatrix({{"Yonca", "Roughage"}});
   problemWith({"Roughage Act.", "Ana", "Yan"}, {"Arpa", "Yonca", "Mısır"}, 0);
-  problem::ASKGRUPNAME(chooser({2, 1, 0}));
+  problem::askGroupName(chooser({2, 1, 0}));
   EXPECT_EQ(asked_, (std::vector<std::string>{"Arpa:2", "Yonca:2", "Mısır:2"}));
-  for (const auto& row : activeProblem().G_GRPMAT) ASSERT_EQ(row.size(), 3u);
+  for (const auto& row : activeProblem().groupMat) ASSERT_EQ(row.size(), 3u);
   EXPECT_EQ(column(0), (std::vector<std::string>{kZero, kZero, kOne}));  // concentrate, "Yan"
   EXPECT_EQ(column(1), (std::vector<std::string>{kOne, kOne, kZero}));   // roughage, "Ana"
   EXPECT_EQ(column(2), (std::vector<std::string>{kZero, kZero, kZero})); // concentrate, skipped
@@ -202,7 +202,7 @@ TEST_F(MatrixEdits, OneActivityGroupKeepsEveryFeedInOrder) {
 
 TEST_F(MatrixEdits, NoActivityGroupsEveryAnswerAppendsACell) {
   problemWith({"Ana", "Yan"}, {"Old", "Arpa", "Buğday"}, 1);
-  problem::ASKGRUPNAME(chooser({2, 0}));
+  problem::askGroupName(chooser({2, 0}));
   EXPECT_EQ(asked_, (std::vector<std::string>{"Arpa:2", "Buğday:2"}));
   EXPECT_EQ(column(1), (std::vector<std::string>{kZero, kOne}));
   EXPECT_EQ(column(2), (std::vector<std::string>{kZero, kZero}));
@@ -211,20 +211,20 @@ TEST_F(MatrixEdits, NoActivityGroupsEveryAnswerAppendsACell) {
 
 TEST_F(MatrixEdits, MissingMatrixCountsEveryNewFeedAsConcentrate) {
   problemWith({"Roughage Act.", "Concentrate Act."}, {"Yonca"}, 0);
-  EXPECT_TRUE(problem::ONLYKABKESGRPS(1).empty());
+  EXPECT_TRUE(problem::roughageAndConcentrateGroups(1).empty());
   EXPECT_EQ(column(0), (std::vector<std::string>{kZero, kOne}));
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"There is no MATKUMAD7.DBF file..!"});
 }
 
 TEST_F(MatrixEdits, NewMatrixColumn) {
   auto& p = activeProblem();
-  p.G_BMADLAR = {"DM", "CP"};
+  p.nutrientNames = {"DM", "CP"};
   problem::ADDMATCOL(1);
-  ASSERT_EQ(p.G_AKTMAT.size(), 2u);
-  EXPECT_EQ(p.G_AKTMAT[1], problem::Cells{std::string(11, ' ')});
+  ASSERT_EQ(p.activeMatrix.size(), 2u);
+  EXPECT_EQ(p.activeMatrix[1], problem::Cells{std::string(11, ' ')});
   problem::ADDMATCOL(1);
-  EXPECT_EQ(p.G_AKTMAT[0].size(), 1u) << "a column that exists is not added again";
-  EXPECT_TRUE(p.G_MATDEG);
+  EXPECT_EQ(p.activeMatrix[0].size(), 1u) << "a column that exists is not added again";
+  EXPECT_TRUE(p.matChanged);
 }
 
 }  // namespace

@@ -55,24 +55,24 @@ class MatrixRebuild : public TablesTest {
     // The reader of an empty file stands for the reader whose matching steps the rebuild uses.
     reader_ = std::make_unique<problem::ProblemReader>(image_, p_, false);
     p_ = ActiveProblem{};
-    p_.G_BMSISTEM = system;
+    p_.nutrientSystem = system;
     for (const auto& f : feeds) {
-      p_.G_YMADLAR.push_back(f);
+      p_.feedNames.push_back(f);
       problem::Row row(problem::feed2::CELLS, kBlank);
       row[problem::feed2::NAME] = rt::PadR(f, problem::kFeedNameWidth);
       row[problem::feed2::PRICE] = "      9.999";
-      p_.G_YMGIR.push_back(row);
+      p_.feedEntry.push_back(row);
     }
     for (const auto& [n, unit] : nutrients) {
-      p_.G_BMADLAR.push_back(n);
-      p_.G_BMBIRIM.push_back(unit);
+      p_.nutrientNames.push_back(n);
+      p_.nutrientUnits.push_back(unit);
       problem::Row row(problem::nutrient2::READ_CELLS, kBlank);
       row[problem::nutrient2::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
       row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
-      p_.G_BMGIR.push_back(row);
+      p_.nutrientEntry.push_back(row);
     }
   }
-  bool rebuild() { return problem::RMATRISDENOKU(*reader_, p_); }
+  bool rebuild() { return problem::fromReferenceMatrixRead(*reader_, p_); }
   // Answers every matching dialog with `answer` and records the names it was asked about.
   void answerMatches(problem::MatchAnswer answer) {
     problem::ProblemReader::setNameMatchDialog(
@@ -104,15 +104,15 @@ TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
       {"   115.0000", "   185.0000"},
       {"      1.900", kBlank},
   };
-  EXPECT_EQ(p_.G_AKTMAT, expected);
-  EXPECT_EQ(p_.G_YMGIR[0][problem::feed2::PRICE], "      0.250");
-  EXPECT_EQ(p_.G_YMGIR[1][problem::feed2::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
-  EXPECT_EQ(p_.G_BMBIRIM, (std::vector<std::string>{"%", "Kg/Day", "g/Day", "Mcal/Day"}));
-  EXPECT_EQ(p_.G_BMGIR[2][problem::nutrient2::UNIT], "g/Day      ");
-  EXPECT_EQ(p_.G_BMGIR[1][problem::nutrient2::UNIT], "Kg/Day     ");
-  EXPECT_TRUE(p_.G_YMDEG && p_.G_BMDEG && p_.G_MATDEG);
+  EXPECT_EQ(p_.activeMatrix, expected);
+  EXPECT_EQ(p_.feedEntry[0][problem::feed2::PRICE], "      0.250");
+  EXPECT_EQ(p_.feedEntry[1][problem::feed2::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
+  EXPECT_EQ(p_.nutrientUnits, (std::vector<std::string>{"%", "Kg/Day", "g/Day", "Mcal/Day"}));
+  EXPECT_EQ(p_.nutrientEntry[2][problem::nutrient2::UNIT], "g/Day      ");
+  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrient2::UNIT], "Kg/Day     ");
+  EXPECT_TRUE(p_.feedChanged && p_.nutrientChanged && p_.matChanged);
   EXPECT_FALSE(problem::G_RMSRV);
-  EXPECT_FALSE(problem::G_BMDESCSRV);
+  EXPECT_FALSE(problem::nutrientDescSrv);
 }
 
 // The values stay per kg of feed; the nutrient row's unit says the daily need, as the reader's.
@@ -121,10 +121,10 @@ TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
             {"%", "UFL/kg"});
   problemOf(problem::kInraSystem, {"FV001"}, {{"DMI", "Kg"}, {"UFL", "UFL"}});
   ASSERT_TRUE(rebuild());
-  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
-  EXPECT_EQ(p_.G_YMGIR[0][problem::feed2::PRICE], "       0.12");
-  EXPECT_EQ(p_.G_BMGIR[1][problem::nutrient2::UNIT], "UFL/Day    ");
-  EXPECT_EQ(p_.G_BMBIRIM[1], "UFL/Day");
+  EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
+  EXPECT_EQ(p_.feedEntry[0][problem::feed2::PRICE], "       0.12");
+  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrient2::UNIT], "UFL/Day    ");
+  EXPECT_EQ(p_.nutrientUnits[1], "UFL/Day");
 }
 
 TEST_F(MatrixRebuild, UnknownFeedsGoToTheMatchingStepWhichMayRemoveThem) {
@@ -133,8 +133,8 @@ TEST_F(MatrixRebuild, UnknownFeedsGoToTheMatchingStepWhichMayRemoveThem) {
   answerMatches({2, -1});
   ASSERT_TRUE(rebuild());
   EXPECT_EQ(asked_, (std::vector<std::string>{"Arpa", "Mısır"})) << "a key's beginning is no match";
-  EXPECT_TRUE(p_.G_YMADLAR.empty());
-  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{}}));
+  EXPECT_TRUE(p_.feedNames.empty());
+  EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{}}));
 }
 
 TEST_F(MatrixRebuild, RemovingAnUnknownNutrientBeforeDmiKeepsDmi) {
@@ -143,8 +143,8 @@ TEST_F(MatrixRebuild, RemovingAnUnknownNutrientBeforeDmiKeepsDmi) {
   answerMatches({2, -1});
   ASSERT_TRUE(rebuild());
   EXPECT_EQ(asked_, std::vector<std::string>{"XYZ"}) << "\"DMI\" is never looked up in the matrix";
-  EXPECT_EQ(p_.G_BMADLAR, (std::vector<std::string>{"DMI", "DM"}));
-  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{"1.0000     "}, {"    88.0000"}}));
+  EXPECT_EQ(p_.nutrientNames, (std::vector<std::string>{"DMI", "DM"}));
+  EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{"1.0000     "}, {"    88.0000"}}));
 }
 
 TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
@@ -154,7 +154,7 @@ TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
   EXPECT_FALSE(rebuild());
   EXPECT_EQ(asked_, std::vector<std::string>{"XYZ"});
   EXPECT_FALSE(problem::G_RMSRV);
-  EXPECT_EQ(p_.G_AKTMAT, (std::vector<problem::Cells>{{kBlank}, {kBlank}}));
+  EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{kBlank}, {kBlank}}));
 }
 
 TEST_F(MatrixRebuild, WithoutAMatchingDialogTheMissingNameIsToldAndTheRebuildFails) {
@@ -165,14 +165,14 @@ TEST_F(MatrixRebuild, WithoutAMatchingDialogTheMissingNameIsToldAndTheRebuildFai
   EXPECT_EQ(prompter_.messages()[0],
             "The feed ingredient \"Mısır\" is not in the reference matrix, so the problem could "
             "not be opened.");
-  EXPECT_EQ(p_.G_YMADLAR, std::vector<std::string>{"Mısır"}) << "nothing is dropped";
+  EXPECT_EQ(p_.feedNames, std::vector<std::string>{"Mısır"}) << "nothing is dropped";
 }
 
 TEST_F(MatrixRebuild, NothingToRebuildWithoutFeedsOrNutrients) {
   problemOf(problem::kStandardSystem, {"Arpa"}, {});
   EXPECT_TRUE(rebuild());
   EXPECT_TRUE(prompter_.messages().empty()) << "no table is opened";
-  EXPECT_FALSE(p_.G_MATDEG);
+  EXPECT_FALSE(p_.matChanged);
 }
 
 TEST_F(MatrixRebuild, MissingDefinitionTableFailsAfterClosingTheMatrix) {
@@ -197,7 +197,7 @@ TEST_F(MatrixRebuild, DefinitionTableOfAForeignLayoutIsReportedByName) {
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("FENQBMDESC7.DBF"), std::string::npos) << prompter_.messages()[0];
   EXPECT_FALSE(problem::G_RMSRV);
-  EXPECT_FALSE(problem::G_BMDESCSRV);
+  EXPECT_FALSE(problem::nutrientDescSrv);
 }
 
 }  // namespace

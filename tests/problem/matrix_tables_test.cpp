@@ -51,7 +51,7 @@ TEST(MatrixLayouts, FieldCountsKeyColumnsAndValueColumns) {
   EXPECT_EQ(inra[14], "LysDI");
   EXPECT_EQ(inra[15], "MetDI");
   EXPECT_EQ(inra[16], "HisDI");
-  EXPECT_EQ(problem::KMM_STRCREATE()[0], (dbf::Field{"KOD", dbf::FieldType::Numeric, 3, 0}));
+  EXPECT_EQ(problem::dryMatterMatrixFields()[0], (dbf::Field{"KOD", dbf::FieldType::Numeric, 3, 0}));
 }
 
 class MatrixCreators : public TablesTest {};
@@ -64,7 +64,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
   } cases[] = {
       {problem::RMAT_CREATE, MatrixKind::Program, "R|1|''|''|''|''"},
       {problem::RMAT_CREATE_IN, MatrixKind::Inra, "R|1|''|''|''|''"},
-      {problem::RMAT_CREATE_NAS, MatrixKind::Nasem, "R|''|1|''|''|''"},
+      {problem::RMAT_CREATE_NASEM, MatrixKind::Nasem, "R|''|1|''|''|''"},
       {problem::RMAT_CREATE_NRC, MatrixKind::Nrc, "R|1|''|''|''|''"},
   };
   for (const Case& c : cases) {

@@ -23,13 +23,13 @@ TEST_F(Openers, MissingTableGivesOnlyItsWarning) {
     bool (*open)();
     const char* text;
   } cases[] = {
-      {problem::BMDATAFOPEN, "There is no FENQBMDESC7.DBF file..!"},
-      {problem::FUSBMDFOPEN, "There is no IFUSBMDESC.DBF file..!"},
-      {problem::NASBMDFOPEN, "There is no NASEMBMDESC.DBF file..!"},
-      {problem::BMDATAFOPEN2, "ONRC01BMDESC.DBF file does not exist..!"},
+      {problem::openNutrientDefinitions, "There is no FENQBMDESC7.DBF file..!"},
+      {problem::openInraNutrientDefinitions, "There is no IFUSBMDESC.DBF file..!"},
+      {problem::openNasemNutrientDefinitions, "There is no NASEMBMDESC.DBF file..!"},
+      {problem::openNrc2001NutrientDefinitions, "ONRC01BMDESC.DBF file does not exist..!"},
       {problem::RMDATAFOPEN, "There is no MATKUMAD7.DBF file..!"},
       {problem::FUSRMDFOPEN, "There is no IFUSKUMAD.DBF file..!"},
-      {problem::NASRMDFOPEN, "There is no NASEMKUMAD.DBF file..!"},
+      {problem::openNasemReferenceMatrix, "There is no NASEMKUMAD.DBF file..!"},
       {problem::NRCFLIBOPEN, "There is no ONRC01KUMAD.DBF file..!"},
       {problem::IDSERVEROPEN, "There is no FENQ_ISLETME.DBF file..!"},
   };
@@ -44,9 +44,9 @@ TEST_F(Openers, MissingTableGivesOnlyItsWarning) {
 }
 
 TEST_F(Openers, MissingRegisterIsAFailedOpenNamingTheFile) {
-  operation().G_ISLVAR = true;
+  operation().otherOperationsExist = true;
   ASSERT_TRUE(setCurrentOperation("F1"));
-  EXPECT_FALSE(problem::IRASDSOPEN());
+  EXPECT_FALSE(problem::openRationRegister());
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
   EXPECT_EQ(prompter_.shown()[0].text.rfind("F1.DBF Failed to open ration control database! : ", 0), 0u);
@@ -56,9 +56,9 @@ TEST_F(Openers, ReadOnlyTableIsMadeWritableAndOpened) {
   ASSERT_TRUE(problem::CREATEDATAFILE(MatrixKind::Nasem));
   const fs::path file = root() / "NASEMBMDESC.DBF";
   ASSERT_TRUE(win::setReadOnly(file, true));
-  ASSERT_TRUE(problem::NASBMDFOPEN());
+  ASSERT_TRUE(problem::openNasemNutrientDefinitions());
   EXPECT_FALSE(win::isReadOnly(file));
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
 }
 
 TEST_F(Openers, SecondOpenWithoutCloseFailsAndKeepsTheFirstServer) {
@@ -81,11 +81,11 @@ TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
     std::vector<dbf::Field> fields;
     int expected;
   } cases[] = {
-      {MatrixKind::Program, problem::KMM_STRCREATE(), 4},
+      {MatrixKind::Program, problem::dryMatterMatrixFields(), 4},
       {MatrixKind::Program, {{"DM", dbf::FieldType::Character, 11, 0}, {"KOD", dbf::FieldType::Numeric, 4, 0}}, 0},
       {MatrixKind::Program, {{"KOD", dbf::FieldType::Numeric, 4, 0}}, 4},
       {MatrixKind::Inra, {{"KOD", dbf::FieldType::Numeric, 4, 0}}, 8},
-      {MatrixKind::Nasem, problem::NASMAT_STRUCTCREATE(), 7},
+      {MatrixKind::Nasem, problem::nasemMatStructCreate(), 7},
       {MatrixKind::Nasem, {{"DM", dbf::FieldType::Character, 11, 0}, {"FD_DM", dbf::FieldType::Character, 11, 0}}, 1},
       {MatrixKind::Nrc, {{"CODE", dbf::FieldType::Numeric, 4, 0}}, 5},
   };
@@ -93,16 +93,16 @@ TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
     const fs::path file = root() / problem::matrixInfo(c.kind).matrixFile;
     fs::remove(file);
     dbf::Table::create(file, c.fields);
-    problem::G_RMBMOFS = 99;
+    problem::nutrientDefinitionOffset = 99;
     ASSERT_TRUE(problem::openMatrixTable(c.kind));
-    EXPECT_EQ(problem::G_RMBMOFS, c.expected) << file.filename();
+    EXPECT_EQ(problem::nutrientDefinitionOffset, c.expected) << file.filename();
     EXPECT_EQ(problem::G_RMSRV->ANOCRYPTFLDS(), problem::matrixInfo(c.kind).plainFields);
     problem::closeServer(problem::G_RMSRV);
   }
   ASSERT_TRUE(problem::CREATEDATAFILE(MatrixKind::Program));
-  problem::G_RMBMOFS = 42;
-  ASSERT_TRUE(problem::BMDATAFOPEN());
-  EXPECT_EQ(problem::G_RMBMOFS, 42) << "definition openers leave it alone";
+  problem::nutrientDefinitionOffset = 42;
+  ASSERT_TRUE(problem::openNutrientDefinitions());
+  EXPECT_EQ(problem::nutrientDefinitionOffset, 42) << "definition openers leave it alone";
 }
 
 TEST_F(Openers, TablesOfAWindowsFolderAreFoundInAnyLetterCase) {
@@ -113,7 +113,7 @@ TEST_F(Openers, TablesOfAWindowsFolderAreFoundInAnyLetterCase) {
     m.FIELDPUT("FIATI", "      1.250");
   }
   fs::rename(root() / "MATKUMAD7.DBF", root() / "matkumad7.dbf");
-  ASSERT_TRUE(operations::ISISLETMEEXIST());
+  ASSERT_TRUE(operations::isOperationExist());
   fs::rename(root() / "FENQ_ISLETME.DBF", root() / "Fenq_Isletme.dbf");
 
   ASSERT_TRUE(problem::RMDATAFOPEN());
@@ -123,8 +123,8 @@ TEST_F(Openers, TablesOfAWindowsFolderAreFoundInAnyLetterCase) {
   EXPECT_TRUE(fs::exists(root() / "MATKUMAD7.DBF")) << "a matrix takes its canonical name";
 
   ASSERT_TRUE(problem::IDSERVEROPEN());
-  EXPECT_EQ(problem::G_ISLSRV->path().filename(), "Fenq_Isletme.dbf");
-  problem::closeServer(problem::G_ISLSRV);
+  EXPECT_EQ(problem::operationSrv->path().filename(), "Fenq_Isletme.dbf");
+  problem::closeServer(problem::operationSrv);
   EXPECT_TRUE(prompter_.messages().empty());
 }
 

@@ -69,15 +69,15 @@ TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
   EXPECT_FALSE(activeProblem().anyChanged());
 
   const ActiveProblem back = reopen(file);
-  EXPECT_EQ(back.G_YMADLAR, built.G_YMADLAR);
-  EXPECT_EQ(back.G_YMGIR, built.G_YMGIR);
-  EXPECT_EQ(back.G_YMSTOKVY, built.G_YMSTOKVY);
-  EXPECT_EQ(back.G_YMMANMIK, built.G_YMMANMIK);
-  EXPECT_EQ(back.G_BMGIR, built.G_BMGIR);
-  EXPECT_EQ(back.G_BMOGIR, built.G_BMOGIR);
-  EXPECT_EQ(back.G_GRPGIR, built.G_GRPGIR);
-  EXPECT_EQ(back.G_AKTMAT.size(), built.G_AKTMAT.size());
-  EXPECT_EQ(back.G_GRPMAT.size(), built.G_GRPMAT.size());
+  EXPECT_EQ(back.feedNames, built.feedNames);
+  EXPECT_EQ(back.feedEntry, built.feedEntry);
+  EXPECT_EQ(back.feedInStock, built.feedInStock);
+  EXPECT_EQ(back.feedManAmount, built.feedManAmount);
+  EXPECT_EQ(back.nutrientEntry, built.nutrientEntry);
+  EXPECT_EQ(back.ratioEntry, built.ratioEntry);
+  EXPECT_EQ(back.groupEntry, built.groupEntry);
+  EXPECT_EQ(back.activeMatrix.size(), built.activeMatrix.size());
+  EXPECT_EQ(back.groupMat.size(), built.groupMat.size());
   EXPECT_EQ(back.G_PRMS, built.G_PRMS);
   EXPECT_EQ(back.G_ADESC, built.G_ADESC);
   EXPECT_EQ(back.G_NRCBC_P4, built.G_NRCBC_P4);
@@ -101,8 +101,8 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   save(sampleProblem(6, 5, 2, 1), file);
   const std::string before = test::readFile(file);
 
-  activeProblem().G_YMGIR[0][feed2::PRICE] = num(9.5);
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedEntry[0][feed2::PRICE] = num(9.5);
+  activeProblem().feedChanged = true;
   PDBFUPDATE::setWriteHook([](long rec) {
     if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
   });
@@ -111,14 +111,14 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("Could not save ÖRNEK.RVD"), std::string::npos);
   EXPECT_NE(prompter_.messages()[0].find("keeps its previous contents"), std::string::npos);
-  EXPECT_TRUE(activeProblem().G_YMDEG);  // the change is still to be saved
+  EXPECT_TRUE(activeProblem().feedChanged);  // the change is still to be saved
   EXPECT_EQ(test::readFile(file), before);
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
 
   // The open problem goes on working: the next save succeeds.
   PDBFUPDATE::setWriteHook({});
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(9.5));
+  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(9.5));
 }
 
 // Another program saves the same file while this one has it open: its save is not silently
@@ -127,8 +127,8 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   const fs::path file = newFile();
   save(sampleProblem(3, 3, 0, 0), file);
   open(file);
-  activeProblem().G_YMGIR[0][feed2::PRICE] = num(7.25);
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedEntry[0][feed2::PRICE] = num(7.25);
+  activeProblem().feedChanged = true;
 
   // The other program: its own problem, stored over the file by the same mechanism.
   PDBFUPDATE other(sampleProblem(5, 2, 0, 0), [&] {
@@ -146,11 +146,11 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   EXPECT_NE(prompter_.messages()[0].find("ÖRNEK.RVD was changed by another program"), std::string::npos)
       << prompter_.messages()[0];
   EXPECT_EQ(test::readFile(file), theirs);
-  EXPECT_TRUE(activeProblem().G_YMDEG) << "the change is still to be saved";
+  EXPECT_TRUE(activeProblem().feedChanged) << "the change is still to be saved";
 
   prompter_.answer(Answer::Yes);
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(7.25));
+  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(7.25));
 }
 
 // A save of this program's own does not count as a change by another program, and what an
@@ -163,15 +163,15 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   const fs::path unrelated = home_.path() / ".OTHER.RVD.q7Zk2a";
   for (const auto& f : {leftover, leftoverTable, unrelated}) test::writeFile(f, "half");
   for (int i = 0; i < 3; ++i) {
-    activeProblem().G_YMGIR[0][feed2::PRICE] = num(1.0 + i);
-    activeProblem().G_YMDEG = true;
+    activeProblem().feedEntry[0][feed2::PRICE] = num(1.0 + i);
+    activeProblem().feedChanged = true;
     ASSERT_TRUE(PDBFUPDATE().RESULT());
   }
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_FALSE(fs::exists(leftoverTable));
   EXPECT_TRUE(fs::exists(unrelated));
-  EXPECT_EQ(reopen(file).G_YMGIR[0][feed2::PRICE], num(3.0));
+  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(3.0));
 }
 
 // Two programs storing one file at once: every store is whole, the file is always one of them,
@@ -278,19 +278,19 @@ TEST_F(ProblemFile, ActivityGroupsSavedWrongAreReadRight) {
     m.FIELDPUT("INR_FKOD", "FV1000");
   }
   ActiveProblem p = sampleProblem(2, 3, 0, 0, kInraSystem);  // feeds FV1000 and FV1001
-  p.G_GRPADLAR = {"Roughage Act.", "Concentrate Act."};
-  for (const std::string& name : p.G_GRPADLAR) {
+  p.groupNames = {"Roughage Act.", "Concentrate Act."};
+  for (const std::string& name : p.groupNames) {
     Row row(grp::READ_CELLS, fixture::kBlank);
     row[grp::NAME] = fixture::pad(name, 20);
-    p.G_GRPGIR.push_back(row);
+    p.groupEntry.push_back(row);
   }
-  p.G_GRPMAT = {{num(0, 4), num(0, 4)}, {num(1, 4), num(1, 4)}};
+  p.groupMat = {{num(0, 4), num(0, 4)}, {num(1, 4), num(1, 4)}};
   const fs::path file = newFile();
   save(p, file);
 
   const ActiveProblem back = reopen(file);
-  EXPECT_EQ(back.G_GRPMAT, (std::vector<Cells>{{num(1, 4), num(0, 4)}, {num(0, 4), num(1, 4)}}));
-  EXPECT_TRUE(back.G_GRPDEG);
+  EXPECT_EQ(back.groupMat, (std::vector<Cells>{{num(1, 4), num(0, 4)}, {num(0, 4), num(1, 4)}}));
+  EXPECT_TRUE(back.groupChanged);
   EXPECT_TRUE(prompter_.messages().empty());
 }
 
@@ -302,8 +302,8 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   const fs::path file = stick / "ÖRNEK.RVD";
   dbf::Table::create(file, DATAFILESTRUCT());
   save(sampleProblem(3, 3, 0, 0), file);
-  activeProblem().G_YMGIR[0][feed2::PRICE] = num(9.5);
-  activeProblem().G_YMDEG = true;
+  activeProblem().feedEntry[0][feed2::PRICE] = num(9.5);
+  activeProblem().feedChanged = true;
   fs::remove_all(stick);
   EXPECT_FALSE(PDBFUPDATE().RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -315,7 +315,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("keeps its previous contents"), std::string::npos) << text;
-  EXPECT_TRUE(activeProblem().G_YMDEG);
+  EXPECT_TRUE(activeProblem().feedChanged);
 }
 
 TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
@@ -324,7 +324,7 @@ TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
   const std::string before = test::readFile(file);
 
   ActiveProblem wide = sampleProblem(90, 3, 0, 1);
-  wide.G_AKTMAT[1].assign(90, num(1, 4));
+  wide.activeMatrix[1].assign(90, num(1, 4));
   activeProblem() = wide;
   open(file);
   EXPECT_FALSE(PDBFUPDATE().RESULT());
@@ -334,7 +334,7 @@ TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
   EXPECT_NE(text.find("active-matrix row of nutrient \"DMI\""), std::string::npos) << text;
   EXPECT_NE(text.find("Nothing was written"), std::string::npos) << text;
   EXPECT_EQ(test::readFile(file), before);
-  EXPECT_TRUE(activeProblem().G_MATDEG);
+  EXPECT_TRUE(activeProblem().matChanged);
 }
 
 TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
@@ -351,8 +351,8 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("BAŞKA.RVD is not a problem data file"),
             std::string::npos);
-  EXPECT_EQ(activeProblem().G_YMGIR, open.G_YMGIR);
-  EXPECT_EQ(activeProblem().G_AKTMAT, open.G_AKTMAT);
+  EXPECT_EQ(activeProblem().feedEntry, open.feedEntry);
+  EXPECT_EQ(activeProblem().activeMatrix, open.activeMatrix);
   EXPECT_EQ(activeProblem().G_PRMS, open.G_PRMS);
 }
 
@@ -392,7 +392,7 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
     auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     const std::vector<std::string> column = {
         "    10.0000,     2.5000,", "     0.5000,     0.2500,", kPrmMarker,
-        "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Eski satır,", kGrupMarker,
+        "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Eski satır,", kGroupMarker,
         "     1.0000,     0.0000,"};
     for (const auto& text : column) {
       t.appendBlank();
@@ -412,14 +412,14 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   ASSERT_TRUE(convertOldProblemFile(file));
   EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
   const ActiveProblem p = reopen(file);
-  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));
-  EXPECT_EQ(p.G_GRPADLAR, std::vector<std::string>{"Kaba"});
+  EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));
+  EXPECT_EQ(p.groupNames, std::vector<std::string>{"Kaba"});
   EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Eski satır"});
   EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
-  EXPECT_EQ(p.G_YMSTOKVY, (std::vector<bool>{true, true}));
-  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
-  EXPECT_EQ(p.G_GRPMAT.size(), 1u);
+  EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
+  EXPECT_EQ(p.activeMatrix.size(), 2u);
+  EXPECT_EQ(p.groupMat.size(), 1u);
 }
 
 TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
@@ -439,23 +439,23 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
     t.appendBlank();
     t.put(fld::kFeedNutrientMatrixField, "G,1.000,TL,Kg, , ,1,1,    25.0000,");
     t.appendBlank();
-    t.put(fld::kFeedNutrientMatrixField, kGrupMarker);
+    t.put(fld::kFeedNutrientMatrixField, kGroupMarker);
     t.commit();
   }
   ActiveProblem p = reopen(file);
-  ASSERT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır", "Saman"}));
-  ASSERT_EQ(rt::AllTrim(p.G_YMMANMIK[2]), "3.250");
+  ASSERT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır", "Saman"}));
+  ASSERT_EQ(rt::AllTrim(p.feedManAmount[2]), "3.250");
 
   // Only a feed price changes; the feed list closes the gap when it is saved.
-  p.G_YMGIR[0][feed2::PRICE] = num(9.5, 3);
-  p.G_YMDEG = true;
+  p.feedEntry[0][feed2::PRICE] = num(9.5, 3);
+  p.feedChanged = true;
   save(p, file);
 
   const ActiveProblem back = reopen(file);
-  ASSERT_EQ(back.G_YMADLAR, p.G_YMADLAR);
-  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[0]), "1.500");
-  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[1]), "2.000");
-  EXPECT_EQ(rt::AllTrim(back.G_YMMANMIK[2]), "3.250");
+  ASSERT_EQ(back.feedNames, p.feedNames);
+  EXPECT_EQ(rt::AllTrim(back.feedManAmount[0]), "1.500");
+  EXPECT_EQ(rt::AllTrim(back.feedManAmount[1]), "2.000");
+  EXPECT_EQ(rt::AllTrim(back.feedManAmount[2]), "3.250");
 }
 
 TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
@@ -467,7 +467,7 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
   {
     auto t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const std::string& text : {std::string(kPrmMarker), std::string("G,1.000,TL,Kg, , ,1,1,"),
-                                   std::string(kGrupMarker)}) {
+                                   std::string(kGroupMarker)}) {
       t.appendBlank();
       t.put(fld::kFeedNutrientMatrixField, text);
     }
@@ -481,16 +481,16 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
     t.commit();
   }
   // The problem closed before this file was opened had been solved.
-  activeProblem().G_COZSAY = 3;
+  activeProblem().solutionCount = 3;
   ASSERT_TRUE(convertOldProblemFile(file));
 
   const ActiveProblem back = reopen(file);
-  ASSERT_EQ(back.G_YMGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.G_YMGIR[0][feed2::SAVED]), "12.500");
-  ASSERT_EQ(back.G_BMGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.G_BMGIR[0][nutrient2::SAVED]), "8.250");
-  ASSERT_EQ(back.G_GRPGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.G_GRPGIR[0][grp::SAVED]), "4.000");
+  ASSERT_EQ(back.feedEntry.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.feedEntry[0][feed2::SAVED]), "12.500");
+  ASSERT_EQ(back.nutrientEntry.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.nutrientEntry[0][nutrient2::SAVED]), "8.250");
+  ASSERT_EQ(back.groupEntry.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(back.groupEntry[0][grp::SAVED]), "4.000");
 }
 
 TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
@@ -518,10 +518,10 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   fields[0].width = 20;
   dbf::Table::create(file, fields);
   ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);
-  p.G_YMGIR[2][feed2::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
-  p.G_YMADLAR[2] = "Yirmi beş karakterlik ad";
+  p.feedEntry[2][feed2::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
+  p.feedNames[2] = "Yirmi beş karakterlik ad";
   p.setAllChanged();
-  p.G_YMDEG = p.G_YMLSTDEG = false;  // only the feed list is unchanged: it is written anyway
+  p.feedChanged = p.feedListChanged = false;  // only the feed list is unchanged: it is written anyway
   activeProblem() = p;
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   PDBFUPDATE writer;
@@ -530,8 +530,8 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   activeProblem().reset();
   activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
   ProblemReader reader;
-  EXPECT_EQ(activeProblem().G_YMADLAR, p.G_YMADLAR);
-  EXPECT_EQ(activeProblem().G_YMSTOKVY, p.G_YMSTOKVY);
+  EXPECT_EQ(activeProblem().feedNames, p.feedNames);
+  EXPECT_EQ(activeProblem().feedInStock, p.feedInStock);
   activeProblem() = ActiveProblem{};
 }
 

@@ -21,17 +21,17 @@ inline const std::string kBlank(11, ' ');
 inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int groups,
                                    int system = kStandardSystem) {
   ActiveProblem p;
-  p.G_BMSISTEM = system;
-  p.G_GIRMOD = kDryMatter;
+  p.nutrientSystem = system;
+  p.entryMode = kDryMatter;
   for (int i = 0; i < feeds; ++i) {
     const std::string name = (i == 0 ? std::string("Buğday kepeği") : "Yem " + std::to_string(i + 1));
     Row row(feed2::CELLS, kBlank);
     if (system == kInraSystem) {
       const std::string code = "FV" + std::to_string(1000 + i);
-      p.G_YMADLAR.push_back(code);
+      p.feedNames.push_back(code);
       row[feed2::NAME] = code + "-" + name;
     } else {
-      p.G_YMADLAR.push_back(name);
+      p.feedNames.push_back(name);
       row[feed2::NAME] = pad(name, 30);
     }
     row[feed2::PRICE] = num(0.35 + i);
@@ -40,15 +40,15 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
     row[feed2::UPPER] = num(5 + i);
     row[feed2::SAVED] = num(2.25 + i);
     row[feed2::AVAILABLE] = i % 2 ? num(1 + i) : kBlank;
-    p.G_YMGIR.push_back(row);
-    p.G_YMSTOKVY.push_back(i % 4 != 1);
-    p.G_YMMANMIK.push_back(num(0.5 * i));
+    p.feedEntry.push_back(row);
+    p.feedInStock.push_back(i % 4 != 1);
+    p.feedManAmount.push_back(num(0.5 * i));
   }
   for (int j = 0; j < nutrients; ++j) {
     const std::string name = j == 0 ? "DM" : (j == 1 ? "DMI" : "BM" + std::to_string(j + 1));
     const std::string unit = j == 0 ? "%" : (j == 1 ? "Kg/Day" : "g/Day");
-    p.G_BMADLAR.push_back(name);
-    p.G_BMBIRIM.push_back(unit);
+    p.nutrientNames.push_back(name);
+    p.nutrientUnits.push_back(unit);
     Row row(nutrient2::READ_CELLS, kBlank);
     row[nutrient2::NAME] = pad(name, 15);
     row[nutrient2::UNIT] = pad(unit, 11);
@@ -56,32 +56,32 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
     row[nutrient2::LOWER] = num(j);
     row[nutrient2::UPPER] = num(10 * j + 5);
     row[nutrient2::SAVED] = num(3.5 + j);
-    p.G_BMGIR.push_back(row);
+    p.nutrientEntry.push_back(row);
     Cells cells;
     for (int i = 0; i < feeds; ++i) cells.push_back((i + j) % 5 == 4 ? "" : num(0.5 * i + j, 4));
-    p.G_AKTMAT.push_back(cells);
+    p.activeMatrix.push_back(cells);
   }
   for (int k = 0; k < ratios; ++k) {
     Row row(ratio2::READ_CELLS, kBlank);
-    row[ratio2::NUMERATOR] = pad(p.G_BMADLAR[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
+    row[ratio2::NUMERATOR] = pad(p.nutrientNames[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
     row[ratio2::DENOMINATOR] = pad("DMI", 15);
     row[ratio2::LOWER] = num(0.1 * k);
     row[ratio2::UPPER] = num(2 + k);
     row[ratio2::SAVED] = num(0.75 + k);
-    p.G_BMOGIR.push_back(row);
+    p.ratioEntry.push_back(row);
   }
   for (int g = 0; g < groups; ++g) {
     const std::string name = "Grup " + std::to_string(g + 1);
-    p.G_GRPADLAR.push_back(name);
+    p.groupNames.push_back(name);
     Row row(grp::READ_CELLS, kBlank);
     row[grp::NAME] = pad(name, 20);
     row[grp::LOWER] = num(g);
     row[grp::UPPER] = num(20 + g);
     row[grp::SAVED] = num(4.5 + g);
-    p.G_GRPGIR.push_back(row);
+    p.groupEntry.push_back(row);
     Cells cells;
     for (int i = 0; i < feeds; ++i) cells.push_back(i % groups == g ? num(1, 4) : num(0, 4));
-    p.G_GRPMAT.push_back(cells);
+    p.groupMat.push_back(cells);
   }
   p.G_PRMS = {"G", "12.000", "TL", "Kg", num(123.456), num(18.75)};
   if (system == kStandardSystem) {

@@ -28,23 +28,23 @@ void expectSameMatrix(const std::vector<Cells>& a, const std::vector<Cells>& b) 
 }
 
 void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
-  EXPECT_EQ(a.G_YMADLAR, b.G_YMADLAR);
-  EXPECT_EQ(a.G_YMGIR, b.G_YMGIR);
-  EXPECT_EQ(a.G_YMSTOKVY, b.G_YMSTOKVY);
-  EXPECT_EQ(a.G_YMMANMIK, b.G_YMMANMIK);
-  EXPECT_EQ(a.G_BMADLAR, b.G_BMADLAR);
-  EXPECT_EQ(a.G_BMBIRIM, b.G_BMBIRIM);
-  EXPECT_EQ(a.G_BMGIR, b.G_BMGIR);
-  EXPECT_EQ(a.G_BMOGIR, b.G_BMOGIR);
-  EXPECT_EQ(a.G_GRPADLAR, b.G_GRPADLAR);
-  EXPECT_EQ(a.G_GRPGIR, b.G_GRPGIR);
+  EXPECT_EQ(a.feedNames, b.feedNames);
+  EXPECT_EQ(a.feedEntry, b.feedEntry);
+  EXPECT_EQ(a.feedInStock, b.feedInStock);
+  EXPECT_EQ(a.feedManAmount, b.feedManAmount);
+  EXPECT_EQ(a.nutrientNames, b.nutrientNames);
+  EXPECT_EQ(a.nutrientUnits, b.nutrientUnits);
+  EXPECT_EQ(a.nutrientEntry, b.nutrientEntry);
+  EXPECT_EQ(a.ratioEntry, b.ratioEntry);
+  EXPECT_EQ(a.groupNames, b.groupNames);
+  EXPECT_EQ(a.groupEntry, b.groupEntry);
   // The first cell of a stored row comes back without its leading blanks.
-  expectSameMatrix(a.G_AKTMAT, b.G_AKTMAT);
-  expectSameMatrix(a.G_GRPMAT, b.G_GRPMAT);
+  expectSameMatrix(a.activeMatrix, b.activeMatrix);
+  expectSameMatrix(a.groupMat, b.groupMat);
   EXPECT_EQ(a.G_PRMS, b.G_PRMS);
   EXPECT_EQ(a.G_ADESC, b.G_ADESC);
-  EXPECT_EQ(a.G_BMSISTEM, b.G_BMSISTEM);
-  EXPECT_EQ(a.G_GIRMOD, b.G_GIRMOD);
+  EXPECT_EQ(a.nutrientSystem, b.nutrientSystem);
+  EXPECT_EQ(a.entryMode, b.entryMode);
   EXPECT_FLOAT_EQ(a.G_NRCBC_NE, b.G_NRCBC_NE);
   EXPECT_EQ(a.G_BITTIP, b.G_BITTIP);
   EXPECT_EQ(a.G_NRCBC_TIP, b.G_NRCBC_TIP);
@@ -109,12 +109,12 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
 
   ASSERT_EQ(image.count(), 14);  // 9 column records, the marker and four block records
   auto col = [&](long r) { return rt::RTrim(image.get(r, fld::kFeedNutrientMatrixField)); };
-  for (long r = 0; r < 5; ++r) EXPECT_EQ(col(r), joinItems(p.G_AKTMAT[static_cast<std::size_t>(r)]));
+  for (long r = 0; r < 5; ++r) EXPECT_EQ(col(r), joinItems(p.activeMatrix[static_cast<std::size_t>(r)]));
   EXPECT_EQ(col(5), "Prm_Bilgileri_Kaydi");
   EXPECT_EQ(col(6), "G,12.000,TL,Kg," + num(123.456) + "," + num(18.75) + ",2,1," +
                         num(1.75, 4) + ",Holstein cow: 650 kg,Milk 32 kg/day; fat 3.6 %,");
   EXPECT_EQ(col(7), "Grup_Bilgileri_Kaydi");
-  EXPECT_EQ(col(8), joinItems(p.G_GRPMAT[0]));
+  EXPECT_EQ(col(8), joinItems(p.groupMat[0]));
   EXPECT_EQ(col(9), "BIT_Bilgileri_Kaydi");
   EXPECT_EQ(col(10), "NRC_BC_01,3,");
   EXPECT_EQ(col(11), "450,,.T.,2,");
@@ -135,8 +135,8 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
 TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
   for (int system : {kStandardSystem, kInraSystem}) {
     ActiveProblem p;
-    p.G_BMSISTEM = system;
-    p.G_PRMDEG = true;
+    p.nutrientSystem = system;
+    p.parametersChanged = true;
     PDBFUPDATE writer(p, emptyImage());
     ASSERT_TRUE(writer.RESULT());
     const RecordImage& image = writer.image();
@@ -145,7 +145,7 @@ TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
     EXPECT_EQ(splitItems(image.get(1, fld::kFeedNutrientMatrixField)),
               (std::vector<std::string>{"G", "1.000", "Krş", "Kg", fixture::kBlank, fixture::kBlank,
                                         "2", std::to_string(system), num(0, 4)}));
-    EXPECT_EQ(rt::RTrim(image.get(2, fld::kFeedNutrientMatrixField)), kGrupMarker);
+    EXPECT_EQ(rt::RTrim(image.get(2, fld::kFeedNutrientMatrixField)), kGroupMarker);
     EXPECT_FALSE(writer.problemAfter().anyChanged());
   }
 }
@@ -157,20 +157,20 @@ TEST(ProblemImage, EmptiedListsStayEmptyAfterSave) {
 
   // The user deletes every feed, ratio and group and all but two nutrients.
   ActiveProblem edited = p;
-  while (!edited.G_YMADLAR.empty()) edited.removeFeedAt(0);
-  edited.G_BMOGIR.clear();
-  edited.G_GRPADLAR.clear();
-  edited.G_GRPGIR.clear();
-  edited.G_GRPMAT.clear();
-  while (edited.G_BMADLAR.size() > 2) edited.removeNutrientAt(2);
+  while (!edited.feedNames.empty()) edited.removeFeedAt(0);
+  edited.ratioEntry.clear();
+  edited.groupNames.clear();
+  edited.groupEntry.clear();
+  edited.groupMat.clear();
+  while (edited.nutrientNames.size() > 2) edited.removeNutrientAt(2);
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
-  EXPECT_TRUE(back.G_YMADLAR.empty());
-  EXPECT_TRUE(back.G_YMMANMIK.empty());
-  EXPECT_TRUE(back.G_BMOGIR.empty());
-  EXPECT_TRUE(back.G_GRPADLAR.empty());
-  EXPECT_TRUE(back.G_GRPMAT.empty());
-  EXPECT_EQ(back.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));
+  EXPECT_TRUE(back.feedNames.empty());
+  EXPECT_TRUE(back.feedManAmount.empty());
+  EXPECT_TRUE(back.ratioEntry.empty());
+  EXPECT_TRUE(back.groupNames.empty());
+  EXPECT_TRUE(back.groupMat.empty());
+  EXPECT_EQ(back.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));
 }
 
 TEST(ProblemImage, SavedSolutionsSurviveASaveWithoutSolve) {
@@ -181,24 +181,24 @@ TEST(ProblemImage, SavedSolutionsSurviveASaveWithoutSolve) {
   // Without a solve, a save after editing keeps every saved solution, also when a row moved.
   ActiveProblem edited = loaded;
   edited.removeFeedAt(0);
-  edited.G_BMOGIR.erase(edited.G_BMOGIR.begin());
-  edited.G_BMGIR[2][nutrient2::LOWER] = num(7);
+  edited.ratioEntry.erase(edited.ratioEntry.begin());
+  edited.nutrientEntry[2][nutrient2::LOWER] = num(7);
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
-  EXPECT_EQ(back.G_YMGIR[0][feed2::SAVED], p.G_YMGIR[1][feed2::SAVED]);
-  EXPECT_EQ(back.G_BMOGIR[0][ratio2::SAVED], p.G_BMOGIR[1][ratio2::SAVED]);
-  EXPECT_EQ(back.G_GRPGIR[1][grp::SAVED], p.G_GRPGIR[1][grp::SAVED]);
-  EXPECT_EQ(back.G_BMGIR[4][nutrient2::SAVED], p.G_BMGIR[4][nutrient2::SAVED]);
+  EXPECT_EQ(back.feedEntry[0][feed2::SAVED], p.feedEntry[1][feed2::SAVED]);
+  EXPECT_EQ(back.ratioEntry[0][ratio2::SAVED], p.ratioEntry[1][ratio2::SAVED]);
+  EXPECT_EQ(back.groupEntry[1][grp::SAVED], p.groupEntry[1][grp::SAVED]);
+  EXPECT_EQ(back.nutrientEntry[4][nutrient2::SAVED], p.nutrientEntry[4][nutrient2::SAVED]);
 
   // After a solve the current solution becomes the saved one.
   ActiveProblem solved = loaded;
-  solved.G_COZSAY = 1;
-  solved.G_BMOGIR[0][ratio2::SOLUTION] = num(0.9);
-  solved.G_GRPGIR[0][grp::SOLUTION] = num(11);
+  solved.solutionCount = 1;
+  solved.ratioEntry[0][ratio2::SOLUTION] = num(0.9);
+  solved.groupEntry[0][grp::SOLUTION] = num(11);
   solved.setAllChanged();
   const ActiveProblem after = roundTrip(solved, image);
-  EXPECT_EQ(after.G_BMOGIR[0][ratio2::SAVED], num(0.9));
-  EXPECT_EQ(after.G_GRPGIR[0][grp::SAVED], num(11));
+  EXPECT_EQ(after.ratioEntry[0][ratio2::SAVED], num(0.9));
+  EXPECT_EQ(after.groupEntry[0][grp::SAVED], num(11));
 }
 
 TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
@@ -206,10 +206,10 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   RecordImage image;
   roundTrip(p, emptyImage(), &image);
   ActiveProblem edited = p;
-  edited.G_YMGIR[0][feed2::PRICE] = num(99);
-  edited.G_BMGIR[0][nutrient2::LOWER] = num(99);  // changed without its flag: not written
-  edited.G_YMMIKDEG = edited.G_BMDEG = edited.G_BMODEG = edited.G_GRPDEG = false;
-  edited.G_MATDEG = edited.G_PRMDEG = edited.G_BITDEG = edited.G_GMODDEG = false;
+  edited.feedEntry[0][feed2::PRICE] = num(99);
+  edited.nutrientEntry[0][nutrient2::LOWER] = num(99);  // changed without its flag: not written
+  edited.feedAmountChanged = edited.nutrientChanged = edited.ratioChanged = edited.groupChanged = false;
+  edited.matChanged = edited.parametersChanged = edited.animalBlockChanged = edited.entryModeChanged = false;
   PDBFUPDATE writer(edited, image);
   ASSERT_TRUE(writer.RESULT());
   EXPECT_EQ(writer.image().get(0, fld::kFeedPriceField), num(99));
@@ -223,10 +223,10 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
     std::function<void(ActiveProblem&)> edit;
     const char* message;
   } cases[] = {
-      {"matrix row of 86 feeds", [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 0); p.G_AKTMAT[0].assign(86, num(1, 4)); },
+      {"matrix row of 86 feeds", [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 0); p.activeMatrix[0].assign(86, num(1, 4)); },
        "The active-matrix row of nutrient \"DM\" needs 1032 characters"},
       {"group row of 86 feeds",
-       [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 1); p.G_AKTMAT.clear(); },
+       [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 1); p.activeMatrix.clear(); },
        "The membership row of feed group \"Grup 1\" needs 1032 characters"},
       {"long description",
        [](ActiveProblem& p) { p.G_ADESC.assign(40, std::string(30, 'x')); },
@@ -238,7 +238,7 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
       {"comma in a model input", [](ActiveProblem& p) { p.G_NRCBC_P2[0] = "Angus, red"; },
        "A remembered input of the requirement model NRC_BC_01 holds a comma"},
       {"name too long for its field",
-       [](ActiveProblem& p) { p.G_GRPGIR[0][grp::NAME] = std::string(21, 'g'); },
+       [](ActiveProblem& p) { p.groupEntry[0][grp::NAME] = std::string(21, 'g'); },
        "does not fit the field GADI (20 characters)"},
   };
   for (const auto& c : cases) {
@@ -254,12 +254,12 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
 
 TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
   ActiveProblem p = sampleProblem(3, 3, 0, 1);
-  p.G_AKTMAT[1][2] = "1,25";
-  p.G_GRPMAT[0][0] = "1,0000";
+  p.activeMatrix[1][2] = "1,25";
+  p.groupMat[0][0] = "1,0000";
   const ActiveProblem back = roundTrip(p);
-  EXPECT_EQ(rt::AllTrim(back.G_AKTMAT[1][2]), "1.25");
-  EXPECT_EQ(back.G_AKTMAT[1].size(), 3u);
-  EXPECT_EQ(rt::AllTrim(back.G_GRPMAT[0][0]), "1.0000");
+  EXPECT_EQ(rt::AllTrim(back.activeMatrix[1][2]), "1.25");
+  EXPECT_EQ(back.activeMatrix[1].size(), 3u);
+  EXPECT_EQ(rt::AllTrim(back.groupMat[0][0]), "1.0000");
 }
 
 // An image in the layout of an earlier version: no kInraFeedCodeField, stock flags, saved or available
@@ -277,7 +277,7 @@ RecordImage oldImage() {
   }
   const std::vector<std::string> column = {
       "    10.0000,     2.5000,", "     0.5000,     0.2500,", kPrmMarker,
-      "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Old line,", kGrupMarker,
+      "G,1.000,TL,Kg,    100.000,     20.000,1,    25.0000,Old line,", kGroupMarker,
       "     1.0000,     0.0000,"};
   for (std::size_t r = 0; r < column.size(); ++r) {
     image.appendBlank();
@@ -301,19 +301,19 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   ActiveProblem p;
   ProblemReader reader(image, p);
   ASSERT_EQ(reader.IRET, 1);
-  EXPECT_EQ(p.G_BMSISTEM, kStandardSystem);  // earlier layout: item 8 is the NE value
+  EXPECT_EQ(p.nutrientSystem, kStandardSystem);  // earlier layout: item 8 is the NE value
   EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
-  EXPECT_EQ(p.G_GIRMOD, kAirDry);
+  EXPECT_EQ(p.entryMode, kAirDry);
   EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Old line"});
-  EXPECT_DOUBLE_EQ(p.G_KCOZMAL, 100.0);
-  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
-  EXPECT_EQ(p.G_YMGIR[1][feed2::NAME], fixture::pad("Mısır silajı", 30));
-  EXPECT_EQ(p.G_YMSTOKVY, (std::vector<bool>{true, true}));
-  EXPECT_EQ(p.G_YMGIR[0][feed2::SAVED], fixture::kBlank);
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
-  EXPECT_EQ(p.G_BMBIRIM[1], "Mcal/Day");
-  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
-  EXPECT_EQ(p.G_GRPMAT.size(), 1u);
+  EXPECT_DOUBLE_EQ(p.savedSolutionCost, 100.0);
+  EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
+  EXPECT_EQ(p.feedEntry[1][feed2::NAME], fixture::pad("Mısır silajı", 30));
+  EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
+  EXPECT_EQ(p.feedEntry[0][feed2::SAVED], fixture::kBlank);
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
+  EXPECT_EQ(p.nutrientUnits[1], "Mcal/Day");
+  EXPECT_EQ(p.activeMatrix.size(), 2u);
+  EXPECT_EQ(p.groupMat.size(), 1u);
 
   // Written again in the current layout, everything comes back.
   p.setAllChanged();
@@ -359,10 +359,10 @@ TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
     image.put(0, fld::kFeedNutrientMatrixField, kPrmMarker);
     image.put(1, fld::kFeedNutrientMatrixField, joinItems(c.items));
     ProblemReader reader(image, p);
-    EXPECT_EQ(p.G_BMSISTEM, c.system) << joinItems(c.items);
-    EXPECT_EQ(p.G_GIRMOD, c.mode) << joinItems(c.items);
+    EXPECT_EQ(p.nutrientSystem, c.system) << joinItems(c.items);
+    EXPECT_EQ(p.entryMode, c.mode) << joinItems(c.items);
     EXPECT_FLOAT_EQ(p.G_NRCBC_NE, c.ne) << joinItems(c.items);
-    EXPECT_EQ(p.G_GMODDEG, c.modeChanged) << joinItems(c.items);
+    EXPECT_EQ(p.entryModeChanged, c.modeChanged) << joinItems(c.items);
   }
 }
 
@@ -372,7 +372,7 @@ TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
   roundTrip(inra, emptyImage(), &image);
   // The parameter record says "standard", the first record carries a code.
   ActiveProblem p;
-  p.G_BMSISTEM = kStandardSystem;
+  p.nutrientSystem = kStandardSystem;
   for (long r = 0; r < image.count(); ++r) {
     if (rt::AllTrim(image.get(r, fld::kFeedNutrientMatrixField)) == kPrmMarker) {
       auto items = splitItems(image.get(r + 1, fld::kFeedNutrientMatrixField));
@@ -381,9 +381,9 @@ TEST(ProblemImage, FirstInraCodeMakesAnInraProblem) {
     }
   }
   ProblemReader reader(image, p);
-  EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
-  EXPECT_TRUE(p.G_PRMDEG);
-  EXPECT_EQ(p.G_YMADLAR, inra.G_YMADLAR);
+  EXPECT_EQ(p.nutrientSystem, kInraSystem);
+  EXPECT_TRUE(p.parametersChanged);
+  EXPECT_EQ(p.feedNames, inra.feedNames);
 }
 
 TEST(AnimalBlock, EachTagRoundTrips) {
@@ -432,24 +432,24 @@ namespace {
 
 TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
   ActiveProblem p = fixture::sampleProblem(3, 4, 1, 1, kInraSystem);
-  p.G_COZSAY = 2;
-  p.G_OPTDURUM = "E";
+  p.solutionCount = 2;
+  p.optimumState = "E";
   p.reset();
-  EXPECT_TRUE(p.G_YMADLAR.empty() && p.G_BMGIR.empty() && p.G_AKTMAT.empty() &&
-              p.G_GRPMAT.empty() && p.G_PRMS.empty() && p.G_ADESC.empty());
+  EXPECT_TRUE(p.feedNames.empty() && p.nutrientEntry.empty() && p.activeMatrix.empty() &&
+              p.groupMat.empty() && p.G_PRMS.empty() && p.G_ADESC.empty());
   EXPECT_FALSE(p.anyChanged());
-  EXPECT_EQ(p.G_COZSAY, 0);
-  EXPECT_EQ(p.G_OPTDURUM, "");
+  EXPECT_EQ(p.solutionCount, 0);
+  EXPECT_EQ(p.optimumState, "");
   EXPECT_EQ(p.G_BITTIP, "");
-  EXPECT_EQ(p.G_BMSISTEM, kInraSystem);
-  EXPECT_EQ(p.G_GIRMOD, kDryMatter);
+  EXPECT_EQ(p.nutrientSystem, kInraSystem);
+  EXPECT_EQ(p.entryMode, kDryMatter);
 }
 
 TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
   ActiveProblem p;
-  p.G_YMADLAR = {"Arpa", "Yonca İnce kıyılmış", "Mısır"};
-  p.G_BMADLAR = {"DM", "DMI"};
-  p.G_GRPADLAR = {"Kaba yem"};
+  p.feedNames = {"Arpa", "Yonca İnce kıyılmış", "Mısır"};
+  p.nutrientNames = {"DM", "DMI"};
+  p.groupNames = {"Kaba yem"};
   EXPECT_EQ(p.findFeed("  yonca ince KIYILMIŞ "), 1);
   EXPECT_EQ(p.findFeed("MISIR"), 2);
   EXPECT_EQ(p.findFeed("Mısır silajı"), -1);
@@ -460,26 +460,26 @@ TEST(ActiveProblemState, RowsAreFoundByKeyTheTurkishWay) {
 
 TEST(ActiveProblemState, RemovingAFeedKeepsTheTablesInStep) {
   ActiveProblem p = fixture::sampleProblem(5, 3, 1, 2);
-  const Cells before = p.G_AKTMAT[1];
-  p.G_YMDEG = p.G_MATDEG = p.G_GRPDEG = false;
+  const Cells before = p.activeMatrix[1];
+  p.feedChanged = p.matChanged = p.groupChanged = false;
   p.removeFeedAt(2);
-  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
-  EXPECT_EQ(p.G_YMGIR.size(), 4u);
-  EXPECT_EQ(p.G_YMSTOKVY.size(), 4u);
-  EXPECT_EQ(p.G_YMMANMIK.size(), 4u);
-  EXPECT_EQ(p.G_AKTMAT[1], (Cells{before[0], before[1], before[3], before[4]}));
-  EXPECT_EQ(p.G_GRPMAT[0].size(), 4u);
-  EXPECT_TRUE(p.G_YMDEG && p.G_MATDEG && p.G_GRPDEG);
-  p.G_MATDEG = false;
+  EXPECT_EQ(p.feedNames.size(), 4u);
+  EXPECT_EQ(p.feedEntry.size(), 4u);
+  EXPECT_EQ(p.feedInStock.size(), 4u);
+  EXPECT_EQ(p.feedManAmount.size(), 4u);
+  EXPECT_EQ(p.activeMatrix[1], (Cells{before[0], before[1], before[3], before[4]}));
+  EXPECT_EQ(p.groupMat[0].size(), 4u);
+  EXPECT_TRUE(p.feedChanged && p.matChanged && p.groupChanged);
+  p.matChanged = false;
   p.removeFeedAt(9);  // outside the table: nothing changes
-  EXPECT_FALSE(p.G_MATDEG);
-  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  EXPECT_FALSE(p.matChanged);
+  EXPECT_EQ(p.feedNames.size(), 4u);
 
   p.removeNutrientAt(2);
-  EXPECT_EQ(p.G_BMADLAR.size(), 2u);
-  EXPECT_EQ(p.G_AKTMAT.size(), 2u);
-  p.ORANIDASIL2("BM3");
-  EXPECT_TRUE(p.G_BMOGIR.empty());
+  EXPECT_EQ(p.nutrientNames.size(), 2u);
+  EXPECT_EQ(p.activeMatrix.size(), 2u);
+  p.deleteRatiosOfNutrient("BM3");
+  EXPECT_TRUE(p.ratioEntry.empty());
 }
 
 }  // namespace

@@ -60,29 +60,29 @@ TEST(UnitConversion, RequirementUnitsOfANutrientRowBecomeCodes) {
 }
 
 TEST(UnitConversion, RequirementUnitByShortName) {
-  EXPECT_EQ(problem::GETBESUNIT("CP", "%"), "G/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("CP", "Mcal/kg"), "G/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("NE_L", "Mcal/kg"), "MCAL/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("DCAD", "mEq/kg"), "MEQ/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("VIT-A", "IU/kg"), "IU/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("CP", "%"), "G/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("CP", "Mcal/kg"), "G/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("NE_L", "Mcal/kg"), "MCAL/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("DCAD", "mEq/kg"), "MEQ/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("VIT-A", "IU/kg"), "IU/DAY");
   // The program matrix's own vitamin columns.
-  for (const char* v : {"VITA", "VITD", "VITE"}) EXPECT_EQ(problem::GETBESUNIT(v, "IU/kg"), "IU/DAY") << v;
-  EXPECT_EQ(problem::GETBESUNIT("VITA", "IU"), "IU/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("DM", "%"), "%");
-  EXPECT_EQ(problem::GETBESUNIT("XYZ", "%"), "%/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("XYZ", "ppm"), "PPM/DAY");
-  EXPECT_EQ(problem::GETBESUNIT("cp", "%"), "%/DAY") << "short names compare exactly";
+  for (const char* v : {"VITA", "VITD", "VITE"}) EXPECT_EQ(problem::getNutrientUnit(v, "IU/kg"), "IU/DAY") << v;
+  EXPECT_EQ(problem::getNutrientUnit("VITA", "IU"), "IU/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("DM", "%"), "%");
+  EXPECT_EQ(problem::getNutrientUnit("XYZ", "%"), "%/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("XYZ", "ppm"), "PPM/DAY");
+  EXPECT_EQ(problem::getNutrientUnit("cp", "%"), "%/DAY") << "short names compare exactly";
 }
 
 TEST(UnitConversion, DisplayForms) {
-  EXPECT_EQ(problem::UNITGOZEL("MJUL/DAY"), "MJ/Day");
-  EXPECT_EQ(problem::UNITGOZEL("G/DAY"), "g/Day");
-  EXPECT_EQ(problem::UNITGOZEL("MEQ/DAY"), "mEq/Day");
-  EXPECT_EQ(problem::UNITGOZEL("%"), "%");
-  EXPECT_EQ(problem::UNITGOZEL("PPM/DAY"), "Ppm/Day");
-  EXPECT_EQ(problem::UNITGOZEL("%/DAY"), "%/Day");
-  EXPECT_EQ(problem::GETEXTUNITGOZEL("/DAY"), "/DAY");
-  EXPECT_EQ(problem::GETEXTUNITGOZEL("MG/KG/DAY"), "Mg/Kg/Day");
+  EXPECT_EQ(problem::unitSpecial("MJUL/DAY"), "MJ/Day");
+  EXPECT_EQ(problem::unitSpecial("G/DAY"), "g/Day");
+  EXPECT_EQ(problem::unitSpecial("MEQ/DAY"), "mEq/Day");
+  EXPECT_EQ(problem::unitSpecial("%"), "%");
+  EXPECT_EQ(problem::unitSpecial("PPM/DAY"), "Ppm/Day");
+  EXPECT_EQ(problem::unitSpecial("%/DAY"), "%/Day");
+  EXPECT_EQ(problem::displayUnit("/DAY"), "/DAY");
+  EXPECT_EQ(problem::displayUnit("MG/KG/DAY"), "Mg/Kg/Day");
 }
 
 // A nutrient row of a problem holds its daily need: the INRA definitions' units per kg of feed
@@ -112,19 +112,19 @@ TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
     }
   }
   ASSERT_TRUE(problem::RMDATAFOPEN());
-  ASSERT_TRUE(problem::BMDATAFOPEN());
+  ASSERT_TRUE(problem::openNutrientDefinitions());
   CRYPTDBSERVER& m = *problem::G_RMSRV;
   m->goTop();
   m.FIELDPUT("DM", "     90.000");
   m.FIELDPUT("ME_RU", "       2900");
   m.FIELDPUT("CP", "     18.500");
-  EXPECT_EQ(problem::G_RMBMOFS, 4);
+  EXPECT_EQ(problem::nutrientDefinitionOffset, 4);
   EXPECT_EQ(problem::CONVERTVALUE("CP", " g/Day ", "Y"), "   185.0000");
   EXPECT_EQ(problem::CONVERTVALUE("CP", "KG/DAY", "B"), "     0.1850");
   EXPECT_EQ(problem::CONVERTVALUE("ME_RU", "Mcal/Gün", "Y"), "     2.9000");
   EXPECT_EQ(problem::CONVERTVALUE("DM", "%", "B"), "    90.0000");
   problem::closeServer(problem::G_RMSRV);
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
 }
 
 }  // namespace

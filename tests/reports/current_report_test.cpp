@@ -36,8 +36,8 @@ TEST_F(CurrentReportTest, WriteKeepsPathAndTextAsTheCurrentReport) {
   const std::string text = "     § COST STATUS: Çiğ\r\nline 2\r\n";
   ASSERT_TRUE(RFILEANDTEXT(file, text));
   EXPECT_EQ(test::readFile(file), text);  // written as held: UTF-8, CR LF kept
-  EXPECT_EQ(currentReport().G_RAPFILE, file.string());
-  EXPECT_EQ(currentReport().G_RAPTEXT, text);
+  EXPECT_EQ(currentReport().reportFile2, file.string());
+  EXPECT_EQ(currentReport().reportText, text);
   // A shorter report replaces the whole file.
   ASSERT_TRUE(RFILEANDTEXT(file, "x"));
   EXPECT_EQ(test::readFile(file), "x");
@@ -49,8 +49,8 @@ TEST_F(CurrentReportTest, FailedWritesLeaveTheLastGoodReportAndTellTheUser) {
   ASSERT_TRUE(RFILEANDTEXT(good, "good"));
   EXPECT_FALSE(RFILEANDTEXT(home_.path() / "no such folder" / "a.TXT", "bad"));
   EXPECT_FALSE(RFILEANDTEXT(home_.path(), "a folder is no file"));
-  EXPECT_EQ(currentReport().G_RAPFILE, good.string());
-  EXPECT_EQ(currentReport().G_RAPTEXT, "good");
+  EXPECT_EQ(currentReport().reportFile2, good.string());
+  EXPECT_EQ(currentReport().reportText, "good");
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
   EXPECT_EQ(prompter_.shown()[0].text,
@@ -84,7 +84,7 @@ TEST_F(CurrentReportTest, ViewerNumbers) {
   }
   SETACTVIEWER(7);
   EXPECT_EQ(GETACTVIEWER(), 0u);
-  EXPECT_FALSE(settings().G_RAPED_EXCEL);
+  EXPECT_FALSE(settings().viewAsExcel);
 }
 
 TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
@@ -113,22 +113,22 @@ TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   SETACTVIEWER(kViewerExcel);
   showFreshSolutionReport(actions, false);  // no action given: nothing happens
   EXPECT_EQ(calls, (std::vector<std::string>{"pad", "open html", "html", "pdf", "open xls"}));
-  EXPECT_FALSE(currentReport().G_YENISONUC);
-  EXPECT_FALSE(currentReport().G_MANRAPOR);
+  EXPECT_FALSE(currentReport().newSolutionReport);
+  EXPECT_FALSE(currentReport().manualReport);
 }
 
 TEST_F(CurrentReportTest, FreshFlagsAreRaisedOnlyWhileTheViewerRuns) {
   bool fresh = false, manual = false;
   ViewerActions actions;
   actions.REPORTPAD = [&] {
-    fresh = currentReport().G_YENISONUC;
-    manual = currentReport().G_MANRAPOR;
+    fresh = currentReport().newSolutionReport;
+    manual = currentReport().manualReport;
   };
   SETACTVIEWER(kViewerPad);
   showFreshSolutionReport(actions, true);
   EXPECT_TRUE(fresh);
   EXPECT_TRUE(manual);
-  EXPECT_FALSE(currentReport().G_YENISONUC);
+  EXPECT_FALSE(currentReport().newSolutionReport);
 }
 
 TEST_F(CurrentReportTest, MissingTextEditorIsReportedClearly) {
@@ -176,7 +176,7 @@ TEST_F(CurrentReportTest, NoReportYetWithTheDesktopOpener) {
 
 TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile) {
   const RequirementResult run = writeRequirementReport("FENQ_SBIH.TXT", "REPORT\r\n");
-  ASSERT_TRUE(run.LDDEG);
+  ASSERT_TRUE(run.decimalsChanged);
   EXPECT_EQ(fs::path(run.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_EQ(test::readFile(run.reportFile), "REPORT\r\n");
 
@@ -185,10 +185,10 @@ TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile)
   SETACTVIEWER(kViewerPad);
   std::string shown;
   ViewerActions actions;
-  actions.REPORTPAD = [&] { shown = currentReport().G_RAPTEXT; };
+  actions.REPORTPAD = [&] { shown = currentReport().reportText; };
   EXPECT_TRUE(showRequirementReport(run, actions));
   EXPECT_EQ(shown, "REPORT\r\n");
-  EXPECT_EQ(currentReport().G_RAPFILE, run.reportFile);
+  EXPECT_EQ(currentReport().reportFile2, run.reportFile);
 }
 
 TEST_F(CurrentReportTest, RequirementRunWithoutReportShowsWhyOrNothing) {
@@ -208,19 +208,19 @@ TEST_F(CurrentReportTest, RequirementRunWithoutReportShowsWhyOrNothing) {
 
 TEST(ReportTablesReset, SummaryAndDetailResetEveryTable) {
   ReportTables& t = reportTables();
-  t.G_HB_BMLIM = {{"x"}};
-  t.G_HR_EK = {{"y"}};
-  t.G_HR_MALDURUM = "cost";
-  t.G_HR_SECSAY = 3;
-  SETOZET(true);
-  EXPECT_TRUE(t.G_HR_OZET);
-  EXPECT_TRUE(t.G_HB_BMLIM.empty() && t.G_HR_EK.empty());
-  EXPECT_EQ(t.G_HR_MALDURUM, "cost");
-  EXPECT_EQ(t.G_HR_SECSAY, 3);
-  t.G_HR_SECYM = {{"z"}};
-  SETOZET(false);
-  EXPECT_FALSE(t.G_HR_OZET);
-  EXPECT_TRUE(t.G_HR_SECYM.empty());
+  t.nutrientLimitCaptions = {{"x"}};
+  t.extraRows = {{"y"}};
+  t.costStatusText = "cost";
+  t.selectedFeedCount = 3;
+  setSummary(true);
+  EXPECT_TRUE(t.summaryReport);
+  EXPECT_TRUE(t.nutrientLimitCaptions.empty() && t.extraRows.empty());
+  EXPECT_EQ(t.costStatusText, "cost");
+  EXPECT_EQ(t.selectedFeedCount, 3);
+  t.selectedFeedRows = {{"z"}};
+  setSummary(false);
+  EXPECT_FALSE(t.summaryReport);
+  EXPECT_TRUE(t.selectedFeedRows.empty());
 }
 
 }  // namespace

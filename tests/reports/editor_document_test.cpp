@@ -61,11 +61,11 @@ TEST_F(EditorDocumentTest, SaveOfTheCurrentReportUpdatesItsText) {
   ASSERT_TRUE(RFILEANDTEXT(report, "old\r\n"));
   EditorDocument doc(report.string(), data_);
   ASSERT_TRUE(doc.RTFSAVE(text_));
-  EXPECT_EQ(currentReport().G_RAPTEXT, "line 1\r\nline 2");
+  EXPECT_EQ(currentReport().reportText, "line 1\r\nline 2");
   // Another text file saved leaves the current report alone.
   EditorDocument other((home_.path() / "Other.TXT").string(), data_);
   ASSERT_TRUE(other.RTFSAVE(FakeText("x")));
-  EXPECT_EQ(currentReport().G_RAPTEXT, "line 1\r\nline 2");
+  EXPECT_EQ(currentReport().reportText, "line 1\r\nline 2");
 }
 
 TEST_F(EditorDocumentTest, RtfNamesAreSavedAsRichText) {
@@ -147,22 +147,22 @@ TEST_F(EditorDocumentTest, UntitledSaveWithCancelledDialogKeepsTheChange) {
 
 TEST_F(EditorDocumentTest, CloseQuestion) {
   EditorDocument doc("Untitled4", data_);
-  EXPECT_TRUE(doc.SONKONT(text_));  // unchanged: no question
+  EXPECT_TRUE(doc.lastCheck(text_));  // unchanged: no question
   EXPECT_TRUE(prompter_.shown().empty());
   doc.setLCHANGE(true);
   prompter_.answer(Answer::Cancel);
-  EXPECT_FALSE(doc.SONKONT(text_));
+  EXPECT_FALSE(doc.lastCheck(text_));
   EXPECT_EQ(prompter_.shown().back().text,
             " The text in the Untitled4 file has changed.\n\nDo you want to save?");
   EXPECT_EQ(prompter_.shown().back().buttons, MsgButtons::YesNoCancel);
   prompter_.answer(Answer::No);
-  EXPECT_TRUE(doc.SONKONT(text_));
+  EXPECT_TRUE(doc.lastCheck(text_));
   // Yes, then a cancelled Save As: the window stays open with its text.
   prompter_.answer(Answer::Yes).path(std::nullopt);
-  EXPECT_FALSE(doc.SONKONT(text_));
+  EXPECT_FALSE(doc.lastCheck(text_));
   EXPECT_TRUE(doc.LCHANGE());
   prompter_.answer(Answer::Yes).path((data_ / "Kept.TXT").string());
-  EXPECT_TRUE(doc.SONKONT(text_));
+  EXPECT_TRUE(doc.lastCheck(text_));
   EXPECT_TRUE(fs::exists(data_ / "Kept.TXT"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(EditorDocumentTest, LoadingDocuments) {
   EXPECT_FALSE(a->rich);
   // The current report is shown as held in memory.
   ASSERT_TRUE(RFILEANDTEXT(home_.path() / "r.TXT", "on disk"));
-  currentReport().G_RAPTEXT = "in memory\r\n";
+  currentReport().reportText = "in memory\r\n";
   EXPECT_EQ(loadEditorText((home_.path() / "r.TXT").string())->plain, "in memory\n");
   // Empty, missing and damaged files are refused with a message.
   test::writeFile(home_.path() / "empty.TXT", "");

@@ -108,7 +108,7 @@ TEST_F(ExportTest, TextsAreEscapedAndTurkishLettersWrittenAsReferences) {
       {"Âé 12.500", "Âé 12.500"},  // other letters stay as they are (UTF-8)
       {"", ""},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(TURKCETOENTITY(text), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(turkishToEntity(text), expected) << text;
 }
 
 TEST_F(ExportTest, LogoIsAFileUrl) {
@@ -168,8 +168,8 @@ TEST_F(ExportTest, FootnotesFollowTheKindOfReport) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ReportTables t = c.summary ? summaryTables() : detailTables();
-    t.G_HR_SECSAY = c.selected;
-    t.G_HR_YMSAY = c.feeds;
+    t.selectedFeedCount = c.selected;
+    t.runFeedCount = c.feeds;
     PageInput in = pageInput(t, root());
     in.manual = c.manual;
     std::vector<std::string> footnotes;
@@ -185,8 +185,8 @@ TEST_F(ExportTest, FootnotesFollowTheKindOfReport) {
 TEST_F(ExportTest, EmptyTablesKeepTheFixedHeadings) {
   ReportTables detail;
   ReportTables summary;
-  summary.G_HR_OZET = true;
-  summary.G_HB_SECYM = summaryTables().G_HB_SECYM;  // captions without rows: no table
+  summary.summaryReport = true;
+  summary.selectedFeedCaptions = summaryTables().selectedFeedCaptions;  // captions without rows: no table
   const std::pair<ReportTables*, std::vector<std::string>> cases[] = {
       {&detail, {"§ ANIMAL DEFINITION: ", "§ RATION: ", "§ COST STATUS:", "§ LIMITATIONS"}},
       {&summary,
@@ -211,7 +211,7 @@ TEST_F(ExportTest, EmptyTablesKeepTheFixedHeadings) {
 TEST_F(ExportTest, TwoExportsInOneMinuteReplaceTheFirst) {
   ReportTables first = detailTables();
   ReportTables second = detailTables();
-  second.G_HR_MALDURUM = "Daily Cost = 91.10 per Animal TL/Day";
+  second.costStatusText = "Daily Cost = 91.10 per Animal TL/Day";
   const fs::path a = htmlExport(pageInput(first, root()));
   const fs::path b = htmlExport(pageInput(second, root()));
   ASSERT_EQ(a, b);
@@ -318,7 +318,7 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
       }
       return std::string("missing");
     };
-    if (!tables.G_HR_SECMYM.empty()) {
+    if (!tables.unselectedFeedRows.empty()) {
       EXPECT_EQ(kindOf("14.500"), "n");
       EXPECT_EQ(kindOf("-3.125"), "n");
       EXPECT_EQ(kindOf("Soya küspesi"), "s");

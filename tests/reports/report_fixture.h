@@ -16,48 +16,48 @@ namespace vexa::reports::testing {
 
 inline ReportTables detailTables() {
   ReportTables t;
-  t.G_HR_OZET = false;
-  t.G_HB_SECYM = {{"Feed Ingredient", "", "Actual", "in Total", "Air", "1 Ani."},
+  t.summaryReport = false;
+  t.selectedFeedCaptions = {{"Feed Ingredient", "", "Actual", "in Total", "Air", "1 Ani."},
                   {"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"},
                   {"", "TL/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}};
-  t.G_HR_SECYM = {{"ROUGHAGE:                     ", "          ", "", "", "", ""},
+  t.selectedFeedRows = {{"ROUGHAGE:                     ", "          ", "", "", "", ""},
                   {"Yonca kuru otu \"A\"           ", "     2.100", "     5.400", "     30.00",
                    "     32.14", "     6.000"},
                   {"CONCENTRATE FEEDS", "", "", "", "", ""},
                   {"Arpa & Mısır <ezme>           ", "     5.250", "    12.600", "     70.00",
                    "     67.86", "    14.000"},
                   {"TOTAL (Kg)", "-", "    18.000", "    100.00", "    100.00", "    20.000"}};
-  t.G_HB_SECMYM = {{"Feed Ingredient", "Price,", "", "Max**"}, {"Name", "TL/Kg", "MPCFU*", "Price"}};
-  t.G_HR_SECMYM = {{"Soya küspesi                  ", "    14.500", "         -3.125", "< 0.000"}};
-  t.G_HB_BMLIM = {{"Limit", "Limit", "Requested", "Calculated", "Shadow***"},
+  t.unselectedFeedCaptions = {{"Feed Ingredient", "Price,", "", "Max**"}, {"Name", "TL/Kg", "MPCFU*", "Price"}};
+  t.unselectedFeedRows = {{"Soya küspesi                  ", "    14.500", "         -3.125", "< 0.000"}};
+  t.nutrientLimitCaptions = {{"Limit", "Limit", "Requested", "Calculated", "Shadow***"},
                   {"Name", "Type", "Value", "Value", "Price"}};
-  t.G_HR_BMLIM = {{"   Kuru Madde,Kg              ", "Min     ", "    18.000", "    18.000",
+  t.nutrientLimitRows = {{"   Kuru Madde,Kg              ", "Min     ", "    18.000", "    18.000",
                    "     0.512"},
                   {"       Çinko,mg               ", "Max     ", "-", "   912.400", "-"},
                   {"   NEL,Mcal                   ", "Min     ", "    30.000", "    31.870",
                    "     0.000"}};
-  t.G_HB_YMLIM = t.G_HB_BMLIM;
-  t.G_HR_YMLIM = {{"   Yonca kuru otu \"A\"         ", "Max     ", "    30.000", "    30.000",
+  t.feedLimitCaptions = t.nutrientLimitCaptions;
+  t.feedLimitRows = {{"   Yonca kuru otu \"A\"         ", "Max     ", "    30.000", "    30.000",
                    "    -0.044"}};
-  t.G_HR_MALDURUM = "Daily Cost = 85.40 per Animal TL/Day";
-  t.G_HR_SECSAY = 2;
-  t.G_HR_YMSAY = 3;
+  t.costStatusText = "Daily Cost = 85.40 per Animal TL/Day";
+  t.selectedFeedCount = 2;
+  t.runFeedCount = 3;
   return t;
 }
 
 inline ReportTables summaryTables() {
   ReportTables t;
-  t.G_HR_OZET = true;
-  t.G_HB_SECYM = {{"Feed Ingredient", "Actual", "in Total", "In the", "10 Ani.", ""},
+  t.summaryReport = true;
+  t.selectedFeedCaptions = {{"Feed Ingredient", "Actual", "in Total", "In the", "10 Ani.", ""},
                   {"Name", "DM Input,", "DM,", "Mixer,", "GPD,", "GPD,"},
                   {"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}};
-  t.G_HR_SECYM = {{"Yonca kuru otu                ", "     5.400", "     30.00", "       60",
+  t.selectedFeedRows = {{"Yonca kuru otu                ", "     5.400", "     30.00", "       60",
                    "     6.000", "     30.00"},
                   {"Arpa & Mısır <ezme>           ", "    12.600", "     70.00", "      140",
                    "    14.000", "     70.00"},
                   {"TOTAL (Kg)", "    18.000", "    100.00", "      200", "    20.000",
                    "    100.00"}};
-  t.G_HR_MALDURUM = "Daily Cost = 85.40 per Animal TL/Day";
+  t.costStatusText = "Daily Cost = 85.40 per Animal TL/Day";
   return t;
 }
 

@@ -17,7 +17,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
   return [mode, names](ModalDialog& m) {
     auto& picker = dynamic_cast<dialogs::FeedPicker&>(m);
     EXPECT_EQ(picker.mode(), mode);
-    picker.FILLGYEMMAD("All");
+    picker.fillGroupFeedList("All");
     BARRAYSERVER& list = *picker.list();
     const int name = list.fieldPos("YMNAME");
     for (const std::string& wanted : names) {

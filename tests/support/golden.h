@@ -27,7 +27,7 @@ inline void expectGoldenText(const std::string& folder, const std::string& name,
 inline std::string requirementListing(const RequirementResult& r) {
   std::string text;
   for (const std::string& line : r.AANIDESC) text += "LINE " + line + "\n";
-  for (const RequirementRow& row : r.ABMREQM) {
+  for (const RequirementRow& row : r.requirementTable) {
     text += "ROW |";
     for (const std::string& cell : row) text += cell + "|";
     text += "\n";

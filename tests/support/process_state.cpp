@@ -51,13 +51,13 @@ struct ProcessState::Saved {
   OperationState operation = vexa::operation();
   ProgramFolders folders = programFolders();
   problem::ActiveProblem problem = problem::activeProblem();
-  std::vector<std::string> roughages = problem::G_KABAYEM;
+  std::vector<std::string> roughages = problem::roughageCodes;
   problem::RoughageListSource roughageSource = problem::roughageListSource;
   matrices::MatrixSelection selection = matrices::matrixSelection();
   reports::CurrentReport report = reports::currentReport();
   optimizer::PublishedTables published = optimizer::publishedTables();
   reports::ReportTables reportTables = reports::reportTables();
-  std::string beefType = nrcbeef::G_NRCBC_HAYTIP();
+  std::string beefType = nrcbeef::nrcbcAnimalType();
   update::UpdateApp updateApp = update::MYAPPOBJECT();
   net::ConnectionOptions netOptions = update::netOptions();
   std::chrono::milliseconds checkLimit = update::startupCheckLimit();
@@ -83,13 +83,13 @@ struct ProcessState::Saved {
     vexa::operation() = operation;
     programFolders() = folders;
     problem::activeProblem() = problem;
-    problem::G_KABAYEM = roughages;
+    problem::roughageCodes = roughages;
     problem::roughageListSource = roughageSource;
     matrices::matrixSelection() = selection;
     reports::currentReport() = report;
     optimizer::publishedTables() = published;
     reports::reportTables() = reportTables;
-    nrcbeef::G_NRCBC_HAYTIP() = beefType;
+    nrcbeef::nrcbcAnimalType() = beefType;
     update::MYAPPOBJECT() = updateApp;
     update::netOptions() = netOptions;
     update::startupCheckLimit() = checkLimit;
@@ -112,13 +112,13 @@ void resetProcessState() {
   settings() = AppSettings{};
   programFolders() = ProgramFolders{};
   problem::activeProblem() = problem::ActiveProblem{};
-  problem::G_KABAYEM.clear();
+  problem::roughageCodes.clear();
   problem::roughageListSource = {};
   matrices::matrixSelection().reset();
   reports::currentReport() = reports::CurrentReport{};
   optimizer::publishedTables() = optimizer::PublishedTables{};
   reports::reportTables() = reports::ReportTables{};
-  nrcbeef::G_NRCBC_HAYTIP().clear();
+  nrcbeef::nrcbcAnimalType().clear();
   inra::forgetKeptDescriptions();
 }
 

@@ -92,25 +92,25 @@ TEST(FileList, UpToDateTest) {
   f.setupFilePath = "/home/u/Zqv-Setup/Fenq27E-setup.exe";
   std::string message;
   // No local entry: never up to date.
-  EXPECT_FALSE(GUNCELMI(f, setup, message));
+  EXPECT_FALSE(isUpToDate(f, setup, message));
   f.localListHasEntry = true;
   // The program is newer.
-  EXPECT_TRUE(GUNCELMI(f, setup, message));
+  EXPECT_TRUE(isUpToDate(f, setup, message));
   EXPECT_EQ(message, "");
   // The program is older, the downloaded setup file of the same day.
   f.programDate = ymd(2010, 3, 11);
   f.setupFileDate = ymd(2010, 3, 12);
-  EXPECT_TRUE(GUNCELMI(f, setup, message));
+  EXPECT_TRUE(isUpToDate(f, setup, message));
   EXPECT_EQ(message, "/home/u/Zqv-Setup/Fenq27E-setup.exe setup file is up to date...");
   // Both older: download.
   message.clear();
   f.setupFileDate = ymd(2010, 3, 11);
-  EXPECT_FALSE(GUNCELMI(f, setup, message));
+  EXPECT_FALSE(isUpToDate(f, setup, message));
   EXPECT_EQ(message, "");
   // No program file, no setup file.
   f.programDate.reset();
   f.setupFileDate.reset();
-  EXPECT_FALSE(GUNCELMI(f, setup, message));
+  EXPECT_FALSE(isUpToDate(f, setup, message));
 }
 
 }  // namespace

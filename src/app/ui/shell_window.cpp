@@ -100,10 +100,10 @@ std::vector<gui::AcceleratorSpec> acceleratorSpecs() {
 app::ProblemShape shapeOf(const problem::ActiveProblem& p) {
   app::ProblemShape s;
   s.open = p.G_DATASRV != nullptr;
-  s.feeds = p.G_YMADLAR.size();
-  s.nutrients = p.G_BMADLAR.size();
-  s.matrixRows = p.G_AKTMAT.size();
-  s.matrixCells = p.G_AKTMAT.empty() ? 0 : p.G_AKTMAT.front().size();
+  s.feeds = p.feedNames.size();
+  s.nutrients = p.nutrientNames.size();
+  s.matrixRows = p.activeMatrix.size();
+  s.matrixCells = p.activeMatrix.empty() ? 0 : p.activeMatrix.front().size();
   return s;
 }
 
@@ -170,7 +170,7 @@ SSHELLWINDOW::SSHELLWINDOW(QWidget* owner)
   setModalProbe([] { return QApplication::activeModalWidget() != nullptr; });
   POSTINIT();
   // The nutrient definitions of the selected reference matrix (none is selected at start).
-  files_->GETBMDESC();
+  files_->getNutrientDesc();
 }
 
 SSHELLWINDOW::~SSHELLWINDOW() { setModalProbe({}); }
@@ -187,7 +187,7 @@ void SSHELLWINDOW::POSTINIT() {
   };
   hooks.mainMenu = [this] { return EMPTYSHELLMENU(); };
   hooks.MI_ENADISABLE = [this] { MI_ENADISABLE(); };
-  hooks.POSTMENUEXDUZENLE = [this] { POSTMENUEXDUZENLE(); };
+  hooks.postMenuExEdit = [this] { postMenuExEdit(); };
   hooks.rationItem = [this] { return ocb_ ? ocb_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
     return command(symbol) != CommandRouter::Outcome::Unknown;
@@ -196,7 +196,7 @@ void SSHELLWINDOW::POSTINIT() {
   hooks.dataFolder = [] { return currentDataFolder(); };
   editors_ = new reports::ReportEditors(this, std::move(hooks));
   setCommands(EMPTYSHELLMENU());
-  POSTMENUEXDUZENLE();
+  postMenuExEdit();
   MI_ENADISABLE();
 }
 
@@ -212,26 +212,26 @@ std::unique_ptr<gui::CommandSet> SSHELLWINDOW::EMPTYSHELLMENU() {
 void SSHELLWINDOW::registerCommands() {
   const std::vector<std::pair<const char*, void (SSHELLWINDOW::*)()>> own = {
       {"FILEEXIT", &SSHELLWINDOW::FILEEXIT},     {"DOSETTINGS", &SSHELLWINDOW::DOSETTINGS},
-      {"OHAKKINDA", &SSHELLWINDOW::OHAKKINDA},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
+      {"OHAKKINDA", &SSHELLWINDOW::AboutIcon},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
       {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
       {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
-      {"OPTIMAL_COZUM", &SSHELLWINDOW::OPTIMAL_COZUM},
+      {"OPTIMAL_COZUM", &SSHELLWINDOW::optimalSolution},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
-      {"YENIDOSYAGIR", &SSHELLWINDOW::YENIDOSYAGIR}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
-      {"FKAYDET", &SSHELLWINDOW::FKAYDET},       {"YENIISLETMEAC", &SSHELLWINDOW::YENIISLETMEAC},
-      {"TEMELISLBILDEG", &SSHELLWINDOW::TEMELISLBILDEG},
-      {"EXDOKODEKLE", &SSHELLWINDOW::EXDOKODEKLE}, {"EXDORASBILGOR", &SSHELLWINDOW::EXDORASBILGOR},
+      {"YENIDOSYAGIR", &SSHELLWINDOW::newProblemFile}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
+      {"FKAYDET", &SSHELLWINDOW::save2},       {"YENIISLETMEAC", &SSHELLWINDOW::openNewOperation},
+      {"TEMELISLBILDEG", &SSHELLWINDOW::baseOperationInfoChanged},
+      {"EXDOKODEKLE", &SSHELLWINDOW::addRationInformation}, {"EXDORASBILGOR", &SSHELLWINDOW::showSavedRations},
   };
   for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
-  router_.add("KAYDET", [this] { KAYDET(); });
+  router_.add("KAYDET", [this] { saveProblem(); });
   router_.add("FILECLOSE", [this] { FILECLOSE(); });
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);
   entry::registerCommands(router_, *this);
   entry::setNutrientDefinitionSource([] {
     std::vector<entry::NutrientDecimals> defs;
-    for (const app::NutrientDefinition& d : app::G_BMDESC) defs.push_back({d.ABRRE, d.DECIM});
+    for (const app::NutrientDefinition& d : app::nutrientDesc) defs.push_back({d.ABRRE, d.DECIM});
     return defs;
   });
   manual::registerCommands(router_, *this);
@@ -276,19 +276,19 @@ void SSHELLWINDOW::MI_ENADISABLE() {
   if (set && !editors_->editorMenuShown()) {
     for (const auto& [id, on] : step.switches) set->setEnabled(id, on);
   }
-  p.G_VERIYETER = step.veriYeter;
+  p.enoughData = step.enoughData;
   if (step.resetProblem) {
-    setWindowTitle(QString::fromStdString(app::closedCaption(operation().G_ISLKOD)));
+    setWindowTitle(QString::fromStdString(app::closedCaption(operation().currentOperationCode)));
     // The entry mode, its changed flag and the nutrient system outlive the problem.
-    const bool modeChanged = p.G_GMODDEG;
+    const bool modeChanged = p.entryModeChanged;
     p.reset();
-    p.G_GMODDEG = modeChanged;
+    p.entryModeChanged = modeChanged;
     rationBox_->select(1);
   }
-  MI_ENADISABAR();
+  enableMenuItems();
 }
 
-void SSHELLWINDOW::MI_ENADISABAR() {
+void SSHELLWINDOW::enableMenuItems() {
   NavigationBar* bar = navigationBar();
   if (!bar) return;
   for (const auto& [name, on] : app::navigationStep(shapeOf(problem::activeProblem()))) {
@@ -395,7 +395,7 @@ bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
 
 void SSHELLWINDOW::WHOCHANGES() {
   for (gui::ChildWindow* w : GETDATAWINDOWS()) {
-    if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->SONKONT2();
+    if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->lastCheck2();
   }
 }
 
@@ -431,7 +431,7 @@ gui::ChildWindow* SSHELLWINDOW::openDataWindow(std::string_view className, Openi
       open->showMaximized();
     else
       open->showNormal();
-    ACIK();
+    showOpenWindows();
     return open;
   }
   CLOSEWINDOWSEXIST();
@@ -446,7 +446,7 @@ gui::ChildWindow* SSHELLWINDOW::openDataWindow(std::string_view className, Openi
 
 // --- notices, panes and arrangement ------------------------------------------------------------
 
-void SSHELLWINDOW::ACIK() { prompter().notice("Allready open!", 500); }
+void SSHELLWINDOW::showOpenWindows() { prompter().notice("Allready open!", 500); }
 
 void SSHELLWINDOW::OBFIRST() {
   NavigationBar* bar = navigationBar();
@@ -455,7 +455,7 @@ void SSHELLWINDOW::OBFIRST() {
   navigationPane()->UPDATEBAR();
 }
 
-void SSHELLWINDOW::POSTMENUEXDUZENLE() {
+void SSHELLWINDOW::postMenuExEdit() {
   gui::CommandSet* set = commands();
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;
@@ -488,7 +488,7 @@ void SSHELLWINDOW::POSTMENUEXDUZENLE() {
 
 void SSHELLWINDOW::showRationBox() {
   if (!ocb_) return;
-  const auto& list = rationBox_->G_RASKODCB();
+  const auto& list = rationBox_->rationCodeCb();
   const QSignalBlocker quiet(ocb_);
   ocb_->clear();
   for (const auto& [shown, file] : list) {
@@ -548,7 +548,7 @@ void SSHELLWINDOW::RESETSHELLPOSITION() {
   REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return;
   const std::string text = store.GETSTR("ORScrPos");
-  store.KAPAT();
+  store.closeStore();
   const auto pos = app::parseScreenPosition(text);
   if (!pos) return;
   // The saved size is the outer size; the frame's share (known once the window is shown) is
@@ -571,7 +571,7 @@ void SSHELLWINDOW::SAVESCREENSIZEPOS() {
   const QRect outer = frameGeometry();
   store.PUTSTR("ORScrPos", app::formatScreenPosition(
                                {outer.left(), outer.top(), outer.width(), outer.height()}));
-  store.KAPAT();
+  store.closeStore();
   prompter().status("Window sizes saved...");
 }
 
@@ -583,14 +583,14 @@ void SSHELLWINDOW::FILEEXIT() {
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void SSHELLWINDOW::OPTIMAL_COZUM() {
+void SSHELLWINDOW::optimalSolution() {
   CLOSEWINDOWSEXIST();
   // The run takes the optimizer of the problem's nutrient system (INRA or standard).
   if (optimizer::runLeastCost(false) == 0) return;
   reports::CurrentReport& report = reports::currentReport();
-  report.G_YENISONUC = true;
+  report.newSolutionReport = true;
   CURRENTVIEWER();
-  report.G_YENISONUC = false;
+  report.newSolutionReport = false;
   QCoreApplication::processEvents();
 }
 
@@ -603,7 +603,7 @@ void SSHELLWINDOW::DOSETTINGS() {
   prompter().runModal(dialog);
 }
 
-void SSHELLWINDOW::OHAKKINDA() {
+void SSHELLWINDOW::AboutIcon() {
   AboutDialog dialog(this);
   prompter().runModal(dialog);
 }
@@ -618,24 +618,24 @@ void SSHELLWINDOW::CHANGEUANDP() {
   prompter().runModal(dialog);
 }
 
-void SSHELLWINDOW::YENIDOSYAGIR() {
-  files_->YENIDOSYAGIR([this] { return operations::askNewRationDetails(this); });
+void SSHELLWINDOW::newProblemFile() {
+  files_->newProblemFile([this] { return operations::askNewRationDetails(this); });
 }
 
 void SSHELLWINDOW::FILEOPEN() { files_->FILEOPEN(); }
 
 bool SSHELLWINDOW::FILECLOSE() { return files_->FILECLOSE(); }
 
-bool SSHELLWINDOW::KAYDET() { return files_->KAYDET(); }
+bool SSHELLWINDOW::saveProblem() { return files_->saveProblem(); }
 
-void SSHELLWINDOW::FKAYDET() { files_->FKAYDET(); }
+void SSHELLWINDOW::save2() { files_->save2(); }
 
 bool SSHELLWINDOW::DOOPENFILE(const std::string& path, std::string_view mode) {
   return files_->DOOPENFILE(path, mode);
 }
 
-void SSHELLWINDOW::YENIISLETMEAC() {
-  if (!operations::YENIISLETMEAC(operationAsker(this))) return;
+void SSHELLWINDOW::openNewOperation() {
+  if (!operations::openNewOperation(operationAsker(this))) return;
   // The new operation is current with its own register and problem-file folder: the box
   // lists its rations, and an open problem, which stays where it was, is named by its path.
   refillRationBox();
@@ -646,8 +646,8 @@ void SSHELLWINDOW::YENIISLETMEAC() {
   MI_ENADISABLE();
 }
 
-void SSHELLWINDOW::TEMELISLBILDEG() {
-  operations::TEMELISLBILDEG(operationAsker(this));
+void SSHELLWINDOW::baseOperationInfoChanged() {
+  operations::baseOperationInfoChanged(operationAsker(this));
 }
 
 void SSHELLWINDOW::showRegister(bool listMode) {
@@ -668,9 +668,9 @@ void SSHELLWINDOW::showRegister(bool listMode) {
   refillRationBox();
 }
 
-void SSHELLWINDOW::EXDOKODEKLE() { showRegister(false); }
+void SSHELLWINDOW::addRationInformation() { showRegister(false); }
 
-void SSHELLWINDOW::EXDORASBILGOR() { showRegister(true); }
+void SSHELLWINDOW::showSavedRations() { showRegister(true); }
 
 gui::CommandSet* SSHELLWINDOW::mainCommands() {
   return editors_ && editors_->editorMenuShown() ? nullptr : commands();
@@ -694,7 +694,7 @@ bool SSHELLWINDOW::QUERYCLOSE() {
     return false;
   }
   BusyScope busy;
-  if (settings().G_EBSAKLA) SAVESCREENSIZEPOS();
+  if (settings().savePositionOnExit) SAVESCREENSIZEPOS();
   // The exit is asked before anything closes: a No leaves every window as it was, with its
   // edits. Once the exit goes ahead, every question comes before anything closes: each changed
   // window in turn, on view while it is asked about (the data and evaluation windows, then the
@@ -731,7 +731,7 @@ bool SSHELLWINDOW::askAboutProblem() {
   // is not lost.
   return askToSaveBeforeLeaving(
       "The data in " + openFileName() + " file has changed!\n\nDo you want to save the changes?",
-      [this, &p] { return KAYDET() && !p.anyChanged(); }, SaveButtons::WithCancel);
+      [this, &p] { return saveProblem() && !p.anyChanged(); }, SaveButtons::WithCancel);
 }
 
 void SSHELLWINDOW::closeEvent(QCloseEvent* event) {

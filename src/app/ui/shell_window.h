@@ -49,7 +49,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
 
   // Menu state.
   void MI_ENADISABLE();
-  void MI_ENADISABAR();
+  void enableMenuItems();
 
   // Child windows.
   void ADDCHILD(gui::ChildWindow* window);
@@ -78,9 +78,9 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void showNavigationPane(bool on) override { SHOWLEFTPANE(on); }
 
   // Notices, panes and arrangement.
-  void ACIK();
+  void showOpenWindows();
   void OBFIRST();
-  void POSTMENUEXDUZENLE();
+  void postMenuExEdit();
   void WINDOWCASCADE();
   void WINDOWICON();
   void WINDOWTILE();
@@ -98,27 +98,27 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Commands of this window.
   void FILEEXIT();
   // Solution > Optimal: the least-cost run of the open problem, its report shown in the viewer.
-  void OPTIMAL_COZUM();
+  void optimalSolution();
   void CURRENTVIEWER();
   void WIN_HESMAK();
   void DOSETTINGS();
-  void OHAKKINDA();
+  void AboutIcon();
   void ADDNEWUSER();
   void CHANGEUANDP();
 
   // The File commands on problem files: New, Open, Close (false when the problem stays open
   // because saving it failed), Save (false when the writer refused or failed) and Save As.
-  void YENIDOSYAGIR();
+  void newProblemFile();
   void FILEOPEN();
   bool FILECLOSE();
-  bool KAYDET();
-  void FKAYDET();
+  bool saveProblem();
+  void save2();
   // The operation commands: New Operation and Base Operation Info.
-  void YENIISLETMEAC();
-  void TEMELISLBILDEG();
+  void openNewOperation();
+  void baseOperationInfoChanged();
   // The ration register dialogs: Add Ration Information and Saved Rations.
-  void EXDOKODEKLE();
-  void EXDORASBILGOR();
+  void addRationInformation();
+  void showSavedRations();
 
   // The problem-file commands behind the File menu and the ration-code box they keep.
   app::ProblemCommands& problemCommands() const { return *files_; }
@@ -172,7 +172,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   QPointer<QComboBox> ocb_;
   reports::ReportEditors* editors_ = nullptr;
   // The problem-file commands, which reach this window through FileShell, and the list of the
-  // ration-code box (G_RASKODCB) they keep; OCB shows it.
+  // ration-code box (rationCodeCb) they keep; OCB shows it.
   class FileShell;
   std::unique_ptr<app::RationCodeBox> rationBox_;
   std::unique_ptr<FileShell> fileShell_;

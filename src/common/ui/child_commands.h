@@ -9,7 +9,7 @@
 namespace vexa {
 
 // Runs `symbol` when it is one of the shared commands ("CLOSE", "WINDOWCASCADE", "WINDOWTILE",
-// "HELPINDEX", "HELPCONTENTS", "OHAKKINDA"); false when it is none of them. Commands that need
+// "HELPINDEX", "HELPCONTENTS", "AboutIcon"); false when it is none of them. Commands that need
 // the main window do nothing while the window has none.
 bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol);
 

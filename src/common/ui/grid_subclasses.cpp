@@ -45,15 +45,15 @@ void OwnedGrid::keyboardModeOff() {
 }
 
 std::optional<bool> MAN_BBROWSER::notify(ArrayNotify code, const std::string& description) {
-  if (isDataChange(code) && currentColumn() == 2) markOwner(GridFlag::GIRDEG);
+  if (isDataChange(code) && currentColumn() == 2) markOwner(GridFlag::rowsChanged);
   return Grid::notify(code, description);
 }
 
 std::optional<bool> NutrientDefinitionGrid::notify(ArrayNotify code, const std::string& description) {
   if (code == ArrayNotify::FieldChange || code == ArrayNotify::Delete ||
       code == ArrayNotify::FileChange) {
-    markOwner(GridFlag::BMCHANGE);
-    if (code == ArrayNotify::Delete || currentColumn() == 3) markOwner(GridFlag::ALAN3DEG);
+    markOwner(GridFlag::definitionsChanged);
+    if (code == ArrayNotify::Delete || currentColumn() == 3) markOwner(GridFlag::definitionStructureChanged);
   }
   return Grid::notify(code, description);
 }

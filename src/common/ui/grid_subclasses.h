@@ -14,13 +14,13 @@ namespace vexa {
 
 // The logical properties of an owner window that a grid sets to TRUE (never to FALSE).
 enum class GridFlag {
-  GIRDEG,    // the rows of the grid differ from what the owner loaded
+  rowsChanged,    // the rows of the grid differ from what the owner loaded
   RMCHANGE,  // the reference matrix held in the matrix editor changed
-  BMCHANGE,  // the nutrient definitions changed
-  ALAN3DEG,  // the structure of the nutrient definitions changed
+  definitionsChanged,  // the nutrient definitions changed
+  definitionStructureChanged,  // the structure of the nutrient definitions changed
   YYCHANGE,  // the values of the feed form changed
   RCHANGE,   // the ration register list changed
-  CHKDEG,    // a check mark of the pick list changed
+  changedCheck,    // a check mark of the pick list changed
 };
 
 // What a window that holds one of these grids provides.
@@ -75,7 +75,7 @@ class MarkingGrid : public OwnedGrid {
 };
 
 // Feed grid of the feed entry window and of the four-pane window's feed pane.
-class FeedBrowser : public MarkingGrid<GridFlag::GIRDEG> {
+class FeedBrowser : public MarkingGrid<GridFlag::rowsChanged> {
  public:
   using MarkingGrid::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { stockNotice(info); }
@@ -86,7 +86,7 @@ class SubFeedBrowser final : public FeedBrowser {
   using FeedBrowser::FeedBrowser;
 };
 
-// Manual formulation window: marks GIRDEG only for changes while the amount column (2) is
+// Manual formulation window: marks rowsChanged only for changes while the amount column (2) is
 // the current column.
 class MAN_BBROWSER final : public OwnedGrid {
  public:
@@ -101,17 +101,17 @@ class MAN_BBROWSER final : public OwnedGrid {
     using MarkingGrid::MarkingGrid;                   \
   }
 
-VEXA_MARKING_GRID(NutrientBrowser, GIRDEG);      // nutrient entry window, four-pane nutrient pane
-VEXA_MARKING_GRID(SubNutrientBrowser, GIRDEG);  // nutrient panes of the two-pane windows
-VEXA_MARKING_GRID(RatioBrowser, GIRDEG);     // nutrient-ratio window and panes
-VEXA_MARKING_GRID(FeedGroupBrowser, GIRDEG);     // feed-group window and panes
-VEXA_MARKING_GRID(ActiveMatrixBrowser, GIRDEG);    // active-matrix window
-VEXA_MARKING_GRID(SampleMatBrowser, GIRDEG);  // ration grids of the evaluation windows
+VEXA_MARKING_GRID(NutrientBrowser, rowsChanged);      // nutrient entry window, four-pane nutrient pane
+VEXA_MARKING_GRID(SubNutrientBrowser, rowsChanged);  // nutrient panes of the two-pane windows
+VEXA_MARKING_GRID(RatioBrowser, rowsChanged);     // nutrient-ratio window and panes
+VEXA_MARKING_GRID(FeedGroupBrowser, rowsChanged);     // feed-group window and panes
+VEXA_MARKING_GRID(ActiveMatrixBrowser, rowsChanged);    // active-matrix window
+VEXA_MARKING_GRID(SampleMatBrowser, rowsChanged);  // ration grids of the evaluation windows
 VEXA_MARKING_GRID(RMAT_BBROWSER, RMCHANGE);  // reference-matrix editor
 #undef VEXA_MARKING_GRID
 
-// Nutrient-definition editor: BMCHANGE on a stored field, a deletion or a whole change (an
-// append alone marks nothing); ALAN3DEG on a deletion, and on the others only while the
+// Nutrient-definition editor: definitionsChanged on a stored field, a deletion or a whole change (an
+// append alone marks nothing); definitionStructureChanged on a deletion, and on the others only while the
 // third column is current.
 class NutrientDefinitionGrid : public OwnedGrid {
  public:
@@ -154,16 +154,16 @@ class CheckListGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { this->toggleCheck(info); }
 };
-class GroupDefineBrowser final : public CheckListGrid<GridFlag::CHKDEG> {  // group members
+class GroupDefineBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // group members
  public:
   using CheckListGrid::CheckListGrid;
 };
-class NutrientAddBrowser final : public CheckListGrid<GridFlag::CHKDEG> {  // nutrient pickers
+class NutrientAddBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // nutrient pickers
  public:
   using CheckListGrid::CheckListGrid;
 };
 // Feed pickers: the toggle, then every press moves to column 3 and takes the focus.
-class SSEARCH_BBROWSER final : public CheckListGrid<GridFlag::CHKDEG> {
+class SSEARCH_BBROWSER final : public CheckListGrid<GridFlag::changedCheck> {
  public:
   using CheckListGrid::CheckListGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override;

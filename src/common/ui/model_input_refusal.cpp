@@ -20,7 +20,7 @@ void refuseLeftField(QWidget* dialog, QWidget* field, const std::string& message
   QPointer<QWidget> target = field;
   QTimer::singleShot(0, dialog, [self, target, message] {
     if (!self || !target || !self->isVisible()) return;
-    UYARI(message);
+    showWarning(message);
     if (self && target && self->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
   });
 }

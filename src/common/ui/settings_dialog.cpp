@@ -225,7 +225,7 @@ bool ProgramSettingsDialog::save() {
     setText(mixer, QString::fromStdString(kept));
     if (const std::optional<std::string> refusal = mixerCapacityRefusal(kept)) {
       // Nothing is written: the dialog stays open on the field.
-      UYARI(*refusal);
+      showWarning(*refusal);
       if (QWidget* field = control(mixer)) field->setFocus(Qt::OtherFocusReason);
       return false;
     }
@@ -241,7 +241,7 @@ void ProgramSettingsDialog::cancelButton() {
   endDialog(0);
 }
 
-bool ProgramSettingsDialog::SONKONT() {
+bool ProgramSettingsDialog::lastCheck() {
   if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", "The selection has been made..!\n\nDo you want to save?", MsgButtons::YesNo,
@@ -252,7 +252,7 @@ bool ProgramSettingsDialog::SONKONT() {
 void ProgramSettingsDialog::closeEvent(QCloseEvent* event) {
   if (!saving_) {
     saving_ = true;
-    if (!SONKONT()) {
+    if (!lastCheck()) {
       // A refused save keeps the dialog open with what was typed.
       saving_ = false;
       event->ignore();

@@ -38,7 +38,7 @@ class ProgramSettingsDialog : public gui::Dialog {
   bool save();
   // The closing check of the title-bar close: offers to save a change; false when the save
   // asked for was refused.
-  bool SONKONT();
+  bool lastCheck();
 
   bool changed_ = false;
   bool saving_ = false;

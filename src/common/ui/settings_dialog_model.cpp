@@ -14,14 +14,14 @@ namespace vexa {
 namespace {
 
 bool* viewerFlag(AppSettings& s, int viewer) {
-  bool* flags[] = {&s.G_RAPED_PAD,  &s.G_RAPED_NOTEPAD, &s.G_RAPED_WORDPAD,
-                   &s.G_RAPED_HTML, &s.G_RAPED_PDF,     &s.G_RAPED_EXCEL};
+  bool* flags[] = {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
+                   &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};
   return viewer >= 1 && viewer <= 6 ? flags[viewer - 1] : nullptr;
 }
 
 std::array<bool*, 6> sectionFlags(AppSettings& s) {
-  return {&s.G_RF_SECYM, &s.G_RF_SECMYM, &s.G_RF_BMLIM,
-          &s.G_RF_BMOLIM, &s.G_RF_YMLIM, &s.G_RF_GRPLIM};
+  return {&s.reportSelectedFeeds, &s.reportUnselectedFeeds, &s.reportNutrientLimits,
+          &s.reportRatioLimits, &s.reportFeedLimits, &s.reportGroupLimits};
 }
 
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
@@ -29,7 +29,7 @@ bool withStore(const std::function<void(REGFREECONTROL&)>& write) {
   REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return false;
   write(store);
-  store.KAPAT();
+  store.closeStore();
   return true;
 }
 
@@ -40,10 +40,10 @@ const char* flagText(bool on) { return on ? "1" : "0"; }
 SettingsChoices choicesFromSettings(const AppSettings& s) {
   SettingsChoices c;
   c.readyMatrix = s.savedReadyMatrix;
-  c.saveOnExit = s.G_EBSAKLA;
+  c.saveOnExit = s.savePositionOnExit;
   c.update = s.G_PRGUPD;
-  c.weightUnit = s.G_AGRBIRIM;
-  c.currency = s.G_PARBIRIM;
+  c.weightUnit = s.aGroupUnit;
+  c.currency = s.currencyUnit;
   c.mixerCapacity = s.G_MIXCAPA;
   AppSettings copy = s;
   for (int v = 1; v <= 6; ++v) {
@@ -67,15 +67,15 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {
   return refusedInput(kMixerCapacity, typed);
 }
 
-bool ACTMATKAYCONT(bool readyMatrix) {
+bool saveReadyMatrixChoice(bool readyMatrix) {
   return withStore([&](REGFREECONTROL& st) {
     if (st.PUTSTR("ORrmdo", flagText(readyMatrix))) settings().savedReadyMatrix = readyMatrix;
   });
 }
 
-bool CIKISEBSAKLA(bool saveOnExit) {
+bool savePositionOnExitChoice(bool saveOnExit) {
   return withStore([&](REGFREECONTROL& st) {
-    if (st.PUTSTR("ORSakla", flagText(saveOnExit))) settings().G_EBSAKLA = saveOnExit;
+    if (st.PUTSTR("ORSakla", flagText(saveOnExit))) settings().savePositionOnExit = saveOnExit;
   });
 }
 
@@ -84,27 +84,27 @@ bool SETREPORTVIEWER(int viewer) {
       [&](REGFREECONTROL& st) { st.PUTSTR("ORRapEd", std::to_string(viewer)); });
 }
 
-bool RAPFORMATKAYDET(std::string_view sections) {
+bool reportFormatSave(std::string_view sections) {
   return withStore([&](REGFREECONTROL& st) { st.PUTSTR("ORRapFor", sections); });
 }
 
-bool UNITSSAKLA(std::string_view currency, std::string_view weightUnit,
+bool saveUnits(std::string_view currency, std::string_view weightUnit,
                 std::string_view mixerCapacity) {
   return withStore([&](REGFREECONTROL& st) {
     AppSettings& s = settings();
-    if (st.PUTSTR("ORParBir", currency)) s.G_PARBIRIM = currency;
-    if (st.PUTSTR("ORAgrBir", weightUnit)) s.G_AGRBIRIM = weightUnit;
+    if (st.PUTSTR("ORParBir", currency)) s.currencyUnit = currency;
+    if (st.PUTSTR("ORAgrBir", weightUnit)) s.aGroupUnit = weightUnit;
     if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.G_MIXCAPA = mixerCapacity;
   });
 }
 
-bool GUNCELLESAKLA(bool update) {
+bool saveUpdateCheckChoice(bool update) {
   return withStore([&](REGFREECONTROL& st) {
     if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().G_PRGUPD = update;
   });
 }
 
-std::string RFORMATKONTROL(const std::array<bool, 6>& sections) {
+std::string checkReportFormat(const std::array<bool, 6>& sections) {
   std::string text;
   const auto flags = sectionFlags(settings());
   for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -115,17 +115,17 @@ std::string RFORMATKONTROL(const std::array<bool, 6>& sections) {
 }
 
 void saveChoices(const SettingsChoices& c, bool hasWordPad) {
-  ACTMATKAYCONT(c.readyMatrix);
-  CIKISEBSAKLA(c.saveOnExit);
+  saveReadyMatrixChoice(c.readyMatrix);
+  savePositionOnExitChoice(c.saveOnExit);
   if (c.viewer >= 1 && c.viewer <= 6) {
     const int viewer = (c.viewer == 3 && !hasWordPad) ? 1 : c.viewer;
     SETREPORTVIEWER(viewer);
     AppSettings& s = settings();
     for (int v = 1; v <= 6; ++v) *viewerFlag(s, v) = (v == viewer);
   }
-  RAPFORMATKAYDET(RFORMATKONTROL(c.sections));
-  UNITSSAKLA(rt::AllTrim(c.currency), rt::AllTrim(c.weightUnit), rt::AllTrim(c.mixerCapacity));
-  GUNCELLESAKLA(c.update);
+  reportFormatSave(checkReportFormat(c.sections));
+  saveUnits(rt::AllTrim(c.currency), rt::AllTrim(c.weightUnit), rt::AllTrim(c.mixerCapacity));
+  saveUpdateCheckChoice(c.update);
 }
 
 }  // namespace vexa

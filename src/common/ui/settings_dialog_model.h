@@ -45,20 +45,20 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed);
 
 // The store writers. Each opens the settings store in the program folder, stops at once when
 // it cannot be opened (after the store's own message), writes its fields and closes it.
-// ORrmdo and the saved choice the dialog shows; G_HAZIRMAT keeps its value until restart.
-bool ACTMATKAYCONT(bool readyMatrix);
-bool CIKISEBSAKLA(bool saveOnExit);      // ORSakla and G_EBSAKLA
+// ORrmdo and the saved choice the dialog shows; useReadyMatrix keeps its value until restart.
+bool saveReadyMatrixChoice(bool readyMatrix);
+bool savePositionOnExitChoice(bool saveOnExit);      // ORSakla and savePositionOnExit
 bool SETREPORTVIEWER(int viewer);        // ORRapEd
-bool RAPFORMATKAYDET(std::string_view sections);  // ORRapFor
-// ORParBir, ORAgrBir, ORMixCapa and G_PARBIRIM, G_AGRBIRIM, G_MIXCAPA. A value that the store
+bool reportFormatSave(std::string_view sections);  // ORRapFor
+// ORParBir, ORAgrBir, ORMixCapa and currencyUnit, aGroupUnit, G_MIXCAPA. A value that the store
 // refuses (too wide for its field) is not taken over in the program either.
-bool UNITSSAKLA(std::string_view currency, std::string_view weightUnit,
+bool saveUnits(std::string_view currency, std::string_view weightUnit,
                 std::string_view mixerCapacity);
-bool GUNCELLESAKLA(bool update);  // ORPrgUpd and G_PRGUPD
+bool saveUpdateCheckChoice(bool update);  // ORPrgUpd and G_PRGUPD
 
 // The report-section text of the six choices ("1,2,...," of the chosen ones) after setting the
 // six program-wide section values.
-std::string RFORMATKONTROL(const std::array<bool, 6>& sections);
+std::string checkReportFormat(const std::array<bool, 6>& sections);
 
 // Save of the dialog: the groups in order, each with its own writer. `hasWordPad` tells
 // whether the WordPad viewer exists; without it viewer 3 is saved as 1.

@@ -4,7 +4,7 @@
 //                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
 //                     value that was passed in).
 //   NewFileWindow   "Enter a new data file name:"; OK hands the name back without blanks
-//                     around it in CDOSYA and ends with 1, Cancel ends with 0.
+//                     around it in file2 and ends with 1, Cancel ends with 0.
 // Escape in their edit cancels them.
 #include <optional>
 #include <string>
@@ -43,7 +43,7 @@ class NewFileWindow : public gui::Dialog {
   void okButton();
   void cancelButton();
 
-  std::string CDOSYA;
+  std::string file2;
 };
 
 }  // namespace vexa

@@ -100,7 +100,7 @@ void GroupNamingDialog::takeMarks() {
 }
 
 void GroupNamingDialog::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::CHKDEG) takeMarks();
+  if (flag == GridFlag::changedCheck) takeMarks();
 }
 
 void GroupNamingDialog::CHKSELECT() {

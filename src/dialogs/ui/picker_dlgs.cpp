@@ -152,7 +152,7 @@ void FeedPickerWindow::addButton() {
 }
 
 void FeedPickerWindow::cancelButton() {
-  state_.SONKONT();
+  state_.lastCheck();
   endDialog(state_.RESULT());
 }
 
@@ -241,7 +241,7 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state
   auto* groups = control<QComboBox>("CBGROUPS");
   for (const std::string& g : picker_.groups()) groups->addItem(QString::fromStdString(g));
   groups->setCurrentIndex(0);
-  FILLGYEMMAD();
+  fillGroupFeedList();
 }
 
 std::vector<grid::Column> DATADLGSENSITIVESEARCH::columns() const {
@@ -251,13 +251,13 @@ std::vector<grid::Column> DATADLGSENSITIVESEARCH::columns() const {
   return c;
 }
 
-void DATADLGSENSITIVESEARCH::FILLGYEMMAD() {
-  picker_.FILLGYEMMAD(text("CBGROUPS").toStdString());
+void DATADLGSENSITIVESEARCH::fillGroupFeedList() {
+  picker_.fillGroupFeedList(text("CBGROUPS").toStdString());
   showList(3);
 }
 
 void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name == "CBGROUPS") FILLGYEMMAD();
+  if (event.name == "CBGROUPS") fillGroupFeedList();
 }
 
 // ---- InraDdlgSensitiveSearch -----------------------------------------------------------------
@@ -392,7 +392,7 @@ void AddNutrientDialog::addButton() {
 }
 
 void AddNutrientDialog::cancelButton() {
-  state_.SONKONT();
+  state_.lastCheck();
   endDialog(state_.NRESULT);
 }
 

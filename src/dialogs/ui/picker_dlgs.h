@@ -20,7 +20,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
 
   SSEARCH_BBROWSER* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
-    if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
+    if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
@@ -54,7 +54,7 @@ class DATADLGSENSITIVESEARCH : public FeedPickerWindow {
  public:
   DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state);
   // The list for the group the combo box shows.
-  void FILLGYEMMAD();
+  void fillGroupFeedList();
   void LISTBOXSELECT(const gui::ControlEvent& event) override;
 
  protected:
@@ -91,7 +91,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
 
   NutrientAddBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
-    if (flag == GridFlag::CHKDEG) state_.CHKDEG(true);
+    if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
   void CHKSELECT();
   void selectAllButton2();

@@ -138,7 +138,7 @@ ActiveMatrixEntryWindow::~ActiveMatrixEntryWindow() = default;
 void ActiveMatrixEntryWindow::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
   server_ = std::make_shared<BARRAYSERVER>(matrixFields(p), matrixRows(p));
-  decimals_ = GETAOFDECS(p.G_BMADLAR, nutrientDefinitions());
+  decimals_ = GETAOFDECS(p.nutrientNames, nutrientDefinitions());
   grid_->use(server_);
 
   std::vector<grid::Column> columns;
@@ -146,7 +146,7 @@ void ActiveMatrixEntryWindow::POSTINIT() {
   names.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   names.selectable = false;
   columns.push_back(std::move(names));
-  for (std::size_t j = 0; j < p.G_YMADLAR.size(); ++j) {
+  for (std::size_t j = 0; j < p.feedNames.size(); ++j) {
     grid::Column c = grid::Column::data(feedFieldName(j), feedColumnCaption(p, j));
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     c.editable = true;
@@ -205,10 +205,10 @@ void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
       {"GOPREVIOUS", &ActiveMatrixEntryWindow::GOPREVIOUS},
       {"GONEXT", &ActiveMatrixEntryWindow::GONEXT},
       {"GOBOTTOM", &ActiveMatrixEntryWindow::GOBOTTOM},
-      {"BMBAGLA", &ActiveMatrixEntryWindow::BMBAGLA},
+      {"BMBAGLA", &ActiveMatrixEntryWindow::nutrientLink},
       {"WIN_HESMAK", &ActiveMatrixEntryWindow::WIN_HESMAK},
       {"CONTEXTHELP", &ActiveMatrixEntryWindow::CONTEXTHELP},
-      {"OHAKKINDA", &ActiveMatrixEntryWindow::OHAKKINDA},
+      {"OHAKKINDA", &ActiveMatrixEntryWindow::AboutIcon},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -220,7 +220,7 @@ void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
 }
 
 void ActiveMatrixEntryWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) changed_ = true;
+  if (flag == GridFlag::rowsChanged) changed_ = true;
 }
 
 // ---- clipboard and Delete --------------------------------------------------------------------
@@ -275,12 +275,12 @@ void ActiveMatrixEntryWindow::GOBOTTOM() {
 
 // ---- Interpolate -----------------------------------------------------------------------------
 
-void ActiveMatrixEntryWindow::BMBAGLA() {
+void ActiveMatrixEntryWindow::nutrientLink() {
   if (!server_) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const problem::ActiveProblem& p = activeProblem();
   const int column = grid_->currentColumn();
-  if (column < 2 || column > static_cast<int>(p.G_YMADLAR.size()) + 1) return;
+  if (column < 2 || column > static_cast<int>(p.feedNames.size()) + 1) return;
   std::vector<std::string> names = interpolationCandidates(p);
   const int chosen = dialogs::chooseOne("Macro Nutrient Sel.", names);
   if (chosen < 1 || chosen > static_cast<int>(names.size())) return;
@@ -296,7 +296,7 @@ void ActiveMatrixEntryWindow::BMBAGLA() {
     warningBox(*refusal);
     return;
   }
-  MacroValueEntry entry(this, macroPrompt(p.G_YMADLAR[static_cast<std::size_t>(column - 2)], macro),
+  MacroValueEntry entry(this, macroPrompt(p.feedNames[static_cast<std::size_t>(column - 2)], macro),
                         oldText);
   prompter().runModal(entry);
   const std::string newText = entry.CTXTVAL;
@@ -322,7 +322,7 @@ void ActiveMatrixEntryWindow::BMBAGLA() {
     return;
   }
   grid_->refresh();
-  activeProblem().G_MATDEG = true;
+  activeProblem().matChanged = true;
   changed_ = true;
 }
 
@@ -332,7 +332,7 @@ void ActiveMatrixEntryWindow::WIN_HESMAK() { win::startExternal(win::ExternalPro
 
 void ActiveMatrixEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
 
-void ActiveMatrixEntryWindow::OHAKKINDA() {
+void ActiveMatrixEntryWindow::AboutIcon() {
   runSharedChildCommand(*this, "OHAKKINDA");
 }
 
@@ -346,13 +346,13 @@ void ActiveMatrixEntryWindow::writeBack() {
   changed_ = false;
 }
 
-void ActiveMatrixEntryWindow::SONKONT2() {
+void ActiveMatrixEntryWindow::lastCheck2() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void ActiveMatrixEntryWindow::SONKONT() {
+void ActiveMatrixEntryWindow::lastCheck() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
@@ -362,7 +362,7 @@ void ActiveMatrixEntryWindow::SONKONT() {
 bool ActiveMatrixEntryWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }

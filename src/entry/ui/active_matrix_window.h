@@ -31,10 +31,10 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   bool changed() const { return changed_; }
   const std::vector<int>& decimals() const { return decimals_; }
   // The window's changed flag (assign only).
-  void GIRDEG(bool on) { changed_ = on; }
+  void rowsChanged(bool on) { changed_ = on; }
 
   // Write-back while the window stays open (before the problem is saved).
-  void SONKONT2() override;
+  void lastCheck2() override;
   void COPY();
   void CUT();
   void PASTE();
@@ -45,10 +45,10 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   void GONEXT();
   void GOBOTTOM();
   // Interpolate: rescales the chosen nutrients of the current feed along a macro nutrient.
-  void BMBAGLA();
+  void nutrientLink();
   void WIN_HESMAK();
   void CONTEXTHELP();
-  void OHAKKINDA();
+  void AboutIcon();
   void runCommand(const std::string& symbol);
   gui::CommandSet* menu() const { return menu_; }
   gui::CommandSet* contextMenu() const { return context_; }
@@ -62,7 +62,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
 
  private:
   void POSTINIT();
-  void SONKONT();
+  void lastCheck();
   void writeBack();
   int rowDecimals(long recno) const;
   void RESIZE();

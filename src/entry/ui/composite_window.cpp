@@ -62,7 +62,7 @@ class GridPane : public FramePane {
   void takePendingEdit() override {
     if (pane_->grid()->isEditing()) pane_->grid()->commitEdit();
   }
-  void SONKONT2() override { pane_->SONKONT2(); }
+  void lastCheck2() override { pane_->lastCheck2(); }
 
  protected:
   Pane* pane_;
@@ -382,8 +382,8 @@ void CompositeWindow::buildPanes() {
         break;
       case PaneTable::Nutrients:
         if (spec_.member == CompositeMember::NutrientRatio) {
-          bm2_ = new NutrientSubForm2(*this, surface());
-          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, bm2_);
+          nutrient22 = new NutrientSubForm2(*this, surface());
+          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, nutrient22);
         } else {
           if (compact) nutrient_ = new NutrientSubFormWindow(*this, surface());
           else nutrient_ = new NutrientSubForm(*this, surface());
@@ -434,13 +434,13 @@ void CompositeWindow::POSTINIT() {
     mode_->addItem(spec_.member == CompositeMember::FeedGroup ? QStringLiteral("DM based")
                                                               : QStringLiteral("DM Based"),
                    problem::kDryMatter);
-    mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
     mode_->setEnabled(true);
     SETFEEDMODE();
   }
-  if (!spec_.stateAfterRunOnly || p.G_COZSAY > 0) COZDURUM();
-  menu_->setEnabled(ymbm::kSolution, p.G_VERIYETER);
-  MALIYETVEFARKLARI();
+  if (!spec_.stateAfterRunOnly || p.solutionCount > 0) showSolutionState();
+  menu_->setEnabled(ymbm::kSolution, p.enoughData);
+  costsAndDifferences();
   if (spec_.member == CompositeMember::FourPane && feed_) {
     feed_->grid()->setFocus();
     setFirstFocus(feed_->grid());
@@ -470,25 +470,25 @@ void CompositeWindow::SETANIDESCS() {
 }
 
 void CompositeWindow::SETFEEDMODE() {
-  const int mode = activeProblem().G_GIRMOD;
+  const int mode = activeProblem().entryMode;
   if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
   menu_->setChecked(ymbm::kAirDry, mode == problem::kAirDry);
   menu_->setChecked(ymbm::kDmBased, mode == problem::kDryMatter);
 }
 
-void CompositeWindow::MALIYETVEFARKLARI() {
+void CompositeWindow::costsAndDifferences() {
   showCostHeader(*this, compositeHeader(spec_.member, activeProblem()));
 }
 
-void CompositeWindow::COZDURUM() { state_.COZDURUM(); }
+void CompositeWindow::showSolutionState() { state_.showSolutionState(); }
 
-void CompositeWindow::BASDURUM() { state_.BASDURUM(); }
+void CompositeWindow::resetSolutionState() { state_.resetSolutionState(); }
 
 void CompositeWindow::MI_ENADISABLE() { shell_.updateMenuState(); }
 
-void CompositeWindow::DELBMO(const std::string& nutrient) {
+void CompositeWindow::delRatio(const std::string& nutrient) {
   if (!ratio_) return;
-  ratio_->DELBMO(nutrient);
+  ratio_->delRatio(nutrient);
   // The problem's ratio table has dropped the ratios naming the nutrient in any letter case;
   // the pane drops a row only for the exact name, so each other spelling it holds is relayed
   // too, lest the pane write back a ratio of a nutrient the problem no longer has.
@@ -507,7 +507,7 @@ void CompositeWindow::DELBMO(const std::string& nutrient) {
       }
     }
   }
-  for (const std::string& s : spellings) ratio_->DELBMO(s);
+  for (const std::string& s : spellings) ratio_->delRatio(s);
 }
 
 void CompositeWindow::beforeTablesChange() {
@@ -527,9 +527,9 @@ void CompositeWindow::afterTablesChange() {
   flags_.YMGDEG = flags_.BMOGDEG = flags_.YMGGDEG = false;
 }
 
-void CompositeWindow::SONKONT2() { commitPanes(ordered(), flags_, activeProblem()); }
+void CompositeWindow::lastCheck2() { commitPanes(ordered(), flags_, activeProblem()); }
 
-void CompositeWindow::SONKONT() {
+void CompositeWindow::lastCheck() {
   closePanes(ordered(), flags_, activeProblem());
   gridClipboard().clear();
   if (spec_.placement == CompositePlacement::FullWidth) shell_.showNavigationPane(true);
@@ -538,7 +538,7 @@ void CompositeWindow::SONKONT() {
 bool CompositeWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }
@@ -546,50 +546,50 @@ bool CompositeWindow::QUERYCLOSE() {
 void CompositeWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   const int active = activePaneNumber(ordered());
-  if (spec_.commitBeforeDataCheck) SONKONT2();
-  if (!p.G_VERIYETER) {
+  if (spec_.commitBeforeDataCheck) lastCheck2();
+  if (!p.enoughData) {
     if (gui::ShellWindow* s = shell()) {
       s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
     }
     return;
   }
-  if (!spec_.commitBeforeDataCheck) SONKONT2();
+  if (!spec_.commitBeforeDataCheck) lastCheck2();
   // The run records the optimality state ("E" or "H") itself.
   if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return;
-  COZDURUM();
+  showSolutionState();
   switch (spec_.member) {
     case CompositeMember::FeedNutrient:
-      if (p.G_MCOZVAR && feed_) feed_->MEVRASMALIYETI();
-      MALIYETVEFARKLARI();
-      if (p.G_MCOZVAR) optimizer::MC_BMHESABI(p);
+      if (p.manualSolutionExists && feed_) feed_->availableRationCost();
+      costsAndDifferences();
+      if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
       if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
-      if (p.G_MCOZVAR) {
-        optimizer::MC_BMOHESABI(p);
-        optimizer::MC_GRPHESABI(p);
+      if (p.manualSolutionExists) {
+        optimizer::availableRatioValueList(p);
+        optimizer::availableGroupValueList(p);
       }
       break;
     case CompositeMember::NutrientRatio:
-      if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
-      MALIYETVEFARKLARI();
-      if (p.G_MCOZVAR) optimizer::MC_BMHESABI(p);
-      if (bm2_) bm2_->CONMENU_ENABLE();
+      if (p.manualSolutionExists) optimizer::availableRationCostOf(p);
+      costsAndDifferences();
+      if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
+      if (nutrient22) nutrient22->CONMENU_ENABLE();
       if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
       if (FramePane* r = paneOf(PaneTable::Ratios)) r->ADDSOLUTION(active);
       break;
     case CompositeMember::FeedGroup:
-      if (p.G_MCOZVAR && feed_) feed_->MEVRASMALIYETI();
-      MALIYETVEFARKLARI();
-      if (p.G_MCOZVAR) {
-        optimizer::MC_BMHESABI(p);
-        optimizer::MC_BMOHESABI(p);
+      if (p.manualSolutionExists && feed_) feed_->availableRationCost();
+      costsAndDifferences();
+      if (p.manualSolutionExists) {
+        optimizer::availableNutrientValues(p);
+        optimizer::availableRatioValueList(p);
       }
       if (FramePane* g = paneOf(PaneTable::Groups)) g->ADDSOLUTION(active);
       // The group values of the available ration; the pane marks itself changed, so they are
       // written back with the next write-back.
-      if (auto* g = dynamic_cast<FeedGroupSubForm*>(group_); g && p.G_MCOZVAR) g->MCGRPHESAP();
+      if (auto* g = dynamic_cast<FeedGroupSubForm*>(group_); g && p.manualSolutionExists) g->availableGroupValues();
       break;
     case CompositeMember::FourPane:
-      MALIYETVEFARKLARI();
+      costsAndDifferences();
       for (PaneTable t : {PaneTable::Nutrients, PaneTable::Groups, PaneTable::Ratios}) {
         if (FramePane* pane = paneOf(t)) pane->ADDSOLUTION(active);
       }
@@ -597,8 +597,8 @@ void CompositeWindow::solveButton() {
   }
   if (feed_) {
     if (spec_.member != CompositeMember::FourPane) {
-      feed_->YMGIRYED();
-      feed_->SORTYMGIR();
+      feed_->copyFeedRows();
+      feed_->sortFeedEntry();
     }
     feed_->POSTINIT(spec_.member != CompositeMember::FourPane);
   }
@@ -608,17 +608,17 @@ void CompositeWindow::solveButton() {
 void CompositeWindow::selectMode(int mode) {
   if (!spec_.entryMode || !feed_) return;
   problem::ActiveProblem& p = activeProblem();
-  if (mode == p.G_GIRMOD) return;
+  if (mode == p.entryMode) return;
   // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
   // bounds are never read on the wrong basis.
   std::vector<problem::Row> probe;
   if (convertEntryMode(probe, p, true).noDmNutrient) {
     warningBox(kNoDmText, "Warning...");
-    if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    if (mode_) mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
     return;
   }
-  p.G_GIRMOD = mode;
-  p.G_GMODDEG = true;
+  p.entryMode = mode;
+  p.entryModeChanged = true;
   flags_.YMGDEG = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
   SETFEEDMODE();
@@ -626,7 +626,7 @@ void CompositeWindow::selectMode(int mode) {
   else feed_->CHANGEDMTOAF();
 }
 
-void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem().G_GIRMOD)); }
+void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem().entryMode)); }
 
 void CompositeWindow::CONTEXTHELP() {
   helpTopic_ = compositeHelpTopic(spec_, activePaneNumber(ordered()));
@@ -635,7 +635,7 @@ void CompositeWindow::CONTEXTHELP() {
 
 void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void CompositeWindow::OHAKKINDA() {
+void CompositeWindow::AboutIcon() {
   runSharedChildCommand(*this, "OHAKKINDA");
 }
 
@@ -651,7 +651,7 @@ void CompositeWindow::runCommand(const std::string& symbol) {
       {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
       {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
       {"WIN_HESMAK", &CompositeWindow::WIN_HESMAK},
-      {"OHAKKINDA", &CompositeWindow::OHAKKINDA},
+      {"OHAKKINDA", &CompositeWindow::AboutIcon},
       {"NEXTPANE", &CompositeWindow::NEXTPANE},
       {"PREVIOUSPANE", &CompositeWindow::PREVIOUSPANE},
   };

@@ -63,7 +63,7 @@ class CompositeWindow final : public gui::ChildWindow,
   const PaneFlags& flags() const { return flags_; }
   // The panes (null where the member has none).
   FeedPaneWindow* feedPane() const { return feed_; }
-  NutrientSubForm2* nutrientPane2() const { return bm2_; }
+  NutrientSubForm2* nutrientPane2() const { return nutrient22; }
   NutrientPaneWindow* nutrientPane() const { return nutrient_; }
   RatioPaneWindow* ratioPane() const { return ratio_; }
   GroupPaneWindow* groupPane() const { return group_; }
@@ -80,27 +80,27 @@ class CompositeWindow final : public gui::ChildWindow,
   void setYMGGDEG(bool on) override { flags_.YMGGDEG = on; }
   bool YMGGDEG() const override { return flags_.YMGGDEG; }
 
-  void BASDURUM() override;
-  void COZDURUM();
+  void resetSolutionState() override;
+  void showSolutionState();
   void MI_ENADISABLE() override;
   // The problem's animal description into the description labels.
   void SETANIDESCS() override;
   // A nutrient deleted in the nutrient pane: the ratio pane drops the rows naming it.
-  void DELBMO(const std::string& nutrient) override;
+  void delRatio(const std::string& nutrient) override;
   // A pane is about to change other tables of the problem (nutrients added, requirements
   // handed over): the other panes write back first; afterwards they are filled again.
   void beforeTablesChange() override;
   void afterTablesChange() override;
 
-  void MALIYETVEFARKLARI();
+  void costsAndDifferences();
   void solveButton();
-  void SONKONT2() override;
+  void lastCheck2() override;
   void CHANGEFMODE();
   // A selection in the entry-mode box.
   void selectMode(int mode);
   void CONTEXTHELP();
   void WIN_HESMAK();
-  void OHAKKINDA();
+  void AboutIcon();
   void producerDetailButton();
   // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.
   void NEXTPANE();
@@ -116,7 +116,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void buildPanes();
   void POSTINIT();
   void SETFEEDMODE();
-  void SONKONT();
+  void lastCheck();
   std::vector<CompositePane*> ordered() const;
   FramePane* paneOf(PaneTable table) const;
 
@@ -129,7 +129,7 @@ class CompositeWindow final : public gui::ChildWindow,
   PaneFlags flags_;
   std::vector<std::unique_ptr<FramePane>> panes_;  // in creation order
   FeedPaneWindow* feed_ = nullptr;
-  NutrientSubForm2* bm2_ = nullptr;
+  NutrientSubForm2* nutrient22 = nullptr;
   NutrientPaneWindow* nutrient_ = nullptr;
   RatioPaneWindow* ratio_ = nullptr;
   GroupPaneWindow* group_ = nullptr;

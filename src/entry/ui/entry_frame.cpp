@@ -80,15 +80,15 @@ void EntryFrame::runFrameCommand(const std::string& symbol) {
   }
 }
 
-void EntryFrame::MALIYETVEFARKLARI() {
-  showCostHeader(window_, entry::MALIYETVEFARKLARI(problem::activeProblem()));
+void EntryFrame::costsAndDifferences() {
+  showCostHeader(window_, entry::costsAndDifferences(problem::activeProblem()));
 }
 
 void EntryFrame::afterGridEdit(grid::Grid& grid, bool edited) {
   if (!edited) return;
   changed_ = true;
   grid.refresh();
-  state_.BASDURUM();
+  state_.resetSolutionState();
 }
 
 void EntryFrame::statusMessage(const char* text) {
@@ -97,26 +97,26 @@ void EntryFrame::statusMessage(const char* text) {
 
 bool EntryFrame::solve(const EntrySolveSteps& steps) {
   problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_VERIYETER) {
+  if (!p.enoughData) {
     statusMessage(steps.notEnoughData);
     return false;
   }
   if (steps.writeBack) steps.writeBack();
   // The run records the optimality state ("E" or "H") itself.
   if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return false;
-  state_.COZDURUM();
-  if (p.G_MCOZVAR) {
+  state_.showSolutionState();
+  if (p.manualSolutionExists) {
     if (steps.availableCost) {
       steps.availableCost();
     } else {
-      optimizer::MC_MEVRASMALIYETI(p);
+      optimizer::availableRationCostOf(p);
     }
   }
-  MALIYETVEFARKLARI();
-  if (p.G_MCOZVAR) {
-    optimizer::MC_BMHESABI(p);
-    if (steps.availableRatios) optimizer::MC_BMOHESABI(p);
-    optimizer::MC_GRPHESABI(p);
+  costsAndDifferences();
+  if (p.manualSolutionExists) {
+    optimizer::availableNutrientValues(p);
+    if (steps.availableRatios) optimizer::availableRatioValueList(p);
+    optimizer::availableGroupValueList(p);
   }
   return true;
 }
@@ -124,7 +124,7 @@ bool EntryFrame::solve(const EntrySolveSteps& steps) {
 bool EntryFrame::closeOnce() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }

@@ -142,16 +142,16 @@ class EntryFrame : public gui::RowCommitter {
  public:
   bool changed() const { return changed_; }
   // The window's changed flag (assign).
-  void GIRDEG(bool on) { changed_ = on; }
+  void rowsChanged(bool on) { changed_ = on; }
   const SolutionStateButton& stateButton() const { return state_; }
   gui::CommandSet* menu() const { return menu_; }
   gui::CommandSet* contextMenu() const { return context_; }
 
   // The state button after a run, and back to "not solved" after an edit.
-  void COZDURUM() { state_.COZDURUM(); }
-  void BASDURUM() { state_.BASDURUM(); }
+  void showSolutionState() { state_.showSolutionState(); }
+  void resetSolutionState() { state_.resetSolutionState(); }
   // The cost fields from the problem's last solutions.
-  virtual void MALIYETVEFARKLARI();
+  virtual void costsAndDifferences();
   // Context Help: the help window on the window's own topic.
   virtual void CONTEXTHELP() = 0;
   // Runs a command of the window's menus, toolbar, keys or state button by its method name.
@@ -188,7 +188,7 @@ class EntryFrame : public gui::RowCommitter {
   bool solve(const EntrySolveSteps& steps);
 
   // The last write-back as the window closes; runs once however often the close is asked.
-  virtual void SONKONT() = 0;
+  virtual void lastCheck() = 0;
   bool closeOnce();
 
   gui::ChildWindow& window_;

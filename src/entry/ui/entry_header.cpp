@@ -16,7 +16,7 @@ SolutionStateButton::SolutionStateButton(QPushButton* button, QString notSolvedT
     button_->setFlat(true);
     button_->setIconSize(QSize(24, 24));
   }
-  BASDURUM();
+  resetSolutionState();
 }
 
 void SolutionStateButton::show(const char* icon, const QString& tip) {
@@ -30,21 +30,21 @@ void SolutionStateButton::show(const char* icon, const QString& tip) {
   button_->update();
 }
 
-void SolutionStateButton::COZDURUM() {
+void SolutionStateButton::showSolutionState() {
   problem::ActiveProblem& p = problem::activeProblem();
   if (problem::solutionStale(p)) {
     // The problem changed since the last run (in this window or another): its outcome no
     // longer stands, here or in any window opened later.
-    p.G_OPTDURUM.clear();
-    BASDURUM();
+    p.optimumState.clear();
+    resetSolutionState();
     return;
   }
-  const std::string& state = p.G_OPTDURUM;
+  const std::string& state = p.optimumState;
   if (state == "E") show("OKCVAR", QStringLiteral("Solution is optimum"));
   else if (state == "H") show("EXIS", QStringLiteral("No solution"));
 }
 
-void SolutionStateButton::BASDURUM() { show("SPOROLOG", notSolvedTip_); }
+void SolutionStateButton::resetSolutionState() { show("SPOROLOG", notSolvedTip_); }
 
 QString SolutionStateButton::look() const {
   return button_ ? button_->property("stateIcon").toString() : QString();

@@ -23,9 +23,9 @@ class SolutionStateButton {
 
   // The look of the problem's stored optimality state ("E" optimum, "H" none); any other state
   // leaves the button as it is.
-  void COZDURUM();
+  void showSolutionState();
   // Back to the third look, without touching the stored state (an edit since the last run).
-  void BASDURUM();
+  void resetSolutionState();
   // The look shown now: "SolutionExistsIcon", "EXIS" or "SPOROLOG".
   QString look() const;
   QPushButton* button() const { return button_; }

@@ -89,7 +89,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
 
   grid::EditRules rules;
   rules.start = [](const grid::CellContext& ctx) {
-    const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+    const std::vector<bool>& stock = activeProblem().feedInStockByGridRow;
     const auto i = static_cast<std::size_t>(ctx.recno - 1);
     return i >= stock.size() || stock[i];
   };
@@ -114,7 +114,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
   grid.setEditRules(std::move(rules));
 
   grid.addRowColor({[](const grid::RowContext& r) {
-                      const std::vector<bool>& stock = activeProblem().G_YMSTOKGR;
+                      const std::vector<bool>& stock = activeProblem().feedInStockByGridRow;
                       const auto i = static_cast<std::size_t>(r.recno - 1);
                       return i < stock.size() && !stock[i];
                     },
@@ -141,7 +141,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
   showFeedFooters(grid, pane);
   // A solved problem's columns, the solution up to the amount given per day, stay in view when
   // the grid is narrower than its columns (a small screen).
-  const bool solved = p.G_COZSAY > 0;
+  const bool solved = p.solutionCount > 0;
   grid.keepColumnsInView(solved ? grid.columnPos("YMACOZUM") : 0,
                          solved ? grid.columnPos("YMGVERMIK") : 0);
   grid.setCurrentColumn(1);

@@ -55,15 +55,15 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
   POSTINIT(false);
 }
 
-void FeedPaneWindow::YMGIRYED() { copy_ = activeProblem().G_YMGIR; }
+void FeedPaneWindow::copyFeedRows() { copy_ = activeProblem().feedEntry; }
 
-void FeedPaneWindow::SORTYMGIR() {
+void FeedPaneWindow::sortFeedEntry() {
   problem::ActiveProblem& p = activeProblem();
   problem::ActiveProblem ordered = p;
-  ordered.G_YMGIR = copy_;
-  SortedFeeds sorted = entry::SORTYMGIR(ordered);
+  ordered.feedEntry = copy_;
+  SortedFeeds sorted = entry::sortFeedEntry(ordered);
   copy_ = std::move(sorted.rows);
-  p.G_YMSTOKGR = std::move(sorted.stock);
+  p.feedInStockByGridRow = std::move(sorted.stock);
 }
 
 void FeedPaneWindow::POSTINIT(bool refresh) {
@@ -71,19 +71,19 @@ void FeedPaneWindow::POSTINIT(bool refresh) {
   std::vector<problem::Row> rows;
   if (kind_ == FeedPane::Compact) {
     rows = ARRAYGET(p);
-    if (p.G_COZSAY > 0) {
-      rows = sortCompactRows(std::move(rows), p, p.G_YMSTOKGR);
+    if (p.solutionCount > 0) {
+      rows = sortCompactRows(std::move(rows), p, p.feedInStockByGridRow);
     } else {
-      p.G_YMSTOKGR = p.G_YMSTOKVY;
+      p.feedInStockByGridRow = p.feedInStock;
     }
   } else {
-    if (p.G_COZSAY == 0 || !refresh) {
-      YMGIRYED();
-      SORTYMGIR();
+    if (p.solutionCount == 0 || !refresh) {
+      copyFeedRows();
+      sortFeedEntry();
     }
     rows = copy_;
   }
-  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_, p.G_BMSISTEM), toArrayRows(rows));
+  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_, p.nutrientSystem), toArrayRows(rows));
   if (kind_ == FeedPane::Compact) {
     // The reduced rows carry eight cells, not the feed row's fifteen.
     for (ArrayRow& r : server_->data()) r.resize(8);
@@ -92,9 +92,9 @@ void FeedPaneWindow::POSTINIT(bool refresh) {
   hooks.changed = [this] { owner_.setYMGDEG(true); };
   hooks.priceTyped = [this] {
     priceChanged_ = true;
-    EDISABLE_FD_KAYDET();
+    enableFeedSave();
   };
-  hooks.stateReset = [this] { owner_.BASDURUM(); };
+  hooks.stateReset = [this] { owner_.resetSolutionState(); };
   grid_->use(server_);
   setupFeedGrid(*grid_, kind_, hooks);
   grid_->setFocus();
@@ -118,20 +118,20 @@ void FeedPaneWindow::copyBack(bool closing) {
   problem::ActiveProblem& p = activeProblem();
   if (kind_ == FeedPane::Compact) {
     TRICKSERVER();
-    writeBackCompact(p, gridRows(), p.G_YMSTOKGR, closing ? 5 : 6);
+    writeBackCompact(p, gridRows(), p.feedInStockByGridRow, closing ? 5 : 6);
   } else {
-    writeBackFeeds(p, gridRows(), p.G_YMSTOKGR, false);
+    writeBackFeeds(p, gridRows(), p.feedInStockByGridRow, false);
   }
 }
 
-void FeedPaneWindow::SONKONT2() {
+void FeedPaneWindow::lastCheck2() {
   if (server_) copyBack(false);
 }
 
-void FeedPaneWindow::SONKONT() {
+void FeedPaneWindow::lastCheck() {
   if (server_) {
     copyBack(true);
-    YMFIAKAYDISOR();
+    savePriceChanges();
     server_->close();
   }
 }
@@ -139,21 +139,21 @@ void FeedPaneWindow::SONKONT() {
 bool FeedPaneWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }
 
-void FeedPaneWindow::MEVRASMALIYETI() {
-  activeProblem().G_MCOZMAL = entry::MEVRASMALIYETI(gridRows());
+void FeedPaneWindow::availableRationCost() {
+  activeProblem().manualSolutionCost = entry::availableRationCost(gridRows());
 }
 
 void FeedPaneWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) owner_.setYMGDEG(true);
+  if (flag == GridFlag::rowsChanged) owner_.setYMGDEG(true);
 }
 
 const std::vector<bool>* FeedPaneWindow::inStockFlags() const {
-  return &activeProblem().G_YMSTOKGR;
+  return &activeProblem().feedInStockByGridRow;
 }
 
 void FeedPaneWindow::COPY() { gridCopy(*grid_); }
@@ -162,30 +162,30 @@ void FeedPaneWindow::CUT() {
   if (!gridCut(*grid_)) return;
   owner_.setYMGDEG(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::PASTE() {
   if (!gridPaste(*grid_)) return;
   owner_.setYMGDEG(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::CLEAR() {
   if (!gridClear(*grid_)) return;
   owner_.setYMGDEG(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
-void FeedPaneWindow::YMSTOKKONT() {
+void FeedPaneWindow::feedStockCheck() {
   problem::ActiveProblem& p = activeProblem();
   const long recno = grid_->currentRecord();
-  if (!server_ || recno < 1 || recno > static_cast<long>(p.G_YMSTOKGR.size())) return;
+  if (!server_ || recno < 1 || recno > static_cast<long>(p.feedInStockByGridRow.size())) return;
   const auto i = static_cast<std::size_t>(recno - 1);
-  p.G_YMSTOKGR[i] = !p.G_YMSTOKGR[i];
-  p.G_YMLSTDEG = true;
+  p.feedInStockByGridRow[i] = !p.feedInStockByGridRow[i];
+  p.feedListChanged = true;
   owner_.setYMGDEG(true);
   grid_->refresh();
 }
@@ -197,44 +197,44 @@ void FeedPaneWindow::deleteButton() {
   const long recno = grid_->currentRecord();
   const int column = grid_->currentColumn();
   if (recno < 1 || !server_->goTo(recno)) return;
-  const std::string key = feedRowKey(server_->fieldText("YMNAME"), activeProblem().G_BMSISTEM);
+  const std::string key = feedRowKey(server_->fieldText("YMNAME"), activeProblem().nutrientSystem);
   server_->deleteRow();
   server_->pack();
   removeFeed(activeProblem(), key, recno);
-  if (activeProblem().G_VERIYETER && server_->lastRec() <= 1) {
-    SONKONT2();
+  if (activeProblem().enoughData && server_->lastRec() <= 1) {
+    lastCheck2();
     owner_.MI_ENADISABLE();
   }
   owner_.setYMGDEG(true);
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
   if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
   grid_->setCurrentColumn(column);
   grid_->refresh();
 }
 
-void FeedPaneWindow::YMBMMUHTGOR() {
+void FeedPaneWindow::ymbmMiscView() {
   const long recno = grid_->currentRecord();
   if (!server_ || recno < 1 || recno > server_->recCount()) return;
   const problem::Row row = feedRowAt(*server_, recno);
-  dialogs::showFeedContent(this, feedRowKey(row[0], activeProblem().G_BMSISTEM));
+  dialogs::showFeedContent(this, feedRowKey(row[0], activeProblem().nutrientSystem));
 }
 
-void FeedPaneWindow::EDISABLE_FD_KAYDET() { context_->setEnabled(21393, priceChanged_); }
+void FeedPaneWindow::enableFeedSave() { context_->setEnabled(21393, priceChanged_); }
 
-void FeedPaneWindow::YMFIAKAYDISOR() {
-  if (!priceChanged_ || !settings().G_HAZIRMAT) return;
+void FeedPaneWindow::savePriceChanges() {
+  if (!priceChanged_ || !settings().useReadyMatrix) return;
   if (!askYesNo(kPricesChangedText, "Warning...")) {
     priceChanged_ = false;
-    EDISABLE_FD_KAYDET();
+    enableFeedSave();
     return;
   }
   std::vector<problem::Row> rows;
   for (long r = 1; r <= server_->recCount(); ++r) rows.push_back(feedRowAt(*server_, r));
-  const PriceSaveResult result = writePricesToMatrix(activeProblem().G_BMSISTEM, rows);
+  const PriceSaveResult result = writePricesToMatrix(activeProblem().nutrientSystem, rows);
   // Prices that could not be saved stay marked for the next try.
   if (!reportPriceSave(result)) return;
   priceChanged_ = false;
-  EDISABLE_FD_KAYDET();
+  enableFeedSave();
 }
 
 void FeedPaneWindow::convert(bool toDryMatter) {
@@ -275,9 +275,9 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedPaneWindow::COPY},
       {"PASTE", &FeedPaneWindow::PASTE},
       {"deleteButton", &FeedPaneWindow::deleteButton},
-      {"YMSTOKKONT", &FeedPaneWindow::YMSTOKKONT},
-      {"YMFIAKAYDISOR", &FeedPaneWindow::YMFIAKAYDISOR},
-      {"YMBMMUHTGOR", &FeedPaneWindow::YMBMMUHTGOR},
+      {"YMSTOKKONT", &FeedPaneWindow::feedStockCheck},
+      {"YMFIAKAYDISOR", &FeedPaneWindow::savePriceChanges},
+      {"YMBMMUHTGOR", &FeedPaneWindow::ymbmMiscView},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

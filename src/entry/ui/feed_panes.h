@@ -24,7 +24,7 @@ class FeedPaneOwner {
   virtual void setYMGDEG(bool on) = 0;
   virtual bool YMGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
-  virtual void BASDURUM() = 0;
+  virtual void resetSolutionState() = 0;
   // The main window's menus follow the problem (after a write-back that left too few feeds).
   virtual void MI_ENADISABLE() = 0;
 };
@@ -42,25 +42,25 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   // rows (after a solution run).
   void POSTINIT(bool refresh);
   // A fresh copy of the feed rows, and its order by the solution.
-  void YMGIRYED();
-  void SORTYMGIR();
-  // Cost of the available ration from the pane's rows into G_MCOZMAL.
-  void MEVRASMALIYETI();
+  void copyFeedRows();
+  void sortFeedEntry();
+  // Cost of the available ration from the pane's rows into manualSolutionCost.
+  void availableRationCost();
   // Puts an open edit into the rows.
   void TRICKSERVER();
   bool ISACTIVE() const;
-  void SONKONT2() override;
+  void lastCheck2() override;
   // The changed flag of the owner.
-  void GIRDEG(bool on) { owner_.setYMGDEG(on); }
+  void rowsChanged(bool on) { owner_.setYMGDEG(on); }
 
   void COPY();
   void CUT();
   void PASTE();
   void CLEAR();
-  void YMSTOKKONT();
+  void feedStockCheck();
   void deleteButton();
-  void YMBMMUHTGOR();
-  void YMFIAKAYDISOR();
+  void ymbmMiscView();
+  void savePriceChanges();
   // The composite window changed the entry mode: the pane converts its amounts.
   void CHANGEAFTODM();
   void CHANGEDMTOAF();
@@ -75,10 +75,10 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   bool QUERYCLOSE() override;
 
  private:
-  void SONKONT();
+  void lastCheck();
   void copyBack(bool closing);
   void convert(bool toDryMatter);
-  void EDISABLE_FD_KAYDET();
+  void enableFeedSave();
   std::vector<problem::Row> gridRows() const;
 
   FeedPaneOwner& owner_;

@@ -161,7 +161,7 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
   setContextMenu(feedContextMenu(), grid_);
   POSTINIT(false);
   SETFEEDMODE();
-  if (activeProblem().G_VERIYETER) menu_->setEnabled(9381, true);
+  if (activeProblem().enoughData) menu_->setEnabled(9381, true);
 }
 
 void FeedEntryWindow::runCommand(const std::string& symbol) {
@@ -170,11 +170,11 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedEntryWindow::CUT},
       {"COPY", &FeedEntryWindow::COPY},
       {"PASTE", &FeedEntryWindow::PASTE},
-      {"YEMMADEKLE", &FeedEntryWindow::YEMMADEKLE},
+      {"YEMMADEKLE", &FeedEntryWindow::feedMaterialAdd},
       {"deleteButton", &FeedEntryWindow::deleteButton},
-      {"YMSTOKKONT", &FeedEntryWindow::YMSTOKKONT},
-      {"YMFIAKAYDISOR", &FeedEntryWindow::YMFIAKAYDISOR},
-      {"YMBMMUHTGOR", &FeedEntryWindow::YMBMMUHTGOR},
+      {"YMSTOKKONT", &FeedEntryWindow::feedStockCheck},
+      {"YMFIAKAYDISOR", &FeedEntryWindow::savePriceChanges},
+      {"YMBMMUHTGOR", &FeedEntryWindow::ymbmMiscView},
       {"CHANGEFMODE", &FeedEntryWindow::CHANGEFMODE},
       {"solveButton", &FeedEntryWindow::solveButton},
   };
@@ -182,34 +182,34 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
 }
 
 void FeedEntryWindow::SETFEEDMODE() {
-  const int mode = activeProblem().G_GIRMOD;
+  const int mode = activeProblem().entryMode;
   if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
   menu_->setChecked(9377, mode == problem::kAirDry);
   menu_->setChecked(9379, mode == problem::kDryMatter);
 }
 
-void FeedEntryWindow::EDISABLE_FD_KAYDET() {
+void FeedEntryWindow::enableFeedSave() {
   menu_->setEnabled(9373, priceChanged_);
   context_->setEnabled(21393, priceChanged_);
 }
 
-void FeedEntryWindow::YMFIAKAYDISOR() {
-  if (priceChanged_ && settings().G_HAZIRMAT) YMFIAKAYDET();
+void FeedEntryWindow::savePriceChanges() {
+  if (priceChanged_ && settings().useReadyMatrix) feedPriceSave();
 }
 
-void FeedEntryWindow::YMFIAKAYDET() {
+void FeedEntryWindow::feedPriceSave() {
   if (!askYesNo(kPricesChangedText, "Warning...")) {
     priceChanged_ = false;
-    EDISABLE_FD_KAYDET();
+    enableFeedSave();
     return;
   }
   if (grid_->isEditing()) grid_->commitEdit();
   const PriceSaveResult r =
-      writePricesToMatrix(activeProblem().G_BMSISTEM, fromArrayRows(server_->data()));
+      writePricesToMatrix(activeProblem().nutrientSystem, fromArrayRows(server_->data()));
   // Prices that could not be saved stay marked for the next try.
   if (!reportPriceSave(r)) return;
   priceChanged_ = false;
-  EDISABLE_FD_KAYDET();
+  enableFeedSave();
 }
 
 void FeedEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
@@ -218,33 +218,33 @@ FeedEntryWindow::~FeedEntryWindow() = default;
 
 void FeedEntryWindow::POSTINIT(bool refresh) {
   problem::ActiveProblem& p = activeProblem();
-  if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
-  MALIYETVEFARKLARI();
-  if (p.G_COZSAY > 0) COZDURUM();
+  if (mode_) mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
+  costsAndDifferences();
+  if (p.solutionCount > 0) showSolutionState();
   std::vector<problem::Row> rows;
-  if (refresh && p.G_COZSAY > 0 && server_) {
+  if (refresh && p.solutionCount > 0 && server_) {
     rows = fromArrayRows(server_->data());
   } else {
     // A deep copy: the grid never edits the active problem directly.
-    SortedFeeds sorted = SORTYMGIR(p);
+    SortedFeeds sorted = sortFeedEntry(p);
     rows = std::move(sorted.rows);
-    p.G_YMSTOKGR = std::move(sorted.stock);
+    p.feedInStockByGridRow = std::move(sorted.stock);
   }
-  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(rows));
+  server_ = std::make_shared<BARRAYSERVER>(getFeedStructure(p.nutrientSystem), toArrayRows(rows));
   setupGrid();
-  KABKESYEMEKLE();
+  addRoughageAndConcentrateFeeds();
 }
 
-void FeedEntryWindow::KABKESYEMEKLE() { addActivityGroups(activeProblem()); }
+void FeedEntryWindow::addRoughageAndConcentrateFeeds() { addActivityGroups(activeProblem()); }
 
 void FeedEntryWindow::setupGrid() {
   FeedGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };
   hooks.priceTyped = [this] {
     priceChanged_ = true;
-    EDISABLE_FD_KAYDET();
+    enableFeedSave();
   };
-  hooks.stateReset = [this] { BASDURUM(); };
+  hooks.stateReset = [this] { resetSolutionState(); };
   grid_->use(server_);
   setupFeedGrid(*grid_, FeedPane::Window, hooks);
   grid_->setFocus();
@@ -255,11 +255,11 @@ void FeedEntryWindow::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
 void FeedEntryWindow::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
 
 void FeedEntryWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) changed_ = true;
+  if (flag == GridFlag::rowsChanged) changed_ = true;
 }
 
 const std::vector<bool>* FeedEntryWindow::inStockFlags() const {
-  return &activeProblem().G_YMSTOKGR;
+  return &activeProblem().feedInStockByGridRow;
 }
 
 void FeedEntryWindow::writeBack() {
@@ -267,21 +267,21 @@ void FeedEntryWindow::writeBack() {
   if (grid_->isEditing()) grid_->commitEdit();
   server_->commit();
   problem::ActiveProblem& p = activeProblem();
-  writeBackFeeds(p, fromArrayRows(server_->data()), p.G_YMSTOKGR);
+  writeBackFeeds(p, fromArrayRows(server_->data()), p.feedInStockByGridRow);
   changed_ = false;
 }
 
-void FeedEntryWindow::SONKONT2() {
+void FeedEntryWindow::lastCheck2() {
   if (!changed_ || !server_) return;
   writeBack();
-  KABKESYEMEKLE();
+  addRoughageAndConcentrateFeeds();
 }
 
-void FeedEntryWindow::MATYAZVDCLOSE() {
-  if (!activeProblem().G_VERIYETER || server_->lastRec() > 1) return;
+void FeedEntryWindow::closeMatrixForms() {
+  if (!activeProblem().enoughData || server_->lastRec() > 1) return;
   // The problem can no longer be solved: the rows go back at once and the menus follow.
   changed_ = true;
-  SONKONT2();
+  lastCheck2();
   shell_.updateMenuState();
 }
 
@@ -290,12 +290,12 @@ std::string FeedEntryWindow::currentKey() const {
   if (!server_ || recno < 1 || recno > server_->recCount()) return {};
   const ArrayValue v = server_->valueAt(recno, 1);
   const auto* name = std::get_if<std::string>(&v);
-  return name ? feedRowKey(*name, activeProblem().G_BMSISTEM) : std::string();
+  return name ? feedRowKey(*name, activeProblem().nutrientSystem) : std::string();
 }
 
-void FeedEntryWindow::YEMMADEKLE() {
+void FeedEntryWindow::feedMaterialAdd() {
   problem::ActiveProblem& p = activeProblem();
-  const int result = p.G_BMSISTEM == problem::kInraSystem ? dialogs::runInraFeedPicker()
+  const int result = p.nutrientSystem == problem::kInraSystem ? dialogs::runInraFeedPicker()
                                                           : dialogs::runFeedPicker("");
   if (result != 1) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -309,7 +309,7 @@ void FeedEntryWindow::YEMMADEKLE() {
     bool appended = false;
     for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = server_->append();
     if (!appended) {
-      failed.push_back(row.empty() ? std::string() : feedRowKey(row[0], p.G_BMSISTEM));
+      failed.push_back(row.empty() ? std::string() : feedRowKey(row[0], p.nutrientSystem));
       continue;
     }
     for (int f = 1; f <= server_->fieldCount() && f <= static_cast<int>(row.size()); ++f) {
@@ -322,8 +322,8 @@ void FeedEntryWindow::YEMMADEKLE() {
   dialogs::extendFeedLists();
   changed_ = true;
   shell_.updateMenuState();
-  if (!p.G_GRPGIR.empty() && !p.G_GRPMAT.empty() && p.G_GRPMAT[0].size() < p.G_YMADLAR.size()) {
-    problem::ASKGRUPNAME([](const std::string& key, const std::vector<std::string>& groups) {
+  if (!p.groupEntry.empty() && !p.groupMat.empty() && p.groupMat[0].size() < p.feedNames.size()) {
+    problem::askGroupName([](const std::string& key, const std::vector<std::string>& groups) {
       return dialogs::askGroupOf(key, groups);
     });
   }
@@ -346,24 +346,24 @@ void FeedEntryWindow::deleteButton() {
   server_->deleteRow();
   server_->pack();
   removeFeed(activeProblem(), key, recno);
-  MATYAZVDCLOSE();
+  closeMatrixForms();
   changed_ = true;
-  BASDURUM();
+  resetSolutionState();
   if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
   grid_->setCurrentColumn(column);
   grid_->refresh();
   grid_->setFocus();
 }
 
-void FeedEntryWindow::YMBMMUHTGOR() {
+void FeedEntryWindow::ymbmMiscView() {
   const std::string key = currentKey();
   if (key.empty()) return;
   dialogs::showFeedContent(this, key);
 }
 
-void FeedEntryWindow::SONKONT() {
+void FeedEntryWindow::lastCheck() {
   if (changed_ && server_) writeBack();
-  YMFIAKAYDISOR();
+  savePriceChanges();
   if (server_) server_->close();
   gridClipboard().clear();
 }
@@ -376,14 +376,14 @@ void FeedEntryWindow::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
 void FeedEntryWindow::CLEAR() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
-void FeedEntryWindow::YMSTOKKONT() {
+void FeedEntryWindow::feedStockCheck() {
   if (!server_ || server_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = grid_->currentRecord();
-  if (recno < 1 || recno > static_cast<long>(p.G_YMSTOKGR.size())) return;
+  if (recno < 1 || recno > static_cast<long>(p.feedInStockByGridRow.size())) return;
   const auto i = static_cast<std::size_t>(recno - 1);
-  p.G_YMSTOKGR[i] = !p.G_YMSTOKGR[i];
-  p.G_YMLSTDEG = true;
+  p.feedInStockByGridRow[i] = !p.feedInStockByGridRow[i];
+  p.feedListChanged = true;
   changed_ = true;
   grid_->refresh();
 }
@@ -411,17 +411,17 @@ void FeedEntryWindow::convertMode(bool toDryMatter) {
 
 void FeedEntryWindow::selectMode(int mode) {
   problem::ActiveProblem& p = activeProblem();
-  if (mode == p.G_GIRMOD) return;
+  if (mode == p.entryMode) return;
   // Without a "DM" nutrient the amounts could not follow: the mode stays as it is, so that
   // bounds are never read on the wrong basis.
   std::vector<problem::Row> probe;
   if (convertEntryMode(probe, p, true).noDmNutrient) {
     warningBox(kNoDmText, "Warning...");
-    if (mode_) mode_->setCurrentIndex(p.G_GIRMOD == problem::kDryMatter ? 1 : 0);
+    if (mode_) mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
     return;
   }
-  p.G_GIRMOD = mode;
-  p.G_GMODDEG = true;
+  p.entryMode = mode;
+  p.entryModeChanged = true;
   changed_ = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
   SETFEEDMODE();
@@ -429,22 +429,22 @@ void FeedEntryWindow::selectMode(int mode) {
 }
 
 void FeedEntryWindow::CHANGEFMODE() {
-  selectMode(activeProblem().G_GIRMOD == problem::kDryMatter ? problem::kAirDry
+  selectMode(activeProblem().entryMode == problem::kDryMatter ? problem::kAirDry
                                                               : problem::kDryMatter);
 }
 
 void FeedEntryWindow::solveButton() {
   EntrySolveSteps steps;
-  steps.writeBack = [this] { SONKONT2(); };
+  steps.writeBack = [this] { lastCheck2(); };
   // The available ration's cost from the rows on screen.
   steps.availableCost = [this] {
-    activeProblem().G_MCOZMAL = MEVRASMALIYETI(fromArrayRows(server_->data()));
+    activeProblem().manualSolutionCost = availableRationCost(fromArrayRows(server_->data()));
   };
   if (!solve(steps)) return;
   problem::ActiveProblem& p = activeProblem();
-  SortedFeeds sorted = SORTYMGIR(p);
-  p.G_YMSTOKGR = std::move(sorted.stock);
-  server_ = std::make_shared<BARRAYSERVER>(GETYMSTRUCT(p.G_BMSISTEM), toArrayRows(sorted.rows));
+  SortedFeeds sorted = sortFeedEntry(p);
+  p.feedInStockByGridRow = std::move(sorted.stock);
+  server_ = std::make_shared<BARRAYSERVER>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
   POSTINIT(true);
   QApplication::processEvents();
 }

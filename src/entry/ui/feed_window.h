@@ -34,13 +34,13 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   bool priceChanged() const { return priceChanged_; }
 
   // Write-back while the window stays open (Save, before a solution).
-  void SONKONT2() override;
+  void lastCheck2() override;
   // The clipboard commands and the stock toggle on the current cell.
   void COPY();
   void CUT();
   void PASTE();
   void CLEAR();
-  void YMSTOKKONT();
+  void feedStockCheck();
   // The entry-mode toggle of the menu, and a selection in the mode box (1 or 2).
   void CHANGEFMODE();
   void selectMode(int mode);
@@ -48,12 +48,12 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void solveButton();
   // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
   // the current row; the nutrient content of the current feed.
-  void YEMMADEKLE();
+  void feedMaterialAdd();
   void deleteButton();
-  void YMBMMUHTGOR();
+  void ymbmMiscView();
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
-  void YMFIAKAYDISOR();
-  void YMFIAKAYDET();
+  void savePriceChanges();
+  void feedPriceSave();
   void CONTEXTHELP() override;
   void runCommand(const std::string& symbol) override;
 
@@ -69,11 +69,11 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void setupGrid();
   void COLUMCAPS();
   void FOOTERS();
-  void SONKONT() override;
+  void lastCheck() override;
   void SETFEEDMODE();
-  void EDISABLE_FD_KAYDET();
-  void MATYAZVDCLOSE();
-  void KABKESYEMEKLE();
+  void enableFeedSave();
+  void closeMatrixForms();
+  void addRoughageAndConcentrateFeeds();
   std::string currentKey() const;
   void writeBack();
   void convertMode(bool toDryMatter);

@@ -65,7 +65,7 @@ GroupGridOps::GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHook
 }
 
 void GroupGridOps::load(const std::vector<problem::Row>& rows) {
-  const std::vector<ArrayField> fields = YMG_GR_STRUCT(kind_);
+  const std::vector<ArrayField> fields = feedGroupStructure(kind_);
   server_ = std::make_shared<BARRAYSERVER>(
       fields, toGroupArrayRows(rows, static_cast<int>(fields.size())));
   server_->setDeleted(true);
@@ -83,7 +83,7 @@ long GroupGridOps::rowCount() const { return server_ ? server_->recCount() : 0; 
 
 void GroupGridOps::setupColumns() {
   std::vector<grid::Column> columns;
-  for (const ArrayField& field : YMG_GR_STRUCT(kind_)) {
+  for (const ArrayField& field : feedGroupStructure(kind_)) {
     grid::Column c = grid::Column::data(field.name, groupCaption(kind_, field.name));
     c.editable = groupEditable(field.name);
     if (c.editable) c.textColor = kBlue;
@@ -197,7 +197,7 @@ void GroupGridOps::FDELETE() {
   if (hooks_.stateReset) hooks_.stateReset();
 }
 
-void GroupGridOps::DOGRPBELIRLE(bool newGroup) {
+void GroupGridOps::doGroupDefine(bool newGroup) {
   if (!server_) return;
   if (grid_->isEditing()) grid_->commitEdit();
   problem::ActiveProblem& p = activeProblem();
@@ -215,7 +215,7 @@ void GroupGridOps::DOGRPBELIRLE(bool newGroup) {
   if (dialog.ANSELECTED.size() >= 2) {
     bool stored = true;
     if (newGroup) {
-      recno = DOBOSGEKLE(*server_);
+      recno = appendBlankGroupRow(*server_);
       if (hooks_.changed) hooks_.changed();
       if (recno == 0) {
         stored = false;
@@ -223,14 +223,14 @@ void GroupGridOps::DOGRPBELIRLE(bool newGroup) {
                                               : "Adding record failed...\n\nThen try again!",
                    "Warning...");
       } else {
-        server_->fieldPut("YMGNAME", rt::PadR(dialog.CGRPNAME, problem::kGroupNameWidth));
-        nameNewGroup(p, recno, dialog.CGRPNAME);
+        server_->fieldPut("YMGNAME", rt::PadR(dialog.groupName, problem::kGroupNameWidth));
+        nameNewGroup(p, recno, dialog.groupName);
         grid_->setCurrentColumn(1);
       }
     }
     if (stored) {
-      YGKAYDET(p, recno, dialog.ANSELECTED);
-      if (kind_ == GroupGrid::Window) p.G_GRPDEG = true;
+      saveGroupMembership(p, recno, dialog.ANSELECTED);
+      if (kind_ == GroupGrid::Window) p.groupChanged = true;
       if (hooks_.changed) hooks_.changed();
       if (hooks_.stateReset) hooks_.stateReset();
     }
@@ -258,9 +258,9 @@ void GroupGridOps::deleteButton() {
   grid_->setFocus();
 }
 
-void GroupGridOps::YZDEGRPGIR() {
+void GroupGridOps::percentGroupEntry() {
   if (grid_->isEditing()) grid_->commitEdit();
-  const std::optional<GroupDmiWrite> write = entry::YZDEGRPGIR(rowCount(), grid_->currentColumn());
+  const std::optional<GroupDmiWrite> write = entry::percentGroupEntry(rowCount(), grid_->currentColumn());
   if (!write || !server_) return;
   const long recno = grid_->currentRecord();
   if (recno < 1 || !server_->goTo(recno)) return;
@@ -280,7 +280,7 @@ void GroupGridOps::YZDEGRPGIR() {
   if (hooks_.stateReset) hooks_.stateReset();
 }
 
-void GroupGridOps::KABKESYEMEKLE() {
+void GroupGridOps::addRoughageAndConcentrateFeeds() {
   const std::vector<std::string> added = addActivityGroups(activeProblem());
   if (added.empty()) return;
   if (server_) {
@@ -320,15 +320,15 @@ void GroupGridOps::fillSolution(const GroupFill& fill) {
   if (!server_) return;
   std::vector<problem::Row> rows = this->rows();
   const problem::ActiveProblem& p = activeProblem();
-  fillGroupSolution(rows, optimizer::publishedTables().G_GRPSONUC, groupSolutionState(p), fill);
+  fillGroupSolution(rows, optimizer::publishedTables().groupResult, groupSolutionState(p), fill);
   replaceRows(rows);
 }
 
-void GroupGridOps::MCGRPHESAP() {
+void GroupGridOps::availableGroupValues() {
   const problem::ActiveProblem& p = activeProblem();
-  if (!server_ || server_->recCount() == 0 || p.G_GRPMAT.empty()) return;
+  if (!server_ || server_->recCount() == 0 || p.groupMat.empty()) return;
   std::vector<problem::Row> rows = this->rows();
-  takeAvailableGroups(rows, p.G_GRPGIR);
+  takeAvailableGroups(rows, p.groupEntry);
   replaceRows(rows);
   if (hooks_.changed) hooks_.changed();
 }

@@ -21,8 +21,8 @@ class QWidget;
 namespace vexa::entry {
 
 struct GroupGridHooks {
-  std::function<void()> changed;     // the rows changed (GIRDEG)
-  std::function<void()> stateReset;  // the shown solution no longer matches (BASDURUM)
+  std::function<void()> changed;     // the rows changed (rowsChanged)
+  std::function<void()> stateReset;  // the shown solution no longer matches (resetSolutionState)
 };
 
 class GroupGridOps {
@@ -47,18 +47,18 @@ class GroupGridOps {
   void CUT();
   void PASTE();
   void FDELETE();
-  void addButton() { DOGRPBELIRLE(true); }
-  void GRPBELIRLE() { DOGRPBELIRLE(false); }
-  void DOGRPBELIRLE(bool newGroup);
+  void addButton() { doGroupDefine(true); }
+  void groupDefine() { doGroupDefine(false); }
+  void doGroupDefine(bool newGroup);
   void deleteButton();
-  void YZDEGRPGIR();
+  void percentGroupEntry();
   // Adds the missing activity groups to the problem and their rows to the grid.
-  void KABKESYEMEKLE();
+  void addRoughageAndConcentrateFeeds();
 
   // The solution columns from the last run's group table, the current cell kept.
   void fillSolution(const GroupFill& fill);
   // The available-ration columns from the problem's group rows.
-  void MCGRPHESAP();
+  void availableGroupValues();
 
  private:
   void setupColumns();

@@ -28,7 +28,7 @@ GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
   grid->setGeometry(
       units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(), gridPlace.height()));
   ops_ = std::make_unique<GroupGridOps>(
-      kind, grid, GroupGridHooks{[this] { GIRDEG(true); }, [this] { owner_.BASDURUM(); }});
+      kind, grid, GroupGridHooks{[this] { rowsChanged(true); }, [this] { owner_.resetSolutionState(); }});
   context_ = new gui::CommandSet(this, groupContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   context_->setEnabled(21498, true);
@@ -42,13 +42,13 @@ GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
 void GroupPaneWindow::POSTINIT() {
   ops_->load(groupGridRows(activeProblem(), ops_->kind()));
   grid()->setFocus();
-  KABKESYEMEKLE();
+  addRoughageAndConcentrateFeeds();
 }
 
 bool GroupPaneWindow::ISACTIVE() const { return ops_->grid()->isActive(); }
 
 void GroupPaneWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) GIRDEG(true);
+  if (flag == GridFlag::rowsChanged) rowsChanged(true);
 }
 
 void GroupPaneWindow::runCommand(const std::string& symbol) {
@@ -56,8 +56,8 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   static const std::pair<const char*, Method> own[] = {
       {"CUT", &GroupPaneWindow::CUT},       {"COPY", &GroupPaneWindow::COPY},
       {"PASTE", &GroupPaneWindow::PASTE},   {"addButton", &GroupPaneWindow::addButton},
-      {"GRPBELIRLE", &GroupPaneWindow::GRPBELIRLE}, {"deleteButton", &GroupPaneWindow::deleteButton},
-      {"YZDEGRPGIR", &GroupPaneWindow::YZDEGRPGIR},
+      {"GRPBELIRLE", &GroupPaneWindow::groupDefine}, {"deleteButton", &GroupPaneWindow::deleteButton},
+      {"YZDEGRPGIR", &GroupPaneWindow::percentGroupEntry},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -71,7 +71,7 @@ void GroupPaneWindow::ADDSOLUTION(int activePane) {
   GroupFill fill;
   fill.columns = ops_->kind() == GroupGrid::Compact ? SolutionColumns::SolutionOnly
                                                      : SolutionColumns::Full;
-  fill.namedLimit = activeProblem().G_GRPADLAR.size();
+  fill.namedLimit = activeProblem().groupNames.size();
   fill.blankUnnamed = true;
   ops_->fillSolution(fill);
   if (activePane == position_) grid()->setFocus();
@@ -80,7 +80,7 @@ void GroupPaneWindow::ADDSOLUTION(int activePane) {
 bool GroupPaneWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }
@@ -89,16 +89,16 @@ FeedGroupSubForm::FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "BROWSER", QRect(1, 0, 691, 84), 2,
                       parent) {}
 
-void FeedGroupSubForm::SONKONT2() {
+void FeedGroupSubForm::lastCheck2() {
   if (!ops().server()) return;
   problem::ActiveProblem& p = activeProblem();
-  p.G_GRPGIR = ops().rows();
-  MATDUZENLE(p);
+  p.groupEntry = ops().rows();
+  trimGroupMatrix(p);
 }
 
-void FeedGroupSubForm::SONKONT() {
-  KABKESYEMEKLE();
-  SONKONT2();
+void FeedGroupSubForm::lastCheck() {
+  addRoughageAndConcentrateFeeds();
+  lastCheck2();
   ops().closeServer();
 }
 
@@ -106,18 +106,18 @@ CW_SUB_FORM3::CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "BBROWSER3",
                       QRect(0, 0, 416, 88), 3, parent) {}
 
-void CW_SUB_FORM3::SONKONT2() {
+void CW_SUB_FORM3::lastCheck2() {
   TRICKSERVER();
-  KABKESYEMEKLE();
+  addRoughageAndConcentrateFeeds();
   if (!ops().server()) return;
   problem::ActiveProblem& p = activeProblem();
   const std::vector<problem::Row> rows = ops().rows();
   writeBackCompactGroups(p, rows);
-  if (!rows.empty()) MATDUZENLE(p);
+  if (!rows.empty()) trimGroupMatrix(p);
 }
 
-void CW_SUB_FORM3::SONKONT() {
-  SONKONT2();
+void CW_SUB_FORM3::lastCheck() {
+  lastCheck2();
   ops().closeServer();
 }
 

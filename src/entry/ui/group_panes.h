@@ -19,7 +19,7 @@ class GroupPaneOwner {
   virtual void setYMGGDEG(bool on) = 0;
   virtual bool YMGGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
-  virtual void BASDURUM() = 0;
+  virtual void resetSolutionState() = 0;
 };
 
 class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
@@ -33,10 +33,10 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   // Puts an open edit into the rows and redraws them (which marks the owner's flag).
   void TRICKSERVER() { ops_->TRICKSERVER(); }
   bool ISACTIVE() const;
-  // Writes the rows into the problem's group rows; the owner sets G_GRPDEG and clears its flag.
-  virtual void SONKONT2() = 0;
+  // Writes the rows into the problem's group rows; the owner sets groupChanged and clears its flag.
+  virtual void lastCheck2() = 0;
   // The changed flag is the owner's.
-  void GIRDEG(bool on) { owner_.setYMGGDEG(on); }
+  void rowsChanged(bool on) { owner_.setYMGGDEG(on); }
   // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
   // the pane's own position in its owner.
   void ADDSOLUTION(int activePane);
@@ -48,10 +48,10 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   void PASTE() { ops_->PASTE(); }
   void FDELETE() { ops_->FDELETE(); }
   void addButton() { ops_->addButton(); }
-  void GRPBELIRLE() { ops_->GRPBELIRLE(); }
+  void groupDefine() { ops_->groupDefine(); }
   void deleteButton() { ops_->deleteButton(); }
-  void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
-  void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
+  void percentGroupEntry() { ops_->percentGroupEntry(); }
+  void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }
   void runCommand(const std::string& symbol);
 
   void setGridFlag(GridFlag flag) override;
@@ -61,7 +61,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
                   const char* gridName, QRect gridPlace, int position, QWidget* parent);
   bool QUERYCLOSE() override;
   // The write-back as the pane closes.
-  virtual void SONKONT() = 0;
+  virtual void lastCheck() = 0;
   GroupPaneOwner& owner() { return owner_; }
 
  private:
@@ -79,12 +79,12 @@ class FeedGroupSubForm final : public GroupPaneWindow {
  public:
   FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent);
   // The whole table replaced by the pane's rows, then the counts brought in step.
-  void SONKONT2() override;
+  void lastCheck2() override;
   // The available-ration columns, which the owner asks for after its run.
-  void MCGRPHESAP() { ops().MCGRPHESAP(); }
+  void availableGroupValues() { ops().availableGroupValues(); }
 
  protected:
-  void SONKONT() override;
+  void lastCheck() override;
 };
 
 class CW_SUB_FORM3 final : public GroupPaneWindow {
@@ -93,10 +93,10 @@ class CW_SUB_FORM3 final : public GroupPaneWindow {
   CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent);
   // Cells 1 to 4 of each pane row into the table row at its position, the table cut to the
   // pane's row count.
-  void SONKONT2() override;
+  void lastCheck2() override;
 
  protected:
-  void SONKONT() override;
+  void lastCheck() override;
 };
 
 }  // namespace vexa::entry

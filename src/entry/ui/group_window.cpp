@@ -99,7 +99,7 @@ FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
   followSize(grid, units().toPixels(240, 80));
   ops_ = std::make_unique<GroupGridOps>(
       GroupGrid::Window, grid,
-      GroupGridHooks{[this] { changed_ = true; }, [this] { BASDURUM(); }});
+      GroupGridHooks{[this] { changed_ = true; }, [this] { resetSolutionState(); }});
 
   setMenu(kMenu, kToolbar, kKeys);
   setContextMenu(groupContextMenu(), grid);
@@ -110,14 +110,14 @@ FeedGroupWindow::~FeedGroupWindow() = default;
 
 void FeedGroupWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
-  if (p.G_COZSAY > 0) COZDURUM();
-  if (p.G_VERIYETER) menu_->setEnabled(11396, true);
-  if (p.G_MCOZVAR) optimizer::MC_MEVRASMALIYETI(p);
-  MALIYETVEFARKLARI();
+  if (p.solutionCount > 0) showSolutionState();
+  if (p.enoughData) menu_->setEnabled(11396, true);
+  if (p.manualSolutionExists) optimizer::availableRationCostOf(p);
+  costsAndDifferences();
   // A copy: the grid never edits the active problem's rows directly.
   ops_->load(groupGridRows(p, GroupGrid::Window));
   grid()->setFocus();
-  KABKESYEMEKLE();
+  addRoughageAndConcentrateFeeds();
 }
 
 void FeedGroupWindow::runCommand(const std::string& symbol) {
@@ -127,20 +127,20 @@ void FeedGroupWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedGroupWindow::COPY},
       {"PASTE", &FeedGroupWindow::PASTE},
       {"addButton", &FeedGroupWindow::addButton},
-      {"GRPBELIRLE", &FeedGroupWindow::GRPBELIRLE},
+      {"GRPBELIRLE", &FeedGroupWindow::groupDefine},
       {"deleteButton", &FeedGroupWindow::deleteButton},
-      {"YZDEGRPGIR", &FeedGroupWindow::YZDEGRPGIR},
+      {"YZDEGRPGIR", &FeedGroupWindow::percentGroupEntry},
       {"solveButton", &FeedGroupWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
 void FeedGroupWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) changed_ = true;
+  if (flag == GridFlag::rowsChanged) changed_ = true;
 }
 
-void FeedGroupWindow::MALIYETVEFARKLARI() {
-  const FeedHeader h = entry::MALIYETVEFARKLARI(activeProblem());
+void FeedGroupWindow::costsAndDifferences() {
+  const FeedHeader h = entry::costsAndDifferences(activeProblem());
   showCostHeader(*this, h);
   // This window names the last field after the available cost.
   setText(QStringLiteral("manualSolutionDifferenceEdit"), QString::fromStdString(h.availableChange));
@@ -151,17 +151,17 @@ void FeedGroupWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Gro
 void FeedGroupWindow::writeBack() {
   ops_->TRICKSERVER();
   problem::ActiveProblem& p = activeProblem();
-  p.G_GRPGIR = ops_->rows();
-  MATDUZENLE(p);
-  p.G_GRPDEG = true;
+  p.groupEntry = ops_->rows();
+  trimGroupMatrix(p);
+  p.groupChanged = true;
   changed_ = false;
 }
 
-void FeedGroupWindow::SONKONT2() {
+void FeedGroupWindow::lastCheck2() {
   if (changed_ && ops_->server()) writeBack();
 }
 
-void FeedGroupWindow::SONKONT() {
+void FeedGroupWindow::lastCheck() {
   if (changed_ && ops_->server()) writeBack();
   ops_->closeServer();
   gridClipboard().clear();
@@ -169,17 +169,17 @@ void FeedGroupWindow::SONKONT() {
 
 void FeedGroupWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
-  if (static_cast<long>(p.G_GRPADLAR.size()) < ops_->rowCount()) {
+  if (static_cast<long>(p.groupNames.size()) < ops_->rowCount()) {
     statusMessage(kGroupNotDeterminedText);
     return;
   }
   EntrySolveSteps steps;
   steps.notEnoughData = kGroupNoDataText;
-  steps.writeBack = [this] { SONKONT2(); };
+  steps.writeBack = [this] { lastCheck2(); };
   if (!solve(steps)) return;
   ops_->fillSolution(GroupFill{});
   grid()->setFocus();
-  if (p.G_MCOZVAR) MCGRPHESAP();
+  if (p.manualSolutionExists) availableGroupValues();
   QApplication::processEvents();
 }
 

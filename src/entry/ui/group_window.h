@@ -31,7 +31,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   GroupGridOps& ops() { return *ops_; }
 
   // Write-back while the window stays open (Save, before a solution).
-  void SONKONT2() override;
+  void lastCheck2() override;
   void TRICKSERVER() { ops_->TRICKSERVER(); }
   void CUT() { ops_->CUT(); }
   void COPY() { ops_->COPY(); }
@@ -39,15 +39,15 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   void FDELETE() { ops_->FDELETE(); }
   void CLEAR() { ops_->FDELETE(); }
   void addButton() { ops_->addButton(); }
-  void GRPBELIRLE() { ops_->GRPBELIRLE(); }
+  void groupDefine() { ops_->groupDefine(); }
   void deleteButton() { ops_->deleteButton(); }
-  void YZDEGRPGIR() { ops_->YZDEGRPGIR(); }
-  void KABKESYEMEKLE() { ops_->KABKESYEMEKLE(); }
-  void MCGRPHESAP() { ops_->MCGRPHESAP(); }
+  void percentGroupEntry() { ops_->percentGroupEntry(); }
+  void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }
+  void availableGroupValues() { ops_->availableGroupValues(); }
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void solveButton();
   void CONTEXTHELP() override;
-  void MALIYETVEFARKLARI() override;
+  void costsAndDifferences() override;
   void runCommand(const std::string& symbol) override;
 
   void setGridFlag(GridFlag flag) override;
@@ -57,7 +57,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
 
  private:
   void POSTINIT();
-  void SONKONT() override;
+  void lastCheck() override;
   void writeBack();
 
   gui::ShellServices& shell_;

@@ -67,19 +67,19 @@ void NutrientSubForm2::POSTINIT() {
   if (s.nrcEstimates) context_->setEnabled(9603, true);
   if (s.inraEstimates) context_->setEnabled(9604, true);
   if (s.adjustment) context_->setEnabled(9599, true);
-  server_ = std::make_shared<BARRAYSERVER>(BM_GR_STRUCT(), nutrientArrayRows(p.G_BMGIR));
+  server_ = std::make_shared<BARRAYSERVER>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
   grid_->use(server_);
   NutrientGridHooks hooks;
   hooks.pane = true;
-  hooks.changed = [this] { GIRDEG(true); };
-  hooks.stateReset = [this] { owner_.BASDURUM(); };
+  hooks.changed = [this] { rowsChanged(true); };
+  hooks.stateReset = [this] { owner_.resetSolutionState(); };
   hooks.decimals = [this](long recno) {
     const auto i = static_cast<std::size_t>(recno - 1);
     return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
   };
   setupNutrientGrid(*grid_, hooks);
   grid_->setFocus();
-  if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(9596, true);
+  if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
 }
 
 void NutrientSubForm2::runCommand(const std::string& symbol) {
@@ -88,13 +88,13 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
       {"CUT", &NutrientSubForm2::CUT},
       {"COPY", &NutrientSubForm2::COPY},
       {"PASTE", &NutrientSubForm2::PASTE},
-      {"BESMADEKLE", &NutrientSubForm2::BESMADEKLE},
+      {"BESMADEKLE", &NutrientSubForm2::nutrientAdd},
       {"deleteButton", &NutrientSubForm2::deleteButton},
-      {"KMTEMNIPAYS", &NutrientSubForm2::KMTEMNIPAYS},
-      {"BM_REQ_CALC", &NutrientSubForm2::BM_REQ_CALC},
-      {"HTANSHOW", &NutrientSubForm2::HTANSHOW},
-      {"RSVERILER", &NutrientSubForm2::RSVERILER},
-      {"HYMADKATILIYOR", &NutrientSubForm2::HYMADKATILIYOR},
+      {"KMTEMNIPAYS", &NutrientSubForm2::dmiSafetyMargin},
+      {"BM_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
+      {"HTANSHOW", &NutrientSubForm2::showAnimalDefinition},
+      {"RSVERILER", &NutrientSubForm2::sData},
+      {"HYMADKATILIYOR", &NutrientSubForm2::feedsInRation},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -104,13 +104,13 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
   }
 }
 
-bool NutrientSubForm2::GIRDEG(bool on) {
+bool NutrientSubForm2::rowsChanged(bool on) {
   owner_.setBMGDEG(on);
   return owner_.BMGDEG();
 }
 
 void NutrientSubForm2::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) GIRDEG(true);
+  if (flag == GridFlag::rowsChanged) rowsChanged(true);
 }
 
 bool NutrientSubForm2::ISACTIVE() const { return grid_->isActive(); }
@@ -121,15 +121,15 @@ void NutrientSubForm2::TRICKSERVER() {
 }
 
 void NutrientSubForm2::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
+  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
-void NutrientSubForm2::SONKONT2() {
+void NutrientSubForm2::lastCheck2() {
   if (server_) writeBackNutrients(activeProblem(), nutrientGridRows(*grid_), false);
 }
 
-void NutrientSubForm2::SONKONT() {
-  SONKONT2();
+void NutrientSubForm2::lastCheck() {
+  lastCheck2();
   if (server_) server_->close();
   gridClipboard().clear();
 }
@@ -137,7 +137,7 @@ void NutrientSubForm2::SONKONT() {
 bool NutrientSubForm2::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }
@@ -146,31 +146,31 @@ void NutrientSubForm2::COPY() { gridCopy(*grid_); }
 
 void NutrientSubForm2::CUT() {
   if (!gridCut(*grid_)) return;
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
 void NutrientSubForm2::PASTE() {
   if (!gridPaste(*grid_)) return;
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
 void NutrientSubForm2::CLEAR() { FDELETE(); }
 
 void NutrientSubForm2::FDELETE() {
   if (!gridClear(*grid_)) return;
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::BESMADEKLE() {
+void NutrientSubForm2::nutrientAdd() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
-  const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
+  const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1) return;
@@ -178,9 +178,9 @@ void NutrientSubForm2::BESMADEKLE() {
   TRICKSERVER();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   // The new nutrients stand at the end of the problem's table, as the grid will show them.
-  for (std::size_t i = rows.size(); i < p.G_BMGIR.size(); ++i) rows.push_back(p.G_BMGIR[i]);
+  for (std::size_t i = rows.size(); i < p.nutrientEntry.size(); ++i) rows.push_back(p.nutrientEntry[i]);
   setNutrientGridRows(*grid_, rows);
-  GIRDEG(true);
+  rowsChanged(true);
   owner_.MI_ENADISABLE();
   GETAOFDECS();
   grid_->setFocus();
@@ -200,15 +200,15 @@ void NutrientSubForm2::deleteButton() {
   if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
     server_->pack();
     if (deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_) > 0) {
-      owner_.DELBMO(name);
+      owner_.delRatio(name);
     }
     problem::ActiveProblem& p = activeProblem();
-    if (p.G_VERIYETER && server_->lastRec() <= 1) {
+    if (p.enoughData && server_->lastRec() <= 1) {
       writeBackNutrients(p, nutrientGridRows(*grid_), false);
       owner_.MI_ENADISABLE();
     }
-    GIRDEG(true);
-    owner_.BASDURUM();
+    rowsChanged(true);
+    owner_.resetSolutionState();
     if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
   }
   grid_->setCurrentColumn(column);
@@ -216,9 +216,9 @@ void NutrientSubForm2::deleteButton() {
   grid_->setFocus();
 }
 
-void NutrientSubForm2::HYMADKATILIYOR() {
+void NutrientSubForm2::feedsInRation() {
   if (!server_ || server_->recCount() == 0) return;
-  if (activeProblem().G_COZSAY == 0) {
+  if (activeProblem().solutionCount == 0) {
     warningBox("No solution made yet!", "Warning...");
     return;
   }
@@ -238,7 +238,7 @@ void NutrientSubForm2::CONMENU_ENABLE() {
 
 void NutrientSubForm2::ADDSOLUTION(int activePane) {
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  fillSolution(rows, activeProblem(), optimizer::publishedTables().G_BMSONUC, true);
+  fillSolution(rows, activeProblem(), optimizer::publishedTables().nutrientResult, true);
   const int column = grid_->currentColumn();
   server_->suspendNotification();
   setNutrientGridRows(*grid_, rows);
@@ -248,9 +248,9 @@ void NutrientSubForm2::ADDSOLUTION(int activePane) {
   if (activePane == 1) grid_->setFocus();
 }
 
-void NutrientSubForm2::BM_REQ_CALC() {
+void NutrientSubForm2::nutrientReqCalc() {
   const std::optional<RequirementModelKind> kind =
-      activeProblem().G_BMSISTEM == problem::kStandardSystem ? chooseNrcModel()
+      activeProblem().nutrientSystem == problem::kStandardSystem ? chooseNrcModel()
                                                              : chooseInraModel();
   if (kind) runEstimate(*kind);
 }
@@ -263,8 +263,8 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   // last commit (the owner's commit does the same).
   TRICKSERVER();
   if (owner_.BMGDEG()) {
-    SONKONT2();
-    p.G_BMDEG = true;
+    lastCheck2();
+    p.nutrientChanged = true;
     owner_.setBMGDEG(false);
   }
   owner_.beforeTablesChange();
@@ -275,45 +275,45 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   }
   owner_.afterTablesChange();
   // The shown outcome belongs to the limits before the hand-over.
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
   if (!p.G_ADESC.empty()) context_->setEnabled(9598, true);
   GETAOFDECS();
   owner_.MI_ENADISABLE();
-  if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(9596, true);
+  if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  refreshFromTable(rows, p.G_BMGIR, !merges);
+  refreshFromTable(rows, p.nutrientEntry, !merges);
   server_->suspendNotification();
   setNutrientGridRows(*grid_, rows);
   server_->resetNotification();
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->refresh();
   grid_->setFocus();
   return true;
 }
 
-void NutrientSubForm2::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void NutrientSubForm2::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientSubForm2::RSVERILER() {
+void NutrientSubForm2::sData() {
   const problem::ActiveProblem& p = activeProblem();
-  if (p.G_BMSISTEM == problem::kInraSystem) {
+  if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
   TRICKSERVER();
   const auto rows = adjustmentData(p, nutrientGridRows(*grid_), {});
-  if (p.G_COZSAY == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
     return;
   }
   grid_->setFocus();
   dialogs::showAdjustments(this, rows);
 }
 
-void NutrientSubForm2::KMTEMNIPAYS() {
+void NutrientSubForm2::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
   TRICKSERVER();
-  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiPaneText, "Warning...")) GIRDEG(true);
+  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiPaneText, "Warning...")) rowsChanged(true);
 }
 
 }  // namespace vexa::entry

@@ -24,9 +24,9 @@ class NutrientPaneOwner {
   virtual void setBMGDEG(bool on) = 0;
   virtual bool BMGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
-  virtual void BASDURUM() = 0;
+  virtual void resetSolutionState() = 0;
   // The ratio pane drops the rows naming a deleted nutrient.
-  virtual void DELBMO(const std::string& nutrient) = 0;
+  virtual void delRatio(const std::string& nutrient) = 0;
   // The main window's menus follow the problem.
   virtual void MI_ENADISABLE() = 0;
   // Adding nutrients or handing requirements over changes other tables of the problem: the
@@ -47,29 +47,29 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   SubNutrientBrowser* grid() const { return grid_; }
   gui::CommandSet* contextMenu() const { return context_; }
   // The owner's changed flag.
-  bool GIRDEG(bool on);
+  bool rowsChanged(bool on);
   bool ISACTIVE() const;
   void TRICKSERVER();
   // Write-back while the owner stays open: always copies the rows.
-  void SONKONT2() override;
+  void lastCheck2() override;
   void COPY();
   void CUT();
   void PASTE();
   void CLEAR();
   void FDELETE();
   void GETAOFDECS();
-  void BESMADEKLE();
+  void nutrientAdd();
   void deleteButton();
-  void HYMADKATILIYOR();
+  void feedsInRation();
   void CONMENU_ENABLE();
   // The owner has solved: the solution cells from the published result; the grid takes the
   // focus when `activePane` is 1.
   void ADDSOLUTION(int activePane);
-  void BM_REQ_CALC();
+  void nutrientReqCalc();
   bool runEstimate(RequirementModelKind kind);
-  void HTANSHOW();
-  void RSVERILER();
-  void KMTEMNIPAYS();
+  void showAnimalDefinition();
+  void sData();
+  void dmiSafetyMargin();
   void runCommand(const std::string& symbol);
   // Fills the grid again from the problem's nutrient rows.
   void POSTINIT();
@@ -80,7 +80,7 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   bool QUERYCLOSE() override;
 
  private:
-  void SONKONT();
+  void lastCheck();
 
   NutrientPaneOwner& owner_;
   SubNutrientBrowser* grid_ = nullptr;

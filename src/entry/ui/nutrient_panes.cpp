@@ -104,14 +104,14 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
 }
 
 void NutrientPaneWindow::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
+  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
 void NutrientPaneWindow::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
   GETAOFDECS();
   const NutrientMenuState menu =
-      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::ACTKMTDEGERI3(p), false);
+      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::actualDmiFromLimits(p), false);
   // The pane only ever enables items.
   const std::pair<int, bool> items[] = {
       {kNrcEstimates, menu.nrcEstimates}, {kInraEstimates, menu.inraEstimates},
@@ -120,7 +120,7 @@ void NutrientPaneWindow::POSTINIT() {
   for (const auto& [id, on] : items) {
     if (on) context_->setEnabled(id, true);
   }
-  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_), paneRows(kind_, p.G_BMGIR));
+  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_), paneRows(kind_, p.nutrientEntry));
   server_->setDeleted(true);
   grid_->use(server_);
   setupGrid();
@@ -166,7 +166,7 @@ void NutrientPaneWindow::setupGrid() {
   grid::EditRules rules;
   rules.start = [this](const grid::CellContext& ctx) {
     if (std::optional<std::string> refusal = paneTypingRefusal(ctx.server.fieldText("BMNAME"), kind_)) {
-      UYARI("Warning...", *refusal);
+      showWarning("Warning...", *refusal);
       return false;
     }
     return true;
@@ -182,11 +182,11 @@ void NutrientPaneWindow::setupGrid() {
     if (!out.message.empty()) infoBox(out.message, out.caption);
     if (out.blankLower) ctx.server.fieldPut("BMLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("BMULIMIT", kBlank);
-    GIRDEG(true);
+    rowsChanged(true);
     return out.text;
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
-    if (nutrientEditable(ctx.field)) owner_.BASDURUM();
+    if (nutrientEditable(ctx.field)) owner_.resetSolutionState();
     grid_->model()->recordChanged(ctx.recno);
   };
   rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, true); };
@@ -244,7 +244,7 @@ void NutrientPaneWindow::TRICKSERVER() {
 
 bool NutrientPaneWindow::ISACTIVE() const { return grid_->isActive(); }
 
-void NutrientPaneWindow::SONKONT2() {
+void NutrientPaneWindow::lastCheck2() {
   if (!server_) return;
   problem::ActiveProblem& p = activeProblem();
   if (kind_ == NutrientPaneKind::Compact) {
@@ -255,16 +255,16 @@ void NutrientPaneWindow::SONKONT2() {
   }
 }
 
-void NutrientPaneWindow::SONKONT() {
+void NutrientPaneWindow::lastCheck() {
   if (!server_) return;
-  SONKONT2();
+  lastCheck2();
   server_->close();
 }
 
 bool NutrientPaneWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }
@@ -274,8 +274,8 @@ void NutrientPaneWindow::ownerCommit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!owner_.BMGDEG()) return;
   TRICKSERVER();
-  SONKONT2();
-  activeProblem().G_BMDEG = true;
+  lastCheck2();
+  activeProblem().nutrientChanged = true;
   owner_.setBMGDEG(false);
 }
 
@@ -283,7 +283,7 @@ void NutrientPaneWindow::ADDSOLUTION(int active) {
   if (!server_) return;
   const problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> now = rows();
-  const std::vector<optimizer::ResultRow>& result = optimizer::publishedTables().G_BMSONUC;
+  const std::vector<optimizer::ResultRow>& result = optimizer::publishedTables().nutrientResult;
   if (kind_ == NutrientPaneKind::Compact) {
     fillCompactSolution(now, result);
   } else {
@@ -300,13 +300,13 @@ void NutrientPaneWindow::CONMENU_ENABLE() {
 }
 
 void NutrientPaneWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) GIRDEG(true);
+  if (flag == GridFlag::rowsChanged) rowsChanged(true);
 }
 
 void NutrientPaneWindow::changed() {
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->refresh();
-  owner_.BASDURUM();
+  owner_.resetSolutionState();
 }
 
 void NutrientPaneWindow::COPY() { gridCopy(*grid_); }
@@ -331,18 +331,18 @@ void NutrientPaneWindow::deleteButton() {
   if (recno < 1 || !server_->goTo(recno)) return;
   const std::string name = rt::AllTrim(server_->fieldText("BMNAME"));
   if (std::optional<std::string> refusal = deletionRefusal(name, true)) {
-    UYARI(paneDeleteCaption(kind_), *refusal);
+    showWarning(paneDeleteCaption(kind_), *refusal);
     return;
   }
   if (!askYesNo(deletionQuestion(name), "Warning...")) return;
   problem::ActiveProblem& p = activeProblem();
-  const bool enough = p.G_VERIYETER;
+  const bool enough = p.enoughData;
   server_->suspendNotification();
   const bool deleted = server_->deleteRow() && server_->pack();
   server_->resetNotification();
   if (deleted) {
     if (deleteNutrient(p, static_cast<int>(recno - 1), name, decimals_) > 0) {
-      owner_.DELBMO(name);
+      owner_.delRatio(name);
     }
     if (enough && server_->recCount() <= 1) {
       // Too few rows left for a solution: the problem takes them at once and the main
@@ -354,8 +354,8 @@ void NutrientPaneWindow::deleteButton() {
       }
       owner_.MI_ENADISABLE();
     }
-    GIRDEG(true);
-    owner_.BASDURUM();
+    rowsChanged(true);
+    owner_.resetSolutionState();
     if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
   }
   grid_->refresh();
@@ -363,10 +363,10 @@ void NutrientPaneWindow::deleteButton() {
   grid_->setFocus();
 }
 
-void NutrientPaneWindow::BESMADEKLE() {
+void NutrientPaneWindow::nutrientAdd() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
-  const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
+  const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1 || !server_) return;
@@ -376,45 +376,45 @@ void NutrientPaneWindow::BESMADEKLE() {
   if (!added.empty()) {
     now.insert(now.end(), added.begin(), added.end());
     setRows(now, server_->recNo());
-    GIRDEG(true);
+    rowsChanged(true);
     owner_.MI_ENADISABLE();
     GETAOFDECS();
   }
   grid_->setFocus();
 }
 
-void NutrientPaneWindow::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void NutrientPaneWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientPaneWindow::HYMADKATILIYOR() {
+void NutrientPaneWindow::feedsInRation() {
   if (!server_ || server_->recCount() == 0) return;
-  if (activeProblem().G_COZSAY == 0) {
-    UYARI("Warning...", "No solution yet!");
+  if (activeProblem().solutionCount == 0) {
+    showWarning("Warning...", "No solution yet!");
     return;
   }
   const long recno = grid_->currentRecord();
   if (recno < 1 || !server_->goTo(recno)) return;
   const std::string name = server_->fieldText("BMNAME");
   if (rt::AllTrim(name) == "DM") {
-    UYARI("Warning...", "DM is not a solution limitation!");
+    showWarning("Warning...", "DM is not a solution limitation!");
     return;
   }
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void NutrientPaneWindow::RSVERILER() {
+void NutrientPaneWindow::sData() {
   const problem::ActiveProblem& p = activeProblem();
-  if (p.G_BMSISTEM == problem::kInraSystem) {
+  if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.G_COZSAY == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
     return;
   }
   dialogs::showAdjustments(this, adjustmentData(p, rows(), roughageGroups()));
 }
 
-void NutrientPaneWindow::BM_REQ_CALC() {
-  if (activeProblem().G_BMSISTEM == problem::kStandardSystem) {
+void NutrientPaneWindow::nutrientReqCalc() {
+  if (activeProblem().nutrientSystem == problem::kStandardSystem) {
     NRCSIMULAT();
   } else {
     INRA_NUTREQEST();
@@ -443,24 +443,24 @@ bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
   }
   owner_.afterTablesChange();
   // The shown outcome belongs to the limits before the hand-over.
-  owner_.BASDURUM();
-  GIRDEG(true);
+  owner_.resetSolutionState();
+  rowsChanged(true);
   if (!p.G_ADESC.empty()) {
     context_->setEnabled(kDescription, true);
     owner_.SETANIDESCS();
   }
   GETAOFDECS();
   owner_.MI_ENADISABLE();
-  if (optimizer::ACTKMTDEGERI3(p) != 0) context_->setEnabled(kMargins, true);
+  if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(kMargins, true);
   std::vector<problem::Row> now = rows();
-  refillPaneRows(kind_, now, p.G_BMGIR, replaced);
+  refillPaneRows(kind_, now, p.nutrientEntry, replaced);
   setRows(now, server_ ? server_->recNo() : 1);
-  GIRDEG(true);
+  rowsChanged(true);
   grid_->setFocus();
   return true;
 }
 
-void NutrientPaneWindow::KMTEMNIPAYS() {
+void NutrientPaneWindow::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
@@ -473,7 +473,7 @@ void NutrientPaneWindow::KMTEMNIPAYS() {
   switch (applySafetyMargin(now, activeProblem(), margin)) {
     case MarginOutcome::Applied:
       setRows(now, server_->recNo());
-      GIRDEG(true);
+      rowsChanged(true);
       break;
     case MarginOutcome::NoValue:
       infoBox(paneNoDmiText(kind_), "Warning...");
@@ -496,12 +496,12 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &NutrientPaneWindow::COPY},
       {"PASTE", &NutrientPaneWindow::PASTE},
       {"deleteButton", &NutrientPaneWindow::deleteButton},
-      {"BESMADEKLE", &NutrientPaneWindow::BESMADEKLE},
-      {"HTANSHOW", &NutrientPaneWindow::HTANSHOW},
-      {"HYMADKATILIYOR", &NutrientPaneWindow::HYMADKATILIYOR},
-      {"RSVERILER", &NutrientPaneWindow::RSVERILER},
-      {"BM_REQ_CALC", &NutrientPaneWindow::BM_REQ_CALC},
-      {"KMTEMNIPAYS", &NutrientPaneWindow::KMTEMNIPAYS},
+      {"BESMADEKLE", &NutrientPaneWindow::nutrientAdd},
+      {"HTANSHOW", &NutrientPaneWindow::showAnimalDefinition},
+      {"HYMADKATILIYOR", &NutrientPaneWindow::feedsInRation},
+      {"RSVERILER", &NutrientPaneWindow::sData},
+      {"BM_REQ_CALC", &NutrientPaneWindow::nutrientReqCalc},
+      {"KMTEMNIPAYS", &NutrientPaneWindow::dmiSafetyMargin},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

@@ -27,7 +27,7 @@ class CompositeNutrientOwner {
   virtual void setBMGDEG(bool on) = 0;
   virtual bool BMGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
-  virtual void BASDURUM() = 0;
+  virtual void resetSolutionState() = 0;
   // The problem's animal description into the owner's labels.
   virtual void SETANIDESCS() = 0;
   // The main window's menus follow the problem.
@@ -37,7 +37,7 @@ class CompositeNutrientOwner {
   virtual void beforeTablesChange() {}
   virtual void afterTablesChange() {}
   // The problem dropped the ratios naming a deleted nutrient: a ratio pane beside drops them.
-  virtual void DELBMO(const std::string& /*nutrient*/) {}
+  virtual void delRatio(const std::string& /*nutrient*/) {}
 };
 
 class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
@@ -58,27 +58,27 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   bool ISACTIVE() const;
   // Commit: NutrientSubForm replaces the whole nutrient table, NutrientSubFormWindow writes cells 1 to 5
   // by position.
-  void SONKONT2() override;
-  void SONKONT();
+  void lastCheck2() override;
+  void lastCheck();
   // The solution columns after a run of the owner; `active` is the number of the pane that
   // had the focus (the nutrient pane is 2).
   void ADDSOLUTION(int active);
   void CONMENU_ENABLE();
-  void GIRDEG(bool on) { owner_.setBMGDEG(on); }
+  void rowsChanged(bool on) { owner_.setBMGDEG(on); }
 
   void COPY();
   void CUT();
   void PASTE();
   void FDELETE();
   void deleteButton();
-  void BESMADEKLE();
-  void HTANSHOW();
-  void HYMADKATILIYOR();
-  void RSVERILER();
-  void BM_REQ_CALC();
+  void nutrientAdd();
+  void showAnimalDefinition();
+  void feedsInRation();
+  void sData();
+  void nutrientReqCalc();
   void NRCSIMULAT();
   void INRA_NUTREQEST();
-  void KMTEMNIPAYS();
+  void dmiSafetyMargin();
   void runCommand(const std::string& symbol);
 
   // One estimate: the model of `model` through the shared hand-over with this pane's

@@ -148,7 +148,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   build(kControls);
   setWindowIcon(gui::ICON_COMPTES());
   setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
-  state_.BASDURUM();
+  state_.resetSolutionState();
   bind(QStringLiteral("animalDefinitionButton2"), &NutrientEntryWindow::animalDefinitionButton2);
   setControlFont(QStringLiteral("animalDefinitionBox"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
@@ -183,13 +183,13 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"CUT", &NutrientEntryWindow::CUT},
       {"COPY", &NutrientEntryWindow::COPY},
       {"PASTE", &NutrientEntryWindow::PASTE},
-      {"BESMADEKLE", &NutrientEntryWindow::BESMADEKLE},
+      {"BESMADEKLE", &NutrientEntryWindow::nutrientAdd},
       {"deleteButton", &NutrientEntryWindow::deleteButton},
-      {"KMTEMNIPAYS", &NutrientEntryWindow::KMTEMNIPAYS},
-      {"BM_REQ_CALC", &NutrientEntryWindow::BM_REQ_CALC},
-      {"HTANSHOW", &NutrientEntryWindow::HTANSHOW},
-      {"RSVERILER", &NutrientEntryWindow::RSVERILER},
-      {"HYMADKATILIYOR", &NutrientEntryWindow::HYMADKATILIYOR},
+      {"KMTEMNIPAYS", &NutrientEntryWindow::dmiSafetyMargin},
+      {"BM_REQ_CALC", &NutrientEntryWindow::nutrientReqCalc},
+      {"HTANSHOW", &NutrientEntryWindow::showAnimalDefinition},
+      {"RSVERILER", &NutrientEntryWindow::sData},
+      {"HYMADKATILIYOR", &NutrientEntryWindow::feedsInRation},
       {"solveButton", &NutrientEntryWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
@@ -197,14 +197,14 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
 
 void NutrientEntryWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
-  state_.COZDURUM();
-  MALIYETVEFARKLARI();
+  state_.showSolutionState();
+  costsAndDifferences();
   // A deep copy: the grid never edits the active problem directly.
-  server_ = std::make_shared<BARRAYSERVER>(BM_GR_STRUCT(), nutrientArrayRows(p.G_BMGIR));
+  server_ = std::make_shared<BARRAYSERVER>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
   grid_->use(server_);
   NutrientGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };
-  hooks.stateReset = [this] { state_.BASDURUM(); };
+  hooks.stateReset = [this] { state_.resetSolutionState(); };
   hooks.decimals = [this](long recno) {
     const auto i = static_cast<std::size_t>(recno - 1);
     return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
@@ -224,7 +224,7 @@ void NutrientEntryWindow::enablePair(int windowItem, int contextItem) {
 void NutrientEntryWindow::enableOpening() {
   const problem::ActiveProblem& p = activeProblem();
   const NutrientMenuState s =
-      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::ACTKMTDEGERI3(p));
+      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::actualDmiFromLimits(p));
   if (s.solution) menu_->setEnabled(9581, true);
   if (s.nrcEstimates) enablePair(9573, 9603);
   if (s.inraEstimates) enablePair(9574, 9604);
@@ -235,11 +235,11 @@ void NutrientEntryWindow::enableOpening() {
 }
 
 void NutrientEntryWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) changed_ = true;
+  if (flag == GridFlag::rowsChanged) changed_ = true;
 }
 
 void NutrientEntryWindow::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().G_BMADLAR, nutrientDefinitions());
+  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
 void NutrientEntryWindow::COPY() { gridCopy(*grid_); }
@@ -252,14 +252,14 @@ void NutrientEntryWindow::CLEAR() { FDELETE(); }
 
 void NutrientEntryWindow::FDELETE() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
-void NutrientEntryWindow::BESMADEKLE() {
+void NutrientEntryWindow::nutrientAdd() {
   problem::ActiveProblem& p = activeProblem();
-  const int result = dialogs::runNutrientPicker(p.G_BMSISTEM == problem::kInraSystem
+  const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1) return;
   if (grid_->isEditing()) grid_->commitEdit();
-  const auto n = static_cast<long>(p.G_BMGIR.size());
+  const auto n = static_cast<long>(p.nutrientEntry.size());
   const long m = server_->recCount();
   server_->suspendNotification();
   std::vector<int> failed;
@@ -270,7 +270,7 @@ void NutrientEntryWindow::BESMADEKLE() {
       failed.push_back(static_cast<int>(i - 1));
       continue;
     }
-    const problem::Row& row = p.G_BMGIR[static_cast<std::size_t>(i - 1)];
+    const problem::Row& row = p.nutrientEntry[static_cast<std::size_t>(i - 1)];
     for (int f = 1; f <= server_->fieldCount(); ++f) {
       const auto c = static_cast<std::size_t>(f - 1);
       server_->fieldPut(f, c < row.size() ? row[c] : std::string(problem::kNumberWidth, ' '));
@@ -303,9 +303,9 @@ void NutrientEntryWindow::deleteButton() {
   if (recno >= 1 && server_->goTo(recno) && server_->deleteRow()) {
     server_->pack();
     deleteNutrient(activeProblem(), static_cast<int>(recno - 1), name, decimals_);
-    MATYAZVDCLOSE();
+    closeMatrixForms();
     changed_ = true;
-    state_.BASDURUM();
+    state_.resetSolutionState();
     if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
   }
   grid_->setCurrentColumn(column);
@@ -313,17 +313,17 @@ void NutrientEntryWindow::deleteButton() {
   grid_->setFocus();
 }
 
-void NutrientEntryWindow::MATYAZVDCLOSE() {
+void NutrientEntryWindow::closeMatrixForms() {
   problem::ActiveProblem& p = activeProblem();
-  if (!p.G_VERIYETER || server_->lastRec() > 1) return;
+  if (!p.enoughData || server_->lastRec() > 1) return;
   // The problem can no longer be solved: the rows go back at once and the menus follow.
   writeBackNutrients(p, nutrientGridRows(*grid_), false);
   shell_.updateMenuState();
 }
 
-void NutrientEntryWindow::HYMADKATILIYOR() {
+void NutrientEntryWindow::feedsInRation() {
   if (!server_ || server_->recCount() == 0) return;
-  if (activeProblem().G_COZSAY == 0) {
+  if (activeProblem().solutionCount == 0) {
     warningBox("No solution yet!", "Warning...");
     return;
   }
@@ -349,12 +349,12 @@ void NutrientEntryWindow::writeBack() {
   changed_ = false;
 }
 
-void NutrientEntryWindow::SONKONT2() {
+void NutrientEntryWindow::lastCheck2() {
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void NutrientEntryWindow::SONKONT() {
+void NutrientEntryWindow::lastCheck() {
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
   gridClipboard().clear();
@@ -369,7 +369,7 @@ void NutrientEntryWindow::solveButton() {
   CONMENU_ENABLE();
   const problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  fillSolution(rows, p, optimizer::publishedTables().G_BMSONUC);
+  fillSolution(rows, p, optimizer::publishedTables().nutrientResult);
   const int column = grid_->currentColumn();
   server_->suspendNotification();
   setNutrientGridRows(*grid_, rows);
@@ -380,8 +380,8 @@ void NutrientEntryWindow::solveButton() {
   QApplication::processEvents();
 }
 
-void NutrientEntryWindow::BM_REQ_CALC() {
-  if (activeProblem().G_BMSISTEM == problem::kStandardSystem) {
+void NutrientEntryWindow::nutrientReqCalc() {
+  if (activeProblem().nutrientSystem == problem::kStandardSystem) {
     NRCSIMULAT();
   } else {
     INRA_NUTREQEST();
@@ -410,17 +410,17 @@ bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
   }
   changed_ = true;
   // The shown outcome belongs to the limits before the hand-over.
-  state_.BASDURUM();
+  state_.resetSolutionState();
   if (!p.G_ADESC.empty()) {
     enablePair(9576, 9598);
     SETANIDESCS();
   }
   GETAOFDECS();
   shell_.updateMenuState();
-  if (optimizer::ACTKMTDEGERI3(p) != 0) enablePair(9571, 9596);
+  if (optimizer::actualDmiFromLimits(p) != 0) enablePair(9571, 9596);
   // The grid follows the new table by position; a replaced table leaves no old record.
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
-  refreshFromTable(rows, p.G_BMGIR, !merges);
+  refreshFromTable(rows, p.nutrientEntry, !merges);
   const int column = grid_->currentColumn();
   server_->suspendNotification();
   setNutrientGridRows(*grid_, rows);
@@ -436,24 +436,24 @@ void NutrientEntryWindow::SETANIDESCS() {
   if (description_) description_->setLines(activeProblem().G_ADESC, QStringLiteral("No animal description"));
 }
 
-void NutrientEntryWindow::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void NutrientEntryWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientEntryWindow::animalDefinitionButton2() { BM_REQ_CALC(); }
+void NutrientEntryWindow::animalDefinitionButton2() { nutrientReqCalc(); }
 
-void NutrientEntryWindow::RSVERILER() {
+void NutrientEntryWindow::sData() {
   const problem::ActiveProblem& p = activeProblem();
-  if (p.G_BMSISTEM == problem::kInraSystem) {
+  if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.G_COZSAY == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
     return;
   }
   if (grid_->isEditing()) grid_->commitEdit();
   dialogs::showAdjustments(this, adjustmentData(p, nutrientGridRows(*grid_), matrixGroups));
 }
 
-void NutrientEntryWindow::KMTEMNIPAYS() {
+void NutrientEntryWindow::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;

@@ -34,29 +34,29 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   const std::vector<int>& AOFDECS() const { return decimals_; }
 
   // Write-back while the window stays open (Save).
-  void SONKONT2() override;
+  void lastCheck2() override;
   void COPY();
   void CUT();
   void PASTE();
   void CLEAR();
   void FDELETE();
   void GETAOFDECS();
-  void BESMADEKLE();
+  void nutrientAdd();
   void deleteButton();
-  void HYMADKATILIYOR();
+  void feedsInRation();
   void CONMENU_ENABLE();
   void solveButton();
   // Requirement estimates.
-  void BM_REQ_CALC();
+  void nutrientReqCalc();
   void NRCSIMULAT();
   void INRA_NUTREQEST();
   // Runs the model of `kind` and, when it handed rows over, finishes and refreshes the grid.
   bool runEstimate(RequirementModelKind kind);
   void SETANIDESCS();
-  void HTANSHOW();
+  void showAnimalDefinition();
   void animalDefinitionButton2();
-  void RSVERILER();
-  void KMTEMNIPAYS();
+  void sData();
+  void dmiSafetyMargin();
   void CONTEXTHELP() override;
   void runCommand(const std::string& symbol) override;
 
@@ -69,9 +69,9 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
  private:
   void POSTINIT();
   void enableOpening();
-  void SONKONT() override;
+  void lastCheck() override;
   void writeBack();
-  void MATYAZVDCLOSE();
+  void closeMatrixForms();
   void enablePair(int windowItem, int contextItem);
 
   gui::ShellServices& shell_;

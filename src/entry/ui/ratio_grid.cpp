@@ -96,7 +96,7 @@ bool RatioGridWindow::runGridCommand(const std::string& symbol) {
 void RatioGridWindow::loadRows() {
   const problem::ActiveProblem& p = activeProblem();
   // A deep copy: the grid never edits the active problem directly.
-  server_ = std::make_shared<BARRAYSERVER>(BMO_GR_STRUCT(kind_),
+  server_ = std::make_shared<BARRAYSERVER>(ratioGroupStructure(kind_),
                                            toRatioArrayRows(ratioGridRows(p, kind_), kind_));
   server_->setDeleted(true);
   grid_->use(server_);
@@ -210,7 +210,7 @@ void RatioGridWindow::fillSolution(SolutionColumns columns) {
   flush();
   std::vector<problem::Row> all = rows();
   for (auto& r : all) r.resize(static_cast<std::size_t>(problem::ratio2::CELLS), kBlank);
-  fillRatioSolution(all, optimizer::publishedTables().G_BMOSONUC, ratioSolutionState(activeProblem()),
+  fillRatioSolution(all, optimizer::publishedTables().ratioResult, ratioSolutionState(activeProblem()),
                     columns);
   replaceRows(all);
 }
@@ -219,7 +219,7 @@ void RatioGridWindow::takeAvailable(int decimals) {
   if (!server_ || server_->recCount() == 0) return;
   flush();
   std::vector<problem::Row> all = rows();
-  takeAvailableRatios(all, activeProblem().G_BMOGIR, decimals);
+  takeAvailableRatios(all, activeProblem().ratioEntry, decimals);
   replaceRows(all);
   markChanged();
 }
@@ -235,7 +235,7 @@ void RatioGridWindow::TRICKSERVER() {
 bool RatioGridWindow::ISACTIVE() const { return grid_->isActive(); }
 
 void RatioGridWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) markChanged();
+  if (flag == GridFlag::rowsChanged) markChanged();
 }
 
 void RatioGridWindow::afterEdit() {
@@ -287,7 +287,7 @@ bool RatioGridWindow::addButton() {
   if (!server_) return false;
   flush();
   const std::optional<RatioChoice> choice =
-      chooseRatio(activeProblem().G_BMADLAR, rows(), kind_,
+      chooseRatio(activeProblem().nutrientNames, rows(), kind_,
                   [](const std::string& caption, const std::vector<std::string>& names) {
                     return dialogs::chooseOne(caption, names);
                   });
@@ -316,7 +316,7 @@ bool RatioGridWindow::addButton() {
   return true;
 }
 
-void RatioGridWindow::DELBMO(const std::string& nutrient) {
+void RatioGridWindow::delRatio(const std::string& nutrient) {
   if (!server_) return;
   flush();
   const std::vector<std::size_t> doomed = ratiosNaming(rows(), nutrient);

@@ -49,7 +49,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   // Add Ratio: numerator and denominator through the chooser; true when a row was added.
   bool addButton();
   // Removes the rows naming a deleted nutrient (names compared exactly).
-  void DELBMO(const std::string& nutrient);
+  void delRatio(const std::string& nutrient);
   // Runs a command of the grid's menus by its method name; false when it is none of the grid's.
   bool runGridCommand(const std::string& symbol);
 

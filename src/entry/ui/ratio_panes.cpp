@@ -28,7 +28,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
   owner_.setBMOGDEG(changed);
 }
 
-void RatioPaneWindow::SONKONT2() {
+void RatioPaneWindow::lastCheck2() {
   if (!server()) return;
   if (kind() == RatioGrid::Reduced) {
     TRICKSERVER();
@@ -42,7 +42,7 @@ void RatioPaneWindow::SONKONT2() {
 bool RatioPaneWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT2();
+    lastCheck2();
     if (server()) server()->close();
     gridClipboard().clear();
   }
@@ -53,18 +53,18 @@ void RatioPaneWindow::ADDSOLUTION(int activePane) {
   fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
                                             : SolutionColumns::Full);
   if (activePane == position_) grid()->setFocus();
-  if (auto* pane = dynamic_cast<RatioSubForm*>(this); pane && activeProblem().G_MCOZVAR) {
-    pane->MCBMOHESABI();
+  if (auto* pane = dynamic_cast<RatioSubForm*>(this); pane && activeProblem().manualSolutionExists) {
+    pane->availableRatioValues();
   }
 }
 
 RatioSubForm::RatioSubForm(RatioPaneOwner& owner, QWidget* parent)
     : RatioPaneWindow(owner, RatioGrid::Pane, 2, kSubFormLayout, QRect(0, 0, 685, 92), parent) {}
 
-void RatioSubForm::MCBMOHESABI() {
+void RatioSubForm::availableRatioValues() {
   // The ratios of the available ration are evaluated once, into the problem's rows (the owner
   // committed the pane's rows before its run); the pane shows them.
-  optimizer::MC_BMOHESABI(activeProblem());
+  optimizer::availableRatioValueList(activeProblem());
   takeAvailable(3);
 }
 

@@ -17,7 +17,7 @@ class RatioPaneOwner {
   virtual void setBMOGDEG(bool on) = 0;
   virtual bool BMOGDEG() const = 0;
   // The owner's solution-state button back to "No solution made".
-  virtual void BASDURUM() = 0;
+  virtual void resetSolutionState() = 0;
 };
 
 class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
@@ -25,10 +25,10 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
 
  public:
   // The pane's changed flag is the owner's.
-  void GIRDEG(bool on) { owner_.setBMOGDEG(on); }
+  void rowsChanged(bool on) { owner_.setBMOGDEG(on); }
   // Writes the rows into the ratio table; the owner runs the refresh step first and keeps
   // the changed flags.
-  void SONKONT2() override;
+  void lastCheck2() override;
   // After the owner's run: the solution columns; the grid takes the focus when `activePane`
   // is the pane's own position in its owner.
   void ADDSOLUTION(int activePane);
@@ -40,7 +40,7 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
                   const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
   bool QUERYCLOSE() override;
   void markChanged() override { owner_.setBMOGDEG(true); }
-  void resetState() override { owner_.BASDURUM(); }
+  void resetState() override { owner_.resetSolutionState(); }
 
  private:
   RatioPaneOwner& owner_;
@@ -54,7 +54,7 @@ class RatioSubForm final : public RatioPaneWindow {
  public:
   RatioSubForm(RatioPaneOwner& owner, QWidget* parent);
   // The available-ration values of the ratios (3 decimals) from the problem's evaluation.
-  void MCBMOHESABI();
+  void availableRatioValues();
 };
 
 // The reduced pane of the four-pane window (position 4).

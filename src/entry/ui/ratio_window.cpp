@@ -89,8 +89,8 @@ RatioEntryWindow::RatioEntryWindow(gui::ShellServices& shell, QWidget* parent)
   setMenu(kMenu, kToolbar, kKeys);
   followSize(grid(), units().toPixels(240, 80));
 
-  if (activeProblem().G_COZSAY > 0) COZDURUM();
-  MALIYETVEFARKLARI();
+  if (activeProblem().solutionCount > 0) showSolutionState();
+  costsAndDifferences();
   loadRows();
   changed_ = false;
 }
@@ -112,13 +112,13 @@ void RatioEntryWindow::commitRows() {
   changed_ = false;
 }
 
-void RatioEntryWindow::SONKONT2() {
+void RatioEntryWindow::lastCheck2() {
   if (changed_ && server()) commitRows();
   gridClipboard().clear();
 }
 
-void RatioEntryWindow::SONKONT() {
-  SONKONT2();
+void RatioEntryWindow::lastCheck() {
+  lastCheck2();
   if (server()) server()->close();
 }
 
@@ -134,14 +134,14 @@ void RatioEntryWindow::solveButton() {
   const problem::ActiveProblem& p = activeProblem();
   fillSolution(SolutionColumns::Full);
   grid()->setFocus();
-  if (p.G_MCOZVAR) MCBMOHESABI();
+  if (p.manualSolutionExists) availableRatioValues();
   QApplication::processEvents();
 }
 
-void RatioEntryWindow::MCBMOHESABI() {
+void RatioEntryWindow::availableRatioValues() {
   // The ratios of the available ration are evaluated once, into the problem's rows, against
   // the solution the run has just written there; the grid shows them.
-  optimizer::MC_BMOHESABI(activeProblem());
+  optimizer::availableRatioValueList(activeProblem());
   takeAvailable(4);
 }
 

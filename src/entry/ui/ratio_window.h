@@ -24,21 +24,21 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   using RatioGridWindow::contextMenu;
 
   // Write-back while the window stays open (Save, before a solution).
-  void SONKONT2() override;
+  void lastCheck2() override;
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void solveButton();
   // The available-ration values of the ratios (4 decimals) from the problem's evaluation.
-  void MCBMOHESABI();
+  void availableRatioValues();
   void CONTEXTHELP() override;
   void runCommand(const std::string& symbol) override;
 
  protected:
   bool QUERYCLOSE() override { return closeOnce(); }
   void markChanged() override { changed_ = true; }
-  void resetState() override { BASDURUM(); }
+  void resetState() override { resetSolutionState(); }
 
  private:
-  void SONKONT() override;
+  void lastCheck() override;
   void commitRows();
 
   gui::ShellServices& shell_;

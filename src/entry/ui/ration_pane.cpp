@@ -221,7 +221,7 @@ void RationPane::FDELETE() {
 }
 
 void RationPane::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) owner_.paneChanged();
+  if (flag == GridFlag::rowsChanged) owner_.paneChanged();
 }
 
 }  // namespace vexa::entry

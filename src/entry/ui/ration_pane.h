@@ -34,7 +34,7 @@ class RationPaneOwner {
   // After a value was stored in a cell: by typing, or by Cut, Paste or the Delete key. The
   // pane shows every row again afterwards (a stored amount recomputes the shares).
   virtual void cellStored(int cell, bool byClipboard) = 0;
-  // The pane's changed flag (GIRDEG) becomes TRUE.
+  // The pane's changed flag (rowsChanged) becomes TRUE.
   virtual void paneChanged() = 0;
   // A command of the context menu or of a key of the grid, by its method name.
   virtual void paneCommand(const std::string& symbol) = 0;

@@ -30,7 +30,7 @@ reports::ViewerActions viewerActionsOf(gui::ShellServices& shell) {
 
 }  // namespace
 
-void MCOZUM_RPAD(gui::ShellServices& shell) {
+void showManualSolutionReport(gui::ShellServices& shell) {
   shell.closeChildWindows();
   reports::showFreshSolutionReport(viewerActionsOf(shell), true);
 }
@@ -41,12 +41,12 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     const problem::ActiveProblem& p = problem::activeProblem();
     // The window shows one row per cell of the active matrix's first row: without them there
     // is nothing to compose.
-    if (p.G_AKTMAT.empty() || p.G_AKTMAT.front().empty()) {
+    if (p.activeMatrix.empty() || p.activeMatrix.front().empty()) {
       warningBox(kNoActiveMatrixText, "Warning...");
       return;
     }
     shell.openDataWindow(kManualWindowName, gui::ShellServices::Opening::Single, [&shell] {
-      return new FENQ_MAN_DWINDOW(shell, [&shell] { MCOZUM_RPAD(shell); });
+      return new FENQ_MAN_DWINDOW(shell, [&shell] { showManualSolutionReport(shell); });
     });
   });
 }

@@ -13,10 +13,10 @@ namespace vexa::manual {
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell);
 
-// MCOZUM_RPAD: closes every child window (the manual window writes its amounts back as it
+// showManualSolutionReport: closes every child window (the manual window writes its amounts back as it
 // closes), then shows the current report as a fresh manual-solution report in the chosen
 // viewer.
-void MCOZUM_RPAD(gui::ShellServices& shell);
+void showManualSolutionReport(gui::ShellServices& shell);
 
 inline constexpr const char* kNoActiveMatrixText =
     "The active matrix has no rows!\n\nEnter feed ingredients and nutrients first...";

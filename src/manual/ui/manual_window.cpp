@@ -162,7 +162,7 @@ void applyLook(grid::Grid& g) {
 }
 
 bool inStock(long recno) {
-  const std::vector<bool>& stock = activeProblem().G_YMSTOKVY;
+  const std::vector<bool>& stock = activeProblem().feedInStock;
   const auto i = static_cast<std::size_t>(recno - 1);
   return recno < 1 || i >= stock.size() || stock[i];
 }
@@ -255,7 +255,7 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
     // Automatic follows a committed edit, not the clipboard commands.
-    if (!clipboardRunning_ && ISOTO_OPEN()) MAN_HESAP();
+    if (!clipboardRunning_ && ISOTO_OPEN()) manCalculation();
   };
   feed_->setEditRules(std::move(rules));
   feed_->addRowColor({[](const grid::RowContext& r) { return !inStock(r.recno); }, kCyan,
@@ -319,11 +319,11 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       {"CUT", &FENQ_MAN_DWINDOW::CUT},
       {"COPY", &FENQ_MAN_DWINDOW::COPY},
       {"PASTE", &FENQ_MAN_DWINDOW::PASTE},
-      {"YMSTOKKONT", &FENQ_MAN_DWINDOW::YMSTOKKONT},
-      {"OHESAP_AC_KAPA", &FENQ_MAN_DWINDOW::OHESAP_AC_KAPA},
-      {"HTANSHOW", &FENQ_MAN_DWINDOW::HTANSHOW},
+      {"YMSTOKKONT", &FENQ_MAN_DWINDOW::feedStockCheck},
+      {"OHESAP_AC_KAPA", &FENQ_MAN_DWINDOW::calculationOpenClose},
+      {"HTANSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
       {"WIN_HESMAK", &FENQ_MAN_DWINDOW::WIN_HESMAK},
-      {"OHAKKINDA", &FENQ_MAN_DWINDOW::OHAKKINDA},
+      {"OHAKKINDA", &FENQ_MAN_DWINDOW::AboutIcon},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -332,9 +332,9 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
     }
   }
   if (symbol == "MAN_HESAP") {
-    MAN_HESAP();
+    manCalculation();
   } else if (symbol == "MAN_RAPORAL") {
-    MAN_RAPORAL();
+    manReport();
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "Manual Formulation");
   } else {
@@ -348,12 +348,12 @@ Rows FENQ_MAN_DWINDOW::feedRowsNow() {
   return fromArray(feedServer_->data());
 }
 
-bool FENQ_MAN_DWINDOW::MAN_HESAP() {
+bool FENQ_MAN_DWINDOW::manCalculation() {
   if (feed_->isEditing()) feed_->commitEdit();
   Rows feed = feedRowsNow();
   Rows result = fromArray(resultServer_->data());
   const CalcStatus status =
-      manual::MAN_HESAP(feed, result, activeProblem().G_YMSTOKVY, FINDKMONUM(feedCaptions_));
+      manual::manCalculation(feed, result, activeProblem().feedInStock, findDryMatterColumn(feedCaptions_));
   if (status == CalcStatus::NoAmounts) {
     infoBox(kNoAmountsText, "Warning...");
     return false;
@@ -384,38 +384,38 @@ bool FENQ_MAN_DWINDOW::MAN_HESAP() {
 
 bool FENQ_MAN_DWINDOW::ISOTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
 
-void FENQ_MAN_DWINDOW::OHESAP_AC_KAPA() {
+void FENQ_MAN_DWINDOW::calculationOpenClose() {
   const bool on = !ISOTO_OPEN();
   menu_->setChecked(kAutomaticItem, on);
   resultContext_->setChecked(kAutomaticContextItem, on);
 }
 
-bool FENQ_MAN_DWINDOW::MAN_RAPORAL() {
-  if (state_.needsCalculate() && !MAN_HESAP()) return false;
-  const std::vector<std::string> heading = operations::URETICIDETAYI();
-  const std::optional<optimizer::ReportParameters> params = optimizer::PARMGIR();
+bool FENQ_MAN_DWINDOW::manReport() {
+  if (state_.needsCalculate() && !manCalculation()) return false;
+  const std::vector<std::string> heading = operations::producerDetail();
+  const std::optional<optimizer::ReportParameters> params = optimizer::enterReportParameters();
   if (!params) return false;
   problem::ActiveProblem& p = activeProblem();
   const std::vector<std::string>& roughages = problem::roughageList();
   ManualReportInput in;
-  in.CHAYSA = params->CHAYSAX;
-  in.CABIRI = params->CABIRIX;
-  in.CPBIRI = params->CPBIRIX;
-  in.NKKAPA = params->NKKAPAX;
-  in.AURETDET = heading;
+  in.animalCountText = params->animalCountTrimmed;
+  in.weightUnitText = params->weightUnitTrimmed;
+  in.currencyText = params->currencyTrimmed;
+  in.mixingMode = params->mixingModeValue;
+  in.headingLines = heading;
   in.feed = feedRowsNow();
   in.result = fromArray(resultServer_->data());
   in.resultCaptions = resultCaptions_;
-  in.stock = p.G_YMSTOKVY;
+  in.stock = p.feedInStock;
   in.G_ADESC = p.G_ADESC;
   in.roughages = roughages;
-  in.nutrientSystem = p.G_BMSISTEM;
+  in.nutrientSystem = p.nutrientSystem;
   if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
   in.date = rt::DToC(rt::Today());
   in.time = rt::Time();
-  const bool wordpad = settings().G_RAPED_WORDPAD;
-  const bool written = params->NRTIPI == optimizer::kSummaryReport ? OZRAPORAL(in, wordpad)
-                                                                   : DORAPORAL(in, wordpad);
+  const bool wordpad = settings().viewInWordpad;
+  const bool written = params->rType == optimizer::kSummaryReport ? summaryReport(in, wordpad)
+                                                                   : doReport(in, wordpad);
   // The main window closes its children (this one too, with its write-back) and shows it.
   if (written && showReport_) showReport_();
   return written;
@@ -450,45 +450,45 @@ void FENQ_MAN_DWINDOW::FDELETE() {
   clipboardDone(stored);
 }
 
-void FENQ_MAN_DWINDOW::YMSTOKKONT() {
+void FENQ_MAN_DWINDOW::feedStockCheck() {
   if (!feedServer_ || feedServer_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = feed_->currentRecord();
-  if (recno < 1 || recno > static_cast<long>(p.G_YMSTOKVY.size())) return;
+  if (recno < 1 || recno > static_cast<long>(p.feedInStock.size())) return;
   const auto i = static_cast<std::size_t>(recno - 1);
-  p.G_YMSTOKVY[i] = !p.G_YMSTOKVY[i];
-  p.G_YMLSTDEG = true;
+  p.feedInStock[i] = !p.feedInStock[i];
+  p.feedListChanged = true;
   state_.stockToggled();
   feed_->refresh();
 }
 
-void FENQ_MAN_DWINDOW::HTANSHOW() { dialogs::showAnimalDescription(this); }
+void FENQ_MAN_DWINDOW::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
 void FENQ_MAN_DWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void FENQ_MAN_DWINDOW::OHAKKINDA() {
+void FENQ_MAN_DWINDOW::AboutIcon() {
   AboutDialog dialog(this);
   prompter().runModal(dialog);
 }
 
 void FENQ_MAN_DWINDOW::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::GIRDEG) state_.amountChanged();
+  if (flag == GridFlag::rowsChanged) state_.amountChanged();
 }
 
 const std::vector<bool>* FENQ_MAN_DWINDOW::inStockFlags() const {
-  return &activeProblem().G_YMSTOKVY;
+  return &activeProblem().feedInStock;
 }
 
-void FENQ_MAN_DWINDOW::SONKONT() {
+void FENQ_MAN_DWINDOW::lastCheck() {
   if (!feedServer_) return;
   if (feed_->isEditing()) feed_->commitEdit();
-  state_.SONKONT(activeProblem(), feedRowsNow());
+  state_.lastCheck(activeProblem(), feedRowsNow());
 }
 
 bool FENQ_MAN_DWINDOW::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
-    SONKONT();
+    lastCheck();
   }
   return true;
 }

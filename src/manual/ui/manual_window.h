@@ -34,7 +34,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   Q_OBJECT
 
  public:
-  // `showReport` shows a report just written (the main window's MCOZUM_RPAD); it closes the
+  // `showReport` shows a report just written (the main window's showManualSolutionReport); it closes the
   // child windows, this one included.
   FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void()> showReport,
                    QWidget* parent = nullptr);
@@ -46,32 +46,32 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   gui::CommandSet* feedContextMenu() const { return feedContext_; }
   gui::CommandSet* resultContextMenu() const { return resultContext_; }
 
-  bool YMMIKGDEG() const { return state_.changed(); }
-  void GIRDEG(bool on) {
+  bool feedAmountsChanged() const { return state_.changed(); }
+  void rowsChanged(bool on) {
     if (on) state_.amountChanged();
   }
-  bool LHESAP() const { return state_.LHESAP(); }
+  bool calculation() const { return state_.calculation(); }
 
   // Calculate; false when it did not run (its message was shown).
-  bool MAN_HESAP();
-  void OHESAP_AC_KAPA();
+  bool manCalculation();
+  void calculationOpenClose();
   bool ISOTO_OPEN() const;
   // Get Report; true when a report was written and handed to the main window.
-  bool MAN_RAPORAL();
+  bool manReport();
   void CUT();
   void COPY();
   void PASTE();
   void FDELETE();
   void CLEAR() { FDELETE(); }
-  void YMSTOKKONT();
-  void HTANSHOW();
+  void feedStockCheck();
+  void showAnimalDefinition();
   void WIN_HESMAK();
-  void OHAKKINDA();
+  void AboutIcon();
   // Runs a command of the window's menus by its method name.
   void runCommand(const std::string& symbol);
 
   // RowCommitter: writes the amounts back when one was changed.
-  void SONKONT2() override { SONKONT(); }
+  void lastCheck2() override { lastCheck(); }
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -84,7 +84,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   void POSTINIT1();
   void POSTINIT2();
   void linkGrids();
-  void SONKONT();
+  void lastCheck();
   void clipboardDone(bool stored);
   Rows feedRowsNow();
 

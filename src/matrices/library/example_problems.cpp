@@ -143,8 +143,8 @@ std::string number(std::optional<double> v, int decimals = 3) {
 
 ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
   ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kStandardSystem;
+  p.entryMode = problem::kDryMatter;
   p.G_ADESC = plan.description;
 
   // The matrix record of each feed.
@@ -160,10 +160,10 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
     row[problem::feed2::PRICE] = number(f.price);
     row[problem::feed2::UPPER] = number(f.upper);
-    p.G_YMADLAR.push_back(f.name);
-    p.G_YMGIR.push_back(row);
-    p.G_YMSTOKVY.push_back(true);
-    p.G_YMMANMIK.push_back(std::string());
+    p.feedNames.push_back(f.name);
+    p.feedEntry.push_back(row);
+    p.feedInStock.push_back(true);
+    p.feedManAmount.push_back(std::string());
   }
 
   auto fieldPos = [&](const std::string& name) {
@@ -182,8 +182,8 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     } else {
       const ColumnEntry* column = findColumn(MatrixKind::Program, name);
       if (!column) throw std::logic_error("no program-matrix column " + name);
-      const std::string code = problem::GETBESUNIT(name, column->unit);
-      unit = problem::UNITGOZEL(code);
+      const std::string code = problem::getNutrientUnit(name, column->unit);
+      unit = problem::unitSpecial(code);
       const std::string matrixUnit = rt::Upper(rt::StrTran(column->unit, " ", ""));
       const std::size_t pos = fieldPos(name);
       for (const auto* r : records) {
@@ -197,10 +197,10 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     row[problem::nutrient2::FIXED] = number(n.fixed);
     row[problem::nutrient2::LOWER] = number(n.lower);
     row[problem::nutrient2::UPPER] = number(n.upper);
-    p.G_BMADLAR.push_back(name);
-    p.G_BMBIRIM.push_back(unit);
-    p.G_BMGIR.push_back(row);
-    p.G_AKTMAT.push_back(cells);
+    p.nutrientNames.push_back(name);
+    p.nutrientUnits.push_back(unit);
+    p.nutrientEntry.push_back(row);
+    p.activeMatrix.push_back(cells);
   }
 
   for (const RatioPlan& r : plan.ratios) {
@@ -209,7 +209,7 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     row[problem::ratio2::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
     row[problem::ratio2::LOWER] = number(r.lower);
     row[problem::ratio2::UPPER] = number(r.upper);
-    p.G_BMOGIR.push_back(row);
+    p.ratioEntry.push_back(row);
   }
 
   // The activity groups, the forages by the matrix's own group column.
@@ -228,10 +228,10 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     row[problem::grp::NAME] = rt::PadR(name, problem::kGroupNameWidth);
     row[problem::grp::LOWER] = number(limits.first);
     row[problem::grp::UPPER] = number(limits.second);
-    p.G_GRPADLAR.push_back(name);
-    p.G_GRPGIR.push_back(row);
+    p.groupNames.push_back(name);
+    p.groupEntry.push_back(row);
   }
-  p.G_GRPMAT = {roughage, concentrate};
+  p.groupMat = {roughage, concentrate};
   p.setAllChanged();
   return p;
 }

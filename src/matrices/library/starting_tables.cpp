@@ -221,7 +221,7 @@ StartingTable startingMatrix(MatrixKind kind) {
 }
 
 StartingTable startingDefinitions(MatrixKind kind) {
-  StartingTable table{problem::BM_CREATESTRUCT(), {}};
+  StartingTable table{problem::nutrientCreateStructure(), {}};
   int num = 0;
   for (const ColumnEntry* e : columnsOf(kind)) {
     ++num;

@@ -12,7 +12,7 @@ class FeedWriteSaveAsPlainDialog final : public FeedFormDialog {
 
  public:
   FeedWriteSaveAsPlainDialog(QWidget* owner, ProgramExistingFeedForm& model);
-  bool ISFKAYDET() const { return model().ISFKAYDET(); }
+  bool isSaveAs() const { return model().isSaveAs(); }
 };
 
 }  // namespace vexa::matrices

@@ -38,7 +38,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   if (!edits_[kShort]->text().isEmpty()) edits_[kShort]->setEnabled(false);
   else edits_[kShort]->setMaxLength(10);
   for (int i : {kName, kUnit, kDecimals}) {
-    connect(edits_[i], &QLineEdit::textEdited, this, [this] { result_.LBDEG = true; });
+    connect(edits_[i], &QLineEdit::textEdited, this, [this] { result_.definitionChanged = true; });
   }
   acceptedShort_ = edits_[kShort]->text();
   connect(edits_[kShort], &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -49,7 +49,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
       return;
     }
     acceptedShort_ = t;
-    if (!t.trimmed().isEmpty()) result_.LADEG = true;
+    if (!t.trimmed().isEmpty()) result_.shortNameTyped = true;
   });
   auto* ok = new QPushButton(QStringLiteral("&Ok"));
   ok->setObjectName(QStringLiteral("PB_OK"));
@@ -113,13 +113,13 @@ void NutrientAddDialog::PB_OK() {
     }
   }
   auto text = [this](int i) { return rt::AllTrim(edits_[i]->text().toStdString()); };
-  if (result_.LBDEG) {
-    result_.SBMADI = text(kName);
-    result_.SBRIM = text(kUnit);
-    result_.SDESIM = text(kDecimals);
+  if (result_.definitionChanged) {
+    result_.nutrientName2 = text(kName);
+    result_.unitText = text(kUnit);
+    result_.decimalsText = text(kDecimals);
   }
-  if (result_.LADEG) result_.SKISALTMA = text(kShort);
-  if (result_.LADEG || result_.LBDEG) done(1);
+  if (result_.shortNameTyped) result_.abbreviation2 = text(kShort);
+  if (result_.shortNameTyped || result_.definitionChanged) done(1);
   else cancelButton();
 }
 

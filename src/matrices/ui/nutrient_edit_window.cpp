@@ -55,7 +55,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   grid_->horizontalHeader()->setFont(headFont);
   grid_->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(190,190,190); }"));
   grid_->installEventFilter(this);
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { BMEDIT(); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { nutrientEdit(); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { if (row >= 0) list_.go(row); });
 
   struct Button {
@@ -98,14 +98,14 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
     return a;
   };
-  add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::BMEDIT);
+  add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::nutrientEdit);
   menu_->addSeparator();
   add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::addButton);
   add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::entryButton);
   add("&Delete Nutrient ", "Delete selected nutrient properties", &NutrientEditWindow::deleteButton);
   menu_->addSeparator();
-  add("&Select...", "Select the feed item to shift", &NutrientEditWindow::BMSSEC);
-  shift_ = add("S&hift", "Scroll the selected feed item", &NutrientEditWindow::BMSKAYDIR);
+  add("&Select...", "Select the feed item to shift", &NutrientEditWindow::selectNutrientRow);
+  shift_ = add("S&hift", "Scroll the selected feed item", &NutrientEditWindow::shiftNutrientRow);
   shift_->setEnabled(false);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this,
@@ -141,7 +141,7 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2;
     if (opens && !(key->modifiers() & ~Qt::KeypadModifier) && list_.current() >= 0) {
       // The dialog is modal: it opens once the key press has been handled.
-      QMetaObject::invokeMethod(this, [this] { BMEDIT(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { nutrientEdit(); }, Qt::QueuedConnection);
       return true;
     }
   }
@@ -149,7 +149,7 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NutrientEditWindow::addButton() {
-  list_.BMEKLE();
+  list_.nutrientAdd();
   refresh();
 }
 
@@ -170,11 +170,11 @@ void NutrientEditWindow::deleteButton() {
                 "Matrix!\r\n\r\nAre you sure about what you are doing?",
                 "Warning..."))
     return;
-  list_.BMDELETE();
+  list_.nutrientDelete();
   refresh();
 }
 
-void NutrientEditWindow::BMEDIT() {
+void NutrientEditWindow::nutrientEdit() {
   if (list_.current() < 0) return;
   NutrientAddDialog dialog(this, dialogInput(list_.rows()[list_.current()]));
   if (dialogRunner()(dialog) != 1) return;
@@ -183,29 +183,29 @@ void NutrientEditWindow::BMEDIT() {
   refresh();
 }
 
-void NutrientEditWindow::BMSSEC() {
-  if (list_.BMSSEC()) shift_->setEnabled(true);
+void NutrientEditWindow::selectNutrientRow() {
+  if (list_.selectNutrientRow()) shift_->setEnabled(true);
   else if (list_.current() >= 0)
     infoBox("The reserved nutrient cannot be shifted!", "Warning...");
 }
 
-void NutrientEditWindow::BMSKAYDIR() {
-  list_.BMSKAYDIR();
+void NutrientEditWindow::shiftNutrientRow() {
+  list_.shiftNutrientRow();
   shift_->setEnabled(false);
   refresh();
 }
 
 bool NutrientEditWindow::save() {
-  // KAYDET writes both tables as one change, says what happened and offers the backup.
-  const DefinitionSaveOutcome out = KAYDET(list_.kind(), list_.rows(), list_.BMCHANGE(), list_.ALAN3DEG());
+  // saveProblem writes both tables as one change, says what happened and offers the backup.
+  const DefinitionSaveOutcome out = saveProblem(list_.kind(), list_.rows(), list_.definitionsChanged(), list_.definitionStructureChanged());
   if (!out.ok) return false;
-  list_.BMCHANGE(false);
-  list_.ALAN3DEG(false);
+  list_.definitionsChanged(false);
+  list_.definitionStructureChanged(false);
   return true;
 }
 
 void NutrientEditWindow::saveButton() {
-  if (list_.rowsAdded()) list_.BOSKAYSIL();
+  if (list_.rowsAdded()) list_.deleteRowsWithoutShortName();
   refresh();
   // A save that fails keeps the window open with its rows, so nothing typed is lost.
   if (!save()) return;
@@ -219,10 +219,10 @@ bool NutrientEditWindow::QUERYCLOSE() { return closing_ || workMayGo(); }
 
 bool NutrientEditWindow::askAboutWork() {
   if (list_.rowsAdded()) {
-    list_.BOSKAYSIL();
+    list_.deleteRowsWithoutShortName();
     refresh();
   }
-  if (list_.BMCHANGE() &&
+  if (list_.definitionsChanged() &&
       !askToSaveBeforeLeaving("Nutrient definitions have changed.\n\nDo you want to save it?",
                               [this] { return save(); })) {
     return false;

@@ -39,9 +39,9 @@ class NutrientEditWindow : public gui::ChildWindow {
   void addButton();
   void entryButton();
   void deleteButton();
-  void BMEDIT();
-  void BMSSEC();
-  void BMSKAYDIR();
+  void nutrientEdit();
+  void selectNutrientRow();
+  void shiftNutrientRow();
   void saveButton();
   void exitButton();
 

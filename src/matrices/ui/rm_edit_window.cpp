@@ -380,7 +380,7 @@ void RM_EDIT_WINDOW::buildGrid() {
   grid_->setCaptionStyle(caption);
   grid_->setCaptionHeight(32);
   grid_->setGridLineColor(QColor(190, 190, 190));
-  if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { YMDELETE(); });
+  if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { feedDelete(); });
   if (grid_->columnCount() >= 2) grid_->setCurrentColumn(2);
 }
 
@@ -454,11 +454,11 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "PASTE") PASTE();
   else if (s == "RMEDIT") RMEDIT(false);
   else if (s == "YM_EKLE" || s == "YM_INS") RMEDIT(true);
-  else if (s == "YMDELETE") YMDELETE();
-  else if (s == "YMSEC") YMSEC();
-  else if (s == "YMKAYDIR") YMKAYDIR();
-  else if (s == "BMBAGLA") BMBAGLA();
-  else if (s == "COLMATHBM") COLMATHBM();
+  else if (s == "YMDELETE") feedDelete();
+  else if (s == "YMSEC") feedSelect();
+  else if (s == "YMKAYDIR") feedSavedDir();
+  else if (s == "BMBAGLA") nutrientLink();
+  else if (s == "COLMATHBM") columnMathsOnNutrient();
   else if (s == "DCAD_HES") DCAD_HES();
   else if (s == "FINDANDREPLACE") FINDANDREPLACE();
   else if (s == "GOTOP") srv.goTop();
@@ -516,7 +516,7 @@ void RM_EDIT_WINDOW::saveButton() {
 }
 
 bool RM_EDIT_WINDOW::save() {
-  const SaveOutcome out = RMATRIXKAYDI(*store_);
+  const SaveOutcome out = matrixSave(*store_);
   if (!out.saved) {
     if (!out.error.empty()) errorBox(out.error);
     return false;
@@ -556,9 +556,9 @@ bool RM_EDIT_WINDOW::askAboutWork() {
 
 bool RM_EDIT_WINDOW::QUERYCLOSE() {
   if (!workMayGo()) return false;
-  if (saved_ && askYesNo("Backup RM and nutrient control database files?")) RMYEDEKLE(store_->kind());
+  if (saved_ && askYesNo("Backup RM and nutrient control database files?")) backUpReferenceMatrices(store_->kind());
   shell_.showNavigationPane(true);
-  problem::G_RMBMOFS = 4;
+  problem::nutrientDefinitionOffset = 4;
   return true;
 }
 
@@ -575,20 +575,20 @@ void RM_EDIT_WINDOW::PBARA() {
   grid_->refresh();
 }
 
-void RM_EDIT_WINDOW::YMDELETE() {
+void RM_EDIT_WINDOW::feedDelete() {
   if (!askYesNo("The selected feed item is being deleted!")) return;
   store_->DODELETE();
   grid_->refresh();
 }
 
-void RM_EDIT_WINDOW::YMSEC() {
-  store_->YMSEC();
+void RM_EDIT_WINDOW::feedSelect() {
+  store_->feedSelect();
   setEnabled(10481, true);
   context_->setEnabled(18041, true);
 }
 
-void RM_EDIT_WINDOW::YMKAYDIR() {
-  store_->YMKAYDIR();
+void RM_EDIT_WINDOW::feedSavedDir() {
+  store_->feedSavedDir();
   setEnabled(10481, false);
   context_->setEnabled(18041, false);
   grid_->refresh();
@@ -640,7 +640,7 @@ void RM_EDIT_WINDOW::PASTE() {
 
 // ---- matrix tools -----------------------------------------------------------------------------
 
-void RM_EDIT_WINDOW::BMBAGLA() {
+void RM_EDIT_WINDOW::nutrientLink() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!chooseOne || !chooseMany) return;
   std::vector<std::string> fields = nutrientFields(*store_);
@@ -673,7 +673,7 @@ void RM_EDIT_WINDOW::BMBAGLA() {
   grid_->refresh();
 }
 
-void RM_EDIT_WINDOW::COLMATHBM() {
+void RM_EDIT_WINDOW::columnMathsOnNutrient() {
   if (grid_->isEditing()) grid_->commitEdit();
   const int pos = grid_->currentColumn();
   if (auto refusal = arithmeticRefusal(*store_, pos)) {

@@ -39,15 +39,15 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
 
   void saveButton();
   void PBARA();
-  void YMDELETE();
-  void YMSEC();
-  void YMKAYDIR();
+  void feedDelete();
+  void feedSelect();
+  void feedSavedDir();
   void RMEDIT(bool newFeed);
   void CUT();
   void COPY();
   void PASTE();
-  void BMBAGLA();
-  void COLMATHBM();
+  void nutrientLink();
+  void columnMathsOnNutrient();
   void DCAD_HES();
   void FINDANDREPLACE();
   // The edit-mode box: 0 "Excel" (typing opens the cell), 1 "Sensitive", 2 "Permanent".

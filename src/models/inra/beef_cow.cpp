@@ -26,7 +26,7 @@ std::optional<InraError> checkChoice(const char* name, const char* label, const 
 
 std::optional<InraError> checkInput(const BeefCowInput& in) {
   return firstRefusal({
-      checkChoice("EXPIRK", "The breed", in.EXPIRK, {kLimousin, kDairyCross, kOtherBreed}),
+      checkChoice("EXPIRK", "The breed", in.expBreed, {kLimousin, kDairyCross, kOtherBreed}),
       checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
       checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPCAA, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
@@ -43,7 +43,7 @@ float daysToCalving(const BeefCowResult& r) { return static_cast<float>(kGestati
 // Intake capacity, UEB/day.
 void IC_CALC(BeefCowResult& r, rt::Date today) {
   const BeefCowInput& in = r.input;
-  r.FB = in.EXPIRK == kLimousin ? kLimousinFactor : in.EXPIRK == kDairyCross ? kDairyCrossFactor : 1.0f;
+  r.FB = in.expBreed == kLimousin ? kLimousinFactor : in.expBreed == kDairyCross ? kDairyCrossFactor : 1.0f;
   r.P = static_cast<float>(today - r.CALVING);
   const float D = daysToCalving(r);
   const double s = beefCowStageValue();

@@ -23,7 +23,7 @@ inline constexpr const char* kInThePasture = "In the pasture";
 
 // The cow as the description dialog BEEF_COW_WIND hands it over.
 struct BeefCowInput {
-  std::string EXPIRK = kLimousin;     // breed
+  std::string expBreed = kLimousin;     // breed
   float EXPBW = 0;                    // BW, live weight, kg
   float EXPCAA = 0;                   // G, daily gain, kg/day
   float EXPDG = 0;                    // DG, day of pregnancy, 0 for an open cow

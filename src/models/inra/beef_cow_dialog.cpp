@@ -53,7 +53,7 @@ bool BeefCowDescription::okButton() {
   EXPDG = edits.trimmed("SLE_DG");
   EXPCBW = edits.trimmed("SLE_CBW");
   EXPBCS = edits.trimmed("SLE_BCS");
-  EXPIRK = breeds()[static_cast<std::size_t>(breed)];
+  expBreed = breeds()[static_cast<std::size_t>(breed)];
   EXPPAR = parities()[static_cast<std::size_t>(parity)];
   EXPACT = activities()[static_cast<std::size_t>(activity)];
   EXPBDT = rt::AllTrim(SLE_BDT);
@@ -62,7 +62,7 @@ bool BeefCowDescription::okButton() {
 
 BeefCowInput beefCowInput(const BeefCowDescription& d) {
   BeefCowInput in;
-  in.EXPIRK = d.EXPIRK;
+  in.expBreed = d.expBreed;
   in.EXPBW = static_cast<float>(rt::Val(d.EXPBW));
   in.EXPCAA = static_cast<float>(rt::Val(d.EXPCAA));
   in.EXPDG = static_cast<float>(rt::Val(d.EXPDG));

@@ -33,7 +33,7 @@ class BeefCowDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   // Exported by OK.
-  std::string EXPIRK, EXPBW, EXPCAA, EXPBCS, EXPMY, EXPPAR, EXPACT, EXPDG, EXPCBW, EXPBDT;
+  std::string expBreed, EXPBW, EXPCAA, EXPBCS, EXPMY, EXPPAR, EXPACT, EXPDG, EXPCBW, EXPBDT;
 };
 
 BeefCowInput beefCowInput(const BeefCowDescription& d);

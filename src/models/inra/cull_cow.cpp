@@ -14,7 +14,7 @@ using namespace cullcow;
 namespace {
 
 std::optional<InraError> checkInput(const CullCowInput& in) {
-  if (in.EXPTIPI != kBeefBreed && in.EXPTIPI != kDairyBreed)
+  if (in.expType != kBeefBreed && in.expType != kDairyBreed)
     return InraError{"EXPTIPI", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
   return firstRefusal({
       checkAbove("EXPCA", "The live weight (kg)", in.EXPCA, 0),
@@ -28,7 +28,7 @@ std::optional<InraError> checkInput(const CullCowInput& in) {
 // Intake capacity: UEB/day for the beef breed type, UEL/day for the dairy one.
 void IC_CALC(CullCowResult& r) {
   const CullCowInput& in = r.input;
-  if (in.EXPTIPI == kBeefBreed) {
+  if (in.expType == kBeefBreed) {
     r.IC = static_cast<float>(kBeefCapacityFactor * std::pow(static_cast<double>(in.EXPCA),
                                                              static_cast<double>(kBeefCapacityExponent)));
   } else {
@@ -71,7 +71,7 @@ InraOutcome<CullCowResult> runCullCow(const CullCowInput& in) {
   if ((out.error = checkInput(in))) return out;
   CullCowResult& r = out.result;
   r.input = in;
-  r.ENERGY_UNIT = in.EXPTIPI == kBeefBreed ? "UFV" : "UFL";
+  r.ENERGY_UNIT = in.expType == kBeefBreed ? "UFV" : "UFL";
   IC_CALC(r);
   if ((out.error = firstNonFinite("IC_CALC", {{"IC", r.IC}}))) return out;
   PROT_CALC(r);
@@ -102,7 +102,7 @@ std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
 std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
   const CullCowInput& in = r.input;
   return {
-      "TYPE: " + in.EXPTIPI,
+      "TYPE: " + in.expType,
       "AGE (year): " + descriptionValue(in.EXPYAS, 5, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPCA, 5, 0),
       "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPCAA, 5, 2),

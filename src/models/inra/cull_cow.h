@@ -19,7 +19,7 @@ inline constexpr const char* kDairyBreed = "Dairy breed";
 
 // The cow as the description dialog CULL_COW_FORM hands it over.
 struct CullCowInput {
-  std::string EXPTIPI = kBeefBreed;  // breed type
+  std::string expType = kBeefBreed;  // breed type
   float EXPCA = 0;                   // W, live weight, kg
   float EXPCAA = 0;                  // weight gain, kg/day
   float EXPBCS = 0;                  // BCS, condition score 0 to 5

@@ -66,7 +66,7 @@ void CullCowDescription::LISTBOXSELECT(int typeItem) {
 
 int CullCowDescription::okButton() {
   const CullCowTable& t = cullCowTable(dairy());
-  EXPTIPI = types()[at(type)];
+  expType = types()[at(type)];
   EXPCA = static_cast<float>(rt::Val(weightItems()[at(weight)]));
   EXPCAA = static_cast<float>(rt::Val(gainItems()[at(gain)]));
   EXPBCS = static_cast<float>(rt::Val(scoreItems()[at(score)]));
@@ -81,7 +81,7 @@ int CullCowDescription::okButton() {
 }
 
 CullCowInput cullCowInput(const CullCowDescription& d) {
-  return CullCowInput{d.EXPTIPI, d.EXPCA, d.EXPCAA, d.EXPBCS, d.EXPYAS, d.EXPNEU};
+  return CullCowInput{d.expType, d.EXPCA, d.EXPCAA, d.EXPBCS, d.EXPYAS, d.EXPNEU};
 }
 
 }  // namespace vexa::inra

@@ -43,7 +43,7 @@ class CullCowDescription : public dialogs::ModalLogic {
   int okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPCES, EXPTIPI;
+  std::string EXPCES, expType;
   float EXPCA = 0, EXPCAA = 0, EXPBCS = 0, EXPYAS = 0, EXPNEU = 0;
 };
 

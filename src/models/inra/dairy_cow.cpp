@@ -18,19 +18,19 @@ double powE(double x) { return std::pow(static_cast<double>(kE), x); }
 
 std::optional<InraError> checkInput(const DairyCowInput& in) {
   if (auto refused = firstRefusal({
-          checkBetween("ISVOKUR", "The lactation status", in.ISVOKUR, 1, 2),
+          checkBetween("ISVOKUR", "The lactation status", in.milkRecording, 1, 2),
           checkBetween("IPARITE", "The parity", in.IPARITE, 1, 2),
-          checkBetween("IAKTIV", "The activity", in.IAKTIV, 1, 5),
-          checkAbove("SAGIR", "The live weight (kg)", in.SAGIR, 0),
+          checkBetween("IAKTIV", "The activity", in.active2, 1, 5),
+          checkAbove("SAGIR", "The live weight (kg)", in.weight2, 0),
           checkAtLeast("SYAS", "The age (month)", in.SYAS, 0),
-          checkBetween("SVKSKORU", "The condition score", in.SVKSKORU, 0, 5),
-          checkAtLeast("SSVERIM", "The milk yield (kg/day)", in.SSVERIM, 0),
-          checkAtLeast("SPSVERIM", "The peak milk yield (kg/day)", in.SPSVERIM, 0),
-          checkAtLeast("SSYAGI", "The milk fat (g/kg)", in.SSYAGI, 0),
+          checkBetween("SVKSKORU", "The condition score", in.milkKScore, 0, 5),
+          checkAtLeast("SSVERIM", "The milk yield (kg/day)", in.milkYield2, 0),
+          checkAtLeast("SPSVERIM", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
+          checkAtLeast("SSYAGI", "The milk fat (g/kg)", in.milkFat2, 0),
           checkAtLeast("SSPROTE", "The milk protein (g/kg)", in.SSPROTE, 0),
           checkAtLeast("SWOL", "The lactation week", in.SWOL, 0),
           checkAtLeast("STOHASIM", "The insemination week", in.STOHASIM, 0),
-          checkAtLeast("SBUDOGAG", "The calf birth weight (kg)", in.SBUDOGAG, 0),
+          checkAtLeast("SBUDOGAG", "The calf birth weight (kg)", in.bUBirthWeight, 0),
       }))
     return refused;
   // An insemination after the current week would give a negative week of pregnancy.
@@ -45,35 +45,35 @@ void takeOver(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   r.DG = 0;
   if (in.STOHASIM > 0) r.DG = (in.SWOL - in.STOHASIM) + 1;
-  r.KAKTIV = static_cast<float>(kActivity[static_cast<std::size_t>(in.IAKTIV - 1)]);
+  r.activity2 = static_cast<float>(kActivity[static_cast<std::size_t>(in.active2 - 1)]);
 }
 
 // Energy, UFL/day.
 void CALC_UFL_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.SAGIR, A = in.SYAS, MY = in.SSVERIM, TB = in.SSYAGI;
-  r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.KAKTIV);
+  const double W = in.weight2, A = in.SYAS, MY = in.milkYield2, TB = in.milkFat2;
+  r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.activity2);
   r.UFL_GROWTH = A < 40 ? static_cast<float>(3.14 - 0.077 * A) : 0.0f;
-  r.UFL_LACT = in.ISVOKUR == 1
+  r.UFL_LACT = in.milkRecording == 1
                    ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.SSPROTE - 31.0f)))
                    : 0.0f;
-  r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.SBUDOGAG * powE(0.116 * r.DG)) : 0.0f;
+  r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.bUBirthWeight * powE(0.116 * r.DG)) : 0.0f;
   r.UFL = r.UFL_MAINT + r.UFL_GROWTH + r.UFL_LACT + r.UFL_PREG;
 }
 
 // Protein, g PDI/day, and the dry-matter intake.
 void CALC_PDI_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.SAGIR, A = in.SYAS;
+  const double W = in.weight2, A = in.SYAS;
   r.KPDI = kPdiEfficiency;
   r.PDI_URINARY = static_cast<float>(0.312 * W);
   r.PDI_SCURF = static_cast<float>(0.2 * std::pow(W, 0.6) / r.KPDI);
-  r.DMI = in.SAGIR * kIntakeShare;
+  r.DMI = in.weight2 * kIntakeShare;
   r.PDI_FAECAL = static_cast<float>(19.8 * r.DMI);
   r.PDI_MAINT = r.PDI_URINARY + r.PDI_SCURF + r.PDI_FAECAL;
   r.PDI_GROWTH = in.IPARITE == 1 || A < 40 ? static_cast<float>((270.0 - 6.66 * A) / r.KPDI) : 0.0f;
-  r.PDI_MILK = in.SSVERIM > 0 ? in.SSVERIM * in.SSPROTE / r.KPDI : 0.0f;
-  r.PDI_PREG = r.DG > 27 ? static_cast<float>(0.0448 * in.SBUDOGAG * powE(0.111 * r.DG) / r.KPDI) : 0.0f;
+  r.PDI_MILK = in.milkYield2 > 0 ? in.milkYield2 * in.SSPROTE / r.KPDI : 0.0f;
+  r.PDI_PREG = r.DG > 27 ? static_cast<float>(0.0448 * in.bUBirthWeight * powE(0.111 * r.DG) / r.KPDI) : 0.0f;
   r.PDI = r.PDI_MAINT + r.PDI_GROWTH + r.PDI_MILK + r.PDI_PREG;
 }
 
@@ -82,10 +82,10 @@ void CALC_MYPOT(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   const double WOL = in.SWOL, DG = r.DG;
   if (in.IPARITE == 1) {
-    r.MYPOT = static_cast<float>(in.SPSVERIM * (1.66 * powE(-0.0065 * WOL) - 0.55 - 0.72 * powE(-0.44 * WOL) -
+    r.MYPOT = static_cast<float>(in.peakMilkYield2 * (1.66 * powE(-0.0065 * WOL) - 0.55 - 0.72 * powE(-0.44 * WOL) -
                                                 0.69 * powE(firstLactationPregnancyRate() * (45.0 - DG))));
   } else {
-    r.MYPOT = static_cast<float>(in.SPSVERIM * (1.92 * powE(-0.0083 * WOL) - 0.83 - 0.74 * powE(-0.88 * WOL) -
+    r.MYPOT = static_cast<float>(in.peakMilkYield2 * (1.92 * powE(-0.0083 * WOL) - 0.83 - 0.74 * powE(-0.88 * WOL) -
                                                 0.5 * powE(-0.12 * (45.0 - DG))));
   }
 }
@@ -104,7 +104,7 @@ void CALC_IC(DairyCowResult& r) {
   if (r.IM <= 0) r.IM = 1.0f;
   const float pdiPerUfl = r.PDI / r.UFL;
   r.IP = static_cast<float>(0.91 + 0.115 / (1.0 + std::exp(0.13 * (90.0 - pdiPerUfl))));
-  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.SAGIR) + 0.11 * r.MYPOT + (2.5 - in.SVKSKORU));
+  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.weight2) + 0.11 * r.MYPOT + (2.5 - in.milkKScore));
   r.IC = r.IC_BASE * r.IL;
   r.IC = r.IC * r.IG;
   r.IC = r.IC * r.IM;
@@ -114,7 +114,7 @@ void CALC_IC(DairyCowResult& r) {
 // Calcium, phosphorus, vitamins and the other minerals.
 void MIN_VIT_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.SAGIR, A = in.SYAS, MY = in.SSVERIM;
+  const double W = in.weight2, A = in.SYAS, MY = in.milkYield2;
   // Calcium and phosphorus. The logarithms need a week of at least 1; the stored week stays
   // as it is, so an open cow keeps 0 weeks.
   const double caGrowth = A > 24 && A < 40 ? 8.03 - 0.189 * A : 0.0;
@@ -128,14 +128,14 @@ void MIN_VIT_REQ(DairyCowResult& r) {
   r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
 
   // Vitamins: late pregnancy first, then milk.
-  const bool latePregnancy = r.DG >= 28, milking = in.SSVERIM > 0;
-  r.VITA = latePregnancy || milking ? 110.0f * in.SAGIR : 0.0f;
+  const bool latePregnancy = r.DG >= 28, milking = in.milkYield2 > 0;
+  r.VITA = latePregnancy || milking ? 110.0f * in.weight2 : 0.0f;
   r.VITD = latePregnancy || milking ? static_cast<float>(5.7 * W) : 0.0f;
   r.VITE = latePregnancy ? static_cast<float>(1.6 * W) : milking ? static_cast<float>(0.8 * W) : 0.0f;
 
   // Other minerals.
   const bool pregnancyAdds = r.DG > 28;
-  const CowMinerals m = cowMinerals(in.SAGIR, in.SSVERIM, r.DMI, pregnancyAdds);
+  const CowMinerals m = cowMinerals(in.weight2, in.milkYield2, r.DMI, pregnancyAdds);
   r.MGABS = m.MGABS;
   if (r.DG > 0) {
     r.NA = static_cast<float>(0.015 * W);
@@ -236,13 +236,13 @@ std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r) {
 std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   return {
-      in.ISVOKUR == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
+      in.milkRecording == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
       "AGE (month): " + descriptionValue(in.SYAS, 5, 0),
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.SAGIR, 5, 0),
-      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.SVKSKORU, 5, 1),
-      "MILK YIELD (Kg/Day): " + descriptionValue(in.SSVERIM, 5, 2),
-      "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.SPSVERIM, 5, 2),
-      "MILK FAT TEST (g/Kg): " + descriptionValue(in.SSYAGI, 5, 2),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.weight2, 5, 0),
+      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.milkKScore, 5, 1),
+      "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield2, 5, 2),
+      "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.peakMilkYield2, 5, 2),
+      "MILK FAT TEST (g/Kg): " + descriptionValue(in.milkFat2, 5, 2),
       "MILK PROTEIN TEST (g/Kg): " + descriptionValue(in.SSPROTE, 5, 2),
       "PREGNANCY DURATION (Weeks): " + descriptionValue(r.DG, 5, 0),
       in.IPARITE == 2 ? "NUMBER OF LACTATIONS (Parity): >=2" : "NUMBER OF LACTATIONS (Parity): First",

@@ -15,26 +15,26 @@ namespace vexa::inra {
 
 // The cow as the description dialog DairyCowDialog hands it over, under its field names.
 struct DairyCowInput {
-  int ISVOKUR = 1;       // 1 lactating, 2 dry cow
+  int milkRecording = 1;       // 1 lactating, 2 dry cow
   int IPARITE = 2;       // 1 first lactation, 2 later ones
-  int IAKTIV = 1;        // activity 1 to 5 (tied, free barn, flat, hilly, mountain pasture)
-  float SAGIR = 0;       // W, live weight, kg
+  int active2 = 1;        // activity 1 to 5 (tied, free barn, flat, hilly, mountain pasture)
+  float weight2 = 0;       // W, live weight, kg
   float SYAS = 0;        // A, age, months
-  float SVKSKORU = 0;    // BCS, body condition score 0 to 5
-  float SSVERIM = 0;     // MY, milk yield, kg/day
-  float SPSVERIM = 0;    // PMY, peak milk yield, kg/day
-  float SSYAGI = 0;      // TB, milk fat, g/kg
+  float milkKScore = 0;    // BCS, body condition score 0 to 5
+  float milkYield2 = 0;     // MY, milk yield, kg/day
+  float peakMilkYield2 = 0;    // PMY, peak milk yield, kg/day
+  float milkFat2 = 0;      // TB, milk fat, g/kg
   float SSPROTE = 0;     // TP, milk protein, g/kg
   float SWOL = 0;        // WOL, week of lactation
   float STOHASIM = 0;    // WI, week of lactation at insemination; 0 = not inseminated
-  float SBUDOGAG = 0;    // BWC, calf birth weight, kg
+  float bUBirthWeight = 0;    // BWC, calf birth weight, kg
 };
 
 // Every quantity the model stores, under the symbols of its equations.
 struct DairyCowResult {
   DairyCowInput input;
   float DG = 0;          // week of pregnancy, (WOL - WI) + 1 when inseminated, else 0
-  float KAKTIV = 0;      // activity coefficient
+  float activity2 = 0;      // activity coefficient
   // Energy, UFL/day (CALC_UFL_REQ)
   float UFL_MAINT = 0, UFL_GROWTH = 0, UFL_LACT = 0, UFL_PREG = 0, UFL = 0;
   // Protein, g PDI/day, and intake, kg DM/day (CALC_PDI_REQ)

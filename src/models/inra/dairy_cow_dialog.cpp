@@ -95,73 +95,73 @@ bool DairyCowDescription::ALLOK() {
   return true;
 }
 
-void DairyCowDescription::DOKAYDET() {
+void DairyCowDescription::doSave() {
   IPARITE = parity == 0 ? 1 : 2;
-  ISVOKUR = lactating ? 1 : 2;
-  IAKTIV = activity + 1;
+  milkRecording = lactating ? 1 : 2;
+  active2 = activity + 1;
   SYAS = edits.trimmed("SLE_YAS");
-  SAGIR = edits.trimmed("weightEdit");
-  SVKSKORU = edits.trimmed("SLE_VUKONSKO");
-  SSVERIM = edits.trimmed("milkYieldEdit2");
-  SPSVERIM = edits.trimmed("peakMilkYieldEdit2");
-  SSYAGI = edits.trimmed("SLE_SYAGI");
+  weight2 = edits.trimmed("weightEdit");
+  milkKScore = edits.trimmed("SLE_VUKONSKO");
+  milkYield2 = edits.trimmed("milkYieldEdit2");
+  peakMilkYield2 = edits.trimmed("peakMilkYieldEdit2");
+  milkFat2 = edits.trimmed("SLE_SYAGI");
   SSPROTE = edits.trimmed("SLE_SPROTEIN");
   SWOL = edits.trimmed("SLE_WOL");
   STOHASIM = edits.trimmed("SLE_TOHASIM");
-  SBUDOGAG = edits.trimmed("SLE_BUDOAG");
+  bUBirthWeight = edits.trimmed("SLE_BUDOAG");
   IRESULT = 1;
   changed = false;
 }
 
-void DairyCowDescription::DOIPTAL() {
+void DairyCowDescription::doCancel() {
   IRESULT = 0;
   changed = false;
 }
 
-bool DairyCowDescription::SONKONT() {
+bool DairyCowDescription::lastCheck() {
   if (!changed) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
   if (!askYesNo(kSaveDescriptionQuestion, "Warning...")) {
-    DOIPTAL();
+    doCancel();
     return true;
   }
   if (!ALLOK()) return false;
-  DOKAYDET();
+  doSave();
   return true;
 }
 
 bool DairyCowDescription::saveButton() {
   if (!ALLOK()) return false;
-  DOKAYDET();
+  doSave();
   return true;
 }
 
 bool DairyCowDescription::cancelButton() {
-  if (changed) return SONKONT();
-  DOIPTAL();
+  if (changed) return lastCheck();
+  doCancel();
   return true;
 }
 
-bool DairyCowDescription::CLOSE() { return SONKONT(); }
+bool DairyCowDescription::CLOSE() { return lastCheck(); }
 
 DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;
-  in.ISVOKUR = d.ISVOKUR;
+  in.milkRecording = d.milkRecording;
   in.IPARITE = d.IPARITE;
-  in.IAKTIV = d.IAKTIV;
+  in.active2 = d.active2;
   const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
-  in.SAGIR = number(d.SAGIR);
+  in.weight2 = number(d.weight2);
   in.SYAS = number(d.SYAS);
-  in.SVKSKORU = number(d.SVKSKORU);
-  in.SSVERIM = number(d.SSVERIM);
-  in.SPSVERIM = number(d.SPSVERIM);
-  in.SSYAGI = number(d.SSYAGI);
+  in.milkKScore = number(d.milkKScore);
+  in.milkYield2 = number(d.milkYield2);
+  in.peakMilkYield2 = number(d.peakMilkYield2);
+  in.milkFat2 = number(d.milkFat2);
   in.SSPROTE = number(d.SSPROTE);
   in.SWOL = number(d.SWOL);
   in.STOHASIM = number(d.STOHASIM);
-  in.SBUDOGAG = number(d.SBUDOGAG);
+  in.bUBirthWeight = number(d.bUBirthWeight);
   return in;
 }
 

@@ -36,8 +36,8 @@ class DairyCowDescription : public dialogs::ModalLogic {
 
   // Every edit filled and the weight above 0, else the focus goes to the first that is not.
   bool ALLOK();
-  void DOKAYDET();
-  void DOIPTAL();
+  void doSave();
+  void doCancel();
   // Save: true when the dialog closes.
   bool saveButton();
   // Cancel, and closing the window: true when the dialog closes (after No, or after Yes to a
@@ -45,12 +45,12 @@ class DairyCowDescription : public dialogs::ModalLogic {
   bool cancelButton();
   bool CLOSE();
 
-  // Exported by DOKAYDET; IRESULT 1 after a save, 0 otherwise.
-  int IPARITE = 0, ISVOKUR = 0, IAKTIV = 0, IRESULT = 0;
-  std::string SAGIR, STOHASIM, SSVERIM, SPSVERIM, SYAS, SVKSKORU, SBUDOGAG, SSYAGI, SSPROTE, SWOL;
+  // Exported by doSave; IRESULT 1 after a save, 0 otherwise.
+  int IPARITE = 0, milkRecording = 0, active2 = 0, IRESULT = 0;
+  std::string weight2, STOHASIM, milkYield2, peakMilkYield2, SYAS, milkKScore, bUBirthWeight, milkFat2, SSPROTE, SWOL;
 
  private:
-  bool SONKONT();
+  bool lastCheck();
   std::vector<std::string> typedSinceLeft_;
 };
 

@@ -218,7 +218,7 @@ InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
   return out;
 }
 
-std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r) {
+std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r) {
   return {
       lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
@@ -242,7 +242,7 @@ std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r) {
   };
 }
 
-std::vector<std::string> DESC_KECI(const DairyGoatResult& r) {
+std::vector<std::string> describeGoat(const DairyGoatResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING GOAT",
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),

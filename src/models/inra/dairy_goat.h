@@ -60,9 +60,9 @@ struct DairyGoatResult {
 // Checks the input, then runs DMI_CALC, ENERGY_REQ, PROT_REQ, MIN_VIT_REQ and IC_CALC.
 InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in);
 
-// The 19 requirement rows (NREQ_KECI) and the 5 description lines (DESC_KECI).
-std::vector<RequirementRow> NREQ_KECI(const DairyGoatResult& r);
-std::vector<std::string> DESC_KECI(const DairyGoatResult& r);
+// The 19 requirement rows (goatRequirements) and the 5 description lines (describeGoat).
+std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r);
+std::vector<std::string> describeGoat(const DairyGoatResult& r);
 
 // DMI_CALC, kg DM/day: from the live weight, the milk and the concentrate.
 float goatDmiCalc(float liveWeight, float milk, float concentrate);

@@ -29,7 +29,7 @@ DairyGoatDescription::DairyGoatDescription()
 }
 
 const std::array<const char*, 2>& DairyGoatDescription::grazingItems() {
-  static const std::array<const char*, 2> items = {kInsideYok, kPastureYes};
+  static const std::array<const char*, 2> items = {kInsideNone, kPastureYes};
   return items;
 }
 

@@ -18,8 +18,8 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
 bool GrowFinishDescription::okButton() {
   if (!edits.check({"SLE_AAGE", "weightEdit", "SLE_ADG"})) return false;
   SAGE = edits.trimmed("SLE_AAGE");
-  SAGIRLIK = edits.trimmed("weightEdit");
-  SAARTISI = edits.trimmed("SLE_ADG");
+  weight3 = edits.trimmed("weightEdit");
+  gainInput = edits.trimmed("SLE_ADG");
   SRANIMAL = rt::AllTrim(SLE_RANIMAL);
   return true;
 }
@@ -28,8 +28,8 @@ GrowFinishInput growFinishInput(int referenceAnimal, const GrowFinishDescription
   GrowFinishInput in;
   in.ITYPE = referenceAnimal;
   in.SAGE = static_cast<float>(rt::Val(d.SAGE));
-  in.SAGIRLIK = static_cast<float>(rt::Val(d.SAGIRLIK));
-  in.SAARTISI = static_cast<float>(rt::Val(d.SAARTISI));
+  in.weight3 = static_cast<float>(rt::Val(d.weight3));
+  in.gainInput = static_cast<float>(rt::Val(d.gainInput));
   in.SRANIMAL = d.SRANIMAL;
   return in;
 }

@@ -24,7 +24,7 @@ class GrowFinishDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   // Exported by OK.
-  std::string SAGE, SAGIRLIK, SAARTISI, SRANIMAL;
+  std::string SAGE, weight3, gainInput, SRANIMAL;
 };
 
 // The model's input from the two dialogs' answers.

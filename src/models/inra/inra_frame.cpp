@@ -103,9 +103,9 @@ RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value
 
 RequirementResult handOverResult(std::vector<RequirementRow> rows, std::vector<std::string> lines) {
   RequirementResult out;
-  out.ABMREQM = std::move(rows);
+  out.requirementTable = std::move(rows);
   out.AANIDESC = std::move(lines);
-  out.LDDEG = true;
+  out.decimalsChanged = true;
   return out;
 }
 

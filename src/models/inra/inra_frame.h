@@ -100,7 +100,7 @@ RequirementRow upperRow(const char* name, const char* unit, std::string cell);
 // animal takes in, no less and no more.
 RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value, int width, int decimals);
 
-// The rows and lines of a complete run as the nutrient window takes them over (LDDEG set, no
+// The rows and lines of a complete run as the nutrient window takes them over (decimalsChanged set, no
 // requirement-system tag), or the error's message as the note of a run without rows.
 RequirementResult handOverResult(std::vector<RequirementRow> rows, std::vector<std::string> lines);
 RequirementResult refusedResult(const InraError& error);

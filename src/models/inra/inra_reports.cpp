@@ -13,14 +13,14 @@ constexpr const char* kReportTitle = "INRA-2018 NUTRIENT REQUIREMENT REPORT";
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle,
-                    in.ISVOKUR == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
+                    in.milkRecording == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
   report.value("AGE:", 37, in.SYAS, 6, " (month)");
-  report.trimmed("LIVE WEIGHT: ", 37, in.SAGIR, " (Kg)");
+  report.trimmed("LIVE WEIGHT: ", 37, in.weight2, " (Kg)");
   // A week of exactly 1 reads as not pregnant.
   report.value("PREGNANCY STATUS:", 37, r.DG == 1.0f ? 0.0 : r.DG, 6, " (week)");
-  report.value("MILK YIELD:", 37, in.SSVERIM, 6, kReportKgDay);
-  report.value("PEAK MILK YIELD:", 37, in.SPSVERIM, 6, kReportKgDay);
-  report.value("MILK FAT TEST:", 37, in.SSYAGI, 6, " (g/Kg)");
+  report.value("MILK YIELD:", 37, in.milkYield2, 6, kReportKgDay);
+  report.value("PEAK MILK YIELD:", 37, in.peakMilkYield2, 6, kReportKgDay);
+  report.value("MILK FAT TEST:", 37, in.milkFat2, 6, " (g/Kg)");
   report.value("MILK PROTEIN TEST:", 37, in.SSPROTE, 6, " (g/Kg)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
@@ -49,12 +49,12 @@ std::string growFinishReport(const GrowFinishResult& r, const std::string& refer
   InraReport report(kProgramTitle, kReportTitle, "YOUNG/FATTENING CATTLE: ", stamp);
   report.textLine("REFERENCE ANIMAL TYPE: ", 25, referenceAnimal);
   report.value("AGE:", 37, in.SAGE, 6, " (month)");
-  report.trimmed("LIVE WEIGHT: ", 37, in.SAGIRLIK, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.SAARTISI, 6, kReportKgDay);
+  report.trimmed("LIVE WEIGHT: ", 37, in.weight3, " (Kg)");
+  report.value("WEIGHT GAIN:", 37, in.gainInput, 6, kReportKgDay);
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value("INTAKE CAPACITY (UEB):", 35, r.IC, 8, " (UEB/Day)");
-  if (in.SAARTISI > 1.0f) {
+  if (in.gainInput > 1.0f) {
     report.value("NET ENERGY NEED (UFV):", 35, r.UFV, 8, " (UFV/Day)");
     report.value("RECOMMENDED AMOUNT OF ENERGY (UFV):", 35, r.REC_ENERGY, 8, " (UFV/Day)");
   } else {
@@ -80,7 +80,7 @@ std::string growFinishReport(const GrowFinishResult& r, const std::string& refer
 std::string beefCowReport(const BeefCowResult& r, const ReportStamp& stamp) {
   const BeefCowInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle, "BEEF COW:", stamp);
-  report.textLine("BREED:", 37, in.EXPIRK);
+  report.textLine("BREED:", 37, in.expBreed);
   report.trimmed("LIVE WEIGHT:", 37, in.EXPBW, " (Kg)");
   report.value("WEIGHT GAIN:", 37, in.EXPCAA, 6, kReportKgDay);
   report.value("MILK YIELD:", 37, in.EXPMY, 6, kReportKgDay);
@@ -111,7 +111,7 @@ std::string cullCowReport(const CullCowResult& r, const ReportStamp& stamp) {
   const CullCowInput& in = r.input;
   const bool beef = r.beef();
   InraReport report(kProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT", "CULL COW:", stamp);
-  report.textLine("TYPE:", 37, in.EXPTIPI);
+  report.textLine("TYPE:", 37, in.expType);
   report.trimmed("AGE:", 39, in.EXPYAS, " (Y\xC4\xB1l)");
   report.trimmed("LIVE WEIGHT:", 37, in.EXPCA, " (Kg)");
   report.value("WEIGHT GAIN:", 37, in.EXPCAA, 6, kReportKgDay);

@@ -45,13 +45,13 @@ RequirementModelRun lambModelRun(std::function<std::optional<LambInput>()> descr
 }
 
 RequirementModelRun dairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe) {
-  std::vector<std::string> (*lines)(const DairyGoatResult&) = &DESC_KECI;
-  return modelRun(std::move(describe), Kind<DairyGoatInput, DairyGoatResult>{&runDairyGoat, &NREQ_KECI, lines,
+  std::vector<std::string> (*lines)(const DairyGoatResult&) = &describeGoat;
+  return modelRun(std::move(describe), Kind<DairyGoatInput, DairyGoatResult>{&runDairyGoat, &goatRequirements, lines,
                                                                               &dairyGoatReport, kDairyGoatReportFile});
 }
 
 RequirementModelRun youngGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe) {
-  std::vector<std::string> (*lines)(const YoungGoatResult&) = &DESC_KECI;
+  std::vector<std::string> (*lines)(const YoungGoatResult&) = &describeGoat;
   return modelRun(std::move(describe), Kind<YoungGoatInput, YoungGoatResult>{&runYoungGoat, &NREQ_GROWG, lines,
                                                                               &youngGoatReport, kYoungGoatReportFile});
 }

@@ -13,7 +13,7 @@ namespace {
 std::optional<InraError> checkInput(const YoungGoatInput& in) {
   if (in.EXPCINS != kFemale && in.EXPCINS != kMale)
     return InraError{"EXPCINS", "", "The gender must be \"Female\" or \"Male\"."};
-  if (in.EXPRIRK != kAlpine && in.EXPRIRK != kSaanen)
+  if (in.exprBreed != kAlpine && in.exprBreed != kSaanen)
     return InraError{"EXPRIRK", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
   return firstRefusal({
       checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
@@ -23,7 +23,7 @@ std::optional<InraError> checkInput(const YoungGoatInput& in) {
   });
 }
 
-bool alpine(const YoungGoatResult& r) { return r.input.EXPRIRK == kAlpine; }
+bool alpine(const YoungGoatResult& r) { return r.input.exprBreed == kAlpine; }
 
 // Net energy, UFL/day: maintenance and the growth of age and breed.
 void ENERGY_REQ2(YoungGoatResult& r) {
@@ -107,10 +107,10 @@ std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r) {
   };
 }
 
-std::vector<std::string> DESC_KECI(const YoungGoatResult& r) {
+std::vector<std::string> describeGoat(const YoungGoatResult& r) {
   return {
       "TYPE: YOUNG/GROWING GOAT",
-      "REFERENCE BREED: " + rt::AllTrim(r.input.EXPRIRK),
+      "REFERENCE BREED: " + rt::AllTrim(r.input.exprBreed),
       "GENDER: " + rt::AllTrim(r.input.EXPCINS),
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
       "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),

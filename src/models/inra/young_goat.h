@@ -23,7 +23,7 @@ struct YoungGoatInput {
   float EXPADG = 0;    // gain, kg/day
   float EXPBWADU = 0;  // adult weight, kg
   std::string EXPCINS = kFemale;  // gender
-  std::string EXPRIRK = kAlpine;  // reference breed
+  std::string exprBreed = kAlpine;  // reference breed
 };
 
 struct YoungGoatResult {
@@ -40,9 +40,9 @@ struct YoungGoatResult {
 // Checks the input, then runs ENERGY_REQ2, PROT_REQ, MIN_CALC and ICAP.
 InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in);
 
-// The 10 requirement rows (NREQ_GROWG) and the 5 description lines (DESC_KECI of GOAT_GROW).
+// The 10 requirement rows (NREQ_GROWG) and the 5 description lines (describeGoat of GOAT_GROW).
 std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r);
-std::vector<std::string> DESC_KECI(const YoungGoatResult& r);
+std::vector<std::string> describeGoat(const YoungGoatResult& r);
 
 // The kid's absorbable calcium of growth as the model has it: 6.75 x (adult weight)^0.28 x
 // W^-0.28 x gain, without the 1.2 that the phosphorus term adds.

@@ -29,7 +29,7 @@ bool YoungGoatDescription::okButton() {
   EXPADG = edits.trimmed("SLE_ADG");
   EXPBWADU = edits.trimmed("SLE_BWADU");
   EXPCINS = genders()[static_cast<std::size_t>(gender)];
-  EXPRIRK = breeds()[static_cast<std::size_t>(breed)];
+  exprBreed = breeds()[static_cast<std::size_t>(breed)];
   return true;
 }
 
@@ -40,7 +40,7 @@ YoungGoatInput youngGoatInput(const YoungGoatDescription& d) {
   in.EXPADG = static_cast<float>(rt::Val(d.EXPADG));
   in.EXPBWADU = static_cast<float>(rt::Val(d.EXPBWADU));
   in.EXPCINS = d.EXPCINS;
-  in.EXPRIRK = d.EXPRIRK;
+  in.exprBreed = d.exprBreed;
   return in;
 }
 

@@ -24,7 +24,7 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPCINS, EXPRIRK;
+  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPCINS, exprBreed;
 };
 
 YoungGoatInput youngGoatInput(const YoungGoatDescription& d);

@@ -341,8 +341,8 @@ void NasemAnimalEntry::left(const std::string& edit) {
 }
 
 std::optional<std::string> NasemAnimalEntry::okButton() {
-  SHAYTIP = rt::AllTrim(typeText());
-  const std::vector<Check>& checks = checksOf(SHAYTIP);
+  animalType2 = rt::AllTrim(typeText());
+  const std::vector<Check>& checks = checksOf(animalType2);
   // Whether a field the animal needs is left empty (or, for a grazing cow, at 0).
   auto fails = [this](const Check& c, const EntryEdit& field) {
     if (!rt::IsBlank(field.text) && c.when != When::Grazing) return false;
@@ -363,12 +363,12 @@ std::optional<std::string> NasemAnimalEntry::okButton() {
       if (std::string_view(c.field) != input.control || !fails(c, field)) continue;
       // Said, never a silent refocus: an empty field is empty, and a grazing cow's distance or
       // trips of 0 are more than 0.
-      UYARI(rt::IsBlank(field.text) ? emptyInputRefusal(input) : zeroInputRefusal(input, "for a grazing cow"));
+      showWarning(rt::IsBlank(field.text) ? emptyInputRefusal(input) : zeroInputRefusal(input, "for a grazing cow"));
       return std::string(input.control);
     }
     if (!field.enabled) continue;
     if (std::optional<std::string> message = vexa::refusedInput(input, field.text)) {
-      UYARI(*message);
+      showWarning(*message);
       return std::string(input.control);
     }
   }

@@ -51,7 +51,7 @@ class NasemAnimalEntry {
 
   // The animal type chosen: its defaults, unless it is the type shown already.
   void selectType(int index);
-  // The breed chosen (HIRKISELECT).
+  // The breed chosen (breedSelect).
   void selectBreed(int index);
   // A click on a check box or radio button; it is already in its new state.
   void clicked(const std::string& button);
@@ -65,16 +65,16 @@ class NasemAnimalEntry {
   // OK (okButton): nothing when every check of the type passed (RESULT 1); otherwise the first
   // field that failed, whose page the dialog selects and which gets the focus. After the
   // required fields, every open number must lie in the range a real animal can have: the first
-  // that does not is refused with the message naming it and its range (UYARI).
+  // that does not is refused with the message naming it and its range (showWarning).
   std::optional<std::string> okButton();
   // The first open number outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // The numeric inputs with the range a real animal can have.
   static std::span<const ModelInput> inputs();
-  std::string SHAYTIP;
+  std::string animalType2;
   int RESULT = 0;
 
-  // The 31 items of the animal definition (HAYVAN_TANIMLARI), logical items as ".T." / ".F.".
+  // The 31 items of the animal definition (animalDefinitions), logical items as ".T." / ".F.".
   AnimalDefinition definition() const;
 
   // The type defaults: ATYPESELECTED2 writes the values and states of the type's column,

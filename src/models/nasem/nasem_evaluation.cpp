@@ -67,7 +67,7 @@ NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs
   for (std::size_t i = kDescriptiveFields; i < structure.fields.size(); ++i) {
     in.Fd_ShortNames.push_back(structure.fields[i].name);
   }
-  for (const ArrayRow& row : inputs.AORNYMMAT) {
+  for (const ArrayRow& row : inputs.sampleLibraryRows) {
     NasemFeedRow feed;
     feed.UID = rt::AllTrim(textAt(row, 0));
     feed.Fd_Index = numberAt(row, 1);
@@ -81,18 +81,18 @@ NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs
     in.Fd_LibRows.push_back(std::move(feed));
   }
   in.Trg_DMIn = inputs.TDMFED;
-  in.Dt_FdShare = inputs.AKMYUZDE;
-  in.Fd_Price = inputs.AYMFIAT;
+  in.Dt_FdShare = inputs.dryMatterShares;
+  in.Fd_Price = inputs.feedPrices;
   return in;
 }
 
-NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>& sections,
+NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<int>& sections,
                                     NasemReportTables& copies) {
   NasemEvaluationRun run;
   NasemRation& ration = sample.ration;
   sample.kept.forget();
-  if (auto refusal = evaluationRefusal(problem::G_ORNHAYTAN, problem::G_ORNYMMAT,
-                                       problem::G_ORNRAS, sections)) {
+  if (auto refusal = evaluationRefusal(problem::sampleAnimalDefined, problem::sampleFeedMat,
+                                       problem::sampleRation, sections)) {
     warn(*refusal);
     return run;
   }
@@ -127,7 +127,7 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
       nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->TDMFED);
   run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock()) + needNotesText(needs.needNotes);
   // What the protein rows hand over and what they assume, for the animals that get rows.
-  if (!needs.ABMREQM.empty()) {
+  if (!needs.requirementTable.empty()) {
     reports::ReportText protein;
     reports::paragraph(protein,
                        proteinHandoverText(proteinHandover(rt::AllTrim(sample.AANIMAL[0]), model.result.tables)),
@@ -137,7 +137,7 @@ NasemEvaluationRun NASEM_HESAPYURUT(NasemSample& sample, const std::vector<int>&
   run.file = win::tempDataFolder() / kReportFileName;
   run.written = reports::RFILEANDTEXT(run.file, run.text);
   if (run.written) {
-    run.rows = std::move(needs.ABMREQM);
+    run.rows = std::move(needs.requirementTable);
     const problem::ActiveProblem& p = problem::activeProblem();
     if (p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G") sample.kept.keep(run.rows);
   }

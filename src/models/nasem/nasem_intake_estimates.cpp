@@ -83,7 +83,7 @@ RationFibre rationFibre(const std::vector<ArrayRow>& library, const std::vector<
 }
 
 std::optional<std::vector<std::string>> forageNames() {
-  if (!problem::NASRMDFOPEN()) return std::nullopt;
+  if (!problem::openNasemReferenceMatrix()) return std::nullopt;
   std::vector<std::string> names;
   CRYPTDBSERVER& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();

@@ -38,16 +38,16 @@ LibraryStructure CREATESTRUCT(const std::vector<NutrientDefinition>& definitions
 }
 
 std::optional<std::vector<NutrientDefinition>> readNasemDefinitions() {
-  if (!problem::NASBMDFOPEN()) return std::nullopt;
+  if (!problem::openNasemNutrientDefinitions()) return std::nullopt;
   std::vector<NutrientDefinition> out;
-  dbf::Table& t = problem::G_BMDESCSRV->table();
+  dbf::Table& t = problem::nutrientDescSrv->table();
   for (t.goTop(); !t.eof(); t.skip()) out.push_back({t.getString("ABRRE"), t.getString("UNIT")});
-  problem::closeServer(problem::G_BMDESCSRV);
+  problem::closeServer(problem::nutrientDescSrv);
   return out;
 }
 
 std::optional<std::vector<std::string>> readNasemLibraryFields() {
-  if (!problem::NASRMDFOPEN()) return std::nullopt;
+  if (!problem::openNasemReferenceMatrix()) return std::nullopt;
   std::vector<std::string> out;
   for (const dbf::Field& f : problem::G_RMSRV->table().fields()) out.push_back(f.name);
   problem::closeServer(problem::G_RMSRV);

@@ -1,5 +1,5 @@
 #pragma once
-// The NASEM-2021 feed library as the evaluation window reads it beside G_ORNYMMAT: the field
+// The NASEM-2021 feed library as the evaluation window reads it beside sampleFeedMat: the field
 // list of the library rows (CREATESTRUCT: seven descriptive fields, then one number field per
 // nutrient definition, named by its short name), the units of those fields, and the check that
 // the library's columns stand where that list puts them, compared by name.

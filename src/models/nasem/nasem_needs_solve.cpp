@@ -34,7 +34,7 @@ problem::ActiveProblem& active() { return problem::activeProblem(); }
 
 // The row of the nutrient of that name (trimmed, any case), or -1.
 int nutrientRow(const std::string& name) {
-  const auto& names = active().G_BMADLAR;
+  const auto& names = active().nutrientNames;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (rt::Upper(rt::AllTrim(names[i])) == name) return static_cast<int>(i);
   }
@@ -42,7 +42,7 @@ int nutrientRow(const std::string& name) {
 }
 
 std::string cellOf(int row, int cell) {
-  const auto& rows = active().G_BMGIR;
+  const auto& rows = active().nutrientEntry;
   if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
   const problem::Row& r = rows[static_cast<std::size_t>(row)];
   return static_cast<std::size_t>(cell) < r.size() ? r[static_cast<std::size_t>(cell)] : std::string();
@@ -51,7 +51,7 @@ std::string cellOf(int row, int cell) {
 bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrient2::LOWER)); }
 
 double matrixValue(int row, std::size_t feed) {
-  const auto& m = active().G_AKTMAT;
+  const auto& m = active().activeMatrix;
   if (row < 0 || static_cast<std::size_t>(row) >= m.size()) return 0;
   const auto& cells = m[static_cast<std::size_t>(row)];
   return feed < cells.size() ? rt::Val(rt::AllTrim(cells[feed])) : 0;
@@ -62,10 +62,10 @@ std::vector<double> solvedDryMatter() {
   const problem::ActiveProblem& p = active();
   const int dmRow = nutrientRow("DM");
   std::vector<double> dm;
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const problem::Row& r = p.G_YMGIR[i];
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const problem::Row& r = p.feedEntry[i];
     double amount = static_cast<std::size_t>(feed2::SOLUTION) < r.size() ? rt::Val(r[feed2::SOLUTION]) : 0;
-    if (p.G_GIRMOD != problem::kDryMatter) amount *= matrixValue(dmRow, i) / 100;
+    if (p.entryMode != problem::kDryMatter) amount *= matrixValue(dmRow, i) / 100;
     dm.push_back(std::max(0.0, amount));
   }
   return dm;
@@ -165,22 +165,22 @@ bool writeModelProtein(const NeedsModel& model) {
   if (!protein) return false;
   // % of DM to the row's amount per kg DM.
   auto perKg = [&](int row, double percent) {
-    const std::string unit = row < static_cast<int>(p.G_BMBIRIM.size())
-                                 ? problem::requirementUnitCode(p.G_BMBIRIM[static_cast<std::size_t>(row)], true)
+    const std::string unit = row < static_cast<int>(p.nutrientUnits.size())
+                                 ? problem::requirementUnitCode(p.nutrientUnits[static_cast<std::size_t>(row)], true)
                                  : std::string();
     if (unit == "KG/DAY") return percent / 100;
     return percent * 10;  // g/day
   };
   auto write = [&](int row, const std::vector<double>& percent) {
-    if (row < 0 || static_cast<std::size_t>(row) >= p.G_AKTMAT.size()) return;
-    auto& cells = p.G_AKTMAT[static_cast<std::size_t>(row)];
+    if (row < 0 || static_cast<std::size_t>(row) >= p.activeMatrix.size()) return;
+    auto& cells = p.activeMatrix[static_cast<std::size_t>(row)];
     for (std::size_t i = 0; i < model.feeds.size() && i < cells.size(); ++i) {
       if (model.feeds[i]) cells[i] = rt::Str(perKg(row, percent[i]), 11, 4);
     }
   };
   write(rupRow, protein->RUP);
   write(rdpRow, protein->RDP);
-  p.G_MATDEG = true;
+  p.matChanged = true;
   return true;
 }
 
@@ -193,12 +193,12 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
   while (out.rounds < maxRounds) {
     ++out.rounds;
     out.result = optimizer::runLeastCost(true);
-    out.optimum = out.result == 1 && p.G_OPTDURUM == "E";
+    out.optimum = out.result == 1 && p.optimumState == "E";
     if (!out.optimum && beforeRaise) {
       // No ration meets the raised limits: the last ration found stands, with its limits.
-      p.G_BMGIR = *beforeRaise;
+      p.nutrientEntry = *beforeRaise;
       out.result = optimizer::runLeastCost(true);
-      out.optimum = out.result == 1 && p.G_OPTDURUM == "E";
+      out.optimum = out.result == 1 && p.optimumState == "E";
       out.why = "no ration of these feeds meets the limits raised to the model's needs";
       return out;
     }
@@ -211,7 +211,7 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
     out.feedsWithoutModelRow.clear();
     for (std::size_t i = 0; i < dm.size(); ++i) {
       if (dm[i] > 0 && (i >= model.feeds.size() || !model.feeds[i]))
-        out.feedsWithoutModelRow.push_back(rt::AllTrim(p.G_YMADLAR[i]));
+        out.feedsWithoutModelRow.push_back(rt::AllTrim(p.feedNames[i]));
     }
     if (!out.feedsWithoutModelRow.empty()) {
       out.why = "the model's library holds no row for feeds of the ration";
@@ -227,7 +227,7 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
     if (out.rounds == 1) out.first = out.last;
     bool raised = false;
     out.met = true;
-    beforeRaise = p.G_BMGIR;
+    beforeRaise = p.nutrientEntry;
     for (const NeedCheck& c : kChecks) {
       const int row = nutrientRow(c.row);
       if (!hasLowerLimit(row)) continue;
@@ -242,8 +242,8 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
       const double toProblem = ratioOr(inProblem, inModel, 1.0);
       const double lower = rt::Val(rt::AllTrim(cellOf(row, nutrient2::LOWER)));
       const double raisedLower = std::max(lower, inProblem + missing * toProblem);
-      p.G_BMGIR[static_cast<std::size_t>(row)][nutrient2::LOWER] = rt::Str(raisedLower, 11, 3);
-      p.G_BMDEG = true;
+      p.nutrientEntry[static_cast<std::size_t>(row)][nutrient2::LOWER] = rt::Str(raisedLower, 11, 3);
+      p.nutrientChanged = true;
       raised = true;
     }
     if (out.met) {
@@ -287,14 +287,14 @@ class ServersKept {
  public:
   ServersKept()
       : matrix_(std::move(problem::G_RMSRV)),
-        definitions_(std::move(problem::G_BMDESCSRV)),
-        offset_(problem::G_RMBMOFS) {}
+        definitions_(std::move(problem::nutrientDescSrv)),
+        offset_(problem::nutrientDefinitionOffset) {}
   ~ServersKept() {
     problem::closeServer(problem::G_RMSRV);
-    problem::closeServer(problem::G_BMDESCSRV);
+    problem::closeServer(problem::nutrientDescSrv);
     problem::G_RMSRV = std::move(matrix_);
-    problem::G_BMDESCSRV = std::move(definitions_);
-    problem::G_RMBMOFS = offset_;
+    problem::nutrientDescSrv = std::move(definitions_);
+    problem::nutrientDefinitionOffset = offset_;
   }
   ServersKept(const ServersKept&) = delete;
   ServersKept& operator=(const ServersKept&) = delete;
@@ -318,20 +318,20 @@ bool sameFeed(const std::string& problemName, const std::string& libraryName) {
 std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
   const ServersKept kept;
   const auto definitions = readNasemDefinitions();
-  if (!definitions || !problem::NASRMDFOPEN()) return std::nullopt;
+  if (!definitions || !problem::openNasemReferenceMatrix()) return std::nullopt;
   const LibraryStructure structure = CREATESTRUCT(*definitions);
   dbf::Table& t = problem::G_RMSRV->table();
   const problem::ActiveProblem& p = active();
   NasemModelInputs inputs;
-  std::vector<int> libraryRowOf(p.G_YMADLAR.size(), -1);
+  std::vector<int> libraryRowOf(p.feedNames.size(), -1);
   for (t.goTop(); !t.eof(); t.skip()) {
     const ArrayRow row = dialogs::libraryRecordRow(*problem::G_RMSRV);
     const std::string* name = row.size() > 2 ? std::get_if<std::string>(&row[2]) : nullptr;
     if (!name) continue;
-    for (std::size_t f = 0; f < p.G_YMADLAR.size(); ++f) {
-      if (libraryRowOf[f] >= 0 || !sameFeed(p.G_YMADLAR[f], *name)) continue;
-      libraryRowOf[f] = static_cast<int>(inputs.AORNYMMAT.size());
-      inputs.AORNYMMAT.push_back(row);
+    for (std::size_t f = 0; f < p.feedNames.size(); ++f) {
+      if (libraryRowOf[f] >= 0 || !sameFeed(p.feedNames[f], *name)) continue;
+      libraryRowOf[f] = static_cast<int>(inputs.sampleLibraryRows.size());
+      inputs.sampleLibraryRows.push_back(row);
     }
   }
   const NasemInput in = nasemInputFrom(animal, inputs, structure);

@@ -27,14 +27,14 @@ std::string noDryMatterText(bool dmBase) {
 }
 
 NasemRation::NasemRation()
-    : grid_(problem::G_ORNRAS, problem::G_ORNYMMAT, kNasemLibraryLayout) {}
+    : grid_(problem::sampleRation, problem::sampleFeedMat, kNasemLibraryLayout) {}
 
 void NasemRation::POSTINIT() {
   grid_.addRowsForLibrary();
-  if (problem::G_ORNHAYTAN && grid_.count() > 0) {
-    grid_.amountFooter = grid_.KAYMIKT();
+  if (problem::sampleAnimalDefined && grid_.count() > 0) {
+    grid_.amountFooter = grid_.savedAmountText();
     SETTOTINTAKE(grid_.amountFooter);
-    grid_.percentFooter = grid_.KAYYUZDE();
+    grid_.percentFooter = grid_.savedPercent();
     CALCTOTPRIC();
     CHKUSPESIFIED();
   } else {
@@ -53,7 +53,7 @@ void NasemRation::SETTOTINTAKE(const std::string& total) {
   }
 }
 
-void NasemRation::CALCTOTMAD() {
+void NasemRation::recalculateFooters() {
   const double total = grid_.totalAmounts();
   SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
   // The cost is the amounts times their prices: it follows every change of the amounts.
@@ -66,7 +66,7 @@ bool NasemRation::sharesOf(double total) {
     return false;
   }
   grid_.sharesOf(total);
-  GIRDEG = true;
+  rowsChanged = true;
   return true;
 }
 
@@ -89,7 +89,7 @@ bool NasemRation::CALCACTDM() {
   double total = rt::Val(grid_.amountFooter);
   if (total == 0) total = TDMFED;
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
-  GIRDEG = true;
+  rowsChanged = true;
   CALCTOTPRIC();
   return true;
 }
@@ -97,7 +97,7 @@ bool NasemRation::CALCACTDM() {
 void NasemRation::CONVTODM() {
   if (grid_.count() == 0) return;
   TDMFED = MROUND(grid_.convertAmounts(true), 3);
-  GIRDEG = true;
+  rowsChanged = true;
   CALCPRCDM();
   CALCTOTPRIC();
 }
@@ -110,7 +110,7 @@ void NasemRation::CONVTOAF() {
     RDMPERC = static_cast<float>(MROUND(TDMFED / total * 100, 2));
   }
   TAFFED = total;
-  GIRDEG = true;
+  rowsChanged = true;
   CALCPRCAF();
   CALCTOTPRIC();
 }
@@ -127,11 +127,11 @@ bool NasemRation::setBasis(bool dryMatter) {
 }
 
 bool NasemRation::animalAndFeeds() const {
-  if (!problem::G_ORNHAYTAN) {
+  if (!problem::sampleAnimalDefined) {
     warn(kNoAnimalText);
     return false;
   }
-  if (problem::G_ORNYMMAT.empty()) {
+  if (problem::sampleFeedMat.empty()) {
     warn(kNoFeedText);
     return false;
   }
@@ -187,31 +187,31 @@ bool NasemRation::USEDMIESTIMATION() {
 
 std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   NasemModelInputs in;
-  in.AORNYMMAT = problem::G_ORNYMMAT;
-  for (long r = 1; r <= grid_.count(); ++r) in.AYMFIAT.push_back(grid_.number(r, kRationPrice));
+  in.sampleLibraryRows = problem::sampleFeedMat;
+  for (long r = 1; r <= grid_.count(); ++r) in.feedPrices.push_back(grid_.number(r, kRationPrice));
   if (DMBASE) {
     // The amounts on screen are what is evaluated: the intake is their total and each feed's
     // share its amount's part of it, whatever the percent column says.
     TDMFED = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
-      in.AKMMIKT.push_back(grid_.number(r, kRationAmount));
-      TDMFED += in.AKMMIKT.back();
+      in.dryMatterAmounts.push_back(grid_.number(r, kRationAmount));
+      TDMFED += in.dryMatterAmounts.back();
     }
   } else {
     TDMFED = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
       const double dm = grid_.number(r, kRationAmount) * (grid_.dryMatter(r) / 100);
       TDMFED += dm;
-      in.AKMMIKT.push_back(dm);
+      in.dryMatterAmounts.push_back(dm);
     }
   }
   double amounts = 0;
-  for (double a : in.AKMMIKT) amounts += a;
+  for (double a : in.dryMatterAmounts) amounts += a;
   if (TDMFED == 0 || amounts == 0) {
     warn(noDryMatterText(DMBASE));
     return std::nullopt;
   }
-  for (double a : in.AKMMIKT) in.AKMYUZDE.push_back(a / TDMFED * 100);
+  for (double a : in.dryMatterAmounts) in.dryMatterShares.push_back(a / TDMFED * 100);
   if (DMBASE) {
     // The total evaluated, under the amounts and in the total-intake field alike.
     grid_.amountFooter = rt::Str(TDMFED, 11, 3);
@@ -233,13 +233,13 @@ void NasemRation::toDryMatterBasis() {
   CONVTODM();
 }
 
-bool NasemRation::TDMI_DEGIS(const std::string& typed) {
+bool NasemRation::changeTotalDmi(const std::string& typed) {
   SLE_TINTAKE = SDAYA(typed, 3);
-  if (!problem::G_ORNHAYTAN) {
+  if (!problem::sampleAnimalDefined) {
     warn(kNoAnimalText);
     return false;
   }
-  if (problem::G_ORNYMMAT.empty()) {
+  if (problem::sampleFeedMat.empty()) {
     infoBox("Feed ingredients selection not made...", "WArning...");
     return false;
   }
@@ -252,14 +252,14 @@ bool NasemRation::TDMI_DEGIS(const std::string& typed) {
 bool NasemRation::deleteFeed(long n) {
   double total = 0;
   const bool deleted = grid_.deleteFeed(n, DMBASE, &total);
-  if (deleted) GIRDEG = true;
+  if (deleted) rowsChanged = true;
   SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
   return deleted;
 }
 
 std::string NasemRation::typed(long row, int cell, const std::string& text) {
   (void)row;
-  GIRDEG = true;
+  rowsChanged = true;
   return entry::rationTyped(text, cell);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ration of the NASEM evaluation window, with no window: the shared ration grid over
-// G_ORNRAS and G_ORNYMMAT with the window's entry basis, its totals (TDMFED, TAFFED, RDMPERC),
+// sampleRation and sampleFeedMat with the window's entry basis, its totals (TDMFED, TAFFED, RDMPERC),
 // the total-intake field and the intake choice, and the steps of the window and its ration
 // pane that work on them: building the footers, totals after an edit, the conversions between
 // dry matter and as fed, percentages and amounts, "Set to 100%" and "% of DMI", the intake
@@ -15,7 +15,7 @@
 
 namespace vexa::nasem {
 
-// Where a NASEMKUMAD.DBF record, as G_ORNYMMAT holds it, keeps the feed index, name and dry
+// Where a NASEMKUMAD.DBF record, as sampleFeedMat holds it, keeps the feed index, name and dry
 // matter (%).
 inline constexpr entry::RationGrid::LibraryLayout kNasemLibraryLayout{2, 3, 8};
 
@@ -24,10 +24,10 @@ enum class IntakeChoice { None, UserSpecified, Estimate1, Estimate2 };
 
 // What DM_AF_PRI_ARR_CALC hands to the model.
 struct NasemModelInputs {
-  std::vector<ArrayRow> AORNYMMAT;  // the library rows of the feeds
-  std::vector<double> AKMMIKT;      // dry-matter amount of each feed, kg/day
-  std::vector<double> AKMYUZDE;     // share of each feed in the dry matter, %
-  std::vector<double> AYMFIAT;      // price of each feed
+  std::vector<ArrayRow> sampleLibraryRows;  // the library rows of the feeds
+  std::vector<double> dryMatterAmounts;      // dry-matter amount of each feed, kg/day
+  std::vector<double> dryMatterShares;     // share of each feed in the dry matter, %
+  std::vector<double> feedPrices;      // price of each feed
   double TDMFED = 0;                // total dry matter, kg/day
 };
 
@@ -59,7 +59,7 @@ class NasemRation {
   std::string SLE_EINTBONANIM;
   std::string SLE_ESTINT_BON_ANIMAL_FIBER;
   // The ration pane's changed flag.
-  bool GIRDEG = false;
+  bool rowsChanged = false;
 
   // POSTINIT of the pane: ration rows for new library rows; with an animal described and rows,
   // the footers from the rows, the total intake and "User Specified"; else blank footers.
@@ -67,7 +67,7 @@ class NasemRation {
   void SETTOTINTAKE(const std::string& total);
   void CHKUSPESIFIED() { intake = IntakeChoice::UserSpecified; }
   // Footers after a change of the amounts, percentages or prices.
-  void CALCTOTMAD();
+  void recalculateFooters();
   void CALCTOTPRC() { grid_.CALCTOTPRC(); }
   void CALCTOTPRIC() { grid_.CALCTOTPRIC(DMBASE); }
   // Percentages of the dry-matter total and of the as-fed total, amounts from percentages;
@@ -97,9 +97,9 @@ class NasemRation {
   void estimatesOutOfDate();
   // The end of an evaluation: an as-fed grid goes over to the dry-matter basis.
   void toDryMatterBasis();
-  // TDMI_DEGIS: a total intake typed and left (not empty) becomes the dry-matter total that the
+  // changeTotalDmi: a total intake typed and left (not empty) becomes the dry-matter total that the
   // amounts are computed from by their percentages; false after a warning.
-  bool TDMI_DEGIS(const std::string& typed);
+  bool changeTotalDmi(const std::string& typed);
 
   // Delete Feed: ration row n out of both arrays, the totals, shares and total intake of what
   // is left, without a warning; false when there is no such row.

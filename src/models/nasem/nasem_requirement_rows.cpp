@@ -123,7 +123,7 @@ std::string proteinHandoverText(const ProteinHandover& h) {
 
 std::vector<RequirementRow> nasemRequirementRows(const std::string& type,
                                                  const NasemReportTables& tables, double DF) {
-  return nasemRequirements(type, tables, DF).ABMREQM;
+  return nasemRequirements(type, tables, DF).requirementTable;
 }
 
 RequirementResult nasemRequirements(const std::string& type, const NasemReportTables& tables,
@@ -138,7 +138,7 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
   };
   const std::string none = blankRequirementCell();
   const double DMI = DF;
-  std::vector<RequirementRow>& rows = result.ABMREQM;
+  std::vector<RequirementRow>& rows = result.requirementTable;
   auto lower = [&](const char* name, const char* unit, double value, int width, int decimals) {
     rows.push_back(makeRequirementRow(name, unit, none, cell(value, width, decimals), none));
   };
@@ -196,7 +196,7 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
   lower("VIT-E", "IU/day", cellAt(vitamins, 9, kVitaminRequired), 5, 0);
   // A need computed below 0 is handed over as 0, and the report says so.
   result.needNotes = zeroNegativeNeeds(rows);
-  result.LDDEG = true;
+  result.decimalsChanged = true;
   return result;
 }
 

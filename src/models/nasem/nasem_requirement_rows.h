@@ -48,7 +48,7 @@ std::string proteinHandoverText(const ProteinHandover& protein);
 std::vector<RequirementRow> nasemRequirementRows(const std::string& animalType,
                                                  const NasemReportTables& tables, double DF);
 
-// The same rows in ABMREQM, with one note in needNotes per need the tables hold below 0 that
+// The same rows in requirementTable, with one note in needNotes per need the tables hold below 0 that
 // the rows hand over as 0 (zeroNegativeNeeds), for the report to print.
 RequirementResult nasemRequirements(const std::string& animalType, const NasemReportTables& tables,
                                     double DF);

@@ -33,12 +33,12 @@ const entry::SampleFileTexts kNsmTexts{".NSM",
 }  // namespace
 
 NasemSample::NasemSample() : files_(kNsmTexts, LVGCHANGE), caption(files_.caption) {
-  files_.hooks.endCheck = [this] { paneSONKONT(); };
-  files_.hooks.mayWrite = [] { return problem::G_ORNHAYTAN; };
+  files_.hooks.endCheck = [this] { paneLastCheck(); };
+  files_.hooks.mayWrite = [] { return problem::sampleAnimalDefined; };
   files_.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
     return animalRecords(file, ration.DMBASE, ADESCLINES, AANIMAL, out);
   };
-  files_.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
+  files_.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
   files_.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
   files_.hooks.clear = [this] { clearSample(); };
   files_.hooks.afterClose = [this] {
@@ -58,17 +58,17 @@ NasemSample::~NasemSample() = default;
 
 void NasemSample::clearSample() {
   kept.forget();
-  problem::G_ORNHAYTAN = false;
-  problem::G_ORNRAS.clear();
-  problem::G_ORNYMMAT.clear();
+  problem::sampleAnimalDefined = false;
+  problem::sampleRation.clear();
+  problem::sampleFeedMat.clear();
   ADESCLINES.clear();
   LVGCHANGE = false;
 }
 
-void NasemSample::paneSONKONT() {
+void NasemSample::paneLastCheck() {
   if (hooks.flushPane) hooks.flushPane();
-  if (ration.GIRDEG) LVGCHANGE = true;
-  ration.GIRDEG = false;
+  if (ration.rowsChanged) LVGCHANGE = true;
+  ration.rowsChanged = false;
 }
 
 bool NasemSample::FILEOPEN() { return files_.FILEOPEN(); }
@@ -77,10 +77,10 @@ bool NasemSample::DOOPENFILE(const std::string& path, bool askUnsaved) {
   return files_.DOOPENFILE(path, askUnsaved);
 }
 
-void NasemSample::ORNPRBOKU(const entry::SampleFileContent& content) {
+void NasemSample::readSampleProblem(const entry::SampleFileContent& content) {
   kept.forget();
   const NsmContent c = nsmContent(content);
-  problem::G_ORNRAS = c.ration;
+  problem::sampleRation = c.ration;
   ADESCLINES = c.lines;
   if (c.dmBase) {
     ration.DMBASE = *c.dmBase;
@@ -88,7 +88,7 @@ void NasemSample::ORNPRBOKU(const entry::SampleFileContent& content) {
     ration.DMBASE = true;
     LVGCHANGE = true;
   }
-  problem::G_ORNHAYTAN = !ADESCLINES.empty() && !c.values.empty();
+  problem::sampleAnimalDefined = !ADESCLINES.empty() && !c.values.empty();
   if (!c.values.empty()) {
     AANIMAL = {};
     for (std::size_t i = 0; i < AANIMAL.size() && i < c.values.size(); ++i) AANIMAL[i] = c.values[i];
@@ -96,11 +96,11 @@ void NasemSample::ORNPRBOKU(const entry::SampleFileContent& content) {
 }
 
 bool NasemSample::READFMATERIAL(const std::function<void()>& beforeTelling) {
-  if (!problem::NASRMDFOPEN()) {
-    problem::G_ORNYMMAT.clear();
+  if (!problem::openNasemReferenceMatrix()) {
+    problem::sampleFeedMat.clear();
     return false;
   }
-  std::vector<ArrayRow>& rows = problem::G_ORNRAS;
+  std::vector<ArrayRow>& rows = problem::sampleRation;
   const dialogs::RationLibraryMatch match =
       dialogs::matchRationRows(*problem::G_RMSRV, "FD_INDEX", "FD_NAME", rows);
   if (match.renamed) LVGCHANGE = true;
@@ -117,7 +117,7 @@ bool NasemSample::READFMATERIAL(const std::function<void()>& beforeTelling) {
 
 bool NasemSample::FILESAVE() { return files_.FILESAVE(); }
 
-bool NasemSample::ORNYMKAYDI() { return files_.ORNYMKAYDI(); }
+bool NasemSample::sampleFeedSave() { return files_.sampleFeedSave(); }
 
 bool NasemSample::FILESAVEAS() { return files_.FILESAVEAS(); }
 
@@ -129,23 +129,23 @@ bool NasemSample::DATAFILECREATE(const fs::path& path) {
   return entry::SampleFiles::DATAFILECREATE(path, nsmFields());
 }
 
-bool NasemSample::SONKONT() { return files_.closeWindow(); }
+bool NasemSample::lastCheck() { return files_.closeWindow(); }
 
 void NasemSample::defineAnimal(const AnimalDefinition& animal) {
   LVGCHANGE = true;
   AANIMAL = animal;
   ADESCLINES = descriptionLines(animal);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.estimatesOutOfDate();
   kept.forget();
 }
 
 NasemMenuState NasemSample::SETMENU() const {
   NasemMenuState s;
-  const bool animal = problem::G_ORNHAYTAN;
-  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  const bool animal = problem::sampleAnimalDefined;
+  const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();
   s.close = fileOpen();
-  s.saveAs = fileOpen() && animal && !problem::G_ORNRAS.empty();
+  s.saveAs = fileOpen() && animal && !problem::sampleRation.empty();
   s.addFeed = animal || !ADESCLINES.empty();
   s.save = s.saveAs || s.addFeed;
   s.feedMatrix = rows;
@@ -154,7 +154,7 @@ NasemMenuState NasemSample::SETMENU() const {
 }
 
 entry::RationPaneMenuState NasemSample::paneSETMENU() const {
-  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();
   return entry::rationPaneMenuState(rows, true);
 }
 

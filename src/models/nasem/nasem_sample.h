@@ -82,18 +82,18 @@ class NasemSample {
   // when `symbol` is none of them.
   bool runFileCommand(std::string_view symbol) { return files_.runCommand(symbol, "FILENEW2"); }
   // Closing the window: false keeps it open (a save the user asked for failed).
-  bool SONKONT();
+  bool lastCheck();
   // The pane's commit: a pending edit into the rows, its changed flag into LVGCHANGE.
-  void paneSONKONT();
+  void paneLastCheck();
   // Writes the state into the open file.
-  bool ORNYMKAYDI();
+  bool sampleFeedSave();
   // The library rows of the ration just read, by feed index; `beforeTelling` runs before the
   // dropped feeds are told (the wait window closes).
   bool READFMATERIAL(const std::function<void()>& beforeTelling = {});
   NasemMenuState SETMENU() const;
   // The ration pane's context menu: every item on with rows, adding always.
   entry::RationPaneMenuState paneSETMENU() const;
-  // A confirmed animal entry (HAYVAN_TANIMLARI): the definition replaces the window's, the
+  // A confirmed animal entry (animalDefinitions): the definition replaces the window's, the
   // description lines follow its type ("Other" has none, and leaves none of an earlier animal),
   // the animal counts as described, both intake estimates go out of date and the requirement
   // rows of the earlier animal are forgotten.
@@ -104,7 +104,7 @@ class NasemSample {
   static bool DATAFILECREATE(const std::filesystem::path& path);
 
  private:
-  void ORNPRBOKU(const entry::SampleFileContent& content);
+  void readSampleProblem(const entry::SampleFileContent& content);
   void clearSample();
 };
 

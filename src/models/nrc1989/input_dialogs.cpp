@@ -88,14 +88,14 @@ void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
 }
 
 int CattleTypeDialog::okButton() {
-  NSTIPI = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
-  NRTIPI = report == kDetailedReport ? kDetailedReport : kSummaryReport;
+  sType = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
+  rType = report == kDetailedReport ? kDetailedReport : kSummaryReport;
   return 1;
 }
 
 int CattleTypeDialog::cancelButton() {
-  NSTIPI = 0;
-  NRTIPI = kSummaryReport;
+  sType = 0;
+  rType = kSummaryReport;
   return 0;
 }
 
@@ -167,7 +167,7 @@ InputDialog::InputDialog(std::string name, std::vector<RangedEdit> list)
 bool InputDialog::checkAll() {
   for (const RangedEdit& e : edits.edits()) {
     if (!edits.enabled(e.name()) || edits.check(e.name())) continue;
-    if (const std::string refusal = edits.takeRefusal(); !refusal.empty()) UYARI(refusal);
+    if (const std::string refusal = edits.takeRefusal(); !refusal.empty()) showWarning(refusal);
     return false;
   }
   return true;
@@ -185,13 +185,13 @@ bool InputDialog::need(const char* name, double lowest, double highest) {
   const std::optional<std::string> refused = refusedRequiredInput(input, edits.text(name));
   if (!refused) return true;
   edits.requestFocus(name);
-  UYARI(*refused);
+  showWarning(*refused);
   return false;
 }
 
 bool InputDialog::needChoice(const char* button, const char* what) {
   edits.requestFocus(button);
-  UYARI(what);
+  showWarning(what);
   return false;
 }
 
@@ -223,12 +223,12 @@ bool GrowingCattleDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
   NENECONS = edits.value(SLEENKONS);
-  NCANAGIR = edits.value(liveWeightEdit);
+  liveWeight2 = edits.value(liveWeightEdit);
   NBEKCAAR = edits.value(expectedWeightGainEdit);
   NCESTYPE = size;
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_NRC89_GROW = {edits.text(SLEENKONS), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(NCESTYPE)};
-  p.G_BITDEG = true;
+  p.animalBlockChanged = true;
   result_ = 1;
   return true;
 }
@@ -254,8 +254,8 @@ CowDialog::CowDialog()
   }
   const char* const recalled[] = {SLEENECONS, liveWeightEdit, milkYieldEdit, milkFatTestEdit, pregnancyDayEdit, pregnancyCountEdit};
   for (std::size_t i = 0; i < std::size(recalled); ++i) edits.setText(recalled[i], elementText(remembered, i + 1));
-  NYEMTUKE = wholeOf(elementText(remembered, 9));
-  switch (NYEMTUKE) {
+  feedIntake = wholeOf(elementText(remembered, 9));
+  switch (feedIntake) {
     case kFeedAtRequirement:
       edits.setText(SLEENECONS, "1.00");
       showStatus(kFeedAtRequirement, false);
@@ -264,11 +264,11 @@ CowDialog::CowDialog()
       edits.requestFocus(SLEENECONS);
       break;
     case kFeedBelowRequirement:
-      status = NYEMTUKE;
+      status = feedIntake;
       edits.setText(SLEENIHKAROR, elementText(remembered, 7));
       break;
     case kFeedAboveRequirement:
-      status = NYEMTUKE;
+      status = feedIntake;
       edits.setText(isTagGainEdit, elementText(remembered, 8));
       break;
     default: status = 0; break;
@@ -320,31 +320,31 @@ bool CowDialog::okButton() {
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
     return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
   NENECONS = edits.value(SLEENECONS);
-  NCANAGIR = edits.value(liveWeightEdit);
-  NSUTVERI = edits.value(milkYieldEdit);
-  NSYAGTES = edits.value(milkFatTestEdit);
-  NGEBEGUN = wholeOf(edits.text(pregnancyDayEdit));
-  NGEBESAY = pregnancies;
+  liveWeight2 = edits.value(liveWeightEdit);
+  milkYield = edits.value(milkYieldEdit);
+  milkFatTest = edits.value(milkFatTestEdit);
+  pregnantDay = wholeOf(edits.text(pregnancyDayEdit));
+  pregnantCount = pregnancies;
   NENGKARO = edits.value(SLEENIHKAROR);
-  NISTAGKA = edits.value(isTagGainEdit);
-  const bool needed = NENECONS != 0 && NCANAGIR != 0 && NGEBESAY != 0;
+  desiredGain = edits.value(isTagGainEdit);
+  const bool needed = NENECONS != 0 && liveWeight2 != 0 && pregnantCount != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(SLEENIHKAROR)) {
-    UYARI(emptyInputRefusal(edits.edit(SLEENIHKAROR).input));
+    showWarning(emptyInputRefusal(edits.edit(SLEENIHKAROR).input));
     edits.requestFocus(SLEENIHKAROR);
     return false;
   }
   if (status == kFeedAboveRequirement && needed && edits.isEmpty(isTagGainEdit)) {
-    UYARI(emptyInputRefusal(edits.edit(isTagGainEdit).input));
+    showWarning(emptyInputRefusal(edits.edit(isTagGainEdit).input));
     edits.requestFocus(isTagGainEdit);
     return false;
   }
-  NYEMTUKE = status;
+  feedIntake = status;
   std::vector<std::string> remembered;
   for (const RangedEdit& e : edits.edits()) remembered.push_back(edits.text(e.name()));
-  remembered.push_back(std::to_string(NYEMTUKE));
+  remembered.push_back(std::to_string(feedIntake));
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_NRC89_LACT = std::move(remembered);
-  p.G_BITDEG = true;
+  p.animalBlockChanged = true;
   result_ = 1;
   return true;
 }
@@ -354,7 +354,7 @@ bool CowDialog::okButton() {
 BullDialog::BullDialog()
     : InputDialog("MATBULDW", {{{SLEEY, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                                {{SLECA, "Live weight", 500, 1400, "kg"}, 2}}) {
-  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_MATBUL;
+  const std::vector<std::string>& remembered = problem::activeProblem().nrc89MatFind;
   if (remembered.empty()) {
     edits.setText(SLEEY, "1.00");
   } else {
@@ -367,10 +367,10 @@ BullDialog::BullDialog()
 bool BullDialog::okButton() {
   if (!checkAll() || !need(SLECA)) return false;
   NENECONS = edits.value(SLEEY);
-  NCANAGIR = edits.value(SLECA);
+  liveWeight2 = edits.value(SLECA);
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRC89_MATBUL = {edits.text(SLEEY), edits.text(SLECA)};
-  p.G_BITDEG = true;
+  p.nrc89MatFind = {edits.text(SLEEY), edits.text(SLECA)};
+  p.animalBlockChanged = true;
   result_ = 1;
   return true;
 }
@@ -380,7 +380,7 @@ bool BullDialog::okButton() {
 Nrc1989Input growingInput(const GrowingCattleDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kGrowingCattle;
-  in.NLIVEWT = d.NCANAGIR;
+  in.NLIVEWT = d.liveWeight2;
   in.NENERGYCONC = d.NENECONS;
   in.NDAILYGAIN = d.NBEKCAAR;
   in.IBREEDTYPE = d.NCESTYPE;
@@ -390,23 +390,23 @@ Nrc1989Input growingInput(const GrowingCattleDialog& d) {
 Nrc1989Input cowInput(const CowDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kCow;
-  in.NLIVEWT = d.NCANAGIR;
+  in.NLIVEWT = d.liveWeight2;
   in.NENERGYCONC = d.NENECONS;
-  in.NMILKYLD = d.NSUTVERI;
-  in.NMILKFAT = d.NSYAGTES;
-  in.NPREGDAYS = d.NGEBEGUN;
-  in.ILACTNO = d.NGEBESAY;
-  in.IFEEDSTAT = d.NYEMTUKE;
+  in.NMILKYLD = d.milkYield;
+  in.NMILKFAT = d.milkFatTest;
+  in.NPREGDAYS = d.pregnantDay;
+  in.ILACTNO = d.pregnantCount;
+  in.IFEEDSTAT = d.feedIntake;
   // Status 1 and 3 meet the whole requirement.
-  in.NNELRATIO = d.NYEMTUKE == kFeedBelowRequirement ? d.NENGKARO : 1.0;
-  in.NWTCHANGE = d.NISTAGKA;
+  in.NNELRATIO = d.feedIntake == kFeedBelowRequirement ? d.NENGKARO : 1.0;
+  in.NWTCHANGE = d.desiredGain;
   return in;
 }
 
 Nrc1989Input bullInput(const BullDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kAdultBull;
-  in.NLIVEWT = d.NCANAGIR;
+  in.NLIVEWT = d.liveWeight2;
   in.NENERGYCONC = d.NENECONS;
   return in;
 }
@@ -426,13 +426,13 @@ std::optional<Nrc1989Input> describeAnimal(int mode) {
   CattleTypeDialog type(mode);
   prompter().runModal(type);
   std::optional<Nrc1989Input> in;
-  switch (type.NSTIPI) {
+  switch (type.sType) {
     case kGrowingCattle: in = entered<GrowingCattleDialog>(&growingInput); break;
     case kCow: in = entered<CowDialog>(&cowInput); break;
     case kAdultBull: in = entered<BullDialog>(&bullInput); break;
     default: return std::nullopt;
   }
-  if (in) in->IREPKIND = type.NRTIPI;
+  if (in) in->IREPKIND = type.rType;
   return in;
 }
 

@@ -8,7 +8,7 @@
 // (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
 // (BUTTONCLICK), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
 // in tests, as a user would. Each input dialog remembers its texts in the active problem
-// (G_NRC89_GROW, G_NRC89_LACT, G_NRC89_MATBUL) on OK and recalls them when it opens.
+// (G_NRC89_GROW, G_NRC89_LACT, nrc89MatFind) on OK and recalls them when it opens.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,13 +42,13 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   // selected; in report mode the bull forces "Summary" and disables both report buttons, and
   // the other two types enable them again.
   void BUTTONCLICK(std::string_view name);
-  // OK: NSTIPI and NRTIPI from the selection; result 1.
+  // OK: sType and rType from the selection; result 1.
   int okButton();
-  // Cancel, Escape, the close box: NSTIPI 0, NRTIPI 1; result 0.
+  // Cancel, Escape, the close box: sType 0, rType 1; result 0.
   int cancelButton();
 
-  int NSTIPI = 0;  // chosen type, 0 none
-  int NRTIPI = 1;  // report kind: 1 summary, 2 detailed
+  int sType = 0;  // chosen type, 0 none
+  int rType = 1;  // report kind: 1 summary, 2 detailed
   int mode() const { return NDEST; }
 
  private:
@@ -135,7 +135,7 @@ class InputDialog : public dialogs::ModalLogic {
 
  protected:
   // OK's checks of the edits in control order; false at the first that fails: its focus set
-  // and the message naming the field and its range shown (UYARI).
+  // and the message naming the field and its range shown (showWarning).
   bool checkAll();
   // A value the model needs: false when the edit is empty or outside its range, with the
   // focus there and the message naming the field and its range ("... it is empty.").
@@ -165,13 +165,13 @@ class GrowingCattleDialog : public InputDialog {
   int size = 0;  // the selected size button, 1 to 4 (0 none)
   void BUTTONCLICK(std::string_view name);
   // OK: every edit passes its range check, weight, gain and a size are given; then the
-  // exported values are set, G_NRC89_GROW and G_BITDEG are written, result 1. Otherwise the
+  // exported values are set, G_NRC89_GROW and animalBlockChanged are written, result 1. Otherwise the
   // first failing control gets the focus and the dialog stays open; an edit out of its range
   // says so.
   bool okButton();
 
   int NCESTYPE = 0;
-  double NBEKCAAR = 0, NENECONS = 0, NCANAGIR = 0;
+  double NBEKCAAR = 0, NENECONS = 0, liveWeight2 = 0;
 };
 
 // LACTCATLEDW, "Pregnant & Lactating Cow".
@@ -201,12 +201,12 @@ class CowDialog : public InputDialog {
   // the focus on (to the status button, or to the other status edit).
   void enter(std::string_view name);
   // OK: the edits' checks, weight, pregnancies (1 to 3) and a status; then the two warnings
-  // of an empty rate or gain (UYARI, focus there, dialog open); then G_NRC89_LACT and
-  // G_BITDEG, result 1.
+  // of an empty rate or gain (showWarning, focus there, dialog open); then G_NRC89_LACT and
+  // animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, NCANAGIR = 0, NSUTVERI = 0, NSYAGTES = 0, NENGKARO = 0, NISTAGKA = 0;
-  int NGEBEGUN = 0, NGEBESAY = 0, NYEMTUKE = 0;
+  double NENECONS = 0, liveWeight2 = 0, milkYield = 0, milkFatTest = 0, NENGKARO = 0, desiredGain = 0;
+  int pregnantDay = 0, pregnantCount = 0, feedIntake = 0;
 
  private:
   void showStatus(int selected, bool focus);
@@ -219,12 +219,12 @@ class BullDialog : public InputDialog {
   static constexpr const char* SLEEY = "SLEEY";
   static constexpr const char* SLECA = "SLECA";
 
-  // Recalls G_NRC89_MATBUL ("1.00" as the energy when nothing is remembered).
+  // Recalls nrc89MatFind ("1.00" as the energy when nothing is remembered).
   BullDialog();
-  // OK: both edits' checks and a weight; then G_NRC89_MATBUL and G_BITDEG, result 1.
+  // OK: both edits' checks and a weight; then nrc89MatFind and animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, NCANAGIR = 0;
+  double NENECONS = 0, liveWeight2 = 0;
 };
 
 // The animal each dialog hands the model after OK.

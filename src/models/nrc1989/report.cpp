@@ -67,7 +67,7 @@ void rupShare(ReportText& out, const Nrc1989Result& r) {
 // that cover NEm and NEg within the DMI, times the DMI.
 void handedOver(const Nrc1989Result& r, ReportText& out) {
   const RequirementResult rows = requirementRows(r);
-  reports::handedOverRows(out, rows.ABMREQM,
+  reports::handedOverRows(out, rows.requirementTable,
                           dietEnergyRowsNote(),
                           "NONE: " + rows.note);
 }

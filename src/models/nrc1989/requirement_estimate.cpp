@@ -22,7 +22,7 @@ RequirementResult estimateRequirements(const Nrc1989Input& in, int mode) {
     return reports::writeRequirementReport(kReportFileName, requirementReport(run.result, reports::reportStampNow()));
   }
   RequirementResult result = requirementRows(run.result);
-  if (!result.LDDEG) return result;  // the note says why nothing goes over
+  if (!result.decimalsChanged) return result;  // the note says why nothing goes over
   problem::activeProblem().G_NRC89_TIP = run.result.IANIMALTYPE;
   return result;
 }

@@ -104,11 +104,11 @@ std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r) {
 RequirementResult requirementRows(const Nrc1989Result& r) {
   RequirementResult result;
   if (r.IANIMALTYPE == kCow) {
-    result.ABMREQM = REQ_DAIRY(r);
+    result.requirementTable = REQ_DAIRY(r);
     result.AANIDESC = DESC_DAIRY(r);
   } else {
-    result.ABMREQM = REQ_GROW_BULL(r);
-    if (result.ABMREQM.empty()) {
+    result.requirementTable = REQ_GROW_BULL(r);
+    if (result.requirementTable.empty()) {
       result.note = noRequiredDietNote(r.NNEM, r.NNEG, r.NDMI);
       return result;
     }
@@ -116,8 +116,8 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
   }
   // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
   // over as 0.
-  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
-  result.LDDEG = true;
+  result.needNotes = zeroNegativeNeeds(result.requirementTable);
+  result.decimalsChanged = true;
   result.G_BITTIP = kNrc1989Tag;
   return result;
 }

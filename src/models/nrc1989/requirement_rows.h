@@ -27,7 +27,7 @@ std::vector<std::string> DESC_GROWING(const Nrc1989Result& r);
 std::vector<std::string> DESC_BULL(const Nrc1989Result& r);
 std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r);
 
-// The rows and lines of the run's animal kind with LDDEG and the tag; without rows, only the
+// The rows and lines of the run's animal kind with decimalsChanged and the tag; without rows, only the
 // note that no diet covers the energy needs.
 RequirementResult requirementRows(const Nrc1989Result& r);
 

@@ -42,7 +42,7 @@ std::vector<std::string> DESC_RHEIFER(const std::vector<AnimalValue>& animal);
 std::vector<std::string> DESC_LCATLE(const std::vector<AnimalValue>& animal);
 std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& animal);
 
-// HAYTANIMLARI after the dialog's OK: the array of the chosen type made anew from the values
+// animalDefinitions after the dialog's OK: the array of the chosen type made anew from the values
 // (the other array kept), and the lines of that type. False, with nothing changed, when the
 // animal type ("CB_HAYTIPI") is none of the four.
 bool animalFromDialog(const AnimalDialogValues& values, AnimalInputs& inputs);

@@ -181,7 +181,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   setText(ODCSLE_BSICAKLIK, "20.0");
   for (const char* n : {ODCSLE_ADG, ODCCB_ADG_MODEL, ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI})
     at(n).enabled = false;
-  if (!p.G_NRC01_P1.empty()) KAYVERILER1();
+  if (!p.G_NRC01_P1.empty()) loadPage1();
   NSELTYPE = at(ODCCB_HAYTIPI).item;
   NOPENTYPE = NSELTYPE;
 
@@ -191,7 +191,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(OCCRADIOBUTTON1).checked = true;
   setText(ODCSLE_SPROTEINI, kCrudeProteinPreset);
   setText(ODCSLE_LAKTOZ, "4.60");
-  if (!p.G_NRC01_P2.empty()) KAYVERILER2();
+  if (!p.G_NRC01_P2.empty()) loadPage2();
 
   // Page 3.
   setText(ODCSLE_TEMP, "20");
@@ -216,7 +216,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(ODCFIXEDTEXT5).text = kPastureDistance;
   for (const char* n : {ODCSLE_PTEMP, ODCSLE_WINSPEED, ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP})
     at(n).enabled = false;
-  if (!p.G_NRC01_P3.empty()) KAYVERILER3();
+  if (!p.G_NRC01_P3.empty()) loadPage3();
 
   // The dialog's POSTINIT: page 1 in front, the enable rules of the type shown.
   page = 1;
@@ -360,12 +360,12 @@ void AnimalDialog::TYPECHANGED() {
   if (NSELTYPE != NOPENTYPE) return;
   // Back on the type the dialog opened with: what was accepted last comes back.
   const problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_NRC01_P1.empty()) KAYVERILER1();
-  if (!p.G_NRC01_P2.empty()) KAYVERILER2();
-  if (!p.G_NRC01_P3.empty()) KAYVERILER3();
+  if (!p.G_NRC01_P1.empty()) loadPage1();
+  if (!p.G_NRC01_P2.empty()) loadPage2();
+  if (!p.G_NRC01_P3.empty()) loadPage3();
 }
 
-void AnimalDialog::HIRKISELECT() {
+void AnimalDialog::breedSelect() {
   const std::string breed = selectedText(ODCCB_HIRKI);
   if (control(ODCCB_ERAGIRKORTHES).checked) setText(ODCSLE_ERGAG, rt::Str(MW_FROM_BREED(breed), 6, 2));
   if (control(ODCCB_BDAG_ERAGHES).checked && !rt::IsBlank(control(ODCSLE_ERGAG).text))
@@ -528,11 +528,11 @@ std::optional<InputRefusal> AnimalDialog::firstRefusal() const {
 bool AnimalDialog::okButton() {
   if (const std::optional<InputRefusal> refused = firstRefusal()) {
     need(refused->control);
-    UYARI(refused->message);
+    showWarning(refused->message);
     return false;
   }
-  HATIRLA();
-  problem::activeProblem().G_BITDEG = true;
+  rememberEntries();
+  problem::activeProblem().animalBlockChanged = true;
   result_ = 1;
   return true;
 }
@@ -541,7 +541,7 @@ void AnimalDialog::cancelButton() { result_ = 0; }
 
 // --- remembered inputs ---------------------------------------------------------------------
 
-void AnimalDialog::HATIRLA() {
+void AnimalDialog::rememberEntries() {
   auto text = [this](const char* n) { return rt::StrTran(control(n).text, ",", "."); };
   auto itemText = [this](const char* n) { return std::to_string(control(n).item); };
   auto state = [this](const char* n) { return logical(control(n).checked); };
@@ -588,7 +588,7 @@ struct Recall {
 
 }  // namespace
 
-void AnimalDialog::KAYVERILER1() {
+void AnimalDialog::loadPage1() {
   const Recall r{problem::activeProblem().G_NRC01_P1};
   int type = 0;
   if (r.has(1)) {
@@ -611,7 +611,7 @@ void AnimalDialog::KAYVERILER1() {
   }
 }
 
-void AnimalDialog::KAYVERILER2() {
+void AnimalDialog::loadPage2() {
   const Recall r{problem::activeProblem().G_NRC01_P2};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
@@ -634,7 +634,7 @@ void AnimalDialog::KAYVERILER2() {
   if (r.has(11)) setText(ODCSLE_LAKTOZ, r.text(11));
 }
 
-void AnimalDialog::KAYVERILER3() {
+void AnimalDialog::loadPage3() {
   const Recall r{problem::activeProblem().G_NRC01_P3};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));

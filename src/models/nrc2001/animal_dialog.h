@@ -9,7 +9,7 @@
 // it: a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a check box or a
 // radio button (BUTTONCLICK), a list selection (select). A change of the animal type or of the
 // breed is worked out after the selection event has returned: the window posts TYPECHANGED or
-// HIRKISELECT, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
+// breedSelect, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
 // A scripted prompter fills the same state in tests, as a user would.
 //
 // Shown through prompter().runModal; its dialog name is "NRDCATLE2001". Another caller gives
@@ -136,12 +136,12 @@ class AnimalDialog : public dialogs::ModalLogic {
   // the opening type the remembered inputs of all three pages.
   void TYPECHANGED();
   // After a selection of the breed: the weights that follow the breed when their boxes are ticked.
-  void HIRKISELECT();
+  void breedSelect();
   // OK: true when every required field of the type is filled and every number the type reads
-  // lies in the range a real animal can have; then the inputs are remembered (HATIRLA),
-  // G_BITDEG is set and the result is 1. Otherwise the first field refused, page by page and
+  // lies in the range a real animal can have; then the inputs are remembered (rememberEntries),
+  // animalBlockChanged is set and the result is 1. Otherwise the first field refused, page by page and
   // on each page in the order of the screen, whether empty or out of its range, has its page
-  // shown and the message naming it and its range (UYARI); the field gets the focus, nothing is
+  // shown and the message naming it and its range (showWarning); the field gets the focus, nothing is
   // stored and the dialog stays open with what was typed.
   bool okButton();
   // The first number the shown type reads that lies outside its range, or nothing.
@@ -153,10 +153,10 @@ class AnimalDialog : public dialogs::ModalLogic {
   // --- the steps of the design, public for the window and the tests ----------------------------
   void ATYPESELECTED();   // enable rules of the shown type
   void ATYPESELECTED2();  // the same, with the presets of the type
-  void HATIRLA();         // writes G_NRC01_P1 to P3 from the controls
-  void KAYVERILER1();     // page 1 from G_NRC01_P1
-  void KAYVERILER2();     // page 2 from G_NRC01_P2
-  void KAYVERILER3();     // page 3 from G_NRC01_P3
+  void rememberEntries();         // writes G_NRC01_P1 to P3 from the controls
+  void loadPage1();     // page 1 from G_NRC01_P1
+  void loadPage2();     // page 2 from G_NRC01_P2
+  void loadPage3();     // page 3 from G_NRC01_P3
 
  private:
   DialogControl& at(std::string_view name);

@@ -32,7 +32,7 @@ float NEMA_TOTCALC(double me, float dmi) {
 double NEMA_CALC(const Nrc2001Result& r) { return nemaFromMe(kDietEnergy.mePerDe * deFromTdn(r.DIETTDNFRAC)); }
 double NEGA_CALC(const Nrc2001Result& r) { return negaFromMe(kDietEnergy.mePerDe * deFromTdn(r.DIETTDNFRAC)); }
 
-void MUHTELIF_TRANSFORMS(const Nrc2001Input& in, Nrc2001Result& r) {
+void miscellaneousTransforms(const Nrc2001Input& in, Nrc2001Result& r) {
   const DietEnergyConstants& k = kDietEnergy;
   const double tdn = in.DIETTDN;
   r.TDNINTAKE = static_cast<float>(double(r.DMI) * r.DIETTDNFRAC);

@@ -83,7 +83,7 @@ struct RationRowRead {
   std::string error;
 };
 RationRowRead rationRowFromRecord(const CRYPTDBSERVER& library, double dryMatterFed, double price);
-// The same from a library record held as a row of values (G_ORNYMMAT) with the library's field
+// The same from a library record held as a row of values (sampleFeedMat) with the library's field
 // names beside it; `source` names the library in the error text.
 RationRowRead rationRowFromLibraryRow(const ArrayRow& record, const std::vector<std::string>& fields,
                                       const std::string& source, double dryMatterFed, double price);
@@ -218,8 +218,8 @@ struct EvalResult {
 
   // Public results.
   std::string SREPORT;  // the report text, CR LF lines; empty when no section was asked for
-  std::vector<RequirementRow> ABMREQM;
-  float DMITAHMIN = 0;  // the predicted intake, set by an intake-estimate report of an adult
+  std::vector<RequirementRow> requirementTable;
+  float estimateDmi = 0;  // the predicted intake, set by an intake-estimate report of an adult
   // Why the run built no requirement rows (a predicted intake or a limit below 0), else empty.
   std::string ROWSNOTE;
   // One note per need the model computed below 0 and the rows hand over as 0.
@@ -298,7 +298,7 @@ void DIETEVALONECOMPUTATIONS(EvalResult& r);
 void RESERVESCOMPUTATIONS(EvalResult& r);
 void DIETEVALTWOCOMPUTATIONS(EvalResult& r);
 void NDF_ADF_NFC_REQUIREMENTS(EvalResult& r);
-// The requirement rows of the animal type into ABMREQM (none for an unknown type, and none when
+// The requirement rows of the animal type into requirementTable (none for an unknown type, and none when
 // the predicted intake or a limit is below 0: ROWSNOTE then says why).
 void SETREQUIRARRAY(EvalResult& r);
 void REQ_CALF(EvalResult& r);

@@ -22,7 +22,7 @@ void REPORTDETAIL(EvalResult& r);
 
 // The sections, each appending to SREPORT.
 void REPORTSUM(EvalResult& r);
-// The short report of an intake-estimate run; besides SREPORT it sets DMITAHMIN to the
+// The short report of an intake-estimate run; besides SREPORT it sets estimateDmi to the
 // predicted intake of a lactating cow, a dry cow or a replacement heifer.
 void REPORTACTUAL(EvalResult& r);
 void REPORTCALF(EvalResult& r);

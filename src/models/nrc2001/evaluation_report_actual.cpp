@@ -1,6 +1,6 @@
 // The actual-ration section of the evaluation report: the short report of an intake-estimate
 // run, a handful of figures chosen by animal type, each as a value line followed by a line of
-// 60 blanks. It also hands the predicted intake on in DMITAHMIN.
+// 60 blanks. It also hands the predicted intake on in estimateDmi.
 #include <string>
 
 #include "models/nrc2001/evaluation_names.h"
@@ -97,7 +97,7 @@ void REPORTACTUAL(EvalResult& r) {
   } else if (type == kYoungCalf) {
     youngCalf(r, p);
   }
-  if (type == kLactatingCow || type == kDryCow || type == kReplacementHeifer) r.DMITAHMIN = DMIEST(r);
+  if (type == kLactatingCow || type == kDryCow || type == kReplacementHeifer) r.estimateDmi = DMIEST(r);
   p.s.blank(65);
   p.s.endMarker();
   p.s.appendTo(r);

@@ -63,7 +63,7 @@ std::string fatCell(double grams) { return grams == 0 ? blank() : cell(grams, 5,
 void cowRows(EvalResult& r, bool lactating) {
   const double d = r.PREDDMI;
   const NutrientLimits l = nutrientLimits(totalsOf(r), d, lactating, false);
-  std::vector<RequirementRow>& rows = r.ABMREQM;
+  std::vector<RequirementRow>& rows = r.requirementTable;
   rows.clear();
   rows.push_back(makeRequirementRow("DMI", "Kg/day", cell(d, 5, 2), blank(), blank()));
   rows.push_back(makeRequirementRow("DM", "%", blank(), blank(), blank()));
@@ -114,7 +114,7 @@ void REQ_DRYCATLE(EvalResult& r) { cowRows(r, false); }
 void REQ_RHEIFER(EvalResult& r) {
   const double d = r.PREDDMI;
   const NutrientLimits l = nutrientLimits(totalsOf(r), d, false, false);
-  std::vector<RequirementRow>& rows = r.ABMREQM;
+  std::vector<RequirementRow>& rows = r.requirementTable;
   rows.clear();
   rows.push_back(makeRequirementRow("DMI", "Kg/day", cell(d, 5, 2), blank(), blank()));
   rows.push_back(makeRequirementRow("DM", "%", blank(), blank(), blank()));
@@ -132,7 +132,7 @@ void REQ_RHEIFER(EvalResult& r) {
 void REQ_CALF(EvalResult& r) {
   const double d = r.DMI;
   const NutrientLimits l = nutrientLimits(totalsOf(r), d, false, true);
-  std::vector<RequirementRow>& rows = r.ABMREQM;
+  std::vector<RequirementRow>& rows = r.requirementTable;
   rows.clear();
   rows.push_back(makeRequirementRow("DMI", "Kg/day", cell(d, 5, 2), blank(), blank()));
   rows.push_back(makeRequirementRow("DM", "%", blank(), blank(), blank()));
@@ -143,7 +143,7 @@ void REQ_CALF(EvalResult& r) {
 }
 
 void SETREQUIRARRAY(EvalResult& r) {
-  r.ABMREQM.clear();
+  r.requirementTable.clear();
   const bool calf = r.SANITYPE == kYoungCalf;
   if (!calf && r.PREDDMI < 0) {
     r.ROWSNOTE = "The predicted dry matter intake is below 0 (the diet's energy is too low for the animal): "
@@ -159,7 +159,7 @@ void SETREQUIRARRAY(EvalResult& r) {
   else if (r.SANITYPE == kDryCow)
     REQ_DRYCATLE(r);
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
-  r.ROWNOTES = zeroNegativeNeeds(r.ABMREQM);
+  r.ROWNOTES = zeroNegativeNeeds(r.requirementTable);
 }
 
 }  // namespace vexa::nrc2001

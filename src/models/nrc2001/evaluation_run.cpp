@@ -147,7 +147,7 @@ EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input) {
   if ((out.error = calf ? runSteps(kCalfOrder, r) : runSteps(kAdultOrder, r))) return out;
 
   // The report; on an intake-estimate run of an adult type it also hands on the predicted
-  // intake in DMITAHMIN.
+  // intake in estimateDmi.
   REPORT(r);
   SETREQUIRARRAY(r);
   return out;

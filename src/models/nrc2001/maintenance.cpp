@@ -96,7 +96,7 @@ void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
   r.NEACT = base.NEACT;
   r.NEMBASE = base.NEMBASE;
 
-  MUHTELIF_TRANSFORMS(in, r);
+  miscellaneousTransforms(in, r);
 
   const double dmi = r.DMIUSED;
   if (dmi > 0)

@@ -38,7 +38,7 @@ RationMatrix CREATESTRUCT(const std::vector<MatrixDefinition>& definitions) {
     const std::string name = rt::AllTrim(d.ABRRE);
     if (name.empty() || MASCAN(m.fields, name) > 0) continue;
     m.fields.push_back({name, 'N', 11, 4});
-    m.ABMBIRIM.push_back(rt::AllTrim(d.UNIT));
+    m.nutrientUnitColumn.push_back(rt::AllTrim(d.UNIT));
   }
   return m;
 }
@@ -48,7 +48,7 @@ std::vector<ArrayRow> matrixRows(const RationMatrix& structure, const std::vecto
   // The position of each column's field in the library rows (-1: the library has none).
   std::vector<int> positions;
   for (std::size_t i = 0; i < structure.fields.size(); ++i) {
-    int at = i < static_cast<std::size_t>(NSABITKOL) ? static_cast<int>(i) : -1;
+    int at = i < static_cast<std::size_t>(kFixedColumns) ? static_cast<int>(i) : -1;
     if (at < 0) {
       const std::string wanted = libraryFieldOf(structure.fields[i]);
       for (std::size_t k = 0; k < libraryFields.size(); ++k) {

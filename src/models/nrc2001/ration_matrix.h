@@ -2,7 +2,7 @@
 // The nutrient matrix of a sample ration's feeds as the viewer OMAT_SHOW_WIND shows it, with no
 // window: the field list (CREATESTRUCT: the five key fields, then one N 11 4 field per short
 // name of ONRC01BMDESC.DBF that is not blank and not yet in the list, with its unit) and one row
-// per library row of G_ORNYMMAT in ration order. Every column takes its value from the library
+// per library row of sampleFeedMat in ration order. Every column takes its value from the library
 // row by field name, so a definition the library has no field for shows an empty column
 // rather than the values of a neighbour.
 #include <optional>
@@ -13,7 +13,7 @@
 
 namespace vexa::nrc2001 {
 
-inline constexpr int NSABITKOL = 5;
+inline constexpr int kFixedColumns = 5;
 
 // A row of ONRC01BMDESC.DBF: short name and unit, trimmed.
 struct MatrixDefinition {
@@ -23,7 +23,7 @@ struct MatrixDefinition {
 
 struct RationMatrix {
   std::vector<ArrayField> fields;
-  std::vector<std::string> ABMBIRIM;  // the unit of field NSABITKOL + 1 + k at k
+  std::vector<std::string> nutrientUnitColumn;  // the unit of field kFixedColumns + 1 + k at k
   std::vector<ArrayRow> rows;
 };
 
@@ -36,7 +36,7 @@ RationMatrix CREATESTRUCT(const std::vector<MatrixDefinition>& definitions);
 std::vector<ArrayRow> matrixRows(const RationMatrix& structure, const std::vector<ArrayRow>& library,
                                  const std::vector<std::string>& libraryFields);
 
-// BMDATAFOPEN and its reading: the definitions of ONRC01BMDESC.DBF of the current operation,
+// openNutrientDefinitions and its reading: the definitions of ONRC01BMDESC.DBF of the current operation,
 // opened exclusively; nothing after its message when the file is missing ("Warning...") or
 // cannot be opened ("Error...").
 std::optional<std::vector<MatrixDefinition>> readMatrixDefinitions();

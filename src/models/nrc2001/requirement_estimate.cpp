@@ -17,7 +17,7 @@ RequirementResult estimateRequirements(const Nrc2001Input& in) {
     return refused;
   }
   RequirementResult result = requirementRows(in, run.result);
-  if (!result.LDDEG || result.ABMREQM.empty()) {
+  if (!result.decimalsChanged || result.requirementTable.empty()) {
     // Whatever the builders left, a run without rows hands nothing over and sets no tag.
     RequirementResult none;
     none.note = result.note.empty() ? "No requirement rows were built for the animal type \"" +

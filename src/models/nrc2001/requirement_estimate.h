@@ -11,9 +11,9 @@
 
 namespace vexa::nrc2001 {
 
-// Runs the model on `in` and builds its requirement rows and description lines, with LDDEG
+// Runs the model on `in` and builds its requirement rows and description lines, with decimalsChanged
 // and the tag "NRC_DC_01" only when there are rows. A refused input, a run stopped on a
-// non-finite number, or an intake or a limit below 0 gives no rows, LDDEG false and a `note`
+// non-finite number, or an intake or a limit below 0 gives no rows, decimalsChanged false and a `note`
 // naming the cause.
 RequirementResult estimateRequirements(const Nrc2001Input& in);
 
@@ -32,7 +32,7 @@ inline constexpr const char* kReportFile = "FENQ_SBIH.TXT";
 RequirementResult writeRequirementReport(const Nrc2001Input& described);
 
 // The model run for the hook: `describe` shows the description dialog and returns the animal
-// as described, or nothing when the user cancelled (then LDDEG stays false and there is no
+// as described, or nothing when the user cancelled (then decimalsChanged stays false and there is no
 // note). Mode 1 builds the rows, mode 2 writes the report; any other mode does neither.
 RequirementModelRun requirementModelRun(std::function<std::optional<Nrc2001Input>()> describe);
 

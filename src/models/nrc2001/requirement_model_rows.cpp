@@ -159,8 +159,8 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
       return out;
     }
   out.needNotes = zeroNegativeNeeds(rows);
-  out.ABMREQM = std::move(rows);
-  out.LDDEG = true;
+  out.requirementTable = std::move(rows);
+  out.decimalsChanged = true;
   out.G_BITTIP = kNrc2001Tag;
   return out;
 }

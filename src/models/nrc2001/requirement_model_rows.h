@@ -13,8 +13,8 @@ namespace vexa::nrc2001 {
 inline constexpr const char* kNrc2001Tag = "NRC_DC_01";
 
 // Builds the rows and lines of the animal type from a finished run (the builders and
-// description methods below) with LDDEG set and the tag; a run whose intake or a requirement
-// limit is below 0 (a diet energy too low for the animal) gives no rows, LDDEG false and a note
+// description methods below) with decimalsChanged set and the tag; a run whose intake or a requirement
+// limit is below 0 (a diet energy too low for the animal) gives no rows, decimalsChanged false and a note
 // naming the cause. `r` is taken by value: the builders lower NFCMIN and fill ADG in place.
 RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r);
 

@@ -14,7 +14,7 @@ bool lineHas(const std::vector<std::string>& lines, const char* text) {
 
 }  // namespace
 
-OptionFlags OPENREPSECE(const std::vector<std::string>& lines) {
+OptionFlags openReportOptions(const std::vector<std::string>& lines) {
   OptionFlags enabled;
   enabled.fill(true);
   if (lines.empty()) return enabled;
@@ -37,8 +37,8 @@ OptionFlags selectAllTicks(const std::vector<std::string>& lines) {
   return ticks;
 }
 
-std::vector<int> RAPSECENEK(const OptionFlags& ticked, const std::vector<std::string>& lines) {
-  const OptionFlags enabled = OPENREPSECE(lines);
+std::vector<int> reportOption(const OptionFlags& ticked, const std::vector<std::string>& lines) {
+  const OptionFlags enabled = openReportOptions(lines);
   std::vector<int> options;
   for (std::size_t i = 0; i < kReportOptions; ++i) {
     if (ticked[i] && enabled[i]) options.push_back(static_cast<int>(i) + 1);

@@ -1,7 +1,7 @@
 #pragma once
 // What the evaluation run of the NRC-2001 evaluation window hands to NRC_DAIRYCATLE_2001, with
-// no window: the eleven report options and their states by animal type (OPENREPSECE, "Select
-// All", RAPSECENEK), the ration array with the ration's dry-matter intake and, on the as-fed
+// no window: the eleven report options and their states by animal type (openReportOptions, "Select
+// All", reportOption), the ration array with the ration's dry-matter intake and, on the as-fed
 // base, each feed's share of the dry matter, and the as-fed total that puts an intake estimate
 // into the ration by those shares.
 #include <array>
@@ -17,15 +17,15 @@ inline constexpr std::size_t kReportOptions = 11;
 // One flag per report option, option 1 at index 0.
 using OptionFlags = std::array<bool, kReportOptions>;
 
-// OPENREPSECE: the option boxes enabled for the described animal. A calf: 1 and 11; a breeding
+// openReportOptions: the option boxes enabled for the described animal. A calf: 1 and 11; a breeding
 // heifer: all but 10; every other animal all eleven; no lines: all eleven (nothing is changed).
-OptionFlags OPENREPSECE(const std::vector<std::string>& lines);
+OptionFlags openReportOptions(const std::vector<std::string>& lines);
 // "Select All": the boxes its press ticks for the described animal (the enabled ones).
 OptionFlags selectAllTicks(const std::vector<std::string>& lines);
-// RAPSECENEK: the numbers of the ticked boxes that the animal's type has enabled, ascending: a
+// reportOption: the numbers of the ticked boxes that the animal's type has enabled, ascending: a
 // tick left on a box the description disabled asks the model for no section it does not
 // compute.
-std::vector<int> RAPSECENEK(const OptionFlags& ticked, const std::vector<std::string>& lines);
+std::vector<int> reportOption(const OptionFlags& ticked, const std::vector<std::string>& lines);
 
 // The ration array of a run: one row per feed, each field of the library row taken by its name,
 // then the dry matter fed (kg/day: the amount on the dry-matter base, the amount x DM / 100 on

@@ -13,13 +13,13 @@ void warn(const char* text) { infoBox(text, kWarningCaption); }
 
 }  // namespace
 
-SampleRation::SampleRation() : grid_(problem::G_ORNRAS, problem::G_ORNYMMAT, kNrcLibraryLayout) {}
+SampleRation::SampleRation() : grid_(problem::sampleRation, problem::sampleFeedMat, kNrcLibraryLayout) {}
 
 void SampleRation::POSTINIT(bool animalDescribed) {
   grid_.addRowsForLibrary();
   if (animalDescribed && grid_.count() > 0) {
-    grid_.amountFooter = grid_.KAYMIKT();
-    grid_.percentFooter = grid_.KAYYUZDE();
+    grid_.amountFooter = grid_.savedAmountText();
+    grid_.percentFooter = grid_.savedPercent();
   } else {
     grid_.amountFooter = grid_.percentFooter = kBlank;
   }
@@ -28,7 +28,7 @@ void SampleRation::POSTINIT(bool animalDescribed) {
 
 std::string SampleRation::typed(long row, int cell, const std::string& text) {
   (void)row;
-  GIRDEG = true;
+  rowsChanged = true;
   return entry::rationTyped(text, cell);
 }
 
@@ -47,7 +47,7 @@ bool SampleRation::CALCPRCDM() {
     return false;
   }
   grid_.sharesOf(total);
-  GIRDEG = true;
+  rowsChanged = true;
   return true;
 }
 
@@ -57,7 +57,7 @@ bool SampleRation::spreadTotal(double total) {
   // No amount of a ration is below 0: a total below 0 is no total.
   if (!grid_.amountsFromSharesOrWarn(total < 0 ? 0 : total)) return false;
   grid_.amountFooter = entry::footerText(total, 3, false);
-  GIRDEG = true;
+  rowsChanged = true;
   CALCTOTPRIC();
   return true;
 }
@@ -65,7 +65,7 @@ bool SampleRation::spreadTotal(double total) {
 void SampleRation::convert(bool toDryMatter) {
   if (grid_.count() == 0) return;
   grid_.convertAmounts(toDryMatter);
-  GIRDEG = true;
+  rowsChanged = true;
   CALCPRCDM();
   CALCTOTPRIC();
 }
@@ -83,7 +83,7 @@ bool SampleRation::setBase(bool dryMatter) {
 
 bool SampleRation::deleteFeed(long n) {
   const bool deleted = grid_.deleteFeed(n, DMBASE);
-  if (deleted) GIRDEG = true;
+  if (deleted) rowsChanged = true;
   return deleted;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ration of the NRC-2001 evaluation window, with no window: the shared ration grid over
-// G_ORNRAS and G_ORNYMMAT (a feed's dry matter is the library's DM field, found by its name),
-// the window's base (dry matter or as fed), the ration pane's changed flag GIRDEG and the
+// sampleRation and sampleFeedMat (a feed's dry matter is the library's DM field, found by its name),
+// the window's base (dry matter or as fed), the ration pane's changed flag rowsChanged and the
 // pane's totals and conversions: the amount, percent and cost footers, percentages from the
 // amounts ("&% 100"), amounts from the percentages and a total ("% of &DMI", "&Change Tot.
 // Amount", the intake estimate), the base switch and the deletion of a feed.
@@ -17,10 +17,10 @@
 
 namespace vexa::nrc2001 {
 
-// Where an ONRC01KUMAD.DBF record, as G_ORNYMMAT holds it, keeps the feed's code and name, and
+// Where an ONRC01KUMAD.DBF record, as sampleFeedMat holds it, keeps the feed's code and name, and
 // the field that holds its dry matter (%).
 inline const entry::RationGrid::LibraryLayout kNrcLibraryLayout{1, 2, 6,
-                                                                &problem::G_ORNYMMAT_FIELDS, "DM"};
+                                                                &problem::sampleFeedMatFields, "DM"};
 
 inline constexpr const char* kWarningCaption = "Warning...";
 inline constexpr const char* kFirstEnterAmountsText = entry::kFirstEnterIngredientAmounts;
@@ -38,10 +38,10 @@ class SampleRation {
   // TRUE: the amounts are kg of dry matter per day; FALSE: kg as fed.
   bool DMBASE = true;
   // The ration pane's changed flag.
-  bool GIRDEG = false;
+  bool rowsChanged = false;
 
   // The pane's rebuild: a ration row for each library row beyond the ration; with an animal
-  // described and rows, the amount and percent footers from the rows (KAYMIKT, KAYYUZDE),
+  // described and rows, the amount and percent footers from the rows (savedAmountText, savedPercent),
   // else blank; the cost footer always.
   void POSTINIT(bool animalDescribed);
 

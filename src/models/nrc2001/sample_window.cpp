@@ -26,12 +26,12 @@ const entry::SampleFileTexts kMakTexts{kMakExtension,
 }  // namespace
 
 SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
-  files.hooks.endCheck = [this] { SONKONT(); };
+  files.hooks.endCheck = [this] { lastCheck(); };
   files.hooks.mayWrite = [this] { return animalDescribed(); };
   files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
     return makAnimalRecords(file, ration.DMBASE, animal, out);
   };
-  files.hooks.read = [this](const entry::SampleFileContent& c) { ORNPRBOKU(c); };
+  files.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
   files.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
   files.hooks.clear = [this] { clearSample(); };
   files.hooks.afterClose = [this] {
@@ -50,24 +50,24 @@ SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
 }
 
 bool SampleWindow::animalDescribed() const {
-  return problem::G_ORNHAYTAN && !animal.ADESC.empty();
+  return problem::sampleAnimalDefined && !animal.ADESC.empty();
 }
 
-void SampleWindow::SONKONT() {
+void SampleWindow::lastCheck() {
   if (hooks.flushPane) hooks.flushPane();
-  if (!ration.GIRDEG) return;
+  if (!ration.rowsChanged) return;
   VGCHANGE = true;
-  ration.GIRDEG = false;
+  ration.rowsChanged = false;
 }
 
-bool SampleWindow::HAYTANIMLARI() {
+bool SampleWindow::animalDefinitions() {
   AnimalDialog dialog(kAnimalDialogCaption);
   if (prompter().runModal(dialog) != 1 || dialog.result() != 1) return false;
   AnimalInputs described = animal;
   if (!animalFromDialog(dialog, described) || described.ADESC.empty()) return false;
   animal = std::move(described);
   VGCHANGE = true;
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   // The rows of the earlier animal are not this one's.
   kept.forget();
   return true;
@@ -78,7 +78,7 @@ bool SampleWindow::totalChangeButton() {
     infoBox(kNoAnimalText, kTotalWarningCaption);
     return false;
   }
-  if (problem::G_ORNYMMAT.empty()) {
+  if (problem::sampleFeedMat.empty()) {
     infoBox(kNoFeedSelectionText, kTotalWarningCaption);
     return false;
   }
@@ -93,24 +93,24 @@ bool SampleWindow::totalChangeButton() {
 
 bool SampleWindow::reportButton(const std::vector<int>& options) {
   actualFlag = false;
-  const bool ran = HESAPYURUT(options);
+  const bool ran = calculationRun(options);
   actualFlag = true;
   return ran;
 }
 
 bool SampleWindow::estimateDmiButton(const std::vector<int>& options) {
   actualFlag = true;
-  return HESAPYURUT(options);
+  return calculationRun(options);
 }
 
-bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
+bool SampleWindow::calculationRun(const std::vector<int>& options) {
   // Transfer hands over only what a run that went through left for the animal on screen.
   kept.forget();
   if (!animalDescribed()) {
     infoBox(kNoAnimalText, kWarningCaption);
     return false;
   }
-  if (problem::G_ORNYMMAT.empty()) {
+  if (problem::sampleFeedMat.empty()) {
     infoBox(kNoFeedText, kWarningCaption);
     return false;
   }
@@ -124,7 +124,7 @@ bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
     infoBox(kNoAmountsText, kWarningCaption);
     return false;
   }
-  const RationArray array = rationArrayOf(grid, problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
+  const RationArray array = rationArrayOf(grid, problem::sampleFeedMat, problem::sampleFeedMatFields,
                                           ration.DMBASE);
   if (!array.error.empty()) {
     errorBox(array.error + " The ration cannot be evaluated.");
@@ -150,16 +150,16 @@ bool SampleWindow::HESAPYURUT(const std::vector<int>& options) {
   }
   const EvalResult& result = outcome.result;
   SREPORT = result.SREPORT;
-  if (result.ABMREQM.empty()) {
+  if (result.requirementTable.empty()) {
     // No rows: nothing can be handed over, whether or not a problem is open.
     if (problem::activeProblem().G_DATASRV && !rt::IsBlank(result.ROWSNOTE)) {
       infoBox(result.ROWSNOTE, kWarningCaption);
     }
   } else if (problem::activeProblem().G_DATASRV) {
-    kept.keep(result.ABMREQM);
+    kept.keep(result.requirementTable);
   }
   // A calf's "Calculate" reports the actual ration only: its amounts stay.
-  if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.DMITAHMIN, array);
+  if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.estimateDmi, array);
   return true;
 }
 
@@ -172,13 +172,13 @@ bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array
   return ration.spreadTotal(ration.DMBASE ? estimate : asFedTotalFor(estimate, array));
 }
 
-std::optional<bool> SampleWindow::BMIHTIYACAKTAR() {
+std::optional<bool> SampleWindow::nutrientRequirementTransfer() {
   return kept.handOver(animal.ADESC, entry::nrcEvaluationTexts());
 }
 
-void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
+void SampleWindow::readSampleProblem(const entry::SampleFileContent& c) {
   kept.forget();
-  problem::G_ORNRAS = c.ration;
+  problem::sampleRation = c.ration;
   if (c.dmBase) {
     ration.DMBASE = *c.dmBase;
   } else {
@@ -187,7 +187,7 @@ void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
   }
   animal.ADESC = c.lines;
   const std::vector<AnimalValue> inputs = makInputs(c.items);
-  problem::G_ORNHAYTAN = !animal.ADESC.empty() && !inputs.empty();
+  problem::sampleAnimalDefined = !animal.ADESC.empty() && !inputs.empty();
   if (inputs.empty()) return;
   const auto* type = std::get_if<std::string>(&inputs.front());
   if (type && *type == kYoungCalf) {
@@ -199,7 +199,7 @@ void SampleWindow::ORNPRBOKU(const entry::SampleFileContent& c) {
 
 bool SampleWindow::READFMATERIAL(const std::function<void()>& beforeTelling) {
   if (!problem::NRCFLIBOPEN()) return false;
-  std::vector<ArrayRow>& rows = problem::G_ORNRAS;
+  std::vector<ArrayRow>& rows = problem::sampleRation;
   const dialogs::RationLibraryMatch match =
       dialogs::matchRationRows(*problem::G_RMSRV, "CODE", "FEEDNAME", rows);
   if (match.renamed) VGCHANGE = true;
@@ -213,9 +213,9 @@ bool SampleWindow::READFMATERIAL(const std::function<void()>& beforeTelling) {
 
 void SampleWindow::clearSample() {
   kept.forget();
-  problem::G_ORNHAYTAN = false;
-  problem::G_ORNRAS.clear();
-  problem::G_ORNYMMAT.clear();
+  problem::sampleAnimalDefined = false;
+  problem::sampleRation.clear();
+  problem::sampleFeedMat.clear();
   animal.ADESC.clear();
   VGCHANGE = false;
 }
@@ -228,17 +228,17 @@ WindowMenuState SampleWindow::menuState(bool fileOpen) const {
   if (fileOpen) {
     s.close = true;
     s.save = VGCHANGE && described;
-    s.saveAs = described && !problem::G_ORNRAS.empty();
+    s.saveAs = described && !problem::sampleRation.empty();
   }
   if (described) s.addFeed = s.save = true;
-  if (!problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty()) {
+  if (!problem::sampleRation.empty() || !problem::sampleFeedMat.empty()) {
     s.feedMatrix = s.deleteFeed = true;
   }
   return s;
 }
 
 PaneMenuState SampleWindow::paneSETMENU() const {
-  const bool rows = !problem::G_ORNRAS.empty() || !problem::G_ORNYMMAT.empty();
+  const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();
   return entry::rationPaneMenuState(rows, animalDescribed());
 }
 

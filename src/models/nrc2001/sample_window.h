@@ -4,7 +4,7 @@
 // ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
 // the ration pane's context menu. The window supplies what only it can do through the hooks.
 //
-// "An animal is described" is one test everywhere: G_ORNHAYTAN set and description lines
+// "An animal is described" is one test everywhere: sampleAnimalDefined set and description lines
 // present (another window can leave the flag set with no lines here).
 #include <functional>
 #include <optional>
@@ -45,7 +45,7 @@ class SampleWindow {
   struct Hooks {
     // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
     std::function<void()> flushPane;
-    // TotalChangeWindow: the accepted total (STOTMIKT), nothing after Cancel.
+    // TotalChangeWindow: the accepted total (totAmount), nothing after Cancel.
     std::function<std::optional<std::string>()> askTotal;
     // After a sample ration file was opened or closed: the pane and the window rebuilt.
     std::function<void()> rebuild;
@@ -75,14 +75,14 @@ class SampleWindow {
 
   bool animalDescribed() const;
 
-  // SONKONT: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
-  void SONKONT();
+  // lastCheck: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
+  void lastCheck();
 
-  // HAYTANIMLARI: the animal dialog NRDCATLE2001 captioned "Animal, Environment and Management
+  // animalDefinitions: the animal dialog NRDCATLE2001 captioned "Animal, Environment and Management
   // Data Entry" (it opens with the inputs last confirmed in it anywhere); on OK the inputs and
-  // lines of the chosen animal, the window marked changed and G_ORNHAYTAN set. False after
+  // lines of the chosen animal, the window marked changed and sampleAnimalDefined set. False after
   // Cancel (nothing changed).
-  bool HAYTANIMLARI();
+  bool animalDefinitions();
 
   // totalChangeButton: "&Change Tot. Amount". Needs an animal and feeds (warnings "WArning..."); the
   // dialog's total spread over the feeds by their percentages, footer and amounts together.
@@ -90,23 +90,23 @@ class SampleWindow {
   bool totalChangeButton();
 
   // "&Get Report" and "&Estimate DMI": a report run and an intake-estimate run with the report
-  // options `options` (RAPSECENEK). True when the model ran: then the report, the kept rows,
+  // options `options` (reportOption). True when the model ran: then the report, the kept rows,
   // the Transfer state and (an estimate for an animal that is not a calf) the amounts changed.
   bool reportButton(const std::vector<int>& options);
   bool estimateDmiButton(const std::vector<int>& options);
-  // HESAPYURUT: the checks (animal, feeds, amounts), the ration array, the model, and after it
+  // calculationRun: the checks (animal, feeds, amounts), the ration array, the model, and after it
   // the report, the kept rows and the estimate's rescale. A refusal is told and changes
   // nothing.
-  bool HESAPYURUT(const std::vector<int>& options);
+  bool calculationRun(const std::vector<int>& options);
   // The intake estimate of a run put into the ration: on the dry-matter base it becomes the
   // amount total, on the as-fed base the as-fed total that gives it by the dry-matter shares of
   // `array`; the amounts follow their percentages (footer and amounts together or neither). An
   // estimate not above 0 is told and changes nothing. True when the amounts changed.
   bool applyIntakeEstimate(double estimate, const RationArray& array);
 
-  // BMIHTIYACAKTAR: the kept requirement rows and the description lines into the open problem;
+  // nutrientRequirementTransfer: the kept requirement rows and the description lines into the open problem;
   // nothing when no problem is open, else whether the problem changed.
-  std::optional<bool> BMIHTIYACAKTAR();
+  std::optional<bool> nutrientRequirementTransfer();
 
   // The File commands: Open, New, Save, Save As, Close (entry/sample_files.h) and the opening
   // of a file named on the command line.
@@ -118,9 +118,9 @@ class SampleWindow {
   bool FILESAVE() { return files.FILESAVE(); }
   bool FILESAVEAS() { return files.FILESAVEAS(); }
   bool FILECLOSE() { return files.FILECLOSE(); }
-  // ORNPRBOKU: the ration rows, the base, the description lines and the inputs of a file read
+  // readSampleProblem: the ration rows, the base, the description lines and the inputs of a file read
   // (a record 1 without its base item gives the dry-matter base and marks the window changed).
-  void ORNPRBOKU(const entry::SampleFileContent& content);
+  void readSampleProblem(const entry::SampleFileContent& content);
   // READFMATERIAL: the library record of every ration row by its code from ONRC01KUMAD.DBF,
   // names brought up to date, rows of codes the library lacks dropped (the window then
   // changed). False when the library cannot be opened: the lists stay as they were.

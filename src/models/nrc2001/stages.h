@@ -15,9 +15,9 @@ void PREGNANCYCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void LACTATIONCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void TARGETWEIGHTSCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void DRYMATTERINTAKECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
-// Runs MUHTELIF_TRANSFORMS part-way through.
+// Runs miscellaneousTransforms part-way through.
 void MAINTENANCECOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
-void MUHTELIF_TRANSFORMS(const Nrc2001Input& in, Nrc2001Result& r);
+void miscellaneousTransforms(const Nrc2001Input& in, Nrc2001Result& r);
 void RESERVESCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void GROWTHCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r);
 void PROTEIN_REQUIRS(const Nrc2001Input& in, Nrc2001Result& r);

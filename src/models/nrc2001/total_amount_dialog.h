@@ -10,7 +10,7 @@ namespace vexa::nrc2001 {
 // The edit's text after it lost the focus: unchanged when empty, else SDAYA(text, 3) (11
 // characters, 11 blanks when no digit is left).
 std::string tidyTotal(const std::string& text);
-// STOTMIKT after OK: the tidied text without blanks around it; nothing (the dialog stays open)
+// totAmount after OK: the tidied text without blanks around it; nothing (the dialog stays open)
 // for an empty text or a total not above 0.
 std::optional<std::string> acceptedTotal(const std::string& text);
 

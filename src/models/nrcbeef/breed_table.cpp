@@ -5,7 +5,7 @@
 
 namespace vexa::nrcbeef {
 
-std::vector<BreedRow> BMR_AMULTIPLIERS() {
+std::vector<BreedRow> breedMultipliers() {
   return {
       {"Angus", 1.0f, 31, 8.0f},        {"Braford", 0.95f, 36, 7.0f},      {"Brahman", 0.9f, 31, 8.0f},
       {"Brangus", 0.95f, 33, 8.0f},     {"Brown Swiss", 1.2f, 39, 12.0f},  {"Charolais", 1.0f, 39, 9.0f},
@@ -20,10 +20,10 @@ std::vector<BreedRow> BMR_AMULTIPLIERS() {
   };
 }
 
-float MELEZ_DOGAG(float a, float b) { return static_cast<float>((a + b) / 2.0 + (a - b) / 10.0); }
+float crossbredBirthWeight(float a, float b) { return static_cast<float>((a + b) / 2.0 + (a - b) / 10.0); }
 
 BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows) {
-  const std::vector<BreedRow> table = BMR_AMULTIPLIERS();
+  const std::vector<BreedRow> table = breedMultipliers();
   const auto row = [&](int i) -> const BreedRow& { return table[static_cast<std::size_t>(rows[i] - 1)]; };
   const auto holstein = [&](int i) { return row(i).name == "Holstein"; };
   BreedQuantities q;
@@ -47,7 +47,7 @@ BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows) {
   return q;
 }
 
-float ORTA_DOGAG1(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.75) - 28.89) / 2.064); }
-float ORTA_DOGAG2(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.27) - 3.98) / 0.0435); }
+float averageBirthWeight1(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.75) - 28.89) / 2.064); }
+float averageBirthWeight2(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.27) - 3.98) / 0.0435); }
 
 }  // namespace vexa::nrcbeef

@@ -17,11 +17,11 @@ struct BreedRow {
 inline constexpr int kBreedCount = 28;
 
 // The 28 breeds in the order of the page-1 lists: the number of a list item is its row.
-std::vector<BreedRow> BMR_AMULTIPLIERS();
+std::vector<BreedRow> breedMultipliers();
 
 // Birth weight of a crossbred calf of breeds with birth weights a and b: their mean plus a
 // tenth of their difference, (a + b) / 2 + (a - b) / 10.
-float MELEZ_DOGAG(float a, float b);
+float crossbredBirthWeight(float a, float b);
 
 // The breed quantities of an animal of a breeding system (1 pure, 2 dual, 3 triple crossbreed)
 // with the breeds of rows 1 to 28 (the rows a system does not use are ignored).
@@ -34,7 +34,7 @@ BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows);
 
 // Calf birth weight (kg) from the adult weight (kg), two rules the model keeps though no
 // computation uses them: (W^0.75 - 28.89) / 2.064 and (W^0.27 - 3.98) / 0.0435.
-float ORTA_DOGAG1(float adultWeight);
-float ORTA_DOGAG2(float adultWeight);
+float averageBirthWeight1(float adultWeight);
+float averageBirthWeight2(float adultWeight);
 
 }  // namespace vexa::nrcbeef

@@ -37,7 +37,7 @@ inline constexpr int kTripleCross = 3;
 // for the first, 0 for none), a radio button as on or off. Page 4 is read only for the cow and
 // heifer types.
 struct BeefPageValues {
-  int animalType = 0;  // NHAYTIP of the type dialog
+  int animalType = 0;  // animalType2 of the type dialog
   // Page 1: animal definition.
   std::string SLE_YAS;         // age, months
   std::string sexCombo;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
@@ -155,7 +155,7 @@ struct BeefResult {
   // What the whole intake must then supply, Mcal/day (the ME_RU, NE_M and NE_G rows): the
   // concentrations times DMI, NEg 0 without an NEg need.
   float requiredMEintake = 0, requiredNEmIntake = 0, requiredNEgIntake = 0;
-  // The steps of the total NE (TOP_NEREQ_CALC).
+  // The steps of the total NE (totalNeRequirementCalc).
   float fatFraction = 0, proteinFraction = 0, fatGain = 0, proteinGain = 0, proteinShare = 0;
   float kgGain = 0, MEgain = 0, q = 0, km = 0, MEmaint = 0, kf = 0, k = 0;
   // Protein.

@@ -83,7 +83,7 @@ void requiredDiet(const BeefResult& r, bool withNEga, ReportText& out) {
 // What the nutrient table gets from this run: the same rows the transfer hands over. The energy
 // rows differ from the needs above: they are the required diet concentrations times DMI.
 void handedOver(const BeefResult& r, ReportText& out) {
-  const std::vector<RequirementRow> rows = r.requiredDietFound ? requirementRows(r).ABMREQM : std::vector<RequirementRow>{};
+  const std::vector<RequirementRow> rows = r.requiredDietFound ? requirementRows(r).requirementTable : std::vector<RequirementRow>{};
   reports::handedOverRows(out, rows,
                           dietEnergyRowsNote(),
                           "NONE: NO DIET MEETS THE ENERGY NEED WITHIN THE DMI");

@@ -114,26 +114,26 @@ RequirementResult requirementRows(const BeefResult& r) {
   RequirementResult result;
   switch (r.in.animalType) {
     case kGrowingFinishing:
-      result.ABMREQM = RR_GROW_FINISH(r);
+      result.requirementTable = RR_GROW_FINISH(r);
       result.AANIDESC = DESC_GROW_FINISH(r);
       break;
     case kMilkingCow:
     case kDryCow:
-      result.ABMREQM = RR_BEEF_COW(r);
+      result.requirementTable = RR_BEEF_COW(r);
       result.AANIDESC = DESC_BEEF_COW(r);
       break;
     case kBreedingHeifer:
-      result.ABMREQM = RR_PREG_RHEIFER(r);
+      result.requirementTable = RR_PREG_RHEIFER(r);
       result.AANIDESC = DESC_PREG_RHEIFERS(r);
       break;
     default:
-      result.ABMREQM = RR_GBREED_BULL(r);
+      result.requirementTable = RR_GBREED_BULL(r);
       result.AANIDESC = DESC_BREED_BULL(r);
       break;
   }
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
-  result.needNotes = zeroNegativeNeeds(result.ABMREQM);
-  result.LDDEG = true;
+  result.needNotes = zeroNegativeNeeds(result.requirementTable);
+  result.decimalsChanged = true;
   result.G_BITTIP = kNrcBeefTag;
   result.NE = r._NE;
   return result;

@@ -27,7 +27,7 @@ std::vector<std::string> DESC_BEEF_COW(const BeefResult& r);
 std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r);
 std::vector<std::string> DESC_BREED_BULL(const BeefResult& r);
 
-// The rows and lines of the run's animal type with LDDEG, the tag and NE.
+// The rows and lines of the run's animal type with decimalsChanged, the tag and NE.
 RequirementResult requirementRows(const BeefResult& r);
 
 // A number text (w, d) without blanks around it, as description lines show values; a value

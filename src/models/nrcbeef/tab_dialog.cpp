@@ -15,15 +15,15 @@
 
 namespace vexa::nrcbeef {
 
-int& G_NRCBC_SEC1() {
+int& nrcbcSelect1() {
   static int value = 0;
   return value;
 }
-int& G_NRCBC_SEC2() {
+int& nrcbcSelect2() {
   static int value = 0;
   return value;
 }
-int& G_NRCBC_SEC3() {
+int& nrcbcSelect3() {
   static int value = 0;
   return value;
 }
@@ -158,7 +158,7 @@ std::string numberText(double v) {
 
 }  // namespace
 
-BeefTabDialog::BeefTabDialog() : ModalLogic("BC_GROWFINISH_TAB"), caption_(G_NRCBC_HAYTIP()) {
+BeefTabDialog::BeefTabDialog() : ModalLogic("BC_GROWFINISH_TAB"), caption_(nrcbcAnimalType()) {
   for (const Spec& s : kSpecs) controls_[s.name];
   page1Init();
   page4Init();
@@ -241,7 +241,7 @@ void BeefTabDialog::page1Init() {
   at("targetFatLevelCombo").items = {"Fatty, 28%", "Low fat, %27", "Very low fat %25"};
   at("targetFatLevelCombo").item = 1;
   std::vector<std::string> breeds;
-  for (const BreedRow& row : BMR_AMULTIPLIERS()) breeds.push_back(row.name);
+  for (const BreedRow& row : breedMultipliers()) breeds.push_back(row.name);
   for (const char* list : {"pureBreedCombo", "twoBreedCrossCombo", "threeBreedCrossCombo"}) {
     at(list).items = breeds;
     at(list).item = 1;
@@ -361,29 +361,29 @@ void BeefTabDialog::page4Init() {
     setText("milkProteinEdit", right11("3.4"));
     setText("milkSnfEdit", right11("8.3"));
   }
-  const std::vector<BreedRow> table = BMR_AMULTIPLIERS();
+  const std::vector<BreedRow> table = breedMultipliers();
   const bool pure = control("pureBreedRadio").checked, dual = control("dualCrossbreedRadio").checked,
              triple = control("tripleCrossbreedRadio").checked;
   if (!pure && !dual && !triple) {
     at("pureBreedRadio").checked = true;
-    G_NRCBC_SEC1() = 1;
+    nrcbcSelect1() = 1;
   }
   auto row = [&table](int position) -> const BreedRow* {
     return position >= 1 && position <= static_cast<int>(table.size()) ? &table[position - 1] : nullptr;
   };
-  const BreedRow* b1 = row(G_NRCBC_SEC1());
-  const BreedRow* b2 = row(G_NRCBC_SEC2());
-  const BreedRow* b3 = row(G_NRCBC_SEC3());
+  const BreedRow* b1 = row(nrcbcSelect1());
+  const BreedRow* b2 = row(nrcbcSelect2());
+  const BreedRow* b3 = row(nrcbcSelect3());
   std::optional<double> birthWeight, peak;
   if (control("pureBreedRadio").checked && b1) {
     birthWeight = b1->calfBirthWeight;
     peak = b1->peakMilkYield;
   } else if (control("dualCrossbreedRadio").checked && b1 && b2) {
-    birthWeight = MELEZ_DOGAG(static_cast<float>(b1->calfBirthWeight), static_cast<float>(b2->calfBirthWeight));
+    birthWeight = crossbredBirthWeight(static_cast<float>(b1->calfBirthWeight), static_cast<float>(b2->calfBirthWeight));
     peak = (b1->peakMilkYield + b2->peakMilkYield) / 2.0;
   } else if (control("tripleCrossbreedRadio").checked && b1 && b2 && b3) {
-    birthWeight = MELEZ_DOGAG(static_cast<float>(b1->calfBirthWeight),
-                              MELEZ_DOGAG(static_cast<float>(b2->calfBirthWeight), static_cast<float>(b3->calfBirthWeight)));
+    birthWeight = crossbredBirthWeight(static_cast<float>(b1->calfBirthWeight),
+                              crossbredBirthWeight(static_cast<float>(b2->calfBirthWeight), static_cast<float>(b3->calfBirthWeight)));
     peak = (b1->peakMilkYield + (b2->peakMilkYield + b3->peakMilkYield) / 2.0) / 2.0;
   }
   if (birthWeight) setText("calfBirthWeightEdit", numberText(*birthWeight));
@@ -459,7 +459,7 @@ void BeefTabDialog::BUTTONCLICK(std::string_view name) {
     at("doesNotGrazeRadio").checked = !grazing;
     for (const char* p : kPasture) at(p).enabled = grazing;
   }
-  problem::activeProblem().G_BITDEG = true;
+  problem::activeProblem().animalBlockChanged = true;
 }
 
 void BeefTabDialog::select(std::string_view name, int item) {
@@ -470,13 +470,13 @@ void BeefTabDialog::select(std::string_view name, int item) {
   c.item = item;
   if (s->kind == Kind::ComboEdit) c.text = c.items[item - 1];
   if (s->page != 1) return;
-  if (name == "pureBreedCombo") G_NRCBC_SEC1() = item;
-  else if (name == "twoBreedCrossCombo") G_NRCBC_SEC2() = item;
-  else if (name == "threeBreedCrossCombo") G_NRCBC_SEC3() = item;
+  if (name == "pureBreedCombo") nrcbcSelect1() = item;
+  else if (name == "twoBreedCrossCombo") nrcbcSelect2() = item;
+  else if (name == "threeBreedCrossCombo") nrcbcSelect3() = item;
   else return;
-  const bool ready = (control("pureBreedRadio").checked && G_NRCBC_SEC1() > 0) ||
-                     (control("dualCrossbreedRadio").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0) ||
-                     (control("tripleCrossbreedRadio").checked && G_NRCBC_SEC1() > 0 && G_NRCBC_SEC2() > 0 && G_NRCBC_SEC3() > 0);
+  const bool ready = (control("pureBreedRadio").checked && nrcbcSelect1() > 0) ||
+                     (control("dualCrossbreedRadio").checked && nrcbcSelect1() > 0 && nrcbcSelect2() > 0) ||
+                     (control("tripleCrossbreedRadio").checked && nrcbcSelect1() > 0 && nrcbcSelect2() > 0 && nrcbcSelect3() > 0);
   if (ready) SETP4VALUES();
 }
 
@@ -499,7 +499,7 @@ void BeefTabDialog::need(std::string_view name) {
 
 void BeefTabDialog::needFilled(std::string_view name) {
   need(name);
-  UYARI(emptyInputRefusal(kInputs, name));
+  showWarning(emptyInputRefusal(kInputs, name));
 }
 
 bool BeefTabDialog::settleAll() {
@@ -542,11 +542,11 @@ bool BeefTabDialog::okButton() {
     if (missing(name)) return needFilled(name), false;
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
-    UYARI(refused->message);
+    showWarning(refused->message);
     return false;
   }
-  HATIRLA();
-  problem::activeProblem().G_BITDEG = true;
+  rememberEntries();
+  problem::activeProblem().animalBlockChanged = true;
   result_ = 1;
   return true;
 }
@@ -572,7 +572,7 @@ std::optional<InputRefusal> BeefTabDialog::refusedInput() const {
 
 void BeefTabDialog::cancelButton() { result_ = 0; }
 
-void BeefTabDialog::HATIRLA() {
+void BeefTabDialog::rememberEntries() {
   auto text = [this](const char* n) { return rt::StrTran(control(n).text, ",", "."); };
   auto item = [this](const char* n) { return std::to_string(control(n).item); };
   auto on = [this](const char* n) { return logical(control(n).checked); };
@@ -663,12 +663,12 @@ std::optional<BeefPageValues> describeBeef(int mode) {
   (void)mode;
   BeefTypeDialog type;
   prompter().runModal(type);
-  if (type.NHAYTIP < 1) return std::nullopt;
+  if (type.animalType2 < 1) return std::nullopt;
   BeefTabDialog pages;
   prompter().runModal(pages);
   if (pages.result() != 1) return std::nullopt;
   BeefPageValues values = pages.values();
-  values.animalType = type.NHAYTIP;
+  values.animalType = type.animalType2;
   return values;
 }
 
@@ -695,7 +695,7 @@ bool LiveWeightDialog::okButton() {
   };
   for (const char* name : {"heartGirthEdit", "bodyLengthEdit"}) {
     if (!rt::IsBlank(textOf(name))) continue;
-    UYARI(emptyInputRefusal(kMeasures, name));
+    showWarning(emptyInputRefusal(kMeasures, name));
     focus_ = name;
     return false;
   }
@@ -703,7 +703,7 @@ bool LiveWeightDialog::okButton() {
     return textOf(i.control);
   });
   if (refused) {
-    UYARI(refused->message);
+    showWarning(refused->message);
     focus_ = refused->control;
     return false;
   }

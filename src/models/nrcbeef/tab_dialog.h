@@ -24,9 +24,9 @@ namespace vexa::nrcbeef {
 
 // The entry last chosen in the first, second and third breed list of page 1 (0 none); they keep
 // their values from one opening of the dialog to the next.
-int& G_NRCBC_SEC1();
-int& G_NRCBC_SEC2();
-int& G_NRCBC_SEC3();
+int& nrcbcSelect1();
+int& nrcbcSelect2();
+int& nrcbcSelect3();
 
 // One control as the rules see it.
 struct BeefControl {
@@ -41,7 +41,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
  public:
   // Builds page 1, page 4, page 2 and page 3 in this order, each with its defaults and, for the
   // animal type of the last estimate that filled the problem, its remembered inputs. The
-  // caption is G_NRCBC_HAYTIP.
+  // caption is nrcbcAnimalType.
   BeefTabDialog();
 
   const std::string& caption() const { return caption_; }
@@ -73,7 +73,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   void EDITCHANGE(std::string_view name, std::string_view text);
   // A field left: normalised with its decimals (SDAYA); a gain above 2.0 warns and is cleared.
   void EDITFOCUSCHANGE(std::string_view name);
-  // A radio button clicked: the breeding system or the grazing switch; G_BITDEG is set.
+  // A radio button clicked: the breeding system or the grazing switch; animalBlockChanged is set.
   void BUTTONCLICK(std::string_view name);
   // The user selected item `item` (from 1) of a list; a breed list stores G_NRCBC_SECn and may
   // set page 4 again.
@@ -85,8 +85,8 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // OK: every field is read as leaving it would leave it, then the required fields are tested
   // in order; the first missing one's page is shown and it gets the focus (false). Then every
   // number the animal uses must lie in the range a real animal can have: the first that does
-  // not is refused the same way, with the message naming it and its range (UYARI). Otherwise
-  // HATIRLA, G_BITDEG, result 1 (true).
+  // not is refused the same way, with the message naming it and its range (showWarning). Otherwise
+  // rememberEntries, animalBlockChanged, result 1 (true).
   bool okButton();
   // The first number the animal uses that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
@@ -94,7 +94,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   void cancelButton();
   int result() const { return result_; }
   // Writes G_NRCBC_P1 to P3 and, with page 4, P4 of the active problem.
-  void HATIRLA();
+  void rememberEntries();
 
   // The pages as the model reads them.
   BeefPageValues values() const;

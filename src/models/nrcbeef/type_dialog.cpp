@@ -5,7 +5,7 @@
 
 namespace vexa::nrcbeef {
 
-std::string& G_NRCBC_HAYTIP() {
+std::string& nrcbcAnimalType() {
   static std::string caption;
   return caption;
 }
@@ -18,7 +18,7 @@ int GETBCTYPE(std::string_view caption) {
 }
 
 BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_HAYTIP_SEC") {
-  G_NRCBC_HAYTIP().clear();
+  nrcbcAnimalType().clear();
   const int last = problem::activeProblem().G_NRCBC_TIP;
   selected = last >= 1 && last <= static_cast<int>(kBeefTypes.size()) ? last : 1;
 }
@@ -29,14 +29,14 @@ void BeefTypeDialog::BUTTONCLICK(std::string_view name) {
 }
 
 int BeefTypeDialog::okButton() {
-  NHAYTIP = selected;
-  G_NRCBC_HAYTIP() = kBeefTypes[static_cast<std::size_t>(selected - 1)].caption;
+  animalType2 = selected;
+  nrcbcAnimalType() = kBeefTypes[static_cast<std::size_t>(selected - 1)].caption;
   return 1;
 }
 
 int BeefTypeDialog::cancelButton() {
-  NHAYTIP = 0;
-  G_NRCBC_HAYTIP().clear();
+  animalType2 = 0;
+  nrcbcAnimalType().clear();
   return 0;
 }
 

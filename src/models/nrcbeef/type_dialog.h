@@ -12,7 +12,7 @@ namespace vexa::nrcbeef {
 
 // The caption of the chosen type after OK; empty while the dialog is open and after Cancel.
 // The tab dialog takes it as its caption and its pages test it.
-std::string& G_NRCBC_HAYTIP();
+std::string& nrcbcAnimalType();
 
 struct BeefType {
   const char* caption;
@@ -32,19 +32,19 @@ class BeefTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Animal Type Selection";
 
-  // POSTINIT: G_NRCBC_HAYTIP empties; G_NRCBC_TIP 1 to 5 of the active problem is selected,
+  // POSTINIT: nrcbcAnimalType empties; G_NRCBC_TIP 1 to 5 of the active problem is selected,
   // otherwise "Young/Fattening".
   BeefTypeDialog();
 
   int selected = 1;  // the selected radio button, 1 to 5
   // A click on a radio button by control name.
   void BUTTONCLICK(std::string_view name);
-  // OK: NHAYTIP and G_NRCBC_HAYTIP from the selection; result 1.
+  // OK: animalType2 and nrcbcAnimalType from the selection; result 1.
   int okButton();
-  // Cancel: NHAYTIP 0, G_NRCBC_HAYTIP stays empty; result 0.
+  // Cancel: animalType2 0, nrcbcAnimalType stays empty; result 0.
   int cancelButton();
 
-  int NHAYTIP = 0;
+  int animalType2 = 0;
 };
 
 }  // namespace vexa::nrcbeef

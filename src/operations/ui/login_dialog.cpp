@@ -74,10 +74,10 @@ std::vector<std::string> loadOperationCodes() {
 
 }  // namespace
 
-void SETISLPATH() {
+void setOperationPath() {
   ProgramFolders& f = programFolders();
   const OperationState& op = operation();
-  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_ISLPATH.string() + ";" +
+  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.operationPath.string() + ";" +
                  op.G_DATAPATH.string();
 }
 
@@ -172,7 +172,7 @@ void OperationEntryDialog::okButton() {
     return;
   }
   logonId_ = user;
-  SETISLPATH();
+  setOperationPath();
   CRYPTCONTROL();
   endDialog(1);
 }

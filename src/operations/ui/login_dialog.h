@@ -47,6 +47,6 @@ class OperationEntryDialog : public gui::Dialog {
 
 // The search path after a logon: PATH at start, the program folder, the operation's folder
 // and its problem-file folder.
-void SETISLPATH();
+void setOperationPath();
 
 }  // namespace vexa

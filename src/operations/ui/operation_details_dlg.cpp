@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {SISL_KODU, SADSOYAD, SADRES1, SADRES2, SADRES3, SPKODU, STELEFON, SFAX, SEMAIL};
+  return {operationCodeField, SADSOYAD, address1, address2, address3, producerCode, phone, SFAX, SEMAIL};
 }
 
 void OperationDetailDialog::okButton() {
@@ -116,13 +116,13 @@ void OperationDetailDialog::okButton() {
     case OperationDetailsLogic::OkStep::Done:
       break;
   }
-  SISL_KODU = out.code;
+  operationCodeField = out.code;
   SADSOYAD = out.producer;
-  SADRES1 = out.adress1;
-  SADRES2 = out.adress2;
-  SADRES3 = out.adress3;
-  SPKODU = out.postcode;
-  STELEFON = out.telnumbr;
+  address1 = out.adress1;
+  address2 = out.adress2;
+  address3 = out.adress3;
+  producerCode = out.postcode;
+  phone = out.telnumbr;
   SFAX = out.faxnumbr;
   SEMAIL = out.email;
   endDialog(1);

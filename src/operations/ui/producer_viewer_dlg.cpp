@@ -49,8 +49,8 @@ OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesyst
   for (const ProducerRationLine& line : producerRationLines(file)) {
     auto* item = new QTreeWidgetItem(list);
     item->setText(0, QString::fromStdString(line.NUM));
-    item->setText(1, QString::fromStdString(line.ISLDESC));
-    item->setText(2, QString::fromStdString(line.RASDESC));
+    item->setText(1, QString::fromStdString(line.operationDesc));
+    item->setText(2, QString::fromStdString(line.rationDesc));
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   }
   QPalette palette = list->viewport()->palette();

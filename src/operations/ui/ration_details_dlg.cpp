@@ -66,7 +66,7 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
 
   // POSTINIT
   if (!caption.empty()) setWindowTitle(q(caption));
-  setText("operationCodeEdit", q(operation().G_ISLKOD));
+  setText("operationCodeEdit", q(operation().currentOperationCode));
   if (auto* box = control<QComboBox>("CB_VTK")) {
     box->addItems({kDatabaseNrc, kDatabaseInra});
     box->setCurrentIndex(0);
@@ -81,24 +81,24 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
 }
 
 void DataFileDetail::setDetails(const RationDetails& d) {
-  SRKODU = d.SRKODU;
-  SRADI = d.SRADI;
+  rationCodeField = d.rationCodeField;
+  rationNameField = d.rationNameField;
   SVTYPE = d.SVTYPE;
-  SBATARIH = d.SBATARIH;
-  SBITARIH = d.SBITARIH;
+  startDate2 = d.startDate2;
+  endDate = d.endDate;
   SDATAFILE = d.SDATAFILE;
 }
 
 void DataFileDetail::SETDFILE() {
   logic_.setRegisterMode();
-  setText("rationCodeEdit", q(SRKODU));
-  setText("rationNameEdit", q(SRADI));
+  setText("rationCodeEdit", q(rationCodeField));
+  setText("rationNameEdit", q(rationNameField));
   if (auto* box = control<QComboBox>("CB_VTK")) {
     box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
-  setText("startDateEdit", q(pictureDate(SBATARIH)));
-  setText("endDateEdit", q(pictureDate(SBITARIH)));
+  setText("startDateEdit", q(pictureDate(startDate2)));
+  setText("endDateEdit", q(pictureDate(endDate)));
   setText("dataFileNameEdit", q(SDATAFILE));
   if (auto* e = control<QLineEdit>("dataFileNameEdit")) e->setReadOnly(true);
   focusLater(control("rationCodeEdit"));

@@ -25,8 +25,8 @@ class DataFileDetail : public gui::Dialog {
   void cancelButton();
 
   // Exported fields.
-  std::string SRKODU, SRADI, SVTYPE, SBATARIH, SBITARIH, SDATAFILE;
-  RationDetails details() const { return {SRKODU, SRADI, SVTYPE, SBATARIH, SBITARIH, SDATAFILE}; }
+  std::string rationCodeField, rationNameField, SVTYPE, startDate2, endDate, SDATAFILE;
+  RationDetails details() const { return {rationCodeField, rationNameField, SVTYPE, startDate2, endDate, SDATAFILE}; }
   void setDetails(const RationDetails& d);
 
  protected:

@@ -97,10 +97,10 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
   grid_->setCaptionStyle(caption);
   // No column is edited in the grid: the Delete key has nothing to clear.
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [] {});
-  grid_->bindKey(Qt::Key_Return, Qt::NoModifier, [this] { FORMDAEKLE(); });
-  grid_->bindKey(Qt::Key_Enter, Qt::KeypadModifier, [this] { FORMDAEKLE(); });
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { FORMDAEKLE(); });
-  connect(grid_->view(), &QTableView::doubleClicked, this, [this] { FORMDAEKLE(); });
+  grid_->bindKey(Qt::Key_Return, Qt::NoModifier, [this] { addToForm(); });
+  grid_->bindKey(Qt::Key_Enter, Qt::KeypadModifier, [this] { addToForm(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { addToForm(); });
+  connect(grid_->view(), &QTableView::doubleClicked, this, [this] { addToForm(); });
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -116,10 +116,10 @@ void AddRationCodeDialog::fillServer() {
   server_->commit();
   std::vector<ArrayRow>& data = server_->data();
   data.clear();
-  long kod = 0;
+  long code2 = 0;
   for (const RegisterRow& r : logic_.rows()) {
-    data.push_back({static_cast<double>(++kod), r.RAS_KODU, r.RAS_VTYPE, r.RAS_ADI,
-                    dateValue(r.BAS_TARIH), dateValue(r.BIT_TARIH), r.RAS_FNAME});
+    data.push_back({static_cast<double>(++code2), r.rationCode2, r.rationDatabase, r.rationName,
+                    dateValue(r.startDate), dateValue(r.finishDate), r.rationFname});
   }
   server_->refresh();
 }
@@ -138,7 +138,7 @@ void AddRationCodeDialog::setGridFlag(GridFlag flag) {
   changedNow();
 }
 
-void AddRationCodeDialog::FORMDAEKLE() {
+void AddRationCodeDialog::addToForm() {
   if (logic_.mode() != RationRegisterLogic::Mode::Add) return;
   const long row = currentRow();
   if (row < 1 || row > static_cast<long>(logic_.rows().size())) return;

@@ -33,7 +33,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   void saveButton();
   void cancelButton();
   void PB_DELETE();
-  void FORMDAEKLE();
+  void addToForm();
 
   bool RESULT() const { return logic_.RESULT; }
   const RationRegisterLogic& logic() const { return logic_; }
@@ -54,7 +54,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   bool started_ = false;
 };
 
-// EXDOKODEKLE (add mode) and EXDORASBILGOR (list mode): shows the dialog through the
+// addRationInformation (add mode) and showSavedRations (list mode): shows the dialog through the
 // prompter; true when it saved the register (the main window then rebuilds its ration-code
 // list).
 bool showRationRegister(QWidget* owner, RationRegisterLogic::Mode mode);

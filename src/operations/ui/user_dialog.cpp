@@ -120,7 +120,7 @@ bool NEWPASSWORDDIALOG::currentPasswordRight() {
   // One check per text: hashing takes a moment, and the text is checked once it is left.
   if (!checked_ || typed != checkedText_) {
     checkedText_ = typed;
-    checkedRight_ = operations::checkUserPassword(operation().G_KULLID, typed.toStdString());
+    checkedRight_ = operations::checkUserPassword(operation().currentUserId, typed.toStdString());
     checked_ = true;
   }
   return checkedRight_;
@@ -197,10 +197,10 @@ void NEWPASSWORDDIALOG::okButton() {
   const std::string name = text(kUser).toStdString();
   const operations::UserChange result =
       addUser_ ? operations::addUser(name, newPassword)
-               : operations::changeUser(op.G_KULLID, name, newPassword);
+               : operations::changeUser(op.currentUserId, name, newPassword);
   switch (result) {
     case operations::UserChange::Done:
-      if (!addUser_) op.G_KULLID = TRUPPERJQ(rt::AllTrim(name));
+      if (!addUser_) op.currentUserId = TRUPPERJQ(rt::AllTrim(name));
       endDialog(1);
       return;
     case operations::UserChange::NameTaken:

@@ -15,7 +15,7 @@ class GroupParameterEntryWindow : public gui::Dialog {
  public:
   explicit GroupParameterEntryWindow(QWidget* owner);
 
-  // The record after OK (the exported fields CHAYSAX, CABIRIX, CPBIRIX, NKKAPAX, NRTIPI).
+  // The record after OK (the exported fields animalCountTrimmed, weightUnitTrimmed, currencyTrimmed, mixingModeValue, rType).
   const std::optional<ReportParameters>& parameters() const { return parameters_; }
 
   void okButton();
@@ -34,7 +34,7 @@ class GroupParameterEntryWindow : public gui::Dialog {
   std::optional<ReportParameters> parameters_;
 };
 
-// Makes PARMGIR show this dialog (through the prompter) for every solution report.
+// Makes enterReportParameters show this dialog (through the prompter) for every solution report.
 void installReportParameterDialog();
 
 }  // namespace vexa::optimizer

@@ -10,7 +10,7 @@
 //    one code and "calcium" names the nutrient "CALCIUM".
 // Names are still shown as typed; keyFold is for comparisons only.
 //
-// Every sorted list of names orders by the Turkish collation key (turkishSortKey, the TURKCE
+// Every sorted list of names orders by the Turkish collation key (turkishSortKey, the turkishCollation
 // of the common helpers): Ç after C, Ğ after G, ı and I before İ and i, Ö after O, Ş after S,
 // Ü after U, case ignored.
 #include <string>

@@ -368,8 +368,8 @@ bool PADWIN::RTFSAVEAS() {
 
 void PADWIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
 
-bool PADWIN::SONKONT() {
-  const bool mayClose = document_.SONKONT(*this);
+bool PADWIN::lastCheck() {
+  const bool mayClose = document_.lastCheck(*this);
   updateCaption();
   return mayClose;
 }
@@ -380,7 +380,7 @@ bool PADWIN::CLOSE() { return close(); }
 
 bool PADWIN::QUERYCLOSE() { return workMayGo(); }
 
-bool PADWIN::askAboutWork() { return SONKONT(); }
+bool PADWIN::askAboutWork() { return lastCheck(); }
 
 void PADWIN::closeEvent(QCloseEvent* event) {
   gui::ChildWindow::closeEvent(event);

@@ -114,7 +114,7 @@ class PADWIN : public gui::ChildWindow, private EditorText {
   bool RTFSAVE();
   bool RTFSAVEAS();
   void WIN_HESMAK();
-  bool SONKONT();
+  bool lastCheck();
   void CLOSEALL();
   // The closing step: the save question, then the window goes. False when it stays open.
   bool CLOSE();

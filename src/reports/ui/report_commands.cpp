@@ -42,11 +42,11 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   // rows back first, so the active-matrix report shows what was typed).
   router.add("HMFIATLIST", [&shell] {
     shell.closeChildWindows();
-    DOHMFIATLIST(actionsOf(shell));
+    doAsFedPriceList(actionsOf(shell));
   });
   router.add("AMATREPORT", [&shell] {
     shell.closeChildWindows();
-    DOAMATREPORT(actionsOf(shell));
+    doActiveMatrixReport(actionsOf(shell));
   });
 }
 

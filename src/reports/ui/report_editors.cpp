@@ -26,7 +26,7 @@ constexpr std::size_t kMaxEditors = 10;
 constexpr const char* kMemoryText = "You're pushing dynamic memory...";
 }  // namespace
 
-bool& G_NASRAPOR() {
+bool& nasemReport() {
   static bool flag = false;
   return flag;
 }
@@ -51,7 +51,7 @@ void ReportEditors::enableSave(bool on) {
 }
 
 void ReportEditors::REPORTPAD() {
-  if (!G_NASRAPOR()) {
+  if (!nasemReport()) {
     if (hooks_.closeDataWindows) hooks_.closeDataWindows();
     if (!windows_.empty()) CLOSINGCHILD2();
   }
@@ -64,7 +64,7 @@ void ReportEditors::REPORTPAD() {
   });
   shell_->setCommands(std::move(menu));
   editorMenu_ = true;
-  const std::string& file = currentReport().G_RAPFILE;
+  const std::string& file = currentReport().reportFile2;
   std::error_code ec;
   if (file.empty() || !fs::is_regular_file(file, ec)) {
     RE_FILENEW();
@@ -89,7 +89,7 @@ bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
           [this] { QTimer::singleShot(0, this, [this] { closeAll(); }); });
   RE_ADDCHILD(window);
   window->setText(*text);
-  if (!G_NASRAPOR()) {
+  if (!nasemReport()) {
     window->resize(shell_->mdiArea()->viewport()->size());
     window->move(0, 0);
   }
@@ -194,7 +194,7 @@ void ReportEditors::RETURNTOMAIN() {
   shell_->setCommands(hooks_.mainMenu ? hooks_.mainMenu() : nullptr);
   editorMenu_ = false;
   if (hooks_.MI_ENADISABLE) hooks_.MI_ENADISABLE();
-  if (hooks_.POSTMENUEXDUZENLE) hooks_.POSTMENUEXDUZENLE();
+  if (hooks_.postMenuExEdit) hooks_.postMenuExEdit();
   newDocuments_ = 0;
   windows_.clear();
 }

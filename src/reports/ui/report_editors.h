@@ -25,7 +25,7 @@ class PADWIN;
 
 // True only while the NASEM evaluation window has its requirement report shown: that window
 // stays open and the editor keeps its default size.
-bool& G_NASRAPOR();
+bool& nasemReport();
 
 class ReportEditors : public QObject {
   Q_OBJECT
@@ -37,7 +37,7 @@ class ReportEditors : public QObject {
     // The main menu EMPTYSHELLMENU, made new each time it comes back.
     std::function<std::unique_ptr<gui::CommandSet>()> mainMenu;
     std::function<void()> MI_ENADISABLE;
-    std::function<void()> POSTMENUEXDUZENLE;
+    std::function<void()> postMenuExEdit;
     // Current item number of the ration-code combo box of the main toolbar.
     std::function<int()> rationItem;
     // Runs a command of the main window (window arrangement, help, About); false when unknown.
@@ -74,7 +74,7 @@ class ReportEditors : public QObject {
 
   // True while the editor menu is the main window's menu.
   bool editorMenuShown() const { return editorMenu_; }
-  long G_YENIBELGESAY() const { return newDocuments_; }
+  long newDocumentCount() const { return newDocuments_; }
   int rememberedRationItem() const { return rationItem_; }
   const PrintSetup& printSetup() const { return printSetup_; }
 

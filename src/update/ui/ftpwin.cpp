@@ -319,7 +319,7 @@ void FTPWIN::FTPGETFILE() {
   const std::string name = CURRENTREMOTEFILE(false, &size);
   if (name.empty()) return;
   std::string message;
-  if (GUNCELMI(message)) {
+  if (isUpToDate(message)) {
     prompter().message("Warning...", message.empty() ? "Your program is up to date..." : message,
                        MsgButtons::Ok, MsgIcon::None);
     return;
@@ -508,7 +508,7 @@ std::string FTPWIN::CURRENTREMOTEFILE(bool folders, std::uint64_t* size) const {
   return name;
 }
 
-bool FTPWIN::GUNCELMI(std::string& message) const {
+bool FTPWIN::isUpToDate(std::string& message) const {
   UpToDateFacts facts;
   facts.localListHasEntry = localBox()->topLevelItemCount() > 0;
   const fs::path program = programFile();
@@ -524,7 +524,7 @@ bool FTPWIN::GUNCELMI(std::string& message) const {
     if (row.name == kSetupFile) facts.setupFileDate = row.date;
   }
   facts.setupFilePath = setup.string();
-  return update::GUNCELMI(facts, kSetupFile, message);
+  return update::isUpToDate(facts, kSetupFile, message);
 }
 
 void FTPWIN::LOCALDIR(const std::string& folder) {

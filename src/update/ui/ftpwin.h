@@ -60,7 +60,7 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   // that no message stands behind it.
   int RAISEFTPERROR();
   // The up-to-date test of the selected remote entry.
-  bool GUNCELMI(std::string& message) const;
+  bool isUpToDate(std::string& message) const;
   // A state of the FTP connection, told in the status line.
   void INTERNETSTATUS(int status);
 

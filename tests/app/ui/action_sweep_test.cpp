@@ -200,8 +200,8 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     ASSERT_TRUE(fs::exists(example_));
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
-      params.CHAYSAX = "1.000";
-      params.NRTIPI = optimizer::kDetailReport;
+      params.animalCountTrimmed = "1.000";
+      params.rType = optimizer::kDetailReport;
       return std::optional<optimizer::ReportParameters>(params);
     });
     reports::SETACTVIEWER(reports::kNoViewer);  // the report shows in the program's editor
@@ -341,8 +341,8 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     problem::ActiveProblem read;
     problem::ProblemReader reader(loadImage(example_), read, false);
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
-    EXPECT_GE(read.G_YMADLAR.size(), 2u);
-    EXPECT_GE(read.G_BMADLAR.size(), 2u);
+    EXPECT_GE(read.feedNames.size(), 2u);
+    EXPECT_GE(read.nutrientNames.size(), 2u);
   }
 
   // Close the windows and exit: the report editors' edits are dropped (their save questions

@@ -337,7 +337,7 @@ std::vector<DialogCase> allDialogs() {
   return {
       // Choosers and viewers.
       picker<DATADLGSENSITIVESEARCH, FeedPicker>("DATADLGSENSITIVESEARCH",
-                                                 [](FeedPicker& s, QWidget&) { s.FILLGYEMMAD("All"); }),
+                                                 [](FeedPicker& s, QWidget&) { s.fillGroupFeedList("All"); }),
       picker<InraDdlgSensitiveSearch, InraFeedPicker>("InraDdlgSensitiveSearch",
                                                       [](InraFeedPicker& s, QWidget&) { s.chooseType("Roughage"); }),
       over<NRC_REPORT_DLG, NrcModelChoice>("NRC_REPORT_DLG"),

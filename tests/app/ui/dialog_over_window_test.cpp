@@ -41,7 +41,7 @@ class DialogOverWindow : public SmallRationWindowTest {
 };
 
 TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
-  writeStartingTables(problem::activeProblem().G_BMSISTEM == problem::kInraSystem ? problem::MatrixKind::Inra
+  writeStartingTables(problem::activeProblem().nutrientSystem == problem::kInraSystem ? problem::MatrixKind::Inra
                                                                                   : problem::MatrixKind::Program);
   window->resize(1100, 700);
   window->show();
@@ -51,7 +51,7 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   QPointer<entry::NutrientEntryWindow> nutrients =
       dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
-  const std::size_t before = problem::activeProblem().G_BMADLAR.size();
+  const std::size_t before = problem::activeProblem().nutrientNames.size();
 
   bool stood = false;
   prompter.modal([&](ModalDialog& d) {
@@ -72,7 +72,7 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
   trigger(*nutrients->commands(), kAddNutrient);
   ASSERT_TRUE(nutrients) << "the window went while its dialog stood";
   EXPECT_TRUE(stood) << "Window > Close went through behind the dialog";
-  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), before);
+  EXPECT_EQ(problem::activeProblem().nutrientNames.size(), before);
   EXPECT_EQ(nutrients->grid()->server()->recCount(), static_cast<long>(before));
 
   // No dialog stands now: Window > Close closes the window.

@@ -88,10 +88,10 @@ class ExitRoad : public test::SmallRationWindowTest,
   void TearDown() override {
     gridClipboard().clear();
     SmallRationWindowTest::TearDown();
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNYMMAT_FIELDS.clear();
-    problem::G_ORNHAYTAN = false;
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleFeedMatFields.clear();
+    problem::sampleAnimalDefined = false;
   }
 
   // The evaluation window opened through the Solution menu, two library feeds added through its
@@ -125,7 +125,7 @@ class ExitRoad : public test::SmallRationWindowTest,
   // The same over the main window on view, with the problem changed too.
   entry::EvaluationWindow* openOnViewWithEdits() {
     window->show();
-    problem::activeProblem().G_YMDEG = true;
+    problem::activeProblem().feedChanged = true;
     return openWithEdits();
   }
 
@@ -137,9 +137,9 @@ class ExitRoad : public test::SmallRationWindowTest,
     ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
     EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(problem::G_ORNRAS, ration);
+    EXPECT_EQ(problem::sampleRation, ration);
     EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
-    EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+    EXPECT_TRUE(problem::activeProblem().feedChanged);
   }
 
   // The name of the first feed as the problem file holds it.
@@ -147,7 +147,7 @@ class ExitRoad : public test::SmallRationWindowTest,
     problem::ActiveProblem read;
     problem::ProblemReader reader(loadImage(file_), read, false);
     EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
-    return read.G_YMADLAR.empty() ? std::string() : read.G_YMADLAR[0];
+    return read.feedNames.empty() ? std::string() : read.feedNames[0];
   }
 
   // File > Exit as the menu runs it: the command after the click, then the close it asks for.
@@ -163,7 +163,7 @@ class ExitRoad : public test::SmallRationWindowTest,
 TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   ASSERT_EQ(ration.size(), 2u);
   const std::size_t before = prompter.messages().size();
 
@@ -198,7 +198,7 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
 TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   const std::size_t before = prompter.messages().size();
 
   prompter.answer(Answer::Cancel);
@@ -206,7 +206,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   QApplication::processEvents();
   ASSERT_FALSE(w.isNull()) << "Escape on the save question closed the window";
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(problem::G_ORNRAS, ration);
+  EXPECT_EQ(problem::sampleRation, ration);
   ASSERT_EQ(prompter.messages().size(), before + 1);
   EXPECT_EQ(prompter.messages()[before], kWindowQuestion);
 
@@ -217,7 +217,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   ASSERT_FALSE(w.isNull()) << "Escape on the window's question at the exit closed it";
-  EXPECT_EQ(problem::G_ORNRAS, ration);
+  EXPECT_EQ(problem::sampleRation, ration);
 
   // The window's ration let go (No); Escape on the problem's question keeps the program and
   // the problem with its changes.
@@ -227,7 +227,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible()) << "Escape on the problem's question ended the program";
   EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
-  EXPECT_TRUE(problem::activeProblem().G_YMDEG);
+  EXPECT_TRUE(problem::activeProblem().feedChanged);
   EXPECT_EQ(prompter.messages().back(), kProblemQuestion);
 }
 
@@ -237,7 +237,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
 TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
   const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   // Whether the window asked about was the one on view while its question was open.
   std::vector<bool> onView;
   prompter.onMessage([&](const ScriptedPrompter::Shown& shown) {
@@ -268,7 +268,7 @@ TEST_P(ExitRoad, ACancelInTheLastQuestionKeepsEveryWindowAndItsChange) {
 TEST_P(ExitRoad, ACancelToTheProblemAtFileCloseKeepsTheWindowAnsweredBeforeIt) {
   const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   const std::size_t before = prompter.messages().size();
 
   window->MI_ENADISABLE();  // the menu follows the problem open under the window
@@ -318,7 +318,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     // A fresh main window over the small ration as its file holds it, then a feed renamed in
     // memory only.
     window.reset();
-    problem::G_ORNRAS.clear();
+    problem::sampleRation.clear();
     problem::ActiveProblem& p = problem::activeProblem();
     p = optimizer::testing::smallRation();
     problem::ActiveProblem written;
@@ -327,12 +327,12 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     ASSERT_TRUE(problem::writeProblemCopy(file_, problem::DATAFILESTRUCT(), written, error))
         << error;
     p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
-    const std::string stored = p.G_YMADLAR.at(0);
-    p.G_YMADLAR[0] = p.G_YMGIR.at(0).at(problem::feed2::NAME) = "Renamed feed";
+    const std::string stored = p.feedNames.at(0);
+    p.feedNames[0] = p.feedEntry.at(0).at(problem::feed2::NAME) = "Renamed feed";
     window = std::make_unique<SSHELLWINDOW>();
     const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
     ASSERT_FALSE(w.isNull());
-    const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+    const std::vector<ArrayRow> ration = problem::sampleRation;
     window->MI_ENADISABLE();  // the menu follows the problem open under the window
     QAction* road = menu().action(c.exit ? cmd::ID_EXIT : cmd::ID_CLOSE);
     ASSERT_TRUE(road && road->isEnabled());
@@ -349,7 +349,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     takeTheRoad(Answer::Cancel);
     expectEverythingKept(w, ration);
     EXPECT_EQ(firstFeedInFile(), stored) << "the problem was saved after Cancel";
-    EXPECT_EQ(p.G_YMADLAR.at(0), "Renamed feed");
+    EXPECT_EQ(p.feedNames.at(0), "Renamed feed");
     int problemQuestions = 0;
     for (std::size_t i = before; i < prompter.shown().size(); ++i) {
       const ScriptedPrompter::Shown& shown = prompter.shown()[i];
@@ -389,11 +389,11 @@ class ExitWithEditor : public ExitRoad {};
 TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt) {
   const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
   ASSERT_FALSE(w.isNull());
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   // The report editor opens beside the window, as a report shown in it does.
-  reports::G_NASRAPOR() = true;
+  reports::nasemReport() = true;
   window->reportEditors().REPORTPAD();
-  reports::G_NASRAPOR() = false;
+  reports::nasemReport() = false;
   QApplication::processEvents();
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   const QPointer<reports::PADWIN> editor = window->reportEditors().CHILDWINDOWS().front();

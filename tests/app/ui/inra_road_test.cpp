@@ -151,7 +151,7 @@ class InraRoad : public FirstStartTest {
   void newProblem(const char* code, const char* file) {
     prompter.modal(newRationOn(code, file, "INRA"));
     trigger(menu(), cmd::ID_NEW);
-    ASSERT_EQ(activeProblem().G_BMSISTEM, problem::kInraSystem);
+    ASSERT_EQ(activeProblem().nutrientSystem, problem::kInraSystem);
   }
   entry::FeedEntryWindow* feedWindow() {
     trigger(menu(), cmd::ID_FEED_DATA);
@@ -170,7 +170,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   trigger(*feeds->commands(), 9368);
   EXPECT_TRUE(empty.names.empty());
   EXPECT_EQ(empty.notice, dialogs::kInraMatrixEmpty);
-  EXPECT_TRUE(activeProblem().G_YMADLAR.empty());
+  EXPECT_TRUE(activeProblem().feedNames.empty());
   window->closeChildWindows();
   trigger(menu(), cmd::ID_CLOSE);
 
@@ -230,10 +230,10 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   trigger(*feeds->commands(), 9368);
   EXPECT_EQ(concentrates.codes, std::vector<std::string>{"CX0010"});
   problem::ActiveProblem& p = activeProblem();
-  EXPECT_EQ(p.G_YMADLAR, (std::vector<std::string>{"FE0010", "CC0010", "CX0010"}));
+  EXPECT_EQ(p.feedNames, (std::vector<std::string>{"FE0010", "CC0010", "CX0010"}));
   ASSERT_EQ(feeds->grid()->server()->recCount(), 3);
-  EXPECT_EQ(rt::AllTrim(p.G_YMGIR[2][problem::feed2::NAME]), "CX0010-Soybean meal 48");
-  EXPECT_EQ(rt::Val(p.G_YMGIR[0][problem::feed2::PRICE]), 0.05);
+  EXPECT_EQ(rt::AllTrim(p.feedEntry[2][problem::feed2::NAME]), "CX0010-Soybean meal 48");
+  EXPECT_EQ(rt::Val(p.feedEntry[0][problem::feed2::PRICE]), 0.05);
   window->closeChildWindows();
   settle();
 
@@ -253,7 +253,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
     return picker.NRESULT;
   });
   trigger(*nutrients->commands(), 9568);
-  ASSERT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "UFL", "PDI"}));
+  ASSERT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "UFL", "PDI"}));
   auto* grid = nutrients->grid();
   ASSERT_TRUE(grid->editCell(1, grid->columnPos("BMFIX"), "20"));
   ASSERT_TRUE(grid->editCell(3, grid->columnPos("BMLLIMIT"), "19"));
@@ -262,23 +262,23 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   settle();
 
   // Solution > Optimal: the INRA run, its report parameters, the detail report shown.
-  settings().G_RAPED_PAD = true;
-  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  settings().viewInPad = true;
+  settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   prompter.modal([](ModalDialog& d) {
     auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
     params.okButton();
     return params.result();
   });
   trigger(menu(), cmd::ID_OPTIMAL);
-  EXPECT_EQ(p.G_OPTDURUM, "E");
+  EXPECT_EQ(p.optimumState, "E");
   // The ration meets its limits: 20 kg of dry matter with at least 19 UFL and 1700 g PDI.
   auto solved = [&p](const char* nutrient) {
-    return rt::Val(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::nutrient2::SOLUTION]);
+    return rt::Val(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::nutrient2::SOLUTION]);
   };
   EXPECT_NEAR(solved("DMI"), 20, 0.01);
   EXPECT_GE(solved("UFL"), 19 - 0.01);
   EXPECT_GE(solved("PDI"), 1700 - 0.5);
-  const std::string report = reports::currentReport().G_RAPFILE;
+  const std::string report = reports::currentReport().reportFile2;
   ASSERT_FALSE(report.empty());
   const std::string text = readFile(report);
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos) << text;

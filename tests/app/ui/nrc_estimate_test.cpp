@@ -108,7 +108,7 @@ class NrcEstimate : public test::SmallRationWindowTest {
   }
   static const problem::Row* nutrient(const std::string& name) {
     const int at = activeProblem().findNutrient(name);
-    return at < 0 ? nullptr : &activeProblem().G_BMGIR[static_cast<std::size_t>(at)];
+    return at < 0 ? nullptr : &activeProblem().nutrientEntry[static_cast<std::size_t>(at)];
   }
 
   ManualClock clock;
@@ -156,11 +156,11 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
   EXPECT_EQ(prompter.shown()[0].caption, "NRC_REPORT_DLG");
   EXPECT_EQ(prompter.shown()[1].caption, "NRDCATLE2001");
   const RequirementResult expected = nrc2001::estimateRequirements(nrc2001::modelInput(*seen));
-  ASSERT_TRUE(expected.LDDEG);
+  ASSERT_TRUE(expected.decimalsChanged);
   window->closeChildWindows();
   QApplication::processEvents();
   const problem::ActiveProblem& p = activeProblem();
-  for (const RequirementRow& row : expected.ABMREQM) {
+  for (const RequirementRow& row : expected.requirementTable) {
     const problem::Row* r = nutrient(rt::AllTrim(row[0]));
     if (!r) continue;  // the problem has no nutrient of that name
     SCOPED_TRACE(row[0]);
@@ -173,7 +173,7 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
   EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrient2::LOWER]), "") << "no row is named NEL";
   EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
   EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
-  EXPECT_TRUE(p.G_BITDEG);
+  EXPECT_TRUE(p.animalBlockChanged);
   EXPECT_EQ(p.G_NRC01_P1.at(0), "1");
   EXPECT_EQ(p.G_NRC01_P2.at(5), "35.0");
 }
@@ -220,7 +220,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   EXPECT_EQ(p.G_ADESC, before.G_ADESC);
   ASSERT_NE(nutrient("DMI"), nullptr);
   EXPECT_EQ((*nutrient("DMI"))[problem::nutrient2::FIXED],
-            before.G_BMGIR[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrient2::FIXED]);
+            before.nutrientEntry[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrient2::FIXED]);
   // The dialog opens again on what was accepted, read back from the file as texts.
   std::string recalledMilk, recalledType;
   prompter.modal([&](ModalDialog& m) {
@@ -273,8 +273,8 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     EXPECT_NE(text.find("AVERAGE PREGNANCY LW GAIN: "), std::string::npos) << "220 days pregnant";
     ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
     EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
-    EXPECT_EQ(reports::currentReport().G_RAPFILE, reportFile().string());
-    EXPECT_EQ(reports::currentReport().G_RAPTEXT, text);
+    EXPECT_EQ(reports::currentReport().reportFile2, reportFile().string());
+    EXPECT_EQ(reports::currentReport().reportText, text);
     EXPECT_EQ(activeProblem().G_BITTIP, "NRC_DC_89") << "a report leaves the tag alone";
     const bool navigation = std::string(road.what).find("navigation") != std::string::npos;
     EXPECT_EQ(nutrientsOpenAtTheChoice, !navigation) << "the navigation item closes the child windows first";
@@ -349,7 +349,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   after.G_NRC01_P1 = before.G_NRC01_P1;
   after.G_NRC01_P2 = before.G_NRC01_P2;
   after.G_NRC01_P3 = before.G_NRC01_P3;
-  after.G_BITDEG = before.G_BITDEG;
+  after.animalBlockChanged = before.animalBlockChanged;
   EXPECT_TRUE(after == before);
 }
 

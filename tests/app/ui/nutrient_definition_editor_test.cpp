@@ -44,7 +44,7 @@ class NutrientEditor : public WindowTest {
       d.PB_OK();
       return d.QDialog::result();
     };
-    editor.BMEDIT();
+    editor.nutrientEdit();
   }
   void TearDown() override {
     NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) { return vexa::prompter().runModal(d); };
@@ -86,7 +86,7 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
     d.PB_OK();
     return d.QDialog::result();
   };
-  editor->BMEDIT();
+  editor->nutrientEdit();
   EXPECT_EQ(prompter.messages().back(), "The entered nutrient is available in the Reference Matrix!");
   EXPECT_TRUE(editor->list().rows().back().abrre.empty());
   // Exit drops the undescribed row before the close question, which is not asked then.
@@ -130,7 +130,7 @@ TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   QApplication::processEvents();
   ASSERT_EQ(window->findChild<NutrientEditWindow*>(), editor);
   EXPECT_EQ(editor->list().rows().back().abrre, "NEW_N");
-  EXPECT_TRUE(editor->list().ALAN3DEG());
+  EXPECT_TRUE(editor->list().definitionStructureChanged());
   matrices::setSaveStepFailure(nullptr);
   prompter.answer(Answer::No);  // no backup
   editor->saveButton();

@@ -105,7 +105,7 @@ TEST_F(SaveAsOnce, TheProblemFileAsksOnceAndItsStatusGoesWithItsWindow) {
 TEST_F(SaveAsOnce, TheReportEditorAsksOnce) {
   const fs::path existing = win::dataFolder() / "NOTE.TXT";
   test::writeFile(existing, "old text\r\n");
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   window->command("CURRENTVIEWER");
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   reports::PADWIN* editor = window->reportEditors().CHILDWINDOWS().front();

@@ -31,7 +31,7 @@ class SettingsDialog : public ::testing::Test {
   static std::string stored(const char* field) {
     REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
     const std::string value = store.GETSTR(field);
-    store.KAPAT();
+    store.closeStore();
     return value;
   }
   static void click(ProgramSettingsDialog& d, const char* name) {
@@ -107,12 +107,12 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   EXPECT_EQ(stored("ORParBir"), "TL");
   EXPECT_EQ(stored("ORMixCapa"), "4500.00");
   const AppSettings& s = settings();
-  EXPECT_FALSE(s.G_HAZIRMAT);  // the data source changes at the next start
-  EXPECT_TRUE(s.G_EBSAKLA);
+  EXPECT_FALSE(s.useReadyMatrix);  // the data source changes at the next start
+  EXPECT_TRUE(s.savePositionOnExit);
   EXPECT_TRUE(s.G_PRGUPD);
-  EXPECT_TRUE(s.G_RAPED_PDF);
-  EXPECT_FALSE(s.G_RAPED_PAD);
-  EXPECT_TRUE(s.G_RF_GRPLIM);
+  EXPECT_TRUE(s.viewAsPdf);
+  EXPECT_FALSE(s.viewInPad);
+  EXPECT_TRUE(s.reportGroupLimits);
   EXPECT_EQ(s.G_MIXCAPA, "4500.00");
   EXPECT_EQ(d.result(), 1);
 }
@@ -189,7 +189,7 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
     d.okButton();
   }
   ASSERT_EQ(stored("ORrmdo"), "1");
-  EXPECT_FALSE(settings().G_HAZIRMAT);
+  EXPECT_FALSE(settings().useReadyMatrix);
   {
     ProgramSettingsDialog again(nullptr);
     EXPECT_TRUE(ticked(again, "readyMatrixCombo"));
@@ -202,20 +202,20 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   // After a restart (the store read again) the program uses it, and the dialog still shows it.
   settings() = AppSettings{};
   ASSERT_TRUE(loadSettings(win::programFolder()));
-  EXPECT_TRUE(settings().G_HAZIRMAT);
+  EXPECT_TRUE(settings().useReadyMatrix);
   ProgramSettingsDialog restarted(nullptr);
   EXPECT_TRUE(ticked(restarted, "readyMatrixCombo"));
 }
 
 TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
-  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "feedIngredientsSolutionCombo"));
   click(d, "deselectAllButton");
   d.okButton();
   EXPECT_EQ(stored("ORRapFor"), "");
-  EXPECT_FALSE(settings().G_RF_SECYM);
-  EXPECT_FALSE(settings().G_RF_BMLIM);
+  EXPECT_FALSE(settings().reportSelectedFeeds);
+  EXPECT_FALSE(settings().reportNutrientLimits);
 }
 
 TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
@@ -245,7 +245,7 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
 // The Notepad and WordPad choices are named for what they open on this desktop, and stored as
 // they always were.
 TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
-  settings().G_RAPED_NOTEPAD = true;
+  settings().viewInNotepad = true;
   ProgramSettingsDialog d(nullptr);
   EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Text Editor");
   EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Word Processor");
@@ -270,7 +270,7 @@ TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
   EXPECT_FALSE(ticked(d, "RB_WWORDPAD"));
   d.okButton();
   EXPECT_EQ(stored("ORRapEd"), "1");
-  EXPECT_TRUE(settings().G_RAPED_PAD);
+  EXPECT_TRUE(settings().viewInPad);
 }
 
 }  // namespace

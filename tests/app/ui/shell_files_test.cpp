@@ -69,7 +69,7 @@ class ShellFiles : public test::WindowTest {
     makeTables();
     // The first start's register names the four example rations, whose files these tests do
     // not write: their records go, as those of examples a user deleted through the register.
-    for (const auto& [code, file] : operations::GETRASCFILE()) operations::removeRationRecords(file);
+    for (const auto& [code, file] : operations::rationCodeFileList()) operations::removeRationRecords(file);
     window = std::make_unique<SSHELLWINDOW>();
   }
   QComboBox* box() { return window->OCB(); }
@@ -109,7 +109,7 @@ TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
   EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
-  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
+  EXPECT_TRUE(problem::activeProblem().feedNames.empty());
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_EQ(box()->currentIndex(), 0);
 
@@ -119,9 +119,9 @@ TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
   EXPECT_EQ(prompter.shown().back().kind, "open");
   ASSERT_EQ(openFile(), file);
   const problem::ActiveProblem expected = problem::fixture::sampleProblem(3, 4, 1, 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, expected.G_YMADLAR);
-  EXPECT_EQ(problem::activeProblem().G_BMADLAR, expected.G_BMADLAR);
-  EXPECT_EQ(problem::activeProblem().G_GRPADLAR, expected.G_GRPADLAR);
+  EXPECT_EQ(problem::activeProblem().feedNames, expected.feedNames);
+  EXPECT_EQ(problem::activeProblem().nutrientNames, expected.nutrientNames);
+  EXPECT_EQ(problem::activeProblem().groupNames, expected.groupNames);
   EXPECT_EQ(box()->currentIndex(), 1);
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
 }
@@ -186,8 +186,8 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   p.setAllChanged();
 
   // A price wider than its field: the save fails and the New stops.
-  const std::string price = p.G_YMGIR[0][problem::feed2::PRICE];
-  p.G_YMGIR[0][problem::feed2::PRICE] = "123456789012345678";
+  const std::string price = p.feedEntry[0][problem::feed2::PRICE];
+  p.feedEntry[0][problem::feed2::PRICE] = "123456789012345678";
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -199,20 +199,20 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
       << prompter.messages()[1];
   EXPECT_EQ(openFile(), nrcFile);
   EXPECT_EQ(window->windowTitle().toStdString(), nrcTitle);
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
   EXPECT_TRUE(problem::activeProblem().anyChanged());
   EXPECT_FALSE(fs::exists(win::dataFolder() / "INRA1.RVD"));
-  EXPECT_FALSE(operations::ISKODEXIST("INRA1"));
+  EXPECT_FALSE(operations::isCodeExist("INRA1"));
 
   // With a price that fits, Yes saves the NRC problem and the INRA one opens.
-  problem::activeProblem().G_YMGIR[0][problem::feed2::PRICE] = price;
+  problem::activeProblem().feedEntry[0][problem::feed2::PRICE] = price;
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
   QApplication::processEvents();
   ASSERT_EQ(prompter.messages().size(), 3u) << prompter.messages().back();
   EXPECT_EQ(openFile(), win::dataFolder() / "INRA1.RVD");
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kInraSystem);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kInraSystem);
   EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(openFile()));
 
   // The NRC problem reads back as it was saved, under its own system.
@@ -222,17 +222,17 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   QApplication::processEvents();
   ASSERT_EQ(openFile(), nrcFile);
   const problem::ActiveProblem expected = problem::fixture::sampleProblem(3, 4, 1, 1);
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, expected.G_YMADLAR);
-  EXPECT_EQ(problem::activeProblem().G_BMADLAR, expected.G_BMADLAR);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().feedNames, expected.feedNames);
+  EXPECT_EQ(problem::activeProblem().nutrientNames, expected.nutrientNames);
   EXPECT_EQ(prompter.messages().size(), 3u) << prompter.messages().back();
 }
 
 TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
   prompter.modal(newRation("MILK1", "MILK1"));
   window->command("YENIDOSYAGIR");
-  problem::activeProblem().G_GIRMOD = problem::kDryMatter;
-  problem::activeProblem().G_GMODDEG = true;
+  problem::activeProblem().entryMode = problem::kDryMatter;
+  problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::Yes);
   window->command("FILECLOSE");
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
   // The mode was saved with the file.
   prompter.path((win::dataFolder() / "MILK1.RVD").string());
   window->command("FILEOPEN");
-  EXPECT_EQ(problem::activeProblem().G_GIRMOD, problem::kDryMatter);
+  EXPECT_EQ(problem::activeProblem().entryMode, problem::kDryMatter);
 }
 
 TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
@@ -322,7 +322,7 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW_OPERATION));
-  EXPECT_EQ(operation().G_ISLKOD, "F1");
+  EXPECT_EQ(operation().currentOperationCode, "F1");
   EXPECT_EQ(comboTexts(box()), (std::vector<std::string>{"< Ration code >"}));
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("F1"));
   // A new problem now lands in the new operation's folder.
@@ -339,7 +339,7 @@ TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
   ASSERT_TRUE(menu().trigger(app::ID_MATRIX_NRC));
   EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_NRC));
   for (int id : ops) EXPECT_TRUE(menu().isEnabled(id)) << id;
-  EXPECT_EQ(matrices::matrixSelection().G_RMSECILI(), "NRC2001");
+  EXPECT_EQ(matrices::matrixSelection().selectedMatrixTag(), "NRC2001");
 
   ASSERT_TRUE(menu().trigger(app::ID_MATRIX_INRA));
   EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_INRA));
@@ -349,7 +349,7 @@ TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
 
   // The menu built anew after the report editor shows the same choice.
   window->show();
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   window->command("CURRENTVIEWER");
   ASSERT_TRUE(window->reportEditors().editorMenuShown());
   window->CLOSEWINDOWSEXIST();
@@ -362,7 +362,7 @@ TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
   ASSERT_TRUE(menu().trigger(app::ID_MATRIX_INRA));
   EXPECT_FALSE(menu().isChecked(app::ID_MATRIX_INRA));
   for (int id : ops) EXPECT_FALSE(menu().isEnabled(id)) << id;
-  EXPECT_EQ(matrices::matrixSelection().G_RMSECILI(), "");
+  EXPECT_EQ(matrices::matrixSelection().selectedMatrixTag(), "");
 }
 
 TEST_F(ShellFiles, BackupThenGetFromBackupRoundTripsTheMatrix) {
@@ -398,7 +398,7 @@ fs::path registeredProblem() {
   EXPECT_TRUE(writer.RESULT());
   storeImage(file, writer.image());
   app::RationCodeBox box;
-  EXPECT_TRUE(box.ADDFEEDKOD({"DAIRY", "Dairy cows", "NRC", "", "", "DAIRY.RVD"}, "DAIRY.RVD"));
+  EXPECT_TRUE(box.addFeedCode({"DAIRY", "Dairy cows", "NRC", "", "", "DAIRY.RVD"}, "DAIRY.RVD"));
   return file;
 }
 
@@ -416,7 +416,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   SSHELLWINDOW* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(openFile(), file);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 4u);
+  EXPECT_EQ(problem::activeProblem().feedNames.size(), 4u);
   EXPECT_EQ(w->windowTitle().toStdString(), app::openCaption(file));
   // The ration's entry, after the first start's example rations (whose files this test does
   // not write: they stay registered, marked).
@@ -429,7 +429,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
     windowed = dynamic_cast<optimizer::GroupParameterEntryWindow*>(&d) != nullptr;
     return 0;
   });
-  EXPECT_FALSE(optimizer::PARMGIR());
+  EXPECT_FALSE(optimizer::enterReportParameters());
   EXPECT_TRUE(windowed);
 
   EXPECT_TRUE(test::saveWindowPicture(*w, "main_window_problem.png"));
@@ -441,7 +441,7 @@ TEST_F(ShellStart, ReadyMatrixSettingRebuildsTheMatrixOfAProblemOpened) {
   SSHELLWINDOW* w = start({"vexa"});
   ASSERT_NE(w, nullptr);
   // The reference matrix knows none of the problem's feeds: the rebuild asks about each.
-  settings().G_HAZIRMAT = true;
+  settings().useReadyMatrix = true;
   std::vector<std::string> asked;
   problem::ProblemReader::setNameMatchDialog(
       [&asked](const std::string& caption, const std::string&, const std::vector<std::string>&) {

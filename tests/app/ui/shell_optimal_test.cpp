@@ -31,13 +31,13 @@ namespace fs = std::filesystem;
 using ShellOptimal = test::SmallRationWindowTest;
 
 TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   EXPECT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
-  EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
+  EXPECT_EQ(problem::activeProblem().optimumState, "E");
   const fs::path report = home.path() / "Dairy.TXT";
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
-  EXPECT_FALSE(reports::currentReport().G_YENISONUC);
+  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
+  EXPECT_FALSE(reports::currentReport().newSolutionReport);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_FALSE(shellBusy());
 }
@@ -63,9 +63,9 @@ TEST_F(ShellOptimal, ReportBecomesTheHtmlExportWithTheHtmlViewer) {
 
 TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
   optimizer::setReportParameterAsker([] { return std::optional<optimizer::ReportParameters>(); });
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   window->command("OPTIMAL_COZUM");
-  EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "");
+  EXPECT_EQ(problem::activeProblem().optimumState, "");
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor
     EXPECT_FALSE(item.isNull());
     QApplication::processEvents();
     EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-    EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
+    EXPECT_EQ(problem::activeProblem().optimumState, "E");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Back in the main menu, Results > Observe in Editor/Viewer opens the same report again.
@@ -118,22 +118,22 @@ TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   optimizer::setReportParameterAsker([&asked] {
     ++asked;
     optimizer::ReportParameters params;
-    params.CHAYSAX = "10.000";
-    params.NRTIPI = optimizer::kDetailReport;
+    params.animalCountTrimmed = "10.000";
+    params.rType = optimizer::kDetailReport;
     return std::optional<optimizer::ReportParameters>(params);
   });
-  settings().G_RAPED_PAD = true;
-  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  settings().viewInPad = true;
+  settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   window->command("OPTIMAL_COZUM");
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(problem::activeProblem().G_OPTDURUM, "E");
-  EXPECT_EQ(problem::activeProblem().G_COZSAY, 1);
+  EXPECT_EQ(problem::activeProblem().optimumState, "E");
+  EXPECT_EQ(problem::activeProblem().solutionCount, 1);
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("§ ANIMAL DEFINITION: "), std::string::npos);
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos);
   EXPECT_NE(text.find("F003-Soybean meal"), std::string::npos);
   EXPECT_NE(text.find("Nutrien(s):"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, (home.path() / "Dairy.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile2, (home.path() / "Dairy.TXT").string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const auto& message : prompter.messages()) EXPECT_NE(message, kNotAvailableText);
 }

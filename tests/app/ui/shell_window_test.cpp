@@ -62,9 +62,9 @@ void openProblem(std::size_t feeds, std::size_t nutrients, std::size_t rows, std
   if (!fs::exists(file)) dbf::Table::create(file, {{"YMADI", dbf::FieldType::Character, 30, 0}});
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  p.G_YMADLAR.assign(feeds, "FEED");
-  p.G_BMADLAR.assign(nutrients, "DM");
-  p.G_AKTMAT.assign(rows, problem::Cells(cells, "1"));
+  p.feedNames.assign(feeds, "FEED");
+  p.nutrientNames.assign(nutrients, "DM");
+  p.activeMatrix.assign(rows, problem::Cells(cells, "1"));
 }
 
 class ShellWindow : public test::WindowTest {
@@ -89,7 +89,7 @@ TEST_F(ShellWindow, EveryCommandReachesAHandler) {
 
 TEST_F(ShellWindow, LaterCommandsSayTheyAreNotAvailable) {
   // The viewer command shows the HTML export, which comes later.
-  settings().G_RAPED_HTML = true;
+  settings().viewAsHtml = true;
   for (const app::LaterCommand& c : app::laterCommands()) {
     const std::size_t before = prompter.shown().size();
     EXPECT_EQ(window->command(c.symbol), CommandRouter::Outcome::Ran) << c.symbol;
@@ -189,21 +189,21 @@ TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
   EXPECT_TRUE(menu().toolbarAction(app::ID_OPTIMAL)->isEnabled());
   EXPECT_TRUE(navEnabled("KMPKTPENCERE"));
   EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));
-  EXPECT_TRUE(problem::activeProblem().G_VERIYETER);
+  EXPECT_TRUE(problem::activeProblem().enoughData);
 
-  problem::activeProblem().G_AKTMAT.assign(2, problem::Cells(1, "1"));
+  problem::activeProblem().activeMatrix.assign(2, problem::Cells(1, "1"));
   window->MI_ENADISABLE();
   EXPECT_FALSE(menu().isEnabled(app::ID_OPTIMAL));
   EXPECT_TRUE(menu().isEnabled(app::ID_MATRIX_REPORT));
   EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));  // the bar leaves it as it was
-  EXPECT_FALSE(problem::activeProblem().G_VERIYETER);
+  EXPECT_FALSE(problem::activeProblem().enoughData);
 }
 
 TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   openProblem(2, 2, 2, 2);
   window->MI_ENADISABLE();
-  problem::activeProblem().G_BMDEG = true;
-  problem::activeProblem().G_GMODDEG = true;
+  problem::activeProblem().nutrientChanged = true;
+  problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::No);
   EXPECT_EQ(window->command("FILECLOSE"), CommandRouter::Outcome::Ran);
   ASSERT_FALSE(prompter.shown().empty());
@@ -211,10 +211,10 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
             "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
   const problem::ActiveProblem& p = problem::activeProblem();
   EXPECT_EQ(p.G_DATASRV, nullptr);
-  EXPECT_TRUE(p.G_YMADLAR.empty());
-  EXPECT_TRUE(p.G_AKTMAT.empty());
-  EXPECT_FALSE(p.G_BMDEG);
-  EXPECT_TRUE(p.G_GMODDEG);  // the entry mode outlives the problem
+  EXPECT_TRUE(p.feedNames.empty());
+  EXPECT_TRUE(p.activeMatrix.empty());
+  EXPECT_FALSE(p.nutrientChanged);
+  EXPECT_TRUE(p.entryModeChanged);  // the entry mode outlives the problem
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_FALSE(navEnabled("YM_GIRIS"));
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
@@ -223,7 +223,7 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
 TEST_F(ShellWindow, CloseAsksForAnUnsavedEntryModeChange) {
   // The entry mode is stored with the problem: a change of it alone is offered for saving.
   openProblem(2, 2, 2, 2);
-  problem::activeProblem().G_GMODDEG = true;
+  problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::No);
   window->command("FILECLOSE");
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -237,11 +237,11 @@ TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
   // changes away.
   openProblem(2, 2, 2, 2);
   window->MI_ENADISABLE();
-  problem::activeProblem().G_YMDEG = true;
+  problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes);
   window->command("FILECLOSE");
   EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
+  EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
   EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
 }
 
@@ -259,7 +259,7 @@ TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
     emit window->OCB()->activated(1);
   }
   EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR.size(), 2u);
+  EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
   for (const auto& shown : prompter.shown()) {
     EXPECT_EQ(shown.kind, "status");
     EXPECT_EQ(shown.text, kBusyText);
@@ -284,7 +284,7 @@ TEST_F(ShellWindow, ExitAsksAndNoKeepsTheWindow) {
 
 TEST_F(ShellWindow, ExitOffersToSaveAChangedProblem) {
   openProblem(2, 2, 2, 2);
-  problem::activeProblem().G_GMODDEG = true;
+  problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::Yes).answer(Answer::No);
   EXPECT_TRUE(window->QUERYCLOSE());
   ASSERT_EQ(prompter.messages().size(), 2u);
@@ -297,7 +297,7 @@ TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
   // The open table is no problem file: the writer refuses it, and the program must not end
   // with the changes unsaved.
   openProblem(2, 2, 2, 2);
-  problem::activeProblem().G_YMDEG = true;
+  problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes).answer(Answer::Yes);
   EXPECT_FALSE(window->QUERYCLOSE());
   EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
@@ -309,7 +309,7 @@ TEST_F(ShellWindow, SavedPositionIsAppliedAndSaved) {
     REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
     ASSERT_TRUE(store.RESULT());
     store.PUTSTR("ORScrPos", "100,50,800,600");
-    store.KAPAT();
+    store.closeStore();
   }
   window->RESETSHELLPOSITION();
   EXPECT_EQ(window->frameGeometry(), QRect(100, 50, 800, 600));
@@ -317,18 +317,18 @@ TEST_F(ShellWindow, SavedPositionIsAppliedAndSaved) {
   window->SAVESCREENSIZEPOS();
   REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
   EXPECT_EQ(store.GETSTR("ORScrPos"), "0,30,800,600");
-  store.KAPAT();
+  store.closeStore();
   EXPECT_EQ(prompter.shown().back().text, "Window sizes saved...");
 }
 
 TEST_F(ShellWindow, ExitSavesThePositionWhenTheSettingSaysSo) {
-  settings().G_EBSAKLA = true;
+  settings().savePositionOnExit = true;
   window->setGeometry(40, 60, 700, 500);
   prompter.answer(Answer::No);
   EXPECT_FALSE(window->QUERYCLOSE());
   REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
   EXPECT_EQ(store.GETSTR("ORScrPos"), "40,60,700,500");
-  store.KAPAT();
+  store.closeStore();
 }
 
 // A data window of the kind the window commands open.
@@ -337,11 +337,11 @@ class FakeEntryWindow : public gui::ChildWindow, public gui::RowCommitter {
   FakeEntryWindow(const QString& name, int* commits) : gui::ChildWindow(name), commits_(commits) {
     setWidget(new QWidget);
   }
-  void SONKONT2() override { ++*commits_; }
+  void lastCheck2() override { ++*commits_; }
 
  protected:
   bool QUERYCLOSE() override {
-    SONKONT2();
+    lastCheck2();
     return true;
   }
 
@@ -417,7 +417,7 @@ TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
 
 TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
   window->show();
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   window->OCB()->addItem(QStringLiteral("   1.- A"), QStringLiteral("A.RVD"));
   window->OCB()->setCurrentIndex(window->OCB()->count() - 1);  // an entry the register lacks
   window->command("CURRENTVIEWER");
@@ -475,8 +475,8 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   // An empty home has no reference matrices to encipher; the login says so for each and
   // nothing else goes wrong.
   for (const std::string& m : prompter.messages()) EXPECT_EQ(m.rfind("There is no ", 0), 0u) << m;
-  EXPECT_EQ(operation().G_KULLID, "KWOB");
-  EXPECT_EQ(operation().G_ISLKOD, "Base");
+  EXPECT_EQ(operation().currentUserId, "KWOB");
+  EXPECT_EQ(operation().currentOperationCode, "Base");
   EXPECT_EQ(w->windowTitle().toStdString(), app::closedCaption("Base"));
   // The example rations of the register come with their problem files, so the box lists them
   // after its first entry.
@@ -491,7 +491,7 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
   {
     REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
     store.PUTSTR("ORScrPos", "100,50,800,600");
-    store.KAPAT();
+    store.closeStore();
   }
   prompter.modal(test::typePasswords({"MV57"}));
   QtStartupHost host;

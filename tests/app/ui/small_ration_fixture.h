@@ -23,8 +23,8 @@ class SmallRationWindowTest : public WindowTest {
     problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
-      params.CHAYSAX = "1.000";
-      params.NRTIPI = optimizer::kDetailReport;
+      params.animalCountTrimmed = "1.000";
+      params.rType = optimizer::kDetailReport;
       return std::optional<optimizer::ReportParameters>(params);
     });
   }

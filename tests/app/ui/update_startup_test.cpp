@@ -37,7 +37,7 @@ class UpdateAtStart : public test::ShellTest {
     makeTables();
     REGFREECONTROL store(win::programFolder(), kProgramId);
     store.PUTSTR("ORPrgUpd", on ? "1" : "0");
-    store.KAPAT();
+    store.closeStore();
   }
   static ScriptedPrompter::ModalAction cancelLogin() {
     return [](ModalDialog& d) {

@@ -99,9 +99,9 @@ TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
   window->resize(app::kFirstStartWidth - frame.left() - frame.right(),
                  app::kFirstStartHeight - frame.top() - frame.bottom());
   window->show();
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
-  ASSERT_GT(problem::activeProblem().G_COZSAY, 0);
+  ASSERT_GT(problem::activeProblem().solutionCount, 0);
   window->closeChildWindows();
   QApplication::processEvents();
   ASSERT_EQ(window->command("YM_GIRIS"), CommandRouter::Outcome::Ran);
@@ -155,9 +155,9 @@ class SmallScreen : public test::SmallRationWindowTest,
     QApplication::processEvents();
   }
   void solve() {
-    settings().G_RAPED_PAD = true;
+    settings().viewInPad = true;
     ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
-    ASSERT_GT(problem::activeProblem().G_COZSAY, 0);
+    ASSERT_GT(problem::activeProblem().solutionCount, 0);
     window->closeChildWindows();
     QApplication::processEvents();
   }

@@ -22,12 +22,12 @@ TEST(MessageBoxes, CaptionsIconsAndTheRecordedAnswers) {
   ERRMESS("There is no MATKUMAD7.DBF file..!");
   ERRMESS("", "empty caption stays empty");
   ERRMESS("Own caption", "text");
-  UYARI("Careful");
+  showWarning("Careful");
   MESS(5);
   MESS(2.5);
   MESS("plain text");
   MESS2("second error");
-  UYARI2("second warning");
+  showWarningNoBeep("second warning");
   const auto& s = p.shown();
   ASSERT_EQ(s.size(), 10u);
   EXPECT_EQ(s[0].caption, "Warning...");

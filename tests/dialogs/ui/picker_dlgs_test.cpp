@@ -72,7 +72,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
 
   d.control<QPushButton>("addButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
+  EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"Arpa", "Buğday"}));
 }
 
 // Enter in the search line goes to the row found, so that the next Space ticks that row
@@ -142,7 +142,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
   EXPECT_NE(std::find(passed.begin(), passed.end(), "selectAllButton2"), passed.end()) << "Select All on the way";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, (std::vector<std::string>{"Arpa", "Buğday"}));
+  EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"Arpa", "Buğday"}));
 }
 
 TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
@@ -171,7 +171,7 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   EXPECT_EQ(prompter.messages(),
             std::vector<std::string>{"There are selected feed ingredients!\n\nWould you add it to the active matrix?"});
   EXPECT_EQ(state.RESULT(), 1);
-  EXPECT_EQ(problem::activeProblem().G_YMADLAR, std::vector<std::string>{"CC0011"});
+  EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"CC0011"});
 }
 
 TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
@@ -195,8 +195,8 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     d.control<QPushButton>("cancelButton")->click();
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(state.NRESULT, 0);
-    EXPECT_TRUE(problem::activeProblem().G_BMADLAR.empty());
-    EXPECT_FALSE(problem::G_RMSRV || problem::G_BMDESCSRV);
+    EXPECT_TRUE(problem::activeProblem().nutrientNames.empty());
+    EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv);
   }
 }
 

@@ -85,12 +85,12 @@ TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
 problem::ActiveProblem& groupProblem() {
   auto& p = problem::activeProblem();
   p = problem::ActiveProblem{};
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   for (const char* f : {"Arpa", "Yonca", "Mısır silajı", "Soya küspesi", "Buğday samanı", "Kepek", "Buğday"}) {
-    p.G_YMADLAR.push_back(f);
+    p.feedNames.push_back(f);
   }
-  p.G_GRPADLAR = {"Roughages"};
-  p.G_GRPMAT = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
+  p.groupNames = {"Roughages"};
+  p.groupMat = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
   return p;
 }
 
@@ -179,19 +179,19 @@ TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
 TEST(Viewers, ShowSnapshotsOfTheProblem) {
   auto& p = problem::activeProblem();
   p = problem::ActiveProblem{};
-  p.G_BMSISTEM = problem::kStandardSystem;
+  p.nutrientSystem = problem::kStandardSystem;
   const char* feeds[] = {"Arpa", "Yonca", "Soya küspesi"};
   const char* amounts[] = {"      4.000", "", "      2.000"};
   for (int i = 0; i < 3; ++i) {
-    p.G_YMADLAR.push_back(feeds[i]);
+    p.feedNames.push_back(feeds[i]);
     problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
     row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
     row[problem::feed2::SOLUTION] = amounts[i];
-    p.G_YMGIR.push_back(row);
+    p.feedEntry.push_back(row);
   }
-  p.G_BMADLAR = {"DM", "DMI", "CP"};
-  p.G_BMBIRIM = {"%", "Kg/Day", "g/Day"};
-  p.G_AKTMAT = {{"    88.0000", "    90.0000", "    89.0000"},
+  p.nutrientNames = {"DM", "DMI", "CP"};
+  p.nutrientUnits = {"%", "Kg/Day", "g/Day"};
+  p.activeMatrix = {{"    88.0000", "    90.0000", "    89.0000"},
                 {"1.0000     ", "1.0000     ", "1.0000     "},
                 {"   115.0000", "   185.0000", "   440.0000"}};
   p.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk 32 kg/day, fat 3.6 %", "Days in milk 90"};

@@ -35,17 +35,17 @@ class MatrixWindow : public test::SmallRationWindowTest {
   void SetUp() override {
     SmallRationWindowTest::SetUp();
     problem::ActiveProblem& p = activeProblem();
-    p.G_BMBIRIM = {"%", "Kg/Day", "g/Day", "Mcal/Day", "g/Day"};
-    p.G_YMADLAR[1] = "CORN GRAIN";
+    p.nutrientUnits = {"%", "Kg/Day", "g/Day", "Mcal/Day", "g/Day"};
+    p.feedNames[1] = "CORN GRAIN";
     // CP of CORN GRAIN 2, its CA 1.5 and NEL 0.8.
-    p.G_AKTMAT[2][1] = n4(2);
-    p.G_AKTMAT[4][1] = n4(1.5);
-    p.G_AKTMAT[3][1] = n4(0.8);
-    app::G_BMDESC = {{1, "CA", 2}, {2, "CP", 6}};
+    p.activeMatrix[2][1] = n4(2);
+    p.activeMatrix[4][1] = n4(1.5);
+    p.activeMatrix[3][1] = n4(0.8);
+    app::nutrientDesc = {{1, "CA", 2}, {2, "CP", 6}};
     window->MI_ENADISABLE();
   }
   void TearDown() override {
-    app::G_BMDESC.clear();
+    app::nutrientDesc.clear();
     gridClipboard().clear();
     SmallRationWindowTest::TearDown();
   }
@@ -168,7 +168,7 @@ TEST_F(MatrixWindow, ClipboardAndDeleteWorkOnFeedCellsOnly) {
   ASSERT_TRUE(gridClipboard().value());
   EXPECT_EQ(*gridClipboard().value(), n4(50));
   // Paste follows the target row's number check: CA keeps 2 decimals.
-  activeProblem().G_AKTMAT[4][0] = n4(1);
+  activeProblem().activeMatrix[4][0] = n4(1);
   goCell(*w, CA, 2);
   gridClipboard().set("1.23456");
   run(*w, 9444);
@@ -188,8 +188,8 @@ TEST_F(MatrixWindow, ClipboardAndDeleteWorkOnFeedCellsOnly) {
   test::pressKey(w->grid()->view(), Qt::Key_Delete);
   EXPECT_EQ(cell(*w, DM, 5), kBlank);
   // Nothing reached the problem yet.
-  EXPECT_EQ(activeProblem().G_AKTMAT[0][3], n4(90));
-  EXPECT_FALSE(activeProblem().G_MATDEG);
+  EXPECT_EQ(activeProblem().activeMatrix[0][3], n4(90));
+  EXPECT_FALSE(activeProblem().matChanged);
 }
 
 TEST_F(MatrixWindow, SaveWritesBackOnceAndKeepsTheWindowOpen) {
@@ -198,28 +198,28 @@ TEST_F(MatrixWindow, SaveWritesBackOnceAndKeepsTheWindowOpen) {
   ASSERT_TRUE(w->grid()->editCell(CA, 3, "0,75"));
   gridClipboard().set("5");
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().G_AKTMAT[4][1], "     0.7500");
-  EXPECT_TRUE(activeProblem().G_MATDEG);
+  EXPECT_EQ(activeProblem().activeMatrix[4][1], "     0.7500");
+  EXPECT_TRUE(activeProblem().matChanged);
   EXPECT_FALSE(w->changed());
   EXPECT_TRUE(gridClipboard().empty());
   EXPECT_EQ(window->GETDATAWINDOW(kMatrixWindowName), w);
   // A second save without edits writes nothing.
-  activeProblem().G_MATDEG = false;
-  activeProblem().G_AKTMAT[4][1] = n4(9);
+  activeProblem().matChanged = false;
+  activeProblem().activeMatrix[4][1] = n4(9);
   window->commitChildWindows();
-  EXPECT_FALSE(activeProblem().G_MATDEG);
-  EXPECT_EQ(activeProblem().G_AKTMAT[4][1], n4(9));
+  EXPECT_FALSE(activeProblem().matChanged);
+  EXPECT_EQ(activeProblem().activeMatrix[4][1], n4(9));
 }
 
 TEST_F(MatrixWindow, ClosingWritesBackOnlyWhenChanged) {
   ActiveMatrixEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   gridClipboard().set("5");
-  const auto before = activeProblem().G_AKTMAT;
+  const auto before = activeProblem().activeMatrix;
   run(*w, 9440);  // Close without a change
   EXPECT_EQ(window->GETDATAWINDOW(kMatrixWindowName), nullptr);
-  EXPECT_EQ(activeProblem().G_AKTMAT, before);
-  EXPECT_FALSE(activeProblem().G_MATDEG);
+  EXPECT_EQ(activeProblem().activeMatrix, before);
+  EXPECT_FALSE(activeProblem().matChanged);
   EXPECT_TRUE(gridClipboard().empty());
 
   w = open();
@@ -231,8 +231,8 @@ TEST_F(MatrixWindow, ClosingWritesBackOnlyWhenChanged) {
   editor->selectAll();
   test::typeText(editor, "91");
   run(*w, 9440);
-  EXPECT_EQ(activeProblem().G_AKTMAT[0][0], "    91.0000");
-  EXPECT_TRUE(activeProblem().G_MATDEG);
+  EXPECT_EQ(activeProblem().activeMatrix[0][0], "    91.0000");
+  EXPECT_TRUE(activeProblem().matChanged);
 }
 
 TEST_F(MatrixWindow, InterpolateRescalesTheChosenNutrientsOfTheCurrentFeed) {
@@ -256,8 +256,8 @@ TEST_F(MatrixWindow, InterpolateRescalesTheChosenNutrientsOfTheCurrentFeed) {
   EXPECT_EQ(prompts, (std::vector<std::string>{"CORN GRAIN->CP Enter the value:"}));
   // Changed at once, before anything is written back.
   EXPECT_TRUE(w->changed());
-  EXPECT_TRUE(activeProblem().G_MATDEG);
-  EXPECT_EQ(activeProblem().G_AKTMAT[4][1], n4(1.5));
+  EXPECT_TRUE(activeProblem().matChanged);
+  EXPECT_EQ(activeProblem().activeMatrix[4][1], n4(1.5));
 }
 
 TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
@@ -277,8 +277,8 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   goCell(*w, DM, 3);
   w->grid()->editCell(NEL, 3, "");
   const auto blanked = w->grid()->server()->data();
-  activeProblem().G_MATDEG = false;
-  w->GIRDEG(false);
+  activeProblem().matChanged = false;
+  w->rowsChanged(false);
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::SingleChoice&>(d);
     c.CELLCLICKED(3);  // NEL
@@ -289,7 +289,7 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   EXPECT_EQ(prompter.messages().back(), "Selected macronutrient is empty!");
   EXPECT_EQ(w->grid()->server()->data(), blanked);
   EXPECT_FALSE(w->changed());
-  EXPECT_FALSE(activeProblem().G_MATDEG);
+  EXPECT_FALSE(activeProblem().matChanged);
 }
 
 TEST_F(MatrixWindow, ResizingKeepsRoomBelowTheGrid) {

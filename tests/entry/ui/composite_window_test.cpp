@@ -139,9 +139,9 @@ TEST_F(Composite, EachCommandOpensItsWindowOnce) {
     w->close();
     QApplication::processEvents();
     EXPECT_TRUE(window->SHOWLEFTPANE());
-    EXPECT_EQ(activeProblem().G_YMGIR, before.G_YMGIR);
-    EXPECT_FALSE(activeProblem().G_YMDEG || activeProblem().G_BMDEG ||
-                 activeProblem().G_BMODEG || activeProblem().G_GRPDEG);
+    EXPECT_EQ(activeProblem().feedEntry, before.feedEntry);
+    EXPECT_FALSE(activeProblem().feedChanged || activeProblem().nutrientChanged ||
+                 activeProblem().ratioChanged || activeProblem().groupChanged);
   }
 }
 
@@ -209,14 +209,14 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
     SCOPED_TRACE(compositeSpec(c.member).className);
     CompositeWindow* w = open(c.command);
     ASSERT_NE(w, nullptr);
-    const int runs = p.G_COZSAY;
+    const int runs = p.solutionCount;
     trigger(*w, ymbm::kSolution);
-    ASSERT_EQ(p.G_COZSAY, runs + 1);
+    ASSERT_EQ(p.solutionCount, runs + 1);
     EXPECT_EQ(w->stateButton().look(), "OKCVAR");
-    EXPECT_EQ(text(*w, "solutionCostEdit").toStdString(), rt::Str(p.G_COZMAL, 11, 3));
+    EXPECT_EQ(text(*w, "solutionCostEdit").toStdString(), rt::Str(p.solveCost, 11, 3));
     if (c.member == CompositeMember::FeedNutrient || c.member == CompositeMember::FourPane) {
       EXPECT_EQ(text(*w, "roughageEdit").toStdString(),
-                p.G_KABAYUZDE != 0 ? rt::PadC(rt::AllTrim(rt::Str(p.G_KABAYUZDE, 5, 2)), 11)
+                p.roughagePercent != 0 ? rt::PadC(rt::AllTrim(rt::Str(p.roughagePercent, 5, 2)), 11)
                                    : std::string());
       auto* line = w->findChild<QWidget*>(QStringLiteral("FT_ADESC2"));
       ASSERT_NE(line, nullptr);
@@ -234,7 +234,7 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
       EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
       EXPECT_TRUE(w->flags().YMGDEG);
     }
-    EXPECT_EQ(p.G_OPTDURUM, "E");
+    EXPECT_EQ(p.optimumState, "E");
     w->close();
     QApplication::processEvents();
   }
@@ -283,13 +283,13 @@ TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
   other->close();
   QApplication::processEvents();
   EXPECT_EQ(reopenedLook(), "SPOROLOG");
-  EXPECT_EQ(p.G_OPTDURUM, "");
+  EXPECT_EQ(p.optimumState, "");
 
   const struct {
     const char* what;
     std::function<void(problem::ActiveProblem&)> change;
   } elsewhere[] = {
-      {"a matrix value", [](problem::ActiveProblem& q) { q.G_AKTMAT[3][0] = rt::Str(1.5, 11, 4); }},
+      {"a matrix value", [](problem::ActiveProblem& q) { q.activeMatrix[3][0] = rt::Str(1.5, 11, 4); }},
       {"the feed list", [](problem::ActiveProblem& q) { q.removeFeedAt(3); }},
   };
   for (const auto& c : elsewhere) {
@@ -297,7 +297,7 @@ TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
     solvedAndClosed();
     c.change(p);
     EXPECT_EQ(reopenedLook(), "SPOROLOG");
-    EXPECT_EQ(p.G_OPTDURUM, "");
+    EXPECT_EQ(p.optimumState, "");
   }
 }
 
@@ -309,13 +309,13 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->ratioPane()->grid(), 1, "BMOULIMIT", QStringLiteral("2"));
   EXPECT_FALSE(w->BMOGDEG());
   window->commitChildWindows();  // File > Save's write-back
-  EXPECT_EQ(rt::Val(p.G_BMOGIR[0][problem::ratio2::UPPER]), 2);
-  EXPECT_TRUE(p.G_BMODEG);
-  EXPECT_FALSE(p.G_BMDEG);
+  EXPECT_EQ(rt::Val(p.ratioEntry[0][problem::ratio2::UPPER]), 2);
+  EXPECT_TRUE(p.ratioChanged);
+  EXPECT_FALSE(p.nutrientChanged);
   EXPECT_FALSE(w->BMOGDEG());
 
   // On closing, a value typed in the nutrient pane of the four-pane window is kept too.
-  p.G_BMODEG = false;
+  p.ratioChanged = false;
   w->close();
   QApplication::processEvents();
   w = open(CompositeMember::FourPane);
@@ -323,9 +323,9 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->nutrientPane()->grid(), 3, "BMLLIMIT", QStringLiteral("300"));
   w->close();
   QApplication::processEvents();
-  EXPECT_EQ(rt::Val(p.G_BMGIR[2][problem::nutrient2::LOWER]), 300);
-  EXPECT_TRUE(p.G_BMDEG);
-  EXPECT_FALSE(p.G_BMODEG);
+  EXPECT_EQ(rt::Val(p.nutrientEntry[2][problem::nutrient2::LOWER]), 300);
+  EXPECT_TRUE(p.nutrientChanged);
+  EXPECT_FALSE(p.ratioChanged);
   EXPECT_TRUE(window->SHOWLEFTPANE());
 }
 
@@ -333,18 +333,18 @@ TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
   problem::ActiveProblem& p = activeProblem();
   for (CompositeMember m : {CompositeMember::NutrientRatio, CompositeMember::FourPane}) {
     SCOPED_TRACE(compositeSpec(m).className);
-    p.G_BMODEG = false;
+    p.ratioChanged = false;
     CompositeWindow* w = open(m);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->ratioPane()->grid()->editCell(1, w->ratioPane()->grid()->columnPos("BMOULIMIT"),
                                                  "3"));
-    p.G_VERIYETER = false;
+    p.enoughData = false;
     w->solveButton();
-    EXPECT_EQ(p.G_COZSAY, 0);
+    EXPECT_EQ(p.solutionCount, 0);
     EXPECT_EQ(window->currentStatus(), "There is not enough data input for the solution...");
-    EXPECT_EQ(p.G_BMODEG, m == CompositeMember::FourPane);
+    EXPECT_EQ(p.ratioChanged, m == CompositeMember::FourPane);
     EXPECT_EQ(w->BMOGDEG(), m != CompositeMember::FourPane);
-    p.G_VERIYETER = true;
+    p.enoughData = true;
     w->close();
     QApplication::processEvents();
   }
@@ -352,11 +352,11 @@ TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
 
 TEST_F(Composite, EntryModeSwitchesTheFeedPaneAndIsIdleWithoutOne) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_GIRMOD = problem::kAirDry;
+  p.entryMode = problem::kAirDry;
   CompositeWindow* w = open(CompositeMember::NutrientRatio);
   ASSERT_NE(w, nullptr);
   trigger(*w, ymbm::kDmBased);
-  EXPECT_EQ(p.G_GIRMOD, problem::kAirDry);
+  EXPECT_EQ(p.entryMode, problem::kAirDry);
   EXPECT_TRUE(w->menu()->isChecked(ymbm::kAirDry));
   w->close();
   QApplication::processEvents();
@@ -366,20 +366,20 @@ TEST_F(Composite, EntryModeSwitchesTheFeedPaneAndIsIdleWithoutOne) {
   EXPECT_TRUE(w->menu()->isChecked(ymbm::kAirDry));
   // Choosing the checked item switches all the same.
   trigger(*w, ymbm::kAirDry);
-  EXPECT_EQ(p.G_GIRMOD, problem::kDryMatter);
-  EXPECT_TRUE(p.G_GMODDEG);
+  EXPECT_EQ(p.entryMode, problem::kDryMatter);
+  EXPECT_TRUE(p.entryModeChanged);
   EXPECT_TRUE(w->YMGDEG());
   EXPECT_TRUE(w->menu()->isChecked(ymbm::kDmBased));
   EXPECT_FALSE(w->menu()->isChecked(ymbm::kAirDry));
   // The mode already in force, chosen in the box, changes nothing.
-  p.G_GMODDEG = false;
+  p.entryModeChanged = false;
   w->selectMode(problem::kDryMatter);
-  EXPECT_EQ(p.G_GIRMOD, problem::kDryMatter);
-  EXPECT_FALSE(p.G_GMODDEG);
+  EXPECT_EQ(p.entryMode, problem::kDryMatter);
+  EXPECT_FALSE(p.entryModeChanged);
   // Closing writes the converted feed rows back.
   w->close();
   QApplication::processEvents();
-  EXPECT_TRUE(p.G_YMDEG);
+  EXPECT_TRUE(p.feedChanged);
 }
 
 TEST_F(Composite, ContextHelpFollowsTheActivePane) {
@@ -450,10 +450,10 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     else w->nutrientPane()->deleteButton();
     EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
     EXPECT_TRUE(w->BMOGDEG());
-    EXPECT_TRUE(p.G_BMODEG);
+    EXPECT_TRUE(p.ratioChanged);
     w->close();
     QApplication::processEvents();
-    for (const problem::Row& r : p.G_BMOGIR) {
+    for (const problem::Row& r : p.ratioEntry) {
       EXPECT_FALSE(rt::sameKey(r[0], "CA") || rt::sameKey(r[1], "CA"));
     }
     p = optimizer::testing::smallRation();
@@ -476,8 +476,8 @@ TEST_F(Composite, OtherPanesFollowWhenANutrientPaneChangesTheTables) {
   const std::string dropped = rt::AllTrim(cellOf(feeds, 2, "YMNAME"));
   typePending(feeds, 1, "YMULIMIT", QStringLiteral("41"));
   w->beforeTablesChange();
-  EXPECT_EQ(rt::Val(p.G_YMGIR[static_cast<std::size_t>(p.findFeed(kept))][problem::feed2::UPPER]), 41);
-  EXPECT_TRUE(p.G_YMDEG);
+  EXPECT_EQ(rt::Val(p.feedEntry[static_cast<std::size_t>(p.findFeed(kept))][problem::feed2::UPPER]), 41);
+  EXPECT_TRUE(p.feedChanged);
   p.removeFeedAt(p.findFeed(dropped));
   w->afterTablesChange();
   EXPECT_EQ(feeds.server()->recCount(), rows - 1);

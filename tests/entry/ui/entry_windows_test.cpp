@@ -100,11 +100,11 @@ TEST_P(EntryWindows, TheStateButtonSolvesAndShowsTheState) {
   auto* button = w->findChild<QPushButton*>(QStringLiteral("stateButton2"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(frame->stateButton().look(), "SPOROLOG");
-  ASSERT_EQ(activeProblem().G_COZSAY, 0);
+  ASSERT_EQ(activeProblem().solutionCount, 0);
   QTest::mouseClick(button, Qt::LeftButton);
   settle();
-  EXPECT_EQ(activeProblem().G_COZSAY, 1);
-  EXPECT_EQ(activeProblem().G_OPTDURUM, "E");
+  EXPECT_EQ(activeProblem().solutionCount, 1);
+  EXPECT_EQ(activeProblem().optimumState, "E");
   EXPECT_EQ(frame->stateButton().look(), "OKCVAR");
   EXPECT_EQ(button->toolTip(), "Solution is optimum");
   // Every cost field has its tip, the available ration's change under the window's own name.
@@ -119,10 +119,10 @@ TEST_P(EntryWindows, TheStateButtonSolvesAndShowsTheState) {
 TEST_P(EntryWindows, WithoutEnoughDataTheStateButtonOnlySaysSo) {
   gui::ChildWindow* w = open();
   ASSERT_NE(w, nullptr);
-  activeProblem().G_VERIYETER = false;
+  activeProblem().enoughData = false;
   QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("stateButton2")), Qt::LeftButton);
   settle();
-  EXPECT_EQ(activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_FALSE(window->currentStatus().isEmpty());
   EXPECT_TRUE(prompter.shown().empty());
 }

@@ -29,7 +29,7 @@ class TestOwner : public QWidget, public FeedPaneOwner {
  public:
   void setYMGDEG(bool on) override { changed = on; }
   bool YMGDEG() const override { return changed; }
-  void BASDURUM() override { ++resets; }
+  void resetSolutionState() override { ++resets; }
   void MI_ENADISABLE() override { ++menuUpdates; }
   bool changed = false;
   int resets = 0;
@@ -42,7 +42,7 @@ class FeedPanes : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    activeProblem().G_VERIYETER = true;
+    activeProblem().enoughData = true;
   }
   void TearDown() override {
     gridClipboard().clear();
@@ -110,22 +110,22 @@ TEST_F(FeedPanes, FourPanePaneGivesBackOnlyItsCells) {
   auto pane = make<FeedSubFormWindow>();
   const long hay = recordOf(*pane, "Hay");
   pane->grid()->editCell(hay, pane->grid()->columnPos("YMPRICE"), "0,5");
-  const problem::Row before = activeProblem().G_YMGIR[0];
-  pane->SONKONT2();
-  const problem::Row& after = activeProblem().G_YMGIR[0];
+  const problem::Row before = activeProblem().feedEntry[0];
+  pane->lastCheck2();
+  const problem::Row& after = activeProblem().feedEntry[0];
   EXPECT_EQ(after[feed2::PRICE], n3(0.5));
   for (int c = feed2::DM_PERCENT; c < feed2::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
-  EXPECT_FALSE(activeProblem().G_YMDEG);  // the owner sets it
+  EXPECT_FALSE(activeProblem().feedChanged);  // the owner sets it
 }
 
 TEST_F(FeedPanes, RebuiltAfterASolutionWithItsFooters) {
   auto pane = make<FeedSubForm>();
   const int footerPos = pane->grid()->columnPos("YMACOZUM");
   EXPECT_EQ(pane->grid()->footer(footerPos), "");
-  pane->SONKONT2();
+  pane->lastCheck2();
   ASSERT_NE(optimizer::runLeastCost(true), 0);
-  pane->YMGIRYED();
-  pane->SORTYMGIR();
+  pane->copyFeedRows();
+  pane->sortFeedEntry();
   pane->POSTINIT(true);
   EXPECT_NE(pane->grid()->footer(footerPos), "");
   // The diff-II footer waits for a saved solution and a run; none is saved here.

@@ -98,11 +98,11 @@ TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
 
   // Nothing reached the problem yet; File > Save writes back by key and keeps the window open.
   const int k = activeProblem().findFeed("Barley");
-  EXPECT_NE(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
+  EXPECT_NE(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
-  EXPECT_EQ(activeProblem().G_YMGIR[static_cast<std::size_t>(k)][feed2::PRICE], "     12.500");
-  EXPECT_TRUE(activeProblem().G_YMDEG);
+  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
+  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::PRICE], "     12.500");
+  EXPECT_TRUE(activeProblem().feedChanged);
   EXPECT_FALSE(w->changed());
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), w);
 }
@@ -140,14 +140,14 @@ TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
 }
 
 TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
-  activeProblem().G_BMADLAR[0] = "DRY";
+  activeProblem().nutrientNames[0] = "DRY";
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->CHANGEFMODE();
   EXPECT_EQ(prompter.messages().back(), "DM rate is not on the list yet...");
-  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kDryMatter);
+  EXPECT_EQ(activeProblem().entryMode, problem::kDryMatter);
   EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
-  EXPECT_FALSE(activeProblem().G_GMODDEG);
+  EXPECT_FALSE(activeProblem().entryModeChanged);
 }
 
 TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
@@ -160,8 +160,8 @@ TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
   w->grid()->editCell(hay, pos(*w, "YMFIX"), "9");
   m.action(9377)->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kAirDry);
-  EXPECT_TRUE(activeProblem().G_GMODDEG);
+  EXPECT_EQ(activeProblem().entryMode, problem::kAirDry);
+  EXPECT_TRUE(activeProblem().entryModeChanged);
   EXPECT_TRUE(m.isChecked(9377));
   EXPECT_FALSE(m.isChecked(9379));
   EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "Air Dry");
@@ -180,14 +180,14 @@ TEST_F(FeedWindow, EntryModeConvertsTheRowUnderThePointer) {
   server.fieldPut(pos(*w, "YMFIX"), std::string(n3(9)));
   w->menu()->action(9377)->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_GIRMOD, problem::kAirDry);
+  EXPECT_EQ(activeProblem().entryMode, problem::kAirDry);
   EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
   server.goTop();
   EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
 }
 
 TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
-  settings().G_HAZIRMAT = true;
+  settings().useReadyMatrix = true;
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->menu()->isEnabled(9373));
@@ -207,36 +207,36 @@ TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), shown);
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
-  EXPECT_EQ(activeProblem().G_YMGIR[0][feed2::PRICE], n3(0.3));
+  EXPECT_EQ(activeProblem().feedEntry[0][feed2::PRICE], n3(0.3));
 }
 
 TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
-  ASSERT_TRUE(p.G_VERIYETER);
-  const std::size_t groups = p.G_GRPADLAR.size();
+  ASSERT_TRUE(p.enoughData);
+  const std::size_t groups = p.groupNames.size();
   // No answers Yes: nothing changes.
   w->grid()->server()->goTo(recordOf(*w, "Barley"));
   prompter.answer(Answer::No);
   w->deleteButton();
-  EXPECT_EQ(p.G_YMADLAR.size(), 4u);
+  EXPECT_EQ(p.feedNames.size(), 4u);
   prompter.answer(Answer::Yes);
   w->deleteButton();
-  ASSERT_EQ(p.G_YMADLAR.size(), 3u);
+  ASSERT_EQ(p.feedNames.size(), 3u);
   EXPECT_EQ(p.findFeed("Barley"), -1);
   EXPECT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(recordOf(*w, "Barley"), 0);
-  for (const auto& m : p.G_AKTMAT) EXPECT_EQ(m.size(), 3u);
-  for (const auto& g : p.G_GRPMAT) EXPECT_EQ(g.size(), 3u);
-  EXPECT_EQ(p.G_YMSTOKGR.size(), 3u);
-  EXPECT_EQ(p.G_GRPADLAR.size(), groups);  // the activity groups were there already
+  for (const auto& m : p.activeMatrix) EXPECT_EQ(m.size(), 3u);
+  for (const auto& g : p.groupMat) EXPECT_EQ(g.size(), 3u);
+  EXPECT_EQ(p.feedInStockByGridRow.size(), 3u);
+  EXPECT_EQ(p.groupNames.size(), groups);  // the activity groups were there already
   // Down to one feed: the last row goes back at once and the solution commands go off.
   prompter.answer(Answer::Yes).answer(Answer::Yes);
   w->deleteButton();
   w->deleteButton();
-  EXPECT_EQ(p.G_YMADLAR.size(), 1u);
-  EXPECT_FALSE(p.G_VERIYETER);
+  EXPECT_EQ(p.feedNames.size(), 1u);
+  EXPECT_FALSE(p.enoughData);
 }
 
 TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
@@ -244,8 +244,8 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   ASSERT_NE(w, nullptr);
   w->solveButton();
   const problem::ActiveProblem& p = activeProblem();
-  ASSERT_EQ(p.G_COZSAY, 1);
-  EXPECT_EQ(p.G_OPTDURUM, "E");
+  ASSERT_EQ(p.solutionCount, 1);
+  EXPECT_EQ(p.optimumState, "E");
   EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   BARRAYSERVER& s = *w->grid()->server();
   double last = 1e300;
@@ -259,7 +259,7 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty());
   // A second run fills the previous-solution column.
   w->solveButton();
-  EXPECT_EQ(p.G_COZSAY, 2);
+  EXPECT_EQ(p.solutionCount, 2);
   EXPECT_FALSE(rt::AllTrim(cell(*w, 1, "YMOCOZUM")).empty());
   EXPECT_TRUE(savePicture(*w, "feed_window_solution.png"));
 }
@@ -275,12 +275,12 @@ TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
   solve->trigger();
   QApplication::processEvents();
   // A second ration, cheaper feeds held out: the change column has values of both signs.
-  activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(320);
+  activeProblem().nutrientEntry[2][problem::nutrient2::LOWER] = n3(320);
   solve->trigger();
   QApplication::processEvents();
   ASSERT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
-  activeProblem().G_BMGIR[2][problem::nutrient2::LOWER] = n3(1100);
+  activeProblem().nutrientEntry[2][problem::nutrient2::LOWER] = n3(1100);
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution");

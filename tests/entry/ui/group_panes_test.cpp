@@ -30,13 +30,13 @@ class TestOwner : public QWidget, public GroupPaneOwner {
  public:
   void setYMGGDEG(bool on) override { changed = on; }
   bool YMGGDEG() const override { return changed; }
-  void BASDURUM() override { ++resets; }
+  void resetSolutionState() override { ++resets; }
   // The composite windows' commit: the pane refreshes and writes back when it has changes.
-  void SONKONT2(GroupPaneWindow& pane) {
+  void lastCheck2(GroupPaneWindow& pane) {
     if (!changed) return;
     pane.TRICKSERVER();
-    pane.SONKONT2();
-    activeProblem().G_GRPDEG = true;
+    pane.lastCheck2();
+    activeProblem().groupChanged = true;
     changed = false;
   }
   bool changed = false;
@@ -49,12 +49,12 @@ class GroupPanes : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    activeProblem().G_VERIYETER = true;
+    activeProblem().enoughData = true;
     problem::setRoughageList({"Hay", "Straw"});
   }
   void TearDown() override {
     gridClipboard().clear();
-    problem::G_KABAYEM.clear();
+    problem::roughageCodes.clear();
     ShellTest::TearDown();
   }
   template <class Pane>
@@ -80,8 +80,8 @@ class GroupPanes : public test::ShellTest {
   void threeGroups() {
     problem::ActiveProblem& p = activeProblem();
     optimizer::testing::addGroup(p, "Minerals", 4.0, {2, 3});
-    for (std::size_t g = 0; g < p.G_GRPGIR.size(); ++g) {
-      p.G_GRPGIR[g][grp::SOLUTION] = n3(static_cast<double>(g + 1));
+    for (std::size_t g = 0; g < p.groupEntry.size(); ++g) {
+      p.groupEntry[g][grp::SOLUTION] = n3(static_cast<double>(g + 1));
     }
   }
 
@@ -122,30 +122,30 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
 
 TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_GRPADLAR.pop_back();
-  p.G_GRPGIR.pop_back();
-  p.G_GRPMAT.pop_back();
+  p.groupNames.pop_back();
+  p.groupEntry.pop_back();
+  p.groupMat.pop_back();
   auto pane = make<CW_SUB_FORM3>();
   EXPECT_TRUE(owner.changed);
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 2, "YMGNAME")), "Concentrate Act.");
-  owner.SONKONT2(*pane);
-  ASSERT_EQ(p.G_GRPGIR.size(), 2u);
-  EXPECT_EQ(p.G_GRPGIR[1].size(), 13u);
-  EXPECT_EQ(p.G_GRPADLAR.size(), 2u);
+  owner.lastCheck2(*pane);
+  ASSERT_EQ(p.groupEntry.size(), 2u);
+  EXPECT_EQ(p.groupEntry[1].size(), 13u);
+  EXPECT_EQ(p.groupNames.size(), 2u);
 }
 
 TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
   threeGroups();
   auto pane = make<FeedGroupSubForm>();
   ASSERT_TRUE(pane->grid()->editCell(3, 2, "1,5"));
-  owner.SONKONT2(*pane);
+  owner.lastCheck2(*pane);
   problem::ActiveProblem& p = activeProblem();
-  ASSERT_EQ(p.G_GRPGIR.size(), 3u);
-  EXPECT_EQ(p.G_GRPGIR[2][grp::FIXED], n3(1.5));
-  EXPECT_TRUE(rt::IsBlank(p.G_GRPGIR[2][grp::UPPER]));
-  EXPECT_EQ(p.G_GRPGIR[2].size(), 13u);
-  EXPECT_TRUE(p.G_GRPDEG);
+  ASSERT_EQ(p.groupEntry.size(), 3u);
+  EXPECT_EQ(p.groupEntry[2][grp::FIXED], n3(1.5));
+  EXPECT_TRUE(rt::IsBlank(p.groupEntry[2][grp::UPPER]));
+  EXPECT_EQ(p.groupEntry[2].size(), 13u);
+  EXPECT_TRUE(p.groupChanged);
   EXPECT_FALSE(owner.changed);
 }
 
@@ -162,17 +162,17 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   prompter.answer(Answer::Yes);
   pane->deleteButton();
   EXPECT_EQ(pane->grid()->currentColumn(), 2);
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", "Minerals"}));
-  owner.SONKONT2(*pane);
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals"}));
+  owner.lastCheck2(*pane);
   // The commit adds the deleted activity group again, at the end.
-  ASSERT_EQ(p.G_GRPGIR.size(), 3u);
-  EXPECT_EQ(p.G_GRPGIR[0][grp::UPPER], n3(11));
-  EXPECT_EQ(p.G_GRPGIR[0][grp::SOLUTION], n3(1));
-  EXPECT_EQ(rt::AllTrim(p.G_GRPGIR[1][grp::NAME]), "Minerals");
-  EXPECT_EQ(p.G_GRPGIR[1][grp::SOLUTION], n3(3));
-  EXPECT_EQ(rt::AllTrim(p.G_GRPGIR[2][grp::NAME]), "Concentrate Act.");
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", "Minerals", "Concentrate Act."}));
-  EXPECT_EQ(p.G_GRPMAT.size(), 3u);
+  ASSERT_EQ(p.groupEntry.size(), 3u);
+  EXPECT_EQ(p.groupEntry[0][grp::UPPER], n3(11));
+  EXPECT_EQ(p.groupEntry[0][grp::SOLUTION], n3(1));
+  EXPECT_EQ(rt::AllTrim(p.groupEntry[1][grp::NAME]), "Minerals");
+  EXPECT_EQ(p.groupEntry[1][grp::SOLUTION], n3(3));
+  EXPECT_EQ(rt::AllTrim(p.groupEntry[2][grp::NAME]), "Concentrate Act.");
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals", "Concentrate Act."}));
+  EXPECT_EQ(p.groupMat.size(), 3u);
   // Deleting every group empties the table and the matrix; closing brings the activity
   // groups back.
   prompter.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Yes);
@@ -180,11 +180,11 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   pane->deleteButton();
   pane->deleteButton();
   EXPECT_EQ(pane->grid()->server()->recCount(), 0);
-  EXPECT_TRUE(p.G_GRPMAT.empty());
+  EXPECT_TRUE(p.groupMat.empty());
   pane->close();
   QApplication::processEvents();
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
-  EXPECT_EQ(p.G_GRPGIR.size(), 2u);
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
+  EXPECT_EQ(p.groupEntry.size(), 2u);
 }
 
 TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {

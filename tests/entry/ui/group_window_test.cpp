@@ -61,7 +61,7 @@ class GroupWindow : public test::EntryWindowTest {
     problem::setRoughageList({"Hay", "Straw"});
   }
   void TearDown() override {
-    problem::G_KABAYEM.clear();
+    problem::roughageCodes.clear();
     EntryWindowTest::TearDown();
   }
 
@@ -90,7 +90,7 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   EXPECT_EQ(cell(*w, 1, "YMGULIMIT"), n3(12));
   // Rows read from a file are widened in the copy only.
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), std::string(11, ' '));
-  EXPECT_EQ(activeProblem().G_GRPGIR[0].size(), 11u);
+  EXPECT_EQ(activeProblem().groupEntry[0].size(), 11u);
   EXPECT_FALSE(w->changed());
   EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
   EXPECT_TRUE(w->menu()->isEnabled(11396));
@@ -99,27 +99,27 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   // Closing unchanged leaves the rows as they were.
   w->close();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_GRPGIR[0].size(), 11u);
-  EXPECT_FALSE(activeProblem().G_GRPDEG);
+  EXPECT_EQ(activeProblem().groupEntry[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().groupChanged);
 }
 
 TEST_F(GroupWindow, MissingActivityGroupsAreAddedAndWrittenOnClose) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_GRPADLAR.clear();
-  p.G_GRPGIR.clear();
-  p.G_GRPMAT.clear();
+  p.groupNames.clear();
+  p.groupEntry.clear();
+  p.groupMat.clear();
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*w, 1, "YMGNAME")), "Roughage Act.");
-  EXPECT_EQ(p.G_GRPMAT[0], (problem::Cells{kOne, kZero, kZero, kOne}));
+  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kZero, kZero, kOne}));
   EXPECT_TRUE(w->changed());
-  p.G_GRPDEG = false;
+  p.groupChanged = false;
   w->close();
   QApplication::processEvents();
-  ASSERT_EQ(p.G_GRPGIR.size(), 2u);
-  EXPECT_EQ(p.G_GRPGIR[1].size(), 13u);
-  EXPECT_TRUE(p.G_GRPDEG);
+  ASSERT_EQ(p.groupEntry.size(), 2u);
+  EXPECT_EQ(p.groupEntry[1].size(), 13u);
+  EXPECT_TRUE(p.groupChanged);
 }
 
 TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
@@ -138,7 +138,7 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
   EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGLLIMIT")) && rt::IsBlank(cell(*w, 1, "YMGULIMIT")));
   // A renamed group keeps its place in the name list.
   ASSERT_TRUE(w->grid()->editCell(2, 1, "Grains, all"));
-  EXPECT_EQ(p.G_GRPADLAR[1], "Grains, all");
+  EXPECT_EQ(p.groupNames[1], "Grains, all");
   // Paste: a name is no amount; Delete blanks a name, which blanks the list entry too.
   current(*w, 2, "YMGNAME");
   w->COPY();
@@ -148,13 +148,13 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
   EXPECT_EQ(prompter.messages().back(), kNotNumberText);
   current(*w, 2, "YMGNAME");
   w->FDELETE();
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", ""}));
-  EXPECT_EQ(p.G_GRPMAT.size(), 2u);
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", ""}));
+  EXPECT_EQ(p.groupMat.size(), 2u);
   EXPECT_TRUE(w->changed());
   window->commitChildWindows();
-  EXPECT_EQ(p.G_GRPGIR[0][grp::FIXED], n3(1.5));
-  EXPECT_EQ(p.G_GRPGIR.size(), 2u);
-  EXPECT_TRUE(p.G_GRPDEG);
+  EXPECT_EQ(p.groupEntry[0][grp::FIXED], n3(1.5));
+  EXPECT_EQ(p.groupEntry.size(), 2u);
+  EXPECT_TRUE(p.groupChanged);
   EXPECT_FALSE(w->changed());
 }
 
@@ -168,28 +168,28 @@ TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
   QApplication::processEvents();
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(cell(*w, 3, "YMGNAME"), rt::PadR("Mix", 20));
-  EXPECT_EQ(p.G_GRPADLAR.back(), "Mix");
-  EXPECT_EQ(p.G_GRPMAT[2], (problem::Cells{kOne, kOne, kZero, kOne}));
-  EXPECT_TRUE(p.G_GRPDEG);
+  EXPECT_EQ(p.groupNames.back(), "Mix");
+  EXPECT_EQ(p.groupMat[2], (problem::Cells{kOne, kOne, kZero, kOne}));
+  EXPECT_TRUE(p.groupChanged);
   // The members of group 2 change; its name and limits stay.
   current(*w, 2, "YMGFIX");
   prompter.modal(pickFeeds({2, 3, 4}));
   ASSERT_TRUE(w->menu()->trigger(11391));
   QApplication::processEvents();
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kZero, kOne, kOne, kOne}));
-  EXPECT_EQ(p.G_GRPADLAR[1], "Concentrate Act.");
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kZero, kOne, kOne, kOne}));
+  EXPECT_EQ(p.groupNames[1], "Concentrate Act.");
   // Group 2 deleted: row, name and membership row together; the next group is current.
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(w->menu()->trigger(11392));
   QApplication::processEvents();
   EXPECT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(w->grid()->currentRecord(), 2);
-  EXPECT_EQ(p.G_GRPADLAR, (std::vector<std::string>{"Roughage Act.", "Mix"}));
-  EXPECT_EQ(p.G_GRPMAT[1], (problem::Cells{kOne, kOne, kZero, kOne}));
+  EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Mix"}));
+  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kOne, kZero, kOne}));
   w->close();
   QApplication::processEvents();
-  ASSERT_EQ(p.G_GRPGIR.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(p.G_GRPGIR[1][grp::NAME]), "Mix");
+  ASSERT_EQ(p.groupEntry.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(p.groupEntry[1][grp::NAME]), "Mix");
 }
 
 TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
@@ -210,7 +210,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   p = optimizer::testing::smallRation();
   p.G_DATASRV = server;
   p.G_PRMS = prms;
-  p.G_YMDEG = p.G_BMDEG = p.G_BMODEG = p.G_MATDEG = p.G_PRMDEG = p.G_GRPDEG = true;
+  p.feedChanged = p.nutrientChanged = p.ratioChanged = p.matChanged = p.parametersChanged = p.groupChanged = true;
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   window->MI_ENADISABLE();
 
@@ -225,14 +225,14 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   problem::ActiveProblem saved;
   problem::ProblemReader reader(loadImage(server->path()), saved, false);
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
-  EXPECT_EQ(saved.G_GRPADLAR,
+  EXPECT_EQ(saved.groupNames,
             (std::vector<std::string>{"Roughage Act.", "Concentrate Act.", "Hay+Soy"}));
-  ASSERT_EQ(saved.G_GRPGIR.size(), 3u);
-  EXPECT_EQ(saved.G_GRPGIR[1][grp::UPPER], n3(9));
-  ASSERT_EQ(saved.G_GRPMAT.size(), 3u);
-  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][0]), 1.0);
-  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][1]), 0.0);
-  EXPECT_EQ(rt::Val(saved.G_GRPMAT[2][2]), 1.0);
+  ASSERT_EQ(saved.groupEntry.size(), 3u);
+  EXPECT_EQ(saved.groupEntry[1][grp::UPPER], n3(9));
+  ASSERT_EQ(saved.groupMat.size(), 3u);
+  EXPECT_EQ(rt::Val(saved.groupMat[2][0]), 1.0);
+  EXPECT_EQ(rt::Val(saved.groupMat[2][1]), 0.0);
+  EXPECT_EQ(rt::Val(saved.groupMat[2][2]), 1.0);
 }
 
 TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
@@ -261,7 +261,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     d.okButton();
     return d.RESULT;
   });
-  w->YZDEGRPGIR();
+  w->percentGroupEntry();
   EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGLLIMIT")));
   EXPECT_EQ(prompter.messages().back(), kFixedFirstText);
   current(*w, 2, "YMGLLIMIT");
@@ -271,12 +271,12 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     d.okButton();
     return d.RESULT;
   });
-  w->YZDEGRPGIR();
+  w->percentGroupEntry();
   EXPECT_EQ(cell(*w, 2, "YMGLLIMIT"), n3(2.5));
 }
 
 TEST_F(GroupWindow, DmiDialogPicture) {
-  activeProblem().G_BMGIR[1][problem::nutrient2::FIXED] = n3(18.5);
+  activeProblem().nutrientEntry[1][problem::nutrient2::FIXED] = n3(18.5);
   GroupDmiEntry state(3);
   ASSERT_TRUE(state.POSTINIT());
   state.rateTyped("12,5");
@@ -292,8 +292,8 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
   w->solveButton();
-  ASSERT_EQ(p.G_COZSAY, 1);
-  EXPECT_EQ(p.G_OPTDURUM, "E");
+  ASSERT_EQ(p.solutionCount, 1);
+  EXPECT_EQ(p.optimumState, "E");
   EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
   // Hay 10 and Straw 0 in the roughage group, Barley 8 and Soybean meal 2 in the concentrate.
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 10.0);
@@ -305,11 +305,11 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "YMGULIMIT"), "9"));
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
   w->solveButton();
-  EXPECT_EQ(p.G_COZSAY, 2);
+  EXPECT_EQ(p.solutionCount, 2);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGOCOZUM")), 10.0);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 9.0);
   EXPECT_EQ(cell(*w, 1, "YMGCFARKI"), n3(-1));
-  EXPECT_EQ(p.G_GRPGIR[0][grp::UPPER], n3(9));
+  EXPECT_EQ(p.groupEntry[0][grp::UPPER], n3(9));
   EXPECT_EQ(w->stateButton().look(), "OKCVAR");
   EXPECT_TRUE(savePicture(*w, "group_window_solution.png"));
 }
@@ -317,13 +317,13 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
 TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
   problem::ActiveProblem& p = activeProblem();
   // 10 kg of hay as fed (90 % DM) and 4 kg of barley (88 %) are fed today.
-  p.G_YMGIR[0][problem::feed2::AVAILABLE] = n3(10);
-  p.G_YMGIR[1][problem::feed2::AVAILABLE] = n3(4);
-  p.G_MCOZVAR = true;
+  p.feedEntry[0][problem::feed2::AVAILABLE] = n3(10);
+  p.feedEntry[1][problem::feed2::AVAILABLE] = n3(4);
+  p.manualSolutionExists = true;
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->solveButton();
-  ASSERT_EQ(p.G_COZSAY, 1);
+  ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(cell(*w, 1, "YMGMCOZUM"), n3(9));
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), n3(1));
   EXPECT_EQ(cell(*w, 2, "YMGMCOZUM"), n3(3.52));
@@ -337,9 +337,9 @@ TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
 TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
-  activeProblem().G_GRPADLAR.pop_back();
+  activeProblem().groupNames.pop_back();
   w->solveButton();
-  EXPECT_EQ(activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_EQ(window->currentStatus().toStdString(), kGroupNotDeterminedText);
 }
 

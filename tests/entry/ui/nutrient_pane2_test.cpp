@@ -35,8 +35,8 @@ class TestOwner : public QWidget, public NutrientPaneOwner {
   TestOwner() { resize(1200, 420); }
   void setBMGDEG(bool on) override { bmgdeg = on; }
   bool BMGDEG() const override { return bmgdeg; }
-  void BASDURUM() override { ++resets; }
-  void DELBMO(const std::string& nutrient) override { deleted.push_back(nutrient); }
+  void resetSolutionState() override { ++resets; }
+  void delRatio(const std::string& nutrient) override { deleted.push_back(nutrient); }
   void MI_ENADISABLE() override { ++menuUpdates; }
 
   bool bmgdeg = false;
@@ -50,7 +50,7 @@ class NutrientPane : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_VERIYETER = true;
+    activeProblem().enoughData = true;
     pane = new NutrientSubForm2(owner, &owner);
     pane->move(0, 0);
     owner.show();
@@ -96,9 +96,9 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
   EXPECT_EQ(prompter.messages().back(),
             "DM is for the calculation of air dry amounts.\nDo not give any limits!");
   // The owner has the pane write back whenever its flag is set: all rows, 13 cells.
-  pane->SONKONT2();
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], n3(300));
-  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 13u);
+  pane->lastCheck2();
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 13u);
 }
 
 // A limit typed in the pane since the owner's last commit counts in the hand-over's question,
@@ -106,14 +106,14 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
 TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   // A pane over a problem without fixed values or limits.
   delete pane;
-  for (problem::Row& row : activeProblem().G_BMGIR) {
+  for (problem::Row& row : activeProblem().nutrientEntry) {
     for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
   }
   pane = new NutrientSubForm2(owner, &owner);
   installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
     RequirementResult r;
-    r.LDDEG = true;
-    r.ABMREQM = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
+    r.decimalsChanged = true;
+    r.requirementTable = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
     return r;
   });
   ASSERT_TRUE(pane->grid()->editCell(5, pos("BMLLIMIT"), "5"));
@@ -123,13 +123,13 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
     return c.okButton();
   });
   prompter.answer(Answer::No);
-  pane->BM_REQ_CALC();
+  pane->nutrientReqCalc();
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(5, "BMLLIMIT"), n3(5));
-  EXPECT_EQ(activeProblem().G_BMGIR[4][nutrient2::LOWER], n3(5));
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], std::string(11, ' ')) << "No hands nothing over";
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], std::string(11, ' ')) << "No hands nothing over";
 }
 
 // A hand-over changes the limits: the owner's state button goes back to "not solved", as after
@@ -137,8 +137,8 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
 TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
   installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
     RequirementResult r;
-    r.LDDEG = true;
-    r.ABMREQM = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
+    r.decimalsChanged = true;
+    r.requirementTable = {makeRequirementRow("CP", "g/Day", std::string(11, ' '), n3(2800), std::string(11, ' '))};
     return r;
   });
   prompter.modal([](ModalDialog& d) {
@@ -162,19 +162,19 @@ TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
   pane->deleteButton();
   EXPECT_EQ(owner.deleted, (std::vector<std::string>{"CA"}));
   EXPECT_EQ(pane->grid()->server()->recCount(), 4);
-  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
+  EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);
   pane->grid()->server()->goTo(1);
   pane->deleteButton();
   EXPECT_EQ(prompter.messages().back(), "DM reserved variable. Do not try to delete!");
 }
 
 TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
-  pane->SONKONT2();
+  pane->lastCheck2();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   pane->CONMENU_ENABLE();
   pane->ADDSOLUTION(2);
   EXPECT_EQ(rt::Val(cell(2, "BMACOZUM")), 20);
-  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().G_BMGIR[2][nutrient2::SOLUTION]);
+  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().nutrientEntry[2][nutrient2::SOLUTION]);
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
 }
 

@@ -41,7 +41,7 @@ class TestOwner : public QWidget, public CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
   bool BMGDEG() const override { return changed; }
-  void BASDURUM() override { ++resets; }
+  void resetSolutionState() override { ++resets; }
   void SETANIDESCS() override { ++descriptions; }
   void MI_ENADISABLE() override { ++menuUpdates; }
   bool changed = false;
@@ -56,7 +56,7 @@ class NutrientPanes : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    activeProblem().G_VERIYETER = true;
+    activeProblem().enoughData = true;
   }
   void TearDown() override {
     gridClipboard().clear();
@@ -100,7 +100,7 @@ class NutrientPanes : public test::ShellTest {
   // A problem with only these nutrients (no limits) and no feeds.
   static void nutrientsOnly(const std::vector<std::string>& names, int system = 1) {
     problem::ActiveProblem p;
-    p.G_BMSISTEM = system;
+    p.nutrientSystem = system;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
     for (const std::string& n : names) addNutrient(p, n, std::nullopt, std::nullopt, std::nullopt);
     activeProblem() = p;
@@ -109,8 +109,8 @@ class NutrientPanes : public test::ShellTest {
                       std::string tag = {}) {
     installRequirementModel(kind, [rows, tag](int) {
       RequirementResult r;
-      r.LDDEG = true;
-      r.ABMREQM = rows;
+      r.decimalsChanged = true;
+      r.requirementTable = rows;
       r.AANIDESC = {"Type : test animal", "Live weight : 600"};
       r.G_BITTIP = tag;
       return r;
@@ -156,7 +156,7 @@ TEST_F(NutrientPanes, EachPaneAfterASolve) {
     EXPECT_TRUE(pane->contextMenu()->isEnabled(9594));
   }
   ASSERT_NE(optimizer::runLeastCost(true), 0);
-  activeProblem().G_OPTDURUM = "E";
+  activeProblem().optimumState = "E";
   sub->ADDSOLUTION(1);
   compact->ADDSOLUTION(1);
   sub->CONMENU_ENABLE();
@@ -214,7 +214,7 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
 
 TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
   nutrientsOnly({"DMI", "CA", "P"});
-  activeProblem().G_BMGIR[1][nutrient2::LOWER] = n3(5);
+  activeProblem().nutrientEntry[1][nutrient2::LOWER] = n3(5);
   auto pane = make<NutrientSubForm>();
   auto at = [&](const char* name, const char* field) {
     pane->grid()->server()->goTo(recordOf(*pane, name));
@@ -258,10 +258,10 @@ TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
     rows[static_cast<std::size_t>(r)][nutrient2::LOWER] = n3(10);
     rows[static_cast<std::size_t>(r)][nutrient2::UPPER] = n3(20);
   }
-  activeProblem().G_BMGIR = rows;
-  activeProblem().G_COZSAY = 1;
-  activeProblem().G_OPTDURUM = "E";
-  optimizer::publishedTables().G_BMSONUC = {{n3(25), kB}, {n3(20), kB}, {n3(15), kB}, {n3(10), kB}};
+  activeProblem().nutrientEntry = rows;
+  activeProblem().solutionCount = 1;
+  activeProblem().optimumState = "E";
+  optimizer::publishedTables().nutrientResult = {{n3(25), kB}, {n3(20), kB}, {n3(15), kB}, {n3(10), kB}};
   pane->POSTINIT();
   pane->ADDSOLUTION(0);
   auto mark = [&](int row) {
@@ -274,18 +274,18 @@ TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
   EXPECT_EQ(mark(1), 2);  // at the upper limit: up
   EXPECT_EQ(mark(2), 0);
   EXPECT_EQ(mark(3), 1);  // at the lower limit: down
-  activeProblem().G_OPTDURUM = "H";
+  activeProblem().optimumState = "H";
   EXPECT_EQ(mark(0), 0);
 }
 
 TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   nutrientsOnly({"A", "B", "C"});
-  activeProblem().G_BMGIR.insert(activeProblem().G_BMGIR.begin() + 1, problem::Row(nutrient2::READ_CELLS, kB));
-  activeProblem().G_BMADLAR.insert(activeProblem().G_BMADLAR.begin() + 1, "");
+  activeProblem().nutrientEntry.insert(activeProblem().nutrientEntry.begin() + 1, problem::Row(nutrient2::READ_CELLS, kB));
+  activeProblem().nutrientNames.insert(activeProblem().nutrientNames.begin() + 1, "");
   auto sub = make<NutrientSubForm>();
   auto compact = make<NutrientSubFormWindow>();
-  activeProblem().G_COZSAY = 1;
-  optimizer::publishedTables().G_BMSONUC = {{n3(0), n3(1)}, {"*12.345", n3(2)}, {n3(3), n3(3)}};
+  activeProblem().solutionCount = 1;
+  optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {"*12.345", n3(2)}, {n3(3), n3(3)}};
   sub->ADDSOLUTION(0);
   compact->ADDSOLUTION(2);
   for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
@@ -297,8 +297,8 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   }
   EXPECT_EQ(sub->rows()[0][nutrient2::PREVIOUS], kB);  // the first run leaves the previous column
   // The second run: previous solution and Diff-I; both zero gives a blank Diff-I.
-  activeProblem().G_COZSAY = 2;
-  optimizer::publishedTables().G_BMSONUC = {{n3(0), n3(1)}, {n3(12), n3(2)}, {n3(4), n3(3)}};
+  activeProblem().solutionCount = 2;
+  optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {n3(12), n3(2)}, {n3(4), n3(3)}};
   sub->ADDSOLUTION(0);
   const auto rows = sub->rows();
   EXPECT_EQ(rows[0][nutrient2::PREVIOUS_CHANGE], kB);
@@ -310,17 +310,17 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
 TEST_F(NutrientPanes, CommitOfEachPane) {
   auto sub = make<NutrientSubForm>();
   auto compact = make<NutrientSubFormWindow>();
-  ASSERT_EQ(activeProblem().G_BMGIR[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
-  activeProblem().G_BMGIR[2][nutrient2::SOLUTION] = n3(5);
+  ASSERT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
+  activeProblem().nutrientEntry[2][nutrient2::SOLUTION] = n3(5);
   ASSERT_TRUE(type(*compact, "CA", "BMLLIMIT", "0,8"));
-  compact->SONKONT2();
-  EXPECT_EQ(activeProblem().G_BMGIR[4][nutrient2::LOWER], n3(0.8));
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::SOLUTION], n3(5));  // cells 1 to 5 only
-  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
-  EXPECT_FALSE(activeProblem().G_BMDEG);  // the owner marks the section
-  sub->SONKONT2();  // the whole table, 13 cells a row
-  for (const problem::Row& r : activeProblem().G_BMGIR) EXPECT_EQ(r.size(), 13u);
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::SOLUTION], kB);
+  compact->lastCheck2();
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(0.8));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::SOLUTION], n3(5));  // cells 1 to 5 only
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
+  EXPECT_FALSE(activeProblem().nutrientChanged);  // the owner marks the section
+  sub->lastCheck2();  // the whole table, 13 cells a row
+  for (const problem::Row& r : activeProblem().nutrientEntry) EXPECT_EQ(r.size(), 13u);
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::SOLUTION], kB);
 }
 
 TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
@@ -329,8 +329,8 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   addRatio(p, "P", "CA", std::nullopt, 2.0);
   addRatio(p, "CA", "P", 1.0, std::nullopt);
   addRatio(p, "NEL", "DMI", std::nullopt, std::nullopt);
-  p.G_AKTMAT = {{"1"}, {"2"}, {"3"}, {"4"}};
-  p.G_VERIYETER = true;
+  p.activeMatrix = {{"1"}, {"2"}, {"3"}, {"4"}};
+  p.enoughData = true;
   auto pane = make<NutrientSubForm>();
   // DMI is reserved.
   pane->grid()->server()->goTo(1);
@@ -343,10 +343,10 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   prompter.answer(Answer::Yes);
   pane->deleteButton();
   EXPECT_EQ(prompter.messages().back(), "The nutrient \"CA\" is being deleted!");  // named
-  ASSERT_EQ(p.G_BMOGIR.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[0][0]), "NEL");
-  EXPECT_EQ(p.G_BMADLAR, (std::vector<std::string>{"DMI", "P", "NEL"}));
-  EXPECT_EQ(p.G_AKTMAT, (std::vector<problem::Cells>{{"1"}, {"3"}, {"4"}}));
+  ASSERT_EQ(p.ratioEntry.size(), 1u);
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[0][0]), "NEL");
+  EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "P", "NEL"}));
+  EXPECT_EQ(p.activeMatrix, (std::vector<problem::Cells>{{"1"}, {"3"}, {"4"}}));
   EXPECT_EQ(pane->rows().size(), 3u);
   EXPECT_EQ(pane->grid()->currentRecord(), 2);  // the row that took its place
   EXPECT_TRUE(owner.changed);
@@ -359,17 +359,17 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
 
 TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
   nutrientsOnly({"DMI", "CA"});
-  activeProblem().G_VERIYETER = true;
-  activeProblem().G_BMGIR[0][nutrient2::SOLUTION] = n3(20);
+  activeProblem().enoughData = true;
+  activeProblem().nutrientEntry[0][nutrient2::SOLUTION] = n3(20);
   auto pane = make<NutrientSubFormWindow>();
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", "21"));
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
   pane->deleteButton();
   problem::ActiveProblem& p = activeProblem();
-  ASSERT_EQ(p.G_BMGIR.size(), 1u);
-  EXPECT_EQ(p.G_BMGIR[0][nutrient2::FIXED], n3(21));
-  EXPECT_EQ(p.G_BMGIR[0][nutrient2::SOLUTION], n3(20));  // the reduced pane writes cells 1 to 5
+  ASSERT_EQ(p.nutrientEntry.size(), 1u);
+  EXPECT_EQ(p.nutrientEntry[0][nutrient2::FIXED], n3(21));
+  EXPECT_EQ(p.nutrientEntry[0][nutrient2::SOLUTION], n3(20));  // the reduced pane writes cells 1 to 5
   EXPECT_EQ(owner.menuUpdates, 1);
 }
 
@@ -390,7 +390,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   EXPECT_EQ(cell(*pane, "DMI", nutrient2::FIXED), n3(20));
   EXPECT_EQ(cell(*pane, "CALCIUM", nutrient2::LOWER), kB);  // "CA" is not "CALCIUM"
   EXPECT_EQ(cell(*pane, "P", nutrient2::LOWER), n3(0.3));
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], n3(0.3));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(0.3));
   EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrc01);
   EXPECT_EQ(owner.descriptions, 1);
   EXPECT_EQ(owner.menuUpdates, 1);
@@ -402,7 +402,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
 
 TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
   nutrientsOnly({"DMI", "DM"});
-  activeProblem().G_BMGIR[0][nutrient2::FIXED] = n3(18);
+  activeProblem().nutrientEntry[0][nutrient2::FIXED] = n3(18);
   install(RequirementModelKind::NrcDairy1989, {req("DMI", 20), req("DM", std::nullopt), req("NEL", std::nullopt, 32)});
   auto pane = make<NutrientSubFormWindow>();
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
@@ -410,12 +410,12 @@ TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
   ASSERT_EQ(pane->rows().size(), 3u);
   EXPECT_EQ(cell(*pane, "NEL", nutrient2::LOWER), n3(32));
   EXPECT_EQ(pane->rows()[2].size(), 7u);
-  EXPECT_EQ(activeProblem().G_BMADLAR, (std::vector<std::string>{"DMI", "DM", "NEL"}));
+  EXPECT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DMI", "DM", "NEL"}));
 }
 
 TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
   nutrientsOnly({"DMI", "NEM", "CP"});
-  activeProblem().G_BMGIR[1][nutrient2::LOWER] = n3(10);
+  activeProblem().nutrientEntry[1][nutrient2::LOWER] = n3(10);
   activeProblem().G_BITTIP = problem::kTagNrc89;
   const problem::ActiveProblem before = activeProblem();
   install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
@@ -430,7 +430,7 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
             "Also, remove other limits (FI, NR and FIG) before solving...\n\n"
             "New limits from the model: DMI, NEM.\n"
             "The dry-matter intake becomes 9.00 kg/day.");
-  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
   EXPECT_EQ(cell(*pane, "NEM", nutrient2::LOWER), n3(10));
   EXPECT_EQ(owner.descriptions, 0);
@@ -446,9 +446,9 @@ TEST_F(NutrientPanes, PendingEditsCountInTheQuestion) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].buttons, MsgButtons::YesNo);
   // The typed limit reached the problem and is still in the pane.
-  EXPECT_EQ(activeProblem().G_BMGIR[1][nutrient2::LOWER], n3(1));
+  EXPECT_EQ(activeProblem().nutrientEntry[1][nutrient2::LOWER], n3(1));
   EXPECT_EQ(cell(*pane, "CA", nutrient2::LOWER), n3(1));
-  EXPECT_TRUE(activeProblem().G_BMDEG);
+  EXPECT_TRUE(activeProblem().nutrientChanged);
 }
 
 TEST_F(NutrientPanes, RefillIntoAnEmptyPane) {
@@ -489,17 +489,17 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
   };
   for (int kind : {5, 6}) {
     choose(kind, 0);  // the stage chooser closed unanswered
-    pane->BM_REQ_CALC();
+    pane->nutrientReqCalc();
   }
   EXPECT_TRUE(prompter.messages().empty());
   EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), kB);
   EXPECT_EQ(cell(*pane, "PDI", nutrient2::FIXED), kB);
   choose(5, 2);
-  pane->BM_REQ_CALC();
+  pane->nutrientReqCalc();
   EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), n3(1.1));  // the lamb model ran
   choose(6, 2);
   prompter.answer(Answer::Yes);  // UFL now has a value: the question comes
-  pane->BM_REQ_CALC();
+  pane->nutrientReqCalc();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0],
             "You have conducted new cattle Nutrient requirement estimation calculations...\n"
@@ -520,27 +520,27 @@ TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
   EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), n3(16.5));
   EXPECT_EQ(cell(*pane, "PDI", nutrient2::FIXED), n3(1800));
   EXPECT_EQ(cell(*pane, "CA", nutrient2::FIXED), kB);
-  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);  // "UEL" is not added
+  EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);  // "UEL" is not added
 }
 
 // ---- tools ----------------------------------------------------------------------------------
 
 TEST_F(NutrientPanes, AdjustmentDataIsForTheNrcSystem) {
-  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  activeProblem().nutrientSystem = problem::kInraSystem;
   auto pane = make<NutrientSubForm>();
-  pane->RSVERILER();
+  pane->sData();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "This function is valid in NRC system...");
 }
 
 TEST_F(NutrientPanes, ContributionRatesNeedASolutionAndRefuseDm) {
   auto pane = make<NutrientSubForm>();
-  pane->HYMADKATILIYOR();
+  pane->feedsInRation();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "No solution yet!");
-  activeProblem().G_COZSAY = 1;
+  activeProblem().solutionCount = 1;
   pane->grid()->server()->goTo(recordOf(*pane, "DM"));
-  pane->HYMADKATILIYOR();
+  pane->feedsInRation();
   EXPECT_EQ(prompter.messages().back(), "DM is not a solution limitation!");
 }
 
@@ -550,13 +550,13 @@ class NutrientPaneAdding : public test::PickingTest {
 };
 
 TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
-  activeProblem().G_BMSISTEM = problem::kStandardSystem;
+  activeProblem().nutrientSystem = problem::kStandardSystem;
   for (bool compactPane : {false, true}) {
     SCOPED_TRACE(compactPane);
-    activeProblem().G_BMGIR.clear();
-    activeProblem().G_BMADLAR.clear();
-    activeProblem().G_BMBIRIM.clear();
-    activeProblem().G_AKTMAT.clear();
+    activeProblem().nutrientEntry.clear();
+    activeProblem().nutrientNames.clear();
+    activeProblem().nutrientUnits.clear();
+    activeProblem().activeMatrix.clear();
     std::unique_ptr<NutrientPaneWindow> pane;
     if (compactPane) {
       pane = std::make_unique<NutrientSubFormWindow>(owner, &owner);
@@ -573,7 +573,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
       picker.addButton();
       return picker.NRESULT;
     });
-    pane->BESMADEKLE();
+    pane->nutrientAdd();
     ASSERT_EQ(pane->rows().size(), 3u);
     EXPECT_EQ(rt::AllTrim(pane->rows()[0][nutrient2::NAME]), "DMI");
     EXPECT_EQ(rt::AllTrim(pane->rows()[1][nutrient2::NAME]), "DM");
@@ -585,7 +585,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
     EXPECT_EQ(owner.menuUpdates, 1);
     // A picker closed without adding leaves the pane as it was.
     prompter_.modal([](ModalDialog&) { return 0; });
-    pane->BESMADEKLE();
+    pane->nutrientAdd();
     EXPECT_EQ(pane->rows().size(), 3u);
   }
 }
@@ -594,29 +594,29 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
 
 TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
   nutrientsOnly({"DMI", "CA"});
-  activeProblem().G_BMGIR[0][nutrient2::LOWER] = n3(18);
-  activeProblem().G_BMGIR[0][nutrient2::UPPER] = n3(22);
+  activeProblem().nutrientEntry[0][nutrient2::LOWER] = n3(18);
+  activeProblem().nutrientEntry[0][nutrient2::UPPER] = n3(22);
   auto pane = make<NutrientSubForm>();
   marginOf("5");
-  pane->KMTEMNIPAYS();
+  pane->dmiSafetyMargin();
   EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), n3(19.048));
   EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), n3(21.000));
   EXPECT_TRUE(owner.changed);
   marginOf("5");
-  pane->KMTEMNIPAYS();
+  pane->dmiSafetyMargin();
   const double mean = MROUND((19.048 + 21.0) / 2, 3);
   EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), n3(MROUND(mean / 1.05, 3)));
   EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), n3(MROUND(mean * 1.05, 3)));
-  EXPECT_EQ(activeProblem().G_BMGIR[0][nutrient2::LOWER], n3(18));  // the problem waits for a commit
+  EXPECT_EQ(activeProblem().nutrientEntry[0][nutrient2::LOWER], n3(18));  // the problem waits for a commit
 }
 
 TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   nutrientsOnly({"DMI", "CA"});
-  activeProblem().G_BMGIR[0][nutrient2::FIXED] = n3(20);
+  activeProblem().nutrientEntry[0][nutrient2::FIXED] = n3(20);
   auto pane = make<NutrientSubFormWindow>();
   for (const char* refused : {"-10", "-100"}) {
     marginOf(refused);
-    pane->KMTEMNIPAYS();
+    pane->dmiSafetyMargin();
     EXPECT_EQ(cell(*pane, "DMI", nutrient2::FIXED), n3(20));
     EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), kB);
     EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), kB);
@@ -628,7 +628,7 @@ TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", ""));
   owner.changed = false;
   marginOf("10");
-  pane->KMTEMNIPAYS();
+  pane->dmiSafetyMargin();
   EXPECT_EQ(prompter.messages().back(),
             "DMI value not available!\r\n\r\nFor this application, you ran a new nutrient "
             "estimate process.");

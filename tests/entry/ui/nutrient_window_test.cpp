@@ -84,7 +84,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
   // The problem keeps its rows of 11 cells until a write-back.
-  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 11u);
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
 }
@@ -129,10 +129,10 @@ TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   problem::Row dcad(nutrient2::READ_CELLS, kB);
   dcad[nutrient2::NAME] = rt::PadR("DCAD", 15);
   dcad[nutrient2::UNIT] = rt::PadR("mEq", 11);
-  p.G_BMGIR.push_back(dcad);
-  p.G_BMADLAR.push_back("DCAD");
-  p.G_BMBIRIM.push_back("mEq");
-  p.G_AKTMAT.push_back(problem::Cells(p.G_AKTMAT.front().size(), "     0.0000"));
+  p.nutrientEntry.push_back(dcad);
+  p.nutrientNames.push_back("DCAD");
+  p.nutrientUnits.push_back("mEq");
+  p.activeMatrix.push_back(problem::Cells(p.activeMatrix.front().size(), "     0.0000"));
   window->show();  // a cell editor opens only in a window on the screen
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -152,8 +152,8 @@ TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(p.G_BMGIR[5][nutrient2::LOWER], n3(-150));
-  EXPECT_EQ(p.G_BMGIR[5][nutrient2::UPPER], n3(-100));
+  EXPECT_EQ(p.nutrientEntry[5][nutrient2::LOWER], n3(-150));
+  EXPECT_EQ(p.nutrientEntry[5][nutrient2::UPPER], n3(-100));
 }
 
 TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
@@ -162,20 +162,20 @@ TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
   // An unchanged Save copies nothing but empties the clipboard.
   gridClipboard().set(n3(1));
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
-  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().nutrientChanged);
   EXPECT_TRUE(gridClipboard().empty());
   // An edit, then Save: 13-cell rows, the flag set, the window stays open.
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "300"));
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().G_BMGIR[2].size(), 13u);
-  EXPECT_EQ(activeProblem().G_BMGIR[2][nutrient2::LOWER], n3(300));
-  EXPECT_TRUE(activeProblem().G_BMDEG);
+  EXPECT_EQ(activeProblem().nutrientEntry[2].size(), 13u);
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(300));
+  EXPECT_TRUE(activeProblem().nutrientChanged);
   EXPECT_FALSE(w->changed());
   // A second Save copies nothing.
-  activeProblem().G_BMDEG = false;
+  activeProblem().nutrientChanged = false;
   window->commitChildWindows();
-  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_FALSE(activeProblem().nutrientChanged);
   EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), w);
 }
 
@@ -184,8 +184,8 @@ TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
   ASSERT_NE(w, nullptr);
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_BMGIR[0].size(), 11u);
-  EXPECT_FALSE(activeProblem().G_BMDEG);
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 11u);
+  EXPECT_FALSE(activeProblem().nutrientChanged);
   EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
 }
 
@@ -202,10 +202,10 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   prompter.answer(Answer::Yes);
   w->deleteButton();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
-  EXPECT_EQ(activeProblem().G_BMADLAR.size(), 4u);
-  EXPECT_EQ(activeProblem().G_AKTMAT.size(), 4u);
-  EXPECT_EQ(activeProblem().G_BMOGIR.size(), 2u);
-  EXPECT_TRUE(activeProblem().G_BMODEG);
+  EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);
+  EXPECT_EQ(activeProblem().activeMatrix.size(), 4u);
+  EXPECT_EQ(activeProblem().ratioEntry.size(), 2u);
+  EXPECT_TRUE(activeProblem().ratioChanged);
   EXPECT_EQ(w->grid()->currentRecord(), 4);
   // No keeps everything.
   prompter.answer(Answer::No);
@@ -214,37 +214,37 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   // Closing writes back by position: every row in its place.
   window->closeChildWindows();
   QApplication::processEvents();
-  ASSERT_EQ(activeProblem().G_BMGIR.size(), 4u);
+  ASSERT_EQ(activeProblem().nutrientEntry.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(rt::AllTrim(activeProblem().G_BMGIR[i][nutrient2::NAME]), activeProblem().G_BMADLAR[i]);
+    EXPECT_EQ(rt::AllTrim(activeProblem().nutrientEntry[i][nutrient2::NAME]), activeProblem().nutrientNames[i]);
   }
 }
 
 TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_BMADLAR = {"CP", "NEL"};
-  p.G_BMBIRIM = {"", ""};
-  p.G_BMGIR = {p.G_BMGIR[2], p.G_BMGIR[3]};
-  p.G_AKTMAT = {p.G_AKTMAT[2], p.G_AKTMAT[3]};
+  p.nutrientNames = {"CP", "NEL"};
+  p.nutrientUnits = {"", ""};
+  p.nutrientEntry = {p.nutrientEntry[2], p.nutrientEntry[3]};
+  p.activeMatrix = {p.activeMatrix[2], p.activeMatrix[3]};
   window->MI_ENADISABLE();
-  ASSERT_TRUE(p.G_VERIYETER);
+  ASSERT_TRUE(p.enoughData);
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   select(*w, 1, "BMNAME");
   prompter.answer(Answer::Yes);
   w->deleteButton();
-  ASSERT_EQ(p.G_BMGIR.size(), 1u);
-  EXPECT_EQ(p.G_BMGIR[0].size(), 13u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMGIR[0][nutrient2::NAME]), "NEL");
-  EXPECT_FALSE(p.G_VERIYETER);
+  ASSERT_EQ(p.nutrientEntry.size(), 1u);
+  EXPECT_EQ(p.nutrientEntry[0].size(), 13u);
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrient2::NAME]), "NEL");
+  EXPECT_FALSE(p.enoughData);
 }
 
 TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   problem::ActiveProblem& p = activeProblem();
   // A saved solution: CP 300.
-  p.G_BMKCOZVAR = true;
-  for (auto& r : p.G_BMGIR) r.resize(13, kB);
-  p.G_BMGIR[2][nutrient2::SAVED] = n3(300);
+  p.nutrientSavedSolutionExists = true;
+  for (auto& r : p.nutrientEntry) r.resize(13, kB);
+  p.nutrientEntry[2][nutrient2::SAVED] = n3(300);
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* solve = w->menu()->action(9581);
@@ -259,7 +259,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMKCFARKI"), n3(cp - 300));
   EXPECT_TRUE(w->menu()->isEnabled(9579));
   // The grid and the problem hold the same solution.
-  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.G_BMGIR[2][nutrient2::SOLUTION]);
+  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.nutrientEntry[2][nutrient2::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
   EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
@@ -315,7 +315,7 @@ TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
 // ration, rather than keep the last solution beside the changed limits.
 TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARation) {
   problem::ActiveProblem& p = activeProblem();
-  for (std::string& c : p.G_AKTMAT[4]) c = "     0.0000";  // no feed holds CA
+  for (std::string& c : p.activeMatrix[4]) c = "     0.0000";  // no feed holds CA
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   auto* state = w->findChild<QPushButton*>("stateButton2");
@@ -335,16 +335,16 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   for (long r = 1; r <= 5; ++r) {
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMACOZUM"))) << r;
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMSPRICE"))) << r;
-    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.G_BMGIR[static_cast<std::size_t>(r - 1)][nutrient2::SOLUTION]) << r;
+    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.nutrientEntry[static_cast<std::size_t>(r - 1)][nutrient2::SOLUTION]) << r;
   }
-  EXPECT_EQ(p.G_OPTDURUM, "H");
+  EXPECT_EQ(p.optimumState, "H");
   EXPECT_FALSE(problem::solutionStale(p));
 }
 
 RequirementResult fixtureModel() {
   RequirementResult r;
-  r.LDDEG = true;
-  r.ABMREQM = {makeRequirementRow("DMI", "Kg/Day", n3(21), kB, kB),
+  r.decimalsChanged = true;
+  r.requirementTable = {makeRequirementRow("DMI", "Kg/Day", n3(21), kB, kB),
                makeRequirementRow("CP", "g/Day", kB, n3(2800), kB),
                makeRequirementRow("NEL", "Mcal/Day", kB, n3(30), n3(38))};
   r.AANIDESC = {"LIVE WEIGHT (Kg): 650", "MILK (Kg/Day): 30"};
@@ -410,7 +410,7 @@ TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
 // screen, the grid already holds the model's values beside it, never the old ones.
 TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
   RequirementResult model = fixtureModel();
-  model.ABMREQM.push_back(makeRequirementRow("UFL", "UFL/Day", kB, n3(17), kB));
+  model.requirementTable.push_back(makeRequirementRow("UFL", "UFL/Day", kB, n3(17), kB));
   installRequirementModel(RequirementModelKind::NrcDairy2001, [model](int) { return model; });
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -431,7 +431,7 @@ TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
 // A limit typed since the last write-back counts: the hand-over asks before it replaces the
 // needs, and No keeps the typed limit in the grid and the problem.
 TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
-  for (problem::Row& row : activeProblem().G_BMGIR) {
+  for (problem::Row& row : activeProblem().nutrientEntry) {
     for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = kB;
   }
   installRequirementModel(RequirementModelKind::NrcDairy2001,
@@ -448,23 +448,23 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(5));
   EXPECT_EQ(cell(*w, 2, "BMFIX"), kB) << "No hands nothing over";
-  EXPECT_EQ(activeProblem().G_BMGIR[4][nutrient2::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(5));
 }
 
 TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_BMADLAR = {"DM", "DMI"};
-  p.G_BMBIRIM = {"", ""};
-  p.G_BMGIR = {p.G_BMGIR[0], p.G_BMGIR[1]};
-  p.G_BMGIR[1].resize(13, kB);
-  p.G_BMGIR[1][nutrient2::SOLUTION] = n3(19);
-  p.G_AKTMAT = {p.G_AKTMAT[0], p.G_AKTMAT[1]};
+  p.nutrientNames = {"DM", "DMI"};
+  p.nutrientUnits = {"", ""};
+  p.nutrientEntry = {p.nutrientEntry[0], p.nutrientEntry[1]};
+  p.nutrientEntry[1].resize(13, kB);
+  p.nutrientEntry[1][nutrient2::SOLUTION] = n3(19);
+  p.activeMatrix = {p.activeMatrix[0], p.activeMatrix[1]};
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
-  w->BM_REQ_CALC();
+  w->nutrientReqCalc();
   // The feeds notice, then the one naming the rows the matrix of the fixture has no column for.
   ASSERT_GE(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages()[prompter.messages().size() - 2], "Add the feed ingredients again...");
@@ -475,8 +475,8 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   EXPECT_EQ(cell(*w, 1, "BMACOZUM"), kB);
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(p.G_BMGIR.size(), 3u);
-  EXPECT_TRUE(p.G_YMADLAR.empty());
+  EXPECT_EQ(p.nutrientEntry.size(), 3u);
+  EXPECT_TRUE(p.feedNames.empty());
 }
 
 TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
@@ -497,7 +497,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
   EXPECT_EQ(cell(*w, 2, "BMFIX"), kB);
   EXPECT_EQ(w->grid()->currentRecord(), 2);
   prompter.modal(chooseTen);
-  w->KMTEMNIPAYS();
+  w->dmiSafetyMargin();
   EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
   EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
   // A margin below 0 is refused by the dialog at Ok (it would cross the limits: -10 % on 20
@@ -510,7 +510,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
       EXPECT_EQ(m.EVALUE(), "") << "the old margin is kept";
       return m.cancelButton();
     });
-    w->KMTEMNIPAYS();
+    w->dmiSafetyMargin();
     EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
     EXPECT_EQ(cell(*w, 2, "BMULIMIT"), n3(22.1));
     EXPECT_EQ(cell(*w, 2, "BMLLIMIT"), n3(18.265));
@@ -518,12 +518,12 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
 }
 
 TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
-  activeProblem().G_BMSISTEM = problem::kInraSystem;
+  activeProblem().nutrientSystem = problem::kInraSystem;
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->menu()->isEnabled(9574));
   EXPECT_FALSE(w->menu()->isEnabled(9573));
-  w->RSVERILER();
+  w->sData();
   EXPECT_EQ(prompter.messages().back(), "This function is valid in NRC system...");
 }
 
@@ -547,7 +547,7 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "file " << c.file << ", system " << c.system);
     activeProblem().G_DATASRV = c.file ? file : nullptr;
-    activeProblem().G_BMSISTEM = c.system;
+    activeProblem().nutrientSystem = c.system;
     window->command("BM_GIRIS");
     QApplication::processEvents();
     auto* w = dynamic_cast<NutrientEntryWindow*>(window->GETDATAWINDOW(kNutrientWindowName));

@@ -1,4 +1,4 @@
-// The ratio panes inside a test owner that offers BMOGDEG and BASDURUM: their columns, edits
+// The ratio panes inside a test owner that offers BMOGDEG and resetSolutionState: their columns, edits
 // marking the owner, the write-backs (the reduced pane by position, keeping the solution cells
 // with their ratio), the rows of a deleted nutrient and the solution columns after a run.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ class TestOwner : public QWidget, public RatioPaneOwner {
  public:
   void setBMOGDEG(bool on) override { changed = on; }
   bool BMOGDEG() const override { return changed; }
-  void BASDURUM() override { ++resets; }
+  void resetSolutionState() override { ++resets; }
   bool changed = false;
   int resets = 0;
 };
@@ -41,7 +41,7 @@ class RatioPanes : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
-    activeProblem().G_VERIYETER = true;
+    activeProblem().enoughData = true;
     optimizer::publishedTables() = {};
   }
   void TearDown() override {
@@ -103,10 +103,10 @@ TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
 
 TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   problem::ActiveProblem& p = activeProblem();
-  for (std::size_t i = 0; i < p.G_BMOGIR.size(); ++i) {
-    p.G_BMOGIR[i].resize(ratio2::CELLS, kBlank);
-    p.G_BMOGIR[i][ratio2::SOLUTION] = num(static_cast<double>(i + 1));
-    p.G_BMOGIR[i][ratio2::AVAILABLE] = num(10.0 + static_cast<double>(i));
+  for (std::size_t i = 0; i < p.ratioEntry.size(); ++i) {
+    p.ratioEntry[i].resize(ratio2::CELLS, kBlank);
+    p.ratioEntry[i][ratio2::SOLUTION] = num(static_cast<double>(i + 1));
+    p.ratioEntry[i][ratio2::AVAILABLE] = num(10.0 + static_cast<double>(i));
   }
   auto pane = make<CW_SUB_FORM4>();
   ASSERT_EQ(pane->grid()->server()->fieldCount(), 7);
@@ -116,38 +116,38 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   prompter.answer(Answer::Yes);
   pane->deleteButton();
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
-  pane->SONKONT2();
-  ASSERT_EQ(p.G_BMOGIR.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(p.G_BMOGIR[1][ratio2::NUMERATOR]), "ZN");
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::LOWER], num(0.5));
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::UPPER], num(2));
+  pane->lastCheck2();
+  ASSERT_EQ(p.ratioEntry.size(), 2u);
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratio2::NUMERATOR]), "ZN");
+  EXPECT_EQ(p.ratioEntry[1][ratio2::LOWER], num(0.5));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::UPPER], num(2));
   // The solution cells stay with their own ratio, not with the row position.
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::SOLUTION], num(3));
-  EXPECT_EQ(p.G_BMOGIR[1][ratio2::AVAILABLE], num(12));
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::SOLUTION], num(1));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::SOLUTION], num(3));
+  EXPECT_EQ(p.ratioEntry[1][ratio2::AVAILABLE], num(12));
+  EXPECT_EQ(p.ratioEntry[0][ratio2::SOLUTION], num(1));
 }
 
 TEST_F(RatioPanes, DeletedNutrientRemovesItsRatiosCaseSensitively) {
   auto pane = make<RatioSubForm>();
-  pane->DELBMO("CP");  // CP/NEL and ZN/CP go; ca/cp stays
+  pane->delRatio("CP");  // CP/NEL and ZN/CP go; ca/cp stays
   ASSERT_EQ(pane->grid()->server()->recCount(), 1);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 1, "BMONAME1")), "ca");
   EXPECT_TRUE(owner.changed);
-  pane->SONKONT2();
-  EXPECT_EQ(activeProblem().G_BMOGIR.size(), 1u);
-  EXPECT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(ratio2::CELLS));
+  pane->lastCheck2();
+  EXPECT_EQ(activeProblem().ratioEntry.size(), 1u);
+  EXPECT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratio2::CELLS));
 }
 
 TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);  // hay
-  p.G_YMGIR[3][problem::feed2::AVAILABLE] = num(5);   // straw
+  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);  // hay
+  p.feedEntry[3][problem::feed2::AVAILABLE] = num(5);   // straw
   auto sub = make<RatioSubForm>();
   auto compact = make<CW_SUB_FORM4>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   sub->ADDSOLUTION(2);
   compact->ADDSOLUTION(2);
-  const auto& table = optimizer::publishedTables().G_BMOSONUC;
+  const auto& table = optimizer::publishedTables().ratioResult;
   for (RatioPaneWindow* pane : {static_cast<RatioPaneWindow*>(sub.get()),
                                 static_cast<RatioPaneWindow*>(compact.get())}) {
     EXPECT_EQ(cell(*pane, 1, "BMOACOZUM"), table[0][0]);
@@ -155,7 +155,7 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   }
   // The two-pane pane shows the available ratio with 3 decimals, on dry matter:
   // CP/NEL (9 x 10 + 4.5 x 4) / (9 x 1.2 + 4.5 x 0.8) = 108 / 14.4.
-  ASSERT_TRUE(p.G_MCOZVAR);
+  ASSERT_TRUE(p.manualSolutionExists);
   EXPECT_EQ(cell(*sub, 1, "BMOMCOZUM"), num(7.5));
   EXPECT_EQ(cell(*compact, 1, "BMOACOZUM"), table[0][0]);
   EXPECT_TRUE(picture(*sub, "ratio_pane_sub_form_bmo_solution.png"));

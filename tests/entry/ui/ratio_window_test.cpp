@@ -71,10 +71,10 @@ TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
   // Closing without an edit leaves the table as it was.
-  const auto before = activeProblem().G_BMOGIR;
+  const auto before = activeProblem().ratioEntry;
   w->close();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_BMOGIR, before);
+  EXPECT_EQ(activeProblem().ratioEntry, before);
 }
 
 TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
@@ -97,11 +97,11 @@ TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
   EXPECT_TRUE(w->changed());
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
 
-  EXPECT_NE(activeProblem().G_BMOGIR[0][ratio2::FIXED], num(5));
+  EXPECT_NE(activeProblem().ratioEntry[0][ratio2::FIXED], num(5));
   window->commitChildWindows();
-  ASSERT_EQ(activeProblem().G_BMOGIR[0].size(), static_cast<std::size_t>(ratio2::CELLS));
-  EXPECT_EQ(activeProblem().G_BMOGIR[0][ratio2::FIXED], num(5));
-  EXPECT_TRUE(activeProblem().G_BMODEG);
+  ASSERT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(activeProblem().ratioEntry[0][ratio2::FIXED], num(5));
+  EXPECT_TRUE(activeProblem().ratioChanged);
   EXPECT_FALSE(w->changed());
 }
 
@@ -156,7 +156,7 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
   // Closing writes the whole table back in grid order.
   w->close();
   QApplication::processEvents();
-  const auto& t = activeProblem().G_BMOGIR;
+  const auto& t = activeProblem().ratioEntry;
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(rt::AllTrim(t[0][ratio2::NUMERATOR]), "CP");
   EXPECT_EQ(rt::AllTrim(t[1][ratio2::NUMERATOR]), "ZN");
@@ -167,19 +167,19 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
 TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   problem::ActiveProblem& p = activeProblem();
   // Hay and barley are in the available ration.
-  p.G_YMGIR[0][problem::feed2::AVAILABLE] = num(10);
-  p.G_YMGIR[1][problem::feed2::AVAILABLE] = num(5);
-  p.G_MCOZVAR = true;
+  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);
+  p.feedEntry[1][problem::feed2::AVAILABLE] = num(5);
+  p.manualSolutionExists = true;
   RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   // An edit first: the solution commits it.
   w->grid()->editCell(1, pos(*w, "BMOLLIMIT"), "0,1");
   w->menu()->action(9511)->trigger();
   QApplication::processEvents();
-  ASSERT_EQ(p.G_COZSAY, 1);
-  EXPECT_EQ(p.G_BMOGIR[0][ratio2::LOWER], num(0.1));
+  ASSERT_EQ(p.solutionCount, 1);
+  EXPECT_EQ(p.ratioEntry[0][ratio2::LOWER], num(0.1));
   EXPECT_EQ(w->stateButton().look(), "OKCVAR");
-  const auto& table = optimizer::publishedTables().G_BMOSONUC;
+  const auto& table = optimizer::publishedTables().ratioResult;
   ASSERT_GE(table.size(), 2u);
   EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), table[0][0]);
   EXPECT_EQ(cell(*w, 2, "BMOSPRICE"), table[1][1]);
@@ -193,25 +193,25 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   const std::string first = cell(*w, 1, "BMOACOZUM");
 
   // The second run, clicking the state button: the previous column holds the first value.
-  p.G_YMGIR[0][problem::feed2::PRICE] = num(0.9);
+  p.feedEntry[0][problem::feed2::PRICE] = num(0.9);
   w->findChild<QPushButton*>("stateButton2")->click();
   QApplication::processEvents();
-  ASSERT_EQ(p.G_COZSAY, 2);
+  ASSERT_EQ(p.solutionCount, 2);
   EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), first);
-  EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), optimizer::publishedTables().G_BMOSONUC[0][0]);
+  EXPECT_EQ(cell(*w, 1, "BMOACOZUM"), optimizer::publishedTables().ratioResult[0][0]);
   EXPECT_TRUE(savePicture(*w, "ratio_window_solution.png"));
   // An edit sends the button back to "not solved"; the state itself stays.
   w->grid()->editCell(2, pos(*w, "BMOLLIMIT"), "0,2");
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-  EXPECT_EQ(p.G_OPTDURUM, "E");
+  EXPECT_EQ(p.optimumState, "E");
 }
 
 TEST_F(RatioWindow, NotEnoughDataSolvesNothing) {
   RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  activeProblem().G_VERIYETER = false;
+  activeProblem().enoughData = false;
   w->solveButton();
-  EXPECT_EQ(activeProblem().G_COZSAY, 0);
+  EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_EQ(window->currentStatus(), "Not enough data entry was made...");
 }
 

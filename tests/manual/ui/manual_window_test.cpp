@@ -119,7 +119,7 @@ TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
   EXPECT_TRUE(w->menu()->isEnabled(kAnimalDescriptionItem));
   w->feedGrid()->setCurrentColumn(7);
   choose(w->menu(), 9976);
-  EXPECT_TRUE(w->LHESAP());
+  EXPECT_TRUE(w->calculation());
   EXPECT_EQ(feedCell(*w, 2, kDmiCell), n3(7.04));
   EXPECT_EQ(resultCell(*w, 1, kPriceCell), n3(8.445));
   EXPECT_EQ(resultCell(*w, 1, kFirstNutrientCell), n3(285.73));
@@ -127,7 +127,7 @@ TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
   EXPECT_EQ(w->feedGrid()->currentColumn(), 7);
   EXPECT_EQ(w->resultGrid()->currentColumn(), 7);
   // Calculate writes no amount: closing writes nothing back.
-  EXPECT_FALSE(w->YMMIKGDEG());
+  EXPECT_FALSE(w->feedAmountsChanged());
   // The grids scroll together.
   w->feedGrid()->view()->horizontalScrollBar()->setValue(40);
   EXPECT_EQ(w->resultGrid()->view()->horizontalScrollBar()->value(),
@@ -142,11 +142,11 @@ TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
 }
 
 TEST_F(ManualWindow, NoAmountsGiveTheWarningAndNothingIsCalculated) {
-  activeProblem().G_YMMANMIK.clear();
+  activeProblem().feedManAmount.clear();
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), 10029);
-  EXPECT_FALSE(w->LHESAP());
+  EXPECT_FALSE(w->calculation());
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
 }
@@ -168,7 +168,7 @@ TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterC
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "4,5x"));
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(4.5));
   EXPECT_EQ(resultCell(*w, 1, kAmountCell), n3(15));
-  EXPECT_TRUE(w->YMMIKGDEG());
+  EXPECT_TRUE(w->feedAmountsChanged());
   // Cut changes the amount but does not recalculate.
   w->feedGrid()->server()->goTo(2);
   w->feedGrid()->setCurrentColumn(2);
@@ -192,8 +192,8 @@ TEST_F(ManualWindow, CtrlCCopiesWhileContextItem9969IsInStock) {
   EXPECT_EQ(*gridClipboard().value(), n3(10));
   // In Stock from the context menu: Hay goes out of stock, its amount cannot be edited.
   choose(w->feedContextMenu(), 9969);
-  EXPECT_FALSE(activeProblem().G_YMSTOKVY[0]);
-  EXPECT_TRUE(activeProblem().G_YMLSTDEG);
+  EXPECT_FALSE(activeProblem().feedInStock[0]);
+  EXPECT_TRUE(activeProblem().feedListChanged);
   EXPECT_FALSE(w->feedGrid()->editCell(1, 2, "7"));
 }
 
@@ -208,24 +208,24 @@ TEST_F(ManualWindow, PasteRefusesWhatTypingRefuses) {
     EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(10)) << clip;
     EXPECT_EQ(prompter.messages().back(), kPasteNotNumberText) << clip;
   }
-  EXPECT_FALSE(w->YMMIKGDEG());
+  EXPECT_FALSE(w->feedAmountsChanged());
   gridClipboard().set("      7.250");
   choose(w->menu(), 32011);
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), "      7.250");
-  EXPECT_TRUE(w->YMMIKGDEG());
+  EXPECT_TRUE(w->feedAmountsChanged());
 }
 
 TEST_F(ManualWindow, AmountsGoBackOnCloseOnlyAfterAChangeAndShowAgainOnReopening) {
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->menu(), 9966);  // Close, unchanged
-  EXPECT_FALSE(activeProblem().G_YMMIKDEG);
+  EXPECT_FALSE(activeProblem().feedAmountChanged);
   w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->feedGrid()->editCell(3, 2, "1"));
   choose(w->menu(), 9966);
-  EXPECT_TRUE(activeProblem().G_YMMIKDEG);
-  EXPECT_EQ(activeProblem().G_YMMANMIK,
+  EXPECT_TRUE(activeProblem().feedAmountChanged);
+  EXPECT_EQ(activeProblem().feedManAmount,
             (std::vector<std::string>{n3(10), n3(8), n3(1), n3(3)}));
   w = open();
   ASSERT_NE(w, nullptr);
@@ -238,26 +238,26 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
   std::optional<optimizer::ReportParameters> answer;
   optimizer::setReportParameterAsker([&answer] { return answer; });
   choose(w->menu(), 9979);  // Get Report: calculates, then the dialog is cancelled
-  EXPECT_TRUE(w->LHESAP());
+  EXPECT_TRUE(w->calculation());
   EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), w);
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "20"));
   optimizer::ReportParameters params;
-  params.CHAYSAX = "25";
-  params.CABIRIX = "Kg";
-  params.CPBIRIX = "TL";
-  params.NRTIPI = optimizer::kDetailReport;
+  params.animalCountTrimmed = "25";
+  params.weightUnitTrimmed = "Kg";
+  params.currencyTrimmed = "TL";
+  params.rType = optimizer::kDetailReport;
   answer = params;
-  reports::reportTables().G_HR_MALDURUM.clear();
+  reports::reportTables().costStatusText.clear();
   choose(w->menu(), 9979);
   // The report shows the amount typed after the cancelled dialog, and the window has closed
   // with its amounts written back.
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("MANUAL SOLUTION REPORT-DETAIL"), std::string::npos);
-  EXPECT_EQ(reports::reportTables().G_HR_MALDURUM, "Daily Cost = 11.145 PA TL/Day");
-  EXPECT_EQ(reports::currentReport().G_RAPTEXT, text);
-  EXPECT_FALSE(reports::currentReport().G_YENISONUC);
+  EXPECT_EQ(reports::reportTables().costStatusText, "Daily Cost = 11.145 PA TL/Day");
+  EXPECT_EQ(reports::currentReport().reportText, text);
+  EXPECT_FALSE(reports::currentReport().newSolutionReport);
   EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
-  EXPECT_EQ(activeProblem().G_YMMANMIK[0], n3(20));
+  EXPECT_EQ(activeProblem().feedManAmount[0], n3(20));
 }
 
 TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
@@ -268,7 +268,7 @@ TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "20"));
   optimizer::setReportParameterAsker([] {
     optimizer::ReportParameters p;
-    p.NRTIPI = optimizer::kSummaryReport;
+    p.rType = optimizer::kSummaryReport;
     return std::optional<optimizer::ReportParameters>(p);
   });
   choose(w->menu(), 9979);
@@ -278,7 +278,7 @@ TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
 }
 
 TEST_F(ManualWindow, AProblemWithoutActiveMatrixRowsGetsAMessageInsteadOfAWindow) {
-  activeProblem().G_AKTMAT.clear();
+  activeProblem().activeMatrix.clear();
   window->command("MANUEL_COZUM");
   EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
   ASSERT_FALSE(prompter.messages().empty());

@@ -46,25 +46,25 @@ TEST_F(Examples, EachExampleOpensSolvesToAnOptimumAndGlpkAgreesOnTheCost) {
     p.reset();
     problem::ProblemReader reader(loadImage(file), p, false);
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
-    EXPECT_GE(p.G_YMADLAR.size(), 8u);
-    EXPECT_EQ(p.G_BMSISTEM, problem::kStandardSystem);
+    EXPECT_GE(p.feedNames.size(), 8u);
+    EXPECT_EQ(p.nutrientSystem, problem::kStandardSystem);
 
     // The same program as the run builds it, solved by glpsol.
     optimizer::ProblemIntake intake =
-        optimizer::SINDIZOLUSUMU(p, *optimizer::OptimizerProfile::standard().model.scaling);
-    ASSERT_TRUE(optimizer::STKKONTROL(intake));
-    ASSERT_TRUE(optimizer::FIATSIZYEM(intake, ""));
-    ASSERT_TRUE(optimizer::KMOKONTROL(intake, ""));
+        optimizer::buildProblemIntake(p, *optimizer::OptimizerProfile::standard().model.scaling);
+    ASSERT_TRUE(optimizer::refuseOutOfStock(intake));
+    ASSERT_TRUE(optimizer::unpricedFeed(intake, ""));
+    ASSERT_TRUE(optimizer::refuseWithoutDryMatter(intake, ""));
     const optimizer::LeastCostModel model =
         optimizer::buildLeastCostModel(intake.input, optimizer::OptimizerProfile::standard().model);
     const optimizer::testing::GlpkOutcome glpk = optimizer::testing::runGlpsol(home_.path(), model.lp, id++);
     ASSERT_EQ(glpk.primal, 'f') << "glpsol finds no feasible ration";
 
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
-    EXPECT_EQ(p.G_OPTDURUM, "E");
-    EXPECT_GT(p.G_COZMAL, 0.0);
-    EXPECT_NEAR(p.G_COZMAL, glpk.objective, 0.0005 + 1e-6 * glpk.objective)
-        << "program " << p.G_COZMAL << ", glpsol " << glpk.objective;
+    EXPECT_EQ(p.optimumState, "E");
+    EXPECT_GT(p.solveCost, 0.0);
+    EXPECT_NEAR(p.solveCost, glpk.objective, 0.0005 + 1e-6 * glpk.objective)
+        << "program " << p.solveCost << ", glpsol " << glpk.objective;
   }
 }
 
@@ -89,21 +89,21 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     problem::ProblemReader reader(loadImage(win::dataFolder() / c.file), p, false);
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
-    ASSERT_EQ(p.G_OPTDURUM, "E");
-    ASSERT_EQ(p.G_GRPADLAR.front(), "Roughage Act.");
-    const double forage = rt::Val(p.G_GRPGIR.front()[problem::grp::DMI_PERCENT]);
+    ASSERT_EQ(p.optimumState, "E");
+    ASSERT_EQ(p.groupNames.front(), "Roughage Act.");
+    const double forage = rt::Val(p.groupEntry.front()[problem::grp::DMI_PERCENT]);
     EXPECT_GE(forage, c.forageMin - 0.01);
     EXPECT_LE(forage, c.forageMax + 0.01);
-    for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j) {
-      const double kg = rt::Val(p.G_YMGIR[j][problem::feed2::SOLUTION]);
-      EXPECT_TRUE(kg == 0 || kg >= 0.05) << p.G_YMADLAR[j] << ": " << kg << " kg DM";
+    for (std::size_t j = 0; j < p.feedEntry.size(); ++j) {
+      const double kg = rt::Val(p.feedEntry[j][problem::feed2::SOLUTION]);
+      EXPECT_TRUE(kg == 0 || kg >= 0.05) << p.feedNames[j] << ": " << kg << " kg DM";
     }
     if (std::string(c.file) != "EXAMPLE MILK RATION.RVD") continue;
-    const double dmi = p.G_ACOZTOP;
+    const double dmi = p.activeSolutionTotal;
     ASSERT_NEAR(dmi, 22.0, 1e-6);
     const auto value = [&](const char* nutrient) {
-      for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
-        if (p.G_BMADLAR[i] == nutrient) return rt::Val(p.G_BMGIR[i][problem::nutrient2::SOLUTION]);
+      for (std::size_t i = 0; i < p.nutrientNames.size(); ++i)
+        if (p.nutrientNames[i] == nutrient) return rt::Val(p.nutrientEntry[i][problem::nutrient2::SOLUTION]);
       ADD_FAILURE() << "no nutrient " << nutrient;
       return 0.0;
     };
@@ -113,8 +113,8 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     EXPECT_GE(value("CALCIUM") / value("PHOSPHORUS"), 1.5 - 1e-3);
     EXPECT_LE(value("CALCIUM") / value("PHOSPHORUS"), 2.5 + 1e-3);
     // No feed makes the ration (the cow was once fed 86 % wheat bran).
-    for (std::size_t j = 0; j < p.G_YMGIR.size(); ++j)
-      EXPECT_LE(rt::Val(p.G_YMGIR[j][problem::feed2::DM_PERCENT]), 40.0) << p.G_YMADLAR[j];
+    for (std::size_t j = 0; j < p.feedEntry.size(); ++j)
+      EXPECT_LE(rt::Val(p.feedEntry[j][problem::feed2::DM_PERCENT]), 40.0) << p.feedNames[j];
   }
 }
 

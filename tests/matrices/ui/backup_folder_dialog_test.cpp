@@ -37,7 +37,7 @@ TEST(BackupFolderDialog, BackupAsksInTheFolderEntryProposingTheBackupFolder) {
     d.SFFTXTVAL = chosen.string();
     return 1;
   });
-  EXPECT_TRUE(RM_YEDEKLE({"MATKUMAD7.DBF", "FENQBMDESC7.DBF"}, operation, defaultFolderChooser()));
+  EXPECT_TRUE(backUpReferenceMatrix({"MATKUMAD7.DBF", "FENQBMDESC7.DBF"}, operation, defaultFolderChooser()));
   EXPECT_EQ(caption, "RM File (dBF) Backup/Import");
   EXPECT_EQ(proposed, (home.path() / "Vexa_TData" / "RMD_YedE").string());
   EXPECT_EQ(test::readFile(chosen / "MATKUMAD7.DBF"), "matrix");
@@ -45,7 +45,7 @@ TEST(BackupFolderDialog, BackupAsksInTheFolderEntryProposingTheBackupFolder) {
 
   // Cancel ends the command without a copy.
   prompts.modal([](ModalDialog&) { return 0; });
-  EXPECT_FALSE(RM_YEDEKTEN_AL({"MATKUMAD7.DBF", "FENQBMDESC7.DBF"}, operation, defaultFolderChooser()));
+  EXPECT_FALSE(restoreReferenceMatrix({"MATKUMAD7.DBF", "FENQBMDESC7.DBF"}, operation, defaultFolderChooser()));
   EXPECT_TRUE(prompts.messages().empty());
   setFolderDialog({});
 }

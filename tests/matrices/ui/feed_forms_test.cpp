@@ -137,10 +137,10 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   // Save hands the feed over: name and price trimmed, the group as chosen, the values.
   dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   EXPECT_EQ(dialog.result(), 1);
-  EXPECT_EQ(form.handOver().G_FRM_YMADI, "Wheat bran");
-  EXPECT_EQ(form.handOver().G_FRM_FIATI, "0.300");
-  EXPECT_EQ(form.handOver().G_FRM_GRUBU, "Concentrate");
-  EXPECT_EQ(form.handOver().G_FRM_BMDEGER[1], v("17.0000"));
+  EXPECT_EQ(form.handOver().formFeedName, "Wheat bran");
+  EXPECT_EQ(form.handOver().formPrice, "0.300");
+  EXPECT_EQ(form.handOver().formGroup, "Concentrate");
+  EXPECT_EQ(form.handOver().formNutrientValues[1], v("17.0000"));
 }
 
 TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
@@ -223,7 +223,7 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
   ASSERT_TRUE(dialog.grid()->editCell(1, 5, "40"));
   dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(form.handOver().G_FRM_BMDEGER[1], v("20.0000"));
+  EXPECT_EQ(form.handOver().formNutrientValues[1], v("20.0000"));
 }
 
 // The road: Add, Insert, a double click and Write Feed Ing. Form in the editor, the forms

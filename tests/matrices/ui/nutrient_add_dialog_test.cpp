@@ -28,8 +28,8 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   emit existing.field(2)->textEdited(existing.field(2)->text());
   existing.PB_OK();
   EXPECT_EQ(existing.result(), 1);
-  EXPECT_FALSE(existing.edit().LADEG);
-  EXPECT_EQ(existing.edit().SBRIM, "g/kg");
+  EXPECT_FALSE(existing.edit().shortNameTyped);
+  EXPECT_EQ(existing.edit().unitText, "g/kg");
 
   NutrientAddDialog fresh(nullptr, {"", "", "", ""});
   EXPECT_TRUE(fresh.field(1)->isEnabled());
@@ -41,8 +41,8 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   fresh.field(3)->setText(QStringLiteral("3"));
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 1);
-  EXPECT_TRUE(fresh.edit().LADEG);
-  EXPECT_EQ(fresh.edit().SKISALTMA, "S_S");
+  EXPECT_TRUE(fresh.edit().shortNameTyped);
+  EXPECT_EQ(fresh.edit().abbreviation2, "S_S");
 }
 
 // A short name that cannot name a matrix column is refused as it is typed (the edit keeps
@@ -64,14 +64,14 @@ TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
   shortName->setText(QStringLiteral("FE\x02"));
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 0);
-  EXPECT_FALSE(fresh.edit().LADEG && fresh.result() == 1);
+  EXPECT_FALSE(fresh.edit().shortNameTyped && fresh.result() == 1);
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[1].text.rfind("The short name \"FE?\" cannot name a column", 0), 0u);
 
   shortName->setText(QStringLiteral("fe"));
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 1);
-  EXPECT_EQ(fresh.edit().SKISALTMA, "FE");
+  EXPECT_EQ(fresh.edit().abbreviation2, "FE");
 }
 
 // A negative number of decimals is refused at OK, with the reason; the dialog stays open.
@@ -87,7 +87,7 @@ TEST(NutrientPropertyWindow, NegativeDecimalsAreRefusedAtOk) {
   d.field(3)->setText(QStringLiteral("3"));
   d.PB_OK();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.edit().SDESIM, "3");
+  EXPECT_EQ(d.edit().decimalsText, "3");
 }
 
 // Return in an edit presses Ok.
@@ -101,7 +101,7 @@ TEST(NutrientPropertyWindow, ReturnPressesOk) {
   QTest::keyClick(d.field(2), Qt::Key_Return);
   EXPECT_EQ(d.result(), 1);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(d.edit().SBRIM, "g/kg");
+  EXPECT_EQ(d.edit().unitText, "g/kg");
 }
 
 }  // namespace

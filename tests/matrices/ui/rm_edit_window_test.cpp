@@ -140,7 +140,7 @@ TEST_F(EditorWindow, FindAndReplaceOffersColumnCaptionsAndCountsTheRows) {
   while (rows.recCount() < 3) {
     rows.goBottom();
     rows.skip(1);
-    editor->store().INSBLNKYM();
+    editor->store().insertBlankFeedRow();
   }
   for (long r = 1; r <= 3; ++r) {
     ASSERT_TRUE(editor->grid()->editCell(r, 2, "Feed " + std::to_string(r)));
@@ -177,7 +177,7 @@ TEST_F(EditorWindow, SelectAndShiftFromTheRightClickMenu) {
   while (rows.recCount() < 3) {
     rows.goBottom();
     rows.skip(1);
-    editor->store().INSBLNKYM();
+    editor->store().insertBlankFeedRow();
   }
   for (long r = 1; r <= 3; ++r) ASSERT_TRUE(editor->grid()->editCell(r, 2, "Feed " + std::to_string(r)));
   rows.goTo(1);

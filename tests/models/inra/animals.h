@@ -47,19 +47,19 @@ inline rt::Date testToday() { return rt::Date::fromYmd(2024, 6, 15); }
 // A cow in her third lactation, 20 weeks in milk, inseminated in week 13.
 inline DairyCowInput multiparousCow() {
   DairyCowInput in;
-  in.ISVOKUR = 1;
+  in.milkRecording = 1;
   in.IPARITE = 2;
-  in.IAKTIV = 2;
-  in.SAGIR = 650;
+  in.active2 = 2;
+  in.weight2 = 650;
   in.SYAS = 48;
-  in.SVKSKORU = 2.5f;
-  in.SSVERIM = 35;
-  in.SPSVERIM = 45;
-  in.SSYAGI = 38;
+  in.milkKScore = 2.5f;
+  in.milkYield2 = 35;
+  in.peakMilkYield2 = 45;
+  in.milkFat2 = 38;
   in.SSPROTE = 33;
   in.SWOL = 20;
   in.STOHASIM = 13;
-  in.SBUDOGAG = 42;
+  in.bUBirthWeight = 42;
   return in;
 }
 
@@ -67,29 +67,29 @@ inline DairyCowInput multiparousCow() {
 inline DairyCowInput firstLactationCow() {
   DairyCowInput in = multiparousCow();
   in.IPARITE = 1;
-  in.IAKTIV = 1;
-  in.SAGIR = 550;
+  in.active2 = 1;
+  in.weight2 = 550;
   in.SYAS = 26;
-  in.SVKSKORU = 3;
-  in.SSVERIM = 28;
-  in.SPSVERIM = 32;
-  in.SSYAGI = 40;
+  in.milkKScore = 3;
+  in.milkYield2 = 28;
+  in.peakMilkYield2 = 32;
+  in.milkFat2 = 40;
   in.SSPROTE = 32;
   in.SWOL = 10;
   in.STOHASIM = 0;
-  in.SBUDOGAG = 40;
+  in.bUBirthWeight = 40;
   return in;
 }
 
 // A dry cow in the 32nd week of pregnancy.
 inline DairyCowInput dryPregnantCow() {
   DairyCowInput in = multiparousCow();
-  in.ISVOKUR = 2;
-  in.IAKTIV = 3;
-  in.SAGIR = 700;
+  in.milkRecording = 2;
+  in.active2 = 3;
+  in.weight2 = 700;
   in.SYAS = 60;
-  in.SVKSKORU = 3.5f;
-  in.SSVERIM = 0;
+  in.milkKScore = 3.5f;
+  in.milkYield2 = 0;
   in.SWOL = 44;
   in.STOHASIM = 13;
   return in;
@@ -106,7 +106,7 @@ inline GrowFinishInput dairyHeifer() {  // reference animal 13
 // A Limousin cow suckling her two-month-old calf, two months pregnant.
 inline BeefCowInput sucklingBeefCow() {
   BeefCowInput in;
-  in.EXPIRK = kLimousin;
+  in.expBreed = kLimousin;
   in.EXPBW = 650;
   in.EXPCAA = 0.3f;
   in.EXPDG = 60;
@@ -122,7 +122,7 @@ inline BeefCowInput sucklingBeefCow() {
 // A dry first calver of another breed in late pregnancy, kept inside.
 inline BeefCowInput dryBeefCow() {
   BeefCowInput in;
-  in.EXPIRK = kOtherBreed;
+  in.expBreed = kOtherBreed;
   in.EXPBW = 700;
   in.EXPCAA = 0;
   in.EXPDG = 200;

@@ -30,10 +30,10 @@ std::string calvedDaysAgo(long days) {
 
 TEST(InraBeefCow, BreedFactorsOfTheCapacity) {
   BeefCowInput other = test::sucklingBeefCow();
-  other.EXPIRK = kOtherBreed;
+  other.expBreed = kOtherBreed;
   BeefCowInput limousin = other, cross = other;
-  limousin.EXPIRK = kLimousin;
-  cross.EXPIRK = kDairyCross;
+  limousin.expBreed = kLimousin;
+  cross.expBreed = kDairyCross;
   const float base = run(other).IC;
   EXPECT_NEAR(run(limousin).IC / base, 0.95, 1e-6);
   EXPECT_NEAR(run(cross).IC / base, 1.15, 1e-6);
@@ -204,7 +204,7 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
       {[](BeefCowInput& in) { in.EXPBCS = 6; }, "EXPBCS"},
       {[](BeefCowInput& in) { in.EXPMY = INFINITY; }, "EXPMY"},
       {[](BeefCowInput& in) { in.EXPDG = -1; }, "EXPDG"},
-      {[](BeefCowInput& in) { in.EXPIRK = "Angus"; }, "EXPIRK"},
+      {[](BeefCowInput& in) { in.expBreed = "Angus"; }, "EXPIRK"},
       {[](BeefCowInput& in) { in.EXPPAR = ""; }, "EXPPAR"},
       {[](BeefCowInput& in) { in.EXPACT = "Outside"; }, "EXPACT"},
   };
@@ -219,7 +219,7 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
   in.EXPBW = 0;
   EXPECT_EQ(runBeefCow(in, testToday()).error->message, "The live weight (kg) must be a number above 0.");
   in = test::sucklingBeefCow();
-  in.EXPIRK = "Angus";
+  in.expBreed = "Angus";
   EXPECT_EQ(runBeefCow(in, testToday()).error->message,
             "The breed must be one of \"Limousin\", \"Dairy cross\", \"Other breed\".");
 }

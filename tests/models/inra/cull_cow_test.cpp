@@ -105,7 +105,7 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
   };
   const Case cases[] = {
       {[](CullCowInput& in) { in.EXPCA = 0; }, "EXPCA"},
-      {[](CullCowInput& in) { in.EXPTIPI = "Beef"; }, "EXPTIPI"},
+      {[](CullCowInput& in) { in.expType = "Beef"; }, "EXPTIPI"},
       {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
       {[](CullCowInput& in) { in.EXPCAA = NAN; }, "EXPCAA"},
       {[](CullCowInput& in) { in.EXPYAS = -3; }, "EXPYAS"},
@@ -117,7 +117,7 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
     const InraOutcome<CullCowResult> out = runCullCow(in);
     ASSERT_FALSE(out.ok()) << c.name;
     EXPECT_EQ(out.error->name, c.name);
-    EXPECT_FALSE(cullCowRequirements(in).LDDEG);
+    EXPECT_FALSE(cullCowRequirements(in).decimalsChanged);
   }
 }
 

@@ -20,7 +20,7 @@ DairyCowResult run(const DairyCowInput& in) {
 
 DairyCowInput pregnantWeek(float week, float milk = 0) {
   DairyCowInput in = test::multiparousCow();
-  in.SSVERIM = milk;
+  in.milkYield2 = milk;
   in.SWOL = 40;
   in.STOHASIM = 40 - week + 1;
   return in;
@@ -41,8 +41,8 @@ TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
   EXPECT_GT(m.CAABS, 0);
 
   DairyCowInput dry = milking;
-  dry.ISVOKUR = 2;
-  dry.SSVERIM = 0;
+  dry.milkRecording = 2;
+  dry.milkYield2 = 0;
   EXPECT_EQ(run(dry).NA, 0);
 
   const DairyCowResult pregnant = run(test::multiparousCow());  // week 8
@@ -94,7 +94,7 @@ TEST(InraDairyCow, FirstLactationBeyond40AndAHalfMonthsLowersThePdi) {
 
 TEST(InraDairyCow, DryCowWithMilkYieldKeepsTheMilkTermsButNotTheLactationEnergy) {
   DairyCowInput dry = test::multiparousCow();
-  dry.ISVOKUR = 2;
+  dry.milkRecording = 2;
   const DairyCowResult d = run(dry), m = run(test::multiparousCow());
   EXPECT_EQ(d.UFL_LACT, 0);
   EXPECT_GT(m.UFL_LACT, 0);
@@ -107,9 +107,9 @@ TEST(InraDairyCow, DryCowWithMilkYieldKeepsTheMilkTermsButNotTheLactationEnergy)
 
 TEST(InraDairyCow, CapacityWeightTermStartsAt600Kg) {
   DairyCowInput light = test::multiparousCow(), base = light, heavy = light;
-  light.SAGIR = 550;
-  base.SAGIR = 600;
-  heavy.SAGIR = 700;
+  light.weight2 = 550;
+  base.weight2 = 600;
+  heavy.weight2 = 700;
   const float ic550 = run(light).IC_BASE, ic600 = run(base).IC_BASE, ic700 = run(heavy).IC_BASE;
   EXPECT_FLOAT_EQ(ic550, ic600);
   EXPECT_NEAR(ic700 - ic600, 1.5, 1e-4);
@@ -124,7 +124,7 @@ TEST(InraDairyCow, ActivityCoefficients) {
   const std::pair<int, double> cases[] = {{1, 0.95}, {2, 1.0}, {3, 1.1}, {4, 1.2}, {5, 1.3}};
   for (const auto& [code, factor] : cases) {
     DairyCowInput in = test::multiparousCow();
-    in.IAKTIV = code;
+    in.active2 = code;
     EXPECT_FLOAT_EQ(run(in).UFL_MAINT, static_cast<float>(0.0536 * std::pow(650.0, 0.75) * factor)) << code;
   }
 }
@@ -176,12 +176,12 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
     const char* message;
   };
   const Case cases[] = {
-      {[](DairyCowInput& in) { in.SAGIR = 0; }, "SAGIR", "The live weight (kg) must be a number above 0."},
-      {[](DairyCowInput& in) { in.IAKTIV = 0; }, "IAKTIV", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.IAKTIV = 6; }, "IAKTIV", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.SVKSKORU = 5.5f; }, "SVKSKORU",
+      {[](DairyCowInput& in) { in.weight2 = 0; }, "SAGIR", "The live weight (kg) must be a number above 0."},
+      {[](DairyCowInput& in) { in.active2 = 0; }, "IAKTIV", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.active2 = 6; }, "IAKTIV", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.milkKScore = 5.5f; }, "SVKSKORU",
        "The condition score must be a number from 0 to 5."},
-      {[](DairyCowInput& in) { in.SSVERIM = -1; }, "SSVERIM",
+      {[](DairyCowInput& in) { in.milkYield2 = -1; }, "SSVERIM",
        "The milk yield (kg/day) must be a number of at least 0."},
       {[](DairyCowInput& in) { in.SSPROTE = NAN; }, "SSPROTE",
        "The milk protein (g/kg) must be a number of at least 0."},
@@ -189,7 +189,7 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
        "The insemination week must not be later than the lactation week."},
       {[](DairyCowInput& in) {
          in.IPARITE = 1;
-         in.SSVERIM = 0;
+         in.milkYield2 = 0;
          in.SYAS = 200;  // a growth term of -1585 g
        },
        "PDI", "The PDI need of a cow of 200 months comes out at -1045.98 g/day: the age is outside the range of the model."},
@@ -202,8 +202,8 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_EQ(out.error->message, c.message);
     const RequirementResult result = dairyCowRequirements(in);
-    EXPECT_FALSE(result.LDDEG);
-    EXPECT_TRUE(result.ABMREQM.empty());
+    EXPECT_FALSE(result.decimalsChanged);
+    EXPECT_TRUE(result.requirementTable.empty());
     EXPECT_TRUE(result.AANIDESC.empty());
     EXPECT_EQ(result.note, c.message);
   }

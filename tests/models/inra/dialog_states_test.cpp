@@ -85,12 +85,12 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   d.edits.setText("weightEdit", "350.00");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.SAGE, "12.00");
-  EXPECT_EQ(d.SAGIRLIK, "350.00");
-  EXPECT_EQ(d.SAARTISI, "1.00");
+  EXPECT_EQ(d.weight3, "350.00");
+  EXPECT_EQ(d.gainInput, "1.00");
   EXPECT_EQ(d.SRANIMAL, "Dairy Heifer (6-24 months)");
   const GrowFinishInput in = growFinishInput(13, d);
   EXPECT_EQ(in.ITYPE, 13);
-  EXPECT_FLOAT_EQ(in.SAARTISI, 1.0f);  // UFL: a gain of 1.005 became 1.00
+  EXPECT_FLOAT_EQ(in.gainInput, 1.0f);  // UFL: a gain of 1.005 became 1.00
 }
 
 TEST(InraDialogs, BeefCowDescription) {
@@ -124,7 +124,7 @@ TEST(InraDialogs, BeefCowDescription) {
   EXPECT_EQ(d.EXPCAA, "0.800");
   EXPECT_EQ(d.EXPBCS, "2.50");
   EXPECT_EQ(d.EXPCBW, "47.00");
-  EXPECT_EQ(d.EXPIRK, "Limousin");
+  EXPECT_EQ(d.expBreed, "Limousin");
   EXPECT_EQ(d.EXPPAR, "More than one");
   EXPECT_EQ(d.EXPBDT, "10/04/24");
   EXPECT_TRUE(runBeefCow(beefCowInput(d), test::testToday()).ok());
@@ -163,17 +163,17 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.edits.text("SLE_SYAGI"), "       38.5");
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.IRESULT, 1);
-  EXPECT_EQ(d.SSYAGI, "38.5");
+  EXPECT_EQ(d.milkFat2, "38.5");
   EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
   EXPECT_EQ(d.SYAS, "40.0");
-  EXPECT_EQ(d.SVKSKORU, "2.5");
+  EXPECT_EQ(d.milkKScore, "2.5");
   EXPECT_EQ(d.IPARITE, 2);
-  EXPECT_EQ(d.IAKTIV, 1);
-  EXPECT_EQ(d.ISVOKUR, 1);
+  EXPECT_EQ(d.active2, 1);
+  EXPECT_EQ(d.milkRecording, 1);
   EXPECT_FALSE(d.changed);
   const DairyCowInput in = dairyCowInput(d);
-  EXPECT_FLOAT_EQ(in.SAGIR, 650);
-  EXPECT_FLOAT_EQ(in.SSYAGI, 38.5f);
+  EXPECT_FLOAT_EQ(in.weight2, 650);
+  EXPECT_FLOAT_EQ(in.milkFat2, 38.5f);
   EXPECT_FLOAT_EQ(in.STOHASIM, 13);
 }
 
@@ -251,8 +251,8 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   d.BUTTONCLICK(false);
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.IPARITE, 1);
-  EXPECT_EQ(d.IAKTIV, 3);
-  EXPECT_EQ(d.ISVOKUR, 2);
+  EXPECT_EQ(d.active2, 3);
+  EXPECT_EQ(d.milkRecording, 2);
   EXPECT_EQ(std::string(DairyCowDescription::activities()[2]), "In the pasture: flat land");
 }
 
@@ -298,7 +298,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     DairyCowDescription f = filledCow();
     EXPECT_TRUE(f.CLOSE());
     EXPECT_EQ(f.IRESULT, 1);
-    EXPECT_EQ(f.SAGIR, "650.0");
+    EXPECT_EQ(f.weight2, "650.0");
   }
 }
 
@@ -307,7 +307,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   EXPECT_EQ(d.weightItems().front(), "500");
   EXPECT_EQ(d.gainItems().front(), "0.6");
   ASSERT_EQ(d.okButton(), 1);
-  EXPECT_EQ(d.EXPTIPI, "Beef breed");
+  EXPECT_EQ(d.expType, "Beef breed");
   EXPECT_EQ(d.EXPCES, "Mini");
   EXPECT_FLOAT_EQ(d.EXPCA, 500);
   EXPECT_FLOAT_EQ(d.EXPCAA, 0.6f);
@@ -324,7 +324,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   dairy.age = 2;     // 5
   dairy.size = 2;    // Middle
   dairy.okButton();
-  EXPECT_EQ(dairy.EXPTIPI, "Dairy breed");
+  EXPECT_EQ(dairy.expType, "Dairy breed");
   EXPECT_FLOAT_EQ(dairy.EXPCA, 600);
   EXPECT_NEAR(dairy.EXPNEU, 11.0936, 1e-4);
 }

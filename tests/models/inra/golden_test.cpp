@@ -19,12 +19,12 @@ namespace {
 
 void expectComplete(const std::string& file, const RequirementResult& r, std::size_t rows, std::size_t lines) {
   SCOPED_TRACE(file);
-  ASSERT_TRUE(r.LDDEG) << r.note;
+  ASSERT_TRUE(r.decimalsChanged) << r.note;
   EXPECT_TRUE(r.note.empty());
   EXPECT_TRUE(r.G_BITTIP.empty());
-  EXPECT_EQ(r.ABMREQM.size(), rows);
+  EXPECT_EQ(r.requirementTable.size(), rows);
   EXPECT_EQ(r.AANIDESC.size(), lines);
-  for (RequirementRow row : r.ABMREQM) {
+  for (RequirementRow row : r.requirementTable) {
     const std::string name = rt::AllTrim(row[0]);
     if (name == "UEL" || name == "UEB") {
       if (row[4].size() == 8) row[4] = blankRequirementCell();

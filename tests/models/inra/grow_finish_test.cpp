@@ -22,8 +22,8 @@ GrowFinishInput animal(int reference, float weight, float gain) {
   GrowFinishInput in;
   in.ITYPE = reference;
   in.SAGE = 12;
-  in.SAGIRLIK = weight;
-  in.SAARTISI = gain;
+  in.weight3 = weight;
+  in.gainInput = gain;
   return in;
 }
 
@@ -214,8 +214,8 @@ TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_EQ(out.error->message, c.message);
     const RequirementResult result = growFinishRequirements(c.in);
-    EXPECT_FALSE(result.LDDEG);
-    EXPECT_TRUE(result.ABMREQM.empty());
+    EXPECT_FALSE(result.decimalsChanged);
+    EXPECT_TRUE(result.requirementTable.empty());
     EXPECT_EQ(result.note, c.message);
   }
   GrowFinishInput negativeAge = test::growingBull();

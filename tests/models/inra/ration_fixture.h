@@ -37,10 +37,10 @@ inline problem::ActiveProblem inraMatrixRation() {
       {"MV0010", "Salt and vitamin premix", 1.50, {1, 98, 0, 0, 0, 0, 0, 0, 200, 100, 0, 0, 100, 150, 0, 10, 50, 500000, 100000, 3000, 0, 0}},
   };
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kInraSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kInraSystem;
+  p.entryMode = problem::kDryMatter;
   for (const std::string& name : inraMatrixNutrients()) optimizer::testing::addNutrient(p, name, {}, {}, {});
-  p.G_BMBIRIM = {"Kg", "%", "FU", "FU", "FU", "UFL", "g", "g", "g",  "g",  "g",
+  p.nutrientUnits = {"Kg", "%", "FU", "FU", "FU", "UFL", "g", "g", "g",  "g",  "g",
                  "g",  "g", "g",  "g",  "g",  "g",   "IU", "IU", "IU", "mEq", "mEq"};
   for (const Feed& f : feeds) optimizer::testing::addInraFeed(p, f.code, f.name, f.price, f.values);
   return p;

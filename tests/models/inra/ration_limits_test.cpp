@@ -43,24 +43,24 @@ class InraRationLimits : public vexa::test::ProcessStateTest {
   // The rows handed over as the nutrient window hands them; no question (no limit was set) and
   // no notice may be shown.
   void handOver(const RequirementResult& result) {
-    ASSERT_TRUE(result.LDDEG) << result.note;
-    ASSERT_TRUE(entry::handOverRequirements(result.ABMREQM, result.AANIDESC, entry::inraTexts()));
+    ASSERT_TRUE(result.decimalsChanged) << result.note;
+    ASSERT_TRUE(entry::handOverRequirements(result.requirementTable, result.AANIDESC, entry::inraTexts()));
     EXPECT_TRUE(prompter_.messages().empty()) << ::testing::PrintToString(prompter_.messages());
   }
   static std::string cell(const std::string& nutrient, int c) {
     const problem::ActiveProblem& p = problem::activeProblem();
-    return rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
+    return rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
   }
   static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrient2::SOLUTION)); }
   // The row of the model named `code` (the model's own spelling).
   static const RequirementRow& rowOf(const RequirementResult& r, const char* code) {
-    for (const RequirementRow& row : r.ABMREQM)
+    for (const RequirementRow& row : r.requirementTable)
       if (rt::AllTrim(row[0]) == code) return row;
     throw std::runtime_error(std::string("no row ") + code);
   }
   void solve() {
     ASSERT_EQ(optimizer::runLeastCost(true), 1) << ::testing::PrintToString(prompter_.messages());
-    ASSERT_EQ(problem::activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter_.messages());
+    ASSERT_EQ(problem::activeProblem().optimumState, "E") << ::testing::PrintToString(prompter_.messages());
   }
 
   ScriptedPrompter prompter_;
@@ -119,8 +119,8 @@ TEST_F(InraRationLimits, SheepAndGoatCapacityBindsOnTheSheepFillUnit) {
 // holds her at it.
 TEST_F(InraRationLimits, ADairyCowIsNotFedPastHerPredictedIntake) {
   DairyCowInput cow = test::multiparousCow();
-  cow.SSVERIM = 15;
-  cow.SPSVERIM = 25;
+  cow.milkYield2 = 15;
+  cow.peakMilkYield2 = 25;
   const RequirementResult result = dairyCowRequirements(cow);
   const double intake = runDairyCow(cow).result.DMI;
   ASSERT_NEAR(intake, 16.25, 1e-4);
@@ -129,7 +129,7 @@ TEST_F(InraRationLimits, ADairyCowIsNotFedPastHerPredictedIntake) {
   EXPECT_NEAR(rt::Val(dmi[4]), intake, 0.005);
 
   RequirementResult lowerOnly = result;
-  for (RequirementRow& row : lowerOnly.ABMREQM)
+  for (RequirementRow& row : lowerOnly.requirementTable)
     if (rt::AllTrim(row[0]) == "DMI") row[4] = blankRequirementCell();
   handOver(lowerOnly);
   solve();

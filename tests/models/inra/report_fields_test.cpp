@@ -26,12 +26,12 @@ bool ran(InraOutcome<Result> (*run)(const Input&), const Input& in, Result& resu
 
 TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   DairyCowInput highYield = test::multiparousCow();
-  highYield.SSVERIM = 45;
-  highYield.SPSVERIM = 55;
+  highYield.milkYield2 = 45;
+  highYield.peakMilkYield2 = 55;
   DairyCowInput heavy = test::multiparousCow();
-  heavy.SAGIR = 900;
-  heavy.SSVERIM = 45;
-  heavy.SPSVERIM = 50;
+  heavy.weight2 = 900;
+  heavy.milkYield2 = 45;
+  heavy.peakMilkYield2 = 50;
   for (const auto& [name, in] : {std::pair{"45 kg milk", highYield}, std::pair{"900 kg cow, 45 kg milk", heavy}}) {
     DairyCowResult r;
     if (ran(&runDairyCow, in, r, name)) EXPECT_EQ(vexa::test::starredFields(dairyCowReport(r, kStamp)), "") << name;
@@ -39,8 +39,8 @@ TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   // The growing models take the weights of their reference animals' curves (200 to 800 kg).
   GrowFinishInput heavyBull = test::growingBull();
   heavyBull.SAGE = 24;
-  heavyBull.SAGIRLIK = 700;
-  heavyBull.SAARTISI = 1.5f;
+  heavyBull.weight3 = 700;
+  heavyBull.gainInput = 1.5f;
   GrowFinishInput young{4, 6, 200, 1.5f, "Young bull, dairy breed"};
   for (const auto& [name, in] : {std::pair{"700 kg bull", heavyBull}, std::pair{"200 kg young bull", young}}) {
     GrowFinishResult r;

@@ -54,8 +54,8 @@ class InraRuns : public ::testing::Test {
 TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   prompter.modal(saveCow);
   const RequirementResult dairy = runInraDairyCow(1);
-  ASSERT_TRUE(dairy.LDDEG) << dairy.note;
-  EXPECT_EQ(dairy.ABMREQM.size(), 19u);
+  ASSERT_TRUE(dairy.decimalsChanged) << dairy.note;
+  EXPECT_EQ(dairy.requirementTable.size(), 19u);
   EXPECT_EQ(dairy.AANIDESC.size(), 10u);
   EXPECT_TRUE(dairy.reportFile.empty());
 
@@ -74,16 +74,16 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
     return grow.okButton() ? 1 : 0;
   });
   const RequirementResult grow = runInraGrowFinish(1);
-  ASSERT_TRUE(grow.LDDEG) << grow.note;
-  EXPECT_EQ(rt::AllTrim(grow.ABMREQM[3][0]), "UFV");
+  ASSERT_TRUE(grow.decimalsChanged) << grow.note;
+  EXPECT_EQ(rt::AllTrim(grow.requirementTable[3][0]), "UFV");
 
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
-  EXPECT_EQ(runInraBeefCow(1).ABMREQM.size(), 19u);
+  EXPECT_EQ(runInraBeefCow(1).requirementTable.size(), 19u);
 
   prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   const RequirementResult cull = runInraCullCow(1);
-  ASSERT_EQ(cull.ABMREQM.size(), 9u);
-  EXPECT_EQ(cull.ABMREQM[3][3], valueCell((4.48f + 1.59f + 0.29f + 0.11f) * 1.019f, 5, 2));
+  ASSERT_EQ(cull.requirementTable.size(), 9u);
+  EXPECT_EQ(cull.requirementTable[3][3], valueCell((4.48f + 1.59f + 0.29f + 0.11f) * 1.019f, 5, 2));
   EXPECT_TRUE(prompter.exhausted());
 }
 
@@ -91,13 +91,13 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
   reports::currentReport() = {};
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
   const RequirementResult beef = runInraBeefCow(2);
-  EXPECT_TRUE(beef.ABMREQM.empty());
+  EXPECT_TRUE(beef.requirementTable.empty());
   const std::filesystem::path file = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
   EXPECT_EQ(beef.reportFile, file.string());
   const std::string text = test::readFile(file);
   EXPECT_NE(text.find("Date: 15/06/2024  Time: 10:30:00"), std::string::npos);
   EXPECT_NE(text.find("BREED:"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, file.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, file.string());
 
   prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   EXPECT_EQ(runInraCullCow(2).reportFile, (win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT").string());
@@ -107,7 +107,7 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
   // Another mode computes only.
   prompter.modal(saveCow);
   const RequirementResult other = runInraDairyCow(3);
-  EXPECT_FALSE(other.LDDEG);
+  EXPECT_FALSE(other.decimalsChanged);
   EXPECT_TRUE(other.reportFile.empty());
 }
 
@@ -121,8 +121,8 @@ TEST_F(InraRuns, CancelReturnsNothingAndSaysNothing) {
   for (RequirementResult (*run)(int) : {&runInraDairyCow, &runInraGrowFinish, &runInraGrowFinish, &runInraBeefCow,
                                         &runInraCullCow}) {
     const RequirementResult r = run(1);
-    EXPECT_FALSE(r.LDDEG);
-    EXPECT_TRUE(r.ABMREQM.empty());
+    EXPECT_FALSE(r.decimalsChanged);
+    EXPECT_TRUE(r.requirementTable.empty());
     EXPECT_TRUE(r.note.empty());
   }
   EXPECT_TRUE(prompter.messages().empty());
@@ -133,7 +133,7 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
   // (the user then cancels), and nothing is handed over.
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/22"); });
   const RequirementResult beef = runInraBeefCow(1);
-  EXPECT_FALSE(beef.LDDEG);
+  EXPECT_FALSE(beef.decimalsChanged);
   EXPECT_TRUE(beef.note.empty());
   ASSERT_EQ(prompter.messages(),
             std::vector<std::string>{
@@ -159,8 +159,8 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
       });
     }
     const RequirementResult grow = runInraGrowFinish(mode);
-    EXPECT_FALSE(grow.LDDEG);
-    EXPECT_TRUE(grow.ABMREQM.empty());
+    EXPECT_FALSE(grow.decimalsChanged);
+    EXPECT_TRUE(grow.requirementTable.empty());
     EXPECT_TRUE(grow.reportFile.empty());
     EXPECT_EQ(grow.note, "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1.");
   }
@@ -172,7 +172,7 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
 // changed mark and result, the grow-finish dialog's reference animal) starts afresh.
 TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal(saveCow);
-  ASSERT_TRUE(runInraDairyCow(1).LDDEG);
+  ASSERT_TRUE(runInraDairyCow(1).decimalsChanged);
   for (int opening = 0; opening < 2; ++opening) {
     prompter.modal([](ModalDialog& d) {
       auto& cow = dynamic_cast<DairyCowDescription&>(d);
@@ -182,7 +182,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
       EXPECT_EQ(cow.IRESULT, 0);
       return cow.cancelButton() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
     });
-    EXPECT_FALSE(runInraDairyCow(1).LDDEG);
+    EXPECT_FALSE(runInraDairyCow(1).decimalsChanged);
   }
 
   prompter.modal([](ModalDialog& d) {
@@ -197,7 +197,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     grow.edits.setText("SLE_ADG", "1.2");
     return grow.okButton() ? 1 : 0;
   });
-  ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
+  ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     EXPECT_EQ(animal.checked, 3);
@@ -211,7 +211,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_EQ(grow.edits.trimmed("SLE_ADG"), "1.2");
     return grow.okButton() ? 1 : 0;
   });
-  ASSERT_TRUE(runInraGrowFinish(1).LDDEG);
+  ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
 
   prompter.modal([](ModalDialog& d) {
     auto& cull = dynamic_cast<CullCowDescription&>(d);
@@ -228,7 +228,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_EQ(cull.size, 1);
     return cull.okButton();
   });
-  EXPECT_EQ(runInraCullCow(1).ABMREQM, first.ABMREQM) << "the same cow again";
+  EXPECT_EQ(runInraCullCow(1).requirementTable, first.requirementTable) << "the same cow again";
 
   forgetKeptDescriptions();
   prompter.modal([](ModalDialog& d) {

@@ -174,7 +174,7 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   typeAndLeave(d, "SLE_BWADU", "60");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPCINS, "Female");
-  EXPECT_EQ(d.EXPRIRK, "Alpine");
+  EXPECT_EQ(d.exprBreed, "Alpine");
   EXPECT_EQ(d.EXPLW, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");
   EXPECT_EQ(d.cancelButton(), 0);

@@ -57,8 +57,8 @@ TEST(InraSmallRuminantReports, GoldenReportsAndRowsOfEachKind) {
       {"report_young_goat.txt", youngGoatReport(kid, kStamp)},
       {"rows_ewe.txt", vexa::test::requirementListing(handOverResult(NREQ_SEWE(ewe), DESC_SUCKLING_EWE(ewe)))},
       {"rows_lamb.txt", vexa::test::requirementListing(handOverResult(NREQ_LAMB(lamb), DESC_LAMB(lamb)))},
-      {"rows_dairy_goat.txt", vexa::test::requirementListing(handOverResult(NREQ_KECI(goat), DESC_KECI(goat)))},
-      {"rows_young_goat.txt", vexa::test::requirementListing(handOverResult(NREQ_GROWG(kid), DESC_KECI(kid)))},
+      {"rows_dairy_goat.txt", vexa::test::requirementListing(handOverResult(goatRequirements(goat), describeGoat(goat)))},
+      {"rows_young_goat.txt", vexa::test::requirementListing(handOverResult(NREQ_GROWG(kid), describeGoat(kid)))},
   };
   for (const auto& [file, text] : texts) {
     SCOPED_TRACE(file);
@@ -117,8 +117,8 @@ class InraSmallRuminantRuns : public ::testing::Test {
 TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
   const RequirementModelRun ewe = eweModelRun([] { return std::optional<EweInput>(test::referenceEwe()); });
   const RequirementResult rows = ewe(1);
-  ASSERT_TRUE(rows.LDDEG);
-  EXPECT_EQ(rows.ABMREQM.size(), 20u);
+  ASSERT_TRUE(rows.decimalsChanged);
+  EXPECT_EQ(rows.requirementTable.size(), 20u);
   EXPECT_EQ(rows.AANIDESC.size(), 8u);
   EXPECT_TRUE(rows.G_BITTIP.empty());
   EXPECT_TRUE(rows.reportFile.empty());
@@ -134,19 +134,19 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
   };
   for (const auto& [run, file] : reports) {
     const RequirementResult r = run(2);
-    EXPECT_TRUE(r.ABMREQM.empty()) << file;
+    EXPECT_TRUE(r.requirementTable.empty()) << file;
     EXPECT_EQ(r.reportFile, (win::tempDataFolder() / file).string());
     EXPECT_TRUE(std::filesystem::exists(win::tempDataFolder() / file));
   }
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, (win::tempDataFolder() / reports[3].second).string());
+  EXPECT_EQ(reports::currentReport().reportFile2, (win::tempDataFolder() / reports[3].second).string());
 
   const RequirementResult cancelled = lambModelRun([] { return std::optional<LambInput>(); })(1);
-  EXPECT_FALSE(cancelled.LDDEG);
+  EXPECT_FALSE(cancelled.decimalsChanged);
   EXPECT_TRUE(cancelled.note.empty());
   EXPECT_TRUE(cancelled.reportFile.empty());
 
   const RequirementResult refused = lambModelRun([] { return std::optional<LambInput>(LambInput{25, 100}); })(2);
-  EXPECT_FALSE(refused.LDDEG);
+  EXPECT_FALSE(refused.decimalsChanged);
   EXPECT_TRUE(refused.reportFile.empty());
   EXPECT_EQ(refused.note, "There is no requirement row for a lamb of 25 kg gaining 100 g/day.");
   EXPECT_TRUE(prompter.messages().empty());

@@ -55,7 +55,7 @@ inline YoungGoatInput alpineKid() {
   in.EXPADG = 0.15f;
   in.EXPBWADU = 60;
   in.EXPCINS = kFemale;
-  in.EXPRIRK = kAlpine;
+  in.exprBreed = kAlpine;
   return in;
 }
 

@@ -173,11 +173,11 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(big[5][3], "      9.800");  // total calcium 9.75
 
   const DairyGoatResult goat = ran(&runDairyGoat, test::lactatingGoat());
-  test::expectRows(NREQ_KECI(goat), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "K",
+  test::expectRows(goatRequirements(goat), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "K",
                                      "CL", "S", "MG", "VITA", "VITD", "VITE", "DCAD"});
-  EXPECT_EQ(DESC_KECI(goat).size(), 5u);
-  EXPECT_EQ(DESC_KECI(goat)[1], "LIVE WEIGHT (Kg): 60");
-  EXPECT_EQ(DESC_KECI(goat)[2], "MILK YIELD (lit/day): 3.000");
+  EXPECT_EQ(describeGoat(goat).size(), 5u);
+  EXPECT_EQ(describeGoat(goat)[1], "LIVE WEIGHT (Kg): 60");
+  EXPECT_EQ(describeGoat(goat)[2], "MILK YIELD (lit/day): 3.000");
 
   const YoungGoatResult kid = ran(&runYoungGoat, test::alpineKid());
   const std::vector<RequirementRow> kidRows = NREQ_GROWG(kid);
@@ -188,7 +188,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(kidRows[4][3], "     68.430");
   EXPECT_EQ(kidRows[6][3], "      2.000");
   EXPECT_EQ(kidRows[7][3], "      1.700");
-  EXPECT_EQ(DESC_KECI(kid), (std::vector<std::string>{"TYPE: YOUNG/GROWING GOAT", "REFERENCE BREED: Alpine",
+  EXPECT_EQ(describeGoat(kid), (std::vector<std::string>{"TYPE: YOUNG/GROWING GOAT", "REFERENCE BREED: Alpine",
                                                      "GENDER: Female", "LIVE WEIGHT (Kg): 20",
                                                      "WEIGHT GAIN (Kg/Day): 0.150"}));
 }
@@ -278,7 +278,7 @@ TEST(InraDairyGoat, LatePregnancyAndCapacity) {
   const DairyGoatResult l = ran(&runDairyGoat, light);
   const double fC = 1.06 - 0.046 * std::exp(-0.025 * 10);
   EXPECT_NEAR(l.NUEL, (1.3 + 0.24 * l.NMYCORR) * 0.92 * fC, 1e-4);  // the weight counts as 60
-  EXPECT_EQ(DESC_KECI(l)[1], "LIVE WEIGHT (Kg): 45");
+  EXPECT_EQ(describeGoat(l)[1], "LIVE WEIGHT (Kg): 45");
 
   for (float week : {0.0f, 2.5f}) {
     DairyGoatInput w = test::lactatingGoat();
@@ -307,7 +307,7 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
       {"NUEL", a.NUEL, 0.75659, 0.000005},
   });
   YoungGoatInput saanen = test::alpineKid();
-  saanen.EXPRIRK = kSaanen;
+  saanen.exprBreed = kSaanen;
   const YoungGoatResult s = ran(&runYoungGoat, saanen);
   expectAll({{"NUFLGROW", s.NUFLGROW, 0.23667, 0.000005}, {"NUFL", s.NUFL, 0.62064, 0.000005},
              {"NPDIGROW", s.NPDIGROW, 46.5825, 0.0001}, {"NPDI", s.NPDI, 72.3872, 0.0001}});

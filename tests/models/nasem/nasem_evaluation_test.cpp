@@ -40,9 +40,9 @@ namespace vexa::nasem {
 namespace {
 
 namespace fs = std::filesystem;
-using problem::G_ORNHAYTAN;
-using problem::G_ORNRAS;
-using problem::G_ORNYMMAT;
+using problem::sampleAnimalDefined;
+using problem::sampleRation;
+using problem::sampleFeedMat;
 
 const std::vector<int> kAllSections{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -72,25 +72,25 @@ class NasemEvaluation : public test::SampleTest {
   // (5, 8.75 and 2.5 kg of dry matter) in the order the window's feed picker adds them.
   void windowCow(const AnimalDefinition& animal = NasemAnimalEntry().definition()) {
     sample->defineAnimal(animal);
-    G_ORNRAS = {rationRow(254, "5.000"), rationRow(48, "8.750"), rationRow(141, "2.500")};
+    sampleRation = {rationRow(254, "5.000"), rationRow(48, "8.750"), rationRow(141, "2.500")};
     ASSERT_TRUE(sample->READFMATERIAL());
-    ASSERT_EQ(G_ORNYMMAT.size(), 3u);
+    ASSERT_EQ(sampleFeedMat.size(), 3u);
     sample->ration.POSTINIT();
   }
   // The dialog's cow on `ration` (library code, kg of dry matter).
   void cowOn(const std::vector<std::pair<int, double>>& ration) {
     sample->defineAnimal(NasemAnimalEntry().definition());
-    G_ORNRAS.clear();
+    sampleRation.clear();
     for (const auto& [code, kg] : ration) {
-      G_ORNRAS.push_back(rationRow(code, rt::Str(kg, 11, 3).c_str()));
+      sampleRation.push_back(rationRow(code, rt::Str(kg, 11, 3).c_str()));
     }
-    G_ORNYMMAT.clear();
+    sampleFeedMat.clear();
     ASSERT_TRUE(sample->READFMATERIAL());
-    ASSERT_EQ(G_ORNYMMAT.size(), ration.size());
+    ASSERT_EQ(sampleFeedMat.size(), ration.size());
     sample->ration.POSTINIT();
   }
   NasemEvaluationRun run(const std::vector<int>& sections) {
-    return NASEM_HESAPYURUT(*sample, sections, copies);
+    return nasemCalculationRun(*sample, sections, copies);
   }
   bool modelReached() const {
     for (const auto& s : prompter.shown()) {
@@ -131,7 +131,7 @@ TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
   ASSERT_TRUE(r.written) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(r.file, win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_EQ(vexa::test::readFile(r.file), r.text);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, r.file.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, r.file.string());
   EXPECT_TRUE(modelReached());
   vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
 }
@@ -185,7 +185,7 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   for (auto& e : matrices::library::exampleProblems()) {
     if (e.fileName == "EXAMPLE MILK RATION.RVD") milk = std::move(e.problem);
   }
-  ASSERT_FALSE(milk.G_YMADLAR.empty());
+  ASSERT_FALSE(milk.feedNames.empty());
   const matrices::library::StartingTable matrix =
       matrices::library::startingMatrix(problem::MatrixKind::Program);
   auto fieldPos = [&](const char* name) {
@@ -206,22 +206,22 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
     row[problem::nutrient2::NAME] = rt::PadR(name, 15);
     row[problem::nutrient2::UNIT] = rt::PadR("g/Day", 11);
     problem::Cells cells;
-    for (const std::string& feed : milk.G_YMADLAR) {
+    for (const std::string& feed : milk.feedNames) {
       const auto& r = recordOf(feed);
       cells.push_back(problem::convertMatrixValue(r[fieldPos(name)], "%CP", "G/DAY",
                                                   rt::Val(r[fieldPos("DM")]),
                                                   rt::Val(r[fieldPos("CP")]), 0));
     }
-    milk.G_BMADLAR.push_back(name);
-    milk.G_BMBIRIM.push_back("g/Day");
-    milk.G_BMGIR.push_back(row);
-    milk.G_AKTMAT.push_back(cells);
+    milk.nutrientNames.push_back(name);
+    milk.nutrientUnits.push_back("g/Day");
+    milk.nutrientEntry.push_back(row);
+    milk.activeMatrix.push_back(cells);
   }
   // Its NFC cap lifted, so that the solve turns to grain for energy and economises on protein
   // (under the cap soybean meal brings the energy, and protein binds nowhere).
   const int nfc = milk.findNutrient("NFC");
   ASSERT_GE(nfc, 0);
-  milk.G_BMGIR[static_cast<std::size_t>(nfc)][problem::nutrient2::UPPER] = std::string(11, ' ');
+  milk.nutrientEntry[static_cast<std::size_t>(nfc)][problem::nutrient2::UPPER] = std::string(11, ' ');
   problem::activeProblem() = milk;
 
   // Transfer as the window does, then solve.
@@ -237,19 +237,19 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
             std::string::npos)
       << question;
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  ASSERT_EQ(problem::activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter.messages());
+  ASSERT_EQ(problem::activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
   // The solve economises on protein: the RUP floor binds. (The CP alone, at the evaluated
   // ration's CP per MP, left this ration 125 g of MP short.)
   const problem::Row& rupRow =
-      problem::activeProblem().G_BMGIR[static_cast<std::size_t>(problem::activeProblem().findNutrient("RUP"))];
+      problem::activeProblem().nutrientEntry[static_cast<std::size_t>(problem::activeProblem().findNutrient("RUP"))];
   EXPECT_NEAR(rt::Val(rupRow[problem::nutrient2::SOLUTION]), rt::Val(rupRow[problem::nutrient2::LOWER]), 0.5);
 
   // The solved ration back into the window by library code, and evaluated again.
   std::vector<std::pair<int, double>> solved;
   const problem::ActiveProblem& p = problem::activeProblem();
-  for (std::size_t f = 0; f < p.G_YMGIR.size(); ++f) {
-    const double kg = rt::Val(p.G_YMGIR[f][problem::feed2::SOLUTION]);
-    if (kg > 0) solved.push_back({static_cast<int>(rt::Val(recordOf(p.G_YMADLAR[f])[0])), kg});
+  for (std::size_t f = 0; f < p.feedEntry.size(); ++f) {
+    const double kg = rt::Val(p.feedEntry[f][problem::feed2::SOLUTION]);
+    if (kg > 0) solved.push_back({static_cast<int>(rt::Val(recordOf(p.feedNames[f])[0])), kg});
   }
   ASSERT_GE(solved.size(), 2u);
   cowOn(solved);
@@ -311,19 +311,19 @@ TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
 }
 
 TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
-  reports::currentReport().G_RAPFILE = "earlier.txt";
+  reports::currentReport().reportFile2 = "earlier.txt";
   {  // Refused start: the warning, no model.
     SCOPED_TRACE("no amounts");
     windowCow();
-    for (ArrayRow& row : G_ORNRAS) row[2] = std::string(11, ' ');
+    for (ArrayRow& row : sampleRation) row[2] = std::string(11, ' ');
     EXPECT_FALSE(run({1}).written);
     EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
     EXPECT_FALSE(modelReached());
   }
   {  // No dry matter: the message before the model.
     SCOPED_TRACE("dry matter 0");
-    for (ArrayRow& row : G_ORNRAS) row[2] = n("0.000");
-    sample->ration.CALCTOTMAD();
+    for (ArrayRow& row : sampleRation) row[2] = n("0.000");
+    sample->ration.recalculateFooters();
     EXPECT_FALSE(run({1}).written);
     EXPECT_EQ(prompter.messages().back(), noDryMatterText(true));
     EXPECT_FALSE(modelReached());
@@ -346,7 +346,7 @@ TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
     fs::create_directories(win::tempDataFolder() / kReportFileName);
     EXPECT_FALSE(run({1}).written);
     EXPECT_EQ(prompter.messages().back().rfind("Error creating report file!", 0), 0u);
-    EXPECT_EQ(reports::currentReport().G_RAPFILE, "earlier.txt");
+    EXPECT_EQ(reports::currentReport().reportFile2, "earlier.txt");
   }
 }
 

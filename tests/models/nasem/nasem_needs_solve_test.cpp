@@ -84,18 +84,18 @@ problem::ActiveProblem programProblem(double intake) {
   std::map<std::string, std::size_t> field;
   for (std::size_t i = 0; i < matrix.fields.size(); ++i) field[matrix.fields[i].name] = i;
   problem::ActiveProblem p;
-  p.G_BMSISTEM = problem::kStandardSystem;
-  p.G_GIRMOD = problem::kDryMatter;
+  p.nutrientSystem = problem::kStandardSystem;
+  p.entryMode = problem::kDryMatter;
   for (const auto& [name, unit] : kNutrients) {
     problem::Row row(nutrient2::READ_CELLS, std::string(11, ' '));
     row[nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
     row[nutrient2::UNIT] = rt::PadR(unit, 11);
-    p.G_BMADLAR.push_back(name);
-    p.G_BMBIRIM.push_back(unit);
-    p.G_BMGIR.push_back(row);
-    p.G_AKTMAT.emplace_back();
+    p.nutrientNames.push_back(name);
+    p.nutrientUnits.push_back(unit);
+    p.nutrientEntry.push_back(row);
+    p.activeMatrix.emplace_back();
   }
-  p.G_BMGIR[1][nutrient2::FIXED] = cell(intake);
+  p.nutrientEntry[1][nutrient2::FIXED] = cell(intake);
   for (const auto& [name, price, most] : kFeeds) {
     const std::vector<std::string>* record = nullptr;
     for (const auto& r : matrix.records) {
@@ -108,9 +108,9 @@ problem::ActiveProblem programProblem(double intake) {
     row[feed2::NAME] = rt::PadR(name, problem::kFeedNameWidth);
     row[feed2::PRICE] = cell(price);
     if (most) row[feed2::UPPER] = cell(*most);
-    p.G_YMADLAR.push_back(name);
-    p.G_YMGIR.push_back(row);
-    p.G_YMSTOKVY.push_back(true);
+    p.feedNames.push_back(name);
+    p.feedEntry.push_back(row);
+    p.feedInStock.push_back(true);
     const double dm = rt::Val(stored("DM")), cp = rt::Val(stored("CP")), ndf = rt::Val(stored("NDF"));
     for (std::size_t j = 0; j < kNutrients.size(); ++j) {
       const auto& [nutrient, unit] = kNutrients[j];
@@ -121,7 +121,7 @@ problem::ActiveProblem programProblem(double intake) {
         value = problem::convertMatrixValue(stored(nutrient), matrixUnit,
                                             problem::requirementUnitCode(unit, true), dm, cp, ndf);
       }
-      p.G_AKTMAT[j].push_back(value);
+      p.activeMatrix[j].push_back(value);
     }
   }
   return p;
@@ -130,7 +130,7 @@ problem::ActiveProblem programProblem(double intake) {
 // The example's own limits per kg of intake: NE_L 1.57 to 1.73 Mcal, CP 16.5 to 18 %, NDF 28
 // to 40 %, NFC at most 42 %, Ca 0.60 to 0.90 %, P 0.35 to 0.45 %.
 void exampleLimits(double intake) {
-  auto& rows = problem::activeProblem().G_BMGIR;
+  auto& rows = problem::activeProblem().nutrientEntry;
   auto limit = [&](Nutrient n, std::optional<double> lower, std::optional<double> upper) {
     rows[n][nutrient2::LOWER] = lower ? cell(*lower * intake) : std::string(11, ' ');
     rows[n][nutrient2::UPPER] = upper ? cell(*upper * intake) : std::string(11, ' ');
@@ -148,11 +148,11 @@ void exampleLimits(double intake) {
 void handOver(const std::vector<RequirementRow>& rows) {
   problem::ActiveProblem& p = problem::activeProblem();
   for (const RequirementRow& r : rows) {
-    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-      if (p.G_BMADLAR[i] != rt::AllTrim(r[0]) || p.G_BMADLAR[i] == "DMI") continue;
-      p.G_BMGIR[i][nutrient2::FIXED] = r[2];
-      p.G_BMGIR[i][nutrient2::LOWER] = r[3];
-      p.G_BMGIR[i][nutrient2::UPPER] = r[4];
+    for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+      if (p.nutrientNames[i] != rt::AllTrim(r[0]) || p.nutrientNames[i] == "DMI") continue;
+      p.nutrientEntry[i][nutrient2::FIXED] = r[2];
+      p.nutrientEntry[i][nutrient2::LOWER] = r[3];
+      p.nutrientEntry[i][nutrient2::UPPER] = r[4];
     }
   }
 }
@@ -171,8 +171,8 @@ NasemRun evaluateSolved(const NasemAnimal& animal) {
   NasemInput in;
   in.animal = animal;
   in.Fd_ShortNames = nasemFeedLibrary().shortNames;
-  for (std::size_t i = 0; i < p.G_YMGIR.size(); ++i) {
-    const double kg = rt::Val(p.G_YMGIR[i][feed2::SOLUTION]);
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const double kg = rt::Val(p.feedEntry[i][feed2::SOLUTION]);
     if (kg <= 0) continue;
     in.Fd_LibRows.push_back(nasemFeedLibrary().byName.at(kFeeds[i].name));
     in.Dt_FdShare.push_back(kg);
@@ -188,7 +188,7 @@ void handOverFromExample(const NasemAnimal& animal, double intake) {
   problem::activeProblem() = programProblem(intake);
   exampleLimits(intake);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  ASSERT_EQ(problem::activeProblem().G_OPTDURUM, "E");
+  ASSERT_EQ(problem::activeProblem().optimumState, "E");
   const NasemRun run = evaluateSolved(animal);
   ASSERT_TRUE(run.ok());
   handOver(nasemRequirementRows("Lactating Cow", run.result.tables, intake));
@@ -231,8 +231,8 @@ TEST_P(NasemNeedsSolve, TheRupOfAnyMixIsTheModels) {
   const NasemRun again = evaluateSolved(animal_);
   ASSERT_TRUE(again.ok());
   const problem::ActiveProblem& p = problem::activeProblem();
-  const double lpRup = rt::Val(p.G_BMGIR[5][nutrient2::SOLUTION]);
-  const double lpRdp = rt::Val(p.G_BMGIR[4][nutrient2::SOLUTION]);
+  const double lpRup = rt::Val(p.nutrientEntry[5][nutrient2::SOLUTION]);
+  const double lpRdp = rt::Val(p.nutrientEntry[4][nutrient2::SOLUTION]);
   EXPECT_NEAR(lpRup, again.result.Dt_RUPIn * 1000, 1.0);
   EXPECT_NEAR(lpRdp, again.result.Dt_RDPIn * 1000, 1.0);
 }
@@ -256,7 +256,7 @@ TEST(NasemNeedsSolvePlain, TheProgramsRupOfASolvedRationIsNotTheModels) {
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
     const NasemRun again = evaluateSolved(animal);
     ASSERT_TRUE(again.ok());
-    const double programRup = rt::Val(problem::activeProblem().G_BMGIR[kRUP][nutrient2::SOLUTION]);
+    const double programRup = rt::Val(problem::activeProblem().nutrientEntry[kRUP][nutrient2::SOLUTION]);
     EXPECT_GT(programRup - again.result.Dt_RUPIn * 1000, 50);
   }
   problem::activeProblem() = problem::ActiveProblem{};

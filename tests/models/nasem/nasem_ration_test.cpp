@@ -23,14 +23,14 @@ class NasemRationTest : public ::testing::Test {
   void SetUp() override { clear(); }
   void TearDown() override { clear(); }
   static void clear() {
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleAnimalDefined = false;
   }
   // A library row as the picker appends it: UID, FD_INDEX, FD_NAME, category, type, conc,
   // price, FD_DM.
   static void feed(double index, const char* name, double dm) {
-    problem::G_ORNYMMAT.push_back({std::string("U"), index, std::string(name), std::string("C"),
+    problem::sampleFeedMat.push_back({std::string("U"), index, std::string(name), std::string("C"),
                                    std::string("T"), 0.0, 0.0, dm});
   }
   void amounts(std::initializer_list<const char*> texts) {
@@ -65,7 +65,7 @@ TEST_F(NasemRationTest, AmountTotalReachesTheWindowByBasis) {
   ration.DMBASE = true;
   ration.grid().deleteRow(2);
   ration.grid().deleteRow(1);
-  ration.CALCTOTMAD();
+  ration.recalculateFooters();
   EXPECT_EQ(ration.grid().amountFooter, kBlank);
   EXPECT_EQ(ration.SLE_TINTAKE, n("0.000"));
 }
@@ -77,7 +77,7 @@ TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
   ration.POSTINIT();
   EXPECT_EQ(ration.grid().amountFooter, kBlank);
   EXPECT_EQ(ration.intake, IntakeChoice::None);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.POSTINIT();
   EXPECT_EQ(ration.grid().amountFooter, n("3.000"));
   EXPECT_EQ(ration.grid().percentFooter, n("0.00"));
@@ -93,7 +93,7 @@ TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
   ASSERT_TRUE(ration.CALCPRCAF());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
   EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
-  EXPECT_TRUE(ration.GIRDEG);
+  EXPECT_TRUE(ration.rowsChanged);
   // No amount footer: the as-fed total comes from the dry matter and its percentage.
   ration.grid().amountFooter = kBlank;
   ration.TDMFED = 1.5;
@@ -129,7 +129,7 @@ TEST_F(NasemRationTest, ConversionsSetTheWindowTotals) {
 TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.POSTINIT();
   ration.DMBASE = false;
   amounts({"10", "10"});
@@ -149,7 +149,7 @@ TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
 
 TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
   feed(1, "A", 50);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.POSTINIT();
   amounts({"12"});
   ration.intake = IntakeChoice::UserSpecified;
@@ -179,12 +179,12 @@ TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
   ration.grid().setText(1, entry::kRationPrice, n("0.25"));
   const auto in = ration.DM_AF_PRI_ARR_CALC();
   ASSERT_TRUE(in.has_value());
-  EXPECT_EQ(in->AKMMIKT, (std::vector<double>{5, 9}));
+  EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{5, 9}));
   EXPECT_EQ(in->TDMFED, 14);
-  EXPECT_NEAR(in->AKMYUZDE[0], 35.714285714, 1e-8);
-  EXPECT_NEAR(in->AKMYUZDE[1], 64.285714285, 1e-8);
-  EXPECT_EQ(in->AYMFIAT, (std::vector<double>{0.25, 0}));
-  EXPECT_EQ(in->AORNYMMAT.size(), 2u);
+  EXPECT_NEAR(in->dryMatterShares[0], 35.714285714, 1e-8);
+  EXPECT_NEAR(in->dryMatterShares[1], 64.285714285, 1e-8);
+  EXPECT_EQ(in->feedPrices, (std::vector<double>{0.25, 0}));
+  EXPECT_EQ(in->sampleLibraryRows.size(), 2u);
   EXPECT_EQ(ration.grid().amountFooter, n("20.000"));  // the as-fed footer stays
 }
 
@@ -196,15 +196,15 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   // Percentages never set: the shares come from the amounts.
   auto in = ration.DM_AF_PRI_ARR_CALC();
   ASSERT_TRUE(in.has_value());
-  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{75, 25}));
+  EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
   EXPECT_EQ(in->TDMFED, 8);
   // Percentages of 100 that the amounts do not follow: the amounts on screen are evaluated,
   // not a ration re-spread by the percent column.
   ration.grid().setText(1, kRationPercent, n("70.00"));
   ration.grid().setText(2, kRationPercent, n("30.00"));
   in = ration.DM_AF_PRI_ARR_CALC();
-  EXPECT_EQ(in->AKMMIKT, (std::vector<double>{6, 2}));
-  EXPECT_EQ(in->AKMYUZDE, (std::vector<double>{75, 25}));
+  EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{6, 2}));
+  EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
   EXPECT_EQ(in->TDMFED, 8);
 }
 
@@ -229,7 +229,7 @@ TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
 TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
   ration.PBYYUZ();
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.dmiButton();
   EXPECT_EQ(prompter.messages().back(), kNoFeedText);
   feed(1, "A", 50);
@@ -246,21 +246,21 @@ TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
   feed(2, "Dry", 90);
   ration.POSTINIT();
   // Without an animal the total is refused with the warning, the grid unchanged.
-  EXPECT_FALSE(ration.TDMI_DEGIS("12,5"));
+  EXPECT_FALSE(ration.changeTotalDmi("12,5"));
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   ration.DMBASE = false;
   amounts({"10", "10"});  // as fed: 5 and 9 kg of dry matter
   ASSERT_TRUE(ration.CALCPRCAF());
-  ASSERT_TRUE(ration.TDMI_DEGIS(CHGALPHA1("12,5")));
+  ASSERT_TRUE(ration.changeTotalDmi(CHGALPHA1("12,5")));
   EXPECT_EQ(ration.SLE_TINTAKE, n("12.500"));
   EXPECT_TRUE(ration.DMBASE);  // the grid went over to dry matter first
   EXPECT_EQ(ration.grid().amountFooter, n("12.500"));
   // The dry-matter shares 35.71 and 64.29 % of 12.5 kg.
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("4.464"));
   EXPECT_EQ(ration.grid().text(2, kRationAmount), n("8.036"));
-  problem::G_ORNYMMAT.clear();
-  EXPECT_FALSE(ration.TDMI_DEGIS("10"));
+  problem::sampleFeedMat.clear();
+  EXPECT_FALSE(ration.changeTotalDmi("10"));
   EXPECT_EQ(prompter.messages().back(), "Feed ingredients selection not made...");
 }
 

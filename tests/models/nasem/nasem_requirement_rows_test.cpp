@@ -189,8 +189,8 @@ TEST(NasemRequirementRows, TheProteinTextSaysWhatTheRowsAssume) {
   Needs covered = kCow;
   covered.mpRequired = 1000;
   const auto rows = nasemRequirements("Dry Cow", tablesOf(covered), 20);
-  EXPECT_EQ(rowOf(rows.ABMREQM, "RUP")[3], n("0.000"));
-  EXPECT_EQ(rowOf(rows.ABMREQM, "CP")[3], n("2050.000")) << "the RDP alone";
+  EXPECT_EQ(rowOf(rows.requirementTable, "RUP")[3], n("0.000"));
+  EXPECT_EQ(rowOf(rows.requirementTable, "CP")[3], n("2050.000")) << "the RDP alone";
   EXPECT_NE(proteinHandoverText(proteinHandover("Dry Cow", tablesOf(covered)))
                 .find("the microbial MP covers the MP need of 1000.0 g/d, so no RUP is needed."),
             std::string::npos);
@@ -243,7 +243,7 @@ TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
     Needs needs = kCow;
     c.set(needs);
     const RequirementResult result = nasemRequirements(c.type, tablesOf(needs), 20);
-    const std::vector<RequirementRow>& rows = result.ABMREQM;
+    const std::vector<RequirementRow>& rows = result.requirementTable;
     EXPECT_EQ(rowOf(rows, c.name)[3], n("0.000"));
     // One note, for the report, naming the need handed over as 0.
     ASSERT_EQ(result.needNotes.size(), 1u);

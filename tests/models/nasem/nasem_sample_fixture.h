@@ -31,9 +31,9 @@ class SampleTest : public ::testing::Test {
     resetOperationState();
   }
   static void clear() {
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleAnimalDefined = false;
   }
   // The NASEM-2021 library and its definitions of a first start.
   static void writeLibrary() {

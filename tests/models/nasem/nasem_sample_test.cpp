@@ -26,9 +26,9 @@ namespace vexa::nasem {
 namespace {
 
 namespace fs = std::filesystem;
-using problem::G_ORNHAYTAN;
-using problem::G_ORNRAS;
-using problem::G_ORNYMMAT;
+using problem::sampleAnimalDefined;
+using problem::sampleRation;
+using problem::sampleFeedMat;
 const std::string kBlank(11, ' ');
 
 std::string n(const char* text) { return rt::PadL(text, 11); }
@@ -61,10 +61,10 @@ class NsmFiles : public test::SampleTest {
   void describe(std::initializer_list<double> codes) {
     sample->AANIMAL = lactatingCow();
     sample->ADESCLINES = descriptionLines(sample->AANIMAL);
-    G_ORNHAYTAN = true;
+    sampleAnimalDefined = true;
     double qty = 1;
     for (double code : codes) {
-      G_ORNRAS.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
+      sampleRation.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
                           rt::Str(qty++, 11, 3), kBlank, n("0.25")});
     }
     sample->LVGCHANGE = true;
@@ -182,36 +182,36 @@ TEST_F(NsmFiles, NewOverAnExistingFile) {
   EXPECT_EQ(sample->openFile().filename(), "Cow1.NSM");
   EXPECT_EQ(onDisk(data("Cow1.NSM")).ration.size(), 1u);
   // Yes on the open file itself: replaced, still open, ration and animal kept.
-  G_ORNRAS.push_back({25.0, rt::PadR("Feed 25", 35), n("2.000"), kBlank, kBlank});
+  sampleRation.push_back({25.0, rt::PadR("Feed 25", 35), n("2.000"), kBlank, kBlank});
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(sample->FILENEW2());
   EXPECT_EQ(sample->openFile().filename(), "Cow1.NSM");
-  EXPECT_EQ(G_ORNRAS.size(), 2u);
-  EXPECT_TRUE(G_ORNHAYTAN);
+  EXPECT_EQ(sampleRation.size(), 2u);
+  EXPECT_TRUE(sampleAnimalDefined);
   EXPECT_EQ(onDisk(data("Cow1.NSM")).ration.size(), 2u);
 }
 
 TEST_F(NsmFiles, ReadingTakesTheLibraryRowsByFeedIndex) {
   writeLibrary();
   describe({48, 9999, 25, 48});
-  std::get<std::string>(G_ORNRAS[0][1]) = rt::PadR("Corn silage, typical but renamed", 35);
-  std::get<std::string>(G_ORNRAS[2][1]) = rt::PadR("Old name", 35);
+  std::get<std::string>(sampleRation[0][1]) = rt::PadR("Corn silage, typical but renamed", 35);
+  std::get<std::string>(sampleRation[2][1]) = rt::PadR("Old name", 35);
   sample->hooks.askNewName = [] { return std::optional<std::string>("ration"); };
   ASSERT_TRUE(sample->FILESAVE());
   clear();
   sample = std::make_unique<NasemSample>();
   ASSERT_TRUE(sample->DOOPENFILE(data("ration.nsm").string()));  // any case on disk
   // The missing feed is named once and left out; the duplicate keeps both rows.
-  ASSERT_EQ(G_ORNRAS.size(), 3u);
-  ASSERT_EQ(G_ORNYMMAT.size(), 3u);
+  ASSERT_EQ(sampleRation.size(), 3u);
+  ASSERT_EQ(sampleFeedMat.size(), 3u);
   EXPECT_NE(prompter.messages().back().find("Feed 9999"), std::string::npos);
-  EXPECT_EQ(std::get<double>(G_ORNYMMAT[2][1]), 48);
+  EXPECT_EQ(std::get<double>(sampleFeedMat[2][1]), 48);
   // A name equal in its first 20 characters stays; another takes the library's.
-  EXPECT_EQ(rt::AllTrim(std::get<std::string>(G_ORNRAS[0][1])), "Corn silage, typical but renamed");
-  EXPECT_EQ(rt::AllTrim(std::get<std::string>(G_ORNRAS[1][1])),
-            rt::AllTrim(std::get<std::string>(G_ORNYMMAT[1][2])));
+  EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[0][1])), "Corn silage, typical but renamed");
+  EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[1][1])),
+            rt::AllTrim(std::get<std::string>(sampleFeedMat[1][2])));
   EXPECT_TRUE(sample->LVGCHANGE);
-  EXPECT_TRUE(G_ORNHAYTAN);
+  EXPECT_TRUE(sampleAnimalDefined);
   EXPECT_EQ(sample->AANIMAL, lactatingCow());
   EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - ration.NSM");
 }
@@ -221,11 +221,11 @@ TEST_F(NsmFiles, ALibraryThatCannotBeOpenedEndsTheOpen) {
   sample->hooks.askNewName = [] { return std::optional<std::string>("r"); };
   ASSERT_TRUE(sample->FILESAVE());
   ASSERT_TRUE(sample->FILECLOSE());
-  G_ORNYMMAT.push_back({std::string("stale")});  // rows of another ration
+  sampleFeedMat.push_back({std::string("stale")});  // rows of another ration
   EXPECT_FALSE(sample->DOOPENFILE(data("R.NSM").string()));
   EXPECT_NE(prompter.messages().back().find("NASEMKUMAD.DBF"), std::string::npos);
-  EXPECT_TRUE(G_ORNYMMAT.empty());
-  EXPECT_TRUE(G_ORNRAS.empty());
+  EXPECT_TRUE(sampleFeedMat.empty());
+  EXPECT_TRUE(sampleRation.empty());
   EXPECT_FALSE(sample->fileOpen());
 }
 
@@ -235,16 +235,16 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   sample->hooks.askNewName = [] { return std::optional<std::string>("a"); };
   ASSERT_TRUE(sample->FILESAVE());
   // The animal goes away (as after a failed description): nothing can be written.
-  G_ORNHAYTAN = false;
+  sampleAnimalDefined = false;
   sample->LVGCHANGE = true;
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(sample->FILECLOSE());
   EXPECT_TRUE(sample->fileOpen());
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(prompter.messages().back(), kNoAnimalDefinitionText);
   prompter.answer(Answer::Yes);
-  EXPECT_FALSE(sample->SONKONT());
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_FALSE(sample->lastCheck());
+  EXPECT_EQ(sampleRation.size(), 1u);
   vexa::test::writeFile(data("B.NSM"), "");
   ASSERT_TRUE(NasemSample::DATAFILECREATE(data("B.NSM")));
   prompter.answer(Answer::Yes);
@@ -252,8 +252,8 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   EXPECT_EQ(sample->openFile().filename(), "a.NSM");
   // No keeps nothing: the close goes on.
   prompter.answer(Answer::No);
-  EXPECT_TRUE(sample->SONKONT());
-  EXPECT_TRUE(G_ORNRAS.empty());
+  EXPECT_TRUE(sample->lastCheck());
+  EXPECT_TRUE(sampleRation.empty());
 }
 
 TEST_F(NsmFiles, OpenOverAnUnsavedRationAsksFirst) {
@@ -262,7 +262,7 @@ TEST_F(NsmFiles, OpenOverAnUnsavedRationAsksFirst) {
   sample->hooks.askNewName = [] { return std::optional<std::string>(); };  // Cancel
   prompter.answer(Answer::Yes);  // save first? Yes, then the name dialog is cancelled
   EXPECT_FALSE(sample->DOOPENFILE(data("OTHER.NSM").string()));
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_FALSE(sample->fileOpen());
   prompter.answer(Answer::No);  // No: the file's ration replaces it
   EXPECT_TRUE(sample->DOOPENFILE(data("OTHER.NSM").string()));
@@ -274,14 +274,14 @@ TEST_F(NsmFiles, SaveAsWithoutAnAnimalKeepsTheOldFile) {
   describe({48});
   sample->hooks.askNewName = [] { return std::optional<std::string>("first"); };
   ASSERT_TRUE(sample->FILESAVE());
-  G_ORNHAYTAN = false;
+  sampleAnimalDefined = false;
   sample->LVGCHANGE = true;
   saveAs("second");
   EXPECT_FALSE(sample->FILESAVEAS());
   EXPECT_EQ(sample->openFile().filename(), "first.NSM");
   EXPECT_FALSE(fs::exists(data("SECOND.NSM")));
   // With the animal: the new file is complete and becomes the window's file.
-  G_ORNHAYTAN = true;
+  sampleAnimalDefined = true;
   saveAs("second");
   ASSERT_TRUE(sample->FILESAVEAS());
   EXPECT_EQ(sample->openFile().filename(), "SECOND.NSM");
@@ -318,7 +318,7 @@ TEST_F(NsmFiles, MenuStateByFileAnimalLinesAndRows) {
   EXPECT_TRUE(s.save);
   EXPECT_FALSE(s.saveAs);
   EXPECT_TRUE(s.addFeed);
-  G_ORNYMMAT.push_back({std::string("U")});
+  sampleFeedMat.push_back({std::string("U")});
   EXPECT_TRUE(sample->SETMENU().deleteFeed);
   EXPECT_TRUE(sample->SETMENU().feedMatrix);
 }

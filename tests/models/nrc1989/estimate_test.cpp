@@ -77,8 +77,8 @@ TEST(Nrc1989Estimate, EachRefusedInputNamesIt) {
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_NE(out.error->message.find(c.name), std::string::npos) << out.error->message;
     const RequirementResult estimate = estimateRequirements(c.in, 1);
-    EXPECT_FALSE(estimate.LDDEG);
-    EXPECT_TRUE(estimate.ABMREQM.empty());
+    EXPECT_FALSE(estimate.decimalsChanged);
+    EXPECT_TRUE(estimate.requirementTable.empty());
     EXPECT_EQ(estimate.note, out.error->message);
   }
   Nrc1989Input noStatus = test::cow(600, 20, 3.5, 0, 2);
@@ -131,11 +131,11 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
                         {test::cow(600, 30, 3.5, 0, 3), dairy}};
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.in, 1);
-    ASSERT_TRUE(r.LDDEG) << r.note;
+    ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_EQ(r.G_BITTIP, "NRC_DC_89");
-    ASSERT_EQ(r.ABMREQM.size(), c.names.size());
+    ASSERT_EQ(r.requirementTable.size(), c.names.size());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
-      const RequirementRow& row = r.ABMREQM[i];
+      const RequirementRow& row = r.requirementTable[i];
       EXPECT_EQ(rt::AllTrim(row[0]), c.names[i]);
       EXPECT_FALSE(requirementRowShapeError(row)) << *requirementRowShapeError(row);
       EXPECT_EQ(row[4], blankRequirementCell()) << c.names[i];  // no upper limits
@@ -145,9 +145,9 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
       EXPECT_EQ(row[3] != blankRequirementCell(), !fixed && !empty) << c.names[i];
     }
   }
-  EXPECT_EQ(cellOf(estimateRequirements(test::bull(600), 1).ABMREQM, "NE_G", 3), "      0.000");
-  EXPECT_EQ(cellOf(estimateRequirements(test::growing(300, 800), 1).ABMREQM, "UNIT", 1), "(no row)");
-  EXPECT_EQ(cellOf(estimateRequirements(test::bull(600), 1).ABMREQM, "DMI", 1), rt::PadR("Kg/Day", 11));
+  EXPECT_EQ(cellOf(estimateRequirements(test::bull(600), 1).requirementTable, "NE_G", 3), "      0.000");
+  EXPECT_EQ(cellOf(estimateRequirements(test::growing(300, 800), 1).requirementTable, "UNIT", 1), "(no row)");
+  EXPECT_EQ(cellOf(estimateRequirements(test::bull(600), 1).requirementTable, "DMI", 1), rt::PadR("Kg/Day", 11));
 }
 
 // The energy rows of growing cattle and bulls are what the whole intake must supply: a 300 kg
@@ -166,7 +166,7 @@ TEST(Nrc1989Estimate, EnergyRowsAreWhatTheWholeIntakeMustSupply) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.animal);
-    const std::vector<RequirementRow> rows = estimateRequirements(c.in, 1).ABMREQM;
+    const std::vector<RequirementRow> rows = estimateRequirements(c.in, 1).requirementTable;
     EXPECT_EQ(cellOf(rows, "ME_RU", 3), c.ME);
     EXPECT_EQ(cellOf(rows, "NE_M", 3), c.NEm);
     EXPECT_EQ(cellOf(rows, "NE_G", 3), c.NEg);
@@ -178,8 +178,8 @@ TEST(Nrc1989Estimate, EnergyRowsAreWhatTheWholeIntakeMustSupply) {
   starved.NNEG = 2.77;
   starved.NDMI = 3.0;
   const RequirementResult none = requirementRows(starved);
-  EXPECT_FALSE(none.LDDEG);
-  EXPECT_TRUE(none.ABMREQM.empty());
+  EXPECT_FALSE(none.decimalsChanged);
+  EXPECT_TRUE(none.requirementTable.empty());
   EXPECT_EQ(none.note.rfind("No diet up to 4.00 Mcal ME/kg DM covers the NEm need of 6.20", 0), 0u) << none.note;
 }
 
@@ -207,16 +207,16 @@ TEST(Nrc1989Estimate, NegativeRupIsTheLowerLimitZero) {
   r.NRUP = -42.4;
   const std::vector<std::string> note = {
       "RUP: the model's value is -42 g/Day, below 0; handed over as 0 (microbial protein covers the RUP need)."};
-  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      0.000");
   EXPECT_EQ(requirementRows(r).needNotes, note);
   r.IANIMALTYPE = kCow;
-  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      0.000");
   EXPECT_EQ(requirementRows(r).needNotes, note);
   r.NRUP = 0.4;
-  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "      0.000");
+  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      0.000");
   EXPECT_TRUE(requirementRows(r).needNotes.empty());
   r.NRUP = 312.6;
-  EXPECT_EQ(cellOf(requirementRows(r).ABMREQM, "RUP", 3), "    313.000");
+  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "    313.000");
 }
 
 TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {
@@ -254,14 +254,14 @@ class Nrc1989Modes : public ::testing::Test {
 TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   const RequirementModelRun model = requirementModelRun([](int) { return std::optional(test::bull(700)); });
   const RequirementResult transfer = model(1);
-  EXPECT_TRUE(transfer.LDDEG);
-  EXPECT_EQ(transfer.ABMREQM.size(), 15u);
+  EXPECT_TRUE(transfer.decimalsChanged);
+  EXPECT_EQ(transfer.requirementTable.size(), 15u);
   EXPECT_TRUE(transfer.reportFile.empty());
   EXPECT_EQ(problem::activeProblem().G_NRC89_TIP, kAdultBull);
 
   problem::activeProblem().G_NRC89_TIP = 0;
   const RequirementResult report = model(2);
-  EXPECT_TRUE(report.ABMREQM.empty());
+  EXPECT_TRUE(report.requirementTable.empty());
   EXPECT_TRUE(report.AANIDESC.empty());
   EXPECT_TRUE(report.G_BITTIP.empty());
   EXPECT_EQ(problem::activeProblem().G_NRC89_TIP, 0);
@@ -271,7 +271,7 @@ TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   EXPECT_EQ(text.substr(text.size() - 4), "  \r\n");  // every line padded, ended by CR LF
 
   EXPECT_EQ(model(3).reportFile, "");
-  EXPECT_FALSE(model(3).LDDEG);
+  EXPECT_FALSE(model(3).decimalsChanged);
 }
 
 TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
@@ -282,7 +282,7 @@ TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
   });
   const RequirementResult r = cancelled(2);
   EXPECT_EQ(askedMode, 2);
-  EXPECT_FALSE(r.LDDEG);
+  EXPECT_FALSE(r.decimalsChanged);
   EXPECT_TRUE(r.note.empty());
   EXPECT_TRUE(r.reportFile.empty());
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));

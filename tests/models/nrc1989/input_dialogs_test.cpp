@@ -64,11 +64,11 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_EQ(report.report, kSummaryReport);
   report.BUTTONCLICK("detailedRadio");
   EXPECT_EQ(report.okButton(), 1);
-  EXPECT_EQ(report.NSTIPI, kCow);
-  EXPECT_EQ(report.NRTIPI, kDetailedReport);
+  EXPECT_EQ(report.sType, kCow);
+  EXPECT_EQ(report.rType, kDetailedReport);
   EXPECT_EQ(report.cancelButton(), 0);
-  EXPECT_EQ(report.NSTIPI, 0);
-  EXPECT_EQ(report.NRTIPI, 1);
+  EXPECT_EQ(report.sType, 0);
+  EXPECT_EQ(report.rType, 1);
 }
 
 TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
@@ -131,7 +131,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
   EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
-  EXPECT_FALSE(activeProblem().G_BITDEG);
+  EXPECT_FALSE(activeProblem().animalBlockChanged);
   typeAndLeave(d, "liveWeightEdit", "250");
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit") << "an empty gain";
@@ -145,7 +145,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(activeProblem().G_NRC89_GROW,
             (std::vector<std::string>{"       1.00", "     250.00", "     700.00", "2"}));
-  EXPECT_TRUE(activeProblem().G_BITDEG);
+  EXPECT_TRUE(activeProblem().animalBlockChanged);
   const Nrc1989Input in = growingInput(d);
   EXPECT_EQ(in.IANIMALTYPE, kGrowingCattle);
   EXPECT_EQ(in.NLIVEWT, 250);
@@ -163,7 +163,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
 TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
   activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "", "", "1"};
-  activeProblem().G_NRC89_MATBUL = {"1.00", "900"};
+  activeProblem().nrc89MatFind = {"1.00", "900"};
   const problem::ActiveProblem before = activeProblem();
   GrowingCattleDialog grow;
   typeAndLeave(grow, "liveWeightEdit", "300");
@@ -217,7 +217,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.takeFocusRequest(), "RADIOBUTTON1");
     ASSERT_TRUE(d.okButton());
     EXPECT_EQ(d.NENGKARO, 0);
-    EXPECT_EQ(d.NYEMTUKE, 1);
+    EXPECT_EQ(d.feedIntake, 1);
     EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
     EXPECT_EQ(activeProblem().G_NRC89_LACT.back(), "1");
   }
@@ -251,7 +251,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     EXPECT_EQ(prompter.messages().back(), c.warning);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     EXPECT_TRUE(activeProblem().G_NRC89_LACT.empty());
-    EXPECT_FALSE(activeProblem().G_BITDEG);
+    EXPECT_FALSE(activeProblem().animalBlockChanged);
   }
   // No weight: focus there, and the message says what it takes.
   CowDialog noWeight;
@@ -320,7 +320,7 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       EXPECT_EQ(d.takeFocusRequest(), c.field);
       ASSERT_EQ(prompter.messages().size(), before + 1);
       EXPECT_EQ(prompter.messages().back(), c.message);
-      EXPECT_FALSE(activeProblem().G_BITDEG);
+      EXPECT_FALSE(activeProblem().animalBlockChanged);
     };
     if (std::string_view(c.dialog) == "grow") {
       GrowingCattleDialog d;
@@ -374,7 +374,7 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   EXPECT_EQ(d.takeFocusRequest(), "SLECA") << "an empty weight";
   typeAndLeave(d, "SLECA", "900");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
+  EXPECT_EQ(activeProblem().nrc89MatFind, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
 }
 
@@ -424,7 +424,7 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
       press(d, [&] { return d.okButton(); });
     }
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
-    EXPECT_FALSE(activeProblem().G_BITDEG);
+    EXPECT_FALSE(activeProblem().animalBlockChanged);
   }
 }
 

@@ -61,7 +61,7 @@ void runSteps(AnimalDialog& d, const Steps& steps) {
       case Step::Click: d.BUTTONCLICK(s.name); break;
       case Step::Select: d.select(s.name, s.item); break;
       case Step::TypeChanged: d.TYPECHANGED(); break;
-      case Step::BreedChanged: d.HIRKISELECT(); break;
+      case Step::BreedChanged: d.breedSelect(); break;
     }
   }
 }
@@ -335,7 +335,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
     if (c.focus == nullptr) {
       EXPECT_TRUE(accepted) << "focus on " << d.takeFocusRequest();
       EXPECT_EQ(d.result(), 1);
-      EXPECT_TRUE(activeProblem().G_BITDEG);
+      EXPECT_TRUE(activeProblem().animalBlockChanged);
       EXPECT_EQ(activeProblem().G_NRC01_P1.size(), 14u);
     } else {
       EXPECT_FALSE(accepted);
@@ -347,7 +347,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
       EXPECT_NE(said.find(" must lie between "), std::string::npos) << said;
       EXPECT_TRUE(said.ends_with("; it is empty.")) << said;
       EXPECT_EQ(d.result(), 0);
-      EXPECT_FALSE(activeProblem().G_BITDEG);
+      EXPECT_FALSE(activeProblem().animalBlockChanged);
       EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
     }
   }
@@ -456,7 +456,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
                                                     "60", "3", "3.5", "2"}));
   for (const auto* list : {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3})
     for (const std::string& item : *list) EXPECT_EQ(item.find(','), std::string::npos) << item;
-  EXPECT_TRUE(p.G_BITDEG);
+  EXPECT_TRUE(p.animalBlockChanged);
   EXPECT_TRUE(p.G_BITTIP.empty()) << "the tag is the run's, not the dialog's";
 }
 
@@ -466,7 +466,7 @@ TEST_F(AnimalDialogTest, CancelStoresNothing) {
   d.cancelButton();
   EXPECT_EQ(d.result(), 0);
   EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
-  EXPECT_FALSE(activeProblem().G_BITDEG);
+  EXPECT_FALSE(activeProblem().animalBlockChanged);
 }
 
 TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {

@@ -32,7 +32,7 @@ Nrc2001Result transforms(double tdn, double dmi, double fat = 3, const char* typ
   Nrc2001Result r;
   DERIVEDINPUTS(in, r);
   r.DMI = static_cast<float>(dmi);
-  MUHTELIF_TRANSFORMS(in, r);
+  miscellaneousTransforms(in, r);
   return r;
 }
 

@@ -49,14 +49,14 @@ TEST_F(EstimateModes, ReportModeWritesTheReportOfTheDescribedAnimal) {
   const Nrc2001Input cow = describedCow();
   const RequirementResult r = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(2);
   ASSERT_EQ(r.reportFile, reportFile().string()) << r.note;
-  EXPECT_TRUE(r.ABMREQM.empty());
+  EXPECT_TRUE(r.requirementTable.empty());
   EXPECT_TRUE(r.G_BITTIP.empty()) << "the tag is left alone";
   const std::string text = vexa::test::readFile(reportFile());
   EXPECT_EQ(text, requirementReport(cow, runNrc2001(modelInput(cow)).result));
   EXPECT_NE(text.find("       MILK PROTEIN (%): 3.40 "), std::string::npos) << "the protein as entered";
 
   const RequirementResult rows = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(1);
-  EXPECT_TRUE(rows.LDDEG);
+  EXPECT_TRUE(rows.decimalsChanged);
   EXPECT_EQ(rows.G_BITTIP, "NRC_DC_01");
   EXPECT_TRUE(rows.reportFile.empty());
 }
@@ -67,8 +67,8 @@ TEST_F(EstimateModes, ARefusedInputIsSaidAndNothingIsWritten) {
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
     const RequirementResult r = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(mode);
-    EXPECT_FALSE(r.LDDEG);
-    EXPECT_TRUE(r.ABMREQM.empty());
+    EXPECT_FALSE(r.decimalsChanged);
+    EXPECT_TRUE(r.requirementTable.empty());
     EXPECT_TRUE(r.reportFile.empty());
     EXPECT_NE(r.note.find("condition score"), std::string::npos) << r.note;
   }

@@ -33,9 +33,9 @@ ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
 }
 
 std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& name) {
-  for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-    if (p.G_BMADLAR[i] != name) continue;
-    const Row& r = p.G_BMGIR[i];
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    if (p.nutrientNames[i] != name) continue;
+    const Row& r = p.nutrientEntry[i];
     return {r[nutrient2::UNIT], r[nutrient2::FIXED], r[nutrient2::LOWER], r[nutrient2::UPPER]};
   }
   return {"missing"};
@@ -79,8 +79,8 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"limits set, Yes: all cleared, the matching ones filled, the units kept",
        [&] {
          ActiveProblem p = problemOf(five, 0);
-         p.G_BMGIR[4][nutrient2::LOWER] = num(60);  // P: not in the rows, cleared
-         p.G_BMGIR[2][nutrient2::UNIT] = pad("Kg/Day", 11);
+         p.nutrientEntry[4][nutrient2::LOWER] = num(60);  // P: not in the rows, cleared
+         p.nutrientEntry[2][nutrient2::UNIT] = pad("Kg/Day", 11);
          return p;
        },
        Answer::Yes, true,
@@ -93,7 +93,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"limits set, No: nothing changes",
        [&] {
          ActiveProblem p = problemOf(five, 2);
-         p.G_BMGIR[4][nutrient2::LOWER] = num(60);
+         p.nutrientEntry[4][nutrient2::LOWER] = num(60);
          return p;
        },
        Answer::No, false,
@@ -105,23 +105,23 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"two nutrients with limits: the rows replace them, no question",
        [&] {
          ActiveProblem p = problemOf({"DM", "NE_L"}, 0);
-         p.G_BMGIR[1][nutrient2::LOWER] = num(1);
+         p.nutrientEntry[1][nutrient2::LOWER] = num(1);
          return p;
        },
        std::nullopt, true,
        [&](const ActiveProblem& p) {
-         ASSERT_EQ(p.G_BMADLAR.size(), rows.size());
-         EXPECT_EQ(p.G_BMADLAR[4], "CA");
-         EXPECT_EQ(p.G_BMBIRIM[0], "Mcal/Day");
+         ASSERT_EQ(p.nutrientNames.size(), rows.size());
+         EXPECT_EQ(p.nutrientNames[4], "CA");
+         EXPECT_EQ(p.nutrientUnits[0], "Mcal/Day");
        }},
       {"two nutrients and feeds: the feeds, ratios, groups and matrix go",
        [&] { return problemOf({"DM", "NE_L"}, 3); }, std::nullopt, true,
        [](const ActiveProblem& p) {
-         EXPECT_TRUE(p.G_YMADLAR.empty());
-         EXPECT_TRUE(p.G_YMGIR.empty());
-         EXPECT_TRUE(p.G_GRPADLAR.empty());
-         EXPECT_TRUE(p.G_BMOGIR.empty());
-         for (const problem::Cells& row : p.G_AKTMAT) EXPECT_TRUE(row.empty());
+         EXPECT_TRUE(p.feedNames.empty());
+         EXPECT_TRUE(p.feedEntry.empty());
+         EXPECT_TRUE(p.groupNames.empty());
+         EXPECT_TRUE(p.ratioEntry.empty());
+         for (const problem::Cells& row : p.activeMatrix) EXPECT_TRUE(row.empty());
        }},
   };
   for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     if (c.answer) prompter_.answer(*c.answer);
     w.kept.keep(rows);
     w.animal.ADESC = kLines;
-    ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(c.changed));
+    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(c.changed));
     const auto& asked = prompter_.shown();
     if (c.answer) {
       ASSERT_GT(asked.size(), shown);
@@ -144,7 +144,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       }
     }
     if (!c.changed) {
-      EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+      EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
       EXPECT_FALSE(activeProblem().anyChanged());
     }
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) c.check(p);
@@ -158,14 +158,14 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
   w.kept.keep({makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
                 makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
   w.animal.ADESC = kLines;
-  ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
+  ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
   const ActiveProblem once = activeProblem();
   // The first set values: the second asks.
   prompter_.answer(Answer::Yes);
-  ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
+  ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
   EXPECT_EQ(prompter_.messages().back(),
             std::string(kQuestion) + "\n\nNew limits from the model: NE_L, CP.");
-  EXPECT_EQ(activeProblem().G_BMGIR, once.G_BMGIR);
+  EXPECT_EQ(activeProblem().nutrientEntry, once.nutrientEntry);
 }
 
 // The window's question says what the transfer changes: the new limits, the limits it removes
@@ -175,7 +175,7 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
 TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
   ActiveProblem start = problemOf({"DM", "DMI", "NE_L", "CP", "EE", "ZINC", "CALCIUM"}, 2);
   auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
-    Row& row = start.G_BMGIR[static_cast<std::size_t>(start.findNutrient(name))];
+    Row& row = start.nutrientEntry[static_cast<std::size_t>(start.findNutrient(name))];
     row[nutrient2::FIXED] = std::move(fixed);
     row[nutrient2::LOWER] = std::move(lower);
     row[nutrient2::UPPER] = std::move(upper);
@@ -185,7 +185,7 @@ TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
   set("CP", kBlank, num(3630), num(3960));
   set("EE", kBlank, kBlank, num(1100));
   set("ZINC", kBlank, num(900), kBlank);
-  start.G_YMGIR[1][problem::feed2::UPPER] = num(8);
+  start.feedEntry[1][problem::feed2::UPPER] = num(8);
   const std::vector<RequirementRow> rows = {
       makeRequirementRow("DMI", "Kg/Day", num(24.2), kBlank, kBlank),
       makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(36.8), kBlank),
@@ -209,11 +209,11 @@ TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
     prompts.answer(answer);
     w.kept.keep(rows);
     w.animal.ADESC = kLines;
-    ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(answer == Answer::Yes));
+    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(answer == Answer::Yes));
     ASSERT_FALSE(prompts.shown().empty());
     EXPECT_EQ(prompts.shown()[0].text, question);
     if (answer == Answer::No) {
-      EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+      EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
       continue;
     }
     const ActiveProblem p = saveAndReopen();
@@ -236,13 +236,13 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
        {std::vector<std::string>{"VITA", "VITD", "VITE"}, std::vector<std::string>{"VIT-A", "VIT-D", "VIT-E"}}) {
     SCOPED_TRACE(vitamins[0]);
     ActiveProblem start = problemOf({"DM", "NE_L", vitamins[0], vitamins[1], vitamins[2]}, 2);
-    start.G_BMGIR[2][nutrient2::LOWER] = num(50000);  // the user's own floor is replaced
+    start.nutrientEntry[2][nutrient2::LOWER] = num(50000);  // the user's own floor is replaced
     openSaved(start);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
     w.kept.keep(rows);
     w.animal.ADESC = kLines;
-    ASSERT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(true));
+    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
     ASSERT_EQ(prompts.shown().size(), 1u) << "the question and no notice";
     const std::string named = vitamins[0] == "VITA"
                                   ? "VITA (the model's VIT-A), VITD (the model's VIT-D), VITE (the model's VIT-E)"
@@ -259,13 +259,13 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
 
 TEST_F(EvaluationHandover, NothingWithoutAProblemOrRows) {
   w.kept.keep({makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
-  EXPECT_EQ(w.BMIHTIYACAKTAR(), std::nullopt);
+  EXPECT_EQ(w.nutrientRequirementTransfer(), std::nullopt);
   // Kept rows of a run that built none never empty the problem.
   openSaved(problemOf({"DM", "CP"}, 2));
   w.kept.forget();
-  EXPECT_EQ(w.BMIHTIYACAKTAR(), std::optional<bool>(false));
-  EXPECT_EQ(activeProblem().G_BMADLAR, (std::vector<std::string>{"DM", "CP"}));
-  EXPECT_EQ(activeProblem().G_YMADLAR.size(), 2u);
+  EXPECT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(false));
+  EXPECT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DM", "CP"}));
+  EXPECT_EQ(activeProblem().feedNames.size(), 2u);
 }
 
 }  // namespace

@@ -363,7 +363,7 @@ TEST(ActualSection, EachTypeWritesItsPairsAndTheClosingLines) {
     SCOPED_TRACE(c.type);
     EvalResult r = result(c.type, {}, true);
     r.DMIPRED = 18.5f;
-    r.DMITAHMIN = 7;
+    r.estimateDmi = 7;
     r.SREPORT = "head\r\n";
     REPORTACTUAL(r);
     EXPECT_TRUE(startsWith(r.SREPORT, "head\r\n")) << "the section follows what the report holds";
@@ -375,7 +375,7 @@ TEST(ActualSection, EachTypeWritesItsPairsAndTheClosingLines) {
     }
     EXPECT_EQ(lines[lines.size() - 2], closing1);
     EXPECT_EQ(lines.back(), closing2);
-    EXPECT_EQ(r.DMITAHMIN, c.setsIntake ? 18.5f : 7.0f);
+    EXPECT_EQ(r.estimateDmi, c.setsIntake ? 18.5f : 7.0f);
   }
 }
 
@@ -504,7 +504,7 @@ TEST_F(WholeReport, TheSummarysDietaryTargetsAreTheHandedOverLimits) {
   const EvalResult& r = out.result;
   const std::vector<std::string> lines = linesOf(r.SREPORT);
   const auto lowerOf = [&](const char* name) {
-    for (const RequirementRow& row : r.ABMREQM)
+    for (const RequirementRow& row : r.requirementTable)
       if (rt::AllTrim(row[0]) == name) return rt::Val(row[3]);
     ADD_FAILURE() << name;
     return 0.0;

@@ -87,30 +87,30 @@ TEST(EvaluationWholeRun, EachAdultTypeTablesAndRows) {
       const double grams = m->unit == "(g/d)" ? 1000 : 1;
       if (m->name != "Mo") EXPECT_NEAR(v(15) * r.DMI * grams, v(12), 1e-3 * std::max(1.0, v(12))) << m->name;
     }
-    EXPECT_EQ(r.ABMREQM.size(), c.rows);
-    expectEveryRowInShape(r.ABMREQM);
-    EXPECT_EQ(rt::AllTrim(r.ABMREQM[0][2]), rt::Str(r.PREDDMI, 0, 2) + "0");
+    EXPECT_EQ(r.requirementTable.size(), c.rows);
+    expectEveryRowInShape(r.requirementTable);
+    EXPECT_EQ(rt::AllTrim(r.requirementTable[0][2]), rt::Str(r.PREDDMI, 0, 2) + "0");
   }
 }
 
 TEST(EvaluationWholeRun, RowSetsOfEachType) {
   const EvalOutcome lact = NRC_DAIRYCATLE_2001(runOf(kLactatingCow, 600, 1.2f));
-  EXPECT_EQ(names(lact.result.ABMREQM),
+  EXPECT_EQ(names(lact.result.requirementTable),
             (std::vector<std::string>{"DMI", "DM", "TDN", "NE_L", "NDF", "ADF", "NFC", "EE", "CP", "RDP", "RUP", "CALCIUM",
                                       "PHOSPHORUS", "MAGNESIUM", "POTASSIUM", "SODIUM", "CHLORINE", "SULFUR", "VIT-A",
                                       "VIT-D", "VIT-E"}));
   const EvalOutcome heifer = NRC_DAIRYCATLE_2001(runOf(kReplacementHeifer, 400, 0.5f));
-  const std::vector<std::string> h = names(heifer.result.ABMREQM);
+  const std::vector<std::string> h = names(heifer.result.requirementTable);
   EXPECT_EQ(std::vector<std::string>(h.begin() + 8, h.begin() + 15),
             (std::vector<std::string>{"CALCIUM", "PHOSPHORUS", "MAGNESIUM", "CHLORINE", "POTASSIUM", "SODIUM", "SULFUR"}));
-  const RequirementRow& ee = heifer.result.ABMREQM[4];
+  const RequirementRow& ee = heifer.result.requirementTable[4];
   EXPECT_EQ(ee[3] + ee[4], std::string(22, ' '));
 
   const EvalOutcome dry = NRC_DAIRYCATLE_2001(runOf(kDryCow, 650, 0.7f));
-  const RequirementRow& dryEe = dry.result.ABMREQM[7];
+  const RequirementRow& dryEe = dry.result.requirementTable[7];
   EXPECT_EQ(dryEe[3] + dryEe[4], std::string(22, ' ')) << "no milk, no fat limits";
   // The lactating cow's fat limits stay in g/day: 2 % of the predicted intake.
-  EXPECT_EQ(rt::AllTrim(lact.result.ABMREQM[7][3]), rt::Str(lact.result.PREDDMI * 20, 0, 1) + "00");
+  EXPECT_EQ(rt::AllTrim(lact.result.requirementTable[7][3]), rt::Str(lact.result.PREDDMI * 20, 0, 1) + "00");
 }
 
 TEST(EvaluationWholeRun, CalfRowsTakeTheIntakeGiven) {
@@ -120,7 +120,7 @@ TEST(EvaluationWholeRun, CalfRowsTakeTheIntakeGiven) {
   in.animal = test::calfArray("45", "15", "400");
   const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
-  const std::vector<RequirementRow>& rows = out.result.ABMREQM;
+  const std::vector<RequirementRow>& rows = out.result.requirementTable;
   ASSERT_EQ(rows.size(), 15u);
   expectEveryRowInShape(rows);
   EXPECT_EQ(rows[0][2], "      0.600");
@@ -139,13 +139,13 @@ TEST(EvaluationWholeRun, RefusedInputsAndAnIntakeEstimate) {
     const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
     ASSERT_FALSE(out.ok()) << name;
     EXPECT_EQ(out.error->name, name);
-    EXPECT_TRUE(out.result.ABMREQM.empty());
+    EXPECT_TRUE(out.result.requirementTable.empty());
   }
   EvalInput estimate = runOf(kLactatingCow, 600, 1.2f);
   estimate.intakeEstimate = true;
   const EvalOutcome out = NRC_DAIRYCATLE_2001(estimate);
-  EXPECT_EQ(out.result.DMITAHMIN, out.result.PREDDMI);
-  EXPECT_FALSE(out.result.ABMREQM.empty());
+  EXPECT_EQ(out.result.estimateDmi, out.result.PREDDMI);
+  EXPECT_FALSE(out.result.requirementTable.empty());
 }
 
 TEST(EvaluationWholeRun, NegativePredictedIntakeHandsNoRowsOver) {
@@ -153,7 +153,7 @@ TEST(EvaluationWholeRun, NegativePredictedIntakeHandsNoRowsOver) {
   r.SANITYPE = kReplacementHeifer;
   r.PREDDMI = -0.4f;
   SETREQUIRARRAY(r);
-  EXPECT_TRUE(r.ABMREQM.empty());
+  EXPECT_TRUE(r.requirementTable.empty());
   EXPECT_FALSE(r.ROWSNOTE.empty());
 }
 

@@ -76,8 +76,8 @@ TEST(EvaluationRun, RefusesEachInputOutsideTheModel) {
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_EQ(out.error->stage, "input");
     EXPECT_FALSE(out.error->message.empty());
-    EXPECT_TRUE(out.result.ABMREQM.empty());
-    EXPECT_EQ(out.result.DMITAHMIN, 0);
+    EXPECT_TRUE(out.result.requirementTable.empty());
+    EXPECT_EQ(out.result.estimateDmi, 0);
   }
   EvalInput none = cowOnOneFeed();
   none.DMI = 0;
@@ -110,7 +110,7 @@ TEST(EvaluationRun, YoungCalfLeavesThePartitionTableEmpty) {
     EXPECT_FALSE(row.label.has_value());
     for (const auto& cell : row.values) EXPECT_FALSE(cell.has_value());
   }
-  EXPECT_EQ(out.result.DMITAHMIN, 0);
+  EXPECT_EQ(out.result.estimateDmi, 0);
   EXPECT_EQ(out.result.NDFMIN, 0);
   EXPECT_GT(out.result.CNEMREQ, 0);
   EXPECT_EQ(in.ration[0][rp::CCP], 25) << "the caller's rows are not changed";

@@ -92,7 +92,7 @@ std::vector<std::string> nonFinite(const EvalResult& r) {
   for (const ScoreList* list : {&r.ACSWF, &r.ACSEBW, &r.ACSFATF, &r.ACSFAT, &r.ACSPRTF, &r.ACSPRT, &r.ACSBE})
     for (const auto& v : *list)
       if (v && !std::isfinite(*v)) bad.push_back("score list");
-  if (!std::isfinite(r.DMITAHMIN)) bad.push_back("DMITAHMIN");
+  if (!std::isfinite(r.estimateDmi)) bad.push_back("DMITAHMIN");
   return bad;
 }
 
@@ -105,7 +105,7 @@ std::string listing(const EvalResult& r) {
     std::snprintf(line, sizeof line, "%-12s %.6g\n", n.name, double(r.*n.member));
     text += line;
   }
-  std::snprintf(line, sizeof line, "%-12s %.6g\n", "DMITAHMIN", double(r.DMITAHMIN));
+  std::snprintf(line, sizeof line, "%-12s %.6g\n", "DMITAHMIN", double(r.estimateDmi));
   text += line;
   text += "CSCHGTXT     " + r.CSCHGTXT + "\n";
   text += "ROWSNOTE     " + r.ROWSNOTE + "\n";
@@ -135,7 +135,7 @@ std::string listing(const EvalResult& r) {
     text += "\n";
   }
   text += "[ABMREQM]\n";
-  for (const RequirementRow& row : r.ABMREQM) {
+  for (const RequirementRow& row : r.requirementTable) {
     for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i];
     text += "\n";
   }
@@ -201,8 +201,8 @@ TEST_F(WholeRun, LactatingCowOnTenLibraryFeedsAddsUp) {
   EXPECT_EQ(*r.ADIETEVAL[0].label, "NE Supplied");
   EXPECT_EQ(*r.ADIETEVAL[0].cell(8), r.NELTOT);
   EXPECT_NEAR(*r.ADIETEVAL[3].cell(8), r.MPBACT + r.MPRUPKG * 1000, 1e-2);
-  EXPECT_FALSE(r.ABMREQM.empty()) << r.ROWSNOTE;
-  EXPECT_EQ(r.DMITAHMIN, 0) << "no intake estimate asked for";
+  EXPECT_FALSE(r.requirementTable.empty()) << r.ROWSNOTE;
+  EXPECT_EQ(r.estimateDmi, 0) << "no intake estimate asked for";
 }
 
 TEST_F(WholeRun, EachAnimalTypeStaysFiniteAndAddsUp) {
@@ -218,7 +218,7 @@ TEST_F(WholeRun, EachAnimalTypeStaysFiniteAndAddsUp) {
     EXPECT_EQ(nonFinite(out.result), std::vector<std::string>{});
     expectMinWitAddsUp(out.result);
     if (c.in.animal.size() == kAdultArrayLength) expectDietEvalAddsUp(out.result);
-    EXPECT_FALSE(out.result.ABMREQM.empty()) << out.result.ROWSNOTE;
+    EXPECT_FALSE(out.result.requirementTable.empty()) << out.result.ROWSNOTE;
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(WholeRun, IntakeEstimateGivesThePredictedIntake) {
     const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
     ASSERT_TRUE(out.ok()) << out.error->message;
     EXPECT_GT(out.result.PREDDMI, 0);
-    EXPECT_EQ(out.result.DMITAHMIN, out.result.PREDDMI);
+    EXPECT_EQ(out.result.estimateDmi, out.result.PREDDMI);
   }
 }
 

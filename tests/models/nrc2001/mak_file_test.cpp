@@ -24,9 +24,9 @@ namespace vexa::nrc2001 {
 namespace {
 
 namespace fs = std::filesystem;
-using problem::G_ORNHAYTAN;
-using problem::G_ORNRAS;
-using problem::G_ORNYMMAT;
+using problem::sampleAnimalDefined;
+using problem::sampleRation;
+using problem::sampleFeedMat;
 
 const std::string kBlank(11, ' ');
 
@@ -59,10 +59,10 @@ class MakFiles : public ::testing::Test {
   // The window describing an animal of the dialog's type, on rows of the given codes.
   void describe(const char* type, std::initializer_list<double> codes) {
     ASSERT_TRUE(animalFromDialog(test::animalOf(type), w->animal));
-    G_ORNHAYTAN = true;
+    sampleAnimalDefined = true;
     double qty = 1;
     for (double code : codes) {
-      G_ORNRAS.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
+      sampleRation.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
                           rt::Str(qty++, 11, 3), kBlank, n("0.25")});
     }
     w->VGCHANGE = true;
@@ -155,11 +155,11 @@ TEST_F(MakFiles, ACalfOnTheAirDryBaseReadsBack) {
   EXPECT_EQ(c.items.front(), "Young Calf");
   // Closed and opened again: the calf's inputs, the air-dry base, the animal described.
   ASSERT_TRUE(w->FILECLOSE());
-  EXPECT_FALSE(G_ORNHAYTAN);
+  EXPECT_FALSE(sampleAnimalDefined);
   EXPECT_TRUE(w->ration.DMBASE);
   w->animal = {};
   ASSERT_TRUE(w->DOOPENFILE(data("ration.MAK").string()));
-  EXPECT_TRUE(G_ORNHAYTAN);
+  EXPECT_TRUE(sampleAnimalDefined);
   EXPECT_FALSE(w->ration.DMBASE);
   ASSERT_EQ(w->animal.ACALF.size(), 4u);
   EXPECT_EQ(std::get<std::string>(w->animal.ACALF[1]), "45.00");
@@ -171,7 +171,7 @@ TEST_F(MakFiles, ThreeRowsOverFiveLeaveFiveRecords) {
   writeLibrary();
   describe("Dry Cow", {48, 141, 254, 205, 12});
   ASSERT_TRUE(w->FILESAVE());
-  G_ORNRAS.resize(3);
+  sampleRation.resize(3);
   w->VGCHANGE = true;
   ASSERT_TRUE(w->FILESAVE());
   const std::string dump = vexa::test::dbfreadDump(data("ration.MAK"));
@@ -200,13 +200,13 @@ TEST_F(MakFiles, ATableWithoutPricesOrBaseItem) {
   image.put(1, "ANIMDESC", "Dry Cow,60,700,");
   storeImage(data("OLD.MAK"), image);
   ASSERT_TRUE(w->DOOPENFILE(data("OLD.MAK").string()));
-  ASSERT_EQ(G_ORNRAS.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(G_ORNRAS[0][4]), kBlank);
+  ASSERT_EQ(sampleRation.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(sampleRation[0][4]), kBlank);
   EXPECT_TRUE(w->ration.DMBASE);
   EXPECT_TRUE(w->VGCHANGE);  // the base was not in the file
   EXPECT_EQ(w->animal.ADESC.front(), "Type: Dry Cow");
   // Saved without prices: the table gets no price field.
-  G_ORNRAS[0][4] = n("12.00");
+  sampleRation[0][4] = n("12.00");
   ASSERT_TRUE(w->FILESAVE());
   const fs::path copy = data("OLD.COPY");
   fs::copy_file(data("OLD.MAK"), copy);
@@ -232,7 +232,7 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
   struct Case {
     const char* what;
     std::vector<std::pair<double, std::string>> rows;  // code, stored name
-    std::vector<double> codes;                        // the codes of G_ORNYMMAT after the read
+    std::vector<double> codes;                        // the codes of sampleFeedMat after the read
     bool changed;
   };
   const std::string silage = "Corn silage, typical";
@@ -250,24 +250,24 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
     SCOPED_TRACE(c.what);
     test::clearSample();
     for (const auto& [code, name] : c.rows) {
-      G_ORNRAS.push_back({code, rt::PadR(name, 35), n("1.000"), kBlank, kBlank});
+      sampleRation.push_back({code, rt::PadR(name, 35), n("1.000"), kBlank, kBlank});
     }
     w->VGCHANGE = false;
     ASSERT_TRUE(w->READFMATERIAL());
-    ASSERT_EQ(G_ORNYMMAT.size(), c.codes.size());
-    ASSERT_EQ(G_ORNRAS.size(), c.codes.size());
+    ASSERT_EQ(sampleFeedMat.size(), c.codes.size());
+    ASSERT_EQ(sampleRation.size(), c.codes.size());
     for (std::size_t i = 0; i < c.codes.size(); ++i) {
-      EXPECT_EQ(std::get<double>(G_ORNYMMAT[i][0]), c.codes[i]) << i;
-      EXPECT_EQ(std::get<double>(G_ORNRAS[i][0]), c.codes[i]) << i;
+      EXPECT_EQ(std::get<double>(sampleFeedMat[i][0]), c.codes[i]) << i;
+      EXPECT_EQ(std::get<double>(sampleRation[i][0]), c.codes[i]) << i;
     }
     EXPECT_EQ(w->VGCHANGE, c.changed);
     if (c.rows.size() == 1) {
       // A name is brought up to date only when it differs within 20 characters.
-      EXPECT_EQ(rt::AllTrim(std::get<std::string>(G_ORNRAS[0][1])),
+      EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[0][1])),
                 c.changed ? silage : c.rows[0].second);
     }
   }
-  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS.at(5), "DM");
+  EXPECT_EQ(problem::sampleFeedMatFields.at(5), "DM");
   // The feeds that left the ration were named, once a read.
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages()[0],
@@ -276,12 +276,12 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
             "saved.");
   // The library missing: its message, the lists as they were.
   fs::remove(win::findFileNoCase(currentFolder(), "ONRC01KUMAD.DBF"));
-  G_ORNRAS = {{48.0, rt::PadR(silage, 35), n("1.000"), kBlank, kBlank}};
-  const std::vector<ArrayRow> library = G_ORNYMMAT;
+  sampleRation = {{48.0, rt::PadR(silage, 35), n("1.000"), kBlank, kBlank}};
+  const std::vector<ArrayRow> library = sampleFeedMat;
   EXPECT_FALSE(w->READFMATERIAL());
   EXPECT_EQ(prompter.messages().back(), "There is no ONRC01KUMAD.DBF file..!");
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
-  EXPECT_EQ(G_ORNYMMAT, library);
+  EXPECT_EQ(sampleRation.size(), 1u);
+  EXPECT_EQ(sampleFeedMat, library);
 }
 
 // A .MAK file holding a feed the library lacks: opening it names the feed; closing the window
@@ -289,7 +289,7 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
 TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   writeLibrary();
   describe("Dry Cow", {48, 9991});
-  G_ORNRAS[0][1] = rt::PadR("Corn silage, typical", 35);  // the library's own name
+  sampleRation[0][1] = rt::PadR("Corn silage, typical", 35);  // the library's own name
   ASSERT_TRUE(w->FILESAVE());
   ASSERT_TRUE(w->closeWindow());
   const std::string before = vexa::test::readFile(data("ration.MAK"));
@@ -308,7 +308,7 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   ASSERT_EQ(prompter.messages().size(), messagesBefore + 1);
   EXPECT_NE(prompter.messages().back().find("left out of the ration:\nFeed 9991\n"), std::string::npos)
       << prompter.messages().back();
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_FALSE(w->VGCHANGE);
   ASSERT_TRUE(w->closeWindow());
   EXPECT_EQ(prompter.messages().size(), messagesBefore + 1) << "no save question for an untouched file";
@@ -365,7 +365,7 @@ TEST_F(MakFiles, ADamagedFileIsRefusedAndKeepsItsBytes) {
     EXPECT_EQ(vexa::test::readFile(data(name)), bytes);
     // The window keeps its file and its ration.
     EXPECT_EQ(w->files.openFile(), data("ration.MAK"));
-    EXPECT_EQ(G_ORNRAS.size(), 2u);
+    EXPECT_EQ(sampleRation.size(), 2u);
   }
   EXPECT_NE(prompter.messages().back().find("FEEDQTY"), std::string::npos);
 }
@@ -424,7 +424,7 @@ TEST_F(MakFiles, ClosingTheWindowAsksAndAFailedSaveKeepsItOpen) {
   ASSERT_TRUE(w->closeWindow());
   EXPECT_EQ(prompter.messages().back(),
             "Data about the file ration.MAK has changed...\n\nDo you want to save?");
-  EXPECT_TRUE(G_ORNRAS.empty());
+  EXPECT_TRUE(sampleRation.empty());
   // Without a file: Yes asks a name; Cancel there keeps the window open with its ration.
   describe("Dry Cow", {48});
   newName.reset();
@@ -432,14 +432,14 @@ TEST_F(MakFiles, ClosingTheWindowAsksAndAFailedSaveKeepsItOpen) {
   EXPECT_FALSE(w->closeWindow());
   EXPECT_EQ(prompter.messages().back(),
             "Active problem data has changed!\n\nDo you want to save to file?");
-  EXPECT_EQ(G_ORNRAS.size(), 1u);
+  EXPECT_EQ(sampleRation.size(), 1u);
   // Yes with no animal described: nothing is saved, the window stays.
   w->animal.ADESC.clear();
   w->VGCHANGE = true;
   ASSERT_TRUE(entry::SampleFiles::DATAFILECREATE(data("EMPTY.MAK"), entry::sampleFileFields()));
   ASSERT_TRUE(w->DOOPENFILE(data("EMPTY.MAK").string(), false));
   w->VGCHANGE = true;
-  G_ORNRAS = {{48.0, rt::PadR("Feed", 35), n("1.000"), kBlank, kBlank}};
+  sampleRation = {{48.0, rt::PadR("Feed", 35), n("1.000"), kBlank, kBlank}};
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(w->closeWindow());
   EXPECT_EQ(prompter.messages().back(), "Animal defination is not made...");

@@ -34,8 +34,8 @@ TEST(Nrc2001NegativeNeeds, NoNegativeLimitIsHandedOverAndTheReportSaysSo) {
     const Nrc2001Outcome out = runNrc2001(c.in);
     ASSERT_TRUE(out.ok()) << out.error->message;
     const RequirementResult rows = requirementRows(c.in, out.result);
-    ASSERT_TRUE(rows.LDDEG) << rows.note;
-    for (const RequirementRow& row : rows.ABMREQM) {
+    ASSERT_TRUE(rows.decimalsChanged) << rows.note;
+    for (const RequirementRow& row : rows.requirementTable) {
       for (int cell = 2; cell <= 4; ++cell)
         EXPECT_FALSE(rt::Val(row[static_cast<std::size_t>(cell)]) < 0) << row[0];
       if (rt::AllTrim(row[0]) == "RUP") EXPECT_EQ(row[3], "      0.000");

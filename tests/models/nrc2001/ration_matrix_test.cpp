@@ -19,7 +19,7 @@ TEST(RationMatrix, ColumnsOfTheDefinitionsOnceEachWithTheirUnits) {
   for (const ArrayField& f : m.fields) names.push_back(f.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Code", "Feed_Name", "Category", "EnEqClass",
                                              "ForageDesc", "DM", "CP", "cp"}));
-  EXPECT_EQ(m.ABMBIRIM, (std::vector<std::string>{"%", "% DM", ""}));
+  EXPECT_EQ(m.nutrientUnitColumn, (std::vector<std::string>{"%", "% DM", ""}));
   EXPECT_EQ(m.fields[5].type, 'N');
   EXPECT_EQ(m.fields[5].length, 11);
   EXPECT_EQ(m.fields[5].decimals, 4);

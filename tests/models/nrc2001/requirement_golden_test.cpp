@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 std::string listing(const RequirementResult& r) {
   std::string text = "TAG " + r.G_BITTIP + "\n";
   for (const std::string& line : r.AANIDESC) text += "LINE " + line + "\n";
-  for (const RequirementRow& row : r.ABMREQM) {
+  for (const RequirementRow& row : r.requirementTable) {
     text += "ROW |";
     for (const std::string& cell : row) text += cell + "|";
     text += "\n";
@@ -58,12 +58,12 @@ TEST(Nrc2001Estimate, GoldenRowsAndLinesOfEachType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const RequirementResult r = estimateRequirements(c.input);
-    ASSERT_TRUE(r.LDDEG) << r.note;
+    ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_TRUE(r.note.empty());
     EXPECT_EQ(r.G_BITTIP, "NRC_DC_01");
-    EXPECT_EQ(r.ABMREQM.size(), c.rows);
+    EXPECT_EQ(r.requirementTable.size(), c.rows);
     EXPECT_FALSE(r.AANIDESC.empty());
-    for (const RequirementRow& row : r.ABMREQM)
+    for (const RequirementRow& row : r.requirementTable)
       if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
     expectGolden(c.file, listing(r));
   }
@@ -91,8 +91,8 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
                         Case{"intake below 0", lowIntake, "DMI comes out below 0"}}) {
     SCOPED_TRACE(c.what);
     const RequirementResult r = estimateRequirements(c.in);
-    EXPECT_FALSE(r.LDDEG);
-    EXPECT_TRUE(r.ABMREQM.empty());
+    EXPECT_FALSE(r.decimalsChanged);
+    EXPECT_TRUE(r.requirementTable.empty());
     EXPECT_TRUE(r.AANIDESC.empty());
     EXPECT_TRUE(r.G_BITTIP.empty());
     EXPECT_FALSE(r.note.empty());
@@ -100,10 +100,10 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
   }
   // An energy need below 0 is handed over as 0 with the rest, and the note says so.
   const RequirementResult low = estimateRequirements(lowEnergy);
-  ASSERT_TRUE(low.LDDEG) << low.note;
+  ASSERT_TRUE(low.decimalsChanged) << low.note;
   ASSERT_EQ(low.needNotes.size(), 1u);
   EXPECT_EQ(low.needNotes[0].rfind("NE_L: the model's value is -", 0), 0u) << low.needNotes[0];
-  for (const RequirementRow& row : low.ABMREQM)
+  for (const RequirementRow& row : low.requirementTable)
     if (rt::AllTrim(row[0]) == "NE_L") EXPECT_EQ(row[3], "      0.000");
 }
 
@@ -115,14 +115,14 @@ TEST(Nrc2001Estimate, ModelRunAsksForTheAnimalAndBuildsRowsInModeOne) {
   });
   const RequirementResult built = run(1);
   EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(built.LDDEG);
+  EXPECT_TRUE(built.decimalsChanged);
   EXPECT_EQ(listing(built), listing(estimateRequirements(test::dryCow())));
 
   const RequirementModelRun cancelled =
       requirementModelRun([]() -> std::optional<Nrc2001Input> { return std::nullopt; });
   const RequirementResult none = cancelled(1);
-  EXPECT_FALSE(none.LDDEG);
-  EXPECT_TRUE(none.ABMREQM.empty());
+  EXPECT_FALSE(none.decimalsChanged);
+  EXPECT_TRUE(none.requirementTable.empty());
   EXPECT_TRUE(none.note.empty()) << "a cancel has nothing to say";
 }
 

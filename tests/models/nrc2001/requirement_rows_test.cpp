@@ -29,11 +29,11 @@ TEST(RequirementModelRows, EachTypeRowCountShapeAndTag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const RequirementResult r = rowsOf(c.in);
-    ASSERT_TRUE(r.LDDEG) << r.note;
-    EXPECT_EQ(r.ABMREQM.size(), c.rows);
+    ASSERT_TRUE(r.decimalsChanged) << r.note;
+    EXPECT_EQ(r.requirementTable.size(), c.rows);
     EXPECT_EQ(r.AANIDESC.size(), c.lines);
     EXPECT_EQ(r.G_BITTIP, "NRC_DC_01");
-    for (const RequirementRow& row : r.ABMREQM)
+    for (const RequirementRow& row : r.requirementTable)
       if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
   }
 }
@@ -88,13 +88,13 @@ TEST(RequirementModelRows, CalfAndRefusedLimits) {
   Nrc2001Result low = runNrc2001(test::lactatingCow()).result;
   low.NELREQ = -3;
   const RequirementResult zeroed = requirementRows(test::lactatingCow(), low);
-  ASSERT_TRUE(zeroed.LDDEG);
+  ASSERT_TRUE(zeroed.decimalsChanged);
   EXPECT_EQ(zeroed.needNotes,
             std::vector<std::string>{"NE_L: the model's value is -3 Mcal/Day, below 0; handed over as 0."});
   low.DMI = -1;
   const RequirementResult refused = requirementRows(test::lactatingCow(), low);
-  EXPECT_FALSE(refused.LDDEG);
-  EXPECT_TRUE(refused.ABMREQM.empty());
+  EXPECT_FALSE(refused.decimalsChanged);
+  EXPECT_TRUE(refused.requirementTable.empty());
   EXPECT_TRUE(refused.G_BITTIP.empty());
   EXPECT_NE(refused.note.find("DMI"), std::string::npos);
 }

@@ -29,14 +29,14 @@ std::string n(const char* text) { return rt::PadL(text, 11); }
 
 // Library rows of the 95 fields, every value 0 but the code, name and dry matter.
 void libraryFeed(double code, const char* name, double dm) {
-  problem::G_ORNYMMAT_FIELDS.assign(ration::kFieldNames.begin(), ration::kFieldNames.end());
+  problem::sampleFeedMatFields.assign(ration::kFieldNames.begin(), ration::kFieldNames.end());
   ArrayRow row(ration::kLibraryFields, 0.0);
   row[0] = code;
   row[1] = std::string(name);
   for (int p : {3, 4, 5}) row[static_cast<std::size_t>(p - 1)] = std::string();
   row[ration::DM - 1] = dm;
   row[ration::NEL - 1] = 1.6;
-  problem::G_ORNYMMAT.push_back(std::move(row));
+  problem::sampleFeedMat.push_back(std::move(row));
 }
 
 class SampleEvaluation : public ::testing::Test {
@@ -48,7 +48,7 @@ class SampleEvaluation : public ::testing::Test {
   }
   void describe(const char* type) {
     ASSERT_TRUE(animalFromDialog(test::animalOf(type), w.animal));
-    problem::G_ORNHAYTAN = true;
+    problem::sampleAnimalDefined = true;
   }
   void amounts(std::initializer_list<const char*> typed, int cell = kRationAmount) {
     long r = 1;
@@ -97,7 +97,7 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
     SCOPED_TRACE(c.type);
     AnimalInputs in;
     ASSERT_TRUE(animalFromDialog(test::animalOf(c.type), in));
-    const OptionFlags enabled = OPENREPSECE(in.ADESC);
+    const OptionFlags enabled = openReportOptions(in.ADESC);
     const OptionFlags ticks = selectAllTicks(in.ADESC);
     for (std::size_t i = 0; i < kReportOptions; ++i) {
       EXPECT_EQ(enabled[i], c.enabled[i] == 'x') << i + 1;
@@ -110,12 +110,12 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
     for (std::size_t i = 0; i < kReportOptions; ++i) {
       if (c.enabled[i] == 'x') expected.push_back(static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(RAPSECENEK(all, in.ADESC), expected);
+    EXPECT_EQ(reportOption(all, in.ADESC), expected);
   }
   OptionFlags some{};
   some[3] = some[0] = true;
-  EXPECT_EQ(RAPSECENEK(some, {}), (std::vector<int>{1, 4}));
-  EXPECT_EQ(OPENREPSECE({}), OPENREPSECE({"Type: Dry Cow"}));
+  EXPECT_EQ(reportOption(some, {}), (std::vector<int>{1, 4}));
+  EXPECT_EQ(openReportOptions({}), openReportOptions({"Type: Dry Cow"}));
 }
 
 TEST_F(SampleEvaluation, RationArrayOnBothBases) {
@@ -124,7 +124,7 @@ TEST_F(SampleEvaluation, RationArrayOnBothBases) {
   w.ration.POSTINIT(true);
   amounts({"10", "5"});
   // As fed: 10 kg at 50 % and 5 kg at 90 % are 5 and 4.5 kg of dry matter.
-  RationArray a = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
+  RationArray a = rationArrayOf(w.ration.grid(), problem::sampleFeedMat, problem::sampleFeedMatFields,
                                 false);
   ASSERT_TRUE(a.error.empty()) << a.error;
   ASSERT_EQ(a.rows.size(), 2u);
@@ -140,7 +140,7 @@ TEST_F(SampleEvaluation, RationArrayOnBothBases) {
   EXPECT_DOUBLE_EQ(asFedTotalFor(19, a), 30.0);
   // Dry matter: the amounts as typed, the intake the amount footer, prices as element 97.
   amounts({"2", "3"}, kRationPrice);
-  a = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS, true);
+  a = rationArrayOf(w.ration.grid(), problem::sampleFeedMat, problem::sampleFeedMatFields, true);
   EXPECT_FLOAT_EQ(a.rows[0][ration::DMFED], 10);
   EXPECT_FLOAT_EQ(a.rows[1][ration::PRICE], 3);
   EXPECT_DOUBLE_EQ(a.intake, 15);
@@ -152,11 +152,11 @@ TEST_F(SampleEvaluation, LibraryFieldsAreTakenByName) {
   libraryFeed(2, "B", 90);
   w.ration.POSTINIT(true);
   amounts({"10", "5"});
-  const RationArray plain = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT,
-                                          problem::G_ORNYMMAT_FIELDS, false);
+  const RationArray plain = rationArrayOf(w.ration.grid(), problem::sampleFeedMat,
+                                          problem::sampleFeedMatFields, false);
   // A nutrient field added after DM: the same rows.
-  std::vector<std::string> names = problem::G_ORNYMMAT_FIELDS;
-  std::vector<ArrayRow> rows = problem::G_ORNYMMAT;
+  std::vector<std::string> names = problem::sampleFeedMatFields;
+  std::vector<ArrayRow> rows = problem::sampleFeedMat;
   names.insert(names.begin() + ration::DM, "XNUT");
   for (ArrayRow& r : rows) r.insert(r.begin() + ration::DM, 99.0);
   const RationArray widened = rationArrayOf(w.ration.grid(), rows, names, false);
@@ -166,9 +166,9 @@ TEST_F(SampleEvaluation, LibraryFieldsAreTakenByName) {
     EXPECT_EQ(widened.rows[i].FEEDNAME, plain.rows[i].FEEDNAME);
   }
   // A library without NEL is refused, naming the field.
-  names = problem::G_ORNYMMAT_FIELDS;
+  names = problem::sampleFeedMatFields;
   names[ration::NEL - 1] = "NELX";
-  const RationArray missing = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT, names, false);
+  const RationArray missing = rationArrayOf(w.ration.grid(), problem::sampleFeedMat, names, false);
   EXPECT_EQ(missing.error, "The feed library ONRC01KUMAD.DBF has no field NEL.");
   EXPECT_TRUE(missing.rows.empty());
 }
@@ -188,7 +188,7 @@ TEST_F(SampleEvaluation, ChecksBeforeTheModelChangeNothing) {
     test::clearSample();
     w.animal = {};
     if (c.lines) describe("Lactating Cow");
-    problem::G_ORNHAYTAN = c.flag;
+    problem::sampleAnimalDefined = c.flag;
     if (c.feeds) {
       libraryFeed(1, "A", 50);
       libraryFeed(2, "B", 90);
@@ -225,8 +225,8 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   EvalInput in;
   for (std::size_t i = 0; i < 3; ++i) {
     const double amount = i == 0 ? 8 : i == 2 ? 6 : 0;
-    in.ration.push_back(*rationRowFromLibraryRow(problem::G_ORNYMMAT[i],
-                                                 problem::G_ORNYMMAT_FIELDS, "", amount, 0)
+    in.ration.push_back(*rationRowFromLibraryRow(problem::sampleFeedMat[i],
+                                                 problem::sampleFeedMatFields, "", amount, 0)
                              .row);
   }
   in.DMI = 14;
@@ -266,7 +266,7 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   amounts({"6", "1", "4"});
   amounts({"60", "0", "40"}, kRationPercent);
   // Dry matter: 21.5 becomes the footer and every amount its share of it.
-  RationArray dm = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS,
+  RationArray dm = rationArrayOf(w.ration.grid(), problem::sampleFeedMat, problem::sampleFeedMatFields,
                                  true);
   ASSERT_TRUE(w.applyIntakeEstimate(21.5, dm));
   EXPECT_EQ(w.ration.grid().amountFooter, n("21.500"));
@@ -277,8 +277,8 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   w.ration.DMBASE = false;
   amounts({"6", "1", "4"});
   amounts({"60", "0", "40"}, kRationPercent);
-  const RationArray af = rationArrayOf(w.ration.grid(), problem::G_ORNYMMAT,
-                                       problem::G_ORNYMMAT_FIELDS, false);
+  const RationArray af = rationArrayOf(w.ration.grid(), problem::sampleFeedMat,
+                                       problem::sampleFeedMatFields, false);
   EXPECT_DOUBLE_EQ(af.intake, 6.6);  // 3 + 0 + 3.6
   const double total = asFedTotalFor(6.6, af);
   EXPECT_DOUBLE_EQ(total, 10.0);  // 6 + 4, the feed without dry matter 0

@@ -23,14 +23,14 @@
 namespace vexa::nrc2001::test {
 
 inline void clearSample() {
-  problem::G_ORNRAS.clear();
-  problem::G_ORNYMMAT.clear();
-  problem::G_ORNYMMAT_FIELDS.clear();
-  problem::G_ORNHAYTAN = false;
+  problem::sampleRation.clear();
+  problem::sampleFeedMat.clear();
+  problem::sampleFeedMatFields.clear();
+  problem::sampleAnimalDefined = false;
 }
 
 // The starting NRC-2001 feed library written into `folder`; the feeds whose names hold each text
-// (the first one each) appended to G_ORNYMMAT as the picker appends them, field names with them.
+// (the first one each) appended to sampleFeedMat as the picker appends them, field names with them.
 inline void pickLibraryFeeds(const std::filesystem::path& folder,
                              std::initializer_list<const char*> names) {
   std::string error;
@@ -50,7 +50,7 @@ inline void pickLibraryFeeds(const std::filesystem::path& folder,
     ASSERT_NE(found, 0) << part;
     recNos.push_back(found);
   }
-  dialogs::OMAT_YMEKLE(recNos);
+  dialogs::matFeedAdd(recNos);
   problem::closeServer(problem::G_RMSRV);
 }
 
@@ -115,7 +115,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
       for (std::size_t i = 0; i < c.items.size(); ++i) {
         if (c.items[i] == text) d.select(name, static_cast<int>(i) + 1);
       }
-      if (name == ctl::ODCCB_HIRKI) d.HIRKISELECT();
+      if (name == ctl::ODCCB_HIRKI) d.breedSelect();
     }
     for (const auto& [control, on] : v.ticks) {
       for (const char* prefix : {"ODC", "OCC"}) {

@@ -26,8 +26,8 @@ class SampleRationTest : public ::testing::Test {
   void TearDown() override { test::clearSample(); }
   // A library row as the picker appends it; the library's fields as it names them.
   static void feed(double code, const char* name, double dm) {
-    problem::G_ORNYMMAT_FIELDS = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC", "DM"};
-    problem::G_ORNYMMAT.push_back({code, rt::PadR(name, 35), std::string("Grain"),
+    problem::sampleFeedMatFields = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC", "DM"};
+    problem::sampleFeedMat.push_back({code, rt::PadR(name, 35), std::string("Grain"),
                                    std::string("Conc"), std::string(""), dm});
   }
   // Types a cell as the pane does: the stored text, then the totals.
@@ -56,25 +56,25 @@ TEST_F(SampleRationTest, TypedCellsKeepTheirDecimalsAndNoSign) {
                         Case{"abc", kRationAmount, "           "},
                         Case{"", kRationPrice, "           "}}) {
     SCOPED_TRACE(c.typed);
-    r.GIRDEG = false;
+    r.rowsChanged = false;
     type(1, c.cell, c.typed);
     EXPECT_EQ(cell(1, c.cell), c.stored);
-    EXPECT_TRUE(r.GIRDEG);
+    EXPECT_TRUE(r.rowsChanged);
   }
 }
 
 TEST_F(SampleRationTest, RebuildMakesRowsForLibraryRowsAndFootersOnlyWithAnAnimal) {
   feed(11, "Corn", 88);
   feed(12, "Hay", 90);
-  problem::G_ORNYMMAT[0][0] = 11.0;
+  problem::sampleFeedMat[0][0] = 11.0;
   // Before an animal: rows for the library, blank amount and percent footers; a price makes a
   // cost all the same.
   r.POSTINIT(false);
-  ASSERT_EQ(problem::G_ORNRAS.size(), 2u);
-  EXPECT_EQ(problem::G_ORNRAS[1],
+  ASSERT_EQ(problem::sampleRation.size(), 2u);
+  EXPECT_EQ(problem::sampleRation[1],
             (ArrayRow{12.0, rt::PadR("Hay", 35), kBlank, kBlank, kBlank}));
-  problem::G_ORNRAS[0][2] = n("2.000");
-  problem::G_ORNRAS[0][4] = n("10.00");
+  problem::sampleRation[0][2] = n("2.000");
+  problem::sampleRation[0][4] = n("10.00");
   r.POSTINIT(false);
   EXPECT_EQ(r.grid().amountFooter, kBlank);
   EXPECT_EQ(r.grid().percentFooter, kBlank);
@@ -86,8 +86,8 @@ TEST_F(SampleRationTest, RebuildMakesRowsForLibraryRowsAndFootersOnlyWithAnAnima
   // The same feed added twice: two rows of the same code.
   feed(12, "Hay", 90);
   r.POSTINIT(true);
-  ASSERT_EQ(problem::G_ORNRAS.size(), 3u);
-  EXPECT_EQ(problem::G_ORNRAS[2][0], problem::G_ORNRAS[1][0]);
+  ASSERT_EQ(problem::sampleRation.size(), 3u);
+  EXPECT_EQ(problem::sampleRation[2][0], problem::sampleRation[1][0]);
 }
 
 TEST_F(SampleRationTest, WorkedTotalsSharesAndAmounts) {
@@ -155,16 +155,16 @@ TEST_F(SampleRationTest, BaseSwitchConvertsByTheLibrarysDryMatter) {
 TEST_F(SampleRationTest, DryMatterIsTakenByTheFieldsName) {
   // A library with a field added before DM (the matrix editor's nutrient save): the dry matter
   // is still the DM field, not the sixth value.
-  problem::G_ORNYMMAT_FIELDS = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
+  problem::sampleFeedMatFields = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
                                 "EXTRA", "DM"};
-  problem::G_ORNYMMAT.push_back({1.0, std::string("Corn"), std::string(), std::string(),
+  problem::sampleFeedMat.push_back({1.0, std::string("Corn"), std::string(), std::string(),
                                  std::string(), 55.0, 50.0});
   r.POSTINIT(true);
   type(1, kRationAmount, "10");
   r.setBase(false);
   EXPECT_EQ(cell(1, kRationAmount), n("20.000"));
   // A library without DM: no dry matter, the amount as fed becomes 0.
-  problem::G_ORNYMMAT_FIELDS[6] = "DRYMAT";
+  problem::sampleFeedMatFields[6] = "DRYMAT";
   r.setBase(true);
   EXPECT_EQ(cell(1, kRationAmount), n("0.000"));
 }
@@ -225,23 +225,23 @@ TEST_F(SampleRationTest, DeletingFeedsKeepsBothArraysInStep) {
   type(1, kRationPrice, "10");
   // The middle row: the later rows move up in both arrays; totals, shares and cost follow.
   ASSERT_TRUE(r.deleteFeed(2));
-  ASSERT_EQ(problem::G_ORNRAS.size(), 2u);
-  ASSERT_EQ(problem::G_ORNYMMAT.size(), 2u);
-  EXPECT_EQ(problem::G_ORNRAS[1][0], ArrayValue(3.0));
-  EXPECT_EQ(problem::G_ORNYMMAT[1][0], ArrayValue(3.0));
+  ASSERT_EQ(problem::sampleRation.size(), 2u);
+  ASSERT_EQ(problem::sampleFeedMat.size(), 2u);
+  EXPECT_EQ(problem::sampleRation[1][0], ArrayValue(3.0));
+  EXPECT_EQ(problem::sampleFeedMat[1][0], ArrayValue(3.0));
   EXPECT_EQ(r.grid().amountFooter, n("4.000"));
   EXPECT_EQ(cell(2, kRationPercent), n("75.00"));
   // The last row.
   ASSERT_TRUE(r.deleteFeed(2));
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 1u);
+  EXPECT_EQ(problem::sampleFeedMat.size(), 1u);
   EXPECT_EQ(r.grid().amountFooter, n("1.000"));
   EXPECT_EQ(r.grid().priceFooter, n("11.11"));
   // The only row: an empty ration and blank footers, without a word (there is nothing the
   // user has to enter first: the ration is what the deletion leaves).
   const std::size_t messages = prompter.messages().size();
   ASSERT_TRUE(r.deleteFeed(1));
-  EXPECT_TRUE(problem::G_ORNRAS.empty());
-  EXPECT_TRUE(problem::G_ORNYMMAT.empty());
+  EXPECT_TRUE(problem::sampleRation.empty());
+  EXPECT_TRUE(problem::sampleFeedMat.empty());
   EXPECT_EQ(r.grid().amountFooter, kBlank);
   EXPECT_EQ(r.grid().percentFooter, kBlank);
   EXPECT_EQ(r.grid().priceFooter, kBlank);

@@ -24,7 +24,7 @@ class SampleWindowTest : public ::testing::Test {
   void TearDown() override { test::clearSample(); }
   static void feeds(int count) {
     for (int i = 1; i <= count; ++i) {
-      problem::G_ORNYMMAT.push_back({double(i), std::string("F"), std::string(), std::string(),
+      problem::sampleFeedMat.push_back({double(i), std::string("F"), std::string(), std::string(),
                                      std::string(), 90.0});
     }
   }
@@ -34,29 +34,29 @@ class SampleWindowTest : public ::testing::Test {
 
 TEST_F(SampleWindowTest, AnAnimalIsDescribedOnlyWithFlagAndLines) {
   EXPECT_FALSE(w.animalDescribed());
-  problem::G_ORNHAYTAN = true;  // left by another window
+  problem::sampleAnimalDefined = true;  // left by another window
   EXPECT_FALSE(w.animalDescribed());
   w.animal.ADESC = {"Type: Dry Cow"};
   EXPECT_TRUE(w.animalDescribed());
-  problem::G_ORNHAYTAN = false;
+  problem::sampleAnimalDefined = false;
   EXPECT_FALSE(w.animalDescribed());
 }
 
 TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
   // Cancel (no answer) with nothing described: nothing happens.
-  EXPECT_FALSE(w.HAYTANIMLARI());
+  EXPECT_FALSE(w.animalDefinitions());
   EXPECT_EQ(prompter.shown().back().text, "");
   EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
   prompter.modal(test::describeInDialog("Calf/Veal"));
-  ASSERT_TRUE(w.HAYTANIMLARI());
+  ASSERT_TRUE(w.animalDefinitions());
   EXPECT_TRUE(w.VGCHANGE);
-  EXPECT_TRUE(problem::G_ORNHAYTAN);
+  EXPECT_TRUE(problem::sampleAnimalDefined);
   ASSERT_EQ(w.animal.ADESC.size(), 4u);
   EXPECT_EQ(w.animal.ADESC[1], "Live Weight (Kg): 45.0");
   EXPECT_EQ(w.animal.ACALF.size(), kCalfArrayLength);
   // The dialog's values as its state holds them: a lactating cow, its lines and inputs.
   prompter.modal(test::describeInDialog("Lactating Cow"));
-  ASSERT_TRUE(w.HAYTANIMLARI());
+  ASSERT_TRUE(w.animalDefinitions());
   // The dialog has tidied the numbers to its decimals as they were left.
   EXPECT_EQ(w.animal.ADESC,
             (std::vector<std::string>{"Type: Pregnant/Lactating Cow", "Age (month): 48",
@@ -78,7 +78,7 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
     d.cancelButton();
     return d.result();
   });
-  EXPECT_FALSE(w.HAYTANIMLARI());
+  EXPECT_FALSE(w.animalDefinitions());
   EXPECT_EQ(w.animal.ADESC, before.ADESC);
   EXPECT_EQ(w.animal.AANIMAL, before.AANIMAL);
   EXPECT_EQ(w.animal.ACALF, before.ACALF);
@@ -93,7 +93,7 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   };
   // No animal, then no feeds: the dialog is not shown.
   EXPECT_FALSE(w.totalChangeButton());
-  problem::G_ORNHAYTAN = true;
+  problem::sampleAnimalDefined = true;
   w.animal.ADESC = {"Type: Dry Cow"};
   EXPECT_FALSE(w.totalChangeButton());
   ASSERT_EQ(prompter.shown().size(), 2u);
@@ -129,12 +129,12 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
 TEST_F(SampleWindowTest, EndCheckCarriesThePanesFlag) {
   int flushed = 0;
   w.hooks.flushPane = [&flushed] { ++flushed; };
-  w.SONKONT();
+  w.lastCheck();
   EXPECT_FALSE(w.VGCHANGE);
-  w.ration.GIRDEG = true;
-  w.SONKONT();
+  w.ration.rowsChanged = true;
+  w.lastCheck();
   EXPECT_TRUE(w.VGCHANGE);
-  EXPECT_FALSE(w.ration.GIRDEG);
+  EXPECT_FALSE(w.ration.rowsChanged);
   EXPECT_EQ(flushed, 2);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SampleWindowTest, MenuStates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::clearSample();
-    problem::G_ORNHAYTAN = c.flag;
+    problem::sampleAnimalDefined = c.flag;
     w.animal.ADESC = c.lines ? std::vector<std::string>{"Type: Dry Cow"}
                              : std::vector<std::string>{};
     if (c.rows) {
@@ -180,14 +180,14 @@ TEST_F(SampleWindowTest, ClosingEmptiesTheRationAndTheLines) {
   feeds(2);
   w.ration.POSTINIT(true);
   w.animal.ADESC = {"Type: Dry Cow"};
-  w.ration.GIRDEG = true;
+  w.ration.rowsChanged = true;
   // The pane's change reaches the window's flag: the save question comes (No).
   prompter.answer(Answer::No);
   EXPECT_TRUE(w.closeWindow());
   EXPECT_EQ(prompter.messages().back(),
             "Active problem data has changed!\n\nDo you want to save to file?");
-  EXPECT_TRUE(problem::G_ORNRAS.empty());
-  EXPECT_TRUE(problem::G_ORNYMMAT.empty());
+  EXPECT_TRUE(problem::sampleRation.empty());
+  EXPECT_TRUE(problem::sampleFeedMat.empty());
   EXPECT_TRUE(w.animal.ADESC.empty());
 }
 

@@ -67,12 +67,12 @@ TEST(BeefBreeds, CrossbreedAveraging) {
     EXPECT_EQ(q.genotype, c.genotype);
     EXPECT_EQ(q.breedIntakeFactor, c.intake) << c.genotype;
   }
-  EXPECT_EQ(BMR_AMULTIPLIERS().size(), 28u);
-  EXPECT_EQ(BMR_AMULTIPLIERS()[5].name, "Charolais");
-  EXPECT_FLOAT_EQ(MELEZ_DOGAG(36, 31), 34.0f);
-  EXPECT_FLOAT_EQ(MELEZ_DOGAG(31, 36), 33.0f);
-  EXPECT_EQ(rounded(ORTA_DOGAG1(500), 2), 37.23);
-  EXPECT_EQ(rounded(ORTA_DOGAG2(500), 2), 31.60);
+  EXPECT_EQ(breedMultipliers().size(), 28u);
+  EXPECT_EQ(breedMultipliers()[5].name, "Charolais");
+  EXPECT_FLOAT_EQ(crossbredBirthWeight(36, 31), 34.0f);
+  EXPECT_FLOAT_EQ(crossbredBirthWeight(31, 36), 33.0f);
+  EXPECT_EQ(rounded(averageBirthWeight1(500), 2), 37.23);
+  EXPECT_EQ(rounded(averageBirthWeight2(500), 2), 31.60);
 }
 
 TEST(BeefInputs, DerivedQuantities) {

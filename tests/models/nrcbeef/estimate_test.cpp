@@ -88,8 +88,8 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_NE(out.error->message.find(c.name), std::string::npos) << out.error->message;
     const RequirementResult estimate = estimateRequirements(c.pages, 1);
-    EXPECT_FALSE(estimate.LDDEG);
-    EXPECT_TRUE(estimate.ABMREQM.empty());
+    EXPECT_FALSE(estimate.decimalsChanged);
+    EXPECT_TRUE(estimate.requirementTable.empty());
     EXPECT_EQ(estimate.note, out.error->message);
   }
   // Not grazing: the pasture fields are not read, so their emptiness refuses nothing.
@@ -145,12 +145,12 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
                         {test::bull(), &heifer}};
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.pages, 1);
-    ASSERT_TRUE(r.LDDEG) << r.note;
+    ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_EQ(r.G_BITTIP, "NRC_BC_01");
     ASSERT_TRUE(r.NE);
     EXPECT_GT(*r.NE, 0);
-    EXPECT_EQ(namesOf(r.ABMREQM), *c.names);
-    for (const RequirementRow& row : r.ABMREQM) {
+    EXPECT_EQ(namesOf(r.requirementTable), *c.names);
+    for (const RequirementRow& row : r.requirementTable) {
       EXPECT_FALSE(requirementRowShapeError(row)) << *requirementRowShapeError(row);
       EXPECT_EQ(rt::Len(row[0]), 15);
       EXPECT_EQ(rt::Len(row[1]), 11);
@@ -227,21 +227,21 @@ class BeefModes : public ::testing::Test {
 TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   const RequirementModelRun model = requirementModelRun([](int) { return std::optional(test::cow(kDryCow, "200")); });
   const RequirementResult transfer = model(1);
-  EXPECT_TRUE(transfer.LDDEG);
-  EXPECT_EQ(transfer.ABMREQM.size(), 17u);
+  EXPECT_TRUE(transfer.decimalsChanged);
+  EXPECT_EQ(transfer.requirementTable.size(), 17u);
   EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, kDryCow);
   const BeefOutcome run = runNrcBeef(readBeefInput(test::cow(kDryCow, "200")));
   EXPECT_EQ(transfer.NE, run.result._NE);
 
   problem::activeProblem().G_NRCBC_TIP = 0;
   const RequirementResult report = model(2);
-  EXPECT_TRUE(report.ABMREQM.empty());
+  EXPECT_TRUE(report.requirementTable.empty());
   EXPECT_TRUE(report.G_BITTIP.empty());
   EXPECT_FALSE(report.NE);
   EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_NE(vexa::test::readFile(report.reportFile).find("PREGNANT & DRY COW"), std::string::npos);
-  EXPECT_FALSE(model(3).LDDEG);
+  EXPECT_FALSE(model(3).decimalsChanged);
 }
 
 TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
@@ -251,7 +251,7 @@ TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
     return std::optional<BeefPageValues>();
   })(2);
   EXPECT_EQ(asked, 2);
-  EXPECT_FALSE(cancelled.LDDEG);
+  EXPECT_FALSE(cancelled.decimalsChanged);
   EXPECT_TRUE(cancelled.note.empty());
   BeefPageValues refused = test::growing();
   refused.conditionScoreEdit = "12";
@@ -266,9 +266,9 @@ TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
 // 1.078 Mcal/kg DM).
 TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
   const RequirementResult r = estimateRequirements(test::steer(), 1);
-  ASSERT_TRUE(r.LDDEG) << r.note;
+  ASSERT_TRUE(r.decimalsChanged) << r.note;
   const auto cellOf = [&](const char* name, int column) {
-    for (const RequirementRow& row : r.ABMREQM)
+    for (const RequirementRow& row : r.requirementTable)
       if (rt::AllTrim(row[0]) == name) return row[static_cast<std::size_t>(column)];
     return std::string("(no row)");
   };
@@ -286,8 +286,8 @@ TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
   hot.ambientTemperatureEdit = "36";
   const RequirementModelRun model = requirementModelRun([&](int) { return std::optional(hot); });
   const RequirementResult transfer = model(1);
-  EXPECT_FALSE(transfer.LDDEG);
-  EXPECT_TRUE(transfer.ABMREQM.empty());
+  EXPECT_FALSE(transfer.decimalsChanged);
+  EXPECT_TRUE(transfer.requirementTable.empty());
   EXPECT_EQ(transfer.note.rfind("No diet up to 4.00 Mcal ME/kg DM covers the NEm need of 6.04 and the NEg need of 7.7", 0),
             0u)
       << transfer.note;

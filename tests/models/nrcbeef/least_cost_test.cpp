@@ -55,7 +55,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
   static const problem::Row& nutrient(const char* name) {
     const int at = activeProblem().findNutrient(name);
     EXPECT_GE(at, 0) << name;
-    return activeProblem().G_BMGIR.at(static_cast<std::size_t>(at < 0 ? 0 : at));
+    return activeProblem().nutrientEntry.at(static_cast<std::size_t>(at < 0 ? 0 : at));
   }
   static double solution(const char* name) { return rt::Val(nutrient(name)[nutrient2::SOLUTION]); }
 };
@@ -73,15 +73,15 @@ TEST_F(BeefLeastCost, TheSteersEnergyLimitsHoldInTheSolvedExampleRation) {
   for (const bool forageFree : {false, true}) {
     SCOPED_TRACE(forageFree ? "forage share free" : "forage 10 to 15 %");
     if (forageFree) {
-      for (problem::Row& group : activeProblem().G_GRPGIR) {
+      for (problem::Row& group : activeProblem().groupEntry) {
         group[problem::grp::LOWER] = std::string(problem::kNumberWidth, ' ');
         group[problem::grp::UPPER] = std::string(problem::kNumberWidth, ' ');
       }
-      activeProblem().G_GRPDEG = true;
+      activeProblem().groupChanged = true;
     }
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
-    ASSERT_EQ(activeProblem().G_OPTDURUM, "E");
-    const double dmi = activeProblem().G_ACOZTOP;
+    ASSERT_EQ(activeProblem().optimumState, "E");
+    const double dmi = activeProblem().activeSolutionTotal;
     EXPECT_NEAR(dmi, 8.42, 1e-6);
     EXPECT_GE(solution("NE_G") / dmi, 1.078 - 0.0015) << solution("NE_G") << " Mcal NEg";
     EXPECT_GE(solution("NE_M") / dmi, 1.692 - 0.0015) << solution("NE_M") << " Mcal NEm";

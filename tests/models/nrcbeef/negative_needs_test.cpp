@@ -40,7 +40,7 @@ TEST(BeefNegativeNeeds, NoNegativeLimitIsHandedOverAndTheReportSaysSo) {
     ASSERT_TRUE(out.ok()) << out.error->message;
     EXPECT_LT(out.result.RUPreq, 0) << "the model's own value";
     const RequirementResult rows = requirementRows(out.result);
-    for (const RequirementRow& row : rows.ABMREQM) {
+    for (const RequirementRow& row : rows.requirementTable) {
       for (int cell = 2; cell <= 4; ++cell)
         EXPECT_FALSE(rt::Val(row[static_cast<std::size_t>(cell)]) < 0) << row[0] << " " << row[static_cast<std::size_t>(cell)];
       if (rt::AllTrim(row[0]) == "RUP") EXPECT_EQ(rt::AllTrim(row[3]), "0.000");

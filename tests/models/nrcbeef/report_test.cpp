@@ -125,7 +125,7 @@ TEST_F(BeefReport, GoldenReportsOfEachType) {
               "     § REQUIRED DIET ENERGY CONCENTRATION");
     EXPECT_EQ(rt::RTrim(lines[handedAt]), "     § ROWS HANDED OVER TO THE NUTRIENT TABLE");
     // The rows are those the transfer hands over, cell for cell.
-    const std::vector<RequirementRow> rows = requirementRows(runNrcBeef(readBeefInput(c.pages)).result).ABMREQM;
+    const std::vector<RequirementRow> rows = requirementRows(runNrcBeef(readBeefInput(c.pages)).result).requirementTable;
     ASSERT_EQ(rows.size(), c.handedRows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       EXPECT_EQ(rt::RTrim(lines[handedAt + 4 + i]),

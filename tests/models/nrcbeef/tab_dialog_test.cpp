@@ -21,12 +21,12 @@ class BeefTabState : public ::testing::Test {
   void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
   void TearDown() override {
     activeProblem() = problem::ActiveProblem{};
-    G_NRCBC_HAYTIP().clear();
+    nrcbcAnimalType().clear();
   }
 };
 
 TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   struct Case {
     const char* field;
     const char* typed;
@@ -48,7 +48,7 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
 }
 
 TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
   for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
                               {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"CB_DNEY", "95"}})
@@ -72,7 +72,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
 // The fields a growing animal needs, empty or 0: OK says which and what it takes, and shows the
 // field's page, never a silent jump back to the first page.
 TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   struct Case {
     const char* field;
     const char* text;
@@ -109,7 +109,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
 }
 
 TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
-  G_NRCBC_HAYTIP() = "Dry Cow";
+  nrcbcAnimalType() = "Dry Cow";
   activeProblem().G_NRCBC_TIP = 3;
   activeProblem().G_NRCBC_P1 = {"48", "2"};
   activeProblem().G_NRCBC_P3 = {"4"};
@@ -124,7 +124,7 @@ TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   EXPECT_EQ(d.control("pregnancyDurationEdit").text, "200");
   EXPECT_EQ(d.control("calvingIntervalEdit").text, "12");
   // Another type ignores them.
-  G_NRCBC_HAYTIP() = "Breeding Heifer";
+  nrcbcAnimalType() = "Breeding Heifer";
   BeefTabDialog heifer;
   EXPECT_TRUE(heifer.control("SLE_YAS").text.empty());
 }
@@ -150,7 +150,7 @@ TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
         activeProblem().G_NRCBC_TIP = GETBCTYPE(c.type);
         activeProblem().G_NRCBC_P1 = {"48", "5"};
       }
-      G_NRCBC_HAYTIP() = c.type;
+      nrcbcAnimalType() = c.type;
       BeefTabDialog d;
       EXPECT_EQ(d.selectedText("sexCombo"), remembered && c.enabled ? "Other" : c.gender) << remembered;
       EXPECT_EQ(d.control("sexCombo").enabled, c.enabled);

@@ -26,8 +26,8 @@ class BeefTabPages : public ::testing::Test {
   void TearDown() override { reset(); }
   static void reset() {
     activeProblem() = problem::ActiveProblem{};
-    G_NRCBC_HAYTIP().clear();
-    G_NRCBC_SEC1() = G_NRCBC_SEC2() = G_NRCBC_SEC3() = 0;
+    nrcbcAnimalType().clear();
+    nrcbcSelect1() = nrcbcSelect2() = nrcbcSelect3() = 0;
   }
 };
 
@@ -60,7 +60,7 @@ TEST_F(BeefTabPages, EachTypeHasItsTabsAndItsCaption) {
       {"Breeding Bull", {"Animal defination", "Managemant", "Environment"}},
   };
   for (const Case& c : cases) {
-    G_NRCBC_HAYTIP() = c.type;
+    nrcbcAnimalType() = c.type;
     BeefTabDialog d;
     std::vector<std::string> tabs;
     for (int page : d.tabs()) tabs.push_back(BeefTabDialog::tabCaption(page));
@@ -102,17 +102,17 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.focus);
-    G_NRCBC_HAYTIP() = c.type;
+    nrcbcAnimalType() = c.type;
     BeefTabDialog d;
     fillRequired(d);
     c.change(d);
-    activeProblem().G_BITDEG = false;
+    activeProblem().animalBlockChanged = false;
     d.takeFocusRequest();
     EXPECT_EQ(d.okButton(), c.page == 0);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.page) EXPECT_EQ(d.page, c.page);
     EXPECT_EQ(d.result(), c.page == 0 ? 1 : 0);
-    EXPECT_EQ(activeProblem().G_BITDEG, c.page == 0);
+    EXPECT_EQ(activeProblem().animalBlockChanged, c.page == 0);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
   for (auto [type, tip] : {std::pair{"Dry Cow", 3}, {"Breeding Heifer", 4}}) {
     SCOPED_TRACE(type);
     reset();
-    G_NRCBC_HAYTIP() = type;
+    nrcbcAnimalType() = type;
     activeProblem().G_NRCBC_TIP = tip;
     activeProblem().G_NRCBC_P4 = {"", "", "", "", "", "", "", "", "", "15", "12", "31"};
     BeefTabDialog d;
@@ -134,7 +134,7 @@ TEST_F(BeefTabPages, OkReplacesThePage4InputsOnlyWherePage4Stands) {
   const std::vector<std::string> before = {"old"};
   for (auto [type, keeps] : {std::pair{"Breeding Bull", true}, {"Young/Fattening", true}, {"Dry Cow", false}}) {
     activeProblem().G_NRCBC_P4 = before;
-    G_NRCBC_HAYTIP() = type;
+    nrcbcAnimalType() = type;
     BeefTabDialog d;
     fillRequired(d);
     ASSERT_TRUE(d.okButton()) << type;
@@ -144,7 +144,7 @@ TEST_F(BeefTabPages, OkReplacesThePage4InputsOnlyWherePage4Stands) {
 }
 
 TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate) {
-  G_NRCBC_HAYTIP() = "Dry Cow";
+  nrcbcAnimalType() = "Dry Cow";
   BeefTabDialog dry;
   fillRequired(dry);
   typeInto(dry, "SLE_YAS", "48");
@@ -157,7 +157,7 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   for (const Case& c : {Case{3, "Dry Cow", "48"}, Case{3, "Breeding Heifer", ""}, Case{4, "Dry Cow", ""},
                         Case{0, "Dry Cow", ""}}) {
     activeProblem().G_NRCBC_TIP = c.lastFilled;
-    G_NRCBC_HAYTIP() = c.opened;
+    nrcbcAnimalType() = c.opened;
     BeefTabDialog d;
     EXPECT_EQ(shown(d, "SLE_YAS"), c.age) << c.lastFilled << " " << c.opened;
   }
@@ -178,8 +178,8 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
     SCOPED_TRACE(c.record);
     reset();
     const std::vector<std::string> column = {problem::kBitMarker, "NRC_BC_01,2,", c.record, "", "", ""};
-    ASSERT_TRUE(problem::BITGIROKU(column, 0, activeProblem()));
-    G_NRCBC_HAYTIP() = "Milking Cow";
+    ASSERT_TRUE(problem::readAnimalBlock(column, 0, activeProblem()));
+    nrcbcAnimalType() = "Milking Cow";
     BeefTabDialog d;
     for (const char* rb : {"pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio"})
       EXPECT_EQ(d.control(rb).checked, std::string(rb) == c.on) << rb;
@@ -198,7 +198,7 @@ TEST_F(BeefTabPages, AFreshPage1) {
   for (const auto& [type, listsEnabled, gender] :
        {Case{"Young/Fattening", true, "Bull"}, Case{"Dry Cow", false, "Cow"}, Case{"Breeding Bull", false, "Bull"}}) {
     SCOPED_TRACE(type);
-    G_NRCBC_HAYTIP() = type;
+    nrcbcAnimalType() = type;
     BeefTabDialog d;
     EXPECT_EQ(d.selectedText("sexCombo"), gender);
     EXPECT_EQ(d.selectedText("targetFatLevelCombo"), "Fatty, 28%");
@@ -214,7 +214,7 @@ TEST_F(BeefTabPages, AFreshPage1) {
 }
 
 TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   struct Case {
     const char* typed;
     const char* left;
@@ -236,7 +236,7 @@ TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
 }
 
 TEST_F(BeefTabPages, TheBreedingSystemEnablesItsBreedLists) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   struct Case {
     std::vector<const char*> clicks;
     bool second, third;
@@ -246,13 +246,13 @@ TEST_F(BeefTabPages, TheBreedingSystemEnablesItsBreedLists) {
                         {{"dualCrossbreedRadio", "pureBreedRadio"}, false, false},
                         {{"tripleCrossbreedRadio", "dualCrossbreedRadio"}, true, false}};
   for (const Case& c : cases) {
-    activeProblem().G_BITDEG = false;
+    activeProblem().animalBlockChanged = false;
     BeefTabDialog d;
     for (const char* rb : c.clicks) d.BUTTONCLICK(rb);
     EXPECT_TRUE(d.control("pureBreedCombo").enabled);
     EXPECT_EQ(d.control("twoBreedCrossCombo").enabled, c.second) << c.clicks.back();
     EXPECT_EQ(d.control("threeBreedCrossCombo").enabled, c.third) << c.clicks.back();
-    EXPECT_TRUE(activeProblem().G_BITDEG);
+    EXPECT_TRUE(activeProblem().animalBlockChanged);
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.system + " " + std::to_string(c.picks.size()));
     reset();
-    G_NRCBC_HAYTIP() = c.type;
+    nrcbcAnimalType() = c.type;
     BeefTabDialog d;
     d.BUTTONCLICK(c.system);
     d.EDITCHANGE("calfBirthWeightEdit", "99");
@@ -288,7 +288,7 @@ TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
 }
 
 TEST_F(BeefTabPages, TheLiveWeightEstimateLandsInTheWeightField) {
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   struct Case {
     const char* length;
     const char* chest;
@@ -347,7 +347,7 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
 }
 
 TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
-  G_NRCBC_SEC1() = 1;  // Angus, pure breed
+  nrcbcSelect1() = 1;  // Angus, pure breed
   struct Case {
     const char* type;
     const char* field;
@@ -367,13 +367,13 @@ TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.field);
-    G_NRCBC_HAYTIP() = c.type;
+    nrcbcAnimalType() = c.type;
     BeefTabDialog d;
     EXPECT_EQ(d.control(c.field).enabled, c.enabled);
     d.EDITFOCUSCHANGE(c.field);
     EXPECT_EQ(shown(d, c.field), c.left);
   }
-  G_NRCBC_HAYTIP() = "Milking Cow";
+  nrcbcAnimalType() = "Milking Cow";
   BeefTabDialog fresh;
   EXPECT_EQ(shown(fresh, "milkProteinEdit"), "3.4") << "before the field is left";
   EXPECT_EQ(shown(fresh, "milkSnfEdit"), "8.3");
@@ -388,14 +388,14 @@ TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
   for (const Case& c : {Case{"dualCrossbreedRadio", 1, 0, 0, 40}, Case{"dualCrossbreedRadio", 1, 2, 0, 33.0},
                         Case{"tripleCrossbreedRadio", 1, 2, 0, 40}, Case{"pureBreedRadio", 0, 2, 3, 40}}) {
     SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.sec2));
-    G_NRCBC_HAYTIP() = "Milking Cow";
+    nrcbcAnimalType() = "Milking Cow";
     BeefTabDialog d;
     d.BUTTONCLICK(c.system);
     d.EDITCHANGE("calfBirthWeightEdit", "40");
     d.EDITCHANGE("peakMilkYieldEdit", "40");
-    G_NRCBC_SEC1() = c.sec1;
-    G_NRCBC_SEC2() = c.sec2;
-    G_NRCBC_SEC3() = c.sec3;
+    nrcbcSelect1() = c.sec1;
+    nrcbcSelect2() = c.sec2;
+    nrcbcSelect3() = c.sec3;
     d.SETP4VALUES();
     EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4);
     EXPECT_EQ(rt::Val(d.control("peakMilkYieldEdit").text) == 40, c.calf == 40);

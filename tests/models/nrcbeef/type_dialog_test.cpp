@@ -14,7 +14,7 @@ class BeefTypeDialogTest : public ::testing::Test {
   void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
   void TearDown() override {
     activeProblem() = problem::ActiveProblem{};
-    G_NRCBC_HAYTIP().clear();
+    nrcbcAnimalType().clear();
   }
 };
 
@@ -26,28 +26,28 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
   for (const Case& c : {Case{0, 1, "Young/Fattening"}, Case{3, 3, "Dry Cow"}, Case{5, 5, "Breeding Bull"},
                         Case{6, 1, "Young/Fattening"}, Case{-1, 1, "Young/Fattening"}}) {
     activeProblem().G_NRCBC_TIP = c.remembered;
-    G_NRCBC_HAYTIP() = "Milking Cow";
+    nrcbcAnimalType() = "Milking Cow";
     BeefTypeDialog d;
-    EXPECT_EQ(G_NRCBC_HAYTIP(), "") << "emptied on opening";
+    EXPECT_EQ(nrcbcAnimalType(), "") << "emptied on opening";
     EXPECT_EQ(d.selected, c.selected) << c.remembered;
     EXPECT_EQ(d.okButton(), 1);
-    EXPECT_EQ(d.NHAYTIP, c.selected);
-    EXPECT_EQ(G_NRCBC_HAYTIP(), c.caption);
+    EXPECT_EQ(d.animalType2, c.selected);
+    EXPECT_EQ(nrcbcAnimalType(), c.caption);
   }
   BeefTypeDialog d;
   d.BUTTONCLICK("breedingBullRadio");
   d.okButton();
-  EXPECT_EQ(d.NHAYTIP, 5);
-  EXPECT_EQ(G_NRCBC_HAYTIP(), "Breeding Bull");
+  EXPECT_EQ(d.animalType2, 5);
+  EXPECT_EQ(nrcbcAnimalType(), "Breeding Bull");
 }
 
 TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
-  G_NRCBC_HAYTIP() = "Dry Cow";
+  nrcbcAnimalType() = "Dry Cow";
   BeefTypeDialog d;
   d.BUTTONCLICK("dryCowRadio");
   EXPECT_EQ(d.cancelButton(), 0);
-  EXPECT_EQ(d.NHAYTIP, 0);
-  EXPECT_EQ(G_NRCBC_HAYTIP(), "");
+  EXPECT_EQ(d.animalType2, 0);
+  EXPECT_EQ(nrcbcAnimalType(), "");
 }
 
 TEST_F(BeefTypeDialogTest, GetBcTypeReadsTheFiveCaptions) {

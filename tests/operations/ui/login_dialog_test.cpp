@@ -67,8 +67,8 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.LOGONID(), "KWOB");
   const OperationState& op = operation();
-  EXPECT_EQ(op.G_ISLKOD, "Base");
-  EXPECT_EQ(op.G_ISLPATH, win::dataRoot());
+  EXPECT_EQ(op.currentOperationCode, "Base");
+  EXPECT_EQ(op.operationPath, win::dataRoot());
   EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Data");
 }
 
@@ -152,11 +152,11 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   d.okButton();
   ASSERT_TRUE(d.LOGONOK());
   const OperationState& op = operation();
-  EXPECT_EQ(op.G_ISLKOD, "F1");
-  EXPECT_EQ(op.G_ISLPATH, win::dataRoot() / "Isletme" / "F1");
+  EXPECT_EQ(op.currentOperationCode, "F1");
+  EXPECT_EQ(op.operationPath, win::dataRoot() / "Isletme" / "F1");
   EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Isletme" / "F1" / "Data");
   const std::string& search = programFolders().searchPath;
-  const std::string expected = ";" + win::programFolder().string() + ";" + op.G_ISLPATH.string() +
+  const std::string expected = ";" + win::programFolder().string() + ";" + op.operationPath.string() +
                                ";" + op.G_DATAPATH.string();
   EXPECT_NE(search.find(expected), std::string::npos) << search;
 }
@@ -178,7 +178,7 @@ TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
 
 TEST_F(Login, EmptyOperationsTableGetsABaseRecord) {
   fs::remove(operations::operationsTablePath());
-  dbf::Table::create(operations::operationsTablePath(), operations::ISLTMLRDBFSTRUCT());
+  dbf::Table::create(operations::operationsTablePath(), operations::operationsTableFields());
   OperationEntryDialog d;
   ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 1);
   EXPECT_EQ(combo(d, "operationSelectCombo")->currentText(), "Base");

@@ -15,7 +15,7 @@ using operations::OperationDetailDialog;
 
 class OperationDetailsDialog : public TablesTest {
  protected:
-  OperationDetailsDialog() { EXPECT_TRUE(operations::ISISLETMEEXIST()); }
+  OperationDetailsDialog() { EXPECT_TRUE(operations::isOperationExist()); }
 };
 
 TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
@@ -56,7 +56,7 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
   d.okButton();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().code, "Base");
-  EXPECT_EQ(d.SPKODU, "06100");
+  EXPECT_EQ(d.producerCode, "06100");
 }
 
 TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {

@@ -22,9 +22,9 @@ using operations::producerRationLines;
 class ProducerViewer : public TablesTest {
  protected:
   ProducerViewer() {
-    EXPECT_TRUE(operations::ISISLETMEEXIST());
-    EXPECT_TRUE(operations::TEMRASDBFKONT());
-    operation().G_ISLKOD = "Base";
+    EXPECT_TRUE(operations::isOperationExist());
+    EXPECT_TRUE(operations::checkBaseRegister());
+    operation().currentOperationCode = "Base";
   }
   static fs::path problemFile(const std::string& name) { return win::dataRoot() / "Data" / name; }
 };
@@ -33,12 +33,12 @@ TEST_F(ProducerViewer, OperationBesideTheRationOfTheOpenFile) {
   const auto lines = producerRationLines(problemFile("EXAMPLE MILK RATION.RVD"));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0].NUM, " 1");
-  EXPECT_EQ(lines[0].ISLDESC, "Operation Code: Base");
-  EXPECT_EQ(lines[0].RASDESC, "Ration Code: EXAMPLE MILK");
-  EXPECT_EQ(lines[2].RASDESC, "Start Date: 05/05/1998");
-  EXPECT_EQ(lines[4].RASDESC, "File Name: EXAMPLE MILK RATION.RVD");
-  EXPECT_EQ(lines[6].ISLDESC, "GSM: ");
-  for (std::size_t i = 5; i < 9; ++i) EXPECT_EQ(lines[i].RASDESC, std::string(35, ' '));
+  EXPECT_EQ(lines[0].operationDesc, "Operation Code: Base");
+  EXPECT_EQ(lines[0].rationDesc, "Ration Code: EXAMPLE MILK");
+  EXPECT_EQ(lines[2].rationDesc, "Start Date: 05/05/1998");
+  EXPECT_EQ(lines[4].rationDesc, "File Name: EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(lines[6].operationDesc, "GSM: ");
+  for (std::size_t i = 5; i < 9; ++i) EXPECT_EQ(lines[i].rationDesc, std::string(35, ' '));
 }
 
 TEST_F(ProducerViewer, ARationRegisteredTwiceGivesTenLines) {
@@ -51,14 +51,14 @@ TEST_F(ProducerViewer, ARationRegisteredTwiceGivesTenLines) {
   const auto lines = producerRationLines(problemFile("EXAMPLE MILK RATION.RVD"));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[9].NUM, "10");
-  EXPECT_EQ(lines[9].ISLDESC, std::string(35, ' '));
-  EXPECT_EQ(lines[5].RASDESC, "Ration Code: SECOND MILK");
+  EXPECT_EQ(lines[9].operationDesc, std::string(35, ' '));
+  EXPECT_EQ(lines[5].rationDesc, "Ration Code: SECOND MILK");
 }
 
 TEST_F(ProducerViewer, FileNamesMatchExactly) {
   const auto lines = producerRationLines(problemFile("example milk ration.rvd"));
-  EXPECT_EQ(lines[0].RASDESC, kNoRationRecord);
-  EXPECT_EQ(lines[1].RASDESC, std::string(35, ' '));
+  EXPECT_EQ(lines[0].rationDesc, kNoRationRecord);
+  EXPECT_EQ(lines[1].rationDesc, std::string(35, ' '));
 }
 
 TEST_F(ProducerViewer, DialogListsTheLines) {

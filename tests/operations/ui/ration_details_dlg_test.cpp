@@ -26,11 +26,11 @@ using operations::DataFileDetail;
 class RationDetailsDialog : public TablesTest {
  protected:
   RationDetailsDialog() {
-    EXPECT_TRUE(operations::TEMRASDBFKONT());
-    operation().G_ISLKOD = "Base";
+    EXPECT_TRUE(operations::checkBaseRegister());
+    operation().currentOperationCode = "Base";
     problem::activeProblem() = problem::ActiveProblem{};
-    problem::activeProblem().G_BMSISTEM = problem::kStandardSystem;
-    operations::G_RASKODLST.clear();
+    problem::activeProblem().nutrientSystem = problem::kStandardSystem;
+    operations::rationCodeList.clear();
   }
   ~RationDetailsDialog() override { problem::activeProblem() = problem::ActiveProblem{}; }
 };
@@ -48,7 +48,7 @@ TEST_F(RationDetailsDialog, ControlsAsBuilt) {
   EXPECT_EQ(d.control<QLineEdit>("rationCodeEdit")->maxLength(), 15);
   EXPECT_EQ(d.control<QLineEdit>("rationNameEdit")->maxLength(), 20);
   EXPECT_EQ(d.text("enterDateInformationAsLabel"), "Enter the date information as '25/05/15'.");
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
 
   d.show();
   QApplication::processEvents();
@@ -70,13 +70,13 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   });
   const auto details = operations::askNewRationDetails(nullptr);
   ASSERT_TRUE(details);
-  EXPECT_EQ(details->SRKODU, "DAIRY 1");
+  EXPECT_EQ(details->rationCodeField, "DAIRY 1");
   EXPECT_EQ(details->SVTYPE, "INRA");
-  EXPECT_EQ(details->SBATARIH, "01/03/24");
-  EXPECT_EQ(details->SBITARIH, "");
+  EXPECT_EQ(details->startDate2, "01/03/24");
+  EXPECT_EQ(details->endDate, "");
   EXPECT_EQ(details->SDATAFILE, "dairy one");
   // The New command sets the nutrient system once the open problem is saved or given up.
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
 }
 
 TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) {
@@ -85,12 +85,12 @@ TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) 
     auto* box = d.control<QComboBox>("CB_VTK");
     box->setCurrentIndex(1);
     emit box->activated(1);
-    EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+    EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
     d.control<QPushButton>("cancelButton")->click();
     return d.result();
   });
   EXPECT_FALSE(operations::askNewRationDetails(nullptr));
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
 }
 
 TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
@@ -106,7 +106,7 @@ TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
   d.setText("dataFileNameEdit", "X");
   d.okButton();
   EXPECT_EQ(d.result(), 0);
-  EXPECT_EQ(d.SRKODU, "");
+  EXPECT_EQ(d.rationCodeField, "");
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[1].text, "Ration code not entered...");
 }
@@ -230,7 +230,7 @@ TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
   QTest::keyClick(file, Qt::Key_Return);
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.SDATAFILE, "new one");
-  EXPECT_EQ(d.SRKODU, "NEW ONE");
+  EXPECT_EQ(d.rationCodeField, "NEW ONE");
 }
 
 TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
@@ -245,8 +245,8 @@ TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   EXPECT_EQ(d.text("startDateEdit"), "05/05/98");
   d.okButton();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.details().SBITARIH, "19/05/98");
-  EXPECT_EQ(problem::activeProblem().G_BMSISTEM, problem::kStandardSystem);
+  EXPECT_EQ(d.details().endDate, "19/05/98");
+  EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
 }
 
 // The date edits take only digits into the picture dd/mm/yy; OK refuses a date that is not a
@@ -294,7 +294,7 @@ TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefus
     } else {
       EXPECT_EQ(d.result(), 1);
       EXPECT_EQ(prompter_.shown().size(), before);
-      EXPECT_EQ(d.SBATARIH, c.handedStart);
+      EXPECT_EQ(d.startDate2, c.handedStart);
     }
   }
 }

@@ -23,12 +23,12 @@ using Mode = operations::RationRegisterLogic::Mode;
 class RegisterDlg : public TablesTest {
  protected:
   RegisterDlg() {
-    EXPECT_TRUE(operations::TEMRASDBFKONT());
+    EXPECT_TRUE(operations::checkBaseRegister());
     fs::create_directories(data());
     for (const char* name : {"EXAMPLE BEEF RATION.RVD", "EXAMPLE MILK RATION.RVD", "OWN.RVD"}) {
       dbf::Table::create(data() / name, problem::DATAFILESTRUCT());
     }
-    operations::G_RASKODLST.clear();
+    operations::rationCodeList.clear();
   }
   static fs::path data() { return win::dataRoot() / "Data"; }
   static std::string field(AddRationCodeDialog& d, long rec, const char* name) {
@@ -57,7 +57,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
     return details.result();
   });
   d.grid()->server()->goTo(1);
-  d.FORMDAEKLE();
+  d.addToForm();
   EXPECT_EQ(field(d, 1, "RAS_KODU"), "OWN");
   EXPECT_TRUE(d.control("saveButton")->isEnabled());
 
@@ -67,7 +67,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
 
   d.control<QPushButton>("saveButton")->click();
   EXPECT_TRUE(d.RESULT());
-  EXPECT_EQ(operations::GETRASCFILE().back(), std::make_pair(std::string("OWN"), std::string("OWN.RVD")));
+  EXPECT_EQ(operations::rationCodeFileList().back(), std::make_pair(std::string("OWN"), std::string("OWN.RVD")));
 }
 
 TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
@@ -89,7 +89,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
   d.saveButton();
   EXPECT_TRUE(d.RESULT());
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
-  EXPECT_EQ(operations::GETRASCFILE().size(), 2u);
+  EXPECT_EQ(operations::rationCodeFileList().size(), 2u);
 }
 
 TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
@@ -100,7 +100,7 @@ TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
   d.cancelButton();
   EXPECT_FALSE(d.RESULT());
   EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");
-  EXPECT_EQ(operations::GETRASCFILE().size(), 4u);
+  EXPECT_EQ(operations::rationCodeFileList().size(), 4u);
 }
 
 TEST_F(RegisterDlg, AddModeWithNothingToRegisterDoesNotOpen) {

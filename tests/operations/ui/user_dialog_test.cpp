@@ -19,7 +19,7 @@ class UserDialog : public test::ShellTest {
   void SetUp() override {
     test::ShellTest::SetUp();
     makeTables();
-    operation().G_KULLID = "KWOB";
+    operation().currentUserId = "KWOB";
   }
   static void fill(NEWPASSWORDDIALOG& d, const char* current, const char* fresh, const char* again,
                    const char* name) {
@@ -123,7 +123,7 @@ TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
   EXPECT_EQ(operations::userNames(), std::vector<std::string>{"BOSS"});
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "X1"));
   // The rename follows the logged-on user, so a second change in the same run finds him.
-  EXPECT_EQ(operation().G_KULLID, "BOSS");
+  EXPECT_EQ(operation().currentUserId, "BOSS");
   NEWPASSWORDDIALOG again(nullptr, "Change Name-Password", false);
   fill(again, "x1", "y2", "y2", "boss");
   again.okButton();

@@ -19,12 +19,12 @@ class ReportDataDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = settings();
-    settings().G_PARBIRIM.clear();
-    settings().G_AGRBIRIM.clear();
+    settings().currencyUnit.clear();
+    settings().aGroupUnit.clear();
     settings().G_MIXCAPA.clear();
     auto& p = problem::activeProblem();
     p.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
-    p.G_PRMDEG = false;
+    p.parametersChanged = false;
   }
   void TearDown() override { settings() = saved_; }
 
@@ -39,7 +39,7 @@ class ReportDataDialog : public ::testing::Test {
 };
 
 TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
-  settings().G_PARBIRIM = "EUR";
+  settings().currencyUnit = "EUR";
   GroupParameterEntryWindow d(nullptr);
   EXPECT_EQ(d.windowTitle(), "Report Data");
   EXPECT_EQ(edit(d, "animalCount2")->text(), "25.000");
@@ -59,9 +59,9 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.parameters()->CPBIRIX, "EUR");
-  EXPECT_EQ(d.parameters()->NKKAPAX, 100.0);
-  EXPECT_EQ(d.parameters()->NRTIPI, kDetailReport);
+  EXPECT_EQ(d.parameters()->currencyTrimmed, "EUR");
+  EXPECT_EQ(d.parameters()->mixingModeValue, 100.0);
+  EXPECT_EQ(d.parameters()->rType, kDetailReport);
   EXPECT_EQ(problem::activeProblem().G_PRMS[2], "TL");  // nothing typed: the problem keeps TL
 }
 
@@ -81,8 +81,8 @@ TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
   click(d, "summaryRadio");
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
-  EXPECT_EQ(d.parameters()->NKKAPAX, 5000.0);
-  EXPECT_EQ(d.parameters()->NRTIPI, kSummaryReport);
+  EXPECT_EQ(d.parameters()->mixingModeValue, 5000.0);
+  EXPECT_EQ(d.parameters()->rType, kSummaryReport);
   click(d, "percentRadio");
   EXPECT_FALSE(list->isEnabled());
 }
@@ -102,7 +102,7 @@ TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
   click(d, "mixerRadio");
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
-  EXPECT_EQ(d.parameters()->NKKAPAX, 4500.0);
+  EXPECT_EQ(d.parameters()->mixingModeValue, 4500.0);
 }
 
 TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
@@ -111,33 +111,33 @@ TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
   animals->clear();
   test::gainFocus(animals);
   test::typeText(animals, "12,5");
-  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  EXPECT_TRUE(problem::activeProblem().parametersChanged);
   test::loseFocus(animals);
   EXPECT_EQ(animals->text(), "     12.500");
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
-  EXPECT_EQ(d.parameters()->CHAYSAX, "12.500");
+  EXPECT_EQ(d.parameters()->animalCountTrimmed, "12.500");
   EXPECT_EQ(problem::activeProblem().G_PRMS[1], "12.500");
 }
 
 TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
-  problem::activeProblem().G_PRMDEG = true;  // changed before the dialog opened
+  problem::activeProblem().parametersChanged = true;  // changed before the dialog opened
   GroupParameterEntryWindow d(nullptr);
   QLineEdit* unit = edit(d, "weightUnit2");
   test::typeText(unit, "x");
   test::pressKey(unit, Qt::Key_Escape);
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.parameters());
-  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  EXPECT_TRUE(problem::activeProblem().parametersChanged);
   EXPECT_EQ(problem::activeProblem().G_PRMS[3], "Kg");
 }
 
 TEST_F(ReportDataDialog, CancelDropsOnlyWhatWasTypedHere) {
   GroupParameterEntryWindow d(nullptr);
   test::typeText(edit(d, "currency2"), "Z");
-  EXPECT_TRUE(problem::activeProblem().G_PRMDEG);
+  EXPECT_TRUE(problem::activeProblem().parametersChanged);
   click(d, "cancelButton");
-  EXPECT_FALSE(problem::activeProblem().G_PRMDEG);
+  EXPECT_FALSE(problem::activeProblem().parametersChanged);
 }
 
 TEST_F(ReportDataDialog, ParmgirShowsTheDialogThroughThePrompter) {
@@ -151,10 +151,10 @@ TEST_F(ReportDataDialog, ParmgirShowsTheDialogThroughThePrompter) {
     return d.result();
   });
   prompter.modal([](ModalDialog&) { return 0; });
-  auto p = PARMGIR();
+  auto p = enterReportParameters();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->NKKAPAX, 10000.0);
-  EXPECT_FALSE(PARMGIR());
+  EXPECT_EQ(p->mixingModeValue, 10000.0);
+  EXPECT_FALSE(enterReportParameters());
   setReportParameterAsker(nullptr);
 }
 

@@ -69,31 +69,31 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
     Change change;
     std::set<GridFlag> expected;
   } cases[] = {
-      {"YM field", make<FeedBrowser>, 1, putName, {F::GIRDEG}},
-      {"SUB_YM append", make<SubFeedBrowser>, 1, appendRow, {F::GIRDEG}},
-      {"BM delete", make<NutrientBrowser>, 1, deleteRow, {F::GIRDEG}},
-      {"BMO whole", make<RatioBrowser>, 1, wholeChange, {F::GIRDEG}},
+      {"YM field", make<FeedBrowser>, 1, putName, {F::rowsChanged}},
+      {"SUB_YM append", make<SubFeedBrowser>, 1, appendRow, {F::rowsChanged}},
+      {"BM delete", make<NutrientBrowser>, 1, deleteRow, {F::rowsChanged}},
+      {"BMO whole", make<RatioBrowser>, 1, wholeChange, {F::rowsChanged}},
       {"YMG move only", make<FeedGroupBrowser>, 1, moveOnly, {}},
-      {"AMAT field", make<ActiveMatrixBrowser>, 1, putName, {F::GIRDEG}},
-      {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::GIRDEG}},
-      {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::GIRDEG}},
+      {"AMAT field", make<ActiveMatrixBrowser>, 1, putName, {F::rowsChanged}},
+      {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::rowsChanged}},
+      {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::rowsChanged}},
       {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::RMCHANGE}},
       {"JQY field", make<JQY_BBROWSER>, 1, putName, {F::YYCHANGE}},
       {"JQY2 append", make<JQY2_BBROWSER>, 1, appendRow, {F::YYCHANGE}},
       {"JQYFK delete", make<JQYFK_BBROWSER>, 1, deleteRow, {F::YYCHANGE}},
       {"REKLE field", make<RowAddBrowser>, 1, putName, {F::RCHANGE}},
-      {"SSEARCH field", make<SSEARCH_BBROWSER>, 1, putName, {F::CHKDEG}},
-      {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::CHKDEG}},
-      {"BMEKLE field", make<NutrientAddBrowser>, 1, putName, {F::CHKDEG}},
+      {"SSEARCH field", make<SSEARCH_BBROWSER>, 1, putName, {F::changedCheck}},
+      {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::changedCheck}},
+      {"BMEKLE field", make<NutrientAddBrowser>, 1, putName, {F::changedCheck}},
       {"MTBOT field", make<MTBOT_BBROWSER>, 1, putName, {}},
       {"CHOICE field", make<CHOICE_BBROWSER>, 1, putName, {}},
-      {"MAN amount column", make<MAN_BBROWSER>, 2, putName, {F::GIRDEG}},
+      {"MAN amount column", make<MAN_BBROWSER>, 2, putName, {F::rowsChanged}},
       {"MAN other column", make<MAN_BBROWSER>, 1, putName, {}},
       {"BMS append", make<NutrientDefinitionGrid>, 3, appendRow, {}},
-      {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::BMCHANGE, F::ALAN3DEG}},
-      {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::BMCHANGE}},
-      {"BMS column 3", make<NutrientDefinitionGrid>, 3, putName, {F::BMCHANGE, F::ALAN3DEG}},
-      {"BM2 whole, column 3", make<NutrientDefinitionGrid2>, 3, wholeChange, {F::BMCHANGE, F::ALAN3DEG}},
+      {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::definitionsChanged}},
+      {"BMS column 3", make<NutrientDefinitionGrid>, 3, putName, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"BM2 whole, column 3", make<NutrientDefinitionGrid2>, 3, wholeChange, {F::definitionsChanged, F::definitionStructureChanged}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,10 +155,10 @@ TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
   EXPECT_EQ(server->data()[1][0], ArrayValue(true));
   EXPECT_EQ(lockedWhileStored, 2);
   EXPECT_EQ(server->lockedRecord(), 0);
-  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::CHKDEG});
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::changedCheck});
   clickCell(g, 1, 1);
   EXPECT_EQ(server->data()[1][0], ArrayValue(false));  // two clicks restore the mark
-  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::CHKDEG});
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::changedCheck});
 
   clickCell(g, 0, 2, Qt::RightButton);
   clickAt(g, QPoint(5, g.view()->viewport()->height() - 3));  // below the last row
@@ -266,7 +266,7 @@ TEST(GridClipboard, CopyCutPasteClear) {
   EXPECT_TRUE(gridPaste(c.grid));
   EXPECT_EQ(c.price(3), "      2.000");
   EXPECT_EQ(c.afterStores, 1);
-  EXPECT_TRUE(c.owner.flags.count(GridFlag::GIRDEG));
+  EXPECT_TRUE(c.owner.flags.count(GridFlag::rowsChanged));
 
   EXPECT_TRUE(gridCut(c.grid));
   EXPECT_EQ(c.price(3), std::string(11, ' '));

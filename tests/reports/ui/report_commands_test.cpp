@@ -31,7 +31,7 @@ class ReportCommands : public test::SmallRationWindowTest {
  protected:
   void SetUp() override {
     SmallRationWindowTest::SetUp();
-    settings().G_RF_SECYM = settings().G_RF_SECMYM = settings().G_RF_BMLIM = true;
+    settings().reportSelectedFeeds = settings().reportUnselectedFeeds = settings().reportNutrientLimits = true;
     previousOpener_ = reports::setExportOpener([this](const fs::path& f) { opened_.push_back(f); });
     previousClock_ = reports::setExportClock(
         [] { return reports::ExportStamp{rt::Date::fromYmd(2025, 3, 5), 9, 7}; });
@@ -87,7 +87,7 @@ TEST_F(ReportCommands, FreshSolutionReportBecomesTheChosenExport) {
     EXPECT_TRUE(fs::is_regular_file(expected));
     EXPECT_EQ(editors(), 0u);
     EXPECT_EQ(reports::GETACTVIEWER(), c.viewer);
-    EXPECT_FALSE(reports::currentReport().G_YENISONUC);
+    EXPECT_FALSE(reports::currentReport().newSolutionReport);
   }
   // The fixture's ration names a ratio of an unknown nutrient, which the run reports; an export
   // says nothing.
@@ -156,7 +156,7 @@ TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
         } else {
           click(r.id);
         }
-        EXPECT_EQ(reports::currentReport().G_RAPFILE, r.file.string());
+        EXPECT_EQ(reports::currentReport().reportFile2, r.file.string());
         EXPECT_NE(test::readFile(r.file).find(r.text), std::string::npos);
         ASSERT_EQ(editors(), 1u) << "the report is shown";
         EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), r.file.filename().string());

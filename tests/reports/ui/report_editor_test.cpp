@@ -49,7 +49,7 @@ class ReportEditorTest : public ::testing::Test {
       return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
     };
     hooks.MI_ENADISABLE = [this] { calls_.push_back("MI_ENADISABLE"); };
-    hooks.POSTMENUEXDUZENLE = [this] { calls_.push_back("POSTMENUEXDUZENLE"); };
+    hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXDUZENLE"); };
     hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
     hooks.rationItem = [] { return 3; };
     hooks.mainCommand = [this](const std::string& s) {
@@ -118,7 +118,7 @@ TEST_F(ReportEditorTest, WithoutAReportFileANewDocumentOpens) {
   EXPECT_EQ(only()->CFNAME(), "Untitled1");
   editors_->RE_FILENEW();
   EXPECT_EQ(editors_->CHILDWINDOWS().back()->CFNAME(), "Untitled2");
-  EXPECT_EQ(editors_->G_YENIBELGESAY(), 2);
+  EXPECT_EQ(editors_->newDocumentCount(), 2);
 }
 
 TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
@@ -133,7 +133,7 @@ TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
   flush();
   EXPECT_FALSE(w->LCHANGE());
   EXPECT_EQ(test::readFile(report), "Xabc\r\n");
-  EXPECT_EQ(currentReport().G_RAPTEXT, "Xabc\r\n");
+  EXPECT_EQ(currentReport().reportText, "Xabc\r\n");
   EXPECT_EQ(prompter_.shown().back().text, "File saved successfully!");
 }
 
@@ -152,7 +152,7 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
   EXPECT_FALSE(editors_->editorMenuShown());
   EXPECT_EQ(mainMenus_, 1);
   EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
-  EXPECT_EQ(editors_->G_YENIBELGESAY(), 0);
+  EXPECT_EQ(editors_->newDocumentCount(), 0);
   EXPECT_EQ(calls_,
             (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXDUZENLE"}));
 }

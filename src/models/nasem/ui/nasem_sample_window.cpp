@@ -292,8 +292,8 @@ void NasemSampleWindow::bindControls() {
   for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
-  bind("animalDefinitionButton", &NasemSampleWindow::HAYVAN_TANIMLARI);
-  bind("PB_GREPORT", &NasemSampleWindow::NASEM_HESAPYURUT);
+  bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitions);
+  bind("PB_GREPORT", &NasemSampleWindow::nasemCalculationRun);
   bind("PBTNUTNEEDS", &NasemSampleWindow::PBTNUTNEEDS);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
@@ -319,7 +319,7 @@ void NasemSampleWindow::bindControls() {
     const std::string typed = s(text(QStringLiteral("SLE_TINTAKE")));
     if (!host().valueChanged(edit) || rt::IsBlank(typed)) return;
     pane_->flush();
-    if (ration().TDMI_DEGIS(typed)) sample_.LVGCHANGE = true;
+    if (ration().changeTotalDmi(typed)) sample_.LVGCHANGE = true;
     pane_->reload();
     showIntake();
     BUTTONSTATUSMESS();
@@ -387,20 +387,20 @@ bool NasemSampleWindow::changeBasis(bool dryMatter) {
 void NasemSampleWindow::intakeClicked(IntakeChoice choice) {
   ration().intake = choice;
   // The estimates are a lactating cow's; for another type the box is only ticked.
-  const bool cow = problem::G_ORNHAYTAN && rt::AllTrim(sample_.AANIMAL[0]) == "Lactating Cow";
+  const bool cow = problem::sampleAnimalDefined && rt::AllTrim(sample_.AANIMAL[0]) == "Lactating Cow";
   if (cow && choice == IntakeChoice::Estimate1) DMI_ESTIMATE();
   if (cow && choice == IntakeChoice::Estimate2) DMI_ESTIMATE2();
   showIntake();
 }
 
 void NasemSampleWindow::DMI_ESTIMATE() {
-  if (!problem::G_ORNHAYTAN) return;
+  if (!problem::sampleAnimalDefined) return;
   ration().SLE_EINTBONANIM = estimateText(dmiFromAnimal(sample_.AANIMAL));
 }
 
 void NasemSampleWindow::DMI_ESTIMATE2() {
-  if (!problem::G_ORNHAYTAN) return;
-  if (problem::G_ORNYMMAT.empty()) {
+  if (!problem::sampleAnimalDefined) return;
+  if (problem::sampleFeedMat.empty()) {
     errorBox("Feed ingredients not selected yet!");
     return;
   }
@@ -413,7 +413,7 @@ void NasemSampleWindow::DMI_ESTIMATE2() {
   pane_->reload();
   if (!inputs) return;
   const RationFibre fibre =
-      rationFibre(inputs->AORNYMMAT, inputs->AKMMIKT, CREATESTRUCT(*definitions), *forages);
+      rationFibre(inputs->sampleLibraryRows, inputs->dryMatterAmounts, CREATESTRUCT(*definitions), *forages);
   const FibreEstimate estimate = dmiFromAnimalAndFibre(sample_.AANIMAL, fibre);
   if (!estimate.dmi) {
     infoBox(estimate.why + "\n\nThe estimate based on animal and fiber needs forage NDF, NDF "
@@ -440,7 +440,7 @@ void NasemSampleWindow::selectAllButton2() {
   for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
 }
 
-std::vector<int> NasemSampleWindow::RAPSECENEK() const {
+std::vector<int> NasemSampleWindow::reportOption() const {
   std::vector<int> sections;
   for (std::size_t i = 0; i < kSections.size(); ++i) {
     if (checkBox(kSections[i].first)->isChecked()) sections.push_back(static_cast<int>(i) + 1);
@@ -456,7 +456,7 @@ void NasemSampleWindow::dmiButton() {
   onRation([this] { ration().dmiButton(); });
 }
 
-void NasemSampleWindow::HAYVAN_TANIMLARI() {
+void NasemSampleWindow::animalDefinitions() {
   NRDCATLE_NASEM2021 dialog(this);
   dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
   prompter().runModal(dialog);
@@ -470,11 +470,11 @@ void NasemSampleWindow::HAYVAN_TANIMLARI() {
   showIntake();
 }
 
-void NasemSampleWindow::NASEM_HESAPYURUT() {
+void NasemSampleWindow::nasemCalculationRun() {
   pane_->flush();
-  const std::vector<int> sections = RAPSECENEK();
+  const std::vector<int> sections = reportOption();
   // Transfer hands over only what a run that went through left for the animal on screen.
-  const NasemEvaluationRun run = nasem::NASEM_HESAPYURUT(sample_, sections, tables_);
+  const NasemEvaluationRun run = nasem::nasemCalculationRun(sample_, sections, tables_);
   showTransfer(sample_.kept);
   pane_->reload();
   showIntake();
@@ -497,9 +497,9 @@ void NasemSampleWindow::NASEM_HESAPYURUT() {
                                                                     Qt::FindDirectChildrenOnly)
                          : nullptr;
     if (editors) {
-      reports::G_NASRAPOR() = true;
+      reports::nasemReport() = true;
       editors->REPORTPAD();
-      reports::G_NASRAPOR() = false;
+      reports::nasemReport() = false;
     }
   } else if (radio("RB_WNOTEPAD")->isChecked()) {
     reports::WNOTEPAD();
@@ -561,7 +561,7 @@ void NasemSampleWindow::DELETEFEEDING() {
   rationChanged();
 }
 
-void NasemSampleWindow::SYEMLERIGOR() {
+void NasemSampleWindow::feedsView() {
   NSM_OMAT_SHOW_WIND viewer(this);
   prompter().runModal(viewer);
 }
@@ -579,7 +579,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "DELETEFEEDING") {
     DELETEFEEDING();
   } else if (symbol == "SYEMLERIGOR") {
-    SYEMLERIGOR();
+    feedsView();
   } else if (runFrameCommand(symbol)) {
     // The pane's clipboard commands and About.
   } else if (symbol == "FILEPRINT") {

@@ -64,16 +64,16 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   bool DOOPENFILE(const std::string& path) { return sample_.DOOPENFILE(path); }
   void ADDSAMPLEFEED();
   void DELETEFEEDING();
-  void SYEMLERIGOR();
+  void feedsView();
   void PBYYUZ();
   void dmiButton();
   void selectAllButton2();
   // The numbers of the ticked report sections, ascending.
-  std::vector<int> RAPSECENEK() const;
+  std::vector<int> reportOption() const;
   // "New Defination": the animal entry dialog; OK replaces the animal.
-  void HAYVAN_TANIMLARI();
+  void animalDefinitions();
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
-  void NASEM_HESAPYURUT();
+  void nasemCalculationRun();
   // "Transfer NRQ. to LP Module".
   void PBTNUTNEEDS();
   // The two intake estimates, into their fields.
@@ -92,7 +92,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
-  void paneChanged() override { sample_.ration.GIRDEG = true; }
+  void paneChanged() override { sample_.ration.rowsChanged = true; }
 
  protected:
   entry::SampleFiles& sampleFiles() override { return sample_.files(); }

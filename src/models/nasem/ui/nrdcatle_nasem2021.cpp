@@ -237,7 +237,7 @@ void NRDCATLE_NASEM2021::okButton() {
     if (QWidget* field = control(q(*failed))) field->setFocus();
     return;
   }
-  problem::activeProblem().G_BITDEG = true;
+  problem::activeProblem().animalBlockChanged = true;
   endDialog(1);
 }
 

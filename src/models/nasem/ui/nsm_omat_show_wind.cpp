@@ -36,7 +36,7 @@ NSM_OMAT_SHOW_WIND::NSM_OMAT_SHOW_WIND(QWidget* owner) : gui::Dialog(owner, kLay
   POSTINIT();
 }
 
-NSM_OMAT_SHOW_WIND::~NSM_OMAT_SHOW_WIND() { SONKONT(); }
+NSM_OMAT_SHOW_WIND::~NSM_OMAT_SHOW_WIND() { lastCheck(); }
 
 void NSM_OMAT_SHOW_WIND::POSTINIT() {
   const auto definitions = readNasemDefinitions();
@@ -50,7 +50,7 @@ void NSM_OMAT_SHOW_WIND::POSTINIT() {
     structure_ = {};
     return;
   }
-  server_ = std::make_shared<BARRAYSERVER>(structure_.fields, problem::G_ORNYMMAT);
+  server_ = std::make_shared<BARRAYSERVER>(structure_.fields, problem::sampleFeedMat);
   grid_->use(server_);
   grid::CellStyle caption;
   caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
@@ -76,13 +76,13 @@ void NSM_OMAT_SHOW_WIND::POSTINIT() {
 
 void NSM_OMAT_SHOW_WIND::PB_OKEY() { endDialog(1); }
 
-void NSM_OMAT_SHOW_WIND::SONKONT() {
+void NSM_OMAT_SHOW_WIND::lastCheck() {
   if (server_) server_->close();
   server_.reset();
 }
 
 void NSM_OMAT_SHOW_WIND::closeEvent(QCloseEvent* event) {
-  SONKONT();
+  lastCheck();
   gui::Dialog::closeEvent(event);
 }
 

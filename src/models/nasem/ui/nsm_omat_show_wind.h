@@ -1,6 +1,6 @@
 #pragma once
 // NSM_OMAT_SHOW_WIND, "NASEM Ration Matrix Show Window": the feed-library rows of the ration's
-// feeds (G_ORNYMMAT), read-only, one column per field of CREATESTRUCT, each nutrient headed by
+// feeds (sampleFeedMat), read-only, one column per field of CREATESTRUCT, each nutrient headed by
 // its short name and unit. When the library's nutrient columns and the definitions do not agree
 // by name, the user is told which and the viewer opens empty.
 #include <memory>
@@ -29,7 +29,7 @@ class NSM_OMAT_SHOW_WIND : public gui::Dialog {
 
   void PB_OKEY();
   // Closes the grid's server (the dialog's close path).
-  void SONKONT();
+  void lastCheck();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -226,7 +226,7 @@ void NRDCATLE2001::LISTBOXSELECT(const ControlEvent& event) {
   if (name == ODCCB_HAYTIPI) {
     QMetaObject::invokeMethod(this, [this] { state_.TYPECHANGED(); showState(); }, Qt::QueuedConnection);
   } else if (name == ODCCB_HIRKI) {
-    QMetaObject::invokeMethod(this, [this] { state_.HIRKISELECT(); showState(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { state_.breedSelect(); showState(); }, Qt::QueuedConnection);
   }
 }
 

@@ -21,7 +21,7 @@ constexpr gui::ControlSpec kControls[] = {
     {101, "okButton", Kind::DefaultButton, "&Ok", 288, 288, 54, 14},
 };
 // The key columns' two-line captions.
-const char* const kKeyCaptions[NSABITKOL] = {"\r\nCod", "\r\nFeed Ingredient Name",
+const char* const kKeyCaptions[kFixedColumns] = {"\r\nCod", "\r\nFeed Ingredient Name",
                                              "\r\nFeed Catagory", "\r\nEnergy Class",
                                              "\r\nRoughage Definition"};
 
@@ -40,12 +40,12 @@ OMAT_SHOW_WIND::OMAT_SHOW_WIND(QWidget* owner) : gui::Dialog(owner, kLayout) {
   POSTINIT();
 }
 
-OMAT_SHOW_WIND::~OMAT_SHOW_WIND() { SONKONT(); }
+OMAT_SHOW_WIND::~OMAT_SHOW_WIND() { lastCheck(); }
 
 void OMAT_SHOW_WIND::POSTINIT() {
   if (const auto definitions = readMatrixDefinitions()) matrix_ = CREATESTRUCT(*definitions);
   if (!matrix_.fields.empty()) {
-    matrix_.rows = matrixRows(matrix_, problem::G_ORNYMMAT, problem::G_ORNYMMAT_FIELDS);
+    matrix_.rows = matrixRows(matrix_, problem::sampleFeedMat, problem::sampleFeedMatFields);
     grid::CellStyle caption;
     caption.font = QFont(QStringLiteral("Arial"), 8, QFont::Bold);
     caption.alignment = Qt::AlignCenter;
@@ -60,10 +60,10 @@ void OMAT_SHOW_WIND::POSTINIT() {
     std::vector<grid::Column> columns;
     for (std::size_t i = 0; i < matrix_.fields.size(); ++i) {
       const ArrayField& f = matrix_.fields[i];
-      const bool key = i < static_cast<std::size_t>(NSABITKOL);
+      const bool key = i < static_cast<std::size_t>(kFixedColumns);
       const std::string text =
           key ? kKeyCaptions[i]
-              : f.name + ",\r\n" + matrix_.ABMBIRIM[i - static_cast<std::size_t>(NSABITKOL)];
+              : f.name + ",\r\n" + matrix_.nutrientUnitColumn[i - static_cast<std::size_t>(kFixedColumns)];
       grid::Column c = grid::Column::data(f.name, text);
       c.width = std::max(f.length, static_cast<int>(f.name.size()) + 1);
       c.editable = false;
@@ -81,13 +81,13 @@ void OMAT_SHOW_WIND::POSTINIT() {
 
 void OMAT_SHOW_WIND::okButton() { endDialog(1); }
 
-void OMAT_SHOW_WIND::SONKONT() {
+void OMAT_SHOW_WIND::lastCheck() {
   if (server_) server_->close();
   server_.reset();
 }
 
 void OMAT_SHOW_WIND::closeEvent(QCloseEvent* event) {
-  SONKONT();
+  lastCheck();
   gui::Dialog::closeEvent(event);
 }
 

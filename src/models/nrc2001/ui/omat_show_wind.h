@@ -29,7 +29,7 @@ class OMAT_SHOW_WIND : public gui::Dialog {
 
   void okButton();
   // Closes the grid's server (the dialog's close path).
-  void SONKONT();
+  void lastCheck();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

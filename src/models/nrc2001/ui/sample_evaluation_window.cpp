@@ -222,14 +222,14 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   sample_.hooks.askTotal = [this]() -> std::optional<std::string> {
     TotalChangeWindow dialog(this);
     if (prompter().runModal(dialog) != 1) return std::nullopt;
-    return dialog.STOTMIKT;
+    return dialog.totAmount;
   };
   sample_.hooks.rebuild = [this] {
     panePOSTINIT();
     paneSETMENU();
     POSTINIT();
     SETMENU();
-    OPENREPSECE();
+    openReportOptions();
   };
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.fileClosed = [this] {
@@ -367,9 +367,9 @@ bool SampleEvaluationWindow::changeBasis(bool dryMatter) {
 
 void SampleEvaluationWindow::animalDefinitionButton() {
   pane_->flush();
-  if (!sample_.HAYTANIMLARI()) return;
+  if (!sample_.animalDefinitions()) return;
   showTransfer(sample_.kept);
-  OPENREPSECE();
+  openReportOptions();
   SETANIDESCS();
   paneSETMENU();
   SETMENU();
@@ -384,11 +384,11 @@ OptionFlags SampleEvaluationWindow::optionTicks() const {
 }
 
 void SampleEvaluationWindow::reportButton() {
-  afterRun(sample_.reportButton(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+  afterRun(sample_.reportButton(reportOption(optionTicks(), sample_.animal.ADESC)));
 }
 
 void SampleEvaluationWindow::estimateDmiButton() {
-  afterRun(sample_.estimateDmiButton(RAPSECENEK(optionTicks(), sample_.animal.ADESC)));
+  afterRun(sample_.estimateDmiButton(reportOption(optionTicks(), sample_.animal.ADESC)));
 }
 
 void SampleEvaluationWindow::afterRun(bool ran) {
@@ -421,17 +421,17 @@ void SampleEvaluationWindow::selectAllButton2() {
   }
 }
 
-void SampleEvaluationWindow::OPENREPSECE() {
+void SampleEvaluationWindow::openReportOptions() {
   if (sample_.animal.ADESC.empty()) return;
   control(QStringLiteral("selectAllButton2"))->setEnabled(true);
-  const OptionFlags enabled = nrc2001::OPENREPSECE(sample_.animal.ADESC);
+  const OptionFlags enabled = nrc2001::openReportOptions(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
   }
 }
 
 void SampleEvaluationWindow::transferNutrientNeedsButton() {
-  if (sample_.BMIHTIYACAKTAR().value_or(false)) shell_.updateMenuState();
+  if (sample_.nutrientRequirementTransfer().value_or(false)) shell_.updateMenuState();
 }
 
 void SampleEvaluationWindow::totalChangeButton() {
@@ -458,9 +458,9 @@ void SampleEvaluationWindow::cellStored(int cell, bool byClipboard) {
   ration().stored(cell);
 }
 
-void SampleEvaluationWindow::ORNKYMEKLE() { addFeeds("Ornk"); }
+void SampleEvaluationWindow::sampleFeedAdd() { addFeeds("Ornk"); }
 
-void SampleEvaluationWindow::YEMMADSIL() {
+void SampleEvaluationWindow::feedMaterialDelete() {
   if (!pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); })) return;
   pane_->showFooters();
   SETMENU();
@@ -489,8 +489,8 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
       {"PBYYUZ", &SampleEvaluationWindow::PBYYUZ},
       {"dmiButton", &SampleEvaluationWindow::dmiButton},
-      {"ORNKYMEKLE", &SampleEvaluationWindow::ORNKYMEKLE},
-      {"YEMMADSIL", &SampleEvaluationWindow::YEMMADSIL},
+      {"ORNKYMEKLE", &SampleEvaluationWindow::sampleFeedAdd},
+      {"YEMMADSIL", &SampleEvaluationWindow::feedMaterialDelete},
       {"FILEPRINT", &SampleEvaluationWindow::FILEPRINT},
       {"FILEPRINTERSETUP", &SampleEvaluationWindow::FILEPRINTERSETUP},
       {"exitButton", &SampleEvaluationWindow::exitButton},
@@ -506,7 +506,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "NRC-2001 Dairy");
   } else if (symbol == "SYEMLERIGOR") {
-    SYEMLERIGOR();
+    feedsView();
   } else if (sample_.files.runCommand(symbol, "FILENEW")) {
     afterFileStep();
   } else {
@@ -514,7 +514,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   }
 }
 
-void SampleEvaluationWindow::SYEMLERIGOR() {
+void SampleEvaluationWindow::feedsView() {
   pane_->flush();
   OMAT_SHOW_WIND viewer(this);
   prompter().runModal(viewer);

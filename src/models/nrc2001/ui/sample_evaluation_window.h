@@ -64,16 +64,16 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   void reportButton();
   void estimateDmiButton();
   void selectAllButton2();
-  void OPENREPSECE();
+  void openReportOptions();
   // The ticks of the eleven report options, option 1 first.
   OptionFlags optionTicks() const;
   void transferNutrientNeedsButton();
   void totalChangeButton();
   void PBYYUZ();
   void dmiButton();
-  void ORNKYMEKLE();
-  void YEMMADSIL();
-  void SYEMLERIGOR();
+  void sampleFeedAdd();
+  void feedMaterialDelete();
+  void feedsView();
   // Opens a sample ration file into the window (the command line's road).
   bool DOOPENFILE(const std::string& path);
   void FILEPRINT();
@@ -84,7 +84,7 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
-  void paneChanged() override { sample_.ration.GIRDEG = true; }
+  void paneChanged() override { sample_.ration.rowsChanged = true; }
 
  protected:
   entry::SampleFiles& sampleFiles() override { return sample_.files; }

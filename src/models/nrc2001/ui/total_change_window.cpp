@@ -54,12 +54,12 @@ void TotalChangeWindow::okButton() {
     if (QWidget* edit = control(QStringLiteral("totalAmountEdit"))) edit->setFocus();
     return;
   }
-  STOTMIKT = *total;
+  totAmount = *total;
   endDialog(1);
 }
 
 void TotalChangeWindow::cancelButton() {
-  STOTMIKT.clear();
+  totAmount.clear();
   endDialog(0);
 }
 

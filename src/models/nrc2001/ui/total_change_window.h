@@ -1,8 +1,8 @@
 #pragma once
 // TotalChangeWindow, "Enter/Change Total Amount": the total daily amount of the sample ration,
 // kg/day. The typed total is tidied when the edit loses the focus; OK hands back a total above
-// 0 in STOTMIKT (result 1) and otherwise keeps the dialog open with the focus in the edit and a
-// tone; Cancel ends with 0 and STOTMIKT empty.
+// 0 in totAmount (result 1) and otherwise keeps the dialog open with the focus in the edit and a
+// tone; Cancel ends with 0 and totAmount empty.
 #include <string>
 
 #include "platform/gui/dialog.h"
@@ -18,7 +18,7 @@ class TotalChangeWindow : public gui::Dialog {
   void okButton();
   void cancelButton();
 
-  std::string STOTMIKT;
+  std::string totAmount;
 
  protected:
   void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;

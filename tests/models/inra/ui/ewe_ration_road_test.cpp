@@ -92,7 +92,7 @@ class EweRationRoad : public vexa::test::WindowTest {
     const problem::ActiveProblem& p = activeProblem();
     const int n = p.findNutrient(nutrient);
     EXPECT_GE(n, 0) << nutrient;
-    return n < 0 ? std::string() : rt::AllTrim(p.G_BMGIR[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]);
+    return n < 0 ? std::string() : rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]);
   }
 
   std::filesystem::path file_;
@@ -133,19 +133,19 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   EXPECT_EQ(cell("UEL", nutrient2::UPPER), "");
 
   // Solution > Optimal with the report parameters confirmed as they stand.
-  settings().G_RAPED_PAD = true;
-  settings().G_RF_SECYM = settings().G_RF_BMLIM = true;
+  settings().viewInPad = true;
+  settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   prompter.modal([](ModalDialog& d) {
     auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
     params.okButton();
     return params.result();
   });
   trigger(menu().action(cmd::ID_OPTIMAL));
-  ASSERT_EQ(activeProblem().G_OPTDURUM, "E") << ::testing::PrintToString(prompter.messages());
+  ASSERT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
   const double capacity = ewe.result.NUEL;
   EXPECT_NEAR(rt::Val(cell("UEM", nutrient2::SOLUTION)), capacity, 0.01);
 
-  const std::string report = vexa::test::readFile(reports::currentReport().G_RAPFILE);
+  const std::string report = vexa::test::readFile(reports::currentReport().reportFile2);
   EXPECT_NE(report.find("Optimum Solution Found."), std::string::npos) << report;
   EXPECT_NE(report.find("TYPE: LACTATING/SUCKLING SHEEP"), std::string::npos);
   const std::vector<std::string> uem = limitationLine(report, "UEM");

@@ -92,7 +92,7 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   typeAndLeave(d, "weightEdit", "300");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.SAGIRLIK, "300.00");
+  EXPECT_EQ(state.weight3, "300.00");
 }
 
 TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
@@ -136,7 +136,7 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   typeAndLeave(d, "SLE_DG", "60");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.EXPIRK, "Other breed");
+  EXPECT_EQ(state.expBreed, "Other breed");
   EXPECT_EQ(state.EXPBDT, "10/04/24");
   EXPECT_EQ(state.EXPCAA, "0.800");
 }
@@ -183,9 +183,9 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   d.control<QPushButton>("saveButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.IRESULT, 1);
-  EXPECT_EQ(state.ISVOKUR, 2);
-  EXPECT_EQ(state.IAKTIV, 3);
-  EXPECT_EQ(state.SSYAGI, "38.5");
+  EXPECT_EQ(state.milkRecording, 2);
+  EXPECT_EQ(state.active2, 3);
+  EXPECT_EQ(state.milkFat2, "38.5");
 }
 
 TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
@@ -221,7 +221,7 @@ TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
   choose(d, "CB_AGE", 2);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.EXPTIPI, "Dairy breed");
+  EXPECT_EQ(state.expType, "Dairy breed");
   EXPECT_NEAR(state.EXPNEU, 11.0936, 1e-4);
 }
 

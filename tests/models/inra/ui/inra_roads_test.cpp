@@ -88,11 +88,11 @@ class InraRoads : public vexa::test::WindowTest {
     installSheepGoatModels();
     clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));
     problem::ActiveProblem p;
-    p.G_BMSISTEM = problem::kInraSystem;
-    p.G_GIRMOD = problem::kDryMatter;
+    p.nutrientSystem = problem::kInraSystem;
+    p.entryMode = problem::kDryMatter;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
     for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
-    p.G_BMGIR[0][nutrient2::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
+    p.nutrientEntry[0][nutrient2::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
     addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
     addFeed(p, {"F002-Barley", 0.22, std::vector<double>(std::size(kInraNames), 2.0)});
     activeProblem() = p;
@@ -124,8 +124,8 @@ class InraRoads : public vexa::test::WindowTest {
   // The fixed, lower and upper cells of a nutrient of the active problem.
   static std::array<std::string, 3> limits(const std::string& name) {
     const problem::ActiveProblem& p = activeProblem();
-    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i)
-      if (p.G_BMADLAR[i] == name) return {p.G_BMGIR[i][nutrient2::FIXED], p.G_BMGIR[i][nutrient2::LOWER], p.G_BMGIR[i][nutrient2::UPPER]};
+    for (std::size_t i = 0; i < p.nutrientNames.size(); ++i)
+      if (p.nutrientNames[i] == name) return {p.nutrientEntry[i][nutrient2::FIXED], p.nutrientEntry[i][nutrient2::LOWER], p.nutrientEntry[i][nutrient2::UPPER]};
     ADD_FAILURE() << name;
     return {};
   }
@@ -149,7 +149,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   describeCow(expected);
   ASSERT_TRUE(expected.saveButton());
   const RequirementResult rows = dairyCowRequirements(dairyCowInput(expected));
-  ASSERT_EQ(rows.ABMREQM.size(), 19u);
+  ASSERT_EQ(rows.requirementTable.size(), 19u);
 
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
@@ -159,7 +159,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   window->closeChildWindows();
   QApplication::processEvents();
   const auto expectRows = [&] {
-    for (const RequirementRow& row : rows.ABMREQM) {
+    for (const RequirementRow& row : rows.requirementTable) {
       const std::array<std::string, 3> cells = limits(rt::AllTrim(row[0]));
       EXPECT_EQ(rt::AllTrim(cells[0]), rt::AllTrim(row[2])) << row[0];
       EXPECT_EQ(rt::AllTrim(cells[1]), rt::AllTrim(row[3])) << row[0];
@@ -169,7 +169,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   };
   expectRows();
   EXPECT_EQ(rt::AllTrim(limits("DMI")[0]), "");  // the fixed 20 is replaced
-  EXPECT_EQ(limits("UEL")[2], rows.ABMREQM[2][4]);  // the capacity's 8-character cell as written
+  EXPECT_EQ(limits("UEL")[2], rows.requirementTable[2][4]);  // the capacity's 8-character cell as written
 
   saveAndReopen();
   expectRows();
@@ -190,7 +190,7 @@ TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
   EXPECT_FALSE(w->changed());
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
 }
 
@@ -211,11 +211,11 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
             "most 41 weeks back; a cow not inseminated has 0.");
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
 }
 
 TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   QAction* item = menu().action(cmd::ID_INRA_ESTIMATES);
   ASSERT_TRUE(item && item->isEnabled());
   prompter.modal(chooseKind(2)).modal([](ModalDialog& d) {
@@ -231,7 +231,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   const fs::path beef = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
   ASSERT_TRUE(fs::exists(beef));
   EXPECT_NE(vexa::test::readFile(beef).find("BEEF COW:"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, beef.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, beef.string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 
@@ -243,12 +243,12 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   QApplication::processEvents();
   const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
   EXPECT_TRUE(fs::exists(cull));
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, cull.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, cull.string());
   EXPECT_TRUE(prompter.exhausted());
 }
 
 TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   // Temp_Data is a file here: nothing can be written into it.
   fs::remove_all(win::tempDataFolder());
   vexa::test::writeFile(win::tempDataFolder(), "not a folder");
@@ -295,12 +295,12 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   const char* const bullNames[] = {"DMI", "DM",  "UEB", "UFV", "PDI", "RPB",  "CA",   "CAABS", "P",    "PABS",
                                    "NA",  "CL",  "K",   "MG",  "S",   "VITA", "VITD", "VITE",  "EB",   "DCAD"};
   problem::ActiveProblem bull;
-  bull.G_BMSISTEM = problem::kInraSystem;
-  bull.G_GIRMOD = problem::kDryMatter;
+  bull.nutrientSystem = problem::kInraSystem;
+  bull.entryMode = problem::kDryMatter;
   bull.G_PRMS = activeProblem().G_PRMS;
   for (const char* name : bullNames) addNutrient(bull, name, {}, {}, {});
-  bull.G_BMGIR[2][nutrient2::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
-  bull.G_BMGIR[3][nutrient2::LOWER] = rt::Str(7.2, 11, 3);
+  bull.nutrientEntry[2][nutrient2::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
+  bull.nutrientEntry[3][nutrient2::LOWER] = rt::Str(7.2, 11, 3);
   addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
   bull.G_DATASRV = activeProblem().G_DATASRV;
   activeProblem() = bull;
@@ -363,7 +363,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
 }
 
 TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
-  settings().G_RAPED_PAD = true;
+  settings().viewInPad = true;
   const problem::ActiveProblem before = activeProblem();
   prompter.modal(chooseKind(6)).modal(press(1)).modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
@@ -378,7 +378,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   ASSERT_TRUE(fs::exists(report));
   EXPECT_NE(vexa::test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(activeProblem().G_BMGIR, before.G_BMGIR);
+  EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_TRUE(activeProblem().G_ADESC.empty());
 }
 

@@ -78,7 +78,7 @@ TEST_F(NasemAnimalDialog, OkRefusesImpossibleAnimalsNamingTheField) {
     EXPECT_EQ(w.tabs()->currentIndex(), NasemAnimalEntry::pageOf(c.field) - 1);
     EXPECT_EQ(QApplication::focusWidget(), editOf(w, c.field));
     EXPECT_EQ(rt::AllTrim(editOf(w, c.field)->text().toStdString()), c.shown);
-    EXPECT_FALSE(problem::activeProblem().G_BITDEG);
+    EXPECT_FALSE(problem::activeProblem().animalBlockChanged);
   }
 }
 

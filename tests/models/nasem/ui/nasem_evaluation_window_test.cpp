@@ -111,7 +111,7 @@ class NasemEvaluationWindow : public NasemWindow {
   // Every report section ticked.
   void allSections(NasemSampleWindow& w) {
     button(w, "selectAllButton2")->click();
-    ASSERT_EQ(w.RAPSECENEK().size(), 9u);
+    ASSERT_EQ(w.reportOption().size(), 9u);
   }
   // A new problem file "nasem.rvd" holding the small ration after `change`, saved.
   fs::path newProblem(std::function<void(problem::ActiveProblem&)> change = {}) {
@@ -143,14 +143,14 @@ class NasemEvaluationWindow : public NasemWindow {
 TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   const fs::path file = newProblem();
   ASSERT_FALSE(file.empty());
-  problem::activeProblem().G_BITDEG = false;
+  problem::activeProblem().animalBlockChanged = false;
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w, {}, /*shots=*/true);
   EXPECT_EQ(w->sample().AANIMAL, NasemAnimalEntry().definition());
-  EXPECT_TRUE(problem::G_ORNHAYTAN);
+  EXPECT_TRUE(problem::sampleAnimalDefined);
   EXPECT_TRUE(w->sample().LVGCHANGE);
-  EXPECT_TRUE(problem::activeProblem().G_BITDEG);
+  EXPECT_TRUE(problem::activeProblem().animalBlockChanged);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lact. Cow");
   threeFeeds(*w);
   allSections(*w);
@@ -167,7 +167,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile2, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
   ASSERT_EQ(w->AREQROWS().size(), 17u);
   EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
@@ -188,7 +188,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
             "The dry-matter intake changes from 20.00 to 16.25 kg/day.\n"
             "The limits kept per day (the feed-group limits) were set for the old intake of "
             "20.00 kg/day: they now stand for other shares of the ration.");
-  EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->AREQROWS(), problem::activeProblem().G_BMADLAR));
+  EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->AREQROWS(), problem::activeProblem().nutrientNames));
   EXPECT_NE(shown.back().find(": NE_L, RDP, RUP, CALCIUM, PHOSPHORUS,"), std::string::npos);
   const std::vector<std::string> lines = w->sample().ADESCLINES;
   const auto rows = w->AREQROWS();
@@ -208,11 +208,11 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   ASSERT_NE(p.G_DATASRV, nullptr);
   EXPECT_EQ(p.G_ADESC, lines);
   auto limits = [&](const char* name) {
-    for (std::size_t i = 0; i < p.G_BMADLAR.size(); ++i) {
-      if (p.G_BMADLAR[i] == name) {
-        return std::vector<std::string>{rt::AllTrim(p.G_BMGIR[i][nutrient2::FIXED]),
-                                        rt::AllTrim(p.G_BMGIR[i][nutrient2::LOWER]),
-                                        rt::AllTrim(p.G_BMGIR[i][nutrient2::UPPER])};
+    for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+      if (p.nutrientNames[i] == name) {
+        return std::vector<std::string>{rt::AllTrim(p.nutrientEntry[i][nutrient2::FIXED]),
+                                        rt::AllTrim(p.nutrientEntry[i][nutrient2::LOWER]),
+                                        rt::AllTrim(p.nutrientEntry[i][nutrient2::UPPER])};
       }
     }
     return std::vector<std::string>{"missing"};
@@ -252,7 +252,7 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
   auto cells = [&](const char* name) {
     const int i = p.findNutrient(name);
     if (i < 0) return std::vector<std::string>{"missing"};
-    const problem::Row& row = p.G_BMGIR[static_cast<std::size_t>(i)];
+    const problem::Row& row = p.nutrientEntry[static_cast<std::size_t>(i)];
     return std::vector<std::string>{rt::AllTrim(row[nutrient2::FIXED]), rt::AllTrim(row[nutrient2::LOWER]),
                                     rt::AllTrim(row[nutrient2::UPPER])};
   };
@@ -327,14 +327,14 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   const problem::ActiveProblem& p = problem::activeProblem();
   const int cp = p.findNutrient("CP");
   ASSERT_GE(cp, 0);
-  EXPECT_EQ(p.G_BMGIR[static_cast<std::size_t>(cp)][nutrient2::LOWER], rowOf("CP")[3]);
+  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(cp)][nutrient2::LOWER], rowOf("CP")[3]);
   // The problem's runs from now on meet these needs as the model evaluates the solved ration:
   // a run asks the model, which finds no library row for the small ration's feeds and says so.
   ASSERT_TRUE(optimizer::hasSolveRounds());
-  problem::activeProblem().G_BMGIR[static_cast<std::size_t>(cp)][nutrient2::LOWER] = rt::Str(250, 11, 3);
+  problem::activeProblem().nutrientEntry[static_cast<std::size_t>(cp)][nutrient2::LOWER] = rt::Str(250, 11, 3);
   for (const char* need : {"RDP", "RUP", "NE_L", "CALCIUM", "PHOSPHORUS", "VIT-A", "VIT-D", "VIT-E"}) {
     const int n = problem::activeProblem().findNutrient(need);
-    if (n >= 0) problem::activeProblem().G_BMGIR[static_cast<std::size_t>(n)][nutrient2::LOWER] = std::string(11, ' ');
+    if (n >= 0) problem::activeProblem().nutrientEntry[static_cast<std::size_t>(n)][nutrient2::LOWER] = std::string(11, ' ');
   }
   const std::size_t shown = prompter.messages().size();
   optimizer::runLeastCost(true);
@@ -420,7 +420,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no section ticked.
   button(*w, "selectAllButton2")->click();
-  ASSERT_TRUE(w->RAPSECENEK().empty());
+  ASSERT_TRUE(w->reportOption().empty());
   run();
   EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
   EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
@@ -436,7 +436,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   // Nothing kept: the button's road hands nothing over.
   const problem::ActiveProblem before = problem::activeProblem();
   w->PBTNUTNEEDS();
-  EXPECT_TRUE(problem::activeProblem().G_BMGIR == before.G_BMGIR);
+  EXPECT_TRUE(problem::activeProblem().nutrientEntry == before.nutrientEntry);
   fs::remove(win::tempDataFolder());
 }
 
@@ -449,7 +449,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  const std::vector<ArrayRow> ration = problem::G_ORNRAS;
+  const std::vector<ArrayRow> ration = problem::sampleRation;
   const AnimalDefinition animal = w->sample().AANIMAL;
   ASSERT_FALSE(window->leftPaneShown());
   QAction* exit = menu().action(cmd::ID_EXIT);
@@ -468,9 +468,9 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(problem::G_ORNRAS, ration);
+  EXPECT_EQ(problem::sampleRation, ration);
   EXPECT_EQ(w->sample().AANIMAL, animal);
-  EXPECT_TRUE(problem::G_ORNHAYTAN);
+  EXPECT_TRUE(problem::sampleAnimalDefined);
   EXPECT_FALSE(window->leftPaneShown());
   ASSERT_EQ(prompter.messages().size(), before + 2);
   EXPECT_EQ(prompter.messages()[before], "Are you sure you want to exit Vexa_Qlv 2.7E?");
@@ -658,7 +658,7 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
   QApplication::processEvents();
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
   EXPECT_EQ(static_cast<int>(window->mdiArea()->subWindowList().size()), before + 1);
-  EXPECT_FALSE(reports::G_NASRAPOR());
+  EXPECT_FALSE(reports::nasemReport());
   EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
 }
 
@@ -670,7 +670,7 @@ TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BRES_RRATE")), QStringLiteral("-0,5"));
   });
-  ASSERT_TRUE(problem::G_ORNHAYTAN) << ::testing::PrintToString(prompter.messages());
+  ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(w->sample().AANIMAL[19], n("-0.50"));
   threeFeeds(*w);
   allSections(*w);
@@ -693,12 +693,12 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
     NasemSample sample;
     sample.defineAnimal(NasemAnimalEntry().definition());
     const std::string none(11, ' ');
-    problem::G_ORNRAS = {{254.0, rt::PadR(kFeeds[2], 35), n("5.000"), none, none},
+    problem::sampleRation = {{254.0, rt::PadR(kFeeds[2], 35), n("5.000"), none, none},
                          {48.0, rt::PadR(kFeeds[0], 35), n("8.750"), none, none},
                          {141.0, rt::PadR(kFeeds[1], 35), n("2.500"), none, none}};
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
     ASSERT_TRUE(sample.FILESAVE());
-    ASSERT_TRUE(sample.SONKONT());
+    ASSERT_TRUE(sample.lastCheck());
   }
   SSHELLWINDOW* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);

@@ -47,7 +47,7 @@ class NasemRationEntry : public NasemWindow {
       return d.RESULT();
     });
     click(w, "animalDefinitionButton");
-    ASSERT_TRUE(problem::G_ORNHAYTAN);
+    ASSERT_TRUE(problem::sampleAnimalDefined);
   }
   std::string cell(NasemSampleWindow& w, long row, int column) {
     return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));

@@ -99,9 +99,9 @@ class NasemWindow : public vexa::test::WindowTest {
   void TearDown() override {
     gridClipboard().clear();
     WindowTest::TearDown();
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleAnimalDefined = false;
   }
   NasemSampleWindow* open() {
     QAction* item = menu().action(cmd::ID_NASEM2021);
@@ -120,7 +120,7 @@ class NasemWindow : public vexa::test::WindowTest {
   static void describe(NasemSampleWindow& w) {
     w.sample().AANIMAL = cow();
     w.sample().ADESCLINES = descriptionLines(w.sample().AANIMAL);
-    problem::G_ORNHAYTAN = true;
+    problem::sampleAnimalDefined = true;
     w.SETANIDESCS();
     w.SETMENU();
     w.paneSETMENU();
@@ -133,7 +133,7 @@ class NasemWindow : public vexa::test::WindowTest {
     grid::Grid* g = w.pane()->grid();
     ASSERT_EQ(g->server()->recCount(), 3);
     // The picker adds them in its order: corn grain, corn silage, soybean meal.
-    ASSERT_EQ(rt::AllTrim(std::get<std::string>(problem::G_ORNRAS[1][1])), kFeeds[0]);
+    ASSERT_EQ(rt::AllTrim(std::get<std::string>(problem::sampleRation[1][1])), kFeeds[0]);
     ASSERT_TRUE(g->editCell(1, kRationAmount, "5"));
     ASSERT_TRUE(g->editCell(2, kRationAmount, "8,75"));
     ASSERT_TRUE(g->editCell(3, kRationAmount, "2.5"));
@@ -152,9 +152,9 @@ class NasemStart : public vexa::test::StartTest {
  protected:
   void TearDown() override {
     StartTest::TearDown();
-    problem::G_ORNRAS.clear();
-    problem::G_ORNYMMAT.clear();
-    problem::G_ORNHAYTAN = false;
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleAnimalDefined = false;
   }
 };
 

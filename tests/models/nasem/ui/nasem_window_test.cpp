@@ -90,7 +90,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   threeFeeds(*w);
   grid::Grid* g = w->pane()->grid();
   QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
+  EXPECT_EQ(problem::sampleFeedMat.size(), 3u);
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 3)), n("8.750"));
   EXPECT_EQ(g->footer(kRationAmount), n("16.250"));
   EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
@@ -120,17 +120,17 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   w->pane()->PASTE();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(g->currentRecord(), 3)),
-            std::get<std::string>(problem::G_ORNRAS[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
+            std::get<std::string>(problem::sampleRation[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
   // The report sections: Select All and back.
   w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
-  EXPECT_EQ(w->RAPSECENEK().size(), 9u);
+  EXPECT_EQ(w->reportOption().size(), 9u);
   EXPECT_EQ(w->text(QStringLiteral("selectAllButton2")), "Deselect All");
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
-  EXPECT_TRUE(w->RAPSECENEK().empty());
+  EXPECT_TRUE(w->reportOption().empty());
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   w->control<QCheckBox>(QStringLiteral("CB_VM_SUPPLY"))->click();
-  EXPECT_EQ(w->RAPSECENEK(), (std::vector<int>{2, 7}));
+  EXPECT_EQ(w->reportOption(), (std::vector<int>{2, 7}));
   // The intake boxes act as one choice; a click on the checked one keeps it.
   auto* user = w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"));
   user->click();
@@ -146,10 +146,10 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   QApplication::processEvents();
   prompter.answer(Answer::Yes);
   choose(w->menu(), kMenuDeleteFeed);
-  EXPECT_EQ(problem::G_ORNRAS.size(), 2u);
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
-  EXPECT_EQ(std::get<double>(problem::G_ORNYMMAT[1][1]),
-            std::get<double>(problem::G_ORNRAS[1][0]));
+  EXPECT_EQ(problem::sampleRation.size(), 2u);
+  EXPECT_EQ(problem::sampleFeedMat.size(), 2u);
+  EXPECT_EQ(std::get<double>(problem::sampleFeedMat[1][1]),
+            std::get<double>(problem::sampleRation[1][0]));
   EXPECT_EQ(g->footer(kRationAmount), n("7.500"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   QApplication::processEvents();
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
   EXPECT_NE(prompter.messages().back().find("Cow1.NSM has changed"), std::string::npos);
-  EXPECT_TRUE(problem::G_ORNRAS.empty());
+  EXPECT_TRUE(problem::sampleRation.empty());
 }
 
 // The caption has one form however the file came to be open: saved new, saved as another,
@@ -278,13 +278,13 @@ TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
     NasemSample sample;
     sample.AANIMAL = cow();
     sample.ADESCLINES = descriptionLines(sample.AANIMAL);
-    problem::G_ORNHAYTAN = true;
-    problem::G_ORNRAS = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
+    problem::sampleAnimalDefined = true;
+    problem::sampleRation = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
                           std::string(11, ' '), std::string(11, ' ')}};
     sample.LVGCHANGE = true;
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
     ASSERT_TRUE(sample.FILESAVE());
-    ASSERT_TRUE(sample.SONKONT());
+    ASSERT_TRUE(sample.lastCheck());
   }
   SSHELLWINDOW* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);

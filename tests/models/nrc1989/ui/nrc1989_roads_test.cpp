@@ -91,7 +91,7 @@ class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
   bool BMGDEG() const override { return changed; }
-  void BASDURUM() override {}
+  void resetSolutionState() override {}
   void SETANIDESCS() override {}
   void MI_ENADISABLE() override {}
   bool changed = false;
@@ -104,13 +104,13 @@ class Nrc1989Roads : public test::WindowTest {
     installNrc1989Model();
     clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
     expected = estimateRequirements(heifer(), 1);
-    ASSERT_TRUE(expected.LDDEG);
+    ASSERT_TRUE(expected.decimalsChanged);
     problem::ActiveProblem p;
-    p.G_BMSISTEM = 1;
-    p.G_GIRMOD = problem::kDryMatter;
+    p.nutrientSystem = 1;
+    p.entryMode = problem::kDryMatter;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
-    for (const RequirementRow& row : expected.ABMREQM) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
-    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.ABMREQM.size(), 1.0)});
+    for (const RequirementRow& row : expected.requirementTable) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
+    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Heifer.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
@@ -135,12 +135,12 @@ class Nrc1989Roads : public test::WindowTest {
   }
   static void expectLimits() {
     const problem::ActiveProblem& p = activeProblem();
-    ASSERT_EQ(expected.ABMREQM.size(), 15u);
-    for (const RequirementRow& row : expected.ABMREQM) {
+    ASSERT_EQ(expected.requirementTable.size(), 15u);
+    for (const RequirementRow& row : expected.requirementTable) {
       SCOPED_TRACE(row[0]);
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
-      const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+      const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
       EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
       EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
       EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
@@ -262,7 +262,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   EXPECT_NE(text.find("ABSORBED SCURF PROTEIN:"), std::string::npos) << "the protein detail follows";
   EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u) << "OK remembers in report mode too";
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
   // The navigation item: a bull, whose report is always the summary.
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
@@ -275,7 +275,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
   EXPECT_TRUE(prompter.exhausted());
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 }
@@ -329,7 +329,7 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   EXPECT_FALSE(find<QRadioButton>(t, "detailedRadio")->isChecked());
   EXPECT_FALSE(find<QRadioButton>(t, "summaryRadio")->isEnabled());
   QTest::mouseClick(find<QPushButton>(t, "okButton"), Qt::LeftButton);
-  EXPECT_EQ(transfer.NSTIPI, kGrowingCattle);
+  EXPECT_EQ(transfer.sType, kGrowingCattle);
 }
 
 TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
@@ -411,7 +411,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   QTest::mouseClick(find<QPushButton>(b, "okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(b.result(), 1);
-  EXPECT_EQ(activeProblem().G_NRC89_MATBUL, (std::vector<std::string>{"       1.00", "     900.00"}));
+  EXPECT_EQ(activeProblem().nrc89MatFind, (std::vector<std::string>{"       1.00", "     900.00"}));
 }
 
 }  // namespace

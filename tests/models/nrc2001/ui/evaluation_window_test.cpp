@@ -221,8 +221,8 @@ TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
   QApplication::processEvents();
   EXPECT_EQ(current(), nullptr);
   EXPECT_TRUE(window->leftPaneShown());
-  EXPECT_TRUE(problem::G_ORNRAS.empty());
-  EXPECT_TRUE(problem::G_ORNYMMAT.empty());
+  EXPECT_TRUE(problem::sampleRation.empty());
+  EXPECT_TRUE(problem::sampleFeedMat.empty());
 }
 
 TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
@@ -243,8 +243,8 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   threeFeeds(*w);
   grid::Grid* g = w->pane()->grid();
   QAbstractItemModelTester tester(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 3u);
-  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS.at(5), "DM");
+  EXPECT_EQ(problem::sampleFeedMat.size(), 3u);
+  EXPECT_EQ(problem::sampleFeedMatFields.at(5), "DM");
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
   EXPECT_EQ(g->footer(kRationAmount), n("20.000"));
   EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
@@ -325,13 +325,13 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   QApplication::processEvents();
   prompter.answer(Answer::No);
   choose(w->menu(), kMenuDeleteFeed);
-  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_EQ(problem::sampleRation.size(), 3u);
   EXPECT_EQ(prompter.shown().back().text, "The selected feed item is being deleted!");
   prompter.answer(Answer::Yes);
   choose(w->menu(), kMenuDeleteFeed);
-  ASSERT_EQ(problem::G_ORNRAS.size(), 2u);
-  EXPECT_EQ(problem::G_ORNYMMAT.size(), 2u);
-  EXPECT_EQ(problem::G_ORNYMMAT[1][0], problem::G_ORNRAS[1][0]);
+  ASSERT_EQ(problem::sampleRation.size(), 2u);
+  EXPECT_EQ(problem::sampleFeedMat.size(), 2u);
+  EXPECT_EQ(problem::sampleFeedMat[1][0], problem::sampleRation[1][0]);
   EXPECT_EQ(g->server()->recNo(), 2);  // the row that moved up
   EXPECT_EQ(g->footer(kRationAmount), n("33.000"));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
@@ -367,7 +367,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
     }
     d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
     d.cancelButton();
-    EXPECT_EQ(d.STOTMIKT, "");
+    EXPECT_EQ(d.totAmount, "");
     return d.result();
   });
   click(*w, "totalChangeButton");
@@ -377,7 +377,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
     d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
     d.okButton();
-    EXPECT_EQ(d.STOTMIKT, "12.500");
+    EXPECT_EQ(d.totAmount, "12.500");
     return d.result();
   });
   click(*w, "totalChangeButton");
@@ -436,14 +436,14 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   click(*w, "reportButton");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
-  const std::vector<ArrayRow> rows = problem::G_ORNRAS;
+  const std::vector<ArrayRow> rows = problem::sampleRation;
   const std::vector<std::string> lines = w->sample().animal.ADESC;
   // A cell edited last is saved with the rest (the end check runs first).
   const std::string third = cell(*w, 3, kRationAmount);
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, "7.25"));
   choose(w->menu(), kMenuSave);
   EXPECT_FALSE(w->sample().VGCHANGE);
-  const std::vector<ArrayRow> saved = problem::G_ORNRAS;
+  const std::vector<ArrayRow> saved = problem::sampleRation;
   EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
   choose(w->menu(), kMenuClose);
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
@@ -455,7 +455,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   // Open gives the same grid, lines, base and report.
   prompter.path(file.string());
   choose(w->menu(), kMenuOpen);
-  EXPECT_EQ(problem::G_ORNRAS, saved);
+  EXPECT_EQ(problem::sampleRation, saved);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
   EXPECT_EQ(w->sample().animal.ADESC, lines);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
@@ -573,7 +573,7 @@ TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   click(*w, "reportButton");
   EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
   EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
-  EXPECT_EQ(w->sample().BMIHTIYACAKTAR(), std::optional<bool>(false));
+  EXPECT_EQ(w->sample().nutrientRequirementTransfer(), std::optional<bool>(false));
 }
 
 TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
@@ -586,7 +586,7 @@ TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();
   EXPECT_EQ(current(), w);
-  EXPECT_EQ(problem::G_ORNRAS.size(), 3u);
+  EXPECT_EQ(problem::sampleRation.size(), 3u);
   EXPECT_FALSE(window->leftPaneShown());
   // No closes it.
   prompter.answer(Answer::No);
@@ -610,7 +610,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     BARRAYSERVER* s = viewer.grid()->server();
     EXPECT_EQ(s->recCount(), 3);
     for (long r = 1; r <= 3; ++r) {
-      EXPECT_EQ(s->valueAt(r, 1), problem::G_ORNRAS[static_cast<std::size_t>(r - 1)][0]) << r;
+      EXPECT_EQ(s->valueAt(r, 1), problem::sampleRation[static_cast<std::size_t>(r - 1)][0]) << r;
     }
     EXPECT_EQ(viewer.grid()->column(1).caption, "\r\nCod");
     EXPECT_EQ(viewer.grid()->column(2).caption, "\r\nFeed Ingredient Name");
@@ -661,8 +661,8 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   {
     SampleWindow sample;
     ASSERT_TRUE(animalFromDialog(test::animalOf("Dry Cow"), sample.animal));
-    problem::G_ORNHAYTAN = true;
-    problem::G_ORNRAS = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
+    problem::sampleAnimalDefined = true;
+    problem::sampleRation = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
                           std::string(11, ' '), std::string(11, ' ')}};
     sample.VGCHANGE = true;
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
@@ -772,7 +772,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
             "The limits kept per day (the feed limits, the feed-group limits) were set for the old "
             "intake of 22.00 kg/day: they now stand for other shares of the ration.");
   const std::string notice = prompter.shown().back().text;
-  EXPECT_EQ(notice, entry::rowsNotTakenNotice(rows, problem::activeProblem().G_BMADLAR).value_or(""));
+  EXPECT_EQ(notice, entry::rowsNotTakenNotice(rows, problem::activeProblem().nutrientNames).value_or(""));
   EXPECT_EQ(notice.find("The Add Nutrient list offers"), std::string::npos) << notice;
   EXPECT_NE(notice.find("No nutrient of the selected matrix has the names ADF, EE, RDP, RUP,"),
             std::string::npos)
@@ -824,11 +824,11 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
   ASSERT_TRUE(defs && defs->size() > 2);
   defs->insert(defs->begin() + 1, {0, "Extra nutrient", "XNUT", "%", 2});
   for (std::size_t i = 0; i < defs->size(); ++i) (*defs)[i].num = static_cast<int>(i) + 1;
-  ASSERT_TRUE(matrices::KAYDET(problem::MatrixKind::Nrc, *defs, true, true).ok);
+  ASSERT_TRUE(matrices::saveProblem(problem::MatrixKind::Nrc, *defs, true, true).ok);
   EXPECT_EQ(report(), before);
   // The second ration was read from the rebuilt library, its new field among the others.
-  ASSERT_GT(problem::G_ORNYMMAT_FIELDS.size(), 6u);
-  EXPECT_EQ(problem::G_ORNYMMAT_FIELDS[6], "XNUT");
+  ASSERT_GT(problem::sampleFeedMatFields.size(), 6u);
+  EXPECT_EQ(problem::sampleFeedMatFields[6], "XNUT");
 }
 
 TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
@@ -900,7 +900,7 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   EXPECT_EQ(states(true), "x.........x");
   click(*w, "selectAllButton2");
   EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
-  EXPECT_EQ(RAPSECENEK(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
+  EXPECT_EQ(reportOption(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
   describe(*w, "Dry Cow");
   EXPECT_EQ(states(true), "xxxxxxxxxxx");
 }
@@ -1074,8 +1074,8 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   // The test's program definitions hold only DM, so a notice of the rows without a column
   // follows this one.
   EXPECT_THAT(prompter.messages(), ::testing::Contains("Add the feed ingredients again..."));
-  EXPECT_TRUE(problem::activeProblem().G_YMADLAR.empty());
-  EXPECT_EQ(problem::activeProblem().G_BMADLAR.size(), w->sample().kept.rows().size());
+  EXPECT_TRUE(problem::activeProblem().feedNames.empty());
+  EXPECT_EQ(problem::activeProblem().nutrientNames.size(), w->sample().kept.rows().size());
   EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   // No problem open: a run leaves Transfer off. The transfer changed the problem; its
   // question at File > Close is answered No.
@@ -1141,7 +1141,7 @@ TEST_F(EvaluationWindow, DeletingTheLastFeedEmptiesTheGridWithoutAWord) {
   choose(w->menu(), kMenuDeleteFeed);
   ASSERT_EQ(prompter.shown().size(), shown + 1);
   EXPECT_EQ(prompter.shown().back().text, "The selected feed item is being deleted!");
-  EXPECT_TRUE(problem::G_ORNRAS.empty());
+  EXPECT_TRUE(problem::sampleRation.empty());
   EXPECT_EQ(g->server()->recCount(), 0);
   EXPECT_EQ(g->model()->rowCount(), 0);
   EXPECT_EQ(g->footer(kRationAmount), n(""));

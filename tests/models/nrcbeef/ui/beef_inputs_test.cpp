@@ -32,7 +32,7 @@ class BeefInputs : public ::testing::Test {
   void SetUp() override { problem::activeProblem() = problem::ActiveProblem{}; }
   void TearDown() override {
     problem::activeProblem() = problem::ActiveProblem{};
-    G_NRCBC_HAYTIP().clear();
+    nrcbcAnimalType().clear();
   }
 };
 
@@ -87,7 +87,7 @@ struct OkPress {
 // Opens the dialog of a type, types an ordinary animal and then `change`, and presses OK.
 OkPress pressOk(const std::string& type, const Typed& change, const char* watched) {
   problem::activeProblem() = problem::ActiveProblem{};
-  G_NRCBC_HAYTIP() = type;
+  nrcbcAnimalType() = type;
   ScriptedPrompter boxes;
   BeefTabDialog state;
   BC_GROWFINISH_TAB w(nullptr, state);
@@ -146,7 +146,7 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
     EXPECT_TRUE(r.visible);
     EXPECT_TRUE(r.focused);
     EXPECT_EQ(r.shown, c.shown);
-    EXPECT_FALSE(problem::activeProblem().G_BITDEG);
+    EXPECT_FALSE(problem::activeProblem().animalBlockChanged);
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(BeefInputs, OrdinaryAnimalsPassAndWhatTheAnimalDoesNotUseIsNotChecked) {
 
 TEST_F(BeefInputs, AFreshDialogsDefaultsPassForEveryType) {
   for (const char* type : {"Young/Fattening", "Milking Cow", "Dry Cow", "Breeding Heifer", "Breeding Bull"}) {
-    G_NRCBC_HAYTIP() = type;
+    nrcbcAnimalType() = type;
     const BeefTabDialog fresh;
     EXPECT_EQ(fresh.refusedInput(), std::nullopt) << type;
   }

@@ -87,14 +87,14 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
 BeefPageValues youngBull() {
   problem::ActiveProblem saved = activeProblem();
   activeProblem() = problem::ActiveProblem{};
-  G_NRCBC_HAYTIP() = "Young/Fattening";
+  nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
   typeInto(d, "SLE_YAS", "12");
   typeInto(d, "liveWeightEdit", "300");
   typeInto(d, "bSWeightEdit", "550");
   typeInto(d, "dmiIncreaseEdit", "1.2");
   EXPECT_TRUE(d.okButton());
-  G_NRCBC_HAYTIP().clear();
+  nrcbcAnimalType().clear();
   activeProblem() = saved;
   BeefPageValues v = d.values();
   v.animalType = kGrowingFinishing;
@@ -105,7 +105,7 @@ class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
   bool BMGDEG() const override { return changed; }
-  void BASDURUM() override {}
+  void resetSolutionState() override {}
   void SETANIDESCS() override {}
   void MI_ENADISABLE() override {}
   bool changed = false;
@@ -119,13 +119,13 @@ class NrcBeefRoads : public test::WindowTest {
     clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
     pages = youngBull();
     expected = estimateRequirements(pages, 1);
-    ASSERT_TRUE(expected.LDDEG) << expected.note;
+    ASSERT_TRUE(expected.decimalsChanged) << expected.note;
     problem::ActiveProblem p;
-    p.G_BMSISTEM = 1;
-    p.G_GIRMOD = problem::kDryMatter;
+    p.nutrientSystem = 1;
+    p.entryMode = problem::kDryMatter;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
-    for (const RequirementRow& row : expected.ABMREQM) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
-    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.ABMREQM.size(), 1.0)});
+    for (const RequirementRow& row : expected.requirementTable) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
+    optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Bull.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
@@ -135,7 +135,7 @@ class NrcBeefRoads : public test::WindowTest {
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcBeef2000, {});
     for (const char* name : {"BC_HAYTIP_SEC", "BC_GROWFINISH_TAB", "CA_TAHMIN_DWIN"}) dialogs::setPresenter(name, {});
-    G_NRCBC_HAYTIP().clear();
+    nrcbcAnimalType().clear();
     WindowTest::TearDown();
   }
   entry::NutrientEntryWindow* openNutrients() {
@@ -151,12 +151,12 @@ class NrcBeefRoads : public test::WindowTest {
   }
   void expectLimits() {
     const problem::ActiveProblem& p = activeProblem();
-    ASSERT_EQ(expected.ABMREQM.size(), 18u);
-    for (const RequirementRow& row : expected.ABMREQM) {
+    ASSERT_EQ(expected.requirementTable.size(), 18u);
+    for (const RequirementRow& row : expected.requirementTable) {
       SCOPED_TRACE(row[0]);
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
-      const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+      const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
       EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
       EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
       EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
@@ -243,7 +243,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
   const auto cell = [](const char* name, int column) {
     const int at = activeProblem().findNutrient(name);
     return at < 0 ? std::string("(no nutrient)")
-                  : rt::AllTrim(activeProblem().G_BMGIR[static_cast<std::size_t>(at)][static_cast<std::size_t>(column)]);
+                  : rt::AllTrim(activeProblem().nutrientEntry[static_cast<std::size_t>(at)][static_cast<std::size_t>(column)]);
   };
   EXPECT_EQ(cell("DMI", nutrient2::FIXED), "8.420");
   EXPECT_EQ(cell("ME_RU", nutrient2::LOWER), "21.880");
@@ -280,7 +280,7 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(test::readFile(report), requirementReport(run.result, reports::reportStampNow()));
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(reports::currentReport().G_RAPFILE, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
   fs::remove(report);
@@ -337,20 +337,20 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
     SCOPED_TRACE(row[0]);
     const int at = p.findNutrient(row[0]);
     ASSERT_GE(at, 0);
-    const problem::Row& r = p.G_BMGIR[static_cast<std::size_t>(at)];
+    const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
     EXPECT_EQ(row[1], rt::AllTrim(r[nutrient2::FIXED]));
     EXPECT_EQ(row[2], rt::AllTrim(r[nutrient2::LOWER]));
     EXPECT_EQ(row[3], rt::AllTrim(r[nutrient2::UPPER]));
   }
   // Every nutrient the table got a value for is in the section.
-  for (std::size_t i = 0; i < p.G_BMGIR.size(); ++i) {
-    if (rt::IsBlank(p.G_BMGIR[i][nutrient2::LOWER]) && rt::IsBlank(p.G_BMGIR[i][nutrient2::FIXED])) continue;
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == p.G_BMADLAR[i]; }))
-        << p.G_BMADLAR[i];
+  for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
+    if (rt::IsBlank(p.nutrientEntry[i][nutrient2::LOWER]) && rt::IsBlank(p.nutrientEntry[i][nutrient2::FIXED])) continue;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == p.nutrientNames[i]; }))
+        << p.nutrientNames[i];
   }
   const int me = p.findNutrient("ME_RU");
   ASSERT_GE(me, 0);
-  EXPECT_FALSE(rt::IsBlank(p.G_BMGIR[static_cast<std::size_t>(me)][nutrient2::LOWER]));
+  EXPECT_FALSE(rt::IsBlank(p.nutrientEntry[static_cast<std::size_t>(me)][nutrient2::LOWER]));
 }
 
 // A run the model refuses shows its message in both modes; nothing is handed over or written.
@@ -360,7 +360,7 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
-  const std::vector<problem::Row> before = activeProblem().G_BMGIR;
+  const std::vector<problem::Row> before = activeProblem().nutrientEntry;
   prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "0", "550", "1.2"));
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -374,7 +374,7 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   EXPECT_FALSE(fs::exists(report));
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_TRUE(activeProblem().G_BMGIR == before);
+  EXPECT_TRUE(activeProblem().nutrientEntry == before);
 }
 
 TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
@@ -405,7 +405,7 @@ class NrcBeefWindows : public ::testing::Test {
   void SetUp() override { activeProblem() = problem::ActiveProblem{}; }
   void TearDown() override {
     activeProblem() = problem::ActiveProblem{};
-    G_NRCBC_HAYTIP().clear();
+    nrcbcAnimalType().clear();
   }
   static void show(QDialog& w) {
     w.show();
@@ -421,8 +421,8 @@ class NrcBeefWindows : public ::testing::Test {
 };
 
 TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
-  G_NRCBC_SEC1() = 1;
-  G_NRCBC_HAYTIP() = "Milking Cow";
+  nrcbcSelect1() = 1;
+  nrcbcAnimalType() = "Milking Cow";
   BeefTabDialog state;
   BC_GROWFINISH_TAB w(nullptr, state);
   show(w);
@@ -450,7 +450,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), w.page(1)->findChild<QLineEdit*>("liveWeightEdit"));
 
-  G_NRCBC_HAYTIP() = "Breeding Bull";
+  nrcbcAnimalType() = "Breeding Bull";
   BeefTabDialog bullState;
   BC_GROWFINISH_TAB bull(nullptr, bullState);
   show(bull);
@@ -459,7 +459,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   EXPECT_EQ(bullTabs->tabText(1), "Managemant");
   EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("sexCombo")->isEnabled());
   picture(bull, "nrcbeef_bull_tab1.png");
-  G_NRCBC_SEC1() = 0;
+  nrcbcSelect1() = 0;
 }
 
 TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {

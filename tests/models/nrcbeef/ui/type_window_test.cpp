@@ -35,10 +35,10 @@ TEST(BeefTypeWindow, ShowsTheLastTypeAndTakesTheChoice) {
   EXPECT_EQ(state.selected, 4);
   QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(state.NHAYTIP, 4);
-  EXPECT_EQ(G_NRCBC_HAYTIP(), "Breeding Heifer");
+  EXPECT_EQ(state.animalType2, 4);
+  EXPECT_EQ(nrcbcAnimalType(), "Breeding Heifer");
   EXPECT_EQ(w.result(), 1);
-  G_NRCBC_HAYTIP().clear();
+  nrcbcAnimalType().clear();
   problem::activeProblem() = problem::ActiveProblem{};
 }
 
