@@ -12,6 +12,7 @@
 #include "platform/gui/qt_prompter.h"
 #include "platform/gui/text_edits.h"
 #include "platform/gui/tooltips.h"
+#include "platform/grid/item_view_accessible.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   vexa::gui::QtPrompter prompter;
   vexa::gui::TooltipSupply::install();
   vexa::gui::installPasteGuard(&app);
+  vexa::grid::installItemViewAccessibility();
 
   vexa::QtStartupHost host;
   prompter.setStatusSink([&host](const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader and a keyboard user find in a window, for the tests that open windows
-// and dialogs: controls without a name, and access letters that reach two targets.
+// and dialogs: controls without a name, cells that claim a focus they have not, and access
+// letters that reach two targets.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -51,6 +52,22 @@ inline void collectUnnamed(QWidget& root, const std::string& where, std::set<std
       out.insert(where + ": " + w->metaObject()->className() + " " + w->objectName().toStdString() +
                  (parent ? " in " + parent->objectName().toStdString() : std::string()) + " (tip \"" +
                  w->toolTip().toStdString() + "\")");
+    }
+  }
+}
+
+// The item views of `root` whose current cell tells a screen reader it has the keyboard focus
+// while the view has not: a reader then hears of several focused cells in one window.
+inline void collectFalseFocus(QWidget& root, const std::string& where, std::set<std::string>& out) {
+  for (QAbstractItemView* view : root.findChildren<QAbstractItemView*>()) {
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || view->hasFocus()) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (cell && cell->state().focused) {
+      out.insert(where + ": " + view->metaObject()->className() + " " + view->objectName().toStdString() +
+                 " \"" + view->accessibleName().toStdString() + "\" reports focus on a cell it has not");
     }
   }
 }

@@ -182,6 +182,7 @@ void collectUnnamedInWindows(std::set<std::string>& out, std::set<std::string>& 
     const std::string where =
         std::string(top->metaObject()->className()) + " " + top->objectName().toStdString();
     collectUnnamed(*top, where, out);
+    collectFalseFocus(*top, where, out);
     collectLetterClashes(*top, where, clashes);
   }
 }
@@ -284,6 +285,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   void sweepModal(const SweepState& s, QWidget& dialog) {
     modalRan_ = true;
     if (unnamed_) collectUnnamed(dialog, dialog.objectName().toStdString(), *unnamed_);
+    if (unnamed_) collectFalseFocus(dialog, dialog.objectName().toStdString(), *unnamed_);
     if (clashes_) collectLetterClashes(dialog, dialog.objectName().toStdString(), *clashes_);
     dialog.show();
     settle();
@@ -445,6 +447,7 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
   prompter.watchModals([this, &unnamed, &clashes](ModalDialog& dialog) {
     if (auto* w = dynamic_cast<QWidget*>(&dialog)) {
       collectUnnamed(*w, dialog.dialogName(), unnamed);
+      collectFalseFocus(*w, dialog.dialogName(), unnamed);
       collectLetterClashes(*w, dialog.dialogName(), clashes);
       return;
     }
@@ -460,6 +463,7 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
       if (!shown || shown == under || !shown->isVisible()) return;
       poll.stop();
       collectUnnamed(*shown, dialog.dialogName(), unnamed);
+      collectFalseFocus(*shown, dialog.dialogName(), unnamed);
       collectLetterClashes(*shown, dialog.dialogName(), clashes);
       audited = true;
       shown->done(0);
@@ -483,7 +487,7 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
   }
   std::string list;
   for (const std::string& u : unnamed) list += "\n  " + u;
-  EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:" << list;
+  EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name or cells with a false focus:" << list;
   list.clear();
   for (const std::string& c : clashes) list += "\n  " + c;
   EXPECT_TRUE(clashes.empty()) << clashes.size() << " access letters on two targets:" << list;

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QPixmap>
 #include <QScrollBar>
 
 #include <cstdio>
+#include <memory>
 
 #include "grid_helpers.h"
 #include "model_tester.h"
@@ -655,6 +657,149 @@ TEST(GridAccessibility, PicturesFootersAndTheCellBeingEditedAreRead) {
   QApplication::processEvents();
   flushDeletes();
   EXPECT_EQ(cellName(0, 1), "9.500");
+}
+
+// The cells that tell a screen reader they have the focus, over every table of a window
+// (frozen-column overlays included): "table name (row, column)".
+std::vector<std::string> focusedCells(QWidget& window) {
+  std::vector<std::string> out;
+  for (QTableView* view : window.findChildren<QTableView*>()) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    if (!table) continue;
+    for (int i = 0; i < table->childCount(); ++i) {
+      QAccessibleInterface* cell = table->child(i);
+      if (!cell || !cell->state().focused) continue;
+      QAccessibleTableCellInterface* c = cell->tableCellInterface();
+      out.push_back(view->objectName().toStdString() + " (" +
+                    std::to_string(c ? c->rowIndex() : -1) + ", " +
+                    std::to_string(c ? c->columnIndex() : -1) + ")");
+    }
+  }
+  return out;
+}
+
+// Two grids in one window, the second with a frozen first column (a second view over the
+// same rows): each keeps a current cell, but only the current cell of the grid that has the
+// keyboard focus tells a screen reader it has the focus; none does while an edit or a cell
+// editor has it.
+TEST(GridAccessibility, OnlyTheFocusedGridsCurrentCellReportsTheFocus) {
+  GridBetweenControls w;
+  ProtocolGrid* second = new ProtocolGrid;
+  const std::unique_ptr<ProtocolGrid, void (*)(ProtocolGrid*)> keep(second, [](ProtocolGrid* g) {
+    g->grid.setParent(nullptr);
+    delete g;
+  });
+  second->grid.setParent(&w.window);
+  w.window.layout()->addWidget(&second->grid);
+  second->grid.setFrozenColumns(1);
+  second->grid.show();
+  w.p->grid.view()->setObjectName(QStringLiteral("first"));
+  second->grid.view()->setObjectName(QStringLiteral("second"));
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+
+  w.p->grid.setFocus();
+  QTest::keyClick(w.p->grid.view(), Qt::Key_Down);
+  QTest::keyClick(w.p->grid.view(), Qt::Key_Right);
+  second->grid.setCurrentColumn(1);
+  EXPECT_EQ(focusedCells(w.window), std::vector<std::string>{"first (1, 1)"});
+
+  second->grid.view()->setFocus();
+  EXPECT_EQ(focusedCells(w.window), std::vector<std::string>{"second (0, 0)"});
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(second->grid.view());
+  ASSERT_NE(table->focusChild(), nullptr);
+  EXPECT_EQ(table->focusChild(), table->tableInterface()->cellAt(0, 0));
+
+  w.before->setFocus();
+  EXPECT_TRUE(focusedCells(w.window).empty());
+  EXPECT_EQ(table->focusChild(), nullptr);
+
+  w.p->grid.setFocus();
+  ASSERT_TRUE(w.p->grid.startEdit(1, 2));
+  EXPECT_TRUE(focusedCells(w.window).empty()) << "the cell editor has the focus";
+  w.p->grid.view()->setFocus();
+}
+
+// The view announces a new current cell (and a selection) by its number among the table's
+// children, counting a caption row and a row-caption column even when they are hidden: child
+// (r + 1) * (columns + 1) + c + 1 is cell (r, c). That number must lead a screen reader to the
+// cell with its text; the captions are children too.
+TEST(GridAccessibility, ChildNumbersFollowTheViewsNumbering) {
+  GridBetweenControls w;
+  QTableView* view = w.p->grid.view();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+  ASSERT_TRUE(table && table->tableInterface());
+  const int columns = view->model()->columnCount();
+  const int rows = view->model()->rowCount();
+  ASSERT_GE(rows, 2);
+  EXPECT_EQ(table->childCount(), (rows + 1) * (columns + 1));
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int number = (r + 1) * (columns + 1) + c + 1;
+      QAccessibleInterface* cell = table->child(number);
+      ASSERT_NE(cell, nullptr) << number;
+      EXPECT_EQ(cell, table->tableInterface()->cellAt(r, c));
+      EXPECT_EQ(table->indexOfChild(cell), number);
+      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      EXPECT_EQ(cell->text(QAccessible::Name), view->model()->index(r, c).data().toString());
+    }
+  }
+  QAccessibleInterface* caption = table->child(2);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(caption->text(QAccessible::Name), view->model()->headerData(1, Qt::Horizontal).toString());
+  EXPECT_EQ(table->tableInterface()->cellAt(rows, 0), nullptr);
+  EXPECT_EQ(table->child(table->childCount()), nullptr);
+}
+
+// The same for trees (the item widgets of dialogs): two lists of two columns, each with a
+// current item; only the focused one's current cell reports the focus, and a tree's children
+// are numbered by the rows shown, caption row first, with no row-caption column.
+TEST(GridAccessibility, TreesReportTheFocusOnlyWhenFocusedAndNumberTheirRowsShown) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  QTreeWidget* trees[2];
+  for (QTreeWidget*& t : trees) {
+    t = new QTreeWidget(&window);
+    t->setColumnCount(2);
+    t->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
+    auto* parent = new QTreeWidgetItem(t, {QStringLiteral("Animal"), QStringLiteral("Cow")});
+    new QTreeWidgetItem(parent, {QStringLiteral("Weight"), QStringLiteral("650")});
+    new QTreeWidgetItem(t, {QStringLiteral("Milk"), QStringLiteral("35")});
+    t->expandAll();
+    t->setCurrentItem(t->topLevelItem(1), 1);
+    layout->addWidget(t);
+  }
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  trees[1]->setFocus();
+
+  const auto focused = [](QTreeWidget* t) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t);
+    int count = 0;
+    for (int i = 0; i < a->childCount(); ++i) count += a->child(i)->state().focused ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(focused(trees[0]), 0);
+  EXPECT_EQ(focused(trees[1]), 1);
+
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(trees[1]);
+  ASSERT_TRUE(a->tableInterface());
+  EXPECT_EQ(a->role(), QAccessible::Tree);
+  EXPECT_EQ(a->tableInterface()->rowCount(), 3) << "the rows shown";
+  EXPECT_EQ(a->childCount(), 8);
+  EXPECT_EQ(a->child(1)->text(QAccessible::Name), QStringLiteral("Value"));
+  EXPECT_EQ(a->child(1)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(a->child(2 * 2)->text(QAccessible::Name), QStringLiteral("Weight"));
+  QAccessibleInterface* current = a->child(3 * 2 + 1);
+  EXPECT_EQ(current->text(QAccessible::Name), QStringLiteral("35"));
+  EXPECT_TRUE(current->state().focused);
+  EXPECT_EQ(a->focusChild(), current);
+  EXPECT_TRUE(a->child(2)->state().expanded);
+  trees[1]->collapseAll();
+  EXPECT_EQ(a->tableInterface()->rowCount(), 2);
+  EXPECT_EQ(a->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Milk"));
 }
 
 // The table is named for a screen reader from the moment it lies in a window, before the window
