@@ -203,7 +203,10 @@ TEST_F(WrittenFiles, AFileNoProgramOpenedIsTold) {
 // let go, and nothing is told when it ends later.
 TEST_F(WrittenFiles, AnOpenerStillRunningAfterTheWatchIsLetGo) {
   const fs::path gate = home.path() / "gate";
-  writeScript(bin / "xdg-open", "while [ ! -e '" + gate.string() + "' ]; do sleep 0.05; done; exit 3");
+  // The opener ends at the gate, or once the test's folder is gone: one left running would keep
+  // the test's output open and hold the test run until its time limit.
+  writeScript(bin / "xdg-open", "while [ ! -e '" + gate.string() + "' ] && [ -d '" + bin.string() +
+                                    "' ]; do /bin/sleep 0.05; done; exit 3");
   ManualClock clock;
   ScriptedPrompter prompter;
   ASSERT_TRUE(win::openWrittenFile(win::ExternalProgram::ShellOpen, report));
