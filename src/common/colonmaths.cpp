@@ -55,7 +55,7 @@ bool ColumnArithmeticChoice::ISFLDNAME(const std::string& text) {
 std::string ColumnArithmeticChoice::focusLost(const std::string& boxText) {
   const std::string t = rt::AllTrim(boxText);
   if (t.empty() || ISFLDNAME(t)) return boxText;
-  return SDAYA(t, 4);
+  return normalNumber(t, 4);
 }
 
 bool ColumnArithmeticChoice::operate(const std::string& button, const std::string& boxText,

@@ -137,9 +137,9 @@ const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view
 std::string modelTyping(std::string_view typed) { return CHGALPHA1(typed); }
 
 std::string modelLeaving(std::string_view text, unsigned decimals) {
-  if (rt::AllTrim(std::string(text)).empty()) return SDAYA(text, decimals);
+  if (rt::AllTrim(std::string(text)).empty()) return normalNumber(text, decimals);
   if (!readTypedNumber(text)) return std::string(text);
-  const std::string normalised = SDAYA(text, decimals);
+  const std::string normalised = normalNumber(text, decimals);
   // A number too wide for the edit's 11 characters keeps its typed text rather than asterisks.
   return readTypedNumber(normalised) ? normalised : std::string(text);
 }

@@ -109,7 +109,7 @@ const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view
 // every minus, so that OK can refuse a minus rather than the edit dropping it.
 std::string modelTyping(std::string_view typed);
 
-// A field left: a readable or empty text normalised to `decimals` (SDAYA: an empty one becomes
+// A field left: a readable or empty text normalised to `decimals` (normalNumber: an empty one becomes
 // blanks); any other text stays exactly as typed, so that OK shows the user what it refuses.
 std::string modelLeaving(std::string_view text, unsigned decimals);
 

@@ -83,15 +83,15 @@ std::string fitNumber(std::string t) {
 
 }  // namespace
 
-std::string SDAYA(std::string_view value, unsigned decimals) {
+std::string normalNumber(std::string_view value, unsigned decimals) {
   return fitNumber(normalise(value, decimals, true));
 }
 
-std::string SDAYA2(std::string_view value, unsigned decimals) {
+std::string normalQuantity(std::string_view value, unsigned decimals) {
   return fitNumber(normalise(value, decimals, false));
 }
 
-std::string SDAYA3(std::string_view value, unsigned decimals, unsigned maxDecimals) {
+std::string roundedNumber(std::string_view value, unsigned decimals, unsigned maxDecimals) {
   const std::string t = normalise(value, decimals, true);
   if (t.empty()) return std::string(kNumWidth, ' ');
   const unsigned d = decimals > maxDecimals ? maxDecimals : decimals;

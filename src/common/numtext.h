@@ -24,15 +24,15 @@ inline constexpr int kNumWidth = 11;
 // A text that would not fit 11 characters first loses the zeros after a leading minus, then
 // digits at the end of its fraction; when even its integer part does not fit it becomes 11
 // asterisks (the number is never cut at the front).
-std::string SDAYA(std::string_view value, unsigned decimals);
+std::string normalNumber(std::string_view value, unsigned decimals);
 // The same for quantities that cannot be negative: every "-" is dropped ("-4,25" -> "4.250").
-std::string SDAYA2(std::string_view value, unsigned decimals);
-// Normalises like SDAYA with `decimals`, then rounds the value (MROUND) to
+std::string normalQuantity(std::string_view value, unsigned decimals);
+// Normalises like normalNumber with `decimals`, then rounds the value (MROUND) to
 // min(decimals, maxDecimals) and writes it with exactly `maxDecimals` digits after the point:
 // "1.23456" with 6 -> "1.2346", "2,5" with 2 -> "2.5000", "1.239" with 2 -> "1.2300" (the
 // text is cut before it is rounded). An empty value gives 11 blanks; a value that does not fit
 // with `maxDecimals` digits loses fraction digits, then becomes 11 asterisks.
-std::string SDAYA3(std::string_view value, unsigned decimals, unsigned maxDecimals = 4);
+std::string roundedNumber(std::string_view value, unsigned decimals, unsigned maxDecimals = 4);
 
 // Rounds half away from zero at `decimals` digits (a negative count rounds to tens, hundreds),
 // treating a value within 1e-10 below a half as the half, on both sides of zero:

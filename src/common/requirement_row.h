@@ -63,7 +63,7 @@ struct RequirementResult {
   bool decimalsChanged = false;
   std::vector<RequirementRow> requirementTable;
   std::vector<std::string> AANIDESC;
-  std::string G_BITTIP;
+  std::string G_MODELTAG;
   std::string note;
   // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
   // nothing for every other model.

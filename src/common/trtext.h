@@ -32,7 +32,7 @@ std::string turkishCollation(std::string_view text);
 
 // Typing filters of numeric edits: the text trimmed, every "," turned into "." (a number is
 // always stored with a point), and only the characters of a number kept. CHGALPHA1 is for
-// quantities that may be negative and keeps "-" ("12a,5-" -> "12.5-"; SDAYA later keeps only
+// quantities that may be negative and keeps "-" ("12a,5-" -> "12.5-"; normalNumber later keeps only
 // a leading minus); CHGALPHA2 keeps digits and points only ("-3.5" -> "3.5").
 std::string CHGALPHA1(std::string_view text);
 std::string CHGALPHA2(std::string_view text);

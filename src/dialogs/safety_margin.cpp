@@ -16,10 +16,10 @@ const std::vector<std::string>& SafetyMargin::margins() {
 
 std::string SafetyMargin::typed(const std::string& text) { return CHGALPHA1(text); }
 
-void SafetyMargin::EDITFOCUSCHANGE() { value_ = SDAYA(boxText, 3); }
+void SafetyMargin::EDITFOCUSCHANGE() { value_ = normalNumber(boxText, 3); }
 
 bool SafetyMargin::okButton() {
-  const std::string value = SDAYA(boxText, 3);
+  const std::string value = normalNumber(boxText, 3);
   if (!rt::AllTrim(value).empty() && rt::Val(value) < 0) {
     warningBox(kMarginRefused);
     return false;

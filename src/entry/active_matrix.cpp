@@ -98,7 +98,7 @@ std::vector<ArrayRow> matrixRows(const problem::ActiveProblem& p) {
 
 std::string matrixCellEnd(std::string_view typed, int decimals) {
   if (rt::AllTrim(typed).empty()) return kBlank;
-  return SDAYA3(typed, static_cast<unsigned>(std::max(decimals, 0)), 4);
+  return roundedNumber(typed, static_cast<unsigned>(std::max(decimals, 0)), 4);
 }
 
 std::optional<std::string> matrixCellPaste(std::string_view clip, int decimals) {

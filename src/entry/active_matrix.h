@@ -37,7 +37,7 @@ std::vector<ArrayField> matrixFields(const problem::ActiveProblem& p);
 std::vector<ArrayRow> matrixRows(const problem::ActiveProblem& p);
 
 // ---- cell rules
-// The text a cell stores when its edit ends: blanks for a blank text, otherwise SDAYA3 with the
+// The text a cell stores when its edit ends: blanks for a blank text, otherwise roundedNumber with the
 // row's decimals (at most 4).
 std::string matrixCellEnd(std::string_view typed, int decimals);
 // A paste obeys the same number check as typing: a text that is not a number is refused

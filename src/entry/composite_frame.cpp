@@ -115,12 +115,12 @@ FeedHeader compositeHeader(CompositeMember member, const problem::ActiveProblem&
 
 bool& PaneFlags::of(PaneTable table) {
   switch (table) {
-    case T::Feeds: return YMGDEG;
-    case T::Nutrients: return BMGDEG;
-    case T::Ratios: return BMOGDEG;
+    case T::Feeds: return feedsChanged;
+    case T::Nutrients: return nutrientsChanged;
+    case T::Ratios: return ratiosChanged;
     case T::Groups: break;
   }
-  return YMGGDEG;
+  return feedGroupsChanged;
 }
 
 bool PaneFlags::of(PaneTable table) const { return const_cast<PaneFlags*>(this)->of(table); }

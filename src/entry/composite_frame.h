@@ -41,7 +41,7 @@ struct CompositeSpec {
 const CompositeSpec& compositeSpec(CompositeMember member);
 const std::vector<CompositeMember>& compositeMembers();
 
-// "YMGDEG", "BMGDEG", "BMOGDEG", "YMGGDEG".
+// "feedsChanged", "nutrientsChanged", "ratiosChanged", "feedGroupsChanged".
 const char* paneFlagName(PaneTable table);
 // The section flag of the active problem that a write-back of the pane sets.
 bool& sectionFlag(problem::ActiveProblem& p, PaneTable table);
@@ -57,7 +57,7 @@ FeedHeader compositeHeader(CompositeMember member, const problem::ActiveProblem&
 
 // The changed flags of a window's panes.
 struct PaneFlags {
-  bool YMGDEG = false, BMGDEG = false, BMOGDEG = false, YMGGDEG = false;
+  bool feedsChanged = false, nutrientsChanged = false, ratiosChanged = false, feedGroupsChanged = false;
   bool& of(PaneTable table);
   bool of(PaneTable table) const;
 };

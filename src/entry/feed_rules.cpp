@@ -151,7 +151,7 @@ std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) 
   if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
   if (field == "YMACOZUM") return solved ? footerNumber(p.activeSolutionTotal) : "";
   if (field == "YMYUZDEKM") return solved ? footerNumber(p.percentTotal2) : "";
-  if (field == "YMGVERMIK") return solved ? footerNumber(p.G_GVERTOP) : "";
+  if (field == "YMGVERMIK") return solved ? footerNumber(p.asFedTotal) : "";
   if (field == "YMOCOZUM") return twice ? footerNumber(p.optimalSolutionTotal) : "";
   if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.activeSolutionTotal - p.optimalSolutionTotal, 3)) : "";
   if (field == "YMKCOZUM") return p.feedSavedSolutionExists ? footerNumber(p.savedSolutionTotal) : "";
@@ -221,12 +221,12 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     return out;
   }
   if (field == "YMPRICE") {
-    out.text = SDAYA2(text, 3);
+    out.text = normalQuantity(text, 3);
     out.priceChanged = true;
     return out;
   }
   if (field == "YMMCOZUM") {
-    out.text = SDAYA2(text, 3);
+    out.text = normalQuantity(text, 3);
     return out;
   }
   if (field != "YMFIX" && field != "YMLLIMIT" && field != "YMULIMIT") {
@@ -273,7 +273,7 @@ FeedCellChange feedEditEnd(std::string_view field, std::string_view typed,
     out.blankLower = !isEmpty(row.lower);
     out.blankUpper = !isEmpty(row.upper);
   }
-  out.text = signedCell ? SDAYA(text, 3) : SDAYA2(text, 3);
+  out.text = signedCell ? normalNumber(text, 3) : normalQuantity(text, 3);
   return out;
 }
 

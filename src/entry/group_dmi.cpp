@@ -70,7 +70,7 @@ std::string GroupDmiEntry::bottomLabel() const {
 
 void GroupDmiEntry::rateTyped(const std::string& text) {
   rateText = text;
-  okEnabled = !rt::IsBlank(SDAYA(text, 2));
+  okEnabled = !rt::IsBlank(normalNumber(text, 2));
 }
 
 void GroupDmiEntry::compute() {
@@ -82,14 +82,14 @@ void GroupDmiEntry::compute() {
 
 void GroupDmiEntry::rateLeft() {
   if (rt::IsBlank(rateText)) return;
-  const std::string normal = SDAYA(rateText, 2);
+  const std::string normal = normalNumber(rateText, 2);
   if (rt::IsBlank(normal)) return;
   rateText = normal;
   compute();
 }
 
 void GroupDmiEntry::rateChosen(const std::string& text) {
-  const std::string normal = SDAYA(text, 2);
+  const std::string normal = normalNumber(text, 2);
   if (rt::IsBlank(normal)) return;
   rateText = normal;
   compute();

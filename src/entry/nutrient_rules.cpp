@@ -107,7 +107,7 @@ std::vector<int> GETAOFDECS(const std::vector<std::string>& names,
 }
 
 std::string nutrientNumber(std::string_view typed, int decimals) {
-  return SDAYA3(typed, static_cast<unsigned>(std::max(decimals, 0)), 3);
+  return roundedNumber(typed, static_cast<unsigned>(std::max(decimals, 0)), 3);
 }
 
 std::optional<std::string> typingRefusal(std::string_view name, bool pane) {
@@ -263,7 +263,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
     const FeedGroupSource& groups) {
   std::vector<std::pair<std::string, std::string>> rows;
-  if (p.solutionCount == 0 || !nrcTag(p.G_BITTIP)) return rows;
+  if (p.solutionCount == 0 || !nrcTag(p.G_MODELTAG)) return rows;
   auto solutionOf = [&](const char* name) -> std::optional<double> {
     const int pos = p.findNutrient(name);
     if (pos < 0) return std::nullopt;
@@ -276,7 +276,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
   if (std::optional<double> tdn = solutionOf("TDN")) {
     rows.emplace_back("Ration TDN Rate (%DMI)", value2(*tdn / dmi * 100));
   }
-  if (p.G_BITTIP != problem::kTagNrc01) return rows;
+  if (p.G_MODELTAG != problem::kTagNrc01) return rows;
   if (std::optional<double> ee = solutionOf("EE")) {
     rows.emplace_back("Ration EE Rate (%DMI)", value2(*ee / (dmi * 1000) * 100));
   }
@@ -348,7 +348,7 @@ NutrientMenuState openingMenuState(const problem::ActiveProblem& p, bool fileOpe
   s.description = !p.G_ADESC.empty();
   s.margins = dmi != 0;
   s.contributions = p.solutionCount > 0;
-  s.adjustment = p.solutionCount > 0 && p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_BITTIP);
+  s.adjustment = p.solutionCount > 0 && p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_MODELTAG);
   return s;
 }
 
@@ -357,12 +357,12 @@ NutrientMenuState afterSolutionMenuState(const problem::ActiveProblem& p, bool p
   if (pane) {
     if (p.solutionCount == 0) return s;
     s.contributions = true;
-    s.adjustment = p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_BITTIP);
+    s.adjustment = p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_MODELTAG);
     return s;
   }
   s.contributions = true;
   s.description = !p.G_ADESC.empty();
-  s.adjustment = nrcTag(p.G_BITTIP);
+  s.adjustment = nrcTag(p.G_MODELTAG);
   return s;
 }
 

@@ -49,7 +49,7 @@ bool rationEditable(int cell) { return cell >= kRationAmount && cell <= kRationP
 int rationDecimals(int cell) { return cell == kRationAmount ? 3 : rationEditable(cell) ? 2 : 0; }
 
 std::string rationTyped(std::string_view text, int cell) {
-  return SDAYA2(text, static_cast<unsigned>(rationDecimals(cell)));
+  return normalQuantity(text, static_cast<unsigned>(rationDecimals(cell)));
 }
 
 std::optional<std::string> rationPasted(std::string_view clip, int cell) {

@@ -480,8 +480,8 @@ bool handOverResult(const RequirementResult& result, const HandoverTexts& texts,
   if (!result.decimalsChanged || result.requirementTable.empty()) return false;
   if (!handOverRequirements(result.requirementTable, result.AANIDESC, texts)) return false;
   ActiveProblem& p = problem::activeProblem();
-  if (!result.G_BITTIP.empty() && p.G_BITTIP != result.G_BITTIP) {
-    p.G_BITTIP = result.G_BITTIP;
+  if (!result.G_MODELTAG.empty() && p.G_MODELTAG != result.G_MODELTAG) {
+    p.G_MODELTAG = result.G_MODELTAG;
     p.animalBlockChanged = true;
   }
   if (keepNe && result.NE) {

@@ -184,7 +184,7 @@ FeedFormModel::Typed FeedFormModel::CELLEDIT(long row, std::string_view typed) c
   if (text.empty()) return {blankValue(), std::nullopt};
   if (row < 1 || row > static_cast<long>(defs_.size())) {
     const auto cap = static_cast<unsigned>(class_.maxDecimals);
-    return {SDAYA3(text, cap, cap), std::nullopt};
+    return {roundedNumber(text, cap, cap), std::nullopt};
   }
   const NutrientEntry entry = typedNutrientValue(text, defs_[static_cast<std::size_t>(row - 1)]);
   if (!entry.refusal) return {entry.text, std::nullopt};
@@ -264,7 +264,7 @@ void FeedFormModel::chooseKey(std::string_view control, std::string text) {
 
 std::string FeedFormModel::normalisedKey(const KeyField& k, const std::string& text) const {
   if (k.numberDecimals < 0 || rt::IsBlank(text)) return text;
-  return SDAYA(text, static_cast<unsigned>(k.numberDecimals));
+  return normalNumber(text, static_cast<unsigned>(k.numberDecimals));
 }
 
 std::string FeedFormModel::leaveKey(std::string_view control) {

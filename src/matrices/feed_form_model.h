@@ -38,7 +38,7 @@ struct FeedFormClass {
 struct KeyField {
   const char* control;
   std::string FeedFormResult::*handOver = nullptr;  // nullptr: shown only (a code)
-  int numberDecimals = -1;  // 0 or more: a number, normalised by SDAYA when left and on Save
+  int numberDecimals = -1;  // 0 or more: a number, normalised by normalNumber when left and on Save
   bool trimmed = true;      // handed over without leading and trailing blanks
   int maxTyped = 0;         // characters that can be typed; 0: no limit
 };
@@ -170,7 +170,7 @@ class FeedFormModel {
   virtual bool convertsList() const { return class_.newFeed; }
   // Whether the form opens when its definitions cannot be read (with an empty list).
   virtual bool opensWithoutDefinitions() const { return class_.newFeed; }
-  // A key text as the class keeps it once the field is left (a number normalised by SDAYA).
+  // A key text as the class keeps it once the field is left (a number normalised by normalNumber).
   virtual std::string normalisedKey(const KeyField& k, const std::string& text) const;
   void setKeyText(std::string_view control, std::string text);
   // The editor's store the form was opened over (nullptr before open).

@@ -265,7 +265,7 @@ MatrixStore::Typed MatrixStore::typedValue(int pos, std::string_view typed) cons
   if (text.empty()) return {text, std::nullopt};
   const MatrixEditorLayout& l = layout();
   if (pos && pos == priceColumn()) {
-    std::string price = SDAYA(text, static_cast<unsigned>(l.priceDecimals));
+    std::string price = normalNumber(text, static_cast<unsigned>(l.priceDecimals));
     // A price field narrower than the number text (INRA-2018 FIATI, 8 wide) takes it trimmed.
     if (server_->fieldLen(pos) < rt::Len(price)) price = rt::AllTrim(price);
     return {price, std::nullopt};
@@ -274,7 +274,7 @@ MatrixStore::Typed MatrixStore::typedValue(int pos, std::string_view typed) cons
   const NutrientDefinition* def = definitionOf(pos);
   if (!def) {
     const auto cap = static_cast<unsigned>(l.nutrientDecimalsCap);
-    return {SDAYA3(text, cap, cap), std::nullopt};
+    return {roundedNumber(text, cap, cap), std::nullopt};
   }
   const NutrientEntry entry = typedNutrientValue(text, *def);
   if (!entry.refusal) return {entry.text, std::nullopt};

@@ -25,7 +25,7 @@ std::vector<KeyField> nrcKeys(bool newFeed) {
       // Only typing is limited in the selected-feed form: a longer stored name is shown whole.
       {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, newFeed ? 0 : 30},
       {"feedCategoryCombo", &R::G_FRM_CATEGORY, -1, false, 20},
-      {"CB_EESINIFI", &R::G_FRM_ENEQCLASS, -1, false, 20},
+      {"energyClassCombo", &R::G_FRM_ENEQCLASS, -1, false, 20},
       {"CB_FORDESC", &R::G_FRM_FORAGEDESC, -1, false, 20},
   };
 }
@@ -42,7 +42,7 @@ void NrcFeedForm::readLists(const MatrixStore& store) {
 
 std::vector<std::string> NrcFeedForm::choices(std::string_view control) const {
   if (control == std::string_view("feedCategoryCombo")) return categories_;
-  if (control == std::string_view("CB_EESINIFI")) return energyClasses_;
+  if (control == std::string_view("energyClassCombo")) return energyClasses_;
   if (control == std::string_view("CB_FORDESC")) return forageClasses_;
   return {};
 }
@@ -86,7 +86,7 @@ void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
   setKey("SLE_CODE", codeText(rowNumber(store, recno, "Code")));
   setKey("feedNameEdit", rowText(store, recno, "FeedName"));
   setKey("feedCategoryCombo", rowText(store, recno, "Category"));
-  setKey("CB_EESINIFI", rowText(store, recno, "EnEqClass"));
+  setKey("energyClassCombo", rowText(store, recno, "EnEqClass"));
   setKey("CB_FORDESC", rowText(store, recno, "ForageDesc"));
 }
 

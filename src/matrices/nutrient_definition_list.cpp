@@ -40,7 +40,7 @@ std::optional<std::string> shortNameRefusal(std::string_view abrre) {
          "the digits 0 to 9 and \"_\".";
 }
 
-std::string normaliseDecimals(std::string_view typed) { return SDAYA(typed, 0); }
+std::string normaliseDecimals(std::string_view typed) { return normalNumber(typed, 0); }
 
 NutrientDefinitionList::NutrientDefinitionList(MatrixKind kind, std::vector<NutrientDefinition> rows)
     : kind_(kind), rows_(std::move(rows)), current_(rows_.empty() ? -1 : 0) {}

@@ -27,7 +27,7 @@ std::vector<KeyField> programKeys(bool newFeed) {
       {"feedNameEdit", &R::formFeedName, -1, true, 30},
       // The new-feed form hands the price over trimmed, the selected-feed form as shown.
       {"priceEdit", &R::formPrice, 3, newFeed, 11},
-      {"CB_GRUB", &R::formGroup, -1, false, 11},
+      {"groupCombo", &R::formGroup, -1, false, 11},
   };
 }
 
@@ -39,7 +39,7 @@ ProgramFeedForm::ProgramFeedForm(const FeedFormClass& formClass)
     : FeedFormModel(formClass, programKeys(formClass.newFeed)) {}
 
 std::vector<std::string> ProgramFeedForm::choices(std::string_view control) const {
-  return control == std::string_view("CB_GRUB") ? groups_ : std::vector<std::string>{};
+  return control == std::string_view("groupCombo") ? groups_ : std::vector<std::string>{};
 }
 
 // ---- FeedWriteWindow --------------------------------------------------------------------------------
@@ -93,7 +93,7 @@ void ProgramNewFeedForm::DCAD_CALC() {
 
 void ProgramNewFeedForm::calculateButton() {
   if (!hasAnyValue()) return;
-  const std::string group = key("CB_GRUB");
+  const std::string group = key("groupCombo");
   if (!formulasOn_) return;
   if (basis() == Basis::AirDry) {
     if (!HKTODM_CALC()) return;
@@ -114,7 +114,7 @@ void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno) {
   setKey("feedNameEdit", rowText(store, recno, "YM_ADI"));
   // The price as the matrix holds it: the selected-feed form hands it over as shown.
   setKey("priceEdit", rowText(store, recno, "FIATI"));
-  setKey("CB_GRUB", rowText(store, recno, "GRUBU"));
+  setKey("groupCombo", rowText(store, recno, "GRUBU"));
 }
 
 }  // namespace vexa::matrices

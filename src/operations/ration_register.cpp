@@ -79,7 +79,7 @@ std::function<void()>& exampleFilesWriter() {
 
 void setExampleFilesWriter(std::function<void()> writer) { exampleFilesWriter() = std::move(writer); }
 
-bool FILLTDATAKONDBF() {
+bool fillBaseRationRegister() {
   OperationState& s = operation();
   s.currentOperationCode = kBaseCode;
   s.operationPath = sysDataPath();
@@ -104,7 +104,7 @@ bool checkBaseRegister() {
   const fs::path path = baseRegisterPath();
   std::error_code ec;
   if (!fs::exists(path, ec) && !createRationRegisterTable(path)) return false;
-  return FILLTDATAKONDBF();
+  return fillBaseRationRegister();
 }
 
 bool rationCodeCheck() {
@@ -113,7 +113,7 @@ bool rationCodeCheck() {
   std::error_code ec;
   if (fs::exists(*path, ec)) return true;
   if (!createRationRegisterTable(*path)) return false;
-  if (*path == baseRegisterPath()) return FILLTDATAKONDBF();
+  if (*path == baseRegisterPath()) return fillBaseRationRegister();
   return true;
 }
 

@@ -28,8 +28,8 @@ bool hasRegisterLayout(const dbf::Table& table);
 bool createRationRegisterTable(const std::filesystem::path& file);
 // Makes the base operation current and writes the four example rations into the base
 // register when it holds no record.
-bool FILLTDATAKONDBF();
-// Called by FILLTDATAKONDBF right before it writes the example rations into an empty base
+bool fillBaseRationRegister();
+// Called by fillBaseRationRegister right before it writes the example rations into an empty base
 // register, to put the example problem files in place. The program's start sets it.
 void setExampleFilesWriter(std::function<void()> writer);
 // Start-up check of the base register: created when missing, examples when empty.

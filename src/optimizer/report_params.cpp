@@ -75,7 +75,7 @@ ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
 
 void ReportParameterEntry::edited() { problem_.parametersChanged = true; }
 
-void ReportParameterEntry::animalsLeft() { animals = SDAYA(animals, 3); }
+void ReportParameterEntry::animalsLeft() { animals = normalNumber(animals, 3); }
 
 std::optional<ReportParameters> ReportParameterEntry::ok() {
   ReportParameters p;

@@ -172,7 +172,7 @@ class Extraction {
     // A run without a ration leaves the previous solution's figures as they were.
     if (solved_ && p_.activeSolutionTotal != 0) p_.optimalSolutionTotal = p_.activeSolutionTotal;
     p_.activeSolutionTotal = MROUND(ration_.dm, 3);
-    p_.G_GVERTOP = MROUND(ration_.asFed, 3);
+    p_.asFedTotal = MROUND(ration_.asFed, 3);
     // Each share comes from the feed's own amount, not from its rounded cell: a one-feed ration
     // is 100.00 % of itself, and the shares add up to 100.
     double sum = 0;
@@ -345,7 +345,7 @@ void emptySolution(ActiveProblem& p) {
     if (p.solveCost != 0 || p.activeSolutionTotal != 0) p.parametersChanged = true;
   }
   p.solveCost = 0;
-  p.activeSolutionTotal = p.percentTotal2 = p.G_GVERTOP = 0;
+  p.activeSolutionTotal = p.percentTotal2 = p.asFedTotal = 0;
   p.roughagePercent = p.concentratePercent = 0;
   p.optimumState.assign(1, 'H');
   p.solvedInputs = problem::solutionInputsKey(p);

@@ -113,7 +113,7 @@ struct ActiveProblem {
   std::string optimumState;  // "E" optimum, "H" none found, empty: no solution made
   double solveCost = 0, optimalSolutionCost = 0, savedSolutionCost = 0;
   double activeSolutionTotal = 0, optimalSolutionTotal = 0, savedSolutionTotal = 0;
-  double percentTotal2 = 0, G_GVERTOP = 0;
+  double percentTotal2 = 0, asFedTotal = 0;
   bool feedSavedSolutionExists = false, nutrientSavedSolutionExists = false, ratioSavedSolutionExists = false, groupSavedSolutionExists = false;
   bool manualSolutionExists = false;
   double manualSolutionTotal = 0, manualSolutionCost = 0, manualDifferenceTotal = 0;
@@ -135,10 +135,10 @@ struct ActiveProblem {
 
   // --- remembered inputs of the last NRC requirement estimate (animal-requirement block) -----
   // Items are texts: a logical as ".T."/".F.", a number or list position as its digits.
-  std::string G_BITTIP;
-  int G_NRC89_TIP = 0;
+  std::string G_MODELTAG;
+  int G_NRC89_TYPE = 0;
   std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, nrc89MatFind;
-  int G_NRCBC_TIP = 0;
+  int G_NRCBC_TYPE = 0;
   std::vector<std::string> G_NRCBC_P1, G_NRCBC_P2, G_NRCBC_P3, G_NRCBC_P4;
   std::vector<std::string> G_NRC01_P1, G_NRC01_P2, G_NRC01_P3;
 

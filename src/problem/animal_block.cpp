@@ -55,7 +55,7 @@ bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker,
   const std::string tag = text.substr(0, comma);
 
   if (tag == kTagNrc01) {
-    p.G_BITTIP = tag;
+    p.G_MODELTAG = tag;
     p.G_NRC01_P1 = splitAt(column, at + 1);
     p.G_NRC01_P2 = splitAt(column, at + 2);
     p.G_NRC01_P3 = splitAt(column, at + 3);
@@ -68,8 +68,8 @@ bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker,
     }
     const auto type = animalType(digits);
     if (!type) return refuse(digits);
-    p.G_BITTIP = tag;
-    p.G_NRCBC_TIP = *type;
+    p.G_MODELTAG = tag;
+    p.G_NRCBC_TYPE = *type;
     p.G_NRCBC_P1 = splitAt(column, at + 1);
     p.G_NRCBC_P2 = splitAt(column, at + 2);
     p.G_NRCBC_P3 = splitAt(column, at + 3);
@@ -79,28 +79,28 @@ bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker,
     if (items.empty()) return true;
     const auto type = items.size() < 2 ? std::optional<int>(0) : animalType(items[1]);
     if (!type) return refuse(items[1]);
-    p.G_BITTIP = items.front();
+    p.G_MODELTAG = items.front();
     items.erase(items.begin());
-    p.G_NRC89_TIP = *type;
+    p.G_NRC89_TYPE = *type;
     if (!items.empty()) items.erase(items.begin());
-    if (auto* list = nrc89List(p, p.G_NRC89_TIP)) *list = std::move(items);
+    if (auto* list = nrc89List(p, p.G_NRC89_TYPE)) *list = std::move(items);
   }
   return true;
 }
 
 std::vector<std::string> nrcBlockRecords(const ActiveProblem& p) {
   std::vector<std::string> texts{kBitMarker};
-  if (p.G_BITTIP == kTagNrc89) {
-    const auto* list = nrc89List(p, p.G_NRC89_TIP);
-    texts.push_back(std::string(kTagNrc89) + "," + std::to_string(p.G_NRC89_TIP) + "," +
+  if (p.G_MODELTAG == kTagNrc89) {
+    const auto* list = nrc89List(p, p.G_NRC89_TYPE);
+    texts.push_back(std::string(kTagNrc89) + "," + std::to_string(p.G_NRC89_TYPE) + "," +
                     (list ? joinItems(*list) : std::string()));
-  } else if (p.G_BITTIP == kTagNrc01) {
+  } else if (p.G_MODELTAG == kTagNrc01) {
     texts.push_back(kTagNrc01);
     texts.push_back(joinItems(p.G_NRC01_P1));
     texts.push_back(joinItems(p.G_NRC01_P2));
     texts.push_back(joinItems(p.G_NRC01_P3));
-  } else if (p.G_BITTIP == kTagNrcBeef) {
-    texts.push_back(std::string(kTagNrcBeef) + "," + std::to_string(p.G_NRCBC_TIP) + ",");
+  } else if (p.G_MODELTAG == kTagNrcBeef) {
+    texts.push_back(std::string(kTagNrcBeef) + "," + std::to_string(p.G_NRCBC_TYPE) + ",");
     texts.push_back(joinItems(p.G_NRCBC_P1));
     texts.push_back(joinItems(p.G_NRCBC_P2));
     texts.push_back(joinItems(p.G_NRCBC_P3));
@@ -110,11 +110,11 @@ std::vector<std::string> nrcBlockRecords(const ActiveProblem& p) {
 }
 
 std::vector<const std::vector<std::string>*> animalBlockLists(const ActiveProblem& p) {
-  if (p.G_BITTIP == kTagNrc89) {
-    if (const auto* list = nrc89List(p, p.G_NRC89_TIP)) return {list};
-  } else if (p.G_BITTIP == kTagNrc01) {
+  if (p.G_MODELTAG == kTagNrc89) {
+    if (const auto* list = nrc89List(p, p.G_NRC89_TYPE)) return {list};
+  } else if (p.G_MODELTAG == kTagNrc01) {
     return {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3};
-  } else if (p.G_BITTIP == kTagNrcBeef) {
+  } else if (p.G_MODELTAG == kTagNrcBeef) {
     return {&p.G_NRCBC_P1, &p.G_NRCBC_P2, &p.G_NRCBC_P3, &p.G_NRCBC_P4};
   }
   return {};

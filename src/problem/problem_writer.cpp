@@ -241,11 +241,11 @@ void PDBFUPDATE::matrixSave() {
   // Animal-requirement block (standard system only).
   if (work_.nutrientSystem != kInraSystem) {
     for (const auto* list : animalBlockLists(work_)) {
-      checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_BITTIP);
+      checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_MODELTAG);
     }
     for (auto& text : nrcBlockRecords(work_)) {
       if (rt::Len(text) > kColumnWidth) {
-        fail("The remembered inputs of the requirement model " + work_.G_BITTIP +
+        fail("The remembered inputs of the requirement model " + work_.G_MODELTAG +
              " need more than " + std::to_string(kColumnWidth) + " characters.");
       }
       texts.push_back(std::move(text));

@@ -28,32 +28,32 @@ TEST(NumText, SdayaNormalisesTypedNumbers) {
       {"0.5", 0, "0"},     {"5", 4, "5.0000"},
   };
   for (const auto& c : cases) {
-    expectNumText(SDAYA(c.typed, c.decimals), c.want,
+    expectNumText(normalNumber(c.typed, c.decimals), c.want,
                   std::string("SDAYA(\"") + c.typed + "\", " + std::to_string(c.decimals) + ")");
   }
 }
 
 TEST(NumText, Sdaya2DropsEveryMinus) {
-  expectNumText(SDAYA2("-4,25", 3), "4.250", "SDAYA2 -4,25");
-  expectNumText(SDAYA2("-", 2), "", "SDAYA2 -");
-  expectNumText(SDAYA2("-.5", 2), "0.50", "SDAYA2 -.5");
+  expectNumText(normalQuantity("-4,25", 3), "4.250", "SDAYA2 -4,25");
+  expectNumText(normalQuantity("-", 2), "", "SDAYA2 -");
+  expectNumText(normalQuantity("-.5", 2), "0.50", "SDAYA2 -.5");
 }
 
 TEST(NumText, Sdaya3RoundsTheCutTextToTheMaximumDecimals) {
-  expectNumText(SDAYA3("1.239", 2), "1.2300", "1.239/2");
-  expectNumText(SDAYA3("1.23456", 6), "1.2346", "1.23456/6");
-  expectNumText(SDAYA3("2,5", 2), "2.5000", "2,5/2");
-  expectNumText(SDAYA3("-1.23456", 6, 3), "-1.235", "-1.23456/6/3");
-  expectNumText(SDAYA3("", 2), "", "empty");
+  expectNumText(roundedNumber("1.239", 2), "1.2300", "1.239/2");
+  expectNumText(roundedNumber("1.23456", 6), "1.2346", "1.23456/6");
+  expectNumText(roundedNumber("2,5", 2), "2.5000", "2,5/2");
+  expectNumText(roundedNumber("-1.23456", 6, 3), "-1.235", "-1.23456/6/3");
+  expectNumText(roundedNumber("", 2), "", "empty");
 }
 
 TEST(NumText, TooLongNumbersAreNeverCutAtTheFront) {
-  expectNumText(SDAYA("123456789.125", 3), "123456789.1", "fraction digits go first");
-  expectNumText(SDAYA("1234567890.5", 2), "1234567890", "then the point");
-  expectNumText(SDAYA("-0000000012.5", 2), "-12.50", "zeros after the minus go");
-  EXPECT_EQ(SDAYA("123456789012", 2), std::string(11, '*'));
-  EXPECT_EQ(SDAYA3("99999999.99", 2), "99999999.99");  // 8 + 1 + 2; four decimals do not fit
-  EXPECT_EQ(SDAYA3("123456789012", 0), std::string(11, '*'));
+  expectNumText(normalNumber("123456789.125", 3), "123456789.1", "fraction digits go first");
+  expectNumText(normalNumber("1234567890.5", 2), "1234567890", "then the point");
+  expectNumText(normalNumber("-0000000012.5", 2), "-12.50", "zeros after the minus go");
+  EXPECT_EQ(normalNumber("123456789012", 2), std::string(11, '*'));
+  EXPECT_EQ(roundedNumber("99999999.99", 2), "99999999.99");  // 8 + 1 + 2; four decimals do not fit
+  EXPECT_EQ(roundedNumber("123456789012", 0), std::string(11, '*'));
 }
 
 TEST(NumText, MroundRoundsHalfAwayFromZeroOnBothSides) {

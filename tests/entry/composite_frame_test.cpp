@@ -112,12 +112,12 @@ TEST(CompositeWriteBack, FlaggedPanesInOrderPendingEditsIncluded) {
     FakePane feeds(PaneTable::Feeds, flags, log), nutrients(PaneTable::Nutrients, flags, log),
         groups(PaneTable::Groups, flags, log), ratios(PaneTable::Ratios, flags, log);
     const std::vector<CompositePane*> order = {&feeds, &nutrients, &groups, &ratios};
-    flags.BMOGDEG = true;
+    flags.ratiosChanged = true;
     groups.pendingEdit = true;  // typed, not yet reported: its flag is still false
     closing ? closePanes(order, flags, p) : commitPanes(order, flags, p);
     const std::string verb = closing ? "close " : "commit ";
     EXPECT_EQ(log, (std::vector<std::string>{verb + "YMGGDEG", verb + "BMOGDEG"}));
-    EXPECT_FALSE(flags.YMGGDEG || flags.BMOGDEG || flags.YMGDEG || flags.BMGDEG);
+    EXPECT_FALSE(flags.feedGroupsChanged || flags.ratiosChanged || flags.feedsChanged || flags.nutrientsChanged);
     EXPECT_TRUE(p.groupChanged);
     EXPECT_TRUE(p.ratioChanged);
     EXPECT_FALSE(p.feedChanged);

@@ -90,7 +90,7 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
             << name;
       }
       EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-      EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+      EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
       EXPECT_EQ(p.feedNames, start.feedNames) << "the merge keeps the feeds";
     }
   }
@@ -120,7 +120,7 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
     EXPECT_TRUE(p.feedNames.empty());
     EXPECT_TRUE(p.groupNames.empty());
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+    EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Nrc2001Handover, RefusedOrCancelledDescriptionHandsNothingOver) {
     EXPECT_EQ(prompts.messages().size(), c.messages);
     EXPECT_TRUE(activeProblem() == before);
     const ActiveProblem back = saveAndReopen();
-    EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef) << "the tag as it was";
+    EXPECT_EQ(back.G_MODELTAG, problem::kTagNrcBeef) << "the tag as it was";
     EXPECT_EQ(back.G_ADESC, before.G_ADESC);
   }
 }

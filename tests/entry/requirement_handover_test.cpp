@@ -42,7 +42,7 @@ RequirementResult modelResult() {
   r.decimalsChanged = true;
   r.requirementTable = modelRows();
   r.AANIDESC = kLines;
-  r.G_BITTIP = problem::kTagNrc01;
+  r.G_MODELTAG = problem::kTagNrc01;
   r.NE = 2.5;
   return r;
 }
@@ -186,7 +186,7 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       EXPECT_EQ(p.groupNames, before.groupNames);
       EXPECT_EQ(trimmed(p.activeMatrix), trimmed(before.activeMatrix));
       EXPECT_EQ(p.G_ADESC, kLines);
-      EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
+      EXPECT_EQ(p.G_MODELTAG, problem::kTagNrc01);
       EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 2.5f);
     }
   }
@@ -199,7 +199,7 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
   EXPECT_TRUE(p.parametersChanged);
   EXPECT_TRUE(p.nutrientChanged);
   EXPECT_FALSE(p.feedChanged || p.feedListChanged || p.ratioChanged || p.groupChanged || p.matChanged);
-  EXPECT_EQ(p.G_BITTIP, problem::kTagNrcBeef) << "rows alone carry no tag";
+  EXPECT_EQ(p.G_MODELTAG, problem::kTagNrcBeef) << "rows alone carry no tag";
 }
 
 // Solve rounds kept for earlier needs (a model's evaluation of the solved ration) end with a
@@ -277,7 +277,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_TRUE(p.groupMat.empty());
       for (const auto& r : p.activeMatrix) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
       EXPECT_EQ(p.G_ADESC, kLines);
-      EXPECT_EQ(p.G_BITTIP, problem::kTagNrc01);
+      EXPECT_EQ(p.G_MODELTAG, problem::kTagNrc01);
     }
   }
 }
@@ -303,10 +303,10 @@ TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
             EstimateOutcome::Refused);
   EXPECT_TRUE(activeProblem() == before);
   EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
-  EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef);
+  EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrcBeef);
   const ActiveProblem back = saveAndReopen();
   EXPECT_EQ(back.nutrientEntry[3][nutrient2::FIXED], num(60));
-  EXPECT_EQ(back.G_BITTIP, problem::kTagNrcBeef);
+  EXPECT_EQ(back.G_MODELTAG, problem::kTagNrcBeef);
 }
 
 // Runs that hand nothing over: no model installed, a cancelled or refused run, a run without
@@ -323,7 +323,7 @@ TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
   RequirementResult cancelled;
   RequirementResult refused;
   refused.note = "The diet's energy is too low for this animal: no requirements were computed.";
-  refused.G_BITTIP = problem::kTagNrc01;
+  refused.G_MODELTAG = problem::kTagNrc01;
   RequirementResult noRows = modelResult();
   noRows.requirementTable.clear();
   struct Case {
@@ -339,7 +339,7 @@ TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
     EXPECT_EQ(estimate(), EstimateOutcome::Cancelled);
     EXPECT_EQ(prompts.messages(), c.shown);
     EXPECT_TRUE(activeProblem() == before);
-    EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrcBeef) << "the tag stays as it was";
+    EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrcBeef) << "the tag stays as it was";
   }
   EXPECT_FALSE(handOverRequirements({}, kLines, nrcDairy2001Texts()));
   EXPECT_TRUE(activeProblem() == before);

@@ -90,7 +90,7 @@ TEST_F(FeedFormFixture, RowsFollowTheDefinitionsWithAShortNameEachForTheNextFiel
   EXPECT_EQ(form.key("codeEdit"), "  2");
   EXPECT_EQ(form.key("feedNameEdit"), "Feed 2");
   EXPECT_EQ(form.key("priceEdit"), "      1.000");
-  EXPECT_EQ(form.key("CB_GRUB"), "Roughage");
+  EXPECT_EQ(form.key("groupCombo"), "Roughage");
   EXPECT_FALSE(form.YYCHANGE());
 }
 
@@ -295,8 +295,8 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
     bool changed;
   } cases[] = {
       {"a typed name", [](FeedFormModel& f) { f.typeKey("feedNameEdit", "Oats"); }, true},
-      {"a group typed into the box", [](FeedFormModel& f) { f.typeKey("CB_GRUB", "Minerals"); }, true},
-      {"a group chosen from the list", [](FeedFormModel& f) { f.chooseKey("CB_GRUB", "Roughage"); }, true},
+      {"a group typed into the box", [](FeedFormModel& f) { f.typeKey("groupCombo", "Minerals"); }, true},
+      {"a group chosen from the list", [](FeedFormModel& f) { f.chooseKey("groupCombo", "Roughage"); }, true},
       {"a price typed", [](FeedFormModel& f) { f.typeKey("priceEdit", "2"); }, true},
       {"the same text again", [](FeedFormModel& f) { f.typeKey("feedNameEdit", ""); }, false},
       {"leaving a field untouched", [](FeedFormModel& f) { (void)f.leaveKey("priceEdit"); }, false},
@@ -310,7 +310,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
   // A typed group alone is saved: the form hands it over.
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*store, 1));
-  form.typeKey("CB_GRUB", "Minerals");
+  form.typeKey("groupCombo", "Minerals");
   EXPECT_TRUE(form.saveButton());
   EXPECT_EQ(form.RESULT(), 1);
   EXPECT_EQ(form.handOver().formGroup, "Minerals");
@@ -323,7 +323,7 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*store, 12));
   EXPECT_EQ(form.key("codeEdit"), " 58");
-  EXPECT_EQ(form.choices("CB_GRUB"), (std::vector<std::string>{"Cereal", "Concentrate", "Çayır", "Roughage"}));
+  EXPECT_EQ(form.choices("groupCombo"), (std::vector<std::string>{"Cereal", "Concentrate", "Çayır", "Roughage"}));
   struct Price {
     const char* typed;
     std::string left;
@@ -382,7 +382,7 @@ TEST_F(CalculatorFixture, CalculateConvertsAirDryValuesFirstThenFillsTheDerivedO
   type({{1, "40"}, {2, "8"}, {5, "0.4"}, {6, "0.1"}, {7, "0.2"}, {8, "0.1"}});
   form.selectBasis(Basis::AirDry);
   form.setFormulasOn(true);
-  form.setKey("CB_GRUB", "Roughage");
+  form.setKey("groupCombo", "Roughage");
   prompts.answer(Answer::Yes);
   form.calculateButton();
   EXPECT_EQ(form.basis(), Basis::DryMatter);

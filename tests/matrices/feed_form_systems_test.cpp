@@ -84,7 +84,7 @@ TEST_F(SystemForms, NrcClassListsAndTheCodeTheNewRowGets) {
   ASSERT_TRUE(form.open(*s, 2));
   // A text twice listed once, another case listed again, blanks skipped.
   EXPECT_EQ(form.choices("feedCategoryCombo"), (std::vector<std::string>{"Grass", "Legume", "legume"}));
-  EXPECT_EQ(form.choices("CB_EESINIFI"), (std::vector<std::string>{"Dry Forage"}));
+  EXPECT_EQ(form.choices("energyClassCombo"), (std::vector<std::string>{"Dry Forage"}));
   EXPECT_EQ(form.choices("CB_FORDESC"), (std::vector<std::string>{"Wet"}));
   // However many digits: the code the editor gives the new row.
   EXPECT_EQ(form.key("SLE_CODE"), "1235");
@@ -98,7 +98,7 @@ TEST_F(SystemForms, NrcClassListsAndTheCodeTheNewRowGets) {
   ASSERT_TRUE(existing.open(*s, 1));
   EXPECT_EQ(existing.key("SLE_CODE"), " 12");
   EXPECT_EQ(existing.key("feedCategoryCombo"), "Legume");
-  EXPECT_EQ(existing.key("CB_EESINIFI"), "Dry Forage");
+  EXPECT_EQ(existing.key("energyClassCombo"), "Dry Forage");
   EXPECT_EQ(existing.keyField("feedNameEdit")->maxTyped, 30);
 }
 

@@ -93,7 +93,7 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_EQ(problem().solutionCount, 1);
   EXPECT_DOUBLE_EQ(problem().solveCost, 9.0);
   EXPECT_DOUBLE_EQ(problem().activeSolutionTotal, 20.0);
-  EXPECT_DOUBLE_EQ(problem().G_GVERTOP, 22.449);
+  EXPECT_DOUBLE_EQ(problem().asFedTotal, 22.449);
   EXPECT_DOUBLE_EQ(problem().percentTotal2, 100.0);
   EXPECT_DOUBLE_EQ(problem().roughagePercent, 50.0);
   EXPECT_DOUBLE_EQ(problem().concentratePercent, 50.0);

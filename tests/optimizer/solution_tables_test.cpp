@@ -82,7 +82,7 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
   EXPECT_EQ(t.feedResults, (std::vector<ResultRow>{{num(4.5), num(75, 2), num(5), B},
                                                  {num(1.5), num(25, 2), num(1.875), B}}));
   EXPECT_DOUBLE_EQ(s.p.activeSolutionTotal, 6.0);
-  EXPECT_DOUBLE_EQ(s.p.G_GVERTOP, 6.875);
+  EXPECT_DOUBLE_EQ(s.p.asFedTotal, 6.875);
   EXPECT_DOUBLE_EQ(s.p.percentTotal2, 100.0);
   EXPECT_DOUBLE_EQ(s.p.solveCost, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
   // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).

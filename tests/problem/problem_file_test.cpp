@@ -235,8 +235,8 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
   const fs::path file = newFile();
   for (const char* stored : {"NRC_BC_01,99999999999,", "NRC_DC_89,-99999999999,1,2"}) {
     ActiveProblem p = sampleProblem(3, 3, 0, 0);
-    p.G_BITTIP = kTagNrcBeef;
-    p.G_NRCBC_TIP = 1;
+    p.G_MODELTAG = kTagNrcBeef;
+    p.G_NRCBC_TYPE = 1;
     save(p, file);
     activeProblem().reset();
     RecordImage image = loadImage(file);
@@ -255,9 +255,9 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     const std::string text = prompter_.messages().back();
     EXPECT_NE(text.find("ÖRNEK.RVD"), std::string::npos) << text;
     EXPECT_NE(text.find(rt::AllTrim(splitItems(stored)[1])), std::string::npos) << text;
-    EXPECT_EQ(activeProblem().G_BITTIP, "") << stored;
-    EXPECT_EQ(activeProblem().G_NRCBC_TIP, 0);
-    EXPECT_EQ(activeProblem().G_NRC89_TIP, 0);
+    EXPECT_EQ(activeProblem().G_MODELTAG, "") << stored;
+    EXPECT_EQ(activeProblem().G_NRCBC_TYPE, 0);
+    EXPECT_EQ(activeProblem().G_NRC89_TYPE, 0);
 
     activeProblem().setAllChanged();
     ASSERT_TRUE(PDBFUPDATE().RESULT());

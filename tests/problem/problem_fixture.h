@@ -87,8 +87,8 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
   if (system == kStandardSystem) {
     p.G_NRCBC_NE = 1.75f;  // kept for the standard system only
     p.G_ADESC = {"Holstein cow: 650 kg", "Milk 32 kg/day; fat 3.6 %"};
-    p.G_BITTIP = kTagNrcBeef;
-    p.G_NRCBC_TIP = 3;
+    p.G_MODELTAG = kTagNrcBeef;
+    p.G_NRCBC_TYPE = 3;
     p.G_NRCBC_P1 = {"450", "", ".T.", "2"};
     p.G_NRCBC_P2 = {"Angus", "12.5"};
     p.G_NRCBC_P3 = {};

@@ -46,8 +46,8 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
   EXPECT_EQ(a.nutrientSystem, b.nutrientSystem);
   EXPECT_EQ(a.entryMode, b.entryMode);
   EXPECT_FLOAT_EQ(a.G_NRCBC_NE, b.G_NRCBC_NE);
-  EXPECT_EQ(a.G_BITTIP, b.G_BITTIP);
-  EXPECT_EQ(a.G_NRCBC_TIP, b.G_NRCBC_TIP);
+  EXPECT_EQ(a.G_MODELTAG, b.G_MODELTAG);
+  EXPECT_EQ(a.G_NRCBC_TYPE, b.G_NRCBC_TYPE);
   EXPECT_EQ(a.G_NRCBC_P1, b.G_NRCBC_P1);
   EXPECT_EQ(a.G_NRCBC_P2, b.G_NRCBC_P2);
   EXPECT_EQ(a.G_NRCBC_P3, b.G_NRCBC_P3);
@@ -394,30 +394,30 @@ TEST(AnimalBlock, EachTagRoundTrips) {
   } cases[] = {{kTagNrc89, 2}, {kTagNrc01, 0}, {kTagNrcBeef, 1}, {"", 0}};
   for (const auto& c : cases) {
     ActiveProblem q = p;
-    q.G_BITTIP = c.tag;
-    q.G_NRC89_TIP = c.type;
+    q.G_MODELTAG = c.tag;
+    q.G_NRC89_TYPE = c.type;
     q.G_NRC89_LACT = {"1", "", ".F.", "4", "5", "6", "7", "8", "9"};
     q.G_NRC01_P1 = {"x", "y"};
     q.G_NRC01_P2 = {};
     q.G_NRC01_P3 = {"", ""};
-    q.G_NRCBC_TIP = c.type;
+    q.G_NRCBC_TYPE = c.type;
     q.G_NRCBC_P4.clear();
     ActiveProblem back;
     back.G_NRC89_GROW = {"kept"};
     RecordImage image;
     PDBFUPDATE writer(q, emptyImage());
     ProblemReader(writer.image(), back);
-    EXPECT_EQ(back.G_BITTIP, q.G_BITTIP) << c.tag;
+    EXPECT_EQ(back.G_MODELTAG, q.G_MODELTAG) << c.tag;
     EXPECT_EQ(back.G_NRC89_GROW, std::vector<std::string>{"kept"}) << c.tag;
-    if (q.G_BITTIP == kTagNrc89) {
-      EXPECT_EQ(back.G_NRC89_TIP, 2);
+    if (q.G_MODELTAG == kTagNrc89) {
+      EXPECT_EQ(back.G_NRC89_TYPE, 2);
       EXPECT_EQ(back.G_NRC89_LACT, q.G_NRC89_LACT);
-    } else if (q.G_BITTIP == kTagNrc01) {
+    } else if (q.G_MODELTAG == kTagNrc01) {
       EXPECT_EQ(back.G_NRC01_P1, q.G_NRC01_P1);
       EXPECT_EQ(back.G_NRC01_P2, q.G_NRC01_P2);
       EXPECT_EQ(back.G_NRC01_P3, q.G_NRC01_P3);
-    } else if (q.G_BITTIP == kTagNrcBeef) {
-      EXPECT_EQ(back.G_NRCBC_TIP, 1);
+    } else if (q.G_MODELTAG == kTagNrcBeef) {
+      EXPECT_EQ(back.G_NRCBC_TYPE, 1);
       EXPECT_EQ(back.G_NRCBC_P1, q.G_NRCBC_P1);
       EXPECT_TRUE(back.G_NRCBC_P4.empty());
     }
@@ -440,7 +440,7 @@ TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
   EXPECT_FALSE(p.anyChanged());
   EXPECT_EQ(p.solutionCount, 0);
   EXPECT_EQ(p.optimumState, "");
-  EXPECT_EQ(p.G_BITTIP, "");
+  EXPECT_EQ(p.G_MODELTAG, "");
   EXPECT_EQ(p.nutrientSystem, kInraSystem);
   EXPECT_EQ(p.entryMode, kDryMatter);
 }

@@ -5,7 +5,7 @@
 
 namespace vexa {
 
-OKOLBARDLG::OKOLBARDLG(QWidget* owner, Command command)
+NavigationPane::NavigationPane(QWidget* owner, Command command)
     : QWidget(owner), command_(std::move(command)) {
   setObjectName(QStringLiteral("OKOLBarDlg"));
   bar_ = new NavigationBar(this);
@@ -16,17 +16,17 @@ OKOLBARDLG::OKOLBARDLG(QWidget* owner, Command command)
   CREATEOUTLOOKBAR();
 }
 
-void OKOLBARDLG::CREATEOUTLOOKBAR() {
+void NavigationPane::CREATEOUTLOOKBAR() {
   fillNavigationBar(*bar_);
   UPDATEBAR();
 }
 
-void OKOLBARDLG::UPDATEBAR() {
+void NavigationPane::UPDATEBAR() {
   bar_->setGeometry(2, 2, std::max(0, width() - 4), std::max(0, height() - 4));
   bar_->update();
 }
 
-void OKOLBARDLG::OLBITEMCLICKED(const std::string& name) {
+void NavigationPane::OLBITEMCLICKED(const std::string& name) {
   // The command runs after the click has been handled: it may hide or rebuild this pane.
   if (command_) {
     QMetaObject::invokeMethod(
@@ -37,7 +37,7 @@ void OKOLBARDLG::OLBITEMCLICKED(const std::string& name) {
   }
 }
 
-void OKOLBARDLG::resizeEvent(QResizeEvent* event) {
+void NavigationPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   UPDATEBAR();
 }

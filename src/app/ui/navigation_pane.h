@@ -1,5 +1,5 @@
 #pragma once
-// OKOLBARDLG, the navigation pane in the left pane of the main window: it holds the
+// NavigationPane, the navigation pane in the left pane of the main window: it holds the
 // navigation bar, keeps it fitted to its own area with a margin of 2 pixels, and turns a click
 // on an item into the main-window command the item names.
 #include <QWidget>
@@ -10,14 +10,14 @@ namespace vexa {
 
 class NavigationBar;
 
-class OKOLBARDLG : public QWidget {
+class NavigationPane : public QWidget {
   Q_OBJECT
 
  public:
   using Command = std::function<void(const std::string&)>;
 
   // `command` runs a main-window command by name (it does nothing for an unknown name).
-  OKOLBARDLG(QWidget* owner, Command command);
+  NavigationPane(QWidget* owner, Command command);
 
   NavigationBar* ODCOOBAR() const { return bar_; }
 

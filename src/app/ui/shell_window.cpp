@@ -179,7 +179,7 @@ void SSHELLWINDOW::POSTINIT() {
   POSTYPE(app::PosType::PIXEL);
   LEFTSIZEPIXEL(kPaneWidth);
   CANRESIZELEFTPANE(true);
-  LEFTPANE(new OKOLBARDLG(this, [this](const std::string& name) { command(name); }));
+  LEFTPANE(new NavigationPane(this, [this](const std::string& name) { command(name); }));
   showClock(true);
   reports::ReportEditors::Hooks hooks;
   hooks.closeDataWindows = [this] {
@@ -217,7 +217,7 @@ void SSHELLWINDOW::registerCommands() {
       {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
       {"OPTIMAL_COZUM", &SSHELLWINDOW::optimalSolution},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
-      {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_HESMAK", &SSHELLWINDOW::WIN_HESMAK},
+      {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_CALCULATOR", &SSHELLWINDOW::WIN_CALCULATOR},
       {"YENIDOSYAGIR", &SSHELLWINDOW::newProblemFile}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
       {"FKAYDET", &SSHELLWINDOW::save2},       {"YENIISLETMEAC", &SSHELLWINDOW::openNewOperation},
       {"TEMELISLBILDEG", &SSHELLWINDOW::baseOperationInfoChanged},
@@ -259,10 +259,10 @@ CommandRouter::Outcome SSHELLWINDOW::command(std::string_view symbol) {
   return router_.dispatch(symbol);
 }
 
-OKOLBARDLG* SSHELLWINDOW::navigationPane() const { return qobject_cast<OKOLBARDLG*>(GETOBDLG()); }
+NavigationPane* SSHELLWINDOW::navigationPane() const { return qobject_cast<NavigationPane*>(GETOBDLG()); }
 
 NavigationBar* SSHELLWINDOW::navigationBar() const {
-  OKOLBARDLG* pane = navigationPane();
+  NavigationPane* pane = navigationPane();
   return pane ? pane->ODCOOBAR() : nullptr;
 }
 
@@ -596,7 +596,7 @@ void SSHELLWINDOW::optimalSolution() {
 
 void SSHELLWINDOW::CURRENTVIEWER() { reports::CURRENTVIEWER(reports::viewerActions(*editors_)); }
 
-void SSHELLWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void SSHELLWINDOW::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void SSHELLWINDOW::DOSETTINGS() {
   ProgramSettingsDialog dialog(this);

@@ -20,7 +20,7 @@
 namespace vexa {
 
 class NavigationBar;
-class OKOLBARDLG;
+class NavigationPane;
 
 namespace reports {
 class ReportEditors;
@@ -43,7 +43,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   CommandRouter::Outcome command(std::string_view symbol);
   CommandRouter& router() { return router_; }
 
-  OKOLBARDLG* navigationPane() const;
+  NavigationPane* navigationPane() const;
   NavigationBar* navigationBar() const;
   QComboBox* OCB() const { return ocb_; }
 
@@ -100,7 +100,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   // Solution > Optimal: the least-cost run of the open problem, its report shown in the viewer.
   void optimalSolution();
   void CURRENTVIEWER();
-  void WIN_HESMAK();
+  void WIN_CALCULATOR();
   void DOSETTINGS();
   void AboutIcon();
   void ADDNEWUSER();

@@ -37,7 +37,7 @@ constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Imp
 
 constexpr ControlSpec kFolderControls[] = {
     {103, "FIXEDTEXT1", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
-    {100, "SLEYEDDIZ", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PBFILESLE>},
+    {100, "backupFolderEdit", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PBFILESLE>},
     {101, "okButton", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
 };
@@ -102,12 +102,12 @@ void JQFOLDERDIALOGWINDOW::buildDialog() {
   setControlFont("cancelButton", bold);
   bind("okButton", &JQFOLDERDIALOGWINDOW::okButton);
   bind("cancelButton", &JQFOLDERDIALOGWINDOW::cancelButton);
-  if (auto* edit = control<controls::PBFILESLE>("SLEYEDDIZ")) edit->NDIALOGTYPE = 2;
+  if (auto* edit = control<controls::PBFILESLE>("backupFolderEdit")) edit->NDIALOGTYPE = 2;
 }
 
 void JQFOLDERDIALOGWINDOW::setUp(const std::string& subFolder, const char* browserCaption,
                                  bool described) {
-  auto* edit = control<controls::PBFILESLE>("SLEYEDDIZ");
+  auto* edit = control<controls::PBFILESLE>("backupFolderEdit");
   if (!edit) return;
   edit->setText(QString::fromStdString(controls::joinFolderAndName(backupFolder(), subFolder)));
   edit->SDBFNAME = subFolder;
@@ -135,9 +135,9 @@ JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& su
 }
 
 void JQFOLDERDIALOGWINDOW::okButton() {
-  const QString entered = text("SLEYEDDIZ");
+  const QString entered = text("backupFolderEdit");
   if (entered.trimmed().isEmpty()) {
-    if (QWidget* edit = control("SLEYEDDIZ")) edit->setFocus();
+    if (QWidget* edit = control("backupFolderEdit")) edit->setFocus();
     return;
   }
   SFFTXTVAL = entered.toStdString();

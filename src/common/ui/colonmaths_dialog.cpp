@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {104, "multiplyButton", Kind::PushButton, "*", 80, 33, 26, 15},
     {105, "divideButton", Kind::PushButton, "/", 116, 33, 26, 15},
     {106, "cancelButton", Kind::DefaultButton, "&Cancel", 52, 59, 48, 18},
-    {107, "PBKOP", Kind::PushButton, "K", 8, 55, 26, 14},
+    {107, "copyButton", Kind::PushButton, "K", 8, 55, 26, 14},
 };
 
 }  // namespace
@@ -34,14 +34,14 @@ COLONMATHS::COLONMATHS(QWidget* owner, const std::string& selectedMatrix,
   const QFont ops = windowsFont("MS Sans Serif", 10);
   for (const char* name : {"plusButton", "minusButton", "multiplyButton", "divideButton"}) setControlFont(name, ops);
   setControlFont("cancelButton", windowsFont("Microsoft Sans Serif", 8, true));
-  setControlToolTip("PBKOP", "Copy");
+  setControlToolTip("copyButton", "Copy");
   setStatusTip(QStringLiteral("Four operations are applied to the selected column."));
   setEnterNavigation(true);
   bind("plusButton", &COLONMATHS::plusButton);
   bind("minusButton", &COLONMATHS::minusButton);
   bind("multiplyButton", &COLONMATHS::multiplyButton);
   bind("divideButton", &COLONMATHS::divideButton);
-  bind("PBKOP", &COLONMATHS::PBKOP);
+  bind("copyButton", &COLONMATHS::copyButton);
   bind("cancelButton", &COLONMATHS::cancelButton);
   if (auto* box = control<QComboBox>("CBVALAP")) {
     for (const std::string& c : choice_.columns()) box->addItem(QString::fromStdString(c));

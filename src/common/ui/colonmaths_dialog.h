@@ -24,7 +24,7 @@ class COLONMATHS : public gui::Dialog {
   void minusButton() { operate("--"); }
   void multiplyButton() { operate("*"); }
   void divideButton() { operate("/"); }
-  void PBKOP() { operate("K"); }
+  void copyButton() { operate("K"); }
   void cancelButton();
 
   bool ISFLDNAME(const std::string& text) { return choice_.ISFLDNAME(text); }

@@ -22,20 +22,20 @@ using gui::Kind;
 constexpr gui::TemplateSpec kTemplate{"Ayarlar_Dlg_Wind", "Settings Dialog", 301, 387};
 
 constexpr gui::ControlSpec kControls[] = {
-    {132, "GB_BASLARKEN", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
+    {132, "startupGroup", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
     {133, "updateCombo", Kind::CheckBox, "Update", 16, 25, 44, 11},
     {134, "dontUpdateCombo", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
     {102, "formulaDataSourceBox", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
     {103, "readyMatrixCombo", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
-    {104, "CB_VDOSYASI", Kind::CheckBox, "Data File", 20, 84, 56, 13},
-    {105, "GB_BRIMLER", Kind::GroupBox, "Units:", 8, 114, 144, 89},
-    {109, "FT_AGRBIR", Kind::FixedText, "Weight Unit:", 20, 132, 44, 14},
-    {106, "CB_AGRBIR", Kind::ComboList, "", 68, 132, 53, 41},
+    {104, "dataFileCheck", Kind::CheckBox, "Data File", 20, 84, 56, 13},
+    {105, "unitsGroup", Kind::GroupBox, "Units:", 8, 114, 144, 89},
+    {109, "weightUnitLabel", Kind::FixedText, "Weight Unit:", 20, 132, 44, 14},
+    {106, "weightUnitCombo", Kind::ComboList, "", 68, 132, 53, 41},
     {110, "currencyLabel", Kind::FixedText, "Currency:", 20, 155, 36, 14},
     {107, "currencyCombo", Kind::ComboList, "", 68, 155, 53, 51},
     {111, "mixerCapacityLabel", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
     {108, "CBE_MIXCAPA", Kind::ComboEdit, "", 68, 177, 64, 65},
-    {112, "GBUPENBOY", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
+    {112, "windowSizeGroup", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
     {113, "saveCombo", Kind::CheckBox, "Save", 176, 25, 64, 11},
     {114, "dontSaveCombo", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
     // One frame holds the six viewer buttons, so that they form one group.
@@ -68,8 +68,8 @@ constexpr Tip kTips[] = {
     {"okButton", "Save"},
     {"cancelButton", "Cancel"},
     {"readyMatrixCombo", "Retrieve the data, including the price, from the ready-to-use matrix"},
-    {"CB_VDOSYASI", "Get the formula data from the open data file"},
-    {"CB_AGRBIR", "Weight unit"},
+    {"dataFileCheck", "Get the formula data from the open data file"},
+    {"weightUnitCombo", "Weight unit"},
     {"currencyCombo", "Currency"},
     {"CBE_MIXCAPA", "Mixer capacity"},
     {"saveCombo", "Save the window size on exit"},
@@ -111,8 +111,8 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
   bind("cancelButton", &ProgramSettingsDialog::cancelButton);
   bind("selectAllButton2", &ProgramSettingsDialog::selectAllButton2);
   bind("deselectAllButton", &ProgramSettingsDialog::deselectAllButton);
-  bind(QStringLiteral("readyMatrixCombo"), [this] { choosePair("readyMatrixCombo", "CB_VDOSYASI"); });
-  bind(QStringLiteral("CB_VDOSYASI"), [this] { choosePair("CB_VDOSYASI", "readyMatrixCombo"); });
+  bind(QStringLiteral("readyMatrixCombo"), [this] { choosePair("readyMatrixCombo", "dataFileCheck"); });
+  bind(QStringLiteral("dataFileCheck"), [this] { choosePair("dataFileCheck", "readyMatrixCombo"); });
   bind(QStringLiteral("saveCombo"), [this] { choosePair("saveCombo", "dontSaveCombo"); });
   bind(QStringLiteral("dontSaveCombo"), [this] { choosePair("dontSaveCombo", "saveCombo"); });
   bind(QStringLiteral("updateCombo"), [this] { choosePair("updateCombo", "dontUpdateCombo"); });
@@ -130,10 +130,10 @@ void ProgramSettingsDialog::POSTINIT() {
   tick("updateCombo", c.update);
   tick("dontUpdateCombo", !c.update);
   tick("readyMatrixCombo", c.readyMatrix);
-  tick("CB_VDOSYASI", !c.readyMatrix);
+  tick("dataFileCheck", !c.readyMatrix);
   tick("saveCombo", c.saveOnExit);
   tick("dontSaveCombo", !c.saveOnExit);
-  fill(control<QComboBox>(QStringLiteral("CB_AGRBIR")), kWeightUnits, c.weightUnit);
+  fill(control<QComboBox>(QStringLiteral("weightUnitCombo")), kWeightUnits, c.weightUnit);
   fill(control<QComboBox>(QStringLiteral("currencyCombo")), kCurrencies, c.currency);
   auto* mixer = control<QComboBox>(QStringLiteral("CBE_MIXCAPA"));
   fill(mixer, kMixerCapacities, c.mixerCapacity);
@@ -154,7 +154,7 @@ SettingsChoices ProgramSettingsDialog::choices() const {
   c.readyMatrix = ticked("readyMatrixCombo");
   c.saveOnExit = ticked("saveCombo");
   c.update = ticked("updateCombo");
-  c.weightUnit = text(QStringLiteral("CB_AGRBIR")).trimmed().toStdString();
+  c.weightUnit = text(QStringLiteral("weightUnitCombo")).trimmed().toStdString();
   c.currency = text(QStringLiteral("currencyCombo")).trimmed().toStdString();
   c.mixerCapacity = text(QStringLiteral("CBE_MIXCAPA")).trimmed().toStdString();
   for (int v = 1; v <= 6 && c.viewer == 0; ++v) {
@@ -194,7 +194,7 @@ void ProgramSettingsDialog::selectAllButton2() { setSections(true); }
 void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
 
 void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
-  if (event.name == QLatin1String("CB_AGRBIR") || event.name == QLatin1String("currencyCombo") ||
+  if (event.name == QLatin1String("weightUnitCombo") || event.name == QLatin1String("currencyCombo") ||
       event.name == QLatin1String("CBE_MIXCAPA")) {
     changed_ = true;
   }

@@ -59,7 +59,7 @@ SettingsChoices choicesFromSettings(const AppSettings& s) {
 
 std::string mixerCapacityText(std::string_view typed) {
   if (rt::IsBlank(typed)) return {};
-  return rt::AllTrim(SDAYA(typed, 2));
+  return rt::AllTrim(normalNumber(typed, 2));
 }
 
 std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {

@@ -59,7 +59,7 @@ void MBM_WIND::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
   if (!host().valueChanged(event.control)) return;
   setText("MBM_EDIT", QString::fromStdString(
-                          SDAYA(text("MBM_EDIT").toStdString(), 4)));
+                          normalNumber(text("MBM_EDIT").toStdString(), 4)));
 }
 
 void MBM_WIND::okButton() {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr TemplateSpec kMarginTemplate{"KMTEMNIYET_DLG", "DMI Safety Margins Dialogue", 248, 104};
 constexpr ControlSpec kMarginControls[] = {
-    {101, "CB_EMNIPAY", Kind::ComboEdit, "", 112, 14, 53, 67},
+    {101, "safetyMarginCombo", Kind::ComboEdit, "", 112, 14, 53, 67},
     {100, "dmiPMonthSLabel", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
     {102, "okButton", Kind::DefaultButton, "&Ok", 188, 62, 52, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 188, 81, 52, 15},
@@ -45,7 +45,7 @@ DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state
     note->setWordWrap(false);
     note->setFont(windowsFont("Microsoft Sans Serif", 7));
   }
-  auto* box = control<QComboBox>("CB_EMNIPAY");
+  auto* box = control<QComboBox>("safetyMarginCombo");
   for (const std::string& m : SafetyMargin::margins()) box->addItem(QString::fromStdString(m));
   box->setCurrentIndex(0);
   box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -62,13 +62,13 @@ DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state
 }
 
 void DmiSafetyMarginDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
-  if (event.name != "CB_EMNIPAY") return;
-  state_.boxText = control<QComboBox>("CB_EMNIPAY")->currentText().toStdString();
+  if (event.name != "safetyMarginCombo") return;
+  state_.boxText = control<QComboBox>("safetyMarginCombo")->currentText().toStdString();
   state_.EDITFOCUSCHANGE();
 }
 
 void DmiSafetyMarginDialog::okButton() {
-  auto* box = control<QComboBox>("CB_EMNIPAY");
+  auto* box = control<QComboBox>("safetyMarginCombo");
   state_.boxText = box->currentText().toStdString();
   if (state_.okButton()) {
     endDialog(1);

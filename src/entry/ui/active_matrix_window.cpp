@@ -52,7 +52,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9449, "Go &Bottom", "Ctrl+End", "GOBOTTOM",
                       "Go to last record"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9450, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9451, "&Calculator", "", "WIN_HESMAK",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9451, "&Calculator", "", "WIN_CALCULATOR",
                       "Call windows calculater"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9453, "&Interpolate", "", "BMBAGLA",
@@ -206,7 +206,7 @@ void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
       {"GONEXT", &ActiveMatrixEntryWindow::GONEXT},
       {"GOBOTTOM", &ActiveMatrixEntryWindow::GOBOTTOM},
       {"BMBAGLA", &ActiveMatrixEntryWindow::nutrientLink},
-      {"WIN_HESMAK", &ActiveMatrixEntryWindow::WIN_HESMAK},
+      {"WIN_CALCULATOR", &ActiveMatrixEntryWindow::WIN_CALCULATOR},
       {"CONTEXTHELP", &ActiveMatrixEntryWindow::CONTEXTHELP},
       {"OHAKKINDA", &ActiveMatrixEntryWindow::AboutIcon},
   };
@@ -328,7 +328,7 @@ void ActiveMatrixEntryWindow::nutrientLink() {
 
 // ---- tools -----------------------------------------------------------------------------------
 
-void ActiveMatrixEntryWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void ActiveMatrixEntryWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void ActiveMatrixEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
 

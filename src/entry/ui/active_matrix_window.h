@@ -46,7 +46,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   void GOBOTTOM();
   // Interpolate: rescales the chosen nutrients of the current feed along a macro nutrient.
   void nutrientLink();
-  void WIN_HESMAK();
+  void WIN_CALCULATOR();
   void CONTEXTHELP();
   void AboutIcon();
   void runCommand(const std::string& symbol);

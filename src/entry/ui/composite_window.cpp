@@ -124,7 +124,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kSolution, "&Solution", "", "solveButton",
                       "Start solution iterations"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kCalculator, "&Calculator", "", "WIN_HESMAK",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kCalculator, "&Calculator", "", "WIN_CALCULATOR",
                       "Call Windows calculator"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 13875, "Entry &Mode", "", "",
                       "Feed material input mode"},
@@ -524,7 +524,7 @@ void CompositeWindow::afterTablesChange() {
   for (const auto& p : panes_) {
     if (p->table() != PaneTable::Nutrients) p->refill();
   }
-  flags_.YMGDEG = flags_.BMOGDEG = flags_.YMGGDEG = false;
+  flags_.feedsChanged = flags_.ratiosChanged = flags_.feedGroupsChanged = false;
 }
 
 void CompositeWindow::lastCheck2() { commitPanes(ordered(), flags_, activeProblem()); }
@@ -619,7 +619,7 @@ void CompositeWindow::selectMode(int mode) {
   }
   p.entryMode = mode;
   p.entryModeChanged = true;
-  flags_.YMGDEG = true;
+  flags_.feedsChanged = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
   SETFEEDMODE();
   if (mode == problem::kDryMatter) feed_->CHANGEAFTODM();
@@ -633,7 +633,7 @@ void CompositeWindow::CONTEXTHELP() {
   if (!helpTopic_.empty()) showWindowHelp(*this, helpTopic_);
 }
 
-void CompositeWindow::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void CompositeWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void CompositeWindow::AboutIcon() {
   runSharedChildCommand(*this, "OHAKKINDA");
@@ -650,7 +650,7 @@ void CompositeWindow::runCommand(const std::string& symbol) {
       {"solveButton", &CompositeWindow::solveButton},
       {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
       {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
-      {"WIN_HESMAK", &CompositeWindow::WIN_HESMAK},
+      {"WIN_CALCULATOR", &CompositeWindow::WIN_CALCULATOR},
       {"OHAKKINDA", &CompositeWindow::AboutIcon},
       {"NEXTPANE", &CompositeWindow::NEXTPANE},
       {"PREVIOUSPANE", &CompositeWindow::PREVIOUSPANE},

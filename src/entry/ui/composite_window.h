@@ -71,14 +71,14 @@ class CompositeWindow final : public gui::ChildWindow,
   const std::string& lastHelpTopic() const { return helpTopic_; }
 
   // The changed flags of the panes.
-  void setYMGDEG(bool on) override { flags_.YMGDEG = on; }
-  bool YMGDEG() const override { return flags_.YMGDEG; }
-  void setBMGDEG(bool on) override { flags_.BMGDEG = on; }
-  bool BMGDEG() const override { return flags_.BMGDEG; }
-  void setBMOGDEG(bool on) override { flags_.BMOGDEG = on; }
-  bool BMOGDEG() const override { return flags_.BMOGDEG; }
-  void setYMGGDEG(bool on) override { flags_.YMGGDEG = on; }
-  bool YMGGDEG() const override { return flags_.YMGGDEG; }
+  void setYMGDEG(bool on) override { flags_.feedsChanged = on; }
+  bool feedsChanged() const override { return flags_.feedsChanged; }
+  void setBMGDEG(bool on) override { flags_.nutrientsChanged = on; }
+  bool nutrientsChanged() const override { return flags_.nutrientsChanged; }
+  void setBMOGDEG(bool on) override { flags_.ratiosChanged = on; }
+  bool ratiosChanged() const override { return flags_.ratiosChanged; }
+  void setYMGGDEG(bool on) override { flags_.feedGroupsChanged = on; }
+  bool feedGroupsChanged() const override { return flags_.feedGroupsChanged; }
 
   void resetSolutionState() override;
   void showSolutionState();
@@ -99,7 +99,7 @@ class CompositeWindow final : public gui::ChildWindow,
   // A selection in the entry-mode box.
   void selectMode(int mode);
   void CONTEXTHELP();
-  void WIN_HESMAK();
+  void WIN_CALCULATOR();
   void AboutIcon();
   void producerDetailButton();
   // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.

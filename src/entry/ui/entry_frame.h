@@ -173,7 +173,7 @@ class EntryFrame : public gui::RowCommitter {
                std::span<const gui::AcceleratorSpec> keys);
   // The context menu of `grid`, at the pointer; its commands go to runCommand.
   void setContextMenu(std::span<const gui::MenuItemSpec> items, QWidget* grid);
-  // The commands every entry window answers alike: Calculator ("WIN_HESMAK", "PB_HMAK"),
+  // The commands every entry window answers alike: Calculator ("WIN_CALCULATOR", "PB_HMAK"),
   // Context Help, and the commands of common/ui/child_commands.
   void runFrameCommand(const std::string& symbol);
 

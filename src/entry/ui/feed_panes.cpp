@@ -212,7 +212,7 @@ void FeedPaneWindow::deleteButton() {
   grid_->refresh();
 }
 
-void FeedPaneWindow::ymbmMiscView() {
+void FeedPaneWindow::feedNutrientMiscView() {
   const long recno = grid_->currentRecord();
   if (!server_ || recno < 1 || recno > server_->recCount()) return;
   const problem::Row row = feedRowAt(*server_, recno);
@@ -277,7 +277,7 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"deleteButton", &FeedPaneWindow::deleteButton},
       {"YMSTOKKONT", &FeedPaneWindow::feedStockCheck},
       {"YMFIAKAYDISOR", &FeedPaneWindow::savePriceChanges},
-      {"YMBMMUHTGOR", &FeedPaneWindow::ymbmMiscView},
+      {"YMBMMUHTGOR", &FeedPaneWindow::feedNutrientMiscView},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

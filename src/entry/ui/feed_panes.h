@@ -1,7 +1,7 @@
 #pragma once
 // The feed panes of the composite windows: FeedSubForm (feed+nutrient window), FeedSubForm2
 // (feed+group window) and FeedSubFormWindow (four-pane window). Each shows the feed grid inside
-// its owner, which keeps the changed flag (YMGDEG), the solution-state button and the costs.
+// its owner, which keeps the changed flag (feedsChanged), the solution-state button and the costs.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ class FeedPaneOwner {
  public:
   virtual ~FeedPaneOwner() = default;
   virtual void setYMGDEG(bool on) = 0;
-  virtual bool YMGDEG() const = 0;
+  virtual bool feedsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
   // The main window's menus follow the problem (after a write-back that left too few feeds).
@@ -59,7 +59,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   void CLEAR();
   void feedStockCheck();
   void deleteButton();
-  void ymbmMiscView();
+  void feedNutrientMiscView();
   void savePriceChanges();
   // The composite window changed the entry mode: the pane converts its amounts.
   void CHANGEAFTODM();

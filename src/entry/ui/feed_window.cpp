@@ -112,7 +112,7 @@ constexpr std::array kWindowMenu = {
 constexpr EntryHelpTips kHelpTips{"Help", "Call up the table of contents",
                                   "About Vexa_Qlv 2.7E program."};
 constexpr auto kMenu = joined(kWindowMenu,
-                              entryToolsMenu(9380, "Request solution", "WIN_HESMAK",
+                              entryToolsMenu(9380, "Request solution", "WIN_CALCULATOR",
                                               "Call windows calculator"),
                               entryHelpMenu(9385, kHelpTips));
 constexpr std::array kWindowToolbar = {
@@ -174,7 +174,7 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
       {"deleteButton", &FeedEntryWindow::deleteButton},
       {"YMSTOKKONT", &FeedEntryWindow::feedStockCheck},
       {"YMFIAKAYDISOR", &FeedEntryWindow::savePriceChanges},
-      {"YMBMMUHTGOR", &FeedEntryWindow::ymbmMiscView},
+      {"YMBMMUHTGOR", &FeedEntryWindow::feedNutrientMiscView},
       {"CHANGEFMODE", &FeedEntryWindow::CHANGEFMODE},
       {"solveButton", &FeedEntryWindow::solveButton},
   };
@@ -355,7 +355,7 @@ void FeedEntryWindow::deleteButton() {
   grid_->setFocus();
 }
 
-void FeedEntryWindow::ymbmMiscView() {
+void FeedEntryWindow::feedNutrientMiscView() {
   const std::string key = currentKey();
   if (key.empty()) return;
   dialogs::showFeedContent(this, key);

@@ -50,7 +50,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   // the current row; the nutrient content of the current feed.
   void feedMaterialAdd();
   void deleteButton();
-  void ymbmMiscView();
+  void feedNutrientMiscView();
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
   void savePriceChanges();
   void feedPriceSave();

@@ -1,7 +1,7 @@
 #pragma once
 // The feed-group panes of the composite windows: FeedGroupSubForm (feed and group window, all 13
 // columns) and CW_SUB_FORM3 (four-pane window, the first 7). Each shows the group grid inside
-// its owner, which keeps the pane's changed flag (YMGGDEG) and the solution-state button, and
+// its owner, which keeps the pane's changed flag (feedGroupsChanged) and the solution-state button, and
 // asks the pane to write its rows back.
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class GroupPaneOwner {
  public:
   virtual ~GroupPaneOwner() = default;
   virtual void setYMGGDEG(bool on) = 0;
-  virtual bool YMGGDEG() const = 0;
+  virtual bool feedGroupsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
 };

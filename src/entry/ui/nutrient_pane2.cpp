@@ -106,7 +106,7 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
 
 bool NutrientSubForm2::rowsChanged(bool on) {
   owner_.setBMGDEG(on);
-  return owner_.BMGDEG();
+  return owner_.nutrientsChanged();
 }
 
 void NutrientSubForm2::setGridFlag(GridFlag flag) {
@@ -262,7 +262,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   // The question counts, and the merge keeps, what was typed in this pane since the owner's
   // last commit (the owner's commit does the same).
   TRICKSERVER();
-  if (owner_.BMGDEG()) {
+  if (owner_.nutrientsChanged()) {
     lastCheck2();
     p.nutrientChanged = true;
     owner_.setBMGDEG(false);
@@ -301,7 +301,7 @@ void NutrientSubForm2::sData() {
   }
   TRICKSERVER();
   const auto rows = adjustmentData(p, nutrientGridRows(*grid_), {});
-  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
     return;
   }
   grid_->setFocus();

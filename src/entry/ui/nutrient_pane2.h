@@ -1,6 +1,6 @@
 #pragma once
 // NutrientSubForm2: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
-// header, menu bar or toolbar: its owner keeps the changed flag (BMGDEG), the solution-state
+// header, menu bar or toolbar: its owner keeps the changed flag (nutrientsChanged), the solution-state
 // button and the costs, runs the solution and has the pane write back.
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ class NutrientPaneOwner {
  public:
   virtual ~NutrientPaneOwner() = default;
   virtual void setBMGDEG(bool on) = 0;
-  virtual bool BMGDEG() const = 0;
+  virtual bool nutrientsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
   // The ratio pane drops the rows naming a deleted nutrient.

@@ -272,7 +272,7 @@ bool NutrientPaneWindow::QUERYCLOSE() {
 void NutrientPaneWindow::ownerCommit() {
   // What the owner's commit does for this pane: the rows into the problem, the section marked.
   if (grid_->isEditing()) grid_->commitEdit();
-  if (!owner_.BMGDEG()) return;
+  if (!owner_.nutrientsChanged()) return;
   TRICKSERVER();
   lastCheck2();
   activeProblem().nutrientChanged = true;
@@ -407,7 +407,7 @@ void NutrientPaneWindow::sData() {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
     return;
   }
   dialogs::showAdjustments(this, adjustmentData(p, rows(), roughageGroups()));

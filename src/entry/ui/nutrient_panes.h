@@ -2,7 +2,7 @@
 // The nutrient panes of the composite windows: NutrientSubForm (feed+nutrient window, 13 fields,
 // name and unit frozen) and NutrientSubFormWindow (four-pane window, 7 fields, the name frozen). Each
 // shows a copy of the problem's nutrient rows inside its owner, which keeps the changed flag
-// (BMGDEG), the solution-state button and the animal-description labels.
+// (nutrientsChanged), the solution-state button and the animal-description labels.
 #include <memory>
 #include <span>
 #include <string>
@@ -25,7 +25,7 @@ class CompositeNutrientOwner {
  public:
   virtual ~CompositeNutrientOwner() = default;
   virtual void setBMGDEG(bool on) = 0;
-  virtual bool BMGDEG() const = 0;
+  virtual bool nutrientsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
   // The problem's animal description into the owner's labels.

@@ -101,7 +101,7 @@ constexpr std::array kWindowMenu = {
 };
 constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7"};
 constexpr auto kMenu = joined(kWindowMenu,
-                              entryToolsMenu(9580, "Ask for solution...", "WIN_HESMAK",
+                              entryToolsMenu(9580, "Ask for solution...", "WIN_CALCULATOR",
                                               "Call windows calculator"),
                               entryHelpMenu(9585, kHelpTips));
 constexpr std::array kWindowToolbar = {
@@ -446,7 +446,7 @@ void NutrientEntryWindow::sData() {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.solutionCount == 0 || (p.G_BITTIP != problem::kTagNrc01 && p.G_BITTIP != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
     return;
   }
   if (grid_->isEditing()) grid_->commitEdit();

@@ -23,7 +23,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
   // Loading is no change of the rows.
-  const bool changed = owner_.BMOGDEG();
+  const bool changed = owner_.ratiosChanged();
   loadRows();
   owner_.setBMOGDEG(changed);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The nutrient-ratio panes of the composite windows: RatioSubForm (nutrient and ratio window,
 // all 13 fields) and CW_SUB_FORM4 (four-pane window, the first 7). Each shows the ratio grid
-// inside its owner, which keeps the changed flag (BMOGDEG), the solution-state button and the
+// inside its owner, which keeps the changed flag (ratiosChanged), the solution-state button and the
 // Solution command; the owner decides when the pane writes its rows back.
 #include <string>
 
@@ -15,7 +15,7 @@ class RatioPaneOwner {
  public:
   virtual ~RatioPaneOwner() = default;
   virtual void setBMOGDEG(bool on) = 0;
-  virtual bool BMOGDEG() const = 0;
+  virtual bool ratiosChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
 };

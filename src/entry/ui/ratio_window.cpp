@@ -61,7 +61,7 @@ constexpr std::array kWindowMenu = {
 };
 constexpr EntryHelpTips kHelpTips{"Help", "Contents list", "About Vexa_Qlv 2.7E"};
 constexpr auto kMenu = joined(kWindowMenu,
-                              entryToolsMenu(9510, "Ask for solution...", "WIN_HESMAK",
+                              entryToolsMenu(9510, "Ask for solution...", "WIN_CALCULATOR",
                                               "Call windows calculator"),
                               entryHelpMenu(9515, kHelpTips));
 constexpr std::array kWindowToolbar = {

@@ -72,7 +72,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9972, "In Stock (Y/N)", "", "YMSTOKKONT",
                       "Mark(Y/N)  the selected feed ingredient's stock status"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9973, "&Tools", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9974, "&Calculator", "", "WIN_HESMAK",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9974, "&Calculator", "", "WIN_CALCULATOR",
                       "Call Windows calculator"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9976, "Cal&culate", "", "MAN_HESAP", "Run account"},
@@ -250,7 +250,7 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
       return ctx.server.fieldText(ctx.field);
     }
     state_.amountChanged();
-    return SDAYA2(typed, 3);
+    return normalQuantity(typed, 3);
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
@@ -322,7 +322,7 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       {"YMSTOKKONT", &FENQ_MAN_DWINDOW::feedStockCheck},
       {"OHESAP_AC_KAPA", &FENQ_MAN_DWINDOW::calculationOpenClose},
       {"HTANSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
-      {"WIN_HESMAK", &FENQ_MAN_DWINDOW::WIN_HESMAK},
+      {"WIN_CALCULATOR", &FENQ_MAN_DWINDOW::WIN_CALCULATOR},
       {"OHAKKINDA", &FENQ_MAN_DWINDOW::AboutIcon},
   };
   for (const auto& [name, method] : own) {
@@ -464,7 +464,7 @@ void FENQ_MAN_DWINDOW::feedStockCheck() {
 
 void FENQ_MAN_DWINDOW::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void FENQ_MAN_DWINDOW::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void FENQ_MAN_DWINDOW::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void FENQ_MAN_DWINDOW::AboutIcon() {
   AboutDialog dialog(this);

@@ -65,7 +65,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   void CLEAR() { FDELETE(); }
   void feedStockCheck();
   void showAnimalDefinition();
-  void WIN_HESMAK();
+  void WIN_CALCULATOR();
   void AboutIcon();
   // Runs a command of the window's menus by its method name.
   void runCommand(const std::string& symbol);

@@ -15,8 +15,8 @@ constexpr ControlSpec kControls[] = {
     {103, "feedNameEdit", Kind::Edit, "", 148, 3, 144, 11},
     {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 72, 11},
     {105, "feedCategoryCombo", Kind::ComboEdit, "", 4, 29, 76, 52},
-    {106, "FT_EESINIFI", Kind::FixedText, "Equiv. Energy Class:", 104, 18, 68, 11},
-    {107, "CB_EESINIFI", Kind::ComboEdit, "", 104, 29, 64, 52},
+    {106, "energyClassLabel", Kind::FixedText, "Equiv. Energy Class:", 104, 18, 68, 11},
+    {107, "energyClassCombo", Kind::ComboEdit, "", 104, 29, 64, 52},
     {108, "FT_FORDESC", Kind::FixedText, "Roughage Class:", 192, 18, 60, 11},
     {109, "CB_FORDESC", Kind::ComboEdit, "", 192, 29, 72, 52},
     {110, "BROWSER", Kind::Custom, "", 4, 44, 332, 295},
@@ -24,11 +24,11 @@ constexpr ControlSpec kControls[] = {
     {112, "cancelButton", Kind::PushButton, "&Cancel", 288, 343, 48, 18},
     {113, "GB_BASE", Kind::GroupBox, "This Data:", 4, 343, 188, 33},
     {114, "dmBasedRadio", Kind::RadioButton, "DM Based", 20, 358, 56, 11},
-    {115, "RB_HKURU", Kind::RadioButton, "AD Based", 108, 358, 68, 11},
+    {115, "airDryRadio", Kind::RadioButton, "AD Based", 108, 358, 68, 11},
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "RB_HKURU", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
+  return {"BROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
           {{"saveButton", "Save"}, {"cancelButton", "Cancel"}}};
 }

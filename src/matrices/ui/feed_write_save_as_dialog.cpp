@@ -15,8 +15,8 @@ constexpr ControlSpec kControls[] = {
     {103, "feedNameEdit", Kind::Edit, "", 148, 3, 140, 11},
     {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 84, 11},
     {105, "feedCategoryCombo", Kind::ComboEdit, "", 4, 29, 76, 52},
-    {106, "FT_EESINIFI", Kind::FixedText, "Equiv. Energy Class:", 100, 18, 72, 11},
-    {107, "CB_EESINIFI", Kind::ComboEdit, "", 100, 29, 64, 52},
+    {106, "energyClassLabel", Kind::FixedText, "Equiv. Energy Class:", 100, 18, 72, 11},
+    {107, "energyClassCombo", Kind::ComboEdit, "", 100, 29, 64, 52},
     {108, "FT_FORDESC", Kind::FixedText, "Roughage Class:", 176, 18, 60, 11},
     {109, "CB_FORDESC", Kind::ComboEdit, "", 176, 29, 72, 52},
     {110, "BROWSER", Kind::Custom, "", 4, 44, 380, 295},
@@ -25,14 +25,14 @@ constexpr ControlSpec kControls[] = {
     {113, "saveAsButton", Kind::PushButton, "Save As...", 208, 343, 65, 18},
     {114, "GB_BSTATUS", Kind::GroupBox, "This Data:", 4, 343, 164, 33},
     {115, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 354, 64, 15},
-    {116, "RB_HKURU", Kind::RadioButton, "AD Based", 84, 354, 60, 15},
+    {116, "airDryRadio", Kind::RadioButton, "AD Based", 84, 354, 60, 15},
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "RB_HKURU", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
+  return {"BROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "airDryRadio", "SLE_CODE", "feedNameEdit", "CB_FORDESC",
           {"Kod", "Nutrient Name", "Abbre.", "Unit", "Org. Value", "Act. Value"},
           {{"saveButton", "Save"}, {"cancelButton", "Cancel"}, {"saveAsButton", "Save as"},
-           {"dmBasedRadio", "Dry matter based"}, {"RB_HKURU", "Air dry based"}}};
+           {"dmBasedRadio", "Dry matter based"}, {"airDryRadio", "Air dry based"}}};
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ constexpr ControlSpec kControls[] = {
     {107, "BROWSER", Kind::Custom, "", 4, 44, 332, 280},
     {108, "saveButton", Kind::PushButton, "&Save", 284, 332, 52, 15},
     {109, "cancelButton", Kind::PushButton, "&Cancel", 284, 350, 52, 15},
-    {110, "CB_GRUB", Kind::ComboEdit, "", 204, 25, 68, 73},
+    {110, "groupCombo", Kind::ComboEdit, "", 204, 25, 68, 73},
     {111, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
-    {112, "RB_HKURU", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
+    {112, "airDryRadio", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
     {113, "thisDataRadio", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
-    {114, "FORMUL_ON", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
+    {114, "generalFormulasCheck", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
     {115, "calculateButton", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
     {116, "executeCalculationBox", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
     {117, "helpButton", Kind::PushButton, "", 156, 354, 24, 22},
@@ -45,16 +45,16 @@ FeedFormControls controlNames() {
           "cancelButton",
           "",
           "dmBasedRadio",
-          "RB_HKURU",
+          "airDryRadio",
           "codeEdit",
           "feedNameEdit",
-          "CB_GRUB",
+          "groupCombo",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Values"},
           {{"saveButton", "Save"},
            {"cancelButton", "Cancel"},
            {"dmBasedRadio", "Bry matter based"},
-           {"RB_HKURU", "Air dry based"},
-           {"FORMUL_ON",
+           {"airDryRadio", "Air dry based"},
+           {"generalFormulasCheck",
             "Nutrients such as DCP, ME, NEm, NEL, NEg are calculated according to the content of TDN, CP, CF, "
             "ADF, NDF and ME"},
            {"calculateButton", "Execute calculation"},
@@ -68,7 +68,7 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
     : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY_BBROWSER>),
       form_(model) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  setControlFont("FORMUL_ON", bold);
+  setControlFont("generalFormulasCheck", bold);
   setControlFont("calculateButton", bold);
   if (auto* help = control<QAbstractButton>("helpButton")) {
     help->setIcon(ICOHELPUP());
@@ -83,7 +83,7 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
   }
   bind("calculateButton", &FeedWriteWindow::calculateButton);
   bind("helpButton", &FeedWriteWindow::helpButton);
-  bind("FORMUL_ON", &FeedWriteWindow::FORMUL_ON);
+  bind("generalFormulasCheck", &FeedWriteWindow::generalFormulasCheck);
   // The calculator's wait window: "Transaction Message..." while it works.
   form_.showWait = [this]() -> std::shared_ptr<void> {
     auto* wait = new ALERT(this);
@@ -99,12 +99,12 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
 
 void FeedWriteWindow::showModel() {
   FeedFormDialog::showModel();
-  if (auto* box = control<QAbstractButton>("FORMUL_ON")) box->setChecked(form_.formulasOn());
+  if (auto* box = control<QAbstractButton>("generalFormulasCheck")) box->setChecked(form_.formulasOn());
   if (QWidget* calc = control("calculateButton")) calc->setEnabled(form_.calculateEnabled());
 }
 
-void FeedWriteWindow::FORMUL_ON() {
-  auto* box = control<QAbstractButton>("FORMUL_ON");
+void FeedWriteWindow::generalFormulasCheck() {
+  auto* box = control<QAbstractButton>("generalFormulasCheck");
   form_.setFormulasOn(box && box->isChecked());
   showModel();
 }

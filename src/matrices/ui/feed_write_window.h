@@ -18,7 +18,7 @@ class FeedWriteWindow final : public FeedFormDialog {
   // Calculate, the help button and the "General Formulas in Action" check box.
   void calculateButton();
   void helpButton();
-  void FORMUL_ON();
+  void generalFormulasCheck();
 
  protected:
   void showModel() override;

@@ -26,19 +26,19 @@ constexpr ControlSpec kControls[] = {
     {114, "BBROWSER", Kind::Custom, "", 4, 70, 392, 276},
     {115, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {116, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
-    {117, "RB_HKURU", Kind::RadioButton, "Air Dry", 76, 366, 74, 12},
+    {117, "airDryRadio", Kind::RadioButton, "Air Dry", 76, 366, 74, 12},
     {118, "saveAsButton2", Kind::PushButton, "Save &As", 224, 364, 56, 16},
     {119, "saveButton", Kind::PushButton, "&Save", 284, 364, 54, 16},
     {120, "cancelButton", Kind::PushButton, "&Cancel", 342, 364, 54, 16},
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton2", "dmBasedRadio", "RB_HKURU", "", "feedNameEdit2", "priceEdit",
+  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton2", "dmBasedRadio", "airDryRadio", "", "feedNameEdit2", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Org. Values", "Act. Values"},
           {{"feedCodeEdit", "Feed ingredien code"}, {"groupEdit", "Group"}, {"feedNameEdit2", "Feed ingredient name"},
            {"cutPreservationEdit", "Cut/preservation state"}, {"SLE_GSTAGE", "Growth phase"},
            {"SLE_GS_DETAIL", "Growth phase characteristics"}, {"priceEdit", "Price entry"},
-           {"dmBasedRadio", "On a dry matter basis"}, {"RB_HKURU", "Air dry/as is"}, {"saveAsButton2", "Save as different"},
+           {"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveAsButton2", "Save as different"},
            {"saveButton", "Save"}, {"cancelButton", "Cancel"}},
           {"thisDataBox"}};
 }

@@ -28,15 +28,15 @@ constexpr ControlSpec kControls[] = {
     {116, "BBROWSER", Kind::Custom, "", 4, 70, 392, 276},
     {117, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {118, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
-    {119, "RB_HKURU", Kind::RadioButton, "Air Dry Based", 76, 366, 74, 12},
+    {119, "airDryRadio", Kind::RadioButton, "Air Dry Based", 76, 366, 74, 12},
     {120, "saveButton", Kind::PushButton, "&Save", 284, 364, 54, 16},
     {121, "cancelButton", Kind::PushButton, "&Cancel", 342, 364, 54, 16},
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "RB_HKURU", "", "feedNameEdit2", "priceEdit",
+  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "", "feedNameEdit2", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
-          {{"dmBasedRadio", "On a dry matter basis"}, {"RB_HKURU", "Air dry/as is"}, {"saveButton", "Save"},
+          {{"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveButton", "Save"},
            {"cancelButton", "Cancel"}},
           {"thisDataBox"}};
 }

@@ -21,7 +21,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   setObjectName(QStringLiteral("BM_EKLE_DLG"));
   setWindowTitle(QStringLiteral("Nutrient Property Writing"));
   setModal(true);
-  const char* names[] = {"nutrientNameEdit", "abbreviationEdit", "SLE_BRIM", "SLE_DESIM"};
+  const char* names[] = {"nutrientNameEdit", "abbreviationEdit", "unitEdit", "decimalsEdit"};
   const char* labels[] = {"Nutrient Name:", "Short Name:", "Unit:", "Number of decimal digits:"};
   auto* form = new QFormLayout;
   for (int i = 0; i < 4; ++i) {

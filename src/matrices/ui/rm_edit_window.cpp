@@ -75,12 +75,12 @@ constexpr std::array kMenu = {
     MenuItemSpec{I, 1, 10485, "Go &Next", "", "GONEXT", "Go to next feed item"},
     MenuItemSpec{I, 1, 10486, "Go &Bottom", "Ctrl+End", "GOBOTTOM", "Go to last feed  item"},
     MenuItemSpec{P, 0, 10487, "&Tools", "", "", "Various column and row operations"},
-    MenuItemSpec{I, 1, 10488, "&Calculator", "", "WIN_HESMAK", "Call Windows calculator"},
+    MenuItemSpec{I, 1, 10488, "&Calculator", "", "WIN_CALCULATOR", "Call Windows calculator"},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
     MenuItemSpec{I, 1, 10491, "&Interpolate", "", "BMBAGLA", "Change contents depending on a nutrient along a line"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_HES", "Calculate Cation-Anion difference data", true},
+    MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_CALC", "Calculate Cation-Anion difference data", true},
     MenuItemSpec{P, 0, 10494, "&Window", "", "", "Arrange child window"},
     MenuItemSpec{I, 1, 10495, "&Cascade", "", "WINDOWCASCADE", "Arrange child window as cascade"},
     MenuItemSpec{I, 1, 10496, "&Tiled...", "", "WINDOWTILE", "Arrange child window as tiled"},
@@ -260,12 +260,12 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   mode_->addItems({QStringLiteral("Excel"), QStringLiteral("Sensitive"), QStringLiteral("Permanent")});
   mode_->setToolTip(QStringLiteral("Change the movement mode of the loop"));
   search_ = new QLineEdit;
-  search_->setObjectName(QStringLiteral("SLE_ARA"));
+  search_->setObjectName(QStringLiteral("searchEdit"));
   search_->setToolTip(QStringLiteral("Feed ingredient name entry to be searched"));
   search_->setAccessibleName(search_->toolTip());
   label->setBuddy(mode_);
   auto* find = new QPushButton(QStringLiteral("Find"));
-  find->setObjectName(QStringLiteral("PBARA"));
+  find->setObjectName(QStringLiteral("searchButton"));
   find->setToolTip(QStringLiteral("Do search"));
   auto* saveButtonWidget = new QPushButton(QStringLiteral("&Save"));
   saveButtonWidget->setObjectName(QStringLiteral("saveButton"));
@@ -298,11 +298,11 @@ RM_EDIT_WINDOW::RM_EDIT_WINDOW(std::unique_ptr<MatrixStore> store, std::vector<N
   setWidget(surface);
   mode_->setEnabled(store_->layout().editable);
 
-  connect(search_, &QLineEdit::textChanged, this, [this] { PBARA(); });
+  connect(search_, &QLineEdit::textChanged, this, [this] { searchButton(); });
   connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) { LISTBOXSELECT(mode); });
   connect(grid_->view()->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int section) { CAPTIONCLICK(section + 1); });
-  connect(find, &QPushButton::clicked, this, [this] { PBARA(); });
+  connect(find, &QPushButton::clicked, this, [this] { searchButton(); });
   connect(saveButtonWidget, &QPushButton::clicked, this, [this] { saveButton(); });
   connect(exitButtonWidget, &QPushButton::clicked, this, [this] { close(); });
   buildGrid();
@@ -459,13 +459,13 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "YMKAYDIR") feedSavedDir();
   else if (s == "BMBAGLA") nutrientLink();
   else if (s == "COLMATHBM") columnMathsOnNutrient();
-  else if (s == "DCAD_HES") DCAD_HES();
+  else if (s == "DCAD_CALC") DCAD_CALC();
   else if (s == "FINDANDREPLACE") FINDANDREPLACE();
   else if (s == "GOTOP") srv.goTop();
   else if (s == "GOPREVIOUS") srv.skip(-1);
   else if (s == "GONEXT") srv.skip(1);
   else if (s == "GOBOTTOM") srv.goBottom();
-  else if (s == "WIN_HESMAK") win::startExternal(win::ExternalProgram::Calculator);
+  else if (s == "WIN_CALCULATOR") win::startExternal(win::ExternalProgram::Calculator);
   else if (s == "WINDOWCASCADE" || s == "WINDOWTILE" || s == "HELPINDEX" || s == "HELPCONTENTS" ||
            s == "CONTEXTHELP" || s == "OHAKKINDA")
     runOnMainWindow(s);
@@ -562,7 +562,7 @@ bool RM_EDIT_WINDOW::QUERYCLOSE() {
   return true;
 }
 
-void RM_EDIT_WINDOW::PBARA() {
+void RM_EDIT_WINDOW::searchButton() {
   const std::string text = rt::AllTrim(search_->text().toStdString());
   if (text.empty()) return;
   const long row = store_->findByName(text);
@@ -697,7 +697,7 @@ void RM_EDIT_WINDOW::columnMathsOnNutrient() {
   grid_->setFocus();
 }
 
-void RM_EDIT_WINDOW::DCAD_HES() {
+void RM_EDIT_WINDOW::DCAD_CALC() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!askYesNo("Anion-Cation Difference (DCAD) data will be calculated!")) return;
   std::vector<std::string> units;

@@ -38,7 +38,7 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   bool saved() const { return saved_; }
 
   void saveButton();
-  void PBARA();
+  void searchButton();
   void feedDelete();
   void feedSelect();
   void feedSavedDir();
@@ -48,7 +48,7 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void PASTE();
   void nutrientLink();
   void columnMathsOnNutrient();
-  void DCAD_HES();
+  void DCAD_CALC();
   void FINDANDREPLACE();
   // The edit-mode box: 0 "Excel" (typing opens the cell), 1 "Sensitive", 2 "Permanent".
   void LISTBOXSELECT(int mode);

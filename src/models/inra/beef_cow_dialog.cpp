@@ -40,11 +40,11 @@ bool BeefCowDescription::okButton() {
   if (!edits.check({"SLE_BW", "SLE_CAA", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();
-  if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(SLE_BDT)), today)) {
-    edits.focus = "SLE_BDT";
+  if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(calfBirthDateEdit)), today)) {
+    edits.focus = "calfBirthDateEdit";
     warningBox("Calf birth date (dd/mm/yy) must lie between 01/01/" + rt::Right(std::to_string(today.year() - 1), 2) +
                " and the end of this month (" + rt::Right("0" + std::to_string(today.month()), 2) + "/" +
-               rt::Right(std::to_string(today.year()), 2) + "); it is " + rt::AllTrim(SLE_BDT) + ".");
+               rt::Right(std::to_string(today.year()), 2) + "); it is " + rt::AllTrim(calfBirthDateEdit) + ".");
     return false;
   }
   EXPBW = edits.trimmed("SLE_BW");
@@ -56,7 +56,7 @@ bool BeefCowDescription::okButton() {
   expBreed = breeds()[static_cast<std::size_t>(breed)];
   EXPPAR = parities()[static_cast<std::size_t>(parity)];
   EXPACT = activities()[static_cast<std::size_t>(activity)];
-  EXPBDT = rt::AllTrim(SLE_BDT);
+  EXPBDT = rt::AllTrim(calfBirthDateEdit);
   return true;
 }
 

@@ -20,13 +20,13 @@ class BeefCowDescription : public dialogs::ModalLogic {
   BeefCowDescription();
 
   static const std::array<const char*, 3>& breeds();      // operationSelectCombo
-  static const std::array<const char*, 2>& parities();    // CB_PARI
-  static const std::array<const char*, 2>& activities();  // CB_ACTIVITE
+  static const std::array<const char*, 2>& parities();    // parityCombo
+  static const std::array<const char*, 2>& activities();  // activityCombo
   // The selected item of each list, from 0.
   int breed = 0, parity = 1, activity = 0;
 
   DescriptionEdits edits;  // SLE_BW, SLE_CAA, SLE_BCS, SLE_MY, SLE_DG, SLE_CBW
-  std::string SLE_BDT;     // calf birth date, dd/mm/yy
+  std::string calfBirthDateEdit;     // calf birth date, dd/mm/yy
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
   bool okButton();

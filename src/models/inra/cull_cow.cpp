@@ -20,7 +20,7 @@ std::optional<InraError> checkInput(const CullCowInput& in) {
       checkAbove("EXPCA", "The live weight (kg)", in.EXPCA, 0),
       checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPCAA, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
-      checkAtLeast("EXPYAS", "The age (year)", in.EXPYAS, 0),
+      checkAtLeast("EXPYAS", "The age (year)", in.EXPAGEYEARS, 0),
       checkAbove("EXPNEU", "The net energy need", in.EXPNEU, 0),
   });
 }
@@ -103,7 +103,7 @@ std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
   const CullCowInput& in = r.input;
   return {
       "TYPE: " + in.expType,
-      "AGE (year): " + descriptionValue(in.EXPYAS, 5, 0),
+      "AGE (year): " + descriptionValue(in.EXPAGEYEARS, 5, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPCA, 5, 0),
       "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPCAA, 5, 2),
       "CONDITION SCORE: " + descriptionValue(in.EXPBCS, 5, 0),

@@ -23,7 +23,7 @@ struct CullCowInput {
   float EXPCA = 0;                   // W, live weight, kg
   float EXPCAA = 0;                  // weight gain, kg/day
   float EXPBCS = 0;                  // BCS, condition score 0 to 5
-  float EXPYAS = 0;                  // age, years
+  float EXPAGEYEARS = 0;                  // age, years
   float EXPNEU = 0;                  // net energy need, UFV (beef) or UFL (dairy) per day
 };
 

@@ -70,8 +70,8 @@ int CullCowDescription::okButton() {
   EXPCA = static_cast<float>(rt::Val(weightItems()[at(weight)]));
   EXPCAA = static_cast<float>(rt::Val(gainItems()[at(gain)]));
   EXPBCS = static_cast<float>(rt::Val(scoreItems()[at(score)]));
-  EXPYAS = static_cast<float>(rt::Val(ageItems()[at(age)]));
-  EXPCES = sizes()[at(size)];
+  EXPAGEYEARS = static_cast<float>(rt::Val(ageItems()[at(age)]));
+  EXPSIZE = sizes()[at(size)];
   EXPNEU = static_cast<float>(t.weightEnergy[at(weight)]);
   EXPNEU = static_cast<float>(EXPNEU + t.gainEnergy[at(gain)]);
   EXPNEU = static_cast<float>(EXPNEU + t.scoreEnergy[at(score)]);
@@ -81,7 +81,7 @@ int CullCowDescription::okButton() {
 }
 
 CullCowInput cullCowInput(const CullCowDescription& d) {
-  return CullCowInput{d.expType, d.EXPCA, d.EXPCAA, d.EXPBCS, d.EXPYAS, d.EXPNEU};
+  return CullCowInput{d.expType, d.EXPCA, d.EXPCAA, d.EXPBCS, d.EXPAGEYEARS, d.EXPNEU};
 }
 
 }  // namespace vexa::inra

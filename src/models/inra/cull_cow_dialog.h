@@ -43,8 +43,8 @@ class CullCowDescription : public dialogs::ModalLogic {
   int okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPCES, expType;
-  float EXPCA = 0, EXPCAA = 0, EXPBCS = 0, EXPYAS = 0, EXPNEU = 0;
+  std::string EXPSIZE, expType;
+  float EXPCA = 0, EXPCAA = 0, EXPBCS = 0, EXPAGEYEARS = 0, EXPNEU = 0;
 };
 
 CullCowInput cullCowInput(const CullCowDescription& d);

@@ -19,22 +19,22 @@ double powE(double x) { return std::pow(static_cast<double>(kE), x); }
 std::optional<InraError> checkInput(const DairyCowInput& in) {
   if (auto refused = firstRefusal({
           checkBetween("ISVOKUR", "The lactation status", in.milkRecording, 1, 2),
-          checkBetween("IPARITE", "The parity", in.IPARITE, 1, 2),
+          checkBetween("IPARITE", "The parity", in.parityCode, 1, 2),
           checkBetween("IAKTIV", "The activity", in.active2, 1, 5),
           checkAbove("SAGIR", "The live weight (kg)", in.weight2, 0),
-          checkAtLeast("SYAS", "The age (month)", in.SYAS, 0),
+          checkAtLeast("SYAS", "The age (month)", in.cowAgeMonths, 0),
           checkBetween("SVKSKORU", "The condition score", in.milkKScore, 0, 5),
           checkAtLeast("SSVERIM", "The milk yield (kg/day)", in.milkYield2, 0),
           checkAtLeast("SPSVERIM", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
           checkAtLeast("SSYAGI", "The milk fat (g/kg)", in.milkFat2, 0),
-          checkAtLeast("SSPROTE", "The milk protein (g/kg)", in.SSPROTE, 0),
+          checkAtLeast("SSPROTE", "The milk protein (g/kg)", in.milkProteinTest, 0),
           checkAtLeast("SWOL", "The lactation week", in.SWOL, 0),
-          checkAtLeast("STOHASIM", "The insemination week", in.STOHASIM, 0),
+          checkAtLeast("STOHASIM", "The insemination week", in.inseminationWeek, 0),
           checkAtLeast("SBUDOGAG", "The calf birth weight (kg)", in.bUBirthWeight, 0),
       }))
     return refused;
   // An insemination after the current week would give a negative week of pregnancy.
-  if (in.STOHASIM > in.SWOL)
+  if (in.inseminationWeek > in.SWOL)
     return InraError{"STOHASIM", "",
                      "The insemination week must not be later than the lactation week."};
   return std::nullopt;
@@ -44,18 +44,18 @@ std::optional<InraError> checkInput(const DairyCowInput& in) {
 void takeOver(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   r.DG = 0;
-  if (in.STOHASIM > 0) r.DG = (in.SWOL - in.STOHASIM) + 1;
+  if (in.inseminationWeek > 0) r.DG = (in.SWOL - in.inseminationWeek) + 1;
   r.activity2 = static_cast<float>(kActivity[static_cast<std::size_t>(in.active2 - 1)]);
 }
 
 // Energy, UFL/day.
 void CALC_UFL_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.SYAS, MY = in.milkYield2, TB = in.milkFat2;
+  const double W = in.weight2, A = in.cowAgeMonths, MY = in.milkYield2, TB = in.milkFat2;
   r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.activity2);
   r.UFL_GROWTH = A < 40 ? static_cast<float>(3.14 - 0.077 * A) : 0.0f;
   r.UFL_LACT = in.milkRecording == 1
-                   ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.SSPROTE - 31.0f)))
+                   ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.milkProteinTest - 31.0f)))
                    : 0.0f;
   r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.bUBirthWeight * powE(0.116 * r.DG)) : 0.0f;
   r.UFL = r.UFL_MAINT + r.UFL_GROWTH + r.UFL_LACT + r.UFL_PREG;
@@ -64,15 +64,15 @@ void CALC_UFL_REQ(DairyCowResult& r) {
 // Protein, g PDI/day, and the dry-matter intake.
 void CALC_PDI_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.SYAS;
+  const double W = in.weight2, A = in.cowAgeMonths;
   r.KPDI = kPdiEfficiency;
   r.PDI_URINARY = static_cast<float>(0.312 * W);
   r.PDI_SCURF = static_cast<float>(0.2 * std::pow(W, 0.6) / r.KPDI);
   r.DMI = in.weight2 * kIntakeShare;
   r.PDI_FAECAL = static_cast<float>(19.8 * r.DMI);
   r.PDI_MAINT = r.PDI_URINARY + r.PDI_SCURF + r.PDI_FAECAL;
-  r.PDI_GROWTH = in.IPARITE == 1 || A < 40 ? static_cast<float>((270.0 - 6.66 * A) / r.KPDI) : 0.0f;
-  r.PDI_MILK = in.milkYield2 > 0 ? in.milkYield2 * in.SSPROTE / r.KPDI : 0.0f;
+  r.PDI_GROWTH = in.parityCode == 1 || A < 40 ? static_cast<float>((270.0 - 6.66 * A) / r.KPDI) : 0.0f;
+  r.PDI_MILK = in.milkYield2 > 0 ? in.milkYield2 * in.milkProteinTest / r.KPDI : 0.0f;
   r.PDI_PREG = r.DG > 27 ? static_cast<float>(0.0448 * in.bUBirthWeight * powE(0.111 * r.DG) / r.KPDI) : 0.0f;
   r.PDI = r.PDI_MAINT + r.PDI_GROWTH + r.PDI_MILK + r.PDI_PREG;
 }
@@ -81,7 +81,7 @@ void CALC_PDI_REQ(DairyCowResult& r) {
 void CALC_MYPOT(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   const double WOL = in.SWOL, DG = r.DG;
-  if (in.IPARITE == 1) {
+  if (in.parityCode == 1) {
     r.MYPOT = static_cast<float>(in.peakMilkYield2 * (1.66 * powE(-0.0065 * WOL) - 0.55 - 0.72 * powE(-0.44 * WOL) -
                                                 0.69 * powE(firstLactationPregnancyRate() * (45.0 - DG))));
   } else {
@@ -95,12 +95,12 @@ void CALC_MYPOT(DairyCowResult& r) {
 void CALC_IC(DairyCowResult& r) {
   CALC_MYPOT(r);
   const DairyCowInput& in = r.input;
-  const float a = in.IPARITE == 1 ? 0.6f : 0.7f;
+  const float a = in.parityCode == 1 ? 0.6f : 0.7f;
   r.IL = static_cast<float>(a + (1.0 - a) * (1.0 - std::exp(-0.25 * in.SWOL)));
   if (r.IL <= 0) r.IL = 1.0f;
   r.IG = static_cast<float>(0.8 + 0.2 * (1.0 - std::exp(-0.25 * (40.0 - r.DG))));
   if (r.IG <= 0) r.IG = 1.0f;
-  r.IM = static_cast<float>(-0.1 + 1.1 * (1.0 - std::exp(-0.8 * in.SYAS)));
+  r.IM = static_cast<float>(-0.1 + 1.1 * (1.0 - std::exp(-0.8 * in.cowAgeMonths)));
   if (r.IM <= 0) r.IM = 1.0f;
   const float pdiPerUfl = r.PDI / r.UFL;
   r.IP = static_cast<float>(0.91 + 0.115 / (1.0 + std::exp(0.13 * (90.0 - pdiPerUfl))));
@@ -114,7 +114,7 @@ void CALC_IC(DairyCowResult& r) {
 // Calcium, phosphorus, vitamins and the other minerals.
 void MIN_VIT_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.SYAS, MY = in.milkYield2;
+  const double W = in.weight2, A = in.cowAgeMonths, MY = in.milkYield2;
   // Calcium and phosphorus. The logarithms need a week of at least 1; the stored week stays
   // as it is, so an open cow keeps 0 weeks.
   const double caGrowth = A > 24 && A < 40 ? 8.03 - 0.189 * A : 0.0;
@@ -188,7 +188,7 @@ InraOutcome<DairyCowResult> runDairyCow(const DairyCowInput& in) {
   // A first-lactation cow far beyond 40 months has a growth term that outweighs her need.
   if (r.PDI <= 0) {
     out.error = outOfRange("PDI", "CALC_PDI_REQ",
-                           "The PDI need of a cow of " + descriptionValue(in.SYAS, 5, 0) +
+                           "The PDI need of a cow of " + descriptionValue(in.cowAgeMonths, 5, 0) +
                                " months comes out at " + descriptionValue(r.PDI, 10, 2) +
                                " g/day: the age is outside the range of the model.");
     return out;
@@ -237,15 +237,15 @@ std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   return {
       in.milkRecording == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
-      "AGE (month): " + descriptionValue(in.SYAS, 5, 0),
+      "AGE (month): " + descriptionValue(in.cowAgeMonths, 5, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.weight2, 5, 0),
       "BODY CONDITION SCORE (0-5): " + descriptionValue(in.milkKScore, 5, 1),
       "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield2, 5, 2),
       "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.peakMilkYield2, 5, 2),
       "MILK FAT TEST (g/Kg): " + descriptionValue(in.milkFat2, 5, 2),
-      "MILK PROTEIN TEST (g/Kg): " + descriptionValue(in.SSPROTE, 5, 2),
+      "MILK PROTEIN TEST (g/Kg): " + descriptionValue(in.milkProteinTest, 5, 2),
       "PREGNANCY DURATION (Weeks): " + descriptionValue(r.DG, 5, 0),
-      in.IPARITE == 2 ? "NUMBER OF LACTATIONS (Parity): >=2" : "NUMBER OF LACTATIONS (Parity): First",
+      in.parityCode == 2 ? "NUMBER OF LACTATIONS (Parity): >=2" : "NUMBER OF LACTATIONS (Parity): First",
   };
 }
 

@@ -13,32 +13,32 @@ namespace {
 constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
 constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
 // Every edit must be filled.
-constexpr const char* kEdits[] = {"SLE_YAS", "weightEdit", "SLE_VUKONSKO", "milkYieldEdit2", "SLE_SYAGI",
-                                  "SLE_SPROTEIN", "SLE_WOL", "peakMilkYieldEdit2", "SLE_TOHASIM", "SLE_BUDOAG"};
+constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit", "milkYieldEdit2", "SLE_SYAGI",
+                                  "milkProteinEdit", "SLE_WOL", "peakMilkYieldEdit2", "inseminationEdit", "calfBirthWeightEdit"};
 }  // namespace
 
 DairyCowDescription::DairyCowDescription()
     : ModalLogic("SVEREN_INEK_DLG"),
       // In the order of the screen: the left column top to bottom, then the right one.
-      edits({{"SLE_YAS", "Age (month)", 1, 20, 180},
+      edits({{"ageEdit", "Age (month)", 1, 20, 180},
              {"weightEdit", "Weight (kg)", 1, 350, 1000},
-             {"SLE_VUKONSKO", "Condition score (0-5)", 1, 0, 5},
+             {"conditionScoreEdit", "Condition score (0-5)", 1, 0, 5},
              {"milkYieldEdit2", "Milk yield (kg/day)", 1, 0, 80},
              {"SLE_SYAGI", "Milk fat (g/kg)", 1, 20, 70},
-             {"SLE_SPROTEIN", "Milk protein (g/kg)", 1, 20, 50},
+             {"milkProteinEdit", "Milk protein (g/kg)", 1, 20, 50},
              {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek},
              {"peakMilkYieldEdit2", "PMY (kg/day)", 1, 0, 80},
-             {"SLE_TOHASIM", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
-             {"SLE_BUDOAG", "Calf birth weight (kg)", 1, 20, 70}},
+             {"inseminationEdit", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
+             {"calfBirthWeightEdit", "Calf birth weight (kg)", 1, 20, 70}},
             false) {
   // POSTINIT's start values; weight, milk yield and lactation week start empty.
-  edits.setText("SLE_YAS", " 40.0 ");
-  edits.setText("SLE_VUKONSKO", "2.5");
-  edits.setText("SLE_BUDOAG", " 42.0 ");
-  edits.setText("SLE_TOHASIM", " 13.0 ");
+  edits.setText("ageEdit", " 40.0 ");
+  edits.setText("conditionScoreEdit", "2.5");
+  edits.setText("calfBirthWeightEdit", " 42.0 ");
+  edits.setText("inseminationEdit", " 13.0 ");
   edits.setText("peakMilkYieldEdit2", " 45.0 ");
   edits.setText("SLE_SYAGI", " 38.0 ");
-  edits.setText("SLE_SPROTEIN", " 33.0 ");
+  edits.setText("milkProteinEdit", " 33.0 ");
 }
 
 const std::array<const char*, 2>& DairyCowDescription::parities() {
@@ -84,11 +84,11 @@ bool DairyCowDescription::ALLOK() {
   if (!edits.check(kEdits)) return false;
   // An inseminated cow is pregnant from the insemination week to the lactation week, at most
   // the 41 weeks of a cow's gestation.
-  const double week = edits.value("SLE_WOL"), insemination = edits.value("SLE_TOHASIM");
+  const double week = edits.value("SLE_WOL"), insemination = edits.value("inseminationEdit");
   const double earliest = std::max(1.0, week - (kGestationWeeks - 1));
   if (insemination > 0 && (insemination < earliest || insemination > week)) {
-    const ModelInput range{"SLE_TOHASIM", "Insem./Graft. (Week)", earliest, week};
-    return edits.refuse("SLE_TOHASIM", *refusedInput(range, edits.text("SLE_TOHASIM")) +
+    const ModelInput range{"inseminationEdit", "Insem./Graft. (Week)", earliest, week};
+    return edits.refuse("inseminationEdit", *refusedInput(range, edits.text("inseminationEdit")) +
                                            " The insemination lies within the lactation, at most 41 weeks back; a "
                                            "cow not inseminated has 0.");
   }
@@ -96,19 +96,19 @@ bool DairyCowDescription::ALLOK() {
 }
 
 void DairyCowDescription::doSave() {
-  IPARITE = parity == 0 ? 1 : 2;
+  parityCode = parity == 0 ? 1 : 2;
   milkRecording = lactating ? 1 : 2;
   active2 = activity + 1;
-  SYAS = edits.trimmed("SLE_YAS");
+  cowAgeMonths = edits.trimmed("ageEdit");
   weight2 = edits.trimmed("weightEdit");
-  milkKScore = edits.trimmed("SLE_VUKONSKO");
+  milkKScore = edits.trimmed("conditionScoreEdit");
   milkYield2 = edits.trimmed("milkYieldEdit2");
   peakMilkYield2 = edits.trimmed("peakMilkYieldEdit2");
   milkFat2 = edits.trimmed("SLE_SYAGI");
-  SSPROTE = edits.trimmed("SLE_SPROTEIN");
+  milkProteinTest = edits.trimmed("milkProteinEdit");
   SWOL = edits.trimmed("SLE_WOL");
-  STOHASIM = edits.trimmed("SLE_TOHASIM");
-  bUBirthWeight = edits.trimmed("SLE_BUDOAG");
+  inseminationWeek = edits.trimmed("inseminationEdit");
+  bUBirthWeight = edits.trimmed("calfBirthWeightEdit");
   IRESULT = 1;
   changed = false;
 }
@@ -149,18 +149,18 @@ bool DairyCowDescription::CLOSE() { return lastCheck(); }
 DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;
   in.milkRecording = d.milkRecording;
-  in.IPARITE = d.IPARITE;
+  in.parityCode = d.parityCode;
   in.active2 = d.active2;
   const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
   in.weight2 = number(d.weight2);
-  in.SYAS = number(d.SYAS);
+  in.cowAgeMonths = number(d.cowAgeMonths);
   in.milkKScore = number(d.milkKScore);
   in.milkYield2 = number(d.milkYield2);
   in.peakMilkYield2 = number(d.peakMilkYield2);
   in.milkFat2 = number(d.milkFat2);
-  in.SSPROTE = number(d.SSPROTE);
+  in.milkProteinTest = number(d.milkProteinTest);
   in.SWOL = number(d.SWOL);
-  in.STOHASIM = number(d.STOHASIM);
+  in.inseminationWeek = number(d.inseminationWeek);
   in.bUBirthWeight = number(d.bUBirthWeight);
   return in;
 }

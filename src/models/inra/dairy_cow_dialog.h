@@ -19,10 +19,10 @@ class DairyCowDescription : public dialogs::ModalLogic {
  public:
   DairyCowDescription();
 
-  static const std::array<const char*, 2>& parities();    // CB_PARITE
+  static const std::array<const char*, 2>& parities();    // parityCombo
   static const std::array<const char*, 5>& activities();  // activityCombo, codes 1 to 5
 
-  bool lactating = true;             // lactatingRadio on, RB_KURUDA off
+  bool lactating = true;             // lactatingRadio on, dryCowRadio off
   int parity = 1, activity = 0;      // the selected item of each list, from 0
   DescriptionEdits edits;            // the ten edits, in the order ALLOK tests them
   bool changed = false;              // an input was changed since the dialog opened
@@ -46,8 +46,8 @@ class DairyCowDescription : public dialogs::ModalLogic {
   bool CLOSE();
 
   // Exported by doSave; IRESULT 1 after a save, 0 otherwise.
-  int IPARITE = 0, milkRecording = 0, active2 = 0, IRESULT = 0;
-  std::string weight2, STOHASIM, milkYield2, peakMilkYield2, SYAS, milkKScore, bUBirthWeight, milkFat2, SSPROTE, SWOL;
+  int parityCode = 0, milkRecording = 0, active2 = 0, IRESULT = 0;
+  std::string weight2, inseminationWeek, milkYield2, peakMilkYield2, cowAgeMonths, milkKScore, bUBirthWeight, milkFat2, milkProteinTest, SWOL;
 
  private:
   bool lastCheck();

@@ -30,7 +30,7 @@ std::optional<InraError> checkInput(const DairyGoatInput& in) {
       checkAtLeast("EXPDG", "The gestation (day)", in.EXPDG, 0),
       checkBetween("EXPGN", "The number of pregnancies", in.EXPGN, 0, 3),
       checkAtLeast("EXPWOL", "The lactation week", in.EXPWOL, 0),
-      checkAtLeast("EXPKONMIK", "The concentrate (kg DM/day)", in.EXPKONMIK, 0),
+      checkAtLeast("EXPKONMIK", "The concentrate (kg DM/day)", in.EXPCONCENTRATE, 0),
       checkAtLeast("EXPCP", "The ration crude protein (g/kg DM)", in.EXPCP, 0),
       checkBetween("kidCountCombo", "The number of kids born", in.kidCountCombo, 0, 3),
   });
@@ -56,9 +56,9 @@ void takeOver(DairyGoatResult& r) {
   r.NWBK = goatWeeksBeforeKidding(r.NDAYPREG);
   r.NGESTNO = in.EXPGN;
   r.NWOL = in.EXPWOL;
-  r.NKONMIK = in.EXPKONMIK;
+  r.NCONCENTRATE = in.EXPCONCENTRATE;
   r.NCP = in.EXPCP;
-  r.NLITSA = static_cast<float>(in.kidCountCombo);
+  r.NLITTERSIZE = static_cast<float>(in.kidCountCombo);
 }
 
 // A litter's constant: one kid, two kids, any other litter.
@@ -80,12 +80,12 @@ void ENERGY_REQ(DairyGoatResult& r) {
                              : static_cast<float>(r.NMY * (0.389 + 0.0052 * (r.NMFC - 35) + 0.0029 * (r.NMPC - 31)));
     r.NMYCORR = static_cast<float>(r.NMY * 0.389 * (r.NMY / r.NUFLLACT));
   }
-  r.NUFLACT = r.input.EXPLOTLK ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
+  r.NUFLACT = r.input.EXPATPASTURE ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
                                : 0.0f;
   r.NUFLPREG = 0;
   const double monthsBeforeKidding = MROUND((150 - r.NDAYPREG) / 30.0, 3);
   if (monthsBeforeKidding <= 2) {
-    const double k = byLitter(r.NLITSA, 1.8, 3.0, 4.1);
+    const double k = byLitter(r.NLITTERSIZE, 1.8, 3.0, 4.1);
     r.NUFLPREG = static_cast<float>(k * std::exp(0.034 * r.NDAYPREG) / 0.14 * 0.65 / 1760);
   }
   r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * age) : 0.53 * std::exp(-0.00198 * age));
@@ -99,7 +99,7 @@ void PROT_REQ(DairyGoatResult& r) {
   if (r.NAGE <= 12) {
     r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
   } else if (r.NDMI == 0) {
-    r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NKONMIK);
+    r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NCONCENTRATE);
   }
   r.NPDIK = 300;
   r.NPDIEFF = 0.67f;
@@ -112,7 +112,7 @@ void PROT_REQ(DairyGoatResult& r) {
   r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * age) / r.NPDIEFF
                                             : 31 * std::exp(-0.00235 * age) / r.NPDIEFF);
   r.NPDIPREG = r.NDAYPREG > 0
-                   ? static_cast<float>(byLitter(r.NLITSA, 0.21, 0.35, 0.48) * std::exp(0.03383 * r.NDAYPREG))
+                   ? static_cast<float>(byLitter(r.NLITTERSIZE, 0.21, 0.35, 0.48) * std::exp(0.03383 * r.NDAYPREG))
                    : 0.0f;
   r.NPDI = r.NPDIMAINT + r.NPDILACT + r.NPDIGROW + r.NPDIPREG;
 }
@@ -123,7 +123,7 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
   const bool late = r.NWBK <= 6, milking = r.NMY > 0;
   r.NCAABS = static_cast<float>(2.52 * r.NUFL);
   r.NPABS = static_cast<float>(2.22 * r.NUFL);
-  if (r.NLITSA >= 2) {
+  if (r.NLITTERSIZE >= 2) {
     r.NCAABS = static_cast<float>(r.NCAABS + 1.0);
     r.NPABS = static_cast<float>(r.NPABS + 0.4);
   }
@@ -154,8 +154,8 @@ void IC_CALC(DairyGoatResult& r) {
                     : week > 5 ? 1.0 : 0.0;
   double fP = 1.0;
   if (r.NDAYPREG > 90) {
-    const double a = r.NLITSA == 1 ? 0.99 : r.NLITSA == 2 ? 0.92 : r.NLITSA >= 3 ? 0.85 : 0.0;
-    const double b = r.NLITSA == 1 ? 0.1 : r.NLITSA == 2 ? 0.08 : r.NLITSA >= 3 ? 0.15 : 0.0;
+    const double a = r.NLITTERSIZE == 1 ? 0.99 : r.NLITTERSIZE == 2 ? 0.92 : r.NLITTERSIZE >= 3 ? 0.85 : 0.0;
+    const double b = r.NLITTERSIZE == 1 ? 0.1 : r.NLITTERSIZE == 2 ? 0.08 : r.NLITTERSIZE >= 3 ? 0.15 : 0.0;
     fP = a + b * (1 - std::exp(-0.33 * (150 - r.NDAYPREG)));
     if (fP <= 0) fP = 1.0;
   }
@@ -191,7 +191,7 @@ InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
   DairyGoatResult& r = out.result;
   r.input = in;
   takeOver(r);
-  r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NKONMIK);
+  r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NCONCENTRATE);
   ENERGY_REQ(r);
   if ((out.error = firstNonFinite("ENERGY_REQ", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLLACT", r.NUFLLACT},
                                                  {"NMYCORR", r.NMYCORR}, {"NUFLACT", r.NUFLACT},

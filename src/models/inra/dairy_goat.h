@@ -30,10 +30,10 @@ struct DairyGoatInput {
   float EXPDG = 0;      // days of gestation
   float EXPGN = 0;      // number of pregnancies, 0 to 3
   float EXPWOL = 0;     // week of lactation
-  float EXPKONMIK = 0;  // concentrate, kg DM/day
+  float EXPCONCENTRATE = 0;  // concentrate, kg DM/day
   float EXPCP = 0;      // ration crude protein, g/kg DM
   std::string EXPBREED = kAlpine;  // reference breed
-  bool EXPLOTLK = false;           // at pasture
+  bool EXPATPASTURE = false;           // at pasture
   int kidCountCombo = 0;                // kids in the litter, 0 to 3
 };
 
@@ -41,7 +41,7 @@ struct DairyGoatInput {
 struct DairyGoatResult {
   DairyGoatInput input;
   float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NMY = 0, NMFC = 0, NMPC = 0, NVDUP = 0, NVDDOWN = 0, NHD = 0;
-  float NDAYPREG = 0, NWBK = 0, NGESTNO = 0, NWOL = 0, NKONMIK = 0, NCP = 0, NLITSA = 0;
+  float NDAYPREG = 0, NWBK = 0, NGESTNO = 0, NWOL = 0, NCONCENTRATE = 0, NCP = 0, NLITTERSIZE = 0;
   float NCACOEF = 0, NPCOEF = 0;
   // DMI_CALC and PROT_REQ, kg DM/day
   float NDMI = 0;

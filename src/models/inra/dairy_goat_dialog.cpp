@@ -14,17 +14,17 @@ DairyGoatDescription::DairyGoatDescription()
              {"SLE_MPC", "Milk protein test (g/kg)", 2, 20, 60},
              {"SLE_WOL", "In lactation (week)", 2, 0, 52},
              {"SLE_DG", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
-             {"SLE_DM_YUK", "Vertical distance up (km)", 2, 0, 3},
-             {"SLE_DM_ASA", "Vertical distance, down (km)", 2, 0, 3},
+             {"verticalUpEdit", "Vertical distance up (km)", 2, 0, 3},
+             {"verticalDownEdit", "Vertical distance, down (km)", 2, 0, 3},
              {"horizontalDistanceEdit", "Horizontal distance (km)", 2, 0, 30},
-             {"SLE_KONMIK", "Concent. amount (kg DM/day)", 3, 0, 3},
+             {"concentrateEdit", "Concent. amount (kg DM/day)", 3, 0, 3},
              {"SLE_CP", "CP (g/kg DM)", 2, 0, 300}},
             true) {
   // POSTINIT's defaults, trimmed as the typing filter leaves them.
   edits.EDITCHANGE("SLE_MFC", " 38.00 ");
   edits.EDITCHANGE("SLE_MPC", " 34.00 ");
   edits.EDITCHANGE("SLE_LWG", " 0.00 ");
-  edits.EDITCHANGE("SLE_KONMIK", " 0.00 ");
+  edits.EDITCHANGE("concentrateEdit", " 0.00 ");
   edits.EDITCHANGE("SLE_CP", " 0.00 ");
 }
 
@@ -50,13 +50,13 @@ void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
 
 bool DairyGoatDescription::okButton() {
   std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
-  if (atPasture()) required.insert(required.end(), {"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"});
+  if (atPasture()) required.insert(required.end(), {"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"});
   // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk
   // is described by her pregnancy, which she then needs.
   if (edits.value("SLE_MY") <= 0) required.push_back("SLE_DG");
-  required.insert(required.end(), {"SLE_KONMIK", "SLE_CP"});
+  required.insert(required.end(), {"concentrateEdit", "SLE_CP"});
   if (!edits.check(required, atPasture() ? std::vector<std::string>{}
-                                          : std::vector<std::string>{"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"}))
+                                          : std::vector<std::string>{"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"}))
     return false;
   EXPAGE = edits.trimmed("SLE_AGE");
   EXPBW = edits.trimmed("SLE_LW");
@@ -65,13 +65,13 @@ bool DairyGoatDescription::okButton() {
   EXPMFC = edits.trimmed("SLE_MFC");
   EXPMPC = edits.trimmed("SLE_MPC");
   EXPWOL = edits.trimmed("SLE_WOL");
-  EXPLOTLK = atPasture();
-  EXPVDUP = EXPLOTLK ? edits.trimmed("SLE_DM_YUK") : "";
-  EXPVDDO = EXPLOTLK ? edits.trimmed("SLE_DM_ASA") : "";
-  EXPHD = EXPLOTLK ? edits.trimmed("horizontalDistanceEdit") : "";
+  EXPATPASTURE = atPasture();
+  EXPVDUP = EXPATPASTURE ? edits.trimmed("verticalUpEdit") : "";
+  EXPVDDO = EXPATPASTURE ? edits.trimmed("verticalDownEdit") : "";
+  EXPHD = EXPATPASTURE ? edits.trimmed("horizontalDistanceEdit") : "";
   EXPDG = edits.trimmed("SLE_DG");
   EXPBREED = breeds()[static_cast<std::size_t>(breed)];
-  EXPKONMIK = edits.trimmed("SLE_KONMIK");
+  EXPCONCENTRATE = edits.trimmed("concentrateEdit");
   EXPCP = edits.trimmed("SLE_CP");
   EXPGN = counts()[static_cast<std::size_t>(pregnancies)];
   return true;
@@ -92,10 +92,10 @@ DairyGoatInput dairyGoatInput(const DairyGoatDescription& d) {
   in.EXPDG = number(d.EXPDG);
   in.EXPGN = number(d.EXPGN);
   in.EXPWOL = number(d.EXPWOL);
-  in.EXPKONMIK = number(d.EXPKONMIK);
+  in.EXPCONCENTRATE = number(d.EXPCONCENTRATE);
   in.EXPCP = number(d.EXPCP);
   in.EXPBREED = d.EXPBREED;
-  in.EXPLOTLK = d.EXPLOTLK;
+  in.EXPATPASTURE = d.EXPATPASTURE;
   in.kidCountCombo = d.kids;
   return in;
 }

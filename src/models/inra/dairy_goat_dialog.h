@@ -40,8 +40,8 @@ class DairyGoatDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   std::string EXPAGE, EXPBW, EXPLWG, EXPMY, EXPMFC, EXPMPC, EXPWOL, EXPVDUP, EXPVDDO, EXPHD, EXPDG, EXPBREED,
-      EXPKONMIK, EXPCP, EXPGN;
-  bool EXPLOTLK = false;
+      EXPCONCENTRATE, EXPCP, EXPGN;
+  bool EXPATPASTURE = false;
 };
 
 DairyGoatInput dairyGoatInput(const DairyGoatDescription& d);

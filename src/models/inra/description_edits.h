@@ -25,7 +25,7 @@ struct NumericEdit {
 
 class DescriptionEdits {
  public:
-  // `trimOnLeave`: the rewritten text stands without the blanks SDAYA puts before it.
+  // `trimOnLeave`: the rewritten text stands without the blanks normalNumber puts before it.
   DescriptionEdits(std::vector<NumericEdit> edits, bool trimOnLeave);
 
   bool isNumeric(std::string_view name) const;
@@ -34,7 +34,7 @@ class DescriptionEdits {
 
   // A change typed into an edit: the edit keeps the filtered text, which is returned.
   const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
-  // The edit loses the focus: a text that is not blank becomes SDAYA(text, decimals). Tells
+  // The edit loses the focus: a text that is not blank becomes normalNumber(text, decimals). Tells
   // whether the text was rewritten.
   bool leave(std::string_view name);
 

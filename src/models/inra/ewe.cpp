@@ -28,7 +28,7 @@ std::optional<InraError> checkInput(const EweInput& in) {
       checkAtLeast("EXPWBL", "The time until birth (weeks)", in.EXPWBL, 0),
       checkAtLeast("EXPBWLIT", "The litter weight at birth (kg)", in.EXPBWLIT, 0),
       checkAtLeast("EXPADGLIT", "The litter weight gain (kg/day)", in.EXPADGLIT, 0),
-      checkAtLeast("EXPLITSA", "The number of lambs at birth", in.EXPLITSA, 0),
+      checkAtLeast("EXPLITSA", "The number of lambs at birth", in.EXPLITTERSIZE, 0),
       checkAtLeast("EXPVD", "The vertical distance (km)", in.EXPVD, 0),
       checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
   });
@@ -49,7 +49,7 @@ void takeOver(EweResult& r) {
   r.NWBL = in.EXPWBL;
   r.NBWLIT = in.EXPBWLIT;
   r.NADGLIT = in.EXPADGLIT;
-  r.NLITSA = in.EXPLITSA;
+  r.NLITTERSIZE = in.EXPLITTERSIZE;
   r.NVD = in.EXPVD;
   r.NHD = in.EXPHD;
   r.NGAIN = r.NADG;
@@ -165,7 +165,7 @@ double smallRuminantChlorineBase(double liveWeight) { return 0.023 * liveWeight 
 float eweIntakeCapacity(const EweResult& r) {
   const float base = static_cast<float>((0.1 - 0.01 * r.NBCS) * std::pow(static_cast<double>(r.NLW), 0.75));
   if (r.NMY == 0 || r.NDAYPREG <= 100) return base;
-  if (r.NWBL <= 6) return static_cast<float>(base + 0.0503 * r.NBWLIT - 0.152 * r.NLITSA);
+  if (r.NWBL <= 6) return static_cast<float>(base + 0.0503 * r.NBWLIT - 0.152 * r.NLITTERSIZE);
   const double w = MROUND(r.NDIM / 7.0, 0);
   if (w >= 1 && w <= 3) return static_cast<float>(0.8 * (3 * r.NADGLIT + base));
   if (w > 3 && w <= 6) return static_cast<float>(3 * r.NADGLIT + base);

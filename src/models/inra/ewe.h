@@ -32,7 +32,7 @@ struct EweInput {
   float EXPWBL = 0;     // weeks until lambing; 0 = not pregnant
   float EXPBWLIT = 0;   // litter weight at birth, kg
   float EXPADGLIT = 0;  // litter gain, kg/day
-  float EXPLITSA = 0;   // lambs at birth
+  float EXPLITTERSIZE = 0;   // lambs at birth
   float EXPVD = 0;      // vertical walking distance, km (grazing "More")
   float EXPHD = 0;      // horizontal walking distance, km (grazing "More")
   std::string STDIST = kGrazeInside;  // grazing-distance class
@@ -43,7 +43,7 @@ struct EweInput {
 struct EweResult {
   EweInput input;
   float NLW = 0, NBWADU = 0, NADG = 0, NGAIN = 0, NBCS = 0, NMY = 0, NMFC = 0, NMPC = 0, NDIM = 0;
-  float NWBL = 0, NBWLIT = 0, NADGLIT = 0, NLITSA = 0, NVD = 0, NHD = 0, NDAYPREG = 0;
+  float NWBL = 0, NBWLIT = 0, NADGLIT = 0, NLITTERSIZE = 0, NVD = 0, NHD = 0, NDAYPREG = 0;
   float NCACOEF = 0, NPCOEF = 0;
   // MAINT_REQ, UFL/day
   float NUFLMAINT = 0, NUFLACT = 0, NUFLPREG = 0, NUFLLACT = 0, NUFLGAIN = 0, NUFL = 0;

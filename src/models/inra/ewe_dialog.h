@@ -18,7 +18,7 @@ class EweDescription : public dialogs::ModalLogic {
  public:
   EweDescription();
 
-  static const std::array<const char*, 4>& grazingClasses();  // CB_OMESS
+  static const std::array<const char*, 4>& grazingClasses();  // shortDistanceCombo
   int grazing = 0;       // the selected class, from 0
   bool weaned = false;   // CB_WEAN
   DescriptionEdits edits;
@@ -33,7 +33,7 @@ class EweDescription : public dialogs::ModalLogic {
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPLW, EXPADG, EXPMY, EXPMFC, EXPMPC, EXPDIM, EXPWBL, EXPBWLIT, EXPADGLIT, EXPLITSA, EXPVD, EXPHD,
+  std::string EXPLW, EXPADG, EXPMY, EXPMFC, EXPMPC, EXPDIM, EXPWBL, EXPBWLIT, EXPADGLIT, EXPLITTERSIZE, EXPVD, EXPHD,
       EXPBWADU, EXPVKS, STDIST;
   bool LEXPWEAN = false;
 };

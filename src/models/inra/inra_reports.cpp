@@ -14,14 +14,14 @@ std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle,
                     in.milkRecording == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
-  report.value("AGE:", 37, in.SYAS, 6, " (month)");
+  report.value("AGE:", 37, in.cowAgeMonths, 6, " (month)");
   report.trimmed("LIVE WEIGHT: ", 37, in.weight2, " (Kg)");
   // A week of exactly 1 reads as not pregnant.
   report.value("PREGNANCY STATUS:", 37, r.DG == 1.0f ? 0.0 : r.DG, 6, " (week)");
   report.value("MILK YIELD:", 37, in.milkYield2, 6, kReportKgDay);
   report.value("PEAK MILK YIELD:", 37, in.peakMilkYield2, 6, kReportKgDay);
   report.value("MILK FAT TEST:", 37, in.milkFat2, 6, " (g/Kg)");
-  report.value("MILK PROTEIN TEST:", 37, in.SSPROTE, 6, " (g/Kg)");
+  report.value("MILK PROTEIN TEST:", 37, in.milkProteinTest, 6, " (g/Kg)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value("INTAKE CAPACITY (UEL):", 35, r.IC, 8, " (UEL/Day)");
@@ -112,7 +112,7 @@ std::string cullCowReport(const CullCowResult& r, const ReportStamp& stamp) {
   const bool beef = r.beef();
   InraReport report(kProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT", "CULL COW:", stamp);
   report.textLine("TYPE:", 37, in.expType);
-  report.trimmed("AGE:", 39, in.EXPYAS, " (Y\xC4\xB1l)");
+  report.trimmed("AGE:", 39, in.EXPAGEYEARS, " (Y\xC4\xB1l)");
   report.trimmed("LIVE WEIGHT:", 37, in.EXPCA, " (Kg)");
   report.value("WEIGHT GAIN:", 37, in.EXPCAA, 6, kReportKgDay);
   report.value("BODY CONDITION SCORE:", 37, in.EXPBCS, 6, " (0-5)");

@@ -40,7 +40,7 @@ void recallInputs(BeefCowDescription& dialog, const BeefCowDescription& last) {
   dialog.parity = last.parity;
   dialog.activity = last.activity;
   recallEdits(dialog.edits, last.edits);
-  dialog.SLE_BDT = last.SLE_BDT;
+  dialog.calfBirthDateEdit = last.calfBirthDateEdit;
 }
 
 void recallInputs(CullCowDescription& dialog, const CullCowDescription& last) {

@@ -4,7 +4,7 @@ namespace vexa::inra {
 
 const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButtons() {
   static const std::array<ReferenceAnimalButton, kReferenceAnimals> buttons = {{
-      {1, "RB_YUKBOY_LMATU", "High Size-Late Maturing (e.g. Charolais)"},
+      {1, "largeLateMaturingRadio", "High Size-Late Maturing (e.g. Charolais)"},
       {2, "RB_LMATU", "Late Maturing (e.g. Limousin)"},
       {3, "RB_MMATU", "Medium Maturing (e.g. Salers, Aubracs)"},
       {4, "RB_LBREEDS", "Dairy Breeds"},

@@ -11,7 +11,7 @@ namespace vexa::inra {
 namespace {
 
 std::optional<InraError> checkInput(const YoungGoatInput& in) {
-  if (in.EXPCINS != kFemale && in.EXPCINS != kMale)
+  if (in.EXPSEX != kFemale && in.EXPSEX != kMale)
     return InraError{"EXPCINS", "", "The gender must be \"Female\" or \"Male\"."};
   if (in.exprBreed != kAlpine && in.exprBreed != kSaanen)
     return InraError{"EXPRIRK", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
@@ -111,7 +111,7 @@ std::vector<std::string> describeGoat(const YoungGoatResult& r) {
   return {
       "TYPE: YOUNG/GROWING GOAT",
       "REFERENCE BREED: " + rt::AllTrim(r.input.exprBreed),
-      "GENDER: " + rt::AllTrim(r.input.EXPCINS),
+      "GENDER: " + rt::AllTrim(r.input.EXPSEX),
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
       "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),
   };

@@ -22,7 +22,7 @@ struct YoungGoatInput {
   float EXPLW = 0;     // live weight, kg
   float EXPADG = 0;    // gain, kg/day
   float EXPBWADU = 0;  // adult weight, kg
-  std::string EXPCINS = kFemale;  // gender
+  std::string EXPSEX = kFemale;  // gender
   std::string exprBreed = kAlpine;  // reference breed
 };
 

@@ -28,7 +28,7 @@ bool YoungGoatDescription::okButton() {
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");
   EXPBWADU = edits.trimmed("SLE_BWADU");
-  EXPCINS = genders()[static_cast<std::size_t>(gender)];
+  EXPSEX = genders()[static_cast<std::size_t>(gender)];
   exprBreed = breeds()[static_cast<std::size_t>(breed)];
   return true;
 }
@@ -39,7 +39,7 @@ YoungGoatInput youngGoatInput(const YoungGoatDescription& d) {
   in.EXPLW = static_cast<float>(rt::Val(d.EXPLW));
   in.EXPADG = static_cast<float>(rt::Val(d.EXPADG));
   in.EXPBWADU = static_cast<float>(rt::Val(d.EXPBWADU));
-  in.EXPCINS = d.EXPCINS;
+  in.EXPSEX = d.EXPSEX;
   in.exprBreed = d.exprBreed;
   return in;
 }

@@ -16,7 +16,7 @@ class YoungGoatDescription : public dialogs::ModalLogic {
  public:
   YoungGoatDescription();
 
-  static const std::array<const char*, 2>& genders();  // CB_CINS, sorted
+  static const std::array<const char*, 2>& genders();  // sexCombo, sorted
   static const std::array<const char*, 2>& breeds();   // referenceBreedCombo, sorted
   int gender = 0, breed = 0;  // the selected items, from 0
   DescriptionEdits edits;     // SLE_AGE, SLE_LW, SLE_ADG, SLE_BWADU
@@ -24,7 +24,7 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPCINS, exprBreed;
+  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPSEX, exprBreed;
 };
 
 YoungGoatInput youngGoatInput(const YoungGoatDescription& d);

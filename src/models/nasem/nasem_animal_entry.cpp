@@ -102,7 +102,7 @@ const TypeDefault kTypeDefaults[] = {
     {"SLE_TEMP", {open("22"), closedBlank, open("22"), open("22", 0)}},
     {"RB_GRAZING", {closedKept, closedOff, openOff, openOff}},
     {"RB_NGRAZING", {kept, kept, kept, openOn}},
-    {"CB_TOPOGRAFY", {closedKept, closedKept, closedKept, closedKept}},
+    {"topographyCombo", {closedKept, closedKept, closedKept, closedKept}},
     {"SLE_DFPMILKING", {closedBlank, closedBlank, closedBlank, closedBlank}},
     {"SLE_OWTRIP", {closedBlank, closedBlank, closedBlank, closedBlank}},
     // The calf birth weight follows the breed and mature weight, not the type: a change among
@@ -229,7 +229,7 @@ NasemAnimalEntry::NasemAnimalEntry() {
       {"SLE_MWEIGHT", "700"}, {"SLE_AGE", "54"},       {"SLE_BWEIGHT", "700"},
       {"SLE_CSCORE", "3"},    {"SLE_PFPARITY", "33"},  {"dmiMilkEdit", "150"},
       {"SLE_FCALAGE", "24"},  {"SLE_DPREGNANT", "50"}, {"SLE_TEMP", "22"}};
-  for (const auto& [name, value] : page1) edits[name] = {SDAYA(value, 2), true};
+  for (const auto& [name, value] : page1) edits[name] = {normalNumber(value, 2), true};
   edits["SLE_DFPMILKING"] = {kBlank, false};
   edits["SLE_OWTRIP"] = {kBlank, false};
   buttons["CB_MW_FBREED"] = {false, true};
@@ -241,7 +241,7 @@ NasemAnimalEntry::NasemAnimalEntry() {
       {"SLE_CBWEIGHT", "44.10"},       {"SLE_GRATE", "0.60"},  {"SLE_BRES_RRATE", "0.10"},
       {"SLE_MPROD", "35.00"},          {"SLE_TMILKED_PERDAY", "2.0"}, {"SLE_MILKFAT", "3.80"},
       {"SLE_CRUDEOREAL_PROT", "3.10"}, {"SLE_MLACTOSE", "4.85"}, {"SLE_CRUDEOREAL_PROT2", "396.00"}};
-  for (const auto& [name, value] : page2) edits[name] = {SDAYA(value, 2), true};
+  for (const auto& [name, value] : page2) edits[name] = {normalNumber(value, 2), true};
   for (const char* b : kPage2Buttons) buttons[b] = {false, true};
   buttons["RB_RPROTEIN"].on = true;
   buttons["RB_RPROT2"].on = true;
@@ -255,7 +255,7 @@ void NasemAnimalEntry::applyType(bool values) {
   for (const TypeDefault& d : kTypeDefaults) {
     const Cell& c = d.cells[column];
     const std::string control = d.control;
-    if (control == "CB_TOPOGRAFY") {
+    if (control == "topographyCombo") {
       topographyEnabled = c.open;
       continue;
     }
@@ -263,7 +263,7 @@ void NasemAnimalEntry::applyType(bool values) {
       e->second.enabled = c.open;
       if (!values) continue;
       if (c.put == Put::Blank) e->second.text = kBlank;
-      if (c.put == Put::Value) e->second.text = SDAYA(c.value, c.decimals);
+      if (c.put == Put::Value) e->second.text = normalNumber(c.value, c.decimals);
     } else if (auto b = buttons.find(control); b != buttons.end()) {
       // "No Grazing" is never opened or closed by the type.
       if (control != "RB_NGRAZING") b->second.enabled = c.open;

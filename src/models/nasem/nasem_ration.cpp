@@ -36,7 +36,7 @@ void NasemRation::POSTINIT() {
     SETTOTINTAKE(grid_.amountFooter);
     grid_.percentFooter = grid_.savedPercent();
     CALCTOTPRIC();
-    CHKUSPESIFIED();
+    CHKUSERSPECIFIED();
   } else {
     grid_.amountFooter = grid_.percentFooter = grid_.priceFooter = std::string(11, ' ');
   }
@@ -138,7 +138,7 @@ bool NasemRation::animalAndFeeds() const {
   return true;
 }
 
-void NasemRation::PBYYUZ() {
+void NasemRation::hundredPercentButton() {
   if (!animalAndFeeds()) return;
   if (DMBASE) {
     CALCPRCDM();
@@ -234,7 +234,7 @@ void NasemRation::toDryMatterBasis() {
 }
 
 bool NasemRation::changeTotalDmi(const std::string& typed) {
-  SLE_TINTAKE = SDAYA(typed, 3);
+  SLE_TINTAKE = normalNumber(typed, 3);
   if (!problem::sampleAnimalDefined) {
     warn(kNoAnimalText);
     return false;

@@ -65,7 +65,7 @@ class NasemRation {
   // the footers from the rows, the total intake and "User Specified"; else blank footers.
   void POSTINIT();
   void SETTOTINTAKE(const std::string& total);
-  void CHKUSPESIFIED() { intake = IntakeChoice::UserSpecified; }
+  void CHKUSERSPECIFIED() { intake = IntakeChoice::UserSpecified; }
   // Footers after a change of the amounts, percentages or prices.
   void recalculateFooters();
   void CALCTOTPRC() { grid_.CALCTOTPRC(); }
@@ -81,7 +81,7 @@ class NasemRation {
   // A click on a basis button: converts and answers true when the basis changed.
   bool setBasis(bool dryMatter);
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
-  void PBYYUZ();
+  void hundredPercentButton();
   void dmiButton();
   // The intake choice applied at the start of an evaluation: the chosen total spread by the
   // shares on screen, which follow the amounts as they are typed, and shown in the total-intake

@@ -64,7 +64,7 @@ CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("STIPISECW"), NDEST(mo
     return;
   }
   // A remembered type outside 1 to 3 can only come from a damaged file: growing cattle, as 0.
-  const int remembered = problem::activeProblem().G_NRC89_TIP;
+  const int remembered = problem::activeProblem().G_NRC89_TYPE;
   type = remembered >= kGrowingCattle && remembered <= kAdultBull ? remembered : kGrowingCattle;
   report = 0;
   reportEnabled = false;
@@ -151,7 +151,7 @@ bool RangedEdits::settle(std::size_t i, bool always) {
     refusal_ = std::move(*refused);
     return false;
   }
-  s.text = SDAYA(s.text, e.decimals);
+  s.text = normalNumber(s.text, e.decimals);
   s.changed = false;
   return true;
 }
@@ -198,21 +198,21 @@ bool InputDialog::needChoice(const char* button, const char* what) {
 // --- GROWCATLEDW ----------------------------------------------------------------------------
 
 GrowingCattleDialog::GrowingCattleDialog()
-    : InputDialog("GROWCATLEDW", {{{SLEENKONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+    : InputDialog("GROWCATLEDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                                   {{liveWeightEdit, "Live weight", 100, 800, "kg"}, 2},
                                   {{expectedWeightGainEdit, "Expected weight gain", 400, 1000, "g/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_GROW;
   if (remembered.empty()) {
     size = 1;
-    edits.setText(SLEENKONS, "1.00");
+    edits.setText(energyConcentrationEdit, "1.00");
   } else {
-    edits.setText(SLEENKONS, elementText(remembered, 1));
+    edits.setText(energyConcentrationEdit, elementText(remembered, 1));
     edits.setText(liveWeightEdit, elementText(remembered, 2));
     edits.setText(expectedWeightGainEdit, elementText(remembered, 3));
     if (!blank(elementText(remembered, 4))) NCESTYPE = wholeOf(elementText(remembered, 4));
     size = NCESTYPE >= 1 && NCESTYPE <= 4 ? NCESTYPE : 0;
   }
-  edits.requestFocus(SLEENKONS);
+  edits.requestFocus(energyConcentrationEdit);
 }
 
 void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
@@ -222,12 +222,12 @@ void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
 bool GrowingCattleDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
-  NENECONS = edits.value(SLEENKONS);
+  NENECONS = edits.value(energyConcentrationEdit);
   liveWeight2 = edits.value(liveWeightEdit);
-  NBEKCAAR = edits.value(expectedWeightGainEdit);
+  expectedGain = edits.value(expectedWeightGainEdit);
   NCESTYPE = size;
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRC89_GROW = {edits.text(SLEENKONS), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(NCESTYPE)};
+  p.G_NRC89_GROW = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(NCESTYPE)};
   p.animalBlockChanged = true;
   result_ = 1;
   return true;
@@ -237,35 +237,35 @@ bool GrowingCattleDialog::okButton() {
 
 CowDialog::CowDialog()
     : InputDialog("LACTCATLEDW",
-                  {{{SLEENECONS, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+                  {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                    {{liveWeightEdit, "Live weight", 400, 800, "kg"}, 2},
                    {{milkYieldEdit, "Milk yield", 0, 66, "kg"}, 2},
                    {{milkFatTestEdit, "Milk fat test", 0, 5.5, "%"}, 2},
                    {{pregnancyDayEdit, "Days in pregnancy", 0, 282, "days"}, 0},
                    {{pregnancyCountEdit, "Number of pregnancies", 0, 3}, 0, "", true},
-                   {{SLEENIHKAROR, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
+                   {{energyMetRateEdit, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
                    {{isTagGainEdit, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
   if (remembered.empty()) {
-    edits.setText(SLEENECONS, "1.00");
+    edits.setText(energyConcentrationEdit, "1.00");
     showStatus(kFeedAtRequirement, false);
-    edits.requestFocus(SLEENECONS);
+    edits.requestFocus(energyConcentrationEdit);
     return;
   }
-  const char* const recalled[] = {SLEENECONS, liveWeightEdit, milkYieldEdit, milkFatTestEdit, pregnancyDayEdit, pregnancyCountEdit};
+  const char* const recalled[] = {energyConcentrationEdit, liveWeightEdit, milkYieldEdit, milkFatTestEdit, pregnancyDayEdit, pregnancyCountEdit};
   for (std::size_t i = 0; i < std::size(recalled); ++i) edits.setText(recalled[i], elementText(remembered, i + 1));
   feedIntake = wholeOf(elementText(remembered, 9));
   switch (feedIntake) {
     case kFeedAtRequirement:
-      edits.setText(SLEENECONS, "1.00");
+      edits.setText(energyConcentrationEdit, "1.00");
       showStatus(kFeedAtRequirement, false);
-      edits.setText(SLEENIHKAROR, "");
+      edits.setText(energyMetRateEdit, "");
       edits.setText(isTagGainEdit, "");
-      edits.requestFocus(SLEENECONS);
+      edits.requestFocus(energyConcentrationEdit);
       break;
     case kFeedBelowRequirement:
       status = feedIntake;
-      edits.setText(SLEENIHKAROR, elementText(remembered, 7));
+      edits.setText(energyMetRateEdit, elementText(remembered, 7));
       break;
     case kFeedAboveRequirement:
       status = feedIntake;
@@ -283,18 +283,18 @@ void CowDialog::showStatus(int selected, bool focus) {
   };
   switch (selected) {
     case kFeedAtRequirement:
-      off(SLEENIHKAROR);
+      off(energyMetRateEdit);
       off(isTagGainEdit);
       break;
     case kFeedBelowRequirement:
-      edits.setEnabled(SLEENIHKAROR, true);
-      if (focus) edits.requestFocus(SLEENIHKAROR);
+      edits.setEnabled(energyMetRateEdit, true);
+      if (focus) edits.requestFocus(energyMetRateEdit);
       off(isTagGainEdit);
       break;
     case kFeedAboveRequirement:
       edits.setEnabled(isTagGainEdit, true);
       if (focus) edits.requestFocus(isTagGainEdit);
-      off(SLEENIHKAROR);
+      off(energyMetRateEdit);
       break;
     default: break;
   }
@@ -305,12 +305,12 @@ void CowDialog::BUTTONCLICK(std::string_view name) {
 }
 
 void CowDialog::enter(std::string_view name) {
-  if (name == SLEENIHKAROR) {
+  if (name == energyMetRateEdit) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
     else if (status == kFeedAboveRequirement) edits.requestFocus(isTagGainEdit);
   } else if (name == isTagGainEdit) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
-    else if (status == kFeedBelowRequirement) edits.requestFocus(SLEENIHKAROR);
+    else if (status == kFeedBelowRequirement) edits.requestFocus(energyMetRateEdit);
   }
 }
 
@@ -319,18 +319,18 @@ bool CowDialog::okButton() {
   const int pregnancies = wholeOf(edits.text(pregnancyCountEdit));
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
     return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
-  NENECONS = edits.value(SLEENECONS);
+  NENECONS = edits.value(energyConcentrationEdit);
   liveWeight2 = edits.value(liveWeightEdit);
   milkYield = edits.value(milkYieldEdit);
   milkFatTest = edits.value(milkFatTestEdit);
   pregnantDay = wholeOf(edits.text(pregnancyDayEdit));
   pregnantCount = pregnancies;
-  NENGKARO = edits.value(SLEENIHKAROR);
+  energyMetRate = edits.value(energyMetRateEdit);
   desiredGain = edits.value(isTagGainEdit);
   const bool needed = NENECONS != 0 && liveWeight2 != 0 && pregnantCount != 0;
-  if (status == kFeedBelowRequirement && needed && edits.isEmpty(SLEENIHKAROR)) {
-    showWarning(emptyInputRefusal(edits.edit(SLEENIHKAROR).input));
-    edits.requestFocus(SLEENIHKAROR);
+  if (status == kFeedBelowRequirement && needed && edits.isEmpty(energyMetRateEdit)) {
+    showWarning(emptyInputRefusal(edits.edit(energyMetRateEdit).input));
+    edits.requestFocus(energyMetRateEdit);
     return false;
   }
   if (status == kFeedAboveRequirement && needed && edits.isEmpty(isTagGainEdit)) {
@@ -352,24 +352,24 @@ bool CowDialog::okButton() {
 // --- MatrixFinderWindow -------------------------------------------------------------------------------
 
 BullDialog::BullDialog()
-    : InputDialog("MATBULDW", {{{SLEEY, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
-                               {{SLECA, "Live weight", 500, 1400, "kg"}, 2}}) {
+    : InputDialog("MATBULDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+                               {{liveWeightEdit, "Live weight", 500, 1400, "kg"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().nrc89MatFind;
   if (remembered.empty()) {
-    edits.setText(SLEEY, "1.00");
+    edits.setText(energyConcentrationEdit, "1.00");
   } else {
-    edits.setText(SLEEY, elementText(remembered, 1));
-    edits.setText(SLECA, elementText(remembered, 2));
+    edits.setText(energyConcentrationEdit, elementText(remembered, 1));
+    edits.setText(liveWeightEdit, elementText(remembered, 2));
   }
-  edits.requestFocus(SLEEY);
+  edits.requestFocus(energyConcentrationEdit);
 }
 
 bool BullDialog::okButton() {
-  if (!checkAll() || !need(SLECA)) return false;
-  NENECONS = edits.value(SLEEY);
-  liveWeight2 = edits.value(SLECA);
+  if (!checkAll() || !need(liveWeightEdit)) return false;
+  NENECONS = edits.value(energyConcentrationEdit);
+  liveWeight2 = edits.value(liveWeightEdit);
   problem::ActiveProblem& p = problem::activeProblem();
-  p.nrc89MatFind = {edits.text(SLEEY), edits.text(SLECA)};
+  p.nrc89MatFind = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit)};
   p.animalBlockChanged = true;
   result_ = 1;
   return true;
@@ -382,7 +382,7 @@ Nrc1989Input growingInput(const GrowingCattleDialog& d) {
   in.IANIMALTYPE = kGrowingCattle;
   in.NLIVEWT = d.liveWeight2;
   in.NENERGYCONC = d.NENECONS;
-  in.NDAILYGAIN = d.NBEKCAAR;
+  in.NDAILYGAIN = d.expectedGain;
   in.IBREEDTYPE = d.NCESTYPE;
   return in;
 }
@@ -398,7 +398,7 @@ Nrc1989Input cowInput(const CowDialog& d) {
   in.ILACTNO = d.pregnantCount;
   in.IFEEDSTAT = d.feedIntake;
   // Status 1 and 3 meet the whole requirement.
-  in.NNELRATIO = d.feedIntake == kFeedBelowRequirement ? d.NENGKARO : 1.0;
+  in.NNELRATIO = d.feedIntake == kFeedBelowRequirement ? d.energyMetRate : 1.0;
   in.NWTCHANGE = d.desiredGain;
   return in;
 }

@@ -27,7 +27,7 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   static constexpr const char* kCaption = "Cattle Type";
   static constexpr const char* kTypeButtons[3] = {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"};
 
-  // Mode 1 (transfer): the remembered type G_NRC89_TIP is selected (0 and a value outside 1
+  // Mode 1 (transfer): the remembered type G_NRC89_TYPE is selected (0 and a value outside 1
   // to 3 select growing cattle) and the report buttons are disabled, neither selected. Mode 2
   // (report): growing cattle and "Summary" are selected.
   explicit CattleTypeDialog(int mode);
@@ -92,7 +92,7 @@ class RangedEdits {
   // that is not a number or lies outside the bounds asks for the focus back (false, text kept)
   // and leaves the message naming the field and its range (`takeRefusal`), which the window
   // shows; otherwise the text is cut to the upper bound where the edit clamps and normalised
-  // by SDAYA.
+  // by normalNumber.
   bool leave(std::string_view name);
   // OK's check of one edit: the same as leaving it, whether or not it was changed (so that a
   // remembered value read from a file is checked too). A failing edit asks for the focus and
@@ -153,7 +153,7 @@ class GrowingCattleDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Growing Young Cattle";
   static constexpr const char* kSizeButtons[4] = {"DBI_RBUTTON", "DKI_RBUTTON", "EBI_RBUTTON", "EKI_RBUTTON"};
-  static constexpr const char* SLEENKONS = "SLEENKONS";
+  static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
   static constexpr const char* expectedWeightGainEdit = "expectedWeightGainEdit";
 
@@ -171,7 +171,7 @@ class GrowingCattleDialog : public InputDialog {
   bool okButton();
 
   int NCESTYPE = 0;
-  double NBEKCAAR = 0, NENECONS = 0, liveWeight2 = 0;
+  double expectedGain = 0, NENECONS = 0, liveWeight2 = 0;
 };
 
 // LACTCATLEDW, "Pregnant & Lactating Cow".
@@ -179,13 +179,13 @@ class CowDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Pregnant & Lactating Cow";
   static constexpr const char* kStatusButtons[3] = {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"};
-  static constexpr const char* SLEENECONS = "SLEENECONS";
+  static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
   static constexpr const char* milkYieldEdit = "milkYieldEdit";
   static constexpr const char* milkFatTestEdit = "milkFatTestEdit";
   static constexpr const char* pregnancyDayEdit = "pregnancyDayEdit";
   static constexpr const char* pregnancyCountEdit = "pregnancyCountEdit";
-  static constexpr const char* SLEENIHKAROR = "SLEENIHKAROR";
+  static constexpr const char* energyMetRateEdit = "energyMetRateEdit";
   static constexpr const char* isTagGainEdit = "isTagGainEdit";
   static constexpr const char* kNoRate =
       "The rate at which energy needs are met by consumption must lie between 0.7 and 1; it is empty.";
@@ -205,7 +205,7 @@ class CowDialog : public InputDialog {
   // animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, liveWeight2 = 0, milkYield = 0, milkFatTest = 0, NENGKARO = 0, desiredGain = 0;
+  double NENECONS = 0, liveWeight2 = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
   int pregnantDay = 0, pregnantCount = 0, feedIntake = 0;
 
  private:
@@ -216,8 +216,8 @@ class CowDialog : public InputDialog {
 class BullDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Adult bull";
-  static constexpr const char* SLEEY = "SLEEY";
-  static constexpr const char* SLECA = "SLECA";
+  static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
+  static constexpr const char* liveWeightEdit = "liveWeightEdit";
 
   // Recalls nrc89MatFind ("1.00" as the energy when nothing is remembered).
   BullDialog();

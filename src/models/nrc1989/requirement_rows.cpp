@@ -118,7 +118,7 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
   // over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
   result.decimalsChanged = true;
-  result.G_BITTIP = kNrc1989Tag;
+  result.G_MODELTAG = kNrc1989Tag;
   return result;
 }
 

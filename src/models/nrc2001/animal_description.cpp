@@ -73,10 +73,10 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& a) {
 }
 
 bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
-  const std::string type = rt::AllTrim(v.text("CB_HAYTIPI"));
+  const std::string type = rt::AllTrim(v.text(ctl::animalTypeCombo));
   if (type == "Calf/Veal") {
-    inputs.ACALF = {std::string("Young Calf"), v.text("SLE_BCA"), v.text("SLE_BSICAKLIK"),
-                    v.text("SLE_ADG")};
+    inputs.ACALF = {std::string("Young Calf"), v.text(ctl::calfWeightEdit), v.text(ctl::calfTemperatureEdit),
+                    v.text(ctl::desiredGainEdit)};
     inputs.ADESC = DESC_CALF(inputs.ACALF);
     return true;
   }
@@ -88,43 +88,43 @@ bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
   std::vector<AnimalValue> a(kAdultArrayLength);
   auto at = [&a](std::size_t position) -> AnimalValue& { return a[position - 1]; };
   at(1) = std::string(typeWord);
-  at(2) = v.text("SLE_YAS");
-  at(3) = v.text("SLE_CA");
-  at(4) = v.text("SLE_GEBSUR");
-  at(5) = v.text("SLE_KS");
-  at(6) = v.text("SLE_BLAMAYASI");
-  at(7) = v.text("SLE_BLAMARALIGI");
-  at(8) = v.text("SLE_ERGAG");
-  at(9) = v.checked("CB_ERAGIRKORTHES");
-  at(10) = v.text("SLE_BDOGAG");
-  at(11) = v.checked("CB_BDAG_ERAGHES");
-  at(12) = v.text("CB_HIRKI");
-  at(13) = v.text("SLE_TEMP");
-  at(14) = v.text("SLE_PTEMP");
-  at(15) = v.text("SLE_WINSPEED");
-  const bool grazing = v.checked("RB_OTLUYOR");
+  at(2) = v.text(ctl::ageEdit);
+  at(3) = v.text(ctl::liveWeightEdit);
+  at(4) = v.text(ctl::gestationDaysEdit);
+  at(5) = v.text(ctl::conditionScoreEdit);
+  at(6) = v.text(ctl::calvingAgeEdit);
+  at(7) = v.text(ctl::calvingIntervalEdit);
+  at(8) = v.text(ctl::matureWeightEdit);
+  at(9) = v.checked(ctl::matureWeightFromBreedCheck);
+  at(10) = v.text(ctl::calfBirthWeightEdit);
+  at(11) = v.checked(ctl::birthWeightFromMatureCheck);
+  at(12) = v.text(ctl::breedCombo);
+  at(13) = v.text(ctl::temperatureEdit);
+  at(14) = v.text(ctl::previousTemperatureEdit);
+  at(15) = v.text(ctl::windSpeedEdit);
+  const bool grazing = v.checked(ctl::grazingRadio);
   at(16) = grazing;
   if (grazing) {
-    at(17) = word(v, "CB_TPGRFY", {"Flat Terrain", "Hilly"});
-    at(18) = v.text("SLE_DISTANCE");
-    at(19) = v.text("SLE_OWTRIP");
+    at(17) = word(v, ctl::topographyCombo, {"Flat Terrain", "Hilly"});
+    at(18) = v.text(ctl::distanceEdit);
+    at(19) = v.text(ctl::oneWayTripsEdit);
   }
-  at(20) = word(v, "CB_COATCON", {"Clean/Dry", "Some Mud", "Wet/Matted", "Coated with Snow/Mud"});
-  at(21) = word(v, "CB_HSTRES", {"None", "Rapid/Shallow", "Open Mouth"});
-  at(22) = v.text("SLE_HDEPTH");
-  at(23) = v.text("CB_NCOOL") != "No";
+  at(20) = word(v, ctl::coatConditionCombo, {"Clean/Dry", "Some Mud", "Wet/Matted", "Coated with Snow/Mud"});
+  at(21) = word(v, ctl::heatStressCombo, {"None", "Rapid/Shallow", "Open Mouth"});
+  at(22) = v.text(ctl::hairDepthEdit);
+  at(23) = v.text(ctl::nightCoolingCombo) != "No";
   if (type == "Breeding Heifer") {
-    at(24) = v.text("SLE_ADG");
-    at(25) = v.checked("CB_ADG_MODEL");
+    at(24) = v.text(ctl::desiredGainEdit);
+    at(25) = v.checked(ctl::gainFromModelCheck);
     inputs.ADESC = DESC_RHEIFER(a);
   } else if (type == "Lactating Cow") {
-    at(26) = v.text("SLE_SVSURE");
-    at(27) = v.text("SLE_LAKSA");
-    at(28) = v.text("SLE_SV");
-    at(29) = v.text("SLE_SYAGI");
-    at(30) = v.text("SLE_SPROTEINI");
-    at(31) = v.checked("RADIOBUTTON2");
-    at(32) = v.text("SLE_LAKTOZ");
+    at(26) = v.text(ctl::daysInMilkEdit);
+    at(27) = v.text(ctl::lactationNumberEdit);
+    at(28) = v.text(ctl::milkYieldEdit);
+    at(29) = v.text(ctl::milkFatEdit);
+    at(30) = v.text(ctl::milkProteinEdit);
+    at(31) = v.checked(ctl::trueProteinRadio);
+    at(32) = v.text(ctl::lactoseEdit);
     inputs.ADESC = DESC_LCATLE(a);
   } else {
     inputs.ADESC = DESC_DRYCATLE(a);
@@ -135,22 +135,17 @@ bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
 
 namespace {
 
-// The dialog's controls under the names the description reads.
+// The dialog's controls, read by their names.
 class DialogState final : public AnimalDialogValues {
  public:
   explicit DialogState(const AnimalDialog& dialog) : dialog_(dialog) {}
   std::string text(std::string_view control) const override {
-    const std::string name = "ODC" + std::string(control);
-    if (AnimalDialog::pageOf(name) == 0) return {};
-    const DialogControl& c = dialog_.control(name);
-    return c.items.empty() ? c.text : dialog_.selectedText(name);
+    if (AnimalDialog::pageOf(control) == 0) return {};
+    const DialogControl& c = dialog_.control(control);
+    return c.items.empty() ? c.text : dialog_.selectedText(control);
   }
   bool checked(std::string_view control) const override {
-    for (const char* prefix : {"ODC", "OCC"}) {
-      const std::string name = prefix + std::string(control);
-      if (AnimalDialog::pageOf(name) != 0) return dialog_.control(name).checked;
-    }
-    return false;
+    return AnimalDialog::pageOf(control) != 0 && dialog_.control(control).checked;
   }
 
  private:

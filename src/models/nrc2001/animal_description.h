@@ -44,11 +44,11 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& animal);
 
 // animalDefinitions after the dialog's OK: the array of the chosen type made anew from the values
 // (the other array kept), and the lines of that type. False, with nothing changed, when the
-// animal type ("CB_HAYTIPI") is none of the four.
+// animal type (ctl::animalTypeCombo) is none of the four. The values are read by the dialog's
+// control names (ctl in animal_dialog.h).
 bool animalFromDialog(const AnimalDialogValues& values, AnimalInputs& inputs);
 // The same from the state of the animal dialog NRDCATLE2001 after its OK: each control read
-// under its name in the dialog (the entries and lists "ODC" + name, the radio buttons "OCC" +
-// name), an entry's text, a list's selected item.
+// by its name, an entry's text, a list's selected item.
 bool animalFromDialog(const AnimalDialog& dialog, AnimalInputs& inputs);
 
 // Whether the lines describe a calf (line 1 contains "Calf/Veal").

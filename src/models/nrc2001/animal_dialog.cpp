@@ -32,54 +32,54 @@ struct Spec {
   const char* name;
   int page;
   Kind kind;
-  int decimals = -1;  // SDAYA decimals when the field is left; -1: kept as typed
+  int decimals = -1;  // normalNumber decimals when the field is left; -1: kept as typed
 };
 
 // Every control, page by page in creation order.
 constexpr Spec kSpecs[] = {
-    {ODCCB_HAYTIPI, 1, Kind::List},
-    {ODCSLE_YAS, 1, Kind::Edit, 0},
-    {ODCSLE_CA, 1, Kind::Edit, 0},
-    {ODCSLE_GEBSUR, 1, Kind::Edit, 0},
-    {ODCSLE_KS, 1, Kind::Edit, 0},
-    {ODCSLE_SVSURE, 1, Kind::Edit, 0},
-    {ODCSLE_LAKSA, 1, Kind::Edit, 0},
-    {ODCSLE_BLAMAYASI, 1, Kind::Edit, 0},
-    {ODCSLE_BLAMARALIGI, 1, Kind::Edit, 0},
-    {ODCSLE_ADG, 1, Kind::Edit, 0},
-    {ODCCB_ADG_MODEL, 1, Kind::Check},
-    {ODCSLE_BCA, 1, Kind::Edit, 1},
-    {ODCSLE_BSICAKLIK, 1, Kind::SignedEdit, 1},
-    {ODCCB_BSEKLI, 1, Kind::List},
+    {animalTypeCombo, 1, Kind::List},
+    {ageEdit, 1, Kind::Edit, 0},
+    {liveWeightEdit, 1, Kind::Edit, 0},
+    {gestationDaysEdit, 1, Kind::Edit, 0},
+    {conditionScoreEdit, 1, Kind::Edit, 0},
+    {daysInMilkEdit, 1, Kind::Edit, 0},
+    {lactationNumberEdit, 1, Kind::Edit, 0},
+    {calvingAgeEdit, 1, Kind::Edit, 0},
+    {calvingIntervalEdit, 1, Kind::Edit, 0},
+    {desiredGainEdit, 1, Kind::Edit, 0},
+    {gainFromModelCheck, 1, Kind::Check},
+    {calfWeightEdit, 1, Kind::Edit, 1},
+    {calfTemperatureEdit, 1, Kind::SignedEdit, 1},
+    {calfFeedingCombo, 1, Kind::List},
     {TABCONTROL1_PAGE2, 2, Kind::Page},
-    {ODCCB_HIRKI, 2, Kind::List},
-    {ODCSLE_ERGAG, 2, Kind::Edit, 0},
-    {ODCCB_ERAGIRKORTHES, 2, Kind::Check},
-    {ODCSLE_BDOGAG, 2, Kind::Edit, 1},
-    {ODCCB_BDAG_ERAGHES, 2, Kind::Check},
-    {ODCSLE_SV, 2, Kind::Edit, 1},
-    {ODCSLE_SYAGI, 2, Kind::Edit, 2},
-    {OCCRADIOBUTTON1, 2, Kind::Radio},
-    {OCCRADIOBUTTON2, 2, Kind::Radio},
-    {ODCSLE_SPROTEINI, 2, Kind::Edit, 2},
-    {ODCSLE_LAKTOZ, 2, Kind::Edit, 2},
+    {breedCombo, 2, Kind::List},
+    {matureWeightEdit, 2, Kind::Edit, 0},
+    {matureWeightFromBreedCheck, 2, Kind::Check},
+    {calfBirthWeightEdit, 2, Kind::Edit, 1},
+    {birthWeightFromMatureCheck, 2, Kind::Check},
+    {milkYieldEdit, 2, Kind::Edit, 1},
+    {milkFatEdit, 2, Kind::Edit, 2},
+    {crudeProteinRadio, 2, Kind::Radio},
+    {trueProteinRadio, 2, Kind::Radio},
+    {milkProteinEdit, 2, Kind::Edit, 2},
+    {lactoseEdit, 2, Kind::Edit, 2},
     {TABCONTROL1_PAGE3, 3, Kind::Page},
-    {ODCSLE_TEMP, 3, Kind::SignedEdit, 0},
-    {ODCSLE_PTEMP, 3, Kind::SignedEdit, 0},
-    {ODCSLE_WINSPEED, 3, Kind::Edit, 0},
-    {OCCRB_OTLAMIYOR, 3, Kind::Radio},
-    {OCCRB_OTLUYOR, 3, Kind::Radio},
-    {ODCCB_TPGRFY, 3, Kind::List},
+    {temperatureEdit, 3, Kind::SignedEdit, 0},
+    {previousTemperatureEdit, 3, Kind::SignedEdit, 0},
+    {windSpeedEdit, 3, Kind::Edit, 0},
+    {notGrazingRadio, 3, Kind::Radio},
+    {grazingRadio, 3, Kind::Radio},
+    {topographyCombo, 3, Kind::List},
     {ODCFIXEDTEXT5, 3, Kind::Label},
-    {ODCSLE_DISTANCE, 3, Kind::Edit, 0},
-    {ODCSLE_OWTRIP, 3, Kind::Edit, 0},
-    {ODCCB_COATCON, 3, Kind::List},
-    {ODCCB_HSTRES, 3, Kind::List},
-    {ODCSLE_HDEPTH, 3, Kind::Edit, 2},
-    {ODCCB_BTDN, 3, Kind::ComboEdit},
-    {ODCCB_KY_NDF, 3, Kind::List},
-    {ODCSLE_FAT, 3, Kind::Edit},
-    {ODCCB_NCOOL, 3, Kind::List},
+    {distanceEdit, 3, Kind::Edit, 0},
+    {oneWayTripsEdit, 3, Kind::Edit, 0},
+    {coatConditionCombo, 3, Kind::List},
+    {heatStressCombo, 3, Kind::List},
+    {hairDepthEdit, 3, Kind::Edit, 2},
+    {rationTdnCombo, 3, Kind::ComboEdit},
+    {roughageNdfCombo, 3, Kind::List},
+    {rationFatEdit, 3, Kind::Edit},
+    {nightCoolingCombo, 3, Kind::List},
 };
 
 const Spec* specOf(std::string_view name) {
@@ -89,40 +89,40 @@ const Spec* specOf(std::string_view name) {
 }
 
 // The fields of page 1 that every type but the calf enters, and the calf's own.
-constexpr const char* kCowFields[] = {ODCSLE_YAS, ODCSLE_CA, ODCSLE_GEBSUR, ODCSLE_KS, ODCSLE_BLAMAYASI,
-                                      ODCSLE_BLAMARALIGI};
-constexpr const char* kCalfFields[] = {ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI};
-constexpr const char* kMilkFields[] = {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ, OCCRADIOBUTTON1,
-                                       OCCRADIOBUTTON2};
+constexpr const char* kCowFields[] = {ageEdit, liveWeightEdit, gestationDaysEdit, conditionScoreEdit, calvingAgeEdit,
+                                      calvingIntervalEdit};
+constexpr const char* kCalfFields[] = {calfWeightEdit, calfTemperatureEdit, calfFeedingCombo};
+constexpr const char* kMilkFields[] = {milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit, crudeProteinRadio,
+                                       trueProteinRadio};
 
 // The numeric inputs and the range a real animal can have. OK checks those the chosen type
 // reads (`readAnimal`) and that take input; a weight derived from its box is not read.
 constexpr ModelInput kInputs[] = {
-    {ODCSLE_YAS, "Age", 1, 300, "months"},
-    {ODCSLE_CA, "Live weight", 40, 1200, "kg"},
-    {ODCSLE_GEBSUR, "Gestation period", 0, 283, "days"},
-    {ODCSLE_KS, "Condition score", 1, 5},
-    {ODCSLE_SVSURE, "Milk production period", 0, 700, "days"},
-    {ODCSLE_LAKSA, "Number of lactation", 1, 15},
-    {ODCSLE_BLAMAYASI, "Calving age", 15, 48, "months"},
-    {ODCSLE_BLAMARALIGI, "Calving interval", 10, 24, "months"},
-    {ODCSLE_ADG, "Desired weight gain", 0, 1500, "g/day"},
-    {ODCSLE_BCA, "Calf live weight", 15, 200, "kg"},
-    {ODCSLE_BSICAKLIK, "Calf temperature", -40, 45, "°C"},
-    {ODCSLE_ERGAG, "Adult weight", 300, 1100, "kg"},
-    {ODCSLE_BDOGAG, "Calf birth weight", 15, 70, "kg"},
-    {ODCSLE_SV, "Milk yield", 0, 100, "kg/day"},
-    {ODCSLE_SYAGI, "Milk fat", 1.5, 9, "%"},
-    {ODCSLE_SPROTEINI, "Milk protein", 1.5, 7, "%"},
-    {ODCSLE_LAKTOZ, "Lactose", 3, 6, "%"},
-    {ODCSLE_TEMP, "Temperature", -40, 45, "°C"},
-    {ODCSLE_PTEMP, "Previous temp.", -40, 40, "°C"},
-    {ODCSLE_WINSPEED, "Wind speed", 0, 100, "km/hour"},
-    {ODCSLE_DISTANCE, "Distance", 0, 10000, "m"},
-    {ODCSLE_OWTRIP, "One-way trip", 0, 10, "number/day"},
-    {ODCSLE_HDEPTH, "Bristle depth", 0, 5, "cm"},
-    {ODCCB_BTDN, "Ration TDN rate", 30, 95, "%"},
-    {ODCSLE_FAT, "Ration Crude Fat rate", 0, 20, "%"},
+    {ageEdit, "Age", 1, 300, "months"},
+    {liveWeightEdit, "Live weight", 40, 1200, "kg"},
+    {gestationDaysEdit, "Gestation period", 0, 283, "days"},
+    {conditionScoreEdit, "Condition score", 1, 5},
+    {daysInMilkEdit, "Milk production period", 0, 700, "days"},
+    {lactationNumberEdit, "Number of lactation", 1, 15},
+    {calvingAgeEdit, "Calving age", 15, 48, "months"},
+    {calvingIntervalEdit, "Calving interval", 10, 24, "months"},
+    {desiredGainEdit, "Desired weight gain", 0, 1500, "g/day"},
+    {calfWeightEdit, "Calf live weight", 15, 200, "kg"},
+    {calfTemperatureEdit, "Calf temperature", -40, 45, "°C"},
+    {matureWeightEdit, "Adult weight", 300, 1100, "kg"},
+    {calfBirthWeightEdit, "Calf birth weight", 15, 70, "kg"},
+    {milkYieldEdit, "Milk yield", 0, 100, "kg/day"},
+    {milkFatEdit, "Milk fat", 1.5, 9, "%"},
+    {milkProteinEdit, "Milk protein", 1.5, 7, "%"},
+    {lactoseEdit, "Lactose", 3, 6, "%"},
+    {temperatureEdit, "Temperature", -40, 45, "°C"},
+    {previousTemperatureEdit, "Previous temp.", -40, 40, "°C"},
+    {windSpeedEdit, "Wind speed", 0, 100, "km/hour"},
+    {distanceEdit, "Distance", 0, 10000, "m"},
+    {oneWayTripsEdit, "One-way trip", 0, 10, "number/day"},
+    {hairDepthEdit, "Bristle depth", 0, 5, "cm"},
+    {rationTdnCombo, "Ration TDN rate", 30, 95, "%"},
+    {rationFatEdit, "Ration Crude Fat rate", 0, 20, "%"},
 };
 
 const std::vector<std::string> kSchedules = {kCalfMilkBreeding, kCalfMilkFattening, kCalfMilkStarter,
@@ -159,7 +159,7 @@ float number(const std::string& text) {
   return static_cast<float>(std::clamp(rt::Val(text), -double(FLT_MAX), double(FLT_MAX)));
 }
 
-// A whole number cut toward zero, as SDAYA with 0 decimals cuts it.
+// A whole number cut toward zero, as normalNumber with 0 decimals cuts it.
 int whole(const std::string& text) {
   return static_cast<int>(std::clamp(std::trunc(rt::Val(text)), double(INT_MIN), double(INT_MAX)));
 }
@@ -171,50 +171,50 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   const problem::ActiveProblem& p = problem::activeProblem();
 
   // Page 1 (its POSTINIT).
-  at(ODCCB_HAYTIPI).items.assign(kDialogTypes.begin(), kDialogTypes.end());
-  at(ODCCB_HAYTIPI).item = kTypeLactating;
-  setText(ODCSLE_BLAMAYASI, "24");
-  setText(ODCSLE_BLAMARALIGI, "12");
-  setText(ODCSLE_KS, "3");
-  at(ODCCB_BSEKLI).items = kSchedules;
-  at(ODCCB_BSEKLI).item = 1;
-  setText(ODCSLE_BSICAKLIK, "20.0");
-  for (const char* n : {ODCSLE_ADG, ODCCB_ADG_MODEL, ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI})
+  at(animalTypeCombo).items.assign(kDialogTypes.begin(), kDialogTypes.end());
+  at(animalTypeCombo).item = kTypeLactating;
+  setText(calvingAgeEdit, "24");
+  setText(calvingIntervalEdit, "12");
+  setText(conditionScoreEdit, "3");
+  at(calfFeedingCombo).items = kSchedules;
+  at(calfFeedingCombo).item = 1;
+  setText(calfTemperatureEdit, "20.0");
+  for (const char* n : {desiredGainEdit, gainFromModelCheck, calfWeightEdit, calfTemperatureEdit, calfFeedingCombo})
     at(n).enabled = false;
   if (!p.G_NRC01_P1.empty()) loadPage1();
-  NSELTYPE = at(ODCCB_HAYTIPI).item;
+  NSELTYPE = at(animalTypeCombo).item;
   NOPENTYPE = NSELTYPE;
 
   // Page 2.
-  at(ODCCB_HIRKI).items = kBreeds;
-  at(ODCCB_HIRKI).item = 4;  // Holstein
-  at(OCCRADIOBUTTON1).checked = true;
-  setText(ODCSLE_SPROTEINI, kCrudeProteinPreset);
-  setText(ODCSLE_LAKTOZ, "4.60");
+  at(breedCombo).items = kBreeds;
+  at(breedCombo).item = 4;  // Holstein
+  at(crudeProteinRadio).checked = true;
+  setText(milkProteinEdit, kCrudeProteinPreset);
+  setText(lactoseEdit, "4.60");
   if (!p.G_NRC01_P2.empty()) loadPage2();
 
   // Page 3.
-  setText(ODCSLE_TEMP, "20");
-  setText(ODCSLE_PTEMP, "20");
-  at(OCCRB_OTLAMIYOR).checked = true;
-  at(ODCCB_TPGRFY).items = {kFlatTerrain, kHilly};
-  at(ODCCB_TPGRFY).item = 1;
-  at(ODCCB_COATCON).items.assign(kCoatConditions.begin(), kCoatConditions.end());
-  at(ODCCB_COATCON).item = 1;
-  setText(ODCSLE_WINSPEED, "1");
-  at(ODCCB_HSTRES).items.assign(kHeatStressTexts.begin(), kHeatStressTexts.end());
-  at(ODCCB_HSTRES).item = 1;
-  at(ODCCB_NCOOL).items = {"No", "Yes"};
-  at(ODCCB_NCOOL).item = 1;
-  setText(ODCSLE_HDEPTH, "0.5");
-  at(ODCCB_BTDN).items = {"50", "55", "60", "65", "70", "75", "80", "85", "90"};
-  at(ODCCB_BTDN).item = 3;
-  at(ODCCB_BTDN).text = "60";
-  at(ODCCB_KY_NDF).items = {"15", "16", "17", "18", "19"};
-  at(ODCCB_KY_NDF).item = 3;
-  setText(ODCSLE_FAT, "3");
+  setText(temperatureEdit, "20");
+  setText(previousTemperatureEdit, "20");
+  at(notGrazingRadio).checked = true;
+  at(topographyCombo).items = {kFlatTerrain, kHilly};
+  at(topographyCombo).item = 1;
+  at(coatConditionCombo).items.assign(kCoatConditions.begin(), kCoatConditions.end());
+  at(coatConditionCombo).item = 1;
+  setText(windSpeedEdit, "1");
+  at(heatStressCombo).items.assign(kHeatStressTexts.begin(), kHeatStressTexts.end());
+  at(heatStressCombo).item = 1;
+  at(nightCoolingCombo).items = {"No", "Yes"};
+  at(nightCoolingCombo).item = 1;
+  setText(hairDepthEdit, "0.5");
+  at(rationTdnCombo).items = {"50", "55", "60", "65", "70", "75", "80", "85", "90"};
+  at(rationTdnCombo).item = 3;
+  at(rationTdnCombo).text = "60";
+  at(roughageNdfCombo).items = {"15", "16", "17", "18", "19"};
+  at(roughageNdfCombo).item = 3;
+  setText(rationFatEdit, "3");
   at(ODCFIXEDTEXT5).text = kPastureDistance;
-  for (const char* n : {ODCSLE_PTEMP, ODCSLE_WINSPEED, ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP})
+  for (const char* n : {previousTemperatureEdit, windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     at(n).enabled = false;
   if (!p.G_NRC01_P3.empty()) loadPage3();
 
@@ -263,7 +263,7 @@ std::string AnimalDialog::selectedText(std::string_view name) const {
                                                                     : std::string();
 }
 
-std::string AnimalDialog::typeText() const { return rt::AllTrim(selectedText(ODCCB_HAYTIPI)); }
+std::string AnimalDialog::typeText() const { return rt::AllTrim(selectedText(animalTypeCombo)); }
 
 void AnimalDialog::setText(std::string_view name, std::string_view text) {
   const Spec* s = specOf(name);
@@ -294,14 +294,14 @@ void AnimalDialog::EDITFOCUSCHANGE(std::string_view name, bool gained) {
   const Spec* s = specOf(name);
   if (!s || gained) return;
   DialogControl& c = at(name);
-  if (name == ODCSLE_KS && rt::IsBlank(c.text)) setText(name, "3");
+  if (name == conditionScoreEdit && rt::IsBlank(c.text)) setText(name, "3");
   if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
-  if (name == ODCSLE_FAT || name == ODCCB_BTDN) {
+  if (name == rationFatEdit || name == rationTdnCombo) {
     // The two inputs kept as typed still hold a number with a point: a remembered item never
     // carries a comma, and the reader's Val stops at one.
     setText(name, rt::StrTran(rt::AllTrim(c.text), ",", "."));
   }
-  if ((name == ODCCB_BTDN || name == ODCCB_KY_NDF) && rt::IsBlank(s->kind == Kind::List ? selectedText(name) : c.text)) {
+  if ((name == rationTdnCombo || name == roughageNdfCombo) && rt::IsBlank(s->kind == Kind::List ? selectedText(name) : c.text)) {
     c.item = 1;
     if (s->kind == Kind::ComboEdit) c.text = c.items.front();
   }
@@ -313,33 +313,33 @@ void AnimalDialog::BUTTONCLICK(std::string_view name) {
     at(on).checked = true;
     at(off).checked = false;
   };
-  if (name == ODCCB_ADG_MODEL) {
+  if (name == gainFromModelCheck) {
     DialogControl& box = at(name);
     box.checked = !box.checked;
-    if (box.checked && !rt::IsBlank(control(ODCSLE_ADG).text)) setText(ODCSLE_ADG, "");
-  } else if (name == ODCCB_ERAGIRKORTHES) {
+    if (box.checked && !rt::IsBlank(control(desiredGainEdit).text)) setText(desiredGainEdit, "");
+  } else if (name == matureWeightFromBreedCheck) {
     DialogControl& box = at(name);
     box.checked = !box.checked;
-    if (box.checked) setText(ODCSLE_ERGAG, rt::Str(MW_FROM_BREED(selectedText(ODCCB_HIRKI)), 6, 0));
-  } else if (name == ODCCB_BDAG_ERAGHES) {
+    if (box.checked) setText(matureWeightEdit, rt::Str(MW_FROM_BREED(selectedText(breedCombo)), 6, 0));
+  } else if (name == birthWeightFromMatureCheck) {
     DialogControl& box = at(name);
     box.checked = !box.checked;
-    if (box.checked && !rt::IsBlank(control(ODCSLE_ERGAG).text))
-      setText(ODCSLE_BDOGAG, rt::Str(CBW_FROM_MW(rt::Val(control(ODCSLE_ERGAG).text)), 6, 1));
-  } else if (name == OCCRADIOBUTTON1) {
-    choose(OCCRADIOBUTTON1, OCCRADIOBUTTON2);
-    setText(ODCSLE_SPROTEINI, kCrudeProteinPreset);
-  } else if (name == OCCRADIOBUTTON2) {
-    choose(OCCRADIOBUTTON2, OCCRADIOBUTTON1);
-    setText(ODCSLE_SPROTEINI, kTrueProteinPreset);
-  } else if (name == OCCRB_OTLUYOR) {
-    choose(OCCRB_OTLUYOR, OCCRB_OTLAMIYOR);
-    at(ODCCB_TPGRFY).enabled = true;
-    at(ODCSLE_DISTANCE).enabled = true;
-    at(ODCSLE_OWTRIP).enabled = typeText() == kLactatingCow;
-  } else if (name == OCCRB_OTLAMIYOR) {
-    choose(OCCRB_OTLAMIYOR, OCCRB_OTLUYOR);
-    for (const char* n : {ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP}) at(n).enabled = false;
+    if (box.checked && !rt::IsBlank(control(matureWeightEdit).text))
+      setText(calfBirthWeightEdit, rt::Str(CBW_FROM_MW(rt::Val(control(matureWeightEdit).text)), 6, 1));
+  } else if (name == crudeProteinRadio) {
+    choose(crudeProteinRadio, trueProteinRadio);
+    setText(milkProteinEdit, kCrudeProteinPreset);
+  } else if (name == trueProteinRadio) {
+    choose(trueProteinRadio, crudeProteinRadio);
+    setText(milkProteinEdit, kTrueProteinPreset);
+  } else if (name == grazingRadio) {
+    choose(grazingRadio, notGrazingRadio);
+    at(topographyCombo).enabled = true;
+    at(distanceEdit).enabled = true;
+    at(oneWayTripsEdit).enabled = typeText() == kLactatingCow;
+  } else if (name == notGrazingRadio) {
+    choose(notGrazingRadio, grazingRadio);
+    for (const char* n : {topographyCombo, distanceEdit, oneWayTripsEdit}) at(n).enabled = false;
   }
 }
 
@@ -353,7 +353,7 @@ void AnimalDialog::select(std::string_view name, int item) {
 }
 
 void AnimalDialog::TYPECHANGED() {
-  const int selected = control(ODCCB_HAYTIPI).item;
+  const int selected = control(animalTypeCombo).item;
   if (selected == NSELTYPE) return;
   NSELTYPE = selected;
   ATYPESELECTED2();
@@ -366,10 +366,10 @@ void AnimalDialog::TYPECHANGED() {
 }
 
 void AnimalDialog::breedSelect() {
-  const std::string breed = selectedText(ODCCB_HIRKI);
-  if (control(ODCCB_ERAGIRKORTHES).checked) setText(ODCSLE_ERGAG, rt::Str(MW_FROM_BREED(breed), 6, 2));
-  if (control(ODCCB_BDAG_ERAGHES).checked && !rt::IsBlank(control(ODCSLE_ERGAG).text))
-    setText(ODCSLE_BDOGAG, rt::Str(CBW_FROM_MW(rt::Val(control(ODCSLE_ERGAG).text)), 6, 2));
+  const std::string breed = selectedText(breedCombo);
+  if (control(matureWeightFromBreedCheck).checked) setText(matureWeightEdit, rt::Str(MW_FROM_BREED(breed), 6, 2));
+  if (control(birthWeightFromMatureCheck).checked && !rt::IsBlank(control(matureWeightEdit).text))
+    setText(calfBirthWeightEdit, rt::Str(CBW_FROM_MW(rt::Val(control(matureWeightEdit).text)), 6, 2));
 }
 
 // --- type rules ----------------------------------------------------------------------------
@@ -383,64 +383,64 @@ void AnimalDialog::typeRules(bool presets) {
   const bool lactating = type == kDialogTypes[kTypeLactating - 1];
   const bool heifer = type == kDialogTypes[kTypeHeifer - 1];
   auto presetPage1 = [&] {
-    for (const char* n : {ODCSLE_YAS, ODCSLE_CA, ODCSLE_GEBSUR, ODCSLE_SVSURE, ODCSLE_LAKSA}) setText(n, "");
-    setText(ODCSLE_KS, "3");
-    setText(ODCSLE_BLAMAYASI, "24");
-    setText(ODCSLE_BLAMARALIGI, "12");
-    at(ODCCB_ADG_MODEL).checked = false;
+    for (const char* n : {ageEdit, liveWeightEdit, gestationDaysEdit, daysInMilkEdit, lactationNumberEdit}) setText(n, "");
+    setText(conditionScoreEdit, "3");
+    setText(calvingAgeEdit, "24");
+    setText(calvingIntervalEdit, "12");
+    at(gainFromModelCheck).checked = false;
   };
   auto presetCalf = [&] {
-    setText(ODCSLE_BCA, "");
-    setText(ODCSLE_BSICAKLIK, "20.0");
-    at(ODCCB_BSEKLI).item = 1;
+    setText(calfWeightEdit, "");
+    setText(calfTemperatureEdit, "20.0");
+    at(calfFeedingCombo).item = 1;
   };
 
   // Step 1: page 1 and the other two pages as a whole.
   if (calf) {
     for (const char* n : kCalfFields) at(n).enabled = true;
-    at(ODCSLE_ADG).enabled = true;
-    at(ODCCB_ADG_MODEL).enabled = false;
+    at(desiredGainEdit).enabled = true;
+    at(gainFromModelCheck).enabled = false;
     for (const char* n : kCowFields) at(n).enabled = false;
-    at(ODCSLE_SVSURE).enabled = at(ODCSLE_LAKSA).enabled = false;
+    at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = false;
     at(TABCONTROL1_PAGE2).enabled = at(TABCONTROL1_PAGE3).enabled = false;
     if (presets) {
       presetPage1();  // a desired gain typed before stays
       presetCalf();
     }
-    focus_ = ODCSLE_ADG;
+    focus_ = desiredGainEdit;
   } else {
-    if (control(ODCSLE_BCA).enabled) {
+    if (control(calfWeightEdit).enabled) {
       if (presets) presetCalf();
       for (const char* n : kCalfFields) at(n).enabled = false;
     }
     at(TABCONTROL1_PAGE2).enabled = at(TABCONTROL1_PAGE3).enabled = true;
     for (const char* n : kCowFields) at(n).enabled = true;
-    at(ODCSLE_SVSURE).enabled = at(ODCSLE_LAKSA).enabled = lactating;
-    at(ODCSLE_ADG).enabled = at(ODCCB_ADG_MODEL).enabled = heifer;
+    at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = lactating;
+    at(desiredGainEdit).enabled = at(gainFromModelCheck).enabled = heifer;
     if (presets) {
       presetPage1();
-      setText(ODCSLE_ADG, "");
+      setText(desiredGainEdit, "");
     }
 
     // Step 2: the milk fields of page 2 and the pasture fields of page 3.
     for (const char* n : kMilkFields) at(n).enabled = lactating;
     at(ODCFIXEDTEXT5).text = lactating ? kPastureDistance : kTravelledDistance;
-    if (control(OCCRB_OTLUYOR).checked) at(ODCSLE_OWTRIP).enabled = lactating;
+    if (control(grazingRadio).checked) at(oneWayTripsEdit).enabled = lactating;
     if (presets) {
-      setText(ODCSLE_SV, "");
-      setText(ODCSLE_SYAGI, "");
-      setText(ODCSLE_SPROTEINI, kCrudeProteinPreset);
-      setText(ODCSLE_LAKTOZ, "4.60");
-      at(OCCRADIOBUTTON1).checked = true;
-      at(OCCRADIOBUTTON2).checked = false;
+      setText(milkYieldEdit, "");
+      setText(milkFatEdit, "");
+      setText(milkProteinEdit, kCrudeProteinPreset);
+      setText(lactoseEdit, "4.60");
+      at(crudeProteinRadio).checked = true;
+      at(trueProteinRadio).checked = false;
     }
   }
 
   // Step 3: previous temperature and wind speed are the heifer's.
-  at(ODCSLE_PTEMP).enabled = at(ODCSLE_WINSPEED).enabled = heifer;
+  at(previousTemperatureEdit).enabled = at(windSpeedEdit).enabled = heifer;
   if (presets) {
-    setText(ODCSLE_PTEMP, "20");
-    setText(ODCSLE_WINSPEED, "1");
+    setText(previousTemperatureEdit, "20");
+    setText(windSpeedEdit, "1");
   }
 }
 
@@ -458,30 +458,30 @@ std::vector<std::string_view> AnimalDialog::requiredFields() const {
   const bool lactating = type == kDialogTypes[kTypeLactating - 1];
   const bool dry = type == kDialogTypes[kTypeDry - 1];
   const bool heifer = type == kDialogTypes[kTypeHeifer - 1];
-  if (type == kDialogTypes[kTypeCalf - 1]) return {ODCSLE_ADG, ODCSLE_BCA, ODCSLE_BSICAKLIK};
+  if (type == kDialogTypes[kTypeCalf - 1]) return {desiredGainEdit, calfWeightEdit, calfTemperatureEdit};
   if (!lactating && !dry && !heifer) return {};
 
   // Page 1.
-  std::vector<std::string_view> required = {ODCSLE_YAS, ODCSLE_CA, ODCSLE_KS, ODCSLE_GEBSUR, ODCSLE_BLAMAYASI,
-                                            ODCSLE_BLAMARALIGI};
-  if (lactating) required.insert(required.end(), {ODCSLE_SVSURE, ODCSLE_LAKSA});
-  if (heifer && !control(ODCCB_ADG_MODEL).checked) required.push_back(ODCSLE_ADG);
+  std::vector<std::string_view> required = {ageEdit, liveWeightEdit, conditionScoreEdit, gestationDaysEdit, calvingAgeEdit,
+                                            calvingIntervalEdit};
+  if (lactating) required.insert(required.end(), {daysInMilkEdit, lactationNumberEdit});
+  if (heifer && !control(gainFromModelCheck).checked) required.push_back(desiredGainEdit);
 
   // Page 2: a weight its box derives may stay empty, and the page's requirements end there.
   bool pageDone = false;
-  for (const auto& [field, box] : {std::pair{ODCSLE_ERGAG, ODCCB_ERAGIRKORTHES}, {ODCSLE_BDOGAG, ODCCB_BDAG_ERAGHES}}) {
+  for (const auto& [field, box] : {std::pair{matureWeightEdit, matureWeightFromBreedCheck}, {calfBirthWeightEdit, birthWeightFromMatureCheck}}) {
     if (pageDone) continue;
     if (!control(box).checked) required.push_back(field);
     else if (empty(field)) pageDone = true;
   }
-  if (!pageDone && lactating) required.insert(required.end(), {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ});
+  if (!pageDone && lactating) required.insert(required.end(), {milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit});
 
   // Page 3.
-  required.push_back(ODCSLE_TEMP);
-  if (heifer) required.insert(required.end(), {ODCSLE_PTEMP, ODCSLE_WINSPEED, ODCSLE_HDEPTH, ODCSLE_FAT});
-  else if (!control(OCCRB_OTLUYOR).checked) required.push_back(ODCSLE_FAT);
-  else if (lactating) required.insert(required.end(), {ODCSLE_DISTANCE, ODCSLE_OWTRIP});
-  else required.push_back(ODCSLE_DISTANCE);
+  required.push_back(temperatureEdit);
+  if (heifer) required.insert(required.end(), {previousTemperatureEdit, windSpeedEdit, hairDepthEdit, rationFatEdit});
+  else if (!control(grazingRadio).checked) required.push_back(rationFatEdit);
+  else if (lactating) required.insert(required.end(), {distanceEdit, oneWayTripsEdit});
+  else required.push_back(distanceEdit);
   return required;
 }
 
@@ -492,14 +492,14 @@ bool AnimalDialog::reads(std::string_view name) const {
   const auto in = [&](std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
   };
-  if (type == kDialogTypes[kTypeCalf - 1]) return in({ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCSLE_ADG});
-  if (in({ODCSLE_BCA, ODCSLE_BSICAKLIK})) return false;
-  if (name == ODCSLE_ADG) return type == kDialogTypes[kTypeHeifer - 1] && !control(ODCCB_ADG_MODEL).checked;
-  if (in({ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ}))
+  if (type == kDialogTypes[kTypeCalf - 1]) return in({calfWeightEdit, calfTemperatureEdit, desiredGainEdit});
+  if (in({calfWeightEdit, calfTemperatureEdit})) return false;
+  if (name == desiredGainEdit) return type == kDialogTypes[kTypeHeifer - 1] && !control(gainFromModelCheck).checked;
+  if (in({daysInMilkEdit, lactationNumberEdit, milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit}))
     return type == kDialogTypes[kTypeLactating - 1];
-  if (name == ODCSLE_ERGAG) return !control(ODCCB_ERAGIRKORTHES).checked;
-  if (name == ODCSLE_BDOGAG) return !control(ODCCB_BDAG_ERAGHES).checked;
-  if (in({ODCSLE_DISTANCE, ODCSLE_OWTRIP})) return control(OCCRB_OTLUYOR).checked;
+  if (name == matureWeightEdit) return !control(matureWeightFromBreedCheck).checked;
+  if (name == calfBirthWeightEdit) return !control(birthWeightFromMatureCheck).checked;
+  if (in({distanceEdit, oneWayTripsEdit})) return control(grazingRadio).checked;
   return true;
 }
 
@@ -546,32 +546,32 @@ void AnimalDialog::rememberEntries() {
   auto itemText = [this](const char* n) { return std::to_string(control(n).item); };
   auto state = [this](const char* n) { return logical(control(n).checked); };
   problem::ActiveProblem& p = problem::activeProblem();
-  const int type = control(ODCCB_HAYTIPI).item;
+  const int type = control(animalTypeCombo).item;
 
   std::vector<std::string> p1(14);
   p1[0] = std::to_string(type);
-  const char* always[] = {ODCSLE_YAS,    ODCSLE_CA,    ODCSLE_GEBSUR,    ODCSLE_KS,
-                          ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_BLAMAYASI, ODCSLE_BLAMARALIGI};
+  const char* always[] = {ageEdit,    liveWeightEdit,    gestationDaysEdit,    conditionScoreEdit,
+                          daysInMilkEdit, lactationNumberEdit, calvingAgeEdit, calvingIntervalEdit};
   for (std::size_t i = 0; i < std::size(always); ++i) p1[i + 1] = text(always[i]);
   if (type == kTypeHeifer) {
-    p1[9] = text(ODCSLE_ADG);
-    p1[10] = state(ODCCB_ADG_MODEL);
+    p1[9] = text(desiredGainEdit);
+    p1[10] = state(gainFromModelCheck);
   }
   if (type == kTypeCalf) {
-    p1[11] = text(ODCSLE_BCA);
-    p1[12] = text(ODCSLE_BSICAKLIK);
-    p1[13] = itemText(ODCCB_BSEKLI);
+    p1[11] = text(calfWeightEdit);
+    p1[12] = text(calfTemperatureEdit);
+    p1[13] = itemText(calfFeedingCombo);
   }
   p.G_NRC01_P1 = std::move(p1);
-  p.G_NRC01_P2 = {itemText(ODCCB_HIRKI),     text(ODCSLE_ERGAG),     state(ODCCB_ERAGIRKORTHES),
-                  text(ODCSLE_BDOGAG),       state(ODCCB_BDAG_ERAGHES), text(ODCSLE_SV),
-                  text(ODCSLE_SYAGI),        state(OCCRADIOBUTTON1), state(OCCRADIOBUTTON2),
-                  text(ODCSLE_SPROTEINI),    text(ODCSLE_LAKTOZ)};
-  p.G_NRC01_P3 = {text(ODCSLE_TEMP),       text(ODCSLE_PTEMP),    text(ODCSLE_WINSPEED),
-                  state(OCCRB_OTLAMIYOR),  state(OCCRB_OTLUYOR),  itemText(ODCCB_TPGRFY),
-                  text(ODCSLE_DISTANCE),   text(ODCSLE_OWTRIP),   itemText(ODCCB_COATCON),
-                  itemText(ODCCB_HSTRES),  text(ODCSLE_HDEPTH),   text(ODCCB_BTDN),
-                  itemText(ODCCB_KY_NDF),  text(ODCSLE_FAT),      itemText(ODCCB_NCOOL)};
+  p.G_NRC01_P2 = {itemText(breedCombo),     text(matureWeightEdit),     state(matureWeightFromBreedCheck),
+                  text(calfBirthWeightEdit),       state(birthWeightFromMatureCheck), text(milkYieldEdit),
+                  text(milkFatEdit),        state(crudeProteinRadio), state(trueProteinRadio),
+                  text(milkProteinEdit),    text(lactoseEdit)};
+  p.G_NRC01_P3 = {text(temperatureEdit),       text(previousTemperatureEdit),    text(windSpeedEdit),
+                  state(notGrazingRadio),  state(grazingRadio),  itemText(topographyCombo),
+                  text(distanceEdit),   text(oneWayTripsEdit),   itemText(coatConditionCombo),
+                  itemText(heatStressCombo),  text(hairDepthEdit),   text(rationTdnCombo),
+                  itemText(roughageNdfCombo),  text(rationFatEdit),      itemText(nightCoolingCombo)};
 }
 
 namespace {
@@ -593,21 +593,21 @@ void AnimalDialog::loadPage1() {
   int type = 0;
   if (r.has(1)) {
     type = itemNumber(r.text(1));
-    selectRemembered(at(ODCCB_HAYTIPI), r.text(1));
+    selectRemembered(at(animalTypeCombo), r.text(1));
   }
-  const char* fields[] = {ODCSLE_YAS,    ODCSLE_CA,    ODCSLE_GEBSUR,    ODCSLE_KS,
-                          ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_BLAMAYASI, ODCSLE_BLAMARALIGI};
+  const char* fields[] = {ageEdit,    liveWeightEdit,    gestationDaysEdit,    conditionScoreEdit,
+                          daysInMilkEdit, lactationNumberEdit, calvingAgeEdit, calvingIntervalEdit};
   for (std::size_t i = 0; i < std::size(fields); ++i)
     if (r.has(i + 2)) setText(fields[i], r.text(i + 2));
   if (type == kTypeHeifer) {
-    if (r.has(10)) setText(ODCSLE_ADG, r.text(10));
-    if (r.has(11)) at(ODCCB_ADG_MODEL).checked = r.logic(11);
-    at(ODCSLE_ADG).enabled = at(ODCCB_ADG_MODEL).enabled = true;
+    if (r.has(10)) setText(desiredGainEdit, r.text(10));
+    if (r.has(11)) at(gainFromModelCheck).checked = r.logic(11);
+    at(desiredGainEdit).enabled = at(gainFromModelCheck).enabled = true;
   }
   if (type == kTypeCalf) {
-    if (r.has(12)) setText(ODCSLE_BCA, r.text(12));
-    if (r.has(13)) setText(ODCSLE_BSICAKLIK, r.text(13));
-    if (r.has(14)) selectRemembered(at(ODCCB_BSEKLI), r.text(14));
+    if (r.has(12)) setText(calfWeightEdit, r.text(12));
+    if (r.has(13)) setText(calfTemperatureEdit, r.text(13));
+    if (r.has(14)) selectRemembered(at(calfFeedingCombo), r.text(14));
   }
 }
 
@@ -616,22 +616,22 @@ void AnimalDialog::loadPage2() {
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
   };
-  listItem(ODCCB_HIRKI, 1);
-  if (r.has(2)) setText(ODCSLE_ERGAG, r.text(2));
-  if (r.has(3)) at(ODCCB_ERAGIRKORTHES).checked = r.logic(3);
-  if (r.has(4)) setText(ODCSLE_BDOGAG, r.text(4));
-  if (r.has(5)) at(ODCCB_BDAG_ERAGHES).checked = r.logic(5);
-  if (control(ODCCB_HAYTIPI).item != kTypeLactating) return;
-  if (r.has(6)) setText(ODCSLE_SV, r.text(6));
-  if (r.has(7)) setText(ODCSLE_SYAGI, r.text(7));
+  listItem(breedCombo, 1);
+  if (r.has(2)) setText(matureWeightEdit, r.text(2));
+  if (r.has(3)) at(matureWeightFromBreedCheck).checked = r.logic(3);
+  if (r.has(4)) setText(calfBirthWeightEdit, r.text(4));
+  if (r.has(5)) at(birthWeightFromMatureCheck).checked = r.logic(5);
+  if (control(animalTypeCombo).item != kTypeLactating) return;
+  if (r.has(6)) setText(milkYieldEdit, r.text(6));
+  if (r.has(7)) setText(milkFatEdit, r.text(7));
   if (r.has(9)) {
     // One of the two protein bases is always selected: true protein when item 9 says so.
     const bool trueProtein = r.logic(9);
-    at(OCCRADIOBUTTON2).checked = trueProtein;
-    at(OCCRADIOBUTTON1).checked = !trueProtein;
+    at(trueProteinRadio).checked = trueProtein;
+    at(crudeProteinRadio).checked = !trueProtein;
   }
-  if (r.has(10)) setText(ODCSLE_SPROTEINI, r.text(10));
-  if (r.has(11)) setText(ODCSLE_LAKTOZ, r.text(11));
+  if (r.has(10)) setText(milkProteinEdit, r.text(10));
+  if (r.has(11)) setText(lactoseEdit, r.text(11));
 }
 
 void AnimalDialog::loadPage3() {
@@ -639,25 +639,25 @@ void AnimalDialog::loadPage3() {
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
   };
-  if (r.has(1)) setText(ODCSLE_TEMP, r.text(1));
-  if (r.has(2)) setText(ODCSLE_PTEMP, r.text(2));
-  if (r.has(3)) setText(ODCSLE_WINSPEED, r.text(3));
+  if (r.has(1)) setText(temperatureEdit, r.text(1));
+  if (r.has(2)) setText(previousTemperatureEdit, r.text(2));
+  if (r.has(3)) setText(windSpeedEdit, r.text(3));
   if (r.has(5)) {
     // One of the two grazing choices is always selected: grazing when item 5 says so.
     const bool grazing = r.logic(5);
-    at(OCCRB_OTLUYOR).checked = grazing;
-    at(OCCRB_OTLAMIYOR).checked = !grazing;
+    at(grazingRadio).checked = grazing;
+    at(notGrazingRadio).checked = !grazing;
   }
-  listItem(ODCCB_TPGRFY, 6);
-  if (r.has(7)) setText(ODCSLE_DISTANCE, r.text(7));
-  if (r.has(8)) setText(ODCSLE_OWTRIP, r.text(8));
-  listItem(ODCCB_COATCON, 9);
-  listItem(ODCCB_HSTRES, 10);
-  if (r.has(11)) setText(ODCSLE_HDEPTH, r.text(11));
-  if (r.has(12)) setText(ODCCB_BTDN, r.text(12));
-  listItem(ODCCB_KY_NDF, 13);
-  if (r.has(14)) setText(ODCSLE_FAT, r.text(14));
-  listItem(ODCCB_NCOOL, 15);
+  listItem(topographyCombo, 6);
+  if (r.has(7)) setText(distanceEdit, r.text(7));
+  if (r.has(8)) setText(oneWayTripsEdit, r.text(8));
+  listItem(coatConditionCombo, 9);
+  listItem(heatStressCombo, 10);
+  if (r.has(11)) setText(hairDepthEdit, r.text(11));
+  if (r.has(12)) setText(rationTdnCombo, r.text(12));
+  listItem(roughageNdfCombo, 13);
+  if (r.has(14)) setText(rationFatEdit, r.text(14));
+  listItem(nightCoolingCombo, 15);
 }
 
 // --- the estimate's reading ----------------------------------------------------------------
@@ -670,56 +670,56 @@ Nrc2001Input readAnimal(const AnimalDialog& d) {
   const std::string type = d.typeText();
   if (type == kDialogTypes[kTypeCalf - 1]) {
     in.ANIMALTYPE = kYoungCalf;
-    in.CALFBW = num(ODCSLE_BCA);
-    in.CALFTEMP = num(ODCSLE_BSICAKLIK);
-    in.ADG = num(ODCSLE_ADG);
-    in.CALFFEEDING = d.selectedText(ODCCB_BSEKLI);
+    in.CALFBW = num(calfWeightEdit);
+    in.CALFTEMP = num(calfTemperatureEdit);
+    in.ADG = num(desiredGainEdit);
+    in.CALFFEEDING = d.selectedText(calfFeedingCombo);
     return in;
   }
   // Page 1.
-  in.AGE = num(ODCSLE_YAS);
-  in.BW = num(ODCSLE_CA);
-  in.DAYSPREG = whole(text(ODCSLE_GEBSUR));
-  in.BCS = whole(text(ODCSLE_KS));
-  in.AGEFIRSTCALV = num(ODCSLE_BLAMAYASI);
-  in.CALVINT = num(ODCSLE_BLAMARALIGI);
+  in.AGE = num(ageEdit);
+  in.BW = num(liveWeightEdit);
+  in.DAYSPREG = whole(text(gestationDaysEdit));
+  in.BCS = whole(text(conditionScoreEdit));
+  in.AGEFIRSTCALV = num(calvingAgeEdit);
+  in.CALVINT = num(calvingIntervalEdit);
   // Page 2: the model takes the breed's weights itself when the boxes are ticked.
-  in.MW = num(ODCSLE_ERGAG);
-  in.MWFROMBREED = checked(ODCCB_ERAGIRKORTHES);
-  in.CBW = num(ODCSLE_BDOGAG);
-  in.CBWFROMMW = checked(ODCCB_BDAG_ERAGHES);
-  in.BREED = d.selectedText(ODCCB_HIRKI);
+  in.MW = num(matureWeightEdit);
+  in.MWFROMBREED = checked(matureWeightFromBreedCheck);
+  in.CBW = num(calfBirthWeightEdit);
+  in.CBWFROMMW = checked(birthWeightFromMatureCheck);
+  in.BREED = d.selectedText(breedCombo);
   // Page 3.
-  in.TEMP = num(ODCSLE_TEMP);
-  in.PREVTEMP = num(ODCSLE_PTEMP);
-  in.WINDSPEED = num(ODCSLE_WINSPEED);
-  in.FORAGENDF = number(d.selectedText(ODCCB_KY_NDF));
-  in.DIETFAT = num(ODCSLE_FAT);
-  in.DIETTDN = number(d.control(ODCCB_BTDN).text);
-  in.GRAZING = checked(OCCRB_OTLUYOR);
+  in.TEMP = num(temperatureEdit);
+  in.PREVTEMP = num(previousTemperatureEdit);
+  in.WINDSPEED = num(windSpeedEdit);
+  in.FORAGENDF = number(d.selectedText(roughageNdfCombo));
+  in.DIETFAT = num(rationFatEdit);
+  in.DIETTDN = number(d.control(rationTdnCombo).text);
+  in.GRAZING = checked(grazingRadio);
   if (in.GRAZING) {
-    in.TOPOGRAPHY = d.selectedText(ODCCB_TPGRFY);
-    in.DISTANCE = num(ODCSLE_DISTANCE);
-    in.TRIPS = static_cast<unsigned>(std::max(0, whole(text(ODCSLE_OWTRIP))));
+    in.TOPOGRAPHY = d.selectedText(topographyCombo);
+    in.DISTANCE = num(distanceEdit);
+    in.TRIPS = static_cast<unsigned>(std::max(0, whole(text(oneWayTripsEdit))));
   }
-  in.COATCOND = d.selectedText(ODCCB_COATCON);
-  in.HEATSTRESS = d.selectedText(ODCCB_HSTRES);
-  in.HAIRDEPTH = num(ODCSLE_HDEPTH);
-  in.NIGHTCOOL = d.selectedText(ODCCB_NCOOL) != "No";
+  in.COATCOND = d.selectedText(coatConditionCombo);
+  in.HEATSTRESS = d.selectedText(heatStressCombo);
+  in.HAIRDEPTH = num(hairDepthEdit);
+  in.NIGHTCOOL = d.selectedText(nightCoolingCombo) != "No";
   // By type.
   if (type == kDialogTypes[kTypeHeifer - 1]) {
     in.ANIMALTYPE = kReplacementHeifer;
-    in.ADG = num(ODCSLE_ADG);
-    in.ADGFROMMODEL = checked(ODCCB_ADG_MODEL);
+    in.ADG = num(desiredGainEdit);
+    in.ADGFROMMODEL = checked(gainFromModelCheck);
   } else if (type == kDialogTypes[kTypeLactating - 1]) {
     in.ANIMALTYPE = kLactatingCow;
-    in.DIM = whole(text(ODCSLE_SVSURE));
-    in.LACTNUM = whole(text(ODCSLE_LAKSA));
-    in.MILK = num(ODCSLE_SV);
-    in.MILKFAT = num(ODCSLE_SYAGI);
-    in.MILKPROTEIN = num(ODCSLE_SPROTEINI);
-    in.TRUEPROTEIN = checked(OCCRADIOBUTTON2);
-    in.MILKLACTOSE = num(ODCSLE_LAKTOZ);
+    in.DIM = whole(text(daysInMilkEdit));
+    in.LACTNUM = whole(text(lactationNumberEdit));
+    in.MILK = num(milkYieldEdit);
+    in.MILKFAT = num(milkFatEdit);
+    in.MILKPROTEIN = num(milkProteinEdit);
+    in.TRUEPROTEIN = checked(trueProteinRadio);
+    in.MILKLACTOSE = num(lactoseEdit);
   } else if (type == kDialogTypes[kTypeDry - 1]) {
     in.ANIMALTYPE = kDryCow;
   }

@@ -30,49 +30,49 @@ namespace vexa::nrc2001 {
 // Control names, as the pages call them (the window's Qt object names are the same).
 namespace ctl {
 // Page 1, the animal.
-inline constexpr const char* ODCCB_HAYTIPI = "ODCCB_HAYTIPI";            // animal type list
-inline constexpr const char* ODCSLE_YAS = "ODCSLE_YAS";                  // age, months
-inline constexpr const char* ODCSLE_CA = "ODCSLE_CA";                    // live weight, kg
-inline constexpr const char* ODCSLE_GEBSUR = "ODCSLE_GEBSUR";            // days of gestation
-inline constexpr const char* ODCSLE_KS = "ODCSLE_KS";                    // condition score 1-5
-inline constexpr const char* ODCSLE_SVSURE = "ODCSLE_SVSURE";            // days in milk
-inline constexpr const char* ODCSLE_LAKSA = "ODCSLE_LAKSA";              // lactation number
-inline constexpr const char* ODCSLE_BLAMAYASI = "ODCSLE_BLAMAYASI";      // calving age, months
-inline constexpr const char* ODCSLE_BLAMARALIGI = "ODCSLE_BLAMARALIGI";  // calving interval
-inline constexpr const char* ODCSLE_ADG = "ODCSLE_ADG";                  // desired gain, g/day
-inline constexpr const char* ODCCB_ADG_MODEL = "ODCCB_ADG_MODEL";        // heifer: model gain
-inline constexpr const char* ODCSLE_BCA = "ODCSLE_BCA";                  // calf live weight, kg
-inline constexpr const char* ODCSLE_BSICAKLIK = "ODCSLE_BSICAKLIK";      // calf temperature
-inline constexpr const char* ODCCB_BSEKLI = "ODCCB_BSEKLI";              // calf feeding schedule
+inline constexpr const char* animalTypeCombo = "animalTypeCombo";          // animal type list
+inline constexpr const char* ageEdit = "ageEdit";                          // age, months
+inline constexpr const char* liveWeightEdit = "liveWeightEdit";            // live weight, kg
+inline constexpr const char* gestationDaysEdit = "gestationDaysEdit";      // days of gestation
+inline constexpr const char* conditionScoreEdit = "conditionScoreEdit";    // condition score 1-5
+inline constexpr const char* daysInMilkEdit = "daysInMilkEdit";            // days in milk
+inline constexpr const char* lactationNumberEdit = "lactationNumberEdit";  // lactation number
+inline constexpr const char* calvingAgeEdit = "calvingAgeEdit";            // calving age, months
+inline constexpr const char* calvingIntervalEdit = "calvingIntervalEdit";  // calving interval
+inline constexpr const char* desiredGainEdit = "desiredGainEdit";          // desired gain, g/day
+inline constexpr const char* gainFromModelCheck = "gainFromModelCheck";    // heifer: model gain
+inline constexpr const char* calfWeightEdit = "calfWeightEdit";            // calf live weight, kg
+inline constexpr const char* calfTemperatureEdit = "calfTemperatureEdit";  // calf temperature
+inline constexpr const char* calfFeedingCombo = "calfFeedingCombo";        // calf feeding schedule
 // Page 2, the yield.
-inline constexpr const char* ODCCB_HIRKI = "ODCCB_HIRKI";                  // breed list
-inline constexpr const char* ODCSLE_ERGAG = "ODCSLE_ERGAG";                // mature weight, kg
-inline constexpr const char* ODCCB_ERAGIRKORTHES = "ODCCB_ERAGIRKORTHES";  // MW from breed
-inline constexpr const char* ODCSLE_BDOGAG = "ODCSLE_BDOGAG";              // calf birth weight
-inline constexpr const char* ODCCB_BDAG_ERAGHES = "ODCCB_BDAG_ERAGHES";    // CBW from MW
-inline constexpr const char* ODCSLE_SV = "ODCSLE_SV";                      // milk, kg/day
-inline constexpr const char* ODCSLE_SYAGI = "ODCSLE_SYAGI";                // milk fat, %
-inline constexpr const char* OCCRADIOBUTTON1 = "OCCRADIOBUTTON1";          // crude protein
-inline constexpr const char* OCCRADIOBUTTON2 = "OCCRADIOBUTTON2";          // true protein
-inline constexpr const char* ODCSLE_SPROTEINI = "ODCSLE_SPROTEINI";        // milk protein, %
-inline constexpr const char* ODCSLE_LAKTOZ = "ODCSLE_LAKTOZ";              // lactose, %
+inline constexpr const char* breedCombo = "breedCombo";                                  // breed list
+inline constexpr const char* matureWeightEdit = "matureWeightEdit";                      // mature weight, kg
+inline constexpr const char* matureWeightFromBreedCheck = "matureWeightFromBreedCheck";  // MW from breed
+inline constexpr const char* calfBirthWeightEdit = "calfBirthWeightEdit";                // calf birth weight
+inline constexpr const char* birthWeightFromMatureCheck = "birthWeightFromMatureCheck";  // CBW from MW
+inline constexpr const char* milkYieldEdit = "milkYieldEdit";                            // milk, kg/day
+inline constexpr const char* milkFatEdit = "milkFatEdit";                                // milk fat, %
+inline constexpr const char* crudeProteinRadio = "crudeProteinRadio";                    // crude protein
+inline constexpr const char* trueProteinRadio = "trueProteinRadio";                      // true protein
+inline constexpr const char* milkProteinEdit = "milkProteinEdit";                        // milk protein, %
+inline constexpr const char* lactoseEdit = "lactoseEdit";                                // lactose, %
 // Page 3, management and environment.
-inline constexpr const char* ODCSLE_TEMP = "ODCSLE_TEMP";          // temperature, degrees C
-inline constexpr const char* ODCSLE_PTEMP = "ODCSLE_PTEMP";        // previous temperature
-inline constexpr const char* ODCSLE_WINSPEED = "ODCSLE_WINSPEED";  // wind speed, km/h
-inline constexpr const char* OCCRB_OTLAMIYOR = "OCCRB_OTLAMIYOR";  // does not graze
-inline constexpr const char* OCCRB_OTLUYOR = "OCCRB_OTLUYOR";      // grazing
-inline constexpr const char* ODCCB_TPGRFY = "ODCCB_TPGRFY";        // topography
-inline constexpr const char* ODCFIXEDTEXT5 = "ODCFIXEDTEXT5";      // label of the distance
-inline constexpr const char* ODCSLE_DISTANCE = "ODCSLE_DISTANCE";  // distance, m
-inline constexpr const char* ODCSLE_OWTRIP = "ODCSLE_OWTRIP";      // one-way trips a day
-inline constexpr const char* ODCCB_COATCON = "ODCCB_COATCON";      // skin and hair
-inline constexpr const char* ODCCB_HSTRES = "ODCCB_HSTRES";        // heat stress
-inline constexpr const char* ODCSLE_HDEPTH = "ODCSLE_HDEPTH";      // hair depth, cm
-inline constexpr const char* ODCCB_BTDN = "ODCCB_BTDN";            // ration TDN (list or typed)
-inline constexpr const char* ODCCB_KY_NDF = "ODCCB_KY_NDF";        // roughage NDF
-inline constexpr const char* ODCSLE_FAT = "ODCSLE_FAT";            // ration crude fat
-inline constexpr const char* ODCCB_NCOOL = "ODCCB_NCOOL";          // cooler at night
+inline constexpr const char* temperatureEdit = "temperatureEdit";                  // temperature, degrees C
+inline constexpr const char* previousTemperatureEdit = "previousTemperatureEdit";  // previous temperature
+inline constexpr const char* windSpeedEdit = "windSpeedEdit";                      // wind speed, km/h
+inline constexpr const char* notGrazingRadio = "notGrazingRadio";                  // does not graze
+inline constexpr const char* grazingRadio = "grazingRadio";                        // grazing
+inline constexpr const char* topographyCombo = "topographyCombo";                  // topography
+inline constexpr const char* ODCFIXEDTEXT5 = "ODCFIXEDTEXT5";                      // label of the distance
+inline constexpr const char* distanceEdit = "distanceEdit";                        // distance, m
+inline constexpr const char* oneWayTripsEdit = "oneWayTripsEdit";                  // one-way trips a day
+inline constexpr const char* coatConditionCombo = "coatConditionCombo";            // skin and hair
+inline constexpr const char* heatStressCombo = "heatStressCombo";                  // heat stress
+inline constexpr const char* hairDepthEdit = "hairDepthEdit";                      // hair depth, cm
+inline constexpr const char* rationTdnCombo = "rationTdnCombo";                    // ration TDN (list or typed)
+inline constexpr const char* roughageNdfCombo = "roughageNdfCombo";                // roughage NDF
+inline constexpr const char* rationFatEdit = "rationFatEdit";                      // ration crude fat
+inline constexpr const char* nightCoolingCombo = "nightCoolingCombo";              // cooler at night
 // The two pages that are switched as a whole.
 inline constexpr const char* TABCONTROL1_PAGE2 = "TABCONTROL1_PAGE2";
 inline constexpr const char* TABCONTROL1_PAGE3 = "TABCONTROL1_PAGE3";
@@ -125,7 +125,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   // becomes ".") and a minus sign, which OK refuses outside the temperatures; the TDN box takes
   // any text.
   void EDITCHANGE(std::string_view name, std::string_view text);
-  // A field gained or lost the focus; on leaving, its number text is normalised (SDAYA); a text
+  // A field gained or lost the focus; on leaving, its number text is normalised (normalNumber); a text
   // that is not a number stays as typed.
   void EDITFOCUSCHANGE(std::string_view name, bool gained);
   // A click on a check box or radio button (the rules turn it over or select it).

@@ -161,7 +161,7 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   out.needNotes = zeroNegativeNeeds(rows);
   out.requirementTable = std::move(rows);
   out.decimalsChanged = true;
-  out.G_BITTIP = kNrc2001Tag;
+  out.G_MODELTAG = kNrc2001Tag;
   return out;
 }
 

@@ -46,7 +46,7 @@ class SampleRation {
   void POSTINIT(bool animalDescribed);
 
   // What a typed value stores in an amount (3 decimals), percent or price cell (2): commas
-  // become points, signs and other characters go (SDAYA2). Marks the pane changed.
+  // become points, signs and other characters go (normalQuantity). Marks the pane changed.
   std::string typed(long row, int cell, const std::string& text);
   // The footers after a value was stored in a cell (typed, cut, pasted or cleared).
   void stored(int cell);

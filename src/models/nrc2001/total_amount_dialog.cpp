@@ -6,7 +6,7 @@
 
 namespace vexa::nrc2001 {
 
-std::string tidyTotal(const std::string& text) { return text.empty() ? text : SDAYA(text, 3); }
+std::string tidyTotal(const std::string& text) { return text.empty() ? text : normalNumber(text, 3); }
 
 std::optional<std::string> acceptedTotal(const std::string& text) {
   // The text is tidied here too: a total confirmed while the edit still had the focus reads

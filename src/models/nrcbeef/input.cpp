@@ -26,7 +26,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   in.animalType = p.animalType;
 
   // Page 1.
-  in.ageDays = whole(rt::Val(p.SLE_YAS) * 30);
+  in.ageDays = whole(rt::Val(p.ageEdit) * 30);
   in.genderText = rt::AllTrim(p.sexCombo);
   in.liveWeight = number(p.liveWeightEdit);
   in.CS = number(p.conditionScoreEdit);
@@ -60,10 +60,10 @@ BeefInput readBeefInput(const BeefPageValues& p) {
 
   // Page 3: the heat-stress list counts only from 30 degrees C.
   in.T = number(p.ambientTemperatureEdit);
-  in.Tp = number(p.SLE_ONCEASO);
-  if (in.T >= 30 && (p.CB_SSIT == 2 || p.CB_SSIT == 3)) {
+  in.Tp = number(p.previousMonthTemperatureEdit);
+  if (in.T >= 30 && (p.heatStressCombo == 2 || p.heatStressCombo == 3)) {
     in.heatStress = true;
-    in.heatStressFactor = p.CB_SSIT == 2 ? 1.07f : 1.18f;
+    in.heatStressFactor = p.heatStressCombo == 2 ? 1.07f : 1.18f;
   }
   in.nightCooling = rt::AllTrim(p.nightCoolCombo) == "Yes";
   static constexpr float kMud[] = {1.0f, 0.85f, 0.7f};
@@ -88,7 +88,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
     in.CBW = number(p.calfBirthWeightEdit);
     in.calvingInterval = number(p.calvingIntervalEdit);
     in.lactations = number(p.lactationCountEdit);
-    in.breedingAge = number(p.SLE_DKULYASI);
+    in.breedingAge = number(p.breedingAgeEdit);
   }
   return in;
 }

@@ -39,7 +39,7 @@ inline constexpr int kTripleCross = 3;
 struct BeefPageValues {
   int animalType = 0;  // animalType2 of the type dialog
   // Page 1: animal definition.
-  std::string SLE_YAS;         // age, months
+  std::string ageEdit;         // age, months
   std::string sexCombo;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
   std::string liveWeightEdit;       // live weight, kg
   std::string conditionScoreEdit;     // condition score 1 to 9
@@ -63,8 +63,8 @@ struct BeefPageValues {
   std::string rationEndfCombo;          // ration eNDF, % of DM
   // Page 3: environment.
   std::string ambientTemperatureEdit;    // ambient temperature
-  std::string SLE_ONCEASO;   // previous month's temperature
-  int CB_SSIT = 0;           // heat stress: 1 none, 2 rapid/shallow, 3 open-mouth panting
+  std::string previousMonthTemperatureEdit;   // previous month's temperature
+  int heatStressCombo = 0;           // heat stress: 1 none, 2 rapid/shallow, 3 open-mouth panting
   std::string nightCoolCombo;  // cooler at night: "No" or "Yes"
   int mudDepthCombo = 0;      // mud: 1 none, 2 light, 3 a lot
   int hideAndHairConditionCombo = 0;     // hair coat: 1 clean and dry ... 4 covered with wet snow or mud
@@ -83,7 +83,7 @@ struct BeefPageValues {
   std::string calfBirthWeightEdit;      // calf birth weight, kg
   std::string calvingIntervalEdit;     // calving interval, months
   std::string lactationCountEdit;        // number of lactations
-  std::string SLE_DKULYASI;         // breeding age, months
+  std::string breedingAgeEdit;         // breeding age, months
 };
 
 // The model's inputs, as the pages are taken: numbers of the texts, list items turned into

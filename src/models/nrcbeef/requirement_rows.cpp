@@ -134,7 +134,7 @@ RequirementResult requirementRows(const BeefResult& r) {
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
   result.decimalsChanged = true;
-  result.G_BITTIP = kNrcBeefTag;
+  result.G_MODELTAG = kNrcBeefTag;
   result.NE = r._NE;
   return result;
 }

@@ -44,7 +44,7 @@ struct Spec {
 
 const Spec kSpecs[] = {
     // Page 1: animal definition.
-    {"SLE_YAS", 1, Kind::Edit, 0},
+    {"ageEdit", 1, Kind::Edit, 0},
     {"sexCombo", 1, Kind::List},
     {"liveWeightEdit", 1, Kind::Edit, 1},
     {"conditionScoreEdit", 1, Kind::Edit, 0},
@@ -75,8 +75,8 @@ const Spec kSpecs[] = {
     // Page 3: environment.
     {"windSpeedEdit", 3, Kind::Edit, 0},
     {"ambientTemperatureEdit", 3, Kind::SignedEdit, 0},
-    {"SLE_ONCEASO", 3, Kind::SignedEdit, 0},
-    {"CB_SSIT", 3, Kind::List},
+    {"previousMonthTemperatureEdit", 3, Kind::SignedEdit, 0},
+    {"heatStressCombo", 3, Kind::List},
     {"nightCoolCombo", 3, Kind::List},
     {"mudDepthCombo", 3, Kind::List},
     {"hideAndHairConditionCombo", 3, Kind::List},
@@ -92,7 +92,7 @@ const Spec kSpecs[] = {
     {"milkFatEdit", 4, Kind::Edit, 2},
     {"milkProteinEdit", 4, Kind::Edit, 2},
     {"milkSnfEdit", 4, Kind::Edit, 2},
-    {"SLE_DKULYASI", 4, Kind::Edit, 0},
+    {"breedingAgeEdit", 4, Kind::Edit, 0},
     {"calvingIntervalEdit", 4, Kind::Edit, 2},
     {"calfBirthWeightEdit", 4, Kind::Edit, 2},
 };
@@ -101,7 +101,7 @@ const Spec kSpecs[] = {
 // the open ones of its pages, the pasture only when it grazes, and the calf birth weight only
 // for a pregnant animal.
 constexpr ModelInput kInputs[] = {
-    {"SLE_YAS", "Age", 1, 300, "months"},
+    {"ageEdit", "Age", 1, 300, "months"},
     {"liveWeightEdit", "Live weight", 20, 1500, "kg"},
     {"conditionScoreEdit", "Conditioning score", 1, 9},
     {"bSWeightEdit", "Adult weight / End of fattening weight", 200, 1500, "kg"},
@@ -115,7 +115,7 @@ constexpr ModelInput kInputs[] = {
     {"milkFatEdit", "Milk fat", 1, 9, "%"},
     {"milkProteinEdit", "Milk protein", 1, 7, "%"},
     {"milkSnfEdit", "Fat-free dry matter", 5, 12, "%"},
-    {"SLE_DKULYASI", "Breeding age", 10, 48, "months"},
+    {"breedingAgeEdit", "Breeding age", 10, 48, "months"},
     {"calvingIntervalEdit", "Calving interval", 10, 24, "months"},
     {"calfBirthWeightEdit", "Calf birth weight", 15, 70, "kg"},
     {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
@@ -129,7 +129,7 @@ constexpr ModelInput kInputs[] = {
     {"rationEndfCombo", "Ration eNDF level", 0, 100, "%DM"},
     {"windSpeedEdit", "Wind speed", 0, 100, "km/h"},
     {"ambientTemperatureEdit", "Ambient temperature", -60, 50, "°C"},
-    {"SLE_ONCEASO", "Average temperature of the previous month", -50, 40, "°C"},
+    {"previousMonthTemperatureEdit", "Average temperature of the previous month", -50, 40, "°C"},
     {"effectiveHairDepthCombo", "Effective bristle length", 0, 5, "cm"},
 };
 
@@ -141,7 +141,7 @@ const Spec* specOf(std::string_view name) {
 
 const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
                               "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
-                              "milkSnfEdit", "SLE_DKULYASI", "calvingIntervalEdit", "calfBirthWeightEdit"};
+                              "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
 const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "SLE_IPM", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
@@ -224,7 +224,7 @@ void BeefTabDialog::setText(std::string_view name, std::string_view text) {
 }
 
 bool BeefTabDialog::remembered(const std::vector<std::string>& list) const {
-  return !list.empty() && type() == problem::activeProblem().G_NRCBC_TIP;
+  return !list.empty() && type() == problem::activeProblem().G_NRCBC_TYPE;
 }
 
 // --- pages ---------------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void BeefTabDialog::page1Init() {
 
   const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
   if (!remembered(p1)) return;
-  const char* const order[] = {"SLE_YAS",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "bSWeightEdit",
+  const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "bSWeightEdit",
                                "dmiIncreaseEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
                                "pureBreedCombo",    "twoBreedCrossCombo",  "threeBreedCrossCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
@@ -320,14 +320,14 @@ void BeefTabDialog::page2Init() {
 
 void BeefTabDialog::page3Init() {
   setText("ambientTemperatureEdit", right11("20"));
-  setText("SLE_ONCEASO", right11("20"));
+  setText("previousMonthTemperatureEdit", right11("20"));
   auto fill = [this](const char* name, std::vector<std::string> items) {
     BeefControl& c = at(name);
     c.items = std::move(items);
     c.item = 1;
     c.text = c.items.front();
   };
-  fill("CB_SSIT", {"No Heat Stress", "Rapid/Shallow Panting", "Open Mouth Panting"});
+  fill("heatStressCombo", {"No Heat Stress", "Rapid/Shallow Panting", "Open Mouth Panting"});
   fill("nightCoolCombo", {"No", "Yes"});
   fill("mudDepthCombo", {"No", "Light (10-20cm)", "A lot (30-60cm)"});
   fill("hideAndHairConditionCombo", {"Clean and Dry", "Some Mud on Lower Body", "Wet and Matted", "Covered with Wet Snow/Mud"});
@@ -338,7 +338,7 @@ void BeefTabDialog::page3Init() {
 
   const std::vector<std::string>& p3 = problem::activeProblem().G_NRCBC_P3;
   if (!remembered(p3)) return;
-  const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "SLE_ONCEASO", "CB_SSIT",     "nightCoolCombo",
+  const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "previousMonthTemperatureEdit", "heatStressCombo",     "nightCoolCombo",
                                "mudDepthCombo", "hideAndHairConditionCombo", "hideThicknessCombo", "effectiveHairDepthCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p3, i);
@@ -517,7 +517,7 @@ bool BeefTabDialog::okButton() {
   focus_.clear();
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
-  for (const char* name : {"SLE_YAS", "liveWeightEdit", "bSWeightEdit", "dmiIncreaseEdit"})
+  for (const char* name : {"ageEdit", "liveWeightEdit", "bSWeightEdit", "dmiIncreaseEdit"})
     if (missing(name)) return needFilled(name), false;
   if (hasPage4()) {
     const char* candidate = nullptr;
@@ -525,7 +525,7 @@ bool BeefTabDialog::okButton() {
       for (std::size_t i = 0; i < 9 && !candidate; ++i)
         if (missing(kPage4[i])) candidate = kPage4[i];
     }
-    for (const char* name : {"SLE_DKULYASI", "calvingIntervalEdit", "calfBirthWeightEdit"})
+    for (const char* name : {"breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"})
       if (missing(name)) {
         candidate = name;
         break;
@@ -538,7 +538,7 @@ bool BeefTabDialog::okButton() {
   }
   for (const char* name : {"CB_DNEY", "CB_DNEV", "rationTdnCombo"})
     if (missing(name)) return needFilled(name), false;
-  for (const char* name : {"windSpeedEdit", "ambientTemperatureEdit", "SLE_ONCEASO", "effectiveHairDepthCombo"})
+  for (const char* name : {"windSpeedEdit", "ambientTemperatureEdit", "previousMonthTemperatureEdit", "effectiveHairDepthCombo"})
     if (missing(name)) return needFilled(name), false;
   if (const std::optional<InputRefusal> refused = refusedInput()) {
     need(refused->control);
@@ -585,7 +585,7 @@ void BeefTabDialog::rememberEntries() {
     return typed.find('.') == std::string::npos ? typed + ".0" : typed;
   };
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRCBC_P1 = {text("SLE_YAS"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
+  p.G_NRCBC_P1 = {text("ageEdit"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
                   text("bSWeightEdit"),    text("dmiIncreaseEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
                   on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
                   item("threeBreedCrossCombo")};
@@ -593,7 +593,7 @@ void BeefTabDialog::rememberEntries() {
                   text("SLE_GUSIZE"),    text("SLE_IPM"),        text("pastureTdnContentEdit"), itemOrTyped("CB_DNEY"),
                   itemOrTyped("CB_DNEV"), item("microbialYieldCombo"),     text("grazingHoursEdit"),   text("rationTdnCombo"),
                   text("SLE_NOANI")};
-  p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("SLE_ONCEASO"),   item("CB_SSIT"),
+  p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
                   item("nightCoolCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
                   itemOrTyped("effectiveHairDepthCombo")};
   if (hasPage4()) {
@@ -609,7 +609,7 @@ BeefPageValues BeefTabDialog::values() const {
   auto i = [this](const char* n) { return control(n).item; };
   auto on = [this](const char* n) { return control(n).checked; };
   v.animalType = type();
-  v.SLE_YAS = t("SLE_YAS");
+  v.ageEdit = t("ageEdit");
   v.sexCombo = selectedText("sexCombo");
   v.liveWeightEdit = t("liveWeightEdit");
   v.conditionScoreEdit = t("conditionScoreEdit");
@@ -636,8 +636,8 @@ BeefPageValues BeefTabDialog::values() const {
   v.microbialYieldCombo = selectedText("microbialYieldCombo");
   v.rationEndfCombo = t("rationEndfCombo");
   v.ambientTemperatureEdit = t("ambientTemperatureEdit");
-  v.SLE_ONCEASO = t("SLE_ONCEASO");
-  v.CB_SSIT = i("CB_SSIT");
+  v.previousMonthTemperatureEdit = t("previousMonthTemperatureEdit");
+  v.heatStressCombo = i("heatStressCombo");
   v.nightCoolCombo = selectedText("nightCoolCombo");
   v.mudDepthCombo = i("mudDepthCombo");
   v.hideAndHairConditionCombo = i("hideAndHairConditionCombo");
@@ -655,7 +655,7 @@ BeefPageValues BeefTabDialog::values() const {
   v.calfBirthWeightEdit = t("calfBirthWeightEdit");
   v.calvingIntervalEdit = t("calvingIntervalEdit");
   v.lactationCountEdit = t("lactationCountEdit");
-  v.SLE_DKULYASI = t("SLE_DKULYASI");
+  v.breedingAgeEdit = t("breedingAgeEdit");
   return v;
 }
 

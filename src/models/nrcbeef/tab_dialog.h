@@ -71,7 +71,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // A typed text: the edits keep digits, points (a "," becomes ".") and a minus, which OK
   // refuses outside the temperatures; a typed combo box keeps the text as typed.
   void EDITCHANGE(std::string_view name, std::string_view text);
-  // A field left: normalised with its decimals (SDAYA); a gain above 2.0 warns and is cleared.
+  // A field left: normalised with its decimals (normalNumber); a gain above 2.0 warns and is cleared.
   void EDITFOCUSCHANGE(std::string_view name);
   // A radio button clicked: the breeding system or the grazing switch; animalBlockChanged is set.
   void BUTTONCLICK(std::string_view name);
@@ -132,7 +132,7 @@ class LiveWeightDialog : public dialogs::ModalLogic {
   std::string bodyLengthEdit, heartGirthEdit;  // body length, chest circumference
   // A typed text: digits, points (a "," becomes ".") and a minus, which OK refuses.
   void EDITCHANGE(std::string_view name, std::string_view text);
-  // A field left: SDAYA with 1 decimal.
+  // A field left: normalNumber with 1 decimal.
   void EDITFOCUSCHANGE(std::string_view name);
   // OK: both edits normalised; an empty chest circumference, then an empty body length, asks
   // for the focus (false), and so does a measure no animal has, with the message naming it

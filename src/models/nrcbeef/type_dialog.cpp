@@ -19,7 +19,7 @@ int GETBCTYPE(std::string_view caption) {
 
 BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_HAYTIP_SEC") {
   nrcbcAnimalType().clear();
-  const int last = problem::activeProblem().G_NRCBC_TIP;
+  const int last = problem::activeProblem().G_NRCBC_TYPE;
   selected = last >= 1 && last <= static_cast<int>(kBeefTypes.size()) ? last : 1;
 }
 

@@ -41,7 +41,7 @@ constexpr gui::ControlSpec kControls[] = {
     {114, "GB_AUTENT", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
     {104, "usernameLabel", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
     {105, "CB_UNAME", Kind::ComboList, "", 364, 339, 104, 41},
-    {106, "FT_PARBAS", Kind::FixedText, "Password:", 324, 358, 36, 14, gui::kRight},
+    {106, "passwordLabel", Kind::FixedText, "Password:", 324, 358, 36, 14, gui::kRight},
     {107, "SLE_PWORD", Kind::Edit, "", 364, 358, 76, 11, gui::kPassword},
     {108, "UNLOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
     {109, "LOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},

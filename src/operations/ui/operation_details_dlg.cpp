@@ -20,8 +20,8 @@ constexpr ControlSpec kControls[] = {
     {119, "GROUPBOX2", Kind::GroupBox, "", 4, 82, 282, 40},
     {100, "operationCodeLabel", Kind::FixedText, "Operation code:", 10, 11, 60, 10},
     {117, "operationCodeEdit", Kind::Edit, "", 74, 10, 76, 11},
-    {101, "FT_AD_SOYAD", Kind::FixedText, "Producer name:", 10, 25, 60, 10},
-    {102, "SLE_ADSOYAD", Kind::Edit, "", 74, 24, 160, 11},
+    {101, "producerNameLabel", Kind::FixedText, "Producer name:", 10, 25, 60, 10},
+    {102, "producerNameEdit", Kind::Edit, "", 74, 24, 160, 11},
     {103, "addressLabel", Kind::FixedText, "Adress:", 10, 39, 60, 10},
     {104, "addressEdit", Kind::Edit, "", 74, 38, 292, 11},
     {105, "address2Edit", Kind::Edit, "", 74, 52, 292, 11},
@@ -45,7 +45,7 @@ struct EditField {
   int width;
 };
 constexpr EditField kEdits[] = {
-    {"operationCodeEdit", &OperationRecord::code, 15},     {"SLE_ADSOYAD", &OperationRecord::producer, 35},
+    {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
     {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
     {"address3Edit", &OperationRecord::adress3, 35},    {"producerCodeEdit", &OperationRecord::postcode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
@@ -84,7 +84,7 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
       setWindowTitle(QStringLiteral("Base Operation Info"));
       showDetails(*base);
       if (auto* e = control<QLineEdit>("operationCodeEdit")) e->setReadOnly(true);
-      focus = control("SLE_ADSOYAD");
+      focus = control("producerNameEdit");
     }
   }
   if (focus) focus->setFocus(Qt::OtherFocusReason);
@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {operationCodeField, SADSOYAD, address1, address2, address3, producerCode, phone, SFAX, SEMAIL};
+  return {operationCodeField, producerName, address1, address2, address3, producerCode, phone, SFAX, SEMAIL};
 }
 
 void OperationDetailDialog::okButton() {
@@ -111,13 +111,13 @@ void OperationDetailDialog::okButton() {
       if (QWidget* w = control("operationCodeEdit")) w->setFocus(Qt::OtherFocusReason);
       return;
     case OperationDetailsLogic::OkStep::FocusProducer:
-      if (QWidget* w = control("SLE_ADSOYAD")) w->setFocus(Qt::OtherFocusReason);
+      if (QWidget* w = control("producerNameEdit")) w->setFocus(Qt::OtherFocusReason);
       return;
     case OperationDetailsLogic::OkStep::Done:
       break;
   }
   operationCodeField = out.code;
-  SADSOYAD = out.producer;
+  producerName = out.producer;
   address1 = out.adress1;
   address2 = out.adress2;
   address3 = out.adress3;

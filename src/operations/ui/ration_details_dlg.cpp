@@ -25,8 +25,8 @@ constexpr ControlSpec kControls[] = {
     {102, "rationBox", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
     {103, "codeLabel", Kind::FixedText, "Code:", 20, 40, 56, 12},
     {104, "rationCodeEdit", Kind::Edit, "", 84, 40, 76, 11},
-    {105, "FT_VTK", Kind::FixedText, "Database:", 172, 36, 40, 19},
-    {106, "CB_VTK", Kind::ComboList, "", 216, 40, 52, 67},
+    {105, "databaseLabel", Kind::FixedText, "Database:", 172, 36, 40, 19},
+    {106, "databaseCombo", Kind::ComboList, "", 216, 40, 52, 67},
     {107, "nameLabel", Kind::FixedText, "Name:", 20, 59, 56, 12},
     {108, "rationNameEdit", Kind::Edit, "", 84, 59, 136, 11},
     {109, "startLabel", Kind::FixedText, "Start (date):", 20, 77, 56, 11},
@@ -58,7 +58,7 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
   setControlFont("cancelButton", bold);
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  setControlToolTip("CB_VTK", "Database selection - Program (NRC/INRA)");
+  setControlToolTip("databaseCombo", "Database selection - Program (NRC/INRA)");
   installDialogHelp(*this, "File_New");
   bind("okButton", &DataFileDetail::okButton);
   bind("cancelButton", &DataFileDetail::cancelButton);
@@ -67,7 +67,7 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
   // POSTINIT
   if (!caption.empty()) setWindowTitle(q(caption));
   setText("operationCodeEdit", q(operation().currentOperationCode));
-  if (auto* box = control<QComboBox>("CB_VTK")) {
+  if (auto* box = control<QComboBox>("databaseCombo")) {
     box->addItems({kDatabaseNrc, kDatabaseInra});
     box->setCurrentIndex(0);
   }
@@ -93,7 +93,7 @@ void DataFileDetail::SETDFILE() {
   logic_.setRegisterMode();
   setText("rationCodeEdit", q(rationCodeField));
   setText("rationNameEdit", q(rationNameField));
-  if (auto* box = control<QComboBox>("CB_VTK")) {
+  if (auto* box = control<QComboBox>("databaseCombo")) {
     box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
@@ -149,7 +149,7 @@ void DataFileDetail::okButton() {
     return t.find_first_of("0123456789") == std::string::npos ? std::string() : t;
   };
   RationDetails out;
-  switch (logic_.ok({typed("rationCodeEdit"), typed("rationNameEdit"), typed("CB_VTK"),
+  switch (logic_.ok({typed("rationCodeEdit"), typed("rationNameEdit"), typed("databaseCombo"),
                      date("startDateEdit"), date("endDateEdit"), typed("dataFileNameEdit")},
                     out)) {
     case RationDetailsLogic::OkStep::FocusCode:

@@ -34,7 +34,7 @@ constexpr gui::ControlSpec kControls[] = {
     {109, "percentRadio", Kind::RadioButton, "Percent (%)", 136, 14, 53, 10, gui::kGroupStart},
     {110, "mixerRadio", Kind::RadioButton, "In the mixer", 136, 25, 54, 10},
     {111, "mixerCapacityCombo", Kind::ComboList, "", 191, 25, 52, 80, gui::kDisabled},
-    {112, "GB_GENEL", Kind::GroupBox, "General: ", 8, 3, 112, 74},
+    {112, "generalGroup", Kind::GroupBox, "General: ", 8, 3, 112, 74},
     {113, "rTypeRadioGroup", Kind::RadioGroup, "Report type:", 128, 51, 72, 45},
     {114, "detailedRadio", Kind::RadioButton, "Detail", 136, 66, 50, 10},
     {115, "summaryRadio", Kind::RadioButton, "Summary", 136, 77, 50, 10},

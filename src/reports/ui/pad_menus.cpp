@@ -45,7 +45,7 @@ constexpr gui::MenuItemSpec kPadMenu[] = {
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 9257, "&Tiled...", "", "WINDOWTILE", "Arrange child windows tiled..."},
     {MenuKind::Popup, 0, 9258, "&Tools", "", "_TOOLS", ""},
-    {MenuKind::Item, 1, 9259, "&Calculator", "", "WIN_HESMAK", "Call windows calculator"},
+    {MenuKind::Item, 1, 9259, "&Calculator", "", "WIN_CALCULATOR", "Call windows calculator"},
     {MenuKind::Popup, 0, 9260, "&Help", "", "HELP", ""},
     {MenuKind::Item, 1, 9261, "&Index", "F1", "HELPINDEX", "Help index"},
     {MenuKind::Item, 1, 9262, "&Help Contents", "F2", "HELPCONTENTS", "Contents list"},

@@ -272,7 +272,7 @@ bool PADWIN::runCommand(const std::string& symbol) {
       {"SETFONT", &PADWIN::SETFONT},
       {"SETMARGINS", &PADWIN::SETMARGINS},
       {"FILEPRINT", &PADWIN::FILEPRINT},
-      {"WIN_HESMAK", &PADWIN::WIN_HESMAK},
+      {"WIN_CALCULATOR", &PADWIN::WIN_CALCULATOR},
       {"CLOSEALL", &PADWIN::CLOSEALL}};
   if (auto it = plain.find(symbol); it != plain.end()) {
     (this->*(it->second))();
@@ -366,7 +366,7 @@ bool PADWIN::RTFSAVEAS() {
   return saved;
 }
 
-void PADWIN::WIN_HESMAK() { win::startExternal(win::ExternalProgram::Calculator); }
+void PADWIN::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 bool PADWIN::lastCheck() {
   const bool mayClose = document_.lastCheck(*this);

@@ -113,7 +113,7 @@ class PADWIN : public gui::ChildWindow, private EditorText {
   void FILEPRINT();
   bool RTFSAVE();
   bool RTFSAVEAS();
-  void WIN_HESMAK();
+  void WIN_CALCULATOR();
   bool lastCheck();
   void CLOSEALL();
   // The closing step: the save question, then the window goes. False when it stays open.

@@ -63,9 +63,9 @@ ScriptedPrompter::ModalAction describeCow(std::optional<nrc2001::Nrc2001Input>* 
   return [seen, score](ModalDialog& m) {
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
     for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
-             {ODCSLE_YAS, "48"}, {ODCSLE_CA, "650"}, {ODCSLE_GEBSUR, "220"}, {ODCSLE_KS, score},
-             {ODCSLE_SVSURE, "120"}, {ODCSLE_LAKSA, "2"}, {ODCSLE_ERGAG, "680"}, {ODCSLE_BDOGAG, "43"},
-             {ODCSLE_SV, "35"}, {ODCSLE_SYAGI, "3.5"}}) {
+             {ageEdit, "48"}, {liveWeightEdit, "650"}, {gestationDaysEdit, "220"}, {conditionScoreEdit, score},
+             {daysInMilkEdit, "120"}, {lactationNumberEdit, "2"}, {matureWeightEdit, "680"}, {calfBirthWeightEdit, "43"},
+             {milkYieldEdit, "35"}, {milkFatEdit, "3.5"}}) {
       d.EDITCHANGE(name, text);
       d.EDITFOCUSCHANGE(name, false);
     }
@@ -172,7 +172,7 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
   EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::nutrient2::FIXED]), "");
   EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrient2::LOWER]), "") << "no row is named NEL";
   EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-  EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+  EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
   EXPECT_TRUE(p.animalBlockChanged);
   EXPECT_EQ(p.G_NRC01_P1.at(0), "1");
   EXPECT_EQ(p.G_NRC01_P2.at(5), "35.0");
@@ -204,7 +204,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   window->closeChildWindows();
   QApplication::processEvents();
   const problem::ActiveProblem before = activeProblem();
-  ASSERT_EQ(before.G_BITTIP, "NRC_DC_01");
+  ASSERT_EQ(before.G_MODELTAG, "NRC_DC_01");
   ASSERT_TRUE(menu().trigger(cmd::ID_SAVE));
   ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
   QApplication::processEvents();
@@ -213,7 +213,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
   QApplication::processEvents();
   const problem::ActiveProblem& p = activeProblem();
-  EXPECT_EQ(p.G_BITTIP, "NRC_DC_01");
+  EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
   EXPECT_EQ(p.G_NRC01_P1, before.G_NRC01_P1);
   EXPECT_EQ(p.G_NRC01_P2, before.G_NRC01_P2);
   EXPECT_EQ(p.G_NRC01_P3, before.G_NRC01_P3);
@@ -226,7 +226,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   prompter.modal([&](ModalDialog& m) {
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
     recalledType = d.typeText();
-    recalledMilk = d.control(ODCSLE_SV).text;
+    recalledMilk = d.control(milkYieldEdit).text;
     d.cancelButton();
     return 0;
   });
@@ -256,7 +256,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     window->MI_ENADISABLE();
     fs::remove(reportFile());
     ASSERT_NE(openNutrients(), nullptr);
-    activeProblem().G_BITTIP = "NRC_DC_89";
+    activeProblem().G_MODELTAG = "NRC_DC_89";
     std::optional<nrc2001::Nrc2001Input> seen;
     bool nutrientsOpenAtTheChoice = false;
     prompter.modal([&](ModalDialog& m) {
@@ -275,7 +275,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
     EXPECT_EQ(reports::currentReport().reportFile2, reportFile().string());
     EXPECT_EQ(reports::currentReport().reportText, text);
-    EXPECT_EQ(activeProblem().G_BITTIP, "NRC_DC_89") << "a report leaves the tag alone";
+    EXPECT_EQ(activeProblem().G_MODELTAG, "NRC_DC_89") << "a report leaves the tag alone";
     const bool navigation = std::string(road.what).find("navigation") != std::string::npos;
     EXPECT_EQ(nutrientsOpenAtTheChoice, !navigation) << "the navigation item closes the child windows first";
   }

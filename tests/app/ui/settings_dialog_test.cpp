@@ -57,11 +57,11 @@ class SettingsDialog : public ::testing::Test {
 
 TEST_F(SettingsDialog, NewStoreOpensWithTheNoChoices) {
   ProgramSettingsDialog d(nullptr);
-  EXPECT_TRUE(ticked(d, "CB_VDOSYASI"));
+  EXPECT_TRUE(ticked(d, "dataFileCheck"));
   EXPECT_FALSE(ticked(d, "readyMatrixCombo"));
   EXPECT_TRUE(ticked(d, "dontSaveCombo"));
   EXPECT_TRUE(ticked(d, "dontUpdateCombo"));
-  for (const char* c : {"CB_AGRBIR", "currencyCombo", "CBE_MIXCAPA"}) {
+  for (const char* c : {"weightUnitCombo", "currencyCombo", "CBE_MIXCAPA"}) {
     EXPECT_EQ(combo(d, c)->currentIndex(), -1) << c;
     EXPECT_EQ(combo(d, c)->currentText(), "") << c;
   }
@@ -78,7 +78,7 @@ TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
   ProgramSettingsDialog d(nullptr);
   click(d, "readyMatrixCombo");
   EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
-  EXPECT_FALSE(ticked(d, "CB_VDOSYASI"));
+  EXPECT_FALSE(ticked(d, "dataFileCheck"));
   click(d, "readyMatrixCombo");  // the ticked box of a pair stays ticked
   EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
   click(d, "saveCombo");
@@ -93,7 +93,7 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   click(d, "updateCombo");
   click(d, "RB_PDF");
   click(d, "selectAllButton2");
-  combo(d, "CB_AGRBIR")->setCurrentIndex(1);
+  combo(d, "weightUnitCombo")->setCurrentIndex(1);
   combo(d, "currencyCombo")->setCurrentIndex(1);
   typeCapacity(d, "4500");
   EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "4500.00");
@@ -193,7 +193,7 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   {
     ProgramSettingsDialog again(nullptr);
     EXPECT_TRUE(ticked(again, "readyMatrixCombo"));
-    EXPECT_FALSE(ticked(again, "CB_VDOSYASI"));
+    EXPECT_FALSE(ticked(again, "dataFileCheck"));
     click(again, "saveCombo");
     again.okButton();
   }

@@ -317,7 +317,7 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<operations::OperationDetailDialog&>(m);
     d.setText("operationCodeEdit", "F1");
-    d.setText("SLE_ADSOYAD", "Farm One");
+    d.setText("producerNameEdit", "Farm One");
     d.okButton();
     return d.result();
   });

@@ -137,7 +137,7 @@ inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* f
     auto& d = dynamic_cast<operations::DataFileDetail&>(m);
     d.setText("rationCodeEdit", code);
     d.setText("dataFileNameEdit", file);
-    auto* box = d.findChild<QComboBox*>(QStringLiteral("CB_VTK"));
+    auto* box = d.findChild<QComboBox*>(QStringLiteral("databaseCombo"));
     const int index = box->findText(QString::fromUtf8(base));
     EXPECT_GE(index, 0) << base;
     box->setCurrentIndex(index);

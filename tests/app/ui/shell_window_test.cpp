@@ -443,7 +443,7 @@ TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
   window->resize(950, 520);
   window->show();
   QApplication::processEvents();
-  OKOLBARDLG* pane = window->navigationPane();
+  NavigationPane* pane = window->navigationPane();
   EXPECT_EQ(pane->width(), 158);
   EXPECT_EQ(window->POSTYPE(), app::PosType::PIXEL);
   EXPECT_EQ(window->navigationBar()->geometry(), QRect(2, 2, pane->width() - 4, pane->height() - 4));

@@ -351,7 +351,7 @@ TEST(JQFOLDERDIALOGWINDOW, OpensOnTheBackupFolder) {
   const std::string base = (home.path() / "Vexa_TData" / "RMD_YedE").string();
   JQFOLDERDIALOGWINDOW d(nullptr, "");
   EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
-  EXPECT_EQ(d.text("SLEYEDDIZ").toStdString(), base);
+  EXPECT_EQ(d.text("backupFolderEdit").toStdString(), base);
   d.okButton();
   EXPECT_EQ(d.SFFTXTVAL, base);
   EXPECT_EQ(d.result(), 1);
@@ -362,14 +362,14 @@ TEST(JQFOLDERDIALOGWINDOW, ASubFolderFollowsTheChosenFolder) {
   ScriptedPrompter p;
   p.path(std::string("/media/Backup")).path(std::string("/"));
   JQFOLDERDIALOGWINDOW d(nullptr, "ABC");
-  EXPECT_EQ(d.text("SLEYEDDIZ").toStdString(),
+  EXPECT_EQ(d.text("backupFolderEdit").toStdString(),
             (home.path() / "Vexa_TData" / "RMD_YedE" / "ABC").string());
-  auto* edit = d.control<controls::PBFILESLE>("SLEYEDDIZ");
+  auto* edit = d.control<controls::PBFILESLE>("backupFolderEdit");
   ASSERT_NE(edit->button(), nullptr);
   edit->button()->click();
-  EXPECT_EQ(d.text("SLEYEDDIZ"), "/media/Backup/ABC");
+  EXPECT_EQ(d.text("backupFolderEdit"), "/media/Backup/ABC");
   test::doubleClick(edit, QPoint(3, 3));
-  EXPECT_EQ(d.text("SLEYEDDIZ"), "/ABC");
+  EXPECT_EQ(d.text("backupFolderEdit"), "/ABC");
   EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup/Import Directory:");
 }
 
@@ -377,11 +377,11 @@ TEST(JQFOLDERDIALOGWINDOW, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing
   test::TempHome home;
   JQFOLDERDIALOGWINDOW d(nullptr, "");
   d.show();
-  d.setText("SLEYEDDIZ", "   ");
+  d.setText("backupFolderEdit", "   ");
   d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.SFFTXTVAL, "");
-  d.setText("SLEYEDDIZ", "/somewhere");
+  d.setText("backupFolderEdit", "/somewhere");
   d.control<QPushButton>("cancelButton")->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.SFFTXTVAL, "");
@@ -394,10 +394,10 @@ TEST(JQFOLDERDIALOGWINDOW, TheTwoTextFormSetsTheCaptions) {
   p.path(std::nullopt);
   JQFOLDERDIALOGWINDOW d(nullptr, "", "Reference Matrix Backup");
   EXPECT_EQ(d.windowTitle(), "Reference Matrix Backup");
-  d.control<controls::PBFILESLE>("SLEYEDDIZ")->MOUSEBUTTONDOUBLECLICK();
+  d.control<controls::PBFILESLE>("backupFolderEdit")->MOUSEBUTTONDOUBLECLICK();
   EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup Directory");
   JQFOLDERDIALOGWINDOW plain(nullptr);
-  EXPECT_EQ(plain.text("SLEYEDDIZ"), "");
+  EXPECT_EQ(plain.text("backupFolderEdit"), "");
 }
 
 // Pictures of the shared dialogs, for people to look at.

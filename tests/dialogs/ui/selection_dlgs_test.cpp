@@ -148,7 +148,7 @@ TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   dialogs::SafetyMargin state;
   dialogs::DmiSafetyMarginDialog d(nullptr, state);
   snapshot(d, "kmtemniyet_dlg.png");
-  auto* box = d.control<QComboBox>("CB_EMNIPAY");
+  auto* box = d.control<QComboBox>("safetyMarginCombo");
   EXPECT_EQ(box->count(), 4);
   EXPECT_EQ(box->currentText(), "05");
   box->lineEdit()->selectAll();

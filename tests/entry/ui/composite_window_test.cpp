@@ -124,8 +124,8 @@ TEST_F(Composite, EachCommandOpensItsWindowOnce) {
     EXPECT_EQ(w->windowTitle().toStdString(), spec.caption);
     EXPECT_EQ(w->spec().member, c.member);
     EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-    EXPECT_FALSE(w->flags().YMGDEG || w->flags().BMGDEG || w->flags().BMOGDEG ||
-                 w->flags().YMGGDEG);
+    EXPECT_FALSE(w->flags().feedsChanged || w->flags().nutrientsChanged || w->flags().ratiosChanged ||
+                 w->flags().feedGroupsChanged);
     for (PaneTable t : spec.panes) {
       EXPECT_NE(w->findChild<QWidget*>(QString::fromUtf8(paneFlagName(t))), nullptr)
           << paneFlagName(t);
@@ -232,7 +232,7 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
     if (FeedPaneWindow* f = w->feedPane()) {
       ASSERT_TRUE(f->grid()->editCell(1, f->grid()->columnPos("YMULIMIT"), "40"));
       EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-      EXPECT_TRUE(w->flags().YMGDEG);
+      EXPECT_TRUE(w->flags().feedsChanged);
     }
     EXPECT_EQ(p.optimumState, "E");
     w->close();
@@ -307,12 +307,12 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   ASSERT_NE(w, nullptr);
   // Typed into the ratio grid, the editor still open: the flag is not yet set.
   typePending(*w->ratioPane()->grid(), 1, "BMOULIMIT", QStringLiteral("2"));
-  EXPECT_FALSE(w->BMOGDEG());
+  EXPECT_FALSE(w->ratiosChanged());
   window->commitChildWindows();  // File > Save's write-back
   EXPECT_EQ(rt::Val(p.ratioEntry[0][problem::ratio2::UPPER]), 2);
   EXPECT_TRUE(p.ratioChanged);
   EXPECT_FALSE(p.nutrientChanged);
-  EXPECT_FALSE(w->BMOGDEG());
+  EXPECT_FALSE(w->ratiosChanged());
 
   // On closing, a value typed in the nutrient pane of the four-pane window is kept too.
   p.ratioChanged = false;
@@ -343,7 +343,7 @@ TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
     EXPECT_EQ(p.solutionCount, 0);
     EXPECT_EQ(window->currentStatus(), "There is not enough data input for the solution...");
     EXPECT_EQ(p.ratioChanged, m == CompositeMember::FourPane);
-    EXPECT_EQ(w->BMOGDEG(), m != CompositeMember::FourPane);
+    EXPECT_EQ(w->ratiosChanged(), m != CompositeMember::FourPane);
     p.enoughData = true;
     w->close();
     QApplication::processEvents();
@@ -368,7 +368,7 @@ TEST_F(Composite, EntryModeSwitchesTheFeedPaneAndIsIdleWithoutOne) {
   trigger(*w, ymbm::kAirDry);
   EXPECT_EQ(p.entryMode, problem::kDryMatter);
   EXPECT_TRUE(p.entryModeChanged);
-  EXPECT_TRUE(w->YMGDEG());
+  EXPECT_TRUE(w->feedsChanged());
   EXPECT_TRUE(w->menu()->isChecked(ymbm::kDmBased));
   EXPECT_FALSE(w->menu()->isChecked(ymbm::kAirDry));
   // The mode already in force, chosen in the box, changes nothing.
@@ -449,7 +449,7 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     if (w->nutrientPane2()) w->nutrientPane2()->deleteButton();
     else w->nutrientPane()->deleteButton();
     EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
-    EXPECT_TRUE(w->BMOGDEG());
+    EXPECT_TRUE(w->ratiosChanged());
     EXPECT_TRUE(p.ratioChanged);
     w->close();
     QApplication::processEvents();
@@ -484,7 +484,7 @@ TEST_F(Composite, OtherPanesFollowWhenANutrientPaneChangesTheTables) {
   for (long r = 1; r <= feeds.server()->recCount(); ++r) {
     EXPECT_NE(rt::AllTrim(cellOf(feeds, r, "YMNAME")), dropped);
   }
-  EXPECT_FALSE(w->YMGDEG());
+  EXPECT_FALSE(w->feedsChanged());
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(p.findFeed(dropped), -1);

@@ -1,4 +1,4 @@
-// The three feed panes inside a test owner that keeps YMGDEG and the solution-state button as
+// The three feed panes inside a test owner that keeps feedsChanged and the solution-state button as
 // the composite windows do: rows, footers, the owner's flags, the write-back of each kind and
 // the rebuild after a solution; a picture of each pane.
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 class TestOwner : public QWidget, public FeedPaneOwner {
  public:
   void setYMGDEG(bool on) override { changed = on; }
-  bool YMGDEG() const override { return changed; }
+  bool feedsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   void MI_ENADISABLE() override { ++menuUpdates; }
   bool changed = false;

@@ -1,4 +1,4 @@
-// The two group panes inside a test owner that keeps YMGGDEG and the solution-state button as
+// The two group panes inside a test owner that keeps feedGroupsChanged and the solution-state button as
 // the composite windows do: columns, the owner's flag, the activity groups, the write-back of
 // each kind, a middle delete in the reduced pane and the columns after the owner's run.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 class TestOwner : public QWidget, public GroupPaneOwner {
  public:
   void setYMGGDEG(bool on) override { changed = on; }
-  bool YMGGDEG() const override { return changed; }
+  bool feedGroupsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   // The composite windows' commit: the pane refreshes and writes back when it has changes.
   void lastCheck2(GroupPaneWindow& pane) {

@@ -34,7 +34,7 @@ class TestOwner : public QWidget, public NutrientPaneOwner {
  public:
   TestOwner() { resize(1200, 420); }
   void setBMGDEG(bool on) override { bmgdeg = on; }
-  bool BMGDEG() const override { return bmgdeg; }
+  bool nutrientsChanged() const override { return bmgdeg; }
   void resetSolutionState() override { ++resets; }
   void delRatio(const std::string& nutrient) override { deleted.push_back(nutrient); }
   void MI_ENADISABLE() override { ++menuUpdates; }
@@ -89,7 +89,7 @@ TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
 
 TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
   ASSERT_TRUE(pane->grid()->editCell(3, pos("BMLLIMIT"), "300"));
-  EXPECT_TRUE(owner.BMGDEG());
+  EXPECT_TRUE(owner.nutrientsChanged());
   EXPECT_GE(owner.resets, 1);
   // The pane lets "WATER" be typed into but not "DM", with its own wording.
   EXPECT_FALSE(pane->grid()->editCell(1, pos("BMFIX"), "5"));

@@ -1,4 +1,4 @@
-// The two nutrient panes inside a test owner that keeps BMGDEG, the solution-state button, the
+// The two nutrient panes inside a test owner that keeps nutrientsChanged, the solution-state button, the
 // description labels and the main window's menu update as the composite windows do: columns,
 // typing, markers, solution columns, write-back, deletion, requirement transfers, margins and
 // a picture of each pane after a solve.
@@ -40,7 +40,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 class TestOwner : public QWidget, public CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
-  bool BMGDEG() const override { return changed; }
+  bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   void SETANIDESCS() override { ++descriptions; }
   void MI_ENADISABLE() override { ++menuUpdates; }
@@ -112,7 +112,7 @@ class NutrientPanes : public test::ShellTest {
       r.decimalsChanged = true;
       r.requirementTable = rows;
       r.AANIDESC = {"Type : test animal", "Live weight : 600"};
-      r.G_BITTIP = tag;
+      r.G_MODELTAG = tag;
       return r;
     });
   }
@@ -391,7 +391,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   EXPECT_EQ(cell(*pane, "CALCIUM", nutrient2::LOWER), kB);  // "CA" is not "CALCIUM"
   EXPECT_EQ(cell(*pane, "P", nutrient2::LOWER), n3(0.3));
   EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(0.3));
-  EXPECT_EQ(activeProblem().G_BITTIP, problem::kTagNrc01);
+  EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrc01);
   EXPECT_EQ(owner.descriptions, 1);
   EXPECT_EQ(owner.menuUpdates, 1);
   EXPECT_TRUE(owner.changed);
@@ -416,7 +416,7 @@ TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
 TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
   nutrientsOnly({"DMI", "NEM", "CP"});
   activeProblem().nutrientEntry[1][nutrient2::LOWER] = n3(10);
-  activeProblem().G_BITTIP = problem::kTagNrc89;
+  activeProblem().G_MODELTAG = problem::kTagNrc89;
   const problem::ActiveProblem before = activeProblem();
   install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
   auto pane = make<NutrientSubForm>();

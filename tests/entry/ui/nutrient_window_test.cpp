@@ -348,7 +348,7 @@ RequirementResult fixtureModel() {
                makeRequirementRow("CP", "g/Day", kB, n3(2800), kB),
                makeRequirementRow("NEL", "Mcal/Day", kB, n3(30), n3(38))};
   r.AANIDESC = {"LIVE WEIGHT (Kg): 650", "MILK (Kg/Day): 30"};
-  r.G_BITTIP = problem::kTagNrc01;
+  r.G_MODELTAG = problem::kTagNrc01;
   return r;
 }
 

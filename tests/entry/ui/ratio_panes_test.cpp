@@ -1,4 +1,4 @@
-// The ratio panes inside a test owner that offers BMOGDEG and resetSolutionState: their columns, edits
+// The ratio panes inside a test owner that offers ratiosChanged and resetSolutionState: their columns, edits
 // marking the owner, the write-backs (the reduced pane by position, keeping the solution cells
 // with their ratio), the rows of a deleted nutrient and the solution columns after a run.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ const std::string kBlank(11, ' ');
 class TestOwner : public QWidget, public RatioPaneOwner {
  public:
   void setBMOGDEG(bool on) override { changed = on; }
-  bool BMOGDEG() const override { return changed; }
+  bool ratiosChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   bool changed = false;
   int resets = 0;

@@ -32,7 +32,7 @@ TEST(BackupFolderDialog, BackupAsksInTheFolderEntryProposingTheBackupFolder) {
   prompts.modal([&](ModalDialog& dialog) {
     auto& d = dynamic_cast<JQFOLDERDIALOGWINDOW&>(dialog);
     caption = d.windowTitle().toStdString();
-    proposed = d.text("SLEYEDDIZ").toStdString();
+    proposed = d.text("backupFolderEdit").toStdString();
     EXPECT_EQ(d.parentWidget(), &owner);
     d.SFFTXTVAL = chosen.string();
     return 1;

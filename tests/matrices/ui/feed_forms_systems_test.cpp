@@ -147,11 +147,11 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
     EXPECT_EQ(combo(form, "feedCategoryCombo")->count(), 3);
     typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
     choose(combo(form, "feedCategoryCombo"), QStringLiteral("Grass"));
-    typeInto(form.control("CB_EESINIFI"), QStringLiteral("Dry Forage"));
+    typeInto(form.control("energyClassCombo"), QStringLiteral("Dry Forage"));
     choose(combo(form, "CB_FORDESC"), QStringLiteral("Dry"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "22"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "2,2"));
-    form.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+    form.findChild<QAbstractButton*>(QStringLiteral("airDryRadio"))->click();
     EXPECT_TRUE(savePicture(form, "ym_yaz_ddlg.png"));
     button(form, "saveButton")->click();
     return form.result();
@@ -165,7 +165,7 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
     auto& form = dynamic_cast<matrices::FeedWriteSaveAsDialog&>(d);
     form.show();
     EXPECT_EQ(form.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
-    EXPECT_EQ(form.text("CB_EESINIFI"), QStringLiteral("Dry Forage"));
+    EXPECT_EQ(form.text("energyClassCombo"), QStringLiteral("Dry Forage"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_fkaydet_ddlg.png"));
     button(form, "saveAsButton")->click();

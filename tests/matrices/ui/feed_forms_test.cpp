@@ -87,13 +87,13 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   QApplication::processEvents();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write New Feed Ingredient Content in the Form"));
   EXPECT_EQ(dialog.text("codeEdit"), QStringLiteral("  4"));
-  auto* group = dialog.findChild<QComboBox*>(QStringLiteral("CB_GRUB"));
+  auto* group = dialog.findChild<QComboBox*>(QStringLiteral("groupCombo"));
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->count(), 2);
   EXPECT_EQ(group->itemText(0), QStringLiteral("Concentrate"));
   EXPECT_EQ(group->itemText(1), QStringLiteral("Roughage"));
   auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("calculateButton"));
-  auto* formulas = dialog.findChild<QAbstractButton*>(QStringLiteral("FORMUL_ON"));
+  auto* formulas = dialog.findChild<QAbstractButton*>(QStringLiteral("generalFormulasCheck"));
   ASSERT_TRUE(calculate && formulas);
   EXPECT_FALSE(calculate->isEnabled());
   EXPECT_TRUE(dialog.findChild<QAbstractButton*>(QStringLiteral("dmBasedRadio"))->isChecked());
@@ -123,7 +123,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
 
   formulas->click();
   EXPECT_TRUE(calculate->isEnabled());
-  dialog.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+  dialog.findChild<QAbstractButton*>(QStringLiteral("airDryRadio"))->click();
   prompter.answer(Answer::Yes);
   calculate->click();
   QApplication::processEvents();
@@ -173,7 +173,7 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   QApplication::processEvents();
   EXPECT_EQ(dialog.text("codeEdit"), QStringLiteral("  2"));
   EXPECT_EQ(dialog.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
-  EXPECT_EQ(dialog.text("CB_GRUB"), QStringLiteral("Roughage"));
+  EXPECT_EQ(dialog.text("groupCombo"), QStringLiteral("Roughage"));
   grid::GridModel* model = dialog.grid()->model();
   QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
   ASSERT_EQ(model->columnCount(), 6);
@@ -212,7 +212,7 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
   matrices::FeedWriteWindow dialog(nullptr, form);
   dialog.show();
   ASSERT_TRUE(dialog.grid()->editCell(2, 5, "8"));
-  dialog.findChild<QAbstractButton*>(QStringLiteral("RB_HKURU"))->click();
+  dialog.findChild<QAbstractButton*>(QStringLiteral("airDryRadio"))->click();
   prompter.answer(Answer::Yes);
   dialog.close();  // the close question, Yes: no dry matter, no save
   EXPECT_TRUE(dialog.isVisible());
@@ -241,7 +241,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
     EXPECT_EQ(form.text("codeEdit"), QStringLiteral("  4"));
     typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
     typeInto(form.control("priceEdit"), QStringLiteral("0,12"));
-    choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), QStringLiteral("Roughage"));
+    choose(form.findChild<QComboBox*>(QStringLiteral("groupCombo")), QStringLiteral("Roughage"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "9,5"));
     form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
@@ -282,7 +282,7 @@ TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
   // Write Feed Ing. Form on Barley grain: a new group typed and a plain Save.
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteSaveAsPlainDialog&>(d);
-    typeInto(form.control("CB_GRUB"), QStringLiteral("Grain"));
+    typeInto(form.control("groupCombo"), QStringLiteral("Grain"));
     form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();
   });
@@ -323,7 +323,7 @@ TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
     auto& form = dynamic_cast<matrices::FeedWriteWindow&>(d);
     shown = form.text("codeEdit");
     typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
-    choose(form.findChild<QComboBox*>(QStringLiteral("CB_GRUB")), form.findChild<QComboBox*>(QStringLiteral("CB_GRUB"))->itemText(0));
+    choose(form.findChild<QComboBox*>(QStringLiteral("groupCombo")), form.findChild<QComboBox*>(QStringLiteral("groupCombo"))->itemText(0));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "90"));
     form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
     return form.result();

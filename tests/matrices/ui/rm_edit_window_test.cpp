@@ -513,7 +513,7 @@ TEST_F(EditorWindow, ReopenedEditorFillsTheWorkArea) {
   const QWidget* area = window->mdiArea();
   EXPECT_LE(area->mapTo(window.get(), QPoint(0, 0)).x(), 2);
   EXPECT_GE(editor->width(), area->width() - 4);
-  auto* search = editor->findChild<QLineEdit*>(QStringLiteral("SLE_ARA"));
+  auto* search = editor->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
   ASSERT_NE(search, nullptr);
   // Room for a feed name of some length.
   EXPECT_GE(search->width(), search->fontMetrics().horizontalAdvance(QString(24, 'W')) / 2);

@@ -48,17 +48,17 @@ inline rt::Date testToday() { return rt::Date::fromYmd(2024, 6, 15); }
 inline DairyCowInput multiparousCow() {
   DairyCowInput in;
   in.milkRecording = 1;
-  in.IPARITE = 2;
+  in.parityCode = 2;
   in.active2 = 2;
   in.weight2 = 650;
-  in.SYAS = 48;
+  in.cowAgeMonths = 48;
   in.milkKScore = 2.5f;
   in.milkYield2 = 35;
   in.peakMilkYield2 = 45;
   in.milkFat2 = 38;
-  in.SSPROTE = 33;
+  in.milkProteinTest = 33;
   in.SWOL = 20;
-  in.STOHASIM = 13;
+  in.inseminationWeek = 13;
   in.bUBirthWeight = 42;
   return in;
 }
@@ -66,17 +66,17 @@ inline DairyCowInput multiparousCow() {
 // A heifer in her first lactation, 10 weeks in milk, not inseminated.
 inline DairyCowInput firstLactationCow() {
   DairyCowInput in = multiparousCow();
-  in.IPARITE = 1;
+  in.parityCode = 1;
   in.active2 = 1;
   in.weight2 = 550;
-  in.SYAS = 26;
+  in.cowAgeMonths = 26;
   in.milkKScore = 3;
   in.milkYield2 = 28;
   in.peakMilkYield2 = 32;
   in.milkFat2 = 40;
-  in.SSPROTE = 32;
+  in.milkProteinTest = 32;
   in.SWOL = 10;
-  in.STOHASIM = 0;
+  in.inseminationWeek = 0;
   in.bUBirthWeight = 40;
   return in;
 }
@@ -87,11 +87,11 @@ inline DairyCowInput dryPregnantCow() {
   in.milkRecording = 2;
   in.active2 = 3;
   in.weight2 = 700;
-  in.SYAS = 60;
+  in.cowAgeMonths = 60;
   in.milkKScore = 3.5f;
   in.milkYield2 = 0;
   in.SWOL = 44;
-  in.STOHASIM = 13;
+  in.inseminationWeek = 13;
   return in;
 }
 

@@ -108,7 +108,7 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
       {[](CullCowInput& in) { in.expType = "Beef"; }, "EXPTIPI"},
       {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
       {[](CullCowInput& in) { in.EXPCAA = NAN; }, "EXPCAA"},
-      {[](CullCowInput& in) { in.EXPYAS = -3; }, "EXPYAS"},
+      {[](CullCowInput& in) { in.EXPAGEYEARS = -3; }, "EXPYAS"},
       {[](CullCowInput& in) { in.EXPNEU = 0; }, "EXPNEU"},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,7 @@ DairyCowInput pregnantWeek(float week, float milk = 0) {
   DairyCowInput in = test::multiparousCow();
   in.milkYield2 = milk;
   in.SWOL = 40;
-  in.STOHASIM = 40 - week + 1;
+  in.inseminationWeek = 40 - week + 1;
   return in;
 }
 
@@ -30,7 +30,7 @@ DairyCowInput pregnantWeek(float week, float milk = 0) {
 // sodium of the Part's three cases by milk; the logarithms use a week of 1.
 TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
   DairyCowInput milking = test::multiparousCow();
-  milking.STOHASIM = 0;
+  milking.inseminationWeek = 0;
   const DairyCowResult m = run(milking);
   EXPECT_EQ(m.DG, 0);
   EXPECT_EQ(m.UFL_PREG, 0);
@@ -78,9 +78,9 @@ TEST(InraDairyCow, PregnancyThresholdsOfWeeks27And28) {
 
 TEST(InraDairyCow, FirstLactationBeyond40AndAHalfMonthsLowersThePdi) {
   DairyCowInput young = test::firstLactationCow();
-  young.SYAS = 40.5f;
+  young.cowAgeMonths = 40.5f;
   DairyCowInput old = young;
-  old.SYAS = 48;
+  old.cowAgeMonths = 48;
   const DairyCowResult y = run(young), o = run(old);
   EXPECT_GT(y.PDI_GROWTH, 0);  // the term crosses 0 at 270 / 6.66 = 40.54 months
   EXPECT_FLOAT_EQ(o.PDI_GROWTH, static_cast<float>((270.0 - 6.66 * 48) / 0.67f));
@@ -88,7 +88,7 @@ TEST(InraDairyCow, FirstLactationBeyond40AndAHalfMonthsLowersThePdi) {
   EXPECT_FLOAT_EQ(o.PDI, o.PDI_MAINT + o.PDI_GROWTH + o.PDI_MILK + o.PDI_PREG);
   // A cow in a later lactation from 40 months on has no growth term.
   DairyCowInput later = old;
-  later.IPARITE = 2;
+  later.parityCode = 2;
   EXPECT_EQ(run(later).PDI_GROWTH, 0);
 }
 
@@ -138,13 +138,13 @@ TEST(InraDairyCow, FirstLactationCurveUsesItsOwnRate) {
   EXPECT_NEAR(run(test::firstLactationCow()).MYPOT, 31.8942, 0.00005);  // week 10, PMY 32
   DairyCowInput open = test::firstLactationCow(), pregnant = open;
   open.SWOL = pregnant.SWOL = 45;
-  pregnant.STOHASIM = 5;  // 41 weeks pregnant
+  pregnant.inseminationWeek = 5;  // 41 weeks pregnant
   const DairyCowResult o = run(open), p = run(pregnant);
   EXPECT_FLOAT_EQ(p.DG, 41);
   EXPECT_NEAR(o.MYPOT, 22.04852, 0.00003);
   EXPECT_NEAR(p.MYPOT, 22.04852, 0.00003);
   // A later lactation in the same weeks loses 0.5 x E^(-0.12 x 4) of its peak to the pregnancy.
-  open.IPARITE = pregnant.IPARITE = 2;
+  open.parityCode = pregnant.parityCode = 2;
   EXPECT_NEAR(run(open).MYPOT - run(pregnant).MYPOT, 32 * 0.5 * (std::exp(-0.12 * 4) - std::exp(-0.12 * 45)), 0.001);
 }
 
@@ -183,14 +183,14 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
        "The condition score must be a number from 0 to 5."},
       {[](DairyCowInput& in) { in.milkYield2 = -1; }, "SSVERIM",
        "The milk yield (kg/day) must be a number of at least 0."},
-      {[](DairyCowInput& in) { in.SSPROTE = NAN; }, "SSPROTE",
+      {[](DairyCowInput& in) { in.milkProteinTest = NAN; }, "SSPROTE",
        "The milk protein (g/kg) must be a number of at least 0."},
-      {[](DairyCowInput& in) { in.STOHASIM = 21; }, "STOHASIM",
+      {[](DairyCowInput& in) { in.inseminationWeek = 21; }, "STOHASIM",
        "The insemination week must not be later than the lactation week."},
       {[](DairyCowInput& in) {
-         in.IPARITE = 1;
+         in.parityCode = 1;
          in.milkYield2 = 0;
-         in.SYAS = 200;  // a growth term of -1585 g
+         in.cowAgeMonths = 200;  // a growth term of -1585 g
        },
        "PDI", "The PDI need of a cow of 200 months comes out at -1045.98 g/day: the age is outside the range of the model."},
   };

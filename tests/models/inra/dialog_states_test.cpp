@@ -115,10 +115,10 @@ TEST(InraDialogs, BeefCowDescription) {
   ManualClock clock;
   clock.setLocalTime(test::testToday());
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_BDT");
+  EXPECT_EQ(d.edits.focus, "calfBirthDateEdit");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is .");
-  d.SLE_BDT = "10/04/24";
+  d.calfBirthDateEdit = "10/04/24";
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPBW, "612.50");
   EXPECT_EQ(d.EXPCAA, "0.800");
@@ -165,16 +165,16 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.IRESULT, 1);
   EXPECT_EQ(d.milkFat2, "38.5");
   EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
-  EXPECT_EQ(d.SYAS, "40.0");
+  EXPECT_EQ(d.cowAgeMonths, "40.0");
   EXPECT_EQ(d.milkKScore, "2.5");
-  EXPECT_EQ(d.IPARITE, 2);
+  EXPECT_EQ(d.parityCode, 2);
   EXPECT_EQ(d.active2, 1);
   EXPECT_EQ(d.milkRecording, 1);
   EXPECT_FALSE(d.changed);
   const DairyCowInput in = dairyCowInput(d);
   EXPECT_FLOAT_EQ(in.weight2, 650);
   EXPECT_FLOAT_EQ(in.milkFat2, 38.5f);
-  EXPECT_FLOAT_EQ(in.STOHASIM, 13);
+  EXPECT_FLOAT_EQ(in.inseminationWeek, 13);
 }
 
 // The cows' impossible values are refused at OK, naming the field and its range; the dialog
@@ -189,9 +189,9 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     std::string message;
   };
   const Case dairy[] = {
-      {"SLE_TOHASIM", "-5", "Insem./Graft. (Week) must lie between 0 and 100; it is -5."},
+      {"inseminationEdit", "-5", "Insem./Graft. (Week) must lie between 0 and 100; it is -5."},
       {"weightEdit", "0", "Weight (kg) must lie between 350 and 1000; it is 0."},
-      {"SLE_YAS", "250", "Age (month) must lie between 20 and 180; it is 250."},
+      {"ageEdit", "250", "Age (month) must lie between 20 and 180; it is 250."},
       // 8 weeks pregnant in week 20 of lactation would be 53 weeks in week 60.
       {"SLE_WOL", "60",
        "Insem./Graft. (Week) must lie between 20 and 60; it is 13. The insemination lies within the lactation, "
@@ -210,8 +210,8 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   DairyCowDescription early = filledCow();
   early.EDITCHANGE("SLE_WOL", "5");  // before the default insemination week: refused in the dialog
   EXPECT_FALSE(early.saveButton());
-  EXPECT_EQ(early.edits.focus, "SLE_TOHASIM");
-  early.EDITCHANGE("SLE_TOHASIM", "0");
+  EXPECT_EQ(early.edits.focus, "inseminationEdit");
+  early.EDITCHANGE("inseminationEdit", "0");
   EXPECT_TRUE(early.saveButton());
 
   const Case beef[] = {
@@ -224,7 +224,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
       d.edits.EDITCHANGE(edit, text);
-    d.SLE_BDT = "10/04/24";
+    d.calfBirthDateEdit = "10/04/24";
     return d;
   };
   EXPECT_TRUE(filledBeef().okButton());
@@ -237,9 +237,9 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     EXPECT_EQ(prompter.messages().back(), c.message);
   }
   BeefCowDescription old = filledBeef();
-  old.SLE_BDT = "10/04/22";
+  old.calfBirthDateEdit = "10/04/22";
   EXPECT_FALSE(old.okButton());
-  EXPECT_EQ(old.edits.focus, "SLE_BDT");
+  EXPECT_EQ(old.edits.focus, "calfBirthDateEdit");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22.");
 }
@@ -250,7 +250,7 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   d.LISTBOXSELECT(0, 2);  // "First birth", "In the pasture: flat land"
   d.BUTTONCLICK(false);
   ASSERT_TRUE(d.saveButton());
-  EXPECT_EQ(d.IPARITE, 1);
+  EXPECT_EQ(d.parityCode, 1);
   EXPECT_EQ(d.active2, 3);
   EXPECT_EQ(d.milkRecording, 2);
   EXPECT_EQ(std::string(DairyCowDescription::activities()[2]), "In the pasture: flat land");
@@ -268,9 +268,9 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     // Clearing an edit and leaving it empty is no change.
     ScriptedPrompter prompter;
     DairyCowDescription d;
-    d.EDITCHANGE("SLE_YAS", "");
-    d.leave("SLE_YAS");
-    EXPECT_EQ(d.edits.text("SLE_YAS"), "");
+    d.EDITCHANGE("ageEdit", "");
+    d.leave("ageEdit");
+    EXPECT_EQ(d.edits.text("ageEdit"), "");
     EXPECT_FALSE(d.changed);
     EXPECT_TRUE(d.cancelButton());
     EXPECT_TRUE(prompter.messages().empty());
@@ -308,11 +308,11 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   EXPECT_EQ(d.gainItems().front(), "0.6");
   ASSERT_EQ(d.okButton(), 1);
   EXPECT_EQ(d.expType, "Beef breed");
-  EXPECT_EQ(d.EXPCES, "Mini");
+  EXPECT_EQ(d.EXPSIZE, "Mini");
   EXPECT_FLOAT_EQ(d.EXPCA, 500);
   EXPECT_FLOAT_EQ(d.EXPCAA, 0.6f);
   EXPECT_FLOAT_EQ(d.EXPBCS, 0.5f);
-  EXPECT_FLOAT_EQ(d.EXPYAS, 3);
+  EXPECT_FLOAT_EQ(d.EXPAGEYEARS, 3);
   EXPECT_EQ(d.EXPNEU, static_cast<float>(static_cast<float>(static_cast<float>(static_cast<float>(4.48f + 1.59) + 0.29) + 0.11) * 1.019));
   EXPECT_NEAR(d.EXPNEU, 6.59293, 1e-5);
 
@@ -367,7 +367,7 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   };
   const auto beef = [](Texts texts) {
     BeefCowDescription d;
-    d.SLE_BDT = "10/04/24";
+    d.calfBirthDateEdit = "10/04/24";
     for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
     EXPECT_FALSE(d.okButton());
     return d.edits.focus;
@@ -398,7 +398,7 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
        [&] { return beef({{"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
        "SLE_BCS", "Condition score (0-5) must lie between 0 and 5; it is 9."},
       {"dairy cow: an age out of range above an empty weight",
-       [&] { return dairy({{"SLE_YAS", "5"}, {"weightEdit", ""}}); }, "SLE_YAS",
+       [&] { return dairy({{"ageEdit", "5"}, {"weightEdit", ""}}); }, "ageEdit",
        "Age (month) must lie between 20 and 180; it is 5."},
   };
   for (const Case& c : cases) {

@@ -21,7 +21,7 @@ void expectComplete(const std::string& file, const RequirementResult& r, std::si
   SCOPED_TRACE(file);
   ASSERT_TRUE(r.decimalsChanged) << r.note;
   EXPECT_TRUE(r.note.empty());
-  EXPECT_TRUE(r.G_BITTIP.empty());
+  EXPECT_TRUE(r.G_MODELTAG.empty());
   EXPECT_EQ(r.requirementTable.size(), rows);
   EXPECT_EQ(r.AANIDESC.size(), lines);
   for (RequirementRow row : r.requirementTable) {

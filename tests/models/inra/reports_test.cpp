@@ -99,9 +99,9 @@ TEST(InraReports, DairyCowTitleAndPregnancyWeek) {
     const char *title, *pregnancy;
   };
   DairyCowInput open = test::multiparousCow(), firstWeek = open, secondWeek = open, dry = test::dryPregnantCow();
-  open.STOHASIM = 0;
-  firstWeek.STOHASIM = 20;  // week 1
-  secondWeek.STOHASIM = 19;
+  open.inseminationWeek = 0;
+  firstWeek.inseminationWeek = 20;  // week 1
+  secondWeek.inseminationWeek = 19;
   const Case cases[] = {{open, "PREGNANT/LACTATING COW: ", "  0.00"},
                         {firstWeek, "PREGNANT/LACTATING COW: ", "  0.00"},
                         {secondWeek, "PREGNANT/LACTATING COW: ", "  2.00"},

@@ -37,7 +37,7 @@ int describeBeefCow(ModalDialog& d, const char* date) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
     cow.edits.EDITCHANGE(edit, text);
-  cow.SLE_BDT = date;
+  cow.calfBirthDateEdit = date;
   return cow.okButton() ? 1 : 0;
 }
 
@@ -270,8 +270,8 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DM_YUK", "0.1"},
-             {"SLE_DM_ASA", "0.1"}, {"horizontalDistanceEdit", "2"}})
+             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"verticalUpEdit", "0.1"},
+             {"verticalDownEdit", "0.1"}, {"horizontalDistanceEdit", "2"}})
       goat.edits.EDITCHANGE(edit, text);
     goat.LISTBOXSELECT(1);
     goat.breed = 1;

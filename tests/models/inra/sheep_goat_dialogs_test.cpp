@@ -26,8 +26,8 @@ TEST(SheepGoatDialogs, EweDescription) {
   ScriptedPrompter prompter;
   EweDescription d;
   EXPECT_EQ(d.dialogName(), "SEWE_SD_DLG");
-  const std::pair<const char*, const char*> defaults[] = {{"SLE_ADG", " 0.00 "},   {"SLE_LITSA", " 2.00 "},
-                                                          {"SLE_VKS", " 2.50 "},   {"SLE_BWLIT", " 8.00 "},
+  const std::pair<const char*, const char*> defaults[] = {{"SLE_ADG", " 0.00 "},   {"litterSizeEdit", " 2.00 "},
+                                                          {"conditionScoreEdit", " 2.50 "},   {"SLE_BWLIT", " 8.00 "},
                                                           {"SLE_MFC", " 79.00 "},  {"SLE_MPC", " 62.00 "},
                                                           {"SLE_LW", ""},          {"SLE_VD", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
@@ -120,15 +120,15 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   ScriptedPrompter prompter;
   DairyGoatDescription d;
   const std::pair<const char*, const char*> defaults[] = {{"SLE_MFC", "38.00"}, {"SLE_MPC", "34.00"},
-                                                          {"SLE_LWG", "0.00"},  {"SLE_KONMIK", "0.00"},
+                                                          {"SLE_LWG", "0.00"},  {"concentrateEdit", "0.00"},
                                                           {"SLE_CP", "0.00"},   {"SLE_AGE", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_FALSE(d.atPasture());
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "SLE_AGE");
   EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
-  typeAndLeave(d, "SLE_KONMIK", "1,2");
-  EXPECT_EQ(d.edits.text("SLE_KONMIK"), "1.200");
+  typeAndLeave(d, "concentrateEdit", "1,2");
+  EXPECT_EQ(d.edits.text("concentrateEdit"), "1.200");
   typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(d.edits.text("SLE_MY"), "3.00");
   for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
@@ -136,23 +136,23 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   d.LISTBOXSELECT(1);
   EXPECT_TRUE(d.atPasture());
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_DM_YUK");
+  EXPECT_EQ(d.edits.focus, "verticalUpEdit");
   EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
-  typeAndLeave(d, "SLE_DM_YUK", "0.1");
+  typeAndLeave(d, "verticalUpEdit", "0.1");
   d.LISTBOXSELECT(0);
   EXPECT_FALSE(d.atPasture());
   ASSERT_TRUE(d.okButton());
-  EXPECT_FALSE(d.EXPLOTLK);
+  EXPECT_FALSE(d.EXPATPASTURE);
   EXPECT_EQ(d.EXPVDUP, "");
   EXPECT_EQ(d.EXPBREED, "Alpine");
   EXPECT_EQ(d.EXPGN, "0");
-  EXPECT_EQ(d.EXPKONMIK, "1.200");
+  EXPECT_EQ(d.EXPCONCENTRATE, "1.200");
   d.LISTBOXSELECT(1);
-  typeAndLeave(d, "SLE_DM_ASA", "0.1");
+  typeAndLeave(d, "verticalDownEdit", "0.1");
   typeAndLeave(d, "horizontalDistanceEdit", "2");
   d.kids = 2;
   ASSERT_TRUE(d.okButton());
-  EXPECT_TRUE(d.EXPLOTLK);
+  EXPECT_TRUE(d.EXPATPASTURE);
   const DairyGoatInput in = dairyGoatInput(d);
   EXPECT_FLOAT_EQ(in.EXPHD, 2);
   EXPECT_EQ(in.kidCountCombo, 2);
@@ -173,7 +173,7 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   EXPECT_EQ(d.edits.focus, "SLE_BWADU");
   typeAndLeave(d, "SLE_BWADU", "60");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(d.EXPCINS, "Female");
+  EXPECT_EQ(d.EXPSEX, "Female");
   EXPECT_EQ(d.exprBreed, "Alpine");
   EXPECT_EQ(d.EXPLW, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");

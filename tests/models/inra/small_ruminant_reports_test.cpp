@@ -120,7 +120,7 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
   ASSERT_TRUE(rows.decimalsChanged);
   EXPECT_EQ(rows.requirementTable.size(), 20u);
   EXPECT_EQ(rows.AANIDESC.size(), 8u);
-  EXPECT_TRUE(rows.G_BITTIP.empty());
+  EXPECT_TRUE(rows.G_MODELTAG.empty());
   EXPECT_TRUE(rows.reportFile.empty());
 
   const std::pair<RequirementModelRun, const char*> reports[] = {

@@ -23,7 +23,7 @@ inline EweInput referenceEwe() {
   in.EXPWBL = 0;
   in.EXPBWLIT = 8;
   in.EXPADGLIT = 0.5f;
-  in.EXPLITSA = 2;
+  in.EXPLITTERSIZE = 2;
   return in;
 }
 
@@ -40,7 +40,7 @@ inline DairyGoatInput lactatingGoat() {
   in.EXPDG = 0;
   in.EXPGN = 2;
   in.EXPWOL = 10;
-  in.EXPKONMIK = 0.5f;
+  in.EXPCONCENTRATE = 0.5f;
   in.EXPCP = 160;
   in.EXPBREED = kSaanen;
   in.kidCountCombo = 2;
@@ -54,7 +54,7 @@ inline YoungGoatInput alpineKid() {
   in.EXPLW = 20;
   in.EXPADG = 0.15f;
   in.EXPBWADU = 60;
-  in.EXPCINS = kFemale;
+  in.EXPSEX = kFemale;
   in.exprBreed = kAlpine;
   return in;
 }

@@ -53,7 +53,7 @@ TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
   in.EXPMPC = 55;
   in.EXPDIM = 21;  // week 3
   in.EXPBWLIT = 9;
-  in.EXPLITSA = 2;
+  in.EXPLITTERSIZE = 2;
   const EweResult r = ran(&runEwe, in);
   EXPECT_NEAR(r.NUFLLACT / r.NMY, 0.6557, 0.00005);
   EXPECT_GT(r.NUFL, 2.2);
@@ -211,7 +211,7 @@ TEST(InraDairyGoat, IntakeAndWeeksBeforeKidding) {
   // Older than 12 months: the intake of DMI_CALC; up to 12 months the young goat's.
   DairyGoatInput in = test::lactatingGoat();
   in.EXPMY = 2;
-  in.EXPKONMIK = 0;
+  in.EXPCONCENTRATE = 0;
   EXPECT_NEAR(ran(&runDairyGoat, in).NDMI, 1.584, 0.0005);
   in.EXPAGE = 12;
   EXPECT_NEAR(ran(&runDairyGoat, in).NDMI, 0.065 * std::pow(60.0, 0.75), 1e-5);
@@ -365,7 +365,7 @@ TEST(InraSmallRuminants, RefusedInputsNameTheirField) {
   kid.EXPLW = 0;
   EXPECT_EQ(runYoungGoat(kid).error->name, "EXPLW");
   kid = test::alpineKid();
-  kid.EXPCINS = "";
+  kid.EXPSEX = "";
   EXPECT_EQ(runYoungGoat(kid).error->name, "EXPCINS");
 }
 

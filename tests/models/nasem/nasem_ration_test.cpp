@@ -227,7 +227,7 @@ TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
 }
 
 TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
-  ration.PBYYUZ();
+  ration.hundredPercentButton();
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
   problem::sampleAnimalDefined = true;
   ration.dmiButton();
@@ -236,7 +236,7 @@ TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
   feed(2, "B", 50);
   ration.POSTINIT();
   amounts({"10", "30"});
-  ration.PBYYUZ();
+  ration.hundredPercentButton();
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("25.00"));
   EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
 }

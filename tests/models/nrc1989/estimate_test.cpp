@@ -132,7 +132,7 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.in, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
-    EXPECT_EQ(r.G_BITTIP, "NRC_DC_89");
+    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_89");
     ASSERT_EQ(r.requirementTable.size(), c.names.size());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       const RequirementRow& row = r.requirementTable[i];
@@ -245,8 +245,8 @@ TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {
 
 class Nrc1989Modes : public ::testing::Test {
  protected:
-  void SetUp() override { problem::activeProblem().G_NRC89_TIP = 0; }
-  void TearDown() override { problem::activeProblem().G_NRC89_TIP = 0; }
+  void SetUp() override { problem::activeProblem().G_NRC89_TYPE = 0; }
+  void TearDown() override { problem::activeProblem().G_NRC89_TYPE = 0; }
   vexa::test::TempHome home_;
   ScriptedPrompter prompter_;
 };
@@ -257,14 +257,14 @@ TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 15u);
   EXPECT_TRUE(transfer.reportFile.empty());
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TIP, kAdultBull);
+  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, kAdultBull);
 
-  problem::activeProblem().G_NRC89_TIP = 0;
+  problem::activeProblem().G_NRC89_TYPE = 0;
   const RequirementResult report = model(2);
   EXPECT_TRUE(report.requirementTable.empty());
   EXPECT_TRUE(report.AANIDESC.empty());
-  EXPECT_TRUE(report.G_BITTIP.empty());
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TIP, 0);
+  EXPECT_TRUE(report.G_MODELTAG.empty());
+  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   const std::string text = vexa::test::readFile(report.reportFile);
   EXPECT_NE(text.find("TYPE: ADULT BULL"), std::string::npos);
@@ -293,7 +293,7 @@ TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
   EXPECT_TRUE(refused.reportFile.empty());
   EXPECT_NE(refused.note.find("IBREEDTYPE"), std::string::npos);
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TIP, 0);
+  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, 0);
 }
 
 }  // namespace

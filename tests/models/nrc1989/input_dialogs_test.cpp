@@ -40,7 +40,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     int type;
   };
   for (const Case& c : {Case{0, 1}, Case{2, 2}, Case{3, 3}, Case{7, 1}, Case{-1, 1}}) {
-    activeProblem().G_NRC89_TIP = c.remembered;
+    activeProblem().G_NRC89_TYPE = c.remembered;
     CattleTypeDialog d(1);
     EXPECT_EQ(d.type, c.type) << c.remembered;
     EXPECT_EQ(d.report, 0);
@@ -49,7 +49,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     EXPECT_EQ(d.report, 0) << "disabled report buttons take no click";
   }
   // Report mode: growing and "Summary", whatever is remembered.
-  activeProblem().G_NRC89_TIP = 3;
+  activeProblem().G_NRC89_TYPE = 3;
   CattleTypeDialog report(2);
   EXPECT_EQ(report.type, kGrowingCattle);
   EXPECT_EQ(report.report, kSummaryReport);
@@ -75,9 +75,9 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   {
     GrowingCattleDialog d;
     EXPECT_EQ(d.size, 1) << "Female - Large";
-    EXPECT_EQ(d.edits.text("SLEENKONS"), "1.00");
+    EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
     EXPECT_EQ(d.edits.text("liveWeightEdit"), "");
-    EXPECT_EQ(d.takeFocusRequest(), "SLEENKONS");
+    EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
   }
   activeProblem().G_NRC89_GROW = {"       1.02", "      250.00", "     700.00", "3"};
   GrowingCattleDialog d;
@@ -105,9 +105,9 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
     const char* shown;  // the text after leaving
   };
   const Case cases[] = {
-      {"SLEENKONS", "1.2", false, "1.2"},     {"SLEENKONS", "1.02", true, "       1.02"},
-      {"SLEENKONS", "0.95", true, "       0.95"}, {"SLEENKONS", "0.94", false, "0.94"},
-      {"SLEENKONS", "", true, "1.00"},        {"liveWeightEdit", "850", false, "850"},
+      {"energyConcentrationEdit", "1.2", false, "1.2"},     {"energyConcentrationEdit", "1.02", true, "       1.02"},
+      {"energyConcentrationEdit", "0.95", true, "       0.95"}, {"energyConcentrationEdit", "0.94", false, "0.94"},
+      {"energyConcentrationEdit", "", true, "1.00"},        {"liveWeightEdit", "850", false, "850"},
       {"liveWeightEdit", "100", true, "     100.00"}, {"liveWeightEdit", "800", true, "     800.00"},
       {"liveWeightEdit", "12a-5", false, "12-5"},    {"liveWeightEdit", "", true, ""},
       {"liveWeightEdit", "250,5", true, "     250.50"}, {"expectedWeightGainEdit", "399", false, "399"},
@@ -172,7 +172,7 @@ TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   cow.BUTTONCLICK("RADIOBUTTON2");
   cow.cancelButton();
   BullDialog bull;
-  typeAndLeave(bull, "SLECA", "1000");
+  typeAndLeave(bull, "liveWeightEdit", "1000");
   bull.cancelButton();
   EXPECT_EQ(grow.result() + cow.result() + bull.result(), 0);
   EXPECT_TRUE(activeProblem() == before);
@@ -182,9 +182,9 @@ TEST_F(InputDialogs, CowStatusRules) {
   {
     CowDialog d;
     EXPECT_EQ(d.status, 1);
-    EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
-    EXPECT_EQ(d.takeFocusRequest(), "SLEENECONS");
-    EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
+    EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
+    EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
+    EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
     EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
   }
   // Status 1 shows "1.00" whatever element 1 holds.
@@ -192,8 +192,8 @@ TEST_F(InputDialogs, CowStatusRules) {
   {
     CowDialog d;
     EXPECT_EQ(d.status, 1);
-    EXPECT_EQ(d.edits.text("SLEENECONS"), "1.00");
-    EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
+    EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
+    EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
     EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
   }
   // Status 2: the rate comes back; entering the gain sends the focus to the rate.
@@ -201,22 +201,22 @@ TEST_F(InputDialogs, CowStatusRules) {
   {
     CowDialog d;
     EXPECT_EQ(d.status, 2);
-    EXPECT_EQ(d.edits.text("SLEENECONS"), "0.98");
-    EXPECT_EQ(d.edits.text("SLEENIHKAROR"), "0.80");
+    EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "0.98");
+    EXPECT_EQ(d.edits.text("energyMetRateEdit"), "0.80");
     EXPECT_TRUE(d.edits.enabled("isTagGainEdit"));
     EXPECT_TRUE(d.edits.isEmpty("isTagGainEdit"));
     d.takeFocusRequest();
     d.enter("isTagGainEdit");
-    EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
+    EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
     // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
-    d.edits.EDITCHANGE("SLEENIHKAROR", "0.9");
+    d.edits.EDITCHANGE("energyMetRateEdit", "0.9");
     d.BUTTONCLICK("RADIOBUTTON1");
-    EXPECT_EQ(d.edits.text("SLEENIHKAROR"), "     ");
-    EXPECT_FALSE(d.edits.enabled("SLEENIHKAROR"));
-    d.enter("SLEENIHKAROR");
+    EXPECT_EQ(d.edits.text("energyMetRateEdit"), "     ");
+    EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
+    d.enter("energyMetRateEdit");
     EXPECT_EQ(d.takeFocusRequest(), "RADIOBUTTON1");
     ASSERT_TRUE(d.okButton());
-    EXPECT_EQ(d.NENGKARO, 0);
+    EXPECT_EQ(d.energyMetRate, 0);
     EXPECT_EQ(d.feedIntake, 1);
     EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
     EXPECT_EQ(activeProblem().G_NRC89_LACT.back(), "1");
@@ -226,9 +226,9 @@ TEST_F(InputDialogs, CowStatusRules) {
   CowDialog d;
   EXPECT_EQ(d.status, 3);
   EXPECT_EQ(d.edits.text("isTagGainEdit"), "0.50");
-  EXPECT_TRUE(d.edits.isEmpty("SLEENIHKAROR"));
+  EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
   d.BUTTONCLICK("RADIOBUTTON2");
-  EXPECT_EQ(d.takeFocusRequest(), "SLEENIHKAROR");
+  EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
   EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     const char* warning;
     const char* focus;
   };
-  for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "SLEENIHKAROR"},
+  for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "energyMetRateEdit"},
                         Case{"RADIOBUTTON3", CowDialog::kNoGain, "isTagGainEdit"}}) {
     activeProblem() = problem::ActiveProblem{};
     CowDialog d;
@@ -305,8 +305,8 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {"cow", "liveWeightEdit", "0", "Live weight must lie between 400 and 800 kg; it is 0."},
       {"cow", "pregnancyCountEdit", "", "Number of pregnancies must lie between 1 and 3; it is empty."},
       {"cow", "pregnancyCountEdit", "0", "Number of pregnancies must lie between 1 and 3; it is 0."},
-      {"bull", "SLECA", "", "Live weight must lie between 500 and 1400 kg; it is empty."},
-      {"bull", "SLECA", "0", "Live weight must lie between 500 and 1400 kg; it is 0."},
+      {"bull", "liveWeightEdit", "", "Live weight must lie between 500 and 1400 kg; it is empty."},
+      {"bull", "liveWeightEdit", "0", "Live weight must lie between 500 and 1400 kg; it is 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " " + c.field + " \"" + c.text + "\"");
@@ -334,7 +334,7 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       refuse(d, [&] { return d.okButton(); });
     } else {
       BullDialog d;
-      typeAndLeave(d, "SLECA", "900");
+      typeAndLeave(d, "liveWeightEdit", "900");
       refuse(d, [&] { return d.okButton(); });
     }
   }
@@ -349,30 +349,30 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   const Case cow[] = {
       {"milkYieldEdit", "66", true},       {"milkFatTestEdit", "5.5", true}, {"milkYieldEdit", "66.5", false},
       {"milkFatTestEdit", "5.6", false},   {"pregnancyDayEdit", "283", false},  {"pregnancyDayEdit", "282", true},
-      {"SLEENIHKAROR", "0.69", false}, {"SLEENIHKAROR", "1.01", false}, {"SLEENIHKAROR", "0.70", true},
-      {"SLEENIHKAROR", "1.00", true},  {"liveWeightEdit", "399", false},   {"isTagGainEdit", "3.01", false},
+      {"energyMetRateEdit", "0.69", false}, {"energyMetRateEdit", "1.01", false}, {"energyMetRateEdit", "0.70", true},
+      {"energyMetRateEdit", "1.00", true},  {"liveWeightEdit", "399", false},   {"isTagGainEdit", "3.01", false},
   };
   for (const Case& c : cow) {
     CowDialog d;
     EXPECT_EQ(typeAndLeave(d, c.edit, c.typed), c.kept) << c.edit << " " << c.typed;
   }
   const Case bull[] = {
-      {"SLECA", "1400", true}, {"SLECA", "500", true}, {"SLECA", "1401", false}, {"SLECA", "499", false},
-      {"SLEEY", "1.06", false},
+      {"liveWeightEdit", "1400", true}, {"liveWeightEdit", "500", true}, {"liveWeightEdit", "1401", false}, {"liveWeightEdit", "499", false},
+      {"energyConcentrationEdit", "1.06", false},
   };
   for (const Case& c : bull) {
     BullDialog d;
     EXPECT_EQ(typeAndLeave(d, c.edit, c.typed), c.kept) << c.edit << " " << c.typed;
   }
   BullDialog d;
-  EXPECT_EQ(d.edits.text("SLEEY"), "1.00");
-  EXPECT_EQ(d.takeFocusRequest(), "SLEEY");
-  d.edits.EDITCHANGE("SLEEY", "");
-  EXPECT_TRUE(d.edits.leave("SLEEY"));
-  EXPECT_EQ(d.edits.text("SLEEY"), "1.00");
+  EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
+  EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
+  d.edits.EDITCHANGE("energyConcentrationEdit", "");
+  EXPECT_TRUE(d.edits.leave("energyConcentrationEdit"));
+  EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.takeFocusRequest(), "SLECA") << "an empty weight";
-  typeAndLeave(d, "SLECA", "900");
+  EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
+  typeAndLeave(d, "liveWeightEdit", "900");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(activeProblem().nrc89MatFind, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
@@ -394,7 +394,7 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
       {2, "pregnancyDayEdit", "-250", "Days in pregnancy must lie between 0 and 282 days; it is -250."},
       {2, "pregnancyDayEdit", "300", "Days in pregnancy must lie between 0 and 282 days; it is 300."},
       {2, "milkFatTestEdit", "3.5-", "Milk fat test must be a number between 0 and 5.5 %; \"3.5-\" is not a number."},
-      {3, "SLECA", "-900", "Live weight must lie between 500 and 1400 kg; it is -900."},
+      {3, "liveWeightEdit", "-900", "Live weight must lie between 500 and 1400 kg; it is -900."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
@@ -420,7 +420,7 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
       press(d, [&] { return d.okButton(); });
     } else {
       BullDialog d;
-      typeAndLeave(d, "SLECA", "900");
+      typeAndLeave(d, "liveWeightEdit", "900");
       press(d, [&] { return d.okButton(); });
     }
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});

@@ -13,18 +13,18 @@ using test::DialogValues;
 // The test animal with blanks around some entries.
 DialogValues dialogOf(const char* type) {
   DialogValues d = test::animalOf(type);
-  d.texts["SLE_YAS"] = "  30.00 ";
-  d.texts["SLE_CA"] = " 600.00 ";
-  d.texts["SLE_GEBSUR"] = "100";
-  d.texts["CB_HIRKI"] = " Holstein ";
-  d.texts["CB_COATCON"] = "Some Mud";
-  d.texts["CB_NCOOL"] = "No";
-  d.texts["SLE_ADG"] = " 750 ";
-  d.texts["SLE_SVSURE"] = "90";
-  d.texts["SLE_SV"] = "35.50";
-  d.texts["SLE_SYAGI"] = "3.60";
-  d.texts["SLE_BCA"] = " 45.00 ";
-  d.texts["SLE_BSICAKLIK"] = "10";
+  d.texts[ctl::ageEdit] = "  30.00 ";
+  d.texts[ctl::liveWeightEdit] = " 600.00 ";
+  d.texts[ctl::gestationDaysEdit] = "100";
+  d.texts[ctl::breedCombo] = " Holstein ";
+  d.texts[ctl::coatConditionCombo] = "Some Mud";
+  d.texts[ctl::nightCoolingCombo] = "No";
+  d.texts[ctl::desiredGainEdit] = " 750 ";
+  d.texts[ctl::daysInMilkEdit] = "90";
+  d.texts[ctl::milkYieldEdit] = "35.50";
+  d.texts[ctl::milkFatEdit] = "3.60";
+  d.texts[ctl::calfWeightEdit] = " 45.00 ";
+  d.texts[ctl::calfTemperatureEdit] = "10";
   return d;
 }
 
@@ -108,9 +108,9 @@ TEST(AnimalDescription, CalfThenDryCowKeepsTheCalfsInputs) {
 
 TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
   DialogValues d = dialogOf("Dry Cow");
-  d.ticks["RB_OTLUYOR"] = true;
-  d.texts["CB_NCOOL"] = "Yes";
-  d.texts["CB_HSTRES"] = "Panting";  // no word of its list
+  d.ticks[ctl::grazingRadio] = true;
+  d.texts[ctl::nightCoolingCombo] = "Yes";
+  d.texts[ctl::heatStressCombo] = "Panting";  // no word of its list
   AnimalInputs in;
   ASSERT_TRUE(animalFromDialog(d, in));
   EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), true);
@@ -121,7 +121,7 @@ TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
   EXPECT_TRUE(isAbsent(in.AANIMAL[20]));
   // A type none of the four changes nothing.
   const AnimalInputs before = in;
-  d.texts["CB_HAYTIPI"] = "Bull";
+  d.texts[ctl::animalTypeCombo] = "Bull";
   EXPECT_FALSE(animalFromDialog(d, in));
   EXPECT_EQ(in.ADESC, before.ADESC);
   EXPECT_EQ(in.AANIMAL, before.AANIMAL);

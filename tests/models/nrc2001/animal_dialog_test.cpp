@@ -41,8 +41,8 @@ Steps click(const char* n) { return {{Step::Click, n}}; }
 // A selection in a list; the type and the breed are worked out after it, as the window posts.
 Steps choose(const char* n, int item) {
   Steps s{{Step::Select, n, "", item}};
-  if (std::string_view(n) == ODCCB_HAYTIPI) s.push_back({Step::TypeChanged});
-  if (std::string_view(n) == ODCCB_HIRKI) s.push_back({Step::BreedChanged});
+  if (std::string_view(n) == animalTypeCombo) s.push_back({Step::TypeChanged});
+  if (std::string_view(n) == breedCombo) s.push_back({Step::BreedChanged});
   return s;
 }
 
@@ -71,9 +71,9 @@ Steps fill(const char* n, std::string t) { return cat({type(n, t), leave(n)}); }
 
 // A complete lactating cow on a fresh dialog.
 void describeLactatingCow(AnimalDialog& d) {
-  run(d, {fill(ODCSLE_YAS, "48"), fill(ODCSLE_CA, "650"), fill(ODCSLE_GEBSUR, "100"),
-          fill(ODCSLE_SVSURE, "120"), fill(ODCSLE_LAKSA, "2"), fill(ODCSLE_ERGAG, "680"),
-          fill(ODCSLE_BDOGAG, "43"), fill(ODCSLE_SV, "35"), fill(ODCSLE_SYAGI, "3.5")});
+  run(d, {fill(ageEdit, "48"), fill(liveWeightEdit, "650"), fill(gestationDaysEdit, "100"),
+          fill(daysInMilkEdit, "120"), fill(lactationNumberEdit, "2"), fill(matureWeightEdit, "680"),
+          fill(calfBirthWeightEdit, "43"), fill(milkYieldEdit, "35"), fill(milkFatEdit, "3.5")});
 }
 
 TEST_F(AnimalDialogTest, OpensOnTheLactatingCowWithThePresetsWhenNothingIsRemembered) {
@@ -85,25 +85,25 @@ TEST_F(AnimalDialogTest, OpensOnTheLactatingCowWithThePresetsWhenNothingIsRememb
   EXPECT_EQ(d.page, 1);
   EXPECT_EQ(d.typeText(), "Lactating Cow");
   const std::vector<std::pair<const char*, const char*>> texts = {
-      {ODCSLE_KS, "3"},          {ODCSLE_BLAMAYASI, "24"},  {ODCSLE_BLAMARALIGI, "12"}, {ODCSLE_YAS, ""},
-      {ODCSLE_BSICAKLIK, "20.0"}, {ODCSLE_ERGAG, ""},       {ODCSLE_BDOGAG, ""},        {ODCSLE_SV, ""},
-      {ODCSLE_SPROTEINI, "3.40"}, {ODCSLE_LAKTOZ, "4.60"},  {ODCSLE_TEMP, "20"},        {ODCSLE_PTEMP, "20"},
-      {ODCSLE_WINSPEED, "1"},    {ODCSLE_DISTANCE, ""},     {ODCSLE_HDEPTH, "0.5"},     {ODCCB_BTDN, "60"},
-      {ODCSLE_FAT, "3"},         {ODCFIXEDTEXT5, AnimalDialog::kPastureDistance}};
+      {conditionScoreEdit, "3"},          {calvingAgeEdit, "24"},  {calvingIntervalEdit, "12"}, {ageEdit, ""},
+      {calfTemperatureEdit, "20.0"}, {matureWeightEdit, ""},       {calfBirthWeightEdit, ""},        {milkYieldEdit, ""},
+      {milkProteinEdit, "3.40"}, {lactoseEdit, "4.60"},  {temperatureEdit, "20"},        {previousTemperatureEdit, "20"},
+      {windSpeedEdit, "1"},    {distanceEdit, ""},     {hairDepthEdit, "0.5"},     {rationTdnCombo, "60"},
+      {rationFatEdit, "3"},         {ODCFIXEDTEXT5, AnimalDialog::kPastureDistance}};
   for (const auto& [name, text] : texts) EXPECT_EQ(d.control(name).text, text) << name;
   const std::vector<std::pair<const char*, const char*>> lists = {
-      {ODCCB_BSEKLI, "Breeding-Milk/Substitute feed"}, {ODCCB_HIRKI, "Holstein"}, {ODCCB_TPGRFY, "Flat Terrain"},
-      {ODCCB_COATCON, "Clean/Dry"}, {ODCCB_HSTRES, "None"}, {ODCCB_KY_NDF, "17"}, {ODCCB_NCOOL, "No"}};
+      {calfFeedingCombo, "Breeding-Milk/Substitute feed"}, {breedCombo, "Holstein"}, {topographyCombo, "Flat Terrain"},
+      {coatConditionCombo, "Clean/Dry"}, {heatStressCombo, "None"}, {roughageNdfCombo, "17"}, {nightCoolingCombo, "No"}};
   for (const auto& [name, text] : lists) EXPECT_EQ(d.selectedText(name), text) << name;
-  EXPECT_TRUE(d.control(OCCRADIOBUTTON1).checked);
-  EXPECT_FALSE(d.control(OCCRADIOBUTTON2).checked);
-  EXPECT_TRUE(d.control(OCCRB_OTLAMIYOR).checked);
-  EXPECT_FALSE(d.control(ODCCB_ERAGIRKORTHES).checked);
-  EXPECT_FALSE(d.control(ODCCB_BDAG_ERAGHES).checked);
-  for (const char* off : {ODCSLE_ADG, ODCCB_ADG_MODEL, ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI, ODCSLE_PTEMP,
-                          ODCSLE_WINSPEED, ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP})
+  EXPECT_TRUE(d.control(crudeProteinRadio).checked);
+  EXPECT_FALSE(d.control(trueProteinRadio).checked);
+  EXPECT_TRUE(d.control(notGrazingRadio).checked);
+  EXPECT_FALSE(d.control(matureWeightFromBreedCheck).checked);
+  EXPECT_FALSE(d.control(birthWeightFromMatureCheck).checked);
+  for (const char* off : {desiredGainEdit, gainFromModelCheck, calfWeightEdit, calfTemperatureEdit, calfFeedingCombo, previousTemperatureEdit,
+                          windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     EXPECT_FALSE(d.takesInput(off)) << off;
-  for (const char* on : {ODCSLE_SVSURE, ODCSLE_LAKSA, ODCSLE_SV, OCCRADIOBUTTON2, ODCSLE_TEMP, ODCCB_BTDN})
+  for (const char* on : {daysInMilkEdit, lactationNumberEdit, milkYieldEdit, trueProteinRadio, temperatureEdit, rationTdnCombo})
     EXPECT_TRUE(d.takesInput(on)) << on;
 }
 
@@ -122,24 +122,24 @@ TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(kDialogTypes[static_cast<std::size_t>(c.type - 1)]);
     AnimalDialog d;
-    run(d, {choose(ODCCB_HAYTIPI, c.type)});
+    run(d, {choose(animalTypeCombo, c.type)});
     auto enabled = [&](const char* n) { return d.control(n).enabled; };
-    for (const char* n : {ODCSLE_YAS, ODCSLE_CA, ODCSLE_GEBSUR, ODCSLE_KS, ODCSLE_BLAMAYASI, ODCSLE_BLAMARALIGI})
+    for (const char* n : {ageEdit, liveWeightEdit, gestationDaysEdit, conditionScoreEdit, calvingAgeEdit, calvingIntervalEdit})
       EXPECT_EQ(enabled(n), c.cow) << n;
-    EXPECT_EQ(enabled(ODCSLE_SVSURE) && enabled(ODCSLE_LAKSA), c.milkDays);
-    EXPECT_EQ(enabled(ODCSLE_ADG), c.gain);
-    EXPECT_EQ(enabled(ODCCB_ADG_MODEL), c.gainModel);
-    for (const char* n : {ODCSLE_BCA, ODCSLE_BSICAKLIK, ODCCB_BSEKLI}) EXPECT_EQ(enabled(n), c.calf) << n;
+    EXPECT_EQ(enabled(daysInMilkEdit) && enabled(lactationNumberEdit), c.milkDays);
+    EXPECT_EQ(enabled(desiredGainEdit), c.gain);
+    EXPECT_EQ(enabled(gainFromModelCheck), c.gainModel);
+    for (const char* n : {calfWeightEdit, calfTemperatureEdit, calfFeedingCombo}) EXPECT_EQ(enabled(n), c.calf) << n;
     EXPECT_EQ(enabled(TABCONTROL1_PAGE2), c.pages);
     EXPECT_EQ(enabled(TABCONTROL1_PAGE3), c.pages);
     // A calf leaves the milk fields as they were (enabled from the lactating cow) on a disabled page.
-    for (const char* n : {ODCSLE_SV, ODCSLE_SYAGI, ODCSLE_SPROTEINI, ODCSLE_LAKTOZ, OCCRADIOBUTTON1})
+    for (const char* n : {milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit, crudeProteinRadio})
       EXPECT_EQ(enabled(n), c.milk) << n;
-    EXPECT_EQ(enabled(ODCSLE_PTEMP) && enabled(ODCSLE_WINSPEED), c.prevTemp);
+    EXPECT_EQ(enabled(previousTemperatureEdit) && enabled(windSpeedEdit), c.prevTemp);
     EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, c.distanceLabel);
     if (c.type == kTypeCalf) {
-      EXPECT_EQ(d.takeFocusRequest(), ODCSLE_ADG);
-      EXPECT_FALSE(d.takesInput(ODCSLE_SV)) << "the page is disabled";
+      EXPECT_EQ(d.takeFocusRequest(), desiredGainEdit);
+      EXPECT_FALSE(d.takesInput(milkYieldEdit)) << "the page is disabled";
     }
   }
 }
@@ -147,61 +147,61 @@ TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
 TEST_F(AnimalDialogTest, AChangeOfTypeWritesThePresetsOfTheNewType) {
   // Dry cow, then back to a lactating cow: the milk data are preset again.
   AnimalDialog d;
-  run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), choose(ODCCB_HAYTIPI, kTypeLactating)});
+  run(d, {choose(animalTypeCombo, kTypeDry), fill(ageEdit, "50"), choose(animalTypeCombo, kTypeLactating)});
   // (the lactating cow is the opening type, but nothing is remembered: presets stay)
-  EXPECT_EQ(d.control(ODCSLE_YAS).text, "");
-  EXPECT_EQ(d.control(ODCSLE_SV).text, "");
-  EXPECT_EQ(d.control(ODCSLE_SPROTEINI).text, "3.40");
-  EXPECT_EQ(d.control(ODCSLE_LAKTOZ).text, "4.60");
-  EXPECT_TRUE(d.control(OCCRADIOBUTTON1).checked);
-  EXPECT_TRUE(d.control(ODCSLE_SV).enabled);
+  EXPECT_EQ(d.control(ageEdit).text, "");
+  EXPECT_EQ(d.control(milkYieldEdit).text, "");
+  EXPECT_EQ(d.control(milkProteinEdit).text, "3.40");
+  EXPECT_EQ(d.control(lactoseEdit).text, "4.60");
+  EXPECT_TRUE(d.control(crudeProteinRadio).checked);
+  EXPECT_TRUE(d.control(milkYieldEdit).enabled);
 
   // To the calf: cow fields preset and disabled, calf data enabled, a typed gain kept.
   AnimalDialog calf;
-  run(calf, {choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_ADG, "650"), fill(ODCSLE_YAS, "14"),
-             fill(ODCSLE_KS, "4"), choose(ODCCB_HAYTIPI, kTypeCalf)});
-  EXPECT_EQ(calf.control(ODCSLE_ADG).text, "650");
-  EXPECT_EQ(calf.control(ODCSLE_YAS).text, "");
-  EXPECT_EQ(calf.control(ODCSLE_KS).text, "3");
-  EXPECT_EQ(calf.control(ODCSLE_BLAMAYASI).text, "24");
-  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
-  EXPECT_EQ(calf.control(ODCCB_BSEKLI).item, 1);
+  run(calf, {choose(animalTypeCombo, kTypeHeifer), fill(desiredGainEdit, "650"), fill(ageEdit, "14"),
+             fill(conditionScoreEdit, "4"), choose(animalTypeCombo, kTypeCalf)});
+  EXPECT_EQ(calf.control(desiredGainEdit).text, "650");
+  EXPECT_EQ(calf.control(ageEdit).text, "");
+  EXPECT_EQ(calf.control(conditionScoreEdit).text, "3");
+  EXPECT_EQ(calf.control(calvingAgeEdit).text, "24");
+  EXPECT_EQ(calf.control(calfTemperatureEdit).text, "20.0");
+  EXPECT_EQ(calf.control(calfFeedingCombo).item, 1);
 
   // Calf to heifer: the calf data reset and disabled; gain, model box, previous temperature
   // and wind speed open with their presets.
-  run(calf, {fill(ODCSLE_BCA, "45"), fill(ODCSLE_BSICAKLIK, "5"), choose(ODCCB_BSEKLI, 3),
-             fill(ODCSLE_ADG, "500"), choose(ODCCB_HAYTIPI, kTypeHeifer)});
-  EXPECT_EQ(calf.control(ODCSLE_BCA).text, "");
-  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
-  EXPECT_EQ(calf.control(ODCCB_BSEKLI).item, 1);
-  EXPECT_FALSE(calf.control(ODCSLE_BCA).enabled);
-  EXPECT_EQ(calf.control(ODCSLE_ADG).text, "");
-  EXPECT_TRUE(calf.takesInput(ODCCB_ADG_MODEL));
-  EXPECT_EQ(calf.control(ODCSLE_PTEMP).text, "20");
-  EXPECT_EQ(calf.control(ODCSLE_WINSPEED).text, "1");
-  EXPECT_TRUE(calf.takesInput(ODCSLE_WINSPEED));
+  run(calf, {fill(calfWeightEdit, "45"), fill(calfTemperatureEdit, "5"), choose(calfFeedingCombo, 3),
+             fill(desiredGainEdit, "500"), choose(animalTypeCombo, kTypeHeifer)});
+  EXPECT_EQ(calf.control(calfWeightEdit).text, "");
+  EXPECT_EQ(calf.control(calfTemperatureEdit).text, "20.0");
+  EXPECT_EQ(calf.control(calfFeedingCombo).item, 1);
+  EXPECT_FALSE(calf.control(calfWeightEdit).enabled);
+  EXPECT_EQ(calf.control(desiredGainEdit).text, "");
+  EXPECT_TRUE(calf.takesInput(gainFromModelCheck));
+  EXPECT_EQ(calf.control(previousTemperatureEdit).text, "20");
+  EXPECT_EQ(calf.control(windSpeedEdit).text, "1");
+  EXPECT_TRUE(calf.takesInput(windSpeedEdit));
 
   // Choosing the type in force changes nothing.
-  run(calf, {fill(ODCSLE_YAS, "15"), choose(ODCCB_HAYTIPI, kTypeHeifer)});
-  EXPECT_EQ(calf.control(ODCSLE_YAS).text, "15");
+  run(calf, {fill(ageEdit, "15"), choose(animalTypeCombo, kTypeHeifer)});
+  EXPECT_EQ(calf.control(ageEdit).text, "15");
 }
 
 TEST_F(AnimalDialogTest, GrazingSwitchesThePastureFields) {
   AnimalDialog d;
-  run(d, {click(OCCRB_OTLUYOR)});
-  for (const char* n : {ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP}) EXPECT_TRUE(d.takesInput(n)) << n;
-  run(d, {fill(ODCSLE_DISTANCE, "800"), fill(ODCSLE_OWTRIP, "4"), click(OCCRB_OTLAMIYOR)});
-  for (const char* n : {ODCCB_TPGRFY, ODCSLE_DISTANCE, ODCSLE_OWTRIP}) EXPECT_FALSE(d.takesInput(n)) << n;
-  EXPECT_EQ(d.control(ODCSLE_DISTANCE).text, "800");
-  EXPECT_EQ(d.control(ODCSLE_OWTRIP).text, "4");
+  run(d, {click(grazingRadio)});
+  for (const char* n : {topographyCombo, distanceEdit, oneWayTripsEdit}) EXPECT_TRUE(d.takesInput(n)) << n;
+  run(d, {fill(distanceEdit, "800"), fill(oneWayTripsEdit, "4"), click(notGrazingRadio)});
+  for (const char* n : {topographyCombo, distanceEdit, oneWayTripsEdit}) EXPECT_FALSE(d.takesInput(n)) << n;
+  EXPECT_EQ(d.control(distanceEdit).text, "800");
+  EXPECT_EQ(d.control(oneWayTripsEdit).text, "4");
   // Not grazing: a change of cow type leaves the trips as they are and changes the label.
-  run(d, {choose(ODCCB_HAYTIPI, kTypeDry)});
-  EXPECT_FALSE(d.control(ODCSLE_OWTRIP).enabled);
+  run(d, {choose(animalTypeCombo, kTypeDry)});
+  EXPECT_FALSE(d.control(oneWayTripsEdit).enabled);
   EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, AnimalDialog::kTravelledDistance);
   // A dry cow that grazes walks, but makes no trips to the milking centre.
-  run(d, {click(OCCRB_OTLUYOR)});
-  EXPECT_TRUE(d.takesInput(ODCSLE_DISTANCE));
-  EXPECT_FALSE(d.takesInput(ODCSLE_OWTRIP));
+  run(d, {click(grazingRadio)});
+  EXPECT_TRUE(d.takesInput(distanceEdit));
+  EXPECT_FALSE(d.takesInput(oneWayTripsEdit));
 }
 
 // Single fields as the user types into them and leaves them.
@@ -213,37 +213,37 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"letters go while typing", type(ODCSLE_YAS, "12a"), ODCSLE_YAS, "12"},
-      {"a whole number on leaving", fill(ODCSLE_CA, "650.7"), ODCSLE_CA, "650"},
-      {"an empty score becomes 3", fill(ODCSLE_KS, ""), ODCSLE_KS, "3"},
-      {"a minus kept for OK to refuse", fill(ODCSLE_SYAGI, "-2"), ODCSLE_SYAGI, "-2.00"},
-      {"a comma while typing", type(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.5"},
-      {"and two decimals on leaving", fill(ODCSLE_SYAGI, "3,5x"), ODCSLE_SYAGI, "3.50"},
-      {"the temperature keeps its minus", fill(ODCSLE_TEMP, "-15"), ODCSLE_TEMP, "-15"},
-      {"the previous temperature too", cat({choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_PTEMP, "-8")}),
-       ODCSLE_PTEMP, "-8"},
-      {"a whole temperature", fill(ODCSLE_TEMP, "22.7"), ODCSLE_TEMP, "22"},
-      {"hair depth with a comma", fill(ODCSLE_HDEPTH, "1,5"), ODCSLE_HDEPTH, "1.50"},
-      {"fat kept as typed", fill(ODCSLE_FAT, "3.25"), ODCSLE_FAT, "3.25"},
-      {"fat with a comma", fill(ODCSLE_FAT, "4,5"), ODCSLE_FAT, "4.5"},
-      {"a blank TDN is the first item", fill(ODCCB_BTDN, ""), ODCCB_BTDN, "50"},
-      {"a typed TDN stays", fill(ODCCB_BTDN, "63"), ODCCB_BTDN, "63"},
-      {"a TDN with a comma", fill(ODCCB_BTDN, "63,5"), ODCCB_BTDN, "63.5"},
-      {"true protein preset", click(OCCRADIOBUTTON2), ODCSLE_SPROTEINI, "3.16"},
-      {"crude protein preset again", cat({type(ODCSLE_SPROTEINI, "3.3"), click(OCCRADIOBUTTON2), click(OCCRADIOBUTTON1)}),
-       ODCSLE_SPROTEINI, "3.40"},
+      {"letters go while typing", type(ageEdit, "12a"), ageEdit, "12"},
+      {"a whole number on leaving", fill(liveWeightEdit, "650.7"), liveWeightEdit, "650"},
+      {"an empty score becomes 3", fill(conditionScoreEdit, ""), conditionScoreEdit, "3"},
+      {"a minus kept for OK to refuse", fill(milkFatEdit, "-2"), milkFatEdit, "-2.00"},
+      {"a comma while typing", type(milkFatEdit, "3,5x"), milkFatEdit, "3.5"},
+      {"and two decimals on leaving", fill(milkFatEdit, "3,5x"), milkFatEdit, "3.50"},
+      {"the temperature keeps its minus", fill(temperatureEdit, "-15"), temperatureEdit, "-15"},
+      {"the previous temperature too", cat({choose(animalTypeCombo, kTypeHeifer), fill(previousTemperatureEdit, "-8")}),
+       previousTemperatureEdit, "-8"},
+      {"a whole temperature", fill(temperatureEdit, "22.7"), temperatureEdit, "22"},
+      {"hair depth with a comma", fill(hairDepthEdit, "1,5"), hairDepthEdit, "1.50"},
+      {"fat kept as typed", fill(rationFatEdit, "3.25"), rationFatEdit, "3.25"},
+      {"fat with a comma", fill(rationFatEdit, "4,5"), rationFatEdit, "4.5"},
+      {"a blank TDN is the first item", fill(rationTdnCombo, ""), rationTdnCombo, "50"},
+      {"a typed TDN stays", fill(rationTdnCombo, "63"), rationTdnCombo, "63"},
+      {"a TDN with a comma", fill(rationTdnCombo, "63,5"), rationTdnCombo, "63.5"},
+      {"true protein preset", click(trueProteinRadio), milkProteinEdit, "3.16"},
+      {"crude protein preset again", cat({type(milkProteinEdit, "3.3"), click(trueProteinRadio), click(crudeProteinRadio)}),
+       milkProteinEdit, "3.40"},
       {"the model box clears the gain",
-       cat({choose(ODCCB_HAYTIPI, kTypeHeifer), type(ODCSLE_ADG, "700"), click(ODCCB_ADG_MODEL)}), ODCSLE_ADG, ""},
-      {"the breed's mature weight", click(ODCCB_ERAGIRKORTHES), ODCSLE_ERGAG, "682"},
-      {"the calf birth weight from it", cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES)}), ODCSLE_BDOGAG,
+       cat({choose(animalTypeCombo, kTypeHeifer), type(desiredGainEdit, "700"), click(gainFromModelCheck)}), desiredGainEdit, ""},
+      {"the breed's mature weight", click(matureWeightFromBreedCheck), matureWeightEdit, "682"},
+      {"the calf birth weight from it", cat({click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck)}), calfBirthWeightEdit,
        "42.8"},
       {"a breed chosen with both boxes: the mature weight",
-       cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 4)}), ODCSLE_ERGAG, "682.00"},
+       cat({click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck), choose(breedCombo, 4)}), matureWeightEdit, "682.00"},
       {"and the birth weight, 2 decimals",
-       cat({click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 4)}), ODCSLE_BDOGAG, "42.80"},
-      {"no birth weight without a mature weight", click(ODCCB_BDAG_ERAGHES), ODCSLE_BDOGAG, ""},
+       cat({click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck), choose(breedCombo, 4)}), calfBirthWeightEdit, "42.80"},
+      {"no birth weight without a mature weight", click(birthWeightFromMatureCheck), calfBirthWeightEdit, ""},
       {"no weight when only the birth box follows a breed",
-       cat({click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 5)}), ODCSLE_BDOGAG, ""},
+       cat({click(birthWeightFromMatureCheck), choose(breedCombo, 5)}), calfBirthWeightEdit, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,18 +255,18 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
 
 TEST_F(AnimalDialogTest, JerseyWithBothBoxesFollowsTheBreedThenCutsOnLeaving) {
   AnimalDialog d;
-  run(d, {click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES), choose(ODCCB_HIRKI, 5)});
-  EXPECT_EQ(d.control(ODCSLE_ERGAG).text, "454.00");
-  EXPECT_EQ(d.control(ODCSLE_BDOGAG).text, "28.49");
-  run(d, {leave(ODCSLE_ERGAG), leave(ODCSLE_BDOGAG)});
-  EXPECT_EQ(d.control(ODCSLE_ERGAG).text, "454");
-  EXPECT_EQ(d.control(ODCSLE_BDOGAG).text, "28.4");
+  run(d, {click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck), choose(breedCombo, 5)});
+  EXPECT_EQ(d.control(matureWeightEdit).text, "454.00");
+  EXPECT_EQ(d.control(calfBirthWeightEdit).text, "28.49");
+  run(d, {leave(matureWeightEdit), leave(calfBirthWeightEdit)});
+  EXPECT_EQ(d.control(matureWeightEdit).text, "454");
+  EXPECT_EQ(d.control(calfBirthWeightEdit).text, "28.4");
   // The run takes the breed's weights itself, whatever the edits hold.
-  run(d, {fill(ODCSLE_ERGAG, "999"), fill(ODCSLE_BDOGAG, "11")});
+  run(d, {fill(matureWeightEdit, "999"), fill(calfBirthWeightEdit, "11")});
   describeLactatingCow(d);
-  run(d, {click(ODCCB_ERAGIRKORTHES), click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES),
-          click(ODCCB_BDAG_ERAGHES)});
-  ASSERT_TRUE(d.control(ODCCB_ERAGIRKORTHES).checked && d.control(ODCCB_BDAG_ERAGHES).checked);
+  run(d, {click(matureWeightFromBreedCheck), click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck),
+          click(birthWeightFromMatureCheck)});
+  ASSERT_TRUE(d.control(matureWeightFromBreedCheck).checked && d.control(birthWeightFromMatureCheck).checked);
   const Nrc2001Outcome out = runNrc2001(modelInput(readAnimal(d)));
   ASSERT_TRUE(out.ok()) << out.error->message;
   EXPECT_EQ(out.result.MW, 454);
@@ -289,40 +289,40 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
   };
   auto asType = [](int t, Steps steps) {
     return [t, steps](AnimalDialog& d) {
-      run(d, {choose(ODCCB_HAYTIPI, t), fill(ODCSLE_YAS, "30"), fill(ODCSLE_CA, "600"), fill(ODCSLE_GEBSUR, "200"),
-              fill(ODCSLE_ERGAG, "680"), fill(ODCSLE_BDOGAG, "43")});
+      run(d, {choose(animalTypeCombo, t), fill(ageEdit, "30"), fill(liveWeightEdit, "600"), fill(gestationDaysEdit, "200"),
+              fill(matureWeightEdit, "680"), fill(calfBirthWeightEdit, "43")});
       runSteps(d, steps);
     };
   };
   const std::vector<Case> cases = {
       {"a complete cow", cow([](AnimalDialog&) {}), nullptr},
       {"days in milk empty, page 3 in front", cow([](AnimalDialog& d) {
-         run(d, {fill(ODCSLE_SVSURE, "")});
+         run(d, {fill(daysInMilkEdit, "")});
          d.page = 3;
        }),
-       ODCSLE_SVSURE},
-      {"milk fat empty", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_SYAGI, "")}); }), ODCSLE_SYAGI},
-      {"mature weight empty", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_ERGAG, "")}); }), ODCSLE_ERGAG},
+       daysInMilkEdit},
+      {"milk fat empty", cow([](AnimalDialog& d) { run(d, {fill(milkFatEdit, "")}); }), milkFatEdit},
+      {"mature weight empty", cow([](AnimalDialog& d) { run(d, {fill(matureWeightEdit, "")}); }), matureWeightEdit},
       {"mature weight from the breed ends page 2",
-       cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_ERGAG, ""), fill(ODCSLE_SV, ""), click(ODCCB_ERAGIRKORTHES),
-                                         fill(ODCSLE_ERGAG, "")}); }),
+       cow([](AnimalDialog& d) { run(d, {fill(matureWeightEdit, ""), fill(milkYieldEdit, ""), click(matureWeightFromBreedCheck),
+                                         fill(matureWeightEdit, "")}); }),
        nullptr},
-      {"grazing cow without trips", cow([](AnimalDialog& d) { run(d, {click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "500")}); }),
-       ODCSLE_OWTRIP},
-      {"a cow not grazing needs the fat", cow([](AnimalDialog& d) { run(d, {fill(ODCSLE_FAT, "")}); }), ODCSLE_FAT},
-      {"grazing dry cow with distance, no fat", asType(kTypeDry, cat({click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "900"),
-                                                                      fill(ODCSLE_FAT, "")})),
+      {"grazing cow without trips", cow([](AnimalDialog& d) { run(d, {click(grazingRadio), fill(distanceEdit, "500")}); }),
+       oneWayTripsEdit},
+      {"a cow not grazing needs the fat", cow([](AnimalDialog& d) { run(d, {fill(rationFatEdit, "")}); }), rationFatEdit},
+      {"grazing dry cow with distance, no fat", asType(kTypeDry, cat({click(grazingRadio), fill(distanceEdit, "900"),
+                                                                      fill(rationFatEdit, "")})),
        nullptr},
-      {"dry cow not grazing, no fat", asType(kTypeDry, fill(ODCSLE_FAT, "")), ODCSLE_FAT},
-      {"heifer with the model box and no gain", asType(kTypeHeifer, click(ODCCB_ADG_MODEL)), nullptr},
-      {"heifer without a gain", asType(kTypeHeifer, {}), ODCSLE_ADG},
-      {"heifer without hair depth", asType(kTypeHeifer, cat({fill(ODCSLE_ADG, "700"), fill(ODCSLE_HDEPTH, "")})),
-       ODCSLE_HDEPTH},
-      {"calf without weight", [](AnimalDialog& d) { run(d, {choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, "500")}); },
-       ODCSLE_BCA},
+      {"dry cow not grazing, no fat", asType(kTypeDry, fill(rationFatEdit, "")), rationFatEdit},
+      {"heifer with the model box and no gain", asType(kTypeHeifer, click(gainFromModelCheck)), nullptr},
+      {"heifer without a gain", asType(kTypeHeifer, {}), desiredGainEdit},
+      {"heifer without hair depth", asType(kTypeHeifer, cat({fill(desiredGainEdit, "700"), fill(hairDepthEdit, "")})),
+       hairDepthEdit},
+      {"calf without weight", [](AnimalDialog& d) { run(d, {choose(animalTypeCombo, kTypeCalf), fill(desiredGainEdit, "500")}); },
+       calfWeightEdit},
       {"calf with pages 2 and 3 empty", [](AnimalDialog& d) {
-         run(d, {fill(ODCSLE_TEMP, ""), choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, "500"),
-                 fill(ODCSLE_BCA, "45")});
+         run(d, {fill(temperatureEdit, ""), choose(animalTypeCombo, kTypeCalf), fill(desiredGainEdit, "500"),
+                 fill(calfWeightEdit, "45")});
        },
        nullptr},
   };
@@ -361,18 +361,18 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     const char* message;
   };
   const Case cases[] = {
-      {ODCSLE_YAS, "", "Age must lie between 1 and 300 months; it is empty."},
-      {ODCSLE_YAS, "0", "Age must lie between 1 and 300 months; it is 0."},
-      {ODCSLE_CA, "", "Live weight must lie between 40 and 1200 kg; it is empty."},
-      {ODCSLE_CA, "0", "Live weight must lie between 40 and 1200 kg; it is 0."},
-      {ODCSLE_KS, "0", "Condition score must lie between 1 and 5; it is 0."},
-      {ODCSLE_LAKSA, "", "Number of lactation must lie between 1 and 15; it is empty."},
-      {ODCSLE_LAKSA, "0", "Number of lactation must lie between 1 and 15; it is 0."},
-      {ODCSLE_ERGAG, "", "Adult weight must lie between 300 and 1100 kg; it is empty."},
-      {ODCSLE_ERGAG, "0", "Adult weight must lie between 300 and 1100 kg; it is 0."},
-      {ODCSLE_SYAGI, "", "Milk fat must lie between 1.5 and 9 %; it is empty."},
-      {ODCSLE_SYAGI, "0", "Milk fat must lie between 1.5 and 9 %; it is 0."},
-      {ODCSLE_GEBSUR, "", "Gestation period must lie between 0 and 283 days; it is empty."},
+      {ageEdit, "", "Age must lie between 1 and 300 months; it is empty."},
+      {ageEdit, "0", "Age must lie between 1 and 300 months; it is 0."},
+      {liveWeightEdit, "", "Live weight must lie between 40 and 1200 kg; it is empty."},
+      {liveWeightEdit, "0", "Live weight must lie between 40 and 1200 kg; it is 0."},
+      {conditionScoreEdit, "0", "Condition score must lie between 1 and 5; it is 0."},
+      {lactationNumberEdit, "", "Number of lactation must lie between 1 and 15; it is empty."},
+      {lactationNumberEdit, "0", "Number of lactation must lie between 1 and 15; it is 0."},
+      {matureWeightEdit, "", "Adult weight must lie between 300 and 1100 kg; it is empty."},
+      {matureWeightEdit, "0", "Adult weight must lie between 300 and 1100 kg; it is 0."},
+      {milkFatEdit, "", "Milk fat must lie between 1.5 and 9 %; it is empty."},
+      {milkFatEdit, "0", "Milk fat must lie between 1.5 and 9 %; it is 0."},
+      {gestationDaysEdit, "", "Gestation period must lie between 0 and 283 days; it is empty."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
@@ -402,25 +402,25 @@ TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
   };
   const std::vector<Case> cases = {
       {"a weight of 0 on page 1 before empty fields of pages 2 and 3",
-       cat({fill(ODCSLE_CA, "0"), fill(ODCSLE_SV, ""), fill(ODCSLE_TEMP, ""), fill(ODCSLE_FAT, "")}), ODCSLE_CA,
+       cat({fill(liveWeightEdit, "0"), fill(milkYieldEdit, ""), fill(temperatureEdit, ""), fill(rationFatEdit, "")}), liveWeightEdit,
        "Live weight must lie between 40 and 1200 kg; it is 0."},
       {"an empty gestation above a condition score of 0",
-       cat({fill(ODCSLE_GEBSUR, ""), fill(ODCSLE_KS, "0")}), ODCSLE_GEBSUR,
+       cat({fill(gestationDaysEdit, ""), fill(conditionScoreEdit, "0")}), gestationDaysEdit,
        "Gestation period must lie between 0 and 283 days; it is empty."},
       {"a calving age out of range, right column of page 1, before an empty milk yield",
-       cat({fill(ODCSLE_BLAMAYASI, "99"), fill(ODCSLE_SV, "")}), ODCSLE_BLAMAYASI,
+       cat({fill(calvingAgeEdit, "99"), fill(milkYieldEdit, "")}), calvingAgeEdit,
        "Calving age must lie between 15 and 48 months; it is 99."},
       {"a milk fat of 0 on page 2 before an empty temperature on page 3",
-       cat({fill(ODCSLE_SYAGI, "0"), fill(ODCSLE_TEMP, "")}), ODCSLE_SYAGI,
+       cat({fill(milkFatEdit, "0"), fill(temperatureEdit, "")}), milkFatEdit,
        "Milk fat must lie between 1.5 and 9 %; it is 0."},
       {"an empty mature weight above a milk yield out of range",
-       cat({fill(ODCSLE_ERGAG, ""), fill(ODCSLE_SV, "500")}), ODCSLE_ERGAG,
+       cat({fill(matureWeightEdit, ""), fill(milkYieldEdit, "500")}), matureWeightEdit,
        "Adult weight must lie between 300 and 1100 kg; it is empty."},
       {"a temperature out of range above an empty fat rate",
-       cat({fill(ODCSLE_TEMP, "99"), fill(ODCSLE_FAT, "")}), ODCSLE_TEMP,
+       cat({fill(temperatureEdit, "99"), fill(rationFatEdit, "")}), temperatureEdit,
        "Temperature must lie between -40 and 45 °C; it is 99."},
       {"a calf: an empty gain above a calf weight out of range",
-       cat({choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_ADG, ""), fill(ODCSLE_BCA, "5")}), ODCSLE_ADG,
+       cat({choose(animalTypeCombo, kTypeCalf), fill(desiredGainEdit, ""), fill(calfWeightEdit, "5")}), desiredGainEdit,
        "Desired weight gain must lie between 0 and 1500 g/day; it is empty."},
   };
   for (const Case& c : cases) {
@@ -443,9 +443,9 @@ TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
 
 TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
   AnimalDialog d;
-  run(d, {choose(ODCCB_HAYTIPI, kTypeDry), fill(ODCSLE_YAS, "50"), fill(ODCSLE_CA, "700"),
-          fill(ODCSLE_GEBSUR, "250"), click(ODCCB_ERAGIRKORTHES), click(ODCCB_BDAG_ERAGHES),
-          fill(ODCSLE_TEMP, "-5"), choose(ODCCB_COATCON, 3), choose(ODCCB_NCOOL, 2), fill(ODCSLE_FAT, "3,5")});
+  run(d, {choose(animalTypeCombo, kTypeDry), fill(ageEdit, "50"), fill(liveWeightEdit, "700"),
+          fill(gestationDaysEdit, "250"), click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck),
+          fill(temperatureEdit, "-5"), choose(coatConditionCombo, 3), choose(nightCoolingCombo, 2), fill(rationFatEdit, "3,5")});
   ASSERT_TRUE(d.okButton());
   const problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.G_NRC01_P1,
@@ -457,7 +457,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
   for (const auto* list : {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3})
     for (const std::string& item : *list) EXPECT_EQ(item.find(','), std::string::npos) << item;
   EXPECT_TRUE(p.animalBlockChanged);
-  EXPECT_TRUE(p.G_BITTIP.empty()) << "the tag is the run's, not the dialog's";
+  EXPECT_TRUE(p.G_MODELTAG.empty()) << "the tag is the run's, not the dialog's";
 }
 
 TEST_F(AnimalDialogTest, CancelStoresNothing) {
@@ -473,34 +473,34 @@ TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {
   {
     AnimalDialog first;
     describeLactatingCow(first);
-    run(first, {click(OCCRADIOBUTTON2), fill(ODCSLE_SPROTEINI, "3.1"), click(OCCRB_OTLUYOR), fill(ODCSLE_DISTANCE, "700"),
-                fill(ODCSLE_OWTRIP, "4"), choose(ODCCB_KY_NDF, 5), fill(ODCCB_BTDN, "72")});
+    run(first, {click(trueProteinRadio), fill(milkProteinEdit, "3.1"), click(grazingRadio), fill(distanceEdit, "700"),
+                fill(oneWayTripsEdit, "4"), choose(roughageNdfCombo, 5), fill(rationTdnCombo, "72")});
     ASSERT_TRUE(first.okButton());
   }
   AnimalDialog d;
   auto expectRecalled = [&] {
     EXPECT_EQ(d.typeText(), "Lactating Cow");
-    EXPECT_EQ(d.control(ODCSLE_CA).text, "650");
-    EXPECT_EQ(d.control(ODCSLE_SVSURE).text, "120");
-    EXPECT_EQ(d.control(ODCSLE_SV).text, "35.0");
-    EXPECT_TRUE(d.control(OCCRADIOBUTTON2).checked);
-    EXPECT_FALSE(d.control(OCCRADIOBUTTON1).checked);
-    EXPECT_EQ(d.control(ODCSLE_SPROTEINI).text, "3.10");
-    EXPECT_TRUE(d.control(OCCRB_OTLUYOR).checked);
-    EXPECT_EQ(d.control(ODCSLE_DISTANCE).text, "700");
-    EXPECT_EQ(d.selectedText(ODCCB_KY_NDF), "19");
-    EXPECT_EQ(d.control(ODCCB_BTDN).text, "72");
+    EXPECT_EQ(d.control(liveWeightEdit).text, "650");
+    EXPECT_EQ(d.control(daysInMilkEdit).text, "120");
+    EXPECT_EQ(d.control(milkYieldEdit).text, "35.0");
+    EXPECT_TRUE(d.control(trueProteinRadio).checked);
+    EXPECT_FALSE(d.control(crudeProteinRadio).checked);
+    EXPECT_EQ(d.control(milkProteinEdit).text, "3.10");
+    EXPECT_TRUE(d.control(grazingRadio).checked);
+    EXPECT_EQ(d.control(distanceEdit).text, "700");
+    EXPECT_EQ(d.selectedText(roughageNdfCombo), "19");
+    EXPECT_EQ(d.control(rationTdnCombo).text, "72");
   };
   expectRecalled();
   // A grazing cow recalled: the trips follow the type, topography and distance wait for a click.
-  EXPECT_TRUE(d.control(ODCSLE_OWTRIP).enabled);
-  EXPECT_FALSE(d.control(ODCSLE_DISTANCE).enabled);
+  EXPECT_TRUE(d.control(oneWayTripsEdit).enabled);
+  EXPECT_FALSE(d.control(distanceEdit).enabled);
   // Away to another type and back: the presets of each, then all three pages recalled.
-  run(d, {choose(ODCCB_HAYTIPI, kTypeCalf)});
-  EXPECT_EQ(d.control(ODCSLE_CA).text, "");
-  run(d, {choose(ODCCB_HAYTIPI, kTypeDry)});
-  EXPECT_EQ(d.control(ODCSLE_SV).text, "");
-  run(d, {choose(ODCCB_HAYTIPI, kTypeLactating)});
+  run(d, {choose(animalTypeCombo, kTypeCalf)});
+  EXPECT_EQ(d.control(liveWeightEdit).text, "");
+  run(d, {choose(animalTypeCombo, kTypeDry)});
+  EXPECT_EQ(d.control(milkYieldEdit).text, "");
+  run(d, {choose(animalTypeCombo, kTypeLactating)});
   expectRecalled();
 }
 
@@ -512,39 +512,39 @@ TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMi
   p.G_NRC01_P3 = {"10", "12", "8", ".F.", ".T.", "2", "1200", "", "2", "3"};
   AnimalDialog heifer;
   EXPECT_EQ(heifer.typeText(), "Breeding Heifer");
-  EXPECT_EQ(heifer.control(ODCSLE_ADG).text, "700");
-  EXPECT_TRUE(heifer.control(ODCCB_ADG_MODEL).checked);
-  EXPECT_TRUE(heifer.takesInput(ODCCB_ADG_MODEL));
-  EXPECT_EQ(heifer.selectedText(ODCCB_HIRKI), "Jersey");
-  EXPECT_TRUE(heifer.control(ODCCB_ERAGIRKORTHES).checked);
-  EXPECT_FALSE(heifer.control(ODCCB_BDAG_ERAGHES).checked);
-  EXPECT_EQ(heifer.control(ODCSLE_SV).text, "") << "the milk of page 2 is a lactating cow's only";
-  EXPECT_TRUE(heifer.control(OCCRADIOBUTTON1).checked);
-  EXPECT_TRUE(heifer.control(OCCRB_OTLUYOR).checked);
-  EXPECT_EQ(heifer.selectedText(ODCCB_TPGRFY), "Hilly");
-  EXPECT_FALSE(heifer.control(ODCCB_TPGRFY).enabled);
-  EXPECT_EQ(heifer.selectedText(ODCCB_HSTRES), "Open Mouth");
+  EXPECT_EQ(heifer.control(desiredGainEdit).text, "700");
+  EXPECT_TRUE(heifer.control(gainFromModelCheck).checked);
+  EXPECT_TRUE(heifer.takesInput(gainFromModelCheck));
+  EXPECT_EQ(heifer.selectedText(breedCombo), "Jersey");
+  EXPECT_TRUE(heifer.control(matureWeightFromBreedCheck).checked);
+  EXPECT_FALSE(heifer.control(birthWeightFromMatureCheck).checked);
+  EXPECT_EQ(heifer.control(milkYieldEdit).text, "") << "the milk of page 2 is a lactating cow's only";
+  EXPECT_TRUE(heifer.control(crudeProteinRadio).checked);
+  EXPECT_TRUE(heifer.control(grazingRadio).checked);
+  EXPECT_EQ(heifer.selectedText(topographyCombo), "Hilly");
+  EXPECT_FALSE(heifer.control(topographyCombo).enabled);
+  EXPECT_EQ(heifer.selectedText(heatStressCombo), "Open Mouth");
   // Items 11 to 15 of page 3 are missing: their controls keep the start-up values.
-  EXPECT_EQ(heifer.control(ODCSLE_HDEPTH).text, "0.5");
-  EXPECT_EQ(heifer.control(ODCCB_BTDN).text, "60");
-  EXPECT_EQ(heifer.selectedText(ODCCB_NCOOL), "No");
+  EXPECT_EQ(heifer.control(hairDepthEdit).text, "0.5");
+  EXPECT_EQ(heifer.control(rationTdnCombo).text, "60");
+  EXPECT_EQ(heifer.selectedText(nightCoolingCombo), "No");
 
   p.G_NRC01_P1 = {"4"};
   p.G_NRC01_P2 = {"9"};
   p.G_NRC01_P3 = {"-3"};
   AnimalDialog calf;
   EXPECT_EQ(calf.typeText(), "Calf/Veal");
-  EXPECT_EQ(calf.control(ODCSLE_BSICAKLIK).text, "20.0");
-  EXPECT_EQ(calf.selectedText(ODCCB_HIRKI), "Holstein") << "no breed 9";
-  EXPECT_EQ(calf.control(ODCSLE_TEMP).text, "-3");
-  EXPECT_FALSE(calf.takesInput(ODCSLE_TEMP)) << "a calf's page 3 is disabled but keeps its values";
+  EXPECT_EQ(calf.control(calfTemperatureEdit).text, "20.0");
+  EXPECT_EQ(calf.selectedText(breedCombo), "Holstein") << "no breed 9";
+  EXPECT_EQ(calf.control(temperatureEdit).text, "-3");
+  EXPECT_FALSE(calf.takesInput(temperatureEdit)) << "a calf's page 3 is disabled but keeps its values";
 
   p.G_NRC01_P1 = {"4", "", "", "", "", "", "", "", "", "", "", "52", "-4.5", "2"};
   AnimalDialog recalledCalf;
-  EXPECT_EQ(recalledCalf.control(ODCSLE_BCA).text, "52");
-  EXPECT_EQ(recalledCalf.control(ODCSLE_BSICAKLIK).text, "-4.5");
-  EXPECT_EQ(recalledCalf.selectedText(ODCCB_BSEKLI), kCalfMilkFattening);
-  EXPECT_TRUE(recalledCalf.takesInput(ODCSLE_BCA));
+  EXPECT_EQ(recalledCalf.control(calfWeightEdit).text, "52");
+  EXPECT_EQ(recalledCalf.control(calfTemperatureEdit).text, "-4.5");
+  EXPECT_EQ(recalledCalf.selectedText(calfFeedingCombo), kCalfMilkFattening);
+  EXPECT_TRUE(recalledCalf.takesInput(calfWeightEdit));
   EXPECT_FALSE(recalledCalf.control(TABCONTROL1_PAGE2).enabled);
 }
 
@@ -552,8 +552,8 @@ TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMi
 TEST_F(AnimalDialogTest, TheEstimateReadsWhatTheTypeEnters) {
   AnimalDialog cow;
   describeLactatingCow(cow);
-  run(cow, {type(ODCSLE_GEBSUR, "190.9"), fill(ODCSLE_TEMP, "-15"), click(OCCRB_OTLUYOR), choose(ODCCB_TPGRFY, 2),
-            fill(ODCSLE_DISTANCE, "500"), fill(ODCSLE_OWTRIP, "4"), choose(ODCCB_NCOOL, 2), fill(ODCCB_BTDN, "68")});
+  run(cow, {type(gestationDaysEdit, "190.9"), fill(temperatureEdit, "-15"), click(grazingRadio), choose(topographyCombo, 2),
+            fill(distanceEdit, "500"), fill(oneWayTripsEdit, "4"), choose(nightCoolingCombo, 2), fill(rationTdnCombo, "68")});
   const Nrc2001Input in = readAnimal(cow);
   EXPECT_EQ(in.ANIMALTYPE, kLactatingCow);
   EXPECT_EQ(in.AGE, 48);
@@ -595,7 +595,7 @@ TEST_F(AnimalDialogTest, TheEstimateReadsWhatTheTypeEnters) {
 
   // A heifer: gain and model box; no milk, no trips when not grazing.
   AnimalDialog heifer;
-  run(heifer, {choose(ODCCB_HAYTIPI, kTypeHeifer), fill(ODCSLE_ADG, "750"), fill(ODCSLE_DISTANCE, "300")});
+  run(heifer, {choose(animalTypeCombo, kTypeHeifer), fill(desiredGainEdit, "750"), fill(distanceEdit, "300")});
   const Nrc2001Input h = readAnimal(heifer);
   EXPECT_EQ(h.ANIMALTYPE, kReplacementHeifer);
   EXPECT_EQ(h.ADG, 750);
@@ -607,14 +607,14 @@ TEST_F(AnimalDialogTest, TheEstimateReadsWhatTheTypeEnters) {
   EXPECT_EQ(h.TOPOGRAPHY, "");
 
   AnimalDialog dry;
-  run(dry, {choose(ODCCB_HAYTIPI, kTypeDry)});
+  run(dry, {choose(animalTypeCombo, kTypeDry)});
   EXPECT_EQ(readAnimal(dry).ANIMALTYPE, kDryCow);
   EXPECT_EQ(readAnimal(dry).ADG, 0);
 
   // A calf: the four calf inputs and nothing else, whatever the other pages hold.
   AnimalDialog calf;
-  run(calf, {choose(ODCCB_HAYTIPI, kTypeCalf), fill(ODCSLE_BCA, "48.25"), fill(ODCSLE_BSICAKLIK, "-12"),
-             fill(ODCSLE_ADG, "450"), choose(ODCCB_BSEKLI, 4)});
+  run(calf, {choose(animalTypeCombo, kTypeCalf), fill(calfWeightEdit, "48.25"), fill(calfTemperatureEdit, "-12"),
+             fill(desiredGainEdit, "450"), choose(calfFeedingCombo, 4)});
   const Nrc2001Input c = readAnimal(calf);
   EXPECT_EQ(c.ANIMALTYPE, kYoungCalf);
   EXPECT_FLOAT_EQ(c.CALFBW, 48.2f);

@@ -92,7 +92,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
   ASSERT_TRUE(form.open(*store, store->rowCount()));
   form.typeKey("feedNameEdit", "Our corn silage");
   form.typeKey("feedCategoryCombo", cell(library, "Category"));
-  form.typeKey("CB_EESINIFI", cell(library, "EnEqClass"));
+  form.typeKey("energyClassCombo", cell(library, "EnEqClass"));
   form.typeKey("CB_FORDESC", cell(library, "ForageDesc"));
   for (long r = 1; r <= form.rowCount(); ++r) {
     const std::string name = form.shortName(r);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // The lines, then one row a line with its five cells between bars, so widths show.
 std::string listing(const RequirementResult& r) {
-  std::string text = "TAG " + r.G_BITTIP + "\n";
+  std::string text = "TAG " + r.G_MODELTAG + "\n";
   for (const std::string& line : r.AANIDESC) text += "LINE " + line + "\n";
   for (const RequirementRow& row : r.requirementTable) {
     text += "ROW |";
@@ -60,7 +60,7 @@ TEST(Nrc2001Estimate, GoldenRowsAndLinesOfEachType) {
     const RequirementResult r = estimateRequirements(c.input);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_TRUE(r.note.empty());
-    EXPECT_EQ(r.G_BITTIP, "NRC_DC_01");
+    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_01");
     EXPECT_EQ(r.requirementTable.size(), c.rows);
     EXPECT_FALSE(r.AANIDESC.empty());
     for (const RequirementRow& row : r.requirementTable)
@@ -94,7 +94,7 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
     EXPECT_FALSE(r.decimalsChanged);
     EXPECT_TRUE(r.requirementTable.empty());
     EXPECT_TRUE(r.AANIDESC.empty());
-    EXPECT_TRUE(r.G_BITTIP.empty());
+    EXPECT_TRUE(r.G_MODELTAG.empty());
     EXPECT_FALSE(r.note.empty());
     EXPECT_NE(r.note.find(c.noteHas), std::string::npos) << r.note;
   }

@@ -32,7 +32,7 @@ TEST(RequirementModelRows, EachTypeRowCountShapeAndTag) {
     ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_EQ(r.requirementTable.size(), c.rows);
     EXPECT_EQ(r.AANIDESC.size(), c.lines);
-    EXPECT_EQ(r.G_BITTIP, "NRC_DC_01");
+    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_01");
     for (const RequirementRow& row : r.requirementTable)
       if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
   }
@@ -95,7 +95,7 @@ TEST(RequirementModelRows, CalfAndRefusedLimits) {
   const RequirementResult refused = requirementRows(test::lactatingCow(), low);
   EXPECT_FALSE(refused.decimalsChanged);
   EXPECT_TRUE(refused.requirementTable.empty());
-  EXPECT_TRUE(refused.G_BITTIP.empty());
+  EXPECT_TRUE(refused.G_MODELTAG.empty());
   EXPECT_NE(refused.note.find("DMI"), std::string::npos);
 }
 

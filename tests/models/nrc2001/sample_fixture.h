@@ -74,17 +74,17 @@ class DialogValues : public AnimalDialogValues {
 // milk protein as true protein.
 inline DialogValues animalOf(const char* type) {
   DialogValues v;
-  v.texts = {{"CB_HAYTIPI", type},      {"SLE_YAS", "48.00"},       {"SLE_CA", "650.00"},
-             {"SLE_GEBSUR", "0"},        {"SLE_KS", "3.00"},          {"SLE_BLAMAYASI", "24"},
-             {"SLE_BLAMARALIGI", "13"},  {"SLE_ERGAG", "680"},        {"SLE_BDOGAG", "43"},
-             {"CB_HIRKI", "Holstein"},   {"SLE_TEMP", "20"},          {"SLE_PTEMP", "20"},
-             {"SLE_WINSPEED", "5"},      {"CB_TPGRFY", "Hilly"},      {"SLE_DISTANCE", "500"},
-             {"SLE_OWTRIP", "2"},        {"CB_COATCON", "Clean/Dry"}, {"CB_HSTRES", "None"},
-             {"SLE_HDEPTH", "1"},        {"CB_NCOOL", "Yes"},         {"SLE_ADG", "500"},
-             {"SLE_SVSURE", "100"},      {"SLE_LAKSA", "2"},          {"SLE_SV", "35.00"},
-             {"SLE_SYAGI", "3.50"},      {"SLE_SPROTEINI", "3.00"},   {"SLE_LAKTOZ", "4.85"},
-             {"SLE_BCA", "45.00"},       {"SLE_BSICAKLIK", "15"}};
-  v.ticks = {{"CB_ERAGIRKORTHES", true}, {"RADIOBUTTON2", true}};
+  v.texts = {{ctl::animalTypeCombo, type},      {ctl::ageEdit, "48.00"},       {ctl::liveWeightEdit, "650.00"},
+             {ctl::gestationDaysEdit, "0"},        {ctl::conditionScoreEdit, "3.00"},          {ctl::calvingAgeEdit, "24"},
+             {ctl::calvingIntervalEdit, "13"},  {ctl::matureWeightEdit, "680"},        {ctl::calfBirthWeightEdit, "43"},
+             {ctl::breedCombo, "Holstein"},   {ctl::temperatureEdit, "20"},          {ctl::previousTemperatureEdit, "20"},
+             {ctl::windSpeedEdit, "5"},      {ctl::topographyCombo, "Hilly"},      {ctl::distanceEdit, "500"},
+             {ctl::oneWayTripsEdit, "2"},        {ctl::coatConditionCombo, "Clean/Dry"}, {ctl::heatStressCombo, "None"},
+             {ctl::hairDepthEdit, "1"},        {ctl::nightCoolingCombo, "Yes"},         {ctl::desiredGainEdit, "500"},
+             {ctl::daysInMilkEdit, "100"},      {ctl::lactationNumberEdit, "2"},          {ctl::milkYieldEdit, "35.00"},
+             {ctl::milkFatEdit, "3.50"},      {ctl::milkProteinEdit, "3.00"},   {ctl::lactoseEdit, "4.85"},
+             {ctl::calfWeightEdit, "45.00"},       {ctl::calfTemperatureEdit, "15"}};
+  v.ticks = {{ctl::matureWeightFromBreedCheck, true}, {ctl::trueProteinRadio, true}};
   return v;
 }
 
@@ -97,13 +97,12 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
     EXPECT_EQ(d.caption(), kAnimalDialogCaption);
     for (std::size_t i = 0; i < kDialogTypes.size(); ++i) {
       if (std::string_view(kDialogTypes[i]) != type) continue;
-      d.select(ctl::ODCCB_HAYTIPI, static_cast<int>(i) + 1);
+      d.select(ctl::animalTypeCombo, static_cast<int>(i) + 1);
       d.TYPECHANGED();
     }
     const DialogValues v = animalOf(type);
-    for (const auto& [control, text] : v.texts) {
-      const std::string name = "ODC" + control;
-      if (name == ctl::ODCCB_HAYTIPI || AnimalDialog::pageOf(name) == 0 || !d.takesInput(name)) {
+    for (const auto& [name, text] : v.texts) {
+      if (name == ctl::animalTypeCombo || AnimalDialog::pageOf(name) == 0 || !d.takesInput(name)) {
         continue;
       }
       const DialogControl& c = d.control(name);
@@ -115,15 +114,11 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
       for (std::size_t i = 0; i < c.items.size(); ++i) {
         if (c.items[i] == text) d.select(name, static_cast<int>(i) + 1);
       }
-      if (name == ctl::ODCCB_HIRKI) d.breedSelect();
+      if (name == ctl::breedCombo) d.breedSelect();
     }
-    for (const auto& [control, on] : v.ticks) {
-      for (const char* prefix : {"ODC", "OCC"}) {
-        const std::string name = prefix + control;
-        if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) &&
-            d.control(name).checked != on) {
-          d.BUTTONCLICK(name);
-        }
+    for (const auto& [name, on] : v.ticks) {
+      if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) && d.control(name).checked != on) {
+        d.BUTTONCLICK(name);
       }
     }
     EXPECT_TRUE(d.okButton()) << type;

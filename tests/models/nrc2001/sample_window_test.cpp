@@ -73,7 +73,7 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
   const AnimalInputs before = w.animal;
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
-    d.select(ctl::ODCCB_HAYTIPI, kTypeDry);
+    d.select(ctl::animalTypeCombo, kTypeDry);
     d.TYPECHANGED();
     d.cancelButton();
     return d.result();

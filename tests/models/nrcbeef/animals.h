@@ -10,7 +10,7 @@ namespace vexa::nrcbeef::test {
 inline BeefPageValues growing() {
   BeefPageValues p;
   p.animalType = kGrowingFinishing;
-  p.SLE_YAS = "12";
+  p.ageEdit = "12";
   p.sexCombo = "Bull";
   p.liveWeightEdit = "300.0";
   p.conditionScoreEdit = "5";
@@ -29,8 +29,8 @@ inline BeefPageValues growing() {
   p.microbialYieldCombo = "13.0";
   p.rationEndfCombo = "14.0";
   p.ambientTemperatureEdit = "20";
-  p.SLE_ONCEASO = "20";
-  p.CB_SSIT = 1;
+  p.previousMonthTemperatureEdit = "20";
+  p.heatStressCombo = 1;
   p.nightCoolCombo = "No";
   p.mudDepthCombo = 1;
   p.hideAndHairConditionCombo = 1;
@@ -56,7 +56,7 @@ inline BeefPageValues steer(const char* gain = "1.4", const char* tdn = "70") {
 inline BeefPageValues bull() {
   BeefPageValues p = growing();
   p.animalType = kBreedingBull;
-  p.SLE_YAS = "36";
+  p.ageEdit = "36";
   p.liveWeightEdit = "700.0";
   p.bSWeightEdit = "1000.0";
   p.dmiIncreaseEdit = "0.3";
@@ -68,7 +68,7 @@ inline BeefPageValues bull() {
 inline BeefPageValues cow(int type, const char* days) {
   BeefPageValues p = growing();
   p.animalType = type;
-  p.SLE_YAS = "48";
+  p.ageEdit = "48";
   p.sexCombo = "Bull";
   p.liveWeightEdit = "500.0";
   p.dmiIncreaseEdit = "0.0";
@@ -81,7 +81,7 @@ inline BeefPageValues cow(int type, const char* days) {
   p.milkFatEdit = "0.00";
   p.milkProteinEdit = "0.00";
   p.milkSnfEdit = "0.00";
-  p.SLE_DKULYASI = "15";
+  p.breedingAgeEdit = "15";
   p.calvingIntervalEdit = "12.00";
   p.calfBirthWeightEdit = "31.00";
   return p;
@@ -104,7 +104,7 @@ inline BeefPageValues milkingCow(const char* days) {
 // A breeding heifer of 15 months and 340 kg toward 550 kg, gaining 0.5 kg/day.
 inline BeefPageValues heifer(const char* days) {
   BeefPageValues p = cow(kBreedingHeifer, days);
-  p.SLE_YAS = "15";
+  p.ageEdit = "15";
   p.liveWeightEdit = "340.0";
   p.dmiIncreaseEdit = "0.5";
   return p;

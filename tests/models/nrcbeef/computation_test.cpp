@@ -89,9 +89,9 @@ TEST(BeefInputs, DerivedQuantities) {
   EXPECT_FLOAT_EQ(run(heavy).FSBW, 960);
   // Months x 30, cut toward zero; the heat-stress list counts only from 30 degrees C.
   BeefPageValues p = test::growing();
-  p.SLE_YAS = "6.03";
+  p.ageEdit = "6.03";
   p.ambientTemperatureEdit = "29.9";
-  p.CB_SSIT = 3;
+  p.heatStressCombo = 3;
   BeefInput in = readBeefInput(p);
   EXPECT_EQ(in.ageDays, 180);
   EXPECT_FALSE(in.heatStress);
@@ -145,7 +145,7 @@ TEST(BeefIntake, FactorsByTheirTables) {
 // pregnancy and 0.04631 from it.
 TEST(BeefIntake, EquationByTypeAgeAndPregnancy) {
   const auto with = [](BeefPageValues p, const char* age, const char* weight) {
-    p.SLE_YAS = age;
+    p.ageEdit = age;
     p.liveWeightEdit = weight;
     return p;
   };
@@ -226,7 +226,7 @@ TEST(BeefEnergy, MultipliersAndInsulation) {
   EXPECT_FLOAT_EQ(surfaceArea(500), static_cast<float>(0.09 * std::pow(500.0, 0.67)));
 
   BeefPageValues cold = test::growing();
-  cold.SLE_ONCEASO = "0";
+  cold.previousMonthTemperatureEdit = "0";
   EXPECT_FLOAT_EQ(run(cold).a2, 0.014f);
   EXPECT_EQ(run(test::growing()).a2, 0.0f);
 }
@@ -251,7 +251,7 @@ TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
   p.SLE_NOANI = "20";
   p.ambientTemperatureEdit = "30";
   const BeefResult none = run(p);
-  p.CB_SSIT = 3;
+  p.heatStressCombo = 3;
   const BeefResult stress = run(p);
   ASSERT_GT(none.NEmActivity, 0);
   EXPECT_EQ(stress.NEmActivity, none.NEmActivity);
@@ -429,7 +429,7 @@ TEST(BeefGrowth, LactationCurveAndAgeClass) {
   };
   for (const Age c : {Age{"23.9", 1.0f}, Age{"24", 0.74f}, Age{"35.9", 0.74f}, Age{"36", 0.88f}, Age{"47.9", 0.88f},
                       Age{"48", 1.0f}}) {
-    p.SLE_YAS = c.months;
+    p.ageEdit = c.months;
     EXPECT_EQ(ageMilkFactor(readBeefInput(p).ageDays), c.factor) << c.months;
     EXPECT_NEAR(run(p).milkYield, 8.0 * c.factor, 1e-5) << c.months;
   }

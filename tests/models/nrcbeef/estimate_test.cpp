@@ -146,7 +146,7 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.pages, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
-    EXPECT_EQ(r.G_BITTIP, "NRC_BC_01");
+    EXPECT_EQ(r.G_MODELTAG, "NRC_BC_01");
     ASSERT_TRUE(r.NE);
     EXPECT_GT(*r.NE, 0);
     EXPECT_EQ(namesOf(r.requirementTable), *c.names);
@@ -180,7 +180,7 @@ TEST(BeefEstimate, CellsKeepTheirSignAndZero) {
 
 TEST(BeefEstimate, DescriptionLines) {
   BeefPageValues p = test::growing();
-  p.SLE_YAS = "18";
+  p.ageEdit = "18";
   p.liveWeightEdit = "452.6";
   p.pureBreedRadio = false;
   p.dualCrossbreedRadio = true;
@@ -191,7 +191,7 @@ TEST(BeefEstimate, DescriptionLines) {
                                       "LIVE WEIGHT (Kg): 453", "WEIGHT GAIN (Kg/Day): 1.200",
                                       "TARGET END OF FATT./ADULT WEIGHT (Kg): 550.0", "TARGET FATNESS LEVEL (%): 28",
                                       "GENOTYPE: Angus X Hereford"}));
-  p.SLE_YAS = "18.17";  // 545 days
+  p.ageEdit = "18.17";  // 545 days
   EXPECT_EQ(estimateRequirements(p, 1).AANIDESC[2], "AGE (month): 18");
 
   BeefPageValues milking = test::milkingCow("0");
@@ -218,8 +218,8 @@ TEST(BeefEstimate, DescriptionLines) {
 
 class BeefModes : public ::testing::Test {
  protected:
-  void SetUp() override { problem::activeProblem().G_NRCBC_TIP = 0; }
-  void TearDown() override { problem::activeProblem().G_NRCBC_TIP = 0; }
+  void SetUp() override { problem::activeProblem().G_NRCBC_TYPE = 0; }
+  void TearDown() override { problem::activeProblem().G_NRCBC_TYPE = 0; }
   vexa::test::TempHome home_;
   ScriptedPrompter prompter_;
 };
@@ -229,16 +229,16 @@ TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   const RequirementResult transfer = model(1);
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 17u);
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, kDryCow);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, kDryCow);
   const BeefOutcome run = runNrcBeef(readBeefInput(test::cow(kDryCow, "200")));
   EXPECT_EQ(transfer.NE, run.result._NE);
 
-  problem::activeProblem().G_NRCBC_TIP = 0;
+  problem::activeProblem().G_NRCBC_TYPE = 0;
   const RequirementResult report = model(2);
   EXPECT_TRUE(report.requirementTable.empty());
-  EXPECT_TRUE(report.G_BITTIP.empty());
+  EXPECT_TRUE(report.G_MODELTAG.empty());
   EXPECT_FALSE(report.NE);
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, 0);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_NE(vexa::test::readFile(report.reportFile).find("PREGNANT & DRY COW"), std::string::npos);
   EXPECT_FALSE(model(3).decimalsChanged);
@@ -276,7 +276,7 @@ TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
   EXPECT_EQ(cellOf("ME_RU", 3), "     21.880");
   EXPECT_EQ(cellOf("NE_M", 3), "     14.250");
   EXPECT_EQ(cellOf("NE_G", 3), "      9.080");
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, kGrowingFinishing);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, kGrowingFinishing);
 }
 
 // 2 kg/day at 36 degrees C on 50 % TDN: no diet up to 4 Mcal ME/kg DM covers the needs within the
@@ -292,7 +292,7 @@ TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
             0u)
       << transfer.note;
   EXPECT_NE(transfer.note.find("within the dry matter intake of 5.17 kg/day"), std::string::npos) << transfer.note;
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TIP, 0);
+  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, 0);
 
   const RequirementResult report = model(2);
   ASSERT_FALSE(report.reportFile.empty()) << report.note;

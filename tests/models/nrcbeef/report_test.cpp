@@ -62,11 +62,11 @@ TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
   heavyBull.bSWeightEdit = "1100.0";
   heavyBull.dmiIncreaseEdit = "0.8";
   BeefPageValues calf = test::growing();
-  calf.SLE_YAS = "2";
+  calf.ageEdit = "2";
   calf.liveWeightEdit = "50.0";
   calf.dmiIncreaseEdit = "1.0";
   BeefPageValues heavySteer = test::growing();
-  heavySteer.SLE_YAS = "30";
+  heavySteer.ageEdit = "30";
   heavySteer.liveWeightEdit = "900.0";
   heavySteer.bSWeightEdit = "1000.0";
   heavySteer.dmiIncreaseEdit = "1.5";

@@ -33,8 +33,8 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
     const char* left;
   };
   const Case cases[] = {
-      {"ambientTemperatureEdit", "-5", "-5"},      {"SLE_ONCEASO", "-12,4", "-12"}, {"windSpeedEdit", "-3", "-3"},
-      {"SLE_YAS", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
+      {"ambientTemperatureEdit", "-5", "-5"},      {"previousMonthTemperatureEdit", "-12,4", "-12"}, {"windSpeedEdit", "-3", "-3"},
+      {"ageEdit", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
       {"conditionScoreEdit", "", "5"},         {"rationEndfCombo", "15,5", "15.5"},    {"effectiveHairDepthCombo", "2,0", "2.0"},
   };
   for (const Case& c : cases) {
@@ -50,7 +50,7 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
 TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
-  for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
+  for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
                               {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"CB_DNEY", "95"}})
     d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
   ASSERT_TRUE(d.okButton());
@@ -63,7 +63,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   for (const auto* list : {&p.G_NRCBC_P1, &p.G_NRCBC_P2, &p.G_NRCBC_P3})
     for (const std::string& e : *list) EXPECT_EQ(e.find(','), std::string::npos) << e;
   // Refilled for the same type: the typed correction and the temperature come back.
-  activeProblem().G_NRCBC_TIP = 1;
+  activeProblem().G_NRCBC_TYPE = 1;
   BeefTabDialog again;
   EXPECT_EQ(rt::AllTrim(again.control("CB_DNEY").text), "95.0");
   EXPECT_EQ(again.control("ambientTemperatureEdit").text, "-5");
@@ -83,8 +83,8 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {"bSWeightEdit", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
       {"liveWeightEdit", "", "Live weight must lie between 20 and 1500 kg; it is empty."},
       {"liveWeightEdit", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
-      {"SLE_YAS", "", "Age must lie between 1 and 300 months; it is empty."},
-      {"SLE_YAS", "0", "Age must lie between 1 and 300 months; it is 0."},
+      {"ageEdit", "", "Age must lie between 1 and 300 months; it is empty."},
+      {"ageEdit", "0", "Age must lie between 1 and 300 months; it is 0."},
       {"dmiIncreaseEdit", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
       {"CB_DNEY", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
       {"CB_DNEY", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
@@ -94,7 +94,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     activeProblem() = problem::ActiveProblem{};
     ScriptedPrompter prompter;
     BeefTabDialog d;
-    for (auto [field, typed] : {std::pair{"SLE_YAS", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
+    for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
                                 {"dmiIncreaseEdit", "1.2"}, {"CB_DNEY", "95"}})
       d.EDITCHANGE(field, typed);
     d.EDITCHANGE(c.field, c.text);
@@ -110,12 +110,12 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
 
 TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   nrcbcAnimalType() = "Dry Cow";
-  activeProblem().G_NRCBC_TIP = 3;
+  activeProblem().G_NRCBC_TYPE = 3;
   activeProblem().G_NRCBC_P1 = {"48", "2"};
   activeProblem().G_NRCBC_P3 = {"4"};
   activeProblem().G_NRCBC_P4 = {"200"};
   BeefTabDialog d;
-  EXPECT_EQ(d.control("SLE_YAS").text, "48");
+  EXPECT_EQ(d.control("ageEdit").text, "48");
   EXPECT_EQ(d.control("sexCombo").item, 4) << "a dry cow's gender is her own, whatever was kept";
   EXPECT_EQ(d.control("conditionScoreEdit").text, "5") << "past the end: the default";
   EXPECT_TRUE(d.control("pureBreedRadio").checked);
@@ -126,7 +126,7 @@ TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   // Another type ignores them.
   nrcbcAnimalType() = "Breeding Heifer";
   BeefTabDialog heifer;
-  EXPECT_TRUE(heifer.control("SLE_YAS").text.empty());
+  EXPECT_TRUE(heifer.control("ageEdit").text.empty());
 }
 
 // The gender list: chosen by the user for a growing or fattening animal, and every other
@@ -147,7 +147,7 @@ TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
     for (const bool remembered : {false, true}) {
       activeProblem() = problem::ActiveProblem{};
       if (remembered) {
-        activeProblem().G_NRCBC_TIP = GETBCTYPE(c.type);
+        activeProblem().G_NRCBC_TYPE = GETBCTYPE(c.type);
         activeProblem().G_NRCBC_P1 = {"48", "5"};
       }
       nrcbcAnimalType() = c.type;

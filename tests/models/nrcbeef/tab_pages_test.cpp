@@ -38,10 +38,10 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 }
 // Page 1's required fields and, where page 4 stands, its three required fields filled.
 void fillRequired(BeefTabDialog& d) {
-  for (auto [name, text] : {std::pair{"SLE_YAS", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "1"}})
+  for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "1"}})
     typeInto(d, name, text);
   if (d.hasPage4())
-    for (auto [name, text] : {std::pair{"SLE_DKULYASI", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
+    for (auto [name, text] : {std::pair{"breedingAgeEdit", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
       typeInto(d, name, text);
 }
 const char* const kMilkFields[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
@@ -88,7 +88,7 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
     };
   };
   const Case cases[] = {
-      {"Young/Fattening", clear({"SLE_YAS"}), 1, "SLE_YAS"},
+      {"Young/Fattening", clear({"ageEdit"}), 1, "ageEdit"},
       {"Breeding Bull", clear({"dmiIncreaseEdit"}), 1, "dmiIncreaseEdit"},
       {"Milking Cow", milking({"milkFatEdit", "calvingIntervalEdit"}), 4, "calvingIntervalEdit"},
       {"Milking Cow", milking({"milkFatEdit"}), 4, "milkFatEdit"},
@@ -97,8 +97,8 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
       // Not grazing: the empty pasture fields are not asked for.
       {"Young/Fattening", clear({"SLE_GUSIZE", "SLE_IPM", "grazingHoursEdit"}), 0, ""},
       {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "SLE_GUSIZE"},
-      {"Young/Fattening", clear({"CB_DNEV", "SLE_ONCEASO"}), 2, "CB_DNEV"},
-      {"Breeding Heifer", clear({"SLE_ONCEASO"}), 3, "SLE_ONCEASO"},
+      {"Young/Fattening", clear({"CB_DNEV", "previousMonthTemperatureEdit"}), 2, "CB_DNEV"},
+      {"Breeding Heifer", clear({"previousMonthTemperatureEdit"}), 3, "previousMonthTemperatureEdit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.focus);
@@ -121,7 +121,7 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
     SCOPED_TRACE(type);
     reset();
     nrcbcAnimalType() = type;
-    activeProblem().G_NRCBC_TIP = tip;
+    activeProblem().G_NRCBC_TYPE = tip;
     activeProblem().G_NRCBC_P4 = {"", "", "", "", "", "", "", "", "", "15", "12", "31"};
     BeefTabDialog d;
     for (const char* name : kMilkFields) ASSERT_EQ(shown(d, name), "") << name;
@@ -147,19 +147,19 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   nrcbcAnimalType() = "Dry Cow";
   BeefTabDialog dry;
   fillRequired(dry);
-  typeInto(dry, "SLE_YAS", "48");
+  typeInto(dry, "ageEdit", "48");
   ASSERT_TRUE(dry.okButton());
   struct Case {
-    int lastFilled;  // G_NRCBC_TIP
+    int lastFilled;  // G_NRCBC_TYPE
     const char* opened;
     const char* age;
   };
   for (const Case& c : {Case{3, "Dry Cow", "48"}, Case{3, "Breeding Heifer", ""}, Case{4, "Dry Cow", ""},
                         Case{0, "Dry Cow", ""}}) {
-    activeProblem().G_NRCBC_TIP = c.lastFilled;
+    activeProblem().G_NRCBC_TYPE = c.lastFilled;
     nrcbcAnimalType() = c.opened;
     BeefTabDialog d;
-    EXPECT_EQ(shown(d, "SLE_YAS"), c.age) << c.lastFilled << " " << c.opened;
+    EXPECT_EQ(shown(d, "ageEdit"), c.age) << c.lastFilled << " " << c.opened;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
     for (const char* rb : {"pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio"})
       EXPECT_EQ(d.control(rb).checked, std::string(rb) == c.on) << rb;
     EXPECT_EQ(d.selectedText("sexCombo"), "Cow") << "a cow's own gender, whatever the file kept";
-    EXPECT_EQ(shown(d, "SLE_YAS"), "48");
+    EXPECT_EQ(shown(d, "ageEdit"), "48");
     EXPECT_FALSE(d.control("twoBreedCrossCombo").enabled) << "a refill enables no breed list";
   }
 }

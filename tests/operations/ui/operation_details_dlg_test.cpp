@@ -25,7 +25,7 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
     d.setText("operationCodeEdit", " F1 ");
     d.okButton();  // no producer yet: the dialog stays
     EXPECT_EQ(d.result(), 0);
-    d.setText("SLE_ADSOYAD", "Farm One  ");
+    d.setText("producerNameEdit", "Farm One  ");
     d.setText("SLE_EMAIL", "farm@example.org");
     d.okButton();
     return d.result();
@@ -40,7 +40,7 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
 TEST_F(OperationDetailsDialog, EditsAreLimitedToTheirFields) {
   OperationDetailDialog d(nullptr, false);
   EXPECT_EQ(d.control<QLineEdit>("operationCodeEdit")->maxLength(), 15);
-  EXPECT_EQ(d.control<QLineEdit>("SLE_ADSOYAD")->maxLength(), 35);
+  EXPECT_EQ(d.control<QLineEdit>("producerNameEdit")->maxLength(), 35);
   EXPECT_EQ(d.control<QLineEdit>("phoneEdit")->maxLength(), 15);
   d.show();
   QApplication::processEvents();

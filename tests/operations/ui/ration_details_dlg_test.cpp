@@ -40,7 +40,7 @@ TEST_F(RationDetailsDialog, ControlsAsBuilt) {
   EXPECT_EQ(d.windowTitle(), "Open New Data File");
   EXPECT_EQ(d.text("operationCodeEdit"), "Base");
   EXPECT_TRUE(d.control<QLineEdit>("operationCodeEdit")->isReadOnly());
-  auto* box = d.control<QComboBox>("CB_VTK");
+  auto* box = d.control<QComboBox>("databaseCombo");
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(0), "NRC");
   EXPECT_EQ(box->itemText(1), "INRA");
@@ -60,7 +60,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
     auto& d = dynamic_cast<DataFileDetail&>(m);
     d.setText("rationCodeEdit", " DAIRY 1 ");
     d.setText("rationNameEdit", "Dairy cows");
-    auto* box = d.control<QComboBox>("CB_VTK");
+    auto* box = d.control<QComboBox>("databaseCombo");
     box->setCurrentIndex(1);
     emit box->activated(1);
     d.setText("startDateEdit", "01/03/24");
@@ -82,7 +82,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
 TEST_F(RationDetailsDialog, CancelAfterChoosingADatabaseKeepsTheNutrientSystem) {
   prompter_.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<DataFileDetail&>(m);
-    auto* box = d.control<QComboBox>("CB_VTK");
+    auto* box = d.control<QComboBox>("databaseCombo");
     box->setCurrentIndex(1);
     emit box->activated(1);
     EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
@@ -239,8 +239,8 @@ TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   d.SETDFILE();
   EXPECT_EQ(d.windowTitle(), "Ration Information Intro");
   EXPECT_TRUE(d.control<QLineEdit>("dataFileNameEdit")->isReadOnly());
-  EXPECT_FALSE(d.control("CB_VTK")->isEnabled());
-  EXPECT_EQ(d.text("CB_VTK"), "INRA");
+  EXPECT_FALSE(d.control("databaseCombo")->isEnabled());
+  EXPECT_EQ(d.text("databaseCombo"), "INRA");
   // The register's dates are shown in the edits' picture.
   EXPECT_EQ(d.text("startDateEdit"), "05/05/98");
   d.okButton();

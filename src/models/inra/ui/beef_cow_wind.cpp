@@ -21,16 +21,16 @@ constexpr ControlSpec kControls[] = {
     {108, "FT_MY", Kind::FixedText, "Milk yield (kg/day):", 8, 99, 36, 19, kWordWrap},
     {109, "SLE_MY", Kind::Edit, "", 52, 99, 52, 11},
     {110, "FT_PAR", Kind::FixedText, "Parity:", 132, 7, 24, 13},
-    {111, "CB_PARI", Kind::ComboList, "", 160, 7, 76, 41},
+    {111, "parityCombo", Kind::ComboList, "", 160, 7, 76, 41},
     {112, "FT_ACTIVITE", Kind::FixedText, "Activity:", 124, 25, 32, 15},
-    {113, "CB_ACTIVITE", Kind::ComboList, "", 160, 25, 76, 44},
-    {114, "GB_GDOG", Kind::GroupBox, "Pregnancy/Birth:", 120, 48, 124, 77},
-    {115, "FT_GS", Kind::FixedText, "Pregnancy (day):", 128, 59, 44, 18, kWordWrap},
+    {113, "activityCombo", Kind::ComboList, "", 160, 25, 76, 44},
+    {114, "pregnancyBirthGroup", Kind::GroupBox, "Pregnancy/Birth:", 120, 48, 124, 77},
+    {115, "pregnancyLabel", Kind::FixedText, "Pregnancy (day):", 128, 59, 44, 18, kWordWrap},
     {116, "SLE_DG", Kind::Edit, "", 180, 62, 52, 11},
-    {117, "FT_BDA", Kind::FixedText, "Calf birth weight (kg):", 128, 81, 44, 18, kWordWrap},
+    {117, "calfBirthWeightLabel", Kind::FixedText, "Calf birth weight (kg):", 128, 81, 44, 18, kWordWrap},
     {118, "SLE_CBW", Kind::Edit, "", 180, 81, 52, 11},
-    {119, "FT_BDT", Kind::FixedText, "Calf birth date (dd/mm/yy):", 128, 103, 48, 18, kWordWrap},
-    {120, "SLE_BDT", Kind::Edit, "", 180, 103, 52, 11},
+    {119, "calfBirthDateLabel", Kind::FixedText, "Calf birth date (dd/mm/yy):", 128, 103, 48, 18, kWordWrap},
+    {120, "calfBirthDateEdit", Kind::Edit, "", 180, 103, 52, 11},
     {121, "okButton", Kind::DefaultButton, "&Ok", 76, 132, 48, 15},
     {122, "cancelButton", Kind::PushButton, "&Cancel", 128, 132, 48, 15},
 };
@@ -43,28 +43,28 @@ BEEF_COW_WIND::BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state)
   finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
       {"operationSelectCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"SLE_CAA", "Live weight gain"},
-      {"SLE_BCS", "Condition score"},  {"SLE_MY", "Milk yield"},        {"CB_PARI", "First/more births"},
-      {"CB_ACTIVITE", "Activity"},     {"SLE_DG", "Pregnancy duration"}, {"SLE_CBW", "Calf birth weight"},
-      {"SLE_BDT", "Calf birth date"},  {"okButton", "Okey"},            {"cancelButton", "Cancel"},
+      {"SLE_BCS", "Condition score"},  {"SLE_MY", "Milk yield"},        {"parityCombo", "First/more births"},
+      {"activityCombo", "Activity"},     {"SLE_DG", "Pregnancy duration"}, {"SLE_CBW", "Calf birth weight"},
+      {"calfBirthDateEdit", "Calf birth date"},  {"okButton", "Okey"},            {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   // The calf's birth date is typed into the picture dd/mm/yy.
-  if (auto* date = control<QLineEdit>("SLE_BDT")) date->setInputMask(QStringLiteral("99/99/99"));
-  paintGroup("GB_GDOG", QColor(0xe8, 0xf0, 0xe0));
+  if (auto* date = control<QLineEdit>("calfBirthDateEdit")) date->setInputMask(QStringLiteral("99/99/99"));
+  paintGroup("pregnancyBirthGroup", QColor(0xe8, 0xf0, 0xe0));
   bind("okButton", &BEEF_COW_WIND::okButton);
   bind("cancelButton", &BEEF_COW_WIND::cancelButton);
   // POSTINIT
   fillList("operationSelectCombo", BeefCowDescription::breeds(), state_.breed);
-  fillList("CB_PARI", BeefCowDescription::parities(), state_.parity);
-  fillList("CB_ACTIVITE", BeefCowDescription::activities(), state_.activity);
-  setText("SLE_BDT", QString::fromStdString(state_.SLE_BDT));
+  fillList("parityCombo", BeefCowDescription::parities(), state_.parity);
+  fillList("activityCombo", BeefCowDescription::activities(), state_.activity);
+  setText("calfBirthDateEdit", QString::fromStdString(state_.calfBirthDateEdit));
 }
 
 void BEEF_COW_WIND::okButton() {
   state_.breed = listIndex("operationSelectCombo");
-  state_.parity = listIndex("CB_PARI");
-  state_.activity = listIndex("CB_ACTIVITE");
-  state_.SLE_BDT = text("SLE_BDT").toStdString();
+  state_.parity = listIndex("parityCombo");
+  state_.activity = listIndex("activityCombo");
+  state_.calfBirthDateEdit = text("calfBirthDateEdit").toStdString();
   if (state_.okButton()) {
     endDialog(1);
     return;

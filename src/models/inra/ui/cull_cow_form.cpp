@@ -12,7 +12,7 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"CULL_COW_FORM", "Cull Cow", 233, 147};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_TIP", Kind::FixedText, "Type:", 8, 10, 76, 10},
+    {100, "typeLabel", Kind::FixedText, "Type:", 8, 10, 76, 10},
     {101, "typeCombo", Kind::ComboList, "", 86, 8, 60, 40},
     {102, "FT_CA", Kind::FixedText, "Live weight (kg):", 8, 30, 76, 10},
     {103, "callCombo", Kind::ComboList, "", 86, 28, 60, 80},
@@ -20,7 +20,7 @@ constexpr ControlSpec kControls[] = {
     {105, "CB_ADG", Kind::ComboList, "", 86, 48, 60, 70},
     {106, "FT_BCS", Kind::FixedText, "Condition score (0-5):", 8, 70, 76, 10},
     {107, "CB_BCS", Kind::ComboList, "", 86, 68, 60, 80},
-    {108, "FT_YAS", Kind::FixedText, "Age (year):", 8, 90, 76, 10},
+    {108, "ageLabel", Kind::FixedText, "Age (year):", 8, 90, 76, 10},
     {109, "CB_AGE", Kind::ComboList, "", 86, 88, 60, 70},
     {110, "FT_SIZE", Kind::FixedText, "Height (size)", 160, 10, 60, 10},
     {111, "CB_SIZE", Kind::ComboList, "", 160, 22, 64, 60},

@@ -11,35 +11,35 @@ namespace {
 constexpr TemplateSpec kTemplate{"SVEREN_INEK_DLG", "Milking Cow", 256, 232};
 constexpr ControlSpec kControls[] = {
     {100, "lactatingRadio", Kind::RadioButton, "Lactating", 8, 6, 60, 12},
-    {101, "RB_KURUDA", Kind::RadioButton, "Dry Cow", 8, 20, 60, 12},
-    {102, "FT_PARITE", Kind::FixedText, "Parity:", 120, 8, 36, 10},
-    {103, "CB_PARITE", Kind::ComboList, "", 156, 6, 92, 40},
+    {101, "dryCowRadio", Kind::RadioButton, "Dry Cow", 8, 20, 60, 12},
+    {102, "parityLabel", Kind::FixedText, "Parity:", 120, 8, 36, 10},
+    {103, "parityCombo", Kind::ComboList, "", 156, 6, 92, 40},
     {104, "activityLabel", Kind::FixedText, "Activity:", 120, 24, 36, 10},
     {105, "activityCombo", Kind::ComboList, "", 156, 22, 92, 70},
     {106, "FT_AGE", Kind::FixedText, "Age (month):", 8, 42, 60, 10},
-    {107, "SLE_YAS", Kind::Edit, "", 72, 40, 44, 12},
+    {107, "ageEdit", Kind::Edit, "", 72, 40, 44, 12},
     {108, "weightLabel", Kind::FixedText, "Weight (kg)", 8, 58, 60, 10},
     {109, "weightEdit", Kind::Edit, "", 72, 56, 44, 12},
     {110, "conditionScoreLabel", Kind::FixedText, "Condition score (0-5):", 8, 72, 62, 18, kWordWrap},
-    {111, "SLE_VUKONSKO", Kind::Edit, "", 72, 74, 44, 12},
-    {112, "GB_LAKTA", Kind::GroupBox, "Lactation/yield:", 4, 94, 124, 108},
+    {111, "conditionScoreEdit", Kind::Edit, "", 72, 74, 44, 12},
+    {112, "lactationGroup", Kind::GroupBox, "Lactation/yield:", 4, 94, 124, 108},
     {113, "milkYieldLabel", Kind::FixedText, "Milk yield (kg/day):", 10, 106, 58, 16, kWordWrap},
     {114, "milkYieldEdit2", Kind::Edit, "", 72, 107, 48, 12},
     {115, "milkFatLabel", Kind::FixedText, "Milk fat (g/kg):", 10, 125, 58, 16, kWordWrap},
     {116, "SLE_SYAGI", Kind::Edit, "", 72, 126, 48, 12},
-    {117, "FT_SPROTE", Kind::FixedText, "Milk protein (g/kg):", 10, 144, 58, 16, kWordWrap},
-    {118, "SLE_SPROTEIN", Kind::Edit, "", 72, 145, 48, 12},
+    {117, "milkProteinLabel", Kind::FixedText, "Milk protein (g/kg):", 10, 144, 58, 16, kWordWrap},
+    {118, "milkProteinEdit", Kind::Edit, "", 72, 145, 48, 12},
     {119, "FT_WOL", Kind::FixedText, "Lactation (week):", 10, 163, 58, 16, kWordWrap},
     {120, "SLE_WOL", Kind::Edit, "", 72, 164, 48, 12},
     {121, "FT_PMY", Kind::FixedText, "PMY (kg/day):", 10, 183, 58, 12},
     {122, "peakMilkYieldEdit2", Kind::Edit, "", 72, 182, 48, 12},
     {123, "pregnancyBirthBox", Kind::GroupBox, "Pregnancy/birth:", 134, 94, 116, 64},
-    {124, "SLE_TOHASIM", Kind::Edit, "", 198, 107, 44, 12},
+    {124, "inseminationEdit", Kind::Edit, "", 198, 107, 44, 12},
     {125, "calfBirthWeightLabel", Kind::FixedText, "Calf birth weight (kg):", 140, 128, 56, 18, kWordWrap},
-    {126, "SLE_BUDOAG", Kind::Edit, "", 198, 130, 44, 12},
+    {126, "calfBirthWeightEdit", Kind::Edit, "", 198, 130, 44, 12},
     {127, "saveButton", Kind::DefaultButton, "&Save", 148, 208, 48, 15},
     {128, "cancelButton", Kind::PushButton, "Cancel", 200, 208, 48, 15},
-    {129, "FT_TOHASIM", Kind::FixedText, "Insem./Graft. (Week):", 140, 104, 56, 18, kWordWrap},
+    {129, "inseminationLabel", Kind::FixedText, "Insem./Graft. (Week):", 140, 104, 56, 18, kWordWrap},
 };
 
 }  // namespace
@@ -50,33 +50,33 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
   finishControls("saveButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
       {"lactatingRadio", "Lactating cow"},
-      {"RB_KURUDA", "Dry cow"},
-      {"CB_PARITE", "First or multiple births"},
+      {"dryCowRadio", "Dry cow"},
+      {"parityCombo", "First or multiple births"},
       {"activityCombo", "Choice of physical activity"},
-      {"SLE_YAS", "Calving age"},
+      {"ageEdit", "Calving age"},
       {"weightEdit", "Actual live weight of the cow"},
-      {"SLE_VUKONSKO", "Body condition score at calving"},
+      {"conditionScoreEdit", "Body condition score at calving"},
       {"milkYieldEdit2", "Milk yield"},
       {"SLE_SYAGI", "Milk fat"},
-      {"SLE_SPROTEIN", "Milk protein"},
+      {"milkProteinEdit", "Milk protein"},
       {"SLE_WOL", "Time spent in lactation, on 305 days"},
       {"peakMilkYieldEdit2", "Peak milk yield"},
-      {"SLE_TOHASIM", "Pregnancy onset time after birth"},
-      {"SLE_BUDOAG", "Calf birth weight"},
+      {"inseminationEdit", "Pregnancy onset time after birth"},
+      {"calfBirthWeightEdit", "Calf birth weight"},
       {"saveButton", "Save"},
       {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
-  paintGroup("GB_LAKTA", QColor(0xe6, 0xee, 0xf8));
+  paintGroup("lactationGroup", QColor(0xe6, 0xee, 0xf8));
   paintGroup("pregnancyBirthBox", QColor(0xf6, 0xee, 0xdc));
   bind("saveButton", &DairyCowDialog::saveButton);
   bind("cancelButton", &DairyCowDialog::cancelButton);
   bind("lactatingRadio", [this] { BUTTONCLICK(true); });
-  bind("RB_KURUDA", [this] { BUTTONCLICK(false); });
+  bind("dryCowRadio", [this] { BUTTONCLICK(false); });
   // POSTINIT
   control<QRadioButton>("lactatingRadio")->setChecked(state_.lactating);
-  control<QRadioButton>("RB_KURUDA")->setChecked(!state_.lactating);
-  fillList("CB_PARITE", DairyCowDescription::parities(), state_.parity);
+  control<QRadioButton>("dryCowRadio")->setChecked(!state_.lactating);
+  fillList("parityCombo", DairyCowDescription::parities(), state_.parity);
   fillList("activityCombo", DairyCowDescription::activities(), state_.activity);
 }
 
@@ -87,8 +87,8 @@ std::string DairyCowDialog::typed(const std::string& name, const std::string& te
 void DairyCowDialog::left(const std::string& name) { state_.leave(name); }
 
 void DairyCowDialog::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name == "CB_PARITE" || event.name == "activityCombo")
-    state_.LISTBOXSELECT(listIndex("CB_PARITE"), listIndex("activityCombo"));
+  if (event.name == "parityCombo" || event.name == "activityCombo")
+    state_.LISTBOXSELECT(listIndex("parityCombo"), listIndex("activityCombo"));
 }
 
 void DairyCowDialog::BUTTONCLICK(bool lactating) { state_.BUTTONCLICK(lactating); }

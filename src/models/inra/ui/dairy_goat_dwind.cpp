@@ -16,34 +16,34 @@ constexpr ControlSpec kControls[] = {
     {105, "SLE_LWG", Kind::Edit, "", 56, 44, 52, 11},
     {139, "FT_BREED", Kind::FixedText, "Reference goat breed:", 4, 60, 50, 18, kWordWrap},
     {106, "CB_RBREED", Kind::ComboList, "", 56, 62, 52, 34},
-    {107, "GB_LAKT", Kind::GroupBox, "Lactation:", 8, 84, 120, 100},
+    {107, "lactationGroup", Kind::GroupBox, "Lactation:", 8, 84, 120, 100},
     {108, "FT_MY", Kind::FixedText, "Milk yield (kg/day)", 16, 96, 46, 18, kWordWrap},
     {109, "SLE_MY", Kind::Edit, "", 64, 99, 52, 11},
     {110, "FT_MFC", Kind::FixedText, "Milk fat test (g/kg):", 16, 118, 46, 18, kWordWrap},
     {111, "SLE_MFC", Kind::Edit, "", 64, 121, 52, 11},
     {112, "FT_MPC", Kind::FixedText, "Milk protein test (g/kg):", 16, 140, 46, 18, kWordWrap},
     {113, "SLE_MPC", Kind::Edit, "", 64, 144, 52, 11},
-    {114, "FT_LAKHAF", Kind::FixedText, "In lactation (week):", 16, 160, 46, 18, kWordWrap},
+    {114, "lactationWeekLabel", Kind::FixedText, "In lactation (week):", 16, 160, 46, 18, kWordWrap},
     {115, "SLE_WOL", Kind::Edit, "", 64, 162, 53, 12},
-    {116, "GB_GDOG", Kind::GroupBox, "Pregnancy/Birth:", 8, 192, 120, 84},
-    {117, "FT_GSUR", Kind::FixedText, "Gestation period (days):", 16, 206, 50, 19, kWordWrap},
+    {116, "pregnancyBirthGroup", Kind::GroupBox, "Pregnancy/Birth:", 8, 192, 120, 84},
+    {117, "gestationLabel", Kind::FixedText, "Gestation period (days):", 16, 206, 50, 19, kWordWrap},
     {118, "SLE_DG", Kind::Edit, "", 68, 210, 48, 11},
-    {119, "FT_DOOGSA", Kind::FixedText, "Number of kids born (piece):", 16, 228, 50, 19, kWordWrap},
+    {119, "kidsBornLabel", Kind::FixedText, "Number of kids born (piece):", 16, 228, 50, 19, kWordWrap},
     {120, "kidCountCombo", Kind::ComboList, "", 68, 228, 28, 37},
     {121, "FT_GESTNO", Kind::FixedText, "Number of pregnancies:", 16, 251, 50, 18, kWordWrap},
     {122, "CB_GESTNO", Kind::ComboList, "", 68, 251, 28, 29},
-    {123, "GB_OTMESS", Kind::GroupBox, "Physical activity:", 136, 7, 136, 100},
-    {124, "FT_OTDU", Kind::FixedText, "Grazing status:", 144, 18, 58, 15},
+    {123, "physicalActivityGroup", Kind::GroupBox, "Physical activity:", 136, 7, 136, 100},
+    {124, "grazingStatusLabel", Kind::FixedText, "Grazing status:", 144, 18, 58, 15},
     {125, "stateCombo", Kind::ComboList, "", 204, 18, 62, 37},
-    {126, "FT_DMESYUK", Kind::FixedText, "Vertical distance up (km):", 144, 36, 60, 23, kWordWrap},
-    {127, "SLE_DM_YUK", Kind::Edit, "", 208, 40, 53, 11, kDisabled},
-    {128, "FT_DMESASA", Kind::FixedText, "Vertical distance, down (km):", 144, 60, 62, 19, kWordWrap},
-    {129, "SLE_DM_ASA", Kind::Edit, "", 208, 62, 53, 11, kDisabled},
+    {126, "verticalUpLabel", Kind::FixedText, "Vertical distance up (km):", 144, 36, 60, 23, kWordWrap},
+    {127, "verticalUpEdit", Kind::Edit, "", 208, 40, 53, 11, kDisabled},
+    {128, "verticalDownLabel", Kind::FixedText, "Vertical distance, down (km):", 144, 60, 62, 19, kWordWrap},
+    {129, "verticalDownEdit", Kind::Edit, "", 208, 62, 53, 11, kDisabled},
     {130, "horizontalDistanceLabel", Kind::FixedText, "Horizontal distance (km):", 144, 82, 60, 19, kWordWrap},
     {131, "horizontalDistanceEdit", Kind::Edit, "", 208, 84, 53, 12, kDisabled},
     {132, "GB_RATION", Kind::GroupBox, "Ration:", 136, 114, 136, 55},
-    {133, "FT_KONMIK", Kind::FixedText, "Concent. amount (kg DM/day):", 144, 125, 62, 19, kWordWrap},
-    {134, "SLE_KONMIK", Kind::Edit, "", 208, 129, 53, 11},
+    {133, "concentrateLabel", Kind::FixedText, "Concent. amount (kg DM/day):", 144, 125, 62, 19, kWordWrap},
+    {134, "concentrateEdit", Kind::Edit, "", 208, 129, 53, 11},
     {135, "FT_CP", Kind::FixedText, "CP (g/kg DM)", 144, 147, 52, 15},
     {136, "SLE_CP", Kind::Edit, "", 208, 147, 53, 11},
     {137, "okButton", Kind::DefaultButton, "&Ok", 216, 221, 48, 15},
@@ -69,18 +69,18 @@ DAIRY_GOAT_DWIND::DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state)
       {"kidCountCombo", "Number of kids in the litter"},
       {"CB_GESTNO", "Actual number of pregnancies (>= 3 same)"},
       {"stateCombo", "Grazing status"},
-      {"SLE_DM_YUK", "Vertical distance, up"},
-      {"SLE_DM_ASA", "Vertical distance, down"},
+      {"verticalUpEdit", "Vertical distance, up"},
+      {"verticalDownEdit", "Vertical distance, down"},
       {"horizontalDistanceEdit", "Horizontal distance"},
-      {"SLE_KONMIK", "Amount of concentrate in the ration"},
+      {"concentrateEdit", "Amount of concentrate in the ration"},
       {"SLE_CP", "Ration protein"},
       {"okButton", "Okey"},
       {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
-  paintGroup("GB_LAKT", QColor(0xe6, 0xee, 0xf8));
-  paintGroup("GB_GDOG", QColor(0xf6, 0xee, 0xdc));
-  paintGroup("GB_OTMESS", QColor(0xe8, 0xf0, 0xe0));
+  paintGroup("lactationGroup", QColor(0xe6, 0xee, 0xf8));
+  paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
+  paintGroup("physicalActivityGroup", QColor(0xe8, 0xf0, 0xe0));
   paintGroup("GB_RATION", QColor(0xf0, 0xe6, 0xf0));
   bind("okButton", &DAIRY_GOAT_DWIND::okButton);
   bind("cancelButton", &DAIRY_GOAT_DWIND::cancelButton);
@@ -93,7 +93,7 @@ DAIRY_GOAT_DWIND::DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state)
 }
 
 void DAIRY_GOAT_DWIND::enableDistances() {
-  for (const char* name : {"SLE_DM_YUK", "SLE_DM_ASA", "horizontalDistanceEdit"})
+  for (const char* name : {"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"})
     if (QWidget* edit = control(name)) edit->setEnabled(state_.atPasture());
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"GF_ANIDESC_DLG", "Growing/Fattening", 329, 144};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_RHAVAN", Kind::FixedText, "Reference animal:", 8, 7, 60, 18},
+    {100, "referenceAnimalLabel", Kind::FixedText, "Reference animal:", 8, 7, 60, 18},
     {101, "SLE_RANIMAL", Kind::Edit, "", 72, 11, 164, 11, kReadOnly},
     {102, "FT_AAGE", Kind::FixedText, "Age (month):", 4, 33, 44, 18},
     {103, "SLE_AAGE", Kind::Edit, "", 52, 36, 55, 12},

@@ -16,8 +16,8 @@ constexpr ControlSpec kControls[] = {
     {105, "SLE_ADG", Kind::Edit, "", 52, 44, 48, 11},
     {113, "adultWeightLabel", Kind::FixedText, "Adult weight (kg):", 4, 60, 46, 19, kWordWrap},
     {106, "SLE_BWADU", Kind::Edit, "", 52, 62, 48, 11},
-    {107, "FT_CIN", Kind::FixedText, "Gender:", 112, 7, 32, 15},
-    {108, "CB_CINS", Kind::ComboList, "", 148, 7, 56, 37},
+    {107, "sexLabel", Kind::FixedText, "Gender:", 112, 7, 32, 15},
+    {108, "sexCombo", Kind::ComboList, "", 148, 7, 56, 37},
     {109, "referenceBreedLabel", Kind::FixedText, "Reference breed:", 106, 23, 40, 19, kWordWrap},
     {110, "referenceBreedCombo", Kind::ComboList, "", 148, 25, 56, 41},
     {111, "okButton", Kind::DefaultButton, "&Ok", 156, 84, 48, 15},
@@ -36,12 +36,12 @@ GROW_YGOAT_WIND::GROW_YGOAT_WIND(QWidget* owner, YoungGoatDescription& state)
   bind("okButton", &GROW_YGOAT_WIND::okButton);
   bind("cancelButton", &GROW_YGOAT_WIND::cancelButton);
   // POSTINIT
-  fillList("CB_CINS", YoungGoatDescription::genders(), state_.gender);
+  fillList("sexCombo", YoungGoatDescription::genders(), state_.gender);
   fillList("referenceBreedCombo", YoungGoatDescription::breeds(), state_.breed);
 }
 
 void GROW_YGOAT_WIND::okButton() {
-  state_.gender = listIndex("CB_CINS");
+  state_.gender = listIndex("sexCombo");
   state_.breed = listIndex("referenceBreedCombo");
   if (state_.okButton()) {
     endDialog(1);

@@ -16,7 +16,7 @@ constexpr ControlSpec kControls[] = {
     {119, "GB_GF", Kind::RadioGroup, "Reference Cattle Types:", 4, 0, 236, 273},
     {100, "FT_FCATLE", Kind::FixedText, "Beef Cattle (UFV system)", 12, 11, 106, 12},
     {101, "FIXEDTEXT1", Kind::FixedText, "Young Bulls (8-20 Months)", 28, 25, 84, 14},
-    {102, "RB_YUKBOY_LMATU", Kind::RadioButton, "High Size-Late Maturing (e.g. Charolais)", 48, 36, 156, 15},
+    {102, "largeLateMaturingRadio", Kind::RadioButton, "High Size-Late Maturing (e.g. Charolais)", 48, 36, 156, 15},
     {103, "RB_LMATU", Kind::RadioButton, "Late Maturing (e.g. Limousin)", 48, 51, 128, 15},
     {104, "RB_MMATU", Kind::RadioButton, "Medium Maturing (e.g. Salers, Aubracs)", 48, 70, 140, 11},
     {105, "RB_LBREEDS", Kind::RadioButton, "Dairy Breeds", 48, 84, 82, 13},

@@ -13,7 +13,7 @@ namespace {
 constexpr TemplateSpec kTemplate{"LAMB_GFINISH_DLG", "Growing/Fattening", 260, 81};
 constexpr ControlSpec kControls[] = {
     {100, "weightLabel", Kind::FixedText, "Live weight (kg):", 8, 7, 60, 15},
-    {101, "FT_AATRISI", Kind::FixedText, "Average weight gain (g/day):", 8, 25, 60, 23, kWordWrap},
+    {101, "averageGainLabel", Kind::FixedText, "Average weight gain (g/day):", 8, 25, 60, 23, kWordWrap},
     {104, "CB_LW", Kind::ComboList, "", 72, 7, 55, 73},
     {105, "CB_ADG", Kind::ComboList, "", 72, 25, 55, 48},
     {102, "okButton", Kind::DefaultButton, "&Ok", 196, 40, 48, 15},

@@ -58,7 +58,7 @@ constexpr gui::ControlSpec kControls[] = {
     {111, "FT_ESTINT_BON_ANIMAL_FIBER", Kind::FixedText,
      "Estimated Intake Based on Animal/Fiber", 4, 317, 135, 11},
     {112, "SLE_ESTINT_BON_ANIMAL_FIBER", Kind::Edit, "", 4, 332, 52, 10, gui::kReadOnly},
-    {113, "PBYYUZ", Kind::PushButton, "Set to 100%", 212, 258, 56, 18},
+    {113, "hundredPercentButton", Kind::PushButton, "Set to 100%", 212, 258, 56, 18},
     {114, "CB_USERSPECIFIED", Kind::CheckBox, "User Specified", 64, 273, 64, 11},
     {115, "CB_UTHIS_ESTIM1", Kind::CheckBox, "Use this Estimate", 64, 302, 72, 11},
     {116, "CB_UTHIS_ESTIM2", Kind::CheckBox, "Use this Estimate", 64, 332, 72, 11},
@@ -227,7 +227,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   QFont c = a;
   c.setUnderline(true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
-  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "PBYYUZ", "selectAllButton2",
+  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "hundredPercentButton", "selectAllButton2",
                         "PB_GREPORT", "dmiButton", "RB_RVIEWER"}) {
     setControlFont(n, a);
   }
@@ -297,7 +297,7 @@ void NasemSampleWindow::bindControls() {
   bind("PBTNUTNEEDS", &NasemSampleWindow::PBTNUTNEEDS);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
-  bind("PBYYUZ", &NasemSampleWindow::PBYYUZ);
+  bind("hundredPercentButton", &NasemSampleWindow::hundredPercentButton);
   bind("dmiButton", &NasemSampleWindow::dmiButton);
   bind("selectAllButton2", &NasemSampleWindow::selectAllButton2);
   bind("exitButton", &NasemSampleWindow::exitButton);
@@ -357,7 +357,7 @@ void NasemSampleWindow::POSTINIT() {
 void NasemSampleWindow::BUTTONSTATUSMESS() {
   const bool dm = ration().DMBASE;
   setText(QStringLiteral("FT_RATION"), dm ? "Ration List (DM):" : "Ration List (AD):");
-  setControlToolTip("PBYYUZ", dm ? "Calculate % values as '(DM/DMI) x 100'"
+  setControlToolTip("hundredPercentButton", dm ? "Calculate % values as '(DM/DMI) x 100'"
                                  : "Calculate % values as '(AD/ADI) x 100'");
   setText(QStringLiteral("dmiButton"), dm ? "% of DMI" : "% of ADI");
   setControlToolTip("dmiButton", dm ? "Calculate DM amounts from total DM using % values!"
@@ -448,8 +448,8 @@ std::vector<int> NasemSampleWindow::reportOption() const {
   return sections;
 }
 
-void NasemSampleWindow::PBYYUZ() {
-  onRation([this] { ration().PBYYUZ(); });
+void NasemSampleWindow::hundredPercentButton() {
+  onRation([this] { ration().hundredPercentButton(); });
 }
 
 void NasemSampleWindow::dmiButton() {

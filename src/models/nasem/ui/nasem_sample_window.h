@@ -65,7 +65,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   void ADDSAMPLEFEED();
   void DELETEFEEDING();
   void feedsView();
-  void PBYYUZ();
+  void hundredPercentButton();
   void dmiButton();
   void selectAllButton2();
   // The numbers of the ticked report sections, ascending.

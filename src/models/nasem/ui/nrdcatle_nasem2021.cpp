@@ -31,7 +31,7 @@ constexpr gui::ControlSpec kPage1[] = {
     {104, "FT_MWEIGHT", Kind::FixedText, "Mature Weight (kg):", 8, 44, 64, 12},
     {105, "SLE_MWEIGHT", Kind::Edit, "", 76, 44, 64, 13},
     {106, "CB_MW_FBREED", Kind::CheckBox, "Compute mature weight from the breed", 8, 62, 140, 12},
-    {107, "FT_YAS", Kind::FixedText, "Age (months):", 8, 81, 52, 12},
+    {107, "ageLabel", Kind::FixedText, "Age (months):", 8, 81, 52, 12},
     {108, "SLE_AGE", Kind::Edit, "", 88, 81, 54, 13},
     {109, "FT_BWEIGHT", Kind::FixedText, "Body Weight (kg):", 8, 99, 64, 13},
     {110, "SLE_BWEIGHT", Kind::Edit, "", 88, 99, 56, 13},
@@ -50,8 +50,8 @@ constexpr gui::ControlSpec kPage1[] = {
     {123, "GB_GRAZING", Kind::RadioGroup, "Grazing Status:", 308, 11, 152, 110},
     {124, "RB_GRAZING", Kind::RadioButton, "Grazing", 324, 25, 80, 11},
     {125, "RB_NGRAZING", Kind::RadioButton, "No Grazing", 324, 40, 56, 12},
-    {126, "FT_TOPOGRAFY", Kind::FixedText, "Topografhy:", 316, 59, 44, 13},
-    {127, "CB_TOPOGRAFY", Kind::ComboList, "", 364, 59, 72, 72},
+    {126, "topographyLabel", Kind::FixedText, "Topografhy:", 316, 59, 44, 13},
+    {127, "topographyCombo", Kind::ComboList, "", 364, 59, 72, 72},
     {128, "FT_DFPMILKIN", Kind::FixedText, "Distance Betwean Pasture and Milking (km):", 316, 75,
      80, 24, gui::kWordWrap},
     {129, "SLE_DFPMILKING", Kind::Edit, "", 400, 77, 52, 13},
@@ -129,8 +129,8 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : gui::Dialog(owner, kLay
   setText(QStringLiteral("FT_EXPLAIN2"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));
   fill(control<QComboBox>(QStringLiteral("CB_ANITYPE")), NasemAnimalEntry::types());
   fill(control<QComboBox>(QStringLiteral("CB_ANIBREED")), NasemAnimalEntry::breeds());
-  fill(control<QComboBox>(QStringLiteral("CB_TOPOGRAFY")), NasemAnimalEntry::topographies());
-  for (const char* list : {"CB_ANITYPE", "CB_ANIBREED", "CB_TOPOGRAFY"}) {
+  fill(control<QComboBox>(QStringLiteral("topographyCombo")), NasemAnimalEntry::topographies());
+  for (const char* list : {"CB_ANITYPE", "CB_ANIBREED", "topographyCombo"}) {
     auto* box = control<QComboBox>(QString::fromLatin1(list));
     connect(box, &QComboBox::activated, this,
             [this, list](int index) { listChosen(QString::fromLatin1(list), index); });
@@ -165,13 +165,13 @@ void NRDCATLE_NASEM2021::refresh() {
   }
   const std::pair<const char*, int> lists[] = {{"CB_ANITYPE", entry_.type},
                                                {"CB_ANIBREED", entry_.breed},
-                                               {"CB_TOPOGRAFY", entry_.topography}};
+                                               {"topographyCombo", entry_.topography}};
   for (const auto& [name, index] : lists) {
     auto* box = control<QComboBox>(QString::fromLatin1(name));
     const QSignalBlocker block(box);
     box->setCurrentIndex(index);
   }
-  control(QStringLiteral("CB_TOPOGRAFY"))->setEnabled(entry_.topographyEnabled);
+  control(QStringLiteral("topographyCombo"))->setEnabled(entry_.topographyEnabled);
 }
 
 void NRDCATLE_NASEM2021::listChosen(const QString& list, int index) {

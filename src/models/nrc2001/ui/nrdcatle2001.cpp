@@ -29,94 +29,94 @@ constexpr ControlSpec kFrame[] = {
 // Page 1: the animal type and body data on the left, calving, gain and the calf on the right.
 constexpr ControlSpec kPage1[] = {
     {100, "ODCFIXEDTEXT1", Kind::FixedText, "Animal type:", 8, 9, 50, 12},
-    {101, ODCCB_HAYTIPI, Kind::ComboList, "", 60, 7, 112, 60},
+    {101, animalTypeCombo, Kind::ComboList, "", 60, 7, 112, 60},
     {102, "ODCFIXEDTEXT2", Kind::FixedText, "Age (month):", 8, 27, 108, 12},
-    {103, ODCSLE_YAS, Kind::Edit, "", 120, 26, 52, 11},
+    {103, ageEdit, Kind::Edit, "", 120, 26, 52, 11},
     {104, "ODCFIXEDTEXT3", Kind::FixedText, "Live Weight (kg):", 8, 43, 108, 12},
-    {105, ODCSLE_CA, Kind::Edit, "", 120, 42, 52, 11},
+    {105, liveWeightEdit, Kind::Edit, "", 120, 42, 52, 11},
     {106, "ODCFIXEDTEXT4", Kind::FixedText, "Gestation period (day):", 8, 59, 108, 12},
-    {107, ODCSLE_GEBSUR, Kind::Edit, "", 120, 58, 52, 11},
+    {107, gestationDaysEdit, Kind::Edit, "", 120, 58, 52, 11},
     {108, "ODCFIXEDTEXT5", Kind::FixedText, "Condition score (1-5):", 8, 75, 108, 12},
-    {109, ODCSLE_KS, Kind::Edit, "", 120, 74, 52, 11},
+    {109, conditionScoreEdit, Kind::Edit, "", 120, 74, 52, 11},
     {110, "ODCFIXEDTEXT6", Kind::FixedText, "Milk production period (days):", 8, 91, 110, 12},
-    {111, ODCSLE_SVSURE, Kind::Edit, "", 120, 90, 52, 11},
+    {111, daysInMilkEdit, Kind::Edit, "", 120, 90, 52, 11},
     {112, "ODCFIXEDTEXT7", Kind::FixedText, "Number of lactation:", 8, 107, 108, 12},
-    {113, ODCSLE_LAKSA, Kind::Edit, "", 120, 106, 52, 11},
+    {113, lactationNumberEdit, Kind::Edit, "", 120, 106, 52, 11},
     {114, "ODCFIXEDTEXT8", Kind::FixedText, "Calving age (months):", 184, 8, 100, 12},
-    {115, ODCSLE_BLAMAYASI, Kind::Edit, "", 288, 7, 48, 11},
+    {115, calvingAgeEdit, Kind::Edit, "", 288, 7, 48, 11},
     {116, "ODCFIXEDTEXT9", Kind::FixedText, "Calving interval (months):", 184, 24, 100, 12},
-    {117, ODCSLE_BLAMARALIGI, Kind::Edit, "", 288, 23, 48, 11},
+    {117, calvingIntervalEdit, Kind::Edit, "", 288, 23, 48, 11},
     {118, "ODCFIXEDTEXT10", Kind::FixedText, "Desired weight gain (g/day):", 184, 40, 100, 12},
-    {119, ODCSLE_ADG, Kind::Edit, "", 288, 39, 48, 11},
+    {119, desiredGainEdit, Kind::Edit, "", 288, 39, 48, 11},
     {120, "ODCFIXEDTEXT11", Kind::FixedText, "Calculate target weight gain with the model:", 184, 55, 100, 18},
-    {121, ODCCB_ADG_MODEL, Kind::CheckBox, "", 288, 58, 12, 11},
+    {121, gainFromModelCheck, Kind::CheckBox, "", 288, 58, 12, 11},
     {122, "ODCGROUPBOX1", Kind::GroupBox, "Calf data:", 180, 78, 156, 84},
     {123, "ODCFIXEDTEXT12", Kind::FixedText, "Live weight (kg):", 188, 93, 96, 12},
-    {124, ODCSLE_BCA, Kind::Edit, "", 288, 92, 44, 11},
+    {124, calfWeightEdit, Kind::Edit, "", 288, 92, 44, 11},
     {125, "ODCFIXEDTEXT13", Kind::FixedText, "Temperature (°C):", 188, 109, 96, 12},
-    {126, ODCSLE_BSICAKLIK, Kind::Edit, "", 288, 108, 44, 11},
+    {126, calfTemperatureEdit, Kind::Edit, "", 288, 108, 44, 11},
     {127, "ODCFIXEDTEXT14", Kind::FixedText, "Feeding schedule:", 188, 125, 96, 12},
-    {128, ODCCB_BSEKLI, Kind::ComboList, "", 188, 137, 144, 60},
+    {128, calfFeedingCombo, Kind::ComboList, "", 188, 137, 144, 60},
 };
 
 // Page 2: breed and weights on the left, milk on the right.
 constexpr ControlSpec kPage2[] = {
     // Table order is the Tab order, which follows the screen: the breed first, at the top.
     {104, "ODCFIXEDTEXT3", Kind::FixedText, "Animal breed:", 8, 7, 53, 12},
-    {105, ODCCB_HIRKI, Kind::ComboList, "", 84, 7, 78, 52},
+    {105, breedCombo, Kind::ComboList, "", 84, 7, 78, 52},
     {100, "ODCFIXEDTEXT1", Kind::FixedText, "Adult weight (kg):", 8, 29, 52, 19},
-    {101, ODCSLE_ERGAG, Kind::Edit, "", 84, 33, 53, 11},
+    {101, matureWeightEdit, Kind::Edit, "", 84, 33, 53, 11},
     {102, "ODCFIXEDTEXT2", Kind::FixedText, "Calculate adult weight from breed average:", 8, 55, 84, 18},
-    {103, ODCCB_ERAGIRKORTHES, Kind::CheckBox, "", 104, 59, 16, 11},
+    {103, matureWeightFromBreedCheck, Kind::CheckBox, "", 104, 59, 16, 11},
     {106, "ODCFIXEDTEXT4", Kind::FixedText, "Calf birth weight (kg):", 8, 81, 62, 20},
-    {107, ODCSLE_BDOGAG, Kind::Edit, "", 84, 84, 53, 12},
+    {107, calfBirthWeightEdit, Kind::Edit, "", 84, 84, 53, 12},
     {108, "ODCFIXEDTEXT5", Kind::FixedText, "Calculate calf birth weight from adult weight:", 8, 110, 84, 21},
-    {109, ODCCB_BDAG_ERAGHES, Kind::CheckBox, "", 104, 114, 18, 11},
+    {109, birthWeightFromMatureCheck, Kind::CheckBox, "", 104, 114, 18, 11},
     {110, "ODCFIXEDTEXT6", Kind::FixedText, "Milk yield (kg/day):", 184, 7, 66, 12},
-    {111, ODCSLE_SV, Kind::Edit, "", 264, 7, 53, 11},
+    {111, milkYieldEdit, Kind::Edit, "", 264, 7, 53, 11},
     {112, "ODCFIXEDTEXT7", Kind::FixedText, "Milk fat (%):", 184, 29, 53, 12},
-    {113, ODCSLE_SYAGI, Kind::Edit, "", 264, 29, 53, 11},
+    {113, milkFatEdit, Kind::Edit, "", 264, 29, 53, 11},
     {114, "ODCRADIOBUTTONGROUP1", Kind::RadioGroup, "Milk proteini:", 176, 51, 152, 52},
-    {115, OCCRADIOBUTTON1, Kind::RadioButton, "Crude protein (%):", 188, 66, 74, 11},
-    {116, OCCRADIOBUTTON2, Kind::RadioButton, "Real protein (%):", 188, 81, 72, 9},
-    {117, ODCSLE_SPROTEINI, Kind::Edit, "", 264, 73, 53, 11},
+    {115, crudeProteinRadio, Kind::RadioButton, "Crude protein (%):", 188, 66, 74, 11},
+    {116, trueProteinRadio, Kind::RadioButton, "Real protein (%):", 188, 81, 72, 9},
+    {117, milkProteinEdit, Kind::Edit, "", 264, 73, 53, 11},
     {118, "ODCFIXEDTEXT8", Kind::FixedText, "Lactose (%):", 184, 110, 46, 13},
-    {119, ODCSLE_LAKTOZ, Kind::Edit, "", 236, 110, 53, 11},
+    {119, lactoseEdit, Kind::Edit, "", 236, 110, 53, 11},
 };
 
 // Page 3: climate and pasture on the left, coat, heat and the ration on the right.
 constexpr ControlSpec kPage3[] = {
     {100, "ODCFIXEDTEXT1", Kind::FixedText, "Temperature (°C):", 8, 7, 60, 12},
-    {101, ODCSLE_TEMP, Kind::Edit, "", 96, 7, 53, 11},
+    {101, temperatureEdit, Kind::Edit, "", 96, 7, 53, 11},
     {102, "ODCFIXEDTEXT2", Kind::FixedText, "Previous temp. (°C):", 8, 22, 84, 18},
-    {103, ODCSLE_PTEMP, Kind::Edit, "", 96, 25, 53, 11, kNoTabStop},
+    {103, previousTemperatureEdit, Kind::Edit, "", 96, 25, 53, 11, kNoTabStop},
     {104, "ODCFIXEDTEXT3", Kind::FixedText, "Wind speed (km/hour):", 8, 44, 80, 11},
-    {105, ODCSLE_WINSPEED, Kind::Edit, "", 96, 44, 53, 11},
+    {105, windSpeedEdit, Kind::Edit, "", 96, 44, 53, 11},
     {106, "ODCRADIOBUTTONGROUP1", Kind::RadioGroup, "Does she graze in the pasture?", 8, 59, 132, 25},
-    {107, OCCRB_OTLAMIYOR, Kind::RadioButton, "Does not graze", 16, 70, 64, 11},
-    {108, OCCRB_OTLUYOR, Kind::RadioButton, "Grazing", 84, 70, 40, 11},
+    {107, notGrazingRadio, Kind::RadioButton, "Does not graze", 16, 70, 64, 11},
+    {108, grazingRadio, Kind::RadioButton, "Grazing", 84, 70, 40, 11},
     {109, "ODCGROUPBOX1", Kind::GroupBox, "Pasture data:", 8, 88, 164, 74},
     {110, "ODCFIXEDTEXT4", Kind::FixedText, "Topography:", 16, 99, 48, 13},
-    {111, ODCCB_TPGRFY, Kind::ComboList, "", 68, 99, 68, 41},
+    {111, topographyCombo, Kind::ComboList, "", 68, 99, 68, 41},
     {112, ODCFIXEDTEXT5, Kind::FixedText, AnimalDialog::kPastureDistance, 16, 114, 88, 20},
-    {113, ODCSLE_DISTANCE, Kind::Edit, "", 108, 118, 53, 11},
+    {113, distanceEdit, Kind::Edit, "", 108, 118, 53, 11},
     {114, "ODCFIXEDTEXT6", Kind::FixedText, "One-way trip (number/day):", 16, 132, 88, 16},
-    {115, ODCSLE_OWTRIP, Kind::Edit, "", 108, 136, 53, 11},
+    {115, oneWayTripsEdit, Kind::Edit, "", 108, 136, 53, 11},
     {116, "ODCFIXEDTEXT7", Kind::FixedText, "Condition of skin and hair:", 172, 7, 72, 18},
-    {117, ODCCB_COATCON, Kind::ComboList, "", 248, 7, 80, 50},
+    {117, coatConditionCombo, Kind::ComboList, "", 248, 7, 80, 50},
     {118, "ODCFIXEDTEXT8", Kind::FixedText, "Is there heat stress?", 172, 29, 66, 12},
-    {119, ODCCB_HSTRES, Kind::ComboList, "", 248, 25, 80, 48},
+    {119, heatStressCombo, Kind::ComboList, "", 248, 25, 80, 48},
     {120, "ODCFIXEDTEXT9", Kind::FixedText, "Bristle depth (cm):", 172, 48, 64, 12},
-    {121, ODCSLE_HDEPTH, Kind::Edit, "", 248, 48, 53, 11},
+    {121, hairDepthEdit, Kind::Edit, "", 248, 48, 53, 11},
     {122, "ODCGROUPBOX2", Kind::GroupBox, "Ration specific data:", 180, 84, 156, 78},
     {123, "ODCFIXEDTEXT10", Kind::FixedText, "Ration TDN rate (%):", 188, 99, 80, 11},
-    {124, ODCCB_BTDN, Kind::ComboEdit, "", 272, 96, 56, 44},
+    {124, rationTdnCombo, Kind::ComboEdit, "", 272, 96, 56, 44},
     {125, "ODCFIXEDTEXT11", Kind::FixedText, "Roughage NDF ratio (%):", 188, 121, 80, 11},
-    {126, ODCCB_KY_NDF, Kind::ComboList, "", 272, 118, 56, 48},
+    {126, roughageNdfCombo, Kind::ComboList, "", 272, 118, 56, 48},
     {127, "ODCFIXEDTEXT12", Kind::FixedText, "Ration Crude Fat rate (%):", 188, 140, 76, 18},
-    {128, ODCSLE_FAT, Kind::Edit, "", 272, 140, 56, 11},
+    {128, rationFatEdit, Kind::Edit, "", 272, 140, 56, 11},
     {129, "ODCFIXEDTEXT13", Kind::FixedText, "Does it get cooler at night?", 172, 62, 68, 19},
-    {130, ODCCB_NCOOL, Kind::ComboList, "", 248, 66, 53, 35},
+    {130, nightCoolingCombo, Kind::ComboList, "", 248, 66, 53, 35},
 };
 
 struct PageSpec {
@@ -161,8 +161,8 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, AnimalDialog& state) : Dialog(owner, 
       for (const std::string& item : state_.control(name).items) combo->addItem(QString::fromStdString(item));
     }
   }
-  for (const char* name : {ODCCB_ADG_MODEL, ODCCB_ERAGIRKORTHES, ODCCB_BDAG_ERAGHES, OCCRADIOBUTTON1, OCCRADIOBUTTON2,
-                           OCCRB_OTLAMIYOR, OCCRB_OTLUYOR}) {
+  for (const char* name : {gainFromModelCheck, matureWeightFromBreedCheck, birthWeightFromMatureCheck, crudeProteinRadio, trueProteinRadio,
+                           notGrazingRadio, grazingRadio}) {
     bind(name, [this, name] {
       state_.BUTTONCLICK(name);
       showState();
@@ -223,9 +223,9 @@ void NRDCATLE2001::LISTBOXSELECT(const ControlEvent& event) {
   state_.select(name, combo->currentIndex() + 1);
   showState();
   // The type and the breed are worked out once the selection has been handled.
-  if (name == ODCCB_HAYTIPI) {
+  if (name == animalTypeCombo) {
     QMetaObject::invokeMethod(this, [this] { state_.TYPECHANGED(); showState(); }, Qt::QueuedConnection);
-  } else if (name == ODCCB_HIRKI) {
+  } else if (name == breedCombo) {
     QMetaObject::invokeMethod(this, [this] { state_.breedSelect(); showState(); }, Qt::QueuedConnection);
   }
 }

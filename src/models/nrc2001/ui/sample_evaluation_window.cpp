@@ -46,7 +46,7 @@ constexpr gui::ControlSpec kControls[] = {
     {110, "FT_ADESC10", Kind::FixedText, "", 620, 18, 248, 15},
     {111, "FT_ADESC11", Kind::FixedText, "", 620, 33, 248, 15},
     {112, "FT_ADESC12", Kind::FixedText, "", 620, 48, 248, 15},
-    {114, "PBYYUZ", Kind::PushButton, "&% 100", 96, 291, 64, 15},
+    {114, "hundredPercentButton", Kind::PushButton, "&% 100", 96, 291, 64, 15},
     {115, "dmiButton", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
     {116, "preferenceBox", Kind::GroupBox, "", 336, 88, 104, 177},
     {117, "summaryReportCombo", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
@@ -256,13 +256,13 @@ void SampleEvaluationWindow::buildLook() {
     setControlFont(n, a);
   }
   for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("FT_ADESC%1").arg(i), b);
-  for (const char* n : {"PBYYUZ", "dmiButton", "estimateDmiButton", "printerSettingsButton", "animalDefinitionButton", "printButton",
+  for (const char* n : {"hundredPercentButton", "dmiButton", "estimateDmiButton", "printerSettingsButton", "animalDefinitionButton", "printButton",
                         "reportButton", "selectAllButton2", "transferNutrientNeedsButton", "totalChangeButton"}) {
     setControlFont(n, c);
   }
   for (const char* n : {"preferenceBox", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
-      {"PBYYUZ", "Calculate % values as (DM/DMI) x100"},
+      {"hundredPercentButton", "Calculate % values as (DM/DMI) x100"},
       {"dmiButton", "Calculate DM amounts from total DMI using % values"},
       {"estimateDmiButton", "Estimate total dry matter consumption (DMI)"},
       {"printerSettingsButton", "Printer settings"},
@@ -305,7 +305,7 @@ void SampleEvaluationWindow::bindControls() {
   bind("RB_DMBASE", [this] { basisClicked(true); });
   bind("RB_ASFEED", [this] { basisClicked(false); });
   const std::pair<const char*, const char*> buttons[] = {
-      {"animalDefinitionButton", "animalDefinitionButton"},   {"totalChangeButton", "totalChangeButton"}, {"PBYYUZ", "PBYYUZ"},
+      {"animalDefinitionButton", "animalDefinitionButton"},   {"totalChangeButton", "totalChangeButton"}, {"hundredPercentButton", "hundredPercentButton"},
       {"dmiButton", "dmiButton"},   {"reportButton", "reportButton"},     {"estimateDmiButton", "estimateDmiButton"},
       {"selectAllButton2", "selectAllButton2"}, {"transferNutrientNeedsButton", "transferNutrientNeedsButton"}, {"printButton", "FILEPRINT"},
       {"printerSettingsButton", "FILEPRINTERSETUP"}};
@@ -339,7 +339,7 @@ void SampleEvaluationWindow::BUTTONSTATUSMESS() {
   setText(QStringLiteral("estimateDmiButton"), dm ? "DMI Estimate" : "ADI Estimate");
   setControlToolTip("estimateDmiButton", dm ? "Estimate your total dry matter consumption (DMI)!"
                                    : "Estimate the total air dry consumption (ADI)!");
-  setControlToolTip("PBYYUZ", dm ? "Calculate % values ??as '(DM/DMI) x 100'!"
+  setControlToolTip("hundredPercentButton", dm ? "Calculate % values ??as '(DM/DMI) x 100'!"
                                  : "Calculate % values ??as '(AD/ADI) x 100'!");
   setText(QStringLiteral("dmiButton"), dm ? "% of DMI" : "% of ADI");
   setControlToolTip("dmiButton", dm ? "Calculate DM amounts from total DM using % values!"
@@ -439,7 +439,7 @@ void SampleEvaluationWindow::totalChangeButton() {
   SETMENU();
 }
 
-void SampleEvaluationWindow::PBYYUZ() {
+void SampleEvaluationWindow::hundredPercentButton() {
   onRation([this] { ration().CALCPRCDM(); });
 }
 
@@ -487,7 +487,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"selectAllButton2", &SampleEvaluationWindow::selectAllButton2},
       {"transferNutrientNeedsButton", &SampleEvaluationWindow::transferNutrientNeedsButton},
       {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
-      {"PBYYUZ", &SampleEvaluationWindow::PBYYUZ},
+      {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentButton},
       {"dmiButton", &SampleEvaluationWindow::dmiButton},
       {"ORNKYMEKLE", &SampleEvaluationWindow::sampleFeedAdd},
       {"YEMMADSIL", &SampleEvaluationWindow::feedMaterialDelete},

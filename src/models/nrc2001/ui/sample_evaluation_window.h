@@ -69,7 +69,7 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   OptionFlags optionTicks() const;
   void transferNutrientNeedsButton();
   void totalChangeButton();
-  void PBYYUZ();
+  void hundredPercentButton();
   void dmiButton();
   void sampleFeedAdd();
   void feedMaterialDelete();

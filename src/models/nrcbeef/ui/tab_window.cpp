@@ -26,7 +26,7 @@ constexpr ControlSpec kFrame[] = {
 
 constexpr ControlSpec kPage1[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Age (month):", 52, 7, 44, 15},
-    {101, "SLE_YAS", Kind::Edit, "", 100, 7, 53, 11},
+    {101, "ageEdit", Kind::Edit, "", 100, 7, 53, 11},
     {102, "FIXEDTEXT2", Kind::FixedText, "Gender:", 64, 25, 32, 15},
     {103, "sexCombo", Kind::ComboList, "", 100, 25, 60, 41},
     {104, "FIXEDTEXT3", Kind::FixedText, "Live weight (kg):", 40, 44, 57, 15},
@@ -39,7 +39,7 @@ constexpr ControlSpec kPage1[] = {
     {111, "dmiIncreaseEdit", Kind::Edit, "", 100, 99, 53, 11},
     {112, "FIXEDTEXT7", Kind::FixedText, "Target fat level:", 36, 118, 56, 14},
     {113, "targetFatLevelCombo", Kind::ComboList, "", 100, 118, 96, 40},
-    {114, "RBG_YETSIST", Kind::RadioGroup, "Breeding system:", 172, 7, 196, 81},
+    {114, "breedingSystemGroup", Kind::RadioGroup, "Breeding system:", 172, 7, 196, 81},
     {115, "pureBreedRadio", Kind::RadioButton, "Pure breed", 184, 18, 52, 11},
     {116, "dualCrossbreedRadio", Kind::RadioButton, "Dual crossbreed", 184, 33, 72, 11},
     {117, "tripleCrossbreedRadio", Kind::RadioButton, "Triple crossbreed", 184, 48, 72, 11},
@@ -88,9 +88,9 @@ constexpr ControlSpec kPage3[] = {
     {102, "FIXEDTEXT2", Kind::FixedText, "Ambient temperature (°C):", 36, 22, 88, 11},
     {103, "ambientTemperatureEdit", Kind::Edit, "", 128, 22, 53, 11},
     {104, "FIXEDTEXT3", Kind::FixedText, "Average temperature of the previous month (°C):", 32, 33, 92, 18},
-    {105, "SLE_ONCEASO", Kind::Edit, "", 128, 36, 53, 12},
+    {105, "previousMonthTemperatureEdit", Kind::Edit, "", 128, 36, 53, 12},
     {106, "FIXEDTEXT4", Kind::FixedText, "Is there heat stress?", 52, 55, 68, 11},
-    {107, "CB_SSIT", Kind::ComboList, "", 128, 51, 84, 41},
+    {107, "heatStressCombo", Kind::ComboList, "", 128, 51, 84, 41},
     {108, "FIXEDTEXT5", Kind::FixedText, "Does it get cooler at night?", 32, 70, 89, 11},
     {109, "nightCoolCombo", Kind::ComboList, "", 128, 70, 44, 37},
     {110, "FIXEDTEXT6", Kind::FixedText, "Amount of mud on the ground:", 20, 88, 100, 11},
@@ -123,7 +123,7 @@ constexpr ControlSpec kPage4[] = {
     {116, "FIXEDTEXT9", Kind::FixedText, "Fat-free dry matter (%):", 196, 25, 76, 11},
     {117, "milkSnfEdit", Kind::Edit, "", 276, 25, 53, 11},
     {118, "FIXEDTEXT10", Kind::FixedText, "Breeding age (months):", 192, 44, 76, 11},
-    {119, "SLE_DKULYASI", Kind::Edit, "", 276, 44, 53, 11},
+    {119, "breedingAgeEdit", Kind::Edit, "", 276, 44, 53, 11},
     {120, "FIXEDTEXT11", Kind::FixedText, "Calving interval (months):", 184, 62, 84, 11},
     {121, "calvingIntervalEdit", Kind::Edit, "", 276, 62, 53, 11},
     {122, "FIXEDTEXT12", Kind::FixedText, "Calf birth weight (kg):", 196, 81, 72, 11},
@@ -163,7 +163,7 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
     const QIcon icons[] = {AnimalInfoIcon(), ManagementIcon(), WFORE()};
     for (int number : {1, 2, 3}) tabs->setTabIcon(tabs->indexOf(pages_[number]), icons[number - 1]);
   }
-  gui::frameGroup(page(1), "RBG_YETSIST", "rgb(232, 240, 250)");
+  gui::frameGroup(page(1), "breedingSystemGroup", "rgb(232, 240, 250)");
   gui::frameGroup(page(2), "RADIOBUTTONGROUP1", "rgb(232, 240, 250)");
   gui::frameGroup(page(2), "GROUPBOX1", "rgb(236, 244, 228)");
   if (QWidget* p = page(2)) {

@@ -35,7 +35,7 @@ TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   INRA_TS_FORM d(nullptr, state);
   snapshot(d, "inra_ts_form.png");
   EXPECT_EQ(d.windowTitle(), "Selecting Fattening/Growing Cattle Type");
-  auto* first = d.control<QRadioButton>("RB_YUKBOY_LMATU");
+  auto* first = d.control<QRadioButton>("largeLateMaturingRadio");
   ASSERT_TRUE(first && first->isChecked());
   QButtonGroup* group = d.host().radioGroup("RB_LHEIFERS");
   ASSERT_NE(group, nullptr);
@@ -103,9 +103,9 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   EXPECT_EQ(textOf(d, "SLE_BCS"), " 2.50 ");
   EXPECT_EQ(textOf(d, "SLE_CBW"), " 47.00 ");
   EXPECT_EQ(d.control<QComboBox>("operationSelectCombo")->currentText(), "Limousin");
-  EXPECT_EQ(d.control<QComboBox>("CB_PARI")->currentText(), "More than one");
-  EXPECT_EQ(d.control<QComboBox>("CB_ACTIVITE")->currentText(), "Inside");
-  EXPECT_EQ(d.control<QLineEdit>("SLE_BDT")->inputMask(), "99/99/99");
+  EXPECT_EQ(d.control<QComboBox>("parityCombo")->currentText(), "More than one");
+  EXPECT_EQ(d.control<QComboBox>("activityCombo")->currentText(), "Inside");
+  EXPECT_EQ(d.control<QLineEdit>("calfBirthDateEdit")->inputMask(), "99/99/99");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
   ManualClock clock;
@@ -117,7 +117,7 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   typeAndLeave(d, "SLE_MY", "8");
   typeAndLeave(d, "SLE_DG", "60");
   choose(d, "operationSelectCombo", 2);
-  auto* date = d.control<QLineEdit>("SLE_BDT");
+  auto* date = d.control<QLineEdit>("calfBirthDateEdit");
   date->setCursorPosition(0);
   QTest::keyClicks(date, "100424");
   EXPECT_EQ(date->text(), "10/04/24");
@@ -148,16 +148,16 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   snapshot(d, "sveren_inek_dlg.png");
   EXPECT_EQ(d.windowTitle(), "Milking Cow");
   auto* lactating = d.control<QRadioButton>("lactatingRadio");
-  auto* dry = d.control<QRadioButton>("RB_KURUDA");
+  auto* dry = d.control<QRadioButton>("dryCowRadio");
   ASSERT_TRUE(lactating->isChecked());
-  QButtonGroup* group = d.host().radioGroup("RB_KURUDA");
+  QButtonGroup* group = d.host().radioGroup("dryCowRadio");
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->buttons().size(), 2);
   dry->click();
   EXPECT_FALSE(lactating->isChecked());
   EXPECT_FALSE(state.lactating);
   EXPECT_TRUE(state.changed);
-  EXPECT_EQ(textOf(d, "SLE_YAS"), " 40.0 ");
+  EXPECT_EQ(textOf(d, "ageEdit"), " 40.0 ");
   d.control<QPushButton>("saveButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
@@ -172,7 +172,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(state.IRESULT, 0);
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_TOHASIM"));
+  EXPECT_EQ(d.focusWidget(), d.control("inseminationEdit"));
   EXPECT_EQ(prompter.messages().back(),
             "Insem./Graft. (Week) must lie between 1 and 5; it is 13. The insemination lies within the lactation, "
             "at most 41 weeks back; a cow not inseminated has 0.");
@@ -194,7 +194,7 @@ TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
   DairyCowDescription state;
   DairyCowDialog d(nullptr, state);
   d.show();
-  choose(d, "CB_PARITE", 0);
+  choose(d, "parityCombo", 0);
   d.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
   EXPECT_EQ(d.result(), 0);

@@ -201,7 +201,7 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
   prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     describeCow(cow);
-    cow.EDITCHANGE("SLE_TOHASIM", "30");  // inseminated after the current week 20
+    cow.EDITCHANGE("inseminationEdit", "30");  // inseminated after the current week 20
     return cow.saveButton() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
@@ -223,7 +223,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
       cow.edits.EDITCHANGE(edit, text);
-    cow.SLE_BDT = "10/04/24";
+    cow.calfBirthDateEdit = "10/04/24";
     return cow.okButton() ? 1 : 0;
   });
   item->trigger();

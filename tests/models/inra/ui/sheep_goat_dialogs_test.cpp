@@ -36,16 +36,16 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   EXPECT_EQ(d.windowTitle(), "Lactating / Suckling Sheep");
   EXPECT_TRUE(d.enterNavigation());
   EXPECT_EQ(textOf(d, "SLE_MFC"), " 79.00 ");
-  EXPECT_EQ(d.control<QComboBox>("CB_OMESS")->currentText(), "Inside");
+  EXPECT_EQ(d.control<QComboBox>("shortDistanceCombo")->currentText(), "Inside");
   EXPECT_FALSE(d.control("SLE_VD")->isEnabled());
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("SLE_LW"));
   typeAndLeave(d, "SLE_LW", "4a5,5");
   EXPECT_EQ(textOf(d, "SLE_LW"), "      45.50");
-  choose(d, "CB_OMESS", 3);
+  choose(d, "shortDistanceCombo", 3);
   EXPECT_TRUE(d.control("SLE_VD")->isEnabled());
   EXPECT_TRUE(d.control("SLE_HD")->isEnabled());
-  choose(d, "CB_OMESS", 2);
+  choose(d, "shortDistanceCombo", 2);
   EXPECT_FALSE(d.control("SLE_HD")->isEnabled());
   typeAndLeave(d, "SLE_BWADU", "60");
   for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
@@ -86,18 +86,18 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
   choose(d, "stateCombo", 1);
   EXPECT_TRUE(d.control("horizontalDistanceEdit")->isEnabled());
-  typeAndLeave(d, "SLE_KONMIK", "1,2");
-  EXPECT_EQ(textOf(d, "SLE_KONMIK"), "1.200");
+  typeAndLeave(d, "concentrateEdit", "1,2");
+  EXPECT_EQ(textOf(d, "concentrateEdit"), "1.200");
   for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
   typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_DM_YUK"));
+  EXPECT_EQ(d.focusWidget(), d.control("verticalUpEdit"));
   choose(d, "stateCombo", 0);
   choose(d, "CB_RBREED", 1);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_FALSE(state.EXPLOTLK);
+  EXPECT_FALSE(state.EXPATPASTURE);
   EXPECT_EQ(state.EXPBREED, "Saanen");
 }
 
@@ -107,7 +107,7 @@ TEST(SheepGoatWindows, YoungGoatDialog) {
   GROW_YGOAT_WIND d(nullptr, state);
   snapshot(d, "grow_ygoat_wind.png");
   EXPECT_EQ(d.windowTitle(), "Crowing/Young");
-  EXPECT_EQ(d.control<QComboBox>("CB_CINS")->currentText(), "Female");
+  EXPECT_EQ(d.control<QComboBox>("sexCombo")->currentText(), "Female");
   EXPECT_EQ(d.control("cancelButton")->toolTip(), "Calncel");
   typeAndLeave(d, "SLE_LW", "12a,5");
   EXPECT_EQ(textOf(d, "SLE_LW"), "12.50");

@@ -352,7 +352,7 @@ TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  button(*w, "PBYYUZ")->click();  // shares of 5, 8.75 and 2.5 kg
+  button(*w, "hundredPercentButton")->click();  // shares of 5, 8.75 and 2.5 kg
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(g->footer(kRationPercent), n("100.00"));
   ASSERT_TRUE(g->editCell(2, kRationAmount, "12"));  // corn silage
@@ -633,7 +633,7 @@ TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
   EXPECT_EQ(w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")), "");
   EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
   // The shares first, then a total typed: the amounts follow it.
-  button(*w, "PBYYUZ")->click();
+  button(*w, "hundredPercentButton")->click();
   typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("12,5"));
   QApplication::processEvents();
   EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "12.500");

@@ -59,7 +59,7 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  click(*w, "PBYYUZ");  // the shares of 5, 8.75 and 2.5 kg
+  click(*w, "hundredPercentButton");  // the shares of 5, 8.75 and 2.5 kg
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(cell(*w, 1, kRationPercent), n("30.77"));

@@ -95,7 +95,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_EQ(g->footer(kRationAmount), n("16.250"));
   EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
   // Set to 100%: the dry-matter shares.
-  w->control<QPushButton>(QStringLiteral("PBYYUZ"))->click();
+  w->control<QPushButton>(QStringLiteral("hundredPercentButton"))->click();
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 4)), n("53.85"));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
   ASSERT_TRUE(g->editCell(2, entry::kRationPrice, "0.45"));

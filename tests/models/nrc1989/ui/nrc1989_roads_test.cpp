@@ -90,7 +90,7 @@ Nrc1989Input heifer() {
 class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
-  bool BMGDEG() const override { return changed; }
+  bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
   void SETANIDESCS() override {}
   void MI_ENADISABLE() override {}
@@ -146,8 +146,8 @@ class Nrc1989Roads : public test::WindowTest {
       EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_BITTIP, "NRC_DC_89");
-    EXPECT_EQ(p.G_NRC89_TIP, kGrowingCattle);
+    EXPECT_EQ(p.G_MODELTAG, "NRC_DC_89");
+    EXPECT_EQ(p.G_NRC89_TYPE, kGrowingCattle);
   }
 
   ManualClock clock;
@@ -269,7 +269,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   fs::remove(report);
   prompter.modal(chooseNrc89()).modal(chooseType("EBBUTTON", true)).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BullDialog&>(m);
-    typeInto(d, "SLECA", "900");
+    typeInto(d, "liveWeightEdit", "900");
     return d.okButton() ? 1 : 0;
   });
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
@@ -336,7 +336,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   GrowingCattleDialog state;
   GROWCATLEDW w(nullptr, state);
   show(w);
-  auto* energy = find<QLineEdit>(w, "SLEENKONS");
+  auto* energy = find<QLineEdit>(w, "energyConcentrationEdit");
   auto* weight = find<QLineEdit>(w, "liveWeightEdit");
   EXPECT_EQ(energy->text(), "1.00");
   EXPECT_EQ(QApplication::focusWidget(), energy);
@@ -392,21 +392,21 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   show(c);
   EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
   EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());
-  EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "0.80");
+  EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "0.80");
   find<QLineEdit>(c, "isTagGainEdit")->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "SLEENIHKAROR"));
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "energyMetRateEdit"));
   picture(c, "nrc1989_cow.png");
   QTest::mouseClick(find<QRadioButton>(c, "RADIOBUTTON1"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_FALSE(find<QLineEdit>(c, "SLEENIHKAROR")->isEnabled());
-  EXPECT_EQ(find<QLineEdit>(c, "SLEENIHKAROR")->text(), "     ");
+  EXPECT_FALSE(find<QLineEdit>(c, "energyMetRateEdit")->isEnabled());
+  EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "     ");
 
   BullDialog bull;
   MatrixFinderWindow b(nullptr, bull);
   show(b);
   EXPECT_EQ(b.windowTitle(), "Adult bull");
-  QTest::keyClicks(find<QLineEdit>(b, "SLECA"), "900");
+  QTest::keyClicks(find<QLineEdit>(b, "liveWeightEdit"), "900");
   picture(b, "nrc1989_adult_bull.png");
   QTest::mouseClick(find<QPushButton>(b, "okButton"), Qt::LeftButton);
   QApplication::processEvents();

@@ -169,7 +169,7 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (DM):");
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "DMI Estimate");
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of DMI");
-  EXPECT_EQ(w->control(QStringLiteral("PBYYUZ"))->toolTip(),
+  EXPECT_EQ(w->control(QStringLiteral("hundredPercentButton"))->toolTip(),
             "Calculate % values ??as '(DM/DMI) x 100'!");
   EXPECT_FALSE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
   EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
@@ -251,7 +251,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   EXPECT_TRUE(w->menu()->isEnabled(kMenuFeedMatrix));
   EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
   // "&% 100": the shares of the dry matter.
-  click(*w, "PBYYUZ");
+  click(*w, "hundredPercentButton");
   EXPECT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
   // Prices make the cost; an amount typed afterwards changes it at once.
@@ -261,7 +261,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   ASSERT_TRUE(g->editCell(1, kRationAmount, "11"));
   EXPECT_GT(rt::Val(g->footer(kRationPrice)), rt::Val(cost));
   ASSERT_TRUE(g->editCell(1, kRationAmount, "10"));
-  click(*w, "PBYYUZ");
+  click(*w, "hundredPercentButton");
 
   // Air dry: the amounts as fed, the captions of the base; the window changed.
   w->sample().VGCHANGE = false;
@@ -353,7 +353,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
   click(*w, "totalChangeButton");
   EXPECT_EQ(prompter.shown().back().text, "Feed ingredients selection not made...");
   threeFeeds(*w);
-  click(*w, "PBYYUZ");
+  click(*w, "hundredPercentButton");
   prompter.modal([this](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
     bool ended = false;
@@ -734,7 +734,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   EXPECT_TRUE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
   EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
   threeFeeds(*w);
-  click(*w, "PBYYUZ");
+  click(*w, "hundredPercentButton");
   // DMI Estimate: the ration becomes the model's intake, by the percentages.
   click(*w, "estimateDmiButton");
   grid::Grid* g = w->pane()->grid();
@@ -1005,7 +1005,7 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
-  click(*w, "PBYYUZ");  // the shares of 10, 3.5 and 6.5 kg
+  click(*w, "hundredPercentButton");  // the shares of 10, 3.5 and 6.5 kg
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(cell(*w, 1, kRationPercent), n("50.00"));
   const std::vector<double> typed = {1, 3, 0.5};

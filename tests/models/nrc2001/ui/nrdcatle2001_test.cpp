@@ -68,23 +68,23 @@ TEST_F(DialogWindow, PagesOfALactatingCowAndOfACalf) {
   EXPECT_EQ(tabs(w)->tabText(1), "Yield");
   EXPECT_EQ(tabs(w)->tabText(2), "Mengement/Environment");
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(tabs(w)->tabIcon(i).isNull()) << i;
-  EXPECT_EQ(find<QComboBox>(w, 1, ODCCB_HAYTIPI)->currentText(), "Lactating Cow");
-  EXPECT_EQ(find<QLineEdit>(w, 1, ODCSLE_BLAMAYASI)->text(), "24");
-  EXPECT_EQ(find<QLineEdit>(w, 2, ODCSLE_SPROTEINI)->text(), "3.40");
-  EXPECT_EQ(find<QComboBox>(w, 3, ODCCB_BTDN)->currentText(), "60");
-  EXPECT_FALSE(find<QLineEdit>(w, 1, ODCSLE_ADG)->isEnabled());
+  EXPECT_EQ(find<QComboBox>(w, 1, animalTypeCombo)->currentText(), "Lactating Cow");
+  EXPECT_EQ(find<QLineEdit>(w, 1, calvingAgeEdit)->text(), "24");
+  EXPECT_EQ(find<QLineEdit>(w, 2, milkProteinEdit)->text(), "3.40");
+  EXPECT_EQ(find<QComboBox>(w, 3, rationTdnCombo)->currentText(), "60");
+  EXPECT_FALSE(find<QLineEdit>(w, 1, desiredGainEdit)->isEnabled());
   EXPECT_EQ(find<QLabel>(w, 3, ODCFIXEDTEXT5)->text(), AnimalDialog::kPastureDistance);
-  QTest::keyClicks(find<QLineEdit>(w, 1, ODCSLE_YAS), "48");
+  QTest::keyClicks(find<QLineEdit>(w, 1, ageEdit), "48");
   pictures(w, "nrdcatle2001_lactating_cow");
 
-  choose(find<QComboBox>(w, 1, ODCCB_HAYTIPI), 3);
+  choose(find<QComboBox>(w, 1, animalTypeCombo), 3);
   EXPECT_EQ(state.typeText(), "Calf/Veal");
   EXPECT_FALSE(w.page(2)->isEnabled());
   EXPECT_FALSE(w.page(3)->isEnabled());
-  EXPECT_TRUE(find<QLineEdit>(w, 1, ODCSLE_BCA)->isEnabled());
-  EXPECT_FALSE(find<QLineEdit>(w, 1, ODCSLE_YAS)->isEnabled());
-  EXPECT_EQ(find<QLineEdit>(w, 1, ODCSLE_YAS)->text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, ODCSLE_ADG));
+  EXPECT_TRUE(find<QLineEdit>(w, 1, calfWeightEdit)->isEnabled());
+  EXPECT_FALSE(find<QLineEdit>(w, 1, ageEdit)->isEnabled());
+  EXPECT_EQ(find<QLineEdit>(w, 1, ageEdit)->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, desiredGainEdit));
   pictures(w, "nrdcatle2001_calf");
 }
 
@@ -93,39 +93,39 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   AnimalDialog state;
   NRDCATLE2001 w(nullptr, state);
   show(w);
-  QLineEdit* age = find<QLineEdit>(w, 1, ODCSLE_YAS);
+  QLineEdit* age = find<QLineEdit>(w, 1, ageEdit);
   age->setFocus();
   QTest::keyClicks(age, "12a");
   EXPECT_EQ(age->text(), "12");
-  QLineEdit* weight = find<QLineEdit>(w, 1, ODCSLE_CA);
+  QLineEdit* weight = find<QLineEdit>(w, 1, liveWeightEdit);
   weight->setFocus();  // leaves the age
   QTest::keyClicks(weight, "650.7");
-  EXPECT_EQ(state.control(ODCSLE_CA).text, "650.7");
-  QLineEdit* gestation = find<QLineEdit>(w, 1, ODCSLE_GEBSUR);
+  EXPECT_EQ(state.control(liveWeightEdit).text, "650.7");
+  QLineEdit* gestation = find<QLineEdit>(w, 1, gestationDaysEdit);
   gestation->setFocus();  // leaves the weight
   QApplication::processEvents();
   EXPECT_EQ(weight->text(), "650");
   QTest::keyClicks(gestation, "100");
 
   tabs(w)->setCurrentIndex(1);
-  tick(find<QCheckBox>(w, 2, ODCCB_ERAGIRKORTHES));
-  EXPECT_TRUE(state.control(ODCCB_ERAGIRKORTHES).checked);
-  EXPECT_EQ(find<QLineEdit>(w, 2, ODCSLE_ERGAG)->text(), "682");
-  tick(find<QCheckBox>(w, 2, ODCCB_BDAG_ERAGHES));
-  EXPECT_EQ(find<QLineEdit>(w, 2, ODCSLE_BDOGAG)->text(), "42.8");
-  choose(find<QComboBox>(w, 2, ODCCB_HIRKI), 4);
-  EXPECT_EQ(find<QLineEdit>(w, 2, ODCSLE_ERGAG)->text(), "454.00");
-  EXPECT_EQ(find<QLineEdit>(w, 2, ODCSLE_BDOGAG)->text(), "28.49");
+  tick(find<QCheckBox>(w, 2, matureWeightFromBreedCheck));
+  EXPECT_TRUE(state.control(matureWeightFromBreedCheck).checked);
+  EXPECT_EQ(find<QLineEdit>(w, 2, matureWeightEdit)->text(), "682");
+  tick(find<QCheckBox>(w, 2, birthWeightFromMatureCheck));
+  EXPECT_EQ(find<QLineEdit>(w, 2, calfBirthWeightEdit)->text(), "42.8");
+  choose(find<QComboBox>(w, 2, breedCombo), 4);
+  EXPECT_EQ(find<QLineEdit>(w, 2, matureWeightEdit)->text(), "454.00");
+  EXPECT_EQ(find<QLineEdit>(w, 2, calfBirthWeightEdit)->text(), "28.49");
 
   // A TDN box left blank falls back to its first item.
   tabs(w)->setCurrentIndex(2);
   QApplication::processEvents();
-  QComboBox* tdn = find<QComboBox>(w, 3, ODCCB_BTDN);
+  QComboBox* tdn = find<QComboBox>(w, 3, rationTdnCombo);
   tdn->setFocus();
   tdn->lineEdit()->selectAll();
   QTest::keyClick(tdn->lineEdit(), Qt::Key_Delete);
-  EXPECT_EQ(state.control(ODCCB_BTDN).text, "");
-  find<QLineEdit>(w, 3, ODCSLE_FAT)->setFocus();
+  EXPECT_EQ(state.control(rationTdnCombo).text, "");
+  find<QLineEdit>(w, 3, rationFatEdit)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(tdn->currentText(), "50");
 
@@ -134,7 +134,7 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   QApplication::processEvents();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(tabs(w)->currentIndex(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, ODCSLE_SVSURE));
+  EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, daysInMilkEdit));
   EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
 }
 
@@ -152,23 +152,23 @@ void typeInto(NRDCATLE2001& w, int page, const char* name, const char* text) {
 
 // A complete animal of the list's type (0 lactating cow, 2 heifer), typed into the window.
 void completeAnimal(NRDCATLE2001& w, int type) {
-  auto* list = w.page(1)->findChild<QComboBox*>(QString::fromUtf8(ODCCB_HAYTIPI));
+  auto* list = w.page(1)->findChild<QComboBox*>(QString::fromUtf8(animalTypeCombo));
   list->setCurrentIndex(type);
   emit list->activated(type);
   QApplication::processEvents();
-  typeInto(w, 1, ODCSLE_YAS, "40");
-  typeInto(w, 1, ODCSLE_CA, "600");
-  typeInto(w, 1, ODCSLE_GEBSUR, "100");
+  typeInto(w, 1, ageEdit, "40");
+  typeInto(w, 1, liveWeightEdit, "600");
+  typeInto(w, 1, gestationDaysEdit, "100");
   if (type == 0) {
-    typeInto(w, 1, ODCSLE_SVSURE, "120");
-    typeInto(w, 1, ODCSLE_LAKSA, "2");
-    typeInto(w, 2, ODCSLE_SV, "35");
-    typeInto(w, 2, ODCSLE_SYAGI, "3.8");
+    typeInto(w, 1, daysInMilkEdit, "120");
+    typeInto(w, 1, lactationNumberEdit, "2");
+    typeInto(w, 2, milkYieldEdit, "35");
+    typeInto(w, 2, milkFatEdit, "3.8");
   } else {
-    typeInto(w, 1, ODCSLE_ADG, "700");
+    typeInto(w, 1, desiredGainEdit, "700");
   }
-  typeInto(w, 2, ODCSLE_ERGAG, "680");
-  typeInto(w, 2, ODCSLE_BDOGAG, "43");
+  typeInto(w, 2, matureWeightEdit, "680");
+  typeInto(w, 2, calfBirthWeightEdit, "43");
 }
 
 // OK refuses a number no real animal has: the message names the field and its range, the
@@ -182,13 +182,13 @@ TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {0, 2, ODCSLE_SV, "-650", "Milk yield must lie between 0 and 100 kg/day; it is -650."},
-      {0, 1, ODCSLE_GEBSUR, "-250", "Gestation period must lie between 0 and 283 days; it is -250."},
-      {0, 1, ODCSLE_GEBSUR, "800", "Gestation period must lie between 0 and 283 days; it is 800."},
-      {0, 1, ODCSLE_CA, "999999999", "Live weight must lie between 40 and 1200 kg; it is 999999999."},
-      {0, 3, ODCSLE_TEMP, "60", "Temperature must lie between -40 and 45 °C; it is 60."},
-      {2, 3, ODCSLE_PTEMP, "60", "Previous temp. must lie between -40 and 40 °C; it is 60."},
-      {2, 1, ODCSLE_ADG, "-700", "Desired weight gain must lie between 0 and 1500 g/day; it is -700."},
+      {0, 2, milkYieldEdit, "-650", "Milk yield must lie between 0 and 100 kg/day; it is -650."},
+      {0, 1, gestationDaysEdit, "-250", "Gestation period must lie between 0 and 283 days; it is -250."},
+      {0, 1, gestationDaysEdit, "800", "Gestation period must lie between 0 and 283 days; it is 800."},
+      {0, 1, liveWeightEdit, "999999999", "Live weight must lie between 40 and 1200 kg; it is 999999999."},
+      {0, 3, temperatureEdit, "60", "Temperature must lie between -40 and 45 °C; it is 60."},
+      {2, 3, previousTemperatureEdit, "60", "Previous temp. must lie between -40 and 40 °C; it is 60."},
+      {2, 1, desiredGainEdit, "-700", "Desired weight gain must lie between 0 and 1500 g/day; it is -700."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -209,7 +209,7 @@ TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
     auto* edit = find<QLineEdit>(w, c.page, c.field);
     EXPECT_EQ(QApplication::focusWidget(), edit);
     // What was typed, as leaving the field normalised it.
-    EXPECT_EQ(edit->text().trimmed().toStdString(), std::string(c.typed) + (c.field == ODCSLE_SV ? ".0" : ""));
+    EXPECT_EQ(edit->text().trimmed().toStdString(), std::string(c.typed) + (c.field == milkYieldEdit ? ".0" : ""));
     EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
   }
 }
@@ -232,7 +232,7 @@ TEST_F(DialogWindow, OrdinaryAnimalsAndDefaultsPass) {
   for (int item = 1; item <= 4; ++item) {
     problem::activeProblem() = problem::ActiveProblem{};
     AnimalDialog fresh;
-    fresh.select(ODCCB_HAYTIPI, item);
+    fresh.select(animalTypeCombo, item);
     fresh.TYPECHANGED();
     EXPECT_EQ(fresh.refusedInput(), std::nullopt) << item;
   }

@@ -59,9 +59,9 @@ void typeInto(BC_GROWFINISH_TAB& w, const BeefTabDialog& state, const char* name
 
 // What an ordinary animal of each type needs typed besides the pages' defaults.
 Typed ordinary(const std::string& type) {
-  Typed t = {{"SLE_YAS", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "0.5"}};
+  Typed t = {{"ageEdit", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "0.5"}};
   if (type == "Young/Fattening" || type == "Breeding Bull") return t;
-  for (const auto& f : Typed{{"pregnancyDurationEdit", "120"}, {"SLE_DKULYASI", "15"}, {"calfBirthWeightEdit", "31"}})
+  for (const auto& f : Typed{{"pregnancyDurationEdit", "120"}, {"breedingAgeEdit", "15"}, {"calfBirthWeightEdit", "31"}})
     t.push_back(f);
   if (type == "Milking Cow") {
     for (const auto& f : Typed{{"milkYieldDurationEdit", "60"},
@@ -125,7 +125,7 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
        "Pregnancy period must lie between 0 and 283 days; it is 600."},
       {"Breeding Heifer", "pregnancyDurationEdit", "5000", "5000",
        "Pregnancy period must lie between 0 and 283 days; it is 5000."},
-      {"Young/Fattening", "SLE_ONCEASO", "60", "60",
+      {"Young/Fattening", "previousMonthTemperatureEdit", "60", "60",
        "Average temperature of the previous month must lie between -50 and 40 °C; it is 60."},
       {"Young/Fattening", "liveWeightEdit", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300."},
       {"Young/Fattening", "liveWeightEdit", "0", "0.0", "Live weight must lie between 20 and 1500 kg; it is 0."},

@@ -70,13 +70,13 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 ScriptedPrompter::ModalAction describe(const char* age, const char* weight, const char* adult, const char* gain) {
   return [=](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
-    typeInto(d, "SLE_YAS", age);
+    typeInto(d, "ageEdit", age);
     typeInto(d, "liveWeightEdit", weight);
     typeInto(d, "bSWeightEdit", adult);
     typeInto(d, "dmiIncreaseEdit", gain);
     if (d.hasPage4()) {
       typeInto(d, "pregnancyDurationEdit", "120");
-      typeInto(d, "SLE_DKULYASI", "15");
+      typeInto(d, "breedingAgeEdit", "15");
       typeInto(d, "calfBirthWeightEdit", "31");
     }
     return d.okButton() ? 1 : 0;
@@ -89,7 +89,7 @@ BeefPageValues youngBull() {
   activeProblem() = problem::ActiveProblem{};
   nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
-  typeInto(d, "SLE_YAS", "12");
+  typeInto(d, "ageEdit", "12");
   typeInto(d, "liveWeightEdit", "300");
   typeInto(d, "bSWeightEdit", "550");
   typeInto(d, "dmiIncreaseEdit", "1.2");
@@ -104,7 +104,7 @@ BeefPageValues youngBull() {
 class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
   void setBMGDEG(bool on) override { changed = on; }
-  bool BMGDEG() const override { return changed; }
+  bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
   void SETANIDESCS() override {}
   void MI_ENADISABLE() override {}
@@ -162,8 +162,8 @@ class NrcBeefRoads : public test::WindowTest {
       EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_BITTIP, "NRC_BC_01");
-    EXPECT_EQ(p.G_NRCBC_TIP, kGrowingFinishing);
+    EXPECT_EQ(p.G_MODELTAG, "NRC_BC_01");
+    EXPECT_EQ(p.G_NRCBC_TYPE, kGrowingFinishing);
   }
 
   ManualClock clock;
@@ -228,7 +228,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
       .modal(chooseType("youngFatteningRadio"))
       .modal([](ModalDialog& m) {
         auto& d = dynamic_cast<BeefTabDialog&>(m);
-        typeInto(d, "SLE_YAS", "12");
+        typeInto(d, "ageEdit", "12");
         typeInto(d, "liveWeightEdit", "350");
         typeInto(d, "bSWeightEdit", "600");
         typeInto(d, "dmiIncreaseEdit", "1.4");
@@ -261,8 +261,8 @@ TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   pane.NRCSIMULAT();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
-  EXPECT_EQ(activeProblem().G_BITTIP, "NRC_BC_01");
-  EXPECT_EQ(activeProblem().G_NRCBC_TIP, kDryCow);
+  EXPECT_EQ(activeProblem().G_MODELTAG, "NRC_BC_01");
+  EXPECT_EQ(activeProblem().G_NRCBC_TYPE, kDryCow);
   EXPECT_EQ(activeProblem().G_NRCBC_NE, 0.0f);
   EXPECT_EQ(activeProblem().G_NRCBC_P4.size(), 12u);
   EXPECT_TRUE(owner.changed);
@@ -320,7 +320,7 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
   estimate(*w);
   window->closeChildWindows();
   QApplication::processEvents();
-  ASSERT_EQ(activeProblem().G_NRCBC_TIP, kBreedingHeifer);
+  ASSERT_EQ(activeProblem().G_NRCBC_TYPE, kBreedingHeifer);
 
   const fs::path file = win::tempDataFolder() / "FENQ_SBIH.TXT";
   fs::remove(file);
@@ -365,7 +365,7 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages()[0].find("weight"), std::string::npos) << prompter.messages()[0];
-  EXPECT_TRUE(activeProblem().G_BITTIP.empty());
+  EXPECT_TRUE(activeProblem().G_MODELTAG.empty());
   prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "0", "550", "1.2"));
   menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
   QApplication::processEvents();
@@ -386,7 +386,7 @@ TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
   estimate(*w);
   prompter.modal(chooseBeef()).modal(chooseType("lactatingCowRadio")).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
-    typeInto(d, "SLE_YAS", "40");
+    typeInto(d, "ageEdit", "40");
     d.cancelButton();
     return d.result();
   });
@@ -440,7 +440,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   EXPECT_EQ(fat->text(), "4.01");
   // Typing reaches the state through the filter; OK with empty fields shows the missing one.
   tabs->setCurrentIndex(0);
-  auto* age = w.page(1)->findChild<QLineEdit*>("SLE_YAS");
+  auto* age = w.page(1)->findChild<QLineEdit*>("ageEdit");
   age->setFocus();
   QTest::keyClicks(age, "4a8");
   EXPECT_EQ(age->text(), "48");
